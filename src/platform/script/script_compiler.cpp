@@ -67,7 +67,7 @@ std::unique_ptr<Program> Compiler::compile()
         case Tok::KConst: next(); parseConstSection(true); continue;
         case Tok::KProcedure: next(); parseRoutine(false); continue;
         case Tok::KFunction: next(); parseRoutine(true); continue;
-        case Tok::KType: fail(QStringLiteral("Type declarations are not supported in scripts"), peek());
+        case Tok::KType: next(); parseTypeSection(true); continue;
         case Tok::KUses: parseUses(); continue;
         default: break;
         }
@@ -105,10 +105,30 @@ std::unique_ptr<Program> Compiler::compile()
     return std::move(prog_);
 }
 
+// Collects the routines of the script itself, so they may be called before they are written;
+// routines declared inside another are found while their enclosing routine is compiled.
 void Compiler::prescanRoutines()
 {
+    std::vector<bool> blocks; // open blocks (begin, try, case, record); true for a begin
+    int pendingBodies = 0;    // routine bodies still to come; 0 at the script's own level
     for (std::size_t i = 0; i + 1 < toks_.size(); ++i) {
+        const Token& tk = toks_[i];
+        if (tk.kind == Tok::KBegin || tk.kind == Tok::KTry || tk.kind == Tok::KCase ||
+            (tk.kind == Tok::Ident && tk.lower == QLatin1String("record"))) {
+            blocks.push_back(tk.kind == Tok::KBegin);
+            continue;
+        }
+        if (tk.kind == Tok::KEnd) {
+            if (blocks.empty()) continue;
+            bool wasBegin = blocks.back();
+            blocks.pop_back();
+            if (blocks.empty() && wasBegin && pendingBodies > 0) --pendingBodies;
+            continue;
+        }
         if ((toks_[i].kind == Tok::KProcedure || toks_[i].kind == Tok::KFunction) && toks_[i + 1].kind == Tok::Ident) {
+            const bool topLevel = pendingBodies == 0;
+            ++pendingBodies;
+            if (!topLevel) continue;
             const QString& lower = toks_[i + 1].lower;
             if (prog_->routineIndex.contains(lower)) continue;
             auto r = std::make_unique<Routine>();
@@ -153,26 +173,193 @@ int Compiler::allocTemp(const VarType& t)
     return static_cast<int>(r->params.size()) + static_cast<int>(r->localTypes.size()) - 1;
 }
 
+const VarType* Compiler::findTypeName(const QString& lower) const
+{
+    for (const Scope* sc = scope_; sc; sc = sc->parent) {
+        auto it = sc->typeNames.constFind(lower);
+        if (it != sc->typeNames.constEnd()) return &it.value();
+    }
+    auto g = globalTypes_.constFind(lower);
+    return g != globalTypes_.constEnd() ? &g.value() : nullptr;
+}
+
+bool Compiler::scriptDeclared(const QString& l) const
+{
+    for (const Scope* sc = scope_; sc; sc = sc->parent)
+        if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l)) return true;
+    return prog_->globalIndex.contains(l) || prog_->routineIndex.contains(l);
+}
+
+const VarType* Compiler::keep(const VarType& t)
+{
+    if (t.code != TypeCode::Array && t.code != TypeCode::Record) return nullptr;
+    prog_->typePool.push_back(t);
+    return &prog_->typePool.back();
+}
+
+void Compiler::declareConstant(const Token& name, const Value& v, bool global)
+{
+    if (global) {
+        declareGlobal(name.text, VarType{TypeCode::Integer, {}}, true, v, name);
+        return;
+    }
+    if (scriptDeclared(name.lower) && (scope_->names.contains(name.lower) || scope_->consts.contains(name.lower) ||
+                                       scope_->routines.contains(name.lower)))
+        fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+    scope_->consts.insert(name.lower, v);
+}
+
+// lo..hi of constant expressions (numbers, characters' codes, enumeration values).
+VarType Compiler::parseOrdinalRange(const Token& at)
+{
+    int before = varRefs_;
+    Value lo = constantValue(parseSimple(), at);
+    expect(Tok::DotDot);
+    Value hi = constantValue(parseSimple(), at);
+    if (varRefs_ != before) fail(QStringLiteral("Constant expression expected"), at);
+    VarType vt{TypeCode::Integer, {}};
+    vt.hasRange = true;
+    vt.low = lo.toInt();
+    vt.high = hi.toInt();
+    if (vt.low > vt.high) fail(QStringLiteral("Low bound exceeds high bound"), at);
+    return vt;
+}
+
+void Compiler::parseTypeSection(bool global)
+{
+    while (peek().kind == Tok::Ident) {
+        const Token n = next();
+        if (findTypeName(n.lower) && (global ? globalTypes_.contains(n.lower) : scope_->typeNames.contains(n.lower)))
+            fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+        if (global ? (prog_->globalIndex.contains(n.lower) || prog_->routineIndex.contains(n.lower))
+                   : (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower)))
+            fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+        expect(Tok::Eq);
+        VarType t = parseTypeDefinition(n, global);
+        expect(Tok::Semi);
+        if (global) globalTypes_.insert(n.lower, t);
+        else scope_->typeNames.insert(n.lower, t);
+    }
+}
+
+VarType Compiler::parseTypeDefinition(const Token& name, bool global)
+{
+    (void)global;
+    VarType t = parseType();
+    if (t.record && t.record->name.isEmpty()) t.record->name = name.text;
+    return t;
+}
+
 VarType Compiler::parseType()
 {
     VarType vt;
+    const bool global = cur_ == nullptr;
+    if (peek().kind == Tok::Ident && peek().lower == QLatin1String("packed")) next();
+    const Token start = peek();
+    if (start.kind == Tok::Caret) fail(QStringLiteral("Pointer types are not supported in scripts"), start);
+    if (start.kind == Tok::KProcedure || start.kind == Tok::KFunction)
+        fail(QStringLiteral("Procedural types are not supported in scripts"), start);
+    if (start.kind == Tok::Ident && (start.lower == QLatin1String("class") || start.lower == QLatin1String("object") ||
+                                     start.lower == QLatin1String("interface")))
+        fail(QStringLiteral("Class declarations are not supported in scripts"), start);
+    if (start.kind == Tok::Ident && start.lower == QLatin1String("file"))
+        fail(QStringLiteral("File types are not supported in scripts"), start);
+    if (start.kind == Tok::LParen) {
+        // An enumeration: its values become constants of their ordinals.
+        next();
+        vt.code = TypeCode::Integer;
+        vt.hasRange = true;
+        vt.low = 0;
+        std::int64_t ord = -1;
+        bool first = true;
+        do {
+            const Token v = expect(Tok::Ident);
+            ord = ord + 1;
+            if (accept(Tok::Eq)) {
+                Token at = peek();
+                int before = varRefs_;
+                ord = constantValue(parseSimple(), at).toInt();
+                if (varRefs_ != before) fail(QStringLiteral("Constant expression expected"), at);
+            }
+            if (first || ord < vt.low) vt.low = ord;
+            if (first || ord > vt.high) vt.high = ord;
+            first = false;
+            declareConstant(v, Value(ord), global);
+        } while (accept(Tok::Comma));
+        expect(Tok::RParen);
+        return vt;
+    }
+    if (start.kind == Tok::Ident && start.lower == QLatin1String("record")) {
+        next();
+        vt.code = TypeCode::Record;
+        vt.record = std::make_shared<RecordSpec>();
+        while (peek().kind == Tok::Ident) {
+            std::vector<Token> names;
+            do names.push_back(expect(Tok::Ident)); while (accept(Tok::Comma));
+            expect(Tok::Colon);
+            VarType ft = parseType();
+            for (const Token& f : names) {
+                if (vt.record->lowerFields.contains(f.lower))
+                    fail(QStringLiteral("Identifier redeclared: '%1'").arg(f.text), f);
+                vt.record->fields << f.text;
+                vt.record->lowerFields << f.lower;
+                vt.record->types.push_back(ft);
+            }
+            if (!accept(Tok::Semi)) break;
+        }
+        if (peek().kind == Tok::KCase) fail(QStringLiteral("Variant records are not supported in scripts"), peek());
+        expect(Tok::KEnd);
+        return vt;
+    }
+    if (start.kind == Tok::Ident && start.lower == QLatin1String("set")) {
+        // Sets are integer bit patterns, as the program hands them to scripts.
+        next();
+        expect(Tok::KOf);
+        Token el = peek();
+        VarType base = parseType();
+        if (base.code != TypeCode::Integer || !base.hasRange || base.low < 0 || base.high > 63)
+            fail(QStringLiteral("Set base type must be an ordinal type of at most 64 values"), el);
+        return VarType{TypeCode::Integer, {}};
+    }
     if (accept(Tok::KArray)) {
         vt.code = TypeCode::Array;
         vt.array = std::make_shared<ArraySpec>();
         if (accept(Tok::LBracket)) {
             do {
                 Token at = peek();
-                Value lo = constantValue(parseSimple(), at);
-                expect(Tok::DotDot);
-                Value hi = constantValue(parseSimple(), at);
-                vt.array->bounds.emplace_back(lo.toInt(), hi.toInt());
+                // An index type by name (an enumeration or subrange) or lo..hi.
+                if (at.kind == Tok::Ident && peek(1).kind != Tok::DotDot) {
+                    if (const VarType* named = findTypeName(at.lower); named && named->hasRange) {
+                        next();
+                        vt.array->bounds.emplace_back(named->low, named->high);
+                        continue;
+                    }
+                    if (at.lower == QLatin1String("boolean")) {
+                        next();
+                        vt.array->bounds.emplace_back(0, 1);
+                        continue;
+                    }
+                }
+                VarType r = parseOrdinalRange(at);
+                vt.array->bounds.emplace_back(r.low, r.high);
             } while (accept(Tok::Comma));
             expect(Tok::RBracket);
         }
         expect(Tok::KOf);
+        if (peek().kind == Tok::KConst) {
+            // array of const: the values of an argument list.
+            next();
+            return vt;
+        }
         VarType el = parseType();
         vt.array->element = el.code;
+        if (el.code == TypeCode::Array || el.code == TypeCode::Record) vt.array->elementType = std::make_shared<VarType>(el);
         return vt;
+    }
+    if (start.kind != Tok::Ident || peek(1).kind == Tok::DotDot) return parseOrdinalRange(start);
+    if (const VarType* named = findTypeName(start.lower)) {
+        next();
+        return *named;
     }
     const Token& t = expect(Tok::Ident);
     static const QHash<QString, TypeCode> names{
@@ -189,7 +376,18 @@ VarType Compiler::parseType()
         {"tobject", TypeCode::Object},
     };
     auto it = names.constFind(t.lower);
-    if (it != names.constEnd()) { vt.code = it.value(); return vt; }
+    if (it != names.constEnd()) {
+        vt.code = it.value();
+        if (vt.code == TypeCode::Boolean) { vt.hasRange = true; vt.low = 0; vt.high = 1; }
+        if (vt.code == TypeCode::Integer && (t.lower == QLatin1String("byte"))) { vt.hasRange = true; vt.low = 0; vt.high = 255; }
+        // string[n]: the length is of no consequence for script strings.
+        if (vt.code == TypeCode::String && accept(Tok::LBracket)) {
+            Token at = peek();
+            constantValue(parseSimple(), at);
+            expect(Tok::RBracket);
+        }
+        return vt;
+    }
     if (eng_.FindClass(t.text)) { vt.code = TypeCode::Object; return vt; }
     fail(QStringLiteral("Undeclared identifier: '%1'").arg(t.text), t);
 }
@@ -211,6 +409,7 @@ Value Compiler::constantValue(ExprP e, const Token& at)
 // list per further dimension.
 Value Compiler::parseInitialValue(const VarType& t)
 {
+    if (t.code == TypeCode::Record) fail(QStringLiteral("Record constants are not supported in scripts"), peek());
     if (t.code == TypeCode::Array && peek().kind == Tok::LParen) {
         std::function<Value(std::size_t)> list = [&](std::size_t dim) -> Value {
             const Token open = expect(Tok::LParen);
@@ -262,7 +461,8 @@ void Compiler::parseVarSection(bool global)
             if (global) {
                 declareGlobal(n.text, t, false, v, n);
             } else {
-                if (scope_->names.contains(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+                if (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower) || scope_->routines.contains(n.lower))
+                    fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
                 int slot = allocTemp(t);
                 scope_->names.insert(n.lower, slot);
                 scope_->types.insert(n.lower, t);
@@ -284,7 +484,7 @@ void Compiler::parseConstSection(bool global)
         if (global) {
             declareGlobal(n.text, t, true, v, n);
         } else {
-            if (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower))
+            if (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower) || scope_->routines.contains(n.lower))
                 fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
             scope_->consts.insert(n.lower, v);
         }
@@ -294,14 +494,37 @@ void Compiler::parseConstSection(bool global)
 void Compiler::parseRoutine(bool isFunction)
 {
     const Token name = expect(Tok::Ident);
-    if (cur_) fail(QStringLiteral("Nested routines are not supported"), name);
-    Routine* r = prog_->routines[static_cast<std::size_t>(prog_->routineIndex.value(name.lower))].get();
-    if (r->defined) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
-    if (prog_->globalIndex.contains(name.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+    Routine* const outer = cur_;
+    Scope* const outerScope = scope_;
+    Routine* r = nullptr;
+    if (outer) {
+        // A routine inside another: known from here on in the enclosing routine only.
+        if (outerScope->names.contains(name.lower) || outerScope->consts.contains(name.lower) ||
+            outerScope->routines.contains(name.lower) || outerScope->typeNames.contains(name.lower))
+            fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+        if (outer->level + 1 >= ExecContext::kMaxLevels) fail(QStringLiteral("Routines nested too deeply"), name);
+        auto owned = std::make_unique<Routine>();
+        r = owned.get();
+        r->name = name.text;
+        r->level = outer->level + 1;
+        outer->hasNested = true;
+        prog_->routines.push_back(std::move(owned));
+        outerScope->routines.insert(name.lower, r);
+    } else {
+        r = prog_->routines[static_cast<std::size_t>(prog_->routineIndex.value(name.lower))].get();
+        if (r->defined) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+        if (prog_->globalIndex.contains(name.lower) || globalTypes_.contains(name.lower))
+            fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+    }
     r->isFunction = isFunction;
     r->line = name.line;
     r->col = name.col;
     Scope scope;
+    scope.parent = outerScope;
+    scope.routine = r;
+    scope.level = r->level;
+    cur_ = r;
+    scope_ = &scope;
     if (accept(Tok::LParen)) {
         if (!accept(Tok::RParen)) {
             do {
@@ -341,11 +564,10 @@ void Compiler::parseRoutine(bool isFunction)
         if (p.hasDefault) seenDefault = true;
         else if (seenDefault) fail(QStringLiteral("Default parameter values must come last"), name);
     }
-    cur_ = r;
-    scope_ = &scope;
     if (isFunction) {
         VarType rt;
         if (accept(Tok::Colon)) rt = parseType();
+        r->resultType = rt;
         r->resultSlot = allocTemp(rt);
         scope.names.insert(QStringLiteral("result"), r->resultSlot);
         scope.types.insert(QStringLiteral("result"), rt);
@@ -355,13 +577,16 @@ void Compiler::parseRoutine(bool isFunction)
     while (true) {
         if (accept(Tok::KVar)) { parseVarSection(false); continue; }
         if (accept(Tok::KConst)) { parseConstSection(false); continue; }
+        if (accept(Tok::KType)) { parseTypeSection(false); continue; }
+        if (accept(Tok::KProcedure)) { parseRoutine(false); continue; }
+        if (accept(Tok::KFunction)) { parseRoutine(true); continue; }
         break;
     }
     r->body = parseCompound();
     expect(Tok::Semi);
     r->frameSize = static_cast<int>(r->params.size() + r->localTypes.size());
-    cur_ = nullptr;
-    scope_ = nullptr;
+    cur_ = outer;
+    scope_ = outerScope;
 }
 
 // ---- statements ----
@@ -452,8 +677,7 @@ StmtP Compiler::parseIdentStatement()
 {
     const Token t = peek();
     const QString& l = t.lower;
-    bool shadowed = (scope_ && (scope_->names.contains(l) || scope_->consts.contains(l))) || prog_->globalIndex.contains(l) ||
-                    prog_->routineIndex.contains(l);
+    bool shadowed = scriptDeclared(l);
     if (!shadowed) {
         if (l == QLatin1String("exit") || l == QLatin1String("break") || l == QLatin1String("continue")) {
             next();
@@ -493,22 +717,51 @@ StmtP Compiler::parseIdentStatement()
             if (!s->target->assignable()) fail(QStringLiteral("Variable required"), tt);
             while (accept(Tok::Comma)) s->lengths.push_back(parseExpr());
             if (s->lengths.empty()) failExpected(QStringLiteral(","), peek());
+            // Elements of the last dimension that are records start as records.
+            const VarType* vt = s->target->stype;
+            for (std::size_t k = 0; vt && k < s->lengths.size(); ++k)
+                vt = vt->code == TypeCode::Array && vt->array ? vt->array->elementType.get() : nullptr;
+            if (vt && vt->code == TypeCode::Record) s->element = vt;
             expect(Tok::RParen);
             return s;
         }
     }
-    // Assigning to the function's own name sets its result.
-    if (cur_ && cur_->isFunction && l == cur_->name.toLower() && peek(1).kind == Tok::Assign) {
-        next();
-        next();
-        auto s = std::make_unique<AssignLocalS>();
-        at(s.get(), t);
-        s->slot = cur_->resultSlot;
-        s->type = scope_->types.value(QStringLiteral("result")).code;
-        s->value = parseExpr();
-        return s;
+    // Assigning to the function's own name sets its result; inside a nested routine the name
+    // of an enclosing function sets that function's result.
+    if (peek(1).kind == Tok::Assign) {
+        for (Scope* sc = scope_; sc && sc->routine; sc = sc->parent) {
+            Routine* fr = sc->routine;
+            if (!fr->isFunction || l != fr->name.toLower()) {
+                if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l)) break;
+                continue;
+            }
+            next();
+            next();
+            if (sc == scope_) {
+                auto s = std::make_unique<AssignLocalS>();
+                at(s.get(), t);
+                s->slot = fr->resultSlot;
+                s->type = fr->resultType.code;
+                s->value = parseExpr();
+                return s;
+            }
+            auto s = std::make_unique<AssignS>();
+            at(s.get(), t);
+            s->target = ExprP(at(new OuterLocalE(fr->level, fr->resultSlot, fr->resultType.code), t));
+            s->value = parseExpr();
+            return s;
+        }
     }
     ExprP e = parseDesignator();
+    if (peek().kind == Tok::Assign && peek(1).kind == Tok::At && !dynamic_cast<MemberE*>(e.get()) &&
+        !dynamic_cast<WithE*>(e.get())) {
+        // Events are set through a published property of an object, nothing else.
+        next();
+        parseExpr();
+        auto s = std::make_unique<RefusedEventS>();
+        at(s.get(), t);
+        return s;
+    }
     if (accept(Tok::Assign)) {
         if (!e->assignable()) fail(QStringLiteral("Left side cannot be assigned to"), t);
         ExprP v = parseExpr();
@@ -703,7 +956,10 @@ StmtP Compiler::parseWith()
     at(s.get(), t);
     std::size_t pushed = 0;
     do {
+        Token wt = peek();
         ExprP e = parseExpr();
+        if (e->stype && e->stype->code == TypeCode::Record)
+            fail(QStringLiteral("'with' on a record is not supported; name its fields through the variable"), wt);
         int slot = allocTemp();
         s->objects.emplace_back(slot, std::move(e));
         withSlots_.push_back(slot);
@@ -898,33 +1154,56 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
 {
     const QString& l = t.lower;
     *declaredInScript = true;
-    if (scope_) {
-        auto it = scope_->names.constFind(l);
-        if (it != scope_->names.constEnd()) {
+    Routine* routine = nullptr;
+    // Innermost routine first, then the routines around it, then the script's own names.
+    for (Scope* sc = scope_; sc && !routine; sc = sc->parent) {
+        auto it = sc->names.constFind(l);
+        if (it != sc->names.constEnd()) {
             ++varRefs_;
-            return ExprP(at(new LocalE(it.value(), scope_->types.value(l).code), t));
+            const VarType vt = sc->types.value(l);
+            ExprP e;
+            if (sc == scope_) e.reset(at(new LocalE(it.value(), vt.code), t));
+            else e.reset(at(new OuterLocalE(sc->level, it.value(), vt.code), t));
+            e->stype = keep(vt);
+            return e;
         }
-        auto k = scope_->consts.constFind(l);
-        if (k != scope_->consts.constEnd()) return ExprP(at(new ConstE(k.value()), t));
+        auto k = sc->consts.constFind(l);
+        if (k != sc->consts.constEnd()) return ExprP(at(new ConstE(k.value()), t));
+        auto nr = sc->routines.constFind(l);
+        if (nr != sc->routines.constEnd()) routine = nr.value();
     }
-    auto g = prog_->globalIndex.constFind(l);
-    if (g != prog_->globalIndex.constEnd()) {
-        const GlobalVar& gv = prog_->globals[static_cast<std::size_t>(g.value())];
-        if (!gv.isConst) ++varRefs_;
-        return ExprP(at(new GlobalE(g.value(), gv.type.code, gv.isConst), t));
+    if (!routine) {
+        auto g = prog_->globalIndex.constFind(l);
+        if (g != prog_->globalIndex.constEnd()) {
+            const GlobalVar& gv = prog_->globals[static_cast<std::size_t>(g.value())];
+            if (!gv.isConst) ++varRefs_;
+            ExprP e(at(new GlobalE(g.value(), gv.type.code, gv.isConst), t));
+            e->stype = keep(gv.type);
+            return e;
+        }
+        auto r = prog_->routineIndex.constFind(l);
+        if (r != prog_->routineIndex.constEnd()) routine = prog_->routines[static_cast<std::size_t>(r.value())].get();
     }
-    auto r = prog_->routineIndex.constFind(l);
-    if (r != prog_->routineIndex.constEnd()) {
-        Routine* routine = prog_->routines[static_cast<std::size_t>(r.value())].get();
+    if (routine) {
         auto call = std::make_unique<CallScriptE>();
         at(call.get(), t);
         call->routine = routine;
+        call->stype = keep(routine->resultType);
         if (accept(Tok::LParen)) call->args = parseArgs();
         fixups_.push_back(Fixup{call.get(), t.line, t.col});
         ++varRefs_;
         return call;
     }
     *declaredInScript = false;
+    if (const VarType* ut = findTypeName(l)) {
+        // A declared type used as a conversion: TColor(2), TAge(x).
+        if (ut->code == TypeCode::Record || ut->code == TypeCode::Array || !accept(Tok::LParen))
+            fail(QStringLiteral("Type '%1' cannot be used as a value").arg(t.text), t);
+        ExprP inner = parseExpr();
+        expect(Tok::RParen);
+        ++varRefs_;
+        return ExprP(at(new CastE(std::move(inner), ut->code), t));
+    }
     if (l == QLatin1String("true")) return ExprP(at(new ConstE(Value(true)), t));
     if (l == QLatin1String("false")) return ExprP(at(new ConstE(Value(false)), t));
     if (peek().kind == Tok::LParen) {
@@ -952,6 +1231,19 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
     auto in = intrinsics.constFind(l);
     if (in != intrinsics.constEnd()) {
         Intrinsic kind = in.value();
+        // Low and High of a declared type are its bounds.
+        if ((kind == Intrinsic::Low || kind == Intrinsic::High) && peek().kind == Tok::LParen &&
+            peek(1).kind == Tok::Ident && peek(2).kind == Tok::RParen) {
+            if (const VarType* ut = findTypeName(peek(1).lower); ut && !scriptDeclared(peek(1).lower)) {
+                std::int64_t lo = 0, hi = -1;
+                if (ut->hasRange) { lo = ut->low; hi = ut->high; }
+                else if (ut->code == TypeCode::Array && ut->array && !ut->array->bounds.empty())
+                    std::tie(lo, hi) = ut->array->bounds.front();
+                else fail(QStringLiteral("Low and High need an ordinal or a static array type"), peek(1));
+                next(); next(); next();
+                return ExprP(at(new ConstE(Value(kind == Intrinsic::Low ? lo : hi)), t));
+            }
+        }
         ExprP arg;
         if (kind == Intrinsic::ExceptionMessage || kind == Intrinsic::Null || kind == Intrinsic::Unassigned) {
             if (accept(Tok::LParen)) expect(Tok::RParen);
@@ -1026,8 +1318,7 @@ ExprP Compiler::parseDesignator()
     const Token t = next();
     const QString& l = t.lower;
     // Script-declared names win; with-objects come next; then host names.
-    bool scriptName = (scope_ && (scope_->names.contains(l) || scope_->consts.contains(l))) ||
-                      prog_->globalIndex.contains(l) || prog_->routineIndex.contains(l);
+    bool scriptName = scriptDeclared(l);
     bool libOrClass = false;
     if (const TatGlobalEntry* ge = eng_.FindGlobal(l)) libOrClass = ge->kind == TatGlobalEntry::LibraryName;
     if (!libOrClass && eng_.FindClass(t.text)) libOrClass = true;
@@ -1086,6 +1377,17 @@ ExprP Compiler::parsePostfix(ExprP e)
         if (t.kind == Tok::Dot) {
             next();
             const Token m = expect(Tok::Ident);
+            if (e->stype && e->stype->code == TypeCode::Record && e->stype->record) {
+                // A record's field, by its position.
+                const RecordSpec& rs = *e->stype->record;
+                int idx = rs.indexOf(m.lower);
+                if (idx < 0) fail(QStringLiteral("Record %1 has no field '%2'").arg(rs.name.isEmpty() ? QStringLiteral("type") : rs.name, m.text), m);
+                const VarType& ft = rs.types[static_cast<std::size_t>(idx)];
+                ExprP fe(at(new FieldE(std::move(e), idx, ft.code, m.text), m));
+                fe->stype = keep(ft);
+                e = std::move(fe);
+                continue;
+            }
             auto me = std::make_unique<MemberE>();
             at(me.get(), m);
             me->obj = std::move(e);
@@ -1099,8 +1401,19 @@ ExprP Compiler::parsePostfix(ExprP e)
             next();
             auto ix = std::make_unique<IndexE>();
             at(ix.get(), t);
+            const VarType* bt = e->stype;
             ix->base = std::move(e);
             ix->indexes = parseIndexes();
+            // The element type after these indexes, so a record element's fields resolve.
+            for (std::size_t k = 0; bt && k < ix->indexes.size();) {
+                if (bt->code != TypeCode::Array || !bt->array) { bt = nullptr; break; }
+                const std::size_t dims = std::max<std::size_t>(1, bt->array->bounds.size());
+                const std::size_t take = std::min(dims, ix->indexes.size() - k);
+                k += take;
+                if (take < dims) { bt = nullptr; break; } // a partly indexed static array
+                bt = bt->array->elementType.get();
+            }
+            ix->stype = bt;
             e = std::move(ix);
         } else if (t.kind == Tok::Caret) {
             next();

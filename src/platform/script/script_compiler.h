@@ -18,6 +18,11 @@ private:
         QHash<QString, int> names;
         QHash<QString, VarType> types;
         QHash<QString, Value> consts;
+        QHash<QString, Routine*> routines; // routines declared inside this one
+        QHash<QString, VarType> typeNames; // types declared here
+        Scope* parent = nullptr;           // the enclosing routine's scope
+        Routine* routine = nullptr;
+        int level = 0;
     };
     struct Fixup {
         CallScriptE* call;
@@ -37,6 +42,13 @@ private:
     void parseVarSection(bool global);
     void parseConstSection(bool global);
     void parseRoutine(bool isFunction);
+    void parseTypeSection(bool global);
+    VarType parseTypeDefinition(const Token& name, bool global);
+    VarType parseOrdinalRange(const Token& at);
+    void declareConstant(const Token& name, const Value& v, bool global);
+    const VarType* findTypeName(const QString& lower) const;
+    bool scriptDeclared(const QString& lower) const;
+    const VarType* keep(const VarType& t);
     VarType parseType();
     Value parseInitialValue(const VarType& t);
     Value constantValue(ExprP e, const Token& at);
@@ -80,6 +92,7 @@ private:
     int nesting_ = 0; // parser recursion, bounded so hostile input cannot exhaust the stack
     int varRefs_ = 0;
     std::vector<Fixup> fixups_;
+    QHash<QString, VarType> globalTypes_;
 };
 
 } // namespace qarn::script::detail

@@ -496,7 +496,7 @@ QStringList TatPascalScripter::RoutineNames() const
     QStringList out;
     if (program_)
         for (const auto& r : program_->routines)
-            if (r->defined) out << r->name;
+            if (r->defined && r->level == 1) out << r->name; // nested routines are their enclosing routine's
     return out;
 }
 

@@ -33,6 +33,31 @@ struct GlobalE : Expr {
     Value* ref(ExecContext& c) const override { return isConst ? nullptr : &c.globals[slot]; }
 };
 
+// A local or argument of an enclosing routine, reached through the display.
+struct OuterLocalE : Expr {
+    int level;
+    int slot;
+    TypeCode type;
+    OuterLocalE(int l, int s, TypeCode t) : level(l), slot(s), type(t) {}
+    Value eval(ExecContext& c) const override { return c.display[level][slot]; }
+    bool assignable() const override { return true; }
+    void assign(ExecContext& c, Value v) const override { storeTyped(c.display[level][slot], type, std::move(v)); }
+    Value* ref(ExecContext& c) const override { return &c.display[level][slot]; }
+};
+
+// A field of a record value, resolved to its position when compiled.
+struct FieldE : Expr {
+    ExprP base;
+    int index;
+    TypeCode type;
+    QString name;
+    FieldE(ExprP b, int i, TypeCode t, QString n) : base(std::move(b)), index(i), type(t), name(std::move(n)) {}
+    Value eval(ExecContext& c) const override;
+    bool assignable() const override { return base->assignable(); }
+    void assign(ExecContext& c, Value v) const override;
+    Value* ref(ExecContext& c) const override;
+};
+
 struct HostSlotE : Expr {
     int slot;
     explicit HostSlotE(int s) : slot(s) {}
@@ -361,9 +386,15 @@ struct IncS : Stmt {
     Flow exec(ExecContext& c) const override;
 };
 
+// A routine assigned to something that is not an event property of an object.
+struct RefusedEventS : Stmt {
+    Flow exec(ExecContext& c) const override;
+};
+
 struct SetLengthS : Stmt {
     ExprP target;
     std::vector<ExprP> lengths;
+    const VarType* element = nullptr; // new elements of an array of records start as records
     Flow exec(ExecContext& c) const override;
 };
 

@@ -5,22 +5,43 @@
 #include "platform/script/script_engine.h"
 #include "platform/script/script_ops.h"
 
+#include <QStringList>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <vector>
 
 namespace qarn::script::detail {
 
-enum class TypeCode : std::uint8_t { Variant, Integer, Double, Currency, Boolean, String, Date, Object, Array };
+enum class TypeCode : std::uint8_t { Variant, Integer, Double, Currency, Boolean, String, Date, Object, Array, Record };
+
+struct VarType;
 
 struct ArraySpec {
     std::vector<std::pair<std::int64_t, std::int64_t>> bounds; // static bounds per dimension (empty: dynamic)
     TypeCode element = TypeCode::Variant;
+    std::shared_ptr<const VarType> elementType; // the full element type (records, nested arrays)
+};
+
+// A record type: its fields in declaration order; a record value is an array of the fields'
+// values, so assignment copies it as Pascal does.
+struct RecordSpec {
+    QString name;
+    QStringList fields;      // as written
+    QStringList lowerFields; // for look-up
+    std::vector<VarType> types;
+    int indexOf(const QString& lower) const { return static_cast<int>(lowerFields.indexOf(lower)); }
 };
 
 struct VarType {
+    VarType() = default;
+    VarType(TypeCode c, std::shared_ptr<ArraySpec> a = {}) : code(c), array(std::move(a)) {}
     TypeCode code = TypeCode::Variant;
     std::shared_ptr<ArraySpec> array;
+    std::shared_ptr<RecordSpec> record;
+    // Ordinal range of enumerations and subranges (Low and High of the type).
+    bool hasRange = false;
+    std::int64_t low = 0, high = -1;
 };
 
 Value defaultValue(const VarType& t);
@@ -55,6 +76,10 @@ struct ExecContext {
     int line = 0;
     int col = 0;
     std::vector<std::exception_ptr> handling; // exceptions being handled (for a bare raise)
+    // The frame of the active routine at each nesting level whose routines enclose others, so
+    // nested routines reach the locals and arguments of the routines around them.
+    static constexpr int kMaxLevels = 16;
+    Value* display[kMaxLevels] = {};
     QString lastExceptionMessage;
 
     [[noreturn]] void limitReached();
@@ -76,6 +101,8 @@ struct Expr : Node {
     // Storage of an addressable variable (locals, globals, array elements); nullptr otherwise.
     virtual Value* ref(ExecContext&) const { return nullptr; }
     virtual bool isConstant() const { return false; }
+    // The declared type where the compiler needs it (records and arrays); owned by the program.
+    const VarType* stype = nullptr;
 };
 using ExprP = std::unique_ptr<Expr>;
 
@@ -104,6 +131,9 @@ struct Routine {
     StmtP body;
     int line = 0;
     int col = 0;
+    int level = 1;          // 1 for routines of the script, 2 and more for nested ones
+    bool hasNested = false; // its frame is reached by routines declared inside it
+    VarType resultType;
     int requiredArgs() const {
         int n = 0;
         for (const auto& p : params) if (!p.hasDefault) ++n;
@@ -126,6 +156,7 @@ struct Program {
     QHash<QString, int> routineIndex;
     std::unique_ptr<Routine> main;
     bool hasMain = false;
+    std::deque<VarType> typePool; // static types the nodes point at
 };
 
 // Calls a script routine with arguments already evaluated; copies by-reference values back

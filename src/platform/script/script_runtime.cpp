@@ -67,6 +67,11 @@ void Expr::assign(ExecContext&, Value) const
     throw EScriptRuntime(QStringLiteral("Left side cannot be assigned to"));
 }
 
+Value elementDefault(const ArraySpec& a)
+{
+    return a.elementType ? defaultValue(*a.elementType) : defaultValue(VarType{a.element, {}});
+}
+
 Value defaultValue(const VarType& t)
 {
     switch (t.code) {
@@ -84,10 +89,16 @@ Value defaultValue(const VarType& t)
             auto [lo, hi] = t.array->bounds[dim];
             Value a = Value::array(lo, static_cast<std::size_t>(hi >= lo ? hi - lo + 1 : 0));
             for (auto& item : a.mutableArray().items)
-                item = dim + 1 < t.array->bounds.size() ? build(dim + 1) : defaultValue(VarType{t.array->element, {}});
+                item = dim + 1 < t.array->bounds.size() ? build(dim + 1) : elementDefault(*t.array);
             return a;
         };
         return build(0);
+    }
+    case TypeCode::Record: {
+        const std::size_t n = t.record ? static_cast<std::size_t>(t.record->types.size()) : 0;
+        Value r = Value::array(0, n);
+        for (std::size_t i = 0; i < n; ++i) r.mutableArray().items[i] = defaultValue(t.record->types[i]);
+        return r;
     }
     }
     return {};
@@ -112,6 +123,9 @@ Value coerceSlow(TypeCode t, Value v)
         if (v.isArray()) return v;
         if (v.isEmpty()) return Value::array(0, 0);
         throw EScriptRuntime(QStringLiteral("Incompatible types: an array was expected, not %1").arg(v.typeName()));
+    case TypeCode::Record:
+        if (v.isArray()) return v;
+        throw EScriptRuntime(QStringLiteral("Incompatible types: a record was expected, not %1").arg(v.typeName()));
     }
     return v;
 }
@@ -126,8 +140,11 @@ struct FrameGuard {
     int savedSp;
     int base;
     int size;
+    int level = 0; // the display level this frame occupies, 0 when none
+    Value* savedDisplay = nullptr;
     ~FrameGuard()
     {
+        if (level) c.display[level] = savedDisplay;
         for (int k = 0; k < size; ++k) c.stack[static_cast<std::size_t>(base + k)] = Value();
         c.frame = savedFrame;
         c.sp = savedSp;
@@ -157,6 +174,11 @@ Value runFrame(ExecContext& c, const Routine& r, int base, int passed, int saved
     for (int k = np; k < r.frameSize; ++k) f[k] = defaultValue(r.localTypes[static_cast<std::size_t>(k - np)]);
     c.frame = f;
     c.sp = base + r.frameSize;
+    if (r.hasNested) {
+        guard.level = r.level;
+        guard.savedDisplay = c.display[r.level];
+        c.display[r.level] = f;
+    }
     if (r.body) r.body->exec(c);
     Value result = r.isFunction ? f[r.resultSlot] : Value();
     if (outs)
@@ -821,12 +843,51 @@ Flow SetLengthS::exec(ExecContext& c) const
     std::function<void(Value&, std::size_t)> resize = [&](Value& v, std::size_t dim) {
         if (!v.isArray()) v = Value::array(0, 0);
         ArrayBox& a = v.mutableArray();
+        const std::size_t old = a.items.size();
         a.items.resize(static_cast<std::size_t>(lens[dim]));
         if (dim + 1 < lens.size())
             for (auto& item : a.items) resize(item, dim + 1);
+        else if (element)
+            for (std::size_t k = old; k < a.items.size(); ++k) a.items[k] = defaultValue(*element);
     };
     resize(*p, 0);
     return Flow::Normal;
+}
+
+} // namespace qarn::script::detail
+
+namespace qarn::script::detail {
+
+Value FieldE::eval(ExecContext& c) const
+{
+    Value b = base->eval(c);
+    if (!b.isArray() || index >= static_cast<int>(b.rawArray().items.size()))
+        throw EScriptRuntime(QStringLiteral("Record expected for field '%1'").arg(name));
+    return b.rawArray().items[static_cast<std::size_t>(index)];
+}
+
+Value* FieldE::ref(ExecContext& c) const
+{
+    Value* p = base->ref(c);
+    if (!p) return nullptr;
+    if (!p->isArray() || index >= static_cast<int>(p->rawArray().items.size()))
+        throw EScriptRuntime(QStringLiteral("Record expected for field '%1'").arg(name));
+    return &p->mutableArray().items[static_cast<std::size_t>(index)];
+}
+
+void FieldE::assign(ExecContext& c, Value v) const
+{
+    Value* p = ref(c);
+    // A field of a value that is no variable (a function result) would be lost.
+    if (!p) throw EScriptRuntime(QStringLiteral("Left side cannot be assigned to"));
+    storeTyped(*p, type, std::move(v));
+}
+
+Flow RefusedEventS::exec(ExecContext& c) const
+{
+    c.line = line;
+    c.col = col;
+    throw EScriptRuntime(QStringLiteral("Cannot set event without an instance and a published property name"));
 }
 
 } // namespace qarn::script::detail

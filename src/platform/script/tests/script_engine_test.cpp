@@ -55,6 +55,20 @@ TEST(ScriptEngine, MissingRoutineIsARuntimeErrorWithTheEngineText)
     EXPECT_GE(fx.engine->RoutineIndex(QStringLiteral("run")), 0);
 }
 
+// The host reaches the script's own routines only, never those declared inside them.
+TEST(ScriptEngine, NestedRoutinesAreNotRoutinesOfTheScript)
+{
+    EngineFixture fx;
+    fx.engine->SetSourceCode(QStringLiteral(
+        "function Calculate: integer;\n  function Helper: integer;\n  begin\n    Result := 7;\n  end;\n"
+        "begin\n  Result := Helper;\nend;"));
+    EXPECT_EQ(fx.engine->ExecuteSubroutine(QStringLiteral("Calculate")).toInt(), 7);
+    EXPECT_EQ(fx.engine->RoutineNames(), QStringList{QStringLiteral("Calculate")});
+    EXPECT_EQ(fx.engine->RoutineIndex(QStringLiteral("Helper")), -1);
+    EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("Helper")), EScriptError);
+    EXPECT_EQ(fx.lastError, QStringLiteral("Subroutine 'Helper' does not exist in script"));
+}
+
 TEST(ScriptEngine, GlobalsAreListedAndKeepTheirValuesBetweenRuns)
 {
     EngineFixture fx;
