@@ -2,6 +2,8 @@
 
 #include "settings/result_page_registry.h"
 
+#include "core/column_highlight.h"
+
 #include <algorithm>
 
 namespace qarn::settings {
@@ -105,12 +107,7 @@ void TRetireSolutionsConfig::SaveSettings(core::MemIni& ini) const
 
 core::TColor TPensionGridConfig::HighlightColor(int id)
 {
-    // Colours in 0x00BBGGRR form, by ID; 0 is "None".
-    static constexpr core::TColor kHighlightColors[13] = {0x000000, 0x54E7FC, 0xB5F4FD, 0x8080F9, 0xBBBBF1,
-                                                          0xF7B552, 0xF5DAB5, 0x75D388, 0xBEF7CA, 0x3271E9,
-                                                          0x7AA5FA, 0xDD9EE4, 0xEFCEF2};
-    constexpr core::TColor kNoColor = 0x1FFFFFFF;
-    return id >= 0 && id < 13 ? kHighlightColors[id] : kNoColor;
+    return core::GetColumnHighlightColor(id);
 }
 
 void TPensionGridConfig::LoadSettings(const core::MemIni& ini)
