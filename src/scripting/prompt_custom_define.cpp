@@ -44,30 +44,43 @@ const TPromtDetailItem* TPromtDetailItems::ItemByID(const QString& aID) const
     return nullptr;
 }
 
-void TPensionPromptAnalysisNotes::Add(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aText)
+TPlanAnalysisAct* TPlanAnalysisActs::Add(bool aSelected, int aActID, const QString& aName)
 {
-    items_.push_back(TPensionPromptAnalysisNote{aID, aActive, aKind, aOrder, aText});
+    return Items(Append(std::make_unique<TPlanAnalysisAct>(aSelected, aActID, aName)));
 }
 
-const TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::ByID(int aID) const
+bool TPlanAnalysisActs::GetActIDExists(int aActID) const
 {
-    for (const auto& n : items_)
-        if (n.ID == aID) return &n;
+    return std::any_of(begin(), end(), [&](const auto& a) { return a->ActID == aActID; });
+}
+
+TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::Add(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder,
+                                                             const QString& aText)
+{
+    return Items(Append(std::make_unique<TPensionPromptAnalysisNote>(aID, aActive, aKind, aOrder, aText)));
+}
+
+TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::Add()
+{
+    return Items(Append(std::make_unique<TPensionPromptAnalysisNote>()));
+}
+
+TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::ByID(int aID) const
+{
+    for (const auto& n : *this)
+        if (n->ID == aID) return n.get();
     return nullptr;
 }
 
 int TPensionPromptAnalysisNotes::CustomCount() const
 {
-    int c = 0;
-    for (const auto& n : items_)
-        if (n.ID == 0) ++c;
-    return c;
+    return static_cast<int>(std::count_if(begin(), end(), [](const auto& n) { return n->ID == 0; }));
 }
 
-const TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::CustomItem(int i) const
+TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::CustomItem(int i) const
 {
-    for (const auto& n : items_)
-        if (n.ID == 0 && i-- == 0) return &n;
+    for (const auto& n : *this)
+        if (n->ID == 0 && i-- == 0) return n.get();
     return nullptr;
 }
 
@@ -75,34 +88,42 @@ TCustomPromptGroup* TCustomPromptGroups::Add(int aID, const QString& aName, cons
 {
     TCustomPromptGroup* g = ByID(aID);
     if (!g) {
-        items_.push_back(TCustomPromptGroup{aID, {}, {}, true});
-        g = &items_.back();
+        g = Add();
+        g->ID = aID;
     }
     g->Name = aName;
     g->Caption = aCaption;
     return g;
 }
 
-TCustomPromptGroup* TCustomPromptGroups::ByID(int aID)
+TCustomPromptGroup* TCustomPromptGroups::Add() { return Items(Append(std::make_unique<TCustomPromptGroup>())); }
+
+int TCustomPromptGroups::Add(TCustomPromptGroup* aItem)
 {
-    for (auto& g : items_)
-        if (g.ID == aID) return &g;
+    RequireObject(aItem, "TCustomPromptGroup");
+    for (const auto& g : *this)
+        if (g.get() == aItem) throw core::EQARNError(QStringLiteral("The group is already in the list"));
+    return Append(std::unique_ptr<TCustomPromptGroup>(aItem));
+}
+
+TCustomPromptGroup* TCustomPromptGroups::ByID(int aID) const
+{
+    for (const auto& g : *this)
+        if (g->ID == aID) return g.get();
     return nullptr;
 }
 
-const TCustomPromptGroup* TCustomPromptGroups::ByID(int aID) const { return const_cast<TCustomPromptGroups*>(this)->ByID(aID); }
-
-const TCustomPromptGroup* TCustomPromptGroups::ByName(const QString& aName) const
+TCustomPromptGroup* TCustomPromptGroups::ByName(const QString& aName) const
 {
-    for (const auto& g : items_)
-        if (g.Name.compare(aName, Qt::CaseInsensitive) == 0) return &g;
+    for (const auto& g : *this)
+        if (g->Name.compare(aName, Qt::CaseInsensitive) == 0) return g.get();
     return nullptr;
 }
 
 bool TCustomPromptGroups::NameExists(const QString& aText) const
 {
-    for (const auto& g : items_)
-        if (g.Caption.compare(aText, Qt::CaseInsensitive) == 0) return true;
+    for (const auto& g : *this)
+        if (g->Caption.compare(aText, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
@@ -275,11 +296,10 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
         const int acts = num("AnalysisActCount");
         for (int j = 0; j < acts; ++j) {
             const QString s = P + QStringLiteral("_Act_%1").arg(j);
-            TPlanAnalysisAct a{core::URLDecodeText(ini.ReadString(s, QStringLiteral("Name"), {})),
-                               ini.ReadBool(s, QStringLiteral("Selected"), false), ini.ReadInteger(s, QStringLiteral("ID"), -9999)};
-            bool dup = false;
-            for (const auto& x : AnalysisActs) dup |= x.ActID == a.ActID;
-            if (a.ActID != -9999 && !a.Name.isEmpty() && !dup) AnalysisActs.push_back(a);
+            const QString name = core::URLDecodeText(ini.ReadString(s, QStringLiteral("Name"), {}));
+            const bool selected = ini.ReadBool(s, QStringLiteral("Selected"), false);
+            const int id = ini.ReadInteger(s, QStringLiteral("ID"), -9999);
+            if (id != -9999 && !name.isEmpty() && !AnalysisActs.GetActIDExists(id)) AnalysisActs.Add(selected, id, name);
         }
     }
     AnalysisNotes.Clear();
@@ -303,6 +323,7 @@ TCustomPromptDef* TCustomPromptDefs::Add()
 
 void TCustomPromptDefs::Assign(const TCustomPromptDefs& other)
 {
+    if (this == &other) return;
     AllowLoadFromAltDataFields = other.AllowLoadFromAltDataFields;
     items_.clear();
     for (const auto& d : other.items_) {
@@ -368,35 +389,72 @@ void TCustomPromptDefs::GetAnalysisPrompts(std::vector<TCustomPromptDef*>& aList
         if (d->AnalysisActive) aList.push_back(d.get());
 }
 
-const TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByID(int aID) const
+namespace {
+// A script's target list cannot borrow definitions it would later free; it gets copies.
+void appendCopies(TCustomPromptDefs& target, const std::vector<TCustomPromptDef*>& found)
 {
-    for (const auto& a : items_)
-        if (a.AnswerID == aID) return &a;
+    std::vector<TCustomPromptDef> copies;
+    for (const TCustomPromptDef* d : found) copies.push_back(*d); // before the target grows (it may be the source)
+    for (const auto& c : copies) target.Add()->Assign(&c);
+}
+} // namespace
+
+void TCustomPromptDefs::GetScenarioPrompts(TCustomPromptDefs* aPrompts) const
+{
+    std::vector<TCustomPromptDef*> found;
+    GetScenarioPrompts(found);
+    appendCopies(RequireObject(aPrompts, "TCustomPromptDefs"), found);
+}
+
+void TCustomPromptDefs::GetAnalysisPrompts(TCustomPromptDefs* aPrompts) const
+{
+    std::vector<TCustomPromptDef*> found;
+    GetAnalysisPrompts(found);
+    appendCopies(RequireObject(aPrompts, "TCustomPromptDefs"), found);
+}
+
+TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::Add(const TPromptConfigQuestionDefAnswer& a)
+{
+    return Items(Append(std::make_unique<TPromptConfigQuestionDefAnswer>(a)));
+}
+
+void TPromptConfigQuestionDefAnswers::Assign(const TPromptConfigQuestionDefAnswers* aItems)
+{
+    const TPromptConfigQuestionDefAnswers& other = RequireObject(aItems, "TPromptConfigQuestionDefAnswers");
+    const int defaultID = other.DefaultAnswerID();
+    TOwnedList::operator=(other);
+    SetDefaultAnswerID(defaultID);
+}
+
+TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByID(int aID) const
+{
+    for (const auto& a : *this)
+        if (a->AnswerID == aID) return a.get();
     return nullptr;
 }
 
-const TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByChecked(bool aChecked) const
+TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByChecked(bool aChecked) const
 {
-    for (const auto& a : items_)
-        if (a.Checked == aChecked) return &a;
+    for (const auto& a : *this)
+        if (a->Checked == aChecked) return a.get();
     return nullptr;
 }
 
 int TPromptConfigQuestionDefAnswers::DefaultAnswerID() const
 {
     if (ValidID(defaultID_)) return defaultID_;
-    return items_.empty() ? -1 : items_.front().AnswerID;
+    return Count() == 0 ? -1 : Items(0)->AnswerID;
 }
 
 void TPromptConfigQuestionDefAnswers::SetDefaultAnswerID(int aID)
 {
-    defaultID_ = ValidID(aID) ? aID : items_.empty() ? -1 : items_.front().AnswerID;
+    defaultID_ = ValidID(aID) ? aID : Count() == 0 ? -1 : Items(0)->AnswerID;
 }
 
-const TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::DefaultAnswer() const
+TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::DefaultAnswer() const
 {
-    if (const auto* a = ByID(defaultID_)) return a;
-    return items_.empty() ? nullptr : &items_.front();
+    if (auto* a = ByID(defaultID_)) return a;
+    return Count() == 0 ? nullptr : Items(0);
 }
 
 void TPromptConfigQuestionDef::LoadFromINIFile(const MemIni& ini, const QString& s)
@@ -430,14 +488,14 @@ TPromptConfigQuestionDef* TPromptConfigQuestionDefs::Add()
     return items_.back().get();
 }
 
-const TPromptConfigQuestionDef* TPromptConfigQuestionDefs::ByID(int aID) const
+TPromptConfigQuestionDef* TPromptConfigQuestionDefs::ByID(int aID) const
 {
     for (const auto& q : items_)
         if (q->QuestionID == aID) return q.get();
     return nullptr;
 }
 
-const TPromptConfigQuestionDef* TPromptConfigQuestionDefs::QARNVisibleItem(int i) const
+TPromptConfigQuestionDef* TPromptConfigQuestionDefs::QARNVisibleItem(int i) const
 {
     for (const auto& q : items_)
         if (q->IncludeInQARN && i-- == 0) return q.get();
@@ -458,6 +516,7 @@ void TPromptConfigQuestionDefs::LoadFromINIFile(const MemIni& ini)
 
 void TPromptConfigQuestionDefs::Assign(const TPromptConfigQuestionDefs& other)
 {
+    if (this == &other) return;
     items_.clear();
     Active = other.Active;
     for (const auto& q : other.items_) items_.push_back(std::make_unique<TPromptConfigQuestionDef>(*q));

@@ -3,6 +3,7 @@
 // configuration questions with fixed answers.
 #pragma once
 
+#include "core/errors.h"
 #include "core/mem_ini.h"
 #include "core/money.h"
 #include "core/variant.h"
@@ -28,6 +29,52 @@ enum class TQARNQuestionMenuType { tmtCheckItem, tmtSubmenu };
 TDBCashAssumKind GetCashAssumKind(const core::Variant& aVar);
 TCustomContribMethod GetContribMethod(const core::Variant& aVar);
 
+// An ordered list that owns its items. Items live on their own, so an item handed to a script
+// stays where it is while the list grows; copying a list copies its items.
+template <class T>
+class TOwnedList {
+public:
+    TOwnedList() = default;
+    TOwnedList(const TOwnedList& o) { copyFrom(o); }
+    TOwnedList& operator=(const TOwnedList& o)
+    {
+        if (this != &o) {
+            TOwnedList copy(o);
+            items_.swap(copy.items_);
+        }
+        return *this;
+    }
+    TOwnedList(TOwnedList&&) noexcept = default;
+    TOwnedList& operator=(TOwnedList&&) noexcept = default;
+    int Count() const { return static_cast<int>(items_.size()); }
+    T* Items(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }
+    void Clear() { items_.clear(); }
+    // Takes the item over and answers its index.
+    int Append(std::unique_ptr<T> item)
+    {
+        items_.push_back(std::move(item));
+        return Count() - 1;
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    void copyFrom(const TOwnedList& o)
+    {
+        for (const auto& i : o.items_) items_.push_back(std::make_unique<T>(*i));
+    }
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+// Object arguments that scripts pass in: nil is refused with a clear error instead of being
+// followed.
+template <class T>
+T& RequireObject(T* p, const char* what)
+{
+    if (!p) throw core::EQARNError(QStringLiteral("%1 expected, nil given").arg(QLatin1String(what)));
+    return *p;
+}
+
 constexpr double CUSTOM_FIELD_BALANCE_MIN = 0;
 constexpr double CUSTOM_FIELD_BALANCE_MAX = 9999999;
 constexpr double CUSTOM_FIELD_SS_INCOME_MIN = 0;
@@ -52,12 +99,27 @@ private:
 };
 
 struct TPlanAnalysisAct {
+    TPlanAnalysisAct() = default;
+    TPlanAnalysisAct(bool aSelected, int aActID, const QString& aName) : Name(aName), Selected(aSelected), ActID(aActID) {}
+    void Assign(const TPlanAnalysisAct* aAct) { *this = RequireObject(aAct, "TPlanAnalysisAct"); }
     QString Name;
     bool Selected = false;
     int ActID = 0;
 };
 
+// The accounts a plan analysis shows for one prompt.
+class TPlanAnalysisActs : public TOwnedList<TPlanAnalysisAct> {
+public:
+    TPlanAnalysisAct* Add(bool aSelected, int aActID, const QString& aName);
+    void Assign(const TPlanAnalysisActs* aActs) { *this = RequireObject(aActs, "TPlanAnalysisActs"); }
+    bool GetActIDExists(int aActID) const;
+};
+
 struct TPensionPromptAnalysisNote {
+    TPensionPromptAnalysisNote() = default;
+    TPensionPromptAnalysisNote(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aDescrip)
+        : ID(aID), Active(aActive), Kind(aKind), Order(aOrder), Descirp(aDescrip) {}
+    void Assign(const TPensionPromptAnalysisNote* aItem) { *this = RequireObject(aItem, "TPensionPromptAnalysisNote"); }
     int ID = 0;
     bool Active = false;
     TDBCashAssumKind Kind = TDBCashAssumKind::cakBullet;
@@ -65,25 +127,30 @@ struct TPensionPromptAnalysisNote {
     QString Descirp;
 };
 
-class TPensionPromptAnalysisNotes {
+class TPensionPromptAnalysisNotes : public TOwnedList<TPensionPromptAnalysisNote> {
 public:
-    void Add(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aText);
-    void Add() { items_.push_back(TPensionPromptAnalysisNote{}); }
-    const TPensionPromptAnalysisNote* ByID(int aID) const;
+    TPensionPromptAnalysisNote* Add(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aText);
+    // The empty note: ID 0, inactive, a bullet, order -1, no text.
+    TPensionPromptAnalysisNote* Add();
+    void Assign(const TPensionPromptAnalysisNotes* aItems) { *this = RequireObject(aItems, "TPensionPromptAnalysisNotes"); }
+    TPensionPromptAnalysisNote* ByID(int aID) const;
     int CustomCount() const;
-    const TPensionPromptAnalysisNote* CustomItem(int i) const;
-    void Clear() { items_.clear(); }
-    int Count() const { return static_cast<int>(items_.size()); }
-
-private:
-    std::vector<TPensionPromptAnalysisNote> items_;
+    TPensionPromptAnalysisNote* CustomItem(int i) const;
 };
 
 class TCustomPromptDefs;
+class TCustomPromptDefMgr;
 
 class TCustomPromptDef {
 public:
     explicit TCustomPromptDef(TCustomPromptDefs* aPrompts) : Prompts(aPrompts) {}
+    // Every field but the owning list.
+    void Assign(const TCustomPromptDef* aItem)
+    {
+        TCustomPromptDefs* own = Prompts;
+        *this = RequireObject(aItem, "TCustomPromptDef");
+        Prompts = own;
+    }
     void LoadFromINIFile(const core::MemIni& ini, const QString& section, bool allowHidden);
     void CheckDefaultValue();
 
@@ -120,7 +187,7 @@ public:
     bool AnalysisActive = false;
     QString AnalysisName;
     TDBPlanAnalysisActMethod AnalysisActMethod = TDBPlanAnalysisActMethod::paamPrimary;
-    std::vector<TPlanAnalysisAct> AnalysisActs;
+    TPlanAnalysisActs AnalysisActs;
     TPensionPromptAnalysisNotes AnalysisNotes;
     bool HasCustomScenarioPrompt = false;
     QString CustomScenarioPrompt;
@@ -136,26 +203,27 @@ public:
 };
 
 struct TCustomPromptGroup {
+    void Assign(const TCustomPromptGroup* aGroup) { *this = RequireObject(aGroup, "TCustomPromptGroup"); }
     int ID = 0;
     QString Name;
     QString Caption;
     bool Visible = true;
 };
 
-class TCustomPromptGroups {
+class TCustomPromptGroups : public TOwnedList<TCustomPromptGroup> {
 public:
+    // The group with that ID, created when missing, takes the name and caption.
     TCustomPromptGroup* Add(int aID, const QString& aName, const QString& aCaption);
-    TCustomPromptGroup* ByID(int aID);
-    const TCustomPromptGroup* ByID(int aID) const;
+    // A new empty group, appended.
+    TCustomPromptGroup* Add();
+    // Takes the group over (a script hands over one it created) and answers its index.
+    int Add(TCustomPromptGroup* aItem);
+    void Assign(const TCustomPromptGroups* aGroups) { *this = RequireObject(aGroups, "TCustomPromptGroups"); }
+    TCustomPromptGroup* ByID(int aID) const;
     bool IDExists(int aID) const { return ByID(aID) != nullptr; }
-    const TCustomPromptGroup* ByName(const QString& aName) const;
+    TCustomPromptGroup* ByName(const QString& aName) const;
     bool NameExists(const QString& aText) const;
     QString GroupCaption(int aID) const;
-    void Clear() { items_.clear(); }
-    int Count() const { return static_cast<int>(items_.size()); }
-
-private:
-    std::vector<TCustomPromptGroup> items_;
 };
 
 class TCustomPromptDefs {
@@ -163,6 +231,7 @@ public:
     TCustomPromptDef* Add();
     // Copies the alternative-fields flag and a copy of each definition, bound to this list.
     void Assign(const TCustomPromptDefs& other);
+    void Assign(const TCustomPromptDefs* aItems) { Assign(RequireObject(aItems, "TCustomPromptDefs")); }
     TCustomPromptDef* GetByName(const QString& aName) const;
     bool NameExists(const QString& aName) const { return GetByName(aName) != nullptr; }
     bool AllPromptsHaveGroups() const;
@@ -175,6 +244,11 @@ public:
     // analysis; the target only borrows them from this list.
     void GetScenarioPrompts(std::vector<TCustomPromptDef*>& aList) const;
     void GetAnalysisPrompts(std::vector<TCustomPromptDef*>& aList) const;
+    // As scripts call them: the target is another definition list, which only borrows the
+    // definitions, so it receives copies bound to itself.
+    void GetScenarioPrompts(TCustomPromptDefs* aPrompts) const;
+    void GetAnalysisPrompts(TCustomPromptDefs* aPrompts) const;
+    TCustomPromptDefMgr* Owner = nullptr;
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
     TCustomPromptDef* Items(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }
@@ -186,6 +260,11 @@ private:
 };
 
 struct TPromptConfigQuestionDefAnswer {
+    TPromptConfigQuestionDefAnswer() = default;
+    TPromptConfigQuestionDefAnswer(int aAnswerID, const QString& aText, const QString& aNotation,
+                                   const QString& aQARNSubMenuCaption, bool aChecked)
+        : AnswerID(aAnswerID), Text(aText), Notation(aNotation), QARNSubMenuCaption(aQARNSubMenuCaption), Checked(aChecked) {}
+    void Assign(const TPromptConfigQuestionDefAnswer* aItem) { *this = RequireObject(aItem, "TPromptConfigQuestionDefAnswer"); }
     int AnswerID = 0;
     QString Text;
     QString Notation;
@@ -193,25 +272,32 @@ struct TPromptConfigQuestionDefAnswer {
     bool Checked = false;
 };
 
-class TPromptConfigQuestionDefAnswers {
+class TPromptConfigQuestionDefAnswers : public TOwnedList<TPromptConfigQuestionDefAnswer> {
 public:
-    void Add(const TPromptConfigQuestionDefAnswer& a) { items_.push_back(a); }
-    const TPromptConfigQuestionDefAnswer* ByID(int aID) const;
+    TPromptConfigQuestionDefAnswer* Add(const TPromptConfigQuestionDefAnswer& a);
+    TPromptConfigQuestionDefAnswer* Add(int aAnswerID, const QString& aText, const QString& aNotation,
+                                        const QString& aQARNSubMenu, bool aChecked)
+    {
+        return Add(TPromptConfigQuestionDefAnswer(aAnswerID, aText, aNotation, aQARNSubMenu, aChecked));
+    }
+    // The empty answer: ID 0, no texts, unchecked.
+    TPromptConfigQuestionDefAnswer* Add() { return Add(TPromptConfigQuestionDefAnswer()); }
+    // Copies the answers, then takes the other list's default answer as it reads.
+    void Assign(const TPromptConfigQuestionDefAnswers* aItems);
+    TPromptConfigQuestionDefAnswer* ByID(int aID) const;
     bool ValidID(int aID) const { return ByID(aID) != nullptr; }
     bool CheckStateValid(bool aChecked) const { return ByChecked(aChecked) != nullptr; }
-    const TPromptConfigQuestionDefAnswer* ByChecked(bool aChecked) const;
+    TPromptConfigQuestionDefAnswer* ByChecked(bool aChecked) const;
     int DefaultAnswerID() const;
     void SetDefaultAnswerID(int aID);
-    const TPromptConfigQuestionDefAnswer* DefaultAnswer() const;
-    void Clear() { items_.clear(); }
-    int Count() const { return static_cast<int>(items_.size()); }
+    TPromptConfigQuestionDefAnswer* DefaultAnswer() const;
 
 private:
-    std::vector<TPromptConfigQuestionDefAnswer> items_;
     int defaultID_ = -1;
 };
 
 struct TPromptConfigQuestionDef {
+    void Assign(const TPromptConfigQuestionDef* aItem) { *this = RequireObject(aItem, "TPromptConfigQuestionDef"); }
     void LoadFromINIFile(const core::MemIni& ini, const QString& section);
     int QuestionID = 0;
     QString Name;
@@ -230,9 +316,10 @@ class TPromptConfigQuestionDefs {
 public:
     void LoadFromINIFile(const core::MemIni& ini);
     void Assign(const TPromptConfigQuestionDefs& other);
+    void Assign(const TPromptConfigQuestionDefs* aItems) { Assign(RequireObject(aItems, "TPromptConfigQuestionDefs")); }
     TPromptConfigQuestionDef* Add();
-    const TPromptConfigQuestionDef* ByID(int aID) const;
-    const TPromptConfigQuestionDef* QARNVisibleItem(int i) const;
+    TPromptConfigQuestionDef* ByID(int aID) const;
+    TPromptConfigQuestionDef* QARNVisibleItem(int i) const;
     int QARNVisibleCount() const;
     bool HasQuestions() const { return !items_.empty(); }
     const TPromptConfigQuestionDef* ByIndex(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }
@@ -246,11 +333,16 @@ private:
 
 class TCustomPromptDefMgr {
 public:
-    TCustomPromptDefMgr() { PromptDefs.Groups = &Groups; }
+    TCustomPromptDefMgr()
+    {
+        PromptDefs.Groups = &Groups;
+        PromptDefs.Owner = this;
+    }
     TCustomPromptDefMgr(const TCustomPromptDefMgr&) = delete;
     TCustomPromptDefMgr& operator=(const TCustomPromptDefMgr&) = delete;
     void Clear();
     void Assign(const TCustomPromptDefMgr& other);
+    void Assign(const TCustomPromptDefMgr* aConfig) { Assign(RequireObject(aConfig, "TCustomPromptDefMgr")); }
     void LoadFromINIFile(const core::MemIni& ini, bool aAppend = false);
     bool ScriptContains(const QString& aText) const;
     bool HasCustomInput() const { return PromptDefs.Count() > 0; }

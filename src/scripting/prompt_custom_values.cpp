@@ -257,7 +257,7 @@ TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::ByQuestionName(const QS
 
 void TCustomPromptDataMgr::Clear()
 {
-    ReportVariables.clear();
+    ReportVariables.Clear();
     Variables.Clear();
     Prompts.Clear();
     Answers.Clear();
@@ -301,6 +301,13 @@ TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPro
     return items_.back().get();
 }
 
+TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPromptData* aPrompt, QObject* aControl,
+                                                   const TAddControls* aAddControls)
+{
+    const bool input = aControl && aControl->isWidgetType() && !aControl->inherits("QLabel");
+    return Add(aCS, aPrompt, aControl, input, aAddControls);
+}
+
 TPromptAndControlAssn* TPromptAndControlAssns::ByPromptName(const QString& aName) const
 {
     for (const auto& a : items_)
@@ -317,15 +324,16 @@ TPromptAndControlAssn* TPromptAndControlAssns::ByPromptName(TClientSpouse aCS, c
 
 TPromptAndControlAssn* TPromptAndControlAssns::ByControlName(const QString& aName) const
 {
+    // Links without a control (its editor gone) are passed over.
     for (const auto& a : items_)
-        if (a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
     return nullptr;
 }
 
 TPromptAndControlAssn* TPromptAndControlAssns::ByControlName(TClientSpouse aCS, const QString& aName) const
 {
     for (const auto& a : items_)
-        if (a->CS == aCS && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->CS == aCS && a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
     return nullptr;
 }
 

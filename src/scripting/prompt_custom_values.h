@@ -72,6 +72,7 @@ public:
     explicit TCustomQuestionAnswerValue(const TPromptConfigQuestionDef* aQuestion)
         : Question(aQuestion), answerID_(aQuestion->Answers.DefaultAnswerID()) {}
     void Assign(const TCustomQuestionAnswerValue& other) { answerID_ = other.answerID_; }
+    void Assign(const TCustomQuestionAnswerValue* aItem) { Assign(RequireObject(aItem, "TCustomQuestionAnswerValue")); }
     int AnswerID() const { return answerID_; }
     void SetAnswerID(int aID);
     void SetChecked(bool aChecked);
@@ -93,6 +94,7 @@ public:
     TCustomQuestionAnswerValue* Add(const TPromptConfigQuestionDef* aQuestion);
     void Init(const TPromptConfigQuestionDefs* aDefs);
     void Assign(const TCustomQuestionAnswerValues& other);
+    void Assign(const TCustomQuestionAnswerValues* aItems) { Assign(RequireObject(aItems, "TCustomQuestionAnswerValues")); }
     TCustomQuestionAnswerValue* ByQuestionID(int aID) const;
     TCustomQuestionAnswerValue* ByQuestionName(const QString& aName) const;
     bool Active() const { return storedActive_ && defs_ && defs_->Active; }
@@ -107,19 +109,32 @@ private:
 };
 
 struct TReportVariable {
+    TReportVariable() = default;
+    TReportVariable(const QString& aDescrip, const QString& aValue) : Descrip(aDescrip), Value(aValue) {}
     QString Descrip;
     QString Value;
+};
+
+// The values plan scripts hand to the reports, in the order they were set.
+class TReportVariables : public TOwnedList<TReportVariable> {
+public:
+    TReportVariable* Add(const QString& aDescrip, const QString& aValue)
+    {
+        return Items(Append(std::make_unique<TReportVariable>(aDescrip, aValue)));
+    }
+    void Assign(const TReportVariables* aItems) { *this = RequireObject(aItems, "TReportVariables"); }
 };
 
 class TCustomPromptDataMgr {
 public:
     void Clear();
     void Assign(const TCustomPromptDataMgr& other);
+    void Assign(const TCustomPromptDataMgr* aItem) { Assign(RequireObject(aItem, "TCustomPromptDataMgr")); }
     void LoadPrompts(TCustomPromptDefs* aDefs);
 
     bool Loaded = false;
     TVariantValues Variables;
-    std::vector<TReportVariable> ReportVariables;
+    TReportVariables ReportVariables;
     TCustomPromptDatas Prompts;
     TCustomQuestionAnswerValues Answers;
 };
@@ -129,6 +144,7 @@ class TAddControls {
 public:
     void Add(QObject* c) { items_.emplace_back(c); }
     void Assign(const TAddControls& other) { items_ = other.items_; }
+    void Assign(const TAddControls* aControls) { Assign(RequireObject(aControls, "TAddControls")); }
     QObject* ByName(const QString& aName) const;
     int Count() const { return static_cast<int>(items_.size()); }
 
@@ -152,6 +168,12 @@ class TPromptAndControlAssns {
 public:
     TPromptAndControlAssn* Add(TClientSpouse aCS, TCustomPromptData* aPrompt, QObject* aControl, bool aHasData,
                                const TAddControls* aAddControls = nullptr);
+    // The link's HasData follows from the control: an input widget (not a caption label) has data.
+    TPromptAndControlAssn* Add(TClientSpouse aCS, TCustomPromptData* aPrompt, QObject* aControl, const TAddControls* aAddControls);
+    TPromptAndControlAssn* Add(TCustomPromptData* aPrompt, QObject* aControl, const TAddControls* aAddControls)
+    {
+        return Add(TClientSpouse::csClient, aPrompt, aControl, aAddControls);
+    }
     TPromptAndControlAssn* ByPromptName(const QString& aName) const;
     TPromptAndControlAssn* ByPromptName(TClientSpouse aCS, const QString& aName) const;
     TPromptAndControlAssn* ByControlName(const QString& aName) const;

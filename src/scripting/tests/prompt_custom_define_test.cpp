@@ -106,8 +106,8 @@ TEST(PromptCustomDefine, AnalysisNotesAndAccounts)
     f.ini.WriteInteger(p + "_CustomAssum_1", "AssumKind", 4);
     TCustomPromptDefMgr& m = f.load();
     const TCustomPromptDef* d = m.PromptDefs.Items(0);
-    ASSERT_EQ(d->AnalysisActs.size(), 1u);
-    EXPECT_EQ(d->AnalysisActs[0].Name, QStringLiteral("Main"));
+    ASSERT_EQ(d->AnalysisActs.Count(), 1);
+    EXPECT_EQ(d->AnalysisActs.Items(0)->Name, QStringLiteral("Main"));
     EXPECT_EQ(d->AnalysisNotes.CustomCount(), 1);
     EXPECT_EQ(d->AnalysisNotes.CustomItem(0)->Descirp, QStringLiteral("note, one"));
     EXPECT_EQ(d->AnalysisName, QStringLiteral("unassigned"));
@@ -241,6 +241,68 @@ TEST(PromptCustomDefine, GroupsByNameAndVisibleQuestionCount)
     EXPECT_TRUE(m.Groups.NameExists("pay DETAILS"));    // the caption, not the name
     EXPECT_EQ(m.Questions.QARNVisibleCount(), 2);
     EXPECT_EQ(m.Questions.QARNVisibleItem(1), m.Questions.ByIndex(2));
+}
+
+// The list operations scripts call: empty items, handing over a group, account IDs, copies.
+TEST(PromptCustomDefine, EmptyItemsHandedOverGroupsAccountIDsAndCopies)
+{
+    TCustomPromptGroups groups;
+    TCustomPromptGroup* empty = groups.Add();
+    EXPECT_EQ(empty->ID, 0);
+    EXPECT_TRUE(empty->Visible);
+    auto* made = new TCustomPromptGroup;
+    made->ID = 7;
+    made->Caption = QStringLiteral("Seven");
+    EXPECT_EQ(groups.Add(made), 1);
+    EXPECT_EQ(groups.ByID(7), made); // the list took the group over, it was not copied
+    EXPECT_THROW(groups.Add(made), core::EQARNError);
+    EXPECT_THROW(groups.Add(static_cast<TCustomPromptGroup*>(nullptr)), core::EQARNError);
+    TCustomPromptGroup* before = groups.ByID(7);
+    for (int i = 0; i < 50; ++i) groups.Add(100 + i, {}, {});
+    EXPECT_EQ(groups.ByID(7), before); // items stay put while the list grows
+    groups.Assign(&groups);            // a list assigned to itself keeps its groups
+    EXPECT_EQ(groups.GroupCaption(7), QStringLiteral("Seven"));
+
+    TPromptConfigQuestionDefAnswers answers;
+    TPromptConfigQuestionDefAnswer* a = answers.Add();
+    EXPECT_EQ(a->AnswerID, 0);
+    EXPECT_TRUE(a->Text.isEmpty());
+    EXPECT_FALSE(a->Checked);
+    answers.Add(5, QStringLiteral("Yes"), QStringLiteral("note"), QStringLiteral("sub"), true);
+    answers.SetDefaultAnswerID(5);
+    TPromptConfigQuestionDefAnswers copy;
+    copy.Assign(&answers);
+    ASSERT_EQ(copy.Count(), 2);
+    EXPECT_EQ(copy.DefaultAnswerID(), 5);
+    EXPECT_NE(copy.ByID(5), answers.ByID(5));
+    EXPECT_EQ(copy.ByID(5)->QARNSubMenuCaption, QStringLiteral("sub"));
+
+    TPlanAnalysisActs acts;
+    acts.Add(true, 12, QStringLiteral("Main"));
+    EXPECT_TRUE(acts.GetActIDExists(12));
+    EXPECT_FALSE(acts.GetActIDExists(13));
+
+    TPensionPromptAnalysisNotes notes;
+    TPensionPromptAnalysisNote* n = notes.Add();
+    EXPECT_EQ(n->ID, 0);
+    EXPECT_FALSE(n->Active);
+    EXPECT_EQ(n->Kind, TDBCashAssumKind::cakBullet);
+    EXPECT_EQ(n->Order, -1);
+    EXPECT_EQ(notes.CustomCount(), 1);
+
+    TCustomPromptDefs defs;
+    TCustomPromptDef* d = defs.Add();
+    d->Name = QStringLiteral("Rate");
+    d->ShowInScenarioEditor = true;
+    d->AnalysisActs.Add(false, 3, QStringLiteral("Other"));
+    TCustomPromptDefs other;
+    TCustomPromptDef* e = other.Add();
+    e->Assign(d);
+    EXPECT_EQ(e->Prompts, &other); // the copy stays in its own list
+    EXPECT_TRUE(e->AnalysisActs.GetActIDExists(3));
+    defs.GetScenarioPrompts(&defs); // into itself: one copy more, no endless growth
+    EXPECT_EQ(defs.Count(), 2);
+    EXPECT_EQ(defs.Items(1)->Prompts, &defs);
 }
 
 TEST(PromptCustomDefine, ScriptValueConversionsToEnumerations)

@@ -125,4 +125,32 @@ TEST(PromptCustomValues, AnswersAndControlLinks)
     EXPECT_FALSE(links.HasControl(&c2));
 }
 
+// A link knows whether its control takes input; links whose control is gone are not found by
+// control name.
+TEST(PromptCustomValues, LinksDeriveHasDataAndSkipLostControls)
+{
+    TPromptAndControlAssns links;
+    QObject plain;
+    plain.setObjectName("plain");
+    TPromptAndControlAssn* l = links.Add(nullptr, &plain, nullptr);
+    EXPECT_EQ(l->CS, TClientSpouse::csClient);
+    EXPECT_FALSE(l->HasData); // not a widget
+    {
+        QObject gone;
+        gone.setObjectName("");
+        links.Add(TClientSpouse::csSpouse, nullptr, &gone, true);
+    }
+    EXPECT_EQ(links.ByControlName(""), nullptr);
+    EXPECT_EQ(links.ByControlName(TClientSpouse::csSpouse, ""), nullptr);
+    EXPECT_EQ(links.ByControlName("PLAIN"), l);
+
+    TCustomPromptDataMgr mgr;
+    mgr.ReportVariables.Add(QStringLiteral("Rate"), QStringLiteral("5%"));
+    TCustomPromptDataMgr copy;
+    copy.Assign(&mgr);
+    ASSERT_EQ(copy.ReportVariables.Count(), 1);
+    EXPECT_EQ(copy.ReportVariables.Items(0)->Value, QStringLiteral("5%"));
+    EXPECT_THROW(copy.Assign(static_cast<const TCustomPromptDataMgr*>(nullptr)), core::EQARNError);
+}
+
 } // namespace
