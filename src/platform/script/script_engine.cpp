@@ -218,10 +218,11 @@ bool TatPascalScripter::HasEventAdapter(const QString& eventType) const { return
 Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool scriptOwned)
 {
     if (!object) return Value::nil();
-    auto it = handleByPtr_.constFind(object);
-    if (it != handleByPtr_.constEnd()) {
+    // An object and its first member share an address: one handle per address and class family.
+    for (auto it = handleByPtr_.constFind(object); it != handleByPtr_.constEnd() && it.key() == object; ++it) {
         std::int64_t h = it.value();
         HandleEntry& e = handles_[static_cast<std::size_t>(h & 0xffffffff)];
+        if (cls && e.cls && e.cls != cls && !cls->InheritsFrom(e.cls) && !e.cls->InheritsFrom(cls)) continue;
         // The same object handed out under a more derived class keeps the richer class.
         if (cls && e.cls != cls && cls->InheritsFrom(e.cls)) e.cls = const_cast<TatClass*>(cls);
         if (scriptOwned) e.owned = true;
@@ -272,14 +273,14 @@ void* TatPascalScripter::ObjectArg(const Value& v, const TatClass* target) const
 
 void TatPascalScripter::ObjectDestroyed(void* object)
 {
-    auto it = handleByPtr_.find(object);
-    if (it == handleByPtr_.end()) return;
-    std::size_t index = static_cast<std::size_t>(it.value() & 0xffffffff);
-    handles_[index].ptr = nullptr;
-    handles_[index].cls = nullptr;
-    handles_[index].owned = false;
-    freeHandles_.push_back(static_cast<std::uint32_t>(index));
-    handleByPtr_.erase(it);
+    for (auto it = handleByPtr_.find(object); it != handleByPtr_.end() && it.key() == object;) {
+        std::size_t index = static_cast<std::size_t>(it.value() & 0xffffffff);
+        handles_[index].ptr = nullptr;
+        handles_[index].cls = nullptr;
+        handles_[index].owned = false;
+        freeHandles_.push_back(static_cast<std::uint32_t>(index));
+        it = handleByPtr_.erase(it);
+    }
 }
 
 void TatPascalScripter::FreeObject(const Value& v)

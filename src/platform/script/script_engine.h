@@ -9,6 +9,7 @@
 #include "platform/script/script_value.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -188,7 +189,7 @@ private:
     QStringList hostSlotNames_;
     std::vector<HandleEntry> handles_;
     std::vector<std::uint32_t> freeHandles_;
-    QHash<const void*, std::int64_t> handleByPtr_;
+    QMultiHash<const void*, std::int64_t> handleByPtr_;
     QHash<QString, QString> eventAdapters_;
     std::unique_ptr<detail::ExecContext> ctx_;
 };

@@ -69,6 +69,36 @@ TEST(ScriptEngine, NestedRoutinesAreNotRoutinesOfTheScript)
     EXPECT_EQ(fx.lastError, QStringLiteral("Subroutine 'Helper' does not exist in script"));
 }
 
+// An object and its first member live at one address; scripts still see two objects.
+struct TInnerPart {
+    int Value = 1;
+};
+struct TOuterPart {
+    TInnerPart Inner;
+    int Own = 2;
+};
+
+TEST(ScriptEngine, AnObjectAndItsFirstMemberAreDistinctObjects)
+{
+    EngineFixture fx;
+    TatClass& inner = fx.engine->DefineClass<TInnerPart>(QStringLiteral("TInnerPart"));
+    inner.DefineProp(QStringLiteral("Value"), TatTypeKind::tkInteger,
+                     [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TInnerPart*>(vm.CurrentObject())->Value)); }, nullptr);
+    TatClass& outer = fx.engine->DefineClass<TOuterPart>(QStringLiteral("TOuterPart"));
+    outer.DefineProp(QStringLiteral("Inner"), TatTypeKind::tkClass,
+                     [](TatVirtualMachine& vm) {
+                         vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<TOuterPart*>(vm.CurrentObject())->Inner));
+                     }, nullptr, &inner);
+    outer.DefineProp(QStringLiteral("Own"), TatTypeKind::tkInteger,
+                     [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TOuterPart*>(vm.CurrentObject())->Own)); }, nullptr);
+    TOuterPart o;
+    fx.engine->AddObject(QStringLiteral("Outer"), &o);
+    fx.engine->SetSourceCode(QStringLiteral("function Run: integer;\nbegin\n  Result := Outer.Inner.Value * 10 + Outer.Own;\nend;"));
+    EXPECT_EQ(fx.engine->ExecuteSubroutine(QStringLiteral("Run")).toInt(), 12);
+    fx.engine->ObjectDestroyed(&o);
+    EXPECT_EQ(fx.engine->Resolve(fx.engine->ObjectValue(&o.Inner)).cls, &inner);
+}
+
 TEST(ScriptEngine, GlobalsAreListedAndKeepTheirValuesBetweenRuns)
 {
     EngineFixture fx;
