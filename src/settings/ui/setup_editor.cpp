@@ -1,0 +1,230 @@
+#include "settings/ui/setup_editor.h"
+
+#include "core/errors.h"
+#include "core/reporter.h"
+#include "core/ui/modal_background.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qarn::settings {
+namespace {
+
+const QString kCaption = QStringLiteral("Larkspur Income Navigator Configuration Editor");
+
+QIcon buttonIcon(const QString& resource, QStyle::StandardPixmap fallback, const QWidget* widget)
+{
+    const QString path = QStringLiteral(":/images/") + resource;
+    if (QFile::exists(path))
+        return QIcon(path);
+    return widget->style()->standardIcon(fallback);
+}
+
+QString errorText(const std::exception& e)
+{
+    if (const auto* q = dynamic_cast<const core::EQARNError*>(&e))
+        return q->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The hourglass for as long as the pages save, also when one of them fails.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
+    : core::TQARNBaseForm(owner, Qt::Window | Qt::Tool)
+    , FModel(std::move(classes))
+{
+    setObjectName(QStringLiteral("frmSetup"));
+    setWindowTitle(kCaption);
+    resize(751, 498);
+
+    FTree = new QTreeWidget(this);
+    FTree->setObjectName(QStringLiteral("tlSetup"));
+    FTree->setColumnCount(1);
+    FTree->setHeaderLabels({QStringLiteral("Navigator")});
+    FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTree->setSortingEnabled(false);
+    FTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FTree->setFixedWidth(177);
+
+    FHeader = new QLabel(this);
+    FHeader->setObjectName(QStringLiteral("lblHeader"));
+    QFont bold = FHeader->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    FHeader->setFont(bold);
+
+    FPages = new QStackedWidget(this);
+    FPages->setObjectName(QStringLiteral("pnlSetup"));
+    FModel.SetPageOwner(FPages);
+
+    FOK = new QPushButton(buttonIcon(QStringLiteral("CHECK_24"), QStyle::SP_DialogOkButton, this), QStringLiteral("&OK"), this);
+    FOK->setObjectName(QStringLiteral("btnOK"));
+    FCancel = new QPushButton(buttonIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, this),
+                              QStringLiteral("&Cancel"), this);
+    FCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(FHeader);
+    right->addWidget(FPages, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(FTree);
+    body->addLayout(right, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(FOK);
+    buttons->addWidget(FCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+
+    FFocusTimer = new QTimer(this);
+    FFocusTimer->setSingleShot(true);
+    FFocusTimer->setInterval(kFocusDelayMs);
+    connect(FFocusTimer, &QTimer::timeout, this, [this] { settleFocus(); });
+    connect(FTree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (FSyncing || !FCreated)
+            return;
+        if (FFocusTimer->interval() <= 0)
+            settleFocus();
+        else
+            FFocusTimer->start();
+    });
+    connect(FOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(FCancel, &QPushButton::clicked, this, [this] { SetModalResult(core::mrCancel); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { SetModalResult(core::mrCancel); });
+    FCreated = true;
+}
+
+TfrmSetup::~TfrmSetup() = default;
+
+void TfrmSetup::SetFocusDelay(int ms)
+{
+    FFocusTimer->setInterval(std::max(0, ms));
+}
+
+QString TfrmSetup::HeaderText() const
+{
+    return FHeader->text();
+}
+
+QWidget* TfrmSetup::PageArea() const
+{
+    return FPages->currentWidget();
+}
+
+void TfrmSetup::buildTree()
+{
+    FSyncing = true;
+    FTree->setUpdatesEnabled(false);
+    FTree->clear();
+    FNodes.clear();
+    FItems.clear();
+    FModel.LoadSetupForms();
+    for (TSetupNode* node : FModel.Entries()) {
+        QTreeWidgetItem* parentItem = FItems.value(node->Parent, nullptr);
+        auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(FTree);
+        item->setText(0, node->Description);
+        FNodes.insert(item, node);
+        FItems.insert(node, item);
+    }
+    FTree->collapseAll();
+    FTree->setUpdatesEnabled(true);
+    FSyncing = false;
+}
+
+void TfrmSetup::DoShow()
+{
+    core::TQARNBaseForm::DoShow();
+    if (FBuilt)
+        return;
+    FBuilt = true;
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(main->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    buildTree();
+    try {
+        FModel.Show();
+    } catch (const std::exception& e) {
+        core::reportError(kCaption, errorText(e));
+    }
+    syncTree();
+}
+
+void TfrmSetup::settleFocus()
+{
+    FFocusTimer->stop();
+    try {
+        FModel.FocusChanged(FNodes.value(FTree->currentItem(), nullptr));
+    } catch (const std::exception& e) {
+        core::reportError(kCaption, errorText(e));
+    }
+    syncTree();
+}
+
+void TfrmSetup::syncTree()
+{
+    FSyncing = true;
+    for (auto it = FItems.cbegin(); it != FItems.cend(); ++it)
+        if (it.key()->Expanded && !it.value()->isExpanded())
+            it.value()->setExpanded(true);
+    if (QTreeWidgetItem* item = FItems.value(FModel.Focused(), nullptr); item && FTree->currentItem() != item)
+        FTree->setCurrentItem(item);
+    if (TfrmSetupBase* page = FModel.ActivePage()) {
+        if (FPages->indexOf(page) < 0)
+            FPages->addWidget(page);
+        FPages->setCurrentWidget(page);
+        FHeader->setText(FModel.Header());
+    }
+    FSyncing = false;
+}
+
+void TfrmSetup::btnOKClick()
+{
+    try {
+        WaitCursor wait;
+        FModel.SaveAll();
+    } catch (const std::exception& e) {
+        // The editor stays open so that nothing typed is lost.
+        core::reportError(kCaption, errorText(e));
+        return;
+    }
+    SetModalResult(core::mrOk);
+}
+
+int ShowSetupEditor(QWidget* owner, QString& ioActiveSetup, core::TSetupChangedDataSet& changed, bool& employerChanged,
+                    const QString& details, const QString& screenInfo)
+{
+    TfrmSetup editor(owner);
+    editor.SetInitialSetup(ioActiveSetup);
+    editor.SetSetupDetails(details);
+    editor.SetSetupScreenInfo(screenInfo);
+    const int result = core::ShowModalWithBackground(&editor);
+    if (result == core::mrOk) {
+        changed = editor.SetupChangedDataSet();
+        employerChanged = editor.EmployerChanged();
+        ioActiveSetup = editor.ActiveSetup();
+    }
+    return result;
+}
+
+} // namespace qarn::settings

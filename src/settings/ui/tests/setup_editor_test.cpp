@@ -1,0 +1,133 @@
+// The configuration editor window offscreen with two pages: tree, header, page switching, OK and
+// Cancel through the modal display.
+#include "settings/ui/setup_editor.h"
+
+#include "core/ui/modal_result.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::settings {
+namespace {
+
+int saves = 0;
+
+class PageOne : public TfrmSetupBase {
+public:
+    QARN_SETUP_FORM(PageOne)
+    using TfrmSetupBase::TfrmSetupBase;
+    static QString ClassCalculatorName() { return QStringLiteral("First Page"); }
+    static bool ClassDefault() { return true; }
+    void LoadSettings() override {}
+    void SaveSettings() override { ++saves; }
+};
+
+class PageTwo : public TfrmSetupBase {
+public:
+    QARN_SETUP_FORM(PageTwo)
+    using TfrmSetupBase::TfrmSetupBase;
+    static QString ClassCalculatorName() { return QStringLiteral("Smoke:Second"); }
+    void LoadSettings() override { SetupDataChanged(core::TSetupChangedData::scdWordList); }
+    void SaveSettings() override { ++saves; }
+};
+
+std::vector<TSetupFormClass> twoPages()
+{
+    return {PageOne::ClassInfo(), PageTwo::ClassInfo()};
+}
+
+TEST(SetupEditor, ShowsTheTreeAndSwitchesPages)
+{
+    TfrmSetup editor(nullptr, twoPages());
+    editor.SetFocusDelay(0);
+    editor.SetInitialSetup(QStringLiteral("smoke:second"));
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), "Larkspur Income Navigator Configuration Editor");
+    EXPECT_EQ(editor.Tree()->headerItem()->text(0), "Navigator");
+    ASSERT_EQ(editor.Tree()->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = editor.Tree()->topLevelItem(0);
+    QTreeWidgetItem* smoke = editor.Tree()->topLevelItem(1);
+    EXPECT_EQ(first->text(0), "First Page");
+    EXPECT_EQ(smoke->text(0), "Smoke");
+    EXPECT_TRUE(smoke->isExpanded());
+    EXPECT_EQ(editor.Tree()->currentItem(), smoke->child(0));
+    EXPECT_EQ(editor.HeaderText(), "Smoke: Second");
+    EXPECT_NE(dynamic_cast<PageTwo*>(editor.PageArea()), nullptr);
+    // Loading reported a change, but the editor starts counting once it is shown.
+    EXPECT_TRUE(editor.SetupChangedDataSet().isEmpty());
+
+    editor.Tree()->setCurrentItem(first);
+    EXPECT_EQ(editor.ActiveSetup(), "First Page");
+    EXPECT_EQ(editor.HeaderText(), "First Page");
+    EXPECT_NE(dynamic_cast<PageOne*>(editor.PageArea()), nullptr);
+    editor.Tree()->setCurrentItem(smoke); // moving down onto the category opens its page
+    EXPECT_EQ(editor.ActiveSetup(), "Smoke:Second");
+    EXPECT_EQ(editor.Tree()->currentItem(), smoke->child(0));
+}
+
+TEST(SetupEditor, FocusReportIsDelayed)
+{
+    TfrmSetup editor(nullptr, twoPages());
+    editor.show();
+    ASSERT_EQ(editor.ActiveSetup(), "First Page"); // the default page
+    editor.SetFocusDelay(50);
+    editor.Tree()->setCurrentItem(editor.Tree()->topLevelItem(1));
+    EXPECT_EQ(editor.ActiveSetup(), "First Page");
+    for (int i = 0; i < 100 && editor.ActiveSetup() == "First Page"; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(editor.ActiveSetup(), "Smoke:Second");
+}
+
+// Presses a button of the modal editor once its loop runs.
+void pressLater(const char* buttonName, QString visitFirst = {})
+{
+    QTimer::singleShot(0, [buttonName, visitFirst] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* editor = dynamic_cast<TfrmSetup*>(w);
+            if (!editor || !editor->isVisible())
+                continue;
+            if (!visitFirst.isEmpty()) {
+                editor->SetFocusDelay(0);
+                const auto items = editor->Tree()->findItems(visitFirst, Qt::MatchExactly | Qt::MatchRecursive);
+                editor->Tree()->setCurrentItem(items.value(0));
+            }
+            editor->findChild<QPushButton*>(QString::fromLatin1(buttonName))->click();
+        }
+    });
+}
+
+TEST(SetupEditor, OKSavesTheVisitedPagesAndAnswersTheLastPage)
+{
+    saves = 0;
+    // The global registry holds whatever else the program registered; the function shows it all.
+    RegisterSetupForm(PageOne::ClassInfo());
+    RegisterSetupForm(PageTwo::ClassInfo());
+    QString active;
+    core::TSetupChangedDataSet changed;
+    bool employer = true;
+    pressLater("btnOK", "Second");
+    EXPECT_EQ(ShowSetupEditor(nullptr, active, changed, employer), core::mrOk);
+    EXPECT_EQ(active, "Smoke:Second");
+    EXPECT_EQ(changed, core::TSetupChangedDataSet{core::TSetupChangedData::scdWordList});
+    EXPECT_FALSE(employer);
+    EXPECT_EQ(saves, 2);
+
+    saves = 0;
+    active = "First Page";
+    changed.clear();
+    pressLater("btnCancel", "Second");
+    EXPECT_EQ(ShowSetupEditor(nullptr, active, changed, employer), core::mrCancel);
+    EXPECT_EQ(active, "First Page");
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(saves, 0);
+}
+
+} // namespace
+} // namespace qarn::settings
