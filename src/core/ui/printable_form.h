@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ui/base_form.h"
+#include "core/ui/report_graphics.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -15,7 +16,6 @@ namespace qarn::reports {
 class TQARNCalculatorReports;
 class TSelectedReport;
 class TSelectedReports;
-class TQARNReportGraphics;
 } // namespace qarn::reports
 
 namespace qarn::core {
@@ -68,7 +68,7 @@ public:
     virtual void BeforePrint(QObject* sender, TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
                              TQARNReportInfoProc getReportInfo) {}
     virtual void AfterPrint(QObject* sender) {}
-    virtual void GetReportGraphics(reports::TQARNReportGraphics& graphics) = 0;
+    virtual void GetReportGraphics(TQARNReportGraphics& graphics) = 0;
     virtual void CheckSelectedReports(QObject* sender, const QString& reportType, const reports::TSelectedReport& report,
                                       reports::TSelectedReports& selected) {}
     virtual void SelectedReportsChanged(reports::TSelectedReports& selected) {}

@@ -44,7 +44,7 @@ public:
     }
     void RequestPrint(QObject*) override {}
     bool PreparePrint() override { return false; }
-    void GetReportGraphics(reports::TQARNReportGraphics&) override {}
+    void GetReportGraphics(core::TQARNReportGraphics&) override {}
     void LoadClient(bool&) override { journal.calls << Class()->ShortName + QStringLiteral(".LoadClient"); }
     bool DataChanged() const override { return journal.changed; }
     void BeforeSave() override { journal.calls << Class()->ShortName + QStringLiteral(".BeforeSave"); }
