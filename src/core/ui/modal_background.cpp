@@ -5,33 +5,63 @@
 #include <QDialog>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 #include <memory>
+#include <optional>
 
 namespace qarn::core {
 namespace {
 
 ModalDisplayOptions options;
+std::function<ModalDisplayOptions()> optionsSource;
 QPointer<QWidget> backdropHost;
+
+// Puts the transient parent of the window back as it was, also when the modal loop throws.
+class PopupParent {
+public:
+    PopupParent(QWidget* window, QWidget* backdrop)
+    {
+        window->winId(); // the native window must exist to carry a transient parent
+        window_ = window->windowHandle();
+        backdrop->winId();
+        if (window_) {
+            old_ = window_->transientParent();
+            window_->setTransientParent(backdrop->windowHandle());
+        }
+    }
+    ~PopupParent()
+    {
+        if (window_)
+            window_->setTransientParent(old_);
+    }
+    PopupParent(const PopupParent&) = delete;
+    PopupParent& operator=(const PopupParent&) = delete;
+
+private:
+    QPointer<QWindow> window_;
+    QPointer<QWindow> old_;
+};
 
 template <typename Show>
 int showBehindBackdrop(QWidget* window, Show show)
 {
+    const ModalDisplayOptions current = GetModalDisplayOptions();
     std::unique_ptr<TfrmModalBackground> backdrop;
     if (backdropHost && backdropHost->isVisible()) {
         backdrop = std::make_unique<TfrmModalBackground>(backdropHost);
-        if (!options.dimBackground)
+        if (!current.dimBackground)
             backdrop->SetAlphaBlendValue(0);
-        backdrop->show();
     }
-    QWidget* oldParent = window->parentWidget();
-    const Qt::WindowFlags oldFlags = window->windowFlags();
-    const bool reparent = options.setPopupMode && backdrop && oldParent == nullptr;
-    if (reparent)
-        window->setParent(backdrop.get(), oldFlags | Qt::Window);
-    const int result = show();
-    if (reparent)
-        window->setParent(oldParent, oldFlags);
-    return result;
+    std::optional<PopupParent> popup;
+    if (backdrop && current.setPopupMode) {
+        // A change of window flags would recreate the native window and drop the parent.
+        if (!window->isWindow())
+            window->setWindowFlag(Qt::Window, true);
+        popup.emplace(window, backdrop.get());
+    }
+    if (backdrop)
+        backdrop->show();
+    return show();
 }
 
 } // namespace
@@ -69,9 +99,14 @@ void SetModalDisplayOptions(const ModalDisplayOptions& o)
     options = o;
 }
 
+void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source)
+{
+    optionsSource = std::move(source);
+}
+
 ModalDisplayOptions GetModalDisplayOptions()
 {
-    return options;
+    return optionsSource ? optionsSource() : options;
 }
 
 void SetModalBackdropHost(QWidget* mainWindow)

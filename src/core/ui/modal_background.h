@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QDialog;
 
@@ -28,19 +29,25 @@ private:
     int alpha_ = kAlphaBlendValue;
 };
 
-// The "System" choices the modal display reads; the shell keeps them in step with the settings.
+// The "System" choices the modal display reads (DimBackgroundForModals, SetPopupMode); the
+// defaults are the settings' own.
 struct ModalDisplayOptions {
     bool dimBackground = true;
-    bool setPopupMode = false;
+    bool setPopupMode = true;
 };
 void SetModalDisplayOptions(const ModalDisplayOptions& options);
+// The source asked at every modal display, so that a change on the setup page applies to the
+// next dialog; without one, the options last set apply.
+void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source);
 ModalDisplayOptions GetModalDisplayOptions();
 
 // The window backdrops cover; the shell sets its main window here.
 void SetModalBackdropHost(QWidget* mainWindow);
 QWidget* ModalBackdropHost();
 
-// Shows the form modally behind a fresh backdrop and returns its modal result (1 = OK).
+// Shows the form modally behind a fresh backdrop and returns its modal result (1 = OK). With
+// setPopupMode the backdrop becomes the form's transient parent while it is shown, so that the
+// form stays above it; the backdrop is removed and the parent restored also when showing fails.
 int ShowModalWithBackground(TQARNBaseForm* form);
 int ShowModalWithBackground(QDialog* dialog);
 
