@@ -95,6 +95,7 @@ IXpbBuilder* buildDpb(const AttachOptions& options, bool forCreate)
             dpb->insertInt(st.get(), isc_dpb_page_size, options.pageSize);
             st.check();
         }
+        add(isc_dpb_set_db_charset, options.defaultCharset);
     }
     return dpb;
 }

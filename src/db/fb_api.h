@@ -46,6 +46,7 @@ struct AttachOptions {
     QString charset;
     int sqlDialect = 1;
     int pageSize = 0; // create only
+    QString defaultCharset; // create only: the database's default character set, empty for NONE
     QString config;   // per-attachment configuration lines (isc_dpb_config)
     int forcedWrites = -1; // 0 or 1 sets the database's forced-writes flag; -1 leaves it
 };

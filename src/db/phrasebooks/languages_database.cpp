@@ -2,11 +2,9 @@
 
 #include "core/errors.h"
 #include "core/program_folders.h"
+#include "db/db_statement.h"
+#include "db/db_transaction.h"
 #include "db/phrasebooks/book_text.h"
-
-#include <firebird/Interface.h>
-#include "db/phrasebooks/fb_message.h"
-#include <ibase.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,75 +12,7 @@
 
 namespace qarn::db {
 
-using namespace Firebird;
-
-struct TdmLanguages::Impl {
-    IMaster* master = fb_get_master_interface();
-    IStatus* status = master->getStatus();
-    ThrowStatusWrapper st{status};
-    IProvider* provider = master->getDispatcher();
-    IAttachment* attachment = nullptr;
-
-    ~Impl()
-    {
-        close();
-        provider->release();
-        status->dispose();
-    }
-    void close()
-    {
-        if (!attachment)
-            return;
-        try {
-            attachment->detach(&st);
-        } catch (const FbException&) {
-            attachment->release();
-        }
-        attachment = nullptr;
-    }
-    static QString text(const FbException& e)
-    {
-        char buffer[1024];
-        fb_get_master_interface()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
-        return QString::fromLocal8Bit(buffer);
-    }
-};
-
-namespace {
-
-// Commits on success, rolls back when the scope is left by an exception.
-class ReadTransaction {
-public:
-    ReadTransaction(IAttachment* att, ThrowStatusWrapper& st) : st_(st)
-    {
-        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
-        tra_ = att->startTransaction(&st_, sizeof tpb, tpb);
-    }
-    ~ReadTransaction()
-    {
-        if (!tra_)
-            return;
-        try {
-            tra_->rollback(&st_);
-        } catch (const FbException&) {
-            tra_->release();
-        }
-    }
-    ITransaction* get() const { return tra_; }
-    void commit()
-    {
-        tra_->commit(&st_);
-        tra_ = nullptr;
-    }
-
-private:
-    ThrowStatusWrapper& st_;
-    ITransaction* tra_ = nullptr;
-};
-
-} // namespace
-
-TdmLanguages::TdmLanguages() : impl_(std::make_unique<Impl>())
+TdmLanguages::TdmLanguages()
 {
     params_.databasePath = QDir(core::GetProgramDataDir()).filePath(QString::fromLatin1(LanguagesDatabaseFileName));
     params_.sqlDialect = 3;
@@ -94,104 +24,69 @@ void TdmLanguages::SetConnection(const settings::ConnectionParams& params)
 {
     params_ = params;
     params_.sqlDialect = 3;
-    impl_->close();
+    FConnection.Disconnect();
 }
 
 void TdmLanguages::OpenConnection(bool aReOpen)
 {
-    if (impl_->attachment && !aReOpen)
+    if (FConnection.Connected() && !aReOpen)
         return;
-    impl_->close();
-    try {
-        IXpbBuilder* dpb = impl_->master->getUtilInterface()->getXpbBuilder(&impl_->st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&impl_->st, isc_dpb_user_name, params_.user.toUtf8().constData());
-        if (!params_.password.isEmpty())
-            dpb->insertString(&impl_->st, isc_dpb_password, params_.password.toUtf8().constData());
-        dpb->insertInt(&impl_->st, isc_dpb_sql_dialect, 3);
-        dpb->insertString(&impl_->st, isc_dpb_lc_ctype, "UTF8");
-        const QByteArray name = QFile::encodeName(params_.connectionString());
-        try {
-            impl_->attachment = impl_->provider->attachDatabase(&impl_->st, name.constData(), dpb->getBufferLength(&impl_->st), dpb->getBuffer(&impl_->st));
-        } catch (...) {
-            dpb->dispose();
-            throw;
-        }
-        dpb->dispose();
-    } catch (const FbException& e) {
-        throw core::EQARNError(Impl::text(e));
-    }
+    FConnection.Disconnect();
+    FConnection.DatabaseName = params_.connectionString();
+    FConnection.Options.user = params_.user;
+    FConnection.Options.password = params_.password;
+    FConnection.Options.role = params_.role;
+    // The phrase texts are UTF-8 columns, whatever character set the client database uses.
+    FConnection.Options.charset = QStringLiteral("UTF8");
+    FConnection.Options.sqlDialect = 3;
+    FConnection.Connect();
 }
 
+// Each query runs in a read-only transaction of its own; leaving by an exception rolls it back.
 void TdmLanguages::GetLanguages(TLanguageList& aList)
 {
     OpenConnection();
     aList.Clear();
-    try {
-        ReadTransaction tra(impl_->attachment, impl_->st);
-        FbMessage row(impl_->st, {{FbMessage::Kind::Integer, 0}, {FbMessage::Kind::Text, 240}});
-        IResultSet* rs = impl_->attachment->openCursor(&impl_->st, tra.get(), 0, "select ID, Name\nfrom Languages", 3, nullptr, nullptr, row.metadata(), nullptr, 0);
-        while (rs->fetchNext(&impl_->st, row.data()) == IStatus::RESULT_OK)
-            aList.Add(row.integer(0), row.isNull(1) ? QString() : row.text(1));
-        rs->close(&impl_->st);
-        tra.commit();
-    } catch (const FbException& e) {
-        throw core::EQARNError(Impl::text(e));
-    }
+    TDBTransaction tx(FConnection, true);
+    TDBCursor q(FConnection, &tx, QStringLiteral("select ID, Name\nfrom Languages"));
+    for (q.First(); !q.Eof(); q.Next())
+        aList.Add(q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("Name")).AsString());
+    q.Close();
+    tx.Commit();
 }
 
 void TdmLanguages::GetBooks(TBooks& aBooks, bool aLoadInvisible)
 {
     OpenConnection();
     aBooks.Clear();
-    try {
-        ReadTransaction tra(impl_->attachment, impl_->st);
-        FbMessage row(impl_->st, {{FbMessage::Kind::Integer, 0}, {FbMessage::Kind::Text, 240}, {FbMessage::Kind::Integer, 0}, {FbMessage::Kind::Boolean, 0}});
-        IResultSet* rs = impl_->attachment->openCursor(&impl_->st, tra.get(), 0, "select ID, BookType, Language, Visible\nfrom Books", 3, nullptr, nullptr, row.metadata(), nullptr, 0);
-        while (rs->fetchNext(&impl_->st, row.data()) == IStatus::RESULT_OK) {
-            const bool visible = !row.isNull(3) && row.boolean(3);
-            if (aLoadInvisible || visible)
-                aBooks.Add(row.integer(0), row.text(1), visible, row.integer(2));
-        }
-        rs->close(&impl_->st);
-        tra.commit();
-    } catch (const FbException& e) {
-        throw core::EQARNError(Impl::text(e));
+    TDBTransaction tx(FConnection, true);
+    TDBCursor q(FConnection, &tx, QStringLiteral("select ID, BookType, Language, Visible\nfrom Books"));
+    for (q.First(); !q.Eof(); q.Next()) {
+        const bool visible = q.FieldByName(QStringLiteral("Visible")).AsBoolean();
+        if (aLoadInvisible || visible)
+            aBooks.Add(q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("BookType")).AsString(),
+                       visible, q.FieldByName(QStringLiteral("Language")).AsInteger());
     }
+    q.Close();
+    tx.Commit();
 }
 
 bool TdmLanguages::LoadBookData(TBook& aBook)
 {
     OpenConnection();
-    try {
-        ReadTransaction tra(impl_->attachment, impl_->st);
-        FbMessage in(impl_->st, {{FbMessage::Kind::Integer, 0}});
-        FbMessage out(impl_->st, {{FbMessage::Kind::Blob, 0}});
-        in.setInteger(0, aBook.ID());
-        IResultSet* rs = impl_->attachment->openCursor(&impl_->st, tra.get(), 0, "Select BookData from Books where ID = ?", 3, in.metadata(), in.data(), out.metadata(), nullptr, 0);
-        const bool found = rs->fetchNext(&impl_->st, out.data()) == IStatus::RESULT_OK;
-        QByteArray bytes;
-        if (found && !out.isNull(0)) {
-            IBlob* blob = impl_->attachment->openBlob(&impl_->st, tra.get(), out.blob(0), 0, nullptr);
-            char buffer[16384];
-            for (;;) {
-                unsigned got = 0;
-                const int rc = blob->getSegment(&impl_->st, sizeof buffer, buffer, &got);
-                if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT)
-                    bytes.append(buffer, got);
-                else
-                    break;
-            }
-            blob->close(&impl_->st);
-        }
-        rs->close(&impl_->st);
-        tra.commit();
-        if (!found)
-            return false;
-        aBook.SetLoaded(ParseBookText(bytes));
-        return true;
-    } catch (const FbException& e) {
-        throw core::EQARNError(Impl::text(e));
-    }
+    TDBTransaction tx(FConnection, true);
+    TDBCursor q(FConnection, &tx, QStringLiteral("Select BookData from Books where ID = :BookID"));
+    q.ParamByName(QStringLiteral("BookID")).SetAsInteger(aBook.ID());
+    q.First();
+    const bool found = !q.Eof();
+    // The blob's own bytes: the book text names its encoding by its byte-order mark.
+    const QByteArray bytes = found ? q.FieldByName(QStringLiteral("BookData")).bytes : QByteArray();
+    q.Close();
+    tx.Commit();
+    if (!found)
+        return false;
+    aBook.SetLoaded(ParseBookText(bytes));
+    return true;
 }
 
 TdmLanguages& dmLanguages()

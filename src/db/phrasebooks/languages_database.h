@@ -1,10 +1,9 @@
 // The phrase-book database (LKPLanguages.FDB, dialect 3) on a connection of its own.
 #pragma once
 
+#include "db/db_connection.h"
 #include "db/phrasebooks/multilingual.h"
 #include "settings/connection_params.h"
-
-#include <memory>
 
 namespace qarn::db {
 
@@ -16,7 +15,7 @@ public:
     // Where the database is; the default is LKPLanguages.FDB in the program-data folder.
     void SetConnection(const settings::ConnectionParams& params);
     const settings::ConnectionParams& Connection() const { return params_; }
-    // Opens the connection (again, with aReOpen); throws the engine's error as EQARNError.
+    // Opens the connection (again, with aReOpen); throws the engine's error (EDBServerError).
     void OpenConnection(bool aReOpen = false);
 
     void GetLanguages(TLanguageList& aList) override;
@@ -24,8 +23,8 @@ public:
     bool LoadBookData(TBook& aBook) override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    // Separate from the client database's connection: the phrase books have a file of their own.
+    TDBConnection FConnection;
     settings::ConnectionParams params_;
 };
 

@@ -2,6 +2,9 @@
 // shipped database read through the engine.
 #include "core/date_time.h"
 #include "core/errors.h"
+#include "db/db_connection.h"
+#include "db/db_statement.h"
+#include "db/db_transaction.h"
 #include "db/phrasebooks/book_text.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
@@ -134,4 +137,54 @@ TEST(LanguagesDatabase, MissingFileIsAClearError)
     db.SetConnection(params);
     TLanguageList list;
     EXPECT_THROW(db.GetLanguages(list), qarn::core::EQARNError);
+}
+
+// Rows added to a copy of the shipped database: an invisible book, and a book text in the
+// Windows code page (no byte-order mark) that must reach the parser byte for byte.
+TEST(LanguagesDatabase, InvisibleBooksCodePageTextsAndMissingRows)
+{
+    QTemporaryDir dir;
+    const QString installed = InstallLanguagesDatabase(dir.path());
+    {
+        TDBConnection conn;
+        conn.DatabaseName = installed;
+        conn.Options.user = "SYSDBA";
+        conn.Options.charset = "UTF8";
+        conn.Connect();
+        TDBTransaction tx(conn);
+        TDBStatement ins(conn, &tx, "insert into Books (ID, BookType, Language, Visible, BookData)\n"
+                                    "values (:ID, :BookType, 16, :Visible, :BookData)");
+        const struct { int id; const char* type; bool visible; QByteArray text; } rows[] = {
+            {100, "Hidden", false, "Secret|yes"},
+            {101, "CodePage", true, "A\xF1o|ma\xF1" "ana"},
+        };
+        for (const auto& row : rows) {
+            ins.ParamByName("ID").SetAsInteger(row.id);
+            ins.ParamByName("BookType").SetAsString(row.type);
+            ins.ParamByName("Visible").SetVariant(qarn::core::Variant(row.visible));
+            ins.ParamByName("BookData").SetAsBytes(row.text);
+            ins.Execute();
+        }
+        tx.Commit();
+    }
+    TdmLanguages db;
+    qarn::settings::ConnectionParams params;
+    params.databasePath = installed;
+    db.SetConnection(params);
+
+    TMultilingual m(db);
+    EXPECT_EQ(m.Books().GetBookID("Hidden", "English"), -1) << "only visible books are listed";
+    EXPECT_EQ(m.GetValueInBook("CodePage", QString::fromUtf8("Año")), QString::fromUtf8("mañana"));
+
+    db.OpenConnection(true);
+    TLanguageList languages;
+    db.GetLanguages(languages);
+    TBooks all(&languages);
+    db.GetBooks(all, true);
+    ASSERT_NE(all.GetBook("Hidden", "English"), nullptr);
+    EXPECT_FALSE(all.GetBook("Hidden", "English")->Visible());
+
+    TBook gone(999, "General", true, 16);
+    EXPECT_FALSE(db.LoadBookData(gone)) << "a book whose row is gone";
+    EXPECT_FALSE(gone.DataLoaded());
 }

@@ -1,8 +1,9 @@
 // Build step: makes the phrase-book database from the book texts in data/books
 // (<language id>_<book type>.txt, UTF-8) so the program ships it ready to open.
-#include <firebird/Interface.h>
-#include "db/phrasebooks/fb_message.h"
-#include <ibase.h>
+#include "core/errors.h"
+#include "db/db_connection.h"
+#include "db/db_statement.h"
+#include "db/db_transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-using namespace Firebird;
+using namespace qarn::db;
 
 namespace {
 
@@ -20,11 +21,59 @@ struct Language {
 };
 const Language kLanguages[] = {{16, "English"}, {13, "Spanish"}};
 
-QString statusText(const FbException& e)
+// Fills the new database; false after a message when a book file cannot be read.
+bool fill(TDBConnection& conn, const QDir& books)
 {
-    char buffer[1024];
-    fb_get_master_interface()->getUtilInterface()->formatStatus(buffer, sizeof buffer, e.getStatus());
-    return QString::fromLocal8Bit(buffer);
+    TDBTransaction tx(conn, false);
+    const char* ddl[] = {
+        "create table Languages (ID integer not null primary key, Name varchar(60) character set UTF8 not null)",
+        "create table Books (ID integer not null primary key, BookType varchar(60) character set UTF8 not null, "
+        "Language integer not null references Languages(ID), Visible boolean default true not null, "
+        "BookData blob sub_type text character set none)",
+        "create generator GEN_BOOK_ID",
+    };
+    for (const char* sql : ddl)
+        TDBStatement(conn, &tx, QString::fromLatin1(sql)).Execute();
+    // The tables must exist before rows go in; the transaction starts again on the next use.
+    tx.Commit();
+
+    TDBStatement lang(conn, &tx, QStringLiteral("insert into Languages (ID, Name) values (:ID, :Name)"));
+    for (const Language& l : kLanguages) {
+        lang.ParamByName(QStringLiteral("ID")).SetAsInteger(l.id);
+        lang.ParamByName(QStringLiteral("Name")).SetAsString(QString::fromUtf8(l.name));
+        lang.Execute();
+    }
+
+    TDBStatement book(conn, &tx,
+                      QStringLiteral("insert into Books (ID, BookType, Language, Visible, BookData)\n"
+                                     "values (:ID, :BookType, :Language, true, :BookData)"));
+    int nextId = 1;
+    const QFileInfoList files = books.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QString stem = file.completeBaseName();
+        const int underscore = stem.indexOf(QLatin1Char('_'));
+        bool ok = false;
+        const int language = stem.left(underscore).toInt(&ok);
+        if (underscore < 1 || !ok) {
+            std::fprintf(stderr, "skipping %s: name must be <language>_<type>.txt\n", qPrintable(file.fileName()));
+            continue;
+        }
+        QFile in(file.filePath());
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file.filePath()));
+            return false;
+        }
+        QByteArray text = in.readAll();
+        if (!text.startsWith("\xEF\xBB\xBF"))
+            text.prepend("\xEF\xBB\xBF"); // the reader picks the encoding from the mark
+        book.ParamByName(QStringLiteral("ID")).SetAsInteger(nextId++);
+        book.ParamByName(QStringLiteral("BookType")).SetAsString(stem.mid(underscore + 1));
+        book.ParamByName(QStringLiteral("Language")).SetAsInteger(language);
+        book.ParamByName(QStringLiteral("BookData")).SetAsBytes(text);
+        book.Execute();
+    }
+    tx.Commit();
+    return true;
 }
 
 } // namespace
@@ -41,79 +90,24 @@ int main(int argc, char** argv)
     const QString partial = output + QStringLiteral(".part");
     QFile::remove(partial);
 
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    IProvider* provider = master->getDispatcher();
+    bool filled = false;
     try {
-        IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
-        dpb->insertInt(&st, isc_dpb_page_size, 4096);
-        dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        IAttachment* att = provider->createDatabase(&st, QFile::encodeName(partial).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        dpb->dispose();
-
-        ITransaction* tra = att->startTransaction(&st, 0, nullptr);
-        const char* ddl[] = {
-            "create table Languages (ID integer not null primary key, Name varchar(60) character set UTF8 not null)",
-            "create table Books (ID integer not null primary key, BookType varchar(60) character set UTF8 not null, "
-            "Language integer not null references Languages(ID), Visible boolean default true not null, "
-            "BookData blob sub_type text character set none)",
-            "create generator GEN_BOOK_ID",
-        };
-        for (const char* sql : ddl)
-            att->execute(&st, tra, 0, sql, 3, nullptr, nullptr, nullptr, nullptr);
-        tra->commitRetaining(&st);
-
-        qarn::db::FbMessage lang(st, {{qarn::db::FbMessage::Kind::Integer, 0}, {qarn::db::FbMessage::Kind::Text, 240}});
-        for (const Language& l : kLanguages) {
-            lang.clear();
-            lang.setInteger(0, l.id);
-            lang.setText(1, l.name);
-            att->execute(&st, tra, 0, "insert into Languages (ID, Name) values (?, ?)", 3, lang.metadata(), lang.data(), nullptr, nullptr);
-        }
-
-        using Kind = qarn::db::FbMessage::Kind;
-        qarn::db::FbMessage book(st, {{Kind::Integer, 0}, {Kind::Text, 240}, {Kind::Integer, 0}, {Kind::Blob, 0}});
-        int nextId = 1;
-        const QFileInfoList files = books.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-        for (const QFileInfo& file : files) {
-            const QString stem = file.completeBaseName();
-            const int underscore = stem.indexOf(QLatin1Char('_'));
-            bool ok = false;
-            const int language = stem.left(underscore).toInt(&ok);
-            if (underscore < 1 || !ok) {
-                std::fprintf(stderr, "skipping %s: name must be <language>_<type>.txt\n", qPrintable(file.fileName()));
-                continue;
-            }
-            QFile in(file.filePath());
-            if (!in.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(file.filePath()));
-                return 1;
-            }
-            QByteArray text = in.readAll();
-            if (!text.startsWith("\xEF\xBB\xBF"))
-                text.prepend("\xEF\xBB\xBF"); // the reader picks the encoding from the mark
-            book.clear();
-            book.setInteger(0, nextId++);
-            book.setText(1, stem.mid(underscore + 1).toUtf8());
-            book.setInteger(2, language);
-            IBlob* blob = att->createBlob(&st, tra, book.blob(3), 0, nullptr);
-            for (qsizetype pos = 0; pos < text.size(); pos += 32000)
-                blob->putSegment(&st, static_cast<unsigned>(std::min<qsizetype>(32000, text.size() - pos)), text.constData() + pos);
-            blob->close(&st);
-            att->execute(&st, tra, 0, "insert into Books (ID, BookType, Language, Visible, BookData) values (?, ?, ?, true, ?)", 3,
-                         book.metadata(), book.data(), nullptr, nullptr);
-        }
-        tra->commit(&st);
-        att->detach(&st);
-    } catch (const FbException& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(statusText(e)));
+        TDBConnection conn;
+        conn.DatabaseName = partial;
+        conn.Options.user = QStringLiteral("SYSDBA");
+        conn.Options.charset = QStringLiteral("UTF8");
+        conn.Options.defaultCharset = QStringLiteral("UTF8");
+        conn.Options.sqlDialect = 3;
+        conn.CreateDatabase(4096);
+        filled = fill(conn, books);
+        conn.Disconnect();
+    } catch (const qarn::core::EQARNError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+    }
+    if (!filled) {
         QFile::remove(partial);
         return 1;
     }
-    provider->release();
     QFile::remove(output);
     if (!QFile::rename(partial, output)) {
         std::fprintf(stderr, "cannot move %s into place\n", qPrintable(partial));
