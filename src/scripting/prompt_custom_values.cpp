@@ -139,6 +139,7 @@ QString TCustomPromptData::GetCaptionValue(const core::Variant& v) const
 
 TCustomPromptData* TCustomPromptDatas::Add(TCustomPromptDef* aDef)
 {
+    RequireObject(aDef, "TCustomPromptDef");
     if (TCustomPromptData* d = GetByName(aDef->Name)) {
         d->PromptDef = aDef;
         return d;
@@ -208,9 +209,9 @@ bool TCustomQuestionAnswerValue::Checked() const
     return a && a->Checked;
 }
 
-const TPromptConfigQuestionDefAnswer* TCustomQuestionAnswerValue::Answer() const
+TPromptConfigQuestionDefAnswer* TCustomQuestionAnswerValue::Answer() const
 {
-    if (const auto* a = Question->Answers.ByID(answerID_)) return a;
+    if (auto* a = Question->Answers.ByID(answerID_)) return a;
     return Question->Answers.DefaultAnswer();
 }
 
@@ -222,6 +223,7 @@ QString TCustomQuestionAnswerValue::Notation() const
 
 TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::Add(const TPromptConfigQuestionDef* aQuestion)
 {
+    RequireObject(aQuestion, "TPromptConfigQuestionDef");
     if (TCustomQuestionAnswerValue* v = ByQuestionID(aQuestion->QuestionID)) return v;
     items_.push_back(std::make_unique<TCustomQuestionAnswerValue>(aQuestion));
     return items_.back().get();

@@ -70,14 +70,14 @@ private:
 class TCustomQuestionAnswerValue {
 public:
     explicit TCustomQuestionAnswerValue(const TPromptConfigQuestionDef* aQuestion)
-        : Question(aQuestion), answerID_(aQuestion->Answers.DefaultAnswerID()) {}
+        : Question(&RequireObject(aQuestion, "TPromptConfigQuestionDef")), answerID_(aQuestion->Answers.DefaultAnswerID()) {}
     void Assign(const TCustomQuestionAnswerValue& other) { answerID_ = other.answerID_; }
     void Assign(const TCustomQuestionAnswerValue* aItem) { Assign(RequireObject(aItem, "TCustomQuestionAnswerValue")); }
     int AnswerID() const { return answerID_; }
     void SetAnswerID(int aID);
     void SetChecked(bool aChecked);
     bool Checked() const;
-    const TPromptConfigQuestionDefAnswer* Answer() const;
+    TPromptConfigQuestionDefAnswer* Answer() const;
     QString Notation() const;
     bool HasNotation() const { return !Notation().isEmpty(); }
     QString QuestionName() const { return Question->Name; }

@@ -2,6 +2,7 @@
 #include "scripting/tms_scripted_units.h"
 
 #include "platform/script/platform_libraries.h"
+#include "scripting/prompt_custom_libraries.h"
 #include "scripting/scripted_functions.h"
 
 #include <deque>
@@ -66,6 +67,7 @@ void RegisterScriptLibraries()
     done = true;
     RegisterPlatformLibraries();
     RegisterScriptedFunctionsLibrary();
+    RegisterPromptCustomLibraries();
     auto& list = TatLibraryList::Instance();
     for (const QString& name : startupOrder()) {
         // System is the engine's own unit: every engine has it without asking.

@@ -146,6 +146,15 @@ struct ArgInfo<std::tuple<A...>> {
     }
 };
 
+// Stores a by-reference argument back; only those need the conversion back to a script value
+// (a const object argument has none).
+template <class A>
+void writeBack(TatVirtualMachine& vm, int pos, Plain<A>& local)
+{
+    if constexpr (isOutRef<A>) vm.SetInputArg(pos, Conv<Plain<A>>::to(vm, local));
+    else (void)vm, (void)pos, (void)local;
+}
+
 // Calls F with arguments [first, first + n) of the call converted to their host types; by-
 // reference arguments are written back.
 template <auto F, class Obj, class... A, std::size_t... I>
@@ -162,7 +171,7 @@ void invoke(TatVirtualMachine& vm, Obj* obj, std::tuple<A...>*, std::index_seque
         if constexpr (Fn<decltype(F)>::member) vm.ReturnOutputArg(Conv<Plain<R>>::to(vm, (obj->*F)(std::get<I>(locals)...)));
         else vm.ReturnOutputArg(Conv<Plain<R>>::to(vm, F(std::get<I>(locals)...)));
     }
-    ((isOutRef<A> ? vm.SetInputArg(first + static_cast<int>(I), Conv<Plain<A>>::to(vm, std::get<I>(locals))) : void()), ...);
+    (writeBack<A>(vm, first + static_cast<int>(I), std::get<I>(locals)), ...);
 }
 
 template <auto F>
