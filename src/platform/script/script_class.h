@@ -51,6 +51,7 @@ struct TatProperty {
     const TatClass* PropClass = nullptr;
     bool IsClassProp = false;
     int IndexCount = 0;
+    bool IsEvent = false; // a published event: scripts assign routines (@Handler) to it
 };
 
 // One script class; linked to the script class of its host parent so members of ancestors

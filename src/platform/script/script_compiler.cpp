@@ -753,11 +753,18 @@ StmtP Compiler::parseIdentStatement()
         }
     }
     ExprP e = parseDesignator();
-    if (peek().kind == Tok::Assign && peek(1).kind == Tok::At && !dynamic_cast<MemberE*>(e.get()) &&
-        !dynamic_cast<WithE*>(e.get())) {
-        // Events are set through a published property of an object, nothing else.
+    if (peek().kind == Tok::Assign && peek(1).kind == Tok::At && !dynamic_cast<WithE*>(e.get())) {
+        // Events are set through a published event property of an object, nothing else.
         next();
-        parseExpr();
+        ExprP v = parseExpr();
+        if (auto* me = dynamic_cast<MemberE*>(e.get()); me && !me->hasArgs) {
+            auto s = std::make_unique<EventAssignS>();
+            at(s.get(), t);
+            e.release();
+            s->target.reset(me);
+            s->value = std::move(v);
+            return s;
+        }
         auto s = std::make_unique<RefusedEventS>();
         at(s.get(), t);
         return s;

@@ -391,6 +391,13 @@ struct RefusedEventS : Stmt {
     Flow exec(ExecContext& c) const override;
 };
 
+// obj.OnSomething := @Routine: allowed only when the property is a published event.
+struct EventAssignS : Stmt {
+    std::unique_ptr<MemberE> target;
+    ExprP value;
+    Flow exec(ExecContext& c) const override;
+};
+
 struct SetLengthS : Stmt {
     ExprP target;
     std::vector<ExprP> lengths;

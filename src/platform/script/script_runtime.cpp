@@ -890,4 +890,17 @@ Flow RefusedEventS::exec(ExecContext& c) const
     throw EScriptRuntime(QStringLiteral("Cannot set event without an instance and a published property name"));
 }
 
+Flow EventAssignS::exec(ExecContext& c) const
+{
+    c.line = line;
+    c.col = col;
+    Value o = target->obj->eval(c);
+    auto r = resolveTarget(c, o, target->name);
+    if (!lookup(r.cls, target->lower, target->cache) || !target->cache.prop || !target->cache.prop->IsEvent ||
+        target->hasIndexes)
+        throw EScriptRuntime(QStringLiteral("Cannot set event without an instance and a published property name"));
+    assignMember(c, o, target->lower, target->name, nullptr, value->eval(c), target->cache);
+    return Flow::Normal;
+}
+
 } // namespace qarn::script::detail

@@ -88,13 +88,18 @@ TEST(EventDispatch, AScriptHooksARoutineThroughAnEventProperty)
             d->Dispatch(args);
             amount = args[1].toDouble();
         };
-    });
+    }).IsEvent = true;
+    // A property that is no event takes no routine.
+    cls.DefineProp(QStringLiteral("Memo"), TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine&) {});
     TAccount acct;
     fx.engine->AddObject(QStringLiteral("Acct"), &acct);
     fx.engine->SetSourceCode(QStringLiteral(
         "procedure Halve(Sender: TObject; var aAmount: double);\nbegin\n  aAmount := aAmount / 2;\nend;\n"
-        "procedure Hook;\nbegin\n  Acct.OnRequest := @Halve;\nend;"));
+        "procedure Hook;\nbegin\n  Acct.OnRequest := @Halve;\nend;\n"
+        "procedure NotAnEvent;\nbegin\n  Acct.Memo := @Halve;\nend;"));
     fx.engine->ExecuteSubroutine(QStringLiteral("Hook"));
+    EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("NotAnEvent")), EScriptError);
+    EXPECT_EQ(fx.lastError, QStringLiteral("Cannot set event without an instance and a published property name"));
     EXPECT_EQ(acct.Request(100), 50.0);
 }
 
