@@ -25,8 +25,10 @@ inline QApplication& app()
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: tearing it down at exit after synthetic key events crashes in Qt's input
+    // device clean-up.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 class ConnEnv : public settings::test_support::SettingsFixture {
