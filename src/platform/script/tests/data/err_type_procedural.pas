@@ -1,0 +1,8 @@
+// error: compile: Procedural types are not supported in scripts @ 3,14
+type
+  TCallback = procedure(aValue: integer);
+
+function Test: integer;
+begin
+  Result := 0;
+end;
