@@ -1,4 +1,4 @@
-// error: compile: Procedural types are not supported in scripts @ 3,14
+// error: compile: Procedural types are not supported in scripts @ 3,15
 type
   TCallback = procedure(aValue: integer);
 
