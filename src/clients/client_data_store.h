@@ -20,6 +20,10 @@ class TDBAccess;
 class TDBDataset;
 } // namespace qarn::db
 
+namespace qarn::db::stored {
+class TBaseWords;
+} // namespace qarn::db::stored
+
 namespace qarn::clients {
 
 using core::TClientSpouse;
@@ -69,6 +73,8 @@ public:
     int ClientCount() const;
     int DBVersion() const;
     bool CheckDBEncrypted() const;
+    // The shared, loaded word list of that description (case ignored); null when none has it.
+    db::stored::TBaseWords* GetWordList(const QString& aValue) const;
 
     // --- agents and their settings ------------------------------------------------------
     // Without aLoginRequired the agent with the lowest id logs in, but only when that agent has
