@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QLegend>
+#include <algorithm>
 
 namespace qarn::core {
 
@@ -64,6 +65,7 @@ QAbstractAxis* LeftAxis(const QChart* chart)
 namespace {
 
 const char* const kFitsLeftAxisTitle = "qarnFitsLeftAxisTitle";
+constexpr int kTitleTextMargins = 2;
 
 void refreshLayout(QChart* chart)
 {
@@ -108,8 +110,14 @@ void FitLeftAxisTitle(QChart* chart, int height)
     int available = qRound(height * 0.9);
     const Qt::Alignment legendAt = chart->legend() ? chart->legend()->alignment() : Qt::Alignment();
     const qreal chartHeight = chart->size().height();
-    if ((legendAt == Qt::AlignTop || legendAt == Qt::AlignBottom) && chartHeight > 0)
-        available = qRound(height * chart->plotArea().height() / chartHeight);
+    const qreal plotHeight = chart->plotArea().height();
+    if (chartHeight > 0 && plotHeight > 0) {
+        if (legendAt == Qt::AlignTop || legendAt == Qt::AlignBottom)
+            available = qRound(height * plotHeight / chartHeight);
+        // Qt cuts a title line longer than its axis short with "...": at the given height the
+        // axis is as much longer or shorter as the chart (less the title's text margins).
+        available = std::min(available, static_cast<int>(plotHeight + height - chartHeight) - kTitleTextMargins);
+    }
     axis->setTitleText(WrapChartTitle(QFontMetrics(axis->titleFont()), title, kChartTitleBreak, available,
                                       u" -"));
 }

@@ -50,8 +50,8 @@ void SetFitsLeftAxisTitle(QChart* chart, bool value);
 bool FitsLeftAxisTitle(const QChart* chart);
 
 // Re-wraps the left-axis title into lines that fit 90% of height (with the legend above or below
-// the plot, the plot's share of it). Qt's layout reserves room for the title's lines beside the
-// axis, so no margin needs widening.
+// the plot, the plot's share of it), and never longer than the axis, which Qt would cut short.
+// Qt's layout reserves room for the title's lines beside the axis, so no margin needs widening.
 void FitLeftAxisTitle(QChart* chart, int height);
 
 // The capture look for the life of the object: set on construction, and everything changed

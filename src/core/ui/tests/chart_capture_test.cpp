@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
@@ -130,6 +131,11 @@ TEST_F(ChartCapture, BitmapGetsTheRectangleSizeOnWhiteAndTheChartIsLeftAsItWas)
         EXPECT_EQ(bitmap.size(), QSize(300, 120));
         // The dark screen background never reaches the picture.
         EXPECT_EQ(bitmap.pixelColor(1, 1), QColor(Qt::white)) << transparent;
+        int drawn = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                drawn += bitmap.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(drawn, 500) << "the chart itself is in the picture";
         state().expectSame(before);
     }
 }
@@ -166,7 +172,7 @@ TEST_F(ChartCapture, TheLookHoldsOnlyForTheGuardsLifeEvenWhenTheDrawingThrows)
     const ChartState before = state();
     try {
         TChartCaptureLook look(&chart, true);
-        look.Resize(QSizeF(200, 60));
+        look.Resize(QSizeF(400, 200));
         EXPECT_FALSE(chart.isBackgroundVisible());
         EXPECT_FALSE(chart.isDropShadowEnabled());
         EXPECT_EQ(chart.backgroundPen().style(), Qt::NoPen);
@@ -189,18 +195,24 @@ TEST_F(ChartCapture, PicturesOfOtherKindsOrWithoutSizeAreRefused)
     state().expectSame(before);
 }
 
-TEST_F(ChartCapture, FitLeftAxisTitleWrapsToTheHeightAndUnwrapsAgain)
+TEST_F(ChartCapture, FitLeftAxisTitleKeepsEveryLineWithinTheAxisAndUnwrapsAgain)
 {
     QAbstractAxis* axis = LeftAxis(&chart);
-    FitLeftAxisTitle(&chart, 150);
-    const QStringList lines = axis->titleText().split(kChartTitleBreak);
-    ASSERT_GT(lines.size(), 1);
     const QFontMetrics metrics(axis->titleFont());
-    for (const QString& line : lines)
-        EXPECT_LT(metrics.horizontalAdvance(line.trimmed()), qRound(150 * 0.9)) << line.toStdString();
-
-    FitLeftAxisTitle(&chart, 5000);
-    EXPECT_EQ(axis->titleText(), QStringLiteral("Annual Income Before Taxes In Retirement"));
+    for (Qt::Alignment legendAt : {Qt::AlignRight, Qt::AlignBottom}) {
+        chart.legend()->setAlignment(legendAt);
+        chart.resize(500, 260);
+        FitLeftAxisTitle(&chart, 260);
+        chart.layout()->activate();
+        const QStringList lines = axis->titleText().split(kChartTitleBreak);
+        ASSERT_GT(lines.size(), 1);
+        for (const QString& line : lines) {
+            EXPECT_LT(metrics.horizontalAdvance(line.trimmed()), chart.plotArea().height()) << line.toStdString();
+            EXPECT_LT(metrics.horizontalAdvance(line.trimmed()), qRound(260 * 0.9)) << line.toStdString();
+        }
+        FitLeftAxisTitle(&chart, 5000);
+        EXPECT_EQ(axis->titleText(), QStringLiteral("Annual Income Before Taxes In Retirement"));
+    }
 }
 
 } // namespace
