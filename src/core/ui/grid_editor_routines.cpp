@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTreeView>
 #include <algorithm>
 
 namespace qarn::core {
@@ -55,6 +56,36 @@ int GetGridHeightForRows(const QTableView* view, int minRows, int maxRows, const
     const int headerHeight = shownHeight(header);
     const int rowHeight = records > 0 ? view->rowHeight(0) : kDefaultRowHeight;
     return headerHeight + 2 + rowHeight * rows + shownHeight(parts.Navigator) + shownHeight(parts.Footer);
+}
+
+int GetTreeListContentHeight(const QTreeView* tree)
+{
+    const QAbstractItemModel* model = tree->model();
+    int height = shownHeight(tree->header()) + 2 * tree->frameWidth();
+    if (!model)
+        return height;
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+    // A node's row is as high as its highest cell; children count while their parent is expanded.
+    std::function<void(const QModelIndex&)> addRows = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex first = model->index(row, 0, parent);
+            if (tree->isRowHidden(row, parent))
+                continue;
+            int rowHeight = 0;
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex cell = model->index(row, column, parent);
+                rowHeight = std::max(rowHeight, tree->itemDelegateForIndex(cell)->sizeHint(option, cell).height());
+            }
+            height += rowHeight;
+            if (tree->isExpanded(first))
+                addRows(first);
+        }
+    };
+    addRows(QModelIndex());
+    return height;
 }
 
 int GetMemoHeightForLines(const QPlainTextEdit* memo, int extraLines)

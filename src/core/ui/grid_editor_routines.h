@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTableView;
+class QTreeView;
 class QWidget;
 
 namespace qarn::core {
@@ -31,6 +32,8 @@ struct TGridHeightParts {
 // header + 2 + row height × rows (+ 1 row for the new-item row) + navigator + footer. The row
 // height is that of the first row, 18 when there is none.
 int GetGridHeightForRows(const QTableView* view, int minRows, int maxRows, const TGridHeightParts& parts = {});
+// Header + 2 × frame + the heights of all rows shown when every expanded node is open to view.
+int GetTreeListContentHeight(const QTreeView* tree);
 // The height of the memo's lines plus extraLines more.
 int GetMemoHeightForLines(const QPlainTextEdit* memo, int extraLines);
 

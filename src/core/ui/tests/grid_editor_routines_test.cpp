@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -51,6 +52,25 @@ TEST(GridEditorRoutines, GridHeightCountsRowsBetweenTheBounds)
     EXPECT_EQ(GetGridHeightForRows(&view, 3, 10, {false, &navigator, &hiddenFooter}), header + 2 + row * 5 + 24);
     view.horizontalHeader()->hide();
     EXPECT_EQ(GetGridHeightForRows(&view, 3, 10), 2 + row * 5);
+}
+
+TEST(GridEditorRoutines, TreeHeightCountsExpandedNodesOnly)
+{
+    QStandardItemModel model;
+    auto* parent = new QStandardItem(QStringLiteral("Accounts"));
+    parent->appendRow(new QStandardItem(QStringLiteral("IRA")));
+    parent->appendRow(new QStandardItem(QStringLiteral("401(k)")));
+    model.appendRow(parent);
+    model.appendRow(new QStandardItem(QStringLiteral("Pensions")));
+    QTreeView tree;
+    tree.setModel(&model);
+    const int collapsed = GetTreeListContentHeight(&tree);
+    tree.expand(parent->index());
+    const int expanded = GetTreeListContentHeight(&tree);
+    const int base = tree.header()->sizeHint().height() + 2 * tree.frameWidth();
+    EXPECT_GT(collapsed, base);
+    // Four rows of one height against two.
+    EXPECT_EQ(expanded - base, 2 * (collapsed - base));
 }
 
 TEST(GridEditorRoutines, MemoHeightAndColumns)

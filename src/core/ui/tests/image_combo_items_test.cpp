@@ -84,6 +84,10 @@ TEST(ImageComboItems, SearchAndSelect)
     SelectImageComboDescription(&combo, QStringLiteral("Delta"));
     EXPECT_EQ(combo.currentIndex(), 0);
 
+    FillYesNoItems(&combo);
+    SelectImageComboValue(&combo, 1, 0); // an integer finds the yes/no value
+    EXPECT_EQ(combo.currentIndex(), 1);
+
     QComboBox empty;
     SelectImageComboValue(&empty, 1, 2);
     EXPECT_EQ(empty.currentIndex(), -1);
