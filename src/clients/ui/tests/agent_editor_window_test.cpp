@@ -1,0 +1,178 @@
+#include "clients/agent_password.h"
+#include "clients/client_data_store.h"
+#include "clients/ui/agent_editor_window.h"
+#include "support/client_db.h"
+
+#include "core/ui/modal_result.h"
+#include "db/db_access.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qarn::clients {
+namespace {
+
+using test::Exec;
+using test::QueryInt;
+using test::QueryText;
+using Col = TAgentGridModel::Column;
+
+class AgentEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        access = test::OpenClientDatabase(QStringLiteral("agentwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Exec(*access, QStringLiteral("delete from AgentInfo"));
+        TdmAgentEditor data(*access);
+        data.AddAgent(QStringLiteral("Anne"), HashAgentPassword(QStringLiteral("anne-pw")), true);
+        anne = QueryInt(*access, QStringLiteral("select max(Agent_Id) from AgentInfo"));
+        data.AddAgent(QStringLiteral("Bill"), QStringLiteral("bill-pw"), false);
+    }
+    template <typename T> T* child(QWidget& w, const char* name) { return w.findChild<T*>(QLatin1String(name)); }
+    int agents() { return QueryInt(*access, QStringLiteral("select count(*) from AgentInfo")); }
+
+    std::unique_ptr<db::TDBAccess> access;
+    int anne = 0;
+    test::AnsweringReporter reporter;
+    test::ReporterScope scope{reporter};
+};
+
+TEST_F(AgentEditorWindowTest, GridShowsNoStoredPasswordAndSavesOnOK)
+{
+    TfrmAgentEditor form(*access, anne);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Agent Editor"));
+    TAgentGridModel& grid = form.Grid();
+    ASSERT_EQ(grid.rowCount(), 2);
+    const char* captions[] = {"", "Changed", "Login Name", "Password", "Password (again)", "Admin Rights"};
+    for (int c = 0; c < TAgentGridModel::colCount; ++c)
+        EXPECT_EQ(grid.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), QLatin1String(captions[c]));
+    EXPECT_TRUE(form.View()->isColumnHidden(Col::colID));
+    EXPECT_TRUE(form.View()->isColumnHidden(Col::colChanged));
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c : {Col::colPassword1, Col::colPassword2})
+            for (int role : {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole})
+                EXPECT_TRUE(grid.data(grid.index(r, c), role).toString().isEmpty()) << r << " " << c;
+    EXPECT_EQ(grid.data(grid.index(0, Col::colAdminRights), Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    auto* ok = child<QPushButton>(form, "btnOK");
+    auto* del = child<QToolButton>(form, "navDelete");
+    ASSERT_TRUE(ok && del);
+    EXPECT_TRUE(ok->isEnabled());
+    form.View()->setCurrentIndex(grid.index(0, Col::colLoginName));
+    EXPECT_FALSE(del->isEnabled()); // the session's own agent
+
+    child<QToolButton>(form, "navAppend")->click();
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.data(grid.index(2, Col::colLoginName), Qt::DisplayRole).toString(), QStringLiteral("New Agent"));
+    EXPECT_FALSE(ok->isEnabled()); // no password yet
+    EXPECT_TRUE(child<QLabel>(form, "lblInvalid")->isVisibleTo(&form));
+    grid.setData(grid.index(2, Col::colPassword1), QStringLiteral("dora-pw"), Qt::EditRole);
+    EXPECT_TRUE(grid.data(grid.index(2, Col::colPassword1), Qt::FontRole).value<QFont>().bold()); // the texts differ
+    grid.setData(grid.index(2, Col::colPassword2), QStringLiteral("dora-pw"), Qt::EditRole);
+    EXPECT_EQ(grid.data(grid.index(2, Col::colPassword1), Qt::DisplayRole).toString(), QString(7, QChar(0x25CF)));
+    grid.setData(grid.index(2, Col::colLoginName), QStringLiteral("BILL"), Qt::EditRole);
+    EXPECT_TRUE(grid.data(grid.index(1, Col::colLoginName), Qt::FontRole).value<QFont>().bold()); // same name, case ignored
+    grid.setData(grid.index(2, Col::colLoginName), QStringLiteral("Dora"), Qt::EditRole);
+    grid.setData(grid.index(2, Col::colAdminRights), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(ok->isEnabled());
+    ok->click();
+    EXPECT_EQ(form.ModalResult(), core::mrOk);
+    EXPECT_EQ(agents(), 3);
+    const QString dora = QueryText(*access, QStringLiteral("select LoginPassword from AgentInfo where LoginName = 'Dora' and AdminRights = 'T'"));
+    EXPECT_TRUE(AgentPasswordMatches(dora, QStringLiteral("dora-pw")));
+    EXPECT_NE(dora, QStringLiteral("dora-pw"));
+}
+
+TEST_F(AgentEditorWindowTest, KeysAndCellEditors)
+{
+    TfrmAgentEditor form(*access, anne);
+    form.show();
+    QApplication::processEvents();
+    QTableView* view = form.View();
+    TAgentGridModel& grid = form.Grid();
+    struct Case {
+        int row, column;
+        int nextRow, nextColumn;
+    } moves[] = {
+        {0, Col::colLoginName, 0, Col::colPassword1},
+        {0, Col::colPassword2, 0, Col::colAdminRights},
+        {0, Col::colAdminRights, 1, Col::colLoginName},
+        {1, Col::colAdminRights, 1, Col::colAdminRights}, // the last cell stays
+    };
+    for (const auto& m : moves) {
+        view->setCurrentIndex(grid.index(m.row, m.column));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        EXPECT_EQ(view->currentIndex(), grid.index(m.nextRow, m.nextColumn)) << m.row << " " << m.column;
+    }
+    view->setCurrentIndex(grid.index(0, Col::colPassword1));
+    view->edit(view->currentIndex());
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(editor->maxLength(), TAgentEditorModel::kMaxPasswordLength);
+    EXPECT_TRUE(editor->text().isEmpty());
+
+    QKeyEvent ctrlDelete(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+    view->setCurrentIndex(grid.index(0, Col::colLoginName));
+    QApplication::sendEvent(view, &ctrlDelete); // the session's agent stays
+    EXPECT_EQ(grid.rowCount(), 2);
+    view->setCurrentIndex(grid.index(1, Col::colLoginName));
+    QApplication::sendEvent(view, &ctrlDelete);
+    EXPECT_EQ(grid.rowCount(), 1);
+}
+
+TEST_F(AgentEditorWindowTest, CancelAndAFailedSaveWriteNothing)
+{
+    {
+        TfrmAgentEditor form(*access, anne);
+        form.Load();
+        form.Grid().Delete(1);
+        child<QPushButton>(form, "btnCancel")->click();
+        EXPECT_EQ(form.ModalResult(), core::mrCancel);
+        EXPECT_EQ(agents(), 2);
+    }
+    Exec(*access, QStringLiteral("alter table AgentInfo drop LoginPassword"));
+    Exec(*access, QStringLiteral("alter table AgentInfo add LoginPassword varchar(20) default 'old-pass' not null"));
+    TfrmAgentEditor form(*access, anne);
+    form.Load();
+    TAgentGridModel& grid = form.Grid();
+    grid.setData(grid.index(1, Col::colPassword1), QStringLiteral("new-pass"), Qt::EditRole);
+    grid.setData(grid.index(1, Col::colPassword2), QStringLiteral("new-pass"), Qt::EditRole);
+    child<QPushButton>(form, "btnOK")->click();
+    EXPECT_EQ(form.ModalResult(), core::mrNone); // stays open with the edits
+    ASSERT_EQ(reporter.messages().size(), 1u);
+    EXPECT_EQ(reporter.messages()[0].title, QStringLiteral("Agent Editor"));
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from AgentInfo where LoginPassword = 'old-pass'")), 2);
+}
+
+TEST_F(AgentEditorWindowTest, TheShellCommandShowsTheEditorModally)
+{
+    TdmMaster& store = CreateDmMaster(*access);
+    ASSERT_TRUE(store.LoginAgent(true, true, QStringLiteral("Anne"), QStringLiteral("anne-pw")));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TfrmAgentEditor*>(w); form && form->isVisible()) {
+                seen = form->Grid().rowCount() == 2;
+                form->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            }
+    });
+    EXPECT_EQ(ShowAgentEditor(nullptr), core::mrCancel);
+    EXPECT_TRUE(seen);
+    FreeDmMaster();
+}
+
+} // namespace
+} // namespace qarn::clients

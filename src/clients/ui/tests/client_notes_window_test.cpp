@@ -1,0 +1,99 @@
+#include "clients/client_data_store.h"
+#include "clients/ui/client_notes_window.h"
+#include "support/client_db.h"
+
+#include "core/ui/modal_result.h"
+#include "db/db_access.h"
+#include "db/stored/shared_db_access.h"
+#include "db/stored/word_list_classes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace qarn::clients {
+namespace {
+
+using test::Exec;
+using test::QueryInt;
+using test::QueryText;
+
+class ClientNotesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        access = test::OpenClientDatabase(QStringLiteral("noteswin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        db::stored::SetSharedDBAccess(access.get());
+        db::stored::WordTypesMgr().Clear();
+        Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (31, 'Ann', 'Lee', 'F')"));
+        store = std::make_unique<TdmMaster>(*access);
+        store->LoadFile(31);
+    }
+    void TearDown() override
+    {
+        store.reset();
+        db::stored::WordTypesMgr().Clear();
+        db::stored::SetSharedDBAccess(nullptr);
+    }
+    template <typename T> T* child(QWidget& w, const char* name) { return w.findChild<T*>(QLatin1String(name)); }
+    int notes() { return QueryInt(*access, QStringLiteral("select count(*) from ClientNotes")); }
+
+    std::unique_ptr<db::TDBAccess> access;
+    std::unique_ptr<TdmMaster> store;
+    test::AnsweringReporter reporter;
+    test::ReporterScope scope{reporter};
+};
+
+TEST_F(ClientNotesWindowTest, SavesTheNoteWithItsTypes)
+{
+    TfrmClientNotes form(*store);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Client Quick Note"));
+    EXPECT_EQ(form.property("helpContext").toInt(), 34000);
+    EXPECT_GE(form.minimumWidth(), 200);
+    EXPECT_GE(form.minimumHeight(), 200);
+    EXPECT_EQ(child<QLabel>(form, "lliNote")->text(), QStringLiteral("Note For"));
+    EXPECT_EQ(child<QLabel>(form, "lliClientName")->text(), store->MasterFullName());
+    auto* types = child<QListWidget>(form, "chklstNoteTypes");
+    ASSERT_EQ(types->count(), 3);
+    EXPECT_EQ(types->item(2)->text(), QStringLiteral("Transaction"));
+    EXPECT_EQ(types->item(2)->data(Qt::UserRole).toInt(), 3);
+    auto* memo = child<QPlainTextEdit>(form, "memNote");
+    auto* save = child<QPushButton>(form, "btnSave");
+    EXPECT_FALSE(save->isEnabled());
+    memo->setPlainText(QStringLiteral("   \n  "));
+    EXPECT_FALSE(save->isEnabled());
+    memo->setPlainText(QStringLiteral("Wants a call in May."));
+    EXPECT_TRUE(save->isEnabled());
+    types->item(0)->setCheckState(Qt::Checked);
+    types->item(2)->setCheckState(Qt::Checked);
+    save->click();
+    EXPECT_EQ(form.ModalResult(), core::mrOk);
+    ASSERT_EQ(notes(), 1);
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select NoteType from ClientNotes")), QStringLiteral("<1><3>"));
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select Client_Id from ClientNotes")), 31);
+}
+
+TEST_F(ClientNotesWindowTest, TheShellCommandShowsTheWindowModally)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TfrmClientNotes*>(w); form && form->isVisible()) {
+                seen = true;
+                form->findChild<QPlainTextEdit*>(QStringLiteral("memNote"))->setPlainText(QStringLiteral("not kept"));
+                form->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            }
+    });
+    EXPECT_EQ(ShowClientNotes(nullptr, *store), core::mrCancel);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(notes(), 0);
+}
+
+} // namespace
+} // namespace qarn::clients
