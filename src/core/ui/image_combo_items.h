@@ -1,6 +1,7 @@
 // Filling, searching, selecting, sorting and sizing the program's image combo boxes: QComboBox
 // items whose description is the text, whose value sits in Qt::UserRole and whose image is the
-// item's icon.
+// item's icon. Filling and sorting send no change signals (like an update bracket); callers
+// select an item afterwards.
 #pragma once
 
 #include "core/string_list.h"
