@@ -7,8 +7,8 @@
 #include "db/db_dataset.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
-#include "db/fb_conn_lib_config.h"
 #include "settings/connection_params.h"
+#include "settings/fb_conn_lib_config.h"
 
 #include "core/date_time.h"
 #include "core/string_list.h"
@@ -22,6 +22,12 @@
 #include <vector>
 
 namespace qarn::db {
+
+// The client-library choice is a per-user setting kept by the settings layer, which the phrase
+// books and the connection editor reach too; the database layer names it as its own.
+using settings::FBConnLibConfig;
+using settings::TFBConnLibConfig;
+using settings::TFBLibFileType;
 
 enum class TDBConnectionTypeEnum { dbctNone, dbctDBLocal, dbctDBServer };
 

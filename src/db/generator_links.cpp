@@ -1,15 +1,7 @@
 // Generator links of the client database, names as the schema spells them.
 #include "db/generator_links.h"
 
-#include "db/fb_conn_lib_config.h"
-
 namespace qarn::db {
-
-TFBConnLibConfig& FBConnLibConfig()
-{
-    static TFBConnLibConfig config;
-    return config;
-}
 
 const std::vector<GeneratorLink>& GeneratorLinks()
 {

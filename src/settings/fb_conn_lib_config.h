@@ -1,6 +1,7 @@
 // Which Firebird client-library generation opens the client and the support databases, stored
 // per user. Linux ships one client library, so the choice only keeps the stored values and the
-// accepted on-disk-structure versions.
+// accepted on-disk-structure versions. It lives here, below the database layer, so that the
+// database-access object, the support-database connections and the connection editor share it.
 #pragma once
 
 #include <QString>
