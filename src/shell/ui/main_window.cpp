@@ -8,15 +8,20 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_errors.h"
+#include "db/stored/stored_helpers.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
+#include "shell/help_topics.h"
 #include "shell/mru_clients_setup.h"
+#include "shell/quick_access_toolbar.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/help_viewer.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/splash_screen.h"
 #include "shell/window_placement.h"
+#include "socialsecurity/ss_data_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +37,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -72,6 +78,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         };
         h.loginDialog = [](TLoginDialogModel&) { return false; };
+        h.confirmOkCancel = [](const QString& caption, const QString& text) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+            return true;
+        };
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
         h.errorBox = [window](const QString& text, const QString& caption) {
@@ -90,6 +100,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
             model = dlg.Model();
             return true;
         };
+        h.confirmOkCancel = [](const QString& caption, const QString& text) {
+            QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Cancel, nullptr);
+            return box.exec() == QMessageBox::Ok;
+        };
     }
     h.exitProcess = [](int code) { QCoreApplication::exit(code); };
     return h;
@@ -106,6 +120,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.information) hooks_.information = defaults.information;
     if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
+    if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
         setMinimumSize(400, 300);
@@ -120,6 +135,11 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
             return clients::dmMasterExists() ? clients::dmMaster().ClientSpouseName() : QString();
         });
         core::SetModalBackdropHost(this);
+        InstallHelpKey();
+        connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateHelpContext(); });
+        connect(ribbon_, &TRibbon::helpClicked, this, [this] { ShowHelp(); });
+        connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHelpContext(); });
+        UpdateHelpContext();
     } catch (...) {
         HideSplash();
         throw;
@@ -186,6 +206,8 @@ void TfrmMaster::buildUi()
     config->AddLargeButton(Action(QStringLiteral("actConfig")));
     config->AddSmallButton(Action(QStringLiteral("actDBConnection")));
     config->AddSmallButton(Action(QStringLiteral("actForceDBUpgrade")));
+    // The agents are kept on the setup pages; the editor stays reachable as a command.
+    config->AddSmallButton(Action(QStringLiteral("actAgents")))->setVisible(false);
     ribbon_->SetActiveTab(home);
     ribbon_->SetQuickAccessActions({Action(QStringLiteral("actSaveClient"))});
 
@@ -224,7 +246,8 @@ void TfrmMaster::buildActions()
     auto* save = addAction(QStringLiteral("actSaveClient"), QStringLiteral("Save Changes"), QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setIcon(QIcon(QStringLiteral(":/images/SAVE_24")));
     auto* del = addAction(QStringLiteral("actDeleteClient"), QStringLiteral("Delete..."));
-    addAction(QStringLiteral("actQuickNote"), QStringLiteral("Quick Note..."));
+    auto* quickNote = addAction(QStringLiteral("actQuickNote"), QStringLiteral("Quick Note..."));
+    auto* agents = addAction(QStringLiteral("actAgents"), QStringLiteral("Agents..."));
     auto* exit = addAction(QStringLiteral("actExit"), QStringLiteral("Exit"));
     auto* closeAll = addAction(QStringLiteral("actCloseAll"), QStringLiteral("Close All"));
     auto* closeCurrent = addAction(QStringLiteral("actCloseCurrent"), QStringLiteral("Close Current"));
@@ -237,8 +260,13 @@ void TfrmMaster::buildActions()
     keepEnabled_ = {exit, config, force, dbConn};
     // The client dialogs and the setup window come with their own windows; until then their
     // commands stay unavailable.
-    for (auto* pending : {load, newClient, modify, del, Action(QStringLiteral("actQuickNote")), config, dbConn, force, order})
+    for (auto* pending : {load, newClient, modify, del, config, dbConn, force, order})
         pending->setProperty("qarnPending", true);
+    connect(quickNote, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        addQuickNote();
+    });
+    connect(agents, &QAction::triggered, this, [this] { setupAgents(); });
     connect(save, &QAction::triggered, this, [this] {
         ShowFileView(false);
         SaveData(true);
@@ -253,7 +281,10 @@ TfrmMaster::~TfrmMaster()
     FDestroying = true;
     try {
         HideSplash();
+        if (TfrmHelpViewer* viewer = HelpViewer(); viewer && !viewer->parentWidget())
+            delete viewer;
         CloseChildren();
+        detachDataHelpers();
         clients::TCalculateForm::SetClientNameProvider({});
         clients::FreeDmMaster();
         if (db_ && db_->Connected())
@@ -362,6 +393,8 @@ void TfrmMaster::AfterShow()
     updateBackdrop();
     status_->showMessage(QStringLiteral("   Welcome to ") + windowTitle());
     updateCloseCommands();
+    LoadQuickAccessToolbar();
+    UpdateHelpContext();
     if (OnStartupFinished)
         OnStartupFinished();
 }
@@ -502,11 +535,19 @@ void TfrmMaster::ConnectToDataStore()
         const bool checkAll = core::HasCmdLineSwitch(QStringLiteral("/UpdateDB"));
         db_->UpdateDB(checkAll, [this](const QString& text) { SetSplashStatus(QStringLiteral("Updating Database: ") + text); });
     }
-    if (missingLocalFile || db_->ErrorCode() == 0)
+    if (missingLocalFile || db_->ErrorCode() == 0) {
         db_->Connect();
+    } else if (!db_->TestConnection(params.server, params.port, params.databasePath, params.user, params.password)) {
+        // The upgrade could not even attach; the connection's own attempt tells why (no
+        // database software, no server, no file), which decides what the adviser is told.
+        db_->Connect();
+    }
     if (db_->Connected() && !clients::dmMasterExists())
         clients::CreateDmMaster(*db_);
+    if (db_->Connected())
+        attachDataHelpers();
     if (db_->Connected() && clients::dmMaster().CheckDBEncrypted()) {
+        detachDataHelpers();
         clients::FreeDmMaster();
         db_->Disconnect();
         throw db::EEncryptedDatabase(QStringLiteral("Database is encrypted, unable to process encrypted database.\r"
@@ -539,6 +580,65 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     }
     ini.SaveSettings();
     return true;
+}
+
+} // namespace qarn::shell
+
+namespace qarn::shell {
+
+void TfrmMaster::attachDataHelpers()
+{
+    // Word lists, named configurations, the retirement tax tables and the Social Security
+    // store all read the open client database.
+    db::stored::AttachStoredHelpers(db_.get());
+    if (!socialsecurity::dmSocialSecData())
+        socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(*db_, ssClient_, ssSettings_));
+}
+
+void TfrmMaster::detachDataHelpers()
+{
+    // Their datasets and statements belong to the connection that is about to close.
+    socialsecurity::InstallSocialSecData(nullptr);
+    db::stored::AttachStoredHelpers(nullptr);
+}
+
+void TfrmMaster::LoadQuickAccessToolbar()
+{
+    settings::TSystemSetup* system = systemSetup();
+    const bool visible = !system || system->ShowQuickAccessToolbar;
+    ribbon_->SetQuickAccessVisible(visible);
+    settings::TConfig* config = settings::Config();
+    // Without a stored layout the toolbar keeps the commands it was built with.
+    if (!visible || !config || !config->INIFile().SectionExists(kQATSection))
+        return;
+    std::vector<std::pair<QAction*, bool>> items;
+    for (const TQATItem& item : LoadQuickAccessItems(config->INIFile(), [this](const QString& name) { return Action(name) != nullptr; }))
+        items.emplace_back(Action(item.Name), item.Visible);
+    ribbon_->SetQuickAccessItems(items);
+}
+
+void TfrmMaster::SaveQuickAccessToolbar()
+{
+    settings::TSystemSetup* system = systemSetup();
+    settings::TConfig* config = settings::Config();
+    if (!config || (system && !system->ShowQuickAccessToolbar))
+        return;
+    SaveQuickAccessItems(config->INIFile(), ribbon_->QuickAccessLinks());
+}
+
+void TfrmMaster::UpdateHelpContext()
+{
+    if (!ribbon_)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    const bool ribbonFocused = focus && ribbon_->isAncestorOf(focus);
+    SetHelpContext(this, MainWindowHelpContext(ribbonFocused, ribbon_->TabCaption(ribbon_->ActiveTab())));
+}
+
+void TfrmMaster::ShowHelp()
+{
+    UpdateHelpContext();
+    ShowHelpForFocus();
 }
 
 } // namespace qarn::shell

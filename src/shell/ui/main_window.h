@@ -4,7 +4,9 @@
 
 #include "clients/ui/calculate_form.h"
 #include "core/ui/base_form.h"
+#include "shell/auto_backup.h"
 #include "shell/login_dialog_model.h"
+#include "shell/ss_sources.h"
 
 #include <QPointer>
 #include <functional>
@@ -42,8 +44,14 @@ struct TShellHooks {
     std::function<bool(TLoginDialogModel& model)> loginDialog;
     // Ends the process with the code once control returns to the event loop.
     std::function<void(int code)> exitProcess;
-    // The automatic backup of a local database on the way out; setting cancel keeps the program open.
+    // OK answers true.
+    std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
+    // Replaces the automatic backup of a local database on the way out (unset: the program's
+    // own unattended backup); setting cancel keeps the program open.
     std::function<void(bool& cancel, bool force)> autoBackup;
+    // The commands of other windows; unset ones open the program's own.
+    std::function<void()> agentEditor;
+    std::function<void()> clientNotes;
 };
 
 class TfrmMaster : public core::TQARNBaseForm {
@@ -106,6 +114,18 @@ public:
     void PerformAutoBackup(bool& aCancel, bool aForce);
     void DisconnectData(bool aDisconnect);
     bool Closing() const { return FClosing; }
+    // Whether the connected database sits on this machine (only such a database is backed up).
+    bool DatabaseOnThisMachine() const;
+    // What the last automatic backup of this window did.
+    const TAutoBackupResult& LastAutoBackup() const { return lastAutoBackup_; }
+
+    // --- appearance and help ---
+    void LoadQuickAccessToolbar();
+    void SaveQuickAccessToolbar();
+    TRibbon* Ribbon() const { return ribbon_; }
+    void UpdateHelpContext();
+    // F1 and the ribbon's help button.
+    void ShowHelp();
 
     QAction* Action(const QString& name) const;
 
@@ -129,6 +149,11 @@ private:
     settings::TSystemSetup* systemSetup() const;
     int systemFileNumber() const;
     void setSystemFileNumber(int id);
+    void attachDataHelpers();
+    void detachDataHelpers();
+    void runAutoBackup(const QString& folder);
+    void setupAgents();
+    void addQuickNote();
 
     TShellHooks hooks_;
     std::unique_ptr<db::TDBAccess> db_;
@@ -144,6 +169,9 @@ private:
     std::vector<QAction*> programActions_;
     std::vector<QAction*> keepEnabled_;
     std::vector<QAction*> allActions_;
+    TAutoBackupResult lastAutoBackup_;
+    TShellSSClientSource ssClient_;
+    TShellSSSettingsSource ssSettings_;
 
     bool FFormReady = false;
     bool FStartupDone = false;

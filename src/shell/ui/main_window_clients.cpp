@@ -3,6 +3,8 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/ui/agent_editor_window.h"
+#include "clients/ui/client_notes_window.h"
 #include "db/db_access.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -155,6 +157,24 @@ void TfrmMaster::RefreshClientBanner()
     if (!banner_)
         return;
     banner_->setText(ClientBannerText());
+}
+
+void TfrmMaster::addQuickNote()
+{
+    if (hooks_.clientNotes) {
+        hooks_.clientNotes();
+        return;
+    }
+    if (clients::dmMasterExists())
+        clients::ShowClientNotes(nullptr, clients::dmMaster());
+}
+
+void TfrmMaster::setupAgents()
+{
+    if (hooks_.agentEditor)
+        hooks_.agentEditor();
+    else
+        clients::ShowAgentEditor(nullptr);
 }
 
 QString TfrmMaster::ClientBannerText() const

@@ -3,12 +3,22 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "core/clock.h"
+#include "core/program_folders.h"
+#include "core/ui/progress_dialog.h"
+#include "db/backup/auto_backup_rule.h"
+#include "db/backup/backup_restore_setup.h"
 #include "db/db_access.h"
+#include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
+#include "shell/auto_backup.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/ribbon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -41,13 +51,91 @@ void TfrmMaster::SaveMainFormPosition()
     ini.SaveSettings();
 }
 
+bool TfrmMaster::DatabaseOnThisMachine() const
+{
+    if (!db_ || !db_->Connected() || db_->ConnectionType() == db::TDBConnectionTypeEnum::dbctDBServer)
+        return false;
+    auto& ini = settings::INIFileConfig();
+    return ini.ActiveConnection() == settings::TDBConnType::dbctLocal || ini.ConnSettings().DBRemote().DBServerIsLocal();
+}
+
 void TfrmMaster::PerformAutoBackup(bool& aCancel, bool aForce)
 {
     aCancel = false;
-    // Only a database on this machine is backed up; the hook decides whether one is due.
-    if (!hooks_.autoBackup || !db_ || db_->ConnectionType() == db::TDBConnectionTypeEnum::dbctDBServer)
+    if (!DatabaseOnThisMachine())
         return;
-    hooks_.autoBackup(aCancel, aForce);
+    if (hooks_.autoBackup) {
+        hooks_.autoBackup(aCancel, aForce);
+        return;
+    }
+    settings::TConfig* config = settings::Config();
+    auto* setup = config ? config->GetAs<db::TBackupRestoreSetup>(QString::fromLatin1(db::TBackupRestoreSetup::SettingsName)) : nullptr;
+    if (!setup)
+        return;
+    auto& ini = settings::INIFileConfig();
+    const bool due = aForce || db::IsAutoBackupDue(true, setup->AutoBackup, setup->BackUpFrequency, ini.LastBackup(), core::Clock::now());
+    if (!due)
+        return;
+    const QString folder = setup->GetAutoUpdateBackupDir();
+    if (!QDir(folder).exists()) {
+        aCancel = !hooks_.confirmOkCancel(MissingBackupFolderCaption(), MissingBackupFolderText(folder));
+        return;
+    }
+    runAutoBackup(folder);
+}
+
+void TfrmMaster::runAutoBackup(const QString& folder)
+{
+    const QString database = db_->DatabasePath();
+    QString agent;
+    if (settings::TConfig* config = settings::Config())
+        if (auto* agents = config->GetAs<settings::TAgentSetup>(QStringLiteral("Agents")))
+            agent = (agents->FirstName() + QLatin1Char(' ') + agents->LastName()).trimmed();
+    // The backup reads the database file, so nothing of this program may hold it open.
+    DisconnectData(true);
+
+    core::TfrmProgressDlg progress(nullptr, true);
+    progress.setWindowFlag(Qt::WindowStaysOnTopHint);
+    progress.SetTitle(QStringLiteral("Creating Local Backup of Client Data"));
+    progress.SetStatus(QStringLiteral("Preparing..."));
+    progress.show();
+    bool stageShown = false;
+    db::TBackupRestoreStepType lastStage{};
+    const TAutoBackupResult result = RunAutoBackup(
+        database, folder, agent,
+        [&](db::TFBBackupRestore*, db::TBackupRestoreStepType step, const QString&, double percent, bool& cancel) {
+            if (!stageShown || step != lastStage) {
+                stageShown = true;
+                lastStage = step;
+                progress.SetStatus(BackupStageStep(step) + QStringLiteral(": ") + BackupStageAction(step));
+                progress.SetProgress(0);
+            }
+            if (percent >= 0 && percent <= 100)
+                progress.SetProgress(static_cast<int>(percent));
+            QCoreApplication::processEvents();
+            cancel = progress.Cancelled();
+        });
+    progress.hide();
+    lastAutoBackup_ = result;
+
+    if (!result.Error.isEmpty()) {
+        hooks_.errorBox(result.Error, QStringLiteral("Error Occurred Backing Up Database"));
+        return;
+    }
+    if (result.Cancelled)
+        return;
+    if (!result.Errors.isEmpty() &&
+        hooks_.askYesNoCancel(QStringLiteral("Backup"), QStringLiteral("Errors occurred while backing up the data. Would you like to see the error messages?")) == core::mrYes)
+        hooks_.information(QStringLiteral("Error Messages"), result.Errors.join(QLatin1Char('\n')));
+    if (!result.Written())
+        return;
+    auto& ini = settings::INIFileConfig();
+    PutBackupFileFirst(ini.BackupFiles(), result.FileName);
+    ini.SetLastBackup(core::Clock::now());
+    ini.SaveSettings();
+    if (ini.ShowAutoBackedupMsg())
+        hooks_.information(QStringLiteral("LIN Client Data File backed up to \"%1\"").arg(result.FileName),
+                           QStringLiteral("LIN Client Data File Backed Up"));
 }
 
 void TfrmMaster::closeEvent(QCloseEvent* event)
@@ -83,10 +171,12 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         auto& store = clients::dmMaster();
         if (store.ClientID() > 0)
             setSystemFileNumber(store.ClientID());
+        SaveQuickAccessToolbar();
         store.SaveConfig();
     }
     if (aDisconnect) {
         FDisconnecting = true;
+        detachDataHelpers();
         // The store's live datasets belong to this connection.
         clients::FreeDmMaster();
         db_->Disconnect();

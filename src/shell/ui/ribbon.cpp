@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -52,9 +53,19 @@ static QToolButton* makeButton(QWidget* parent, QAction* action, bool large)
     return b;
 }
 
+static void offerContextMenu(TRibbonGroup* group, QToolButton* b)
+{
+    b->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(b, &QWidget::customContextMenuRequested, group, [group, b](const QPoint& pos) {
+        if (QAction* a = b->defaultAction())
+            emit group->buttonContextMenu(a, b->mapToGlobal(pos));
+    });
+}
+
 QToolButton* TRibbonGroup::AddLargeButton(QAction* action)
 {
     auto* b = makeButton(this, action, true);
+    offerContextMenu(this, b);
     row_->addWidget(b);
     buttons_.push_back(b);
     return b;
@@ -63,6 +74,7 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* action)
 QToolButton* TRibbonGroup::AddSmallButton(QAction* action)
 {
     auto* b = makeButton(this, action, false);
+    offerContextMenu(this, b);
     row_->addWidget(b);
     buttons_.push_back(b);
     return b;
@@ -106,10 +118,23 @@ TRibbon::TRibbon(QWidget* parent)
     quickBar_ = new QToolBar(this);
     quickBar_->setObjectName(QStringLiteral("QuickAccessToolbar"));
     quickBar_->setIconSize(QSize(16, 16));
+    quickBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    quickBar_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(quickBar_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (QAction* a = quickBar_->actionAt(pos))
+            popupQuickAccessMenu(a, quickBar_->mapToGlobal(pos));
+    });
+    help_ = new QToolButton(this);
+    help_->setObjectName(QStringLiteral("btnHelp"));
+    help_->setText(QStringLiteral("?"));
+    help_->setAutoRaise(true);
+    help_->setToolTip(QStringLiteral("<b>LIN Help</b><br>Help for using Larkspur Income Navigator"));
+    connect(help_, &QToolButton::clicked, this, &TRibbon::helpClicked);
     top->addWidget(file_);
     top->addWidget(tabs_);
     top->addStretch();
     top->addWidget(quickBar_);
+    top->addWidget(help_);
     layout->addLayout(top);
     pages_ = new QStackedWidget(this);
     pages_->setFixedHeight(92);
@@ -140,6 +165,7 @@ TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption)
     QWidget* page = pages_->widget(tab);
     auto* row = static_cast<QHBoxLayout*>(page->layout());
     auto* group = new TRibbonGroup(caption, page);
+    connect(group, &TRibbonGroup::buttonContextMenu, this, &TRibbon::popupQuickAccessMenu);
     row->insertWidget(row->count() - 1, group);
     auto* sep = new QFrame(page);
     sep->setFrameShape(QFrame::VLine);
@@ -160,15 +186,120 @@ QString TRibbon::TabCaption(int tab) const { return tabs_->tabText(tab); }
 
 void TRibbon::SetQuickAccessActions(const std::vector<QAction*>& actions)
 {
-    quickBar_->clear();
-    quick_ = actions;
+    std::vector<std::pair<QAction*, bool>> items;
     for (auto* a : actions)
-        quickBar_->addAction(a);
+        items.emplace_back(a, true);
+    SetQuickAccessItems(items);
+}
+
+void TRibbon::SetQuickAccessItems(const std::vector<std::pair<QAction*, bool>>& items)
+{
+    quick_.clear();
+    for (const auto& [action, visible] : items)
+        if (action && !IsOnQuickAccess(action))
+            quick_.push_back({action, visible});
+    rebuildQuickBar();
+}
+
+void TRibbon::rebuildQuickBar()
+{
+    quickBar_->clear();
+    for (const QuickLink& link : quick_) {
+        if (!link.action)
+            continue;
+        quickBar_->addAction(link.action);
+        if (QWidget* w = quickBar_->widgetForAction(link.action))
+            w->setVisible(link.visible && link.action->isVisible());
+    }
+}
+
+std::vector<QAction*> TRibbon::QuickAccessActions() const
+{
+    std::vector<QAction*> actions;
+    for (const QuickLink& link : quick_)
+        if (link.action)
+            actions.push_back(link.action);
+    return actions;
+}
+
+std::vector<std::optional<TQATItem>> TRibbon::QuickAccessLinks() const
+{
+    std::vector<std::optional<TQATItem>> links;
+    for (const QuickLink& link : quick_) {
+        if (link.action)
+            links.push_back(TQATItem{link.action->objectName(), link.visible});
+        else
+            links.push_back(std::nullopt);
+    }
+    return links;
+}
+
+bool TRibbon::IsOnQuickAccess(const QAction* action) const
+{
+    for (const QuickLink& link : quick_)
+        if (link.action && link.action == action)
+            return true;
+    return false;
+}
+
+void TRibbon::AddToQuickAccess(QAction* action)
+{
+    if (!action || IsOnQuickAccess(action))
+        return;
+    quick_.push_back({action, true});
+    rebuildQuickBar();
+    emit quickAccessChanged();
+}
+
+void TRibbon::RemoveFromQuickAccess(QAction* action)
+{
+    const auto before = quick_.size();
+    std::erase_if(quick_, [action](const QuickLink& link) { return link.action == action; });
+    if (quick_.size() == before)
+        return;
+    rebuildQuickBar();
+    emit quickAccessChanged();
 }
 
 void TRibbon::SetQuickAccessVisible(bool visible)
 {
     quickBar_->setVisible(visible);
+}
+
+bool TRibbon::QuickAccessVisible() const
+{
+    return !quickBar_->isHidden();
+}
+
+QMenu* TRibbon::CreateQuickAccessMenu(QAction* action, QWidget* parent)
+{
+    // The toolbar is stored by command name, so an unnamed command could not come back.
+    if (!action || action->objectName().isEmpty())
+        return nullptr;
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("QuickAccessMenu"));
+    QPointer<QAction> target(action);
+    if (IsOnQuickAccess(action)) {
+        menu->addAction(QStringLiteral("Remove from Quick Access Toolbar"), this, [this, target] {
+            if (target)
+                RemoveFromQuickAccess(target);
+        });
+    } else {
+        menu->addAction(QStringLiteral("Add to Quick Access Toolbar"), this, [this, target] {
+            if (target)
+                AddToQuickAccess(target);
+        });
+    }
+    return menu;
+}
+
+void TRibbon::popupQuickAccessMenu(QAction* action, const QPoint& globalPos)
+{
+    QMenu* menu = CreateQuickAccessMenu(action, this);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
 }
 
 } // namespace qarn::shell

@@ -2,12 +2,17 @@
 // toolbar whose buttons are stored by action name.
 #pragma once
 
+#include "shell/quick_access_toolbar.h"
+
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
@@ -30,6 +35,10 @@ public:
     void SetCaptionAction(QAction* action);
     QString Caption() const;
 
+signals:
+    // A right click on one of the group's buttons.
+    void buttonContextMenu(QAction* action, const QPoint& globalPos);
+
 private:
     QHBoxLayout* row_;
     QLabel* caption_;
@@ -50,21 +59,45 @@ public:
     void SetActiveTab(int tab);
     QString TabCaption(int tab) const;
 
-    // The quick-access toolbar: the actions shown there, in order.
+    // The quick-access toolbar: the commands linked there, in order, each shown or hidden.
     void SetQuickAccessActions(const std::vector<QAction*>& actions);
-    std::vector<QAction*> QuickAccessActions() const { return quick_; }
+    void SetQuickAccessItems(const std::vector<std::pair<QAction*, bool>>& items);
+    // The commands still linked (a command that was freed drops out).
+    std::vector<QAction*> QuickAccessActions() const;
+    // Every link by position, empty where the command was freed; names are object names.
+    std::vector<std::optional<TQATItem>> QuickAccessLinks() const;
+    bool IsOnQuickAccess(const QAction* action) const;
+    void AddToQuickAccess(QAction* action);
+    void RemoveFromQuickAccess(QAction* action);
     void SetQuickAccessVisible(bool visible);
+    bool QuickAccessVisible() const;
+    // The right-click menu of a command: add it to the toolbar or remove it from there. Only
+    // named commands can be kept on the toolbar; others get no menu (nullptr).
+    QMenu* CreateQuickAccessMenu(QAction* action, QWidget* parent);
+    QToolBar* QuickAccessBar() const { return quickBar_; }
+    QToolButton* HelpButton() const { return help_; }
 
 signals:
     void fileClicked();
     void activeTabChanged(int tab);
+    void helpClicked();
+    // The adviser added or removed a command on the quick-access toolbar.
+    void quickAccessChanged();
 
 private:
+    struct QuickLink {
+        QPointer<QAction> action;
+        bool visible = true;
+    };
+    void rebuildQuickBar();
+    void popupQuickAccessMenu(QAction* action, const QPoint& globalPos);
+
     QToolButton* file_;
     QTabBar* tabs_;
     QStackedWidget* pages_;
     QToolBar* quickBar_;
-    std::vector<QAction*> quick_;
+    QToolButton* help_;
+    std::vector<QuickLink> quick_;
 };
 
 } // namespace qarn::shell

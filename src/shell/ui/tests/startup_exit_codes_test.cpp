@@ -1,9 +1,11 @@
-// Start-up outcomes of the real program: missing database, encrypted database, and a second
-// start handing over to the first.
+// Start-up outcomes of the real program: missing database, database software unavailable,
+// encrypted database, and a second start handing over to the first.
 #include "support/shell_test_env.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,6 +46,28 @@ TEST(StartupExitCodes, AMissingDatabaseIsReportedAndCancellingTheLoginEndsNormal
     const ProgramRun r = runProgram({QStringLiteral("/DB:%1/none/missing.fdb").arg(test::TempRoot())}, programEnvironment());
     EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
     EXPECT_TRUE(r.output.contains(QStringLiteral("Unable to Locate Database"))) << qPrintable(r.output);
+}
+
+TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
+{
+    // A Firebird set up with only the network provider has no engine for a local file: the
+    // connection reports the database as unavailable (code 102).
+    const QString root = test::TempRoot() + QStringLiteral("/firebird-remote-only");
+    QDir().mkpath(root);
+    QFile conf(root + QStringLiteral("/firebird.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write("Providers = Remote\n");
+    conf.close();
+    for (const char* messages : {"/usr/lib/x86_64-linux-gnu/firebird/3.0/firebird.msg", "/usr/share/firebird/3.0/firebird.msg"})
+        if (QFileInfo::exists(QLatin1String(messages)))
+            QFile::copy(QLatin1String(messages), root + QStringLiteral("/firebird.msg"));
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("FIREBIRD"), root);
+    const QString path = test::ClientDatabaseCopy(QStringLiteral("unavailable.fdb"));
+    const ProgramRun r = runProgram({QStringLiteral("/DB:%1").arg(path)}, env);
+    EXPECT_EQ(r.exitCode, 1) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Database Unavailable"))) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Could not connect to the database software."))) << qPrintable(r.output);
 }
 
 TEST(StartupExitCodes, AnEncryptedDatabaseEndsWithCodeThree)

@@ -1,0 +1,75 @@
+#include "shell/ss_sources.h"
+
+#include "clients/client_data_store.h"
+#include "core/date_helpers.h"
+#include "engine/life_expectancy.h"
+#include "settings/config_registry.h"
+#include "settings/default_setup.h"
+#include "settings/social_security_setup.h"
+
+namespace qarn::shell {
+
+using socialsecurity::TClientSpouse;
+
+int TShellSSClientSource::GetClientID() const
+{
+    return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0;
+}
+
+bool TShellSSClientSource::GetHasSpouse() const
+{
+    return clients::dmMasterExists() && clients::dmMaster().HasSpouse();
+}
+
+core::DateTime TShellSSClientSource::GetDOB(TClientSpouse aCS) const
+{
+    return clients::dmMasterExists() ? clients::dmMaster().GetDOB(aCS) : core::DateTime();
+}
+
+bool TShellSSClientSource::GetSpouseDOBValid() const
+{
+    return GetHasSpouse() && core::IsDateInValidRange(GetDOB(TClientSpouse::csSpouse));
+}
+
+double TShellSSClientSource::GetRetireAgeDbl(TClientSpouse aCS) const
+{
+    if (!clients::dmMasterExists())
+        return 0;
+    const auto& store = clients::dmMaster();
+    return store.PersonRetireAge(aCS) + store.PersonRetireMonth(aCS) / 12.0;
+}
+
+void TShellSSClientSource::PostClientSpouseDS()
+{
+    if (clients::dmMasterExists())
+        clients::dmMaster().PostClientSpouseDS();
+}
+
+socialsecurity::TSSTimingSettings TShellSSSettingsSource::Timing() const
+{
+    socialsecurity::TSSTimingSettings t;
+    settings::TConfig* config = settings::Config();
+    auto* s = config ? config->GetAs<settings::TSetupSocialSecurity>(QStringLiteral("Social Security Timing")) : nullptr;
+    if (!s)
+        return t;
+    // The settings keep their own copies of the two enumerations, with the same ordinals.
+    t.CalcAnalysis = static_cast<socialsecurity::TSSCompareIncomeMethod>(static_cast<int>(s->CalcAnalysis));
+    t.ScenarioFrequency = static_cast<socialsecurity::TScenarioFrequency>(static_cast<int>(s->ScenarioFrequency));
+    t.RetireCOLA = s->RetireCOLA;
+    t.RetireROR = s->RetireROR;
+    t.TimeValueAge = s->TimeValueAge;
+    t.LumpSumAge = s->LumpSumAge;
+    return t;
+}
+
+double TShellSSSettingsSource::DefaultLifeExpectAge(double aRetireAge) const
+{
+    settings::TConfig* config = settings::Config();
+    auto* d = config ? config->GetAs<settings::TDefaultSetup>(QStringLiteral("Default")) : nullptr;
+    const settings::TDefaultSetup defaults(nullptr);
+    const settings::TDefaultSetup& s = d ? *d : defaults;
+    return engine::TLifeExpectancyValues::CalcLifeExpectAge(s.LifeExpectMethod, aRetireAge, s.LifeExpectAge, s.LifeExpectAddYears,
+                                                            s.LifeExpectPercent);
+}
+
+} // namespace qarn::shell

@@ -1,0 +1,286 @@
+// The main window around its connection on a real client database: the automatic backup at
+// shut-down, the Quick Access Toolbar kept in the agent's settings, and the data helpers (with
+// what the Social Security store reads) that follow the connection.
+#include "support/shell_test_env.h"
+
+#include "clients/client_data_store.h"
+#include "core/clock.h"
+#include "core/command_line.h"
+#include "core/program_folders.h"
+#include "db/backup/backup_restore_setup.h"
+#include "db/stored/shared_db_access.h"
+#include "settings/config_registry.h"
+#include "settings/ini_file_config.h"
+#include "settings/default_setup.h"
+#include "settings/register_settings_classes.h"
+#include "settings/social_security_setup.h"
+#include "settings/system_setup.h"
+#include "shell/mru_clients_setup.h"
+#include "shell/quick_access_toolbar.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/ribbon.h"
+#include "shell/ui/ribbon_bar_setup.h"
+#include "socialsecurity/ss_data_store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace qarn::shell {
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+QStringList names(const std::vector<QAction*>& actions)
+{
+    QStringList n;
+    for (auto* a : actions)
+        n << a->objectName();
+    return n;
+}
+
+class MainWindowShutdown : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings::registerSettingsClasses();
+        db::registerBackupSettings();
+        RegisterShellSettings();
+        RegisterRibbonBarSettings();
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dbPath = test::ClientDatabaseCopy(QStringLiteral("shutdown_%1.fdb").arg(test));
+        backupDir = test::TempRoot() + QStringLiteral("/backups_") + test + QLatin1Char('/');
+        QDir(backupDir).removeRecursively();
+        QDir().mkpath(backupDir);
+        core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath});
+        start();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        core::SetCmdLineParams({});
+    }
+    void start()
+    {
+        started = false;
+        TShellHooks hooks;
+        hooks.askYesNoCancel = [this](const QString&, const QString& text) {
+            questions << text;
+            return static_cast<int>(core::mrNo);
+        };
+        hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
+        hooks.information = [this](const QString&, const QString& text) { infos << text; };
+        hooks.confirmOkCancel = [this](const QString&, const QString& text) {
+            questions << text;
+            return true;
+        };
+        hooks.exitProcess = [](int) {};
+        window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [this] { started = true; };
+        window->show();
+        ASSERT_TRUE(waitFor([this] { return started; })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(window->DBAccess().Connected());
+    }
+    void restart()
+    {
+        ASSERT_TRUE(window->close());
+        window.reset();
+        start();
+    }
+    db::TBackupRestoreSetup& backupSetup()
+    {
+        return *settings::Config()->GetAs<db::TBackupRestoreSetup>(QStringLiteral("BackupRestore"));
+    }
+    settings::TSystemSetup& systemSetup() { return *settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System")); }
+
+    QString dbPath, backupDir;
+    std::unique_ptr<TfrmMaster> window;
+    bool started = false;
+    QStringList questions, errors, infos;
+};
+
+TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
+{
+    struct Case {
+        const char* what;
+        bool autoBackup;
+        int frequency;
+        double daysSinceLast;
+        bool written;
+    };
+    const Case cases[] = {
+        {"weekly, a week and a bit ago", true, 7, 7.01, true},
+        {"weekly, exactly a week ago", true, 7, 7.0 - 1e-6, false},
+        {"every close, a moment ago", true, 0, 0.001, true},
+        {"switched off", false, 0, 30, false},
+    };
+    for (const Case& c : cases) {
+        if (!window)
+            start();
+        QDir(backupDir).removeRecursively();
+        QDir().mkpath(backupDir);
+        auto& setup = backupSetup();
+        setup.AutoBackup = c.autoBackup;
+        setup.BackUpFrequency = c.frequency;
+        setup.SetAutoUpdateBackupDir(backupDir);
+        auto& ini = settings::INIFileConfig();
+        const core::DateTime last = core::Clock::now() - c.daysSinceLast;
+        ini.SetLastBackup(last);
+        ini.BackupFiles().clear();
+        infos.clear();
+        errors.clear();
+        ASSERT_TRUE(window->close()) << c.what;
+        const QString archive = backupDir + QStringLiteral("QARN Backup1.zip");
+        EXPECT_EQ(QFileInfo::exists(archive), c.written) << c.what << ": " << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << c.what << ": " << qPrintable(errors.join('\n'));
+        if (c.written) {
+            ASSERT_FALSE(ini.BackupFiles().isEmpty()) << c.what;
+            EXPECT_EQ(QFileInfo(ini.BackupFiles().first()).absoluteFilePath(), QFileInfo(archive).absoluteFilePath()) << c.what;
+            EXPECT_GT(ini.LastBackup(), last + c.daysSinceLast - 0.01) << c.what;
+            EXPECT_EQ(infos.value(0), QStringLiteral("LIN Client Data File Backed Up")) << c.what;
+        } else {
+            EXPECT_TRUE(ini.BackupFiles().isEmpty()) << c.what;
+            EXPECT_EQ(ini.LastBackup(), last) << c.what;
+        }
+        EXPECT_FALSE(window->DBAccess().Connected()) << c.what;
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowShutdown, AMissingBackupFolderAsksAndCancelKeepsTheProgramOpen)
+{
+    auto& setup = backupSetup();
+    setup.AutoBackup = true;
+    setup.BackUpFrequency = 0;
+    settings::INIFileConfig().SetLastBackup(core::Clock::now() - 1);
+    // Neither the chosen folder nor the program's backup folder is there.
+    QDir(core::GetBackupDir()).removeRecursively();
+    setup.SetAutoUpdateBackupDir(test::TempRoot() + QStringLiteral("/no/such/folder/"));
+    window->Hooks().confirmOkCancel = [&](const QString&, const QString& text) {
+        questions << text;
+        return false;
+    };
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().startsWith(QStringLiteral("Unable to automatically backup LIN's client data: Target directory (\"")))
+        << qPrintable(questions.first());
+    EXPECT_TRUE(window->DBAccess().Connected());
+    EXPECT_TRUE(window->isVisible());
+    window->Hooks().confirmOkCancel = [](const QString&, const QString&) { return true; };
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(MainWindowShutdown, TheQuickAccessToolbarIsKeptInTheAgentsSettings)
+{
+    TRibbon* ribbon = window->Ribbon();
+    EXPECT_EQ(names(ribbon->QuickAccessActions()), QStringList{"actSaveClient"}); // nothing stored yet
+    QAction* closeAll = window->Action(QStringLiteral("actCloseAll"));
+    QAction* save = window->Action(QStringLiteral("actSaveClient"));
+    std::unique_ptr<QMenu> menu(ribbon->CreateQuickAccessMenu(closeAll, window.get()));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Add to Quick Access Toolbar"));
+    menu->actions()[0]->trigger();
+    menu.reset(ribbon->CreateQuickAccessMenu(save, window.get()));
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Remove from Quick Access Toolbar"));
+    menu->actions()[0]->trigger();
+    menu.reset();
+    ribbon->AddToQuickAccess(window->Action(QStringLiteral("actExit")));
+    EXPECT_EQ(names(ribbon->QuickAccessActions()), (QStringList{"actCloseAll", "actExit"}));
+
+    restart();
+    EXPECT_EQ(names(window->Ribbon()->QuickAccessActions()), (QStringList{"actCloseAll", "actExit"}));
+    EXPECT_TRUE(window->Ribbon()->QuickAccessVisible());
+
+    // A stored command that no longer exists is skipped.
+    auto& ini = settings::Config()->INIFile();
+    SaveQuickAccessItems(ini, {TQATItem{"actNoLongerThere", true}, TQATItem{"actExit", false}});
+    window->LoadQuickAccessToolbar();
+    EXPECT_EQ(names(window->Ribbon()->QuickAccessActions()), QStringList{"actExit"});
+    EXPECT_EQ(window->Ribbon()->QuickAccessLinks().at(0)->Visible, false);
+
+    // Switched off, the toolbar is hidden and what is stored stays as it was.
+    systemSetup().ShowQuickAccessToolbar = false;
+    window->LoadQuickAccessToolbar();
+    EXPECT_FALSE(window->Ribbon()->QuickAccessVisible());
+    window->Ribbon()->AddToQuickAccess(window->Action(QStringLiteral("actCloseAll")));
+    window->SaveQuickAccessToolbar();
+    EXPECT_EQ(ini.ReadInteger(kQATSection, QStringLiteral("Count"), -1), 2);
+    systemSetup().ShowQuickAccessToolbar = true;
+}
+
+TEST_F(MainWindowShutdown, DataHelpersFollowTheConnection)
+{
+    ASSERT_NE(socialsecurity::dmSocialSecData(), nullptr);
+    EXPECT_EQ(&db::stored::SharedDBAccess(), &window->DBAccess());
+    // What the Social Security store reads comes from the client store and the settings.
+    TShellSSClientSource client;
+    auto& store = clients::dmMaster();
+    EXPECT_EQ(client.GetClientID(), store.ClientID());
+    EXPECT_EQ(client.GetHasSpouse(), store.HasSpouse());
+    EXPECT_DOUBLE_EQ(client.GetRetireAgeDbl(core::TClientSpouse::csClient),
+                     store.PersonRetireAge(core::TClientSpouse::csClient) + store.PersonRetireMonth(core::TClientSpouse::csClient) / 12.0);
+    auto& defaults = *settings::Config()->GetAs<settings::TDefaultSetup>(QStringLiteral("Default"));
+    auto& timing = *settings::Config()->GetAs<settings::TSetupSocialSecurity>(QStringLiteral("Social Security Timing"));
+    TShellSSSettingsSource settingsSource;
+    defaults.LifeExpectMethod = plans::TLifeExpectMethod::lemAge;
+    defaults.LifeExpectAge = 93;
+    EXPECT_DOUBLE_EQ(settingsSource.DefaultLifeExpectAge(65), 93);
+    defaults.LifeExpectAddYears = 5;
+    defaults.LifeExpectMethod = plans::TLifeExpectMethod::lemIRSTables;
+    const double table = settingsSource.DefaultLifeExpectAge(65);
+    defaults.LifeExpectMethod = plans::TLifeExpectMethod::lemIRSTablesPlusYears;
+    EXPECT_NEAR(settingsSource.DefaultLifeExpectAge(65), table + 5, 1e-6);
+    timing.ScenarioFrequency = settings::TScenarioFrequency::sfAnnual;
+    timing.RetireCOLA = 2.25;
+    EXPECT_EQ(settingsSource.Timing().ScenarioFrequency, socialsecurity::TScenarioFrequency::sfAnnual);
+    EXPECT_DOUBLE_EQ(settingsSource.Timing().RetireCOLA, 2.25);
+    window->DisconnectData(true);
+    EXPECT_EQ(socialsecurity::dmSocialSecData(), nullptr);
+    EXPECT_FALSE(db::stored::HasSharedDBAccess());
+}
+
+TEST_F(MainWindowShutdown, AgentAndQuickNoteCommandsOpenTheirWindows)
+{
+    struct Case {
+        const char* action;
+        const char* windowClass;
+        bool fromFileView;
+    };
+    const Case cases[] = {
+        {"actQuickNote", "qarn::clients::TfrmClientNotes", true},
+        {"actAgents", "qarn::clients::TfrmAgentEditor", false},
+    };
+    for (const Case& c : cases) {
+        QAction* action = window->Action(QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        EXPECT_TRUE(action->isEnabled()) << c.action;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        window->ShowFileView(c.fromFileView);
+        action->trigger();
+        EXPECT_EQ(shown, QString::fromLatin1(c.windowClass)) << c.action;
+        EXPECT_FALSE(window->FileViewVisible()) << c.action;
+    }
+}
+
+} // namespace
+} // namespace qarn::shell
