@@ -10,11 +10,14 @@
 #include "settings/register_settings_classes.h"
 #include "settings/system_setup.h"
 #include "settings/ui/settings_setup_pages.h"
+#include "settings/ui/setup_editor.h"
 #include "settings/tests/support/settings_fixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -179,6 +182,24 @@ TEST_F(SetupSystemPageTest, RegistrationListsThePageAndTheModalDisplayFollowsThe
     EXPECT_TRUE(core::GetModalDisplayOptions().dimBackground);
     EXPECT_TRUE(core::GetModalDisplayOptions().setPopupMode);
     core::SetModalDisplayOptionsSource(nullptr);
+}
+
+TEST_F(SetupSystemPageTest, InTheEditorOKStoresThePageAndReportsTheProgramList)
+{
+    const bool held = system->ShowArchivedCalculators;
+    TfrmSetup editor(nullptr, {TfrmSetupSystem::ClassInfo()});
+    editor.SetFocusDelay(0);
+    editor.SetInitialSetup("System:Miscellaneous");
+    editor.show();
+    EXPECT_EQ(editor.HeaderText(), "System: Miscellaneous");
+    auto* page = dynamic_cast<TfrmSetupSystem*>(editor.PageArea());
+    ASSERT_NE(page, nullptr);
+    page->CheckBox("Show Archived Calculators")->toggle();
+    editor.OKButton()->click();
+    EXPECT_EQ(system->ShowArchivedCalculators, !held);
+    EXPECT_EQ(editor.SetupChangedDataSet(), core::TSetupChangedDataSet{TSetupChangedData::scdProgramList});
+    system->ShowArchivedCalculators = held;
+    system->SetUseLatestCommonDialogs(true);
 }
 
 } // namespace
