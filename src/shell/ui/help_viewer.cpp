@@ -1,5 +1,6 @@
 #include "shell/ui/help_viewer.h"
 
+#include "settings/ui/setup_base.h"
 #include "shell/help_topics.h"
 
 #include <QApplication>
@@ -113,6 +114,9 @@ QString TfrmHelpViewer::PageTitle() const
 int HelpContextOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        // Setup pages carry their topic themselves.
+        if (const auto* page = qobject_cast<const settings::TfrmSetupBase*>(w); page && page->HelpContext() != 0)
+            return page->HelpContext();
         const QVariant v = w->property(kHelpContextProperty);
         if (v.isValid() && v.toInt() != 0)
             return v.toInt();

@@ -26,8 +26,8 @@ private:
     QToolButton* forward_;
 };
 
-// A widget's help context: its own (SetHelpContext) or, when it has none, its nearest parent's;
-// 0 when no window on the way has one.
+// A widget's help context: its own (SetHelpContext, or a setup page's HelpContext) or, when it
+// has none, its nearest parent's; 0 when no window on the way has one.
 int HelpContextOf(const QWidget* widget);
 void SetHelpContext(QWidget* widget, int context);
 

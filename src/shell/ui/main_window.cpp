@@ -4,6 +4,7 @@
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "core/program_folders.h"
+#include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
@@ -82,6 +83,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
             return true;
         };
+        h.informationDontAsk = [](const QString& message, const QString& caption) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+            return true;
+        };
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
         h.errorBox = [window](const QString& text, const QString& caption) {
@@ -104,6 +109,11 @@ TShellHooks DefaultShellHooks(QWidget* window)
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Cancel, nullptr);
             return box.exec() == QMessageBox::Ok;
         };
+        h.informationDontAsk = [](const QString& message, const QString& caption) {
+            bool showAgain = true;
+            core::MessageDlgDontAsk(message, caption, {core::TMsgDlgBtn::mbOK}, showAgain);
+            return showAgain;
+        };
     }
     h.exitProcess = [](int code) { QCoreApplication::exit(code); };
     return h;
@@ -121,6 +131,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
     if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
+    if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
         setMinimumSize(400, 300);

@@ -46,6 +46,8 @@ struct TShellHooks {
     std::function<void(int code)> exitProcess;
     // OK answers true.
     std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
+    // A message with a "do not show this again" box; answers whether to show it again.
+    std::function<bool(const QString& message, const QString& caption)> informationDontAsk;
     // Replaces the automatic backup of a local database on the way out (unset: the program's
     // own unattended backup); setting cancel keeps the program open.
     std::function<void(bool& cancel, bool force)> autoBackup;

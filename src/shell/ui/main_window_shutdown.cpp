@@ -133,9 +133,11 @@ void TfrmMaster::runAutoBackup(const QString& folder)
     PutBackupFileFirst(ini.BackupFiles(), result.FileName);
     ini.SetLastBackup(core::Clock::now());
     ini.SaveSettings();
-    if (ini.ShowAutoBackedupMsg())
-        hooks_.information(QStringLiteral("LIN Client Data File backed up to \"%1\"").arg(result.FileName),
-                           QStringLiteral("LIN Client Data File Backed Up"));
+    if (ini.ShowAutoBackedupMsg()) {
+        ini.SetShowAutoBackedupMsg(hooks_.informationDontAsk(QStringLiteral("LIN Client Data File Backed Up"),
+                                                             QStringLiteral("LIN Client Data File backed up to \"%1\"").arg(result.FileName)));
+        ini.SaveSettings();
+    }
 }
 
 void TfrmMaster::closeEvent(QCloseEvent* event)

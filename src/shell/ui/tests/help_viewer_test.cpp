@@ -1,5 +1,6 @@
 // The help viewer: every topic page is there, contexts are inherited from parent windows, and
 // F1 opens the topic of the focused control.
+#include "settings/ui/setup_base.h"
 #include "shell/help_topics.h"
 #include "shell/ui/help_viewer.h"
 
@@ -14,6 +15,14 @@
 
 namespace qarn::shell {
 namespace {
+
+class TestPage : public settings::TfrmSetupBase {
+public:
+    using TfrmSetupBase::TfrmSetupBase;
+    settings::TSetupFormClass SetupClass() const override { return nullptr; }
+    void LoadSettings() override {}
+    void SaveSettings() override {}
+};
 
 TEST(HelpViewer, EveryTopicPageIsThereWithItsTitle)
 {
@@ -63,6 +72,11 @@ TEST(HelpViewer, ContextsAreInheritedAndF1OpensTheFocusedControlsTopic)
     EXPECT_EQ(HelpContextOf(plain), help::MainWindow);
     EXPECT_EQ(HelpContextOf(own), 1042);
     EXPECT_EQ(HelpContextOf(nullptr), 0);
+    // A setup page's own topic wins over the window it sits in.
+    auto* page = new TestPage(&window);
+    page->SetHelpContext(25600);
+    auto* onPage = new QLineEdit(page);
+    EXPECT_EQ(HelpContextOf(onPage), 25600);
     window.show();
     QApplication::setActiveWindow(&window);
     own->setFocus();

@@ -88,6 +88,10 @@ protected:
             questions << text;
             return true;
         };
+        hooks.informationDontAsk = [this](const QString& message, const QString&) {
+            infos << message;
+            return showBackupMessageAgain;
+        };
         hooks.exitProcess = [](int) {};
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
@@ -110,6 +114,7 @@ protected:
     QString dbPath, backupDir;
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
+    bool showBackupMessageAgain = true;
     QStringList questions, errors, infos;
 };
 
@@ -121,12 +126,13 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
         int frequency;
         double daysSinceLast;
         bool written;
+        bool showMessage; // the adviser's earlier "do not show this again"
     };
     const Case cases[] = {
-        {"weekly, a week and a bit ago", true, 7, 7.01, true},
-        {"weekly, exactly a week ago", true, 7, 7.0 - 1e-6, false},
-        {"every close, a moment ago", true, 0, 0.001, true},
-        {"switched off", false, 0, 30, false},
+        {"weekly, a week and a bit ago", true, 7, 7.01, true, true},
+        {"weekly, exactly a week ago", true, 7, 7.0 - 1e-6, false, true},
+        {"every close, a moment ago", true, 0, 0.001, true, false},
+        {"switched off", false, 0, 30, false, true},
     };
     for (const Case& c : cases) {
         if (!window)
@@ -141,6 +147,8 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
         const core::DateTime last = core::Clock::now() - c.daysSinceLast;
         ini.SetLastBackup(last);
         ini.BackupFiles().clear();
+        ini.SetShowAutoBackedupMsg(c.showMessage);
+        showBackupMessageAgain = false;
         infos.clear();
         errors.clear();
         ASSERT_TRUE(window->close()) << c.what;
@@ -151,7 +159,8 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
             ASSERT_FALSE(ini.BackupFiles().isEmpty()) << c.what;
             EXPECT_EQ(QFileInfo(ini.BackupFiles().first()).absoluteFilePath(), QFileInfo(archive).absoluteFilePath()) << c.what;
             EXPECT_GT(ini.LastBackup(), last + c.daysSinceLast - 0.01) << c.what;
-            EXPECT_EQ(infos.value(0), QStringLiteral("LIN Client Data File Backed Up")) << c.what;
+            EXPECT_EQ(infos, c.showMessage ? QStringList{"LIN Client Data File Backed Up"} : QStringList()) << c.what;
+            EXPECT_FALSE(ini.ShowAutoBackedupMsg()) << c.what; // the box was ticked, or the message was off already
         } else {
             EXPECT_TRUE(ini.BackupFiles().isEmpty()) << c.what;
             EXPECT_EQ(ini.LastBackup(), last) << c.what;
