@@ -103,6 +103,12 @@ TEST(PromptCustomLibraries, DefinitionsAsScriptsSeeThem)
         {"", "Form.Questions.ByID[4].Answers.DefaultAnswer.Text", "No"},
         {"", "Form.PromptDefs.ByName['Save'].AnalysisNotes.Add.Order", "-1"},
         {"", "Form.Questions.QARNVisibleItem[1] = nil", "True"},
+        // Constructors build the class named; the objects belong to the script.
+        {"", "TCustomPromptDef.Create(Form.PromptDefs).Visible", "True"},
+        {"", "IntToStr(TPlanAnalysisAct.Create(true, 5, 'x').ActID)", "5"},
+        {"", "TPensionPromptAnalysisNote.Create(1, true, cakFootnote, 2, 'n').Descirp", "n"},
+        {"", "TCustomPromptDefMgr.Create.StorageSection", "CustomForm"},
+        {"", "TPromptConfigQuestionDef.Create.Visible", "True"},
     };
     for (const auto& c : cases) {
         PromptScripts ps;
