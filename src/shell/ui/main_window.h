@@ -1,5 +1,6 @@
 // The main window: start-up and connection, the program list and the tabbed working windows,
-// client switching and saving, and the orderly shut-down.
+// client switching and saving, the Quick Access Toolbar and help, and the orderly shut-down
+// with its automatic backup.
 #pragma once
 
 #include "clients/ui/calculate_form.h"
