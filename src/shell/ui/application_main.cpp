@@ -2,18 +2,25 @@
 
 #include "shell/program_registrations.h"
 
+#include "clients/client_data_store.h"
+#include "clients/client_word_lists.h"
 #include "clients/progress_sink.h"
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
 #include "core/ui/progress_dialog.h"
+#include "db/db_access.h"
+#include "db/ui/setup_database_config.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "settings/ui/lose_config_data.h"
+#include "settings/ui/settings_setup_pages.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/single_instance.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "shell/ui/setup_ribbon_bar_page.h"
 #include "shell/ui/splash_screen.h"
 
 #include <QApplication>
@@ -105,6 +112,9 @@ int runApplication(int argc, char** argv)
     RegisterProgramParts();
     RegisterShellSettings();
     RegisterRibbonBarSettings();
+    settings::RegisterSettingsSetupPages();
+    RegisterShellSetupPages();
+    clients::RegisterClientWordLists();
     if (registrationHook())
         registrationHook()();
 
@@ -125,6 +135,17 @@ int runApplication(int argc, char** argv)
         splash->repaint();
         startMessage(QStringLiteral("Creating main form"));
         TfrmMaster window;
+        db::registerDbSetupPages([&window]() -> db::TDBAccess* {
+            return window.DBAccess().Connected() ? &window.DBAccess() : nullptr;
+        });
+        // Holding Shift and Ctrl while the agent's settings load offers to start from the defaults.
+        if (!unattended) {
+            clients::TdmMaster::SetResetSettingsQuery([&window] {
+                const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+                return held.testFlag(Qt::ShiftModifier) && held.testFlag(Qt::ControlModifier) &&
+                       settings::AskLoseConfigData(&window);
+            });
+        }
         guard.OnRaiseRequest = [&window] {
             window.showNormal();
             window.raise();
@@ -142,6 +163,8 @@ int runApplication(int argc, char** argv)
         window.show();
         startMessage(QStringLiteral("Main form created"));
         code = QApplication::exec();
+        clients::TdmMaster::SetResetSettingsQuery({});
+        db::registerDbSetupPages({});
         if (auto* s = TfrmSplashScreen::Instance())
             delete s;
     } catch (const core::EQARNError& e) {

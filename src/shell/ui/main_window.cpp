@@ -10,6 +10,7 @@
 #include "db/db_access.h"
 #include "db/db_errors.h"
 #include "db/stored/stored_helpers.h"
+#include "db/ui/edit_db_settings.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
@@ -100,6 +101,11 @@ TShellHooks DefaultShellHooks(QWidget* window)
         h.loginDialog = [window](TLoginDialogModel& model) {
             TfrmQARNLoginDlg dlg(window);
             dlg.SetModel(model);
+            dlg.OnEditConnectionSettings = [](QWidget* parent) {
+                bool changed = false;
+                db::ShowEditDBSettings(parent, changed);
+                return changed;
+            };
             if (core::ShowModalWithBackground(&dlg) != core::mrOk)
                 return false;
             model = dlg.Model();
@@ -269,10 +275,22 @@ void TfrmMaster::buildActions()
     auto* order = addAction(QStringLiteral("actConfigureProgramOrder"), QStringLiteral("Configure Order of Programs"));
     order->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
     keepEnabled_ = {exit, config, force, dbConn};
-    // The client dialogs and the setup window come with their own windows; until then their
+    // The client dialogs and the forced upgrade come with their own windows; until then their
     // commands stay unavailable.
-    for (auto* pending : {load, newClient, modify, del, config, dbConn, force, order})
+    for (auto* pending : {load, newClient, modify, del, force})
         pending->setProperty("qarnPending", true);
+    connect(config, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        EditSystemSetup(QString(), QString());
+    });
+    connect(order, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        EditSystemSetup(QStringLiteral("Ribbon"), QString());
+    });
+    connect(dbConn, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        EditDBConnection();
+    });
     connect(quickNote, &QAction::triggered, this, [this] {
         ShowFileView(false);
         addQuickNote();

@@ -55,6 +55,13 @@ struct TShellHooks {
     // The commands of other windows; unset ones open the program's own.
     std::function<void()> agentEditor;
     std::function<void()> clientNotes;
+    // The configuration editor (unset: the program's own): opens on ioPage, answers the modal
+    // result and leaves the page shown last in ioPage.
+    std::function<int(QString& ioPage, core::TSetupChangedDataSet& changed, bool& employerChanged,
+                      const QString& details)>
+        setupEditor;
+    // The connection editor (unset: the program's own); answers the modal result.
+    std::function<int()> connectionEditor;
 };
 
 class TfrmMaster : public core::TQARNBaseForm {
@@ -122,6 +129,13 @@ public:
     // What the last automatic backup of this window did.
     const TAutoBackupResult& LastAutoBackup() const { return lastAutoBackup_; }
 
+    // --- setup ---
+    int EditSystemSetup(const QString& aInitialSetup, const QString& aSetupDetails);
+    void NotifySetupDataChanged(const core::TSetupChangedDataSet& aChangedData);
+    void EditDBConnection();
+    bool ResetConnection();
+    const QString& LastSetupPage() const { return FLastSetupPage; }
+
     // --- appearance and help ---
     void LoadQuickAccessToolbar();
     void SaveQuickAccessToolbar();
@@ -176,6 +190,7 @@ private:
     TShellSSClientSource ssClient_;
     TShellSSSettingsSource ssSettings_;
 
+    QString FLastSetupPage;
     bool FFormReady = false;
     bool FStartupDone = false;
     bool FClosing = false;

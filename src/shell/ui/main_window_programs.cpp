@@ -227,8 +227,10 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
             (*it)->EmployerFileChanged(employerID);
     };
     form->OnNotifySetupChanged = [this](QObject*, const core::TSetupChangedDataSet& changed) {
-        for (auto* f : GetCalculatorForms(false))
-            f->SetupDataChanged(changed);
+        NotifySetupDataChanged(changed);
+    };
+    form->OnEditSetup = [this](QObject*, const QString& setupName, const QString& initDetails) {
+        EditSystemSetup(setupName, initDetails);
     };
     const TCalculateFormClass cls = form->Class();
     connect(form, &QObject::destroyed, this, [this, cls] { windowDestroyed(cls); });

@@ -1,5 +1,5 @@
 // The main window on a real client database: start-up, opening working windows, giving way,
-// the event log, saving and switching clients, and closing.
+// the event log, saving and switching clients, the setup commands, and closing.
 #include "support/shell_test_env.h"
 
 #include "clients/client_data_store.h"
@@ -8,16 +8,22 @@
 #include "db/db_access.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "settings/ui/settings_setup_pages.h"
+#include "settings/ui/setup_editor.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/ui/file_view.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "shell/ui/setup_ribbon_bar_page.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -52,6 +58,11 @@ public:
     void AfterSave() override { journal.calls << Class()->ShortName + QStringLiteral(".AfterSave"); }
     void CancelDataChanges() override { journal.calls << Class()->ShortName + QStringLiteral(".Cancel"); }
     void ClearDataChangeFlag() override { journal.changed = false; }
+    QString DefaultSetup() const override { return Class()->ShortName + QStringLiteral(" Page"); }
+    void SetupDataChanged(const core::TSetupChangedDataSet&) override
+    {
+        journal.calls << Class()->ShortName + QStringLiteral(".SetupDataChanged");
+    }
 };
 
 TCalculateFormClassInfo makeClass(const char* className, const char* shortName, int order, int groupID, bool exclusive,
@@ -91,6 +102,8 @@ void registerClasses()
     settings::registerSettingsClasses();
     RegisterShellSettings();
     RegisterRibbonBarSettings();
+    settings::RegisterSettingsSetupPages();
+    RegisterShellSetupPages();
 }
 
 bool waitFor(const std::function<bool()>& condition, int ms = 5000)
@@ -118,6 +131,13 @@ protected:
         hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
         hooks.information = [this](const QString&, const QString& text) { infos << text; };
         hooks.exitProcess = [this](int code) { exitCode = code; };
+        hooks.setupEditor = [this](QString& page, core::TSetupChangedDataSet& changed, bool& employerChanged,
+                                   const QString& details) {
+            if (!setupEditor)
+                return settings::ShowSetupEditor(window.get(), page, changed, employerChanged, details);
+            return setupEditor(page, changed, employerChanged, details);
+        };
+        hooks.connectionEditor = [this] { return connectionAnswer; };
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
         window->show();
@@ -151,6 +171,8 @@ protected:
     int answer = core::mrNo;
     int exitCode = -1;
     QStringList questions, errors, infos;
+    std::function<int(QString&, core::TSetupChangedDataSet&, bool&, const QString&)> setupEditor;
+    int connectionAnswer = core::mrCancel;
 };
 
 TEST_F(MainWindowTest, StartsWithTheFirstClientAndTheProgramList)
@@ -265,6 +287,90 @@ TEST_F(MainWindowTest, ClosingStoresTheActiveClientForTheNextStart)
     window->show();
     ASSERT_TRUE(waitFor([this] { return started; }));
     EXPECT_EQ(clients::dmMaster().ClientID(), other);
+}
+
+TEST_F(MainWindowTest, ConfigOpensTheRightPageAndPassesOnWhatChanged)
+{
+    struct Call {
+        const char* action;
+        bool windowOpen;
+        const char* expectedPage; // the page the editor is opened on
+        int answer;
+        const char* shownLast;
+        bool programListChanged;
+        bool programsRebuilt;
+        bool windowsTold;
+    };
+    const Call calls[] = {
+        {"actConfig", false, "", core::mrOk, "System:Miscellaneous", true, true, false},
+        {"actConfig", false, "System:Miscellaneous", core::mrOk, "Agent", false, false, false},
+        {"actConfig", false, "Agent", core::mrCancel, "Employer", true, false, false}, // Cancel passes nothing on
+        {"actConfigureProgramOrder", false, "Ribbon", core::mrOk, "Ribbon", true, true, false},
+        {"actConfig", true, "QG Page", core::mrOk, "Printing:Config", false, false, true}, // the window's own page
+    };
+    window->Ribbon()->AddToQuickAccess(window->Action(QStringLiteral("actExit")));
+    const QStringList toolbar = [this] {
+        QStringList n;
+        for (auto* a : window->Ribbon()->QuickAccessActions())
+            n << a->objectName();
+        return n;
+    }();
+    for (const Call& c : calls) {
+        if (c.windowOpen)
+            open(quickGap);
+        journal.calls.clear();
+        QString openedOn;
+        setupEditor = [&](QString& page, core::TSetupChangedDataSet& changed, bool&, const QString&) {
+            openedOn = page;
+            page = QString::fromLatin1(c.shownLast);
+            if (c.programListChanged)
+                changed.insert(core::TSetupChangedData::scdProgramList);
+            return c.answer;
+        };
+        const QPointer<QAction> before = window->ProgramActions().front();
+        QAction* action = window->Action(QString::fromLatin1(c.action));
+        ASSERT_TRUE(action->isEnabled()) << c.action;
+        action->trigger();
+        EXPECT_EQ(openedOn, QString::fromLatin1(c.expectedPage)) << c.shownLast;
+        EXPECT_EQ(before.isNull(), c.programsRebuilt) << c.shownLast;
+        EXPECT_TRUE(window->ProgramActions().front()->isEnabled()) << c.shownLast;
+        EXPECT_EQ(journal.calls.contains(QStringLiteral("QG.SetupDataChanged")), c.windowsTold) << c.shownLast;
+        QStringList now;
+        for (auto* a : window->Ribbon()->QuickAccessActions())
+            now << a->objectName();
+        EXPECT_EQ(now, toolbar) << c.shownLast;
+    }
+}
+
+TEST_F(MainWindowTest, ConfigShowsTheConfigurationEditor)
+{
+    QString shown, page;
+    QTimer::singleShot(0, [&] {
+        if (auto* editor = qobject_cast<settings::TfrmSetup*>(QApplication::activeModalWidget())) {
+            shown = QString::fromLatin1(editor->metaObject()->className());
+            page = editor->ActiveSetup();
+            editor->close();
+        }
+    });
+    window->Action(QStringLiteral("actConfigureProgramOrder"))->trigger();
+    EXPECT_EQ(shown, QStringLiteral("qarn::settings::TfrmSetup"));
+    EXPECT_EQ(page, QStringLiteral("Ribbon"));
+}
+
+TEST_F(MainWindowTest, OkInTheConnectionEditorReconnectsOnTheLastClient)
+{
+    const int jane = clients::dmMaster().ClientID();
+    open(quickGap);
+    connectionAnswer = core::mrCancel;
+    window->Action(QStringLiteral("actDBConnection"))->trigger();
+    EXPECT_EQ(openCount(), 1) << "Cancel keeps the connection and the windows";
+
+    connectionAnswer = core::mrOk;
+    window->Action(QStringLiteral("actDBConnection"))->trigger();
+    ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(openCount(), 0);
+    EXPECT_EQ(clients::dmMaster().ClientID(), jane);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
 } // namespace
