@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
 
@@ -262,16 +263,9 @@ TfrmAgentEditor::TfrmAgentEditor(db::TDBAccess& access, int aLoggedInAgentID, QW
     lblInvalid_->hide();
     layout->addWidget(lblInvalid_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOK_ = new QPushButton(QIcon(QStringLiteral(":/images/CHECK_24")), QStringLiteral("&OK"), this);
-    btnOK_->setObjectName(QStringLiteral("btnOK"));
-    btnOK_->setDefault(true);
-    btnCancel_ = new QPushButton(QIcon(QStringLiteral(":/images/CANCEL_24")), QStringLiteral("&Cancel"), this);
-    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnOK_);
-    buttons->addWidget(btnCancel_);
-    layout->addLayout(buttons);
+    const core::TDialogButtonRow buttons = core::AddDialogButtonRow(this, layout);
+    btnOK_ = buttons.accept;
+    btnCancel_ = buttons.cancel;
 
     auto focusRow = [this](int row) {
         const QModelIndex at = grid_->index(row, TAgentGridModel::colLoginName);

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
 
@@ -67,16 +68,13 @@ TfrmClientNotes::TfrmClientNotes(TdmMaster& store, QWidget* owner)
     caption(QStringLiteral("Note"), memNote_);
     layout->setStretchFactor(memNote_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnSave_ = new QPushButton(QIcon(QStringLiteral(":/images/SAVE_24")), QStringLiteral("&Save"), this);
-    btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnSave_->setDefault(true);
-    btnCancel_ = new QPushButton(QIcon(QStringLiteral(":/images/CANCEL_24")), QStringLiteral("&Cancel"), this);
-    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(btnSave_);
-    buttons->addWidget(btnCancel_);
-    layout->addLayout(buttons);
+    core::TDialogButtonOptions save;
+    save.acceptCaption = QStringLiteral("&Save");
+    save.acceptImage = QStringLiteral("SAVE_24");
+    save.acceptName = QStringLiteral("btnSave");
+    const core::TDialogButtonRow buttons = core::AddDialogButtonRow(this, layout, save);
+    btnSave_ = buttons.accept;
+    btnCancel_ = buttons.cancel;
 
     connect(chklstNoteTypes_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         note_.SetChecked(chklstNoteTypes_->row(item), item->checkState() == Qt::Checked);

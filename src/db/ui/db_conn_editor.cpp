@@ -1,9 +1,9 @@
 #include "db/ui/db_conn_editor.h"
 
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/modal_background.h"
 #include "db/ui/conn_settings_frame.h"
 
-#include <QDialogButtonBox>
 #include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,21 +22,14 @@ TfrmDBConnEditor::TfrmDBConnEditor(QWidget* owner, settings::TINIFileConfig* con
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FFrame, 1);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setIcon(QIcon(QStringLiteral(":/images/CHECK_24")));
-    ok->setAutoDefault(false);
-    auto* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setIcon(QIcon(QStringLiteral(":/images/CANCEL_24")));
-    cancel->setDefault(true);
-    layout->addWidget(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    core::TDialogButtonOptions cancelByDefault;
+    cancelByDefault.acceptIsDefault = false;
+    const core::TDialogButtonRow buttons = core::AddDialogButtonRow(this, layout, cancelByDefault);
+    connect(buttons.accept, &QPushButton::clicked, this, [this] {
         FFrame->SaveSettings();
         accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     FWidthTimer->setInterval(100);
     connect(FWidthTimer, &QTimer::timeout, this, [this] {

@@ -1,10 +1,10 @@
 #include "db/ui/edit_db_settings.h"
 
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/modal_background.h"
 #include "db/ui/conn_settings_frame.h"
 
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,17 +20,9 @@ TfrmEditDBSettings::TfrmEditDBSettings(QWidget* owner, settings::TINIFileConfig*
     setWindowTitle(QStringLiteral("Edit Database Connection Settings"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FFrame, 1);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setIcon(QIcon(QStringLiteral(":/images/CHECK_24")));
-    ok->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setIcon(QIcon(QStringLiteral(":/images/CANCEL_24")));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { SetModalResult(core::mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { SetModalResult(core::mrCancel); });
+    const core::TDialogButtonRow buttons = core::AddDialogButtonRow(this, layout);
+    connect(buttons.accept, &QPushButton::clicked, this, [this] { SetModalResult(core::mrOk); });
+    connect(buttons.cancel, &QPushButton::clicked, this, [this] { SetModalResult(core::mrCancel); });
     FFrame->LoadSettings();
     FFrame->UpdateControls();
     resize(std::max(FFrame->RequiredWidth(), 600), 640);

@@ -1,11 +1,12 @@
 #include "settings/ui/setup_editor.h"
 
+#include "core/ui/dialog_buttons.h"
+
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/modal_background.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,14 +22,6 @@ namespace qarn::settings {
 namespace {
 
 const QString kCaption = QStringLiteral("Larkspur Income Navigator Configuration Editor");
-
-QIcon buttonIcon(const QString& resource, QStyle::StandardPixmap fallback, const QWidget* widget)
-{
-    const QString path = QStringLiteral(":/images/") + resource;
-    if (QFile::exists(path))
-        return QIcon(path);
-    return widget->style()->standardIcon(fallback);
-}
 
 QString errorText(const std::exception& e)
 {
@@ -74,9 +67,9 @@ TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
     FPages->setObjectName(QStringLiteral("pnlSetup"));
     FModel.SetPageOwner(FPages);
 
-    FOK = new QPushButton(buttonIcon(QStringLiteral("CHECK_24"), QStyle::SP_DialogOkButton, this), QStringLiteral("&OK"), this);
+    FOK = new QPushButton(core::ProgramIcon(QStringLiteral("CHECK_24"), QStyle::SP_DialogOkButton, this), QStringLiteral("&OK"), this);
     FOK->setObjectName(QStringLiteral("btnOK"));
-    FCancel = new QPushButton(buttonIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, this),
+    FCancel = new QPushButton(core::ProgramIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, this),
                               QStringLiteral("&Cancel"), this);
     FCancel->setObjectName(QStringLiteral("btnCancel"));
 

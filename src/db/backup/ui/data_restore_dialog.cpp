@@ -1,11 +1,14 @@
 #include "db/backup/ui/data_restore_dialog.h"
 
+#include "core/ui/dialog_buttons.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qarn::db {
@@ -32,9 +35,9 @@ TfrmDataRestoreDlg::TfrmDataRestoreDlg(QWidget* parent) : QDialog(parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* proceed = buttons->addButton(QStringLiteral("C&ontinue"), QDialogButtonBox::AcceptRole);
     proceed->setDefault(true);
-    proceed->setIcon(QIcon(QStringLiteral(":/CONTINUE_24")));
+    proceed->setIcon(core::ProgramIcon(QStringLiteral("CONTINUE_24"), QStyle::SP_DialogApplyButton, this));
     QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setIcon(QIcon(QStringLiteral(":/CANCEL_24")));
+    cancel->setIcon(core::ProgramIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, this));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
