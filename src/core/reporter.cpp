@@ -1,5 +1,7 @@
 #include "core/reporter.h"
 
+#include "core/errors.h"
+
 #include <atomic>
 
 namespace qarn::core {
@@ -42,5 +44,29 @@ void reportError(const QString& title, const QString& text) { reporter().report(
 void reportWarning(const QString& title, const QString& text) { reporter().report({MessageKind::Warning, title, text}); }
 void reportInformation(const QString& title, const QString& text) { reporter().report({MessageKind::Information, title, text}); }
 bool confirm(const QString& title, const QString& text, bool defaultAnswer) { return reporter().confirm(title, text, defaultAnswer); }
+
+QString CurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const EQARNError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+bool RunReportingErrors(const QString& title, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (...) {
+        reportError(title, CurrentExceptionText());
+        return false;
+    }
+}
 
 } // namespace qarn::core

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -44,5 +45,11 @@ void reportError(const QString& title, const QString& text);
 void reportWarning(const QString& title, const QString& text);
 void reportInformation(const QString& title, const QString& text);
 bool confirm(const QString& title, const QString& text, bool defaultAnswer);
+
+// The message of the exception being handled; call it inside a catch block.
+QString CurrentExceptionText();
+// Runs the work; what it throws is reported as an error under the title. Answers whether the
+// work finished (windows stay open with what was typed when it did not).
+bool RunReportingErrors(const QString& title, const std::function<void()>& work);
 
 } // namespace qarn::core

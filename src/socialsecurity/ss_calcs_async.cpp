@@ -20,18 +20,6 @@ using namespace qarn::core;
 namespace {
 const QString ErrorTitle = QStringLiteral("Social Security");
 
-QString CurrentExceptionText()
-{
-    try {
-        throw;
-    } catch (const EQARNError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 } // namespace
 
 TSSScenarioAsync::~TSSScenarioAsync()

@@ -356,16 +356,8 @@ void TfrmAgentEditor::okClicked()
     validate();
     if (!btnOK_->isEnabled())
         return;
-    try {
-        agents_.Save(data_);
-    } catch (const core::EQARNError& e) {
-        core::reportError(kCaption, e.message());
-        return;
-    } catch (const std::exception& e) {
-        core::reportError(kCaption, QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    SetModalResult(core::mrOk);
+    if (core::RunReportingErrors(kCaption, [this] { agents_.Save(data_); }))
+        SetModalResult(core::mrOk);
 }
 
 int ShowAgentEditor(QWidget* owner)

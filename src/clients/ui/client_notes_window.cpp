@@ -100,16 +100,8 @@ void TfrmClientNotes::saveClicked()
 {
     if (!note_.CanSave())
         return;
-    try {
-        note_.Save();
-    } catch (const core::EQARNError& e) {
-        core::reportError(kCaption, e.message());
-        return;
-    } catch (const std::exception& e) {
-        core::reportError(kCaption, QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    SetModalResult(core::mrOk);
+    if (core::RunReportingErrors(kCaption, [this] { note_.Save(); }))
+        SetModalResult(core::mrOk);
 }
 
 int ShowClientNotes(QWidget* owner, TdmMaster& store)

@@ -23,13 +23,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Larkspur Income Navigator Configuration Editor");
 
-QString errorText(const std::exception& e)
-{
-    if (const auto* q = dynamic_cast<const core::EQARNError*>(&e))
-        return q->message();
-    return QString::fromUtf8(e.what());
-}
-
 // The hourglass for as long as the pages save, also when one of them fails.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -155,22 +148,14 @@ void TfrmSetup::DoShow()
         move(frame.topLeft());
     }
     buildTree();
-    try {
-        FModel.Show();
-    } catch (const std::exception& e) {
-        core::reportError(kCaption, errorText(e));
-    }
+    core::RunReportingErrors(kCaption, [this] { FModel.Show(); });
     syncTree();
 }
 
 void TfrmSetup::settleFocus()
 {
     FFocusTimer->stop();
-    try {
-        FModel.FocusChanged(FNodes.value(FTree->currentItem(), nullptr));
-    } catch (const std::exception& e) {
-        core::reportError(kCaption, errorText(e));
-    }
+    core::RunReportingErrors(kCaption, [this] { FModel.FocusChanged(FNodes.value(FTree->currentItem(), nullptr)); });
     syncTree();
 }
 
@@ -193,15 +178,13 @@ void TfrmSetup::syncTree()
 
 void TfrmSetup::btnOKClick()
 {
-    try {
+    // The editor stays open so that nothing typed is lost.
+    const bool saved = core::RunReportingErrors(kCaption, [this] {
         WaitCursor wait;
         FModel.SaveAll();
-    } catch (const std::exception& e) {
-        // The editor stays open so that nothing typed is lost.
-        core::reportError(kCaption, errorText(e));
-        return;
-    }
-    SetModalResult(core::mrOk);
+    });
+    if (saved)
+        SetModalResult(core::mrOk);
 }
 
 int ShowSetupEditor(QWidget* owner, QString& ioActiveSetup, core::TSetupChangedDataSet& changed, bool& employerChanged,
