@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/help_context.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
 
@@ -28,7 +29,7 @@ TfrmClientNotes::TfrmClientNotes(TdmMaster& store, QWidget* owner)
 {
     setObjectName(QStringLiteral("frmClientNotes"));
     setWindowTitle(kCaption);
-    setProperty("helpContext", kHelpContext);
+    core::SetHelpContext(this, kHelpContext);
     setMinimumSize(200, 200);
     const core::TdmLayoutLAF& looks = core::dmLayoutLAF();
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include "core/shared_enums.h"
 #include "core/ui/base_form.h"
+#include "core/ui/help_context.h"
 
 #include <QString>
 #include <functional>
@@ -57,8 +58,8 @@ public:
     const TfrmSetupBaseList* SetupScreens() const { return FSetupScreens; }
     void SetSetupScreens(const TfrmSetupBaseList* value) { FSetupScreens = value; }
     // Help topic of the page (0: none).
-    int HelpContext() const { return FHelpContext; }
-    void SetHelpContext(int value) { FHelpContext = value; }
+    int HelpContext() const { return core::HelpContextOf(this); }
+    void SetHelpContext(int value) { core::SetHelpContext(this, value); }
 
     // Fill the controls from the settings objects / write them back.
     virtual void LoadSettings() = 0;
@@ -87,7 +88,6 @@ private:
     QString FInitialSettings;
     const TfrmSetupBaseList* FSetupScreens = nullptr;
     QString FInitDetails;
-    int FHelpContext = 0;
 };
 
 // Adds a page class to the registry (a class registered twice is kept once).

@@ -1,6 +1,5 @@
 #include "shell/ui/help_viewer.h"
 
-#include "settings/ui/setup_base.h"
 #include "shell/help_topics.h"
 
 #include <QApplication>
@@ -20,8 +19,6 @@ static void initHelpPages()
 namespace qarn::shell {
 
 namespace {
-
-const char* const kHelpContextProperty = "qarnHelpContext";
 
 QPointer<TfrmHelpViewer>& sharedViewer()
 {
@@ -109,25 +106,6 @@ QString TfrmHelpViewer::CurrentPage() const
 QString TfrmHelpViewer::PageTitle() const
 {
     return browser_->documentTitle();
-}
-
-int HelpContextOf(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        // Setup pages carry their topic themselves.
-        if (const auto* page = qobject_cast<const settings::TfrmSetupBase*>(w); page && page->HelpContext() != 0)
-            return page->HelpContext();
-        const QVariant v = w->property(kHelpContextProperty);
-        if (v.isValid() && v.toInt() != 0)
-            return v.toInt();
-    }
-    return 0;
-}
-
-void SetHelpContext(QWidget* widget, int context)
-{
-    if (widget)
-        widget->setProperty(kHelpContextProperty, context);
 }
 
 TfrmHelpViewer* HelpViewer()

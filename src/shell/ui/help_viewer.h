@@ -2,6 +2,8 @@
 // window, opened by F1 or the ribbon's help button for the help context of where the adviser is.
 #pragma once
 
+#include "core/ui/help_context.h"
+
 #include <QWidget>
 
 class QTextBrowser;
@@ -26,10 +28,9 @@ private:
     QToolButton* forward_;
 };
 
-// A widget's help context: its own (SetHelpContext, or a setup page's HelpContext) or, when it
-// has none, its nearest parent's; 0 when no window on the way has one.
-int HelpContextOf(const QWidget* widget);
-void SetHelpContext(QWidget* widget, int context);
+// Windows and controls carry their topics through the shared help-context property.
+using core::HelpContextOf;
+using core::SetHelpContext;
 
 // Opens the page of the context (the contents for 0 or an unknown context) and returns the
 // viewer showing it. While a modal dialog runs, the viewer opens over that dialog so that it

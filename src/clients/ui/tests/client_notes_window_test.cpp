@@ -2,6 +2,7 @@
 #include "clients/ui/client_notes_window.h"
 #include "support/client_db.h"
 
+#include "core/ui/help_context.h"
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
@@ -54,7 +55,7 @@ TEST_F(ClientNotesWindowTest, SavesTheNoteWithItsTypes)
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Client Quick Note"));
-    EXPECT_EQ(form.property("helpContext").toInt(), 34000);
+    EXPECT_EQ(core::HelpContextOf(&form), 34000);
     EXPECT_GE(form.minimumWidth(), 200);
     EXPECT_GE(form.minimumHeight(), 200);
     EXPECT_EQ(child<QLabel>(form, "lliNote")->text(), QStringLiteral("Note For"));
