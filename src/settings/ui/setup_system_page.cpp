@@ -104,7 +104,7 @@ QCheckBox* TfrmSetupSystem::addBox(QWidget* group, const QString& caption, bool 
 {
     auto* box = new QCheckBox(caption, group);
     group->layout()->addWidget(box);
-    FBindings.push_back({box, field});
+    FBindings.push_back({box, field, false});
     return box;
 }
 
@@ -133,8 +133,10 @@ void TfrmSetupSystem::LoadSettings()
 {
     TSystemSetup& setup = systemSetup();
     FLoading = true;
-    for (const Binding& b : FBindings)
-        b.box->setChecked(b.field ? setup.*(b.field) : setup.UseLatestCommonDialogs());
+    for (Binding& b : FBindings) {
+        b.loaded = b.field ? setup.*(b.field) : setup.UseLatestCommonDialogs();
+        b.box->setChecked(b.loaded);
+    }
     FLoading = false;
     updateStatusBarBoxes();
 }
@@ -144,10 +146,16 @@ void TfrmSetupSystem::SaveSettings()
     TSystemSetup& setup = systemSetup();
     // Compared before storing: the program list is rebuilt only when this choice changed.
     const bool programListChanged = FShowArchived->isChecked() != setup.ShowArchivedCalculators;
-    for (const Binding& b : FBindings)
+    // Only what was changed here is stored: the Ribbon page edits the status bar too, and the
+    // page saved later must not put back the value it showed.
+    for (const Binding& b : FBindings) {
+        if (b.box->isChecked() == b.loaded)
+            continue;
         if (b.field)
             setup.*(b.field) = b.box->isChecked();
-    setup.SetUseLatestCommonDialogs(FLatestDialogs->isChecked());
+        else
+            setup.SetUseLatestCommonDialogs(b.box->isChecked());
+    }
     if (programListChanged)
         SetupDataChanged(core::TSetupChangedData::scdProgramList);
     if (auto* showDialogs = Config()->GetAs<TShowDialogs>(QStringLiteral("ShowDialogs")))

@@ -41,6 +41,7 @@ private:
     struct Binding {
         QCheckBox* box;
         bool TSystemSetup::*field; // null for the box stored through its setter
+        bool loaded = false;       // the value shown when the page was loaded
     };
     QCheckBox* addBox(QWidget* group, const QString& caption, bool TSystemSetup::*field);
     TSystemSetup& systemSetup() const;

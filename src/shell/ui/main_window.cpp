@@ -474,8 +474,8 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     UpdateMenuControls(true, true);
     if (auto* system = systemSetup()) {
         core::SetModalDisplayOptions(core::ModalDisplayOptions{system->DimBackgroundForModals, system->SetPopupMode});
-        status_->setVisible(system->StatusVisible);
     }
+    applyDisplayChoices();
     if (aLoadClient)
         LoadClientFile(aClientID < 1 ? systemFileNumber() : aClientID);
     else if (auto* mru = mruSetup())

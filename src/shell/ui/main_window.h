@@ -166,6 +166,8 @@ private:
     settings::TSystemSetup* systemSetup() const;
     int systemFileNumber() const;
     void setSystemFileNumber(int id);
+    // The status bar and the Quick Access Toolbar as the "System" settings say.
+    void applyDisplayChoices();
     void attachDataHelpers();
     void detachDataHelpers();
     void runAutoBackup(const QString& folder);

@@ -5,7 +5,11 @@
 #include "clients/progress_sink.h"
 #include "core/diagnostic_log.h"
 #include "db/ui/db_conn_editor.h"
+#include "settings/system_setup.h"
 #include "settings/ui/setup_editor.h"
+#include "shell/ui/ribbon.h"
+
+#include <QStatusBar>
 
 namespace qarn::shell {
 
@@ -32,6 +36,7 @@ int TfrmMaster::EditSystemSetup(const QString& aInitialSetup, const QString& aSe
         return result;
     {
         clients::TBusyCursor busy;
+        applyDisplayChoices();
         if (employerChanged) {
             const auto forms = GetCalculatorForms(false);
             for (auto it = forms.rbegin(); it != forms.rend(); ++it)
@@ -41,6 +46,15 @@ int TfrmMaster::EditSystemSetup(const QString& aInitialSetup, const QString& aSe
     }
     FLastSetupPage = page;
     return result;
+}
+
+void TfrmMaster::applyDisplayChoices()
+{
+    settings::TSystemSetup* system = systemSetup();
+    if (!system)
+        return;
+    status_->setVisible(system->StatusVisible);
+    ribbon_->SetQuickAccessVisible(system->ShowQuickAccessToolbar);
 }
 
 void TfrmMaster::NotifySetupDataChanged(const core::TSetupChangedDataSet& aChangedData)

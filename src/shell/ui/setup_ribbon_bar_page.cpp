@@ -81,8 +81,8 @@ template <typename T> T* settingsObject(const char* name)
 
 void TRibbonBarPageModel::Load(const settings::TSystemSetup& system, const TRibbonBarSetup& ribbon, const TMRUClientsSetup& mru)
 {
-    StatusVisible = system.StatusVisible;
-    ShowQuickAccessToolbar = system.ShowQuickAccessToolbar;
+    StatusVisible = FLoadedStatusVisible = system.StatusVisible;
+    ShowQuickAccessToolbar = FLoadedShowQuickAccessToolbar = system.ShowQuickAccessToolbar;
     LargeIconCount = system.LargeIconCount;
     CustomizePrograms = ribbon.CustomizePrograms();
     MRUEnabled = mru.Enabled();
@@ -95,10 +95,13 @@ void TRibbonBarPageModel::Load(const settings::TSystemSetup& system, const TRibb
 
 bool TRibbonBarPageModel::Save(settings::TSystemSetup& system, TRibbonBarSetup& ribbon, TMRUClientsSetup& mru) const
 {
-    bool changed = StatusVisible != system.StatusVisible || CustomizePrograms != ribbon.CustomizePrograms() ||
-                   LargeIconCount != system.LargeIconCount;
-    system.StatusVisible = StatusVisible;
-    system.ShowQuickAccessToolbar = ShowQuickAccessToolbar;
+    const bool statusEdited = StatusVisible != FLoadedStatusVisible;
+    bool changed = (statusEdited && StatusVisible != system.StatusVisible) ||
+                   CustomizePrograms != ribbon.CustomizePrograms() || LargeIconCount != system.LargeIconCount;
+    if (statusEdited)
+        system.StatusVisible = StatusVisible;
+    if (ShowQuickAccessToolbar != FLoadedShowQuickAccessToolbar)
+        system.ShowQuickAccessToolbar = ShowQuickAccessToolbar;
     system.SetLargeIconCount(LargeIconCount);
     ribbon.SetCustomizePrograms(CustomizePrograms);
     clients::TCalculateFormClassList& order = ribbon.TooolOrderList();

@@ -40,6 +40,14 @@ public:
     std::vector<TRibbonProgramRow> Rows;
     int FocusedRow = -1;
 
+private:
+    // The values shown at load: the System page edits the status bar too, so only what was
+    // changed here is stored.
+    bool FLoadedStatusVisible = true;
+    bool FLoadedShowQuickAccessToolbar = true;
+
+public:
+
     void Load(const settings::TSystemSetup& system, const TRibbonBarSetup& ribbon, const TMRUClientsSetup& mru);
     // Answers whether the program list must be rebuilt (status bar, custom order, large icons,
     // a program's visibility or position changed); the recent-client choices do not count.
