@@ -98,6 +98,18 @@ TEST_F(SetupSystemPageTest, EveryBoxShowsAndStoresItsSetting)
     EXPECT_EQ(TfrmSetupSystem().HelpContext(), 68400);
 }
 
+TEST_F(SetupSystemPageTest, AnUntouchedBoxLeavesWhatAnotherPageStored)
+{
+    // The Ribbon page edits the status bar too and is saved first; this page must not put back
+    // the value it showed.
+    Page p;
+    const bool shown = system->StatusVisible;
+    system->StatusVisible = !shown;
+    p.page.SaveSettings();
+    EXPECT_EQ(system->StatusVisible, !shown);
+    system->StatusVisible = shown;
+}
+
 TEST_F(SetupSystemPageTest, LatestDialogThemesGoStraightToTheUserRegistry)
 {
     ASSERT_TRUE(system->UseLatestCommonDialogs());

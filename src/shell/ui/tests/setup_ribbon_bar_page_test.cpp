@@ -222,6 +222,22 @@ TEST_F(RibbonBarPage, SaveStoresEverythingAndCountsOnlyTheRibbonChanges)
     }
 }
 
+TEST_F(RibbonBarPage, UntouchedBoxesLeaveWhatAnotherPageStored)
+{
+    // The System page edits the status bar too; whichever page is saved last must not put back
+    // the value it showed.
+    settings::TSystemSetup sys(nullptr);
+    TRibbonBarSetup rib(nullptr);
+    TMRUClientsSetup recent(nullptr);
+    TRibbonBarPageModel model;
+    model.Load(sys, rib, recent);
+    sys.StatusVisible = !model.StatusVisible;
+    sys.ShowQuickAccessToolbar = !model.ShowQuickAccessToolbar;
+    EXPECT_FALSE(model.Save(sys, rib, recent));
+    EXPECT_NE(sys.StatusVisible, model.StatusVisible);
+    EXPECT_NE(sys.ShowQuickAccessToolbar, model.ShowQuickAccessToolbar);
+}
+
 class RibbonBarPageWindow : public RibbonBarPage {
 protected:
     void SetUp() override
