@@ -1,5 +1,6 @@
 #include "clients/agent_editor_data.h"
 
+#include "clients/agent_password.h"
 #include "db/db_access.h"
 
 #include <functional>
@@ -74,22 +75,11 @@ void TdmAgentEditor::DeleteAgent(int aID, db::TDBTransaction* aTx)
 
 int TdmAgentEditor::PasswordColumnWidth(db::TDBTransaction* aTx) const
 {
-    int width = 0;
-    auto probe = [&](db::TDBTransaction* tx) {
-        auto cur = db_.CreateCursor(tx, QStringLiteral(
-            "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-            "where rf.RDB$RELATION_NAME = 'AGENTINFO' and rf.RDB$FIELD_NAME = 'LOGINPASSWORD'"));
-        cur->First();
-        width = cur->Eof() || cur->Field(0).IsNull() ? 0 : cur->Field(0).AsInteger();
-        cur->Close();
-    };
-    if (aTx) {
-        probe(aTx);
-    } else {
-        auto tx = db_.CreateTransaction(true);
-        probe(tx.get());
-        tx->Commit();
-    }
+    if (aTx)
+        return AgentPasswordColumnWidth(db_, *aTx);
+    auto tx = db_.CreateTransaction(true);
+    const int width = AgentPasswordColumnWidth(db_, *tx);
+    tx->Commit();
     return width;
 }
 

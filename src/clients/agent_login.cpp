@@ -14,19 +14,6 @@ std::function<bool()>& resetQuery()
     return q;
 }
 
-// Characters the LoginPassword column holds; older schemas keep it too narrow for the hashed
-// form, and then a password stays as it is stored.
-int loginPasswordWidth(db::TDBTransaction& tx, db::TDBAccess& access)
-{
-    auto cur = access.CreateCursor(&tx, QStringLiteral(
-        "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-        "where rf.RDB$RELATION_NAME = 'AGENTINFO' and rf.RDB$FIELD_NAME = 'LOGINPASSWORD'"));
-    cur->First();
-    const int width = cur->Eof() || cur->Field(0).IsNull() ? 0 : cur->Field(0).AsInteger();
-    cur->Close();
-    return width;
-}
-
 } // namespace
 
 void TdmMaster::SetResetSettingsQuery(std::function<bool()> query)
@@ -66,7 +53,7 @@ bool TdmMaster::LoginAgent(bool aLoginRequired, bool aRequiresPassword, const QS
         }
     }
     cur->Close();
-    if (matched != 0 && !legacyPassword.isEmpty() && loginPasswordWidth(*tx, db_) >= kHashedAgentPasswordLength) {
+    if (matched != 0 && !legacyPassword.isEmpty() && AgentPasswordColumnWidth(db_, *tx) >= kHashedAgentPasswordLength) {
         auto upd = db_.CreateDSQL(tx.get(), QStringLiteral("update AgentInfo set LoginPassword=:pw where Agent_Id=:id"));
         upd->ParamByName(QStringLiteral("pw")).SetAsString(HashAgentPassword(legacyPassword));
         upd->ParamByName(QStringLiteral("id")).SetAsInteger(matched);

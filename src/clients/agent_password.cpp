@@ -1,5 +1,7 @@
 #include "clients/agent_password.h"
 
+#include "db/db_access.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <openssl/crypto.h>
@@ -55,6 +57,17 @@ bool AgentPasswordMatches(const QString& stored, const QString& typed)
     const QByteArray expected = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray actual = derive(typed, salt, iterations);
     return expected.size() == actual.size() && CRYPTO_memcmp(expected.constData(), actual.constData(), actual.size()) == 0;
+}
+
+int AgentPasswordColumnWidth(db::TDBAccess& access, db::TDBTransaction& tx)
+{
+    auto cur = access.CreateCursor(&tx, QStringLiteral(
+        "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+        "where rf.RDB$RELATION_NAME = 'AGENTINFO' and rf.RDB$FIELD_NAME = 'LOGINPASSWORD'"));
+    cur->First();
+    const int width = cur->Eof() || cur->Field(0).IsNull() ? 0 : cur->Field(0).AsInteger();
+    cur->Close();
+    return width;
 }
 
 } // namespace qarn::clients

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+namespace qarn::db {
+class TDBAccess;
+class TDBTransaction;
+} // namespace qarn::db
+
 namespace qarn::clients {
 
 // Length of every hashed value (the stored column must hold it).
@@ -15,5 +20,8 @@ QString HashAgentPassword(const QString& password);
 bool IsHashedAgentPassword(const QString& stored);
 // A hashed value is checked against the typed password; any other value must equal it exactly.
 bool AgentPasswordMatches(const QString& stored, const QString& typed);
+// Characters the AgentInfo.LoginPassword column holds; older schemas keep it too narrow for
+// the hashed form.
+int AgentPasswordColumnWidth(db::TDBAccess& access, db::TDBTransaction& tx);
 
 } // namespace qarn::clients
