@@ -276,6 +276,12 @@ bool ExportGridData(const QString& title, const QTableView& grid, const TGridExp
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog.setOption(QFileDialog::ReadOnly, false);
         dialog.setOption(QFileDialog::DontUseNativeDialog, !hooks.useLatest());
+        // The dialog adds the chosen format's extension, so the overwrite question names the file
+        // that is written.
+        const auto suffixOf = [](const QString& filter) { return filter.section(QStringLiteral("*."), 1).chopped(1); };
+        dialog.setDefaultSuffix(suffixOf(filters.constFirst()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         chosen = dialog.selectedFiles().constFirst();
