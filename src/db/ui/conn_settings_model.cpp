@@ -354,6 +354,9 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
     } catch (const core::EQARNError& e) {
         failure = QStringLiteral("An exception occurred attempting to connect a support data file (%1): %2 [%3]")
                       .arg(kReportsDBName, e.message(), errorClassName(e));
+    } catch (...) {
+        busy(false);
+        throw;
     }
     busy(false);
     if (!failure.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/ui/wait_cursor.h"
 #include "db/db_access.h"
 
 #include <QApplication>
@@ -69,16 +70,9 @@ bool TfrmSetupDatabaseConfig::ExecSQL()
     }
     // A typing mistake is the usual failure here: show the engine's message instead of letting it
     // reach the program's bug-report handler.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        access->ExecuteSQL(sql, FAutoCommit->isChecked());
-    } catch (const core::EQARNError& e) {
-        QApplication::restoreOverrideCursor();
-        core::reportError(QStringLiteral("Exec SQL"), e.message());
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    return true;
+    core::TWaitCursor wait;
+    return core::RunReportingErrors(QStringLiteral("Exec SQL"),
+                                    [&] { access->ExecuteSQL(sql, FAutoCommit->isChecked()); });
 }
 
 void registerDbSetupPages(TDBAccessProvider aDBAccess)

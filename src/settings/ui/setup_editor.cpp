@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/wait_cursor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -22,12 +23,6 @@ namespace qarn::settings {
 namespace {
 
 const QString kCaption = QStringLiteral("Larkspur Income Navigator Configuration Editor");
-
-// The hourglass for as long as the pages save, also when one of them fails.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -180,7 +175,7 @@ void TfrmSetup::btnOKClick()
 {
     // The editor stays open so that nothing typed is lost.
     const bool saved = core::RunReportingErrors(kCaption, [this] {
-        WaitCursor wait;
+        core::TWaitCursor wait;
         FModel.SaveAll();
     });
     if (saved)
