@@ -317,7 +317,7 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
 
 TCustomPromptDef* TCustomPromptDefs::Add()
 {
-    items_.push_back(std::make_unique<TCustomPromptDef>(this));
+    items_.push_back(script::MakeHostOwned<TCustomPromptDef>(this));
     return items_.back().get();
 }
 
@@ -327,7 +327,7 @@ void TCustomPromptDefs::Assign(const TCustomPromptDefs& other)
     AllowLoadFromAltDataFields = other.AllowLoadFromAltDataFields;
     items_.clear();
     for (const auto& d : other.items_) {
-        items_.push_back(std::make_unique<TCustomPromptDef>(*d));
+        items_.push_back(script::MakeHostOwned<TCustomPromptDef>(*d));
         items_.back()->Prompts = this;
     }
 }
@@ -484,7 +484,7 @@ void TPromptConfigQuestionDef::LoadFromINIFile(const MemIni& ini, const QString&
 
 TPromptConfigQuestionDef* TPromptConfigQuestionDefs::Add()
 {
-    items_.push_back(std::make_unique<TPromptConfigQuestionDef>());
+    items_.push_back(script::MakeHostOwned<TPromptConfigQuestionDef>());
     return items_.back().get();
 }
 
@@ -519,7 +519,7 @@ void TPromptConfigQuestionDefs::Assign(const TPromptConfigQuestionDefs& other)
     if (this == &other) return;
     items_.clear();
     Active = other.Active;
-    for (const auto& q : other.items_) items_.push_back(std::make_unique<TPromptConfigQuestionDef>(*q));
+    for (const auto& q : other.items_) items_.push_back(script::MakeHostOwned<TPromptConfigQuestionDef>(*q));
 }
 
 void TCustomPromptDefMgr::Assign(const TCustomPromptDefMgr& other)

@@ -7,6 +7,7 @@
 #include "core/mem_ini.h"
 #include "core/money.h"
 #include "core/variant.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,9 @@ TDBCashAssumKind GetCashAssumKind(const core::Variant& aVar);
 TCustomContribMethod GetContribMethod(const core::Variant& aVar);
 
 // An ordered list that owns its items. Items live on their own, so an item handed to a script
-// stays where it is while the list grows; copying a list copies its items.
+// stays where it is while the list grows; copying a list copies its items. Assigning or clearing
+// frees the old items, and the script engines hear of it: a script still holding one gets an
+// error instead of freed memory.
 template <class T>
 class TOwnedList {
 public:
@@ -52,7 +55,7 @@ public:
     // Takes the item over and answers its index.
     int Append(std::unique_ptr<T> item)
     {
-        items_.push_back(std::move(item));
+        items_.push_back(script::HostOwned<T>(item.release()));
         return Count() - 1;
     }
     auto begin() const { return items_.begin(); }
@@ -61,9 +64,9 @@ public:
 private:
     void copyFrom(const TOwnedList& o)
     {
-        for (const auto& i : o.items_) items_.push_back(std::make_unique<T>(*i));
+        for (const auto& i : o.items_) items_.push_back(script::MakeHostOwned<T>(*i));
     }
-    std::vector<std::unique_ptr<T>> items_;
+    std::vector<script::HostOwned<T>> items_;
 };
 
 // Object arguments that scripts pass in: nil is refused with a clear error instead of being
@@ -256,7 +259,7 @@ public:
     const TCustomPromptGroups* Groups = nullptr; // of the owning manager
 
 private:
-    std::vector<std::unique_ptr<TCustomPromptDef>> items_;
+    std::vector<script::HostOwned<TCustomPromptDef>> items_;
 };
 
 struct TPromptConfigQuestionDefAnswer {
@@ -328,7 +331,7 @@ public:
     bool Active = false;
 
 private:
-    std::vector<std::unique_ptr<TPromptConfigQuestionDef>> items_;
+    std::vector<script::HostOwned<TPromptConfigQuestionDef>> items_;
 };
 
 class TCustomPromptDefMgr {

@@ -144,7 +144,7 @@ TCustomPromptData* TCustomPromptDatas::Add(TCustomPromptDef* aDef)
         d->PromptDef = aDef;
         return d;
     }
-    items_.push_back(std::make_unique<TCustomPromptData>(aDef));
+    items_.push_back(script::MakeHostOwned<TCustomPromptData>(aDef));
     TCustomPromptData* d = items_.back().get();
     d->SetContribPercent(0);
     d->SetContribDollar(core::Money());
@@ -225,7 +225,7 @@ TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::Add(const TPromptConfig
 {
     RequireObject(aQuestion, "TPromptConfigQuestionDef");
     if (TCustomQuestionAnswerValue* v = ByQuestionID(aQuestion->QuestionID)) return v;
-    items_.push_back(std::make_unique<TCustomQuestionAnswerValue>(aQuestion));
+    items_.push_back(script::MakeHostOwned<TCustomQuestionAnswerValue>(aQuestion));
     return items_.back().get();
 }
 
@@ -293,7 +293,7 @@ QObject* TAddControls::ByName(const QString& aName) const
 TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPromptData* aPrompt, QObject* aControl, bool aHasData,
                                                    const TAddControls* aAddControls)
 {
-    auto a = std::make_unique<TPromptAndControlAssn>();
+    auto a = script::MakeHostOwned<TPromptAndControlAssn>();
     a->CS = aCS;
     a->Prompt = aPrompt;
     a->Control = aControl;

@@ -64,7 +64,7 @@ public:
     TCustomPromptData* Items(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }
 
 private:
-    std::vector<std::unique_ptr<TCustomPromptData>> items_;
+    std::vector<script::HostOwned<TCustomPromptData>> items_;
 };
 
 class TCustomQuestionAnswerValue {
@@ -105,7 +105,7 @@ public:
 private:
     const TPromptConfigQuestionDefs* defs_ = nullptr;
     bool storedActive_ = true;
-    std::vector<std::unique_ptr<TCustomQuestionAnswerValue>> items_;
+    std::vector<script::HostOwned<TCustomQuestionAnswerValue>> items_;
 };
 
 struct TReportVariable {
@@ -183,7 +183,7 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
 
 private:
-    std::vector<std::unique_ptr<TPromptAndControlAssn>> items_;
+    std::vector<script::HostOwned<TPromptAndControlAssn>> items_;
 };
 
 } // namespace qarn::scripting

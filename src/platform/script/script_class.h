@@ -85,6 +85,7 @@ public:
     void setParent(TatClass* parent) { parent_ = parent; }
     void* (*upcastToParent)(void*) = nullptr;
     void (*destroy)(void*) = nullptr;
+    std::size_t hostSize = 0; // of the C++ type; 0 when unknown
     bool isLibraryClass = false;
     QHash<int, std::function<void*(TatVirtualMachine&)>> factories;
     // Converts an object pointer of this class to the type of the ancestor `depth` links up.

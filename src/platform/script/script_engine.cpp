@@ -3,6 +3,9 @@
 #include "platform/script/script_engine.h"
 
 #include "platform/script/script_compiler.h"
+#include "platform/script/script_host_objects.h"
+
+#include <algorithm>
 
 namespace qarn::script {
 
@@ -11,6 +14,20 @@ void registerExceptionClass(TatPascalScripter& e);
 }
 
 using namespace detail;
+
+namespace {
+// The engines alive on this thread: the ones a host object's destruction is reported to.
+std::vector<TatPascalScripter*>& liveEngines()
+{
+    thread_local std::vector<TatPascalScripter*> engines;
+    return engines;
+}
+} // namespace
+
+void HostObjectDestroyed(const void* object, std::size_t size) noexcept
+{
+    for (TatPascalScripter* e : liveEngines()) e->ObjectsDestroyed(object, size);
+}
 
 TatLibraryList& TatLibraryList::Instance()
 {
@@ -44,6 +61,7 @@ const TatLibraryClass* TatLibraryList::Find(const QString& name) const
 TatPascalScripter::TatPascalScripter()
 {
     handles_.push_back(HandleEntry{}); // index 0 is nil
+    liveEngines().push_back(this);
     registerBuiltinClasses();
     // Libraries registered without explicit load come with every engine.
     for (const auto& e : TatLibraryList::Instance().Entries())
@@ -52,6 +70,9 @@ TatPascalScripter::TatPascalScripter()
 
 TatPascalScripter::~TatPascalScripter()
 {
+    // Objects freed from here on concern only the other engines.
+    auto& live = liveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     program_.reset();
     hostSlots_.clear();
     for (auto& h : handles_)
@@ -219,8 +240,8 @@ Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool s
 {
     if (!object) return Value::nil();
     // An object and its first member share an address: one handle per address and class family.
-    for (auto it = handleByPtr_.constFind(object); it != handleByPtr_.constEnd() && it.key() == object; ++it) {
-        std::int64_t h = it.value();
+    for (auto [it, end] = handleByPtr_.equal_range(object); it != end; ++it) {
+        std::int64_t h = it->second;
         HandleEntry& e = handles_[static_cast<std::size_t>(h & 0xffffffff)];
         if (cls && e.cls && e.cls != cls && !cls->InheritsFrom(e.cls) && !e.cls->InheritsFrom(cls)) continue;
         // The same object handed out under a more derived class keeps the richer class.
@@ -242,7 +263,7 @@ Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool s
     e.gen += 1;
     e.owned = scriptOwned;
     std::int64_t h = (static_cast<std::int64_t>(e.gen) << 32) | index;
-    handleByPtr_.insert(object, h);
+    handleByPtr_.emplace(object, h);
     return Value::object(h);
 }
 
@@ -255,8 +276,12 @@ TatPascalScripter::Resolved TatPascalScripter::ResolveSlow(const Value& v) const
     if (h == 0) return {nullptr, nullptr};
     std::uint64_t index = static_cast<std::uint64_t>(h) & 0xffffffffu;
     std::uint32_t gen = static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
-    if (index >= handles_.size() || handles_[index].gen != gen || !handles_[index].ptr)
+    if (index >= handles_.size() || handles_[index].gen != gen || !handles_[index].ptr) {
+        // A handle the engine once gave out whose object has been freed since.
+        if (index != 0 && index < handles_.size() && gen != 0 && gen <= handles_[index].gen)
+            throw EScriptRuntime(QStringLiteral("Invalid object reference (%1): the object no longer exists").arg(h));
         throw EScriptRuntime(QStringLiteral("Invalid object reference (%1)").arg(h));
+    }
     const HandleEntry& e = handles_[index];
     return {e.ptr, e.cls};
 }
@@ -271,10 +296,14 @@ void* TatPascalScripter::ObjectArg(const Value& v, const TatClass* target) const
     throw EScriptRuntime(QStringLiteral("Incompatible types: %1 is not %2").arg(r.cls->Name(), target->Name()));
 }
 
-void TatPascalScripter::ObjectDestroyed(void* object)
+void TatPascalScripter::ObjectDestroyed(void* object) { ObjectsDestroyed(object, 1); }
+
+void TatPascalScripter::ObjectsDestroyed(const void* object, std::size_t size)
 {
-    for (auto it = handleByPtr_.find(object); it != handleByPtr_.end() && it.key() == object;) {
-        std::size_t index = static_cast<std::size_t>(it.value() & 0xffffffff);
+    if (handleByPtr_.empty()) return;
+    const void* end = static_cast<const char*>(object) + std::max<std::size_t>(size, 1);
+    for (auto it = handleByPtr_.lower_bound(object); it != handleByPtr_.end() && std::less<const void*>()(it->first, end);) {
+        std::size_t index = static_cast<std::size_t>(it->second & 0xffffffff);
         handles_[index].ptr = nullptr;
         handles_[index].cls = nullptr;
         handles_[index].owned = false;
@@ -293,7 +322,8 @@ void TatPascalScripter::FreeObject(const Value& v)
         throw EScriptRuntime(QStringLiteral("The script cannot free an object of class %1 that it does not own").arg(e.cls->Name()));
     void* p = e.ptr;
     TatClass* cls = e.cls;
-    ObjectDestroyed(p);
+    // Handles to the object's members die with it.
+    ObjectsDestroyed(p, cls->hostSize);
     if (cls->destroy) cls->destroy(p);
 }
 

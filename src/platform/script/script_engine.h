@@ -9,10 +9,10 @@
 #include "platform/script/script_value.h"
 
 #include <QHash>
-#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -121,6 +121,8 @@ public:
     Resolved ResolveSlow(const Value& v) const;
     // The host tells the engine an object it handed out is gone.
     void ObjectDestroyed(void* object);
+    // The memory [object, object + size) is gone: handles to the object and to its members die.
+    void ObjectsDestroyed(const void* object, std::size_t size);
     // Frees an object owned by the script; raises when the script does not own it.
     void FreeObject(const Value& v);
     void Disown(const Value& v);
@@ -189,7 +191,8 @@ private:
     QStringList hostSlotNames_;
     std::vector<HandleEntry> handles_;
     std::vector<std::uint32_t> freeHandles_;
-    QMultiHash<const void*, std::int64_t> handleByPtr_;
+    // Ordered by address, so the handles into one object's memory are found as a range.
+    std::multimap<const void*, std::int64_t> handleByPtr_;
     QHash<QString, QString> eventAdapters_;
     std::unique_ptr<detail::ExecContext> ctx_;
 };
@@ -207,6 +210,7 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
     if constexpr (std::is_destructible_v<T>)
         del = [](void* p) { delete static_cast<T*>(p); };
     c.setHostType(std::type_index(typeid(T)), up, del);
+    c.hostSize = sizeof(T);
     classByType_.insert(std::type_index(typeid(T)), &c);
     return c;
 }

@@ -200,4 +200,32 @@ TEST(PromptCustomLibraries, RefusalsAndWhatEachKindSees)
     EXPECT_NE(TatLibraryList::Instance().Find(QStringLiteral("PromptCustomDefine")), nullptr);
 }
 
+// Items a list frees (Assign replaces them, Clear drops them) are gone for a script that still
+// holds one, and so are the parts of a freed item: the engine refuses them instead of reading
+// freed memory.
+TEST(PromptCustomLibraries, FreedItemsAreGoneForScripts)
+{
+    const struct {
+        const char* statements;
+        const char* expression;
+    } cases[] = {
+        {"o := Form.Questions.ByID[4].Answers.DefaultAnswer;\n"
+         "  Form.Questions.ByID[4].Answers.Assign(TPromptConfigQuestionDef.Create.Answers);",
+         "o.Text"},
+        {"o := Form.PromptDefs.ByName['Save'].AnalysisActs;\n  Form.Clear;", "o.ActIDExists[12]"},
+    };
+    for (const auto& c : cases) {
+        PromptScripts ps;
+        ps.engine.SetSourceCode(QStringLiteral("function Run: variant;\nvar o: TObject;\nbegin\n  %1\n  Result := %2;\nend;")
+                                    .arg(QString::fromUtf8(c.statements), QString::fromUtf8(c.expression)));
+        try {
+            ps.engine.ExecuteSubroutine(QStringLiteral("Run"));
+            ADD_FAILURE() << c.expression << ": no error";
+        } catch (const EScriptError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("the object no longer exists"))) << e.message().toStdString();
+            EXPECT_EQ(e.line(), 6) << c.expression;
+        }
+    }
+}
+
 } // namespace
