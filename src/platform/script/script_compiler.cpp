@@ -753,7 +753,7 @@ StmtP Compiler::parseIdentStatement()
         }
     }
     ExprP e = parseDesignator();
-    if (peek().kind == Tok::Assign && peek(1).kind == Tok::At && !dynamic_cast<WithE*>(e.get())) {
+    if (peek().kind == Tok::Assign && peek(1).kind == Tok::At) {
         // Events are set through a published event property of an object, nothing else.
         next();
         ExprP v = parseExpr();
@@ -762,6 +762,15 @@ StmtP Compiler::parseIdentStatement()
             at(s.get(), t);
             e.release();
             s->target.reset(me);
+            s->value = std::move(v);
+            return s;
+        }
+        // Inside with, whether the name is the target's event property is known only when it runs.
+        if (auto* we = dynamic_cast<WithE*>(e.get()); we && !we->hasArgs && !we->hasIndexes) {
+            auto s = std::make_unique<WithEventAssignS>();
+            at(s.get(), t);
+            e.release();
+            s->target.reset(we);
             s->value = std::move(v);
             return s;
         }

@@ -398,6 +398,13 @@ struct EventAssignS : Stmt {
     Flow exec(ExecContext& c) const override;
 };
 
+// with Obj do OnSomething := @Routine: the same rule for a name the with-target may supply.
+struct WithEventAssignS : Stmt {
+    std::unique_ptr<WithE> target;
+    ExprP value;
+    Flow exec(ExecContext& c) const override;
+};
+
 struct SetLengthS : Stmt {
     ExprP target;
     std::vector<ExprP> lengths;

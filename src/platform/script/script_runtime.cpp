@@ -903,4 +903,17 @@ Flow EventAssignS::exec(ExecContext& c) const
     return Flow::Normal;
 }
 
+Flow WithEventAssignS::exec(ExecContext& c) const
+{
+    c.line = line;
+    c.col = col;
+    // A name the target does not have (a variable the with-statement lets through) is refused too.
+    Value o = c.frame[static_cast<std::size_t>(target->slot)];
+    auto r = resolveTarget(c, o, target->name);
+    if (!lookup(r.cls, target->lower, target->cache) || !target->cache.prop || !target->cache.prop->IsEvent)
+        throw EScriptRuntime(QStringLiteral("Cannot set event without an instance and a published property name"));
+    assignMember(c, o, target->lower, target->name, nullptr, value->eval(c), target->cache);
+    return Flow::Normal;
+}
+
 } // namespace qarn::script::detail

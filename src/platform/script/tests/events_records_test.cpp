@@ -96,10 +96,15 @@ TEST(EventDispatch, AScriptHooksARoutineThroughAnEventProperty)
     fx.engine->SetSourceCode(QStringLiteral(
         "procedure Halve(Sender: TObject; var aAmount: double);\nbegin\n  aAmount := aAmount / 2;\nend;\n"
         "procedure Hook;\nbegin\n  Acct.OnRequest := @Halve;\nend;\n"
-        "procedure NotAnEvent;\nbegin\n  Acct.Memo := @Halve;\nend;"));
+        "procedure NotAnEvent;\nbegin\n  Acct.Memo := @Halve;\nend;\n"
+        "procedure HookWith;\nbegin\n  with Acct do OnRequest := @Halve;\nend;"));
     fx.engine->ExecuteSubroutine(QStringLiteral("Hook"));
     EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("NotAnEvent")), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Cannot set event without an instance and a published property name"));
+    EXPECT_EQ(acct.Request(100), 50.0);
+    // Through with, an event property takes the routine just the same.
+    acct.OnRequest = nullptr;
+    fx.engine->ExecuteSubroutine(QStringLiteral("HookWith"));
     EXPECT_EQ(acct.Request(100), 50.0);
 }
 
