@@ -109,20 +109,40 @@ std::unique_ptr<Program> Compiler::compile()
 // routines declared inside another are found while their enclosing routine is compiled.
 void Compiler::prescanRoutines()
 {
-    std::vector<bool> blocks; // open blocks (begin, try, case, record); true for a begin
+    // Blocks that one "end" closes. "record" is no keyword: only a record type opens a block,
+    // not a variable, field or routine of that name.
+    enum class Block { Begin, Code, Record };
+    std::vector<Block> blocks;
+    int codeBlocks = 0;       // open begin, try and case blocks: no type can start inside them
     int pendingBodies = 0;    // routine bodies still to come; 0 at the script's own level
+    auto recordTypeAt = [&](std::size_t i) {
+        if (codeBlocks > 0 || i == 0) return false;
+        std::size_t before = i - 1;
+        if (toks_[before].kind == Tok::Ident && toks_[before].lower == QLatin1String("packed") && before > 0) --before;
+        const Tok prev = toks_[before].kind;
+        const Tok after = toks_[i + 1].kind;
+        return (prev == Tok::Eq || prev == Tok::Colon || prev == Tok::KOf) &&
+               (after == Tok::Ident || after == Tok::KEnd || after == Tok::KCase);
+    };
     for (std::size_t i = 0; i + 1 < toks_.size(); ++i) {
         const Token& tk = toks_[i];
-        if (tk.kind == Tok::KBegin || tk.kind == Tok::KTry || tk.kind == Tok::KCase ||
-            (tk.kind == Tok::Ident && tk.lower == QLatin1String("record"))) {
-            blocks.push_back(tk.kind == Tok::KBegin);
+        // The case of a variant record shares the record's end.
+        const bool variantPart = tk.kind == Tok::KCase && !blocks.empty() && blocks.back() == Block::Record;
+        if (tk.kind == Tok::KBegin || tk.kind == Tok::KTry || (tk.kind == Tok::KCase && !variantPart)) {
+            blocks.push_back(tk.kind == Tok::KBegin ? Block::Begin : Block::Code);
+            ++codeBlocks;
+            continue;
+        }
+        if (tk.kind == Tok::Ident && tk.lower == QLatin1String("record") && recordTypeAt(i)) {
+            blocks.push_back(Block::Record);
             continue;
         }
         if (tk.kind == Tok::KEnd) {
             if (blocks.empty()) continue;
-            bool wasBegin = blocks.back();
+            const Block was = blocks.back();
             blocks.pop_back();
-            if (blocks.empty() && wasBegin && pendingBodies > 0) --pendingBodies;
+            if (was != Block::Record) --codeBlocks;
+            if (blocks.empty() && was == Block::Begin && pendingBodies > 0) --pendingBodies;
             continue;
         }
         if ((toks_[i].kind == Tok::KProcedure || toks_[i].kind == Tok::KFunction) && toks_[i + 1].kind == Tok::Ident) {
@@ -511,7 +531,10 @@ void Compiler::parseRoutine(bool isFunction)
         prog_->routines.push_back(std::move(owned));
         outerScope->routines.insert(name.lower, r);
     } else {
-        r = prog_->routines[static_cast<std::size_t>(prog_->routineIndex.value(name.lower))].get();
+        const int index = prog_->routineIndex.value(name.lower, -1);
+        // Every routine at the script's level was collected before compiling.
+        if (index < 0) fail(QStringLiteral("Internal error: routine '%1' was not collected").arg(name.text), name);
+        r = prog_->routines[static_cast<std::size_t>(index)].get();
         if (r->defined) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
         if (prog_->globalIndex.contains(name.lower) || globalTypes_.contains(name.lower))
             fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
