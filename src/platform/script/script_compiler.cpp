@@ -177,8 +177,7 @@ void Compiler::parseUses()
 int Compiler::declareGlobal(const QString& name, const VarType& t, bool isConst, const Value& init, const Token& at)
 {
     QString lower = name.toLower();
-    if (prog_->globalIndex.contains(lower) || prog_->routineIndex.contains(lower))
-        fail(QStringLiteral("Identifier redeclared: '%1'").arg(name), at);
+    if (globalDeclared(lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name), at);
     int slot = static_cast<int>(prog_->globals.size());
     prog_->globals.push_back(GlobalVar{name, isConst, t, init});
     prog_->globalValues.push_back(init);
@@ -210,6 +209,12 @@ bool Compiler::scriptDeclared(const QString& l) const
     return prog_->globalIndex.contains(l) || prog_->routineIndex.contains(l);
 }
 
+// A name at the script's own level: a global variable or constant, a routine or a type.
+bool Compiler::globalDeclared(const QString& l) const
+{
+    return prog_->globalIndex.contains(l) || prog_->routineIndex.contains(l) || globalTypes_.contains(l);
+}
+
 const VarType* Compiler::keep(const VarType& t)
 {
     if (t.code != TypeCode::Array && t.code != TypeCode::Record) return nullptr;
@@ -223,8 +228,7 @@ void Compiler::declareConstant(const Token& name, const Value& v, bool global)
         declareGlobal(name.text, VarType{TypeCode::Integer, {}}, true, v, name);
         return;
     }
-    if (scriptDeclared(name.lower) && (scope_->names.contains(name.lower) || scope_->consts.contains(name.lower) ||
-                                       scope_->routines.contains(name.lower)))
+    if (scope_->declares(name.lower))
         fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
     scope_->consts.insert(name.lower, v);
 }
@@ -249,22 +253,18 @@ void Compiler::parseTypeSection(bool global)
 {
     while (peek().kind == Tok::Ident) {
         const Token n = next();
-        if (findTypeName(n.lower) && (global ? globalTypes_.contains(n.lower) : scope_->typeNames.contains(n.lower)))
-            fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
-        if (global ? (prog_->globalIndex.contains(n.lower) || prog_->routineIndex.contains(n.lower))
-                   : (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower)))
+        if (global ? globalDeclared(n.lower) : scope_->declares(n.lower))
             fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
         expect(Tok::Eq);
-        VarType t = parseTypeDefinition(n, global);
+        VarType t = parseTypeDefinition(n);
         expect(Tok::Semi);
         if (global) globalTypes_.insert(n.lower, t);
         else scope_->typeNames.insert(n.lower, t);
     }
 }
 
-VarType Compiler::parseTypeDefinition(const Token& name, bool global)
+VarType Compiler::parseTypeDefinition(const Token& name)
 {
-    (void)global;
     VarType t = parseType();
     if (t.record && t.record->name.isEmpty()) t.record->name = name.text;
     return t;
@@ -481,8 +481,7 @@ void Compiler::parseVarSection(bool global)
             if (global) {
                 declareGlobal(n.text, t, false, v, n);
             } else {
-                if (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower) || scope_->routines.contains(n.lower))
-                    fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+                if (scope_->declares(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
                 int slot = allocTemp(t);
                 scope_->names.insert(n.lower, slot);
                 scope_->types.insert(n.lower, t);
@@ -504,8 +503,7 @@ void Compiler::parseConstSection(bool global)
         if (global) {
             declareGlobal(n.text, t, true, v, n);
         } else {
-            if (scope_->names.contains(n.lower) || scope_->consts.contains(n.lower) || scope_->routines.contains(n.lower))
-                fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+            if (scope_->declares(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
             scope_->consts.insert(n.lower, v);
         }
     }
@@ -519,8 +517,7 @@ void Compiler::parseRoutine(bool isFunction)
     Routine* r = nullptr;
     if (outer) {
         // A routine inside another: known from here on in the enclosing routine only.
-        if (outerScope->names.contains(name.lower) || outerScope->consts.contains(name.lower) ||
-            outerScope->routines.contains(name.lower) || outerScope->typeNames.contains(name.lower))
+        if (outerScope->declares(name.lower))
             fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
         if (outer->level + 1 >= ExecContext::kMaxLevels) fail(QStringLiteral("Routines nested too deeply"), name);
         auto owned = std::make_unique<Routine>();
@@ -535,8 +532,8 @@ void Compiler::parseRoutine(bool isFunction)
         // Every routine at the script's level was collected before compiling.
         if (index < 0) fail(QStringLiteral("Internal error: routine '%1' was not collected").arg(name.text), name);
         r = prog_->routines[static_cast<std::size_t>(index)].get();
-        if (r->defined) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
-        if (prog_->globalIndex.contains(name.lower) || globalTypes_.contains(name.lower))
+        // The scan collected this routine's own name; anything else of that name clashes.
+        if (r->defined || prog_->globalIndex.contains(name.lower) || globalTypes_.contains(name.lower))
             fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
     }
     r->isFunction = isFunction;

@@ -23,6 +23,11 @@ private:
         Scope* parent = nullptr;           // the enclosing routine's scope
         Routine* routine = nullptr;
         int level = 0;
+        // Whether this routine already declares the name (as anything): one name, one meaning.
+        bool declares(const QString& lower) const
+        {
+            return names.contains(lower) || consts.contains(lower) || routines.contains(lower) || typeNames.contains(lower);
+        }
     };
     struct Fixup {
         CallScriptE* call;
@@ -43,11 +48,12 @@ private:
     void parseConstSection(bool global);
     void parseRoutine(bool isFunction);
     void parseTypeSection(bool global);
-    VarType parseTypeDefinition(const Token& name, bool global);
+    VarType parseTypeDefinition(const Token& name);
     VarType parseOrdinalRange(const Token& at);
     void declareConstant(const Token& name, const Value& v, bool global);
     const VarType* findTypeName(const QString& lower) const;
     bool scriptDeclared(const QString& lower) const;
+    bool globalDeclared(const QString& lower) const;
     const VarType* keep(const VarType& t);
     VarType parseType();
     Value parseInitialValue(const VarType& t);
