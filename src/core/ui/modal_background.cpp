@@ -12,7 +12,6 @@
 namespace qarn::core {
 namespace {
 
-ModalDisplayOptions options;
 std::function<ModalDisplayOptions()> optionsSource;
 QPointer<QWidget> backdropHost;
 
@@ -94,11 +93,6 @@ void TfrmModalBackground::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(0, 0, 0, alpha_));
 }
 
-void SetModalDisplayOptions(const ModalDisplayOptions& o)
-{
-    options = o;
-}
-
 void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source)
 {
     optionsSource = std::move(source);
@@ -106,7 +100,7 @@ void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source)
 
 ModalDisplayOptions GetModalDisplayOptions()
 {
-    return optionsSource ? optionsSource() : options;
+    return optionsSource ? optionsSource() : ModalDisplayOptions{};
 }
 
 void SetModalBackdropHost(QWidget* mainWindow)

@@ -35,9 +35,8 @@ struct ModalDisplayOptions {
     bool dimBackground = true;
     bool setPopupMode = true;
 };
-void SetModalDisplayOptions(const ModalDisplayOptions& options);
 // The source asked at every modal display, so that a change on the setup page applies to the
-// next dialog; without one, the options last set apply.
+// next dialog; without one, the defaults apply.
 void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source);
 ModalDisplayOptions GetModalDisplayOptions();
 

@@ -472,9 +472,6 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         }
     }
     UpdateMenuControls(true, true);
-    if (auto* system = systemSetup()) {
-        core::SetModalDisplayOptions(core::ModalDisplayOptions{system->DimBackgroundForModals, system->SetPopupMode});
-    }
     applyDisplayChoices();
     if (aLoadClient)
         LoadClientFile(aClientID < 1 ? systemFileNumber() : aClientID);
