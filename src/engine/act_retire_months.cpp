@@ -187,24 +187,24 @@ Money TActRetireMonths::EOYBalance(int aYear) const
     return items_[last]->balance_;
 }
 
-Money TActRetireMonths::TotalDistsForYear(int aYear) const
+Money TActRetireMonths::sumForYear(int aYear, Money (TActRetireMonth::*aValue)() const) const
 {
     int first, last;
     Money s;
     if (yearRange(aYear, first, last))
         for (int i = first; i <= last; ++i)
-            s += items_[i]->TotalDist();
+            s += (items_[i].get()->*aValue)();
     return s;
+}
+
+Money TActRetireMonths::TotalDistsForYear(int aYear) const
+{
+    return sumForYear(aYear, &TActRetireMonth::TotalDist);
 }
 
 Money TActRetireMonths::TotalDepForYear(int aYear) const
 {
-    int first, last;
-    Money s;
-    if (yearRange(aYear, first, last))
-        for (int i = first; i <= last; ++i)
-            s += items_[i]->TotalDeposits();
-    return s;
+    return sumForYear(aYear, &TActRetireMonth::TotalDeposits);
 }
 
 Money TActRetireMonths::AvgDepForYear(int aYear) const

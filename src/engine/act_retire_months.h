@@ -164,6 +164,7 @@ private:
     // First and last index of a year inside the list; false when the year is not covered.
     bool yearRange(int aYear, int& aFirst, int& aLast) const;
     int indexOrRaise(DateTime aDate) const;
+    Money sumForYear(int aYear, Money (TActRetireMonth::*aValue)() const) const;
 
     TRetireAccount* account_;
     std::vector<std::unique_ptr<TActRetireMonth>> items_;

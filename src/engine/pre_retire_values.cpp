@@ -217,40 +217,30 @@ void TPreRetireValues::UpdateAnnualizedList(int aPayPerYear)
     const int method = actMgr_ ? actMgr_->AccumTrackingMethod : plans::cactmCalendarYear;
     TPreRetireBalance* group = nullptr;
     const TPreRetireBalance* groupLast = nullptr;
+    // A new annual row takes the dates and balances of the previous group's last row first.
+    const auto addRow = [&](const TPreRetireBalance& row, bool startsGroup) {
+        if (startsGroup || !group) {
+            if (group)
+                group->AssignDateValues(*groupLast);
+            group = &annual_.Add(row.Date());
+        }
+        group->AddValues(row, false);
+        groupLast = &row;
+    };
     if (method != plans::cactm12Months) {
         const int currentYear = actMgr_ ? actMgr_->CurrentYear() : core::YearOf(core::Clock::today());
         for (int i = 0; i < itemized_.Count(); ++i) {
             const TPreRetireBalance& row = itemized_.Items(i);
-            if (row.Year() < currentYear)
-                continue;
-            if (!group || row.Year() != group->Year()) {
-                if (group)
-                    group->AssignDateValues(*groupLast);
-                group = &annual_.Add(row.Date());
-            }
-            group->AddValues(row, false);
-            groupLast = &row;
+            if (row.Year() >= currentYear)
+                addRow(row, group && row.Year() != group->Year());
         }
-        if (group)
-            group->AssignDateValues(*itemized_.Last());
     } else if (itemized_.Count() > 0 && aPayPerYear > 0) {
-        const TPreRetireBalance& first = itemized_.Items(0);
-        TPreRetireBalance& own = annual_.Add(first.Date());
-        own.AddValues(first, false);
-        own.AssignDateValues(first);
-        for (int i = 1; i < itemized_.Count(); ++i) {
-            const TPreRetireBalance& row = itemized_.Items(i);
-            if (aPayPerYear == 1 || i % aPayPerYear == 1 || !group) {
-                if (group)
-                    group->AssignDateValues(*groupLast);
-                group = &annual_.Add(row.Date());
-            }
-            group->AddValues(row, false);
-            groupLast = &row;
-        }
-        if (group)
-            group->AssignDateValues(*itemized_.Last());
+        // The first row is a period of its own; then one period per aPayPerYear rows.
+        for (int i = 0; i < itemized_.Count(); ++i)
+            addRow(itemized_.Items(i), i <= 1 || aPayPerYear == 1 || i % aPayPerYear == 1);
     }
+    if (group)
+        group->AssignDateValues(*itemized_.Last());
     hasRMD_ = hasAnnualBalance_ = false;
     for (int i = 0; i < annual_.Count(); ++i) {
         hasRMD_ = hasRMD_ || annual_.Items(i).RMD() > Money();
