@@ -92,8 +92,14 @@ void loadSet(const QString& path, TPensionDataWriter& aWriter)
         c.Name = ini.ReadString(s, QStringLiteral("Name"), QString());
         c.Descrip = ini.ReadString(s, QStringLiteral("Descrip"), QString());
         c.URL = ini.ReadString(s, QStringLiteral("URL"), QString());
-        c.Value = core::Variant(ini.ReadString(s, QStringLiteral("Value"), QString()));
         const int type = ini.ReadInteger(s, QStringLiteral("DataType"), 1);
+        const QString value = ini.ReadString(s, QStringLiteral("Value"), QString());
+        if (type == 0)
+            c.Value = core::Variant(value.trimmed().toInt());
+        else if (type == 2)
+            c.Value = core::Variant(ini.ReadFloat(s, QStringLiteral("Value"), 0));
+        else
+            c.Value = core::Variant(value);
         c.SetDataType(type == 0 ? TScriptConstDataType::scdtInteger
                                 : type == 2 ? TScriptConstDataType::scdtFloat : TScriptConstDataType::scdtString);
         aWriter.AddScriptConst(c);
