@@ -155,3 +155,34 @@ TEST(PensionManager, PlanDataMergesTheEntryAndExpandsTemplates)
 }
 
 } // namespace
+
+#include "plans/plan_pick_lists.h"
+
+namespace {
+
+TEST(PlanPickLists, SamplePlansAndCustomPlansWithoutFederalPlans)
+{
+    TPensionManager m;
+    core::StringList custom;
+    custom.AddObject(QStringLiteral("Acme 401(k)"), PlanIdObject(10000003));
+    TPlanPickSettings settings;
+    settings.AppendPlanNameWithID = true;
+    const TPlanPickLists lists = BuildPensionPlanPickLists(m, settings, custom);
+    ASSERT_FALSE(lists.PensionPlansNoFed.empty());
+    bool sawCustom = false, sawOhio = false;
+    for (const TPlanPickItem& i : lists.PensionPlansNoFed) {
+        EXPECT_FALSE(i.PlanID == 439 || i.PlanID == 440 || i.PlanID == 441);
+        sawCustom |= i.PlanID == 10000003 && i.Text == QStringLiteral("Acme 401(k)");
+        sawOhio |= i.PlanID == 183 && i.Text.endsWith(QLatin1String(" [183]"));
+    }
+    EXPECT_TRUE(sawCustom && sawOhio);
+    EXPECT_EQ(lists.PensionPlansWithFed.size(), lists.PensionPlansNoFed.size());
+    for (const TPlanPickItem& i : lists.DBPlansNoFed)
+        EXPECT_TRUE(i.IsDB);
+    settings.ShowAllPlans = false;
+    settings.ShowStateIDs = {35};
+    const TPlanPickLists ohio = BuildPensionPlanPickLists(m, settings, {});
+    ASSERT_EQ(ohio.PensionPlansNoFed.size(), 1u);
+}
+
+} // namespace
