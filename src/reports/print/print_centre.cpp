@@ -1,0 +1,864 @@
+#include "reports/print/print_centre.h"
+
+#include "core/clock.h"
+#include "core/command_line.h"
+#include "core/file_helpers.h"
+#include "core/format.h"
+#include "core/program_files.h"
+#include "core/program_folders.h"
+#include "core/reporter.h"
+#include "core/text_helpers.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/pdf_output.h"
+#include "platform/report/report.h"
+#include "platform/report/template_codec.h"
+#include "reports/print/custom_reports.h"
+#include "reports/print/print_window.h"
+#include "reports/print/report_archive_store.h"
+#include "reports/print/report_template_store.h"
+#include "reports/report_variables.h"
+#include "settings/agent_setup.h"
+#include "settings/config_registry.h"
+#include "settings/reports_setup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace qarn::reports {
+
+using report::PageOrientation;
+using O = TQARNReportOutputOption;
+
+namespace {
+QString S(const char* text) { return QString::fromLatin1(text); }
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The number an id reads as, or the default when it is not one.
+int idNumber(const QString& id, int defaultValue)
+{
+    bool ok = false;
+    const int n = id.trimmed().toInt(&ok);
+    return ok ? n : defaultValue;
+}
+
+template <typename T> T& configOf()
+{
+    settings::TConfig* config = settings::Config();
+    if (!config)
+        throw core::EQARNError(S("The settings are not available."));
+    return config->Get<T>();
+}
+} // namespace
+
+// --- parent bands -------------------------------------------------------------------------
+
+int TParentBandSubReports::IndexOfID(const QString& aID) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (same(items_[static_cast<size_t>(i)]->ID, aID))
+            return i;
+    return -1;
+}
+
+TParentBandSubReport* TParentBandSubReports::Add(const QString& aID, report::ReportComponent* aSubReport)
+{
+    const int i = IndexOfID(aID);
+    if (i >= 0)
+        return items_[static_cast<size_t>(i)].get();
+    items_.push_back(std::make_unique<TParentBandSubReport>(TParentBandSubReport{aID, aSubReport}));
+    return items_.back().get();
+}
+
+report::ReportComponent* TParentBandSubReports::ByID(const QString& aID) const
+{
+    const int i = IndexOfID(aID);
+    return i < 0 ? nullptr : items_[static_cast<size_t>(i)]->SubReport;
+}
+
+// --- set-up -------------------------------------------------------------------------------
+
+TQARNPrintCentre::TQARNPrintCentre(db::TDBAccess& clientDB, TdmQARNPrint& store) : FClientDB(clientDB), FStore(store)
+{
+    FCoverPipeline = FStore.CreateCoverPipeline();
+    FPipelines.add(FCoverPipeline.get());
+}
+
+TQARNPrintCentre::~TQARNPrintCentre() { dropArchive(); }
+
+settings::TReportsSetup& TQARNPrintCentre::ReportSetup() const
+{
+    return FReportSetup ? *FReportSetup : configOf<settings::TReportsSetup>();
+}
+
+settings::TReportArchiveSetup& TQARNPrintCentre::ArchiveSetup() const
+{
+    return FArchiveSetup ? *FArchiveSetup : configOf<settings::TReportArchiveSetup>();
+}
+
+settings::TAgentSetup* TQARNPrintCentre::Agent() const
+{
+    if (FAgent)
+        return FAgent;
+    settings::TConfig* config = settings::Config();
+    return config ? &config->Get<settings::TAgentSetup>() : nullptr;
+}
+
+TPrintWindow* TQARNPrintCentre::windowOf(const TReportNode* node) const
+{
+    if (!node)
+        return nullptr;
+    if (node->IsCalculatorNode())
+        return PrintWindowOf(node->Window.data());
+    return PrintWindowOf(FTree.GetNodeCalculator(node));
+}
+
+// --- display ------------------------------------------------------------------------------
+
+void TQARNPrintCentre::LoadReportsToDisplay()
+{
+    FCoverRequired = false;
+    FCalculatorsSupportOpenPDF = true;
+    settings::TReportsSetup& setup = ReportSetup();
+    for (int e = 0; e < FReports.Count(); ++e) {
+        TQARNCalculatorReport& entry = *FReports.Items(e);
+        TPrintWindow* window = PrintWindowOf(&entry);
+        FCalculatorsSupportOpenPDF = FCalculatorsSupportOpenPDF && window && window->SupportsOpenPDFReport();
+        FCoverRequired = FCoverRequired || (window && window->CoverRequired());
+        if (LoadTemplatesFromStore) {
+            entry.Categories().Clear();
+            FStore.LoadDBReports(entry, window, entry.ReportType, false);
+            TQARNCustomReports::LoadCustomReportList(entry, FCoverRptProperties.get(), &FStore.ReportIcons());
+        }
+        for (int c = 0; c < entry.Categories().Count(); ++c) {
+            TQARNReportCategory* category = entry.Categories().Items(c);
+            if (const auto* config = setup.DefaultConfigs().GetByTypeAndCat(entry.ReportType, category->Name))
+                if (config->OrderSet())
+                    category->SortReportList(config->ReportIdOrder);
+        }
+        if (setup.DisclaimerPageInclusion == settings::TDisclaimerPageOption::dpoDoNotShow) {
+            FLoadedDislclaimerID.clear();
+        } else {
+            const PageOrientation o = entry.PrimaryOrientation();
+            if (LoadTemplatesFromStore)
+                FStore.LoadCustomDisclaimer(entry, o);
+            FLoadedDislclaimerID = o == PageOrientation::Landscape ? kDisclaimerLandscapeID : kDisclaimerPortraitID;
+        }
+    }
+    FTree.Build(FReports, nullptr);
+    if (FCoverRequired || setup.AlwaysSelectCoverPage)
+        PrintCover = true;
+    FDisclaimerErrors = FTree.CheckDisclaimers();
+    if (FDisclaimerErrors.isEmpty())
+        FTree.SelectDefaultReports(setup.DefaultConfigs(), setup.AutoSelectDefaultReports);
+    SetupCoverProperties();
+}
+
+bool TQARNPrintCentre::AllowAutoGenPreview() const
+{
+    bool any = false;
+    for (const auto& top : FTree.TopNodes()) {
+        TPrintWindow* w = PrintWindowOf(top->Window.data());
+        if (!w || !w->ClassSupportsAutoGenPreview())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+QString TQARNPrintCentre::PageCaption() const
+{
+    return FReports.Count() == 1 ? FReports.Items(0)->Description : S("LIN Print");
+}
+
+bool TQARNPrintCentre::UseLandscapeCover() const
+{
+    switch (ReportSetup().CoverPageLayout) {
+    case settings::TReportCoverPageLayout::rcplLandscape:
+        return true;
+    case settings::TReportCoverPageLayout::rcplPortrait:
+        return false;
+    default:
+        break;
+    }
+    int portrait = 0, landscape = 0;
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsReportNode())
+            (n->Orientation == PageOrientation::Landscape ? landscape : portrait) += 1;
+    return landscape >= portrait;
+}
+
+void TQARNPrintCentre::SetupCoverProperties()
+{
+    const bool landscape = UseLandscapeCover();
+    FCoverRptProperties = CreateCoverPageRptProperties(landscape ? kCoverLandscapeID : kCoverPortraitID,
+                                                       landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
+}
+
+std::unique_ptr<TCalculatorReport> TQARNPrintCentre::CreateCoverPageRptProperties(const QString& aReportID,
+                                                                                PageOrientation aOrientation)
+{
+    auto r = std::make_unique<TCalculatorReport>();
+    const TQARNReportSource source =
+        idNumber(aReportID, 1000000) <= 999999 ? TQARNReportSource::trsDBReport : TQARNReportSource::trsFileReport;
+    r->SetValues(aReportID, S("COVER"), S("Cover Page"), {}, core::DateTime(), false, false, {}, source, true, false, false, {}, true,
+                 aOrientation, true);
+    r->IncludeInTOC = false;
+    return r;
+}
+
+// --- outputs ------------------------------------------------------------------------------
+
+TQARNReportOutputOptions TQARNPrintCentre::GetReportOutputs() const
+{
+    if (PreviewOnly)
+        return Out(O::trooPreview);
+    TQARNReportOutputOptions set = Out(SelectedOutput);
+    if (GeneratePreviewWithReport)
+        set |= Out(O::trooPreview);
+    if (SaveToArchive && (ArchiveSetup().ArchivePreviewedReports || set > Out(O::trooPreview)))
+        set |= Out(O::trooArchive);
+    return set;
+}
+
+TQARNReportOutputOptions TQARNPrintCentre::GetArchiveOutputFlag(bool aAskAlreadyArchived) const
+{
+    if (!SaveToArchive)
+        return 0;
+    if (aAskAlreadyArchived &&
+        std::find(FArchiveReportIDs.begin(), FArchiveReportIDs.end(), FReportGenIdx) != FArchiveReportIDs.end())
+        return 0;
+    return Out(O::trooArchive);
+}
+
+QString TQARNPrintCentre::GetReportDescription() const
+{
+    const QString d = FReports.Count() == 1 ? FReports.Items(0)->Description + QLatin1Char(' ') : QString();
+    return S("%1 %2report for %3").arg(S("LIN"), d, ClientName ? ClientName() : QString());
+}
+
+void TQARNPrintCentre::status(const QString& text)
+{
+    if (OnStatus)
+        OnStatus(text);
+}
+
+bool TQARNPrintCentre::cancelled()
+{
+    if (OnProcessEvents)
+        OnProcessEvents();
+    return FPrintCancelled;
+}
+
+void TQARNPrintCentre::CancelPrint() { FPrintCancelled = true; }
+
+void TQARNPrintCentre::dropArchive()
+{
+    FArchive.clear();
+    FHasArchive = false;
+    if (!FArchiveFile.isEmpty()) {
+        QFile::remove(FArchiveFile);
+        FArchiveFile.clear();
+    }
+}
+
+void TQARNPrintCentre::ResetArchiveStream(bool aCreate)
+{
+    dropArchive();
+    if (aCreate && FCacheReportInFileStream)
+        FArchiveFile = core::GetTempFileNameText(S("RPT"));
+}
+
+void TQARNPrintCentre::ResetPreview()
+{
+    FstmPDF.clear();
+    dropArchive();
+    FPreviewLog.Clear();
+    if (OnPreviewReset)
+        OnPreviewReset();
+}
+
+// --- generation ---------------------------------------------------------------------------
+
+bool TQARNPrintCentre::customHandlePrinting() const
+{
+    if (FTree.TopNodes().size() != 1)
+        return false;
+    TPrintWindow* w = PrintWindowOf(FTree.TopNodes().front()->Window.data());
+    return w && w->CustomHandlePrinting();
+}
+
+void TQARNPrintCentre::newRootReport()
+{
+    FppReport = std::make_unique<report::Report>();
+    FppReport->name = S("ppReport");
+    FppReport->addBand(report::BandKind::Detail);
+    FParentBandSubReports.Clear();
+    FReportNodeList.clear();
+}
+
+QByteArray TQARNPrintCentre::loadReportToStream(TQARNReportSource aSource, const QString& aReportID,
+                                                core::DateTime& aRevised)
+{
+    aRevised = core::DateTime(-1.0);
+    if (aSource == TQARNReportSource::trsDBReport)
+        return FStore.LoadDBReport(idNumber(aReportID, 0), aRevised);
+    if (aSource == TQARNReportSource::trsFileReport) {
+        // A numeric file id names the report file kept with the cover properties of that id.
+        QString fileID = aReportID;
+        if (idNumber(aReportID, 1000000) <= 999999) {
+            const auto prop = FStore.GetCoverPageProp(aReportID);
+            fileID = prop ? prop->ReportFileName : QString();
+        }
+        const QString file = TQARNCustomReports::TemplateFileName(fileID);
+        if (file.isEmpty())
+            throw EReportTemplateError(S("The report template \"%1\" is not in the custom report folder.").arg(aReportID));
+        aRevised = core::GetFileWriteDate(TQARNCustomReports::TemplateFileName(aReportID).isEmpty()
+                                              ? file
+                                              : TQARNCustomReports::TemplateFileName(aReportID));
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            throw EReportTemplateError(S("The report template \"%1\" cannot be read.").arg(aReportID));
+        return f.readAll();
+    }
+    throw EReportTemplateError(S("Report type not supported"));
+}
+
+void TQARNPrintCentre::loadTemplate(report::Report& report, TQARNReportSource source, const QString& id,
+                                    bool clearMargins)
+{
+    core::DateTime revised;
+    const QByteArray text = loadReportToStream(source, id, revised);
+    try {
+        report::LoadTemplate(report, text);
+    } catch (const report::ETemplateError& e) {
+        throw EReportTemplateError(S("The report template \"%1\" is damaged: %2").arg(id, e.message()));
+    }
+    if (clearMargins)
+        report.page.marginLeft = report.page.marginTop = report.page.marginRight = report.page.marginBottom = 0;
+}
+
+void TQARNPrintCentre::stampAgentInfo(report::Report& report)
+{
+    report::ReportBand* band = nullptr;
+    for (report::BandKind k : {report::BandKind::Header, report::BandKind::Title, report::BandKind::Footer,
+                               report::BandKind::PageStyle, report::BandKind::Detail})
+        if (report::ReportBand* b = report.band(k); b && b->visible) {
+            band = b;
+            break;
+        }
+    if (!band)
+        band = report.band(report::BandKind::Detail);
+    if (!band)
+        return;
+    for (int i = band->objectCount() - 1; i >= 0; --i)
+        if (same(band->object(i)->userName, S("lblInvisibleAgentInfo")))
+            band->remove(band->object(i));
+    report::ReportComponent& label = band->add(report::ComponentClass::Label, S("lblInvisibleAgentInfo"));
+    const settings::TAgentSetup* agent = Agent();
+    label.caption = S("Agent: %1; Date: %2; QARN Version: %3")
+                        .arg(agent ? agent->FullName() : QString(), core::DateToStr(core::Clock::today()), S("LKP"));
+    label.font.color = QColor(0xFF, 0xFF, 0xFF);
+    label.font.size = 1;
+    label.left = label.top = 0;
+    label.width = 100000;
+    label.height = 500;
+    band->sendToBack(&label);
+}
+
+report::ReportComponent* TQARNPrintCentre::createParentBandSubReport(const QString& aParentID)
+{
+    report::ReportBand* detail = FppReport->band(report::BandKind::Detail);
+    report::ReportComponent& sub = detail->add(report::ComponentClass::SubReport, S("ppParentBand_") + aParentID);
+    sub.behavior = report::SubReportBehavior::Section;
+    sub.resetPageNo = false;
+    report::Report& r = sub.ensureSubReport();
+    r.documentName = GetReportDescription();
+    loadTemplate(r, TQARNReportSource::trsDBReport, aParentID, false);
+    if (report::ReportBand* d = r.band(report::BandKind::Detail))
+        d->dynamicHeight = true;
+    FParentBandSubReports.Add(aParentID, &sub);
+    return &sub;
+}
+
+report::ReportComponent* TQARNPrintCentre::addChildReport(TReportNode* node, TCalculatorReport& entry)
+{
+    report::ReportBand* host = FppReport->band(report::BandKind::Detail);
+    if (!entry.ParentReportID.isEmpty()) {
+        report::ReportComponent* parent = FParentBandSubReports.ByID(entry.ParentReportID);
+        if (!parent)
+            parent = createParentBandSubReport(entry.ParentReportID);
+        if (report::ReportBand* d = parent->subReport()->band(report::BandKind::Detail))
+            host = d;
+    }
+    report::ReportComponent& section = host->add(report::ComponentClass::SubReport, S("sec") + entry.ReportID);
+    section.behavior = report::SubReportBehavior::Section;
+    section.parentPrinterSetup = false;
+    section.resetPageNo = false;
+    report::Report& r = section.ensureSubReport();
+    loadTemplate(r, entry.ReportSource, entry.ReportID, entry.ClearParentMargins);
+    if (FClearedParentMargins && !entry.ClearParentMargins) {
+        r.page.marginLeft += FParentMargins[0];
+        r.page.marginTop += FParentMargins[1];
+        r.page.marginRight += FParentMargins[2];
+        r.page.marginBottom += FParentMargins[3];
+    }
+    const QString category = entry.IncludeInTOC && node ? TReportTree::GetReportCategoryName(node, false) : QString();
+    FChildReports.Add(core::Variant(entry.ReportID), &r, entry.Caption, category, entry.IncludeInTOC);
+    if (!entry.FixedOrientation)
+        r.page.orientation = entry.Orientation;
+    r.caption = entry.Caption;
+    stampAgentInfo(r);
+    FReportNodeList.push_back(&r);
+    return &section;
+}
+
+std::vector<TPrintWindow*> TQARNPrintCentre::collectSelectedPrintables() const
+{
+    std::vector<TPrintWindow*> out;
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsReportNode() && n->IsSelectedNode())
+            if (TPrintWindow* w = windowOf(n); w && std::find(out.begin(), out.end(), w) == out.end())
+                out.push_back(w);
+    return out;
+}
+
+void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
+{
+    FStore.BeforePrint();
+    if (!windows.empty()) {
+        FStore.CoverTitle = windows.front()->CoverTitle();
+        FStore.ShowClientInfoOnCover = windows.front()->ShowClientInfoOnCover();
+    }
+    TQARNReportInfoProc info = [this](const core::Variant& id, TQARNReportInfo& out) {
+        out = TQARNReportInfo{};
+        const TReportNode* n = FTree.FindNodeByReportID(id.toString());
+        out.ReportFound = n != nullptr;
+        out.ReportSelected = n && n->IsSelectedNode();
+        if (out.ReportFound && out.ReportSelected) {
+            const int i = FChildReports.IndexOfReportID(id);
+            if (i >= 0 && FChildReports.Items(i)->ChildReport) {
+                const report::Report& r = *FChildReports.Items(i)->ChildReport;
+                out.PrintableHeight = r.toUnits(r.page.printableHeight());
+                out.PrintableWidth = r.toUnits(r.page.printableWidth());
+            }
+        }
+    };
+    for (TPrintWindow* w : windows)
+        w->BeforePrint([this](const QString& s) { status(s); }, [this] { return cancelled(); }, info);
+}
+
+void TQARNPrintCentre::afterPrint(const std::vector<TPrintWindow*>& windows)
+{
+    for (TPrintWindow* w : windows)
+        w->AfterPrint();
+}
+
+void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
+{
+    TPrintWindow* window = windowOf(node);
+    FfrmPrintables.clear();
+    if (window)
+        FfrmPrintables.push_back(window);
+    FPrintCancelled = false;
+    TCalculatorReport* entry = FTree.GetNodeCalculatorReport(node);
+    if (!entry)
+        return;
+    newRootReport();
+    FppReport->removeBand(report::BandKind::Detail);
+    loadTemplate(*FppReport, entry->ReportSource, entry->ReportID, node->ClearParentMargins);
+    beforePrint(FfrmPrintables);
+    stampAgentInfo(*FppReport);
+    bool wasCancelled = FPrintCancelled;
+    if (!wasCancelled) {
+        if (window && window->CustomHandlePrinting())
+            window->HandleCustomPrinting(PreviewingReport(), wasCancelled);
+        else
+            PrintReport(FppReport->documentName.isEmpty() ? entry->Caption : FppReport->documentName, true,
+                        wasCancelled);
+    }
+    afterPrint(FfrmPrintables);
+    FPrintCancelled = FPrintCancelled || wasCancelled;
+}
+
+void TQARNPrintCentre::LoadReports()
+{
+    if (FGenerating)
+        return;
+    FChildReports.Clear();
+    FCacheReportInFileStream = false;
+    for (const auto& top : FTree.TopNodes())
+        if (TPrintWindow* w = PrintWindowOf(top->Window.data()); w && w->UseFileStreamForCreatingReports())
+            FCacheReportInFileStream = true;
+    CancelPrint();
+    FPrintCancelled = false;
+    ResetPreview();
+    FGenerating = true;
+    struct Done {
+        TQARNPrintCentre* self;
+        ~Done()
+        {
+            self->FfrmPrintables.clear();
+            self->FGenerating = false;
+            if (self->OnBusy)
+                self->OnBusy(false);
+        }
+    } done{this};
+    const bool selfPrinting = customHandlePrinting();
+    if (OnBusy)
+        OnBusy(true);
+    if (!selfPrinting)
+        status(S("Loading Reports"));
+    ReportVariables().Clear();
+    newRootReport();
+    ResetArchiveStream(true);
+    FfrmPrintables.clear();
+    StartPrintJob = EndPrintJob = true;
+
+    // Standalone reports are published each as a document of its own, before the rest.
+    for (TReportNode* n : FTree.Nodes()) {
+        if (!n->IsReportNode() || !n->IsLeaf() || !n->IsSelectedNode())
+            continue;
+        const TCalculatorReport* entry = FTree.GetNodeCalculatorReport(n);
+        if (!entry || !entry->PrintStandalone)
+            continue;
+        printStandaloneReport(n);
+        if (FPrintCancelled)
+            return;
+    }
+
+    newRootReport();
+    FClearedParentMargins = false;
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsLeaf() && n->IsSelectedNode() && n->ClearParentMargins) {
+            const report::PageSetup& p = FppReport->page;
+            FParentMargins[0] = p.marginLeft;
+            FParentMargins[1] = p.marginTop;
+            FParentMargins[2] = p.marginRight;
+            FParentMargins[3] = p.marginBottom;
+            FppReport->page.marginLeft = FppReport->page.marginTop = FppReport->page.marginRight =
+                FppReport->page.marginBottom = 0;
+            FClearedParentMargins = true;
+            break;
+        }
+
+    bool added = false;
+    QStringList addedIDs;
+    for (TReportNode* n : FTree.Nodes()) {
+        if (!n->IsReportNode() || !n->IsLeaf() || !n->IsSelectedNode())
+            continue;
+        TCalculatorReport* entry = FTree.GetNodeCalculatorReport(n);
+        if (!entry || entry->PrintStandalone || addedIDs.contains(n->ReportID, Qt::CaseInsensitive))
+            continue;
+        addedIDs << n->ReportID;
+        if (n->Required && !FTree.GetPrintRequiredReport(n))
+            continue;
+        // Only a document with a section of its own gets a cover: required reports alone
+        // (disclaimers) make no document.
+        if (!added && PrintCover && FCoverRptProperties) {
+            TCalculatorReport cover = *FCoverRptProperties;
+            addChildReport(nullptr, cover);
+        }
+        added = true;
+        addChildReport(n, *entry);
+    }
+    if (!added)
+        return;
+
+    FfrmPrintables = collectSelectedPrintables();
+    status(S("Preparing Data"));
+    beforePrint(FfrmPrintables);
+    bool wasCancelled = FPrintCancelled;
+    if (!wasCancelled) {
+        FClientID = ActiveClientID ? ActiveClientID() : 0;
+        if (selfPrinting) {
+            TPrintWindow* w = PrintWindowOf(FTree.TopNodes().front()->Window.data());
+            w->HandleCustomPrinting(PreviewingReport(), wasCancelled);
+        } else {
+            PrintReport(GetReportDescription(), true, wasCancelled);
+        }
+    }
+    afterPrint(FfrmPrintables);
+    if (!wasCancelled && !FPrintCancelled)
+        saveReportLog();
+}
+
+void TQARNPrintCentre::PrintReport(const QString& aDocName, bool aShowCancelDlg, bool& aCancelled)
+{
+    FPrintCancelled = false;
+    FStore.CoverSubTitle = FfrmPrintables.empty() ? QString() : FfrmPrintables.front()->CoverSubTitle();
+    FppReport->documentName = aDocName;
+    report::ReportGenerator gen(&FPipelines);
+    gen.twoPass = true;
+    gen.outlineVisible = ReportSetup().OutlineVisible;
+    gen.onStartJob = [this] { status(S("Starting...")); };
+    gen.onPage = [this](const report::PageProgress& p) {
+        QString text = p.pass < p.passes ? S("Pass 1 of 2: ") + p.pageNoDesc
+                                         : S("Pass 2 of 2: %1 of %2").arg(p.pageNoDesc).arg(p.pageCount);
+        text += p.complete ? S("...Complete") : S("...Calculating");
+        status(text);
+    };
+    gen.onEndJob = [this] { status(S("Wrapping Up...")); };
+    gen.isCancelled = [this] { return cancelled(); };
+    gen.onOutlineNode = [this](report::OutlineNodeRequest& r) {
+        if (r.isRoot)
+            r.caption = S("Report");
+        else if (std::find(FReportNodeList.begin(), FReportNodeList.end(), r.report) == FReportNodeList.end() &&
+                 !r.report->owner())
+            r.accept = false;
+    };
+    if (StartPrintJob)
+        FArchive.clear();
+    const bool done = gen.generate(*FppReport, FArchive);
+    if (!done || FPrintCancelled) {
+        FPrintCancelled = true;
+        dropArchive();
+    } else {
+        FHasArchive = true;
+        if (!FArchiveFile.isEmpty()) {
+            QFile f(FArchiveFile);
+            if (f.open(QIODevice::WriteOnly))
+                FArchive.save(f);
+        }
+        if (EndPrintJob)
+            PublishArciveToOutputs(GetReportOutputs());
+        if (!FPrintCancelled)
+            addToPrintCountLog();
+    }
+    aCancelled = FPrintCancelled;
+}
+
+void TQARNPrintCentre::addToPrintCountLog()
+{
+    TQARNCalculatorREportCountLog& log = PreviewingReport() ? FPreviewLog : FPrintLog;
+    const QString cover = FCoverRptProperties && PrintCover ? FCoverRptProperties->ReportID : QString();
+    for (TReportNode* n : FTree.Nodes()) {
+        if (!n->IsReportNode() || !n->IsLeaf() || !n->IsSelectedNode())
+            continue;
+        const TQARNCalculatorReport* entry = FTree.GetNodeCalculator(n);
+        if (entry && !entry->ReportType.isEmpty())
+            log.Add(entry->ReportType, cover, n->ReportID);
+    }
+}
+
+void TQARNPrintCentre::saveReportLog()
+{
+    if (PreviewingReport() || FClientID == 0)
+        return;
+    QStringList types;
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsReportNode() && n->IsLeaf() && n->IsSelectedNode())
+            if (const TQARNCalculatorReport* entry = FTree.GetNodeCalculator(n))
+                types << entry->ReportType;
+    SaveReportLog(FClientDB, FClientID, types);
+}
+
+// --- publication --------------------------------------------------------------------------
+
+bool TQARNPrintCentre::pdfFolderUsable(QString* folder) const
+{
+    const QString value = core::GetCmdLineSwitchValue(S("/PDF"));
+    if (value.size() < 2 || !QFileInfo(value).isDir())
+        return false;
+    if (folder)
+        *folder = core::IncludeTrailingPathDelimiter(value);
+    return true;
+}
+
+void TQARNPrintCentre::PublishArciveToOutputs(TQARNReportOutputOptions aOutputs)
+{
+    FstmPDF.clear();
+    if (!FArchiveFile.isEmpty() && FArchive.isEmpty()) {
+        QFile f(FArchiveFile);
+        if (f.open(QIODevice::ReadOnly))
+            FArchive = report::PageArchive::load(f);
+    }
+    const bool direct = (aOutputs & Out(O::trooPrinter)) && ReportSetup().PrintDirectlyToPrinter;
+    if (direct) {
+        if (OnPrintArchive && !FPrintCancelled)
+            OnPrintArchive(FArchive, GetReportDescription(), std::max(1, Copies));
+        aOutputs &= ~Out(O::trooPrinter);
+    }
+    const bool needPdf = (aOutputs & (Out(O::trooPreview) | Out(O::trooPDF) | Out(O::trooArchive) | Out(O::trooPrinter))) ||
+                         pdfFolderUsable(nullptr);
+    if (!FPrintCancelled && needPdf) {
+        report::PdfDocumentSettings s;
+        s.subject = S("LIN  Report");
+        s.title = GetReportDescription();
+        const settings::TAgentSetup* agent = Agent();
+        s.author = agent ? agent->FullName() : QString();
+        QStringList calcs, names;
+        FTree.GetSelectedReportNames(calcs, names);
+        s.keywords = calcs.join(S(", "));
+        s.encrypt = true;
+        s.allowModify = false;
+        const QString ref = agent ? agent->RefNo.trimmed() : QString();
+        const bool exempt = !ref.isEmpty() && Protection.ExemptRefNos.contains(ref, Qt::CaseInsensitive);
+        s.ownerPassword = exempt ? QString() : Protection.OwnerPassword;
+        report::PdfRenderCallbacks cb;
+        cb.isCancelled = [this] { return cancelled(); };
+        cb.onPage = [this](int page, int pages) { status(S("Creating PDF: page %1 of %2").arg(page).arg(pages)); };
+        FstmPDF = report::RenderArchiveToPdf(FArchive, s, cb);
+        ++FReportGenIdx;
+        if (!FPrintCancelled && !FstmPDF.isEmpty())
+            PublishPDFStream(aOutputs);
+    }
+    if (FPrintCancelled) {
+        dropArchive();
+        FstmPDF.clear();
+    }
+}
+
+void TQARNPrintCentre::PublishPDFStream(TQARNReportOutputOptions aOutputs)
+{
+    if (FstmPDF.isEmpty())
+        return;
+    if (!FPreviewLog.IsEmpty()) {
+        FPrintLog.Add(FPreviewLog);
+        FPreviewLog.Clear();
+    }
+    if ((aOutputs & Out(O::trooPreview)) && OnPreview)
+        OnPreview(FstmPDF, FReportGenIdx, true);
+    if ((aOutputs & Out(O::trooPrinter)) && !ReportSetup().PrintDirectlyToPrinter) {
+        QString error;
+        if (OnPrintPdf && !OnPrintPdf(FstmPDF, GetReportDescription(), std::max(1, Copies), &error))
+            core::reportError(S("Unable to Print Report"), error);
+    }
+    if (aOutputs & Out(O::trooPDF))
+        sendToFile();
+    if ((aOutputs & Out(O::trooArchive)) && FClientID > 0)
+        sendToArchive();
+    if (pdfFolderUsable(nullptr))
+        saveToPdfFolder();
+}
+
+void TQARNPrintCentre::sendToFile()
+{
+    QString name = ReportFileName;
+    const QFileInfo info(name);
+    if (!info.suffix().isEmpty())
+        name.chop(info.suffix().size() + 1);
+    name += S(".pdf");
+    QSaveFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(FstmPDF) != FstmPDF.size() || !f.commit()) {
+        core::reportError(S("Unable to Save Report to PDF"), f.errorString());
+        return;
+    }
+    if (OnPdfSaved && FCalculatorsSupportOpenPDF)
+        OnPdfSaved(name);
+}
+
+void TQARNPrintCentre::sendToArchive()
+{
+    FArchiveReportIDs.push_back(FReportGenIdx);
+    QStringList calcs, names;
+    FTree.GetSelectedReportNames(calcs, names);
+    FCategoryName = calcs.join(S(", "));
+    InsertArchivedPdf(FClientDB, FClientID, FstmPDF, FCategoryName, names);
+}
+
+void TQARNPrintCentre::saveToPdfFolder()
+{
+    QString folder;
+    if (!pdfFolderUsable(&folder) || !core::IsDirectoryWritable(folder))
+        return;
+    QFile f(core::UniqueFileName(folder + S("QARN Report%d.PDF")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(FstmPDF);
+}
+
+// --- commands -----------------------------------------------------------------------------
+
+void TQARNPrintCentre::GeneratePreview()
+{
+    PreviewOnly = true;
+    FPrintCancelled = false;
+    try {
+        LoadReports();
+    } catch (...) {
+        PreviewOnly = false;
+        throw;
+    }
+    PreviewOnly = false;
+}
+
+void TQARNPrintCentre::Print()
+{
+    FPrintCancelled = false;
+    if (!customHandlePrinting()) {
+        const TQARNReportOutputOptions out = Out(O::trooPrinter) | GetArchiveOutputFlag(true);
+        if (!ReportSetup().PrintDirectlyToPrinter && !FstmPDF.isEmpty()) {
+            PublishPDFStream(out);
+            return;
+        }
+        if (ReportSetup().PrintDirectlyToPrinter && FHasArchive) {
+            PublishArciveToOutputs(out);
+            return;
+        }
+    }
+    LoadReports();
+}
+
+void TQARNPrintCentre::PrintToFile(const QString& aFileName)
+{
+    QString name = aFileName;
+    const QFileInfo info(name);
+    if (!info.suffix().isEmpty())
+        name.chop(info.suffix().size() + 1);
+    ReportFileName = name + QLatin1Char('.') + report::PdfDefaultExtension();
+    ReportSetup().LastReportPath = core::IncludeTrailingPathDelimiter(QFileInfo(ReportFileName).absolutePath());
+    FPrintCancelled = false;
+    const bool self = customHandlePrinting();
+    const TQARNReportOutputOptions out = Out(O::trooPDF) | GetArchiveOutputFlag(true);
+    if (!self && !FstmPDF.isEmpty()) {
+        PublishPDFStream(out);
+        return;
+    }
+    if (self || !FHasArchive) {
+        const TQARNReportOutputOption keep = SelectedOutput;
+        SelectedOutput = O::trooPDF;
+        LoadReports();
+        SelectedOutput = keep;
+        return;
+    }
+    PublishArciveToOutputs(out);
+}
+
+QString TQARNPrintCentre::GetDefaultReportFileName() const
+{
+    auto field = [this](const char* name) { return ClientField ? ClientField(S(name)) : QString(); };
+    const settings::TReportsSetup& setup = ReportSetup();
+    QString id = field("ImportID");
+    if (!setup.DefaultNameUseImportID || id.isEmpty())
+        id = field("Client_ID");
+    QString name;
+    switch (setup.DefaultFileNameMethod) {
+    case settings::TReportDefaultFileNaming::rdfnLastFirstID:
+        name = S("%1 %2 %3").arg(field("LastName"), field("FirstName"), id);
+        break;
+    case settings::TReportDefaultFileNaming::rdfnFirstLastID:
+        name = S("%1 %2 %3").arg(field("FirstName"), field("LastName"), id);
+        break;
+    case settings::TReportDefaultFileNaming::rdfnIDLastFirst:
+        name = S("%1 %2 %3").arg(id, field("LastName"), field("FirstName"));
+        break;
+    default:
+        name = ClientName ? ClientName() : QString();
+        break;
+    }
+    return core::RemoveInvalidFileNameChars(name.trimmed());
+}
+
+void TQARNPrintCentre::PrintEventLog() { WritePrintEventLog(FClientDB, FPrintLog); }
+
+void TQARNPrintCentre::ClosePrint()
+{
+    if (FGenerating || FHasArchive)
+        CancelPrint();
+    PrintEventLog();
+}
+
+} // namespace qarn::reports

@@ -1,0 +1,243 @@
+// The print centre without its window: the catalogue of a print request and its tree, the cover
+// entry, the generation of the ticked reports into one page archive, and the publication of
+// that archive as one PDF to the preview, a printer, a PDF file, the client's report archive
+// and the /PDF folder, with the print counts and report log. The window binds its controls to
+// this object and supplies what needs a display (preview pane, printer, dialogs).
+#pragma once
+
+#include "core/date_time.h"
+#include "platform/report/page_archive.h"
+#include "platform/report/report_generator.h"
+#include "reports/print/child_report_items.h"
+#include "reports/print/print_counts.h"
+#include "reports/print/report_tree.h"
+#include "reports/report_catalogue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qarn::db {
+class TDBAccess;
+}
+namespace qarn::settings {
+class TAgentSetup;
+class TReportArchiveSetup;
+class TReportsSetup;
+} // namespace qarn::settings
+namespace qarn::report {
+class JitPipeline;
+class Report;
+class ReportComponent;
+} // namespace qarn::report
+
+namespace qarn::reports {
+
+class TdmQARNPrint;
+class TPrintWindow;
+
+enum class TQARNReportOutputOption { trooPreview, trooPrinter, trooPDF, trooArchive, trooZORServer, trooReportIcons };
+// A set of outputs: bit 1 << ordinal.
+using TQARNReportOutputOptions = unsigned;
+constexpr TQARNReportOutputOptions Out(TQARNReportOutputOption o) { return 1u << static_cast<unsigned>(o); }
+
+// Protection of published PDFs: the deployment's owner password and the agent reference numbers
+// exempt from it.
+struct TPdfProtection {
+    QString OwnerPassword;
+    QStringList ExemptRefNos;
+};
+
+// A parent report's section, which hosts its child reports.
+struct TParentBandSubReport {
+    QString ID;
+    report::ReportComponent* SubReport = nullptr; // belongs to the report
+};
+class TParentBandSubReports {
+public:
+    // The existing entry of that id (case ignored), else a new one.
+    TParentBandSubReport* Add(const QString& aID, report::ReportComponent* aSubReport);
+    report::ReportComponent* ByID(const QString& aID) const;
+    int IndexOfID(const QString& aID) const;
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TParentBandSubReport>> items_;
+};
+
+class TQARNPrintCentre {
+public:
+    TQARNPrintCentre(db::TDBAccess& clientDB, TdmQARNPrint& store);
+    ~TQARNPrintCentre();
+    TQARNPrintCentre(const TQARNPrintCentre&) = delete;
+    TQARNPrintCentre& operator=(const TQARNPrintCentre&) = delete;
+
+    // --- surroundings (the program's settings unless set) ---
+    void SetReportSetup(settings::TReportsSetup* s) { FReportSetup = s; }
+    void SetArchiveSetup(settings::TReportArchiveSetup* s) { FArchiveSetup = s; }
+    void SetAgent(settings::TAgentSetup* s) { FAgent = s; }
+    settings::TReportsSetup& ReportSetup() const;
+    settings::TReportArchiveSetup& ArchiveSetup() const;
+    settings::TAgentSetup* Agent() const;
+    std::function<int()> ActiveClientID;
+    std::function<QString()> ClientName;
+    // Fields of the active client for file names ("FirstName", "LastName", "Client_ID", "ImportID").
+    std::function<QString(const QString& field)> ClientField;
+    report::PipelineRegistry& Pipelines() { return FPipelines; }
+    TPdfProtection Protection;
+    // The reports database and the custom lists; disable to keep a catalogue filled by hand.
+    bool LoadTemplatesFromStore = true;
+
+    TQARNCalculatorReports& Reports() { return FReports; }
+    TReportTree& Tree() { return FTree; }
+    TdmQARNPrint& Store() { return FStore; }
+
+    // --- the display of a print request ---
+    // Rebuilds the tree from the catalogue's entries, checks the disclaimers and applies the
+    // default selection; the window then shows the result.
+    void LoadReportsToDisplay();
+    const QStringList& DisclaimerErrors() const { return FDisclaimerErrors; }
+    bool CoverRequired() const { return FCoverRequired; }
+    bool CalculatorsSupportOpenPDF() const { return FCalculatorsSupportOpenPDF; }
+    bool AllowAutoGenPreview() const;
+    const QString& LoadedDisclaimerID() const { return FLoadedDislclaimerID; }
+    bool PrintCover = false; // the "Cover Page" box
+    void SetupCoverProperties();
+    bool UseLandscapeCover() const;
+    TCalculatorReport* CoverEntry() const { return FCoverRptProperties.get(); }
+    static std::unique_ptr<TCalculatorReport> CreateCoverPageRptProperties(const QString& aReportID,
+                                                                           report::PageOrientation aOrientation);
+    // The caption of the page: the entry's description, or "LIN Print" for several.
+    QString PageCaption() const;
+
+    // --- outputs ---
+    TQARNReportOutputOption SelectedOutput = TQARNReportOutputOption::trooPreview;
+    bool PreviewOnly = false;
+    bool SaveToArchive = false;          // "Save Report to Archive"
+    bool GeneratePreviewWithReport = false; // "Generate Preview when Creating Report"
+    int Copies = 1;
+    QString ReportFileName;
+    TQARNReportOutputOptions GetReportOutputs() const;
+    bool PreviewingReport() const { return GetReportOutputs() < 2; }
+    bool PrintingToFile() const { return GetReportOutputs() & Out(TQARNReportOutputOption::trooPDF); }
+    TQARNReportOutputOptions GetArchiveOutputFlag(bool aAskAlreadyArchived) const;
+
+    // --- generation and publication ---
+    void LoadReports();
+    void PrintReport(const QString& aDocName, bool aShowCancelDlg, bool& aCancelled);
+    void PublishArciveToOutputs(TQARNReportOutputOptions aOutputs);
+    void PublishPDFStream(TQARNReportOutputOptions aOutputs);
+    void CancelPrint();
+    void ResetPreview();
+    void ResetArchiveStream(bool aCreate);
+    QString GetReportDescription() const;
+    bool GeneratingReport() const { return FGenerating; }
+    bool PrintCancelled() const { return FPrintCancelled; }
+    bool StartPrintJob = true, EndPrintJob = true;
+    int ClientID() const { return FClientID; }
+    void SetClientID(int id) { FClientID = id; }
+
+    // --- commands ---
+    void GeneratePreview();
+    // Prints the generated document again when there is one, else generates it.
+    void Print();
+    // Writes the PDF file (name chosen by the window) from what was generated, else generates.
+    void PrintToFile(const QString& aFileName);
+    QString GetDefaultReportFileName() const;
+    // Writes the print counts and empties them (the page is left).
+    void PrintEventLog();
+    void ClosePrint();
+
+    // --- results ---
+    const QByteArray& PdfStream() const { return FstmPDF; }
+    bool HasArchive() const { return FHasArchive; }
+    const report::PageArchive& Archive() const { return FArchive; }
+    QString ArchiveFileName() const { return FArchiveFile; }
+    int ReportGenIdx() const { return FReportGenIdx; }
+    const TChildReportItems& ChildReports() const { return FChildReports; }
+    TQARNCalculatorREportCountLog& PrintLog() { return FPrintLog; }
+    TQARNCalculatorREportCountLog& PreviewLog() { return FPreviewLog; }
+    QString CategoryName() const { return FCategoryName; }
+    // The last generated report, for tests and the debug view; null before a run.
+    report::Report* LastReport() const { return FppReport.get(); }
+
+    // --- what the window supplies ---
+    std::function<void(const QString& text)> OnStatus;
+    // The run started (true) or ended (false): the window disables or enables its controls.
+    std::function<void(bool busy)> OnBusy;
+    std::function<void(const QByteArray& pdf, int publication, bool showPage)> OnPreview;
+    std::function<void()> OnPreviewReset;
+    // Prints a finished PDF; false with a reason when the printer refused it.
+    std::function<bool(const QByteArray& pdf, const QString& docName, int copies, QString* error)> OnPrintPdf;
+    // Prints the archive directly; false when cancelled or refused.
+    std::function<bool(const report::PageArchive& archive, const QString& docName, int copies)> OnPrintArchive;
+    // Lets the progress dialog's Cancel act during long steps.
+    std::function<void()> OnProcessEvents;
+    // After a PDF file was written (the after-PDF choice acts on it).
+    std::function<void(const QString& fileName)> OnPdfSaved;
+
+private:
+    TPrintWindow* windowOf(const TReportNode* node) const;
+    std::vector<TPrintWindow*> collectSelectedPrintables() const;
+    bool customHandlePrinting() const;
+    void printStandaloneReport(TReportNode* node);
+    report::ReportComponent* addChildReport(TReportNode* node, TCalculatorReport& entry);
+    report::ReportComponent* createParentBandSubReport(const QString& aParentID);
+    QByteArray loadReportToStream(TQARNReportSource aSource, const QString& aReportID, core::DateTime& aRevised);
+    void loadTemplate(report::Report& report, TQARNReportSource source, const QString& id, bool clearMargins);
+    void stampAgentInfo(report::Report& report);
+    void beforePrint(const std::vector<TPrintWindow*>& windows);
+    void afterPrint(const std::vector<TPrintWindow*>& windows);
+    void addToPrintCountLog();
+    void saveReportLog();
+    void sendToArchive();
+    void sendToFile();
+    void saveToPdfFolder();
+    bool pdfFolderUsable(QString* folder) const;
+    void status(const QString& text);
+    bool cancelled();
+    void newRootReport();
+    void dropArchive();
+
+    db::TDBAccess& FClientDB;
+    TdmQARNPrint& FStore;
+    settings::TReportsSetup* FReportSetup = nullptr;
+    settings::TReportArchiveSetup* FArchiveSetup = nullptr;
+    settings::TAgentSetup* FAgent = nullptr;
+    report::PipelineRegistry FPipelines;
+    std::unique_ptr<report::JitPipeline> FCoverPipeline;
+
+    TQARNCalculatorReports FReports;
+    TReportTree FTree;
+    std::unique_ptr<TCalculatorReport> FCoverRptProperties;
+    QStringList FDisclaimerErrors;
+    bool FCoverRequired = false;
+    bool FCalculatorsSupportOpenPDF = true;
+    QString FLoadedDislclaimerID;
+
+    std::unique_ptr<report::Report> FppReport;
+    TChildReportItems FChildReports;
+    TParentBandSubReports FParentBandSubReports;
+    std::vector<report::Report*> FReportNodeList;
+    std::vector<TPrintWindow*> FfrmPrintables;
+    bool FCacheReportInFileStream = false;
+    bool FClearedParentMargins = false;
+    double FParentMargins[4] = {0, 0, 0, 0};
+    report::PageArchive FArchive;
+    bool FHasArchive = false;
+    QString FArchiveFile;
+    QByteArray FstmPDF;
+    int FReportGenIdx = 0;
+    std::vector<int> FArchiveReportIDs;
+    QString FCategoryName;
+    int FClientID = 0;
+    bool FPrintCancelled = false;
+    bool FGenerating = false;
+    TQARNCalculatorREportCountLog FPrintLog, FPreviewLog;
+};
+
+} // namespace qarn::reports

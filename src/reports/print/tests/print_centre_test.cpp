@@ -1,0 +1,207 @@
+#include "reports/print/print_centre.h"
+
+#include "reports/print/report_archive_store.h"
+#include "support/print_fixture.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace qarn;
+using namespace qarn::reports;
+using namespace qarn::reports::testing;
+using O = TQARNReportOutputOption;
+
+namespace {
+
+class PrintRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = testsupport::OpenClientDatabase(QStringLiteral("road.fdb"));
+        clientID = AddClient(*db, QStringLiteral("Ann"), QStringLiteral("Jones"));
+        store.SetConnection(MakeReportsDatabase(testsupport::TempPath(QStringLiteral("road_reports.fdb")), rows()));
+        store.SetReportSetup(&s.reports);
+        centre = std::make_unique<TQARNPrintCentre>(*db, store);
+        centre->SetReportSetup(&s.reports);
+        centre->SetArchiveSetup(&s.archive);
+        centre->SetAgent(&s.agent);
+        centre->ActiveClientID = [this] { return clientID; };
+        centre->ClientName = [] { return QStringLiteral("Ann Jones"); };
+        centre->OnPreview = [this](const QByteArray& pdf, int, bool) { previews.push_back(pdf); };
+        centre->OnPrintPdf = [this](const QByteArray& pdf, const QString&, int copies, QString*) {
+            printed.push_back(pdf);
+            lastCopies = copies;
+            return true;
+        };
+        centre->OnBusy = [this](bool busy) { busyTrail += busy ? 'B' : 'b'; };
+        centre->Reports().Add(&window, QStringLiteral("GAP"), QStringLiteral("Retirement Gap"));
+        centre->LoadReportsToDisplay();
+    }
+    virtual std::vector<TemplateRow> rows() { return StandardRows(); }
+    TReportNode* node(const char* id) { return centre->Tree().FindNodeByReportID(QString::fromLatin1(id)); }
+    int count(const char* sql) { return testsupport::QueryInt(*db, QString::fromLatin1(sql)); }
+
+    std::unique_ptr<db::TDBAccess> db;
+    int clientID = 0;
+    TestSettings s;
+    TdmQARNPrint store;
+    TFixtureWindow window;
+    std::unique_ptr<TQARNPrintCentre> centre;
+    std::vector<QByteArray> previews, printed;
+    int lastCopies = 0;
+    std::string busyTrail;
+};
+
+} // namespace
+
+TEST_F(PrintRoad, PreviewThenPrintArchivesOnceAndCountsOnce)
+{
+    const auto clock = testsupport::ClockAt(2026, 6, 15, 10, 30);
+    EXPECT_TRUE(centre->DisclaimerErrors().isEmpty());
+    EXPECT_TRUE(centre->PrintCover);
+    EXPECT_EQ(centre->CoverEntry()->ReportID, QStringLiteral("1206"));
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->SaveToArchive = true;
+    centre->Copies = 2;
+
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(busyTrail, "Bb");
+    EXPECT_EQ(window.beforePrints, 1);
+    EXPECT_EQ(window.afterPrints, 1);
+    EXPECT_TRUE(window.lastInfo.ReportFound && window.lastInfo.ReportSelected);
+    EXPECT_GT(window.lastInfo.PrintableHeight, 9.9);
+    const PdfFacts pdf = ReadPdf(previews[0]);
+    EXPECT_EQ(pdf.pages, 3) << "cover, the required disclaimer and the ticked report";
+    EXPECT_EQ(pdf.title, QStringLiteral("LIN Retirement Gap report for Ann Jones"));
+    EXPECT_EQ(pdf.subject, QStringLiteral("LIN  Report"));
+    EXPECT_EQ(pdf.author, QStringLiteral("Pat Adviser"));
+    EXPECT_TRUE(pdf.encrypted);
+    EXPECT_EQ(count("select count(*) from ReportArchive"), 0) << "previews are not archived";
+    EXPECT_EQ(count("select count(*) from ReportLogInfo"), 0) << "nor logged";
+
+    const int publication = centre->ReportGenIdx();
+    centre->Print();
+    centre->Print();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], previews[0]) << "the previewed document is printed, not generated again";
+    EXPECT_EQ(lastCopies, 2);
+    EXPECT_EQ(centre->ReportGenIdx(), publication);
+    EXPECT_EQ(count("select count(*) from ReportArchive"), 1) << "one document is archived once";
+    int type = 0;
+    const QByteArray stored = LoadArchivedDocument(*db, testsupport::QueryInt(*db, "select max(ReportArchive_Id) from ReportArchive"), &type);
+    EXPECT_EQ(stored, previews[0]);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(testsupport::QueryText(*db, "select Calculator from ReportArchive"), QStringLiteral("Retirement Gap"));
+
+    centre->PrintEventLog();
+    centre->PrintEventLog();
+    EXPECT_EQ(count("select count(*) from PrintEventLog"), 1) << "one stay on the page, one event";
+    EXPECT_EQ(count("select count(*) from PrintEventLogReports"), 2); // 101 and the disclaimer
+    EXPECT_EQ(testsupport::QueryText(*db, "select CoverID from PrintEventLog"), QStringLiteral("1206"));
+}
+
+TEST_F(PrintRoad, GeneratedFileArchiveAndReportLog)
+{
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->Tree().TogglePrintReport(node("102"));
+    centre->SaveToArchive = true;
+    centre->SelectedOutput = O::trooPDF;
+    const QString file = testsupport::TempPath(QStringLiteral("out/Jones"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    centre->PrintToFile(file);
+    QFile written(file + QStringLiteral(".pdf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadPdf(written.readAll()).pages, 4);
+    EXPECT_EQ(count("select count(*) from ReportArchive"), 1);
+    EXPECT_EQ(count("select count(*) from ReportLogInfo where ReportType = 'GAP'"), 1)
+        << "two reports of one type make one log row";
+
+    // The client's deletion takes its archive and log rows.
+    testsupport::Exec(*db, QStringLiteral("delete from ClientInfo where Client_Id = %1").arg(clientID));
+    EXPECT_EQ(count("select count(*) from ReportArchive"), 0);
+    EXPECT_EQ(count("select count(*) from ReportLogInfo"), 0);
+}
+
+TEST_F(PrintRoad, CancelledRunsPublishAndLogNothing)
+{
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->SaveToArchive = true;
+    centre->SelectedOutput = O::trooPrinter;
+    window.cancelOnPrepare = [this] {
+        centre->CancelPrint();
+        return false;
+    };
+    centre->LoadReports();
+    EXPECT_TRUE(centre->PrintCancelled());
+    window.cancelOnPrepare = {};
+    centre->OnStatus = [this](const QString& text) {
+        if (text.startsWith(QStringLiteral("Pass 2 of 2")))
+            centre->CancelPrint();
+    };
+    centre->LoadReports();
+    EXPECT_TRUE(centre->PrintCancelled());
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(centre->PdfStream().isEmpty());
+    EXPECT_FALSE(centre->HasArchive());
+    EXPECT_EQ(count("select count(*) from ReportArchive"), 0);
+    EXPECT_EQ(count("select count(*) from ReportLogInfo"), 0);
+    EXPECT_TRUE(centre->PrintLog().IsEmpty());
+    EXPECT_EQ(busyTrail.back(), 'b') << "controls come back after a cancelled run";
+}
+
+TEST_F(PrintRoad, NothingSelectedGeneratesNothing)
+{
+    centre->Tree().ClearAllSelectedReports();
+    centre->GeneratePreview();
+    EXPECT_TRUE(previews.empty());
+    EXPECT_EQ(window.beforePrints, 0);
+    EXPECT_EQ(busyTrail, "Bb");
+    EXPECT_TRUE(node("1450")->IsSelectedNode()) << "the required disclaimer alone makes no document";
+}
+
+TEST_F(PrintRoad, DefaultFileNames)
+{
+    centre->ClientField = [](const QString& f) {
+        if (f == QLatin1String("FirstName"))
+            return QStringLiteral("Ann");
+        if (f == QLatin1String("LastName"))
+            return QStringLiteral("Jones");
+        if (f == QLatin1String("Client_ID"))
+            return QStringLiteral("42");
+        return QString();
+    };
+    s.reports.DefaultFileNameMethod = settings::TReportDefaultFileNaming::rdfnLastFirstID;
+    EXPECT_EQ(centre->GetDefaultReportFileName(), QStringLiteral("Jones Ann 42"));
+    s.reports.DefaultFileNameMethod = settings::TReportDefaultFileNaming::rdfnIDLastFirst;
+    EXPECT_EQ(centre->GetDefaultReportFileName(), QStringLiteral("42 Jones Ann"));
+}
+
+namespace {
+class StandaloneRoad : public PrintRoad {
+    std::vector<TemplateRow> rows() override
+    {
+        auto r = StandardRows();
+        r.push_back({108, QStringLiteral("Welcome Letter"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 8,
+                     true, 0, {}, true});
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(StandaloneRoad, StandaloneReportsAreDocumentsOfTheirOwn)
+{
+    centre->Tree().ClearAllSelectedReports();
+    centre->Tree().TogglePrintReport(node("108"));
+    // The required disclaimer stays ticked but prints only beside a chosen report.
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u) << "no combined document of required reports alone";
+    EXPECT_EQ(ReadPdf(previews[0]).pages, 1);
+    EXPECT_EQ(window.beforePrints, 1);
+}

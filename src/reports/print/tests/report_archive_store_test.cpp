@@ -1,0 +1,63 @@
+#include "reports/print/report_archive_store.h"
+
+#include "support/print_fixture.h"
+#include "testsupport/db/test_databases.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn;
+using namespace qarn::reports;
+using namespace qarn::reports::testing;
+
+TEST(ReportArchiveStore, ListsViewsConvertsAndDeletes)
+{
+    auto db = testsupport::OpenClientDatabase(QStringLiteral("archive.fdb"));
+    const int ann = AddClient(*db, QStringLiteral("Ann"), QStringLiteral("Jones"));
+    const int bob = AddClient(*db, QStringLiteral("Bob"), QStringLiteral("Smith"));
+    const QByteArray pdf = QByteArray("%PDF-1.4 sample ") + QByteArray(5000, 'x');
+    const int first = InsertArchivedPdf(*db, ann, pdf, QStringLiteral("Retirement Gap"), {"Income", "Growth"});
+    InsertArchivedPdf(*db, bob, pdf, QStringLiteral("Paycheck"), {"Pay"});
+    // A row of the older format, and one whose document was erased.
+    testsupport::Exec(*db, QStringLiteral("insert into ReportArchive (Client_Id, Print_Archive, Compressed, ArchiveType_ID, "
+                                          "Calculator) values (%1, 'old engine pages', 'F', 0, 'Old')").arg(ann));
+    testsupport::Exec(*db, QStringLiteral("insert into ReportArchive (Client_Id, Calculator) values (%1, 'Gone')").arg(ann));
+
+    EXPECT_EQ(testsupport::QueryText(*db, QStringLiteral("select Printed_Reports from ReportArchive where "
+                                                         "ReportArchive_Id = %1").arg(first)),
+              QStringLiteral("Income\r\nGrowth"));
+    const auto all = ListArchives(*db, false, 0);
+    EXPECT_EQ(all.size(), 3u) << "erased rows are not listed";
+    EXPECT_EQ(TotalArchiveCount(*db), 4) << "but counted";
+    EXPECT_EQ(ArchiveCountsText(3, 4), QStringLiteral("Listed Reports: 3; Total Reports: 4"));
+    const auto mine = ListArchives(*db, true, ann);
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[0].LastName, QStringLiteral("Jones"));
+    EXPECT_TRUE(ListArchives(*db, true, 0).empty()) << "no client loaded lists nothing";
+
+    int type = -1;
+    EXPECT_EQ(LoadArchivedDocument(*db, first, &type), pdf);
+    EXPECT_EQ(type, 1);
+    const int old = mine[1].ArchiveID;
+    EXPECT_EQ(LoadArchivedDocument(*db, old, &type), QByteArray("old engine pages"));
+    EXPECT_EQ(type, 0);
+
+    // Converting an older row rewrites it without touching the client's change stamp.
+    testsupport::Exec(*db, QStringLiteral("update ClientInfo set Updated_DateTime = '2020-01-01' where Client_Id = %1").arg(ann));
+    UpdateArchiveToPDF(*db, old, pdf);
+    EXPECT_EQ(LoadArchivedDocument(*db, old, &type), pdf);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(testsupport::QueryText(*db, QStringLiteral("select extract(year from Updated_DateTime) from ClientInfo "
+                                                         "where Client_Id = %1").arg(ann)),
+              QStringLiteral("2020"));
+    EXPECT_THROW(UpdateArchiveToPDF(*db, 9999, pdf), EReportArchiveUpdateError);
+    EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME = "
+                                         "'TRIG_REPORTARCHIVE_BU' and RDB$TRIGGER_INACTIVE = 0"),
+              1) << "the trigger is active again after a failure";
+
+    DeleteArchive(*db, first);
+    EXPECT_EQ(TotalArchiveCount(*db), 3);
+    DeleteArchives(*db, {old, 0});
+    EXPECT_EQ(TotalArchiveCount(*db), 2);
+    DeleteAllArchives(*db);
+    EXPECT_EQ(TotalArchiveCount(*db), 0);
+}

@@ -1,0 +1,121 @@
+#include "reports/print/report_template_store.h"
+
+#include "core/command_line.h"
+#include "support/print_fixture.h"
+#include "testsupport/test_environment.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn;
+using namespace qarn::reports;
+using namespace qarn::reports::testing;
+using report::PageOrientation;
+using settings::TDisclaimerPageLocation;
+using settings::TDisclaimerPageOption;
+
+namespace {
+
+class TemplateStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rows = StandardRows();
+        rows.push_back({105, QStringLiteral("Hidden Worksheet"), QStringLiteral("Worksheets"), QStringLiteral("GAP"),
+                        5, false});
+        rows.push_back({106, QStringLiteral("Odd Orientation"), QStringLiteral("Worksheets"), QStringLiteral("GAP"),
+                        6, true, 5});
+        rows.push_back({107, QStringLiteral("Standalone Letter"), QStringLiteral("Letters"), QStringLiteral("GAP"), 7,
+                        true, 0, {}, true});
+        store.SetConnection(MakeReportsDatabase(testsupport::TempPath(QStringLiteral("store.fdb")), rows));
+        store.SetReportSetup(&s.reports);
+    }
+    QStringList ids(const TQARNReportCategory& c)
+    {
+        QStringList out;
+        for (int i = 0; i < c.Reports().Count(); ++i)
+            out << c.Reports().Items(i)->ReportID;
+        return out;
+    }
+    std::vector<TemplateRow> rows;
+    TestSettings s;
+    TdmQARNPrint store;
+    TFixtureWindow window;
+};
+
+} // namespace
+
+TEST_F(TemplateStore, CatalogueOffersTheWindowsVisibleTemplatesInOrder)
+{
+    window.hidden << QStringLiteral("Growth Table");
+    TQARNCalculatorReport entry(&window, QStringLiteral("gap"), QStringLiteral("Retirement Gap"));
+    store.LoadDBReports(entry, &window, entry.ReportType, false);
+    ASSERT_EQ(entry.Categories().Count(), 3);
+    EXPECT_EQ(entry.Categories().Items(0)->Name, QStringLiteral("Gap Reports"));
+    EXPECT_EQ(ids(*entry.Categories().Items(0)), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(ids(*entry.Categories().Items(1)), (QStringList{"106"}));
+    const TCalculatorReport* odd = entry.GetReportByID(QStringLiteral("106"));
+    EXPECT_EQ(odd->Orientation, PageOrientation::Portrait);
+    EXPECT_EQ(odd->ReportSource, TQARNReportSource::trsDBReport);
+    EXPECT_EQ(entry.GetReportByID(QStringLiteral("103"))->RadioGroup, QStringLiteral("Growth"));
+    EXPECT_TRUE(entry.GetReportByID(QStringLiteral("107"))->PrintStandalone);
+
+    // All reports (the order editor) and debug mode show what the window or Visible hide.
+    TQARNCalculatorReport all(&window, QStringLiteral("GAP"), QString());
+    store.LoadDBReports(all, nullptr, all.ReportType, true);
+    EXPECT_NE(all.GetReportByID(QStringLiteral("104")), nullptr);
+    EXPECT_EQ(all.GetReportByID(QStringLiteral("105")), nullptr);
+    core::SetDebugMode(true);
+    TQARNCalculatorReport debug(&window, QStringLiteral("GAP"), QString());
+    store.LoadDBReports(debug, nullptr, debug.ReportType, true);
+    core::SetDebugMode(false);
+    EXPECT_NE(debug.GetReportByID(QStringLiteral("105")), nullptr);
+}
+
+TEST_F(TemplateStore, DisclaimerJoinsEveryCategoryWithReportsAndNoStandaloneOne)
+{
+    struct Case {
+        TDisclaimerPageOption inclusion;
+        TDisclaimerPageLocation location;
+        int index; // where 1450 lands in "Gap Reports" (-1: nowhere)
+        bool required;
+    };
+    for (const Case& c : {Case{TDisclaimerPageOption::dpoOptional, TDisclaimerPageLocation::dplLast, 4, false},
+                          Case{TDisclaimerPageOption::dpoRequired, TDisclaimerPageLocation::dplFirst, 0, true},
+                          Case{TDisclaimerPageOption::dpoDoNotShow, TDisclaimerPageLocation::dplFirst, -1, false}}) {
+        s.reports.DisclaimerPageInclusion = c.inclusion;
+        s.reports.DisclaimerPageLocation = c.location;
+        TQARNCalculatorReport entry(&window, QStringLiteral("GAP"), QString());
+        store.LoadDBReports(entry, &window, entry.ReportType, false);
+        store.LoadCustomDisclaimer(entry, PageOrientation::Portrait);
+        const TQARNReportCategory& gap = *entry.Categories().ByName(QStringLiteral("Gap Reports"));
+        EXPECT_EQ(ids(gap).indexOf(QStringLiteral("1450")), c.index);
+        if (c.index >= 0) {
+            EXPECT_EQ(gap.Reports().Items(c.index)->Required, c.required);
+            EXPECT_EQ(gap.Reports().Items(c.index)->Caption, QStringLiteral("Disclaimer"));
+        }
+        EXPECT_FALSE(ids(*entry.Categories().ByName(QStringLiteral("Letters"))).contains(QStringLiteral("1450")));
+    }
+}
+
+TEST_F(TemplateStore, SingleTemplatesAndIdTests)
+{
+    core::DateTime revised;
+    const QByteArray body = store.LoadDBReport(101, revised);
+    EXPECT_TRUE(body.contains("Income Summary"));
+    EXPECT_EQ(revised, core::EncodeDate(2026, 1, 10));
+    try {
+        store.LoadDBReport(999, revised);
+        FAIL() << "a missing template must raise";
+    } catch (const EReportTemplateError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to load database report. Report_ID not found [999, 0]"));
+    }
+    EXPECT_TRUE(store.ReportIDExists(QStringLiteral("1447")));
+    EXPECT_FALSE(store.ReportIDExists(QStringLiteral("4242")));
+    EXPECT_THROW(store.ReportIDExists(QStringLiteral("Growth.rtm")), EReportTemplateError);
+    EXPECT_EQ(store.LastUpdated(), core::EncodeDate(2026, 1, 10));
+    EXPECT_FALSE(store.ReportHasPreview(QStringLiteral("101")));
+    const auto cover = store.GetCoverPageProp(QStringLiteral("1447"));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->Orientation, PageOrientation::Landscape);
+    EXPECT_EQ(store.GetCoverPageProp(QStringLiteral("101")), nullptr);
+}
