@@ -24,7 +24,15 @@ enum class TQARNReportEnabled { treUnassigned, treTrue, treFalse };
 
 using TPrintSetStatus = std::function<void(const QString& status)>;
 using TPrintGetCancel = std::function<bool()>;
-using TQARNReportInfoProc = std::function<void(const QString& reportType, const QString& reportName)>;
+// What the print centre tells a window about one of its report ids: whether the report is in
+// the tree and ticked, and the printable size of its section (report units, -1 when unknown).
+struct TQARNReportInfo {
+    bool ReportFound = false;
+    bool ReportSelected = false;
+    double PrintableHeight = -1;
+    double PrintableWidth = -1;
+};
+using TQARNReportInfoProc = std::function<void(const QVariant& reportID, TQARNReportInfo& info)>;
 
 class TfrmQARNPrintable : public TQARNBaseForm {
     Q_OBJECT

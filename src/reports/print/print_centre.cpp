@@ -14,6 +14,7 @@
 #include "platform/report/template_codec.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
+#include "reports/print/program_settings.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/report_template_store.h"
 #include "reports/report_variables.h"
@@ -47,10 +48,10 @@ int idNumber(const QString& id, int defaultValue)
 
 template <typename T> T& configOf()
 {
-    settings::TConfig* config = settings::Config();
-    if (!config)
+    T* settings = ProgramSettings<T>();
+    if (!settings)
         throw core::EQARNError(S("The settings are not available."));
-    return config->Get<T>();
+    return *settings;
 }
 } // namespace
 
@@ -103,8 +104,7 @@ settings::TAgentSetup* TQARNPrintCentre::Agent() const
 {
     if (FAgent)
         return FAgent;
-    settings::TConfig* config = settings::Config();
-    return config ? &config->Get<settings::TAgentSetup>() : nullptr;
+    return ProgramSettings<settings::TAgentSetup>();
 }
 
 TPrintWindow* TQARNPrintCentre::windowOf(const TReportNode* node) const

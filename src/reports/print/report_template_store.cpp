@@ -7,6 +7,7 @@
 #include "platform/report/data_pipeline.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
+#include "reports/print/program_settings.h"
 #include "settings/config_registry.h"
 
 #include <QDir>
@@ -172,10 +173,10 @@ settings::TReportsSetup& TdmQARNPrint::ReportSetup() const
 {
     if (FReportSetup)
         return *FReportSetup;
-    settings::TConfig* config = settings::Config();
-    if (!config)
+    settings::TReportsSetup* setup = ProgramSettings<settings::TReportsSetup>();
+    if (!setup)
         throw EReportTemplateError(S("The report settings are not available."));
-    return config->Get<settings::TReportsSetup>();
+    return *setup;
 }
 
 QString TdmQARNPrint::GetDefaultReportListSQL(bool aFieldsOnly, bool aByCategory)

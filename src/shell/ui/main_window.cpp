@@ -216,6 +216,9 @@ void TfrmMaster::buildUi()
     clientPrograms_ = ribbon_->AddGroup(home, QStringLiteral("Client Programs"));
     clientPrograms_->SetCaptionAction(Action(QStringLiteral("actConfigureProgramOrder")));
     groupPrograms_ = ribbon_->AddGroup(home, QStringLiteral("Group Programs"));
+    auto* print = ribbon_->AddGroup(home, QStringLiteral("Print"));
+    print->AddLargeButton(Action(QStringLiteral("actPrint")));
+    print->AddSmallButton(Action(QStringLiteral("actReportArchive")));
     auto* closeGroup = ribbon_->AddGroup(home, QStringLiteral("Close Programs"));
     closeGroup->AddSmallButton(Action(QStringLiteral("actCloseAll")));
     closeGroup->AddSmallButton(Action(QStringLiteral("actCloseCurrent")));
@@ -231,7 +234,7 @@ void TfrmMaster::buildUi()
     ribbon_->SetQuickAccessActions({Action(QStringLiteral("actSaveClient"))});
 
     for (const char* name : {"actLoadClient", "actNewClient", "actModifyClient", "actSaveClient", "actDeleteClient", "actQuickNote",
-                             "actImportFromFile"})
+                             "actImportFromFile", "actPrint", "actReportArchive"})
         fileView_->AddClientAction(Action(QLatin1String(name)));
     fileView_->AddBottomAction(Action(QStringLiteral("actExit")));
 
@@ -303,6 +306,7 @@ void TfrmMaster::buildActions()
     connect(agents, &QAction::triggered, this, [this] { setupAgents(); });
     connect(checkUpdate, &QAction::triggered, this, [this] { CheckForUpdates(true); });
     connect(importFile, &QAction::triggered, this, [this] { ImportFromFile(); });
+    buildPrintActions();
     connect(save, &QAction::triggered, this, [this] {
         ShowFileView(false);
         SaveData(true);

@@ -27,6 +27,10 @@ class TDBAccess;
 namespace qarn::settings {
 class TSystemSetup;
 }
+namespace qarn::reports {
+class TfrmArchiveViewer;
+class TfrmQARNPrint;
+} // namespace qarn::reports
 
 namespace qarn::shell {
 
@@ -150,12 +154,22 @@ public:
 
     QAction* Action(const QString& name) const;
 
+    // --- printing ---
+    // The print page for the active working window (nothing without one, or when it refuses).
+    void PrintReports();
+    reports::TfrmQARNPrint* PrintPage() const { return printPage_; }
+    bool PrintPageVisible() const;
+    void ClosePrintPage();
+    void ShowReportArchive();
+    reports::TfrmArchiveViewer* ArchivePage() const { return archivePage_; }
+
 protected:
     void DoShow() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPrintActions();
     void buildUi();
     void buildActions();
     // The one idle update check of a run, some seconds after start-up, when the settings ask.
@@ -181,6 +195,10 @@ private:
     void addQuickNote();
 
     TShellHooks hooks_;
+    QPointer<reports::TfrmQARNPrint> printPage_;
+    QPointer<QWidget> printHost_;
+    QPointer<reports::TfrmArchiveViewer> archivePage_;
+    QPointer<QWidget> archiveHost_;
     std::unique_ptr<db::TDBAccess> db_;
     QStackedWidget* stack_ = nullptr;
     TRibbon* ribbon_ = nullptr;

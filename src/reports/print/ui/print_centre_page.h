@@ -1,0 +1,120 @@
+// The print centre page: the tree of the active window's reports with their checks, the cover
+// box, the output (preview, printer, PDF file) with copies and printer, the archive switch and
+// the configuration menu on the left; the preview of the generated PDF on the right.
+#pragma once
+
+#include "reports/print/print_centre.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qarn::report {
+class ReportPdfPreview;
+}
+
+namespace qarn::reports {
+
+class TppQARNCancelDialog;
+
+class TfrmQARNPrint : public QWidget {
+    Q_OBJECT
+public:
+    TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidget* parent = nullptr);
+    ~TfrmQARNPrint() override;
+
+    TQARNPrintCentre& Centre() { return centre_; }
+    TQARNCalculatorReports& Reports() { return centre_.Reports(); }
+
+    // Called once the active window filled the catalogue.
+    void PrepareDisplay();
+    void CancelPrint() { centre_.CancelPrint(); }
+    void ResetPreview();
+    // The page is left: cancels a run and writes the print counts.
+    void ClosePrint();
+    void BeginClose() { centre_.PrintEventLog(); }
+    void SaveSettings();
+    bool GeneratingReport() const { return centre_.GeneratingReport(); }
+
+    // Commands, as the buttons run them.
+    void GeneratePreview();
+    void PrintCommand();
+    void PdfCommand();
+    void SelectOutput(TQARNReportOutputOption output);
+    void RunSelectedOutput();
+
+    // --- for tests and the main window ---
+    QTreeWidget* TreeView() const { return tree_; }
+    QTreeWidgetItem* ItemOf(const QString& reportID) const;
+    // Toggles a node as a click on its check would.
+    void ToggleNode(const QString& reportID);
+    report::ReportPdfPreview* Preview() const { return preview_; }
+    bool PreviewShown() const;
+    QCheckBox* CoverBox() const { return cover_; }
+    QCheckBox* ArchiveBox() const { return archive_; }
+    // Asked for the PDF file name (unset: a save dialog); empty cancels.
+    std::function<QString(const QString& proposed)> ChooseFileName;
+    // The page asks to be closed (the disclaimer check failed).
+    std::function<void()> OnCloseRequest;
+
+private:
+    void buildUi();
+    void buildConfigMenu();
+    void fillTree();
+    void refreshChecks();
+    void itemChanged(QTreeWidgetItem* item);
+    void updateControls(bool enabled);
+    void showPreview(const QByteArray& pdf, int publication);
+    void setBusy(bool busy);
+    void showDisclaimerErrors();
+    QString outputCaption(TQARNReportOutputOption o) const;
+    bool printersAvailable() const;
+
+    TQARNPrintCentre centre_;
+    QTreeWidget* tree_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QPushButton* clearAll_ = nullptr;
+    QToolButton* configButton_ = nullptr;
+    QMenu* configMenu_ = nullptr;
+    QCheckBox* cover_ = nullptr;
+    QToolButton* outputButton_ = nullptr;
+    QToolButton* selectOutput_ = nullptr;
+    QSpinBox* copies_ = nullptr;
+    QPushButton* setupPrinter_ = nullptr;
+    QWidget* afterPdfGroup_ = nullptr;
+    QRadioButton* afterNone_ = nullptr;
+    QRadioButton* afterOpen_ = nullptr;
+    QRadioButton* afterFolder_ = nullptr;
+    QCheckBox* archive_ = nullptr;
+    QAction* printDirect_ = nullptr;
+    QAction* autoPreview_ = nullptr;
+    QAction* alwaysCover_ = nullptr;
+    QAction* showThumbs_ = nullptr;
+    QStackedWidget* right_ = nullptr;
+    QCheckBox* previewWithReport_ = nullptr;
+    QPushButton* generatePreview_ = nullptr;
+    report::ReportPdfPreview* preview_ = nullptr;
+    QWidget* left_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QTimer* autoPreviewTimer_ = nullptr;
+    QTimer* disclaimerTimer_ = nullptr;
+    QPointer<TppQARNCancelDialog> progress_;
+    QString mainPrinterName_;
+    bool filling_ = false;
+};
+
+} // namespace qarn::reports

@@ -1,0 +1,163 @@
+#include "reports/print/ui/print_centre_page.h"
+
+#include "core/ui/printable_form.h"
+#include "platform/report/page_archive.h"
+#include "platform/report/ui/report_pdf_preview.h"
+#include "reports/print/report_archive_store.h"
+#include "reports/print/ui/report_archive_viewer.h"
+#include "support/print_fixture.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/test_environment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace qarn;
+using namespace qarn::reports;
+using namespace qarn::reports::testing;
+
+namespace {
+
+// A working window as the program has them: it offers the GAP reports.
+class TGapWindow : public core::TfrmQARNPrintable {
+public:
+    QString ReportType() const override { return QStringLiteral("GAP"); }
+    QString CoverTitle() const override { return QStringLiteral("Retirement Gap"); }
+    void GetReportInfo(TQARNCalculatorReports& reports) override
+    {
+        reports.Add(this, ReportType(), QStringLiteral("Retirement Gap"));
+    }
+    core::TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString& name, const QStringList&) override
+    {
+        return name == QLatin1String("Growth Table") ? core::TQARNReportEnabled::treFalse : core::TQARNReportEnabled::treTrue;
+    }
+    void RequestPrint(QObject*) override {}
+    bool PreparePrint() override { return true; }
+    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    void BeforePrint(QObject*, core::TPrintSetStatus status, core::TPrintGetCancel, core::TQARNReportInfoProc info) override
+    {
+        status(QStringLiteral("Gathering the projection"));
+        info(QVariant(QStringLiteral("101")), lastInfo);
+    }
+    core::TQARNReportInfo lastInfo;
+};
+
+class PrintCentrePage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = testsupport::OpenClientDatabase(QStringLiteral("page.fdb"));
+        clientID = AddClient(*db, QStringLiteral("Ann"), QStringLiteral("Jones"));
+        store.SetConnection(MakeReportsDatabase(testsupport::TempPath(QStringLiteral("page_reports.fdb")), StandardRows()));
+        store.SetReportSetup(&s.reports);
+        s.reports.AutoGeneratePreview = false;
+        page = std::make_unique<TfrmQARNPrint>(*db, store);
+        TQARNPrintCentre& c = page->Centre();
+        c.SetReportSetup(&s.reports);
+        c.SetArchiveSetup(&s.archive);
+        c.SetAgent(&s.agent);
+        c.ActiveClientID = [this] { return clientID; };
+        c.ClientName = [] { return QStringLiteral("Ann Jones"); };
+        window.GetReportInfo(page->Reports());
+        page->PrepareDisplay();
+        page->resize(1100, 750);
+        page->show();
+    }
+    std::unique_ptr<db::TDBAccess> db;
+    int clientID = 0;
+    TestSettings s;
+    TdmQARNPrint store;
+    TGapWindow window;
+    std::unique_ptr<TfrmQARNPrint> page;
+};
+
+} // namespace
+
+TEST_F(PrintCentrePage, ChooseGeneratePreviewWriteAndArchive)
+{
+    QTreeWidget* tree = page->TreeView();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Retirement Gap"));
+    EXPECT_EQ(page->ItemOf(QStringLiteral("104")), nullptr) << "the window hides it";
+    ASSERT_NE(page->ItemOf(QStringLiteral("1450")), nullptr);
+    EXPECT_EQ(page->ItemOf(QStringLiteral("1450"))->checkState(0), Qt::Checked);
+
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked); // as a click does
+    EXPECT_TRUE(page->Centre().Tree().FindNodeByReportID(QStringLiteral("101"))->IsSelectedNode());
+    page->ArchiveBox()->setChecked(true);
+    page->GeneratePreview();
+    ASSERT_TRUE(page->PreviewShown());
+    EXPECT_EQ(page->Preview()->pageCount(), 3);
+    EXPECT_TRUE(window.lastInfo.ReportSelected);
+
+    const QString file = testsupport::TempPath(QStringLiteral("page_out/Ann"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    page->ChooseFileName = [&](const QString&) { return file; };
+    page->PdfCommand();
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".pdf")));
+    EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from ReportArchive"), 1);
+
+    // A check change drops the generated document.
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(page->PreviewShown());
+    EXPECT_TRUE(page->Centre().PdfStream().isEmpty());
+    page->ClosePrint();
+    EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from PrintEventLog"), 1);
+
+    // The archive window shows the archived document again.
+    TfrmArchiveViewer viewer(*db);
+    viewer.ActiveClientID = [this] { return clientID; };
+    viewer.resize(1000, 700);
+    viewer.show();
+    viewer.LoadArchiveList();
+    EXPECT_EQ(viewer.Grid()->rowCount(), 1);
+    EXPECT_EQ(viewer.CountsLabel()->text(), QStringLiteral("Listed Reports: 1; Total Reports: 1"));
+    EXPECT_GT(viewer.ShownArchiveID(), 0);
+    EXPECT_EQ(viewer.Viewer()->Viewer()->pageCount(), 3);
+    EXPECT_TRUE(viewer.Viewer()->SaveButton()->isEnabled());
+    viewer.ConfirmDelete = [](int n) { return n == 1; };
+    viewer.DeleteListed();
+    EXPECT_EQ(viewer.Grid()->rowCount(), 0);
+    EXPECT_FALSE(viewer.Viewer()->SaveButton()->isEnabled());
+}
+
+TEST(ArchiveDeleteConfirmation, OkOnlyForTypedYes)
+{
+    TfrmDeleteAllArchive dialog;
+    dialog.SetRecordCount(7);
+    for (const auto& [text, ok] : std::vector<std::pair<QString, bool>>{{"YES", true}, {"yes ", false}, {"no", false}, {"yEs", true}}) {
+        dialog.Editor()->setText(text);
+        EXPECT_EQ(dialog.OkButton()->isEnabled(), ok) << text.toStdString();
+    }
+}
+
+TEST(ArchiveViewerFrame, OlderArchivesBecomePdfOnce)
+{
+    // One page of the older format: the report engine's page archive.
+    report::PageArchive archive;
+    TframeReportViewer frame;
+    int updated = 0;
+    QByteArray converted;
+    frame.OnUpdateArchiveToPDF = [&](int id, const QByteArray& pdf) {
+        updated = id;
+        converted = pdf;
+    };
+    report::ArchivePage p;
+    archive.appendPage(p);
+    frame.LoadFromStream(17, QStringLiteral("Ann Jones"), archive.toByteArray(), false, QStringLiteral("Gap"),
+                         QStringLiteral("Retirement Gap"));
+    EXPECT_EQ(updated, 17);
+    EXPECT_TRUE(converted.startsWith("%PDF"));
+    EXPECT_EQ(frame.Pdf(), converted);
+}

@@ -1,0 +1,119 @@
+// The main window's side of printing: the Print command asks the active working window for
+// its reports and shows them on the print page; the archive page lists archived reports.
+#include "shell/ui/main_window.h"
+
+#include "clients/client_data_store.h"
+#include "core/reporter.h"
+#include "db/db_access.h"
+#include "db/db_dataset.h"
+#include "reports/print/report_template_store.h"
+#include "reports/print/ui/print_centre_page.h"
+#include "reports/print/ui/report_archive_viewer.h"
+#include "reports/report_catalogue.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace qarn::shell {
+
+namespace {
+QString S(const char* text) { return QString::fromLatin1(text); }
+
+// A page of the main window with a way back to the working windows.
+QWidget* pageHost(QStackedWidget* stack, const QString& title, const std::function<void()>& back)
+{
+    auto* host = new QWidget(stack);
+    auto* layout = new QVBoxLayout(host);
+    auto* bar = new QHBoxLayout;
+    auto* backButton = new QPushButton(S("\u2190 Back"), host);
+    backButton->setObjectName(S("btnBack"));
+    bar->addWidget(backButton);
+    auto* caption = new QLabel(title, host);
+    caption->setStyleSheet(S("font-size: 18px; font-weight: bold;"));
+    bar->addWidget(caption, 1);
+    layout->addLayout(bar);
+    QObject::connect(backButton, &QPushButton::clicked, host, back);
+    stack->addWidget(host);
+    return host;
+}
+} // namespace
+
+void TfrmMaster::buildPrintActions()
+{
+    auto* print = addAction(S("actPrint"), S("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setToolTip(S("Print a Report"));
+    print->setIcon(QIcon(S(":/images/PRINT_REPORT_32")));
+    auto* archive = addAction(S("actReportArchive"), S("Report Archive"));
+    connect(print, &QAction::triggered, this, [this] {
+        // After the requesting event has returned.
+        QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
+    });
+    connect(archive, &QAction::triggered, this, [this] { ShowReportArchive(); });
+}
+
+bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->currentWidget() == printHost_; }
+
+void TfrmMaster::PrintReports()
+{
+    clients::TCalculateForm* window = ActiveCalculator();
+    if (!window || !window->PrintAvailable() || !db_ || !db_->Connected())
+        return;
+    if (!printPage_) {
+        printHost_ = pageHost(stack_, S("Print"), [this] { ClosePrintPage(); });
+        printPage_ = new reports::TfrmQARNPrint(*db_, reports::dmQARNPrint(), printHost_);
+        printHost_->layout()->addWidget(printPage_);
+        reports::TQARNPrintCentre& c = printPage_->Centre();
+        c.ActiveClientID = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0; };
+        c.ClientName = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientName() : QString(); };
+        c.ClientField = [](const QString& field) {
+            if (!clients::dmMasterExists())
+                return QString();
+            db::TDBDataset& ds = clients::dmMaster().MasterDataset();
+            return ds.HasField(field) ? ds.FieldByName(field).AsString() : QString();
+        };
+        printPage_->OnCloseRequest = [this] { ClosePrintPage(); };
+    } else {
+        printPage_->ResetPreview();
+    }
+    printPage_->Reports().Clear();
+    if (!window->PreparePrint())
+        return;
+    window->GetReportInfo(printPage_->Reports());
+    try {
+        printPage_->PrepareDisplay();
+    } catch (const core::EQARNError& e) {
+        core::reportError(S("Print"), S("The reports cannot be listed: %1").arg(e.message()));
+        return;
+    }
+    window->AfterPrintPrepared();
+    stack_->setCurrentWidget(printHost_);
+}
+
+void TfrmMaster::ClosePrintPage()
+{
+    if (printPage_) {
+        printPage_->ClosePrint();
+        printPage_->SaveSettings();
+    }
+    stack_->setCurrentIndex(0);
+}
+
+void TfrmMaster::ShowReportArchive()
+{
+    if (!db_ || !db_->Connected())
+        return;
+    if (!archivePage_) {
+        archiveHost_ = pageHost(stack_, S("Print Archive Viewer"), [this] { stack_->setCurrentIndex(0); });
+        archivePage_ = new reports::TfrmArchiveViewer(*db_, archiveHost_);
+        archiveHost_->layout()->addWidget(archivePage_);
+        archivePage_->ActiveClientID = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0; };
+    }
+    stack_->setCurrentWidget(archiveHost_);
+    archivePage_->LoadArchiveList();
+}
+
+} // namespace qarn::shell
