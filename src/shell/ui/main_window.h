@@ -195,9 +195,9 @@ private:
     void addQuickNote();
 
     TShellHooks hooks_;
-    QPointer<reports::TfrmQARNPrint> printPage_;
+    reports::TfrmQARNPrint* printPage_ = nullptr; // lives in printHost_
     QPointer<QWidget> printHost_;
-    QPointer<reports::TfrmArchiveViewer> archivePage_;
+    reports::TfrmArchiveViewer* archivePage_ = nullptr; // lives in archiveHost_
     QPointer<QWidget> archiveHost_;
     std::unique_ptr<db::TDBAccess> db_;
     QStackedWidget* stack_ = nullptr;

@@ -8,6 +8,7 @@
 #include "core/ui/progress_dialog.h"
 #include "db/backup/auto_backup_rule.h"
 #include "db/backup/backup_restore_setup.h"
+#include "reports/print/ui/print_centre_page.h"
 #include "db/db_access.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
@@ -28,9 +29,14 @@ bool TfrmMaster::CloseQuery()
 {
     if (FExiting)
         return true;
+    // Reports being generated keep the program open.
+    if (printPage_ && printPage_->GeneratingReport())
+        return false;
     const int answer = CheckForChangesToSave(false);
     FClosing = answer != core::mrCancel;
     if (answer != core::mrCancel) {
+        if (PrintPageVisible())
+            ClosePrintPage();
         CloseChildren();
         SaveMainFormPosition();
         ShowFileView(false);
