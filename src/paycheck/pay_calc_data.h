@@ -1,0 +1,104 @@
+// The model and the storage of the paycheck calculator for the active client: two persons with
+// six paychecks each (Current, Quick Max, Proposed #1, Proposed #2, Whole Year, Partial Year),
+// the 1040 estimate over them, the employer files they use and each person's state prompt values,
+// loaded from and stored to PaycheckInfo, AltPaycheckInfo and PaycheckFederalInfo.
+#pragma once
+
+#include "clients/client_data_store.h"
+#include "db/db_statement.h"
+#include "core/mem_ini.h"
+#include "paycheck/fed_1040_calcs.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace qarn::settings {
+class TEmployerSetup;
+}
+
+namespace qarn::paycheck {
+
+using core::TClientSpouse;
+
+// How employer files are found and read; the employer store supplies these.
+struct TEmployerFileAccess {
+    std::function<bool(int aEmployerID)> EmployerIDExists;
+    std::function<void(int aEmployerID, TEmployer& aEmployer)> LoadEmployer;
+    std::function<int()> GetDefaultEmployerID;
+};
+
+class TdmPayCalc {
+public:
+    TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmployerFiles);
+    ~TdmPayCalc();
+    TdmPayCalc(const TdmPayCalc&) = delete;
+    TdmPayCalc& operator=(const TdmPayCalc&) = delete;
+
+    TPaycheck& Paycheck(TClientSpouse aCS, TPaycheckIllustrationType aIT)
+    {
+        return *paychecks_[static_cast<std::size_t>(static_cast<int>(aCS) * 6 + static_cast<int>(aIT))];
+    }
+    TPaycheckCalcs Paychecks() const;
+    TFed1040Calcs& Federal() { return *federal_; }
+    TPaycheckConfig& PaycheckConfig() { return config_; }
+    bool PreparingPrint() const { return preparingPrint_; }
+    bool DataLoaded() const { return dataLoaded_; }
+
+    void LoadClient();
+    void SaveClient();
+    bool HasSpousePaycheck() const { return hasSpousePaycheck_; }
+    void SetHasSpousePaycheck(bool v);
+    bool SpouseVisible() { return hasSpousePaycheck_ && Paycheck(TClientSpouse::csSpouse, TPaycheckIllustrationType::pitCurrent).Employer(); }
+    settings::TFICACalcMethod FICACalcMethod() const { return config_.FICACalcMethod; }
+    void SetFICACalcMethod(settings::TFICACalcMethod v);
+    bool GetPaycheckExists(TClientSpouse aCS);
+    bool GetHasPaycehckData(TClientSpouse aCS);
+
+    TEmployer* GetEmployer(int aEmployerID);
+    void AssignNewEmployerFile(TClientSpouse aCS, int aEmployerID);
+    void EmployerFileChanged(int aEmployerID);
+    void CustomPlansChanged(bool& aUpdateDisplay);
+    void ResetCalcedPaychecks(TClientSpouse aCS);
+    void InvalidatePaychecks();
+    void LoadPrimaryPaycheck(TClientSpouse aCS, TPaycheck& aPaycheck);
+    void PaycheckModified(TClientSpouse aCS, TPaycheckIllustrationType aScenario);
+    bool DataModified(TClientSpouse aCS, TPaycheckIllustrationType aScenario) const;
+    void StartPreparePrint() { preparingPrint_ = true; }
+    void EndPreparePrint() { preparingPrint_ = false; }
+    core::MemIni& GetStateCustomPromptData(TClientSpouse aCS) { return statePrompts_[static_cast<std::size_t>(aCS)]; }
+    static void GetStateCustomPromptSectionName(TClientSpouse aCS, const QString& aSuffix, QString& aName, int aID);
+    QString GetStateCustomPromptStr(TClientSpouse aCS) { return GetStateCustomPromptData(aCS).GetText(); }
+    static QString GetLocalTaxesDefaultStr(const clients::TEmployerLocalTaxes& aLocalTaxes);
+    int ValidStateTaxTableID(int aID);
+
+private:
+    void loadPaycheck(TClientSpouse aCS);
+    void loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, TPaycheck& P);
+    void savePaycheck(TClientSpouse aCS);
+    void loadFederal();
+    void saveFederal();
+    void ensureDefaultPaycheck(TClientSpouse aCS);
+    void createDefaultPaycheck(TClientSpouse aCS);
+    void loadStateCustomPrompts(TClientSpouse aCS, const core::MemIni& aIni);
+    void saveStateCustomPrompts(TClientSpouse aCS, core::MemIni& aIni);
+    static void loadQuickMaxOptions(const core::MemIni& aIni, TPaycheck& P);
+    static void saveQuickMaxOptions(core::MemIni& aIni, const TPaycheck& P);
+    int personID(TClientSpouse aCS) const { return master_.PersonID(aCS); }
+    db::TDBAccess& db() const { return master_.DBAccess(); }
+
+    clients::TdmMaster& master_;
+    TEmployerFileAccess employerFiles_;
+    clients::TEmployers employers_;
+    std::array<std::unique_ptr<TPaycheck>, 12> paychecks_;
+    std::array<bool, 12> dataModified_{};
+    bool hasSpousePaycheck_ = false;
+    settings::TEmployerSetup* erSetup_ = nullptr;
+    std::unique_ptr<TFed1040Calcs> federal_;
+    bool preparingPrint_ = false;
+    bool dataLoaded_ = false;
+    std::array<core::MemIni, 2> statePrompts_;
+    TPaycheckConfig config_;
+};
+
+} // namespace qarn::paycheck

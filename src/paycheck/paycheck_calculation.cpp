@@ -1,0 +1,580 @@
+// The paycheck's calculation from gross pay to take-home pay: summer pay, FICA and Medicare, the
+// pre-tax plans, pension, net taxable pay, federal, state and local withholding, the Roth
+// deferrals, the employer's contributions and the take-home pay, in that order.
+#include "paycheck/paycheck.h"
+
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "core/diagnostic_log.h"
+#include "core/number_text.h"
+#include "core/reporter.h"
+#include "core/ss_yearly_constants.h"
+#include "plans/vocabulary/contrib_limits.h"
+
+namespace qarn::paycheck {
+
+namespace {
+// Additional Medicare tax on wages above this amount from one employer.
+constexpr double kAdditionalMedicareThreshold = 200000.0;
+constexpr double kAdditionalMedicareRate = 0.9;
+} // namespace
+
+class TPaycheckCalculation {
+public:
+    explicit TPaycheckCalculation(TPaycheck& p)
+        : p(p), er(p.employer_), hf(er ? &er->HiddenFields() : nullptr), S(p.SummerPayInForce())
+    {
+    }
+
+    void run();
+
+private:
+    bool shown(bool (clients::TERHiddenFields::*hide)() const) const { return er && !(hf->*hide)(); }
+    bool addActive() const { return p.checkNo_ == 0 || (er && er->GetAddIncomeCheckActive(p.checkNo_)); }
+    bool sec125Active() const { return p.checkNo_ == 0 || (er && er->GetSec125CheckActive(p.checkNo_)); }
+    bool pensionActive() const { return p.checkNo_ == 0 || (er && er->GetPensionCheckActive(p.checkNo_)); }
+    bool tsaActive() const { return p.checkNo_ == 0 || (er && er->TSA().GetCheckActive(p.checkNo_)); }
+    bool four57Active() const { return p.checkNo_ == 0 || (er && er->Four57().GetCheckActive(p.checkNo_)); }
+    bool addShown() const { return shown(&clients::TERHiddenFields::HideAddIncome); }
+    bool sec125Shown() const { return shown(&clients::TERHiddenFields::HideSec125); }
+    bool pensionShown() const { return shown(&clients::TERHiddenFields::HidePension); }
+    bool four57Shown() const { return shown(&clients::TERHiddenFields::Hide457); }
+    bool otherPreTaxShown() const { return p.showOtherPreTax_; }
+    Money otherPreTax() const { return otherPreTaxShown() ? p.otherPreTax_ : Money(); }
+    bool summerDone() const { return summerTakesPart && summerDone_; }
+
+    void checkpoint(int n);
+    void ficaMedicare();
+    void preTaxPlans();
+    void ordinaryPreTax(TEEContribMethod aMethod, double aPercent, Money aDollar, Money& aDollarCalc, double& aPercentCalc);
+    void rothTSAStage();
+    void rothCalc(TEEContribMethod aMethod, Money& aDollarCalc, double& aPercentCalc);
+    void pension();
+    void netTaxable();
+    void fedTax();
+    void stateTax();
+    void localTaxes();
+    Money employerContrib(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth, Money aRothPart, bool aRothShown);
+    void netPay();
+    void noteTaxError(tax::TTaxedPaycheck& aTax);
+
+    TPaycheck& p;
+    TEmployer* er;
+    const clients::TERHiddenFields* hf;
+    const TSummerPay* S;
+    bool summerTakesPart = false;
+    bool summerDone_ = false;
+    Money compLimit;
+    core::DateTime today;
+};
+
+void TPaycheck::Calculate()
+{
+    if (calculating_) return;
+    calculating_ = true;
+    struct Finish {
+        TPaycheck& p;
+        ~Finish()
+        {
+            p.calculating_ = false;
+            p.dirty_ = false;
+        }
+    } finish{*this};
+    TPaycheckCalculation(*this).run();
+}
+
+void TPaycheckCalculation::run()
+{
+    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("Calculate"), 0, QString());
+    today = core::Clock::today();
+    compLimit = plans::TAnnualSalaryLimit::GetSalaryLimitForYear(core::YearOf(today), 3.0);
+    p.taxError_.clear();
+    summerTakesPart = er && !hf->HideSummerPay() && p.SummerPayActive();
+    p.summerPayCalc_ = Money();
+    summerDone_ = false;
+
+    checkpoint(0);
+    ficaMedicare();
+    checkpoint(1);
+    preTaxPlans();
+    pension();
+    checkpoint(2);
+    netTaxable();
+    fedTax();
+    stateTax();
+    checkpoint(3);
+    localTaxes();
+    checkpoint(4);
+
+    p.totalTaxesCalc_ = p.localTaxes_.GetTaxTotal() + p.ficaCalc_ + p.medicareCalc_ + p.fedTaxCalc_ + p.stateTaxCalc_;
+    if (!p.AlwaysMaxTSA) rothTSAStage();
+
+    // Employer contributions; the Roth part of a match exists only for custom plans.
+    p.employerTSACalc_ = Money();
+    if (er) {
+        const bool rothShown = !hf->HideTSARoth();
+        p.employerTSACalc_ = employerContrib(er->TSA(), p.tsaDollarCalc_, p.rothTSADollarCalc_, Money(), rothShown);
+    }
+    p.roth457DollarCalc_ = Money();
+    p.roth457PercentCalc_ = 0.0;
+    p.employer457Calc_ = Money();
+    if (er && !hf->Hide457()) {
+        const bool rothShown = !hf->Hide457Roth();
+        if (rothShown) {
+            if (p.Roth457ContribMethod() == TEEContribMethod::ecmPercent) p.roth457PercentCalc_ = p.roth457Percent_;
+            else p.roth457DollarCalc_ = p.roth457Dollar_;
+            rothCalc(p.Roth457ContribMethod(), p.roth457DollarCalc_, p.roth457PercentCalc_);
+        }
+        p.employer457Calc_ = employerContrib(er->Four57(), p.four57DollarCalc_, p.roth457DollarCalc_, Money(), rothShown);
+    }
+    netPay();
+
+    if (!p.taxError_.isEmpty() && p.taxError_ != p.reportedError_) {
+        p.reportedError_ = p.taxError_;
+        core::reportError(QStringLiteral("Paycheck"), p.taxError_);
+    }
+}
+
+void TPaycheckCalculation::noteTaxError(tax::TTaxedPaycheck& aTax)
+{
+    if (!aTax.Error()) return;
+    if (!p.taxError_.isEmpty()) p.taxError_ += QLatin1Char('\n');
+    p.taxError_ += aTax.ErrorMsg();
+}
+
+void TPaycheckCalculation::checkpoint(int n)
+{
+    if (!summerTakesPart || summerDone_) return;
+    const bool applies = n == 0   ? !S->CalcAfterFICAMedicare()
+                         : n == 1 ? !S->CalcAfterPension()
+                         : n == 2 ? !S->CalcAfterFedStateTaxes()
+                         : n == 3 ? !S->CalcAfterLocalTaxes()
+                                  : true;
+    if (!applies) return;
+    Money base = p.income_;
+    if (S->AddIncomeSubToSummerPay() && addActive()) base += p.addIncome_;
+    switch (n) {
+    case 0:
+        if (S->CalcAfter125()) base -= p.sec125_;
+        break;
+    case 1:
+        base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_;
+        if (S->CalcAfterTSA()) base -= p.tsaDollarCalc_;
+        break;
+    case 2:
+        base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_ + p.pensionDollarCalc_;
+        if (S->CalcAfter457()) base -= p.four57DollarCalc_;
+        if (S->CalcAfterTSA()) base -= p.tsaDollarCalc_;
+        break;
+    default:
+        base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_ + p.tsaDollarCalc_ + p.four57DollarCalc_ + p.pensionDollarCalc_
+                + p.fedTaxCalc_ + p.stateTaxCalc_;
+        if (n == 4) {
+            base -= p.localTaxes_.GetTaxTotal();
+            if (S->CalcAfterAfterTax()) base -= p.afterTaxValue_ + p.fegliDollar_;
+        }
+    }
+    if (n >= 1) base -= otherPreTax();
+    p.summerPayCalc_ = S->Method() == core::TSummerPaySubtractMethod::spsmDollar ? Money::fromDouble(S->SubtractValue())
+                                                                                : PercentOf(base, S->SubtractValue());
+    summerDone_ = true;
+}
+
+void TPaycheckCalculation::ficaMedicare()
+{
+    Money base = p.income_;
+    if (er) {
+        if (addShown() && er->AddIncomeSubjectToFICA() && addActive()) base += p.addIncome_;
+        if (sec125Shown() && sec125Active()) base -= p.sec125_;
+        if (summerDone() && !S->CalcAfterFICAMedicare()) base -= p.summerPayCalc_;
+    }
+    const bool average = p.Config && p.Config->FICACalcMethod == TFICACalcMethod::fcmAverage && er && er->PayPerYear() > 0;
+    const bool custom = p.ficaRateMethod_ == TFICARateMethod::frmUseCustomValues || !er;
+    p.ficaCalc_ = Money();
+    if (er && !hf->HideFICA()) {
+        Money ficaBase = base;
+        if (average) {
+            const Money share = RoundCents(core::GetSSILForYear(static_cast<std::uint16_t>(core::GetSSILHighYear())).toExtended()
+                                           / er->PayPerYear());
+            ficaBase = std::min(ficaBase, share);
+        }
+        p.ficaCalc_ = PercentOf(ficaBase, custom ? p.ficaRate_ : er->UsedFICARate());
+    }
+    if (p.medicareCalcMethod_ == TPaycheckMedicareCalcMethod::pcmcDollar) {
+        p.medicareCalc_ = p.medicareDollarValue_;
+    } else if (!er) {
+        p.medicareCalc_ = Money();
+    } else {
+        p.medicareCalc_ = PercentOf(base, custom ? p.medicareRate_ : er->UsedMedicareRate());
+        // Averaged over the year, the pay share above the additional-Medicare threshold is taxed too.
+        if (average) {
+            const Money over = base - RoundCents(kAdditionalMedicareThreshold / er->PayPerYear());
+            if (over > Money()) p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
+        }
+    }
+}
+
+void TPaycheckCalculation::ordinaryPreTax(TEEContribMethod aMethod, double aPercent, Money aDollar, Money& aDollarCalc,
+                                          double& aPercentCalc)
+{
+    const Money pay = p.RetireSysIncome();
+    if (aMethod == TEEContribMethod::ecmPercent) {
+        aDollarCalc = PercentOf(pay, aPercent);
+        aPercentCalc = aPercent;
+    } else {
+        aPercentCalc = pay > Money() ? Round4(aDollar.toDouble() * 100.0 / pay.toDouble()) : 0.0;
+        aDollarCalc = aDollar;
+    }
+}
+
+void TPaycheckCalculation::preTaxPlans()
+{
+    const Money pay = p.RetireSysIncome();
+    const bool maxCase = p.AlwaysMaxTSA && er && er->TSA().AllowEEElectiveContrib();
+    if (!maxCase) {
+        ordinaryPreTax(p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
+    } else {
+        const Money maximum = p.GetMACDollars(TERRetirePlanType::eptTSA, Money(), false, true, 0);
+        if (hf->HideTSARoth()) {
+            p.tsaDollarCalc_ = maximum;
+        } else {
+            ordinaryPreTax(p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
+            rothTSAStage();
+            const Money room = std::max(Money(), maximum - (p.tsaDollarCalc_ + p.rothTSADollarCalc_));
+            if (room > Money()) {
+                auto split = [&](Money aRoth) {
+                    p.rothTSADollarCalc_ += aRoth;
+                    p.tsaDollarCalc_ += room - aRoth;
+                };
+                const Money half = RoundCents(room.toExtended() / 2);
+                switch (p.maxTSAIncOption_) {
+                case TPaycheckQuickMaxIncContrb::pqmiccPreTax: split(Money()); break;
+                case TPaycheckQuickMaxIncContrb::pqmiccEvenInc: split(half); break;
+                case TPaycheckQuickMaxIncContrb::pqmiccRothOnly: split(room); break;
+                case TPaycheckQuickMaxIncContrb::pqmiccProportional: {
+                    const Money total = p.tsaDollarCalc_ + p.rothTSADollarCalc_;
+                    if (total > Money())
+                        split(RoundCents(room.toExtended() * p.rothTSADollarCalc_.toExtended() / total.toExtended()));
+                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicBoth) split(half);
+                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicRoth) split(room);
+                    else split(Money());
+                    break;
+                }
+                }
+            } else {
+                p.tsaDollarCalc_ = maximum;
+                p.rothTSADollarCalc_ = Money();
+            }
+        }
+        const bool positive = pay > Money();
+        p.tsaPercentCalc_ = positive ? Round4(p.tsaDollarCalc_.toDouble() * 100.0 / pay.toDouble()) : 0.0;
+        p.rothTSAPercentCalc_ = positive ? Round4(p.rothTSADollarCalc_.toDouble() * 100.0 / pay.toDouble()) : 0.0;
+    }
+    if (four57Shown()) {
+        ordinaryPreTax(p.Four57ContribMethod(), p.four57Percent_, p.four57Dollar_, p.four57DollarCalc_, p.four57PercentCalc_);
+    } else {
+        p.four57Dollar_ = Money();
+        p.four57Percent_ = 0.0;
+        p.four57DollarCalc_ = Money();
+        p.four57PercentCalc_ = 0.0;
+    }
+}
+
+void TPaycheckCalculation::rothTSAStage()
+{
+    if (!er || hf->HideTSARoth()) {
+        p.rothTSADollarCalc_ = Money();
+        p.rothTSAPercentCalc_ = 0.0;
+        return;
+    }
+    if (p.RothTSAContribMethod() == TEEContribMethod::ecmPercent) p.rothTSAPercentCalc_ = p.rothTSAPercent_;
+    else p.rothTSADollarCalc_ = p.rothTSADollar_;
+    rothCalc(p.RothTSAContribMethod(), p.rothTSADollarCalc_, p.rothTSAPercentCalc_);
+}
+
+void TPaycheckCalculation::rothCalc(TEEContribMethod aMethod, Money& aDollarCalc, double& aPercentCalc)
+{
+    const Money pay = p.RetireSysIncome();
+    if (pay < Money::fromRaw(100)) {
+        aDollarCalc = Money();
+        aPercentCalc = 0.0;
+        return;
+    }
+    const Money room = pay - p.summerPayCalc_ - p.pensionDollarCalc_ - p.tsaDollarCalc_ - p.four57DollarCalc_
+                       - p.totalTaxesCalc_ - otherPreTax();
+    if (aMethod == TEEContribMethod::ecmPercent)
+        aDollarCalc = std::max(Money(), std::min(PercentOf(pay, aPercentCalc), room));
+    aPercentCalc = std::max(0.0, Round4(aDollarCalc.toDouble() * 100.0 / pay.toDouble()));
+}
+
+void TPaycheckCalculation::pension()
+{
+    p.pensionDollarCalc_ = Money();
+    if (!er || hf->HidePension()) return;
+    Money base = p.income_;
+    if (addShown() && er->AddIncomeSubjectToRetContrib() && addActive()) base += p.addIncome_;
+    if (summerDone() && !S->CalcAfterPension()) base = std::max(Money(), base - p.summerPayCalc_);
+    if (sec125Shown() && er->PensionCalcPercentAfterSubSec125()) base = std::max(Money(), base - p.sec125_);
+    switch (er->PensionContribMethod()) {
+    case core::TContribMethod::cmPercent:
+        p.pensionDollarCalc_ = PercentOf(base, er->PensionValueOverride() ? p.pensionPercent_ : Round4(er->PensionPlanPercent()));
+        break;
+    case core::TContribMethod::cmDollar:
+        p.pensionDollarCalc_ = er->PensionValueOverride() ? p.pensionDollar_ : Money::fromDouble(er->PensionPlanDollar());
+        break;
+    case core::TContribMethod::cmDollarAndPercent:
+        p.pensionDollarCalc_ = PercentOf(base, er->PensionPlanPercent()) + Money::fromDouble(er->PensionPlanDollar());
+        break;
+    case core::TContribMethod::cmPensionPlan: {
+        Money annual;
+        const int n = p.ActualPayPerYear();
+        if (p.OnGetPensionPlan && p.OnGetPensionPlan(&p, er->PensionPlan_ID(), Money::fromDouble(base.toExtended() * n), annual))
+            p.pensionDollarCalc_ = RoundCents(n > 1 ? annual.toExtended() / n : annual.toExtended());
+        break;
+    }
+    case core::TContribMethod::cmNone: break;
+    }
+}
+
+void TPaycheckCalculation::netTaxable()
+{
+    Money v = p.income_;
+    if (er) {
+        if (addShown() && addActive()) v += p.addIncome_;
+        if (sec125Shown() && sec125Active()) v -= p.sec125_;
+        if (tsaActive()) v -= p.tsaDollarCalc_;
+        v -= otherPreTax();
+        if (pensionShown() && pensionActive()) v -= p.pensionDollarCalc_;
+        if (four57Shown() && four57Active()) v -= p.four57DollarCalc_;
+        if (summerDone() && !S->CalcAfterFedStateTaxes()) v -= p.summerPayCalc_;
+        v = std::max(Money(), v);
+    }
+    p.netTaxableCalc_ = v;
+}
+
+void TPaycheckCalculation::fedTax()
+{
+    p.fedTaxBracket_ = 0.0;
+    p.fedTaxCalc_ = Money();
+    if (!er) return;
+    Money base = p.income_;
+    if (!p.fedUsePre2020W4_ && p.fedAddDeduct_ > Money()) base -= RoundCents(p.fedAddDeduct_.toExtended() / p.ActualPayPerYear());
+    Money supplemental;
+    if (addShown() && addActive()) {
+        if (er->AddIncomeSubjectToTaxes()) base += p.addIncome_;
+        else if (p.addIncome_ > Money()) supplemental = PercentOf(p.addIncome_, er->AddIncomeFederalTaxRate());
+    }
+    if (sec125Shown() && sec125Active()) base -= p.sec125_;
+    if (tsaActive()) base -= p.tsaDollarCalc_;
+    base -= otherPreTax();
+    if (pensionShown() && pensionActive()) base -= p.pensionDollarCalc_;
+    if (four57Shown() && four57Active()) base -= p.four57DollarCalc_;
+    base -= p.summerPayCalc_;
+    base = std::max(Money(), base);
+
+    if (p.fedUsePercent_) {
+        p.fedTaxCalc_ = PercentOf(base, p.fedPercent_);
+        p.fedTaxBracket_ = p.fedPercent_;
+        p.federalNotations_.Clear();
+        p.federalNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.fedPercent_) + QLatin1Char('%')}));
+        return;
+    }
+    const int n = p.ActualTaxableCheckCount();
+    tax::TTaxedPaycheck& w = *p.federalWithholding_;
+    w.SetValues(tax::kFederalTaxTableID, Money::fromRaw(base.raw() * n), p.fedStatus_, p.fedUsePre2020W4_,
+                p.fedUsePre2020W4_ ? false : p.fedMultipleJobs_, Money(), Money(), Money(), p.fedUsePre2020W4_ ? p.fedAllow_ : 0, 0, n,
+                nullptr);
+    p.federalYear();
+    w.SetTaxYearID(p.federalTaxYearID_);
+    p.fedTaxCalc_ = RoundCents(w.TaxDue().toExtended() / n) + supplemental + p.fedAddTx_;
+    p.fedTaxBracket_ = w.TaxBracket();
+    p.federalNotations_ = *w.Notations();
+    noteTaxError(w);
+}
+
+void TPaycheckCalculation::stateTax()
+{
+    p.stateTaxCalc_ = Money();
+    p.stateTaxBracket_ = 0.0;
+    if (!er || hf->HideStateTaxes()) return;
+    Money base = p.income_;
+    Money extra;
+    if (addShown() && addActive()) {
+        if (er->AddIncomeSubjectToTaxes()) base += p.addIncome_;
+        else extra = PercentOf(p.addIncome_, er->AddIncomeStateTaxRate());
+    }
+    if (shown(&clients::TERHiddenFields::HideSummerPay)) base -= p.summerPayCalc_;
+    if (sec125Shown() && er->StateCalcAfter125() && sec125Active()) base -= p.sec125_;
+    if (er->StateCalcAfterTSA() && tsaActive()) base -= p.tsaDollarCalc_;
+    base -= otherPreTax();
+    if (pensionShown() && er->StateCalcAfterPension() && pensionActive()) base -= p.pensionDollarCalc_;
+    if (four57Shown() && er->StateCalcAfter457() && four57Active()) base -= p.four57DollarCalc_;
+
+    if (p.stateUsePercent_) {
+        p.stateTaxCalc_ = PercentOf(base, p.statePercent_);
+        p.stateTaxBracket_ = p.statePercent_;
+        p.stateNotations_.Clear();
+        p.stateNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.statePercent_) + QLatin1Char('%')}));
+        return;
+    }
+    tax::TTaxedPaycheck& w = *p.stateWithholding_;
+    const int used = p.UsedStateTaxTableID();
+    if (tax::TaxTables().ValidTaxTableID(used) != w.TaxTableID()) {
+        w.SetTaxTableID(used);
+        if (used >= 1 && p.OnLoadStateCustomPromptData) {
+            if (tax::TTaxYear* y = w.TaxYear()) {
+                if (y->HasCustomPrompts()) p.statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
+                if (y->CustomPromptsActive) p.OnLoadStateCustomPromptData(&p);
+            }
+        }
+        w.Invalidate();
+    }
+    const int n = std::max(1, p.ActualTaxableCheckCount());
+    w.SetValues(used, Money::fromRaw(base.raw() * n), p.stateStatus_, p.fedUsePre2020W4_, p.fedMultipleJobs_,
+                Money::fromRaw(p.fedTaxCalc_.raw() * n), Money::fromDouble(p.fedTaxBracket_), p.ficaCalc_ + p.medicareCalc_,
+                p.stateAllow_, p.stateAddAllow_, n, &p.statePrompts_.Prompts);
+    if (p.stateTaxYearID_ < 1 || !w.TaxTable()->Years().GetYearByID(p.stateTaxYearID_))
+        p.stateTaxYearID_ = w.TaxTable()->Years().DefaultYearID();
+    w.SetTaxYearID(p.stateTaxYearID_);
+    const long double amount = w.TaxDue().toExtended() / n + extra.toExtended() + p.stateAddTx_.toExtended();
+    p.stateTaxCalc_ = er->RoundStateTaxes() ? Money::fromDouble(std::nearbyint(amount)) : RoundCents(amount);
+    p.stateTaxBracket_ = w.TaxBracket();
+    p.stateNotations_ = *w.Notations();
+    noteTaxError(w);
+}
+
+void TPaycheckCalculation::localTaxes()
+{
+    TPaycheckLocalTaxes& items = p.localTaxes_;
+    if (!er) {
+        items.Clear();
+        return;
+    }
+    items.ClearTaxation();
+    if (hf->HideLocalTaxes()) return;
+    const clients::TEmployerLocalTaxes& taxes = er->LocalTaxes();
+    if (items.Count() != taxes.Count()) {
+        items.Clear();
+        for (int i = 0; i < taxes.Count(); ++i)
+            items.Add(taxes.Items(i)->TaxName())->SetValue(taxes.Items(i)->Value());
+    }
+    Money gross = p.income_;
+    if (addShown() && addActive() && er->AddIncomeSubjectToTaxes()) gross += p.addIncome_;
+    if (shown(&clients::TERHiddenFields::HideSummerPay) && summerDone()) gross -= p.summerPayCalc_;
+    const int n = p.ActualTaxableCheckCount();
+
+    using core::TLocalTaxMethod;
+    for (int i = 0; i < taxes.Count(); ++i) {
+        const clients::TEmployerLocalTax* et = taxes.Items(i);
+        TPaycheckLocalTax* item = items.Items(i);
+        if (et->TaxMethod() == TLocalTaxMethod::ltmNone || !item->Active()) {
+            item->SetTax(Money());
+            continue;
+        }
+        const double rate = et->PromptUser() ? item->Value() : Round4(et->Value());
+        Money tax;
+        double bracket = 0.0;
+        if (et->TaxMethod() == TLocalTaxMethod::ltmDollar) {
+            tax = Money::fromDouble(rate);
+            if (et->RoundValue()) tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
+        } else if (et->TaxMethod() == TLocalTaxMethod::ltmPercentOfStateTaxable) {
+            tax = PercentOf(p.stateWithholding_->TaxableIncome(), rate);
+            bracket = rate;
+        } else {
+            Money base = gross;
+            Money extra;
+            if (addShown() && addActive() && !er->AddIncomeSubjectToTaxes() && p.addIncome_ > Money())
+                extra = PercentOf(p.addIncome_, er->AddIncomeLocalTaxRate());
+            if (sec125Shown() && et->After125() && sec125Active()) base -= p.sec125_;
+            if (et->AfterTSA() && tsaActive()) base -= p.tsaDollarCalc_;
+            base -= otherPreTax();
+            if (four57Shown() && et->After457() && four57Active()) base -= p.four57DollarCalc_;
+            if (pensionShown() && et->AfterPension() && pensionActive()) base -= p.pensionDollarCalc_;
+            switch (et->TaxMethod()) {
+            case TLocalTaxMethod::ltmPercentOfGross:
+                tax = PercentOf(base, rate);
+                bracket = rate;
+                break;
+            case TLocalTaxMethod::ltmPercentOfState:
+                tax = PercentOf(p.stateTaxCalc_, rate);
+                bracket = core::MoneyRound(p.stateTaxBracket_ * rate / 100.0);
+                break;
+            case TLocalTaxMethod::ltmPercentOfFed:
+                tax = PercentOf(p.fedTaxCalc_, rate);
+                bracket = core::MoneyRound(p.fedTaxBracket_ * rate / 100.0);
+                break;
+            default: {
+                const int table = et->TaxMethod() == TLocalTaxMethod::ltmYonkersRes      ? 86
+                                  : et->TaxMethod() == TLocalTaxMethod::ltmYonkersNonres ? 84
+                                                                                         : 83;
+                tax::TTaxedPaycheck& w = *p.localWithholding_;
+                w.SetValues(table, Money::fromRaw(base.raw() * n), p.stateStatus_, p.fedUsePre2020W4_, p.fedMultipleJobs_, Money(),
+                            Money(), p.ficaCalc_ + p.medicareCalc_, p.stateAllow_, 0, n, nullptr);
+                w.SetTaxYearID(w.TaxTable()->Years().DefaultYearID());
+                tax = RoundCents(w.TaxDue().toExtended() / n);
+                bracket = w.TaxBracket();
+                noteTaxError(w);
+            }
+            }
+            tax += extra;
+            if (et->RoundValue()) tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
+        }
+        if (et->IncludeInStateTax()) {
+            p.stateTaxCalc_ += tax;
+            p.stateTaxBracket_ += bracket;
+            tax = Money();
+            bracket = 0.0;
+        }
+        item->SetTax(tax);
+        item->SetBracket(bracket);
+    }
+}
+
+Money TPaycheckCalculation::employerContrib(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth, Money aRothPart,
+                                            bool aRothShown)
+{
+    if (!aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_))) return Money();
+    const bool together = aRothShown && aPlan.CombinedPreTaxRothERMatching();
+    const Money ee = together ? aPreTax + aRoth : aPreTax;
+    const Money outside = together ? Money() : aRothPart;
+    double age = 0, yos = 0;
+    if (aPlan.RequiresDOEDOB()) {
+        yos = core::CalculateYears(p.doe_, today);
+        age = core::CalculateAge(p.dob_, today);
+    }
+    const int d = today.dayNumber();
+    return Money::fromDouble(aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), ee, outside, compLimit, age, yos,
+                                           p.ActualPayPerYear()));
+}
+
+void TPaycheckCalculation::netPay()
+{
+    Money v = p.income_;
+    if (er) {
+        if (addShown() && addActive()) v += p.addIncome_;
+        if (shown(&clients::TERHiddenFields::HideSummerPay)) v -= p.summerPayCalc_;
+        if (sec125Shown()) v -= p.sec125_;
+    }
+    v -= p.tsaDollarCalc_;
+    if (er) {
+        v -= otherPreTax();
+        if (four57Shown()) v -= p.four57DollarCalc_;
+        if (pensionShown()) v -= p.pensionDollarCalc_;
+        if (!hf->HideFICA()) v -= p.ficaCalc_;
+    }
+    v -= p.medicareCalc_ + p.fedTaxCalc_;
+    if (er) {
+        if (!hf->HideStateTaxes()) v -= p.stateTaxCalc_;
+        if (!hf->HideLocalTaxes()) v -= p.localTaxes_.GetTaxTotal();
+        if (!hf->HideTSARoth()) v -= p.rothTSADollarCalc_;
+        if (!hf->Hide457Roth()) v -= p.roth457DollarCalc_;
+    }
+    v -= p.fegliDollar_;
+    if (er) {
+        if (!hf->HideAfterTax()) v -= p.afterTaxValue_;
+        if (!hf->HideNonTaxableIncome()) v += p.nonTaxableIncome_;
+    }
+    p.netPayCalc_ = RoundCents(v.toExtended());
+}
+
+} // namespace qarn::paycheck

@@ -1,0 +1,277 @@
+// The paycheck from gross to take-home pay: federal withholding against hand-worked examples of
+// the percentage method for automated payroll, FICA at the wage base, state and local taxes,
+// the pre-tax and Roth plans, summer pay, and the writers' change tracking.
+#include "support/paycheck_fixtures.h"
+
+#include "core/reporter.h"
+#include "testsupport/fixed_clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn::paycheck;
+using namespace qarn::paycheck::testing;
+using qarn::core::Money;
+
+namespace {
+
+struct PaycheckTest : ::testing::Test {
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    TPaycheckConfig config;
+    std::unique_ptr<qarn::clients::TEmployer> er = MakeEmployer();
+    TPaycheck p{&config};
+    void SetUp() override
+    {
+        p.SetEmployer(er.get());
+        p.SetFedStatus("S");
+    }
+};
+
+} // namespace
+
+// Worksheet 1A of the 2026 percentage method for automated payroll, worked by hand:
+// annual wages less line 1g (or allowances), the annual schedule, divided by the pay periods.
+TEST_F(PaycheckTest, FederalWithholdingOfHandWorkedExamples)
+{
+    struct Case {
+        int pays;
+        const char* status;
+        bool pre2020, step2;
+        int allow;
+        double wages, step4b, step4c, expected;
+        const char* how;
+    } cases[] = {
+        {26, "S", false, false, 0, 2000, 0, 0, 156.15, "52,000 - 8,600 = 43,400: 1,240 + 12% x 23,500 = 4,060 / 26"},
+        {26, "M", false, true, 0, 3000, 0, 0, 320.38, "box: 78,000 on the M checkbox table: 5,800 + 22% x 11,500 / 26"},
+        {24, "M", false, false, 0, 4000, 0, 0, 298.33, "96,000 - 12,900 = 83,100: 2,480 + 12% x 39,000 = 7,160 / 24"},
+        {24, "M", false, false, 0, 4000, 6000, 0, 268.33, "step 4(b) 6,000: 77,100: 2,480 + 12% x 33,000 = 6,440 / 24"},
+        {24, "M", false, false, 0, 4000, 6000, 25, 293.33, "and step 4(c) 25.00 a period"},
+        {24, "M", false, false, 0, 4000, 0, -166.67, 131.66, "step 3 credits 4,000 / 24 = 166.67 taken off 298.33"},
+        {52, "H", false, false, 0, 1200, 0, 0, 81.46, "62,400 - 8,600 = 53,800: 1,770 + 12% x 20,550 = 4,236 / 52"},
+        {12, "M", true, false, 2, 5000, 0, 0, 279.67, "2019 form, 2 allowances: 60,000 - 8,600 = 51,400: 2,480 + 12% x 7,300 / 12"},
+        {26, "S", false, false, 0, 250, 0, 0, 0.00, "6,500 a year is below line 1g plus the zero bracket"},
+    };
+    for (const Case& c : cases) {
+        auto e = MakeEmployer(c.pays);
+        TPaycheck pc(&config);
+        pc.SetEmployer(e.get());
+        pc.SetFedStatus(c.status);
+        pc.SetFedUsePre2020W4(c.pre2020);
+        pc.SetFedMultipleJobs(c.step2);
+        pc.SetFedAllow(c.allow);
+        pc.SetIncome(Dollars(c.wages));
+        pc.SetFedAddDeduct(Dollars(c.step4b));
+        pc.SetFedAddTx(Dollars(c.step4c));
+        EXPECT_EQ(pc.FedTaxCalc(), Dollars(c.expected)) << c.how;
+        EXPECT_TRUE(pc.TaxError().isEmpty()) << c.how;
+    }
+}
+
+TEST_F(PaycheckTest, FICAAtTheWageBaseAndAdditionalMedicare)
+{
+    // 2026 wage base 184,500 / 26 = 7,096.15; additional-Medicare threshold 200,000 / 26 = 7,692.31.
+    struct Case {
+        qarn::settings::TFICACalcMethod method;
+        double wages, fica, medicare;
+    } cases[] = {
+        {qarn::settings::TFICACalcMethod::fcmPaycheckIncome, 8000, 496.00, 116.00},
+        {qarn::settings::TFICACalcMethod::fcmAverage, 7000, 434.00, 101.50},
+        {qarn::settings::TFICACalcMethod::fcmAverage, 7096.15, 439.96, 102.89},
+        {qarn::settings::TFICACalcMethod::fcmAverage, 8000, 439.96, 116.00 + 2.77}, // 0.9% of 307.69
+        {qarn::settings::TFICACalcMethod::fcmAverage, 7692.31, 439.96, 111.54},
+    };
+    for (const Case& c : cases) {
+        config.FICACalcMethod = c.method;
+        p.Invalidate();
+        p.SetIncome(Dollars(c.wages));
+        EXPECT_EQ(p.FICACalc(), Dollars(c.fica)) << c.wages;
+        EXPECT_EQ(p.MedicareCalc(), Dollars(c.medicare)) << c.wages;
+    }
+}
+
+TEST_F(PaycheckTest, GrossToTakeHomeWithPlansStateAndLocalTax)
+{
+    er->SetStateTaxTableID(113); // New York: 52,000 single is 2,288 a year
+    auto* local = er->LocalTaxes().Add();
+    local->SetTaxName("City");
+    local->SetTaxMethod(qarn::core::TLocalTaxMethod::ltmPercentOfGross);
+    local->SetValue(1.0);
+    local->SetAfter125(true);
+    p.EmployerChanged();
+    p.SetStateStatus("S");
+    p.SetIncome(Dollars(2000));
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(88.00));
+    EXPECT_EQ(p.LocalTaxes().GetTaxTotal(), Dollars(20.00));
+    EXPECT_EQ(p.NetPay(), Dollars(2000 - 124.00 - 29.00 - 156.15 - 88.00 - 20.00));
+
+    // Section 125 and a 5 % 403(b) lower the bases; FICA and the city tax see the Section 125 only.
+    p.SetSec125(Dollars(100));
+    p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+    p.SetTSAPercent(5);
+    p.SetRothTSAContribConfig(TPayContribConfig::pccDollar);
+    p.SetRothTSADollar(Dollars(50));
+    EXPECT_EQ(p.TSADollarCalc(), Dollars(100.00));
+    EXPECT_EQ(p.NetTaxableCalc(), Dollars(1800.00));
+    EXPECT_EQ(p.FICACalc(), Dollars(117.80));
+    EXPECT_EQ(p.LocalTaxes().GetTaxTotal(), Dollars(19.00));
+    // Federal: 1,800 x 26 = 46,800 - 8,600 = 38,200: 1,240 + 12% x 18,300 = 3,436 / 26 = 132.15.
+    EXPECT_EQ(p.FedTaxCalc(), Dollars(132.15));
+    EXPECT_EQ(p.RothTSADollarCalc(), Dollars(50.00));
+    const Money expected = Dollars(2000 - 100 - 100) - p.FICACalc() - p.MedicareCalc() - p.FedTaxCalc() - p.StateTaxCalc()
+                           - p.LocalTaxes().GetTaxTotal() - Dollars(50);
+    EXPECT_EQ(p.NetPay(), expected);
+
+    // Included in the state tax, the city tax shows nowhere else.
+    local->SetIncludeInStateTax(true);
+    p.Invalidate();
+    const Money state = p.StateTaxCalc();
+    EXPECT_EQ(p.LocalTaxes().GetTaxTotal(), Money());
+    EXPECT_EQ(p.LocalTaxes().Items(0)->Tax(), Money());
+    EXPECT_GT(state, Dollars(19.00));
+}
+
+TEST_F(PaycheckTest, NoEmployerLeavesOnlyTheDirectDeductions)
+{
+    TPaycheck bare(&config);
+    bare.SetIncome(Dollars(1000));
+    bare.SetTSADollar(Dollars(50));
+    bare.SetFEGLIDollar(Dollars(10));
+    EXPECT_EQ(bare.FICACalc(), Money());
+    EXPECT_EQ(bare.MedicareCalc(), Money());
+    EXPECT_EQ(bare.FedTaxCalc(), Money());
+    EXPECT_EQ(bare.NetTaxableCalc(), Dollars(1000));
+    EXPECT_EQ(bare.NetPay(), Dollars(940));
+    EXPECT_EQ(bare.ActualPayPerYear(), 1);
+}
+
+TEST_F(PaycheckTest, WritersTrackChangesWithinTheirTolerances)
+{
+    p.SetIncome(Dollars(100));
+    p.NetPay();
+    p.SetIncome(Dollars(100.004));
+    EXPECT_FALSE(p.Changed());
+    p.SetFedStatus("Q"); // unknown: the year's default status
+    EXPECT_EQ(p.FedStatus(), "H");
+
+    p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+    p.SetIncome(Dollars(2000));
+    p.SetTSADollar(Dollars(500));
+    EXPECT_DOUBLE_EQ(p.TSAPercent(), 25.0);
+    p.SetIncome(Dollars(500));
+    p.SetTSADollar(Dollars(499));
+    p.SetTSADollar(Dollars(500));
+    EXPECT_DOUBLE_EQ(p.TSAPercent(), 90.0);
+
+    p.AlwaysMaxTSA = true;
+    p.SetFederalTaxYearID(8825);
+    TPaycheck copy(&config);
+    copy.Assign(p);
+    EXPECT_FALSE(copy.AlwaysMaxTSA);
+    EXPECT_NE(copy.FederalTaxYearID(), 8825);
+    EXPECT_EQ(copy.Income(), p.Income());
+    EXPECT_TRUE(copy.Changed());
+}
+
+TEST_F(PaycheckTest, SummerPaySetAsideBeforeEveryBase)
+{
+    p.SetSummerPayMethod(TSummerPayMethod::spmCustomValues);
+    p.SummerPay().SetMethod(qarn::core::TSummerPaySubtractMethod::spsmPercent);
+    p.SummerPay().SetSubtractValue(10);
+    p.SetIncome(Dollars(2000));
+    EXPECT_EQ(p.SummerPayCalc(), Dollars(200));
+    EXPECT_EQ(p.FICACalc(), Dollars(111.60));
+    EXPECT_EQ(p.NetTaxableCalc(), Dollars(1800));
+
+    // Figured after every tax, the set-aside reduces only the take-home pay.
+    TSummerPay& s = p.SummerPay();
+    s.SetCalcAfterFICAMedicare(true);
+    s.SetCalcAfterPension(true);
+    s.SetCalcAfterFedStateTaxes(true);
+    s.SetCalcAfterLocalTaxes(true);
+    EXPECT_EQ(p.FICACalc(), Dollars(124.00));
+    EXPECT_EQ(p.NetTaxableCalc(), Dollars(2000));
+    const Money before = p.NetPay() + p.SummerPayCalc();
+    EXPECT_EQ(p.SummerPayCalc(), PercentOf(Dollars(2000) - p.FICACalc() - p.MedicareCalc() - p.FedTaxCalc() - p.StateTaxCalc(), 10));
+    EXPECT_EQ(before, Dollars(2000) - p.FICACalc() - p.MedicareCalc() - p.FedTaxCalc() - p.StateTaxCalc());
+}
+
+TEST_F(PaycheckTest, QuickMaxFillsTheRoomOfTheAnnualLimit)
+{
+    p.SetIncome(Dollars(5000));
+    p.AlwaysMaxTSA = true;
+    p.SetMaxTSAIncOption(TPaycheckQuickMaxIncContrb::pqmiccEvenInc);
+    p.SetRothTSAContribConfig(TPayContribConfig::pccDollar);
+    p.Invalidate();
+    const Money mac = p.GetMACDollars(TERRetirePlanType::eptTSA, Money(), false, true, 0);
+    EXPECT_EQ(mac, Money::fromRaw((er->TSA().FundClass()->AnnualEEContribLimit().raw() / 26) / 100 * 100));
+    EXPECT_EQ(p.TSADollarCalc() + p.RothTSADollarCalc(), mac);
+    EXPECT_EQ(p.RothTSADollarCalc(), RoundCents(mac.toExtended() / 2));
+
+    // A plan active on 24 of 26 checks spreads the limit over 24 deposits.
+    er->TSA().SetSchedule("TTTTTTTTTTTTTTTTTTTTTTTTFF");
+    EXPECT_EQ(er->TSA().CountActive(), 24);
+    p.AlwaysMaxTSA = false;
+    p.Invalidate();
+    EXPECT_EQ(p.GetMACDollars(TERRetirePlanType::eptTSA, Money(), false, false, 0),
+              Money::fromRaw((er->TSA().FundClass()->AnnualEEContribLimit().raw() / 24) / 100 * 100));
+    const bool over50 = p.EndOfYearOver50;
+    p.TSAExceedsBasicMAC();
+    EXPECT_EQ(p.EndOfYearOver50, over50);
+}
+
+TEST_F(PaycheckTest, TakeHomeSolverMovesTheChosenLine)
+{
+    p.SetIncome(Dollars(3000));
+    p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+    const Money start = p.NetPay();
+
+    p.SetNetPay(start + Dollars(0.005)); // within a cent: nothing
+    EXPECT_FALSE(p.Changed());
+
+    p.SetNetPay(start - Dollars(200));
+    p.NetPay();
+    EXPECT_LE(std::llabs((p.NetPay() - (start - Dollars(200))).raw()), 100 * 5);
+    EXPECT_EQ(p.TSAValueMethod, TQualifiedPlanValueMethod::qpvmTHP);
+    EXPECT_DOUBLE_EQ(p.TSAPercent(), Round4(p.TSAPercent()));
+    EXPECT_GT(p.TSAPercent(), 0);
+
+    p.ChangeInPayLine = TPaycheckChangeInPayLine::pciplTSARoth;
+    p.SetRothTSAContribConfig(TPayContribConfig::pccDollar);
+    p.SetRothTSADollar(Dollars(40));
+    const Money withRoth = p.NetPay();
+    p.SetNetPay(withRoth + Dollars(100)); // more than the Roth dollars: not below zero
+    EXPECT_EQ(p.RothTSADollar(), Money());
+
+    p.ChangeInPayLine = TPaycheckChangeInPayLine::pciplGrossIncome;
+    const Money gross = p.NetPay();
+    p.SetNetPay(gross + Dollars(300));
+    EXPECT_LE(std::llabs((p.NetPay() - (gross + Dollars(300))).raw()), 100 * 2);
+    EXPECT_GT(p.Income(), Dollars(3000));
+}
+
+TEST_F(PaycheckTest, FederalWithholdingSolverSetsTheW4)
+{
+    p.SetIncome(Dollars(3000));
+    const Money tax = p.FedTaxCalc();
+    p.CalcFedWithholding(tax + Dollars(40), false, TPayFedWithholdChange::pfwcTHP);
+    EXPECT_EQ(p.FedAddTx(), Dollars(40));
+    EXPECT_EQ(p.FedAddDeduct(), Money());
+    EXPECT_EQ(p.FedTaxCalc(), tax + Dollars(40));
+
+    p.CalcFedWithholding(Money(), false, TPayFedWithholdChange::pfwcTHP);
+    EXPECT_EQ(p.FedTaxCalc(), Money());
+    EXPECT_GT(p.FedAddDeduct(), Dollars(30000));
+    EXPECT_FALSE(p.FedUsePre2020W4());
+}
+
+TEST_F(PaycheckTest, AMissingTableIsAnErrorNotAZeroTax)
+{
+    qarn::core::CollectingReporter collector;
+    qarn::core::setReporter(&collector);
+    er->SetStateTaxTableID(300);
+    p.EmployerChanged();
+    p.SetIncome(Dollars(2000));
+    EXPECT_EQ(p.StateTaxCalc(), Money());
+    EXPECT_TRUE(p.TaxError().contains("300")) << p.TaxError().toStdString();
+    ASSERT_EQ(collector.messages().size(), 1u);
+    qarn::core::setReporter(nullptr);
+}
