@@ -38,6 +38,7 @@ QString updateSQL(const QString& aTable, const QStringList& aColumns, const QStr
 }
 
 // Writes the named parameter when the statement has it.
+// The statement must be prepared: its parameter names are known from then on.
 struct Params {
     db::TDBStatement& s;
     db::TDBValue* p(const QString& n) { return s.HasParam(n) ? &s.ParamByName(n) : nullptr; }
@@ -666,6 +667,7 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
         altCols << QStringLiteral("Paycheck_Id") << QStringLiteral("AltPaycheck_Id");
         auto w = db().CreateDSQL(tx.get(), altID ? updateSQL(QStringLiteral("AltPaycheckInfo"), altCols, QStringLiteral("AltPaycheck_Id"))
                                                  : insertSQL(QStringLiteral("AltPaycheckInfo"), altCols));
+        w->Prepare();
         Params a{*w};
         a.integer(QStringLiteral("AltPaycheck_Id"), altID ? altID : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_ALTPAYCHECK_ID"), 1)));
         a.integer(QStringLiteral("Paycheck_Id"), P.PaycheckID);
@@ -818,6 +820,7 @@ void TdmPayCalc::saveFederal()
     cols << QStringLiteral("CLIENT_ID") << QStringLiteral("PAYCHECKFEDERAL_ID");
     auto st = db().CreateDSQL(tx.get(), id ? updateSQL(QStringLiteral("PaycheckFederalInfo"), cols, QStringLiteral("PAYCHECKFEDERAL_ID"))
                                            : insertSQL(QStringLiteral("PaycheckFederalInfo"), cols));
+    st->Prepare();
     Params p{*st};
     TFed1040Calcs& f = *federal_;
     p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"), id ? id : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));

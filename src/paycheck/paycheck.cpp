@@ -10,11 +10,13 @@
 
 namespace qarn::paycheck {
 
-Money RoundCents(long double aValue) { return Money::fromDouble(core::MoneyRoundExt(aValue)); }
+// The scaled value rounded in the processor's round-to-nearest mode (ties to even), which the
+// program never leaves; cheaper than switching the mode around every rounding.
+Money RoundCents(long double aValue) { return Money::fromRaw(static_cast<std::int64_t>(std::llrintl(aValue * 100.0L)) * 100); }
 
 Money PercentOf(Money aAmount, double aPercent) { return RoundCents(aAmount.toExtended() * aPercent / 100.0L); }
 
-double Round4(double aValue) { return static_cast<double>(std::nearbyint(static_cast<long double>(aValue) * 10000.0L) / 10000.0L); }
+double Round4(double aValue) { return static_cast<double>(std::llrintl(static_cast<long double>(aValue) * 10000.0L) / 10000.0L); }
 
 TPaycheck::TPaycheck(TPaycheckConfig* aConfig)
     : Config(aConfig), contribChanges_([this] { dirty_ = true; }), summerPay_([this](TSummerPay*) { dirty_ = true; }),
@@ -241,6 +243,20 @@ void TPaycheck::SetRoth457Percent(double v)
 }
 
 // Federal and state tax years and statuses.
+namespace {
+
+// The abbreviation as the year knows it; a status given by its name (new rows store "Married")
+// is found by name, anything else falls back to the year's default status.
+QString knownStatusAbbr(tax::TTaxYear& aYear, const QString& aValue)
+{
+    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByAbbr(aValue)) return s->StatusAbbr;
+    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByName(aValue)) return s->StatusAbbr;
+    tax::TTaxStatus* d = aYear.Statuses().DefaultStatus();
+    return d ? d->StatusAbbr : QString();
+}
+
+} // namespace
+
 tax::TTaxYear* TPaycheck::federalYear()
 {
     tax::TTaxTable* t = tax::TaxTables().FederalTable();
@@ -256,11 +272,7 @@ void TPaycheck::SetFedStatus(const QString& v)
 {
     if (v.compare(fedStatus_, Qt::CaseInsensitive) == 0 && !(v.isEmpty() && fedStatus_.isEmpty())) return;
     tax::TTaxYear* y = federalYear();
-    QString abbr = v;
-    if (y && !y->Statuses().GetStatusByAbbr(v)) {
-        tax::TTaxStatus* d = y->Statuses().DefaultStatus();
-        abbr = d ? d->StatusAbbr : QString();
-    }
+    const QString abbr = y ? knownStatusAbbr(*y, v) : v;
     if (abbr == fedStatus_) return;
     fedStatus_ = abbr;
     dirty_ = true;
@@ -292,7 +304,7 @@ void TPaycheck::refreshStateTable()
 {
     const int used = UsedStateTaxTableID();
     bool switched = false;
-    if (tax::TaxTables().ValidTaxTableID(used) != stateWithholding_->TaxTableID() || !stateWithholding_->TaxYear()) {
+    if (tax::TaxTables().ValidTaxTableID(used) != stateWithholding_->TaxTableID()) {
         stateWithholding_->SetTaxTableID(used);
         switched = true;
     }
@@ -323,11 +335,7 @@ void TPaycheck::SetStateStatus(const QString& v)
         dirty_ = true;
         return;
     }
-    QString abbr = v;
-    if (!y->Statuses().GetStatusByAbbr(v)) {
-        tax::TTaxStatus* d = y->Statuses().DefaultStatus();
-        abbr = d ? d->StatusAbbr : QString();
-    }
+    const QString abbr = knownStatusAbbr(*y, v);
     if (abbr == stateStatus_) return;
     stateStatus_ = abbr;
     dirty_ = true;
@@ -532,6 +540,18 @@ double TPaycheck::TaxBracketCalc()
 {
     calcIfDirty();
     return fedTaxBracket_ + stateTaxBracket_ + localTaxes_.GetBracketTotal();
+}
+
+core::StringList& TPaycheck::FederalNotations()
+{
+    calcIfDirty();
+    return federalNotationsOwn_ ? federalNotations_ : *federalWithholding_->Notations();
+}
+
+core::StringList& TPaycheck::StateNotations()
+{
+    calcIfDirty();
+    return stateNotationsOwn_ ? stateNotations_ : *stateWithholding_->Notations();
 }
 
 bool TPaycheck::Sec125Itemized() const { return !core::CurrencyDiffers(sec125Items_.GetTotalValue(), sec125_); }

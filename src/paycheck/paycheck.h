@@ -220,8 +220,9 @@ public:
     tax::TTaxedPaycheck& FederalWithholding() { return *federalWithholding_; }
     tax::TTaxedPaycheck& StateWithholding() { return *stateWithholding_; }
     tax::TTaxedPaycheck& LocalWithholding() { return *localWithholding_; }
-    core::StringList& FederalNotations() { return federalNotations_; }
-    core::StringList& StateNotations() { return stateNotations_; }
+    // The explanation lines of the last federal and state calculation, formatted when read.
+    core::StringList& FederalNotations();
+    core::StringList& StateNotations();
     // Why the last calculation could not compute a tax (a table or year the set lacks, a failing
     // script); empty when every tax was computed.
     const QString& TaxError() const { return taxError_; }
@@ -351,6 +352,7 @@ private:
     double stateTaxBracket_ = 0.0, fedTaxBracket_ = 0.0;
     std::unique_ptr<tax::TTaxedPaycheck> federalWithholding_, stateWithholding_, localWithholding_;
     core::StringList federalNotations_, stateNotations_;
+    bool federalNotationsOwn_ = false, stateNotationsOwn_ = false; // a flat percent writes its own line
     QString taxError_;
     QString reportedError_;
 };

@@ -375,6 +375,7 @@ void TPaycheckCalculation::fedTax()
     if (p.fedUsePercent_) {
         p.fedTaxCalc_ = PercentOf(base, p.fedPercent_);
         p.fedTaxBracket_ = p.fedPercent_;
+        p.federalNotationsOwn_ = true;
         p.federalNotations_.Clear();
         p.federalNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.fedPercent_) + QLatin1Char('%')}));
         return;
@@ -388,7 +389,7 @@ void TPaycheckCalculation::fedTax()
     w.SetTaxYearID(p.federalTaxYearID_);
     p.fedTaxCalc_ = RoundCents(w.TaxDue().toExtended() / n) + supplemental + p.fedAddTx_;
     p.fedTaxBracket_ = w.TaxBracket();
-    p.federalNotations_ = *w.Notations();
+    p.federalNotationsOwn_ = false;
     noteTaxError(w);
 }
 
@@ -413,6 +414,7 @@ void TPaycheckCalculation::stateTax()
     if (p.stateUsePercent_) {
         p.stateTaxCalc_ = PercentOf(base, p.statePercent_);
         p.stateTaxBracket_ = p.statePercent_;
+        p.stateNotationsOwn_ = true;
         p.stateNotations_.Clear();
         p.stateNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.statePercent_) + QLatin1Char('%')}));
         return;
@@ -439,7 +441,7 @@ void TPaycheckCalculation::stateTax()
     const long double amount = w.TaxDue().toExtended() / n + extra.toExtended() + p.stateAddTx_.toExtended();
     p.stateTaxCalc_ = er->RoundStateTaxes() ? Money::fromDouble(std::nearbyint(amount)) : RoundCents(amount);
     p.stateTaxBracket_ = w.TaxBracket();
-    p.stateNotations_ = *w.Notations();
+    p.stateNotationsOwn_ = false;
     noteTaxError(w);
 }
 

@@ -1,0 +1,187 @@
+// The 1040 estimate: wages annualised check by check from the year-to-date point, raises and
+// summer checks, Schedule A, the savers credit, self-employment tax and the refund.
+#include "paycheck/fed_1040_calcs.h"
+#include "support/paycheck_fixtures.h"
+
+#include "testsupport/fixed_clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn::paycheck;
+using namespace qarn::paycheck::testing;
+using qarn::core::Money;
+using IT = TPaycheckIllustrationType;
+
+namespace {
+
+struct Fed1040Test : ::testing::Test {
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    TPaycheckConfig config;
+    std::unique_ptr<qarn::clients::TEmployer> er = MakeEmployer();
+    std::array<std::unique_ptr<TPaycheck>, 12> checks;
+    std::unique_ptr<TFed1040Calcs> fed;
+
+    void SetUp() override
+    {
+        TPaycheckCalcs all{};
+        for (std::size_t i = 0; i < 12; ++i) {
+            checks[i] = std::make_unique<TPaycheck>(&config);
+            all[i] = checks[i].get();
+        }
+        fed = std::make_unique<TFed1040Calcs>(all);
+        fed->SetFedStatusAbbr("S");
+    }
+    TPaycheck& client() { return *checks[0]; }
+    TFed1040Return& current() { return fed->Current(); }
+    void employ(double pay)
+    {
+        client().SetEmployer(er.get());
+        client().SetFedStatus("S");
+        client().SetIncome(Dollars(pay));
+    }
+};
+
+} // namespace
+
+TEST_F(Fed1040Test, WagesAreTheNetTaxablePayOfEveryRemainingCheck)
+{
+    employ(2000);
+    const Money perCheck = client().NetTaxableCalc();
+    EXPECT_EQ(current().ClientIncome(), Money::fromRaw(perCheck.raw() * 26));
+    ASSERT_EQ(current().ClientIncomeLog().Count(), 26);
+    EXPECT_EQ(current().ClientIncomeLog().Items(0).Descrip, "Check #1");
+    EXPECT_EQ(current().ClientIncomeLog().Items(25).Descrip, "Check #26");
+    EXPECT_EQ(client().CheckNo(), 0);
+
+    fed->SetUseYTD(true);
+    fed->ClientYTDValues.SetCheckNo(10);
+    fed->ClientYTDValues.SetIncome(Dollars(20000));
+    fed->ClientYTDValues.SetFederalTaxes(Dollars(1500));
+    EXPECT_EQ(current().ClientIncome(), Dollars(20000) + Money::fromRaw(perCheck.raw() * 16));
+    EXPECT_EQ(current().ClientIncomeLog().Items(0).Descrip, "YTD Income");
+    EXPECT_EQ(current().ClientIncomeLog().Items(1).Descrip, "Check #11");
+    EXPECT_EQ(current().TaxWithheld(), Dollars(1500) + Money::fromRaw(client().FedTaxCalc().raw() * 16));
+    EXPECT_FALSE(fed->WholeYear().UseYTD());
+    EXPECT_TRUE(fed->PartialYear().UseYTD());
+
+    // A raise must come after the first projected check.
+    er->SetRaiseCheckNo(11);
+    er->SetRaisePercent(10);
+    fed->Invalidate();
+    EXPECT_EQ(current().ClientIncome(), Dollars(20000) + Money::fromRaw(perCheck.raw() * 16));
+    fed->SetUseYTD(false);
+    er->SetRaiseCheckNo(14);
+    fed->Invalidate();
+    client().SetIncome(Dollars(2200));
+    const Money raised = client().NetTaxableCalc();
+    client().SetIncome(Dollars(2000));
+    EXPECT_EQ(current().ClientIncome(), Money::fromRaw(perCheck.raw() * 13 + raised.raw() * 13));
+    EXPECT_EQ(client().Income(), Dollars(2000));
+}
+
+TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
+{
+    // State taxes count up to 10,000; real-estate taxes on top.
+    fed->ScheduleA.SetRealEstateTaxes(Dollars(5000));
+    fed->ScheduleA.SetCharity(Dollars(2000));
+    EXPECT_EQ(fed->ScheduleA.GetTotalDeductions("S", Dollars(12000)), Dollars(17000));
+    fed->ScheduleA.SetRealEstateTaxes(Money());
+    fed->ScheduleA.SetCharity(Money());
+    EXPECT_EQ(fed->ScheduleA.GetTotalDeductions("S", Dollars(100)), Dollars(16100)); // the standard deduction
+
+    struct Case {
+        const char* status;
+        double agi, contrib, credit;
+    } cases[] = {
+        {"M", 48500, 1000, 500}, {"M", 48500.01, 1000, 200}, {"M", 79000, 1000, 100}, {"M", 79000.01, 1000, 0},
+        {"S", 20000, 3000, 1000}, {"h", 36375, 1000, 500},  {"h", 36375.01, 1000, 200},
+    };
+    for (const Case& c : cases) {
+        fed->SetFedStatusAbbr(c.status);
+        fed->ClientAnnual.SetInclude(true);
+        fed->ClientAnnual.SetIncome(Dollars(c.agi + c.contrib));
+        fed->AdjIncome.SetIRA(Dollars(c.contrib));
+        EXPECT_EQ(current().QualifiedPlanSavingsCredit(), Dollars(c.credit)) << c.status << " " << c.agi;
+    }
+
+    fed->AdjIncome.SetIRA(Money());
+    fed->SetFedStatusAbbr("S");
+    qarn::core::FixedClock in2025 = qarn::testsupport::ClockAt(2025, 6, 1);
+    fed->AddIncome.SetBusiness(Dollars(10000));
+    fed->ClientAnnual.SetIncome(Dollars(200000));
+    const Money withSE = current().TaxDue();
+    fed->AddIncome.SetBusiness(Money());
+    fed->ClientAnnual.SetIncome(Dollars(210000));
+    EXPECT_EQ(withSE - current().TaxDue(), Dollars(290.00));
+    fed->AddIncome.SetBusiness(Dollars(10000));
+    fed->ClientAnnual.SetIncome(Dollars(50000));
+    const Money low = current().TaxDue();
+    fed->AddIncome.SetBusiness(Money());
+    fed->ClientAnnual.SetIncome(Dollars(60000));
+    EXPECT_EQ(low - current().TaxDue(), Dollars(1530.00));
+}
+
+TEST_F(Fed1040Test, RefundCreditsAndBracketInfo)
+{
+    fed->ClientAnnual.SetInclude(true);
+    fed->ClientAnnual.SetIncome(Dollars(60000));
+    fed->ClientAnnual.SetFederalTaxes(Dollars(9000));
+    // 60,000 - 16,100 = 43,900 on the 2026 single schedule: 1,240 + 12 % x 31,500 = 5,020.
+    EXPECT_EQ(current().NetTaxable(), Dollars(43900));
+    EXPECT_EQ(current().TaxDue(), Dollars(5020));
+    EXPECT_EQ(current().Refund(), Dollars(9000 - 5020));
+    EXPECT_DOUBLE_EQ(current().MarginalTaxBracket(), 12);
+    EXPECT_EQ(current().GetFedBracketInfo(static_cast<int>(TFed1040BracketInfo::fbiTaxBracket)), Dollars(12));
+    EXPECT_EQ(current().GetFedBracketInfo(7), Dollars(-1));
+    fed->SetTaxCreditLimited(Dollars(8000));
+    EXPECT_EQ(current().Refund(), Dollars(9000));
+    fed->ClientAnnual.SetIncome(Dollars(1000)); // a negative taxable income is taxed as zero
+    EXPECT_LT(current().NetTaxable(), Money());
+    EXPECT_EQ(current().TaxDue(), Money());
+    EXPECT_EQ(fed->FedStatusName(), "Single");
+    fed->SetFedStatusAbbr("X");
+    EXPECT_EQ(fed->FedStatusName(), "Unassigned");
+}
+
+TEST_F(Fed1040Test, SummerChecksFromTheSetAside)
+{
+    employ(2000);
+    client().SetSummerPayMethod(TSummerPayMethod::spmCustomValues);
+    TSummerPay& s = client().SummerPay();
+    s.SetMethod(qarn::core::TSummerPaySubtractMethod::spsmDollar);
+    s.SetSubtractValue(100);
+    s.SetNumberOfChecks(3);
+    s.SetAfterCheckNo(20);
+    current().ClientIncome();
+    const TPayIncomeEvents& log = current().ClientIncomeLog();
+    ASSERT_EQ(log.Count(), 29);
+    EXPECT_EQ(log.Items(28).Descrip, "Check #0");
+    EXPECT_EQ(log.Items(28).Value, Dollars(866.67));
+
+    fed->SetUseYTD(true);
+    fed->ClientYTDValues.SetCheckNo(21);
+    current().ClientIncome();
+    EXPECT_EQ(current().ClientIncomeLog().Count(), 1 + 5);
+}
+
+TEST_F(Fed1040Test, FactorRefundKeepsTakeHomePayAndLowersTheRefund)
+{
+    employ(3000);
+    client().SetTSAContribConfig(TPayContribConfig::pccPercent);
+    client().SetTSAPercent(2);
+    client().SetFedAddTx(Dollars(100));
+    const Money thp = client().THP();
+    const Money before = current().Refund();
+    ASSERT_GT(before, Dollars(1000));
+    current().FactorRefund(thp);
+    EXPECT_LT(current().Refund(), before);
+    EXPECT_LE(std::llabs((client().THP() - thp).raw()), 100 * 5);
+
+    fed->ClientAnnual.SetInclude(true);
+    fed->ClientAnnual.SetIncome(Dollars(100000)); // a balance due: nothing to factor
+    const Money owed = current().Refund();
+    ASSERT_LT(owed, Money());
+    const Money addDeduct = client().FedAddDeduct();
+    current().FactorRefund(thp);
+    EXPECT_EQ(client().FedAddDeduct(), addDeduct);
+}

@@ -1,0 +1,180 @@
+// The paycheck data module against a real client database: default rows, the twelve paychecks
+// loaded, computed and saved, scenario rows, the 1040 inputs and the spouse switch.
+#include "paycheck/pay_calc_data.h"
+#include "support/paycheck_fixtures.h"
+
+#include "db/db_access.h"
+#include "settings/config_registry.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace qarn::paycheck;
+using namespace qarn::paycheck::testing;
+using qarn::core::Money;
+using qarn::core::TClientSpouse;
+using qarn::testsupport::Exec;
+using qarn::testsupport::QueryInt;
+using qarn::testsupport::QueryText;
+using IT = TPaycheckIllustrationType;
+
+namespace {
+
+class PayCalcDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qarn::settings::registerSettingsClasses(); }
+
+    void SetUp() override
+    {
+        qarn::settings::Config()->LoadFromStream(nullptr);
+        access = qarn::testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        master = std::make_unique<qarn::clients::TdmMaster>(*access);
+        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
+        master->LoadFile(1);
+        files[7] = MakeEmployer(26, 119);
+        files[7]->EmployerID = 7;
+    }
+    void TearDown() override
+    {
+        master.reset();
+        access.reset();
+    }
+    TEmployerFileAccess employerAccess()
+    {
+        return {[this](int id) { return files.count(id) > 0; },
+                [this](int id, qarn::clients::TEmployer& e) {
+                    e.Assign(*files.at(id));
+                    e.EmployerID = id;
+                },
+                [this] { return files.empty() ? 0 : files.begin()->first; }};
+    }
+    std::unique_ptr<TdmPayCalc> module() { return std::make_unique<TdmPayCalc>(*master, employerAccess()); }
+    int personID() { return master->PersonID(TClientSpouse::csClient); }
+    int rows(const QString& table, const QString& where)
+    {
+        return QueryInt(*access, QStringLiteral("select count(*) from %1 where %2").arg(table, where));
+    }
+
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    std::unique_ptr<qarn::db::TDBAccess> access;
+    std::unique_ptr<qarn::clients::TdmMaster> master;
+    std::map<int, std::unique_ptr<qarn::clients::TEmployer>> files;
+};
+
+} // namespace
+
+TEST_F(PayCalcDataTest, LoadingCreatesTheDefaultRowOnce)
+{
+    auto dm = module();
+    dm->LoadClient();
+    EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(personID())), 1);
+    TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+    EXPECT_EQ(p.FedStatus(), "M"); // the new row's "Married"
+    EXPECT_EQ(p.SummerPay().NumberOfChecks(), 3);
+    EXPECT_EQ(p.SummerPay().AfterCheckNo(), 6);
+    EXPECT_TRUE(p.SummerPay().CalcAfterAfterTax());
+    EXPECT_DOUBLE_EQ(p.FICARate(), 6.2);
+    EXPECT_EQ(p.StateTaxTableID(), 78); // no employer loaded: California
+    EXPECT_FALSE(dm->HasSpousePaycheck());
+    EXPECT_EQ(rows("PaycheckFederalInfo", QStringLiteral("Client_Id = %1").arg(master->ClientID())), 1);
+    dm->LoadClient();
+    EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(personID())), 1);
+}
+
+TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
+{
+    {
+        auto dm = module();
+        dm->LoadClient();
+        dm->AssignNewEmployerFile(TClientSpouse::csClient, 7);
+        TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+        p.SetIncome(Dollars(2500));
+        p.SetFedStatus("S");
+        p.SetSummerPayMethod(TSummerPayMethod::spmCustomValues);
+        p.SummerPay().SetMethod(qarn::core::TSummerPaySubtractMethod::spsmDollar);
+        p.SummerPay().SetSubtractValue(50);
+        p.SummerPay().SetCalcAfterAfterTax(false);
+        p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+        p.SetTSAPercent(4);
+        p.Sec125Items().Add("Dental, vision", Dollars(12.5));
+        dm->ResetCalcedPaychecks(TClientSpouse::csClient);
+        dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).SetTSAPercent(8);
+        dm->Paycheck(TClientSpouse::csClient, IT::pitMaximum).SetMaxTSAIncOption(TPaycheckQuickMaxIncContrb::pqmiccRothOnly);
+        dm->Federal().ScheduleA.SetCharity(Dollars(1234));
+        dm->Federal().SetUseYTD(true);
+        for (int i = 0; i < kIllustrationCount; ++i)
+            EXPECT_GT(dm->Paycheck(TClientSpouse::csClient, static_cast<IT>(i)).NetPay(), Money()) << i;
+        EXPECT_LT(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).NetPay(), p.NetPay());
+        dm->SaveClient();
+        master->SaveData();
+    }
+    const int paycheckID = QueryInt(*access, QStringLiteral("select Paycheck_Id from PaycheckInfo where Person_Id = %1").arg(personID()));
+    EXPECT_EQ(rows("AltPaycheckInfo", QStringLiteral("Paycheck_Id = %1").arg(paycheckID)), 4);
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select min(Scenario_Id) from AltPaycheckInfo where Paycheck_Id = %1").arg(paycheckID)), 1);
+    // A scenario row outside 1-4 is not read.
+    Exec(*access, QStringLiteral("insert into AltPaycheckInfo (Paycheck_Id, Scenario_Id, Income) values (%1, 5, 99)").arg(paycheckID));
+
+    auto dm = module();
+    dm->LoadClient();
+    TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+    ASSERT_NE(p.Employer(), nullptr);
+    EXPECT_EQ(p.Employer()->EmployerID, 7);
+    EXPECT_EQ(p.Income(), Dollars(2500));
+    EXPECT_EQ(p.SummerPayMethod(), TSummerPayMethod::spmCustomValues);
+    EXPECT_EQ(p.SummerPay().Method(), qarn::core::TSummerPaySubtractMethod::spsmDollar);
+    EXPECT_DOUBLE_EQ(p.SummerPay().SubtractValue(), 50);
+    EXPECT_FALSE(p.SummerPay().CalcAfterAfterTax());
+    EXPECT_TRUE(p.SummerPay().CalcAfterTSA());
+    EXPECT_DOUBLE_EQ(p.TSAPercent(), 4);
+    ASSERT_EQ(p.Sec125Items().Count(), 1);
+    EXPECT_EQ(p.Sec125Items().Items(0).Name, "Dental, vision");
+    EXPECT_EQ(p.FICARateMethod(), TFICARateMethod::frmUseERValues);
+    EXPECT_DOUBLE_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).TSAPercent(), 8);
+    EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitMaximum).MaxTSAIncOption(), TPaycheckQuickMaxIncContrb::pqmiccRothOnly);
+    EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitPartialYear).Income(), Dollars(2500));
+    EXPECT_EQ(dm->Federal().ScheduleA.Charity(), Dollars(1234));
+    EXPECT_TRUE(dm->Federal().UseYTD());
+    EXPECT_GT(dm->Federal().WholeYear().TaxDue(), Money());
+}
+
+TEST_F(PayCalcDataTest, StoredValuesOutOfRangeAndStateTables)
+{
+    {
+        auto dm = module();
+        dm->LoadClient();
+    }
+    const QString where = QStringLiteral("Person_Id = %1").arg(personID());
+    Exec(*access, QStringLiteral("update PaycheckInfo set SP_Method_Id = 3, SP_Method = 2, TSAContribConfig = 3, Alt_State_Id = 142 where ") + where);
+    {
+        auto dm = module();
+        dm->LoadClient();
+        TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+        EXPECT_EQ(p.SummerPayMethod(), TSummerPayMethod::spmInactive);
+        EXPECT_EQ(p.SummerPay().Method(), qarn::core::TSummerPaySubtractMethod::spsmPercent);
+        EXPECT_EQ(p.TSAContribConfig(), TPayContribConfig::pccEmployer);
+        EXPECT_EQ(p.StateTaxTableID(), 116); // the hidden Ohio table's redirect
+    }
+    Exec(*access, QStringLiteral("update PaycheckInfo set Alt_State_Id = 999 where ") + where);
+    auto dm = module();
+    dm->LoadClient();
+    EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).StateTaxTableID(), 78);
+}
+
+TEST_F(PayCalcDataTest, SpousePaycheckOnAndOff)
+{
+    auto dm = module();
+    dm->LoadClient();
+    dm->SetHasSpousePaycheck(true);
+    master->SaveData();
+    const int spouse = master->PersonID(TClientSpouse::csSpouse);
+    ASSERT_GT(spouse, 0);
+    EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(spouse)), 1);
+    dm->SetHasSpousePaycheck(false);
+    EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(spouse)), 0);
+    dm->SaveClient();
+    EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(spouse)), 0);
+}
