@@ -251,6 +251,65 @@ void shiftBelowStretched(PreparedBand& band, double designHeight)
     band.height = std::max(band.height, designHeight + maxGrowth);
 }
 
+// Objects a child sub-report pushes down: since the child's printed height is known only once
+// it has printed, they are taken out of the band and printed after it.
+void assignFollowers(PreparedBand& band, bool keepTogether)
+{
+    struct Box {
+        double top, bottom, left, right;
+        const ReportComponent* c;
+    };
+    auto depends = [](const Box& e, const Box& above) {
+        if (!e.c->shiftRelativeTo.isEmpty())
+            return above.c->userName.compare(e.c->shiftRelativeTo, Qt::CaseInsensitive) == 0;
+        return above.bottom <= e.top + kEps && above.left < e.right - kEps && e.left < above.right - kEps;
+    };
+    std::vector<Box> children;
+    for (const PreparedChild& child : band.children) {
+        const ReportComponent& c = *child.component;
+        children.push_back({child.top, child.top + c.height, c.left, c.left + c.width, &c});
+    }
+    std::vector<size_t> order(band.objects.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return band.objects[a].top < band.objects[b].top; });
+    std::vector<int> owner(band.objects.size(), -1);
+    std::vector<Box> boxes(band.objects.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const PreparedObject& p = band.objects[order[i]];
+        const Box box{p.top, p.top + p.height, p.component->left, p.component->left + p.width, p.component};
+        boxes[order[i]] = box;
+        int o = -1;
+        for (size_t k = 0; k < children.size(); ++k)
+            if (depends(box, children[k]))
+                o = std::max(o, static_cast<int>(k));
+        for (size_t j = 0; j < i; ++j)
+            if (owner[order[j]] >= 0 && depends(box, boxes[order[j]]))
+                o = std::max(o, owner[order[j]]);
+        owner[order[i]] = o;
+    }
+    std::vector<PreparedObject> stay;
+    for (size_t i = 0; i < band.objects.size(); ++i) {
+        if (owner[i] < 0) {
+            stay.push_back(std::move(band.objects[i]));
+            continue;
+        }
+        PreparedChild& child = band.children[static_cast<size_t>(owner[i])];
+        PreparedObject p = std::move(band.objects[i]);
+        p.top = std::max(0.0, p.top - (child.top + child.component->height));
+        child.followingSplittable = child.followingSplittable || (p.component->stretch && canSplit(p));
+        child.following.push_back(std::move(p));
+    }
+    band.objects = std::move(stay);
+    for (PreparedChild& child : band.children) {
+        const double bottom = child.top + child.component->height;
+        child.followingHeight = std::max(0.0, band.height - bottom);
+        for (const PreparedObject& p : child.following)
+            child.followingHeight = std::max(child.followingHeight, p.top + p.height);
+        child.followingSplittable = child.followingSplittable && !keepTogether;
+    }
+}
+
 } // namespace
 
 PreparedBand PrepareBand(ReportBand& band, const PageContext& context)
@@ -277,8 +336,11 @@ PreparedBand PrepareBand(ReportBand& band, const PageContext& context)
         if (!c.visible)
             continue;
         if (c.componentClass() == ComponentClass::SubReport) {
-            if (c.behavior == SubReportBehavior::Child)
-                prepared.children.push_back({&c, c.top});
+            if (c.behavior == SubReportBehavior::Child) {
+                PreparedChild& child = prepared.children.emplace_back();
+                child.component = &c;
+                child.top = c.top;
+            }
             continue;
         }
         prepared.objects.push_back(prepareObject(c, report, context));
@@ -292,6 +354,12 @@ PreparedBand PrepareBand(ReportBand& band, const PageContext& context)
     prepared.splittable = prepared.splittable && !band.keepTogether;
     std::stable_sort(prepared.children.begin(), prepared.children.end(),
                      [](const PreparedChild& a, const PreparedChild& b) { return a.top < b.top; });
+    if (!prepared.children.empty()) {
+        assignFollowers(prepared, band.keepTogether);
+        prepared.splittable = !band.keepTogether &&
+                              std::any_of(prepared.objects.begin(), prepared.objects.end(),
+                                          [](const PreparedObject& p) { return p.component->stretch && canSplit(p); });
+    }
     return prepared;
 }
 
@@ -341,8 +409,10 @@ bool SplitBand(PreparedBand& band, double space, bool force, PreparedBand& rest)
         }
     }
     // Child reports print after the last part of the band.
-    for (const PreparedChild& child : band.children)
-        rest.children.push_back({child.component, std::max(0.0, child.top - cut)});
+    for (PreparedChild& child : band.children) {
+        rest.children.push_back(std::move(child));
+        rest.children.back().top = std::max(0.0, rest.children.back().top - cut);
+    }
     band.children.clear();
     rest.height = std::max(0.0, band.height - cut);
     for (const PreparedObject& p : rest.objects) {

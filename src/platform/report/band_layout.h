@@ -66,6 +66,12 @@ struct PreparedObject {
 struct PreparedChild {
     ReportComponent* component = nullptr;
     double top = 0;
+    // Objects that print once the child has printed: those that shift relative to it (or lie
+    // below it, overlapping it sideways, or follow such an object). Their tops count from the
+    // child's designed bottom; the height runs to the band's bottom.
+    std::vector<PreparedObject> following;
+    double followingHeight = 0;
+    bool followingSplittable = false;
 };
 
 struct PreparedBand {

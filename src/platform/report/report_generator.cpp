@@ -438,47 +438,87 @@ private:
         ensurePage();
         double bandTop = y_;
         double bx = x;
-        if (region && region->across()) {
+        if (region && region->across())
             placeAcross(prepared, region, x, bandTop, bx);
-        } else {
-            for (;;) {
-                bx = columnX(region, x);
-                const double space = bottom_ - y_;
-                if (prepared.height <= space + kEps) {
-                    drawBand(prepared, bx, y_);
-                    bandTop = y_;
-                    y_ += prepared.height;
-                    break;
-                }
-                const bool fresh = !canMoveOn(region);
-                PreparedBand rest;
-                if ((!prepared.splittable && !fresh) || !SplitBand(prepared, space, fresh, rest)) {
-                    nextSlot(region);
-                    continue;
-                }
-                drawBand(prepared, bx, y_);
-                nextSlot(region);
-                prepared = std::move(rest);
-            }
-            if (multiColumn(region))
-                region->bottom = std::max(region->bottom, y_);
-        }
+        else
+            placeDown(prepared, region, x, bandTop, bx);
         ++bandsOnPage_;
-        // Child sub-reports print after the band's own objects, below their place in the band.
-        double end = std::max(y_, bandTop + prepared.height);
-        for (const PreparedChild& child : prepared.children) {
-            y_ = std::max(y_, bandTop + child.top);
-            ReportComponent& c = *child.component;
-            if (c.newPage)
-                breakPageUnlessFresh();
-            if (Report* sub = c.subReport())
-                runReport(*sub, bx + c.left, false);
-            end = std::max(end, y_);
-        }
         if (!prepared.children.empty())
-            y_ = end;
+            printChildren(prepared, region, x, bandTop, bx);
         if (band->afterPrint)
             band->afterPrint(*band);
+    }
+
+    // Down the page (or column): a band that does not fit splits where it may, or moves on.
+    // bandTop is where its last part printed.
+    void placeDown(PreparedBand& prepared, Region* region, double x, double& bandTop, double& bx)
+    {
+        for (;;) {
+            bx = columnX(region, x);
+            const double space = bottom_ - y_;
+            if (prepared.height <= space + kEps) {
+                drawBand(prepared, bx, y_);
+                bandTop = y_;
+                y_ += prepared.height;
+                break;
+            }
+            const bool fresh = !canMoveOn(region);
+            PreparedBand rest;
+            if ((!prepared.splittable && !fresh) || !SplitBand(prepared, space, fresh, rest)) {
+                nextSlot(region);
+                continue;
+            }
+            drawBand(prepared, bx, y_);
+            // Only blank band is left below what printed: it ends at the page end instead of
+            // filling a page of its own (a band that is blank throughout keeps its room).
+            if (rest.objects.empty() && rest.children.empty() && !prepared.objects.empty()) {
+                bandTop = y_;
+                y_ = bottom_;
+                break;
+            }
+            nextSlot(region);
+            prepared = std::move(rest);
+        }
+        if (multiColumn(region))
+            region->bottom = std::max(region->bottom, y_);
+    }
+
+    // Child sub-reports start at their place in the band (the band's own objects beside and
+    // above them are drawn); what lies below a child prints after it, moved by its growth.
+    void printChildren(PreparedBand& prepared, Region* region, double x, double bandTop, double bx)
+    {
+        // Where the band's top would be for what follows, given what has printed so far.
+        double base = bandTop;
+        int basePage = absolutePage_;
+        double end = -1; // where the last child (and what follows it) ended; none yet
+        for (PreparedChild& child : prepared.children) {
+            ReportComponent& c = *child.component;
+            const double designedBottom = child.top + c.height;
+            y_ = std::max(base + child.top, end);
+            if (c.newPage)
+                breakPageUnlessFresh();
+            ensurePage();
+            if (Report* sub = c.subReport())
+                runReport(*sub, bx + c.left, false);
+            // A child that grew pushes what follows down; one that spilled onto later pages
+            // leaves what follows below its end there.
+            const bool samePage = absolutePage_ == basePage;
+            base = samePage ? std::max(base, y_ - designedBottom) : y_ - designedBottom;
+            basePage = absolutePage_;
+            y_ = base + designedBottom;
+            if (!child.following.empty()) {
+                PreparedBand after;
+                after.objects = std::move(child.following);
+                after.height = child.followingHeight;
+                after.splittable = child.followingSplittable;
+                double top = y_, ax = bx;
+                placeDown(after, region, x, top, ax);
+                base = y_ - designedBottom - child.followingHeight;
+                basePage = absolutePage_;
+            }
+            end = y_;
+        }
+        y_ = std::max(y_, base + prepared.height);
     }
 
     // Across then down: records fill a row of cells from the left, a new row starts below the

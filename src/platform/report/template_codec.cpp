@@ -477,6 +477,11 @@ void reportFromJson(Report& r, const QJsonObject& o)
     r.page.paperHeight = page.contains("height") ? r.fromUnits(page.value("height").toDouble()) : 279400.0;
     r.page.orientation = page.value("orientation").toString() == QLatin1String("landscape") ? PageOrientation::Landscape
                                                                                             : PageOrientation::Portrait;
+    // A page given wider than tall is the paper turned: the setup keeps the paper upright.
+    if (r.page.paperWidth > r.page.paperHeight) {
+        std::swap(r.page.paperWidth, r.page.paperHeight);
+        r.page.orientation = PageOrientation::Landscape;
+    }
     const QJsonArray margins = page.value("margins").toArray();
     if (margins.size() == 4) {
         r.page.marginLeft = r.fromUnits(margins[0].toDouble());

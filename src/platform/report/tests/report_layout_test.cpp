@@ -195,6 +195,72 @@ TEST(ReportLayout, ChildHeaderRepeatsOnEveryPageTheChildContinuesOn)
     EXPECT_NEAR(firstRow->rect.top(), report.page.marginTop + 0.3 * kIn, 1.0);
 }
 
+// A band that runs past the page end with nothing but blank space left starts no blank page.
+TEST(ReportLayout, ABandsBlankRestStartsNoPage)
+{
+    Report report;
+    ReportBand& detail = report.addBand(BandKind::Detail);
+    detail.height = report.pageBottom() - report.page.marginTop + 0.3 * kIn;
+    ReportComponent& memo = detail.add(ComponentClass::Memo, QStringLiteral("mmoShort"));
+    memo.width = 3 * kIn;
+    memo.height = 0.2 * kIn;
+    memo.stretch = true;
+    memo.lines = {QStringLiteral("Short")};
+    AddLabel(report.addBand(BandKind::Footer), QStringLiteral("foot"), QStringLiteral("Foot"), 0, 0);
+    EXPECT_EQ(generate(report).pageCount(), 1);
+    // What follows it starts the next page.
+    ReportBand& summary = report.addBand(BandKind::Summary);
+    summary.height = 0.3 * kIn;
+    AddLabel(summary, QStringLiteral("end"), QStringLiteral("End"), 0, 0);
+    const PageArchive archive = generate(report);
+    ASSERT_EQ(archive.pageCount(), 2);
+    EXPECT_EQ(pageOf(archive, QStringLiteral("End")), 1);
+}
+
+// A child table starts at its own place in the band, beside the band's other objects; what
+// lies below it prints after its last row, also when it runs onto the next page.
+TEST(ReportLayout, ObjectsBelowAChildPrintAfterItAtItsPlace)
+{
+    for (const int count : {4, 70}) {
+        SCOPED_TRACE(count);
+        auto accounts = rows(QStringLiteral("plAccounts"), count);
+        Report report;
+        ReportBand& summary = report.addBand(BandKind::Summary);
+        summary.height = 1.5 * kIn;
+        AddLabel(summary, QStringLiteral("caption"), QStringLiteral("Accounts"), 0, 0);
+        AddLabel(summary, QStringLiteral("side"), QStringLiteral("Side note"), 4, 0.4, 2);
+        ReportComponent& child = summary.add(ComponentClass::SubReport, QStringLiteral("subAccounts"));
+        child.top = 0.3 * kIn;
+        child.width = 3 * kIn;
+        child.height = 0.5 * kIn;
+        Report& table = *child.subReport();
+        table.pipeline = accounts.get();
+        ReportBand& rowBand = table.addBand(BandKind::Detail);
+        rowBand.height = 0.2 * kIn;
+        AddDBText(rowBand, QStringLiteral("name"), QStringLiteral("Name"), 0, 0);
+        AddLabel(summary, QStringLiteral("note"), QStringLiteral("Note"), 0, 1.0, 3).shiftRelativeTo = QStringLiteral("subAccounts");
+        AddLabel(summary, QStringLiteral("below"), QStringLiteral("Below"), 0.5, 1.3, 1);
+        AddLabel(report.addBand(BandKind::Footer), QStringLiteral("foot"), QStringLiteral("Foot"), 0, 0);
+
+        const PageArchive archive = generate(report);
+        const double top = report.page.marginTop;
+        const ArchivePage first = archive.page(0);
+        EXPECT_NEAR(FindText(first, QStringLiteral("row1"))->rect.top(), top + 0.3 * kIn, 1.0);
+        EXPECT_NEAR(FindText(first, QStringLiteral("Side note"))->rect.top(), top + 0.4 * kIn, 1.0);
+        const QString last = QStringLiteral("row%1").arg(count);
+        const int lastPage = pageOf(archive, last);
+        ASSERT_GE(lastPage, 0);
+        EXPECT_EQ(lastPage, count > 40 ? 1 : 0);
+        const double lastBottom = FindText(archive.page(lastPage), last)->rect.top() + 0.2 * kIn;
+        // The note keeps its gap of 0.2 inch below the child's bottom; the label below it follows.
+        const double grown = std::max(lastBottom, lastPage == 0 ? top + 0.8 * kIn : 0.0);
+        EXPECT_EQ(pageOf(archive, QStringLiteral("Note")), lastPage);
+        EXPECT_NEAR(FindText(archive.page(lastPage), QStringLiteral("Note"))->rect.top(), grown + 0.2 * kIn, 1.0);
+        EXPECT_NEAR(FindText(archive.page(lastPage), QStringLiteral("Below"))->rect.top(), grown + 0.5 * kIn, 1.0);
+        expectNothingBelow(archive, report.pageBottom(), QStringLiteral("Foot"));
+    }
+}
+
 // Across then down: cells fill a row from the left; a child's columns stay inside the child's
 // region, below what printed above it, and what follows prints below the longest column.
 TEST(ReportLayout, ColumnsAcrossThenDownAndInsideTheChildsRegion)

@@ -56,3 +56,18 @@ TEST(TemplateCodec, RefusesTextsThatAreNotTemplates)
     LoadTemplate(report, QByteArray());
     EXPECT_TRUE(report.bands().empty());
 }
+
+// Templates may give the page as it prints: a page wider than tall is the paper turned.
+TEST(TemplateCodec, APageWiderThanTallPrintsLandscapeOnUprightPaper)
+{
+    for (const char* orientation : {"", ", \"orientation\": \"landscape\"", ", \"orientation\": \"portrait\""}) {
+        SCOPED_TRACE(orientation);
+        const QByteArray text = QByteArray(R"({"format": "qarn-report-template", "version": 2,
+            "page": {"width": 11, "height": 8.5)") + orientation + "}}";
+        Report report;
+        LoadTemplate(report, text);
+        EXPECT_EQ(report.page.orientation, PageOrientation::Landscape);
+        EXPECT_NEAR(report.page.paperWidth, 8.5 * kMicronsPerInch, 1e-6);
+        EXPECT_NEAR(report.page.pageWidth(), 11 * kMicronsPerInch, 1e-6);
+    }
+}
