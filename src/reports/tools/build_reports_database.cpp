@@ -5,10 +5,10 @@
 #include "db/db_connection.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
+#include "db/support_database_file.h"
 #include "reports/report_template_entry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 using namespace qarn;
@@ -71,34 +71,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output.fdb> <templates folder>\n", argv[0]);
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString partial = output + QStringLiteral(".part");
-    QFile::remove(partial);
-    bool filled = false;
+    std::vector<reports::ReportTemplateEntry> entries;
     try {
-        const auto entries = reports::ReadReportTemplateFolder(QString::fromLocal8Bit(argv[2]));
-        TDBConnection conn;
-        conn.DatabaseName = partial;
-        conn.Options.user = QStringLiteral("SYSDBA");
-        conn.Options.charset = QStringLiteral("UTF8");
-        conn.Options.defaultCharset = QStringLiteral("UTF8");
-        conn.Options.sqlDialect = 3;
-        conn.CreateDatabase(4096);
-        fill(conn, entries);
-        conn.Disconnect();
-        filled = true;
-        std::printf("%d report templates\n", static_cast<int>(entries.size()));
+        entries = reports::ReadReportTemplateFolder(QString::fromLocal8Bit(argv[2]));
     } catch (const core::EQARNError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-    }
-    if (!filled) {
-        QFile::remove(partial);
         return 1;
     }
-    QFile::remove(output);
-    if (!QFile::rename(partial, output)) {
-        std::fprintf(stderr, "cannot move %s into place\n", qPrintable(partial));
-        return 1;
-    }
-    return 0;
+    const int result = BuildSupportDatabaseFile(QString::fromLocal8Bit(argv[1]), [&](TDBConnection& conn) {
+        fill(conn, entries);
+        return true;
+    });
+    if (result == 0)
+        std::printf("%d report templates\n", static_cast<int>(entries.size()));
+    return result;
 }

@@ -4,6 +4,7 @@
 #include "db/db_connection.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
+#include "db/support_database_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,33 +86,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <output.fdb> <books folder>\n", argv[0]);
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
     const QDir books(QString::fromLocal8Bit(argv[2]));
-    const QString partial = output + QStringLiteral(".part");
-    QFile::remove(partial);
-
-    bool filled = false;
-    try {
-        TDBConnection conn;
-        conn.DatabaseName = partial;
-        conn.Options.user = QStringLiteral("SYSDBA");
-        conn.Options.charset = QStringLiteral("UTF8");
-        conn.Options.defaultCharset = QStringLiteral("UTF8");
-        conn.Options.sqlDialect = 3;
-        conn.CreateDatabase(4096);
-        filled = fill(conn, books);
-        conn.Disconnect();
-    } catch (const qarn::core::EQARNError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-    }
-    if (!filled) {
-        QFile::remove(partial);
-        return 1;
-    }
-    QFile::remove(output);
-    if (!QFile::rename(partial, output)) {
-        std::fprintf(stderr, "cannot move %s into place\n", qPrintable(partial));
-        return 1;
-    }
-    return 0;
+    return BuildSupportDatabaseFile(QString::fromLocal8Bit(argv[1]), [&](TDBConnection& conn) { return fill(conn, books); });
 }
