@@ -153,8 +153,7 @@ QStringList ReportsDatabaseSchema()
 
 QString ShippedReportsDatabase()
 {
-    QStringList candidates{QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("data/") + QLatin1String(ReportsDatabaseFileName))};
+    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/LKPReports.FDB"))};
 #ifdef QARN_BUILT_REPORTS_DATABASE
     candidates << QStringLiteral(QARN_BUILT_REPORTS_DATABASE);
 #endif

@@ -50,9 +50,8 @@ std::vector<ReportTemplateEntry> ReadReportTemplateFolder(const QString& folder)
 
 // The reports database: the Reports table the template store reads, as statements.
 QStringList ReportsDatabaseSchema();
-inline constexpr const char* ReportsDatabaseFileName = "LKPReports.FDB";
-// The reports database the installation ships ("data/LKPReports.FDB" beside the program, else
-// the one the build made); empty when there is none.
+// The reports database file (LKPReports.FDB) the installation ships ("data/" beside the
+// program, else the one the build made); empty when there is none.
 QString ShippedReportsDatabase();
 
 } // namespace qarn::reports

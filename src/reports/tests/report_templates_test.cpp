@@ -135,7 +135,7 @@ TEST(ReportTemplates, TheBuiltReportsDatabaseHoldsEveryTemplate)
     ASSERT_FALSE(shipped.isEmpty());
     // A copy: the built file stays untouched by the test's connection.
     QTemporaryDir dir;
-    const QString copy = QDir(dir.path()).filePath(QLatin1String(ReportsDatabaseFileName));
+    const QString copy = QDir(dir.path()).filePath(QStringLiteral("LKPReports.FDB"));
     ASSERT_TRUE(QFile::copy(shipped, copy));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
