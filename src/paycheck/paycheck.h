@@ -37,8 +37,8 @@ double Round4(double aValue);
 
 class TPaycheck;
 using TPaycheckEvent = std::function<void(TPaycheck*)>;
-// The employee pension contribution of one paycheck under the employer's pension plan (the plan
-// model answers it); nothing when no plan is found.
+// The employee's annual pension contribution under the employer's pension plan for an annual
+// salary; false when no plan is found. Without it the built-in plan data answer.
 using TGetPensionPlan = std::function<bool(TPaycheck* aSender, int aPlanId, Money aAnnualSalary, Money& aContribution)>;
 
 class TPaycheck {

@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "core/reporter.h"
 #include "core/ss_yearly_constants.h"
+#include "plans/pension_plan.h"
+#include "plans/pension_plan_data.h"
 #include "plans/vocabulary/contrib_limits.h"
 
 namespace qarn::paycheck {
@@ -328,8 +330,19 @@ void TPaycheckCalculation::pension()
     case core::TContribMethod::cmPensionPlan: {
         Money annual;
         const int n = p.ActualPayPerYear();
-        if (p.OnGetPensionPlan && p.OnGetPensionPlan(&p, er->PensionPlan_ID(), Money::fromDouble(base.toExtended() * n), annual))
-            p.pensionDollarCalc_ = RoundCents(n > 1 ? annual.toExtended() / n : annual.toExtended());
+        const Money salary = Money::fromDouble(base.toExtended() * n);
+        bool found = false;
+        if (p.OnGetPensionPlan) {
+            found = p.OnGetPensionPlan(&p, er->PensionPlan_ID(), salary, annual);
+        } else if (const plans::TPensionPlan* plan = plans::PensionPlanData().GetPensionPlan(er->PensionPlan_ID())) {
+            const plans::TEEContrib& rule = plan->EEContrib();
+            const double yos = rule.PreTaxContribRequiresYOS() ? core::CalculateYears(p.doe_, today) : 0.0;
+            const double age = rule.PreTaxContribRequiresContribAge() ? core::CalculateAge(p.dob_, today) : 0.0;
+            const double hireAge = rule.PreTaxContribRequiresEmploymentAge() ? core::CalculateAge(p.dob_, p.doe_) : 0.0;
+            annual = rule.PreTaxDollarContrib(Money(), salary, p.doe_.serial(), hireAge, today.serial(), age, yos);
+            found = true;
+        }
+        if (found) p.pensionDollarCalc_ = RoundCents(n > 1 ? annual.toExtended() / n : annual.toExtended());
         break;
     }
     case core::TContribMethod::cmNone: break;

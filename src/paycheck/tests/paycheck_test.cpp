@@ -275,3 +275,38 @@ TEST_F(PaycheckTest, AMissingTableIsAnErrorNotAZeroTax)
     ASSERT_EQ(collector.messages().size(), 1u);
     qarn::core::setReporter(nullptr);
 }
+
+TEST_F(PaycheckTest, PensionByTheEmployersMethod)
+{
+    p.SetIncome(Dollars(2000));
+    p.SetSec125(Dollars(100));
+    er->SetPensionPlanPercent(5);
+    er->SetPensionPlanDollar(25);
+    struct Case {
+        qarn::core::TContribMethod method;
+        bool override, after125;
+        double expected;
+    } cases[] = {
+        {qarn::core::TContribMethod::cmPercent, false, false, 100.00},
+        {qarn::core::TContribMethod::cmPercent, false, true, 95.00},
+        {qarn::core::TContribMethod::cmPercent, true, false, 60.00}, // the paycheck's own 3 %
+        {qarn::core::TContribMethod::cmDollar, false, false, 25.00},
+        {qarn::core::TContribMethod::cmDollarAndPercent, false, false, 125.00},
+        {qarn::core::TContribMethod::cmPensionPlan, false, false, 100.00}, // 2,600 a year over 26 checks
+        {qarn::core::TContribMethod::cmNone, false, false, 0.00},
+    };
+    p.OnGetPensionPlan = [](TPaycheck*, int, Money aSalary, Money& aContribution) {
+        EXPECT_EQ(aSalary, Dollars(52000));
+        aContribution = Dollars(2600);
+        return true;
+    };
+    for (const Case& c : cases) {
+        er->SetPensionContribMethod(c.method);
+        er->SetPensionValueOverride(c.override);
+        er->SetPensionCalcPercentAfterSubSec125(c.after125);
+        p.SetPensionPercent(3);
+        p.Invalidate();
+        EXPECT_EQ(p.PensionDollarCalc(), Dollars(c.expected)) << static_cast<int>(c.method);
+    }
+    EXPECT_EQ(p.NetTaxableCalc(), Dollars(2000 - 100));
+}
