@@ -106,8 +106,13 @@ TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
         dm->Paycheck(TClientSpouse::csClient, IT::pitMaximum).SetMaxTSAIncOption(TPaycheckQuickMaxIncContrb::pqmiccRothOnly);
         dm->Federal().ScheduleA.SetCharity(Dollars(1234));
         dm->Federal().SetUseYTD(true);
-        for (int i = 0; i < kIllustrationCount; ++i)
-            EXPECT_GT(dm->Paycheck(TClientSpouse::csClient, static_cast<IT>(i)).NetPay(), Money()) << i;
+        dm->SetHasSpousePaycheck(true);
+        dm->AssignNewEmployerFile(TClientSpouse::csSpouse, 7);
+        dm->Paycheck(TClientSpouse::csSpouse, IT::pitCurrent).SetIncome(Dollars(1800));
+        dm->ResetCalcedPaychecks(TClientSpouse::csSpouse);
+        for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse})
+            for (int i = 0; i < kIllustrationCount; ++i)
+                EXPECT_GT(dm->Paycheck(cs, static_cast<IT>(i)).NetPay(), Money()) << i;
         EXPECT_LT(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).NetPay(), p.NetPay());
         dm->SaveClient();
         master->SaveData();
@@ -138,6 +143,9 @@ TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
     EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitPartialYear).Income(), Dollars(2500));
     EXPECT_EQ(dm->Federal().ScheduleA.Charity(), Dollars(1234));
     EXPECT_TRUE(dm->Federal().UseYTD());
+    ASSERT_TRUE(dm->HasSpousePaycheck());
+    EXPECT_TRUE(dm->SpouseVisible());
+    EXPECT_EQ(dm->Paycheck(TClientSpouse::csSpouse, IT::pitProposed2).Income(), Dollars(1800));
     EXPECT_GT(dm->Federal().WholeYear().TaxDue(), Money());
 }
 

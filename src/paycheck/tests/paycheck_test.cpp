@@ -310,3 +310,35 @@ TEST_F(PaycheckTest, PensionByTheEmployersMethod)
     }
     EXPECT_EQ(p.NetTaxableCalc(), Dollars(2000 - 100));
 }
+
+// State withholding per paycheck (26 a year) from the states' published methods, as the tax
+// tables hold them: the annual amount worked by hand, divided by the pays.
+TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
+{
+    struct Case {
+        int table;
+        const char* status;
+        int allow;
+        double expected;
+        const char* how;
+    } cases[] = {
+        {119, "S", 0, 61.40, "Pennsylvania: 3.07 % of 52,000 = 1,596.40 / 26"},
+        {94, "S", 1, 93.43, "Illinois 2026: (52,000 - 2,925) x 4.95 % = 2,429.21 / 26"},
+        {114, "S", 0, 60.23, "North Carolina 2026: (52,000 - 12,750) x 3.99 % = 1,566.08 / 26"},
+        {113, "S", 0, 88.00, "New York: 599.50 + 5.5 % over 13,900 of 44,600 = 2,288 / 26"},
+        {90, "S", 0, 0.00, "Florida has no wage income tax"},
+    };
+    p.SetIncome(Dollars(2000));
+    for (const Case& c : cases) {
+        er->SetStateTaxTableID(c.table);
+        p.EmployerChanged();
+        p.SetStateStatus(c.status);
+        p.SetStateAllow(c.allow);
+        EXPECT_EQ(p.StateTaxCalc(), Dollars(c.expected)) << c.how;
+        EXPECT_TRUE(p.TaxError().isEmpty()) << c.how;
+    }
+    er->SetRoundStateTaxes(true); // whole dollars, ties to even
+    er->SetStateTaxTableID(119);
+    p.EmployerChanged();
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
+}
