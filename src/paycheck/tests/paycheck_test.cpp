@@ -342,3 +342,26 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
     p.EmployerChanged();
     EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
 }
+
+TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)
+{
+    p.SetIncome(Dollars(3000));
+    p.SetRothTSAContribConfig(TPayContribConfig::pccDollar);
+    p.SetRothTSADollar(Dollars(100));
+    const Money thp = p.THP();
+    const Money tax = p.FedTaxCalc();
+    p.CalcFedWithholding(tax - Dollars(30), false, TPayFedWithholdChange::pfwcRoth);
+    EXPECT_LE(std::llabs((p.FedTaxCalc() - (tax - Dollars(30))).raw()), 100 * 2);
+    EXPECT_EQ(p.THP(), thp);
+    EXPECT_GT(p.RothTSADollar(), Dollars(100));
+
+    p.SetTSAContribConfig(TPayContribConfig::pccDollar);
+    p.SetTSADollar(Dollars(200));
+    const Money thp2 = p.THP();
+    const Money tax2 = p.FedTaxCalc();
+    const TPaycheckChangeInPayLine line = p.ChangeInPayLine;
+    p.CalcFedWithholding(tax2 + Dollars(25), false, TPayFedWithholdChange::pfwcPreTax);
+    EXPECT_EQ(p.ChangeInPayLine, line);
+    EXPECT_LE(std::llabs((p.THP() - thp2).raw()), 100 * 3);
+    EXPECT_LT(p.TSADollar(), Dollars(200)); // less deferral pays for the added withholding
+}
