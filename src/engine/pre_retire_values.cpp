@@ -32,6 +32,15 @@ TPreRetireBalance::TPreRetireBalance(DateTime aDate, double aROR, Money aEEContr
     SetDate(aDate);
 }
 
+TPreRetireBalance::TPreRetireBalance(DateTime aDate, int aYear, int aMonth, double aROR, Money aEEContrib, Money aEEInterest,
+                                     Money aEEBalance, Money aERContrib, Money aERInterest, Money aERBalance, Money aLoanPayment,
+                                     Money aInterest, Money aBalance, Money aFee, Money aRMD)
+    : date_(aDate), year_(aYear), month_(aMonth), ror_(aROR), eeContrib_(aEEContrib), eeInterest_(aEEInterest), eeBalance_(aEEBalance),
+      erContrib_(aERContrib), erInterest_(aERInterest), erBalance_(aERBalance), loanPayment_(aLoanPayment), interest_(aInterest),
+      balance_(aBalance), totalContrib_(aLoanPayment + aEEContrib + aERContrib), fee_(aFee), rmd_(aRMD)
+{
+}
+
 TPreRetireBalance::TPreRetireBalance(DateTime aDate, Money aBalance) : balance_(aBalance)
 {
     SetDate(aDate);
@@ -82,17 +91,11 @@ void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem)
 
 // --- the row list ---
 
-TPreRetireBalance& TPreRetireBalances::Add(std::unique_ptr<TPreRetireBalance> aItem)
-{
-    items_.push_back(std::move(aItem));
-    return *items_.back();
-}
-
 int TPreRetireBalances::IndexOfDate(DateTime aDate) const
 {
     const int key = aDate.dayNumber();
-    auto it = std::lower_bound(items_.begin(), items_.end(), key, [](const auto& r, int k) { return r->Date().dayNumber() < k; });
-    return it != items_.end() && (*it)->Date().dayNumber() == key ? static_cast<int>(it - items_.begin()) : -1;
+    auto it = std::lower_bound(items_.begin(), items_.end(), key, [](const TPreRetireBalance& r, int k) { return r.Date().dayNumber() < k; });
+    return it != items_.end() && it->Date().dayNumber() == key ? static_cast<int>(it - items_.begin()) : -1;
 }
 
 int TPreRetireBalances::IndexOfNearestDate(DateTime aDate) const
@@ -104,9 +107,9 @@ int TPreRetireBalances::IndexOfNearestDate(DateTime aDate) const
         return exact;
     const int key = aDate.dayNumber();
     int best = 0;
-    int bestDist = std::abs(items_[0]->Date().dayNumber() - key);
+    int bestDist = std::abs(items_[0].Date().dayNumber() - key);
     for (int i = 1; i < Count(); ++i) {
-        const int d = std::abs(items_[i]->Date().dayNumber() - key);
+        const int d = std::abs(items_[i].Date().dayNumber() - key);
         if (d > bestDist)
             break;
         best = i;
@@ -115,10 +118,10 @@ int TPreRetireBalances::IndexOfNearestDate(DateTime aDate) const
     return best;
 }
 
-TPreRetireBalance* TPreRetireBalances::ItemNearestDate(DateTime aDate) const
+const TPreRetireBalance* TPreRetireBalances::ItemNearestDate(DateTime aDate) const
 {
     const int i = IndexOfNearestDate(aDate);
-    return i < 0 ? nullptr : items_[i].get();
+    return i < 0 ? nullptr : &items_[i];
 }
 
 Money TPreRetireBalances::BalanceForDate(DateTime aDate) const
@@ -127,11 +130,12 @@ Money TPreRetireBalances::BalanceForDate(DateTime aDate) const
         return Money();
     const int exact = IndexOfDate(aDate);
     if (exact >= 0)
-        return items_[exact]->TotalBalance();
+        return items_[exact].TotalBalance();
     const int key = aDate.dayNumber();
-    auto after = std::upper_bound(items_.begin(), items_.end(), key, [](int k, const auto& r) { return k < r->Date().dayNumber(); });
-    const TPreRetireBalance* p = after == items_.begin() ? nullptr : (after - 1)->get();
-    const TPreRetireBalance* q = after == items_.end() ? nullptr : after->get();
+    auto after = std::upper_bound(items_.begin(), items_.end(), key,
+                                  [](int k, const TPreRetireBalance& r) { return k < r.Date().dayNumber(); });
+    const TPreRetireBalance* p = after == items_.begin() ? nullptr : &*(after - 1);
+    const TPreRetireBalance* q = after == items_.end() ? nullptr : &*after;
     const Money pBal = p ? p->TotalBalance() : Money();
     if (!q || !p)
         return pBal;
@@ -145,48 +149,48 @@ Money TPreRetireBalances::BalanceForDate(DateTime aDate) const
 Money TPreRetireBalances::EOYBalance(int aYear) const
 {
     for (int i = Count() - 1; i >= 0; --i)
-        if (items_[i]->Year() == aYear)
-            return items_[i]->TotalBalance();
+        if (items_[i].Year() == aYear)
+            return items_[i].TotalBalance();
     return Money();
 }
 
 Money TPreRetireBalances::ContribsForYear(int aYear) const
 {
     Money s;
-    for (const auto& r : items_)
-        if (r->Year() == aYear)
-            s += r->LoanPayment() + r->EEContrib() + r->ERContrib();
+    for (const TPreRetireBalance& r : items_)
+        if (r.Year() == aYear)
+            s += r.LoanPayment() + r.EEContrib() + r.ERContrib();
     return s;
 }
 
 Money TPreRetireBalances::EEContribForYear(int aYear) const
 {
     Money s;
-    for (const auto& r : items_) {
-        if (r->Year() > aYear)
+    for (const TPreRetireBalance& r : items_) {
+        if (r.Year() > aYear)
             break;
-        if (r->Year() == aYear)
-            s += r->EEContrib();
+        if (r.Year() == aYear)
+            s += r.EEContrib();
     }
     return s;
 }
 
 void TPreRetireBalances::AddAllValues(const TPreRetireBalances& aPreRetireValues)
 {
-    for (const auto& r : aPreRetireValues.items_) {
-        const int i = IndexOfDate(r->Date());
+    for (const TPreRetireBalance& r : aPreRetireValues.items_) {
+        const int i = IndexOfDate(r.Date());
         if (i >= 0)
-            items_[i]->AddValues(*r, true);
+            items_[i].AddValues(r, true);
         else
-            items_.push_back(std::make_unique<TPreRetireBalance>(*r));
+            items_.push_back(r);
     }
 }
 
 int TPreRetireBalances::TransferCount() const
 {
     int n = 0;
-    for (const auto& r : items_)
-        n += r->Transfers().Count();
+    for (const TPreRetireBalance& r : items_)
+        n += r.Transfers().Count();
     return n;
 }
 

@@ -44,6 +44,10 @@ public:
                       Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance, Money aFee,
                       Money aRMD);
     TPreRetireBalance(DateTime aDate, Money aBalance);
+    // The same row for a date whose year and month the caller knows already.
+    TPreRetireBalance(DateTime aDate, int aYear, int aMonth, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance,
+                      Money aERContrib, Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance,
+                      Money aFee, Money aRMD);
     explicit TPreRetireBalance(DateTime aDate);
 
     DateTime Date() const { return date_; }
@@ -87,19 +91,28 @@ public:
     explicit TPreRetireBalances(TPreRetireValues* aOwner = nullptr) : owner_(aOwner) {}
     TPreRetireValues* Owner() const { return owner_; }
 
+    // Keeps the capacity: an account's rows are rebuilt at every calculation.
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
-    TPreRetireBalance& Items(int i) const { return *items_.at(i); }
-    TPreRetireBalance* Last() const { return items_.empty() ? nullptr : items_.back().get(); }
+    TPreRetireBalance& Items(int i) { return items_.at(i); }
+    const TPreRetireBalance& Items(int i) const { return items_.at(i); }
+    TPreRetireBalance* Last() { return items_.empty() ? nullptr : &items_.back(); }
+    const TPreRetireBalance* Last() const { return items_.empty() ? nullptr : &items_.back(); }
     void Reserve(int aCapacity) { items_.reserve(aCapacity); }
 
-    TPreRetireBalance& Add(std::unique_ptr<TPreRetireBalance> aItem);
-    TPreRetireBalance& Add(DateTime aDate, Money aBalance) { return Add(std::make_unique<TPreRetireBalance>(aDate, aBalance)); }
-    TPreRetireBalance& Add(DateTime aDate) { return Add(std::make_unique<TPreRetireBalance>(aDate)); }
+    // The reference holds until the next row is added.
+    TPreRetireBalance& Add(TPreRetireBalance aItem)
+    {
+        items_.push_back(std::move(aItem));
+        return items_.back();
+    }
+    TPreRetireBalance& Add(std::unique_ptr<TPreRetireBalance> aItem) { return Add(std::move(*aItem)); }
+    TPreRetireBalance& Add(DateTime aDate, Money aBalance) { return Add(TPreRetireBalance(aDate, aBalance)); }
+    TPreRetireBalance& Add(DateTime aDate) { return Add(TPreRetireBalance(aDate)); }
 
     int IndexOfDate(DateTime aDate) const;
     int IndexOfNearestDate(DateTime aDate) const;
-    TPreRetireBalance* ItemNearestDate(DateTime aDate) const;
+    const TPreRetireBalance* ItemNearestDate(DateTime aDate) const;
     Money BalanceForDate(DateTime aDate) const;
     Money EOYBalance(int aYear) const;
     Money ContribsForYear(int aYear) const;
@@ -109,7 +122,7 @@ public:
 
 private:
     TPreRetireValues* owner_;
-    std::vector<std::unique_ptr<TPreRetireBalance>> items_;
+    std::vector<TPreRetireBalance> items_;
 };
 
 class TPreRetireValues {

@@ -4,12 +4,27 @@
 
 #include "core/money.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace qarn::engine {
 
-// A floating amount as money rounded to the cent, ties to the even cent.
+// A floating amount as money rounded to the cent, ties to the even cent. The projection rounds
+// after nearly every step, so this uses the default round-to-nearest-even mode directly rather
+// than setting the mode around each call (the same result, many times faster).
 inline core::Money Cents(long double aValue)
 {
-    return core::Money::fromDouble(core::MoneyRoundExt(aValue));
+    if (aValue == 0)
+        return core::Money();
+    const long double cents = aValue * 100.0L;
+    long long r;
+#if defined(__x86_64__) || defined(__i386__)
+    // llrintl without the call: the x87 store rounds by the control word (nearest, ties to even).
+    __asm__("fistpll %0" : "=m"(r) : "t"(cents) : "st");
+#else
+    r = std::llrintl(cents);
+#endif
+    return core::Money::fromRaw(static_cast<std::int64_t>(r) * (core::Money::Scale / 100));
 }
 
 // Rounds to a number of decimals, ties to even, on the decimal value (16.48 stays 16.48).

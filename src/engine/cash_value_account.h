@@ -1,0 +1,140 @@
+// The balance-bearing projection account: savings, defined-contribution, Roth, TSP and
+// cash-balance accounts derive from it. It carries its retirement balance into distribution and
+// pays it out month by month by a payout method, grows it by a day-count growth table, keeps the
+// year's RMD still due, and answers the distribution loop's three month operations.
+#pragma once
+
+#include "engine/custom_contrib_config.h"
+#include "engine/retire_account.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace qarn::engine {
+
+// The growth factor of a period (from, to) for an owner retiring on aRetireDate.
+using TRateForPeriodFunc = std::function<double(DateTime aFrom, DateTime aTo, DateTime aRetireDate)>;
+// The yearly fee percent that applies on a date.
+using TRateForAnnualFee = std::function<double(DateTime aDate)>;
+
+class TCashValueAccount : public TRetireAccount {
+public:
+    TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, double aPayoutROR, TRetirePayoutMethod aPayoutMethod,
+                      TSavingsDistStartMethods aDistStartMethod, double aDistStartValue);
+    ~TCashValueAccount() override;
+
+    QString ClassName() const override { return QStringLiteral("TCashValueAccount"); }
+    void Assign(const TRetireAccount& aSource) override;
+    bool ActHasAccumu() const override { return accumFlag_; }
+    bool ActHasDist() const override { return Active(); }
+    void DoMonthsCleared(TActRetireMonths& aMonths) override;
+    void EndCalculate() override;
+    bool HasBalance() override;
+    bool HasRetireBalance() override;
+    bool HasRMDMoney() const override { return rmdDue_ >= Money::fromRaw(100); }
+    void ResetNotations() override {}
+    void Calculate() override;
+    Money GetEOYRMDDist(DateTime aDate) override;
+    void BeginMonth(TRetireMonthContext& aContext) override;
+    Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
+                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    bool AllowReRequest() const override;
+    void Changed() override;
+    void Invalidate() override;
+
+    // --- new virtual operations ---
+    virtual void CalcRetireYearRMD(DateTime aDate);
+    virtual TRetirePayoutMethod PayoutMethod() const;
+    virtual Money RetireBalance();
+    virtual void CalcPayout(Money aBalance);
+    virtual double GrowthROR() const { return PayoutROR(); }
+    virtual Money CurrentBalance() { return Money(); }
+    virtual int RMDMethod() const = 0;
+    virtual int RMDYearInherited() const { return 0; }
+    virtual bool CalcOtherPayout(bool aFirst, Money& aValue) { return false; }
+    virtual bool RequestOtherFunds(TRetireMonthContext& aContext, Money& aAmount, Money& aBalance) { return false; }
+    virtual bool DistFlag() const { return false; }
+    virtual unsigned char ActOwner() const;
+    virtual bool ContribFlag() const { return true; }
+    virtual bool ContribFlag2() const { return true; }
+    virtual Money CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate) { return Money(); }
+    virtual TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const;
+    virtual double AnnuityReduceValue() const;
+    virtual bool MonthGrowth(TRetireMonthContext& aContext, double& aFactor) { return true; }
+    virtual bool AllowRMDCalc(TRetireMonthContext&) { return true; }
+    virtual bool AllowMonthValue(TRetireMonthContext&) { return true; }
+
+    // --- properties ---
+    TRetirePayoutMethod StoredPayoutMethod() const { return payoutMethod_; }
+    void SetPayoutMethod(TRetirePayoutMethod aValue);
+    double PayoutROR() const;
+    void SetPayoutROR(double aValue);
+    double PayoutPercent() const { return payoutPercent_; }
+    void SetPayoutPercent(double aValue);
+    Money PayoutDollar() const { return payoutDollar_; }
+    void SetPayoutDollar(Money aValue);
+    Money AmortizeEndingBalance() const { return amortizeEndingBalance_; }
+    void SetAmortizeEndingBalance(Money aValue);
+    TRetirePayoutTimeHorizons PayoutTimeHorz() const { return payoutTimeHorz_; }
+    void SetPayoutTimeHorz(TRetirePayoutTimeHorizons aValue);
+    TRetirePayoutAssetAlloc PayoutAssetAlloc() const { return payoutAssetAlloc_; }
+    void SetPayoutAssetAlloc(TRetirePayoutAssetAlloc aValue);
+    TSavingsDistStartMethods DistStartMethod() const { return distStartMethod_; }
+    void SetDistStartMethod(TSavingsDistStartMethods aValue);
+    double DistStartValue() const { return distStartValue_; }
+    void SetDistStartValue(double aValue);
+    void SetAnnuityReduceMethod(TAnnuitySurvivorReduceMethod aValue);
+    void SetAnnuityReduceValue(double aValue);
+    TCustomContribConfig& CustomContribChanges() { return *contribChanges_; }
+    Money MonthlyPayout() const { return monthlyPayout_; }
+    Money RMDDue() const { return rmdDue_; }
+    Money StartingBalance() const { return startingBalance_; }
+    double SurvivorFactor() const { return survivorFactor_; }
+    int DistStartYear() const { return distStartYear_; }
+    Money EOYBalanceForYear(int aYear);
+    // The growth factor of a period of aDays days in an ordinary or a leap year.
+    double GrowthFactor(int aDays, bool aLeapYear);
+
+    // Sources attached for a run (the per-period growth replaces the growth table).
+    void SetPeriodGrowthSource(TRateForPeriodFunc aSource);
+    void SetAnnualFeeSource(TRateForAnnualFee aSource) { annualFee_ = std::move(aSource); }
+
+protected:
+    void SetRetireBalanceValue(Money aValue) { retireBalance_ = aValue; }
+    void CalcGrowthFactors();
+    void CalcDistStartDate();
+
+private:
+    void setPayout(Money& aDist, Money aBalance, Money aR, TActRetireMonth& aLast);
+
+    TRetirePayoutMethod payoutMethod_;
+    double payoutROR_;
+    double payoutPercent_ = 0, payoutFraction_ = 0;
+    Money payoutDollar_, amortizeEndingBalance_;
+    TRetirePayoutTimeHorizons payoutTimeHorz_ = TRetirePayoutTimeHorizons::rpthNone;
+    TRetirePayoutAssetAlloc payoutAssetAlloc_ = TRetirePayoutAssetAlloc::rpaaNone;
+    TSavingsDistStartMethods distStartMethod_;
+    double distStartValue_;
+    int distStartYear_ = 0;
+    TAnnuitySurvivorReduceMethod annuityReduceMethod_ = TAnnuitySurvivorReduceMethod::asrmNone;
+    double annuityReduceValue_ = 0;
+    double survivorFactor_ = 1.0;
+    std::unique_ptr<TCustomContribConfig> contribChanges_;
+    Money retireBalance_;
+    Money monthlyPayout_;
+    Money rmdDue_;
+    Money startingBalance_;
+    bool distStarted_ = false;
+    DateTime ownerRetireDate_{-1.0};
+    double marketResponsivePercent_ = 0;
+    bool accumFlag_ = false;
+    std::array<std::array<double, 2>, 367> growth_{};
+    bool growthValid_ = false;
+    int endCalcDepth_ = 0;
+    TRateForPeriodFunc periodGrowth_;
+    TRateForAnnualFee annualFee_;
+};
+
+} // namespace qarn::engine
