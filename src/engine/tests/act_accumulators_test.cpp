@@ -8,21 +8,21 @@
 #include "engine/retire_act_mgr.h"
 #include "support/test_accounts.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 using qarn::plans::TAccumDate;
 using qarn::plans::TInterestCredit;
 using test::TTestAccount;
 
 namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
 
 TAccumDate accumDate(DateTime d, int days, bool leap = false)
 {

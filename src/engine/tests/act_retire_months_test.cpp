@@ -3,16 +3,16 @@
 
 #include "core/owned_value_list.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 
 namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
 using RT = TRetireAccountRequestType;
 
 // Jan-Mar 2027 at 1 % a month from 1,000.00.

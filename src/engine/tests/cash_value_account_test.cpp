@@ -5,21 +5,21 @@
 #include "core/clock.h"
 #include "support/test_cash_account.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 using test::RunMonths;
 using test::TTestCashAccount;
 using RPM = TRetirePayoutMethod;
 
 namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
 struct Household {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
     TRetireActMgr mgr;

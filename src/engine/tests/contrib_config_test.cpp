@@ -7,21 +7,16 @@
 
 #include "core/clock.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 namespace plans = qarn::plans;
 
-namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
-struct Today {
-    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
-};
-} // namespace
 
 TEST(CalcContributionValue, ElectiveContributionCases)
 {

@@ -4,16 +4,16 @@
 #include "core/clock.h"
 #include "engine/retire_act_mgr.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 
 namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
 std::unique_ptr<TPreRetireBalance> row(DateTime d, double ror, double ee, double er, double bal, double loan = 0, double rmd = 0)
 {
     return std::make_unique<TPreRetireBalance>(d, ror, M(ee), Money(), Money(), M(er), Money(), Money(), M(loan), Money(), M(bal),

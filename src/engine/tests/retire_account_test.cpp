@@ -9,19 +9,19 @@
 #include "engine/retire_person_base.h"
 #include "support/test_accounts.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 using test::TTestAccount;
 
 namespace {
-Money M(double v)
-{
-    return Money::fromDouble(v);
-}
 
 struct Household {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};

@@ -7,16 +7,15 @@
 #include "engine/retire_act_mgr.h"
 #include "support/test_accounts.h"
 
+#include "support/engine_test_values.h"
+
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using test::M;
+using test::Today;
 using qarn::core::EncodeDate;
 
-namespace {
-struct Today {
-    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
-};
-} // namespace
 
 TEST(RetirePersonBase, RetirementDateRule)
 {
