@@ -2,7 +2,7 @@
 // positioned objects a template carries bound properties (expressions over pipelines and the
 // report-language functions), named styles, groups, a table shorthand and pictures named by
 // resource or pipeline field. Templates are kept as blobs in the reports database or as files;
-// the format is described in src/reports/data/TEMPLATE_FORMAT.md.
+// the format is described in src/reports/TEMPLATE_FORMAT.md.
 #pragma once
 
 #include "core/errors.h"
