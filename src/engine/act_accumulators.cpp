@@ -284,8 +284,8 @@ void TBaseActAccumulator::EndDateProcessing(const TAccumDate& d, bool aDepositIn
         month = ymd.month;
     }
     TPreRetireBalance& record =
-        FAccumValues->Add(TPreRetireBalance(d.Date, year, month, FUsedROR, FEEActualContrib, FEEInterest, FAccumEEBalance, FERActualContrib,
-                                            FERInterest, FAccumERBalance, FActualLoanPayment, interest, FAccumBalance, fee, dist));
+        FAccumValues->Emplace(d.Date, year, month, FUsedROR, FEEActualContrib, FEEInterest, FAccumEEBalance, FERActualContrib, FERInterest,
+                              FAccumERBalance, FActualLoanPayment, interest, FAccumBalance, fee, dist);
     if (FHasPostEndDateProcessing)
         PostEndDateProcessing(d, record);
 }

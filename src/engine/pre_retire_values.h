@@ -107,6 +107,8 @@ public:
         return items_.back();
     }
     TPreRetireBalance& Add(std::unique_ptr<TPreRetireBalance> aItem) { return Add(std::move(*aItem)); }
+    // A row built in place from TPreRetireBalance's constructor arguments.
+    template <class... Args> TPreRetireBalance& Emplace(Args&&... aArgs) { return items_.emplace_back(std::forward<Args>(aArgs)...); }
     TPreRetireBalance& Add(DateTime aDate, Money aBalance) { return Add(TPreRetireBalance(aDate, aBalance)); }
     TPreRetireBalance& Add(DateTime aDate) { return Add(TPreRetireBalance(aDate)); }
 

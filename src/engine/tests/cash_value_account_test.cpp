@@ -228,3 +228,29 @@ TEST(CashValueAccount, UnknownPayoutMethodIsRefused)
         EXPECT_EQ(e.message(), QStringLiteral("Undefined retirement payout method in TCashValueAccount: rpmTSPAnnuity"));
     }
 }
+
+TEST(CashValueAccount, JanuaryRMDIsTakenByExtraRequestsOrAtTheYearEnd)
+{
+    Household h;
+    h.client.SetDOB(EncodeDate(1950, 3, 1));
+    h.client.SetRetireAgeInt(77);
+    h.client.SetRetireMonth(12); // 31 December 2027: nothing due for the retirement year
+    TTestCashAccount a(&h.mgr, &h.client, 5, RPM::rpmInterest);
+    a.rmdMethod = qarn::plans::rarmRMD;
+    a.balance = M(400000);
+    RunMonths(a, h.client, 2); // December 2027 and January 2028
+    EXPECT_EQ(a.MonthlyValues().Items(0).Balance(), M(400000));
+    const Money december = a.MonthlyValues().Items(0).Balance();
+    TRMDCalcClass rmd;
+    const double eoyAge = qarn::core::CalculateAge(h.client.DOB(), EncodeDate(2028, 12, 31));
+    const Money expected = rmd.QuickCalcRMD(1950, eoyAge, december);
+    ASSERT_GT(expected, Money());
+    EXPECT_EQ(a.RMDDue(), expected);
+    // What is still due at the year end is paid as the year-end distribution.
+    Money left;
+    const Money part = M(1000);
+    EXPECT_EQ(a.ReRequestFunds(TRetireAccountRequestType::rartRMDRequirements, EncodeDate(2028, 1, 31), part, 0, left, nullptr), part);
+    EXPECT_EQ(a.GetEOYRMDDist(EncodeDate(2028, 1, 31)), expected - part);
+    EXPECT_EQ(a.MonthlyValues().Last()->Dist(TRetireAccountRequestType::rartEOYRMD), expected - part);
+    EXPECT_EQ(a.GetEOYRMDDist(EncodeDate(2028, 1, 31)), Money());
+}

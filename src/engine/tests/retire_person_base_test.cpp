@@ -256,3 +256,30 @@ TEST(RetirePersonBase, DestroyingThePersonCutsTheLinks)
     EXPECT_EQ(a.Person(), nullptr);
     EXPECT_EQ(mgr.ClientPerson(), nullptr);
 }
+
+TEST(RetirePersonBase, AssignCopiesInputsAndResultsButNotLinks)
+{
+    Today t;
+    TRetireActMgr mgr;
+    TRetirePersonBase a(&mgr);
+    a.SetDOB(EncodeDate(1966, 9, 20));
+    a.SetRetireAgeInt(64);
+    a.SetRetireMonth(10);
+    a.SetPayPerYear(24);
+    a.SetPayrollIncome(Money::fromUnits(3000));
+    a.SetRaises(2.5);
+    a.SetFirstName(QStringLiteral("Lee"));
+    a.PlanHistory().AddTier(EncodeDate(2000, 1, 1), EncodeDate(2010, 12, 31), 50);
+    a.RetireValues();
+    TRetirePersonBase b;
+    b.Assign(a);
+    EXPECT_EQ(b.RetireDate(), a.RetireDate());
+    EXPECT_EQ(b.FirstName(), QStringLiteral("Lee"));
+    EXPECT_EQ(b.PayPerYear(), 24);
+    EXPECT_DOUBLE_EQ(b.RaiseFactor(), 1.025);
+    EXPECT_EQ(b.RetireValues().Count(), a.RetireValues().Count());
+    EXPECT_EQ(b.PlanHistory().Count(), 1);
+    EXPECT_EQ(b.ActMgr(), nullptr);
+    EXPECT_EQ(b.Accounts().Count(), 0);
+    EXPECT_EQ(b.RetireAnnualIncome(), a.RetireAnnualIncome());
+}
