@@ -1,4 +1,5 @@
 #include "plans/pension_factory.h"
+#include "plans/plan_text_counts.h"
 
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
@@ -129,7 +130,7 @@ void TPensionFactory::LoadCustomCalcs(TPensionPlan& aPlan, const core::MemIni& a
 
     auto includes = CreateIncludes(QStringLiteral("CustomCalcIncludes"), aPlan, source);
     LoadLookupTables(source, QStringLiteral("PensionLookupTables"), aPlan.CustomPensionCalcs().LookupTables());
-    const int count = source.ReadInteger(kCustomCalcs, QStringLiteral("Count"), 0);
+    const int count = BoundedCount(source, kCustomCalcs);
     for (int i = 0; i < count; ++i) {
         const QString s = kCustomCalcs + QString::number(i);
         if (!source.ReadBool(s, QStringLiteral("Override"), true))

@@ -4,6 +4,7 @@
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
+#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ void TPensionFactory::LoadDBContributions(TDBPlan& p, const core::MemIni& ini)
     e.SetCapLastYear(ini.ReadBool(s, QStringLiteral("CapLastTier"), false));
     e.TieredContribs().Clear();
     e.YOSIncomeTiers().Clear();
-    const int count = ini.ReadInteger(s, QStringLiteral("Count"), 0);
+    const int count = BoundedCount(ini, s);
     switch (e.PreTaxMethod) {
     case TDBPreTaxContribMethod::ptmNone:
         e.PreTaxPercent = 0, e.DollarOffset = 0, e.AddPercentContribAboveSSIL = 0;
@@ -119,7 +120,7 @@ void TPensionFactory::LoadDBContributions(TDBPlan& p, const core::MemIni& ini)
         if (e.RateChanges) {
             e.TieredContribs().Clear();
             e.YOSIncomeTiers().Clear();
-            const int n = ini.ReadInteger(QStringLiteral("EEContribChanges"), QStringLiteral("Count"), 0);
+            const int n = BoundedCount(ini, QStringLiteral("EEContribChanges"));
             for (int i = 0; i < n; ++i) {
                 const QString c = QStringLiteral("EEContribChanges%1").arg(i);
                 e.TieredContribs().Add(ini.ReadInteger(c, QStringLiteral("Date"), 0), ini.ReadFloat(c, QStringLiteral("Percent"), 0));
@@ -174,7 +175,7 @@ void TPensionFactory::LoadDBCOLA(TDBPlan& p, const core::MemIni& ini)
         c.SetMaxAnnualIncrease(core::Money::fromDouble(ini.ReadFloat(reqs, QStringLiteral("MaxAnnualCOLADollarIncrease"), 0)));
     }
     c.Requirements.Clear();
-    const int n = ini.ReadInteger(reqs, QStringLiteral("Count"), 0);
+    const int n = BoundedCount(ini, reqs);
     for (int i = 0; i < n; ++i) {
         const QString s = reqs + QString::number(i);
         c.Requirements.Add(ini.ReadFloat(s, QStringLiteral("Age"), 0), ini.ReadFloat(s, QStringLiteral("AgeInRetirement"), 0),
@@ -195,7 +196,7 @@ void TPensionFactory::LoadDBEligibility(TDBPlan& p, const core::MemIni& ini)
     er.QualifingYOSTimePeriodMethod = ranged(ini, nr, QStringLiteral("QualifingYOSTimePeriodMethod"), 1);
     const QString normalAgeKey = ini.ReadBool(nr, QStringLiteral("AllowFracAges"), false) ? QStringLiteral("AgeFrac")
                                                                                           : QStringLiteral("Age");
-    for (int i = 0, n = ini.ReadInteger(nr, QStringLiteral("Count"), 0); i < n; ++i) {
+    for (int i = 0, n = BoundedCount(ini, nr); i < n; ++i) {
         const QString s = nr + QString::number(i);
         const double age = ini.ReadFloat(s, normalAgeKey, 0);
         const bool ssAge = age == 0 && ini.ReadBool(s, QStringLiteral("SSAge"), false);
@@ -207,7 +208,7 @@ void TPensionFactory::LoadDBEligibility(TDBPlan& p, const core::MemIni& ini)
     er.ShowPenaltyWarning = ini.ReadBool(eq, QStringLiteral("ShowPenaltyWarning"), false);
     const QString earlyAgeKey = ini.ReadBool(eq, QStringLiteral("AllowFracAges"), false) ? QStringLiteral("AgeFrac")
                                                                                          : QStringLiteral("Age");
-    for (int i = 0, n = ini.ReadInteger(eq, QStringLiteral("Count"), 0); i < n; ++i) {
+    for (int i = 0, n = BoundedCount(ini, eq); i < n; ++i) {
         const QString s = eq + QString::number(i);
         er.AddEarlyRetireRequirements(ini.ReadFloat(s, QStringLiteral("YOS"), 0), ini.ReadFloat(s, earlyAgeKey, 0),
                                       ini.ReadFloat(s, QStringLiteral("AgePlusYears"), 0),
@@ -223,7 +224,7 @@ void TPensionFactory::LoadDBEligibility(TDBPlan& p, const core::MemIni& ini)
     er.PenaltyMethod = method & 0xFF;
     er.TermMethod = ranged(ini, ep, QStringLiteral("TermMethod"), 1);
     er.PenaltyBaseOnYOS = ini.ReadBool(ep, QStringLiteral("PenaltyBasedOnYOS"), false);
-    for (int i = 0, n = ini.ReadInteger(ep, QStringLiteral("Count"), 0); i < n; ++i) {
+    for (int i = 0, n = BoundedCount(ini, ep); i < n; ++i) {
         const QString s = ep + QString::number(i);
         const TDBPlanEarlyRetirePenaltyItem row{ini.ReadInteger(s, QStringLiteral("Months"), 0),
                                                 ini.ReadFloat(s, QStringLiteral("Penalty"), 0)};
@@ -329,7 +330,7 @@ void TPensionFactory::LoadCrediting(TDBPlan& p, const core::MemIni& ini)
         c.AllowFractionalYears = ini.ReadBool(s, QStringLiteral("AllowFractional"), false);
         const bool numbered = ini.SectionExists(s + QLatin1Char('0'));
         const QString countSection = numbered && k > 0 ? s + QLatin1Char('_') : s;
-        const int count = std::min(ini.ReadInteger(countSection, QStringLiteral("Count"), 0), 10000);
+        const int count = std::min(BoundedCount(ini, countSection), 10000);
         const bool byDate = c.CreditingMethod == M::dbcmDOEAccum || c.CreditingMethod == M::dbcmDOEMult;
         for (int i = 0; i < count; ++i) {
             const QString t = numbered ? (k > 0 ? QStringLiteral("%1_%2").arg(s).arg(i) : s + QString::number(i))

@@ -2,6 +2,7 @@
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
+#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
 #include "scripting/script_includes.h"
 
@@ -80,7 +81,7 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
                                    primary.ScriptLineAdjs());
 
     options.Clear();
-    const int count = std::min(o.ReadInteger(os, QStringLiteral("Count"), 0), 1000);
+    const int count = std::min(BoundedCount(o, os), 1000);
     for (int n = 1; n <= count; ++n) {
         const QString s = QStringLiteral("Option%1").arg(n);
         if (!o.ReadBool(s, QStringLiteral("Visible"), true))
@@ -118,7 +119,7 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
     }
     p.DefaultOptions.Clear();
     const QString d = QStringLiteral("DefaultOptions");
-    for (int i = 0, n = o.ReadInteger(d, QStringLiteral("Count"), 0); i < n; ++i) {
+    for (int i = 0, n = BoundedCount(o, d); i < n; ++i) {
         const QString name = o.ReadString(d, QStringLiteral("Name_%1").arg(i), QString()).trimmed();
         if (name.isEmpty())
             continue;
@@ -128,7 +129,7 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
     p.NumberOptions();
     if (o.ReadBool(os, QStringLiteral("UseCustomCalcOrder"), false)) {
         const QString co = QStringLiteral("DBOptionsCalcOrder");
-        for (int i = 0, n = o.ReadInteger(co, QStringLiteral("Count"), 0); i < n; ++i) {
+        for (int i = 0, n = BoundedCount(o, co); i < n; ++i) {
             const QString name = o.ReadString(co, QStringLiteral("Name_%1").arg(i), QString()).trimmed();
             if (name.isEmpty()) {
                 p.NumberOptions();
@@ -152,7 +153,7 @@ void TPensionFactory::LoadReportSettings(TDBPlan& p, const core::MemIni& ini)
             if (item.PrintOption == prioCustomText)
                 item.CustomText = core::URLDecodeText(ini.ReadString(s, QStringLiteral("CustomText"), QString()));
         }
-    for (int i = 0, n = ini.ReadInteger(QStringLiteral("CustomItems"), QStringLiteral("Count"), 0); i < n; ++i) {
+    for (int i = 0, n = BoundedCount(ini, QStringLiteral("CustomItems")); i < n; ++i) {
         const QString s = QStringLiteral("CustomItem_%1").arg(i);
         if (ranged(ini, s, QStringLiteral("PrintOption"), prioDoNotPrint) == prioDoNotPrint)
             continue;

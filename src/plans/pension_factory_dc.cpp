@@ -1,6 +1,7 @@
 // The defined-contribution sections of a plan text.
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
+#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
 
 namespace qarn::plans {
@@ -19,7 +20,7 @@ void TPensionFactory::LoadDCPlan(TDCPlan& aPlan, const core::MemIni& aIF)
         e.AfterTaxPercent = 0;
         e.ClearPreTaxTiers();
         if (e.PreTaxMethod == TDBPreTaxContribMethod::ptmTierredIncome) {
-            const int n = aIF.ReadInteger(QStringLiteral("EEContribTier"), QStringLiteral("Count"), 0);
+            const int n = BoundedCount(aIF, QStringLiteral("EEContribTier"));
             for (int i = 0; i < n; ++i) {
                 const QString s = QStringLiteral("EEContribTier%1").arg(i);
                 e.TieredContribs().Add(aIF.ReadFloat(s, QStringLiteral("High"), 0), aIF.ReadFloat(s, QStringLiteral("Percent"), 0));
@@ -55,7 +56,7 @@ void TPensionFactory::LoadDCPlan(TDCPlan& aPlan, const core::MemIni& aIF)
         const int method = aIF.ReadInteger(er, QStringLiteral("TierMethod"), 0);
         c.TierMethod = method >= 0 && method < 6 ? static_cast<TEmployerTierMethod>(method) : TEmployerTierMethod::etmNone;
         if (c.TierMethod != TEmployerTierMethod::etmNone) {
-            const int n = aIF.ReadInteger(er, QStringLiteral("Count"), 0);
+            const int n = BoundedCount(aIF, er);
             for (int i = 0; i < n; ++i) {
                 const QString s = QStringLiteral("ERContrib%1").arg(i);
                 const double high = aIF.ReadFloat(s, QStringLiteral("High"), 0);

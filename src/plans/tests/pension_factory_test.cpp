@@ -5,6 +5,9 @@
 #include "plans/pension_factory.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan_data.h"
+#include "plans/plan_text_counts.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,30 @@ TEST(PensionFactory, RedirectsAndDefinedContributionRules)
     EXPECT_EQ(c->EEContrib().PreTaxMethod, TDBPreTaxContribMethod::ptmNone);
     EXPECT_TRUE(c->ERContrib().AllowCustomValues);
     EXPECT_EQ(c->ERContrib().Percent, 0);
+}
+
+
+// Damaged plan texts: every sample plan's text cut short, and counts far beyond the text, build
+// a plan or raise the plan model's error; nothing hangs or crashes.
+TEST(PensionFactory, DamagedPlanTextsFailCleanly)
+{
+    for (int id : {183, 156, 300, 360, 427, 440}) {
+        core::MemIni full;
+        PensionManager().GetPlanData(id, full);
+        const QString text = full.GetText();
+        for (int cut = 0; cut < text.size(); cut += std::max<int>(1, text.size() / 40)) {
+            try {
+                build(text.left(cut), id, [](int, core::MemIni&) {});
+            } catch (const core::EQARNError&) {
+            }
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    auto p = build(QStringLiteral("[Main]\r\nPlanType=1\r\n[NormalRequire]\r\nCount=2000000000\r\n[EarlyPenalty]\r\nCount=2000000000\r\n"
+                                  "[COLAReqs]\r\nCount=2000000000\r\n[Options]\r\nCount=2000000000\r\n"));
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(dynamic_cast<TDBPlan*>(p.get())->EarlyRetire.NormalRequirements.Count(), kMaxPlanTextItems);
 }
 
 } // namespace

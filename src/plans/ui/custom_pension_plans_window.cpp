@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <set>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,35 @@ void TfrmCustomPensionPlans::buildControls()
     ef->addRow(QStringLiteral("Amount"), spnDollar);
     ef->addRow(QStringLiteral("Minimum Employee Contribution"), spnCondMin);
     ef->addRow(QStringLiteral("Employer Contribution (Percent of Pay)"), spnCondER);
+    cboProfitSharing = choices({QStringLiteral("None"), QStringLiteral("Flat Rate"), QStringLiteral("Employee Class")});
+    grdClasses = new QTableWidget(0, 2);
+    grdClasses->setHorizontalHeaderLabels({QStringLiteral("Employee Class"), QStringLiteral("Profit Sharing")});
+    grdClasses->horizontalHeader()->setStretchLastSection(true);
+    grdClasses->setMaximumHeight(110);
+    spnProfitSharing = number(100);
+    spnProfitSharingMax = number(9999999, 0);
+    cboSSIMethod = choices({QStringLiteral("None"), QStringLiteral("Double (up to 5.7%)"), QStringLiteral("Custom")});
+    spnSSICustom = number(5.7);
+    cboSimpleElection = choices({QStringLiteral("100% Matching up to 3%"), QStringLiteral("2% of Salary")});
+    ef->addRow(QStringLiteral("Employer Contribution Election"), cboSimpleElection);
+    ef->addRow(QStringLiteral("Profit Sharing Method"), cboProfitSharing);
+    ef->addRow(grdClasses);
+    ef->addRow(QStringLiteral("End of Year Profit Sharing (percent of Salary)"), spnProfitSharing);
+    ef->addRow(QStringLiteral("Maximum Profit Sharing"), spnProfitSharingMax);
+    ef->addRow(QStringLiteral("Social Security Integration Option"), cboSSIMethod);
+    ef->addRow(QStringLiteral("Additional Match Above the Social Security Wage Base"), spnSSICustom);
+    auto* safeHarbor = new QPushButton(QStringLiteral("&Instant Safe-Harbor Config"));
+    auto* presets = new QMenu(safeHarbor);
+    const QStringList presetNames = {QStringLiteral("3% of Salary"), QStringLiteral("100% of first 3% plus 50% between 3% and 5%"),
+                                     QStringLiteral("100% of first 1% plus 50% between 1% and 6%")};
+    for (const QString& group : {QStringLiteral("Options without Automatic Enrollment"), QStringLiteral("Options with Automatic Enrollment")}) {
+        presets->addSection(group);
+        for (int i = 0; i < presetNames.size(); ++i)
+            if (group.contains(QLatin1String("with Automatic")) ? i != 1 : i != 2)
+                presets->addAction(presetNames[i], this, [this, i] { ApplySafeHarbor(i); });
+    }
+    safeHarbor->setMenu(presets);
+    ef->addRow(safeHarbor);
     ef->addRow(QStringLiteral("Tiered Contributions Method"), cboTierMethod);
     auto* addTier = new QPushButton(QStringLiteral("Add Tier"));
     auto* removeTier = new QPushButton(QStringLiteral("Remove Tier"));
@@ -234,7 +265,9 @@ void TfrmCustomPensionPlans::buildControls()
     for (QDoubleSpinBox* s : findChildren<QDoubleSpinBox*>())
         connect(s, &QDoubleSpinBox::valueChanged, this, [this] { changed(); });
     connect(spnLimitYear, &QSpinBox::valueChanged, this, [this] { changed(); });
-    for (QComboBox* c : {cboFundType, cboDepositTiming, cboEditableMethods, cboDollarFreq, cboTierMethod})
+    connect(grdClasses, &QTableWidget::cellChanged, this, [this] { changed(); });
+    for (QComboBox* c : {cboFundType, cboDepositTiming, cboEditableMethods, cboDollarFreq, cboTierMethod, cboProfitSharing,
+                         cboSSIMethod, cboSimpleElection})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { changed(); });
 }
 
@@ -331,6 +364,17 @@ void TfrmCustomPensionPlans::updateControls()
     spnDollar->setEnabled(cboDollarFreq->currentIndex() > 0);
     grdTiers->setVisible(cboTierMethod->currentIndex() > 0);
     grdTiers->setColumnHidden(2, cboTierMethod->currentIndex() != static_cast<int>(TEmployerTierMethod::etmYOSPercentMatching));
+    const bool simple = fund && fund->FundType() == TDCFundType::dcftSimpleIRA;
+    cboSimpleElection->setEnabled(simple);
+    for (QWidget* w : std::initializer_list<QWidget*>{spnMatchPercent, spnMatchMax, spnMatchDollar, spnPercent, cboDollarFreq,
+                                                      spnCondMin, spnCondER, cboTierMethod, cboProfitSharing})
+        w->setEnabled(!simple && !chkEREditable->isChecked());
+    const int ps = cboProfitSharing->currentIndex();
+    grdClasses->setVisible(ps == 2);
+    spnProfitSharing->setEnabled(!simple && ps == 1);
+    spnProfitSharingMax->setEnabled(!simple && ps > 0);
+    cboSSIMethod->setEnabled(!simple && ps > 0);
+    spnSSICustom->setEnabled(!simple && ps > 0 && cboSSIMethod->currentIndex() == 2);
     spnMandatoryPercent->setEnabled(radMandatory->isChecked());
     chkRothIntegrated->setEnabled(chkHasRoth->isChecked());
     chkRothLoans->setEnabled(chkHasRoth->isChecked());
@@ -369,6 +413,22 @@ bool TfrmCustomPensionPlans::LoadSettingsFromText(bool aVisible, const QString& 
     spnDollar->setValue(ini.ReadFloat(kDC, QStringLiteral("ERDollarContribValue"), 0));
     spnCondMin->setValue(ini.ReadFloat(kDC, QStringLiteral("ERCondEEMin"), 0));
     spnCondER->setValue(ini.ReadFloat(kDC, QStringLiteral("ERCondERContrib"), 0));
+    cboProfitSharing->setCurrentIndex(ini.ValueExists(kDC, QStringLiteral("ERProfitSharingMethod"))
+                                          ? ranged(ini, kDC, QStringLiteral("ERProfitSharingMethod"), 2)
+                                          : (ini.ReadFloat(kDC, QStringLiteral("ERProfitSharing"), 0) > 0 ? 1 : 0));
+    const int classes = std::clamp(ini.ReadInteger(QStringLiteral("DC_ProfitSharing"), QStringLiteral("Count"), 0), 0, 1000);
+    grdClasses->setRowCount(std::max(classes, 1));
+    for (int r = 0; r < grdClasses->rowCount(); ++r) {
+        const QStringList items =
+            ini.ReadString(QStringLiteral("DC_ProfitSharing"), QStringLiteral("Item%1").arg(r), QString()).split(QLatin1Char(','));
+        grdClasses->setItem(r, 0, new QTableWidgetItem(r < classes && !items.isEmpty() ? items[0] : QString()));
+        grdClasses->setItem(r, 1, new QTableWidgetItem(r < classes && items.size() > 1 ? items[1] : QStringLiteral("0")));
+    }
+    spnProfitSharing->setValue(ini.ReadFloat(kDC, QStringLiteral("ERProfitSharing"), 0));
+    spnProfitSharingMax->setValue(ini.ReadFloat(kDC, QStringLiteral("ERProfitSharingMaxDollar"), 0));
+    cboSSIMethod->setCurrentIndex(ranged(ini, kDC, QStringLiteral("ERProfitSharingSSIMethod"), 2));
+    spnSSICustom->setValue(ini.ReadFloat(kDC, QStringLiteral("ERPRofitSharingSSICustomValue"), 0));
+    cboSimpleElection->setCurrentIndex(ini.ReadInteger(kDC, QStringLiteral("ERSimpleContributionMethod"), 0) == 1 ? 1 : 0);
     cboTierMethod->setCurrentIndex(ranged(ini, kDC, QStringLiteral("DCTierMethod"), 5));
     const int tiers = std::clamp(ini.ReadInteger(QStringLiteral("DCERTiers"), QStringLiteral("Count"), 0), 0, 1000);
     grdTiers->setRowCount(tiers);
@@ -400,7 +460,7 @@ bool TfrmCustomPensionPlans::LoadSettingsFromText(bool aVisible, const QString& 
         active.Include(TERContribType::ectPercentOfSalary);
     if (cboDollarFreq->currentIndex() > 0 && spnDollar->value() > 0)
         active.Include(TERContribType::ectDollar);
-    if (ini.ReadInteger(kDC, QStringLiteral("ERProfitSharingMethod"), ini.ReadFloat(kDC, QStringLiteral("ERProfitSharing"), 0) > 0 ? 1 : 0) > 0)
+    if ((cboProfitSharing->currentIndex() == 1 && spnProfitSharing->value() > 0) || cboProfitSharing->currentIndex() == 2)
         active.Include(TERContribType::ectProfitSharing);
     QString msg;
     const bool old = TdmCustomPensionPlans::FlagPlanForOldYOSRequirements(ini, active, msg);
@@ -443,6 +503,17 @@ QString TfrmCustomPensionPlans::SaveSettingsToText() const
     ini.WriteFloat(kDC, QStringLiteral("ERDollarContribValue"), spnDollar->value());
     ini.WriteFloat(kDC, QStringLiteral("ERCondEEMin"), spnCondMin->value());
     ini.WriteFloat(kDC, QStringLiteral("ERCondERContrib"), spnCondER->value());
+    ini.WriteInteger(kDC, QStringLiteral("ERProfitSharingMethod"), cboProfitSharing->currentIndex());
+    ini.WriteInteger(QStringLiteral("DC_ProfitSharing"), QStringLiteral("Count"), grdClasses->rowCount());
+    for (int r = 0; r < grdClasses->rowCount(); ++r)
+        ini.WriteString(QStringLiteral("DC_ProfitSharing"), QStringLiteral("Item%1").arg(r),
+                        QStringLiteral("%1,%2").arg(grdClasses->item(r, 0) ? grdClasses->item(r, 0)->text().trimmed() : QString(),
+                                                    grdClasses->item(r, 1) ? grdClasses->item(r, 1)->text().trimmed() : QString()));
+    ini.WriteFloat(kDC, QStringLiteral("ERProfitSharing"), spnProfitSharing->value());
+    ini.WriteFloat(kDC, QStringLiteral("ERProfitSharingMaxDollar"), spnProfitSharingMax->value());
+    ini.WriteInteger(kDC, QStringLiteral("ERProfitSharingSSIMethod"), cboSSIMethod->currentIndex());
+    ini.WriteFloat(kDC, QStringLiteral("ERPRofitSharingSSICustomValue"), spnSSICustom->value());
+    ini.WriteInteger(kDC, QStringLiteral("ERSimpleContributionMethod"), cboSimpleElection->currentIndex());
     ini.WriteInteger(kDC, QStringLiteral("DCTierMethod"), cboTierMethod->currentIndex());
     ini.WriteInteger(QStringLiteral("DCERTiers"), QStringLiteral("Count"), grdTiers->rowCount());
     for (int r = 0; r < grdTiers->rowCount(); ++r) {
@@ -555,12 +626,57 @@ bool TfrmCustomPensionPlans::Save()
 {
     if (FPlanID <= 0)
         return false;
+    if (cboProfitSharing->currentIndex() == 2) {
+        std::set<QString> seen;
+        std::vector<int> drop;
+        for (int r = 0; r < grdClasses->rowCount(); ++r) {
+            const QString name = grdClasses->item(r, 0) ? grdClasses->item(r, 0)->text().trimmed() : QString();
+            if (name.isEmpty() || !seen.insert(name.toUpper()).second)
+                drop.push_back(r);
+        }
+        if (!drop.empty()) {
+            if (ask(QStringLiteral("Save"),
+                    QStringLiteral("For employer profit sharing classes, duplicate and/or empty employee classes will be deleted.  Save data?"),
+                    QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+                return false;
+            ++FLoading;
+            for (auto it = drop.rbegin(); it != drop.rend(); ++it)
+                grdClasses->removeRow(*it);
+            --FLoading;
+        }
+    }
     FStore.UpdatePlan(FPlanID, chkVisible->isChecked(), SaveSettingsToText());
     FDataChanged = false;
     FModifiedPlan = true;
     lblNote->hide();
     updateControls();
     return true;
+}
+
+void TfrmCustomPensionPlans::ApplySafeHarbor(int aPreset)
+{
+    ++FLoading;
+    grdTiers->setRowCount(0);
+    spnMatchPercent->setValue(0), spnMatchMax->setValue(0), spnMatchDollar->setValue(0);
+    cboProfitSharing->setCurrentIndex(0);
+    grdClasses->setRowCount(1);
+    grdClasses->setItem(0, 0, new QTableWidgetItem(QString()));
+    grdClasses->setItem(0, 1, new QTableWidgetItem(QStringLiteral("0")));
+    spnProfitSharing->setValue(0);
+    cboDollarFreq->setCurrentIndex(0), spnDollar->setValue(0);
+    spnCondMin->setValue(0), spnCondER->setValue(0);
+    spnPercent->setValue(aPreset == 0 ? 3 : 0);
+    cboTierMethod->setCurrentIndex(aPreset == 0 ? 0 : static_cast<int>(TEmployerTierMethod::etmPercentMatching));
+    if (aPreset > 0) {
+        const double first = aPreset == 1 ? 3 : 1, second = aPreset == 1 ? 5 : 6;
+        grdTiers->setRowCount(2);
+        grdTiers->setItem(0, 0, new QTableWidgetItem(QString::number(first)));
+        grdTiers->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));
+        grdTiers->setItem(1, 0, new QTableWidgetItem(QString::number(second)));
+        grdTiers->setItem(1, 1, new QTableWidgetItem(QStringLiteral("50")));
+    }
+    --FLoading;
+    changed();
 }
 
 void TfrmCustomPensionPlans::closeEvent(QCloseEvent* event)

@@ -57,6 +57,11 @@ public:
     QDoubleSpinBox* SalaryPercent() const { return spnPercent; }
     QComboBox* TierMethod() const { return cboTierMethod; }
     QTableWidget* TierGrid() const { return grdTiers; }
+    QComboBox* ProfitSharingMethod() const { return cboProfitSharing; }
+    QTableWidget* ClassGrid() const { return grdClasses; }
+    // The safe-harbor presets: 0 "3% of Salary", 1 "100% of first 3% plus 50% between 3% and 5%",
+    // 2 "100% of first 1% plus 50% between 1% and 6%".
+    void ApplySafeHarbor(int aPreset);
     QTabWidget* Tabs() const { return tabs; }
     QLabel* NoteLabel() const { return lblNote; }
     QCheckBox* StandardLimits() const { return chkStandardLimits; }
@@ -99,6 +104,9 @@ private:
     QCheckBox *chkEREditable, *chkTrueUp;
     QDoubleSpinBox *spnMatchPercent, *spnMatchMax, *spnMatchDollar, *spnPercent, *spnDollar, *spnCondMin, *spnCondER;
     QComboBox* cboTierMethod;
+    QComboBox *cboProfitSharing, *cboSSIMethod, *cboSimpleElection;
+    QDoubleSpinBox *spnProfitSharing, *spnProfitSharingMax, *spnSSICustom;
+    QTableWidget* grdClasses;
     QTableWidget* grdTiers;
     // Roth
     QCheckBox *chkHasRoth, *chkRothIntegrated;

@@ -118,4 +118,40 @@ TEST(CustomPlanEditor, RefusedNamesAndUnsavedEdits)
     EXPECT_EQ(e.store.LoadDCPlan(second)->ERContrib().Percent, 4);
 }
 
+TEST(CustomPlanEditor, ProfitSharingClassesAndSafeHarborPresets)
+{
+    Editor e;
+    e.names = {QStringLiteral("Classes")};
+    ASSERT_TRUE(e.window->NewPlan());
+    const int id = e.window->PlanID();
+    e.window->ProfitSharingMethod()->setCurrentIndex(2);
+    QTableWidget* g = e.window->ClassGrid();
+    g->setRowCount(3);
+    const char* names[] = {"A", "", "a"};
+    for (int r = 0; r < 3; ++r) {
+        g->setItem(r, 0, new QTableWidgetItem(QString::fromLatin1(names[r])));
+        g->setItem(r, 1, new QTableWidgetItem(QStringLiteral("4")));
+    }
+    e.answer = QMessageBox::Cancel;
+    EXPECT_FALSE(e.window->Save()); // asked first; cancel stores nothing
+    e.answer = QMessageBox::Yes;
+    ASSERT_TRUE(e.window->Save());
+    auto plan = e.store.LoadDCPlan(id);
+    ASSERT_EQ(plan->ERContrib().ProfitSharing.EmployeeClasses.Count(), 1);
+    EXPECT_EQ(plan->ERContrib().ProfitSharing.EmployeeClasses.Items(0)->EmployeeClass, QStringLiteral("A"));
+
+    e.window->ApplySafeHarbor(1);
+    EXPECT_TRUE(e.window->DataChanged());
+    ASSERT_TRUE(e.window->Save());
+    plan = e.store.LoadDCPlan(id);
+    EXPECT_EQ(plan->ERContrib().ProfitSharing.Method, TEmployerProfitSharingMethod::epsmNone);
+    EXPECT_EQ(plan->ERContrib().TierMethod, TEmployerTierMethod::etmPercentMatching);
+    TAccumDate d;
+    d.Salary = core::Money::fromUnits(1000);
+    d.YTDSalary = d.Salary;
+    // 100% of the first 3% and 50% between 3% and 5% on a 5% contribution.
+    EXPECT_EQ(plan->ERContrib().PaycheckContribution(d, core::Money::fromUnits(50), {}, core::Money::fromUnits(360000)),
+              core::Money::fromUnits(40));
+}
+
 } // namespace
