@@ -234,4 +234,39 @@ TEST(DBPlanOptions, ListOperations)
     EXPECT_TRUE(o.Items(0)->Info().endsWith(QLatin1String("; Percent of Primary")));
 }
 
+
+TEST(DBPlanOptions, ScriptedOptionRunsItsRoutinesAndReportsErrors)
+{
+    TDBPlan plan;
+    plan.PlanName = QStringLiteral("Plan S");
+    plan.PlanID = 5;
+    TDBPlanOption* o = plan.Options().AddWithValues(1, 0, QStringLiteral("Scripted"), nullptr, 100, 50,
+                                                   TDBSpousePercentMethod::dbspmReducedOption, 0, true);
+    o->TMSScript = QStringLiteral("var gv_Count: Integer;\nvar aTotalDist: Double;\n"
+                                  "function GetOptionVisible: Boolean;\nbegin\n  Result := False;\nend;\n"
+                                  "procedure LastRequest;\nbegin\n  gv_Count := gv_Count + 1;\n  aTotalDist := aTotalDist * 2;\nend;\n");
+    EXPECT_FALSE(o->Visible());
+    EXPECT_TRUE(o->ScriptedCalc(dboscLastRequest));
+    EXPECT_FALSE(o->ScriptedCalc(dboscCalcMinDist));
+    scripting::TScriptedVariables vars{{QStringLiteral("aTotalDist"), core::Variant(21.0), true, false},
+                                       {QStringLiteral("aUnknown"), core::Variant(1), true, true}};
+    o->ExecScriptMethod(dboscLastRequest, vars);
+    EXPECT_DOUBLE_EQ(vars[0].Value.toDouble(), 42);
+    EXPECT_FALSE(o->RunningScript());
+    o->ExecScriptMethod(dboscLastRequest, vars);
+    const auto* gv = plan.CustomPensionCalcs().GlobalVars().ByName(QStringLiteral("gv_Count"));
+    ASSERT_TRUE(gv);
+    EXPECT_EQ(gv->Value.toInt(), 2); // the plan-wide store carries the count from run to run
+
+    TDBPlanOption* b = plan.Options().AddWithValues(2, 1, QStringLiteral("Broken"), nullptr, 100, 50,
+                                                   TDBSpousePercentMethod::dbspmReducedOption, 0, true);
+    b->TMSScript = QStringLiteral("procedure LastRequest;\nbegin\n  x := ;\nend;\n");
+    QString reported;
+    plan.OnScriptError = [&](void*, const QString& msg, bool&) { reported = msg; };
+    EXPECT_TRUE(b->Visible()); // the stored flag once the script does not compile
+    EXPECT_TRUE(b->ScriptErrorOccurred());
+    EXPECT_TRUE(reported.startsWith(QLatin1String("A Compile Time Exception in the survivor benefit option script (Plan S [5]) [B]Broken[/B]. ")))
+        << reported.toStdString();
+}
+
 } // namespace
