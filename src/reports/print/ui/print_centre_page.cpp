@@ -557,6 +557,7 @@ void TfrmQARNPrint::PdfCommand()
 void TfrmQARNPrint::showPreview(const QByteArray& pdf, int publication)
 {
     preview_->loadPdf(pdf);
+    preview_->fitToWidth();
     preview_->publication = publication;
     right_->setCurrentIndex(1);
 }

@@ -110,6 +110,7 @@ void TframeReportViewer::LoadFromStream(int aArchiveID, const QString& aClientNa
                 OnUpdateArchiveToPDF(aArchiveID, FstmPDF);
         }
         viewer_->loadPdf(FstmPDF);
+        viewer_->fitToWidth();
     }
     updateControls();
 }
@@ -225,6 +226,7 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     splitter->addWidget(left);
     splitter->addWidget(viewer_);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({460, 600});
     layout->addWidget(splitter);
     connect(activeOnly_, &QCheckBox::clicked, this, &TfrmArchiveViewer::LoadArchiveList);
     connect(showTime_, &QCheckBox::clicked, this, &TfrmArchiveViewer::LoadArchiveList);
@@ -259,6 +261,7 @@ void TfrmArchiveViewer::LoadArchiveList()
     if (!activeOnly_->isChecked())
         grid_->sortItems(colFirst), grid_->sortItems(colLast);
     counts_->setText(ArchiveCountsText(static_cast<int>(rows.size()), TotalArchiveCount(FAccess)));
+    grid_->resizeColumnsToContents();
     --FLoading;
     FPrintedArchiveID = 0;
     FocusLatestOfActiveClient();
