@@ -12,6 +12,7 @@
 #include "platform/report/pdf_output.h"
 #include "platform/report/report.h"
 #include "platform/report/template_codec.h"
+#include "reports/print/client_report_sources.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
 #include "reports/print/program_settings.h"
@@ -89,6 +90,15 @@ TQARNPrintCentre::TQARNPrintCentre(db::TDBAccess& clientDB, TdmQARNPrint& store)
 }
 
 TQARNPrintCentre::~TQARNPrintCentre() { dropArchive(); }
+
+void TQARNPrintCentre::SetClientSources(std::unique_ptr<TClientReportSources> sources)
+{
+    FPipelines.clear();
+    FPipelines.add(FCoverPipeline.get());
+    FClientSources = std::move(sources);
+    if (FClientSources)
+        FClientSources->Register(FPipelines);
+}
 
 settings::TReportsSetup& TQARNPrintCentre::ReportSetup() const
 {
@@ -428,6 +438,8 @@ std::vector<TPrintWindow*> TQARNPrintCentre::collectSelectedPrintables() const
 
 void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
 {
+    if (FClientSources)
+        FClientSources->BeforePrint();
     FStore.BeforePrint();
     if (!windows.empty()) {
         FStore.CoverTitle = windows.front()->CoverTitle();

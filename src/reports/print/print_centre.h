@@ -36,6 +36,7 @@ class ReportComponent;
 
 namespace qarn::reports {
 
+class TClientReportSources;
 class TdmQARNPrint;
 class TPrintWindow;
 
@@ -88,6 +89,9 @@ public:
     // Fields of the active client for file names ("FirstName", "LastName", "Client_ID", "ImportID").
     std::function<QString(const QString& field)> ClientField;
     report::PipelineRegistry& Pipelines() { return FPipelines; }
+    // The client store's report data sources; their pipelines join the print's.
+    void SetClientSources(std::unique_ptr<TClientReportSources> sources);
+    TClientReportSources* ClientSources() const { return FClientSources.get(); }
     TPdfProtection Protection;
     // The reports database and the custom lists; disable to keep a catalogue filled by hand.
     bool LoadTemplatesFromStore = true;
@@ -210,6 +214,7 @@ private:
     settings::TAgentSetup* FAgent = nullptr;
     report::PipelineRegistry FPipelines;
     std::unique_ptr<report::JitPipeline> FCoverPipeline;
+    std::unique_ptr<TClientReportSources> FClientSources;
 
     TQARNCalculatorReports FReports;
     TReportTree FTree;

@@ -6,7 +6,11 @@
 #include "core/reporter.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
+#include "reports/print/client_report_sources.h"
+#include "reports/print/program_settings.h"
 #include "reports/print/report_template_store.h"
+#include "settings/agent_setup.h"
+#include "settings/reports_setup.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/report_catalogue.h"
@@ -76,10 +80,17 @@ void TfrmMaster::PrintReports()
             return ds.HasField(field) ? ds.FieldByName(field).AsString() : QString();
         };
         printPage_->OnCloseRequest = [this] { ClosePrintPage(); };
+        c.SetClientSources(std::make_unique<reports::TClientReportSources>(
+            [] { return clients::dmMasterExists() ? &clients::dmMaster() : nullptr; },
+            reports::ProgramSettings<settings::TAgentSetup>(), reports::ProgramSettings<settings::TReportsSetup>()));
     } else {
         printPage_->ResetPreview();
     }
     printPage_->Reports().Clear();
+    if (reports::TClientReportSources* sources = printPage_->Centre().ClientSources()) {
+        sources->ReportCaption = window->GetReportCaption();
+        sources->PreparePrint();
+    }
     if (!window->PreparePrint())
         return;
     window->GetReportInfo(printPage_->Reports());
