@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "reports/print/ui/printing_setup_pages.h"
 #include "core/ui/progress_dialog.h"
 #include "db/db_access.h"
 #include "db/ui/setup_database_config.h"
@@ -113,6 +114,7 @@ int runApplication(int argc, char** argv)
     RegisterShellSettings();
     RegisterRibbonBarSettings();
     settings::RegisterSettingsSetupPages();
+    reports::RegisterPrintingSetupPages();
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
     if (registrationHook())
