@@ -12,6 +12,7 @@
 #include "db/steps/late_schema_steps.h"
 #include "engine/retire_tax_table_settings.h"
 #include "remote/setup_updates.h"
+#include "reports/print/report_template_store.h"
 #include "reports/report_functions.h"
 #include "scripting/tms_scripted_units.h"
 #include "settings/register_settings_classes.h"
@@ -50,6 +51,11 @@ void InstallSupportDatabases()
 {
     try {
         db::InstallLanguagesDatabase(core::GetProgramDataDir());
+    } catch (const core::EQARNError& e) {
+        core::reportWarning(QStringLiteral("LIN"), e.message());
+    }
+    try {
+        reports::InstallReportsDatabase(core::GetProgramDataDir());
     } catch (const core::EQARNError& e) {
         core::reportWarning(QStringLiteral("LIN"), e.message());
     }

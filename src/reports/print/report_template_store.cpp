@@ -8,6 +8,7 @@
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
 #include "reports/print/program_settings.h"
+#include "reports/report_template_entry.h"
 #include "settings/config_registry.h"
 
 #include <QDir>
@@ -21,29 +22,19 @@ using report::PageOrientation;
 using settings::TDisclaimerPageLocation;
 using settings::TDisclaimerPageOption;
 
-QString ReportsTableDDL()
+QString InstallReportsDatabase(const QString& programDataDir)
 {
-    return QStringLiteral(
-        "CREATE TABLE Reports (\n"
-        "  Report_ID INTEGER NOT NULL PRIMARY KEY,\n"
-        "  TheReport BLOB SUB_TYPE 0,\n"
-        "  RevisedDate TIMESTAMP,\n"
-        "  ReportName VARCHAR(120),\n"
-        "  Category VARCHAR(100),\n"
-        "  TypeOfReport VARCHAR(30),\n"
-        "  IsParentReport CHAR(1) DEFAULT 'F',\n"
-        "  ParentReport_ID INTEGER DEFAULT 0,\n"
-        "  ReportOrder INTEGER DEFAULT 0,\n"
-        "  Params VARCHAR(2000),\n"
-        "  Properties BLOB SUB_TYPE 1,\n"
-        "  Visible CHAR(1) DEFAULT 'T',\n"
-        "  Orientation INTEGER DEFAULT 0,\n"
-        "  Fixed_Orientation CHAR(1) DEFAULT 'T',\n"
-        "  GroupName VARCHAR(50),\n"
-        "  Standalone CHAR(1) DEFAULT 'F',\n"
-        "  ClearParentMargins CHAR(1) DEFAULT 'F',\n"
-        "  Icon BLOB SUB_TYPE 0,\n"
-        "  ICON_UPDATED TIMESTAMP)");
+    const QString target = QDir(programDataDir).filePath(QString::fromLatin1(ReportsDatabaseFileName));
+    if (QFileInfo::exists(target))
+        return target;
+    const QString shipped = ShippedReportsDatabase();
+    if (shipped.isEmpty())
+        throw EReportTemplateError(QStringLiteral("The reports database %1 is not installed.").arg(QString::fromLatin1(ReportsDatabaseFileName)));
+    QDir().mkpath(programDataDir);
+    if (!QFile::copy(shipped, target))
+        throw EReportTemplateError(QStringLiteral("The reports database cannot be copied to \"%1\".").arg(target));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
 }
 
 namespace {

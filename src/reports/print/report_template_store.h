@@ -32,8 +32,9 @@ inline const QString kDisclaimerPortraitID = QStringLiteral("1450");
 inline const QString kDisclaimerLandscapeID = QStringLiteral("1393");
 inline constexpr const char* ReportsDatabaseFileName = "LKPReports.FDB";
 
-// The Reports table as the store reads it (dialect 3).
-QString ReportsTableDDL();
+// Copies the shipped reports database into the program-data folder when it is not there yet;
+// the installed file's path. Throws EReportTemplateError when no shipped copy exists.
+QString InstallReportsDatabase(const QString& programDataDir);
 
 class TdmQARNPrint {
 public:

@@ -119,3 +119,19 @@ TEST_F(TemplateStore, SingleTemplatesAndIdTests)
     EXPECT_EQ(cover->Orientation, PageOrientation::Landscape);
     EXPECT_EQ(store.GetCoverPageProp(QStringLiteral("101")), nullptr);
 }
+
+TEST(ShippedReportsDatabase, HoldsTheFixedPagesAndInstallsOnce)
+{
+    const QString folder = testsupport::TempPath(QStringLiteral("programdata"));
+    const QString installed = InstallReportsDatabase(folder);
+    EXPECT_EQ(InstallReportsDatabase(folder), installed);
+    TdmQARNPrint shipped;
+    settings::ConnectionParams p;
+    p.databasePath = installed;
+    shipped.SetConnection(p);
+    for (const char* id : {"1206", "1447", "1450", "1393"})
+        EXPECT_TRUE(shipped.ReportIDExists(QLatin1String(id))) << id;
+    core::DateTime revised;
+    EXPECT_FALSE(shipped.LoadDBReport(1450, revised).isEmpty());
+    EXPECT_EQ(shipped.GetCoverPageProp(QStringLiteral("1447"))->Orientation, PageOrientation::Landscape);
+}

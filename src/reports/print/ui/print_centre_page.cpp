@@ -6,7 +6,10 @@
 #include "platform/report/printer_output.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/pdf_file_filter.h"
+#include "reports/print/custom_reports.h"
+#include "reports/print/report_template_store.h"
 #include "reports/print/ui/print_progress_dialog.h"
+#include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/printable_form_hooks.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
@@ -281,6 +284,7 @@ void TfrmQARNPrint::buildConfigMenu()
         refreshChecks();
     });
     configMenu_->addSection(S("Report Order"));
+    configMenu_->addAction(S("&Re-Order Reports..."), this, [this] { EditDefaultSortOrder(); });
     configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
         if (QMessageBox::question(this, S("Clear Customized Sort Order?"),
                                   S("Do you wish to clear the customized sort order?")) != QMessageBox::Yes)
@@ -326,6 +330,54 @@ void TfrmQARNPrint::buildConfigMenu()
         s.ShowReportPreview = showThumbs_->isChecked();
     });
     configButton_->setMenu(configMenu_);
+}
+
+void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintSort&)>& runEditor)
+{
+    TfrmQARNPrintSort editor(this);
+    for (int e = 0; e < Reports().Count(); ++e) {
+        const TQARNCalculatorReport* entry = Reports().Items(e);
+        TQARNCalculatorReport all(entry->Calculator.data(), entry->ReportType, entry->Description);
+        try {
+            centre_.Store().LoadDBReports(all, nullptr, all.ReportType, true);
+        } catch (const core::EQARNError& err) {
+            core::reportError(S("Edit Report Sort Order"), err.message());
+            return;
+        }
+        TQARNCustomReports::LoadCustomReportList(all);
+        // Every template of the type, in the categories the print page offers.
+        TQARNCalculatorReport* copy = editor.Reports().Add(entry->Calculator.data(), entry->ReportType, entry->Description);
+        for (int c = 0; c < all.Categories().Count(); ++c) {
+            const TQARNReportCategory* from = all.Categories().Items(c);
+            if (!entry->Categories().CategoryExists(from->Name))
+                continue;
+            TQARNReportCategory* to = copy->Categories().Add(from->Name);
+            for (int r = 0; r < from->Reports().Count(); ++r)
+                to->Reports().Add()->Assign(*from->Reports().Items(r));
+        }
+        for (int c = 0; c < copy->Categories().Count(); ++c)
+            if (const auto* cfg = centre_.ReportSetup().DefaultConfigs().GetByTypeAndCat(copy->ReportType,
+                                                                                        copy->Categories().Items(c)->Name);
+                cfg && cfg->OrderSet())
+                copy->Categories().Items(c)->SortReportList(cfg->ReportIdOrder);
+    }
+    const bool ok = runEditor ? runEditor(editor) : editor.exec() == QDialog::Accepted;
+    if (!ok)
+        return;
+    ResetPreview();
+    const settings::TReportsSetup& setup = centre_.ReportSetup();
+    for (int i = 0; i < editor.Configs().Count(); ++i) {
+        const settings::TCalculatorReportConfig& changed = editor.Configs().Items(i);
+        QString type = changed.ReportType, category = changed.Category;
+        if (TPrintWindow* w = centre_.Tree().FirstWindow())
+            w->FindConfigAlias(type, category);
+        centre_.ReportSetup().DefaultConfigs().Add(type, category).ReportIdOrder = changed.ReportIdOrder;
+        centre_.Tree().ReorderReportTree(changed.Category, changed.ReportIdOrder,
+                                         setup.DisclaimerPageInclusion != settings::TDisclaimerPageOption::dpoDoNotShow,
+                                         setup.DisclaimerPageLocation == settings::TDisclaimerPageLocation::dplLast,
+                                         centre_.LoadedDisclaimerID());
+    }
+    fillTree();
 }
 
 QString TfrmQARNPrint::outputCaption(O o) const

@@ -55,6 +55,9 @@ public:
     void PrintCommand();
     void PdfCommand();
     void SelectOutput(TQARNReportOutputOption output);
+    // "Re-Order Reports...": the order editor over every template of the catalogue's types;
+    // runEditor shows it (unset: modally) and answers whether OK was chosen.
+    void EditDefaultSortOrder(const std::function<bool(class TfrmQARNPrintSort&)>& runEditor = {});
     void RunSelectedOutput();
 
     // --- for tests and the main window ---

@@ -2,6 +2,7 @@
 
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
+#include "reports/report_template_entry.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QBuffer>
@@ -49,7 +50,8 @@ settings::ConnectionParams MakeReportsDatabase(const QString& path, const std::v
 {
     {
         auto access = testsupport::CreateEmptyDatabase(path, 3);
-        testsupport::Exec(*access, ReportsTableDDL());
+        for (const QString& sql : ReportsDatabaseSchema())
+            testsupport::Exec(*access, sql);
         auto tx = access->CreateTransaction(false);
         auto ins = access->CreateDSQL(
             tx.get(), QStringLiteral("insert into Reports (Report_ID, TheReport, RevisedDate, ReportName, Category, "

@@ -5,6 +5,7 @@
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/ui/report_archive_viewer.h"
+#include "reports/print/ui/report_sort_order_editor.h"
 #include "support/print_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/modal_answerer.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,4 +162,28 @@ TEST(ArchiveViewerFrame, OlderArchivesBecomePdfOnce)
     EXPECT_EQ(updated, 17);
     EXPECT_TRUE(converted.startsWith("%PDF"));
     EXPECT_EQ(frame.Pdf(), converted);
+}
+
+TEST_F(PrintCentrePage, SortOrderEditorReordersTreeAndSettings)
+{
+    page->EditDefaultSortOrder([](TfrmQARNPrintSort& editor) {
+        EXPECT_TRUE(editor.Start());
+        EXPECT_EQ(editor.CalculatorLabel()->text(), QStringLiteral("Retirement Gap"));
+        EXPECT_TRUE(editor.Categories()->isHidden()) << "one category: no category list";
+        // Every template of the type, the window's hidden one included.
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("101, 102, 103, 104"));
+        editor.Grid()->setCurrentCell(2, 1);
+        editor.MoveFocused(-1);
+        editor.MoveFocused(-1);
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("103, 101, 102, 104"));
+        return true;
+    });
+    QStringList order;
+    for (const auto& n : page->Centre().Tree().TopNodes().front()->Children)
+        order << n->ReportID;
+    EXPECT_EQ(order, (QStringList{"1450", "103", "101", "102"})) << "the disclaimer keeps the first place";
+    const auto* cfg = s.reports.DefaultConfigs().GetByTypeAndCat("GAP", "Gap Reports");
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(cfg->ReportIdOrder, (QStringList{"103", "101", "102", "104"}));
+    EXPECT_EQ(page->TreeView()->topLevelItem(0)->child(1)->text(0), QStringLiteral("Growth Chart"));
 }
