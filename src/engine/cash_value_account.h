@@ -4,6 +4,7 @@
 // year's RMD still due, and answers the distribution loop's three month operations.
 #pragma once
 
+#include "engine/cash_act_interfaces.h"
 #include "engine/custom_contrib_config.h"
 #include "engine/retire_account.h"
 
@@ -13,18 +14,14 @@
 
 namespace qarn::engine {
 
-// The growth factor of a period (from, to) for an owner retiring on aRetireDate.
-using TRateForPeriodFunc = std::function<double(DateTime aFrom, DateTime aTo, DateTime aRetireDate)>;
-// The yearly fee percent that applies on a date.
-using TRateForAnnualFee = std::function<double(DateTime aDate)>;
-
-class TCashValueAccount : public TRetireAccount {
+class TCashValueAccount : public TRetireAccount, public ISeqOfReturn, public IRetireActDistOptions {
 public:
     TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, double aPayoutROR, TRetirePayoutMethod aPayoutMethod,
                       TSavingsDistStartMethods aDistStartMethod, double aDistStartValue);
     ~TCashValueAccount() override;
 
     QString ClassName() const override { return QStringLiteral("TCashValueAccount"); }
+    int ActID() const override { return TRetireAccount::ActID(); }
     void Assign(const TRetireAccount& aSource) override;
     bool ActHasAccumu() const override { return accumFlag_; }
     bool ActHasDist() const override { return Active(); }
@@ -46,10 +43,10 @@ public:
 
     // --- new virtual operations ---
     virtual void CalcRetireYearRMD(DateTime aDate);
-    virtual TRetirePayoutMethod PayoutMethod() const;
-    virtual Money RetireBalance();
+    TRetirePayoutMethod PayoutMethod() const override;
+    Money RetireBalance() override;
     virtual void CalcPayout(Money aBalance);
-    virtual double GrowthROR() const { return PayoutROR(); }
+    double GrowthROR() const override { return PayoutROR(); }
     virtual Money CurrentBalance() { return Money(); }
     virtual int RMDMethod() const = 0;
     virtual int RMDYearInherited() const { return 0; }
@@ -98,8 +95,15 @@ public:
     double GrowthFactor(int aDays, bool aLeapYear);
 
     // Sources attached for a run (the per-period growth replaces the growth table).
-    void SetPeriodGrowthSource(TRateForPeriodFunc aSource);
-    void SetAnnualFeeSource(TRateForAnnualFee aSource) { annualFee_ = std::move(aSource); }
+    void SetReturnSource(TRateForPeriodFunc aSource) override { returnSource_ = std::move(aSource); }
+    void SetPeriodGrowthSource(TRateForPeriodFunc aSource) override;
+    void SetSecondReturnSource(TRateForPeriodFunc aSource) override { secondReturnSource_ = std::move(aSource); }
+    void SetAnnualFeeSource(TRateForAnnualFee aSource) override { annualFee_ = std::move(aSource); }
+
+    // Distribution options.
+    bool HasDistOptions() const override { return true; }
+    TRetireAccount* DistOptionsAccount() override { return this; }
+    bool AllowsPayoutChange() const override { return true; }
 
 protected:
     void SetRetireBalanceValue(Money aValue) { retireBalance_ = aValue; }
@@ -133,7 +137,7 @@ private:
     std::array<std::array<double, 2>, 367> growth_{};
     bool growthValid_ = false;
     int endCalcDepth_ = 0;
-    TRateForPeriodFunc periodGrowth_;
+    TRateForPeriodFunc periodGrowth_, returnSource_, secondReturnSource_;
     TRateForAnnualFee annualFee_;
 };
 

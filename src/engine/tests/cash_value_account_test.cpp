@@ -254,3 +254,22 @@ TEST(CashValueAccount, JanuaryRMDIsTakenByExtraRequestsOrAtTheYearEnd)
     EXPECT_EQ(a.MonthlyValues().Last()->Dist(TRetireAccountRequestType::rartEOYRMD), expected - part);
     EXPECT_EQ(a.GetEOYRMDDist(EncodeDate(2028, 1, 31)), Money());
 }
+
+TEST(CashValueAccount, AttachedGrowthSourceReplacesTheTable)
+{
+    Household h;
+    TTestCashAccount a(&h.mgr, &h.client, 5, RPM::rpmInterest);
+    ISeqOfReturn& seq = a;
+    seq.SetPeriodGrowthSource([](DateTime from, DateTime to, DateTime) { return 1.0 + (to - from) / 10000.0; });
+    EXPECT_FALSE(a.MonthlyValues().UsesFixedDistROR);
+    a.balance = M(10000);
+    RunMonths(a, h.client, 2); // January to February 2027: 28 days
+    EXPECT_DOUBLE_EQ(a.MonthlyValues().Items(1).MonthlyRate(), 1.0028);
+    EXPECT_EQ(a.MonthlyValues().Items(1).Interest(), M(28));
+    seq.SetPeriodGrowthSource({});
+    EXPECT_TRUE(a.MonthlyValues().UsesFixedDistROR);
+    IRetireActDistOptions& options = a;
+    EXPECT_EQ(options.DistOptionsAccount(), &a);
+    EXPECT_EQ(options.RetireBalance(), M(10000));
+    EXPECT_EQ(options.ActID(), -1);
+}
