@@ -7,6 +7,8 @@
 
 #include "core/clock.h"
 #include "core/command_line.h"
+#include "core/date_helpers.h"
+#include "engine/retire_person_base.h"
 #include "support/test_accounts.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +120,29 @@ TEST(RetireActTx, CopiesKeepClassAndAlternativeTexts)
     EXPECT_EQ(dep->Text(0), QStringLiteral("Rollover"));
     EXPECT_EQ(TRetireActTxRequestDef::MinDate(), EncodeDate(2025, 12, 31));
     EXPECT_EQ(TRetireActTxRequestDef::MaxDate(), EncodeDate(2099, 12, 31));
+}
+
+TEST(RetireAccounts, MonthsOutOfStepWithinOneMonth)
+{
+    const qarn::core::FixedClock clock(EncodeDate(2026, 6, 15));
+    TRetireActMgr mgr;
+    TRetirePersonBase client(&mgr, TClientSpouse::csClient);
+    client.SetDOB(EncodeDate(1960, 1, 15));
+    client.SetRetireAgeInt(67);
+    client.SetRetireMonth(1);
+    client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+    client.SetRetireLifeExpectAgeData(70); // 36 months retired
+    ASSERT_EQ(client.MonthsRetired(), 36);
+    TTestOtherAccounts list(&mgr);
+    auto* a = new TTestAccount(&mgr, &client);
+    list.Add(a);
+    EXPECT_TRUE(list.MonthsOutOfStep()); // no months yet
+    for (int i = 0; i < 35; ++i)
+        a->MonthlyValues().AddMonth(1.0, 0, Money(), 67, qarn::core::NextMonthLastDay(client.RetireDate(), i));
+    EXPECT_FALSE(list.MonthsOutOfStep()); // one short is in step
+    a->active = false;
+    a->MonthlyValues().Clear();
+    EXPECT_FALSE(list.MonthsOutOfStep()); // inactive accounts do not count
+    TTestOtherAccounts empty(&mgr);
+    EXPECT_FALSE(empty.MonthsOutOfStep());
 }
