@@ -1,6 +1,7 @@
 // Script engine against Lua 5.4 on the same work: a numeric loop of 10 million iterations,
 // 1 million calls of a script function, 1 million calls of a bound host method with a property
-// read. The Lua figures come from the lua5.4 interpreter timing itself with os.clock.
+// read, 1 million bracket-tax calls over a global array of records. The Lua figures come from
+// the lua5.4 interpreter timing itself with os.clock.
 #include "platform/script/platform_libraries.h"
 #include "platform/script/script_binding.h"
 #include "platform/script/script_engine.h"
@@ -57,6 +58,49 @@ begin
   Result := x;
 end;
 
+type
+  TBracket = record
+    Floor, Rate, Base: double;
+  end;
+
+var
+  Brackets: array[0..6] of TBracket;
+
+procedure SetBracket(i: integer; aFloor, aRate: double);
+begin
+  Brackets[i].Floor := aFloor;
+  Brackets[i].Rate := aRate;
+  if i = 0 then
+    Brackets[i].Base := 0
+  else
+    Brackets[i].Base := Brackets[i - 1].Base + (aFloor - Brackets[i - 1].Floor) * Brackets[i - 1].Rate;
+end;
+
+function BracketTax(aIncome: double): double;
+var i: integer;
+begin
+  i := 6;
+  while (i > 0) and (aIncome < Brackets[i].Floor) do
+    i := i - 1;
+  Result := Brackets[i].Base + (aIncome - Brackets[i].Floor) * Brackets[i].Rate;
+end;
+
+function BracketTaxCalls: double;
+var i: integer; t: double;
+begin
+  SetBracket(0, 0, 0.10);
+  SetBracket(1, 11600, 0.12);
+  SetBracket(2, 47150, 0.22);
+  SetBracket(3, 100525, 0.24);
+  SetBracket(4, 191950, 0.32);
+  SetBracket(5, 243725, 0.35);
+  SetBracket(6, 609350, 0.37);
+  t := 0;
+  for i := 1 to 1000000 do
+    t := t + BracketTax((i mod 700) * 1000.0);
+  Result := t;
+end;
+
 procedure HostCalls;
 var i: integer;
 begin
@@ -105,6 +149,16 @@ const std::string kLuaHost =
     "local C = {} C.__index = C function C:Add(v) self.total = self.total + v end "
     "local c = setmetatable({total = 0, Step = 3}, C) for i = 1, 1000000 do c:Add(c.Step) end";
 
+const std::string kLuaBrackets =
+    "local B = {} "
+    "local function set(i, floor, rate) local b = {Floor = floor, Rate = rate, Base = 0} "
+    "  if i > 0 then local p = B[i - 1] b.Base = p.Base + (floor - p.Floor) * p.Rate end B[i] = b end "
+    "local function tax(income) local i = 6 while i > 0 and income < B[i].Floor do i = i - 1 end "
+    "  return B[i].Base + (income - B[i].Floor) * B[i].Rate end "
+    "set(0, 0, 0.10) set(1, 11600, 0.12) set(2, 47150, 0.22) set(3, 100525, 0.24) "
+    "set(4, 191950, 0.32) set(5, 243725, 0.35) set(6, 609350, 0.37) "
+    "local t = 0 for i = 1, 1000000 do t = t + tax((i % 700) * 1000.0) end";
+
 } // namespace
 
 static void BM_Script_NumericLoop10M(benchmark::State& s) { runOurs(s, "NumericLoop"); }
@@ -113,6 +167,8 @@ static void BM_Script_FunctionCalls1M(benchmark::State& s) { runOurs(s, "ScriptC
 static void BM_Lua_FunctionCalls1M(benchmark::State& s) { runLua(s, kLuaCalls); }
 static void BM_Script_HostMethodCalls1M(benchmark::State& s) { runOurs(s, "HostCalls"); }
 static void BM_Lua_HostMethodCalls1M(benchmark::State& s) { runLua(s, kLuaHost); }
+static void BM_Script_BracketTaxCalls1M(benchmark::State& s) { runOurs(s, "BracketTaxCalls"); }
+static void BM_Lua_BracketTaxCalls1M(benchmark::State& s) { runLua(s, kLuaBrackets); }
 
 BENCHMARK(BM_Script_NumericLoop10M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Lua_NumericLoop10M)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -120,3 +176,5 @@ BENCHMARK(BM_Script_FunctionCalls1M)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_Lua_FunctionCalls1M)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_Script_HostMethodCalls1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Lua_HostMethodCalls1M)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Script_BracketTaxCalls1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Lua_BracketTaxCalls1M)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

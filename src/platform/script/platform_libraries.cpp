@@ -4,8 +4,6 @@
 
 namespace qarn::script {
 
-// Visual controls reach scripts through the prompt form, which registers the classes it builds.
-void TatControlsLibrary::Init() {}
 void TatTypesLibrary::Init() {}
 void TatWindowsLibrary::Init() {}
 void TatMessagesLibrary::Init() {}

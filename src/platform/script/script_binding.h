@@ -102,17 +102,74 @@ struct Conv<T*, std::enable_if_t<std::is_class_v<T>>> {
     static Value to(TatVirtualMachine& vm, T* x) { return vm.Scripter().ObjectValue(x); }
 };
 
+// A window's control: typed by its Controls class, its handles ending when it is freed.
+template <>
+struct Conv<QObject*> {
+    static constexpr TatTypeKind kind = TatTypeKind::tkClass;
+    static QObject* from(TatVirtualMachine& vm, const Value& v) { return vm.Scripter().ObjectArg<QObject>(v); }
+    static Value to(TatVirtualMachine& vm, QObject* x) { return vm.Scripter().ComponentValue(x); }
+};
+
 template <class T>
 using Plain = std::remove_cv_t<std::remove_reference_t<T>>;
+
+// A Pascal set of an enumeration on the host side: a type with Bits() and a static FromBits(bits)
+// (bit n for ordinal n). Scripts see the same bit pattern their set values convert to.
+template <class T, class = void>
+struct IsBitSet : std::false_type {};
+template <class T>
+struct IsBitSet<T, std::void_t<decltype(T::FromBits(std::uint64_t{})), decltype(std::declval<const T&>().Bits())>>
+    : std::true_type {};
+
+template <class T>
+struct Conv<T, std::enable_if_t<IsBitSet<T>::value>> {
+    static constexpr TatTypeKind kind = TatTypeKind::tkInteger;
+    static T from(TatVirtualMachine&, const Value& v) { return T::FromBits(static_cast<std::uint64_t>(v.toInt())); }
+    static Value to(TatVirtualMachine&, const T& x) { return Value(static_cast<std::int64_t>(x.Bits())); }
+};
+
+// ---- per-member conversion policies ----
+// A member may hand one host type over in another script form than the type's own conversion:
+// a policy names the host type (Host) and converts it (kind, from, to). Members list theirs in
+// Policy<...>; every argument, result or property value of a listed host type takes it.
+
+// core::DateTime as TDate: the plain day count, as the member's script declaration says.
+struct AsDate {
+    using Host = core::DateTime;
+    static constexpr TatTypeKind kind = TatTypeKind::tkVariant;
+    static core::DateTime from(TatVirtualMachine&, const Value& v) { return core::DateTime(v.toDouble()); }
+    static Value to(TatVirtualMachine&, core::DateTime x) { return Value(x.serial()); }
+};
+
+// Money as Double: the amount as a floating value; stored back rounded to the money's precision.
+struct AsDouble {
+    using Host = core::Money;
+    static constexpr TatTypeKind kind = TatTypeKind::tkVariant;
+    static core::Money from(TatVirtualMachine&, const Value& v) { return core::Money::fromDouble(v.toDouble()); }
+    static Value to(TatVirtualMachine&, core::Money x) { return Value(x.toDouble()); }
+};
+
+template <class... Ps>
+struct Policy {
+    template <class T>
+    using conv = Conv<T>;
+};
+template <class P, class... Ps>
+struct Policy<P, Ps...> {
+    template <class T>
+    using conv = std::conditional_t<std::is_same_v<T, typename P::Host>, P, typename Policy<Ps...>::template conv<T>>;
+};
+using DefaultPolicy = Policy<>;
+
 
 template <class T>
 constexpr bool isOutRef = std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
 
-template <class R>
+template <class R, class P = DefaultPolicy>
 constexpr TatTypeKind resultKind()
 {
     if constexpr (std::is_void_v<R>) return TatTypeKind::tkNone;
-    else return Conv<Plain<R>>::kind;
+    else return P::template conv<Plain<R>>::kind;
 }
 
 // ---- callable traits ----
@@ -148,33 +205,34 @@ struct ArgInfo<std::tuple<A...>> {
 
 // Stores a by-reference argument back; only those need the conversion back to a script value
 // (a const object argument has none).
-template <class A>
+template <class A, class P>
 void writeBack(TatVirtualMachine& vm, int pos, Plain<A>& local)
 {
-    if constexpr (isOutRef<A>) vm.SetInputArg(pos, Conv<Plain<A>>::to(vm, local));
+    if constexpr (isOutRef<A>) vm.SetInputArg(pos, P::template conv<Plain<A>>::to(vm, local));
     else (void)vm, (void)pos, (void)local;
 }
 
 // Calls F with arguments [first, first + n) of the call converted to their host types; by-
 // reference arguments are written back.
-template <auto F, class Obj, class... A, std::size_t... I>
+template <auto F, class P, class Obj, class... A, std::size_t... I>
 void invoke(TatVirtualMachine& vm, Obj* obj, std::tuple<A...>*, std::index_sequence<I...>, int first, bool fromIndexes)
 {
     auto get = [&](int i) -> const Value& { return fromIndexes ? vm.GetArrayIndex(i) : vm.GetInputArg(i); };
     (void)get;
-    std::tuple<Plain<A>...> locals{Conv<Plain<A>>::from(vm, get(first + static_cast<int>(I)))...};
+    std::tuple<Plain<A>...> locals{P::template conv<Plain<A>>::from(vm, get(first + static_cast<int>(I)))...};
     using R = typename Fn<decltype(F)>::Ret;
+    using RC = typename P::template conv<Plain<R>>;
     if constexpr (std::is_void_v<R>) {
         if constexpr (Fn<decltype(F)>::member) (obj->*F)(std::get<I>(locals)...);
         else F(std::get<I>(locals)...);
     } else {
-        if constexpr (Fn<decltype(F)>::member) vm.ReturnOutputArg(Conv<Plain<R>>::to(vm, (obj->*F)(std::get<I>(locals)...)));
-        else vm.ReturnOutputArg(Conv<Plain<R>>::to(vm, F(std::get<I>(locals)...)));
+        if constexpr (Fn<decltype(F)>::member) vm.ReturnOutputArg(RC::to(vm, (obj->*F)(std::get<I>(locals)...)));
+        else vm.ReturnOutputArg(RC::to(vm, F(std::get<I>(locals)...)));
     }
-    (writeBack<A>(vm, first + static_cast<int>(I), std::get<I>(locals)), ...);
+    (writeBack<A, P>(vm, first + static_cast<int>(I), std::get<I>(locals)), ...);
 }
 
-template <auto F>
+template <auto F, class P>
 void callAll(TatVirtualMachine& vm)
 {
     using T = Fn<decltype(F)>;
@@ -182,9 +240,9 @@ void callAll(TatVirtualMachine& vm)
     constexpr std::size_t n = std::tuple_size_v<Args>;
     if constexpr (T::member) {
         auto* obj = static_cast<typename T::Cls*>(vm.CurrentObject());
-        invoke<F>(vm, obj, static_cast<Args*>(nullptr), std::make_index_sequence<n>{}, 0, false);
+        invoke<F, P>(vm, obj, static_cast<Args*>(nullptr), std::make_index_sequence<n>{}, 0, false);
     } else {
-        invoke<F>(vm, static_cast<int*>(nullptr), static_cast<Args*>(nullptr), std::make_index_sequence<n>{}, 0, false);
+        invoke<F, P>(vm, static_cast<int*>(nullptr), static_cast<Args*>(nullptr), std::make_index_sequence<n>{}, 0, false);
     }
 }
 
@@ -201,13 +259,13 @@ const TatClass* resultClassOf(TatPascalScripter& s)
 // ---- registration helpers ----
 
 // A method (member function) or a class method (static function) of a class.
-template <auto F>
+template <auto F, class P = DefaultPolicy>
 TatMethod& Method(TatClass& cls, const QString& name, const QString& argText = {})
 {
     using T = Fn<decltype(F)>;
     using Info = ArgInfo<typename T::Args>;
-    TatMethod& m = cls.DefineMethod(name, Info::count, resultKind<typename T::Ret>(),
-                                    resultClassOf<typename T::Ret>(cls.Scripter()), &callAll<F>, !T::member,
+    TatMethod& m = cls.DefineMethod(name, Info::count, resultKind<typename T::Ret, P>(),
+                                    resultClassOf<typename T::Ret>(cls.Scripter()), &callAll<F, P>, !T::member,
                                     countDefaults(argText), argText);
     auto refs = Info::refs();
     if (!refs.empty()) {
@@ -218,10 +276,10 @@ TatMethod& Method(TatClass& cls, const QString& name, const QString& argText = {
 }
 
 // A global function of a library.
-template <auto F>
+template <auto F, class P = DefaultPolicy>
 TatMethod& Function(TatPascalScripter& s, const QString& libraryName, const QString& name, const QString& argText = {})
 {
-    return Method<F>(s.LibraryClass(libraryName), name, argText);
+    return Method<F, P>(s.LibraryClass(libraryName), name, argText);
 }
 
 // A property read through a getter (member function without arguments, or a data member) and
@@ -231,33 +289,33 @@ struct Field;
 template <class C, class V>
 struct Field<V C::*> { using Cls = C; using Val = V; };
 
-template <auto G>
+template <auto G, class P>
 void fieldGet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(G)>;
     auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
-    vm.ReturnOutputArg(Conv<Plain<typename F::Val>>::to(vm, obj->*G));
+    vm.ReturnOutputArg(P::template conv<Plain<typename F::Val>>::to(vm, obj->*G));
 }
 
-template <auto G>
+template <auto G, class P>
 void fieldSet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(G)>;
     auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
-    obj->*G = Conv<Plain<typename F::Val>>::from(vm, vm.GetInputArg(0));
+    obj->*G = P::template conv<Plain<typename F::Val>>::from(vm, vm.GetInputArg(0));
 }
 
 // Indexed getter: the member's arguments are the indexes.
-template <auto F, std::size_t... I, class... A>
+template <auto F, class P, std::size_t... I, class... A>
 void indexedGet(TatVirtualMachine& vm, std::tuple<A...>*, std::index_sequence<I...> seq)
 {
     using T = Fn<decltype(F)>;
     auto* obj = static_cast<typename T::Cls*>(vm.CurrentObject());
-    invoke<F>(vm, obj, static_cast<std::tuple<A...>*>(nullptr), seq, 0, true);
+    invoke<F, P>(vm, obj, static_cast<std::tuple<A...>*>(nullptr), seq, 0, true);
 }
 
 // Setter: the value is argument 0; indexes (if any) come first in the member's arguments.
-template <auto F, class... A, std::size_t... I>
+template <auto F, class P, class... A, std::size_t... I>
 void settingCall(TatVirtualMachine& vm, std::tuple<A...>*, std::index_sequence<I...>)
 {
     using T = Fn<decltype(F)>;
@@ -267,25 +325,25 @@ void settingCall(TatVirtualMachine& vm, std::tuple<A...>*, std::index_sequence<I
         return i + 1 == n ? vm.GetInputArg(0) : vm.GetArrayIndex(static_cast<int>(i));
     };
     (void)get;
-    std::tuple<Plain<A>...> locals{Conv<Plain<A>>::from(vm, get(I))...};
+    std::tuple<Plain<A>...> locals{P::template conv<Plain<A>>::from(vm, get(I))...};
     (obj->*F)(std::get<I>(locals)...);
 }
 
-template <auto F>
+template <auto F, class P>
 void setAll(TatVirtualMachine& vm)
 {
     using Args = typename Fn<decltype(F)>::Args;
-    settingCall<F>(vm, static_cast<Args*>(nullptr), std::make_index_sequence<std::tuple_size_v<Args>>{});
+    settingCall<F, P>(vm, static_cast<Args*>(nullptr), std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
-template <auto F>
+template <auto F, class P>
 void getAll(TatVirtualMachine& vm)
 {
     using Args = typename Fn<decltype(F)>::Args;
-    indexedGet<F>(vm, static_cast<Args*>(nullptr), std::make_index_sequence<std::tuple_size_v<Args>>{});
+    indexedGet<F, P>(vm, static_cast<Args*>(nullptr), std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
-template <auto G, auto S = nullptr>
+template <auto G, auto S = nullptr, class P = DefaultPolicy>
 TatProperty& Property(TatClass& cls, const QString& name)
 {
     TatWrapper get, set;
@@ -294,28 +352,28 @@ TatProperty& Property(TatClass& cls, const QString& name)
     int indexCount = 0;
     if constexpr (std::is_member_object_pointer_v<decltype(G)>) {
         using V = Plain<typename Field<decltype(G)>::Val>;
-        get = &fieldGet<G>;
-        kind = Conv<V>::kind;
+        get = &fieldGet<G, P>;
+        kind = P::template conv<V>::kind;
         pcls = resultClassOf<V>(cls.Scripter());
     } else {
         using T = Fn<decltype(G)>;
-        get = &getAll<G>;
-        kind = resultKind<typename T::Ret>();
+        get = &getAll<G, P>;
+        kind = resultKind<typename T::Ret, P>();
         pcls = resultClassOf<Plain<typename T::Ret>>(cls.Scripter());
         indexCount = static_cast<int>(std::tuple_size_v<typename T::Args>);
     }
-    if constexpr (std::is_member_object_pointer_v<decltype(S)>) set = &fieldSet<S>;
-    else if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &setAll<S>;
+    if constexpr (std::is_member_object_pointer_v<decltype(S)>) set = &fieldSet<S, P>;
+    else if constexpr (!std::is_null_pointer_v<decltype(S)>) set = &setAll<S, P>;
     return cls.DefineProp(name, kind, get, set, pcls, false, indexCount);
 }
 
 // A write-only property.
-template <auto S>
+template <auto S, class P = DefaultPolicy>
 TatProperty& WriteOnlyProperty(TatClass& cls, const QString& name)
 {
     using T = Fn<decltype(S)>;
     int indexCount = static_cast<int>(std::tuple_size_v<typename T::Args>) - 1;
-    return cls.DefineProp(name, TatTypeKind::tkVariant, nullptr, &setAll<S>, nullptr, false, indexCount);
+    return cls.DefineProp(name, TatTypeKind::tkVariant, nullptr, &setAll<S, P>, nullptr, false, indexCount);
 }
 
 // Makes an indexed property the default property of its class.
@@ -365,7 +423,7 @@ public:
 
 template <class R>
 struct Conv<R, std::enable_if_t<std::is_class_v<R> && std::is_trivially_copyable_v<R> && !std::is_same_v<R, core::Money> &&
-                                !std::is_same_v<R, core::DateTime> && !std::is_same_v<R, TDate>>> {
+                                !std::is_same_v<R, core::DateTime> && !std::is_same_v<R, TDate> && !IsBitSet<R>::value>> {
     static constexpr TatTypeKind kind = TatTypeKind::tkClass;
     // nil or an object of another class gives an empty record.
     static R from(TatVirtualMachine& vm, const Value& v)

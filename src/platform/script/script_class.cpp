@@ -154,6 +154,18 @@ const TatProperty* TatClass::FindProp(const QString& lowerName, int* depth) cons
             return it.value().get();
         }
     }
+    if (FindMethod(lowerName) || lowerName == QLatin1String("free") || lowerName == QLatin1String("destroy") ||
+        lowerName == QLatin1String("classname"))
+        return nullptr;
+    d = 0;
+    for (const TatClass* c = this; c; c = c->parent_, ++d) {
+        if (!c->PropertyFallback) continue;
+        auto& made = c->fallbackProps_[lowerName];
+        if (!made) made = c->PropertyFallback(lowerName);
+        if (!made) continue;
+        if (depth) *depth = d;
+        return made.get();
+    }
     return nullptr;
 }
 

@@ -52,6 +52,9 @@ struct TatProperty {
     bool IsClassProp = false;
     int IndexCount = 0;
     bool IsEvent = false; // a published event: scripts assign routines (@Handler) to it
+    // For a property a class finds by name at run time (a component's components): whether the
+    // object has it, so that inside with a name it lacks keeps its other meaning.
+    std::function<bool(TatPascalScripter&, void* object)> Exists;
 };
 
 // One script class; linked to the script class of its host parent so members of ancestors
@@ -90,6 +93,9 @@ public:
     QHash<int, std::function<void*(TatVirtualMachine&)>> factories;
     // Converts an object pointer of this class to the type of the ancestor `depth` links up.
     void* upcast(void* p, int depth) const;
+    // Properties the class makes up for names it has no member of (asked once per name, after
+    // the members of the class and its ancestors).
+    std::function<std::shared_ptr<TatProperty>(const QString& lowerName)> PropertyFallback;
 
 private:
     TatPascalScripter& owner_;
@@ -98,6 +104,7 @@ private:
     QHash<QString, std::shared_ptr<TatMethod>> methods_;
     QHash<QString, std::shared_ptr<TatProperty>> props_;
     TatProperty* defaultProp_ = nullptr;
+    mutable QHash<QString, std::shared_ptr<TatProperty>> fallbackProps_;
 };
 
 // The context of one wrapper call: arguments, indexes, result, the object and class called on.

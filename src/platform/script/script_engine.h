@@ -9,6 +9,7 @@
 #include "platform/script/script_value.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,8 @@
 #include <typeinfo>
 #include <type_traits>
 #include <vector>
+
+class QObject;
 
 namespace qarn::script {
 
@@ -138,6 +141,15 @@ public:
     void AddObjectValue(const QString& name, const Value& value);
     Value HostObject(const QString& name) const;
 
+    // Prompt-form scripts: the form becomes a global under its name and its named components
+    // read-only properties of it (found by `finder`, else among the form's descendants), typed
+    // by their classes of the Controls library, which the form attaches.
+    using TatComponentFinder = std::function<QObject*(const QString& name)>;
+    void AddForm(QObject* form, TatComponentFinder finder = {});
+    QObject* FindComponent(QObject* owner, const QString& name) const;
+    // The reference to a window's control; its handles end when the control is freed.
+    Value ComponentValue(QObject* component);
+
     // Handles: the only way objects cross into scripts.
     template <class T>
     Value ObjectValue(T* object);
@@ -250,6 +262,11 @@ private:
     std::multimap<const void*, std::int64_t> handleByPtr_;
     QHash<QString, QString> eventAdapters_;
     std::unique_ptr<detail::ExecContext> ctx_;
+    struct FormEntry {
+        QPointer<QObject> form;
+        TatComponentFinder finder;
+    };
+    std::vector<FormEntry> forms_;
 };
 
 // ---- templates ----

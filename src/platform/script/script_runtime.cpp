@@ -679,7 +679,8 @@ void IndexE::assign(ExecContext& c, Value v) const
 bool WithE::isMember(ExecContext& c) const
 {
     auto r = resolveTarget(c, c.frame[slot], name);
-    if (lookup(r.cls, lower, cache)) return true;
+    if (lookup(r.cls, lower, cache))
+        return !cache.prop || !cache.prop->Exists || cache.prop->Exists(c.eng, r.cls->upcast(r.ptr, cache.depth));
     return lower == QLatin1String("free") || lower == QLatin1String("destroy") || lower == QLatin1String("classname");
 }
 

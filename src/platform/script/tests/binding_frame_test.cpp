@@ -76,6 +76,45 @@ TEST(BindingFrame, ResultsCarryTheirScriptTypes)
     EXPECT_EQ(fx.person.spouse, nullptr);
 }
 
+TEST(BindingFrame, HostSetsAreTheScriptsBitPatterns)
+{
+    EngineFixture fx;
+    const QString decls = QStringLiteral("type TDay = (dMon, dTue, dWed, dThu, dFri, dSat, dSun);\nvar d: set of TDay;");
+    run(fx, QStringLiteral("Person.WorkDays := [dMon, dWed, dFri];"), decls);
+    EXPECT_EQ(fx.person.workDays.Bits(), 0b10101u);
+    EXPECT_EQ(run(fx, QStringLiteral("d := Person.WorkDays; Include(d, dSun); Person.WorkDays := d; "
+                                     "Result := (dWed in Person.WorkDays) and not (dTue in d) and Person.WorksOn([dMon, dSun]);"),
+                  decls).toBool(),
+              true);
+    EXPECT_EQ(fx.person.workDays.Bits(), 0b1010101u);
+    // Bits beyond the host set's values are dropped on the way in.
+    run(fx, QStringLiteral("Person.WorkDays := 255;"));
+    EXPECT_EQ(fx.person.workDays.Bits(), 0x7fu);
+}
+
+TEST(BindingFrame, MembersChooseTheScriptFormOfTheirHostType)
+{
+    EngineFixture fx;
+    fx.person.birth = core::DateTime(30000.5);
+    fx.person.salary = core::Money::fromDouble(1000.25);
+    EXPECT_EQ(run(fx, QStringLiteral("Result := Person.BirthDate;")).type(), ValueType::Date);
+    Value day = run(fx, QStringLiteral("Result := Person.BirthDay;"));
+    EXPECT_EQ(day.type(), ValueType::Double);
+    EXPECT_EQ(day.rawDouble(), 30000.5);
+    Value amount = run(fx, QStringLiteral("Result := Person.SalaryAmount;"));
+    EXPECT_EQ(amount.type(), ValueType::Double);
+    EXPECT_EQ(amount.rawDouble(), 1000.25);
+    EXPECT_EQ(run(fx, QStringLiteral("Result := Person.Salary;")).type(), ValueType::Currency);
+    // Stored back through the policy: the day count, the amount rounded to the money's precision.
+    run(fx, QStringLiteral("Person.BirthDay := 31000; Person.SalaryAmount := 12.34567;"));
+    EXPECT_EQ(fx.person.birth.serial(), 31000.0);
+    EXPECT_EQ(fx.person.salary.raw(), 123457);
+    // A method's arguments and result follow its policy too.
+    Value raised = run(fx, QStringLiteral("Result := Person.RaiseSalary(0.5);"));
+    EXPECT_EQ(raised.type(), ValueType::Double);
+    EXPECT_DOUBLE_EQ(raised.rawDouble(), 12.8457);
+}
+
 TEST(BindingFrame, DefaultArgumentsAndVarArguments)
 {
     EngineFixture fx;

@@ -34,6 +34,12 @@ void TatTestPeopleLibrary::Init()
     TatProperty& kids = Property<&TPerson::Children, &TPerson::SetChildren>(person, QStringLiteral("Children"));
     Default(person, kids);
     Property<&TPerson::Grid>(person, QStringLiteral("Grid"));
+    Property<&TPerson::WorkDays, &TPerson::SetWorkDays>(person, QStringLiteral("WorkDays"));
+    Method<&TPerson::WorksOn>(person, QStringLiteral("WorksOn"), QStringLiteral("aDays: TWorkDays"));
+    // One host type, two script forms: the birth day as a TDate, the salary as a Double.
+    Property<&TPerson::BirthDate, &TPerson::SetBirthDate, Policy<AsDate>>(person, QStringLiteral("BirthDay"));
+    Property<&TPerson::Salary, &TPerson::SetSalary, Policy<AsDouble>>(person, QStringLiteral("SalaryAmount"));
+    Method<&TPerson::RaiseSalary, Policy<AsDouble>>(person, QStringLiteral("RaiseSalary"), QStringLiteral("aBy: double"));
 
     TatClass& emp = s.DefineClass<TEmployee, TPerson>(QStringLiteral("TEmployee"), QStringLiteral("TPerson"));
     Constructible<TEmployee>(emp);

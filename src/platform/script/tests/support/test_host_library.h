@@ -7,11 +7,22 @@
 #include "platform/script/script_library.h"
 
 #include <QString>
+#include <cstdint>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 namespace qarn::script::testing {
+
+// Days of the week as a host bit set (bit n for day n, Monday first).
+class TWorkDays {
+public:
+    static TWorkDays FromBits(std::uint64_t bits) { TWorkDays d; d.bits_ = bits & 0x7f; return d; }
+    std::uint64_t Bits() const { return bits_; }
+
+private:
+    std::uint64_t bits_ = 0;
+};
 
 class TPerson {
 public:
@@ -37,11 +48,16 @@ public:
     double RaiseBy(double pct, bool round) { double r = salary.toDouble() * (1 + pct / 100); return round ? static_cast<double>(static_cast<long long>(r + 0.5)) : r; }
     void GetAgeParts(int& years, int& months) const { years = age / 12; months = age % 12; }
     int AddAll(int a, int b) const { return a + b; }
+    core::Money RaiseSalary(core::Money by) { salary = salary + by; return salary; }
     virtual QString Describe() const { return QStringLiteral("person ") + name_; }
     static QString Kind() { return QStringLiteral("person"); }
 
+    TWorkDays WorkDays() const { return workDays; }
+    void SetWorkDays(TWorkDays d) { workDays = d; }
+    bool WorksOn(TWorkDays d) const { return (workDays.Bits() & d.Bits()) == d.Bits(); }
     int age = 0;
     int level = 0;
+    TWorkDays workDays;
     core::Money salary;
     core::DateTime birth;
     TPerson* spouse = nullptr;

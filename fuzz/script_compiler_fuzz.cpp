@@ -1,0 +1,60 @@
+// Script text from plan, tax and prompt definitions: lexing, compiling and running any text ends
+// in a result or a script error, never a crash, a hang or an allocation the limits do not stop.
+#include "fuzz_support.h"
+
+#include "core/reporter.h"
+#include "platform/script/platform_libraries.h"
+#include "platform/script/script_engine.h"
+
+#include <QString>
+
+using namespace qarn::script;
+
+namespace {
+
+// Scripts may call ShowMessage and MessageDlg; a fuzz run wants neither output nor growing lists.
+class QuietReporter : public qarn::core::Reporter {
+public:
+    void report(const qarn::core::ReportedMessage&) override {}
+};
+
+void Setup()
+{
+    static QuietReporter quiet;
+    qarn::core::setReporter(&quiet);
+    RegisterPlatformLibraries();
+    // Small limits keep each input fast; the checks they exercise are the same at any size.
+    TatScriptLimits& l = TatPascalScripter::DefaultLimits();
+    l.StepBudget = 20'000;
+    l.MaxCallDepth = 100;
+    l.MaxArrayElements = 10'000;
+    l.MemoryLimit = std::int64_t(16) << 20;
+    l.TimeoutMs = 2'000;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = (Setup(), true);
+    (void)ready;
+    TatPascalScripter engine;
+    for (const auto& entry : TatLibraryList::Instance().Entries()) engine.AddLibrary(entry.lib);
+    engine.SetSourceCode(QString::fromUtf8(qarn::fuzz::Bytes(data, size)));
+    try {
+        engine.Compile();
+    } catch (const EScriptError&) {
+        return 0;
+    }
+    try {
+        engine.Execute();
+    } catch (const EScriptError&) {
+    }
+    if (engine.RoutineIndex(QStringLiteral("Test")) >= 0) {
+        try {
+            engine.ExecuteSubroutine(QStringLiteral("Test"));
+        } catch (const EScriptError&) {
+        }
+    }
+    return 0;
+}
