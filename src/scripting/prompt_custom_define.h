@@ -35,7 +35,7 @@ TCustomContribMethod GetContribMethod(const core::Variant& aVar);
 // frees the old items, and the script engines hear of it: a script still holding one gets an
 // error instead of freed memory.
 template <class T>
-class TOwnedList {
+class TOwnedList : public script::TatHostObject<TOwnedList<T>> {
 public:
     TOwnedList() = default;
     TOwnedList(const TOwnedList& o) { copyFrom(o); }
@@ -101,7 +101,7 @@ private:
     std::vector<TPromtDetailItem> items_;
 };
 
-struct TPlanAnalysisAct {
+struct TPlanAnalysisAct : public script::TatHostObject<TPlanAnalysisAct> {
     TPlanAnalysisAct() = default;
     TPlanAnalysisAct(bool aSelected, int aActID, const QString& aName) : Name(aName), Selected(aSelected), ActID(aActID) {}
     void Assign(const TPlanAnalysisAct* aAct) { *this = RequireObject(aAct, "TPlanAnalysisAct"); }
@@ -118,7 +118,7 @@ public:
     bool GetActIDExists(int aActID) const;
 };
 
-struct TPensionPromptAnalysisNote {
+struct TPensionPromptAnalysisNote : public script::TatHostObject<TPensionPromptAnalysisNote> {
     TPensionPromptAnalysisNote() = default;
     TPensionPromptAnalysisNote(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aDescrip)
         : ID(aID), Active(aActive), Kind(aKind), Order(aOrder), Descirp(aDescrip) {}
@@ -144,7 +144,7 @@ public:
 class TCustomPromptDefs;
 class TCustomPromptDefMgr;
 
-class TCustomPromptDef {
+class TCustomPromptDef : public script::TatHostObject<TCustomPromptDef> {
 public:
     explicit TCustomPromptDef(TCustomPromptDefs* aPrompts) : Prompts(aPrompts) {}
     // Every field but the owning list.
@@ -205,7 +205,7 @@ public:
     bool EffectsRetireElgibility = false;
 };
 
-struct TCustomPromptGroup {
+struct TCustomPromptGroup : public script::TatHostObject<TCustomPromptGroup> {
     void Assign(const TCustomPromptGroup* aGroup) { *this = RequireObject(aGroup, "TCustomPromptGroup"); }
     int ID = 0;
     QString Name;
@@ -229,7 +229,7 @@ public:
     QString GroupCaption(int aID) const;
 };
 
-class TCustomPromptDefs {
+class TCustomPromptDefs : public script::TatHostObject<TCustomPromptDefs> {
 public:
     TCustomPromptDef* Add();
     // Copies the alternative-fields flag and a copy of each definition, bound to this list.
@@ -262,7 +262,7 @@ private:
     std::vector<script::HostOwned<TCustomPromptDef>> items_;
 };
 
-struct TPromptConfigQuestionDefAnswer {
+struct TPromptConfigQuestionDefAnswer : public script::TatHostObject<TPromptConfigQuestionDefAnswer> {
     TPromptConfigQuestionDefAnswer() = default;
     TPromptConfigQuestionDefAnswer(int aAnswerID, const QString& aText, const QString& aNotation,
                                    const QString& aQARNSubMenuCaption, bool aChecked)
@@ -299,7 +299,7 @@ private:
     int defaultID_ = -1;
 };
 
-struct TPromptConfigQuestionDef {
+struct TPromptConfigQuestionDef : public script::TatHostObject<TPromptConfigQuestionDef> {
     void Assign(const TPromptConfigQuestionDef* aItem) { *this = RequireObject(aItem, "TPromptConfigQuestionDef"); }
     void LoadFromINIFile(const core::MemIni& ini, const QString& section);
     int QuestionID = 0;
@@ -315,7 +315,7 @@ struct TPromptConfigQuestionDef {
     bool Visible = true;
 };
 
-class TPromptConfigQuestionDefs {
+class TPromptConfigQuestionDefs : public script::TatHostObject<TPromptConfigQuestionDefs> {
 public:
     void LoadFromINIFile(const core::MemIni& ini);
     void Assign(const TPromptConfigQuestionDefs& other);
@@ -334,7 +334,7 @@ private:
     std::vector<script::HostOwned<TPromptConfigQuestionDef>> items_;
 };
 
-class TCustomPromptDefMgr {
+class TCustomPromptDefMgr : public script::TatHostObject<TCustomPromptDefMgr> {
 public:
     TCustomPromptDefMgr()
     {

@@ -19,7 +19,7 @@ namespace qarn::scripting {
 
 QARN_DECLARE_ERROR(ECustomPromptError, core::EQARNError);
 
-class TCustomPromptData {
+class TCustomPromptData : public script::TatHostObject<TCustomPromptData> {
 public:
     explicit TCustomPromptData(TCustomPromptDef* aDef);
 
@@ -50,7 +50,7 @@ private:
     TCustomContribMethod contribMethod_ = TCustomContribMethod::ccmPercent;
 };
 
-class TCustomPromptDatas {
+class TCustomPromptDatas : public script::TatHostObject<TCustomPromptDatas> {
 public:
     TCustomPromptData* Add(TCustomPromptDef* aDef);
     void Assign(const TCustomPromptDatas& other);
@@ -67,7 +67,7 @@ private:
     std::vector<script::HostOwned<TCustomPromptData>> items_;
 };
 
-class TCustomQuestionAnswerValue {
+class TCustomQuestionAnswerValue : public script::TatHostObject<TCustomQuestionAnswerValue> {
 public:
     explicit TCustomQuestionAnswerValue(const TPromptConfigQuestionDef* aQuestion)
         : Question(&RequireObject(aQuestion, "TPromptConfigQuestionDef")), answerID_(aQuestion->Answers.DefaultAnswerID()) {}
@@ -89,7 +89,7 @@ private:
     int answerID_;
 };
 
-class TCustomQuestionAnswerValues {
+class TCustomQuestionAnswerValues : public script::TatHostObject<TCustomQuestionAnswerValues> {
 public:
     TCustomQuestionAnswerValue* Add(const TPromptConfigQuestionDef* aQuestion);
     void Init(const TPromptConfigQuestionDefs* aDefs);
@@ -108,7 +108,7 @@ private:
     std::vector<script::HostOwned<TCustomQuestionAnswerValue>> items_;
 };
 
-struct TReportVariable {
+struct TReportVariable : public script::TatHostObject<TReportVariable> {
     TReportVariable() = default;
     TReportVariable(const QString& aDescrip, const QString& aValue) : Descrip(aDescrip), Value(aValue) {}
     QString Descrip;
@@ -125,7 +125,7 @@ public:
     void Assign(const TReportVariables* aItems) { *this = RequireObject(aItems, "TReportVariables"); }
 };
 
-class TCustomPromptDataMgr {
+class TCustomPromptDataMgr : public script::TatHostObject<TCustomPromptDataMgr> {
 public:
     void Clear();
     void Assign(const TCustomPromptDataMgr& other);
@@ -140,7 +140,7 @@ public:
 };
 
 // Editor controls of the prompt form, known here only as named objects (not owned).
-class TAddControls {
+class TAddControls : public script::TatHostObject<TAddControls> {
 public:
     void Add(QObject* c) { items_.emplace_back(c); }
     void Assign(const TAddControls& other) { items_ = other.items_; }
@@ -154,7 +154,7 @@ private:
 
 using core::TClientSpouse;
 
-struct TPromptAndControlAssn {
+struct TPromptAndControlAssn : public script::TatHostObject<TPromptAndControlAssn> {
     TClientSpouse CS = TClientSpouse::csClient;
     TCustomPromptData* Prompt = nullptr;
     QPointer<QObject> Control;
@@ -164,7 +164,7 @@ struct TPromptAndControlAssn {
     QString PromptName() const { return Prompt ? Prompt->Name : QString(); }
 };
 
-class TPromptAndControlAssns {
+class TPromptAndControlAssns : public script::TatHostObject<TPromptAndControlAssns> {
 public:
     TPromptAndControlAssn* Add(TClientSpouse aCS, TCustomPromptData* aPrompt, QObject* aControl, bool aHasData,
                                const TAddControls* aAddControls = nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/variant.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +17,7 @@ struct TVariantValue {
     core::Variant Value;
 };
 
-class TVariantValues {
+class TVariantValues : public script::TatHostObject<TVariantValues> {
 public:
     TVariantValue* Add(const QString& aName, const core::Variant& aValue);
     TVariantValue* AddVariable(const QString& aName, const core::Variant& aValue) { return Add(aName, aValue); }

@@ -9,6 +9,11 @@
 
 namespace qarn::script {
 
+// A script's string lists are its own (the engine frees them); the lists the model hands over are
+// arguments of one call (aStrs) that outlive it, or members of reporting model objects.
+template <>
+struct HostLifetimeReported<core::StringList> : std::true_type {};
+
 using bind::Method;
 using bind::Property;
 using core::StringList;

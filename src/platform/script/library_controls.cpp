@@ -165,10 +165,7 @@ Value TatPascalScripter::ComponentValue(QObject* component)
 {
     if (!component) return Value::nil();
     // Controls are freed by their windows: the scripts' handles end with them.
-    if (!component->property("qarnScriptWatched").toBool()) {
-        component->setProperty("qarnScriptWatched", true);
-        QObject::connect(component, &QObject::destroyed, [](QObject* gone) { HostObjectDestroyed(gone, 1); });
-    }
+    WatchHostQObject(component);
     TatClass* cls = ScriptClassOfComponent(*this, component);
     if (!cls) throw EScriptRuntime(QStringLiteral("Class TComponent is not registered"));
     return ObjectValueOf(component, cls);

@@ -232,7 +232,7 @@ void invoke(TatVirtualMachine& vm, Obj* obj, std::tuple<A...>*, std::index_seque
     (writeBack<A, P>(vm, first + static_cast<int>(I), std::get<I>(locals)), ...);
 }
 
-template <auto F, class P>
+template <auto F, class P = DefaultPolicy>
 void callAll(TatVirtualMachine& vm)
 {
     using T = Fn<decltype(F)>;
@@ -289,7 +289,7 @@ struct Field;
 template <class C, class V>
 struct Field<V C::*> { using Cls = C; using Val = V; };
 
-template <auto G, class P>
+template <auto G, class P = DefaultPolicy>
 void fieldGet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(G)>;
@@ -297,7 +297,7 @@ void fieldGet(TatVirtualMachine& vm)
     vm.ReturnOutputArg(P::template conv<Plain<typename F::Val>>::to(vm, obj->*G));
 }
 
-template <auto G, class P>
+template <auto G, class P = DefaultPolicy>
 void fieldSet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(G)>;
@@ -329,14 +329,14 @@ void settingCall(TatVirtualMachine& vm, std::tuple<A...>*, std::index_sequence<I
     (obj->*F)(std::get<I>(locals)...);
 }
 
-template <auto F, class P>
+template <auto F, class P = DefaultPolicy>
 void setAll(TatVirtualMachine& vm)
 {
     using Args = typename Fn<decltype(F)>::Args;
     settingCall<F, P>(vm, static_cast<Args*>(nullptr), std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
-template <auto F, class P>
+template <auto F, class P = DefaultPolicy>
 void getAll(TatVirtualMachine& vm)
 {
     using Args = typename Fn<decltype(F)>::Args;
@@ -420,6 +420,16 @@ public:
     R ObjToRec() const { return Rec; }
     R Rec;
 };
+
+} // namespace qarn::script::bind
+
+namespace qarn::script {
+// A record reaches scripts as a copy the script owns; the engine ends its handles when it frees it.
+template <class R>
+struct HostLifetimeReported<bind::TatRecordWrapper<R>> : std::true_type {};
+} // namespace qarn::script
+
+namespace qarn::script::bind {
 
 template <class R>
 struct Conv<R, std::enable_if_t<std::is_class_v<R> && std::is_trivially_copyable_v<R> && !std::is_same_v<R, core::Money> &&

@@ -192,6 +192,7 @@ void TatClass::setHostType(std::type_index, void* (*up)(void*), void (*del)(void
 {
     upcastToParent = up;
     destroy = del;
+    hostTyped_ = true;
 }
 
 void* TatClass::upcast(void* p, int depth) const

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace qarn::script {
@@ -86,6 +87,12 @@ public:
     // the destructor for objects the script owns, and constructors by argument count.
     void setHostType(std::type_index t, void* (*upcast)(void*), void (*destroy)(void*));
     void setParent(TatClass* parent) { parent_ = parent; }
+    bool HasHostType() const { return hostTyped_; }
+    // Objects of the host type report their destruction to the engines (see script_host_objects.h).
+    bool ReportsDestruction = false;
+    // For a default-constructible host type: makes an object and hands it to the engine, so a
+    // test can end it while a script holds it (freed with `destroy`).
+    std::function<std::pair<Value, void*>(TatPascalScripter&)> LifetimeProbe;
     void* (*upcastToParent)(void*) = nullptr;
     void (*destroy)(void*) = nullptr;
     std::size_t hostSize = 0; // of the C++ type; 0 when unknown
@@ -101,6 +108,7 @@ private:
     TatPascalScripter& owner_;
     QString name_;
     TatClass* parent_ = nullptr;
+    bool hostTyped_ = false;
     QHash<QString, std::shared_ptr<TatMethod>> methods_;
     QHash<QString, std::shared_ptr<TatProperty>> props_;
     TatProperty* defaultProp_ = nullptr;

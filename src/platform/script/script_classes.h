@@ -3,6 +3,7 @@
 // own types), TList is the list below.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "platform/script/script_value.h"
 
 #include <vector>
@@ -10,7 +11,7 @@
 namespace qarn::script {
 
 // TList: a list of object references (nil allowed) a script keeps; it owns none of them.
-class TatObjectList {
+class TatObjectList : public TatHostObject<TatObjectList> {
 public:
     std::vector<Value> Items;
 };

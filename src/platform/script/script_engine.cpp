@@ -7,6 +7,7 @@
 #include "platform/script/script_host_objects.h"
 #include "platform/script/script_stack.h"
 
+#include <QVariant>
 #include <algorithm>
 
 namespace qarn::script {
@@ -29,6 +30,13 @@ std::vector<TatPascalScripter*>& liveEngines()
 void HostObjectDestroyed(const void* object, std::size_t size) noexcept
 {
     for (TatPascalScripter* e : liveEngines()) e->ObjectsDestroyed(object, size);
+}
+
+void WatchHostQObject(QObject* object)
+{
+    if (!object || object->property("qarnScriptWatched").toBool()) return;
+    object->setProperty("qarnScriptWatched", true);
+    QObject::connect(object, &QObject::destroyed, [](QObject* gone) { HostObjectDestroyed(gone, 1); });
 }
 
 TatLibraryList& TatLibraryList::Instance()
@@ -207,6 +215,14 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
         c->setParent(&DefineClass(QStringLiteral("TObject")));
     }
     return *c;
+}
+
+std::vector<const TatClass*> TatPascalScripter::Classes() const
+{
+    std::vector<const TatClass*> out;
+    out.reserve(static_cast<std::size_t>(classes_.size()));
+    for (const auto& c : classes_) out.push_back(c.get());
+    return out;
 }
 
 TatClass* TatPascalScripter::FindClass(const QString& name) const

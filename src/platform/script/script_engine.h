@@ -5,10 +5,12 @@
 #include "core/variant.h"
 #include "platform/script/script_class.h"
 #include "platform/script/script_errors.h"
+#include "platform/script/script_host_objects.h"
 #include "platform/script/script_library.h"
 #include "platform/script/script_value.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,6 @@
 #include <type_traits>
 #include <vector>
 
-class QObject;
 
 namespace qarn::script {
 
@@ -30,6 +31,18 @@ class Compiler;
 struct ExecContext;
 class Runtime;
 }
+
+// Whether objects of a host type report their destruction: a TatHostObject, a QObject (its
+// destroyed signal, watched when the object is handed out), or a type a library declares so
+// (specialise this) because its objects are the script's own or their owners report them.
+template <class T>
+struct HostLifetimeReported : std::false_type {};
+template <class T>
+constexpr bool ReportsDestructionOf =
+    std::is_base_of_v<TatHostObjectBase, T> || std::is_base_of_v<QObject, T> || HostLifetimeReported<T>::value;
+
+// Ends the handles to a QObject when it is destroyed (once per object).
+void WatchHostQObject(QObject* object);
 
 // The limits a new engine starts from (see TatPascalScripter).
 struct TatScriptLimits {
@@ -123,6 +136,7 @@ public:
     template <class T, class Parent = void>
     TatClass& DefineClass(const QString& name, const QString& parentName = {});
     TatClass* FindClass(const QString& name) const;
+    std::vector<const TatClass*> Classes() const;
     TatClass* ClassOfType(std::type_index t) const;
     // The script class of a library's own globals; its methods are global functions.
     TatClass& LibraryClass(const QString& libraryName);
@@ -283,6 +297,13 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
         del = [](void* p) { delete static_cast<T*>(p); };
     c.setHostType(std::type_index(typeid(T)), up, del);
     c.hostSize = sizeof(T);
+    c.ReportsDestruction = ReportsDestructionOf<T>;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
+                  (std::is_base_of_v<TatHostObjectBase, T> || std::is_base_of_v<QObject, T>))
+        c.LifetimeProbe = [](TatPascalScripter& s) -> std::pair<Value, void*> {
+            T* p = new T();
+            return {s.ObjectValue(p), p};
+        };
     classByType_.insert(std::type_index(typeid(T)), &c);
     return c;
 }
@@ -291,6 +312,7 @@ template <class T>
 Value TatPascalScripter::ObjectValue(T* object)
 {
     if (!object) return Value::nil();
+    if constexpr (std::is_base_of_v<QObject, T>) WatchHostQObject(object);
     if constexpr (std::is_polymorphic_v<T>) {
         if (TatClass* dyn = ClassOfType(std::type_index(typeid(*object))))
             return ObjectValueOf(dynamic_cast<void*>(object), dyn);

@@ -14,6 +14,19 @@ namespace qarn::script {
 // objects they hand out belong to one thread.
 void HostObjectDestroyed(const void* object, std::size_t size) noexcept;
 
+// Base of a model class whose objects scripts may hold: however the object ends (its list, a
+// plain delete, a local going out of scope), its destruction is reported for the object and its
+// members. It must be the first base of T, so that its address is the object's.
+struct TatHostObjectBase {};
+template <class T>
+class TatHostObject : public TatHostObjectBase {
+protected:
+    TatHostObject() = default;
+    TatHostObject(const TatHostObject&) = default;
+    TatHostObject& operator=(const TatHostObject&) = default;
+    ~TatHostObject() { HostObjectDestroyed(this, sizeof(T)); }
+};
+
 // Deleter of model objects that scripts may hold: reports the object before freeing it.
 struct HostObjectDelete {
     template <class T>

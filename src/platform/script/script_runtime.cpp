@@ -21,6 +21,14 @@ struct ScriptExceptionObject {
     QString message;
 };
 
+} // namespace qarn::script::detail
+
+// Exception objects are the script's own; the engine ends their handles when it frees them.
+template <>
+struct qarn::script::HostLifetimeReported<qarn::script::detail::ScriptExceptionObject> : std::true_type {};
+
+namespace qarn::script::detail {
+
 Value makeExceptionObject(TatPascalScripter& e, const QString& message, const char* className)
 {
     TatClass* cls = className ? e.FindClass(QLatin1String(className)) : nullptr;
