@@ -197,6 +197,24 @@ void Compiler::prescanRoutines()
     }
 }
 
+QStringList Compiler::UsedLibraries(const QString& source)
+{
+    QStringList out;
+    try {
+        const std::vector<Token> toks = Tokenize(source);
+        for (std::size_t i = 0; i < toks.size(); ++i) {
+            if (toks[i].kind != Tok::KUses) continue;
+            for (++i; i < toks.size() && toks[i].kind == Tok::Ident; i += 2) {
+                out << toks[i].text;
+                if (i + 1 >= toks.size() || toks[i + 1].kind != Tok::Comma) break;
+            }
+        }
+    } catch (...) {
+        // The compile itself reports what the text does wrong.
+    }
+    return out;
+}
+
 void Compiler::parseUses()
 {
     expect(Tok::KUses);

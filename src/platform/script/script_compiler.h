@@ -12,6 +12,8 @@ public:
     Compiler(TatPascalScripter& engine, const QString& source);
     // Throws CompileProblem.
     std::unique_ptr<Program> compile();
+    // The library names of the uses clauses in a source (none when it cannot be read).
+    static QStringList UsedLibraries(const QString& source);
 
 private:
     struct Scope {

@@ -9,16 +9,36 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <map>
 
 namespace qarn::script {
 
 namespace detail {
 void registerExceptionClass(TatPascalScripter& e);
-}
+
+// The class and member tables of an engine. Tables made for a sequence of libraries are shared
+// by every engine of this thread with that sequence; an engine that registers anything of its
+// own has tables of its own.
+struct Tables {
+    QHash<QString, std::shared_ptr<TatClass>> classes;
+    QHash<std::type_index, TatClass*> classByType;
+    QHash<QString, TatGlobalEntry> globals;
+    QHash<QString, QString> eventAdapters;
+    std::vector<TatDuplicateGlobal> duplicates;
+    std::vector<std::unique_ptr<TatScripterLibrary>> instances;
+    bool shared = false;
+};
+} // namespace detail
 
 using namespace detail;
 
 namespace {
+std::map<std::vector<const TatLibraryClass*>, std::shared_ptr<Tables>>& sharedTables()
+{
+    thread_local std::map<std::vector<const TatLibraryClass*>, std::shared_ptr<Tables>> tables;
+    return tables;
+}
+
 // The engines alive on this thread: the ones a host object's destruction is reported to.
 std::vector<TatPascalScripter*>& liveEngines()
 {
@@ -104,7 +124,6 @@ TatPascalScripter::TatPascalScripter()
 {
     handles_.push_back(HandleEntry{}); // index 0 is nil
     liveEngines().push_back(this);
-    registerBuiltinClasses();
     // System is the engine's own unit: every engine has it, whenever the libraries were registered.
     AddLibrary(LibraryClassOf<TatSystemLibrary>(), true);
     // Libraries registered without explicit load come with every engine.
@@ -142,23 +161,112 @@ void TatPascalScripter::AddLibrary(const TatLibraryClass* lib, bool)
 {
     if (!lib || HasLibrary(lib)) return;
     libraries_.push_back(lib);
+    if (building_ || !tables_) return; // the tables being made, or made on first need, take it
+
+    if (tables_->shared) {
+        // Nothing refers to the shared tables yet: take those of the longer sequence later.
+        if (handles_.size() == 1 && !program_) {
+            tables_.reset();
+            return;
+        }
+        ownTables(); // made with the new library
+        return;
+    }
+    // A library's Init may attach others: each is initialised once, in order.
+    for (std::size_t i = libraries_.size() - 1; i < libraries_.size(); ++i) initLibrary(*tables_, libraries_[i]);
+}
+
+void TatPascalScripter::initLibrary(Tables& t, const TatLibraryClass* lib)
+{
+    Tables* outerTables = building_;
+    building_ = &t;
     TatGlobalEntry e;
     e.kind = TatGlobalEntry::LibraryName;
     e.library = lib;
     insertGlobal(lib->name, e);
     auto inst = lib->create(*this);
     TatScripterLibrary* raw = inst.get();
-    libraryInstances_.push_back(std::move(inst));
+    t.instances.push_back(std::move(inst));
     const TatLibraryClass* outer = registering_;
     registering_ = lib;
     try {
         raw->Init();
     } catch (...) {
         registering_ = outer;
+        building_ = outerTables;
         throw;
     }
     registering_ = outer;
+    building_ = outerTables;
 }
+
+void TatPascalScripter::buildTables(Tables& t)
+{
+    Tables* outer = building_;
+    building_ = &t;
+    try {
+        registerBuiltinClasses();
+        for (std::size_t i = 0; i < libraries_.size(); ++i) initLibrary(t, libraries_[i]);
+    } catch (...) {
+        building_ = outer;
+        throw;
+    }
+    building_ = outer;
+}
+
+Tables& TatPascalScripter::tables() const
+{
+    if (building_) return *building_;
+    if (tables_) return *tables_;
+    auto* self = const_cast<TatPascalScripter*>(this);
+    auto& cache = sharedTables();
+    auto it = cache.find(libraries_);
+    if (it != cache.end()) {
+        tables_ = it->second;
+    } else {
+        auto t = std::make_shared<Tables>();
+        self->buildTables(*t);
+        t->shared = true;
+        cache.emplace(libraries_, t);
+        tables_ = t;
+    }
+    auto pending = std::move(self->deferred_);
+    self->deferred_.clear();
+    for (auto& d : pending) self->AddObjectValue(d.name, d.make(*self));
+    return *tables_;
+}
+
+Tables& TatPascalScripter::ownTables()
+{
+    if (building_) return *building_;
+    if (tables_ && !tables_->shared) return *tables_;
+    auto t = std::make_shared<Tables>();
+    buildTables(*t);
+    if (tables_) {
+        // The objects handed out keep their classes, now this engine's own; the compiled code
+        // refers to the shared ones and is made again.
+        for (auto& h : handles_)
+            if (h.cls)
+                if (TatClass* same = t->classes.value(h.cls->Name().toLower()).get()) h.cls = same;
+        if (program_) stale_ = true;
+    }
+    tables_ = t;
+    auto pending = std::move(deferred_);
+    deferred_.clear();
+    for (auto& d : pending) AddObjectValue(d.name, d.make(*this));
+    return *tables_;
+}
+
+bool TatPascalScripter::SharesTables() const { return tables().shared; }
+
+const std::vector<TatDuplicateGlobal>& TatPascalScripter::DuplicateGlobals() const { return tables().duplicates; }
+
+void TatPascalScripter::deferObject(const QString& name, const void* object, std::function<Value(TatPascalScripter&)> make)
+{
+    deferred_.push_back(Deferred{name, object, std::move(make)});
+}
+
+void TatPascalScripter::registerHostType(TatClass& c, std::type_index t) { ownTables().classByType.insert(t, &c); }
 
 // One global name, one meaning: a second registration of a name (by another library or twice
 // by one) replaces the first and is recorded, so a test over all libraries finds it.
@@ -166,14 +274,15 @@ void TatPascalScripter::insertGlobal(const QString& name, TatGlobalEntry e)
 {
     e.library = e.kind == TatGlobalEntry::LibraryName ? e.library : registering_;
     const QString lower = name.toLower();
-    auto it = globals_.constFind(lower);
-    if (it != globals_.constEnd()) {
+    Tables& t = ownTables();
+    auto it = t.globals.constFind(lower);
+    if (it != t.globals.constEnd()) {
         const QString first = it->library ? it->library->name : QStringLiteral("the engine");
         const QString second = e.library ? e.library->name : QStringLiteral("the engine");
-        duplicates_.push_back(TatDuplicateGlobal{name, first, second});
+        t.duplicates.push_back(TatDuplicateGlobal{name, first, second});
         qWarning("Script global %s of %s is registered again by %s", qPrintable(name), qPrintable(first), qPrintable(second));
     }
-    globals_.insert(lower, e);
+    t.globals.insert(lower, e);
 }
 
 bool TatPascalScripter::HasLibrary(const TatLibraryClass* lib) const
@@ -198,12 +307,13 @@ QStringList TatPascalScripter::LibraryNames() const
 TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& parentName)
 {
     QString lower = name.toLower();
-    auto it = classes_.find(lower);
+    Tables& t = ownTables();
+    auto it = t.classes.find(lower);
     TatClass* c;
-    if (it == classes_.end()) {
+    if (it == t.classes.end()) {
         auto cls = std::make_shared<TatClass>(*this, name);
         c = cls.get();
-        classes_.insert(lower, cls);
+        t.classes.insert(lower, cls);
     } else {
         c = it.value().get();
     }
@@ -220,18 +330,20 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
 std::vector<const TatClass*> TatPascalScripter::Classes() const
 {
     std::vector<const TatClass*> out;
-    out.reserve(static_cast<std::size_t>(classes_.size()));
-    for (const auto& c : classes_) out.push_back(c.get());
+    const Tables& t = tables();
+    out.reserve(static_cast<std::size_t>(t.classes.size()));
+    for (const auto& c : t.classes) out.push_back(c.get());
     return out;
 }
 
 TatClass* TatPascalScripter::FindClass(const QString& name) const
 {
-    auto it = classes_.constFind(name.toLower());
-    return it == classes_.constEnd() ? nullptr : it.value().get();
+    const Tables& t = tables();
+    auto it = t.classes.constFind(name.toLower());
+    return it == t.classes.constEnd() ? nullptr : it.value().get();
 }
 
-TatClass* TatPascalScripter::ClassOfType(std::type_index t) const { return classByType_.value(t, nullptr); }
+TatClass* TatPascalScripter::ClassOfType(std::type_index t) const { return tables().classByType.value(t, nullptr); }
 
 TatClass& TatPascalScripter::LibraryClass(const QString& libraryName)
 {
@@ -272,12 +384,18 @@ void TatPascalScripter::AddConstant(const QString& name, const Value& value)
 
 const TatGlobalEntry* TatPascalScripter::FindGlobal(const QString& lowerName) const
 {
-    auto it = globals_.constFind(lowerName);
-    return it == globals_.constEnd() ? nullptr : &it.value();
+    const Tables& t = tables();
+    auto it = t.globals.constFind(lowerName);
+    return it == t.globals.constEnd() ? nullptr : &it.value();
 }
 
 void TatPascalScripter::AddObjectValue(const QString& name, const Value& value)
 {
+    // After objects that wait for the tables, in the order given.
+    if (!tables_ && !deferred_.empty()) {
+        deferObject(name, nullptr, [value](TatPascalScripter&) { return value; });
+        return;
+    }
     QString lower = name.toLower();
     auto it = hostSlotIndex_.constFind(lower);
     if (it != hostSlotIndex_.constEnd()) {
@@ -294,6 +412,7 @@ void TatPascalScripter::AddObjectValue(const QString& name, const Value& value)
 
 Value TatPascalScripter::HostObject(const QString& name) const
 {
+    tables();
     auto it = hostSlotIndex_.constFind(name.toLower());
     return it == hostSlotIndex_.constEnd() ? Value() : hostSlots_[static_cast<std::size_t>(it.value())];
 }
@@ -304,11 +423,12 @@ void TatPascalScripter::DefineEventAdapter(const QString& eventType, const QStri
     if (eventType.isEmpty()) throw EScriptRuntime(QStringLiteral("Invalid procedure type information on DefineEventAdapter"));
     if (dispatcherClass.isEmpty()) throw EScriptRuntime(QStringLiteral("Invalid class reference on DefineEventAdapter"));
     if (!routine) throw EScriptRuntime(QStringLiteral("Invalid method pointer on DefineEventAdapter"));
-    if (!replace && eventAdapters_.contains(eventType.toLower())) return;
-    eventAdapters_.insert(eventType.toLower(), dispatcherClass);
+    Tables& t = ownTables();
+    if (!replace && t.eventAdapters.contains(eventType.toLower())) return;
+    t.eventAdapters.insert(eventType.toLower(), dispatcherClass);
 }
 
-bool TatPascalScripter::HasEventAdapter(const QString& eventType) const { return eventAdapters_.contains(eventType.toLower()); }
+bool TatPascalScripter::HasEventAdapter(const QString& eventType) const { return tables().eventAdapters.contains(eventType.toLower()); }
 
 // ---- handles ----
 
@@ -392,8 +512,14 @@ void TatPascalScripter::ObjectDestroyed(void* object) { ObjectsDestroyed(object,
 
 void TatPascalScripter::ObjectsDestroyed(const void* object, std::size_t size)
 {
-    if (handleByPtr_.empty()) return;
     const void* end = static_cast<const char*>(object) + std::max<std::size_t>(size, 1);
+    // An object that waits for the tables and is gone before them reaches the script as nil.
+    for (Deferred& d : deferred_)
+        if (d.object && !std::less<const void*>()(d.object, object) && std::less<const void*>()(d.object, end)) {
+            d.object = nullptr;
+            d.make = [](TatPascalScripter&) { return Value::nil(); };
+        }
+    if (handleByPtr_.empty()) return;
     for (auto it = handleByPtr_.lower_bound(object); it != handleByPtr_.end() && std::less<const void*>()(it->first, end);) {
         std::size_t index = static_cast<std::size_t>(it->second & 0xffffffff);
         handles_[index].ptr = nullptr;
@@ -453,6 +579,12 @@ void TatPascalScripter::Compile()
     std::unique_ptr<detail::Program> previous = stale_ ? std::move(program_) : nullptr;
     stale_ = false;
     clearProgram();
+    // The libraries the script names are attached before anything is looked up, so the tables
+    // stay the same while the compile goes on.
+    for (const QString& name : Compiler::UsedLibraries(source_))
+        if (!HasLibrary(name))
+            if (const TatLibraryClass* lib = TatLibraryList::Instance().Find(name)) AddLibrary(lib, false);
+    tables();
     meter_->limit = MemoryLimit;
     MemoryMeterScope counted(meter_);
     try {

@@ -26,6 +26,7 @@
 namespace qarn::script {
 
 namespace detail {
+struct Tables;
 struct Program;
 class Compiler;
 struct ExecContext;
@@ -129,6 +130,10 @@ public:
     bool HasLibrary(const TatLibraryClass* lib) const;
     bool HasLibrary(const QString& name) const;
     int LibraryCount() const { return static_cast<int>(libraries_.size()); }
+    // Whether this engine's class and member tables are the ones every engine with the same
+    // libraries shares (they are made once per set of libraries; an engine that registers
+    // something of its own, or adds a library once it holds objects, gets tables of its own).
+    bool SharesTables() const;
     QStringList LibraryNames() const;
 
     // Classes; DefineClass returns the existing class when already defined.
@@ -147,11 +152,17 @@ public:
     TatProperty& DefineGlobalProperty(const QString& name, TatTypeKind kind, TatWrapper getter);
     void AddConstant(const QString& name, const Value& value);
     const TatGlobalEntry* FindGlobal(const QString& lowerName) const;
-    const std::vector<TatDuplicateGlobal>& DuplicateGlobals() const { return duplicates_; }
+    const std::vector<TatDuplicateGlobal>& DuplicateGlobals() const;
 
     // Host objects as named globals; replacing a name replaces the object.
     template <class T>
-    void AddObject(const QString& name, T* object) { AddObjectValue(name, ObjectValue(object)); }
+    void AddObject(const QString& name, T* object)
+    {
+        // Before the tables are needed the object waits, so that libraries attached after it
+        // still find shared tables.
+        if (!tables_) deferObject(name, object, [object](TatPascalScripter& s) { return s.ObjectValue(object); });
+        else AddObjectValue(name, ObjectValue(object));
+    }
     void AddObjectValue(const QString& name, const Value& value);
     Value HostObject(const QString& name) const;
 
@@ -252,21 +263,32 @@ private:
     void ensureCompiled();
     detail::ExecContext& beginRun();
     void registerBuiltinClasses();
+    // The tables, made (or taken from the shared ones) on first need.
+    detail::Tables& tables() const;
+    // The tables for registering into: this engine's own (copied from the shared ones first).
+    detail::Tables& ownTables();
+    void buildTables(detail::Tables& t);
+    void initLibrary(detail::Tables& t, const TatLibraryClass* lib);
+    void deferObject(const QString& name, const void* object, std::function<Value(TatPascalScripter&)> make);
+    void registerHostType(TatClass& c, std::type_index t);
     void clearProgram();
     void insertGlobal(const QString& name, TatGlobalEntry e);
     const TatLibraryClass* registering_ = nullptr; // the library whose Init runs
-    std::vector<TatDuplicateGlobal> duplicates_;
     static void carryGlobals(const detail::Program& from, detail::Program& to);
     bool stale_ = false; // compiled before host names were added: compile again before the next run
 
     QString source_;
     MemoryMeter* meter_;
     std::unique_ptr<detail::Program> program_;
-    std::vector<std::unique_ptr<TatScripterLibrary>> libraryInstances_;
     std::vector<const TatLibraryClass*> libraries_;
-    QHash<QString, std::shared_ptr<TatClass>> classes_;
-    QHash<std::type_index, TatClass*> classByType_;
-    QHash<QString, TatGlobalEntry> globals_;
+    mutable std::shared_ptr<detail::Tables> tables_;
+    detail::Tables* building_ = nullptr; // the tables library registrations go into now
+    struct Deferred {
+        QString name;
+        const void* object; // nullptr for a plain value
+        std::function<Value(TatPascalScripter&)> make;
+    };
+    std::vector<Deferred> deferred_;
     QHash<QString, int> hostSlotIndex_;
     std::vector<Value> hostSlots_;
     QStringList hostSlotNames_;
@@ -274,7 +296,6 @@ private:
     std::vector<std::uint32_t> freeHandles_;
     // Ordered by address, so the handles into one object's memory are found as a range.
     std::multimap<const void*, std::int64_t> handleByPtr_;
-    QHash<QString, QString> eventAdapters_;
     std::unique_ptr<detail::ExecContext> ctx_;
     struct FormEntry {
         QPointer<QObject> form;
@@ -304,7 +325,7 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
             T* p = new T();
             return {s.ObjectValue(p), p};
         };
-    classByType_.insert(std::type_index(typeid(T)), &c);
+    registerHostType(c, std::type_index(typeid(T)));
     return c;
 }
 
