@@ -20,6 +20,8 @@ struct LocalE : Expr {
     bool assignable() const override { return true; }
     void assign(ExecContext& c, Value v) const override { storeTyped(c.frame[slot], type, std::move(v)); }
     Value* ref(ExecContext& c) const override { return &c.frame[slot]; }
+    bool hasPlace() const override { return true; }
+    const Value* placeAt(ExecContext& c, const Value*&) const override { return &c.frame[slot]; }
 };
 
 struct GlobalE : Expr {
@@ -32,6 +34,8 @@ struct GlobalE : Expr {
     bool assignable() const override { return !isConst; }
     void assign(ExecContext& c, Value v) const override { storeTyped(c.globals[slot], type, std::move(v)); }
     Value* ref(ExecContext& c) const override { return isConst ? nullptr : &c.globals[slot]; }
+    bool hasPlace() const override { return true; }
+    const Value* placeAt(ExecContext& c, const Value*&) const override { return &c.globals[slot]; }
 };
 
 // A local or argument of an enclosing routine, reached through the display.
@@ -44,6 +48,8 @@ struct OuterLocalE : Expr {
     bool assignable() const override { return true; }
     void assign(ExecContext& c, Value v) const override { storeTyped(c.display[level][slot], type, std::move(v)); }
     Value* ref(ExecContext& c) const override { return &c.display[level][slot]; }
+    bool hasPlace() const override { return true; }
+    const Value* placeAt(ExecContext& c, const Value*&) const override { return &c.display[level][slot]; }
 };
 
 // A field of a record value, resolved to its position when compiled.
@@ -59,6 +65,10 @@ struct FieldE : Expr {
     Value* ref(ExecContext& c) const override { return slot(c); }
     void evalIndexes(ExecContext& c, IndexBuf& out) const override { base->evalIndexes(c, out); }
     Value* refAt(ExecContext& c, const Value*& next) const override;
+    bool hasPlace() const override { return base->hasPlace(); }
+    const Value* placeAt(ExecContext& c, const Value*& next) const override;
+    Value valueAt(ExecContext& c, const Value*& next) const override;
+    const Value& field(const Value& record) const;
 };
 
 struct HostSlotE : Expr {
@@ -249,6 +259,9 @@ struct IndexE : Expr {
     Value* ref(ExecContext& c) const override;
     void evalIndexes(ExecContext& c, IndexBuf& out) const override;
     Value* refAt(ExecContext& c, const Value*& next) const override;
+    bool hasPlace() const override { return base->hasPlace(); }
+    const Value* placeAt(ExecContext& c, const Value*& next) const override;
+    Value valueAt(ExecContext& c, const Value*& next) const override;
 };
 
 // A name inside `with`: a member of the with-object when it has one, else the outer meaning.

@@ -156,6 +156,13 @@ struct Expr : Node {
     virtual void evalIndexes(ExecContext&, IndexBuf&) const {}
     virtual Value* refAt(ExecContext& c, const Value*&) const { return ref(c); }
     Value* slot(ExecContext& c) const;
+    // Reading in place: a chain of elements and fields of a variable is read where it lies, with
+    // no copy of the arrays and records on the way. placeAt gives the storage (nullptr when a step
+    // is not an array or a record), valueAt the value, both from the indexes evalIndexes gave.
+    virtual bool hasPlace() const { return false; }
+    virtual const Value* placeAt(ExecContext&, const Value*&) const { return nullptr; }
+    virtual Value valueAt(ExecContext& c, const Value*&) const { return eval(c); }
+    Value readInPlace(ExecContext& c) const;
     // Whether the value is known when compiling: literals, constants and operators and intrinsics
     // on them; never a variable, a call or a host name (the constant evaluator has no frame).
     virtual bool isConstant() const { return false; }

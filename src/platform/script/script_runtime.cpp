@@ -567,6 +567,17 @@ Value* elementSlot(Value* p, const Value* idx, int count, ExecContext& c)
 
 } // namespace
 
+Value Expr::readInPlace(ExecContext& c) const
+{
+    // Every index first, as for a store: an index may call a routine that resizes the array.
+    IndexBuf idx;
+    evalIndexes(c, idx);
+    const Value* next = idx.data();
+    if (const Value* p = placeAt(c, next)) return *p;
+    next = idx.data();
+    return valueAt(c, next);
+}
+
 Value* Expr::slot(ExecContext& c) const
 {
     IndexBuf idx;
@@ -627,8 +638,35 @@ void assignMember(ExecContext& c, const Value& target, const QString& lower, con
 
 Value IndexE::eval(ExecContext& c) const
 {
+    if (base->hasPlace()) return readInPlace(c);
     Value b = base->eval(c);
     return indexValue(c, std::move(b), indexes);
+}
+
+const Value* IndexE::placeAt(ExecContext& c, const Value*& next) const
+{
+    const Value* p = base->placeAt(c, next);
+    const Value* mine = next;
+    next += indexes.size();
+    if (!p) return nullptr;
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+        if (!p->isArray()) return nullptr;
+        const std::int64_t i = indexOf(c, mine[k]);
+        const ArrayBox& a = p->rawArray();
+        const std::int64_t off = i - a.low;
+        if (off < 0 || off >= static_cast<std::int64_t>(a.items.size()))
+            throw EScriptRuntime(QStringLiteral("Array index out of bounds (%1)").arg(i), "ERangeError");
+        p = &a.items[static_cast<std::size_t>(off)];
+    }
+    return p;
+}
+
+Value IndexE::valueAt(ExecContext& c, const Value*& next) const
+{
+    Value b = base->valueAt(c, next);
+    const Value* mine = next;
+    next += indexes.size();
+    return indexValue(c, std::move(b), mine, static_cast<int>(indexes.size()));
 }
 
 void IndexE::evalIndexes(ExecContext& c, IndexBuf& out) const
@@ -1099,12 +1137,30 @@ Flow SetLengthS::exec(ExecContext& c) const
 
 namespace qarn::script::detail {
 
-Value FieldE::eval(ExecContext& c) const
+const Value& FieldE::field(const Value& b) const
 {
-    Value b = base->eval(c);
     if (!b.isArray() || index >= static_cast<int>(b.rawArray().items.size()))
         throw EScriptRuntime(QStringLiteral("Record expected for field '%1'").arg(name));
     return b.rawArray().items[static_cast<std::size_t>(index)];
+}
+
+Value FieldE::eval(ExecContext& c) const
+{
+    if (base->hasPlace()) return readInPlace(c);
+    Value b = base->eval(c);
+    return field(b);
+}
+
+const Value* FieldE::placeAt(ExecContext& c, const Value*& next) const
+{
+    const Value* p = base->placeAt(c, next);
+    return p ? &field(*p) : nullptr;
+}
+
+Value FieldE::valueAt(ExecContext& c, const Value*& next) const
+{
+    Value b = base->valueAt(c, next);
+    return field(b);
 }
 
 Value* FieldE::refAt(ExecContext& c, const Value*& next) const
