@@ -1,5 +1,6 @@
 // Script text from plan, tax and prompt definitions: lexing, compiling and running any text ends
 // in a result or a script error, never a crash, a hang or an allocation the limits do not stop.
+// The seeds are the engine's test corpus (corpus/script_compiler links to it).
 #include "fuzz_support.h"
 
 #include "core/reporter.h"
