@@ -13,7 +13,15 @@ std::uintptr_t StackFloor();
 
 // Native stack one level of expression or statement nesting may take while a script runs, and
 // the reserve kept below the deepest check.
+// GCC names AddressSanitizer builds by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define QARN_SCRIPT_STACK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QARN_SCRIPT_STACK_SANITIZED 1
+#endif
+#endif
+#if defined(QARN_SCRIPT_STACK_SANITIZED)
 constexpr std::size_t kStackPerLevel = 1024;
 constexpr std::size_t kStackReserve = std::size_t(1) << 20;
 #else
