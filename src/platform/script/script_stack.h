@@ -13,15 +13,17 @@ std::uintptr_t StackFloor();
 
 // Native stack one level of expression or statement nesting may take while a script runs, and
 // the reserve kept below the deepest check.
-// GCC names AddressSanitizer builds by a macro, clang by a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define QARN_SCRIPT_STACK_SANITIZED 1
-#elif defined(__has_feature)
+// GCC names AddressSanitizer builds by a macro, clang by a feature test; clang's instrumented
+// frames (the fuzz builds) are the larger.
+#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define QARN_SCRIPT_STACK_SANITIZED 1
+#define QARN_SCRIPT_STACK_CLANG_ASAN 1
 #endif
 #endif
-#if defined(QARN_SCRIPT_STACK_SANITIZED)
+#if defined(QARN_SCRIPT_STACK_CLANG_ASAN)
+constexpr std::size_t kStackPerLevel = 4096;
+constexpr std::size_t kStackReserve = std::size_t(1) << 20;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kStackPerLevel = 1024;
 constexpr std::size_t kStackReserve = std::size_t(1) << 20;
 #else
