@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <pthread.h>
+
 using namespace qarn::script;
 
 namespace {
@@ -33,19 +35,15 @@ void Setup()
     l.TimeoutMs = 2'000;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void RunScript(const QString& text)
 {
-    static const bool ready = (Setup(), true);
-    (void)ready;
     TatPascalScripter engine;
     for (const auto& entry : TatLibraryList::Instance().Entries()) engine.AddLibrary(entry.lib);
-    engine.SetSourceCode(QString::fromUtf8(qarn::fuzz::Bytes(data, size)));
+    engine.SetSourceCode(text);
     try {
         engine.Compile();
     } catch (const EScriptError&) {
-        return 0;
+        return;
     }
     try {
         engine.Execute();
@@ -57,5 +55,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const EScriptError&) {
         }
     }
+}
+
+struct Job {
+    QString text;
+};
+
+void* RunJob(void* job)
+{
+    RunScript(static_cast<Job*>(job)->text);
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = (Setup(), true);
+    (void)ready;
+    // On a thread whose stack size is known exactly, as the engine's stack check needs; the
+    // sanitizers' frames are much larger than the ones the figures are made for.
+    Job job{QString::fromUtf8(qarn::fuzz::Bytes(data, size))};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, std::size_t(64) << 20);
+    pthread_t thread;
+    if (pthread_create(&thread, &attr, &RunJob, &job) == 0) pthread_join(thread, nullptr);
+    else RunScript(job.text);
+    pthread_attr_destroy(&attr);
     return 0;
 }

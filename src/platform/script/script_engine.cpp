@@ -39,17 +39,31 @@ std::map<std::vector<const TatLibraryClass*>, std::shared_ptr<Tables>>& sharedTa
     return tables;
 }
 
-// The engines alive on this thread: the ones a host object's destruction is reported to.
+// The engines alive on this thread: the ones a host object's destruction is reported to. The
+// list is reached through a plain pointer that is null once the thread's objects are torn down,
+// so model objects freed later (statics at exit) find no list instead of a destroyed one.
+thread_local std::vector<TatPascalScripter*>* engines = nullptr;
+
+struct LiveEnginesEnd {
+    ~LiveEnginesEnd()
+    {
+        delete engines;
+        engines = nullptr;
+    }
+};
+
 std::vector<TatPascalScripter*>& liveEngines()
 {
-    thread_local std::vector<TatPascalScripter*> engines;
-    return engines;
+    thread_local LiveEnginesEnd end;
+    if (!engines) engines = new std::vector<TatPascalScripter*>;
+    return *engines;
 }
 } // namespace
 
 void HostObjectDestroyed(const void* object, std::size_t size) noexcept
 {
-    for (TatPascalScripter* e : liveEngines()) e->ObjectsDestroyed(object, size);
+    if (!engines) return;
+    for (TatPascalScripter* e : *engines) e->ObjectsDestroyed(object, size);
 }
 
 void WatchHostQObject(QObject* object)
@@ -134,8 +148,7 @@ TatPascalScripter::TatPascalScripter()
 TatPascalScripter::~TatPascalScripter()
 {
     // Objects freed from here on concern only the other engines.
-    auto& live = liveEngines();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (engines) engines->erase(std::remove(engines->begin(), engines->end(), this), engines->end());
     program_.reset();
     hostSlots_.clear();
     for (auto& h : handles_)
