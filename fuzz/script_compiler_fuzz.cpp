@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
 #include <pthread.h>
 
 using namespace qarn::script;
@@ -57,15 +59,46 @@ void RunScript(const QString& text)
     }
 }
 
-struct Job {
-    QString text;
-};
+// One thread whose stack size is known exactly, as the engine's stack check needs (the
+// sanitizers' frames are much larger than the ones its figures are made for); it keeps its
+// engine tables from input to input.
+class Worker {
+public:
+    Worker()
+    {
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        pthread_attr_setstacksize(&attr, std::size_t(64) << 20);
+        pthread_t thread;
+        pthread_create(&thread, &attr, &Worker::Loop, this);
+        pthread_attr_destroy(&attr);
+        pthread_detach(thread);
+    }
+    void Run(const QString& text)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        job_ = &text;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return job_ == nullptr; });
+    }
 
-void* RunJob(void* job)
-{
-    RunScript(static_cast<Job*>(job)->text);
-    return nullptr;
-}
+private:
+    static void* Loop(void* self)
+    {
+        auto* w = static_cast<Worker*>(self);
+        std::unique_lock<std::mutex> lock(w->mutex_);
+        for (;;) {
+            w->changed_.wait(lock, [w] { return w->job_ != nullptr; });
+            RunScript(*w->job_);
+            w->job_ = nullptr;
+            w->changed_.notify_all();
+        }
+        return nullptr;
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const QString* job_ = nullptr;
+};
 
 } // namespace
 
@@ -73,15 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool ready = (Setup(), true);
     (void)ready;
-    // On a thread whose stack size is known exactly, as the engine's stack check needs; the
-    // sanitizers' frames are much larger than the ones the figures are made for.
-    Job job{QString::fromUtf8(qarn::fuzz::Bytes(data, size))};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, std::size_t(64) << 20);
-    pthread_t thread;
-    if (pthread_create(&thread, &attr, &RunJob, &job) == 0) pthread_join(thread, nullptr);
-    else RunScript(job.text);
-    pthread_attr_destroy(&attr);
+    static Worker* worker = new Worker; // lives until the process ends
+    worker->Run(QString::fromUtf8(qarn::fuzz::Bytes(data, size)));
     return 0;
 }
