@@ -10,12 +10,16 @@
 #include "reports/print/report_template_store.h"
 #include "reports/print/ui/print_progress_dialog.h"
 #include "reports/print/ui/report_sort_order_editor.h"
+#include "reports/print/ui/report_thumbnail.h"
 #include "reports/print/ui/printable_form_hooks.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -111,6 +115,57 @@ TfrmQARNPrint::TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidg
     disclaimerTimer_->setSingleShot(true);
     disclaimerTimer_->setInterval(1000);
     connect(disclaimerTimer_, &QTimer::timeout, this, &TfrmQARNPrint::showDisclaimerErrors);
+    thumbnail_ = new TfrmReportPreview(this);
+    thumbnailTimer_ = new QTimer(this);
+    thumbnailTimer_->setSingleShot(true);
+    connect(thumbnailTimer_, &QTimer::timeout, this, [this] {
+        const QByteArray icon = ReportIcon(FPreviewReportID);
+        const QPoint topLeft = tree_->mapToGlobal(QPoint(0, 0));
+        thumbnail_->ShowImage(icon, topLeft.x() + tree_->width() + 10, QCursor::pos().y());
+    });
+    tree_->setMouseTracking(true);
+    tree_->viewport()->installEventFilter(this);
+}
+
+QByteArray TfrmQARNPrint::ReportIcon(const QString& reportID)
+{
+    const TQARNReportIcon* icon = centre_.Store().ReportIcons().GetByID(reportID);
+    if (!icon)
+        return {};
+    if (icon->HasIcon())
+        return icon->IconStream();
+    QFile file(icon->IconFileName);
+    return !icon->IconFileName.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TfrmQARNPrint::HoverReport(const QString& reportID)
+{
+    if (!centre_.ReportSetup().ShowReportPreview || centre_.Store().ReportIcons().Count() == 0 || reportID.isEmpty() ||
+        ReportIcon(reportID).isEmpty()) {
+        thumbnailTimer_->stop();
+        FPreviewReportID.clear();
+        thumbnail_->HidePreview();
+        return;
+    }
+    if (reportID == FPreviewReportID)
+        return;
+    FPreviewReportID = reportID;
+    static const int delays[] = {1000, 500, 250, 10};
+    thumbnailTimer_->start(delays[static_cast<int>(centre_.ReportSetup().PreviewTime)]);
+}
+
+bool TfrmQARNPrint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree_->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            QTreeWidgetItem* item = tree_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const TReportNode* n = item ? centre_.Tree().FindNodeByReportID(item->data(0, kIdRole).toString()) : nullptr;
+            HoverReport(n && n->IsReportNode() ? n->ReportID : QString());
+        } else if (event->type() == QEvent::Leave) {
+            HoverReport(QString());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TfrmQARNPrint::~TfrmQARNPrint()
@@ -653,6 +708,7 @@ void TfrmQARNPrint::showDisclaimerErrors()
 void TfrmQARNPrint::ClosePrint()
 {
     centre_.ClosePrint();
+    HoverReport(QString());
 }
 
 void TfrmQARNPrint::SaveSettings()

@@ -29,6 +29,7 @@ class ReportPdfPreview;
 
 namespace qarn::reports {
 
+class TfrmReportPreview;
 class TppQARNCancelDialog;
 
 class TfrmQARNPrint : public QWidget {
@@ -69,10 +70,17 @@ public:
     bool PreviewShown() const;
     QCheckBox* CoverBox() const { return cover_; }
     QCheckBox* ArchiveBox() const { return archive_; }
+    // The thumbnail of a report (empty when it has none) and the pop-up that shows it on hover.
+    QByteArray ReportIcon(const QString& reportID);
+    TfrmReportPreview* Thumbnail() const { return thumbnail_; }
+    void HoverReport(const QString& reportID);
     // Asked for the PDF file name (unset: a save dialog); empty cancels.
     std::function<QString(const QString& proposed)> ChooseFileName;
     // The page asks to be closed (the disclaimer check failed).
     std::function<void()> OnCloseRequest;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -115,6 +123,9 @@ private:
     QLabel* caption_ = nullptr;
     QTimer* autoPreviewTimer_ = nullptr;
     QTimer* disclaimerTimer_ = nullptr;
+    QTimer* thumbnailTimer_ = nullptr;
+    TfrmReportPreview* thumbnail_ = nullptr;
+    QString FPreviewReportID;
     QPointer<TppQARNCancelDialog> progress_;
     QString mainPrinterName_;
     bool filling_ = false;
