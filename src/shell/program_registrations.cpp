@@ -1,5 +1,6 @@
 #include "shell/program_registrations.h"
 
+#include "calculators/rmd/rmd_setup.h"
 #include "calculators/t72/seventy2t_setup.h"
 #include "calculators/tax_deferral/tax_deferral_setup.h"
 #include "core/diagnostic_log.h"
@@ -32,6 +33,7 @@ void RegisterProgramParts()
     db::registerBackupSettings();
     db::registerLateSchemaSteps();
     engine::registerRetireTaxTableSettings();
+    calculators::rmd::RegisterRMDSettings();
     calculators::t72::RegisterT72tSettings();
     calculators::tax_deferral::RegisterTaxDeferralSettings();
     remote::RegisterUpdateSettings();
