@@ -2,6 +2,7 @@
 
 #include "shell/program_registrations.h"
 
+#include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/progress_sink.h"
@@ -117,6 +118,7 @@ int runApplication(int argc, char** argv)
     reports::RegisterPrintingSetupPages();
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
+    calculators::rmd::RegisterRMDCalculator();
     if (registrationHook())
         registrationHook()();
 

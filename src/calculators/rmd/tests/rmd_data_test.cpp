@@ -1,4 +1,5 @@
 // The RMD calculator's stored row against a real client database, and its display settings.
+#include "calculators/rmd/rmd_calc_view.h"
 #include "calculators/rmd/rmd_data.h"
 #include "calculators/rmd/rmd_setup.h"
 
@@ -8,6 +9,7 @@
 #include "core/reporter.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
+#include "engine/required_minimum_distributions.h"
 #include "testsupport/db/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,40 @@ TEST_F(RMDDataTest, EditedInputsAreStoredPerClient)
     EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 2.5);
     EXPECT_EQ(QueryText(*access, QStringLiteral("select Is403bAct from RMDInfo where Client_Id = %1").arg(clientID)),
               QStringLiteral("T"));
+}
+
+TEST_F(RMDDataTest, TheStoredRowReachesTheAccountInWholeDollarsAndThe1986BalanceOnlyFor403bAccounts)
+{
+    TdmRMD dm(*access, *master, nullptr);
+    dm.LoadClient(clientID);
+    db::TDBDataset& ds = dm.dsqRMD();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("ActValue")).SetAsFloat(123456.78);
+    ds.FieldByName(QStringLiteral("YTDDistributions")).SetAsFloat(999.99);
+    ds.FieldByName(QStringLiteral("Dec311986Balance")).SetAsFloat(5000.5);
+    ds.FieldByName(QStringLiteral("LifeExpectancy")).SetAsFloat(17.25);
+    ds.FieldByName(QStringLiteral("ActDepIncMethod")).SetAsInteger(2);
+    ds.FieldByName(QStringLiteral("ActDepIncValue")).SetAsFloat(100);
+    ds.Post();
+
+    engine::TRMDAccount act;
+    AssignCalcValues(ds, EncodeDate(1952, 5, 5), act);
+    EXPECT_EQ(act.AccountValue(), core::Money::fromDouble(123456));
+    EXPECT_EQ(act.YTDDistributoins(), core::Money::fromDouble(999));
+    EXPECT_EQ(act.Dec311986Balance(), core::Money());
+    EXPECT_EQ(act.RetireAge(), 65);
+    EXPECT_TRUE(act.HasBene());
+    EXPECT_EQ(act.DepIncreaseMethod(), engine::TIncreaseMethod::imDollar);
+    EXPECT_DOUBLE_EQ(act.PreRetireInterestRate(), 6);
+    EXPECT_TRUE(act.CalcClientsLifeExpect()); // a computed life expectancy ignores the stored one
+
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("Is403bAct")).SetAsBoolean(true);
+    ds.Post();
+    act.SetCalcClientsLifeExpect(false);
+    AssignCalcValues(ds, EncodeDate(1952, 5, 5), act);
+    EXPECT_EQ(act.Dec311986Balance(), core::Money::fromDouble(5000));
+    EXPECT_DOUBLE_EQ(act.ClientsLifeExpect(), 17.25);
 }
 
 TEST(RMDSetupTest, TheChoicesSurviveTheSettingsTextAndAnUnknownYearTypeReadsAsCalendar)

@@ -1,0 +1,111 @@
+// The RMD calculator window on a real client database: it opens on the active client's row,
+// recalculates when an input is left, and saves its row with the client.
+#include "calculators/rmd/ui/rmd_calculator_window.h"
+
+#include "calculators/rmd/rmd_data.h"
+#include "clients/client_data_store.h"
+#include "core/reporter.h"
+#include "db/db_dataset.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::calculators::rmd {
+namespace {
+
+class RMDWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::setReporter(&reporter);
+        access = testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        master = std::make_unique<clients::TdmMaster>(*access);
+        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
+        master->LoadFile(0);
+        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DOB = '1950-03-01' where Client_Id = %1").arg(master->ClientID()));
+    }
+    void TearDown() override
+    {
+        master.reset();
+        access.reset();
+        core::setReporter(nullptr);
+    }
+    QString cell(TfrmRMDCalculator& w, int row, const QString& header)
+    {
+        for (int c = 0; c < w.Grid()->columnCount(); ++c)
+            if (w.Grid()->horizontalHeaderItem(c)->text() == header)
+                return w.Grid()->item(row, c) ? w.Grid()->item(row, c)->text() : QString();
+        return QStringLiteral("<no column %1>").arg(header);
+    }
+    QDoubleSpinBox* balanceEditor(TfrmRMDCalculator& w)
+    {
+        for (auto* e : w.findChildren<QDoubleSpinBox*>())
+            if (e->maximum() == 999999999 && e->isEnabled() && e->value() == 0 && e->prefix() == QStringLiteral("$"))
+                return e;
+        return nullptr;
+    }
+
+    core::CollectingReporter reporter;
+    std::unique_ptr<db::TDBAccess> access;
+    std::unique_ptr<clients::TdmMaster> master;
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+};
+
+TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesWithTheClient)
+{
+    {
+        TfrmRMDCalculator w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        EXPECT_TRUE(show);
+        ASSERT_GE(w.Grid()->rowCount(), 1);
+        EXPECT_EQ(cell(w, 0, QStringLiteral("Year")), QStringLiteral("2026"));
+        EXPECT_EQ(cell(w, 0, QStringLiteral("Client's Age")), QStringLiteral("76"));
+        // A new row names the spouse (here born 1980, over ten years younger) as beneficiary: the
+        // joint-life divisor applies.
+        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD Factor")), QStringLiteral("40.3"));
+        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD")), QStringLiteral("$0"));
+        // The computed life expectancy is written into its field.
+        EXPECT_GT(w.DataModule().dsqRMD().FieldByName(QStringLiteral("LifeExpectancy")).AsFloat(), 5);
+
+        w.DataModule().dsqRMD().Edit();
+        w.DataModule().dsqRMD().FieldByName(QStringLiteral("ActValue")).SetAsFloat(100000);
+        w.UpdateCalcs();
+        ASSERT_GT(w.Grid()->rowCount(), 10);
+        EXPECT_EQ(cell(w, 0, QStringLiteral("BOY Balance")), QStringLiteral("$100,000"));
+        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD")), QStringLiteral("$2,481"));
+        EXPECT_TRUE(w.DataChanged());
+        w.BeforeSave();
+        w.SaveClient();
+        EXPECT_FALSE(w.DataChanged());
+    }
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select cast(ActValue as integer) from RMDInfo")), 100000);
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select count(*) from RMDInfo")), 1);
+
+    TfrmRMDCalculator again(*master);
+    bool show = false;
+    again.LoadClient(show);
+    EXPECT_EQ(cell(again, 0, QStringLiteral("RMD")), QStringLiteral("$2,481"));
+    // Beneficiary columns follow the "Has Beneficiary" box (on for a new row).
+    EXPECT_FALSE(again.Grid()->isColumnHidden(2));
+}
+
+TEST_F(RMDWindowTest, TheClassAnswersForTheProgramList)
+{
+    const clients::TCalculateFormClass cls = RMDCalculatorClass();
+    EXPECT_EQ(cls->ClassGetName(), QStringLiteral("Required Minimum Distribution"));
+    EXPECT_EQ(cls->ClassGetShortName(), QStringLiteral("RMD"));
+    EXPECT_EQ(cls->CalculatorOrder, 1100);
+    EXPECT_EQ(cls->CalcType, core::TQARNCalcType::tctRMD);
+    RegisterRMDCalculator();
+    RegisterRMDCalculator();
+    EXPECT_EQ(clients::CalculateFormClassList().IndexOf(cls), 0);
+}
+
+} // namespace
+} // namespace qarn::calculators::rmd
