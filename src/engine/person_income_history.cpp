@@ -307,8 +307,32 @@ void TPersonIncomeHistory::calcPaychecks()
         const core::DiagnosticCategory keep = log.category();
         log.setCategory({QStringLiteral("Paycheck Income"), keep.colour});
         log.send(QStringLiteral("Income History"), paychecks_.AsText(QStringLiteral("\t")));
+        const QString differences = incomeDifferences(today);
+        if (!differences.isEmpty())
+            log.send(QStringLiteral("Income Differences"), differences);
         log.setCategory(keep);
     }
+}
+
+// Paychecks from the next one to retirement whose stored income is not what a lookup by their date
+// answers (two paychecks on one day); empty when every lookup agrees.
+QString TPersonIncomeHistory::incomeDifferences(DateTime aToday)
+{
+    const int from = paychecks_.IndexOfNextDate(false, aToday);
+    const int to = paychecks_.IndexOfPriorDate(true, person_.RetireDate());
+    if (from < 0 || to < from)
+        return {};
+    QStringList lines;
+    for (int i = from; i <= to; ++i) {
+        const TPersonPaycheck& p = paychecks_.Items(i);
+        const Money current = paychecks_.IncomeForDate(p.Date);
+        if (current != p.Income)
+            lines << core::Format(QStringLiteral("%s\t%m\t%m"), {core::DateToStr(p.Date), current, p.Income});
+    }
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("Date\tCurrent\tNew"));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 Money TPersonIncomeHistory::AvgAnnualSalary(DateTime aStartDate, DateTime aEndDate)

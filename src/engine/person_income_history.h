@@ -139,6 +139,7 @@ public:
 private:
     void calcPaychecks();
     bool raiseTest(const TPersonPaycheck& aCheck, int aOffsetYear) const;
+    QString incomeDifferences(DateTime aToday);
 
     TRetirePersonBase& person_;
     bool built_ = false;

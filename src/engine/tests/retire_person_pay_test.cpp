@@ -5,6 +5,7 @@
 #include "engine/retire_person_base.h"
 
 #include "core/clock.h"
+#include "core/diagnostic_log.h"
 
 #include "support/engine_test_values.h"
 
@@ -106,6 +107,29 @@ TEST(PersonIncomeHistory, RaisesApplyForwardAndUndoBackward)
     EXPECT_EQ(y2027->Income, M(61800));
     EXPECT_EQ(p.IncomeHistory().AvgAnnualSalary(EncodeDate(2027, 1, 1), EncodeDate(2027, 12, 31)), M(61800));
     EXPECT_EQ(p.IncomeHistory().AvgAnnualSalary(EncodeDate(2027, 1, 2), EncodeDate(2027, 1, 20)), Money());
+}
+
+TEST(PersonIncomeHistory, DiagnosticLogGetsTheHistoryUnderPaycheckIncome)
+{
+    Today t;
+    auto& log = qarn::core::DiagnosticLogger::instance();
+    QStringList sent;
+    log.setHook([&](const qarn::core::DiagnosticCategory& c, const QString& text) { sent << c.name + QLatin1Char('|') + text; });
+    log.setEnabled(true);
+    TRetirePersonBase p;
+    p.SetDOB(EncodeDate(1975, 2, 1));
+    p.SetDOE(EncodeDate(2020, 1, 1));
+    p.SetPayrollIncome(M(5000));
+    p.SetRaises(3);
+    p.IncomeHistory().Paychecks();
+    log.setEnabled(false);
+    log.setHook({});
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("Paycheck Income|Income History"))) << sent.first().left(60).toStdString();
+    EXPECT_TRUE(sent.first().contains(QStringLiteral("Date\tYear\tMonth\tDay\tDays\tCheckNo\tIncome")));
+    // Every paycheck answers its own income by date, so there is no table of differences.
+    for (const QString& s : sent)
+        EXPECT_FALSE(s.contains(QStringLiteral("Income Differences")));
 }
 
 TEST(PersonIncomeHistory, FinalAverageSalaryMethodsAndCache)
