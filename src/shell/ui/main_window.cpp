@@ -11,6 +11,9 @@
 #include "db/db_errors.h"
 #include "db/stored/stored_helpers.h"
 #include "db/ui/edit_db_settings.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/pension_plan_data.h"
+#include "plans/ui/custom_pension_plans_window.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
@@ -225,6 +228,7 @@ void TfrmMaster::buildUi()
     const int setup = ribbon_->AddTab(QStringLiteral("Setup"));
     auto* config = ribbon_->AddGroup(setup, QStringLiteral("Configuration"));
     config->AddLargeButton(Action(QStringLiteral("actConfig")));
+    config->AddSmallButton(Action(QStringLiteral("actRetirementPlans")));
     config->AddSmallButton(Action(QStringLiteral("actDBConnection")));
     config->AddSmallButton(Action(QStringLiteral("actForceDBUpgrade")));
     config->AddSmallButton(Action(QStringLiteral("actCheckForUpdate")));
@@ -281,6 +285,10 @@ void TfrmMaster::buildActions()
     auto* order = addAction(QStringLiteral("actConfigureProgramOrder"), QStringLiteral("Configure Order of Programs"));
     auto* checkUpdate = addAction(QStringLiteral("actCheckForUpdate"), QStringLiteral("Check for Update"));
     auto* importFile = addAction(QStringLiteral("actImportFromFile"), QStringLiteral("Import from File..."));
+    auto* retirePlans = addAction(QStringLiteral("actRetirementPlans"), QStringLiteral("Retirement Plans..."),
+                                  QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    retirePlans->setStatusTip(QStringLiteral("Edit Custom Retirement Plans"));
+    retirePlans->setToolTip(QStringLiteral("Custom Retirement Plan Editor\n") + plans::TfrmCustomPensionPlans::ClassDescription());
     order->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
     keepEnabled_ = {exit, config, force, dbConn, checkUpdate};
     // The client dialogs and the forced upgrade come with their own windows; until then their
@@ -306,6 +314,10 @@ void TfrmMaster::buildActions()
     connect(agents, &QAction::triggered, this, [this] { setupAgents(); });
     connect(checkUpdate, &QAction::triggered, this, [this] { CheckForUpdates(true); });
     connect(importFile, &QAction::triggered, this, [this] { ImportFromFile(); });
+    connect(retirePlans, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        EditCustomRetirePlan(-1);
+    });
     buildPrintActions();
     connect(save, &QAction::triggered, this, [this] {
         ShowFileView(false);
@@ -417,6 +429,7 @@ void TfrmMaster::AfterShow()
         tax::TaxTableManager().SetTaxTableFile(taxTableFile);
         tax::TaxTableManager().SetTaxTableSource(tax::TTaxTableSource::ttsFile);
     }
+    plans::UsePensionFileFromCommandLine();
     const bool ok = ConnectAndLogin(false, -1);
     QApplication::restoreOverrideCursor();
     if (settings::TConfig* config = settings::Config())
@@ -468,6 +481,8 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         }
         loggedIn = store.LoginAgent(true, true, user, password);
     }
+    // Custom plans belong to the agent of this session.
+    plans::SetCustomPlansAgentProvider([] { return clients::dmMasterExists() ? clients::dmMaster().AgentID() : 0; });
     for (;;) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -137,6 +137,8 @@ public:
     int EditSystemSetup(const QString& aInitialSetup, const QString& aSetupDetails);
     void NotifySetupDataChanged(const core::TSetupChangedDataSet& aChangedData);
     void EditDBConnection();
+    // The custom plan editor on aPlanID (below 0: the active working window's plan, if any).
+    void EditCustomRetirePlan(int aPlanID);
     bool ResetConnection();
     // The update window; a forced check reports every outcome, the idle one only a newer build.
     void CheckForUpdates(bool aForce);

@@ -232,6 +232,7 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
     form->OnEditSetup = [this](QObject*, const QString& setupName, const QString& initDetails) {
         EditSystemSetup(setupName, initDetails);
     };
+    form->OnEditCustomRetirePlan = [this](QObject*, int planID) { EditCustomRetirePlan(planID); };
     const TCalculateFormClass cls = form->Class();
     connect(form, &QObject::destroyed, this, [this, cls] { windowDestroyed(cls); });
 }

@@ -6,6 +6,7 @@
 #include "clients/ui/calculate_form.h"
 #include "core/command_line.h"
 #include "db/db_access.h"
+#include "plans/ui/custom_pension_plans_window.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "settings/ui/settings_setup_pages.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
+#include "testsupport/modal_answerer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -370,6 +372,24 @@ TEST_F(MainWindowTest, OkInTheConnectionEditorReconnectsOnTheLastClient)
     ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
     EXPECT_EQ(openCount(), 0);
     EXPECT_EQ(clients::dmMaster().ClientID(), jane);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+TEST_F(MainWindowTest, RetirementPlansOpensTheCustomPlanEditor)
+{
+    QAction* command = window->Action(QStringLiteral("actRetirementPlans"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), QStringLiteral("Retirement Plans..."));
+    EXPECT_EQ(command->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    int shownPlan = -2;
+    testsupport::ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* editor = qobject_cast<plans::TfrmCustomPensionPlans*>(modal)) {
+            shownPlan = editor->PlanID();
+            editor->close();
+        }
+    });
+    command->trigger();
+    EXPECT_NE(shownPlan, -2) << "the editor was not shown modally";
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
