@@ -2,6 +2,7 @@
 
 #include "calculators/rmd/rmd_setup.h"
 #include "calculators/t72/seventy2t_setup.h"
+#include "clients/employer_store.h"
 #include "calculators/tax_deferral/tax_deferral_setup.h"
 #include "core/diagnostic_log.h"
 #include "core/name_tables.h"
@@ -17,6 +18,7 @@
 #include "reports/report_functions.h"
 #include "scripting/tms_scripted_units.h"
 #include "settings/register_settings_classes.h"
+#include "tax/tax_calc_class.h"
 #include "tax/tax_script_holder.h"
 
 namespace qarn::shell {
@@ -39,6 +41,8 @@ void RegisterProgramParts()
     remote::RegisterUpdateSettings();
     scripting::RegisterScriptLibraries();
     tax::RegisterTaxCalcClassLibrary();
+    // Employer files check their state table against the tax tables, which sit above them.
+    clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
     reports::RegisterReportFunctions();
     reports::SetPhraseBookLookup([](const QString& bookType, const QString& key) {
         try {
