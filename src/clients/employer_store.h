@@ -29,6 +29,9 @@ public:
     // Copies the source row under a new name; raises when the source row is missing.
     int CreateNewEmployer(const QString& aName, int aSourceID) const;
     void DeleteEmployer(int aERID) const;
+    // A database without any employer file gets a first one to edit and copy; answers its id,
+    // or 0 when files exist.
+    int EnsureFirstEmployer() const;
     // Names with their employer ids (as the item's object), optionally only files a paycheck uses.
     void GetEmployerNames(core::StringList& aStrs, bool aOnlyUsedEmployers) const;
     void GetEmployerNames(TEmployerNames& aEmployerNames) const;

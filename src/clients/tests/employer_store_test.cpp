@@ -271,6 +271,21 @@ TEST_F(EmployerStoreTest, NamesLookupsAndDeletion)
     EXPECT_TRUE(store->EmployerIDExists(3));
 }
 
+TEST_F(EmployerStoreTest, AnEmptyDatabaseGetsAFirstFile)
+{
+    EXPECT_EQ(store->EnsureFirstEmployer(), 0); // Acme exists
+    Exec(*access, QStringLiteral("delete from EmployerInfo"));
+    const int id = store->EnsureFirstEmployer();
+    ASSERT_GT(id, 0);
+    TEmployer e;
+    store->LoadEmployer(id, e);
+    EXPECT_EQ(e.EmployerName, QStringLiteral("Default Employer"));
+    EXPECT_EQ(e.PayPerYear(), 26);
+    EXPECT_EQ(e.WithholdingTable(), core::TWithholdingTable::wtBiWeekly);
+    EXPECT_EQ(e.RaiseCheckNo(), 1);
+    EXPECT_EQ(store->EnsureFirstEmployer(), 0);
+}
+
 TEST_F(EmployerStoreTest, UpdatesOverAllRows)
 {
     Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, Hidden_Fields) values (6, 'Beta', '3' || ascii_char(13) || ascii_char(10))"));

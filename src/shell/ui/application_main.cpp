@@ -5,6 +5,7 @@
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
+#include "clients/ui/employer_editor.h"
 #include "clients/progress_sink.h"
 #include "core/command_line.h"
 #include "core/errors.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
 #include "shell/ui/splash_screen.h"
+#include "tax/tax_calc_class.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -119,6 +121,14 @@ int runApplication(int argc, char** argv)
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
     calculators::rmd::RegisterRMDCalculator();
+    clients::TfrmEmployer::SetStateTableSource([] {
+        std::vector<std::pair<int, QString>> tables;
+        core::StringList names;
+        tax::TaxTables().GetTaxTableNames(true, true, &names);
+        for (int i = 0; i < names.Count(); ++i)
+            tables.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(names.Objects(i))), names[i]);
+        return tables;
+    });
     if (registrationHook())
         registrationHook()();
 

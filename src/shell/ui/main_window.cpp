@@ -229,6 +229,7 @@ void TfrmMaster::buildUi()
     auto* config = ribbon_->AddGroup(setup, QStringLiteral("Configuration"));
     config->AddLargeButton(Action(QStringLiteral("actConfig")));
     config->AddSmallButton(Action(QStringLiteral("actRetirementPlans")));
+    config->AddSmallButton(Action(QStringLiteral("actEmployerFiles")));
     config->AddSmallButton(Action(QStringLiteral("actDBConnection")));
     config->AddSmallButton(Action(QStringLiteral("actForceDBUpgrade")));
     config->AddSmallButton(Action(QStringLiteral("actCheckForUpdate")));
@@ -289,12 +290,34 @@ void TfrmMaster::buildActions()
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     retirePlans->setStatusTip(QStringLiteral("Edit Custom Retirement Plans"));
     retirePlans->setToolTip(QStringLiteral("Custom Retirement Plan Editor\n") + plans::TfrmCustomPensionPlans::ClassDescription());
+    auto* employers = addAction(QStringLiteral("actEmployerFiles"), QStringLiteral("Employer Files.."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    employers->setStatusTip(QStringLiteral("Work with an employer's file."));
+    employers->setToolTip(QStringLiteral("Employer File Editor can create and edit employer files used by the Paycheck Calculator."));
     order->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
     keepEnabled_ = {exit, config, force, dbConn, checkUpdate};
-    // The client dialogs and the forced upgrade come with their own windows; until then their
-    // commands stay unavailable.
-    for (auto* pending : {load, newClient, modify, del, force})
-        pending->setProperty("qarnPending", true);
+    // The forced upgrade comes with its own window; until then its command stays unavailable.
+    force->setProperty("qarnPending", true);
+    connect(load, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        LoadClientFromPicker();
+    });
+    connect(newClient, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        NewClientFile(false);
+    });
+    connect(modify, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        NewClientFile(true);
+    });
+    connect(del, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        DeleteClientFiles();
+    });
+    connect(employers, &QAction::triggered, this, [this] {
+        ShowFileView(false);
+        auto* active = ActiveCalculator();
+        EditEmployerFile(active ? active->ActiveEmployerFileID() : 0);
+    });
     connect(config, &QAction::triggered, this, [this] {
         ShowFileView(false);
         EditSystemSetup(QString(), QString());

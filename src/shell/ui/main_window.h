@@ -59,6 +59,7 @@ struct TShellHooks {
     // The commands of other windows; unset ones open the program's own.
     std::function<void()> agentEditor;
     std::function<void()> clientNotes;
+    std::function<void(int aEmployerID)> employerEditor;
     // The configuration editor (unset: the program's own): opens on ioPage, answers the modal
     // result and leaves the page shown last in ioPage.
     std::function<int(QString& ioPage, core::TSetupChangedDataSet& changed, bool& employerChanged,
@@ -121,6 +122,15 @@ public:
     TFileView* FileView() const { return fileView_; }
     void RefreshClientBanner();
     QString ClientBannerText() const;
+    // The new-client (or, with aModify, the modify-client) dialog, the load-client picker and
+    // the delete-client dialog over the active client.
+    void NewClientFile(bool aModify);
+    void LoadClientFromPicker();
+    void DeleteClientFiles();
+    // The employer file editor on the file (0: the last or the default one).
+    void EditEmployerFile(int aEmployerID);
+    // Tells every open working window, last first, that an employer file changed.
+    void BroadcastEmployerFileChanged(int aEmployerID);
 
     // --- shut-down ---
     bool CloseQuery();

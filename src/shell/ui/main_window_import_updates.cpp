@@ -48,6 +48,7 @@ void TfrmMaster::ImportFromFile()
         return;
     CloseAll();
     import::TfrmSMIImportEx wizard(*db_, clients::dmMasterExists() ? clients::dmMaster().AgentID() : 0);
+    wizard.OnEditEmployerFile = [this](int aEmployerID) { EditEmployerFile(aEmployerID); };
     wizard.ShowModal();
     if (clients::dmMasterExists())
         clients::dmMaster().RefreshData();

@@ -221,11 +221,8 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
             return true;
         return CheckForChangesToSave(true) != core::mrCancel;
     };
-    form->OnEmployerFileChanged = [this](QObject*, int employerID) {
-        const auto forms = GetCalculatorForms(false);
-        for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-            (*it)->EmployerFileChanged(employerID);
-    };
+    form->OnEmployerFileChanged = [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); };
+    form->OnEditEmployer = [this](QObject*, int employerID) { EditEmployerFile(employerID); };
     form->OnNotifySetupChanged = [this](QObject*, const core::TSetupChangedDataSet& changed) {
         NotifySetupDataChanged(changed);
     };

@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -391,6 +392,34 @@ TEST_F(MainWindowTest, RetirementPlansOpensTheCustomPlanEditor)
     command->trigger();
     EXPECT_NE(shownPlan, -2) << "the editor was not shown modally";
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+TEST_F(MainWindowTest, EmployerFilesAreEditedFromTheRibbonAndTheImportWizard)
+{
+    std::vector<int> edited;
+    window->Hooks().employerEditor = [&](int id) { edited.push_back(id); };
+    QAction* employers = window->findChild<QAction*>(QStringLiteral("actEmployerFiles"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(employers, nullptr);
+    EXPECT_EQ(employers->text(), QStringLiteral("Employer Files.."));
+    employers->trigger();
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], 0); // no working window: the editor picks the last or the default file
+    for (const char* name : {"actLoadClient", "actNewClient", "actModifyClient", "actDeleteClient"})
+        EXPECT_TRUE(window->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly)->isEnabled()) << name;
+
+    bool clicked = false;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (!clicked) {
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("&Edit Employer File...")) {
+                    clicked = true;
+                    b->click();
+                    return;
+                }
+        }
+        modal->close();
+    });
+    window->ImportFromFile();
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(edited.size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,187 @@
+// The employer file editor: creates, loads, edits, renames, saves and deletes employer files,
+// in simple or advanced mode, page by page (visible fields, retirement plans, taxation with up
+// to nine local taxes, the employer-sponsored plan, summer pay, schedules, raises and contact).
+#pragma once
+
+#include "clients/employer.h"
+#include "core/shared_enums.h"
+#include "core/ui/base_form.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace qarn::db {
+class TDBAccess;
+}
+namespace qarn::settings {
+class TEmployerSetup;
+}
+
+namespace qarn::clients {
+
+class TdmEmployer;
+
+class TfrmEmployer : public core::TQARNBaseForm {
+    Q_OBJECT
+public:
+    explicit TfrmEmployer(db::TDBAccess& aDB, QWidget* aOwner = nullptr);
+    ~TfrmEmployer() override;
+
+    static QString ClassDescription();
+    // The visible state tables (id, name) offered for state withholding; set by the program.
+    static void SetStateTableSource(std::function<std::vector<std::pair<int, QString>>()> aSource);
+
+    core::TOnFileChanged OnEmployerFileChanged;
+    core::TEditSetupEvent OnEditSetupPage;
+
+    void SetEmployerID(int aID);
+    void LoadEmployer(int aID);
+    void AssignToEditors(const TEmployer& aEmployer);
+    void AssignFromEditors(TEmployer& aEmployer);
+    bool CheckForChanges();
+    void NewEmployerFile();
+    void LoadEmployerFile();
+    void SaveEmployerFile();
+    void RenameEmployerFile();
+    void DeleteEmployerFile();
+    void DataChanged();
+    void UpdateControls();
+
+    int CurrentEmployerID() const { return FCurrentEmployerID; }
+    bool DataModified() const { return FDataModified; }
+    bool IsAdvancedMode() const;
+    void SetAdvancedMode(bool aAdvanced);
+    QTabWidget* Pages() const { return pages_; }
+    // The local taxes being edited (advanced mode) and their editor list.
+    TEmployerLocalTaxes& WorkLocalTaxes() { return FWorkLocalTaxes; }
+    QListWidget* TaxEditors() const { return lbxTaxEditors; }
+    void AddLocalTaxEditor(bool aSelect);
+    void DeleteActiveLocalTaxEditor();
+    const QString& Schedule(int aIndex) const { return FSchedules.at(static_cast<std::size_t>(aIndex)); }
+    // Fits the working schedules and the raise check number to the pays per year.
+    void UpdateCustomPaySchedule();
+    // The pay-schedule dialog's answer is asked through this while tests run.
+    std::function<int(class TfrmEmployerPay&)> ShowPayDialog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum TaxKind { tkFICA, tkAddIncome, tkState, tkLocal };
+    void buildVisibleFields();
+    void buildRetirePlans();
+    void buildTaxation();
+    void buildPension();
+    void buildSummerPay();
+    void buildMisc();
+    QCheckBox* visibleBox(const char* name, const QString& caption, QWidget* parent);
+    void syncVisibleFieldChecks();
+    bool shown(int aGroup) const;
+    void updateHeaderButtons();
+    void updateTaxEditorList();
+    void updateActiveTaxEditor();
+    void assignLocalTaxFromEditors();
+    void localTaxNameLeft();
+    void syncLocalTaxCount();
+    void updateSchedule();
+    void editSchedule(int aIndex);
+    void updateSummerPayRange();
+    TEmployerLocalTax* activeLocalTax();
+    QString primaryName() const;
+    QString secondaryName() const;
+    void changed() { if (FLoadingDepth == 0) DataChanged(); }
+    void refresh() { if (FLoadingDepth == 0) UpdateControls(); }
+    void changedAndRefresh();
+
+    db::TDBAccess& FDB;
+    std::unique_ptr<TdmEmployer> FStore;
+    settings::TEmployerSetup* FSetup = nullptr;
+    int FCurrentEmployerID = 0;
+    int FCallerEmployerID = 0;
+    int FLoadingDepth = 0;
+    bool FDataModified = false;
+    TEmployerLocalTaxes FWorkLocalTaxes;
+    std::unique_ptr<TEmployerLocalTax> FSimpleLocalTax;
+    std::array<QString, 5> FSchedules; // additional pay, 125, primary, secondary, pension
+    QString FNameBeforeEdit;
+    bool FNameEdited = false;
+    int FPensionPlanID = 0;
+    int FCustomPlanIDs[2] = {0, 0};
+
+    QToolButton *btnLoad, *btnSave, *btnNew, *btnRename, *btnDelete;
+    QLabel* lliERName;
+    QRadioButton *lrbSimple, *lrbAdvanced;
+    QTabWidget* pages_;
+    QWidget *lgVisibleFields, *lgRetirePlans, *lgTaxation, *lgPensionPlan, *lgSummerPay, *lgMisc;
+    std::map<int, QCheckBox*> FShow;    // advanced boxes by group id
+    std::map<int, QCheckBox*> FInclude; // simple-mode counterparts by group id
+    // Retirement plans: [0] primary, [1] secondary
+    QComboBox* icbType[2];
+    QComboBox* icbEEMethod[2];
+    QDoubleSpinBox *curMatchPercent[2], *curMaxPercent[2], *curMaxDollar[2], *curPercentContrib[2], *curDollarContrib[2];
+    QComboBox *icbRothMethod[2], *icbRothMatches[2];
+    QWidget* secondaryColumn[10] = {};
+    QLabel *lblRothHeader, *lblSecondaryHeader;
+    // Employer-sponsored plan
+    QComboBox* icbPensionPlanMethod;
+    QLineEdit* edtPensionPlanPrompt;
+    QDoubleSpinBox *curPensionDollar, *curPensionPercent;
+    QCheckBox *lcbPensionCalcPercentAfterSec125, *lcbPensionValuePrompt;
+    // Taxation
+    QSpinBox *spnPayPerYear, *spnNumLocalTaxes;
+    QComboBox* icbWithholindgTable;
+    QListWidget* lbxTaxEditors;
+    QPushButton *btnLocalTaxAdd, *btnLocalTaxDelete;
+    QGroupBox *grpFICA, *grpAddIncome, *grpState, *grpLocal;
+    QWidget *leftTaxColumn, *numLocalRow;
+    QCheckBox* lcbUseDefaultFICAMedicareRates;
+    QDoubleSpinBox *curFICA, *curMedicare, *curAddIncomeFedTax, *curAddIncomeStateTax, *curAddIncomeLocalTax;
+    QCheckBox *lcbAddIncomeRetire, *lcbAddIncomeFICA, *lcbAddIncomeTaxes;
+    QComboBox* icbStateTable;
+    QCheckBox* lcbRoundStateTaxes;
+    QCheckBox* stateAfter[4]; // 125, TSA, 457, pension
+    QLineEdit *edtLocalTaxName, *edtLocalTaxPrompt;
+    QComboBox* icbLocalTaxMthd;
+    QDoubleSpinBox* curLocalTaxDefault;
+    QCheckBox *lcbLocalTaxPromptUserForValue, *lcbLocalTaxRoundValue, *lcbLocalTaxIncludeInStateWithholdingTax;
+    QCheckBox* localAfter[4];
+    QLabel* lblStateTaxableNote;
+    // Summer pay
+    QSpinBox *spnSPayNumOfChecks, *spnSPayAfterCheckNu;
+    QComboBox* icbSPayWithholdingMethod;
+    QDoubleSpinBox* curSPaySubtractAmount;
+    QCheckBox* lcbSPayAfterAddPay;
+    QCheckBox* spWithhold[4];  // 125, TSA, 457, pension
+    QCheckBox* spAfter[8];     // 125, FICA, TSA, 457, pension, fed/state, local, after-tax
+    // Miscellaneous
+    QGroupBox *grpSchedules, *grpContact, *grpVisibleCalc;
+    QLabel* scheduleLabel[5];
+    QLabel* scheduleCount[5];
+    QPushButton* scheduleButton[5];
+    QDoubleSpinBox* curSalaryIncrease;
+    QSpinBox* curCheckNumber;
+    QPlainTextEdit *memAddress, *memNotes;
+    QLineEdit *edtCity, *edtState, *edtZip, *edtContactName, *edtPhone, *edtPhoneExt;
+};
+
+// Opens the editor modally on the employer file (0: the last or the default one).
+void ShowEmployerEditor(db::TDBAccess& aDB, int aEmployerID, QWidget* aOwner, const core::TOnFileChanged& aOnChanged,
+                        const core::TEditSetupEvent& aOnEditSetup = {});
+
+} // namespace qarn::clients

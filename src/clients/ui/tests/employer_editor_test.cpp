@@ -1,0 +1,209 @@
+#include "clients/employer_store.h"
+#include "clients/ui/employer_editor.h"
+#include "clients/ui/employer_file_dialogs.h"
+#include "support/client_db.h"
+
+#include "core/ui/modal_result.h"
+#include "db/db_access.h"
+#include "testsupport/modal_answerer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::clients {
+namespace {
+
+using test::Exec;
+using test::QueryInt;
+using test::QueryText;
+
+class EmployerEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        access = test::OpenClientDatabase(QStringLiteral("ereditor_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, RaiseCheckNu, EmployerMode_Id) "
+                                     "values (4, 'School District', 26, 26, 0)"));
+        Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, EmployerMode_Id) values (7, 'Hospital', 12, 1)"));
+    }
+    template <typename T> T* child(QWidget& w, const char* name) { return w.findChild<T*>(QLatin1String(name)); }
+    // Answers every message box with the button and records its text.
+    std::unique_ptr<testsupport::ModalAnswerer> answerBoxes(QMessageBox::StandardButton button)
+    {
+        return std::make_unique<testsupport::ModalAnswerer>([this, button](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->button(button)->click();
+            }
+        });
+    }
+
+    std::unique_ptr<db::TDBAccess> access;
+    QStringList boxes;
+};
+
+TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
+{
+    std::vector<int> changed;
+    TfrmEmployer editor(*access);
+    editor.OnEmployerFileChanged = [&](QObject*, int id) { changed.push_back(id); };
+    editor.SetEmployerID(99); // no such file: the default one, the first by id
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.CurrentEmployerID(), 4);
+    EXPECT_FALSE(editor.IsAdvancedMode());
+    EXPECT_FALSE(editor.Pages()->isTabVisible(0)); // "Visible Fields" only in advanced mode
+    EXPECT_FALSE(child<QWidget>(editor, "actSave")->isEnabled());
+
+    editor.SetAdvancedMode(true);
+    EXPECT_TRUE(editor.DataModified());
+    EXPECT_TRUE(editor.Pages()->isTabVisible(0));
+    // A simple-mode file shows none of the groups simple mode lacks.
+    EXPECT_FALSE(child<QCheckBox>(editor, "lcbShowSummerPay")->isChecked());
+    child<QCheckBox>(editor, "lcbShowLocalTaxes")->setChecked(true);
+    editor.AddLocalTaxEditor(true);
+    editor.AddLocalTaxEditor(true);
+    ASSERT_EQ(editor.WorkLocalTaxes().Count(), 2);
+    EXPECT_EQ(editor.WorkLocalTaxes().Items(1)->TaxName(), QStringLiteral("Local Tax #2"));
+    child<QSpinBox>(editor, "spnPayPerYear")->setValue(24);
+    editor.UpdateCustomPaySchedule();
+    EXPECT_EQ(editor.Schedule(0).size(), 24);
+    EXPECT_EQ(child<QSpinBox>(editor, "curCheckNumber")->value(), 24); // 26 lowered to the new maximum
+    child<QDoubleSpinBox>(editor, "curERTSAMatchPercent")->setValue(50);
+    auto ok = answerBoxes(QMessageBox::Ok);
+    editor.SaveEmployerFile();
+    EXPECT_EQ(boxes.value(0), QStringLiteral("File Saved"));
+    ASSERT_EQ(changed, (std::vector<int>{4}));
+    TEmployer saved;
+    TdmEmployer(*access).LoadEmployer(4, saved);
+    EXPECT_EQ(saved.EditorMode, TEmployerEditorMode::eemAdvanced);
+    EXPECT_EQ(saved.PayPerYear(), 24);
+    EXPECT_EQ(saved.RaiseCheckNo(), 24);
+    EXPECT_EQ(saved.LocalTaxes().Count(), 2);
+    EXPECT_DOUBLE_EQ(saved.TSA().MatchingPercent(), 50);
+    EXPECT_FALSE(editor.DataModified());
+    // Saving again with nothing changed writes nothing and still says so.
+    editor.SaveEmployerFile();
+    EXPECT_EQ(changed.size(), 1u);
+    EXPECT_EQ(boxes.size(), 2);
+}
+
+TEST_F(EmployerEditorTest, UnsavedChangesAreAskedAbout)
+{
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(7);
+    EXPECT_TRUE(editor.IsAdvancedMode());
+    child<QCheckBox>(editor, "lcbShowAddPay")->click();
+    ASSERT_TRUE(editor.DataModified());
+    {
+        auto cancel = answerBoxes(QMessageBox::Cancel);
+        EXPECT_FALSE(editor.CheckForChanges());
+    }
+    EXPECT_EQ(boxes.value(0), QStringLiteral("There are changes to the employer file. Would you like to save the file?"));
+    {
+        auto no = answerBoxes(QMessageBox::No);
+        EXPECT_TRUE(editor.CheckForChanges());
+    }
+    editor.LoadEmployer(4);
+    EXPECT_FALSE(editor.DataModified());
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select coalesce(Hidden_Fields, '') from EmployerInfo where Employer_Id = 7")), QString());
+}
+
+TEST_F(EmployerEditorTest, NewFilesNeedAUniqueName)
+{
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(4);
+    int round = 0;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<TfrmEmployerNew*>(modal)) {
+            dialog->SetNewEmployerName(round++ == 0 ? QStringLiteral("hospital") : QStringLiteral("Clinic North"));
+            dialog->OKButton()->click();
+        }
+    });
+    editor.NewEmployerFile();
+    EXPECT_EQ(boxes.value(0), QStringLiteral("Employer name already exists--employer name must be unique in the database."));
+    EXPECT_EQ(round, 2);
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where Employer_Name = 'Clinic North'")), 1);
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Employer_Name from EmployerInfo where Employer_Id = %1").arg(editor.CurrentEmployerID())),
+              QStringLiteral("Clinic North"));
+}
+
+TEST_F(EmployerEditorTest, DeleteOffersOnlyUnusedOtherFiles)
+{
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (9, 'Old Mill')"));
+    Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (1, 'A', 'B', 'F')"));
+    Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id) values (1, 1, 0)"));
+    Exec(*access, QStringLiteral("insert into PaycheckInfo (Paycheck_Id, Person_Id, Employer_Id) values (1, 1, 7)"));
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(4);
+    QStringList offered;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* select = qobject_cast<TfrmEmployerSelect*>(modal)) {
+            if (!select->isVisible() || select->List()->count() == 0)
+                return;
+            offered.clear();
+            for (int i = 0; i < select->List()->count(); ++i)
+                offered << select->List()->item(i)->text();
+            select->SetModalResult(core::mrOk);
+        }
+    });
+    editor.DeleteEmployerFile();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Old Mill")});
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where Employer_Id = 9")), 0);
+    EXPECT_EQ(editor.CurrentEmployerID(), 4);
+}
+
+TEST_F(EmployerEditorTest, PayScheduleDialog)
+{
+    TfrmEmployerPay dialog;
+    dialog.SetPaycheckCount(26);
+    dialog.SetWithdrawlSchedule(QString());
+    EXPECT_EQ(dialog.WithdrawlSchedule(), QString(52, QLatin1Char('T')));
+    EXPECT_FALSE(dialog.OKButton()->isEnabled());
+    EXPECT_FALSE(dialog.Box(27)->isVisibleTo(&dialog));
+    dialog.SetCarryAction(TPayCarryAction::pcaOdd);
+    dialog.Carry();
+    const QString s = dialog.WithdrawlSchedule();
+    EXPECT_EQ(s.left(4), QStringLiteral("TFTF"));
+    EXPECT_EQ(s.mid(26), QString(26, QLatin1Char('T')));
+    EXPECT_TRUE(dialog.OKButton()->isEnabled());
+}
+
+TEST_F(EmployerEditorTest, SelectAndNameDialogs)
+{
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (8, 'ACME Tools')"));
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (10, 'Acme')"));
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (11, 'Pacific')"));
+    TfrmEmployerSelect select(*access);
+    select.HideIDs().Insert(0, 10);
+    select.SetEmployerID(10);
+    select.show();
+    QApplication::processEvents();
+    select.Filter()->setText(QStringLiteral("ac"));
+    ASSERT_EQ(select.List()->count(), 1);
+    EXPECT_EQ(select.List()->item(0)->text(), QStringLiteral("ACME Tools"));
+    EXPECT_EQ(select.EmployerID(), 8);
+
+    TfrmEmployerNew named(false);
+    named.SetNewEmployerName(QStringLiteral("  abcd  "));
+    EXPECT_FALSE(named.OKButton()->isEnabled());
+    named.SetNewEmployerName(QStringLiteral("  abcde "));
+    EXPECT_TRUE(named.OKButton()->isEnabled());
+    EXPECT_EQ(named.NewEmployerName(), QStringLiteral("abcde"));
+}
+
+} // namespace
+} // namespace qarn::clients
