@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "db/db_access.h"
+#include "settings/register_settings_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ class NewClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settings::registerSettingsClasses(); // new person rows take their defaults from the settings
         access = test::OpenClientDatabase(QStringLiteral("newclient_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'School District')"));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (7, 'Hospital')"));
