@@ -23,6 +23,22 @@ QString MakeLocalTaxNameUnique(const TEmployerLocalTaxes& aTaxes, const QString&
     return name;
 }
 
+QString FitSchedule(const QString& aSchedule, int aCount)
+{
+    return (aSchedule + QString(52, QLatin1Char('T'))).left(std::max(0, aCount));
+}
+
+void RemoveLocalTax(TEmployerLocalTaxes& aTaxes, int aIndex)
+{
+    if (aIndex < 0 || aIndex >= aTaxes.Count())
+        return;
+    TEmployerLocalTaxes kept;
+    for (int i = 0; i < aTaxes.Count(); ++i)
+        if (i != aIndex)
+            kept.Add()->Assign(*aTaxes.Items(i));
+    aTaxes.Assign(kept);
+}
+
 void ApplySummerPayChain(std::vector<bool>& ioChecked, const std::vector<int>& aSteps, int aClicked)
 {
     const int step = aSteps.at(static_cast<std::size_t>(aClicked));

@@ -2,7 +2,7 @@
 // summer-pay "calculated after" boxes, and the carry actions of the pay-schedule dialog.
 #pragma once
 
-#include "clients/employer_local_taxes.h"
+#include "clients/employer/employer_local_taxes.h"
 
 #include <QString>
 #include <vector>
@@ -13,6 +13,11 @@ namespace qarn::clients {
 QString GetNewLocalTaxName(const TEmployerLocalTaxes& aTaxes, bool aAdvanced);
 // The name, or the name cut to 20 characters with "_2", "_3", ... until no tax has it.
 QString MakeLocalTaxNameUnique(const TEmployerLocalTaxes& aTaxes, const QString& aName);
+
+// The schedule fitted to aCount paychecks: cut, or padded with paychecks that carry the item.
+QString FitSchedule(const QString& aSchedule, int aCount);
+// Removes the tax at the position (the others keep their order).
+void RemoveLocalTax(TEmployerLocalTaxes& aTaxes, int aIndex);
 
 // Steps of the eight summer-pay "calculated after" boxes: checking one checks every box of a
 // smaller step, unchecking one unchecks every box of a larger step.

@@ -6,6 +6,7 @@
 #include "db/stored/shared_db_access.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
+#include "plans/vocabulary/retire_fund_types.h"
 
 #include <QRegularExpression>
 
@@ -144,7 +145,7 @@ void TdmEmployer::LoadEmployer(int aEmployerID, TEmployer& e) const
     e.EmployerName = text(r, "EMPLOYER_NAME");
     e.EditorMode = integer(r, "EMPLOYERMODE_ID") == 1 ? TEmployerEditorMode::eemAdvanced : TEmployerEditorMode::eemSimple;
     e.SetPayPerYear(integer(r, "PAYPERYEAR"));
-    ReadHiddenFields(text(r, "HIDDEN_FIELDS"), e.HiddenFields().FieldsCfg());
+    ReadHiddenFields(text(r, "HIDDEN_FIELDS"), e.HiddenFields().FieldsCfg);
     e.SetWithholdingTable(enumIn(integer(r, "WITHHOLDINGTABLE_ID"), 6, core::TWithholdingTable::wtWeekly));
     e.SetUseDefaultFICAMedicareRates(tf(r, "USEDEFAULTFICAMEDICARERATE"));
     e.SetFICARate(number(r, "FICA"));
@@ -290,7 +291,7 @@ void TdmEmployer::SaveEmployer(const TEmployer& e) const
     D("FOUR57ERMAXDOLLAR", f.MaxMatchDollar());
     I("EETSAMETHOD_ID", t.EEMethodID());
     I("EE457METHOD_ID", f.EEMethodID());
-    S("HIDDEN_FIELDS", hiddenText(e.HiddenFields().FieldsCfg(), QStringLiteral("\r "), false));
+    S("HIDDEN_FIELDS", hiddenText(e.HiddenFields().FieldsCfg, QStringLiteral("\r "), false));
     I("PRIMARYTSATYPE", t.FundTypeID());
     I("SECONDARYTSATYPE", f.FundTypeID());
     I("ROTHEETSAMETHOD", t.RothContribMethodID());

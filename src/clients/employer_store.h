@@ -3,7 +3,8 @@
 // operation runs in a transaction of its own and commits it before returning.
 #pragma once
 
-#include "clients/employer.h"
+#include "clients/employer/employer.h"
+#include "clients/employer_names.h"
 #include "core/integer_list.h"
 #include "core/string_list.h"
 

@@ -60,6 +60,7 @@ public:
     TEmployerLocalTaxes& LocalTaxes() { return localTaxes_; }
     const TEmployerLocalTaxes& LocalTaxes() const { return localTaxes_; }
     TERContactInfo& Contact() { return contact_; }
+    const TERContactInfo& Contact() const { return contact_; }
 
 #define QARN_ER_PROP(Type, Name, field, cmp)       \
     Type Name() const { return field; }            \

@@ -64,8 +64,8 @@ void fillEveryField(TEmployer& e)
     e.SetAddIncomeFederalTaxRate(22);
     e.SetAddIncomeStateTaxRate(6.6);
     e.SetAddIncomeLocalTaxRate(1.1);
-    e.HiddenFields().FieldsCfg().Insert(0, 4);
-    e.HiddenFields().FieldsCfg().Insert(1, 12);
+    e.HiddenFields().FieldsCfg.Insert(0, 4);
+    e.HiddenFields().FieldsCfg.Insert(1, 12);
     TERRetSysContrib* slotList[] = {&e.TSA(), &e.Four57()};
     for (int i = 0; i < 2; ++i) {
         TERRetSysContrib& s = *slotList[i];
@@ -134,7 +134,7 @@ void expectSame(const TEmployer& a, const TEmployer& b)
     EXPECT_DOUBLE_EQ(a.AddIncomeFederalTaxRate(), b.AddIncomeFederalTaxRate());
     EXPECT_DOUBLE_EQ(a.AddIncomeStateTaxRate(), b.AddIncomeStateTaxRate());
     EXPECT_DOUBLE_EQ(a.AddIncomeLocalTaxRate(), b.AddIncomeLocalTaxRate());
-    EXPECT_EQ(a.HiddenFields().FieldsCfg().ToAnArray(), b.HiddenFields().FieldsCfg().ToAnArray());
+    EXPECT_EQ(a.HiddenFields().FieldsCfg.ToAnArray(), b.HiddenFields().FieldsCfg.ToAnArray());
     const TERRetSysContrib* as[] = {&a.TSA(), &a.Four57()};
     const TERRetSysContrib* bs[] = {&b.TSA(), &b.Four57()};
     for (int i = 0; i < 2; ++i) {
@@ -213,7 +213,7 @@ TEST_F(EmployerStoreTest, StoredValuesOutOfRangeLoadAsTheirDefaults)
     EXPECT_EQ(e.SummerPay().Method(), core::TSummerPaySubtractMethod::spsmPercent);
     EXPECT_EQ(e.PensionContribMethod(), core::TContribMethod::cmPercent);
     EXPECT_FALSE(e.UseDefaultFICAMedicareRates());
-    EXPECT_EQ(e.HiddenFields().FieldsCfg().ToAnArray(), (core::TIntegerArray{4, 12}));
+    EXPECT_EQ(e.HiddenFields().FieldsCfg.ToAnArray(), (core::TIntegerArray{4, 12}));
 }
 
 TEST_F(EmployerStoreTest, NewFilesCopyTheSourceUnderANewName)

@@ -1,7 +1,7 @@
 #include "clients/ui/employer_editor.h"
 
 #include "clients/employer_editor_rules.h"
-#include "clients/employer_schedule.h"
+#include "clients/employer/employer_schedules.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_file_dialogs.h"
 #include "core/name_tables.h"
@@ -95,7 +95,7 @@ void TfrmEmployer::SetStateTableSource(std::function<std::vector<std::pair<int, 
 
 TfrmEmployer::TfrmEmployer(db::TDBAccess& aDB, QWidget* aOwner)
     : core::TQARNBaseForm(aOwner, Qt::Dialog), FDB(aDB), FStore(std::make_unique<TdmEmployer>(aDB)),
-      FSimpleLocalTax(std::make_unique<TEmployerLocalTax>(TNotifyEvent{}, 0))
+      FSimpleLocalTax(std::make_unique<TEmployerLocalTax>(TEmployerLocalTax::TNotifyEvent{}, 0))
 {
     ++FLoadingDepth;
     setObjectName(QStringLiteral("frmEmployer"));
@@ -875,7 +875,7 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
     stateAfter[2]->setChecked(e.StateCalcAfter457());
     stateAfter[3]->setChecked(e.StateCalcAfterPension());
     FWorkLocalTaxes.Assign(e.LocalTaxes());
-    FSimpleLocalTax = std::make_unique<TEmployerLocalTax>(TNotifyEvent{}, 0);
+    FSimpleLocalTax = std::make_unique<TEmployerLocalTax>(TEmployerLocalTax::TNotifyEvent{}, 0);
     if (e.LocalTaxes().Count() > 0)
         FSimpleLocalTax->Assign(*e.LocalTaxes().Items(0));
     else
@@ -1138,7 +1138,7 @@ void TfrmEmployer::UpdateControls()
     }
     --FLoadingDepth;
     const int method = dataOf(icbLocalTaxMthd, 0);
-    const bool hasValue = TEmployerLocalTax::MethodTakesValue(static_cast<core::TLocalTaxMethod>(method));
+    const bool hasValue = LocalTaxMethodTakesValue(static_cast<core::TLocalTaxMethod>(method));
     if (grpLocal->isEnabled() && (advanced || shown(7))) {
         curLocalTaxDefault->setEnabled(hasValue);
         lcbLocalTaxPromptUserForValue->setEnabled(hasValue);
@@ -1378,7 +1378,7 @@ void TfrmEmployer::DeleteActiveLocalTaxEditor()
     if (!item || item->data(Qt::UserRole).toInt() != tkLocal)
         return;
     const int row = lbxTaxEditors->currentRow();
-    FWorkLocalTaxes.Delete(item->data(Qt::UserRole + 1).toInt());
+    RemoveLocalTax(FWorkLocalTaxes, item->data(Qt::UserRole + 1).toInt());
     ++FLoadingDepth;
     spnNumLocalTaxes->setValue(FWorkLocalTaxes.Count());
     updateTaxEditorList();
@@ -1395,7 +1395,7 @@ void TfrmEmployer::syncLocalTaxCount()
     while (FWorkLocalTaxes.Count() < target)
         AddLocalTaxEditor(false);
     while (FWorkLocalTaxes.Count() > target)
-        FWorkLocalTaxes.Delete(FWorkLocalTaxes.Count() - 1);
+        RemoveLocalTax(FWorkLocalTaxes, FWorkLocalTaxes.Count() - 1);
 }
 
 // --- file commands --------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // to nine local taxes, the employer-sponsored plan, summer pay, schedules, raises and contact).
 #pragma once
 
-#include "clients/employer.h"
+#include "clients/employer/employer.h"
 #include "core/shared_enums.h"
 #include "core/ui/base_form.h"
 
