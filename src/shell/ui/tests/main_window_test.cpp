@@ -392,6 +392,8 @@ TEST_F(MainWindowTest, RetirementPlansOpensTheCustomPlanEditor)
     command->trigger();
     EXPECT_NE(shownPlan, -2) << "the editor was not shown modally";
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
 TEST_F(MainWindowTest, EmployerFilesAreEditedFromTheRibbonAndTheImportWizard)
 {
     std::vector<int> edited;
