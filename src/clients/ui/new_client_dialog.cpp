@@ -159,7 +159,7 @@ TfrmNewName::TfrmNewName(TdmMaster& aStore, TClientActionType aCAT, const TNewCl
     --FLoading;
     FDataChanged = false;
     UpdateLayout();
-    resize(560, 640);
+    resize(820, 700); // the Detail rows need the width of three captioned editors
     FClient.first->setFocus();
 }
 
