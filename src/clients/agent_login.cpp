@@ -31,7 +31,7 @@ bool TdmMaster::LoginAgent(bool aLoginRequired, bool aRequiresPassword, const QS
         ins->Execute();
     }
     int matched = 0;
-    QString legacyPassword;
+    QString rehashPassword;
     auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Agent_Id,LoginName,LoginPassword from Agentinfo order by Agent_Id"));
     for (cur->First(); !cur->Eof(); cur->Next()) {
         const QString stored = cur->FieldByName(QStringLiteral("LoginPassword")).AsString();
@@ -47,15 +47,15 @@ bool TdmMaster::LoginAgent(bool aLoginRequired, bool aRequiresPassword, const QS
         }
         if (match) {
             matched = cur->FieldByName(QStringLiteral("Agent_Id")).AsInteger();
-            if (aRequiresPassword && !stored.isEmpty() && !IsHashedAgentPassword(stored))
-                legacyPassword = aPassword;
+            if (aRequiresPassword && AgentPasswordNeedsRehash(stored))
+                rehashPassword = aPassword;
             break;
         }
     }
     cur->Close();
-    if (matched != 0 && !legacyPassword.isEmpty() && AgentPasswordColumnWidth(db_, *tx) >= kHashedAgentPasswordLength) {
+    if (matched != 0 && !rehashPassword.isEmpty() && AgentPasswordColumnWidth(db_, *tx) >= kHashedAgentPasswordLength) {
         auto upd = db_.CreateDSQL(tx.get(), QStringLiteral("update AgentInfo set LoginPassword=:pw where Agent_Id=:id"));
-        upd->ParamByName(QStringLiteral("pw")).SetAsString(HashAgentPassword(legacyPassword));
+        upd->ParamByName(QStringLiteral("pw")).SetAsString(HashAgentPassword(rehashPassword));
         upd->ParamByName(QStringLiteral("id")).SetAsInteger(matched);
         upd->Execute();
     }

@@ -13,7 +13,12 @@ namespace qarn::clients {
 namespace {
 
 const QString kPrefix = QStringLiteral("$pbkdf2-sha256$");
-constexpr int kIterations = 120000;
+// The current recommendation for PBKDF2-HMAC-SHA256; older rows hold fewer and are hashed
+// again at their next login.
+constexpr int kIterations = 600000;
+// A stored count above this is not a value this program wrote: a crafted row must not stall the
+// login for minutes.
+constexpr int kMaxIterations = 2000000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -44,19 +49,39 @@ bool IsHashedAgentPassword(const QString& stored)
     return stored.startsWith(kPrefix) && stored.mid(kPrefix.size()).split(QLatin1Char('$')).size() == 3;
 }
 
+namespace {
+
+// The iteration count of a hashed value; 0 when it is out of range or not a number.
+int storedIterations(const QStringList& parts)
+{
+    bool ok = false;
+    const int iterations = parts[0].toInt(&ok);
+    return ok && iterations >= 1 && iterations <= kMaxIterations ? iterations : 0;
+}
+
+} // namespace
+
 bool AgentPasswordMatches(const QString& stored, const QString& typed)
 {
     if (!IsHashedAgentPassword(stored))
         return stored == typed;
     const QStringList parts = stored.mid(kPrefix.size()).split(QLatin1Char('$'));
-    bool ok = false;
-    const int iterations = parts[0].toInt(&ok);
-    if (!ok || iterations < 1)
+    const int iterations = storedIterations(parts);
+    if (iterations == 0)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[1].toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray actual = derive(typed, salt, iterations);
     return expected.size() == actual.size() && CRYPTO_memcmp(expected.constData(), actual.constData(), actual.size()) == 0;
+}
+
+bool AgentPasswordNeedsRehash(const QString& stored)
+{
+    if (stored.isEmpty())
+        return false;
+    if (!IsHashedAgentPassword(stored))
+        return true;
+    return storedIterations(stored.mid(kPrefix.size()).split(QLatin1Char('$'))) < kIterations;
 }
 
 int AgentPasswordColumnWidth(db::TDBAccess& access, db::TDBTransaction& tx)

@@ -19,7 +19,11 @@ QString HashAgentPassword(const QString& password);
 // True when the stored value is in the hashed form.
 bool IsHashedAgentPassword(const QString& stored);
 // A hashed value is checked against the typed password; any other value must equal it exactly.
+// A hashed value with an iteration count this program never writes matches nothing.
 bool AgentPasswordMatches(const QString& stored, const QString& typed);
+// True when a non-empty stored value is not hashed, or hashed with fewer iterations than new
+// hashes get: after a successful login it is replaced by a fresh hash.
+bool AgentPasswordNeedsRehash(const QString& stored);
 // Characters the AgentInfo.LoginPassword column holds; older schemas keep it too narrow for
 // the hashed form.
 int AgentPasswordColumnWidth(db::TDBAccess& access, db::TDBTransaction& tx);

@@ -159,14 +159,18 @@ void TdmMaster::LoadFile(int aClientID)
         AddPerson(TClientSpouse::csClient);
 }
 
-int TdmMaster::AddClient()
+int TdmMaster::AddClient(const TNewClientFill& fill)
 {
+    // The row and what the caller writes with it (names, person rows) commit together, so a
+    // crash never leaves a client file without them.
     auto tx = db_.CreateTransaction(false);
     const int id = static_cast<int>(db_.GeneratorValue(QStringLiteral("GEN_CLIENT_ID"), 1));
     auto ins = db_.CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (Client_Id, Agent_Id, Encrypted) values (:id, :agent, 'F')"));
     ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
     ins->ParamByName(QStringLiteral("agent")).SetAsInteger(agentID_);
     ins->Execute();
+    if (fill)
+        fill(*tx, id);
     tx->Commit();
     return id;
 }

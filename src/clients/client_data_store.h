@@ -18,6 +18,7 @@
 namespace qarn::db {
 class TDBAccess;
 class TDBDataset;
+class TDBTransaction;
 } // namespace qarn::db
 
 namespace qarn::db::stored {
@@ -28,6 +29,9 @@ namespace qarn::clients {
 
 using core::TClientSpouse;
 using core::TQARNGroups;
+
+// Writes the rest of a new client file (names, person rows) in the transaction of its row.
+using TNewClientFill = std::function<void(db::TDBTransaction& tx, int clientID)>;
 
 // Names of client files by id, in the order asked for.
 using TClientNames = std::vector<std::pair<int, QString>>;
@@ -43,7 +47,8 @@ public:
 
     // --- active client -------------------------------------------------------------------
     void LoadFile(int aClientID);
-    int AddClient();
+    // A new ClientInfo row of the agent, and what fill writes, in one transaction; not loaded.
+    int AddClient(const TNewClientFill& fill = {});
     int ClientID() const { return clientID_; }
     void SaveData();
     void PostClientSpouseDS();

@@ -1,6 +1,7 @@
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
 #include "support/client_db.h"
+#include "support/password_hash.h"
 
 #include "db/db_access.h"
 #include "settings/config_registry.h"
@@ -78,17 +79,22 @@ TEST_F(AgentLoginTest, AnAgentWithAPasswordIsNeverLetInUnchecked)
     }
 }
 
-TEST_F(AgentLoginTest, APasswordStoredAsTypedIsAcceptedOnceAndHashed)
+TEST_F(AgentLoginTest, OlderPasswordFormsAreAcceptedOnceAndHashedAgain)
 {
     widenPasswordColumn();
-    addAgent(3, QStringLiteral("Carl"), QStringLiteral("old-pass"));
-    ASSERT_TRUE(store->LoginAgent(true, true, QStringLiteral("Carl"), QStringLiteral("old-pass")));
-    const QString stored = QueryText(*access, QStringLiteral("select LoginPassword from AgentInfo where Agent_Id = 3"));
-    EXPECT_TRUE(IsHashedAgentPassword(stored));
-    EXPECT_TRUE(AgentPasswordMatches(stored, QStringLiteral("old-pass")));
-    TdmMaster again(*access);
-    EXPECT_TRUE(again.LoginAgent(true, true, QStringLiteral("Carl"), QStringLiteral("old-pass")));
-    EXPECT_FALSE(again.LoginAgent(true, true, QStringLiteral("Carl"), QStringLiteral("wrong")));
+    const QString older[] = {QStringLiteral("old-pass"), test::HashWithIterations(QStringLiteral("old-pass"), 120000)};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(older[i].toStdString());
+        addAgent(3 + i, QStringLiteral("Carl%1").arg(i), older[i]);
+        TdmMaster first(*access);
+        ASSERT_TRUE(first.LoginAgent(true, true, QStringLiteral("Carl%1").arg(i), QStringLiteral("old-pass")));
+        const QString stored = QueryText(*access, QStringLiteral("select LoginPassword from AgentInfo where Agent_Id = %1").arg(3 + i));
+        EXPECT_TRUE(stored.startsWith(QStringLiteral("$pbkdf2-sha256$600000$"))) << stored.toStdString();
+        EXPECT_TRUE(AgentPasswordMatches(stored, QStringLiteral("old-pass")));
+        TdmMaster again(*access);
+        EXPECT_TRUE(again.LoginAgent(true, true, QStringLiteral("Carl%1").arg(i), QStringLiteral("old-pass")));
+        EXPECT_FALSE(again.LoginAgent(true, true, QStringLiteral("Carl%1").arg(i), QStringLiteral("wrong")));
+    }
 }
 
 TEST_F(AgentLoginTest, ANarrowPasswordColumnKeepsTheStoredValue)

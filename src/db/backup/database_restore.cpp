@@ -3,11 +3,13 @@
 #include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "db/backup/database_file_check.h"
 #include "db/backup/zip_archive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <typeinfo>
 
@@ -56,6 +58,9 @@ void ParseArchiveComment(const QString& comment, TArchiveEntryKind& kind, QStrin
     }
 }
 
+TFBRestoreData::TFBRestoreData() = default;
+TFBRestoreData::~TFBRestoreData() = default;
+
 void TFBRestoreData::showError(const QString& caption, const QString& text)
 {
     if (OnShowError)
@@ -94,40 +99,47 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
             aErrorMsg = QStringLiteral("Backup file not found in ZIP file.  Unable to proceed.");
             return false;
         }
-        if (!archive.passwordFits(entry, password)) {
+        QString damage;
+        switch (archive.checkEntry(entry, password, &damage)) {
+        case ZipArchive::EntryState::Readable:
+            break;
+        case ZipArchive::EntryState::WrongPassword:
             aErrorMsg = QStringLiteral("Password is invalid. Unable to continue.");
             return false;
+        case ZipArchive::EntryState::Damaged:
+            throw EZipArchiveError(QStringLiteral("The archive is damaged: %1").arg(damage));
         }
         if (aOnlyCheckZip)
             return true;
+        // Both kinds of entry are written where nobody else can reach them: a backup file into a
+        // private folder, a database file under a fresh name beside the target, which it only
+        // replaces once it has been checked.
+        const bool databaseEntry = hasSuffix(entry, "fdb");
         QString target;
-        if (hasSuffix(entry, "fdb")) {
-            if (databaseAction_ == TDatabaseRestoreAction::draBackupExisting) {
-                QString finalName;
-                aErrorMsg = RotateBackupFiles(finalName);
-                if (!aErrorMsg.isEmpty())
-                    return false;
-            }
-            if (QFileInfo::exists(DestFileName())) {
-                showError(QStringLiteral("Database File Exists"), QStringLiteral("Database file already exists. Unable to restore database."));
-                targetExistedMessage_ = true;
-                return false;
-            }
-            success_ = true;
-            target = DestFileName();
+        if (databaseEntry) {
+            target = stagingNameBeside(DestFileName());
         } else {
-            target = QDir(core::GetTempDir()).filePath(safeEntryFileName(entry));
+            extractFolder_ = std::make_unique<QTemporaryDir>(core::GetTempDir() + QStringLiteral("qarn-restore-XXXXXX"));
+            if (!extractFolder_->isValid())
+                throw EZipArchiveError(QStringLiteral("Unable to make a private folder for \"%1\": %2").arg(entry, extractFolder_->errorString()));
+            target = extractFolder_->filePath(safeEntryFileName(entry));
         }
+        if (target.isEmpty())
+            throw EZipArchiveError(QStringLiteral("Unable to make a file beside \"%1\"").arg(DestFileName()));
         const bool done = archive.extract(entry, password, target, [&](double percent, bool& cancel) {
             cancel = progress(TBackupRestoreStepType::bratDecompressing, entry, percent);
         });
         if (!done) {
-            success_ = false;
             aErrorMsg = QStringLiteral("User cancelled restore.");
             return false;
         }
         progress(TBackupRestoreStepType::bratDecompressing, entry, 100);
-        extractedFile = target;
+        if (databaseEntry) {
+            aErrorMsg = placeDatabaseFile(target);
+            if (!aErrorMsg.isEmpty())
+                return false;
+        }
+        extractedFile = databaseEntry ? DestFileName() : target;
     } catch (const core::EQARNError& e) {
         aErrorMsg = core::Format(QStringLiteral("Unable to process archive file: %s [%s]"), {e.message(), QString::fromLatin1(typeid(e).name())});
     }
@@ -152,27 +164,24 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
     }
 }
 
-QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
+QString TFBRestoreData::stagingNameBeside(const QString& target)
 {
-    // Restore beside the target under a private temporary name first: the live database is
-    // only set aside once a complete new one exists.
-    const QFileInfo dest(DestFileName());
+    const QFileInfo dest(target);
     QTemporaryFile reserve(dest.absoluteDir().filePath(dest.completeBaseName() + QStringLiteral("_restoreXXXXXX.FDB")));
     if (!reserve.open())
-        return core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {reserve.errorString(), QStringLiteral("EInOutError")});
-    const QString staging = reserve.fileName();
+        return QString();
+    const QString name = reserve.fileName();
     reserve.close();
-    reserve.remove(); // the service creates the file itself and never replaces one
-    QString error;
-    RestoreDatabase(backupFile, staging, error);
-    if (!error.isEmpty()) {
-        QFile::remove(staging);
-        return error;
-    }
+    reserve.remove(); // the writer creates the file itself and never replaces one
+    return name;
+}
+
+QString TFBRestoreData::moveIntoPlace(const QString& staging, bool* targetExisted)
+{
     QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // client personal data
     if (databaseAction_ == TDatabaseRestoreAction::draBackupExisting) {
         QString finalName;
-        error = RotateBackupFiles(finalName);
+        const QString error = RotateBackupFiles(finalName);
         if (!error.isEmpty()) {
             QFile::remove(staging);
             return error;
@@ -180,12 +189,55 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     }
     if (QFileInfo::exists(DestFileName())) {
         QFile::remove(staging);
+        if (targetExisted)
+            *targetExisted = true;
         return QStringLiteral("Target database already exists. Unable to restore database");
     }
     QFile moved(staging);
-    if (!moved.rename(DestFileName()))
-        return core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {moved.errorString(), QStringLiteral("EInOutError")});
+    if (!moved.rename(DestFileName())) {
+        const QString error = moved.errorString();
+        QFile::remove(staging);
+        return core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {error, QStringLiteral("EInOutError")});
+    }
     return QString();
+}
+
+QString TFBRestoreData::placeDatabaseFile(const QString& staging)
+{
+    try {
+        InspectDatabaseFile(login(!DBServerName().isEmpty()), staging);
+    } catch (const EServiceError& e) {
+        QFile::remove(staging);
+        // Not a question of the password: say what is wrong and stop.
+        const QString text = core::Format(QStringLiteral("The database file in the archive cannot be used: %s"), {e.message()});
+        showError(QStringLiteral("Exception Occurred Restoring Data"), text);
+        endedWithMessage_ = true;
+        return text;
+    }
+    bool existed = false;
+    const QString error = moveIntoPlace(staging, &existed);
+    if (existed) {
+        showError(QStringLiteral("Database File Exists"), QStringLiteral("Database file already exists. Unable to restore database."));
+        endedWithMessage_ = true;
+    }
+    return error;
+}
+
+QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
+{
+    // Restore beside the target under a private temporary name first: the live database is
+    // only set aside once a complete new one exists.
+    const QString staging = stagingNameBeside(DestFileName());
+    if (staging.isEmpty())
+        return core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"),
+                            {QStringLiteral("Unable to make a file beside \"%1\"").arg(DestFileName()), QStringLiteral("EInOutError")});
+    QString error;
+    RestoreDatabase(backupFile, staging, error);
+    if (!error.isEmpty()) {
+        QFile::remove(staging);
+        return error;
+    }
+    return moveIntoPlace(staging);
 }
 
 void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
@@ -193,7 +245,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     Errors().Clear();
     aErrorMsg.clear();
     success_ = false;
-    targetExistedMessage_ = false;
+    endedWithMessage_ = false;
     if (!QFileInfo::exists(SourceFileName())) {
         const QString text = core::Format(QStringLiteral("File \"%s\" does not exist\r\nRestore failed."), {SourceFileName()});
         if (aOnlyCheckZip)
@@ -209,30 +261,27 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
         Errors().Clear();
         aErrorMsg.clear();
         QString workFile = SourceFileName();
-        bool extractedHere = false;
         if (hasSuffix(SourceFileName(), "zip")) {
             QString extracted;
             ExtractFromArchive(SourceFileName(), aOnlyCheckZip, aErrorMsg, extracted);
             workFile = extracted;
-            extractedHere = !extracted.isEmpty() && hasSuffix(extracted, "fbk");
         }
         if (aOnlyCheckZip)
             return;
         if (aErrorMsg.isEmpty()) {
             if (hasSuffix(workFile, "fbk")) {
                 aErrorMsg = restoreIntoPlace(workFile);
-                if (extractedHere)
-                    QFile::remove(workFile); // the extracted backup holds client data: don't leave it behind
+                extractFolder_.reset(); // the extracted backup holds client data: don't leave it behind
             } else if (!hasSuffix(workFile, "fdb")) {
                 aErrorMsg = QStringLiteral("Source file is not a ZIP or FBK file.");
             }
         }
         if (aErrorMsg.isEmpty()) {
-            success_ = !targetExistedMessage_;
+            success_ = !endedWithMessage_;
             return;
         }
         success_ = false;
-        if (targetExistedMessage_)
+        if (endedWithMessage_)
             return;
         if (aErrorMsg.contains(QLatin1String("-R"), Qt::CaseInsensitive)) {
             showError(QStringLiteral("Exception Occurred Restoring Data"), aErrorMsg);

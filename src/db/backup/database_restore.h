@@ -1,11 +1,15 @@
 // Brings a client database back from a backup archive (or a bare ".fbk" file): checks the
 // archive and its password, extracts the backup privately, restores it through the restore
-// service, and only then keeps the previous database as numbered copies.
+// service (an older archive's database file is checked instead), and only then keeps the
+// previous database as numbered copies.
 #pragma once
 
 #include "db/backup/backup_restore_base.h"
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace qarn::db {
 
@@ -18,6 +22,8 @@ void ParseArchiveComment(const QString& comment, TArchiveEntryKind& kind, QStrin
 
 class TFBRestoreData : public TFBBackupRestore {
 public:
+    TFBRestoreData();
+    ~TFBRestoreData() override;
     QString CompressionDescrip() const override { return QStringLiteral("Decompressing Backup File"); }
 
     // aOnlyCheckZip: validate the archive and password only; nothing is written.
@@ -38,9 +44,15 @@ public:
 private:
     void showError(const QString& caption, const QString& text);
     QString restoreIntoPlace(const QString& backupFile);
+    // Checks an extracted database file, then puts it where DestFileName is.
+    QString placeDatabaseFile(const QString& staging);
+    QString moveIntoPlace(const QString& staging, bool* targetExisted = nullptr);
+    // A free name beside target for a file to be made there; empty when the folder is not writable.
+    static QString stagingNameBeside(const QString& target);
 
+    std::unique_ptr<QTemporaryDir> extractFolder_; // private folder of an extracted backup file
     bool success_ = false;
-    bool targetExistedMessage_ = false;
+    bool endedWithMessage_ = false; // a message box has said why the run ended
     TDatabaseRestoreAction databaseAction_ = TDatabaseRestoreAction::draBackupExisting;
 };
 

@@ -1,7 +1,10 @@
 #include "db/backup/zip_archive.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace qarn::db {
@@ -133,24 +136,91 @@ bool ZipArchive::isEncrypted(const QString& name) const
     return (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
 }
 
-bool ZipArchive::passwordFits(const QString& name, const QByteArray& password) const
+ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteArray& password, QString* detail) const
 {
     const qint64 index = indexOf(name);
-    if (index < 0)
-        return false;
+    if (index < 0) {
+        if (detail)
+            *detail = QStringLiteral("Entry \"%1\" not found").arg(name);
+        return EntryState::Damaged;
+    }
+    const bool encrypted = isEncrypted(name);
     zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData());
-    if (!file)
-        return false;
-    // Traditional encryption checks only one byte up front; reading the whole entry verifies
-    // the checksum as well.
+    if (!file) {
+        const int code = zip_error_code_zip(zip_get_error(archive_));
+        if (detail)
+            *detail = QString::fromUtf8(zip_strerror(archive_));
+        zip_error_clear(archive_);
+        return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? EntryState::WrongPassword : EntryState::Damaged;
+    }
     char buffer[65536];
     zip_int64_t n = 0;
     while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
     }
-    const bool ok = n == 0;
+    if (n < 0 && detail)
+        *detail = QStringLiteral("Unable to read \"%1\": %2").arg(name, QString::fromUtf8(zip_file_strerror(file)));
     zip_fclose(file);
-    return ok;
+    if (n == 0)
+        return EntryState::Readable;
+    return encrypted ? EntryState::WrongPassword : EntryState::Damaged;
 }
+
+namespace {
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The extraction target: created here (never an existing file, never through a link), removed
+// again unless committed.
+class NewFile {
+public:
+    explicit NewFile(const QString& path) : path_(QFile::encodeName(path))
+    {
+        fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    ~NewFile()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(path_.constData());
+        }
+    }
+    bool isOpen() const { return fd_ >= 0; }
+    bool write(const char* data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+    // Puts the data on disk before the file is used; an error text on failure (the file is gone).
+    QString commit()
+    {
+        QString error;
+        if (::fsync(fd_) != 0)
+            error = errnoText();
+        if (::close(fd_) != 0 && error.isEmpty())
+            error = errnoText();
+        fd_ = -1;
+        if (!error.isEmpty())
+            ::unlink(path_.constData());
+        return error;
+    }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+} // namespace
 
 bool ZipArchive::extract(const QString& name, const QByteArray& password, const QString& targetPath, const ZipProgress& progress) const
 {
@@ -161,41 +231,39 @@ bool ZipArchive::extract(const QString& name, const QByteArray& password, const 
     zip_stat_init(&st);
     zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st);
     const double total = (st.valid & ZIP_STAT_SIZE) && st.size > 0 ? static_cast<double>(st.size) : 0.0;
+    NewFile out(targetPath);
+    if (!out.isOpen())
+        throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, errnoText()));
     zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData());
     if (!file)
         fail(QStringLiteral("Unable to open \"%1\"").arg(name));
-    QSaveFile out(targetPath);
-    if (!out.open(QIODevice::WriteOnly)) {
-        zip_fclose(file);
-        throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, out.errorString()));
-    }
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     char buffer[65536];
     double done = 0;
     zip_int64_t n = 0;
-    bool cancel = false;
     while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
-        out.write(buffer, n);
+        if (!out.write(buffer, n)) {
+            const QString error = errnoText();
+            zip_fclose(file);
+            throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, error));
+        }
         done += static_cast<double>(n);
         if (progress && total > 0) {
+            bool cancel = false;
             progress(done * 100.0 / total, cancel);
-            if (cancel)
-                break;
+            if (cancel) {
+                zip_fclose(file);
+                return false;
+            }
         }
     }
     if (n < 0) {
         const QString message = QString::fromUtf8(zip_file_strerror(file));
         zip_fclose(file);
-        out.cancelWriting();
         throw EZipArchiveError(QStringLiteral("Unable to read \"%1\": %2").arg(name, message));
     }
     zip_fclose(file);
-    if (cancel) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit())
-        throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, out.errorString()));
+    if (const QString error = out.commit(); !error.isEmpty())
+        throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, error));
     return true;
 }
 

@@ -38,9 +38,14 @@ public:
     QStringList entryNames() const;
     bool hasEntry(const QString& name) const;
     bool isEncrypted(const QString& name) const;
-    // True when the entry opens and reads with the password (empty: none).
-    bool passwordFits(const QString& name, const QByteArray& password) const;
-    // Writes the entry to targetPath; false when cancelled. Throws on a wrong password or damage.
+    enum class EntryState { Readable, WrongPassword, Damaged };
+    // Reads the whole entry with the password (empty: none). A read error of an encrypted entry
+    // counts as a wrong password (traditional encryption checks only one byte up front, so a
+    // wrong key shows as a checksum error); of a plain one as damage, described in detail.
+    EntryState checkEntry(const QString& name, const QByteArray& password, QString* detail = nullptr) const;
+    // Writes the entry to targetPath, which must not exist yet (never through a symbolic link),
+    // readable by the user alone; false when cancelled. Throws on a wrong password or damage;
+    // on every failure and on cancel the target is removed again.
     bool extract(const QString& name, const QByteArray& password, const QString& targetPath, const ZipProgress& progress) const;
 
 private:

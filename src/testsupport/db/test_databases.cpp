@@ -93,4 +93,12 @@ int QueryIntOn(const QString& path, const QString& sql)
     return v;
 }
 
+QString QueryTextOn(const QString& path, const QString& sql)
+{
+    auto access = OpenDatabase(path);
+    const QString v = QueryText(*access, sql);
+    access->Disconnect();
+    return v;
+}
+
 } // namespace qarn::testsupport

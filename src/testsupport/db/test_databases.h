@@ -26,5 +26,6 @@ QString QueryText(db::TDBAccess& access, const QString& sql);
 // The same on a database file that is not open elsewhere.
 void ExecOn(const QString& path, const QString& sql);
 int QueryIntOn(const QString& path, const QString& sql);
+QString QueryTextOn(const QString& path, const QString& sql);
 
 } // namespace qarn::testsupport

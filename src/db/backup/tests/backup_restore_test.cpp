@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qarn::db;
@@ -280,6 +281,139 @@ TEST_F(BackupRestore, RestoresTraditionallyEncryptedArchive)
     r.Execute(false, error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(CountScratchRows(path("FromLegacy.FDB")), 25);
+}
+
+} // namespace
+
+namespace {
+
+QString archiveOf(const QString& file, const QString& entry, const QString& archive)
+{
+    ZipArchive zip(archive, ZipArchive::Mode::Create);
+    zip.addFile(file, entry, {});
+    zip.setComment(("LIN backup data.\r\nBACKUP_FILE=" + entry + "\r\n").toLatin1());
+    zip.close({});
+    return archive;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// An older archive holds the database file itself: it replaces the live database only once it
+// opens as a client database, and nothing of it is left behind otherwise.
+TEST_F(BackupRestore, DatabaseFileEntryIsCheckedBeforeItReplacesTheLiveOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        bool cancel;
+        bool restored;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"client database", [](const QString& p) { CreateScratchDatabase(p, 9, 1100); }, false, true, ""},
+        {"junk", [](const QString& p) { touch(p, QByteArray(65536, 'j')); }, false, false, "The database file in the archive cannot be used: "},
+        {"no schema version", [](const QString& p) { CreateScratchDatabase(p, 9); }, false, false, "The database file in the archive cannot be used: "},
+        {"cancelled", [](const QString& p) { CreateScratchDatabase(p, 9, 1100); }, true, false, "User cancelled restore."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = path(c.name);
+        QDir().mkpath(folder + "/source");
+        c.make(folder + "/source/Live.FDB");
+        const QString archive = archiveOf(folder + "/source/Live.FDB", "Live.FDB", folder + "/source/Old.zip");
+        const QString live = folder + "/Live.FDB";
+        CreateScratchDatabase(live, 4);
+
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double percent, bool& cancel) {
+            cancel = c.cancel && step == TBackupRestoreStepType::bratDecompressing && percent < 100;
+        });
+        QString shown;
+        r.OnShowError = [&](const QString&, const QString& text) { shown = text; };
+        QString error;
+        r.Execute(false, error);
+        EXPECT_EQ(r.Success(), c.restored);
+        if (*c.error)
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error))) << error.toStdString();
+        else
+            EXPECT_EQ(error, QString());
+        if (c.restored) {
+            EXPECT_EQ(CountScratchRows(live), 9);
+            EXPECT_EQ(CountScratchRows(folder + "/Live1.FDB"), 4);
+            EXPECT_EQ(QFileInfo(live).permissions() & 0x0077, QFileDevice::Permissions());
+            EXPECT_EQ(filesIn(folder), (QStringList{"Live.FDB", "Live1.FDB"}));
+        } else {
+            EXPECT_EQ(CountScratchRows(live), 4) << "the live database stays in place";
+            EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"}) << "no copy, no staging file";
+        }
+    }
+}
+
+// Extraction creates its file: a planted link or an existing file is never written through.
+TEST_F(BackupRestore, ExtractionNeverWritesThroughALinkOrOverAFile)
+{
+    const QString archive = backup("Safe.zip");
+    ZipArchive zip(archive, ZipArchive::Mode::Read);
+    const QString entry = zip.entryNames().value(0);
+    touch(path("victim.txt"), "keep");
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("planted.fbk")));
+    for (const char* target : {"planted.fbk", "victim.txt"}) {
+        SCOPED_TRACE(target);
+        EXPECT_THROW(zip.extract(entry, {}, path(target), {}), EZipArchiveError);
+        EXPECT_EQ(read(path("victim.txt")), "keep");
+    }
+    ASSERT_TRUE(zip.extract(entry, {}, path("fresh.fbk"), {}));
+    EXPECT_EQ(QFileInfo(path("fresh.fbk")).permissions() & 0x0077, QFileDevice::Permissions());
+
+    // The old way of a restore: a link planted in the shared temporary folder under the name of
+    // the entry. The restore now extracts into a private folder of its own.
+    const QString plant = QDir(QDir::tempPath()).filePath(entry);
+    QFile::remove(plant);
+    ASSERT_TRUE(QFile::link(path("victim.txt"), plant));
+    TFBRestoreData r;
+    r.SetSourceFileName(archive);
+    r.SetDestFileName(path("Restored.FDB"));
+    QString error, extracted;
+    EXPECT_TRUE(r.ExtractFromArchive(archive, false, error, extracted)) << error.toStdString();
+    EXPECT_NE(QFileInfo(extracted).absolutePath(), QFileInfo(plant).absolutePath());
+    EXPECT_EQ(QFileInfo(QFileInfo(extracted).absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(read(path("victim.txt")), "keep");
+    QFile::remove(plant);
+}
+
+// A damaged archive without a password is damage, not a wrong password.
+TEST_F(BackupRestore, DamagedEntryIsReportedAsDamage)
+{
+    struct Case { const char* name; QByteArray signature; int offset; } cases[] = {
+        {"checksum", "PK\x01\x02", 16},                              // CRC-32 in the central directory
+        {"data", "PK\x03\x04", 30 + 9 + 200},                       // inside the compressed data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = backup("Crc.zip");
+        QFile f(archive);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const qsizetype at = bytes.indexOf(c.signature);
+        ASSERT_GE(at, 0);
+        bytes[at + c.offset] = static_cast<char>(bytes[at + c.offset] ^ 0x5a);
+        if (c.signature == "PK\x01\x02")
+            bytes[14] = static_cast<char>(bytes[14] ^ 0x5a); // and the local copy of it
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        QString error;
+        r.Execute(true, error);
+        EXPECT_TRUE(error.startsWith("Unable to process archive file: The archive is damaged: ")) << error.toStdString();
+        QFile::remove(archive);
+    }
 }
 
 } // namespace

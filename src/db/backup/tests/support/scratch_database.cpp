@@ -42,7 +42,7 @@ struct Engine {
 
 } // namespace
 
-void CreateScratchDatabase(const QString& path, int rows)
+void CreateScratchDatabase(const QString& path, int rows, int schemaVersion)
 {
     Engine e;
     IXpbBuilder* b = e.dpb();
@@ -52,7 +52,14 @@ void CreateScratchDatabase(const QString& path, int rows)
     ITransaction* tra = att->startTransaction(&e.st, 0, nullptr);
     att->execute(&e.st, tra, 0, "create table T (N integer)", 3, nullptr, nullptr, nullptr, nullptr);
     e.check();
+    if (schemaVersion > 0)
+        att->execute(&e.st, tra, 0, "create table VersionInfo (Version_ID integer)", 3, nullptr, nullptr, nullptr, nullptr);
+    e.check();
     tra->commitRetaining(&e.st);
+    if (schemaVersion > 0) {
+        const std::string sql = "insert into VersionInfo values (" + std::to_string(schemaVersion) + ")";
+        att->execute(&e.st, tra, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    }
     for (int i = 1; i <= rows; ++i) {
         const std::string sql = "insert into T values (" + std::to_string(i) + ")";
         att->execute(&e.st, tra, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);

@@ -1,0 +1,21 @@
+// Looks into a database file that came from outside (an archive entry) before it may replace the
+// client database: it must open in this engine, and hold the schema version table.
+#pragma once
+
+#include "db/backup/firebird_services.h"
+
+#include <QString>
+
+namespace qarn::db {
+
+struct DatabaseFileFacts {
+    int structureMajor = 0; // on-disk structure version
+    int structureMinor = 0;
+    int schemaVersion = 0;  // highest VersionInfo entry
+};
+
+// Attaches without running the file's own triggers and reads in a read-only transaction.
+// Throws EServiceError with the engine's message, or when the file is no client database.
+DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& databaseFile);
+
+} // namespace qarn::db
