@@ -6,8 +6,14 @@
 #include "core/format.h"
 #include "socialsecurity/ss_memory_guard.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <utility>
 
 namespace qarn::socialsecurity {
 
@@ -21,6 +27,40 @@ const QString ReducedNote = QStringLiteral("(The benefit was reduced from %.0m t
 const QString SpousalReducedNote =
     QStringLiteral("(The spousal benefit was reduced from %.0m to %.0m for filing before reaching FRA.)");
 const QString SurvivorMinimumNote = QStringLiteral("(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)");
+
+// Runs work(i) for every i below n on the calling thread and on the pool threads that are free
+// now, and returns when all have finished. It never waits for a thread to become free: the
+// caller may itself be the pool's only thread.
+void RunOnFreeThreads(int n, const std::function<void(int)>& work)
+{
+    std::atomic<int> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    auto drain = [&] {
+        try {
+            for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
+                work(i);
+        } catch (...) {
+            next = n;
+            std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    QSemaphore finished;
+    int helpers = 0;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int wanted = std::min(n, pool->maxThreadCount()) - 1; helpers < wanted; ++helpers)
+        if (!pool->tryStart([&] {
+                drain();
+                finished.release();
+            }))
+            break;
+    drain();
+    finished.acquire(helpers);
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 int FrequencyMonths(TScenarioFrequency f)
 {
@@ -114,21 +154,17 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
         const DateTime age60 = IncMonth(client.DOB(), 720);
         d = client.BirthDayOfMonth() == 1 ? FirstDayOfMonth(age60) : FirstDayOfNextMonth(age60);
     }
-    while (d <= last) {
-        if (withSpouse) {
-            for (DateTime s = FirstDayOfMonth(std::max(spouse.EarliestStartDate(), aSpouseStart)); s <= spouseLast;
-                 s = NextScenarioDate(s, spouseLast)) {
-                AddCoupleScenario(CS::csClient, CS::csSpouse, d, s);
-                AddCoupleScenario(CS::csSpouse, CS::csClient, s, d);
-                if (stoppingCalculations_.load())
-                    return;
-            }
-        } else {
+    if (withSpouse) {
+        GenerateCoupleGrid(d, last, FirstDayOfMonth(std::max(spouse.EarliestStartDate(), aSpouseStart)), spouseLast);
+        if (stoppingCalculations_.load())
+            return;
+    } else {
+        while (d <= last) {
             if (d >= firstOwn)
                 AddSingleScenario(d);
             AddSurvivorScenarios(d, last);
+            d = NextScenarioDate(d, last);
         }
-        d = NextScenarioDate(d, last);
     }
     if (withSpouse) {
         AddCoupleScenario(CS::csClient, CS::csSpouse, client.FRAFirstDayOfMonth(), spouse.FRAFirstDayOfMonth());
@@ -137,6 +173,47 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
         AddSingleScenario(client.FRAFirstDayOfMonth());
         AddSurvivorScenarios(d, last);
     }
+}
+
+void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst,
+                                              DateTime aSpouseLast)
+{
+    std::vector<DateTime> clientDates, spouseDates;
+    for (DateTime d = aClientFirst; d <= aClientLast; d = NextScenarioDate(d, aClientLast))
+        clientDates.push_back(d);
+    for (DateTime s = aSpouseFirst; s <= aSpouseLast; s = NextScenarioDate(s, aSpouseLast))
+        spouseDates.push_back(s);
+    if (clientDates.empty() || spouseDates.empty())
+        return;
+    // Every own benefit a row needs is worked out first, so the rows only read what they share.
+    const TSSPerson& client = data_->Client();
+    const TSSPerson& spouse = data_->Spouse();
+    client.CurrentYear();
+    spouse.CurrentYear();
+    for (DateTime d : clientDates)
+        rememberOwnBenefit(client, d);
+    for (DateTime s : spouseDates)
+        rememberOwnBenefit(spouse, s);
+
+    // One row per client claiming date, made on the pool; the rows are then kept in their order,
+    // so the list is the one a single thread makes.
+    std::vector<std::vector<PreparedScenario>> rows(clientDates.size());
+    RunOnFreeThreads(static_cast<int>(clientDates.size()), [&](int row) {
+        std::vector<PreparedScenario>& out = rows[static_cast<std::size_t>(row)];
+        out.reserve(spouseDates.size() * 2);
+        const DateTime d = clientDates[static_cast<std::size_t>(row)];
+        for (DateTime s : spouseDates) {
+            if (stoppingCalculations_.load())
+                return;
+            out.push_back(PrepareCoupleScenario(CS::csClient, CS::csSpouse, d, s));
+            out.push_back(PrepareCoupleScenario(CS::csSpouse, CS::csClient, s, d));
+        }
+    });
+    if (stoppingCalculations_.load())
+        return;
+    for (auto& row : rows)
+        for (PreparedScenario& p : row)
+            KeepScenario(std::move(p));
 }
 
 void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast)
@@ -151,24 +228,30 @@ void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast)
     }
 }
 
-void TSocialSecurityCalcs::AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2)
+TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2,
+                                                                                 DateTime aD1, DateTime aD2) const
 {
     const TSSPerson& p1 = data_->GetPerson(aP1);
     const TSSPerson& p2 = data_->GetPerson(aP2);
     if (p1.BenefitMethod == B::ssbmNone || (p2.BenefitMethod == B::ssbmNone && aD1 > aD2))
-        return;
+        return {};
     // The original dates are kept per person so that a search around this scenario looks around
     // each person's own claiming date.
     const DateTime clientDate = aP1 == CS::csClient ? aD1 : aD2;
     const DateTime spouseDate = aP1 == CS::csClient ? aD2 : aD1;
-    auto scenario = CreateScenario(clientDate, spouseDate);
+    auto scenario = const_cast<TSocialSecurityCalcs*>(this)->CreateScenario(clientDate, spouseDate);
     AddPersonActions(*scenario, aP2, aD2, aP1, aD1);
     AddPersonActions(*scenario, aP1, aD1, aP2, aD2);
-    AddScenario(std::move(scenario));
+    return Prepare(std::move(scenario));
+}
+
+void TSocialSecurityCalcs::AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2)
+{
+    KeepScenario(PrepareCoupleScenario(aP1, aP2, aD1, aD2));
 }
 
 void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate,
-                                            TClientSpouse aPerson, DateTime aDate)
+                                            TClientSpouse aPerson, DateTime aDate) const
 {
     const TSSPerson& other = data_->GetPerson(aOther);
     const TSSPerson& person = data_->GetPerson(aPerson);
@@ -185,7 +268,33 @@ void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpous
         aScenario.GetPerson(aPerson).AddAction(CreateSpousalAction(person, std::max(aOtherDate, aDate), spousal, own));
 }
 
+void TSocialSecurityCalcs::rememberOwnBenefit(const TSSPerson& aPerson, DateTime aDate)
+{
+    if (aPerson.BenefitMethod != B::ssbmNone && aPerson.BenefitMethod != B::ssbmMonthlyIncome)
+        ownBenefit(aPerson, aDate, true);
+}
+
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson& aPerson, DateTime aDate)
+{
+    rememberOwnBenefit(aPerson, aDate);
+    return std::as_const(*this).CreateOwnAction(aPerson, aDate);
+}
+
+std::pair<double, int> TSocialSecurityCalcs::ownBenefit(const TSSPerson& aPerson, DateTime aDate, bool aRemember)
+{
+    const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
+    if (auto cached = ownBenefitCache_.find(key); cached != ownBenefitCache_.end())
+        return cached->second;
+    int m = 0;
+    const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, m)
+                                                                         : aPerson.CalcFromHistoricalIncome(aDate, aDate, m);
+    const std::pair<double, int> value(amount.toDouble(), m);
+    if (aRemember)
+        ownBenefitCache_.emplace(key, value);
+    return value;
+}
+
+std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson& aPerson, DateTime aDate) const
 {
     switch (aPerson.BenefitMethod) {
     case B::ssbmNone: return nullptr;
@@ -193,17 +302,14 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson
         return std::make_unique<TSSAction>(T::ssaCurrBenefits, aPerson.EarliestStartDate(), aPerson.CurrentBenefit.toDouble(), 0);
     default: break;
     }
+    // Read only here (rows of the grid run at once): a date not worked out before is worked out
+    // again, never stored.
     const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
-    auto cached = ownBenefitCache_.find(key);
-    if (cached == ownBenefitCache_.end()) {
-        int m = 0;
-        const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue
-                                 ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, m)
-                                 : aPerson.CalcFromHistoricalIncome(aDate, aDate, m);
-        cached = ownBenefitCache_.emplace(key, std::make_pair(amount.toDouble(), m)).first;
-    }
-    const double amount = cached->second.first;
-    auto action = std::make_unique<TSSAction>(T::ssaFile, aDate, amount, std::max(-cached->second.second, 0));
+    const auto cached = ownBenefitCache_.find(key);
+    const std::pair<double, int> benefit =
+        cached != ownBenefitCache_.end() ? cached->second : const_cast<TSocialSecurityCalcs*>(this)->ownBenefit(aPerson, aDate, false);
+    const double amount = benefit.first;
+    auto action = std::make_unique<TSSAction>(T::ssaFile, aDate, amount, std::max(-benefit.second, 0));
     const double pia = aPerson.PIA().toDouble();
     if (amount < pia)
         action->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(amount, aDate))});
@@ -211,7 +317,7 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson
 }
 
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate,
-                                                                     double aSpousal, double aOwn)
+                                                                     double aSpousal, double aOwn) const
 {
     int monthsEarly = 0;
     const double reduction = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, monthsEarly));
@@ -264,15 +370,28 @@ void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
     AddScenario(std::move(scenario));
 }
 
-void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario)
+TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::Prepare(std::unique_ptr<TSSScenario> aScenario) const
 {
     AddSurvivorAction(*aScenario);
-    if (generated_->FindMatching(*aScenario) || aScenario->HasErrors(generationMoment_))
-        return;
-    generated_->Add(std::move(aScenario));
+    PreparedScenario p;
+    p.hasErrors = aScenario->HasErrors(generationMoment_);
+    p.scenario = std::move(aScenario);
+    return p;
 }
 
-void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario)
+void TSocialSecurityCalcs::KeepScenario(PreparedScenario aPrepared)
+{
+    if (!aPrepared.scenario || aPrepared.hasErrors || generated_->FindMatching(*aPrepared.scenario))
+        return;
+    generated_->Add(std::move(aPrepared.scenario));
+}
+
+void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario)
+{
+    KeepScenario(Prepare(std::move(aScenario)));
+}
+
+void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
 {
     if (!data_->IncludeSpouse)
         return;

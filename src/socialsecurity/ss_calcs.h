@@ -9,6 +9,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace qarn::socialsecurity {
 
@@ -33,6 +35,8 @@ public:
     TCalculatingState CalcState() const { return calcState_.load(); }
     int CurrentYear() const { return currentYear_; }
 
+    // Called on several pool threads at once while a couple's grid is made: it only makes the
+    // scenario and changes nothing else.
     virtual std::unique_ptr<TSSScenario> CreateScenario(DateTime aOrigClientDate, DateTime aOrigSpouseDate);
 
 protected:
@@ -53,17 +57,31 @@ protected:
     std::unique_ptr<TSSScenarios> saved_;
 
 private:
+    // A scenario made and checked apart from the list (on any thread), kept by KeepScenario.
+    struct PreparedScenario {
+        std::unique_ptr<TSSScenario> scenario;
+        bool hasErrors = false;
+    };
+    PreparedScenario Prepare(std::unique_ptr<TSSScenario> aScenario) const;
+    // Adds it unless it has errors or the list holds its match (in the order of the calls).
+    void KeepScenario(PreparedScenario aPrepared);
+    void GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst, DateTime aSpouseLast);
+    PreparedScenario PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2) const;
     void AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2);
     void AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson,
-                          DateTime aDate);
+                          DateTime aDate) const;
+    // Remembers the own benefit of the date; the const form only reads what is remembered.
     std::unique_ptr<TSSAction> CreateOwnAction(const TSSPerson& aPerson, DateTime aDate);
-    std::unique_ptr<TSSAction> CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate, double aSpousal, double aOwn);
+    std::unique_ptr<TSSAction> CreateOwnAction(const TSSPerson& aPerson, DateTime aDate) const;
+    std::pair<double, int> ownBenefit(const TSSPerson& aPerson, DateTime aDate, bool aRemember);
+    void rememberOwnBenefit(const TSSPerson& aPerson, DateTime aDate);
+    std::unique_ptr<TSSAction> CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate, double aSpousal, double aOwn) const;
     void AddSingleScenario(DateTime aDate);
     void AddSurvivorScenarios(DateTime aDate, DateTime aLast);
     void AddExSpouseScenario(DateTime aDate);
     void AddWidowScenario(DateTime aDate, DateTime aOwnDate);
     void AddScenario(std::unique_ptr<TSSScenario> aScenario);
-    void AddSurvivorAction(TSSScenario& aScenario);
+    void AddSurvivorAction(TSSScenario& aScenario) const;
     double Grown(double aValue, DateTime aDate) const;
 
     int currentYear_;

@@ -49,7 +49,12 @@ void SetSSMemoryLimit(std::uint64_t aBytes)
 void KeepFreedMemoryForReuse()
 {
     static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024); });
+    std::call_once(once, [] {
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        // A grid's months come to hundreds of megabytes: the heaps grow in large steps, so the
+        // pool's threads do not queue on the kernel for every few pages.
+        mallopt(M_TOP_PAD, 32 * 1024 * 1024);
+    });
 }
 
 bool MemoryLimitExceeded()

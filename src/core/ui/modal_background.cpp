@@ -3,11 +3,15 @@
 #include "core/ui/base_form.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <xcb/xcb.h>
 
 namespace qarn::core {
 namespace {
@@ -41,12 +45,36 @@ private:
     QPointer<QWindow> old_;
 };
 
+// On X11 a compositing manager owns the selection _NET_WM_CM_S<screen>.
+bool x11CompositingManagerRunning()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
+    for (int screen = 0; screen < screens; ++screen) {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()), nullptr);
+        const xcb_atom_t selection = atom ? atom->atom : XCB_ATOM_NONE;
+        free(atom);
+        if (selection == XCB_ATOM_NONE)
+            continue;
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+        const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
+        free(owner);
+        if (owned)
+            return true;
+    }
+    return false;
+}
+
 template <typename Show>
 int showBehindBackdrop(QWidget* window, Show show)
 {
     const ModalDisplayOptions current = GetModalDisplayOptions();
     std::unique_ptr<TfrmModalBackground> backdrop;
-    if (backdropHost && backdropHost->isVisible()) {
+    if (backdropHost && backdropHost->isVisible() && BackdropCanBeTranslucent()) {
         backdrop = std::make_unique<TfrmModalBackground>(backdropHost);
         if (!current.dimBackground)
             backdrop->SetAlphaBlendValue(0);
@@ -58,8 +86,17 @@ int showBehindBackdrop(QWidget* window, Show show)
             window->setWindowFlag(Qt::Window, true);
         popup.emplace(window, backdrop.get());
     }
-    if (backdrop)
+    if (backdrop) {
+        // Above the main window only, and the dialog above the backdrop once it is shown.
+        backdrop->winId();
+        if (QWindow* handle = backdrop->windowHandle(); handle && backdropHost->window()->windowHandle())
+            handle->setTransientParent(backdropHost->window()->windowHandle());
         backdrop->show();
+        QTimer::singleShot(0, window, [window] {
+            window->raise();
+            window->activateWindow();
+        });
+    }
     return show();
 }
 
@@ -91,6 +128,16 @@ void TfrmModalBackground::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, alpha_));
+}
+
+bool BackdropCanBeTranslucent()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen"))
+        return true;
+    if (platform == QLatin1String("xcb"))
+        return x11CompositingManagerRunning();
+    return false;
 }
 
 void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source)

@@ -40,13 +40,19 @@ struct ModalDisplayOptions {
 void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source);
 ModalDisplayOptions GetModalDisplayOptions();
 
+// True where a translucent window is see-through: on Wayland, on X11 while a compositing
+// manager runs, and off screen. Elsewhere a translucent backdrop would be opaque black and hide
+// what it dims, so dialogs are shown without one.
+bool BackdropCanBeTranslucent();
+
 // The window backdrops cover; the shell sets its main window here.
 void SetModalBackdropHost(QWidget* mainWindow);
 QWidget* ModalBackdropHost();
 
-// Shows the form modally behind a fresh backdrop and returns its modal result (1 = OK). With
-// setPopupMode the backdrop becomes the form's transient parent while it is shown, so that the
-// form stays above it; the backdrop is removed and the parent restored also when showing fails.
+// Shows the form modally behind a fresh backdrop (where one can be translucent) and returns its
+// modal result (1 = OK). With setPopupMode the backdrop becomes the form's transient parent while
+// it is shown, so that the form stays above it; the backdrop is removed and the parent restored
+// also when showing fails.
 int ShowModalWithBackground(TQARNBaseForm* form);
 int ShowModalWithBackground(QDialog* dialog);
 
