@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "socialsecurity/ss_calcs_async.h"
+#include "socialsecurity/tests/support/ss_fixture.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -25,33 +26,13 @@ QCoreApplication& App()
     return app;
 }
 
-std::unique_ptr<TSocialSecurityData> CoupleData()
-{
-    auto data = std::make_unique<TSocialSecurityData>();
-    const DateTime today = Clock::today();
-    // Both reach 62 in the coming months, so every claiming month from 62 to 70 lies ahead.
-    data->Client().SetDOB(IncMonth(FirstDayOfMonth(today), -61 * 12 - 11) + 14);
-    data->Client().SSIncomeFRA = Money::fromUnits(2400);
-    data->Client().LifeExpectAge = 88;
-    data->Client().RetireAge = 62;
-    data->Spouse().SetDOB(IncMonth(FirstDayOfMonth(today), -61 * 12 - 10) + 4);
-    data->Spouse().SSIncomeFRA = Money::fromUnits(1000);
-    data->Spouse().LifeExpectAge = 92;
-    data->Spouse().RetireAge = 62;
-    data->IncludeSpouse = true;
-    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
-    data->COLAMethod = TSSCOLAMethod::ssim20YearAvg;
-    data->CalcPersons();
-    return data;
-}
-
 void RunAsync(benchmark::State& state, int threads)
 {
     App();
     QThreadPool* pool = QThreadPool::globalInstance();
     const int saved = pool->maxThreadCount();
     pool->setMaxThreadCount(threads);
-    auto data = CoupleData();
+    auto data = qarn::socialsecurity::testing::MonthlyCoupleGrid();
     TSSCalcsAsync calcs(data.get());
     int scenarios = 0;
     for (auto _ : state) {
@@ -85,7 +66,7 @@ void BM_CoupleMonthlyGridOneCore(benchmark::State& state)
 
 void BM_CoupleMonthlyGridCallingThread(benchmark::State& state)
 {
-    auto data = CoupleData();
+    auto data = qarn::socialsecurity::testing::MonthlyCoupleGrid();
     TSocialSecurityCalcs calcs(data.get());
     for (auto _ : state)
         calcs.Calculate();

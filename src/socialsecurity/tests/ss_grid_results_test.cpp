@@ -43,25 +43,6 @@ const std::string kSample =
     "24414/24332=1682863.65 24414/24343=1693440.92 24414/24354=1708388.89 24414/24365=1722238.77 "
     "24414/24376=1734354.60 24414/24387=1747551.84 24414/24398=1760284.17 24414/24409=1770781.78 ";
 
-std::unique_ptr<TSocialSecurityData> MonthlyCouple()
-{
-    auto data = std::make_unique<TSocialSecurityData>();
-    const DateTime today = Clock::today();
-    data->Client().SetDOB(IncMonth(FirstDayOfMonth(today), -61 * 12 - 11) + 14);
-    data->Client().SSIncomeFRA = Money::fromUnits(2400);
-    data->Client().LifeExpectAge = 88;
-    data->Client().RetireAge = 62;
-    data->Spouse().SetDOB(IncMonth(FirstDayOfMonth(today), -61 * 12 - 10) + 4);
-    data->Spouse().SSIncomeFRA = Money::fromUnits(1000);
-    data->Spouse().LifeExpectAge = 92;
-    data->Spouse().RetireAge = 62;
-    data->IncludeSpouse = true;
-    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
-    data->COLAMethod = TSSCOLAMethod::ssim20YearAvg;
-    data->CalcPersons();
-    return data;
-}
-
 struct GridFigures {
     int count = 0;
     double total = 0;
@@ -103,7 +84,7 @@ void ExpectKnownFigures(const GridFigures& f)
 TEST(SSGridResults, CallingThread)
 {
     FixedClock clock(TestToday());
-    auto data = MonthlyCouple();
+    auto data = MonthlyCoupleGrid();
     TSocialSecurityCalcs calcs(data.get());
     calcs.Calculate();
     ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
@@ -115,7 +96,7 @@ void RunInBackground(int threads)
     const int saved = pool->maxThreadCount();
     pool->setMaxThreadCount(threads);
     FixedClock clock(TestToday());
-    auto data = MonthlyCouple();
+    auto data = MonthlyCoupleGrid();
     TSSCalcsAsync calcs(data.get());
     calcs.Calculate();
     QElapsedTimer timer;

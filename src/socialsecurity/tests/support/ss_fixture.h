@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/date_helpers.h"
 #include "core/date_time.h"
 #include "socialsecurity/ss_data.h"
 #include "testsupport/fixed_clock.h"
@@ -52,6 +53,27 @@ inline std::unique_ptr<TSocialSecurityData> MakeData(const PersonSpec& client, c
         data->IncludeSpouse = true;
     }
     data->COLAMethod = TSSCOLAMethod::ssimZero;
+    data->CalcPersons();
+    return data;
+}
+
+// A couple both reaching 62 in the coming months, every claiming month from 62 to 70 ahead of
+// them, on the monthly grid (9,216 scenarios): the grid the timing and the result checks use.
+inline std::unique_ptr<TSocialSecurityData> MonthlyCoupleGrid()
+{
+    auto data = std::make_unique<TSocialSecurityData>();
+    const core::DateTime today = core::Clock::today();
+    data->Client().SetDOB(core::IncMonth(core::FirstDayOfMonth(today), -61 * 12 - 11) + 14);
+    data->Client().SSIncomeFRA = core::Money::fromUnits(2400);
+    data->Client().LifeExpectAge = 88;
+    data->Client().RetireAge = 62;
+    data->Spouse().SetDOB(core::IncMonth(core::FirstDayOfMonth(today), -61 * 12 - 10) + 4);
+    data->Spouse().SSIncomeFRA = core::Money::fromUnits(1000);
+    data->Spouse().LifeExpectAge = 92;
+    data->Spouse().RetireAge = 62;
+    data->IncludeSpouse = true;
+    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+    data->COLAMethod = TSSCOLAMethod::ssim20YearAvg;
     data->CalcPersons();
     return data;
 }
