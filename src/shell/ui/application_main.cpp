@@ -21,6 +21,7 @@
 #include "settings/ui/settings_setup_pages.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/single_instance.h"
+#include "shell/termination_signals.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -43,6 +45,11 @@ static void initShellResources()
 
 namespace qarn::shell {
 namespace {
+
+// A shut-down asked for by the system ends within this bound; past it the process ends with
+// the code below.
+constexpr int kStopSeconds = 9;
+constexpr int kStopWatchdogExitCode = 124;
 
 std::function<void()>& registrationHook()
 {
@@ -160,17 +167,36 @@ int runApplication(int argc, char** argv)
                        settings::AskLoseConfigData(&window);
             });
         }
+        // Asked to stop by the system (or the session ends): save without questions and quit,
+        // within the watchdog's bound whatever happens.
+        bool stopping = false;
+        const auto stopNow = [&window, &toStderr, &stopping] {
+            if (stopping)
+                return;
+            stopping = true;
+            StartExitWatchdog(kStopSeconds, kStopWatchdogExitCode);
+            core::setReporter(&toStderr);
+            window.ShutDownWithoutQuestions();
+        };
+        TerminationSignals stopSignals([&stopNow](int) { QTimer::singleShot(0, stopNow); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&stopNow](QSessionManager& manager) {
+            manager.setRestartHint(QSessionManager::RestartNever);
+            QTimer::singleShot(0, stopNow);
+        });
         guard.OnRaiseRequest = [&window] {
             window.showNormal();
             window.raise();
             window.activateWindow();
         };
-        // A hidden switch for timing start-up: quit once the window is up and idle.
-        if (qEnvironmentVariableIsSet("QARN_QUIT_WHEN_IDLE")) {
-            window.OnStartupFinished = [&started] {
-                QTimer::singleShot(0, [&started] {
+        // Hidden switches for timing start-up: say when the window is up and idle, and quit then.
+        const bool quitWhenIdle = qEnvironmentVariableIsSet("QARN_QUIT_WHEN_IDLE");
+        if (quitWhenIdle || qEnvironmentVariableIsSet("QARN_REPORT_READY")) {
+            window.OnStartupFinished = [&started, quitWhenIdle] {
+                QTimer::singleShot(0, [&started, quitWhenIdle] {
                     std::fprintf(stderr, "qarn: ready after %lld ms\n", static_cast<long long>(started.elapsed()));
-                    QCoreApplication::exit(0);
+                    std::fflush(stderr);
+                    if (quitWhenIdle)
+                        QCoreApplication::exit(0);
                 });
             };
         }

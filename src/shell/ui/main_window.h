@@ -113,6 +113,10 @@ public:
     // --- clients ---
     bool AnyDataChanged(bool aActiveOnly) const;
     int CheckForChangesToSave(bool aActiveOnly);
+    // The system or the desktop session ends the program: nobody is there to answer, so
+    // unsaved changes and settings are saved without questions and the window closes (the
+    // automatic backup waits for the next normal exit).
+    void ShutDownWithoutQuestions();
     void SaveClientData(bool aActiveOnly);
     void SaveData(bool aConfirm);
     void LoadClientFile(int aClientID);
@@ -236,6 +240,7 @@ private:
     bool FDisconnecting = false;
     bool FOpeningProgram = false;
     bool FExiting = false;
+    bool FNoQuestions = false;
     bool FDestroying = false;
 };
 

@@ -54,7 +54,8 @@ int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 {
     if (FClosing || !AnyDataChanged(aActiveOnly))
         return core::mrOk;
-    const int answer = hooks_.askYesNoCancel(QStringLiteral("Confirm"), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+    const int answer = FNoQuestions ? core::mrYes
+                                    : hooks_.askYesNoCancel(QStringLiteral("Confirm"), QStringLiteral("Data has changed. Do you wish to save the changes?"));
     if (answer == core::mrYes) {
         if (aActiveOnly) {
             if (ActiveCalculator())

@@ -5,6 +5,7 @@
 #include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/program_folders.h"
+#include "core/reporter.h"
 #include "core/ui/progress_dialog.h"
 #include "db/backup/auto_backup_rule.h"
 #include "db/backup/backup_restore_setup.h"
@@ -19,9 +20,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace qarn::shell {
 
@@ -153,7 +156,7 @@ void TfrmMaster::closeEvent(QCloseEvent* event)
         return;
     }
     bool cancel = false;
-    if (!FExiting)
+    if (!FExiting && !FNoQuestions)
         PerformAutoBackup(cancel, false);
     if (cancel) {
         event->ignore();
@@ -166,9 +169,34 @@ void TfrmMaster::closeEvent(QCloseEvent* event)
     try {
         DisconnectData(true);
     } catch (const core::EQARNError& e) {
-        hooks_.errorBox(e.message(), QStringLiteral("Error"));
+        if (FNoQuestions)
+            core::reportError(QStringLiteral("Error"), e.message());
+        else
+            hooks_.errorBox(e.message(), QStringLiteral("Error"));
     }
     TQARNBaseForm::closeEvent(event);
+}
+
+void TfrmMaster::ShutDownWithoutQuestions()
+{
+    FNoQuestions = true;
+    // A dialog waiting for an answer is ended first, and the shut-down goes on once its own
+    // event loop has returned, so nothing that opened it runs on after the connection is gone.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(20, this, &TfrmMaster::ShutDownWithoutQuestions);
+        return;
+    }
+    try {
+        SaveClientData(false);
+    } catch (const core::EQARNError& e) {
+        core::reportError(QStringLiteral("Error"), e.message());
+    }
+    if (close())
+        hooks_.exitProcess(0);
 }
 
 void TfrmMaster::DisconnectData(bool aDisconnect)

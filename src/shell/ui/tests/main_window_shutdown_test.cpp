@@ -20,6 +20,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "shell/termination_signals.h"
 #include "socialsecurity/ss_data_store.h"
 
 #include <QAction>
@@ -29,8 +30,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -289,6 +292,47 @@ TEST_F(MainWindowShutdown, AgentAndQuickNoteCommandsOpenTheirWindows)
         EXPECT_EQ(shown, QString::fromLatin1(c.windowClass)) << c.action;
         EXPECT_FALSE(window->FileViewVisible()) << c.action;
     }
+}
+
+} // namespace
+} // namespace qarn::shell
+
+namespace qarn::shell {
+namespace {
+
+// Asked to stop by a signal, with a client change not yet saved and a question open: the
+// question is ended, the change is saved without asking, no backup is started and the window
+// closes and says the program may exit.
+TEST_F(MainWindowShutdown, ATerminationSignalSavesWithoutQuestions)
+{
+    int exitCode = -1;
+    window->Hooks().exitProcess = [&](int code) { exitCode = code; };
+    auto& setup = backupSetup();
+    setup.AutoBackup = true;
+    setup.BackUpFrequency = 0;
+    setup.SetAutoUpdateBackupDir(backupDir);
+    auto& store = clients::dmMaster();
+    const int client = store.ClientID();
+    auto& master = store.MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("LastName")).SetAsString(QStringLiteral("Signalled"));
+    ASSERT_TRUE(store.EditingData());
+
+    TerminationSignals stop([&](int) { window->ShutDownWithoutQuestions(); });
+    bool questionEnded = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Open"), QStringLiteral("Waiting for an answer"), QMessageBox::Yes | QMessageBox::No);
+        QTimer::singleShot(50, [] { ::raise(SIGTERM); });
+        box.exec();
+        questionEnded = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return exitCode == 0; }, 20000)) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(questionEnded);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_TRUE(questions.isEmpty()) << qPrintable(questions.join('\n'));
+    EXPECT_FALSE(QFileInfo::exists(backupDir + QStringLiteral("QARN Backup1.zip"))) << "no backup while the system waits";
+    EXPECT_EQ(test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)), QStringLiteral("Signalled"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -101,6 +103,57 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+} // namespace
+} // namespace qarn::shell
+
+namespace qarn::shell {
+namespace {
+
+// Asked to stop by the system, the program saves the agent's settings, closes the database
+// cleanly and ends within the bound, whatever it is doing.
+TEST(StartupExitCodes, TerminationSignalEndsTheProgramCleanly)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString path = test::ClientDatabaseCopy(QStringLiteral("signal%1.fdb").arg(signal));
+        QProcessEnvironment env = programEnvironment();
+        env.insert(QStringLiteral("QARN_REPORT_READY"), QStringLiteral("1"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(QARN_EXECUTABLE), {QStringLiteral("/DB:%1").arg(path)});
+        ASSERT_TRUE(program.waitForStarted());
+        QByteArray output;
+        while (!output.contains("qarn: ready") && program.state() == QProcess::Running && program.waitForReadyRead(120000))
+            output += program.readAll();
+        ASSERT_TRUE(output.contains("qarn: ready")) << output.constData();
+        QElapsedTimer stopping;
+        stopping.start();
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+        const bool ended = program.waitForFinished(15000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        output += program.readAll();
+        ASSERT_TRUE(ended) << "still running after the signal: " << output.constData();
+        EXPECT_LT(stopping.elapsed(), 10000);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.constData();
+        EXPECT_EQ(program.exitCode(), 0) << output.constData();
+        EXPECT_GT(test::QueryIntOn(path, QStringLiteral("select count(*) from AgentInfo where Settings is not null")), 0)
+            << "the agent's settings were saved";
+        const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+        if (!gfix.isEmpty()) {
+            QProcess validate;
+            validate.setProcessChannelMode(QProcess::MergedChannels);
+            validate.start(gfix, {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+            ASSERT_TRUE(validate.waitForFinished(60000));
+            EXPECT_EQ(validate.exitCode(), 0);
+            EXPECT_EQ(validate.readAll().trimmed(), QByteArray());
+        }
     }
 }
 

@@ -11,6 +11,7 @@ namespace qarn::shell::test {
 using testsupport::ClientDatabaseCopy;
 using testsupport::ExecOn;
 using testsupport::QueryIntOn;
+using testsupport::QueryTextOn;
 using testsupport::TempRoot;
 
 } // namespace qarn::shell::test
