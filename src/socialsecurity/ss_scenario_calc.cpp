@@ -130,16 +130,16 @@ void TSSScenarioCalculator::Run()
         p->HasErrors = p->Scenario->HasErrors(now);
     if (persons_[0]->HasErrors || (withSpouse && persons_[1]->HasErrors))
         return;
-    // Room for the months a person can be paid in (from the first claim to the end of the life
-    // expectancy): thousands of scenarios keep their months, so room they never use is memory
-    // every scenario touches for nothing.
+    // Room for the months a person has entries in (from the first claim to the end of the year of
+    // the life expectancy): thousands of scenarios keep their months, so room they never use is
+    // memory every scenario touches for nothing.
     for (auto& p : persons_) {
         const TSSActions& actions = p->Scenario->Actions();
         if (!p->Active || actions.Empty())
             continue;
-        const int firstMonth = YearOf(std::max(start, actions[0]->Date())) * 12 + MonthOf(std::max(start, actions[0]->Date()));
-        const DateTime end = std::min(p->Data->LifeExpectDate(), EncodeDate(lastYear, 12, 31));
-        p->Scenario->Incomes().Reserve(std::max(1, YearOf(end) * 12 + MonthOf(end) - firstMonth + 2));
+        const DateTime first = std::max(start, actions[0]->Date());
+        const int lastEntryYear = std::min(p->Data->LifeExpectYear(), lastYear);
+        p->Scenario->Incomes().Reserve(std::max(1, (lastEntryYear - YearOf(first)) * 12 + 13 - MonthOf(first) + 1));
     }
 
     for (int year = firstYear_; year <= lastYear; ++year) {
