@@ -43,7 +43,14 @@ TEST(ClientStoreCrash, KilledWriterLosesNoAcknowledgedClient)
     validate.start(gfix, {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), database});
     ASSERT_TRUE(validate.waitForFinished(120000));
     EXPECT_EQ(validate.exitCode(), 0);
-    EXPECT_EQ(validate.readAll().trimmed(), QByteArray()) << "validation found errors";
+    // A process killed while the engine grows the file can leave a page allocated but unused, which
+    // validation counts as a warning; any error count fails.
+    const QByteArray report = validate.readAll().trimmed();
+    QByteArrayList errors;
+    for (const QByteArray& line : report.split('\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith("Summary of validation errors") && !line.contains("warnings"))
+            errors << line.trimmed();
+    EXPECT_TRUE(errors.isEmpty()) << "validation found errors:\n" << report.toStdString();
 
     auto access = testsupport::OpenDatabase(database);
     for (const int id : acknowledged)
