@@ -58,6 +58,11 @@ TRetirePersonBase::~TRetirePersonBase()
         actMgr_->UnregisterFromPersons = false;
         if (actMgr_->GetPerson(clientSpouse_) == this)
             actMgr_->SetPerson(clientSpouse_, nullptr);
+        // A spouse link is one-sided (SetSpouse), so the other person of the household may still
+        // point here after this person is gone.
+        for (const TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse})
+            if (TRetirePersonBase* other = actMgr_->GetPerson(cs); other && other != this && other->spouse_ == this)
+                other->spouse_ = nullptr;
     }
     if (spouse_ && spouse_->spouse_ == this)
         spouse_->spouse_ = nullptr;

@@ -155,11 +155,13 @@ TEST_F(TemplateFeatures, BoundPropertiesAndCallsFollowTheData)
             {"class": "Label", "name": "lblEnd", "caption": "Joint summary", "width": 2, "height": 0.2}]}]})T");
     PageArchive single = generate(*report);
     EXPECT_EQ(PageTexts(single.page(0)), QStringList{QStringLiteral("Income: 82500")});
-    const DisplayItem* income = FindText(single.page(0), QStringLiteral("Income: 82500"));
+    const ArchivePage firstPage = single.page(0);
+    const DisplayItem* income = FindText(firstPage, QStringLiteral("Income: 82500"));
+    ASSERT_NE(income, nullptr);
     EXPECT_TRUE(income->font.bold);
     EXPECT_EQ(income->font.color, QColor(0x3C, 0x55, 0x67));
     EXPECT_EQ(report->columns, 3);
-    const DisplayItem& rule = single.page(0).items.back();
+    const DisplayItem& rule = firstPage.items.back();
     EXPECT_EQ(rule.kind, DisplayItem::Kind::Line);
     EXPECT_EQ(rule.pen, QColor(255, 0, 0));
     EXPECT_EQ(rule.penStyle, static_cast<quint8>(PenStyle::Dash));
