@@ -26,6 +26,7 @@ public:
     TReportPrinterSettings* Add(const QString& aReportID, bool aActive, const QString& aPrinterSettings);
     int IndexByID(const QString& aReportID) const;
     TReportPrinterSettings* ByID(const QString& aReportID) const;
+    void Remove(int index) { items_.erase(items_.begin() + index); }
     void Clear() { items_.clear(); }
 
     void LoadSettings(bool aDefault, bool aList);

@@ -15,6 +15,7 @@
 #include "reports/print/client_report_sources.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
+#include "reports/print/printer_settings_text.h"
 #include "reports/print/program_settings.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/report_template_store.h"
@@ -23,9 +24,11 @@
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -158,7 +161,7 @@ void TQARNPrintCentre::LoadReportsToDisplay()
             FLoadedDislclaimerID = o == PageOrientation::Landscape ? kDisclaimerLandscapeID : kDisclaimerPortraitID;
         }
     }
-    FTree.Build(FReports, nullptr);
+    FTree.Build(FReports, SharedPrinterSettingsList(false));
     if (FCoverRequired || setup.AlwaysSelectCoverPage)
         PrintCover = true;
     FDisclaimerErrors = FTree.CheckDisclaimers();
@@ -268,6 +271,7 @@ void TQARNPrintCentre::CancelPrint() { FPrintCancelled = true; }
 void TQARNPrintCentre::dropArchive()
 {
     FArchive.clear();
+    FPagePrinters.clear();
     FHasArchive = false;
     if (!FArchiveFile.isEmpty()) {
         QFile::remove(FArchiveFile);
@@ -308,6 +312,8 @@ void TQARNPrintCentre::newRootReport()
     FppReport->addBand(report::BandKind::Detail);
     FParentBandSubReports.Clear();
     FReportNodeList.clear();
+    FSectionPrinters.clear();
+    FSectionStack.clear();
 }
 
 QByteArray TQARNPrintCentre::loadReportToStream(TQARNReportSource aSource, const QString& aReportID,
@@ -390,6 +396,7 @@ report::ReportComponent* TQARNPrintCentre::createParentBandSubReport(const QStri
     loadTemplate(r, TQARNReportSource::trsDBReport, aParentID, false);
     if (report::ReportBand* d = r.band(report::BandKind::Detail))
         d->dynamicHeight = true;
+    trackSectionPrinter(r, QString());
     FParentBandSubReports.Add(aParentID, &sub);
     return &sub;
 }
@@ -420,6 +427,7 @@ report::ReportComponent* TQARNPrintCentre::addChildReport(TReportNode* node, TCa
     FChildReports.Add(core::Variant(entry.ReportID), &r, entry.Caption, category, entry.IncludeInTOC);
     if (!entry.FixedOrientation)
         r.page.orientation = entry.Orientation;
+    ApplyReportPrinterSettings(r, entry.FixedOrientation, entry.CustomPrinterCfg ? entry.CustomReportSettings : QString());
     r.caption = entry.Caption;
     stampAgentInfo(r);
     FReportNodeList.push_back(&r);
@@ -482,6 +490,8 @@ void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
     newRootReport();
     FppReport->removeBand(report::BandKind::Detail);
     loadTemplate(*FppReport, entry->ReportSource, entry->ReportID, node->ClearParentMargins);
+    ApplyReportPrinterSettings(*FppReport, entry->FixedOrientation,
+                               entry->CustomPrinterCfg ? entry->CustomReportSettings : QString());
     beforePrint(FfrmPrintables);
     stampAgentInfo(*FppReport);
     bool wasCancelled = FPrintCancelled;
@@ -607,7 +617,13 @@ void TQARNPrintCentre::PrintReport(const QString& aDocName, bool aShowCancelDlg,
     gen.twoPass = true;
     gen.outlineVisible = ReportSetup().OutlineVisible;
     gen.onStartJob = [this] { status(S("Starting...")); };
-    gen.onPage = [this](const report::PageProgress& p) {
+    const int firstPage = StartPrintJob ? 0 : FArchive.pageCount();
+    std::vector<QString> runPrinters;
+    gen.onPage = [this, &runPrinters](const report::PageProgress& p) {
+        if (!p.complete && p.pass == p.passes) {
+            runPrinters.resize(static_cast<size_t>(p.absolutePage));
+            runPrinters.back() = FSectionStack.empty() ? QString() : sectionPrinter(FSectionStack.back());
+        }
         QString text = p.pass < p.passes ? S("Pass 1 of 2: ") + p.pageNoDesc
                                          : S("Pass 2 of 2: %1 of %2").arg(p.pageNoDesc).arg(p.pageCount);
         text += p.complete ? S("...Complete") : S("...Calculating");
@@ -622,9 +638,17 @@ void TQARNPrintCentre::PrintReport(const QString& aDocName, bool aShowCancelDlg,
                  !r.report->owner())
             r.accept = false;
     };
-    if (StartPrintJob)
+    if (StartPrintJob) {
         FArchive.clear();
+        FPagePrinters.clear();
+    }
+    FSectionStack.clear();
     const bool done = gen.generate(*FppReport, FArchive);
+    if (done) {
+        runPrinters.resize(static_cast<size_t>(FArchive.pageCount() - firstPage));
+        FPagePrinters.resize(static_cast<size_t>(firstPage));
+        FPagePrinters.insert(FPagePrinters.end(), runPrinters.begin(), runPrinters.end());
+    }
     if (!done || FPrintCancelled) {
         FPrintCancelled = true;
         dropArchive();
@@ -690,8 +714,18 @@ void TQARNPrintCentre::PublishArciveToOutputs(TQARNReportOutputOptions aOutputs)
     }
     const bool direct = (aOutputs & Out(O::trooPrinter)) && ReportSetup().PrintDirectlyToPrinter;
     if (direct) {
-        if (OnPrintArchive && !FPrintCancelled)
-            OnPrintArchive(FArchive, GetReportDescription(), std::max(1, Copies));
+        for (const TPrintJob& job : printJobs(GetReportDescription())) {
+            if (!OnPrintArchive || FPrintCancelled)
+                break;
+            if (job.FirstPage == 0) {
+                OnPrintArchive(FArchive, job);
+                continue;
+            }
+            report::PageArchive part;
+            for (int i = job.FirstPage - 1; i < job.LastPage; ++i)
+                part.appendPage(FArchive.page(i));
+            OnPrintArchive(part, job);
+        }
         aOutputs &= ~Out(O::trooPrinter);
     }
     const bool needPdf = (aOutputs & (Out(O::trooPreview) | Out(O::trooPDF) | Out(O::trooArchive) | Out(O::trooPrinter))) ||
@@ -735,9 +769,13 @@ void TQARNPrintCentre::PublishPDFStream(TQARNReportOutputOptions aOutputs)
     if ((aOutputs & Out(O::trooPreview)) && OnPreview)
         OnPreview(FstmPDF, FReportGenIdx, true);
     if ((aOutputs & Out(O::trooPrinter)) && !ReportSetup().PrintDirectlyToPrinter) {
-        QString error;
-        if (OnPrintPdf && !OnPrintPdf(FstmPDF, GetReportDescription(), std::max(1, Copies), &error))
-            core::reportError(S("Unable to Print Report"), error);
+        for (const TPrintJob& job : printJobs(GetReportDescription())) {
+            QString error;
+            if (OnPrintPdf && !OnPrintPdf(FstmPDF, job, &error)) {
+                core::reportError(S("Unable to Print Report"), error);
+                break;
+            }
+        }
     }
     if (aOutputs & Out(O::trooPDF))
         sendToFile();
@@ -780,6 +818,152 @@ void TQARNPrintCentre::saveToPdfFolder()
     QFile f(core::UniqueFileName(folder + S("QARN Report%d.PDF")));
     if (f.open(QIODevice::WriteOnly))
         f.write(FstmPDF);
+}
+
+// --- printers -----------------------------------------------------------------------------
+
+void TQARNPrintCentre::SaveCustomReportPrinterSettings(const TReportNode* aNode)
+{
+    if (!aNode || !aNode->IsReportNode())
+        return;
+    TReportPrinterSettingsList* list = SharedPrinterSettingsList(true);
+    if (!aNode->HasPrinterSettings || aNode->PrinterSettings.isEmpty()) {
+        if (const int i = list->IndexByID(aNode->ReportID); i >= 0)
+            list->Remove(i);
+        return;
+    }
+    list->Add(aNode->ReportID, aNode->CustomPrinterCfg, aNode->PrinterSettings);
+}
+
+void TQARNPrintCentre::SaveAllCustomReportPrinterSettings()
+{
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsReportNode())
+            SaveCustomReportPrinterSettings(n);
+}
+
+void TQARNPrintCentre::ClearAllCustomPrinterSettings()
+{
+    for (TReportNode* n : FTree.Nodes())
+        if (n->HasPrinterSettings) {
+            n->CustomPrinterCfg = false;
+            n->HasPrinterSettings = false;
+            n->PrinterSettings.clear();
+        }
+    MainPrinterSettings().PrinterName.clear();
+    MainPrinterSettings().DeviceSettings.clear();
+    if (TReportPrinterSettingsList* list = SharedPrinterSettingsList(false))
+        list->Clear();
+}
+
+bool TQARNPrintCentre::HasCustomPrinterSettings() const
+{
+    for (TReportNode* n : FTree.Nodes())
+        if (n->IsReportNode() && n->CustomPrinterCfg && n->HasPrinterSettings && !n->PrinterSettings.isEmpty())
+            return true;
+    return false;
+}
+
+void TQARNPrintCentre::ApplyReportPrinterSettings(report::Report& aReport, bool aFixedOrientation, const QString& aText)
+{
+    QString printer;
+    TParsedPrinterSettings parsed;
+    const QString defaultPrinter = Printers.defaultPrinter();
+    if (!aText.isEmpty() && ParsePrinterSettings(aText, Printers.printers(), defaultPrinter,
+                                                 Printers.defaultPaper(defaultPrinter), parsed)) {
+        // Margins stay the template's; only the paper changes.
+        Printers.applyPaper(aReport.page, parsed.PaperName);
+        if (!aFixedOrientation)
+            aReport.page.orientation = parsed.Orientation == 1 ? PageOrientation::Landscape : PageOrientation::Portrait;
+        printer = parsed.PrinterName;
+    }
+    trackSectionPrinter(aReport, printer);
+    if (aReport.band(report::BandKind::PageStyle) || PageStyleImage.isEmpty() || PageStyleImageSize.height() < 1)
+        return;
+    report::ReportBand& band = aReport.addBand(report::BandKind::PageStyle);
+    band.height = aReport.page.printableHeight();
+    report::ReportComponent& image = band.add(report::ComponentClass::Image, S("imgPageStyle"));
+    image.imageData = PageStyleImage;
+    constexpr double kMicronsPerPixel = 25400.0 / 96.0;
+    image.width = PageStyleImageSize.width() * kMicronsPerPixel;
+    image.height = PageStyleImageSize.height() * kMicronsPerPixel;
+    image.left = (aReport.page.pageWidth() - image.width) * 0.5;
+    image.top = (aReport.page.pageHeight() - image.height) * 0.5;
+}
+
+void TQARNPrintCentre::LoadReportImages()
+{
+    PageStyleImage.clear();
+    PageStyleImageSize = QSize();
+    QFile f(S(":/reports/REPORTPAGESTYLE"));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = f.readAll();
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (data.isEmpty() || !size.isValid())
+        return;
+    PageStyleImage = data;
+    PageStyleImageSize = size;
+}
+
+void TQARNPrintCentre::trackSectionPrinter(report::Report& section, const QString& printerName)
+{
+    for (auto& [report, printer] : FSectionPrinters)
+        if (report == &section) {
+            printer = printerName;
+            return;
+        }
+    FSectionPrinters.emplace_back(&section, printerName);
+    auto before = section.beforePrint;
+    section.beforePrint = [this, before](report::Report& r) {
+        if (before)
+            before(r);
+        FSectionStack.push_back(&r);
+    };
+    auto after = section.afterPrint;
+    section.afterPrint = [this, after](report::Report& r) {
+        if (!FSectionStack.empty() && FSectionStack.back() == &r)
+            FSectionStack.pop_back();
+        if (after)
+            after(r);
+    };
+}
+
+QString TQARNPrintCentre::sectionPrinter(const report::Report* section) const
+{
+    for (const auto& [report, printer] : FSectionPrinters)
+        if (report == section)
+            return printer;
+    return {};
+}
+
+std::vector<TPrinterRun> TQARNPrintCentre::PrinterRuns() const
+{
+    std::vector<TPrinterRun> runs;
+    for (int i = 0; i < FArchive.pageCount(); ++i) {
+        const QString printer = i < static_cast<int>(FPagePrinters.size()) ? FPagePrinters[static_cast<size_t>(i)] : QString();
+        if (runs.empty() || runs.back().PrinterName != printer)
+            runs.push_back(TPrinterRun{printer, FArchive.pageSetup(i).paperName, i + 1, i + 1});
+        else
+            runs.back().LastPage = i + 1;
+    }
+    return runs;
+}
+
+std::vector<TPrintJob> TQARNPrintCentre::printJobs(const QString& docName) const
+{
+    const std::vector<TPrinterRun> runs = PrinterRuns();
+    const int copies = std::max(1, Copies);
+    if (runs.size() <= 1)
+        return {TPrintJob{docName, copies, runs.empty() ? QString() : runs.front().PrinterName,
+                          runs.empty() ? QString() : runs.front().PaperName, 0, 0}};
+    std::vector<TPrintJob> jobs;
+    for (const TPrinterRun& run : runs)
+        jobs.push_back(TPrintJob{docName, copies, run.PrinterName, run.PaperName, run.FirstPage, run.LastPage});
+    return jobs;
 }
 
 // --- commands -----------------------------------------------------------------------------

@@ -10,10 +10,12 @@
 #include "platform/report/report_generator.h"
 #include "reports/print/child_report_items.h"
 #include "reports/print/print_counts.h"
+#include "reports/print/printer_choices.h"
 #include "reports/print/report_tree.h"
 #include "reports/report_catalogue.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -50,6 +52,25 @@ constexpr TQARNReportOutputOptions Out(TQARNReportOutputOption o) { return 1u <<
 struct TPdfProtection {
     QString OwnerPassword;
     QStringList ExemptRefNos;
+};
+
+// Consecutive pages of the generated document that go to one printer (empty: the main printer).
+struct TPrinterRun {
+    QString PrinterName;
+    QString PaperName;
+    int FirstPage = 1; // from 1
+    int LastPage = 1;
+    bool operator==(const TPrinterRun&) const = default;
+};
+
+// One printer job of a publication.
+struct TPrintJob {
+    QString DocName;
+    int Copies = 1;
+    QString PrinterName; // empty: the main printer
+    QString PaperName;   // the paper of the job's first page
+    int FirstPage = 0;   // 0: the whole document
+    int LastPage = 0;
 };
 
 // A parent report's section, which hosts its child reports.
@@ -130,6 +151,24 @@ public:
     bool PrintingToFile() const { return GetReportOutputs() & Out(TQARNReportOutputOption::trooPDF); }
     TQARNReportOutputOptions GetArchiveOutputFlag(bool aAskAlreadyArchived) const;
 
+    // --- printers ---
+    TPrinterCatalogue Printers;
+    // The node's printer choice into the shared list (removed when it has none).
+    void SaveCustomReportPrinterSettings(const TReportNode* aNode);
+    void SaveAllCustomReportPrinterSettings();
+    // Every node with a stored choice loses it; the main printer and the shared list are emptied.
+    void ClearAllCustomPrinterSettings();
+    bool HasCustomPrinterSettings() const;
+    // A stored choice takes the report to its printer and paper; a report whose orientation is
+    // not fixed also takes the chosen orientation. Adds the page background when there is one.
+    void ApplyReportPrinterSettings(report::Report& aReport, bool aFixedOrientation, const QString& aText);
+    // The page background (a picture centred on every page); empty: none.
+    QByteArray PageStyleImage;
+    QSize PageStyleImageSize; // pixels at 96 per inch
+    void LoadReportImages();
+    // The pages of the generated document grouped by their printer.
+    std::vector<TPrinterRun> PrinterRuns() const;
+
     // --- generation and publication ---
     void LoadReports();
     void PrintReport(const QString& aDocName, bool aShowCancelDlg, bool& aCancelled);
@@ -176,9 +215,10 @@ public:
     std::function<void(const QByteArray& pdf, int publication, bool showPage)> OnPreview;
     std::function<void()> OnPreviewReset;
     // Prints a finished PDF; false with a reason when the printer refused it.
-    std::function<bool(const QByteArray& pdf, const QString& docName, int copies, QString* error)> OnPrintPdf;
-    // Prints the archive directly; false when cancelled or refused.
-    std::function<bool(const report::PageArchive& archive, const QString& docName, int copies)> OnPrintArchive;
+    // Called once per printer of the document.
+    std::function<bool(const QByteArray& pdf, const TPrintJob& job, QString* error)> OnPrintPdf;
+    // Prints the archive directly (the pages of one printer); false when cancelled or refused.
+    std::function<bool(const report::PageArchive& archive, const TPrintJob& job)> OnPrintArchive;
     // Lets the progress dialog's Cancel act during long steps.
     std::function<void()> OnProcessEvents;
     // After a PDF file was written (the after-PDF choice acts on it).
@@ -206,6 +246,9 @@ private:
     bool cancelled();
     void newRootReport();
     void dropArchive();
+    void trackSectionPrinter(report::Report& section, const QString& printerName);
+    QString sectionPrinter(const report::Report* section) const;
+    std::vector<TPrintJob> printJobs(const QString& docName) const;
 
     db::TDBAccess& FClientDB;
     TdmQARNPrint& FStore;
@@ -236,6 +279,10 @@ private:
     bool FHasArchive = false;
     QString FArchiveFile;
     QByteArray FstmPDF;
+    // The printer of each page of FArchive, and the printer of each section of the run.
+    std::vector<QString> FPagePrinters;
+    std::vector<std::pair<const report::Report*, QString>> FSectionPrinters;
+    std::vector<const report::Report*> FSectionStack;
     int FReportGenIdx = 0;
     std::vector<int> FArchiveReportIDs;
     QString FCategoryName;

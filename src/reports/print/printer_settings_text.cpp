@@ -40,8 +40,9 @@ bool ParsePrinterSettings(const QString& aText, const QStringList& aInstalledPri
     } catch (const core::EQARNError&) {
         return fail();
     }
-    bool ok = false;
-    const int orientation = rest.mid(second + 1).trimmed().toInt(&ok);
+    const QString tail = rest.mid(second + 1).trimmed();
+    bool ok = tail.isEmpty();
+    const int orientation = ok ? 1 : tail.toInt(&ok);
     if (!ok || (orientation != 0 && orientation != 1))
         return fail();
     aOut = TParsedPrinterSettings{printer, paper, orientation};

@@ -165,8 +165,7 @@ TCalculatorReport* TReportTree::GetNodeCalculatorReport(const TReportNode* aNode
     TCalculatorReport* r = entry ? entry->GetReportByID(aNode->ReportID) : nullptr;
     if (r) {
         r->CustomPrinterCfg = aNode->CustomPrinterCfg;
-        if (aNode->HasPrinterSettings)
-            r->CustomReportSettings = aNode->PrinterSettings;
+        r->CustomReportSettings = aNode->HasPrinterSettings ? aNode->PrinterSettings : QString();
     }
     return r;
 }

@@ -1,12 +1,18 @@
 #include "reports/print/print_centre.h"
 
+#include "core/mem_ini.h"
+#include "platform/registry/registry.h"
+#include "platform/report/report.h"
+#include "reports/print/printer_settings_text.h"
 #include "reports/print/report_archive_store.h"
 #include "support/print_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/test_environment.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,9 +40,10 @@ protected:
         centre->ActiveClientID = [this] { return clientID; };
         centre->ClientName = [] { return QStringLiteral("Ann Jones"); };
         centre->OnPreview = [this](const QByteArray& pdf, int, bool) { previews.push_back(pdf); };
-        centre->OnPrintPdf = [this](const QByteArray& pdf, const QString&, int copies, QString*) {
+        centre->OnPrintPdf = [this](const QByteArray& pdf, const TPrintJob& job, QString*) {
             printed.push_back(pdf);
-            lastCopies = copies;
+            lastCopies = job.Copies;
+            jobs.push_back(job);
             return true;
         };
         centre->OnBusy = [this](bool busy) { busyTrail += busy ? 'B' : 'b'; };
@@ -55,6 +62,7 @@ protected:
     std::unique_ptr<TQARNPrintCentre> centre;
     std::vector<QByteArray> previews, printed;
     int lastCopies = 0;
+    std::vector<TPrintJob> jobs;
     std::string busyTrail;
 };
 
@@ -204,4 +212,126 @@ TEST_F(StandaloneRoad, StandaloneReportsAreDocumentsOfTheirOwn)
     ASSERT_EQ(previews.size(), 1u) << "no combined document of required reports alone";
     EXPECT_EQ(ReadPdf(previews[0]).pages, 1);
     EXPECT_EQ(window.beforePrints, 1);
+}
+
+namespace {
+TPrinterCatalogue TwoPrinters()
+{
+    TPrinterCatalogue c;
+    c.Printers = [] { return QStringList{QStringLiteral("Front Desk"), QStringLiteral("Office")}; };
+    c.DefaultPrinter = [] { return QStringLiteral("Office"); };
+    c.DefaultPaper = [](const QString&) { return QStringLiteral("Letter"); };
+    return c;
+}
+} // namespace
+
+TEST_F(PrintRoad, AReportGoesToItsOwnPrinterPaperAndOrientation)
+{
+    centre->Printers = TwoPrinters();
+    TReportNode* income = node("101");
+    centre->Tree().TogglePrintReport(income);
+    income->CustomPrinterCfg = true;
+    income->HasPrinterSettings = true;
+    income->PrinterSettings = FormatPrinterSettings(QStringLiteral("Front Desk"), QStringLiteral("Legal"), 1);
+    centre->SelectedOutput = O::trooPrinter;
+    centre->LoadReports();
+
+    // Cover and disclaimer come first, on the main printer; the income report follows on its own.
+    const std::vector<TPrinterRun> runs = centre->PrinterRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], (TPrinterRun{QString(), QStringLiteral("Letter"), 1, 2}));
+    EXPECT_EQ(runs[1], (TPrinterRun{QStringLiteral("Front Desk"), QStringLiteral("Legal"), 3, 3}));
+    const report::PageSetup page = centre->Archive().pageSetup(2);
+    EXPECT_EQ(page.orientation, report::PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(page.paperHeight, 355600.0);
+    ASSERT_EQ(jobs.size(), 2u) << "one job per printer run, each with its pages";
+    EXPECT_TRUE(jobs[0].PrinterName.isEmpty());
+    EXPECT_EQ(std::make_pair(jobs[0].FirstPage, jobs[0].LastPage), std::make_pair(1, 2));
+    EXPECT_EQ(jobs[1].PrinterName, QStringLiteral("Front Desk"));
+    EXPECT_EQ(std::make_pair(jobs[1].FirstPage, jobs[1].LastPage), std::make_pair(3, 3));
+    EXPECT_EQ(printed.size(), 2u);
+
+    // The choice is kept in the shared list; a choice of a printer that is gone is ignored.
+    centre->SaveAllCustomReportPrinterSettings();
+    ASSERT_NE(SharedPrinterSettingsList(false), nullptr);
+    EXPECT_EQ(SharedPrinterSettingsList(false)->ByID(QStringLiteral("101"))->PrinterSettings, income->PrinterSettings);
+    income->PrinterSettings = FormatPrinterSettings(QStringLiteral("Gone"), QStringLiteral("Legal"), 1);
+    jobs.clear();
+    centre->LoadReports();
+    EXPECT_EQ(centre->PrinterRuns().size(), 1u);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].FirstPage, 0) << "the whole document to the main printer";
+    EXPECT_EQ(centre->Archive().pageSetup(2).paperName, QStringLiteral("Letter"));
+
+    income->HasPrinterSettings = false;
+    centre->SaveCustomReportPrinterSettings(income);
+    EXPECT_EQ(SharedPrinterSettingsList(false)->ByID(QStringLiteral("101")), nullptr);
+    ResetPrinterChoices();
+}
+
+TEST_F(PrintRoad, PageBackgroundIsCentredOnEveryPageOfEverySection)
+{
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(QColor(230, 240, 230));
+    QBuffer buffer(&centre->PageStyleImage);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG"));
+    centre->PageStyleImageSize = picture.size();
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->GeneratePreview();
+    ASSERT_NE(centre->LastReport(), nullptr);
+    int backgrounds = 0;
+    centre->LastReport()->forEachComponent([&](report::ReportComponent& c) {
+        if (c.userName != QStringLiteral("imgPageStyle"))
+            return;
+        ++backgrounds;
+        const report::Report& section = *c.band()->report();
+        EXPECT_EQ(c.band()->kind(), report::BandKind::PageStyle);
+        EXPECT_NEAR(c.left * 2 + c.width, section.page.pageWidth(), 1.0);
+        EXPECT_NEAR(c.top * 2 + c.height, section.page.pageHeight(), 1.0);
+        EXPECT_NEAR(c.width, 200 * 25400.0 / 96, 1.0);
+    });
+    EXPECT_EQ(backgrounds, 3) << "the cover, the report and the disclaimer";
+    EXPECT_EQ(ReadPdf(previews.at(0)).pages, 3);
+}
+
+TEST(PrinterPersistence, RememberFlagsAndProgramEndWrite)
+{
+    ResetPrinterChoices();
+    core::MemIni ini;
+    ini.WriteBool(QStringLiteral("Printer"), QStringLiteral("RememberMainPrinter"), true);
+    bool main = false, reports = false;
+    LoadPrinterPersistence(&ini, main, reports);
+    EXPECT_TRUE(main);
+    EXPECT_TRUE(reports) << "individual settings are remembered unless switched off";
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("Printer"), QStringLiteral("RememberMainPrinter")));
+    SavePrinterPersistence(&ini, main, false);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Printer"), QStringLiteral("PersistMainPrinter"), false));
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("Printer"), QStringLiteral("PersistReportSeetings"), true));
+
+    const auto stored = [] {
+        platform::TRegistry r(platform::RegRoot::CurrentUser, true);
+        return r.OpenKeyReadOnly(kPrinterSettingsKey) ? r.GetValueNames() : QStringList{QStringLiteral("<no key>")};
+    };
+    // Both flags and a main printer: the default and each report entry are written.
+    SharedPrinterSettingsList(true)->Add(QStringLiteral("101"), true, QStringLiteral("Office,A4,0"));
+    MainPrinterSettings() = TMainPrinterSettings{QStringLiteral("Office"), QStringLiteral("Printer%3DOffice"), true, true, true};
+    SavePrinterSettingsAtProgramEnd();
+    QStringList names = stored();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("101"), QStringLiteral("Default")}));
+    EXPECT_EQ(SharedPrinterSettingsList(false), nullptr) << "the program-end step forgets the list";
+
+    // The next start loads them back, the main printer with them.
+    LoadPrinterPersistence(&ini, main, reports);
+    ASSERT_NE(SharedPrinterSettingsList(false), nullptr);
+    EXPECT_EQ(MainPrinterSettings().PrinterName, QStringLiteral("Office"));
+
+    // Only the main-printer flag: only "Default" stays; neither: the key keeps no values.
+    MainPrinterSettings() = TMainPrinterSettings{QStringLiteral("Office"), QStringLiteral("Printer%3DOffice"), true, false, true};
+    SharedPrinterSettingsList(true)->Add(QStringLiteral("101"), true, QStringLiteral("Office,A4,0"));
+    SavePrinterSettingsAtProgramEnd();
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("Default")});
+    MainPrinterSettings() = TMainPrinterSettings{QStringLiteral("Office"), QStringLiteral("Printer%3DOffice"), false, false, true};
+    SavePrinterSettingsAtProgramEnd();
+    EXPECT_TRUE(stored().isEmpty());
 }

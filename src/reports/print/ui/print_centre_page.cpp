@@ -12,11 +12,20 @@
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/report_thumbnail.h"
 #include "reports/print/ui/printable_form_hooks.h"
+#include "reports/print/ui/system_printers.h"
+#include "reports/print/printer_settings_text.h"
+#include "core/ini_text_escape.h"
+#include "platform/report/printer_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
+#include <QWidgetAction>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QFile>
@@ -48,6 +57,25 @@ using settings::TAfterCreatePDFAction;
 namespace {
 QString S(const char* text) { return QString::fromLatin1(text); }
 constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kRadioRole = Qt::UserRole + 2;
+
+// Members of a radio group show a radio button where other reports show a check box.
+class RadioCheckStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_IndicatorItemViewItemCheck)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+                item && item->index.data(kRadioRole).toBool()) {
+                QStyleOptionButton radio;
+                radio.QStyleOption::operator=(*option);
+                QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &radio, painter, widget);
+                return;
+            }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 core::MemIni* agentIni()
 {
@@ -71,7 +99,13 @@ TfrmQARNPrint::TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidg
 {
     setObjectName(S("frmQARNPrint"));
     InstallPrintableFormHooks(this);
+    centre_.Printers = SystemPrinterCatalogue();
+    RegisterPrinterSettingsProgramEnd();
     buildUi();
+    bool rememberMain = false, rememberReports = true;
+    LoadPrinterPersistence(agentIni(), rememberMain, rememberReports);
+    rememberMain_->setChecked(rememberMain);
+    rememberReports_->setChecked(rememberReports);
     centre_.OnStatus = [this](const QString& text) {
         if (progress_)
             progress_->SetStatus(text);
@@ -84,19 +118,17 @@ TfrmQARNPrint::TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidg
         right_->setCurrentIndex(0);
         left_->show();
     };
-    centre_.OnPrintPdf = [this](const QByteArray& pdf, const QString& name, int copies, QString* error) {
+    centre_.OnPrintPdf = [this](const QByteArray& pdf, const TPrintJob& job, QString* error) {
         QPrinter printer;
-        if (!mainPrinterName_.isEmpty())
-            printer.setPrinterName(mainPrinterName_);
-        printer.setCopyCount(copies);
-        return report::PrintPdf(pdf, printer, name, error);
+        PreparePrinterForJob(printer, job, centre_.Printers);
+        return report::PrintPdf(pdf, printer, job.DocName, error);
     };
-    centre_.OnPrintArchive = [this](const report::PageArchive& archive, const QString& name, int copies) {
+    centre_.OnPrintArchive = [this](const report::PageArchive& archive, const TPrintJob& job) {
         QPrinter printer;
-        if (!mainPrinterName_.isEmpty())
-            printer.setPrinterName(mainPrinterName_);
-        printer.setCopyCount(copies);
-        return report::PrintArchive(archive, printer, name, [this] { return centre_.PrintCancelled(); });
+        TPrintJob whole = job;
+        whole.FirstPage = whole.LastPage = 0; // the archive holds only the job's pages
+        PreparePrinterForJob(printer, whole, centre_.Printers);
+        return report::PrintArchive(archive, printer, job.DocName, [this] { return centre_.PrintCancelled(); });
     };
     centre_.OnPdfSaved = [this](const QString& file) {
         if (afterOpen_->isChecked())
@@ -172,6 +204,10 @@ TfrmQARNPrint::~TfrmQARNPrint()
 {
     centre_.OnBusy = {};
     centre_.OnPreviewReset = {};
+    TMainPrinterSettings& main = MainPrinterSettings();
+    main.RememberMain = rememberMain_->isChecked();
+    main.RememberReports = rememberReports_->isChecked();
+    main.FlagsKept = true;
     SetPrintWindowResolver({});
 }
 
@@ -195,6 +231,14 @@ void TfrmQARNPrint::buildUi()
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setMinimumHeight(220);
+    auto* radioStyle = new RadioCheckStyle;
+    radioStyle->setParent(tree_);
+    tree_->setStyle(radioStyle);
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (QTreeWidgetItem* item = tree_->itemAt(pos))
+            OpenReportPrinterMenu(item->data(0, kIdRole).toString(), tree_->viewport()->mapToGlobal(pos));
+    });
     rl->addWidget(tree_);
     auto* buttons = new QHBoxLayout;
     selectAll_ = new QPushButton(S("Select All"), reports);
@@ -314,16 +358,194 @@ void TfrmQARNPrint::buildUi()
     connect(generatePreview_, &QPushButton::clicked, this, &TfrmQARNPrint::GeneratePreview);
     connect(outputButton_, &QToolButton::clicked, this, &TfrmQARNPrint::RunSelectedOutput);
     connect(toggle, &QPushButton::clicked, this, [this] { left_->setVisible(!left_->isVisible()); });
-    connect(setupPrinter_, &QPushButton::clicked, this, [this] {
-        centre_.CancelPrint();
-        ResetPreview();
-        QPrinter printer;
-        if (!mainPrinterName_.isEmpty())
-            printer.setPrinterName(mainPrinterName_);
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            mainPrinterName_ = printer.printerName();
+    connect(setupPrinter_, &QPushButton::clicked, this, &TfrmQARNPrint::SetupMainPrinter);
+    buildPrinterMenu();
+}
+
+void TfrmQARNPrint::SetupMainPrinter()
+{
+    centre_.CancelPrint();
+    ResetPreview();
+    TMainPrinterSettings& main = MainPrinterSettings();
+    QPrinter printer;
+    if (!main.DeviceSettings.isEmpty()) {
+        TPrintJob job;
+        PreparePrinterForJob(printer, job, centre_.Printers);
+    } else {
+        // A printer without stored settings starts in landscape.
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    centre_.ResetArchiveStream(true);
+    main.PrinterName = printer.printerName();
+    main.DeviceSettings = core::URLEncodeText(report::PrinterSetup::fromPrinter(printer).toText());
+}
+
+TReportNode* TfrmQARNPrint::popupNode()
+{
+    TReportNode* n = popupReportID_.isEmpty() ? nullptr : centre_.Tree().FindNodeByReportID(popupReportID_);
+    return n && n->IsReportNode() ? n : nullptr;
+}
+
+void TfrmQARNPrint::buildPrinterMenu()
+{
+    printerMenu_ = new QMenu(this);
+    printerMenu_->setObjectName(S("pmReportPrinterSetup"));
+    printerMenu_->addSection(S("Printer Settings"));
+    customizePrint_ = printerMenu_->addAction(S("Customize Print Settings"));
+    customizePrint_->setCheckable(true);
+    customItems_ << printerMenu_->addSection(S("Page Size"));
+    auto listAction = [this](const QString& label, QComboBox*& box, const char* name) {
+        auto* holder = new QWidget(printerMenu_);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(24, 2, 8, 2);
+        auto* caption = new QLabel(label, holder);
+        caption->setMinimumWidth(64);
+        row->addWidget(caption);
+        box = new QComboBox(holder);
+        box->setObjectName(S(name));
+        box->setMinimumWidth(200);
+        row->addWidget(box, 1);
+        auto* action = new QWidgetAction(printerMenu_);
+        action->setDefaultWidget(holder);
+        printerMenu_->addAction(action);
+        customItems_ << action;
+    };
+    listAction(S("Printer"), printerList_, "cbxPrinter");
+    listAction(S("Page Size"), paperList_, "cbxPageSize");
+    customItems_ << printerMenu_->addSection(S("Orientation"));
+    auto* orientation = new QActionGroup(printerMenu_);
+    portrait_ = printerMenu_->addAction(S("Portrait"));
+    landscape_ = printerMenu_->addAction(S("Landscape"));
+    for (QAction* a : {portrait_, landscape_}) {
+        a->setCheckable(true);
+        orientation->addAction(a);
+        customItems_ << a;
+    }
+    printerMenu_->addSeparator();
+    clearCustom_ = printerMenu_->addAction(S("Clear Custom Printer Settings"));
+
+    connect(customizePrint_, &QAction::toggled, this, [this] { storeCustomPrinterSettings(false); });
+    connect(portrait_, &QAction::triggered, this, [this] { storeCustomPrinterSettings(false); });
+    connect(landscape_, &QAction::triggered, this, [this] { storeCustomPrinterSettings(false); });
+    connect(printerList_, &QComboBox::currentTextChanged, this, [this](const QString& printer) {
+        if (menuUpdating_)
+            return;
+        listPaperSizes(printer);
+        storeCustomPrinterSettings(true);
     });
+    connect(paperList_, &QComboBox::currentTextChanged, this, [this] {
+        if (!menuUpdating_)
+            storeCustomPrinterSettings(true);
+    });
+    connect(clearCustom_, &QAction::triggered, this, [this] {
+        if (TReportNode* n = popupNode()) {
+            n->CustomPrinterCfg = false;
+            n->HasPrinterSettings = false;
+            n->PrinterSettings.clear();
+            centre_.CancelPrint();
+            ResetPreview();
+        }
+    });
+    connect(printerMenu_, &QMenu::aboutToHide, this, [this] {
+        if (!reopenMenu_)
+            menuPos_ = QPoint();
+    });
+}
+
+bool TfrmQARNPrint::OpenReportPrinterMenu(const QString& reportID, const QPoint& globalPos)
+{
+    if (menuPos_.isNull() || reportID != popupReportID_) {
+        popupReportID_.clear();
+        TReportNode* n = centre_.Tree().FindNodeByReportID(reportID);
+        if (!n || !n->IsReportNode())
+            return false;
+        popupReportID_ = reportID;
+        menuPos_ = globalPos;
+    }
+    const TCalculatorReport* entry = centre_.Tree().GetNodeCalculatorReport(popupNode());
+    if (!entry || entry->FixedOrientation)
+        return false;
+    updateReportPrinterMenu();
+    printerMenu_->popup(menuPos_);
+    return true;
+}
+
+void TfrmQARNPrint::listPaperSizes(const QString& printer)
+{
+    if (printer == lastPrinterName_)
+        return;
+    const bool updating = menuUpdating_;
+    menuUpdating_ = true;
+    paperList_->clear();
+    paperList_->addItems(centre_.Printers.paperNames(printer));
+    lastPrinterName_ = printer;
+    menuUpdating_ = updating;
+}
+
+void TfrmQARNPrint::updateReportPrinterMenu()
+{
+    const TReportNode* n = popupNode();
+    if (!n)
+        return;
+    menuUpdating_ = true;
+    const TPrinterCatalogue& printers = centre_.Printers;
+    customizePrint_->setChecked(n->CustomPrinterCfg);
+    clearCustom_->setVisible(n->HasPrinterSettings && !n->PrinterSettings.isEmpty());
+    if (printerList_->count() == 0)
+        printerList_->addItems(printers.printers());
+    const QString defaultPrinter = printers.defaultPrinter();
+    const QString defaultPaper = printers.defaultPaper(defaultPrinter);
+    TParsedPrinterSettings parsed;
+    ParsePrinterSettings(n->HasPrinterSettings ? n->PrinterSettings : QString(), printers.printers(), defaultPrinter,
+                         defaultPaper, parsed);
+    const QString printer = printerList_->findText(parsed.PrinterName) >= 0 ? parsed.PrinterName : defaultPrinter;
+    printerList_->setCurrentIndex(printerList_->findText(printer));
+    listPaperSizes(printer);
+    const int paper = paperList_->findText(parsed.PaperName);
+    paperList_->setCurrentIndex(paper >= 0 ? paper : paperList_->findText(printers.defaultPaper(printer)));
+    (parsed.Orientation == 0 ? portrait_ : landscape_)->setChecked(true);
+    const bool custom = customizePrint_->isChecked();
+    for (QAction* a : customItems_)
+        a->setEnabled(custom);
+    printerList_->setEnabled(custom);
+    paperList_->setEnabled(custom);
+    clearCustom_->setEnabled(!(landscape_->isChecked() && printer == defaultPrinter && paperList_->currentText() == defaultPaper));
+    menuUpdating_ = false;
+}
+
+void TfrmQARNPrint::storeCustomPrinterSettings(bool listChanged)
+{
+    TReportNode* n = popupNode();
+    if (menuUpdating_ || !n)
+        return;
+    n->CustomPrinterCfg = customizePrint_->isChecked();
+    n->HasPrinterSettings = true;
+    n->PrinterSettings =
+        FormatPrinterSettings(printerList_->currentText(), paperList_->currentText(), portrait_->isChecked() ? 0 : 1);
+    // A generated document no longer matches the report's paper.
+    centre_.CancelPrint();
+    ResetPreview();
+    if (listChanged && !menuPos_.isNull()) {
+        reopenMenu_ = true;
+        QTimer::singleShot(0, this, [this] {
+            reopenMenu_ = false;
+            if (!printerMenu_->isVisible() && !menuPos_.isNull())
+                OpenReportPrinterMenu(popupReportID_, menuPos_);
+        });
+    } else {
+        updateReportPrinterMenu();
+    }
+}
+
+void TfrmQARNPrint::ClearAllCustomPrinterSettings()
+{
+    if (QMessageBox::question(this, S("Clear Custom Printer Settings"),
+                              S("Do you wish to clear all custom printer settings?")) != QMessageBox::Yes)
+        return;
+    centre_.ClearAllCustomPrinterSettings();
 }
 
 void TfrmQARNPrint::buildConfigMenu()
@@ -362,6 +584,13 @@ void TfrmQARNPrint::buildConfigMenu()
     printDirect_ = configMenu_->addAction(S("Print Directly to Printer"));
     printDirect_->setCheckable(true);
     connect(printDirect_, &QAction::triggered, this, [this] { ResetPreview(); });
+    configMenu_->addSection(S("Printer Settings"));
+    rememberMain_ = configMenu_->addAction(S("Remember &Main Printer Settings"));
+    rememberMain_->setCheckable(true);
+    rememberReports_ = configMenu_->addAction(S("Remember &Individual Report Settings"));
+    rememberReports_->setCheckable(true);
+    clearAllPrinters_ = configMenu_->addAction(S("Clear &All Custom Printer Settings"), this,
+                                               &TfrmQARNPrint::ClearAllCustomPrinterSettings);
     configMenu_->addSection(S("Miscellaneous"));
     autoPreview_ = configMenu_->addAction(S("Auto-&Generate Preview on Open"));
     autoPreview_->setCheckable(true);
@@ -376,6 +605,9 @@ void TfrmQARNPrint::buildConfigMenu()
         printDirect_->setChecked(s.PrintDirectlyToPrinter);
         alwaysCover_->setChecked(s.AlwaysSelectCoverPage);
         showThumbs_->setChecked(s.ShowReportPreview);
+        rememberMain_->setEnabled(!MainPrinterSettings().DeviceSettings.isEmpty());
+        rememberReports_->setEnabled(centre_.HasCustomPrinterSettings());
+        clearAllPrinters_->setEnabled(rememberMain_->isEnabled() || rememberReports_->isEnabled());
     });
     connect(configMenu_, &QMenu::aboutToHide, this, [this] {
         settings::TReportsSetup& s = centre_.ReportSetup();
@@ -457,6 +689,7 @@ void TfrmQARNPrint::PrepareDisplay()
         centre_.SelectedOutput = stored == 1 ? O::trooPrinter : stored == 2 ? O::trooPDF : O::trooPreview;
     }
     ResetPreview();
+    centre_.LoadReportImages();
     const settings::TReportsSetup& setup = centre_.ReportSetup();
     filling_ = true;
     archive_->setChecked(centre_.ArchiveSetup().AlwaysPrintToArchive);
@@ -505,6 +738,7 @@ void TfrmQARNPrint::fillTree()
                 item->setToolTip(0, S("Required report"));
             } else if (!n.RadioGroup.isEmpty()) {
                 item->setToolTip(0, S("One report of the group \"%1\" prints").arg(n.RadioGroup));
+                item->setData(0, kRadioRole, true);
             }
             if (n.IsCategoryNode())
                 f.setPixelSize(12);
@@ -713,6 +947,8 @@ void TfrmQARNPrint::ClosePrint()
 
 void TfrmQARNPrint::SaveSettings()
 {
+    centre_.SaveAllCustomReportPrinterSettings();
+    SavePrinterPersistence(agentIni(), rememberMain_->isChecked(), rememberReports_->isChecked());
     settings::TReportsSetup& setup = centre_.ReportSetup();
     if (!centre_.CoverRequired())
         setup.PrintCoverPage = cover_->isChecked();

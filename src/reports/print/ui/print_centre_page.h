@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -74,6 +75,15 @@ public:
     QByteArray ReportIcon(const QString& reportID);
     TfrmReportPreview* Thumbnail() const { return thumbnail_; }
     void HoverReport(const QString& reportID);
+    // The printer, paper and orientation menu of one report (right click on the tree); false
+    // when the report has no catalogue entry or a fixed orientation. Opens without blocking.
+    bool OpenReportPrinterMenu(const QString& reportID, const QPoint& globalPos);
+    QMenu* ReportPrinterMenu() const { return printerMenu_; }
+    QMenu* ConfigMenu() const { return configMenu_; }
+    // "Clear All Custom Printer Settings", after the question.
+    void ClearAllCustomPrinterSettings();
+    // "Setup Printer...": the system's print dialog over the main printer.
+    void SetupMainPrinter();
     // Asked for the PDF file name (unset: a save dialog); empty cancels.
     std::function<QString(const QString& proposed)> ChooseFileName;
     // The page asks to be closed (the disclaimer check failed).
@@ -94,6 +104,11 @@ private:
     void showDisclaimerErrors();
     QString outputCaption(TQARNReportOutputOption o) const;
     bool printersAvailable() const;
+    void buildPrinterMenu();
+    void updateReportPrinterMenu();
+    void listPaperSizes(const QString& printer);
+    void storeCustomPrinterSettings(bool listChanged);
+    TReportNode* popupNode();
 
     TQARNPrintCentre centre_;
     QTreeWidget* tree_ = nullptr;
@@ -127,8 +142,24 @@ private:
     TfrmReportPreview* thumbnail_ = nullptr;
     QString FPreviewReportID;
     QPointer<TppQARNCancelDialog> progress_;
-    QString mainPrinterName_;
     bool filling_ = false;
+    // The per-report printer menu.
+    QMenu* printerMenu_ = nullptr;
+    QAction* customizePrint_ = nullptr;
+    QComboBox* printerList_ = nullptr;
+    QComboBox* paperList_ = nullptr;
+    QAction* portrait_ = nullptr;
+    QAction* landscape_ = nullptr;
+    QAction* clearCustom_ = nullptr;
+    QList<QAction*> customItems_;
+    QString popupReportID_;
+    QPoint menuPos_;
+    bool reopenMenu_ = false;
+    bool menuUpdating_ = false;
+    QString lastPrinterName_;
+    QAction* rememberMain_ = nullptr;
+    QAction* rememberReports_ = nullptr;
+    QAction* clearAllPrinters_ = nullptr;
 };
 
 } // namespace qarn::reports

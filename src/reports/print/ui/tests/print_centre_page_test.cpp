@@ -3,6 +3,7 @@
 #include "core/ui/printable_form.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/ui/report_pdf_preview.h"
+#include "reports/print/printer_settings_text.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -186,4 +189,78 @@ TEST_F(PrintCentrePage, SortOrderEditorReordersTreeAndSettings)
     ASSERT_NE(cfg, nullptr);
     EXPECT_EQ(cfg->ReportIdOrder, (QStringList{"103", "101", "102", "104"}));
     EXPECT_EQ(page->TreeView()->topLevelItem(0)->child(1)->text(0), QStringLiteral("Growth Chart"));
+}
+
+TEST_F(PrintCentrePage, ReportPrinterMenuStoresTheChoiceAndReopensInPlace)
+{
+    TPrinterCatalogue printers;
+    printers.Printers = [] { return QStringList{QStringLiteral("Front Desk"), QStringLiteral("Office")}; };
+    printers.DefaultPrinter = [] { return QStringLiteral("Office"); };
+    printers.PaperNames = [](const QString& p) {
+        return p == QLatin1String("Office") ? QStringList{QStringLiteral("A4"), QStringLiteral("Letter")}
+                                            : QStringList{QStringLiteral("Legal"), QStringLiteral("Letter")};
+    };
+    printers.DefaultPaper = [](const QString&) { return QStringLiteral("Letter"); };
+    page->Centre().Printers = printers;
+    QMenu* menu = page->ReportPrinterMenu();
+    auto* printerBox = menu->findChild<QComboBox*>(QStringLiteral("cbxPrinter"));
+    auto* paperBox = menu->findChild<QComboBox*>(QStringLiteral("cbxPageSize"));
+    auto action = [&](const char* text) {
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String(text))
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    TReportNode* income = page->Centre().Tree().FindNodeByReportID(QStringLiteral("101"));
+
+    // A report with a fixed orientation, or a category, has no menu.
+    page->Centre().Tree().GetNodeCalculatorReport(page->Centre().Tree().FindNodeByReportID(QStringLiteral("102")))
+        ->FixedOrientation = true;
+    EXPECT_FALSE(page->OpenReportPrinterMenu(QStringLiteral("102"), QPoint(300, 200)));
+    EXPECT_FALSE(page->OpenReportPrinterMenu(income->Parent->ReportID, QPoint(300, 200)));
+
+    const QPoint where(320, 240);
+    ASSERT_TRUE(page->OpenReportPrinterMenu(QStringLiteral("101"), where));
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(printerBox->currentText(), QStringLiteral("Office")) << "no choice yet: the default printer";
+    EXPECT_EQ(paperBox->currentText(), QStringLiteral("Letter"));
+    EXPECT_TRUE(action("Landscape")->isChecked());
+    EXPECT_FALSE(printerBox->isEnabled()) << "the lists wait for \"Customize Print Settings\"";
+    EXPECT_FALSE(action("Clear Custom Printer Settings")->isVisible());
+
+    action("Customize Print Settings")->trigger();
+    EXPECT_TRUE(printerBox->isEnabled());
+    printerBox->setCurrentText(QStringLiteral("Front Desk"));
+    EXPECT_EQ(paperBox->itemText(0), QStringLiteral("Legal")) << "the chosen printer's papers are listed";
+    menu->hide();
+    paperBox->setCurrentText(QStringLiteral("Legal"));
+    action("Portrait")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible()) << "a list change brings the menu back";
+    EXPECT_LT((menu->pos() - where).manhattanLength(), 40);
+    EXPECT_TRUE(income->CustomPrinterCfg);
+    EXPECT_EQ(income->PrinterSettings, FormatPrinterSettings(QStringLiteral("Front Desk"), QStringLiteral("Legal"), 0));
+    menu->hide();
+
+    // Saving keeps it in the shared list; the configuration menu offers to remember and clear it.
+    page->SaveSettings();
+    ASSERT_NE(SharedPrinterSettingsList(false), nullptr);
+    EXPECT_TRUE(SharedPrinterSettingsList(false)->ByID(QStringLiteral("101"))->Active);
+    QMenu* config = page->ConfigMenu();
+    emit config->aboutToShow();
+    QAction* clearAll = nullptr;
+    for (QAction* a : config->actions())
+        if (a->text() == QLatin1String("Clear &All Custom Printer Settings"))
+            clearAll = a;
+    ASSERT_NE(clearAll, nullptr);
+    EXPECT_TRUE(clearAll->isEnabled());
+    testsupport::ModalAnswerer yes([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::Yes)->click();
+    });
+    clearAll->trigger();
+    EXPECT_FALSE(income->HasPrinterSettings);
+    EXPECT_FALSE(income->CustomPrinterCfg);
+    EXPECT_EQ(SharedPrinterSettingsList(false)->Count(), 0);
+    ResetPrinterChoices();
 }
