@@ -1599,7 +1599,15 @@ ExprP Compiler::parsePostfix(ExprP e)
                 int idx = rs.indexOf(m.lower);
                 if (idx < 0) fail(QStringLiteral("Record %1 has no field '%2'").arg(rs.name.isEmpty() ? QStringLiteral("type") : rs.name, m.text), m);
                 const VarType& ft = rs.types[static_cast<std::size_t>(idx)];
-                ExprP fe(at(new FieldE(std::move(e), idx, ft.code, m.text), m));
+                ExprP fe;
+                auto* ix = dynamic_cast<const IndexE*>(e.get());
+                if (ix && ElementRead::fits(*ix)) {
+                    auto* ef = new ElementFieldE(std::move(e), idx, ft.code, m.text);
+                    ef->read.bind(static_cast<const IndexE&>(*ef->base));
+                    fe.reset(at(ef, m));
+                } else {
+                    fe.reset(at(new FieldE(std::move(e), idx, ft.code, m.text), m));
+                }
                 fe->stype = keep(ft);
                 fe->isSet = ft.isSet;
                 e = std::move(fe);
@@ -1615,11 +1623,20 @@ ExprP Compiler::parsePostfix(ExprP e)
             e = std::move(me);
         } else if (t.kind == Tok::LBracket) {
             next();
-            auto ix = std::make_unique<IndexE>();
+            auto el = std::make_unique<ElementE>();
+            el->base = std::move(e);
+            el->indexes = parseIndexes();
+            std::unique_ptr<IndexE> ix;
+            if (ElementRead::fits(*el)) {
+                el->read.bind(*el);
+                ix = std::move(el);
+            } else {
+                ix = std::make_unique<IndexE>();
+                ix->base = std::move(el->base);
+                ix->indexes = std::move(el->indexes);
+            }
             at(ix.get(), t);
-            const VarType* bt = e->stype;
-            ix->base = std::move(e);
-            ix->indexes = parseIndexes();
+            const VarType* bt = ix->base->stype;
             // The element type after these indexes, so a record element's fields resolve.
             for (std::size_t k = 0; bt && k < ix->indexes.size();) {
                 if (bt->code != TypeCode::Array || !bt->array) { bt = nullptr; break; }

@@ -68,7 +68,13 @@ struct FieldE : Expr {
     bool hasPlace() const override { return base->hasPlace(); }
     const Value* placeAt(ExecContext& c, const Value*& next) const override;
     Value valueAt(ExecContext& c, const Value*& next) const override;
-    const Value& field(const Value& record) const;
+    const Value& field(const Value& record) const
+    {
+        if (!record.isArray() || index >= static_cast<int>(record.rawArray().items.size())) [[unlikely]]
+            notARecord();
+        return record.rawArray().items[static_cast<std::size_t>(index)];
+    }
+    [[noreturn]] void notARecord() const;
 };
 
 struct HostSlotE : Expr {
@@ -78,34 +84,67 @@ struct HostSlotE : Expr {
 };
 
 // An operand read in place when it is a local or a constant (no virtual call, no copy).
-struct Operand {
+struct OperandView {
     enum Kind : std::uint8_t { Local, Constant, Other } kind = Other;
     int slot = 0;
-    ExprP e;
-    explicit Operand(ExprP x) : e(std::move(x))
+    const Expr* e = nullptr;
+    void bind(const Expr* x)
     {
-        if (auto* loc = dynamic_cast<LocalE*>(e.get())) { kind = Local; slot = loc->slot; }
-        else if (dynamic_cast<ConstE*>(e.get())) kind = Constant;
+        e = x;
+        if (auto* loc = dynamic_cast<const LocalE*>(x)) { kind = Local; slot = loc->slot; }
+        else if (dynamic_cast<const ConstE*>(x)) kind = Constant;
     }
     [[gnu::always_inline]] const Value& get(ExecContext& c, Value& tmp) const
     {
         if (kind == Local) return c.frame[slot];
-        if (kind == Constant) return static_cast<const ConstE*>(e.get())->v;
+        if (kind == Constant) return static_cast<const ConstE*>(e)->v;
         tmp = e->eval(c);
         return tmp;
     }
 };
 
+struct Operand : OperandView {
+    ExprP owned;
+    explicit Operand(ExprP x) : owned(std::move(x)) { bind(owned.get()); }
+};
+
+constexpr bool isComparison(BinOp op) { return op >= BinOp::Eq; }
+
 template <BinOp OP>
 struct BinE : Expr {
     Operand l, r;
-    BinE(ExprP a, ExprP b) : l(std::move(a)), r(std::move(b)) {}
+    BinE(ExprP a, ExprP b) : l(std::move(a)), r(std::move(b)) { boolResult = isComparison(OP); }
     Value eval(ExecContext& c) const override
     {
         Value ta, tb;
         const Value& a = l.get(c, ta);
         const Value& b = r.get(c, tb);
         return binaryOp(OP, a, b);
+    }
+    bool test(ExecContext& c) const override
+    {
+        if constexpr (isComparison(OP)) {
+            Value ta, tb;
+            const Value& a = l.get(c, ta);
+            const Value& b = r.get(c, tb);
+            if (a.type() == ValueType::Double && b.type() == ValueType::Double)
+                return compareAs<OP>(a.rawDouble(), b.rawDouble());
+            if (a.type() == ValueType::Integer && b.type() == ValueType::Integer)
+                return compareAs<OP>(a.rawInt(), b.rawInt());
+            return binaryOpSlow(OP, a, b).rawInt() != 0;
+        } else {
+            return Expr::test(c);
+        }
+    }
+    template <BinOp O, class T>
+    static bool compareAs(T x, T y)
+    {
+        if constexpr (O == BinOp::Eq) return x == y;
+        else if constexpr (O == BinOp::Ne) return x != y;
+        else if constexpr (O == BinOp::Lt) return x < y;
+        else if constexpr (O == BinOp::Gt) return x > y;
+        else if constexpr (O == BinOp::Le) return x <= y;
+        else return x >= y;
     }
     bool isConstant() const override { return l.e->isConstant() && r.e->isConstant(); }
 };
@@ -114,9 +153,18 @@ struct BinE : Expr {
 struct LogicE : Expr {
     bool isAnd;
     ExprP l, r;
-    LogicE(bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y)) {}
+    LogicE(bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y))
+    {
+        boolResult = l->boolResult && r->boolResult;
+    }
+    bool test(ExecContext& c) const override
+    {
+        if (!boolResult) return Expr::test(c);
+        return isAnd ? l->test(c) && r->test(c) : l->test(c) || r->test(c);
+    }
     Value eval(ExecContext& c) const override
     {
+        if (boolResult) return Value(test(c));
         Value a = l->eval(c);
         if (a.type() == ValueType::Boolean) {
             if (isAnd && !a.rawInt()) return a;
@@ -140,8 +188,9 @@ struct NegE : Expr {
 
 struct NotE : Expr {
     ExprP e;
-    explicit NotE(ExprP x) : e(std::move(x)) {}
+    explicit NotE(ExprP x) : e(std::move(x)) { boolResult = e->boolResult; }
     Value eval(ExecContext& c) const override { return logicalNot(e->eval(c)); }
+    bool test(ExecContext& c) const override { return boolResult ? !e->test(c) : Expr::test(c); }
     bool isConstant() const override { return e->isConstant(); }
 };
 
@@ -264,6 +313,41 @@ struct IndexE : Expr {
     Value valueAt(ExecContext& c, const Value*& next) const override;
 };
 
+// One index into a local or global variable, a[i] and a[i].Field: the commonest reads of arrays
+// of records in formulas, made without the general chain's index buffer and virtual walk. The
+// index is evaluated before the variable is looked at (it may call a routine resizing it).
+struct ElementRead {
+    bool global = false;
+    int slot = 0;
+    OperandView index;
+    // Whether the node has that shape; bind then takes it.
+    static bool fits(const IndexE& ix);
+    void bind(const IndexE& ix);
+    const Value& variable(ExecContext& c) const { return global ? c.globals[slot] : c.frame[slot]; }
+    // The element of an array value, or the bounds error.
+    static const Value& element(const Value& array, const Value& index)
+    {
+        const std::int64_t i = index.isInt() ? index.rawInt() : index.toInt();
+        const ArrayBox& a = array.rawArray();
+        const std::int64_t off = i - a.low;
+        if (off < 0 || off >= static_cast<std::int64_t>(a.items.size())) [[unlikely]]
+            outOfBounds(i);
+        return a.items[static_cast<std::size_t>(off)];
+    }
+    [[noreturn]] static void outOfBounds(std::int64_t i);
+};
+
+struct ElementE : IndexE {
+    ElementRead read;
+    Value eval(ExecContext& c) const override;
+};
+
+struct ElementFieldE : FieldE {
+    ElementRead read;
+    using FieldE::FieldE;
+    Value eval(ExecContext& c) const override;
+};
+
 // A name inside `with`: a member of the with-object when it has one, else the outer meaning.
 struct WithE : Expr {
     int slot;
@@ -362,9 +446,7 @@ struct IfS : Stmt {
     Flow exec(ExecContext& c) const override
     {
         c.line = line; c.col = col;
-        Value v = cond->eval(c);
-        bool b = v.type() == ValueType::Boolean ? v.rawInt() != 0 : v.toBool();
-        if (b) return then ? then->exec(c) : Flow::Normal;
+        if (cond->test(c)) return then ? then->exec(c) : Flow::Normal;
         return otherwise ? otherwise->exec(c) : Flow::Normal;
     }
 };

@@ -163,6 +163,11 @@ struct Expr : Node {
     virtual const Value* placeAt(ExecContext&, const Value*&) const { return nullptr; }
     virtual Value valueAt(ExecContext& c, const Value*&) const { return eval(c); }
     Value readInPlace(ExecContext& c) const;
+    // The value as a condition (if, while, until). Comparisons and and/or/not of them answer
+    // without making a Value.
+    virtual bool test(ExecContext& c) const;
+    // The value is always a Boolean (comparisons; and, or, not of such), so test may be used.
+    bool boolResult = false;
     // Whether the value is known when compiling: literals, constants and operators and intrinsics
     // on them; never a variable, a call or a host name (the constant evaluator has no frame).
     virtual bool isConstant() const { return false; }

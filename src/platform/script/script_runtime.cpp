@@ -121,6 +121,12 @@ void ExecContext::checkpoint()
     }
 }
 
+bool Expr::test(ExecContext& c) const
+{
+    const Value v = eval(c);
+    return v.type() == ValueType::Boolean ? v.rawInt() != 0 : v.toBool();
+}
+
 void Expr::assign(ExecContext&, Value) const
 {
     throw EScriptRuntime(QStringLiteral("Left side cannot be assigned to"));
@@ -722,6 +728,43 @@ void IndexE::assign(ExecContext& c, Value v) const
     writePropValues(c, *dp, t, mine, n, std::move(v));
 }
 
+bool ElementRead::fits(const IndexE& ix)
+{
+    if (ix.indexes.size() != 1) return false;
+    if (dynamic_cast<const LocalE*>(ix.base.get())) return true;
+    return dynamic_cast<const GlobalE*>(ix.base.get()) != nullptr;
+}
+
+void ElementRead::bind(const IndexE& ix)
+{
+    if (auto* g = dynamic_cast<const GlobalE*>(ix.base.get())) { global = true; slot = g->slot; }
+    else slot = static_cast<const LocalE*>(ix.base.get())->slot;
+    index.bind(ix.indexes[0].get());
+}
+
+void ElementRead::outOfBounds(std::int64_t i)
+{
+    throw EScriptRuntime(QStringLiteral("Array index out of bounds (%1)").arg(i), "ERangeError");
+}
+
+Value ElementE::eval(ExecContext& c) const
+{
+    Value tmp;
+    const Value& i = read.index.get(c, tmp);
+    const Value& v = read.variable(c);
+    if (v.isArray()) return ElementRead::element(v, i);
+    return indexValue(c, v, &i, 1); // a string's character, an object's default property
+}
+
+Value ElementFieldE::eval(ExecContext& c) const
+{
+    Value tmp;
+    const Value& i = read.index.get(c, tmp);
+    const Value& v = read.variable(c);
+    if (v.isArray()) return field(ElementRead::element(v, i));
+    return field(indexValue(c, v, &i, 1));
+}
+
 bool WithE::isMember(ExecContext& c) const
 {
     auto r = resolveTarget(c, c.frame[slot], name);
@@ -893,8 +936,7 @@ Flow WhileS::exec(ExecContext& c) const
 {
     while (true) {
         c.line = line; c.col = col;
-        Value v = cond->eval(c);
-        if (!(v.type() == ValueType::Boolean ? v.rawInt() != 0 : v.toBool())) break;
+        if (!cond->test(c)) break;
         c.step();
         Flow f = body ? body->exec(c) : Flow::Normal;
         if (f == Flow::Break) break;
@@ -916,8 +958,7 @@ Flow RepeatS::exec(ExecContext& c) const
         }
         if (brk) break;
         c.line = line; c.col = col;
-        Value v = cond->eval(c);
-        if (v.type() == ValueType::Boolean ? v.rawInt() != 0 : v.toBool()) break;
+        if (cond->test(c)) break;
     }
     return Flow::Normal;
 }
@@ -1137,11 +1178,9 @@ Flow SetLengthS::exec(ExecContext& c) const
 
 namespace qarn::script::detail {
 
-const Value& FieldE::field(const Value& b) const
+void FieldE::notARecord() const
 {
-    if (!b.isArray() || index >= static_cast<int>(b.rawArray().items.size()))
-        throw EScriptRuntime(QStringLiteral("Record expected for field '%1'").arg(name));
-    return b.rawArray().items[static_cast<std::size_t>(index)];
+    throw EScriptRuntime(QStringLiteral("Record expected for field '%1'").arg(name));
 }
 
 Value FieldE::eval(ExecContext& c) const
