@@ -743,6 +743,7 @@ void Compiler::parseRoutine(bool isFunction)
     r->body = parseCompound();
     expect(Tok::Semi);
     r->frameSize = static_cast<int>(r->params.size() + r->localTypes.size());
+    r->prepareLocalDefaults();
     cur_ = outer;
     scope_ = outerScope;
 }

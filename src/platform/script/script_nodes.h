@@ -127,10 +127,11 @@ struct BinE : Expr {
             Value ta, tb;
             const Value& a = l.get(c, ta);
             const Value& b = r.get(c, tb);
-            if (a.type() == ValueType::Double && b.type() == ValueType::Double)
-                return compareAs<OP>(a.rawDouble(), b.rawDouble());
-            if (a.type() == ValueType::Integer && b.type() == ValueType::Integer)
-                return compareAs<OP>(a.rawInt(), b.rawInt());
+            const ValueType x = a.type(), y = b.type();
+            if (x == ValueType::Integer && y == ValueType::Integer) return compareAs<OP>(a.rawInt(), b.rawInt());
+            if ((x == ValueType::Double || x == ValueType::Integer) && (y == ValueType::Double || y == ValueType::Integer))
+                return compareAs<OP>(x == ValueType::Double ? a.rawDouble() : static_cast<double>(a.rawInt()),
+                                     y == ValueType::Double ? b.rawDouble() : static_cast<double>(b.rawInt()));
             return binaryOpSlow(OP, a, b).rawInt() != 0;
         } else {
             return Expr::test(c);

@@ -46,8 +46,11 @@ int compareValues(const Value& a, const Value& b);
             break;
         default: break;
         }
-    } else if (a.type() == ValueType::Double && b.type() == ValueType::Double) {
-        double x = a.rawDouble(), y = b.rawDouble();
+    } else if ((a.type() == ValueType::Double || a.type() == ValueType::Integer) &&
+               (b.type() == ValueType::Double || b.type() == ValueType::Integer)) {
+        // Floating, or an integer with a floating value (the integer is read as floating).
+        const double x = a.type() == ValueType::Double ? a.rawDouble() : static_cast<double>(a.rawInt());
+        const double y = b.type() == ValueType::Double ? b.rawDouble() : static_cast<double>(b.rawInt());
         switch (op) {
         case BinOp::Add: return Value(x + y);
         case BinOp::Sub: return Value(x - y);

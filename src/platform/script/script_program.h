@@ -201,6 +201,12 @@ struct Routine {
     int resultSlot = -1;
     std::vector<VarType> localTypes; // every slot beyond the parameters
     int frameSize = 0;
+    // The starting values of the locals of simple types, made once (arrays and records, which
+    // may be large, are built per call: their slots are listed in builtLocals).
+    bool hasLocalDefaults = false;
+    std::vector<Value> localDefaults;
+    std::vector<int> builtLocals;
+    void prepareLocalDefaults();
     StmtP body;
     int line = 0;
     int col = 0;

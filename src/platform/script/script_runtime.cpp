@@ -281,7 +281,12 @@ Value runFrame(ExecContext& c, const Routine& r, int base, int passed, int saved
     FrameGuard guard{c, c.frame, savedSp, base, r.frameSize};
     const int np = static_cast<int>(r.params.size());
     for (int i = passed; i < np; ++i) f[i] = r.params[static_cast<std::size_t>(i)].defaultVal;
-    for (int k = np; k < r.frameSize; ++k) f[k] = defaultValue(r.localTypes[static_cast<std::size_t>(k - np)]);
+    if (r.hasLocalDefaults) {
+        for (int k = np; k < r.frameSize; ++k) f[k] = r.localDefaults[static_cast<std::size_t>(k - np)];
+        for (int k : r.builtLocals) f[np + k] = defaultValue(r.localTypes[static_cast<std::size_t>(k)]);
+    } else {
+        for (int k = np; k < r.frameSize; ++k) f[k] = defaultValue(r.localTypes[static_cast<std::size_t>(k - np)]);
+    }
     c.frame = f;
     c.sp = base + r.frameSize;
     if (r.hasNested) {
@@ -317,6 +322,19 @@ int reserveFrame(ExecContext& c, const Routine& r, StoreArgs store)
 }
 
 } // namespace
+
+void Routine::prepareLocalDefaults()
+{
+    localDefaults.clear();
+    builtLocals.clear();
+    for (std::size_t k = 0; k < localTypes.size(); ++k) {
+        const VarType& t = localTypes[k];
+        const bool built = t.code == TypeCode::Array || t.code == TypeCode::Record;
+        localDefaults.push_back(built ? Value() : defaultValue(t));
+        if (built) builtLocals.push_back(static_cast<int>(k));
+    }
+    hasLocalDefaults = true;
+}
 
 Value callRoutine(ExecContext& c, const Routine& r, Value* args, int passed)
 {
