@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "db/db_dataset.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +126,80 @@ TRMDSummary BuildRMDSummary(TRMDAccount& aAccount, Money aYTDDistributions)
     s.HasRMDFirstYear = true;
     s.RMDFirstYearText = moneyText(s.RMDFirstYear);
     return s;
+}
+
+TRMDChartMarks FindRMDChartMarks(TRMDAccount& aAccount)
+{
+    TRMDChartMarks m;
+    const int n = aAccount.YearCount();
+    const int birthYear = core::YearOf(aAccount.ClientsDOB());
+    const double retireAge = aAccount.RetireAge();
+    for (int i = 0; i < n; ++i) {
+        const engine::TRMDYear& y = aAccount.Year(i);
+        if (m.RetireIdx < 0 && y.ClientAge > retireAge && retireAge > y.ClientAge - 1)
+            m.RetireIdx = i;
+        if (m.RMDAgeIdx < 0 && engine::IsRMDAge(birthYear, y.ClientAge) && !engine::IsRMDAge(birthYear, y.ClientAge - 1))
+            m.RMDAgeIdx = i;
+        if (m.ClientLifeExpIdx < 0 && y.ClientAge == -1)
+            m.ClientLifeExpIdx = i - 1;
+        if (m.BeneLifeExpIdx < 0 && y.BeneAge == -1)
+            m.BeneLifeExpIdx = i - 1;
+    }
+    return m;
+}
+
+QString RMDMarkText(const TRMDChartMarks& aMarks, int aIndex, int aRMDStartAge)
+{
+    QStringList texts;
+    if (aIndex == aMarks.RetireIdx)
+        texts << QStringLiteral("Retirement");
+    if (aIndex == aMarks.RMDAgeIdx)
+        texts << QStringLiteral("Year turn %1").arg(aRMDStartAge);
+    if (aIndex == aMarks.ClientLifeExpIdx)
+        texts << QStringLiteral("Client's Life Expectancy");
+    if (aIndex == aMarks.BeneLifeExpIdx)
+        texts << QStringLiteral("Beneficiary's Life Expectancy");
+    return texts.join(QLatin1Char('\r'));
+}
+
+QString RMDLeftAxisLabel(const QString& aLabel, double aAxisMax)
+{
+    const int comma = aLabel.lastIndexOf(QLatin1Char(','));
+    if (aAxisMax >= 10000 && comma >= 0)
+        return aLabel.left(comma) + QLatin1Char('k');
+    return aLabel;
+}
+
+QString RMDBottomAxisLabel(TRMDAccount& aAccount, const QString& aLabel)
+{
+    if (aLabel.contains(QLatin1Char('.')))
+        return aLabel;
+    bool ok = false;
+    const int i = aLabel.toInt(&ok);
+    if (!ok || i < 0 || i >= aAccount.YearCount())
+        return {};
+    auto age = [](double a) { return a <= 0 ? QStringLiteral("--") : core::FormatFloat(QStringLiteral("#0"), a); };
+    const engine::TRMDYear& y = aAccount.Year(i);
+    if (aAccount.HasBene() && aAccount.ShowBeneDist())
+        return age(y.ClientAge) + QLatin1Char('/') + age(y.BeneAge);
+    return core::FormatFloat(QStringLiteral("#0"), y.ClientAge);
+}
+
+QString RMDBottomAxisTitle(TRMDAccount& aAccount)
+{
+    return aAccount.HasBene() && aAccount.ShowBeneDist() ? QStringLiteral("Client/Beneficiary's Age")
+                                                         : QStringLiteral("Client's Age");
+}
+
+QString RMDLeftAxisTitle(bool aValueShown, bool aDistShown, const QString& aCurrent)
+{
+    if (aValueShown && aDistShown)
+        return QStringLiteral("Hypothetical Values");
+    if (aValueShown)
+        return QStringLiteral("Hypothetical\rAccount Balance");
+    if (aDistShown)
+        return QStringLiteral("Hypothetical\rDistribution");
+    return aCurrent;
 }
 
 } // namespace qarn::calculators::rmd

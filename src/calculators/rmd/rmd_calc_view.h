@@ -55,4 +55,23 @@ struct TRMDSummary {
 
 TRMDSummary BuildRMDSummary(engine::TRMDAccount& aAccount, core::Money aYTDDistributions);
 
+// The chart's marked years: retirement, the first RMD year, and the last year of each life
+// expectancy (-1 when a mark has no year).
+struct TRMDChartMarks {
+    int RetireIdx = -1;
+    int RMDAgeIdx = -1;
+    int ClientLifeExpIdx = -1;
+    int BeneLifeExpIdx = -1;
+};
+TRMDChartMarks FindRMDChartMarks(engine::TRMDAccount& aAccount);
+// The texts marked on the account-value point, joined by line breaks; empty for an unmarked one.
+QString RMDMarkText(const TRMDChartMarks& aMarks, int aIndex, int aRMDStartAge);
+// A left-axis label: on an axis reaching 10,000 or more "1,250,000" reads "1,250k".
+QString RMDLeftAxisLabel(const QString& aLabel, double aAxisMax);
+// A bottom-axis label read as a point index: the client's (and beneficiary's) whole age.
+QString RMDBottomAxisLabel(engine::TRMDAccount& aAccount, const QString& aLabel);
+// Axis titles for the series shown.
+QString RMDBottomAxisTitle(engine::TRMDAccount& aAccount);
+QString RMDLeftAxisTitle(bool aValueShown, bool aDistShown, const QString& aCurrent);
+
 } // namespace qarn::calculators::rmd

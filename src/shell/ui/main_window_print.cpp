@@ -6,8 +6,10 @@
 #include "core/reporter.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
+#include "platform/report/data_pipeline.h"
 #include "reports/print/client_report_sources.h"
 #include "reports/print/program_settings.h"
+#include "reports/print/report_data_provider.h"
 #include "reports/print/report_template_store.h"
 #include "settings/agent_setup.h"
 #include "settings/reports_setup.h"
@@ -26,6 +28,26 @@ namespace qarn::shell {
 
 namespace {
 QString S(const char* text) { return QString::fromLatin1(text); }
+
+// The pipelines of the window that asked last, so that the next print drops them again.
+QStringList& windowPipelineNames()
+{
+    static QStringList names;
+    return names;
+}
+
+void registerWindowPipelines(reports::TQARNPrintCentre& centre, QObject* window)
+{
+    report::PipelineRegistry& registry = centre.Pipelines();
+    for (const QString& name : windowPipelineNames())
+        registry.remove(name);
+    windowPipelineNames().clear();
+    if (auto* provider = dynamic_cast<reports::TReportDataProvider*>(window))
+        for (report::DataPipeline* p : provider->ReportPipelines()) {
+            registry.add(p);
+            windowPipelineNames() << p->name();
+        }
+}
 
 // A page of the main window with a way back to the working windows.
 QWidget* pageHost(QStackedWidget* stack, const QString& title, const std::function<void()>& back)
@@ -93,6 +115,7 @@ void TfrmMaster::PrintReports()
     }
     if (!window->PreparePrint())
         return;
+    registerWindowPipelines(printPage_->Centre(), window);
     window->GetReportInfo(printPage_->Reports());
     try {
         printPage_->PrepareDisplay();

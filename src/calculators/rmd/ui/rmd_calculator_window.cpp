@@ -109,6 +109,8 @@ TfrmRMDCalculator::TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner
     ++FLoading;
     setWindowTitle(QStringLiteral("RMD Calculator"));
     FdmRMD = std::make_unique<TdmRMD>(master_.DBAccess(), master_, &FRMDAccount);
+    FReportData = std::make_unique<TRMDReportData>(*FdmRMD);
+    FReportData->DrawPicture = [this](const QString& name) { return drawPicture(name); };
     buildLayout();
     const TRMDSetup& setup = FdmRMD->RMDConfig();
     yearCalendar_->setChecked(setup.YearType == TRMDYearType::rytCalendar);
@@ -133,7 +135,7 @@ void TfrmRMDCalculator::buildLayout()
     auto* dataLayout = new QVBoxLayout(dataEntry);
     entryLayout->addWidget(dataEntry);
 
-    auto* clientGroup = new QGroupBox(QStringLiteral("Client"));
+    auto* clientGroup = clientGroup_ = new QGroupBox(QStringLiteral("Client"));
     auto* clientForm = new QFormLayout(clientGroup);
     dtedbDOB_ = dateEditor();
     dbcurLifeExpectancy_ = numberEditor(100, 2);
@@ -161,7 +163,7 @@ void TfrmRMDCalculator::buildLayout()
     beneForm->addRow(QStringLiteral("Beneficiary's Life Expectancy (years)"), withButton(beneLifeExp_, beneLifeExpRefresh_));
     dataLayout->addWidget(beneGroup_);
 
-    auto* actGroup = new QGroupBox(QStringLiteral("Account Information"));
+    auto* actGroup = actGroup_ = new QGroupBox(QStringLiteral("Account Information"));
     auto* actForm = new QFormLayout(actGroup);
     is403b_ = new QCheckBox(QStringLiteral("Account is a 403(b) Qualified Plan"));
     dec1986_ = numberEditor(999999999, 0, QStringLiteral("$"));
@@ -262,6 +264,7 @@ void TfrmRMDCalculator::buildLayout()
     grid_->setAlternatingRowColors(true);
     calcLayout->addWidget(grid_, 1);
     pages->addTab(calc, QStringLiteral("Calculations"));
+    buildChart(pages);
     splitter->addWidget(pages);
     splitter->setStretchFactor(1, 1);
 
@@ -455,7 +458,9 @@ void TfrmRMDCalculator::updateDisplay()
     lifeExpRefresh_->setVisible(!FRMDAccount.CalcClientsLifeExpect());
     beneLifeExpRefresh_->setVisible(!FRMDAccount.CalcBenesLifeExpect());
 
-    fillGrid(BuildRMDDetails(FRMDAccount, FdmRMD->RMDConfig()));
+    FReportData->Details = BuildRMDDetails(FRMDAccount, FdmRMD->RMDConfig());
+    fillGrid(FReportData->Details);
+    fillChart();
 }
 
 void TfrmRMDCalculator::fillGrid(const std::vector<TRMDDetailRow>& rows)
@@ -509,6 +514,27 @@ void TfrmRMDCalculator::updateSummary()
         currentRMD_->setText(s.RMDFirstYearText);
     remainingRMDCaption_->setText(s.RemainingDistributionLabel);
     remainingRMD_->setText(s.RemainingDistribution);
+
+    // The summary row the reports read.
+    std::map<QString, core::Variant>& c = FReportData->Calcs;
+    c.clear();
+    auto put = [&c](const char* name, const core::Variant& v) { c[QString::fromLatin1(name).toLower()] = v; };
+    const core::Variant na(QStringLiteral("N/A"));
+    put("RMDFirstYearLabel", s.RMDFirstYearLabel);
+    put("RMDFirstYear", s.HasRMDFirstYear ? core::Variant(s.RMDFirstYear) : core::Variant(core::Variant::Null));
+    put("RemainingDistributionLabel", s.RemainingDistributionLabel);
+    put("RemainingDistribution", s.RemainingDistribution);
+    put("ClientsAge", s.ClientsAge);
+    put("ClientsLifeExpectAge", s.ClientsLifeExpectAge);
+    put("BenesAge", hasBene ? core::Variant(s.BenesAge) : core::Variant(core::Variant::Null));
+    put("BenesLifeExpectAge", hasBene ? core::Variant(s.BenesLifeExpectAge) : core::Variant(core::Variant::Null));
+    put("Dec311986Balance_Pic", is403b_->isChecked() ? core::Variant(dec1986_->text()) : na);
+    put("BenesDOBPic", hasBene ? core::Variant(benesDOB_->text()) : na);
+    put("BenesLifeExpectPic", hasBene ? core::Variant(core::FormatFloat(QStringLiteral(",0.00"), beneLifeExp_->value())) : na);
+    put("ActBalanceLabel", actValueLabel_->text());
+    put("ActDepIncValuePic", incMethod_->currentData().toInt() != 0 ? core::Variant(incValue_->text().trimmed()) : na);
+    // As the stored design has it: the whole-dollar balance, not the distributions so far.
+    put("TotalYTDDistributions_Calc", Money::fromDouble(std::trunc(actValue_->value())));
 }
 
 void TfrmRMDCalculator::yearChoiceClicked()

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "calculators/rmd/rmd_calc_view.h"
+#include "calculators/rmd/rmd_report_data.h"
 #include "clients/ui/calculate_form.h"
+#include "reports/print/report_data_provider.h"
 #include "core/variant.h"
 #include "engine/required_minimum_distributions.h"
 
@@ -17,9 +19,18 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QWidget;
+QT_BEGIN_NAMESPACE
+class QAbstractSeries;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QScatterSeries;
+QT_END_NAMESPACE
 
 namespace qarn::db {
 class TDBAccess;
@@ -33,7 +44,7 @@ namespace qarn::calculators::rmd {
 
 class TdmRMD;
 
-class TfrmRMDCalculator : public clients::TCalculateForm {
+class TfrmRMDCalculator : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 1141;
@@ -49,20 +60,25 @@ public:
     void GetCapture(clients::TCaptureList& capture) override;
 
     QString ReportType() const override { return QStringLiteral("RMD"); }
-    QString CoverTitle() const override { return QStringLiteral("Required Minimum Distribution"); }
+    QString CoverTitle() const override { return QStringLiteral("Required Minimum Distribution Report"); }
     QString GetReportCaption() const override { return QStringLiteral("Required Minimum Distribution"); }
-    void GetReportInfo(reports::TQARNCalculatorReports&) override {}
-    core::TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString&, const QStringList&) override
-    {
-        return core::TQARNReportEnabled::treUnassigned;
-    }
+    QString DefaultReportIds() override { return QStringLiteral("1300, 1301"); }
+    void GetReportInfo(reports::TQARNCalculatorReports& aReports) override;
+    core::TQARNReportEnabled GetEnableReport(const QString& aReportType, const QString& aCategory, QString& aReportName,
+                                             const QStringList& aProperties) override;
     void RequestPrint(QObject*) override {}
-    bool PreparePrint() override { return false; }
-    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    // Builds the input and summary rows and prepares the report data.
+    bool PreparePrint() override;
+    // "imgRMDChart" (the chart as shown), "imgRMD_Balances" (balances only), "imgRMD_Dist"
+    // (distributions only); other names are left alone.
+    void GetReportGraphics(core::TQARNReportGraphics& aGraphics) override;
+    std::vector<report::DataPipeline*> ReportPipelines() override { return FReportData->Pipelines(); }
+    TRMDReportData& ReportData() const { return *FReportData; }
 
     engine::TRMDAccount& RMDAccount() { return FRMDAccount; }
     TdmRMD& DataModule() const { return *FdmRMD; }
     QTableWidget* Grid() const { return grid_; }
+    QChart* Chart() const { return chart_; }
     // Recomputes from the stored row and refreshes every display.
     void UpdateCalcs();
 
@@ -76,6 +92,15 @@ private:
     void updateSummary();
     void yearChoiceClicked();
     void setField(const char* name, const core::Variant& value);
+    void buildChart(QTabWidget* pages);
+    void fillChart();
+    void configureChartLines();
+    // 0: balances only, 1: distributions only, 2: as the chart buttons say.
+    void showChartLines(int aMode);
+    void updateAxes();
+    void addGroupPrompts(const QString& aHeader, QGroupBox* aGroup);
+    void buildPrintRows();
+    QByteArray drawPicture(const QString& aName);
 
     clients::TdmMaster& master_;
     int FLoading = 0;
@@ -119,6 +144,21 @@ private:
     QLabel* remainingRMDCaption_ = nullptr;
     QLabel* remainingRMD_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    QGroupBox* clientGroup_ = nullptr;
+    QGroupBox* actGroup_ = nullptr;
+
+    QChartView* chartView_ = nullptr;
+    QChart* chart_ = nullptr;
+    QLineSeries* srsValue_ = nullptr;
+    QLineSeries* srsDist_ = nullptr;
+    std::vector<QScatterSeries*> markSeries_;
+    QCategoryAxis* axisBottom_ = nullptr;
+    QCategoryAxis* axisLeft_ = nullptr;
+    QRadioButton* showBalance_ = nullptr;
+    QRadioButton* showDist_ = nullptr;
+    QRadioButton* showBoth_ = nullptr;
+    TRMDChartMarks marks_;
+    std::unique_ptr<TRMDReportData> FReportData;
 };
 
 // The window's class entry for the program list.

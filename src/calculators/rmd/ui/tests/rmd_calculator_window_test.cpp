@@ -8,10 +8,18 @@
 #include "db/db_dataset.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
+#include "core/format.h"
+#include "core/ui/report_graphics.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_pictures.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::rmd {
@@ -93,6 +101,70 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
     EXPECT_EQ(cell(again, 0, QStringLiteral("RMD")), QStringLiteral("$2,481"));
     // Beneficiary columns follow the "Has Beneficiary" box (on for a new row).
     EXPECT_FALSE(again.Grid()->isColumnHidden(2));
+}
+
+TEST_F(RMDWindowTest, PrintsTheInputsSummaryYearsAndChartWithTheModelsFigures)
+{
+    TfrmRMDCalculator w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    QDoubleSpinBox* balance = balanceEditor(w);
+    ASSERT_NE(balance, nullptr);
+    balance->setValue(250000);
+    emit balance->editingFinished();
+    ASSERT_TRUE(w.PreparePrint());
+
+    // Inputs: the groups' enabled items; the 1986 balance of a non-403(b) account and the
+    // deposits past the RMD age are left out.
+    TRMDPrompts& prompts = w.ReportData().Prompts();
+    QStringList labels;
+    for (int i = 0; i < prompts.Count(); ++i)
+        labels << prompts.Items(i)->FPromptLabel;
+    EXPECT_EQ(labels.first(), QStringLiteral("Client Data"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Beneficiary Data")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Balances as of 12/31/2025")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Account Balance as of 12/31/1986")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Deposit Value")));
+    const int bal = labels.indexOf(QStringLiteral("Balances as of 12/31/2025"));
+    EXPECT_EQ(prompts.Items(bal)->FPromptValue, QStringLiteral("$250,000"));
+    EXPECT_EQ(prompts.Items(labels.indexOf(QStringLiteral("Has Beneficiary")))->FPromptValue, QStringLiteral("Yes"));
+    // Summary rows: the remaining RMD is delivered through plRMDCalcs, not the quick rows.
+    EXPECT_EQ(w.ReportData().QuickCalcs().Count(), 7);
+    EXPECT_EQ(w.ReportData().Pipeline(QStringLiteral("plRMDQuickCalcs"))->recordCount(), 6);
+
+    engine::TRMDAccount& a = w.RMDAccount();
+    ASSERT_GT(a.YearCount(), 5);
+    report::DataPipeline* years = w.ReportData().Pipeline(QStringLiteral("plRMDYears"));
+    EXPECT_EQ(years->recordCount(), a.YearCount());
+    EXPECT_EQ(years->fieldValue(QStringLiteral("Age")).toString(),
+              QStringLiteral("%1/%2").arg(static_cast<int>(a.Year(0).ClientAge)).arg(static_cast<int>(a.Year(0).BeneAge)));
+
+    QString name;
+    EXPECT_EQ(w.GetEnableReport(QStringLiteral("rmd"), {}, name, {}), core::TQARNReportEnabled::treTrue);
+    EXPECT_EQ(w.GetEnableReport(QStringLiteral("RMDX"), {}, name, {}), core::TQARNReportEnabled::treUnassigned);
+
+    const QString money0 = core::FormatCurr(QStringLiteral("$#,0;($#,0)"), a.Year(0).StdRMD.RMD);
+    const QString eoyLast = core::FormatCurr(QStringLiteral("$#,0;($#,0)"), a.Year(a.YearCount() - 1).StdRMD.EOYValue);
+    const QString yearsText = testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
+    EXPECT_TRUE(yearsText.contains(QStringLiteral("RMD Hypothetical Cash Flow Analysis")));
+    EXPECT_TRUE(yearsText.contains(money0)) << money0.toStdString();
+    EXPECT_TRUE(yearsText.contains(eoyLast)) << eoyLast.toStdString();
+
+    const QString summaryText =
+        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
+    EXPECT_TRUE(summaryText.contains(QStringLiteral("$250,000")));
+    EXPECT_TRUE(summaryText.contains(QStringLiteral("Total Required Minimum Distribution")));
+    EXPECT_TRUE(summaryText.contains(core::Format(QStringLiteral("%.0m"), {a.Year(0).StdRMD.RMD})));
+    EXPECT_TRUE(summaryText.contains(QStringLiteral("RMD Remaining this Year")));
+
+    // The chart pictures are vectors, and drawing them leaves the chart as it was.
+    const QByteArray picture = w.ReportData().Pipeline(QStringLiteral("plRMDPictures"))->pictureData(QStringLiteral("imgRMD_Dist"));
+    EXPECT_TRUE(report::IsVectorPicture(picture));
+    EXPECT_EQ(w.Chart()->legend()->alignment(), Qt::AlignBottom);
+    int shown = 0;
+    for (QAbstractSeries* s : w.Chart()->series())
+        shown += s->isVisible() && (s->name() == QStringLiteral("Account Value") || s->name() == QStringLiteral("Annual Distribution"));
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(RMDWindowTest, TheClassAnswersForTheProgramList)
