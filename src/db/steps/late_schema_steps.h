@@ -1,4 +1,4 @@
-// Schema-upgrade steps 1100 to 1233 of the client database.
+// Schema-upgrade steps 1100 and later of the client database.
 #pragma once
 
 #include "db/db_upgrade_step.h"
@@ -11,6 +11,8 @@ void AddSchemaSteps1100To1129(std::vector<TDBUpgradeClass>& list);
 void AddSchemaSteps1130To1159(std::vector<TDBUpgradeClass>& list);
 void AddSchemaSteps1160To1193(std::vector<TDBUpgradeClass>& list);
 void AddSchemaSteps1194To1233(std::vector<TDBUpgradeClass>& list);
+// This system's own steps after the inherited chain.
+void AddSchemaStepsAfter1233(std::vector<TDBUpgradeClass>& list);
 
 // Hands the steps 1100 and later to the upgrade driver; safe to call more than once.
 void registerLateSchemaSteps();

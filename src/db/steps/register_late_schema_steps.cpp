@@ -10,6 +10,7 @@ void registerLateSchemaSteps()
     TRegisteredDBUpdates::AddProvider(&AddSchemaSteps1130To1159);
     TRegisteredDBUpdates::AddProvider(&AddSchemaSteps1160To1193);
     TRegisteredDBUpdates::AddProvider(&AddSchemaSteps1194To1233);
+    TRegisteredDBUpdates::AddProvider(&AddSchemaStepsAfter1233);
 }
 
 } // namespace qarn::db

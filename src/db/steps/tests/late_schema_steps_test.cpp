@@ -63,6 +63,7 @@ protected:
         AddSchemaSteps1130To1159(all);
         AddSchemaSteps1160To1193(all);
         AddSchemaSteps1194To1233(all);
+        AddSchemaStepsAfter1233(all);
         for (const auto& c : all)
             if (c.UpdateNumber == number)
                 return c.Create(access, false);
@@ -89,6 +90,7 @@ protected:
         AddSchemaSteps1130To1159(all);
         AddSchemaSteps1160To1193(all);
         AddSchemaSteps1194To1233(all);
+        AddSchemaStepsAfter1233(all);
         return all;
     }
     // Databases as they stood just before each of the given steps, made in one pass over the
@@ -161,6 +163,7 @@ TEST_F(LateSteps, NewDatabaseRecordsEveryStep)
     AddSchemaSteps1130To1159(late);
     AddSchemaSteps1160To1193(late);
     AddSchemaSteps1194To1233(late);
+    AddSchemaStepsAfter1233(late);
     for (const auto& c : late) {
         EXPECT_EQ(text(*db, QStringLiteral("select Description from VersionInfo where VERSION_ID = %1").arg(c.UpdateNumber)), c.ClassName);
         // 1100 and 1157 always run; 1122's column is removed again by 1147.
@@ -308,3 +311,27 @@ TEST_F(LateSteps, StretchLifeExpectancyBecomesAnAge)
 }
 
 } // namespace
+
+TEST_F(LateSteps, OlderArchiveTableGetsTheReportNameColumns)
+{
+    // A database from before the archive named its windows and reports.
+    {
+        auto db = copy("OldArchive.FDB");
+        db->ExecuteSQL(QStringLiteral("ALTER TABLE ReportArchive DROP Calculator, DROP Printed_Reports"), true);
+        db->ExecuteSQL(QStringLiteral("delete from VersionInfo where VERSION_ID = 1234"), true);
+        db->Disconnect();
+    }
+    TDBAccess access;
+    qarn::settings::ConnectionParams params;
+    params.databasePath = dir->filePath("OldArchive.FDB");
+    access.ApplyConnectionParams(params);
+    access.UpdateDB(false, {});
+    ASSERT_EQ(access.ErrorCode(), 0) << access.Error().toStdString();
+    access.Connect();
+    EXPECT_TRUE(access.FieldExists("ReportArchive", "Calculator"));
+    EXPECT_TRUE(access.FieldExists("ReportArchive", "Printed_Reports"));
+    EXPECT_EQ(text(access, QStringLiteral("select Description from VersionInfo where VERSION_ID = 1234")),
+              QStringLiteral("TReportArchiveReportNames"));
+    // The archive's writer names both columns.
+    access.ExecuteSQL(QStringLiteral("update ReportArchive set Calculator = 'Retirement Gap', Printed_Reports = 'Income'"), true);
+}
