@@ -1023,6 +1023,21 @@ void TQARNPrintCentre::PrintToFile(const QString& aFileName)
     PublishArciveToOutputs(out);
 }
 
+bool TQARNPrintCentre::PrintsMultipleFiles() const
+{
+    if (FTree.TopNodes().size() != 1)
+        return false;
+    TPrintWindow* w = PrintWindowOf(FTree.TopNodes().front()->Window.data());
+    return w && w->GetPrintMultipleFiles();
+}
+
+void TQARNPrintCentre::PrintToMultipleFiles(const QString& aFolder)
+{
+    PrintDirectory = core::IncludeTrailingPathDelimiter(aFolder);
+    ReportSetup().LastReportPath = aFolder;
+    LoadReports();
+}
+
 QString TQARNPrintCentre::GetDefaultReportFileName() const
 {
     auto field = [this](const char* name) { return ClientField ? ClientField(S(name)) : QString(); };

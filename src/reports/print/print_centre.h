@@ -190,6 +190,11 @@ public:
     void Print();
     // Writes the PDF file (name chosen by the window) from what was generated, else generates.
     void PrintToFile(const QString& aFileName);
+    // The only window writes one file per report: true when it asks for a folder.
+    bool PrintsMultipleFiles() const;
+    // Generates into the folder (the window reads PrintDirectory and writes its files there).
+    void PrintToMultipleFiles(const QString& aFolder);
+    QString PrintDirectory;
     QString GetDefaultReportFileName() const;
     // Writes the print counts and empties them (the page is left).
     void PrintEventLog();

@@ -335,3 +335,17 @@ TEST(PrinterPersistence, RememberFlagsAndProgramEndWrite)
     SavePrinterSettingsAtProgramEnd();
     EXPECT_TRUE(stored().isEmpty());
 }
+
+TEST_F(PrintRoad, AWindowWritingOneFilePerReportGetsAFolder)
+{
+    EXPECT_FALSE(centre->PrintsMultipleFiles());
+    window.multipleFiles = true;
+    ASSERT_TRUE(centre->PrintsMultipleFiles());
+    centre->Tree().TogglePrintReport(node("101"));
+    const QString folder = testsupport::TempPath(QStringLiteral("per-report"));
+    QDir().mkpath(folder);
+    centre->PrintToMultipleFiles(folder);
+    EXPECT_EQ(centre->PrintDirectory, folder + QLatin1Char('/'));
+    EXPECT_EQ(s.reports.LastReportPath, folder);
+    EXPECT_EQ(window.beforePrints, 1) << "the run starts in that folder";
+}

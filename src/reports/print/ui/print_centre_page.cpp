@@ -8,6 +8,7 @@
 #include "reports/pdf_file_filter.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/report_template_store.h"
+#include "reports/print/ui/print_files_dir.h"
 #include "reports/print/ui/print_progress_dialog.h"
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/report_thumbnail.h"
@@ -878,6 +879,28 @@ void TfrmQARNPrint::PdfCommand()
 {
     const settings::TReportsSetup& setup = centre_.ReportSetup();
     const QString folder = setup.ActiveReportPath();
+    if (centre_.PrintsMultipleFiles()) {
+        QString chosen;
+        if (ChooseFolder) {
+            chosen = ChooseFolder(folder);
+        } else {
+            TfrmPrintFilesDir picker(this);
+            picker.IncludeFileTypes = true;
+            picker.SetFilter(GetPDFFileFilter());
+            picker.SetFilterIndex(0);
+            picker.SetDirectory(folder);
+            if (picker.exec() == QDialog::Accepted)
+                chosen = picker.Directory();
+        }
+        if (chosen.isEmpty())
+            return;
+        try {
+            centre_.PrintToMultipleFiles(chosen);
+        } catch (const core::EQARNError& e) {
+            core::reportError(S("Unable to Save Report to PDF"), e.message());
+        }
+        return;
+    }
     QString proposed = setup.AutoNameReports ? centre_.GetDefaultReportFileName() : QString();
     if (!folder.isEmpty() && !proposed.isEmpty())
         proposed = QDir(folder).filePath(proposed);

@@ -86,6 +86,9 @@ public:
     void SetupMainPrinter();
     // Asked for the PDF file name (unset: a save dialog); empty cancels.
     std::function<QString(const QString& proposed)> ChooseFileName;
+    // Asked for the folder of a window that writes one file per report (unset: the folder
+    // picker); empty cancels.
+    std::function<QString(const QString& folder)> ChooseFolder;
     // The page asks to be closed (the disclaimer check failed).
     std::function<void()> OnCloseRequest;
 

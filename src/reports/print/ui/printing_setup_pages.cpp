@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "reports/print/client_report_sources.h"
 #include "reports/print/program_settings.h"
+#include "reports/print/ui/custom_theme_page.h"
 #include "settings/reports_setup.h"
 
 #include <QCheckBox>
@@ -328,6 +329,7 @@ void RegisterPrintingSetupPages()
     settings::RegisterSetupForm(TfrmSetupReportsArchive::ClassInfo());
     settings::RegisterSetupForm(TfrmSetupReportFileAndDir::ClassInfo());
     settings::RegisterSetupForm(TfrmSetupReportDisclaimer::ClassInfo());
+    settings::RegisterSetupForm(TfrmSetupCustomThemeColor::ClassInfo());
 }
 
 } // namespace qarn::reports

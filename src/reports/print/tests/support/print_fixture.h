@@ -62,9 +62,11 @@ public:
             cancelled();
     }
     void AfterPrint() override { ++afterPrints; }
+    bool GetPrintMultipleFiles() override { return multipleFiles; }
 
     QStringList hidden;
     QString defaultIds;
+    bool multipleFiles = false;
     int beforePrints = 0, afterPrints = 0;
     TQARNReportInfo lastInfo;
     std::function<bool()> cancelOnPrepare;

@@ -1,11 +1,17 @@
 #include "reports/print/ui/printing_setup_pages.h"
 
 #include "reports/print/program_settings.h"
+#include "reports/print/ui/custom_theme_page.h"
+#include "reports/print/ui/print_files_dir.h"
+#include "testsupport/test_environment.h"
 #include "settings/register_settings_classes.h"
 #include "settings/reports_setup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,4 +97,63 @@ TEST_F(PrintingSetupPages, DisclaimerEnablingAndTags)
     page.SaveSettings();
     EXPECT_EQ(reports->DisclaimerPageInclusion, settings::TDisclaimerPageOption::dpoDoNotShow);
     EXPECT_EQ(reports->CustomPageDisclaimerText, QStringLiteral("Plain <BOLD>words</BOLD> here")) << "kept stored";
+}
+
+TEST_F(PrintingSetupPages, CustomColourThemeAssignsFromALookAndSavesOnlyOnOK)
+{
+    EXPECT_FALSE(TfrmSetupCustomThemeColor::ClassInfo()->ClassSetupVisible()) << "opened by name, not listed";
+    settings::TReportDefs& defs = reports->ReportDefs();
+    defs.CustomReportDefActive = false;
+    const settings::TReportDef before = defs.CustomReportDef();
+    {
+        // "Blue" and then Cancel: nothing stored.
+        TfrmSetupCustomThemeColor page;
+        page.LoadSettings();
+        EXPECT_FALSE(page.ColorGroup()->isEnabled());
+        page.ActiveBox()->click();
+        EXPECT_TRUE(page.ColorGroup()->isEnabled());
+        page.AssignFromTheme(settings::TReportDefType::rdtBlue);
+    }
+    EXPECT_EQ(defs.CustomReportDef().TitleFontColor, before.TitleFontColor);
+    EXPECT_FALSE(defs.CustomReportDefActive);
+
+    TfrmSetupCustomThemeColor page;
+    page.LoadSettings();
+    page.ActiveBox()->click();
+    page.AssignFromTheme(settings::TReportDefType::rdtBlue);
+    const settings::TReportDef blue = defs.ReportDefs(static_cast<int>(settings::TReportDefType::rdtBlue));
+    page.Box(QStringLiteral("Grid Alt-Row Back"))->SetColor(QColor(0x12, 0x34, 0x56));
+    page.Offset(QStringLiteral("Content Bottom"))->setValue(0.9); // held to 0.5
+    page.SaveSettings();
+    EXPECT_TRUE(defs.CustomReportDefActive);
+    EXPECT_EQ(defs.CustomReportDef().TitleFontColor, blue.TitleFontColor);
+    EXPECT_EQ(defs.CustomReportDef().HorzLineColor, blue.HorzLineColor);
+    EXPECT_EQ(defs.CustomReportDef().GridAltRowBackColor, 0x563412) << "stored as blue, green, red";
+    EXPECT_FLOAT_EQ(defs.CustomReportDef().ContentBtmOffset, 0.5f);
+    EXPECT_FLOAT_EQ(defs.CustomReportDef().TitleBottomOffset, blue.TitleBottomOffset);
+    defs.CustomReportDef() = before;
+    defs.CustomReportDefActive = false;
+}
+
+TEST(PrintFilesDir, FolderAndFileTypes)
+{
+    const QString folder = testsupport::TempPath(QStringLiteral("many/pdfs"));
+    QDir().mkpath(folder);
+    TfrmPrintFilesDir picker;
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Print File Directory"));
+    picker.SetFilter(QStringLiteral("PDF Document (*.pdf)|*.pdf|"));
+    ASSERT_EQ(picker.FileTypes()->count(), 1);
+    EXPECT_EQ(picker.FileTypes()->itemText(0), QStringLiteral("PDF Document (*.pdf)"));
+    picker.SetFilter(QStringLiteral("Text|*.txt|Adobe PDF|*.pdf|Dangling"));
+    EXPECT_EQ(picker.FileTypes()->count(), 2) << "a description without a bar after it is not listed";
+    EXPECT_EQ(picker.FileTypes()->itemText(0), QStringLiteral("Adobe PDF")) << "sorted";
+    EXPECT_EQ(picker.FilterIndex(), 0);
+    picker.SetDirectory(folder);
+    EXPECT_EQ(picker.Directory(), QDir(folder).absolutePath());
+    picker.show();
+    EXPECT_FALSE(picker.FileTypes()->isVisibleTo(&picker)) << "the file type only when asked";
+    picker.hide();
+    picker.IncludeFileTypes = true;
+    picker.show();
+    EXPECT_TRUE(picker.FileTypes()->isVisibleTo(&picker));
 }
