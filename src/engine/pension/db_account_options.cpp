@@ -341,7 +341,7 @@ void TDBActBaseOption::SetSpouseDollar(Money aValue, QString& aMessage)
     calcSpouseDollar_ = false;
     auto* o = dynamic_cast<TDBPlanOption*>(planOption_);
     TDBActBaseOption* base = o && o->SpousePercentMethod == TDBSpousePercentMethod::dbspmUmodifiedOption ? primary() : this;
-    const Money baseValue = base->StoredMonthlyValue();
+    const Money baseValue = base->MonthlyValue();
     if (baseValue > Money()) {
         const double minPct = o ? o->MinCustomSpousePercent : 0, maxPct = o ? o->MaxCustomSpousePercent : 100;
         const Money minimum = moneyRound(baseValue.toExtended() * minPct / 100);
@@ -504,6 +504,8 @@ void TDBActOption::Calculate()
             const float spouseAge = o->Table().RequiresSpouseDOB ? static_cast<float>(dbAct_->SurvivorBenefitSpouseAge()) : 0.f;
             percentOfPrimary_ = o->GetOptionTablePercent(static_cast<float>(dbAct_->SurvivorBenefitClientAge()), spouseAge, msg,
                                                          clientProblem, spouseProblem);
+            // The table answers -1 when it has no value at all; that is no benefit, not a negative one.
+            percentOfPrimary_ = std::max(percentOfPrimary_, 0.0);
             OptionTableMsg = msg;
             OptionTableClientAge = clientProblem, OptionTableSpouseAge = spouseProblem;
             runRoutine(dboscPercentOfPrmary);

@@ -22,6 +22,8 @@ template <typename T> void TDBActDeferredRetireData::set(T& field, T value)
     if (owner_)
         owner_->DataChanged();
 }
+template void TDBActDeferredRetireData::set<int>(int&, int);
+template void TDBActDeferredRetireData::set<DateTime>(DateTime&, DateTime);
 
 void TDBActDeferredRetireData::Assign(const TDBActDeferredRetireData& o)
 {

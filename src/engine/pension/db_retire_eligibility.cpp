@@ -199,7 +199,7 @@ int TDBEarlyRetire::CalcMonthsEarly(double aAge, double aYOS) const
     return static_cast<int>(std::ceil(best * 12 - 0.002));
 }
 
-double TDBEarlyRetire::CalcPenaltyPercent(double aAge)
+double TDBEarlyRetire::CalcPenaltyPercent(double aAge, int aMonthsEarly)
 {
     const auto& rules = dbAct_->DBPlan()->EarlyRetire;
     if (rules.PenaltyMethod == 0)
@@ -233,7 +233,7 @@ double TDBEarlyRetire::CalcPenaltyPercent(double aAge)
         break;
     case 1:
     case 2: {
-        const int m = rules.TermMethod == 1 ? static_cast<int>(std::ceil(monthsEarly_ / 12.0)) : monthsEarly_;
+        const int m = rules.TermMethod == 1 ? static_cast<int>(std::ceil(aMonthsEarly / 12.0)) : aMonthsEarly;
         int previous = 0;
         for (int i = 0; i < list->Count(); ++i) {
             const auto& item = list->Items(i);

@@ -90,8 +90,9 @@ public:
 
     // The months still missing to a normal requirement for the age and service.
     int CalcMonthsEarly(double aAge, double aYOS) const;
-    // The penalty percent for the age (MonthsEarly must be set).
-    double CalcPenaltyPercent(double aAge);
+    // The penalty percent for the age and the months early (MonthsEarly by default).
+    double CalcPenaltyPercent(double aAge) { return CalcPenaltyPercent(aAge, monthsEarly_); }
+    double CalcPenaltyPercent(double aAge, int aMonthsEarly);
     // The youngest age at which a benefit may start with that service (99 when none qualifies).
     double YoungestBenefitAge(double aYOS) const;
 
