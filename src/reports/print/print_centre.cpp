@@ -19,6 +19,7 @@
 #include "reports/print/program_settings.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/report_template_store.h"
+#include "reports/report_functions.h"
 #include "reports/report_variables.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
@@ -92,7 +93,11 @@ TQARNPrintCentre::TQARNPrintCentre(db::TDBAccess& clientDB, TdmQARNPrint& store)
     FPipelines.add(FCoverPipeline.get());
 }
 
-TQARNPrintCentre::~TQARNPrintCentre() { dropArchive(); }
+TQARNPrintCentre::~TQARNPrintCentre()
+{
+    ClearDrawChartImage();
+    dropArchive();
+}
 
 void TQARNPrintCentre::SetClientSources(std::unique_ptr<TClientReportSources> sources)
 {
@@ -417,6 +422,7 @@ report::ReportComponent* TQARNPrintCentre::addChildReport(TReportNode* node, TCa
     section.resetPageNo = false;
     report::Report& r = section.ensureSubReport();
     loadTemplate(r, entry.ReportSource, entry.ReportID, entry.ClearParentMargins);
+    AssignReportImageEvents(r);
     if (FClearedParentMargins && !entry.ClearParentMargins) {
         r.page.marginLeft += FParentMargins[0];
         r.page.marginTop += FParentMargins[1];
@@ -446,6 +452,9 @@ std::vector<TPrintWindow*> TQARNPrintCentre::collectSelectedPrintables() const
 
 void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
 {
+    if (!FChartDrawer)
+        FChartDrawer = std::make_unique<ChartDrawer>(*this);
+    SetDrawChartImage(FChartDrawer.get());
     if (FClientSources)
         FClientSources->BeforePrint();
     FStore.BeforePrint();
@@ -473,6 +482,7 @@ void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
 
 void TQARNPrintCentre::afterPrint(const std::vector<TPrintWindow*>& windows)
 {
+    ClearDrawChartImage();
     for (TPrintWindow* w : windows)
         w->AfterPrint();
 }

@@ -10,9 +10,11 @@
 #include "platform/report/report_generator.h"
 #include "reports/print/child_report_items.h"
 #include "reports/print/print_counts.h"
+#include "reports/print/print_window.h"
 #include "reports/print/printer_choices.h"
 #include "reports/print/report_tree.h"
 #include "reports/report_catalogue.h"
+#include "reports/report_functions.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -33,6 +35,7 @@ class TReportsSetup;
 namespace qarn::report {
 class JitPipeline;
 class Report;
+class ReportBand;
 class ReportComponent;
 } // namespace qarn::report
 
@@ -166,6 +169,16 @@ public:
     QByteArray PageStyleImage;
     QSize PageStyleImageSize; // pixels at 96 per inch
     void LoadReportImages();
+    // --- report pictures from the windows ---
+    // The windows' picture name of a template image ("chtGrowth_1_B" gives "chtGrowth" as a
+    // bitmap); empty for images the windows do not fill (pictures named image..., cover art).
+    static QString GraphicNameOfImage(const QString& aUserName, bool& aUseBitmap);
+    // Live pictures get their print hook, the other window pictures a refresh before their band prints.
+    void AssignReportImageEvents(report::Report& aSection);
+    void UpdateReportGraphics(report::ReportBand& aBand);
+    void LiveImagePrint(report::ReportComponent& aImage);
+    // The report-language chart function: "name_B" asks for a bitmap named "name".
+    void DrawRAPChartImage(const QString& aImageName, report::ReportComponent* aDrawImage);
     // The pages of the generated document grouped by their printer.
     std::vector<TPrinterRun> PrinterRuns() const;
 
@@ -251,6 +264,20 @@ private:
     bool cancelled();
     void newRootReport();
     void dropArchive();
+    void fillGraphics(TReportGraphicRequests& requests, const std::vector<TPrintWindow*>& windows);
+    std::vector<TPrintWindow*> catalogueWindows(bool liveOnly) const;
+    class ChartDrawer : public IDrawChartImage {
+    public:
+        explicit ChartDrawer(TQARNPrintCentre& centre) : centre_(centre) {}
+        void DrawChartImage(const QString& aName, report::ReportComponent* aDrawImage) override
+        {
+            centre_.DrawRAPChartImage(aName, aDrawImage);
+        }
+
+    private:
+        TQARNPrintCentre& centre_;
+    };
+    std::unique_ptr<ChartDrawer> FChartDrawer;
     void trackSectionPrinter(report::Report& section, const QString& printerName);
     QString sectionPrinter(const report::Report* section) const;
     std::vector<TPrintJob> printJobs(const QString& docName) const;

@@ -6,10 +6,12 @@
 #include "core/variant.h"
 #include "reports/report_catalogue.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace qarn::reports {
 
@@ -20,6 +22,18 @@ struct TQARNReportInfo {
     double PrintableHeight = -1; // report units; -1 when there is no such section
     double PrintableWidth = -1;
 };
+
+// A picture a template asks the windows for by name: its size in pixels (96 per inch) and
+// whether a bitmap or a vector picture is wanted. The window that knows the name fills Data
+// (an encoded image, or the bytes of a vector picture).
+struct TReportGraphicRequest {
+    QString Name;
+    int Width = 0, Height = 0;
+    bool UseBitmap = false;
+    bool AllowTransparent = true;
+    QByteArray Data;
+};
+using TReportGraphicRequests = std::vector<TReportGraphicRequest>;
 
 using TPrintSetStatus = std::function<void(const QString& status)>;
 using TPrintGetCancel = std::function<bool()>;
@@ -38,6 +52,10 @@ public:
     virtual bool CustomHandlePrinting() const { return false; }
     virtual bool ClassSupportsAutoGenPreview() const { return true; }
     virtual bool GetPrintMultipleFiles() { return false; }
+    // Pictures drawn while a report prints ("imgLive..." pictures).
+    virtual bool HasLiveImages() const { return false; }
+    // Fills the requests whose names the window knows and leaves the others.
+    virtual void GetReportGraphics(TReportGraphicRequests& requests) {}
 
     virtual TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category,
                                                QString& reportName, const QStringList& properties) = 0;

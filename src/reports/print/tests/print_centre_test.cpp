@@ -3,6 +3,7 @@
 #include "core/mem_ini.h"
 #include "platform/registry/registry.h"
 #include "platform/report/report.h"
+#include "reports/report_functions.h"
 #include "reports/print/printer_settings_text.h"
 #include "reports/print/report_archive_store.h"
 #include "support/print_fixture.h"
@@ -13,6 +14,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+
+#include <map>
 #include <QFile>
 #include <QFileInfo>
 
@@ -348,4 +351,91 @@ TEST_F(PrintRoad, AWindowWritingOneFilePerReportGetsAFolder)
     EXPECT_EQ(centre->PrintDirectory, folder + QLatin1Char('/'));
     EXPECT_EQ(s.reports.LastReportPath, folder);
     EXPECT_EQ(window.beforePrints, 1) << "the run starts in that folder";
+}
+
+TEST(ReportGraphicNames, WhatTheWindowsAreAskedFor)
+{
+    struct Case {
+        const char* userName;
+        const char* graphic;
+        bool bitmap;
+    } cases[] = {{"chtGrowth_1_B", "chtGrowth", true}, {"chtGrowth_12", "chtGrowth_12", false},
+                 {"chtGrowth_b", "chtGrowth_b", false}, {"imageLogo", "", false}, {"ImageX", "", false},
+                 {"picCoverArt", "", false}, {"chtIncome", "chtIncome", false}};
+    for (const Case& c : cases) {
+        bool bitmap = true;
+        EXPECT_EQ(TQARNPrintCentre::GraphicNameOfImage(QString::fromLatin1(c.userName), bitmap), QString::fromLatin1(c.graphic))
+            << c.userName;
+        EXPECT_EQ(bitmap, c.bitmap) << c.userName;
+    }
+}
+
+namespace {
+class GraphicsRoad : public PrintRoad {
+protected:
+    std::vector<TemplateRow> rows() override
+    {
+        std::vector<TemplateRow> r = StandardRows();
+        const QByteArray body = R"({
+    "format": "qarn-report-template", "version": 1, "name": "rpt", "units": "inches",
+    "page": {"paper": "Letter", "width": 8.5, "height": 11, "orientation": "portrait", "margins": [0.5, 0.5, 0.5, 0.5]},
+    "bands": [
+        {"kind": "detail", "height": 4, "objects": [
+            {"class": "Image", "name": "chtGrowth_1_B", "left": 0, "top": 0, "width": 2, "height": 1},
+            {"class": "Image", "name": "imgLiveSignature", "left": 0, "top": 1.5, "width": 1, "height": 0.5},
+            {"class": "Image", "name": "imageLogo", "left": 3, "top": 0, "width": 1, "height": 1}
+        ]}
+    ]
+})";
+        r.push_back({105, QStringLiteral("Growth Pictures"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 5, true, 0,
+                     {}, false, body});
+        return r;
+    }
+};
+
+QByteArray pngOf(QColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+} // namespace
+
+TEST_F(GraphicsRoad, WindowsFillTheTemplatePictures)
+{
+    window.pictures.insert(QStringLiteral("chtGrowth"), pngOf(Qt::darkGreen));
+    window.pictures.insert(QStringLiteral("imgLiveSignature"), pngOf(Qt::blue));
+    window.liveImages = true;
+    centre->Tree().TogglePrintReport(node("105"));
+    centre->GeneratePreview();
+    ASSERT_NE(centre->LastReport(), nullptr);
+    std::map<QString, QByteArray> shown;
+    centre->LastReport()->forEachComponent([&](report::ReportComponent& c) { shown[c.userName] = c.imageData; });
+    EXPECT_EQ(shown[QStringLiteral("chtGrowth_1_B")], window.pictures.value(QStringLiteral("chtGrowth")));
+    EXPECT_EQ(shown[QStringLiteral("imgLiveSignature")], window.pictures.value(QStringLiteral("imgLiveSignature")));
+    EXPECT_TRUE(shown[QStringLiteral("imageLogo")].isEmpty()) << "pictures named image... are the template's own";
+    bool askedBitmap = false;
+    for (const TReportGraphicRequest& r : window.asked)
+        if (r.Name == QLatin1String("chtGrowth")) {
+            askedBitmap = r.UseBitmap;
+            EXPECT_EQ(r.Width, 192) << "two inches at 96 pixels per inch";
+            EXPECT_EQ(r.Height, 96);
+        }
+    EXPECT_TRUE(askedBitmap);
+    EXPECT_EQ(ReadPdf(previews.at(0)).pages, 3);
+
+    // The report language's chart function reaches the windows only during a run.
+    report::ReportComponent drawn(report::ComponentClass::Image, QStringLiteral("chart"));
+    drawn.width = 50800;
+    drawn.height = 25400;
+    UpdateChartImage(QStringLiteral("chtGrowth_B"), &drawn);
+    EXPECT_TRUE(drawn.imageData.isEmpty());
+    centre->DrawRAPChartImage(QStringLiteral("chtGrowth_B"), &drawn);
+    EXPECT_EQ(drawn.imageData, window.pictures.value(QStringLiteral("chtGrowth")));
+    EXPECT_EQ(window.asked.back().Width, 192);
+    EXPECT_TRUE(window.asked.back().UseBitmap);
 }

@@ -1,6 +1,11 @@
 #include "reports/print/ui/printable_form_hooks.h"
 
 #include "core/ui/printable_form.h"
+#include "core/ui/report_graphics.h"
+#include "platform/report/report_pictures.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 #include <QHash>
 #include <QPointer>
@@ -17,6 +22,29 @@ bool TPrintableFormHooks::UseFileStreamForCreatingReports() const { return form_
 bool TPrintableFormHooks::CustomHandlePrinting() const { return form_->CustomHandlePrinting(); }
 bool TPrintableFormHooks::ClassSupportsAutoGenPreview() const { return form_->ClassSupportsAutoGenPreview(); }
 bool TPrintableFormHooks::GetPrintMultipleFiles() { return form_->GetPrintMultipleFiles(); }
+bool TPrintableFormHooks::HasLiveImages() const { return form_->HasLiveImages(); }
+
+void TPrintableFormHooks::GetReportGraphics(TReportGraphicRequests& requests)
+{
+    core::TQARNReportGraphics graphics;
+    for (const TReportGraphicRequest& r : requests) {
+        core::TQARNReportGraphic* g = graphics.Add(r.Name, QRect(0, 0, r.Width, r.Height));
+        g->SetUseBitmap(r.UseBitmap);
+        g->SetAllowTransparent(r.AllowTransparent);
+    }
+    form_->GetReportGraphics(graphics);
+    for (int i = 0; i < graphics.Count() && i < static_cast<int>(requests.size()); ++i) {
+        core::TQARNReportGraphic* g = graphics.Items(i);
+        TReportGraphicRequest& r = requests[static_cast<size_t>(i)];
+        if (r.UseBitmap && !g->Bitmap().isNull()) {
+            QBuffer buffer(&r.Data);
+            buffer.open(QIODevice::WriteOnly);
+            g->Bitmap().save(&buffer, "PNG");
+        } else if (!r.UseBitmap && !g->Metafile().isNull()) {
+            r.Data = report::RecordVectorPicture(QSize(r.Width, r.Height), [g](QPainter& p) { g->Metafile().play(&p); });
+        }
+    }
+}
 
 TQARNReportEnabled TPrintableFormHooks::GetEnableReport(const QString& reportType, const QString& category,
                                                         QString& reportName, const QStringList& properties)

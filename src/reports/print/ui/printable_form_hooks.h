@@ -23,6 +23,8 @@ public:
     bool CustomHandlePrinting() const override;
     bool ClassSupportsAutoGenPreview() const override;
     bool GetPrintMultipleFiles() override;
+    bool HasLiveImages() const override;
+    void GetReportGraphics(TReportGraphicRequests& requests) override;
     TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
                                        const QStringList& properties) override;
     QString DefaultReportIds() override;

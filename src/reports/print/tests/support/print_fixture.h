@@ -9,6 +9,7 @@
 #include "settings/reports_setup.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -63,10 +64,22 @@ public:
     }
     void AfterPrint() override { ++afterPrints; }
     bool GetPrintMultipleFiles() override { return multipleFiles; }
+    bool HasLiveImages() const override { return liveImages; }
+    void GetReportGraphics(TReportGraphicRequests& requests) override
+    {
+        for (TReportGraphicRequest& r : requests) {
+            asked.push_back(r);
+            if (pictures.contains(r.Name))
+                r.Data = pictures.value(r.Name);
+        }
+    }
 
     QStringList hidden;
     QString defaultIds;
     bool multipleFiles = false;
+    bool liveImages = false;
+    QHash<QString, QByteArray> pictures; // by the name the templates ask for
+    TReportGraphicRequests asked;
     int beforePrints = 0, afterPrints = 0;
     TQARNReportInfo lastInfo;
     std::function<bool()> cancelOnPrepare;
