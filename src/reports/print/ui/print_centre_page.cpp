@@ -1,5 +1,6 @@
 #include "reports/print/ui/print_centre_page.h"
 
+#include "core/command_line.h"
 #include "core/program_files.h"
 #include "core/reporter.h"
 #include "platform/report/pdf_output.h"
@@ -16,6 +17,7 @@
 #include "reports/print/ui/system_printers.h"
 #include "reports/print/printer_settings_text.h"
 #include "core/ini_text_escape.h"
+#include "platform/report/page_setup.h"
 #include "platform/report/printer_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -187,6 +190,25 @@ void TfrmQARNPrint::HoverReport(const QString& reportID)
     thumbnailTimer_->start(delays[static_cast<int>(centre_.ReportSetup().PreviewTime)]);
 }
 
+void TfrmQARNPrint::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    ToggleReportInformation();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TfrmQARNPrint::ToggleReportInformation()
+{
+    if (infoGroup_->isVisible()) {
+        infoGroup_->hide();
+        return;
+    }
+    // The printable area of a new report on the default paper.
+    const report::PageSetup page;
+    printableHeight_->setText(S("%1\"").arg(page.printableHeight() / 25400.0, 0, 'f', 2));
+    printableWidth_->setText(S("%1\"").arg(page.printableWidth() / 25400.0, 0, 'f', 2));
+    infoGroup_->show();
+}
+
 bool TfrmQARNPrint::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tree_->viewport()) {
@@ -301,6 +323,53 @@ void TfrmQARNPrint::buildUi()
         outputs->addAction(outputCaption(o), this, [this, o] { SelectOutput(o); });
     selectOutput_->setMenu(outputs);
     l->addWidget(selectOutput_);
+
+    // Only in debug mode: the footer's "Continue..." and the state of the generated archive.
+    auto* debug = new QGroupBox(S("Debug"), left_);
+    debugGroup_ = debug;
+    auto* dl = new QGridLayout(debug);
+    footerContinue_ = new QCheckBox(S("Show \"Continue...\" in Footer"), debug);
+    dl->addWidget(footerContinue_, 0, 0, 1, 2);
+    dl->addWidget(new QLabel(S("Footer \"Continue...\" Location"), debug), 1, 0);
+    footerLocation_ = new QComboBox(debug);
+    footerLocation_->addItems({S("Left of Branding"), S("Right of Branding")});
+    dl->addWidget(footerLocation_, 1, 1);
+    dl->addWidget(new QLabel(S("Raw Report Stream Status"), debug), 2, 0);
+    rawStreamStatus_ = new QLabel(debug);
+    rawStreamStatus_->setObjectName(S("lblRawStreamStatus"));
+    dl->addWidget(rawStreamStatus_, 2, 1);
+    debug->setVisible(core::IsDebugMode());
+    l->addWidget(debug);
+    connect(footerContinue_, &QCheckBox::clicked, this, [this](bool on) {
+        footerLocation_->setEnabled(on);
+        if (!filling_)
+            centre_.ReportSetup().FooterShowContinue = on;
+    });
+    connect(footerLocation_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (!filling_)
+            centre_.ReportSetup().FooterContinueLocation = static_cast<settings::TReportFooterContinuePos>(index);
+    });
+
+    auto* info = new QGroupBox(S("Report Information"), left_);
+    infoGroup_ = info;
+    auto* il = new QGridLayout(info);
+    il->addWidget(new QLabel(S("Printable Height"), info), 0, 0);
+    printableHeight_ = new QLabel(info);
+    il->addWidget(printableHeight_, 0, 1);
+    il->addWidget(new QLabel(S("Printable Width"), info), 1, 0);
+    printableWidth_ = new QLabel(info);
+    il->addWidget(printableWidth_, 1, 1);
+    info->hide();
+    l->addWidget(info);
+    rawStatusTimer_ = new QTimer(this);
+    rawStatusTimer_->setInterval(500);
+    connect(rawStatusTimer_, &QTimer::timeout, this, [this] {
+        if (!infoGroup_->isVisible())
+            return;
+        rawStreamStatus_->setText(centre_.HasArchive() ? S("Has Data [%1]").arg(centre_.Archive().toByteArray().size())
+                                                       : S("Assigned, Empty"));
+    });
+    rawStatusTimer_->start();
     l->addStretch();
     layout->addWidget(left_);
 
@@ -599,6 +668,32 @@ void TfrmQARNPrint::buildConfigMenu()
     showThumbs_->setCheckable(true);
     alwaysCover_ = configMenu_->addAction(S("Alwa&ys Select Cover Report on Open"));
     alwaysCover_->setCheckable(true);
+    coverLayoutMenu_ = configMenu_->addMenu(S("Cover Page Layout"));
+    coverLayoutMenu_->addSection(S("Cover Page Layout"));
+    auto* layouts = new QActionGroup(coverLayoutMenu_);
+    using settings::TReportCoverPageLayout;
+    for (const auto& [caption, value] : {std::pair{"&Automatic", TReportCoverPageLayout::rcplAuto},
+                                         std::pair{"&Portrait", TReportCoverPageLayout::rcplPortrait},
+                                         std::pair{"&Landscape", TReportCoverPageLayout::rcplLandscape}}) {
+        QAction* a = coverLayoutMenu_->addAction(S(caption));
+        a->setCheckable(true);
+        a->setData(static_cast<int>(value));
+        layouts->addAction(a);
+        connect(a, &QAction::triggered, this, [this, value = value] {
+            settings::TReportsSetup& s = centre_.ReportSetup();
+            if (s.CoverPageLayout == value)
+                return;
+            s.CoverPageLayout = value;
+            centre_.SetupCoverProperties();
+            centre_.CancelPrint();
+            ResetPreview();
+        });
+    }
+    connect(coverLayoutMenu_, &QMenu::aboutToShow, this, [this] {
+        for (QAction* a : coverLayoutMenu_->actions())
+            if (a->isCheckable())
+                a->setChecked(a->data().toInt() == static_cast<int>(centre_.ReportSetup().CoverPageLayout));
+    });
     connect(configMenu_, &QMenu::aboutToShow, this, [this] {
         const settings::TReportsSetup& s = centre_.ReportSetup();
         autoPreview_->setChecked(s.AutoGeneratePreview);
@@ -705,6 +800,9 @@ void TfrmQARNPrint::PrepareDisplay()
     default:
         afterNone_->setChecked(true);
     }
+    footerContinue_->setChecked(setup.FooterShowContinue);
+    footerLocation_->setCurrentIndex(static_cast<int>(setup.FooterContinueLocation));
+    footerLocation_->setEnabled(setup.FooterShowContinue);
     filling_ = false;
     caption_->setText(centre_.PageCaption());
     centre_.PrintCover = setup.PrintCoverPage;

@@ -92,8 +92,15 @@ public:
     // The page asks to be closed (the disclaimer check failed).
     std::function<void()> OnCloseRequest;
 
+    // "Report Information" (shown by a double click on the page) and the debug group.
+    QWidget* ReportInformation() const { return infoGroup_; }
+    QWidget* DebugGroup() const { return debugGroup_; }
+    void ToggleReportInformation();
+    QMenu* CoverLayoutMenu() const { return coverLayoutMenu_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void buildUi();
@@ -160,6 +167,15 @@ private:
     bool reopenMenu_ = false;
     bool menuUpdating_ = false;
     QString lastPrinterName_;
+    QWidget* debugGroup_ = nullptr;
+    QCheckBox* footerContinue_ = nullptr;
+    QComboBox* footerLocation_ = nullptr;
+    QLabel* rawStreamStatus_ = nullptr;
+    QWidget* infoGroup_ = nullptr;
+    QLabel* printableHeight_ = nullptr;
+    QLabel* printableWidth_ = nullptr;
+    QTimer* rawStatusTimer_ = nullptr;
+    QMenu* coverLayoutMenu_ = nullptr;
     QAction* rememberMain_ = nullptr;
     QAction* rememberReports_ = nullptr;
     QAction* clearAllPrinters_ = nullptr;

@@ -264,3 +264,30 @@ TEST_F(PrintCentrePage, ReportPrinterMenuStoresTheChoiceAndReopensInPlace)
     EXPECT_EQ(SharedPrinterSettingsList(false)->Count(), 0);
     ResetPrinterChoices();
 }
+
+TEST_F(PrintCentrePage, CoverLayoutMenuAndReportInformation)
+{
+    EXPECT_FALSE(page->DebugGroup()->isVisible()) << "the debug group only in debug mode";
+    EXPECT_EQ(page->Centre().CoverEntry()->ReportID, QStringLiteral("1206"));
+    QMenu* layouts = page->CoverLayoutMenu();
+    emit layouts->aboutToShow();
+    for (QAction* a : layouts->actions())
+        if (a->text() == QLatin1String("&Automatic"))
+            EXPECT_TRUE(a->isChecked());
+    for (QAction* a : layouts->actions())
+        if (a->text() == QLatin1String("&Landscape"))
+            a->trigger();
+    EXPECT_EQ(s.reports.CoverPageLayout, settings::TReportCoverPageLayout::rcplLandscape);
+    EXPECT_EQ(page->Centre().CoverEntry()->ReportID, QStringLiteral("1447")) << "the landscape cover";
+
+    EXPECT_FALSE(page->ReportInformation()->isVisible());
+    page->ToggleReportInformation();
+    ASSERT_TRUE(page->ReportInformation()->isVisible());
+    QStringList texts;
+    for (QLabel* l : page->ReportInformation()->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("10.50\""))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("8.00\"")));
+    page->ToggleReportInformation();
+    EXPECT_FALSE(page->ReportInformation()->isVisible());
+}
