@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "engine/act_accumulators.h"
+#include "engine/cash_calc_retire_balance.h"
 #include "engine/cash_value_account.h"
 #include "engine/person_income_history.h"
 #include "engine/retire_act_mgr.h"
@@ -38,45 +39,6 @@ private:
     QString name_;
 };
 
-// The pay dates from today to retirement as accumulation dates.
-std::vector<plans::TAccumDate> accumDates(TRetirePersonBase& p)
-{
-    const TPersonPaychecks& checks = p.IncomeHistory().Paychecks();
-    const DateTime start = core::Clock::today();
-    const DateTime end = p.RetireDate();
-    std::vector<plans::TAccumDate> dates;
-    plans::TAccumDate first;
-    first.Date = start;
-    dates.push_back(first);
-    Money ytd;
-    for (int i = checks.IndexOfNextDate(false, start); i >= 0 && i < checks.Count() && checks.Items(i).Date <= end; ++i) {
-        const TPersonPaycheck& c = checks.Items(i);
-        plans::TAccumDate d;
-        d.Number = static_cast<int>(dates.size());
-        d.Date = c.Date;
-        d.Year = c.Year;
-        d.Month = c.Month;
-        d.PaycheckNo = c.CheckNo;
-        d.Salary = c.Income;
-        ytd = c.CheckNo == 1 ? c.Income : ytd + c.Income;
-        d.YTDSalary = ytd;
-        d.IsLeapYear = c.LeapYear;
-        d.Days = c.Date.dayNumber() - dates.back().Date.dayNumber();
-        d.Quarter = (c.Month - 1) / 3 + 1;
-        dates.push_back(d);
-    }
-    for (std::size_t i = 1; i < dates.size(); ++i) {
-        plans::TAccumDate& d = dates[i];
-        const bool last = i + 1 == dates.size();
-        d.IsLastDate = last;
-        d.NextDate = last ? d.Date : dates[i + 1].Date;
-        d.NextYear = last ? d.Year + 1 : dates[i + 1].Year;
-        d.NextQuarter = last ? 0 : dates[i + 1].Quarter;
-        d.LastInYear = d.NextYear != d.Year;
-    }
-    return dates;
-}
-
 struct Household {
     TRetireActMgr mgr;
     TRetirePersonBase client{&mgr, TClientSpouse::csClient};
@@ -98,7 +60,7 @@ struct Household {
             p->SetPayPerYear(26);
             p->SetPayrollIncome(Money::fromUnits(k == 0 ? 3200 : 2700));
             p->SetRaises(3);
-            dates[k++] = accumDates(*p);
+            dates[k++] = TCashCalcRetireBalance::AccumDates(*p);
         }
         const double percents[] = {6, 4, 2};
         for (int i = 0; i < 6; ++i) {
@@ -127,43 +89,8 @@ struct Household {
         TActAccumulators list(&mgr);
         for (int i = person * 3; i < person * 3 + 3; ++i)
             list.Add(accums[i].get());
-        const std::vector<plans::TAccumDate>& ds = dates[person];
-        list.SortDefault();
-        for (TBaseActAccumulator* a : list) {
-            a->Initialize(ds.front().Date);
-            a->AfterActInitialized();
-        }
-        const int birthYear = list.Items(0).Person()->BirthYear();
-        int year = 0;
-        for (std::size_t n = 1; n < ds.size(); ++n) {
-            const plans::TAccumDate& d = ds[n];
-            if (d.Year != year) {
-                year = d.Year;
-                for (TBaseActAccumulator* a : list) {
-                    a->FContribLimits->UpdateLimitsForYear(year, birthYear, true, year >= birthYear + 50, false, false, 0);
-                    a->InitForYear(year);
-                }
-            }
-            for (TBaseActAccumulator* a : list)
-                a->InitForDate(d);
-            list.SortForDesiredEEContrib(d);
-            Money deposits;
-            for (TBaseActAccumulator* a : list)
-                if (a->FHasEEContrib)
-                    a->CalcEEDesiredContrib(d, deposits);
-            list.SortForEEContribLimits();
-            for (TBaseActAccumulator* a : list)
-                a->CalcEEActualContrib(d, list);
-            list.SortForERContribs();
-            for (TBaseActAccumulator* a : list)
-                if (a->FHasERContrib)
-                    a->ProcessDateForER(d);
-            list.SortForEndDateProcessing();
-            for (TBaseActAccumulator* a : list)
-                a->EndDateProcessing(d, d.HasDeposit || d.IsLastDate);
-        }
-        for (TBaseActAccumulator* a : list)
-            a->Finalize(26);
+        TCashCalcRetireBalance driver(list.Items(0).Person());
+        driver.Calculate(list, dates[person]);
     }
 };
 } // namespace

@@ -1,0 +1,398 @@
+#include "engine/pension/dc_account.h"
+
+#include "core/clock.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_person_base.h"
+#include "engine/rounding.h"
+
+namespace qarn::engine {
+
+using namespace plans;
+using RDM = TRetireActDepMethod;
+
+Money TDPreTaxCMaxContribMgr::GetContrib(Money aAnnualLimit, double aPercentOfMax) const
+{
+    return Cents(TMaxContribMgr::GetContrib(aAnnualLimit, aPercentOfMax).toExtended());
+}
+
+// The distribution phase of the pre-tax balance: the balance-bearing account's payout rules on
+// the balance the accumulation reached. It is no account of the projection on its own.
+class TDCAccount::PayoutPart : public TCashValueAccount {
+public:
+    PayoutPart(TDCAccount* aOwner, TRetireActMgr* aMgr, TRetirePersonBase* aPerson)
+        : TCashValueAccount(aMgr, aPerson, 0, TRetirePayoutMethod::rpmAnnuitize, TSavingsDistStartMethods::sdsmAtRetirement, 0),
+          owner_(aOwner)
+    {
+        if (aPerson)
+            aPerson->RemoveAccount(this);
+        if (aMgr)
+            aMgr->UnregisterAct(this);
+    }
+    QString ClassName() const override { return QStringLiteral("TDCAccount"); }
+    QString ActName(int aIndex) const override { return owner_->ActName(aIndex); }
+    QString UniqueName() const override { return owner_->UniqueName(); }
+    TRetireAccountType RetireAccountType() const override { return TRetireAccountType::ratPension; }
+    int RMDMethod() const override { return rarmRMD; }
+    Money CurrentBalance() override { return owner_->ActBalance(); }
+    void Finish(Money aRetireBalance)
+    {
+        TCashValueAccount::Calculate();
+        SetRetireBalanceValue(aRetireBalance);
+        EndCalculate();
+    }
+
+private:
+    TDCAccount* owner_;
+};
+
+TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
+    : TPensionAccount(aActMgr, aPerson), incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })),
+      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this))
+{
+    roth_ = std::make_unique<TDCRothAccount>(this, aPerson);
+    accum_ = std::make_unique<TBaseActAccumulator>(this, &ContribInfo());
+    payout_ = std::make_unique<PayoutPart>(this, aActMgr, aPerson);
+    payout_->SetAnnualFeeSource([this](DateTime) { return dcPlan_ ? dcPlan_->AnnualPercentFee : 0.0; });
+}
+
+TDCAccount::~TDCAccount() = default;
+
+void TDCAccount::SetPlan(std::unique_ptr<TPensionPlan> aPlan)
+{
+    dcPlan_ = dynamic_cast<TDCPlan*>(aPlan.get());
+    if (dcPlan_) {
+        ContribInfo().Assign(dcPlan_->ContribLimits());
+        ContribInfo().SetFundClass(dcPlan_->FundClass());
+    }
+    TPensionAccount::SetPlan(std::move(aPlan));
+}
+
+QString TDCAccount::AltActName() const
+{
+    if (person_ && person_->HasSpouse())
+        return QStringLiteral("%1 (%2)").arg(roth_->Name(), person_->ClientSpouse() == TClientSpouse::csSpouse
+                                                                ? QStringLiteral("Spouse")
+                                                                : QStringLiteral("Client"));
+    return roth_->Name();
+}
+
+bool TDCAccount::IndexContribLimits() const
+{
+    if (dcPlan_ && PlanID() >= 10000000 && dcPlan_->ContribLimits().CustomLimits)
+        return dcPlan_->ContribLimits().IndexContribLimits;
+    return TPensionAccount::IndexContribLimits();
+}
+
+bool TDCAccount::IndexERContribLimits() const
+{
+    if (dcPlan_ && PlanID() >= 10000000 && dcPlan_->ContribLimits().CustomLimits)
+        return dcPlan_->ContribLimits().IndexContribLimits && dcPlan_->ContribLimits().IndexERContribLimits;
+    return TPensionAccount::IndexERContribLimits();
+}
+
+// --- inputs ---
+
+void TDCAccount::SetActBalance(Money aValue)
+{
+    if (core::CurrencyDiffers(aValue, actBalance_))
+        actBalance_ = aValue, Changed();
+}
+
+void TDCAccount::SetAccumROR(double aValue)
+{
+    if (core::FloatsDiffer(aValue, accumROR_))
+        accumROR_ = aValue, Changed();
+}
+
+void TDCAccount::SetElectiveDollar(Money aValue)
+{
+    if (core::CurrencyDiffers(aValue, electiveDollar_))
+        electiveDollar_ = aValue, Changed();
+}
+
+void TDCAccount::SetContribMethod(RDM aValue)
+{
+    if (aValue != contribMethod_)
+        contribMethod_ = aValue, Changed();
+}
+
+double TDCAccount::ContribValue() const
+{
+    switch (contribMethod_) {
+    case RDM::radmPercentOfPay:
+        return ElectivePercent();
+    case RDM::radmDollar:
+        return electiveDollar_.toDouble();
+    default:
+        return 0;
+    }
+}
+
+void TDCAccount::SetContribValue(double aValue)
+{
+    if (contribMethod_ == RDM::radmPercentOfPay)
+        SetElectivePercent(aValue);
+    else if (contribMethod_ == RDM::radmDollar)
+        SetElectiveDollar(Money::fromDouble(aValue));
+}
+
+QString TDCAccount::ContribValuePic() const
+{
+    switch (contribMethod_) {
+    case RDM::radmPercentOfPay:
+        return core::TrimmedPercent(ElectivePercent(), 4);
+    case RDM::radmDollar:
+        return core::TrimmedDollar(electiveDollar_.toDouble());
+    case RDM::radmMaximum:
+        return QStringLiteral("Maximum");
+    }
+    return QStringLiteral("N/A");
+}
+
+bool TDCAccount::HasContrib() const
+{
+    switch (contribMethod_) {
+    case RDM::radmPercentOfPay:
+        return ElectivePercent() > 0;
+    case RDM::radmDollar:
+        return electiveDollar_ > Money();
+    default:
+        return true;
+    }
+}
+
+Money TDCAccount::DollarContribCalc() const
+{
+    if (contribMethod_ == RDM::radmDollar)
+        return electiveDollar_;
+    return person_ ? Cents(ElectivePercent() / 100 * person_->PayrollIncome().toExtended()) : Money();
+}
+
+void TDCAccount::SetAllowRothAct(bool aValue)
+{
+    if (aValue == allowRothAct_)
+        return;
+    allowRothAct_ = aValue;
+    roth_->Allowed = aValue;
+    Changed();
+}
+
+void TDCAccount::SetPreTaxPercentOfMax(double aValue)
+{
+    if (!core::FloatsDiffer(aValue, preTaxPercentOfMax_))
+        return;
+    preTaxPercentOfMax_ = aValue;
+    roth_->Changed();
+    Changed();
+}
+
+bool TDCAccount::RequiresPreTaxPercentOfMax() const
+{
+    return dcPlan_ && dcPlan_->HasRothAct() && contribMethod_ == RDM::radmMaximum && roth_->ContribMethod() == RDM::radmMaximum;
+}
+
+bool TDCAccount::CanHaveEEContrib() const
+{
+    if (!dcPlan_)
+        return false;
+    const TEEContrib& ee = dcPlan_->EEContrib();
+    return (AllowEEContrib() && ee.AllowElective) || (ee.Mandatory && (ee.PreTaxPercent > 0 || ee.AfterTaxPercent > 0));
+}
+
+Money TDCAccount::RetireActBalance()
+{
+    if (Dirty() && !Calculating())
+        Calculate();
+    return retireActBalance_;
+}
+
+// --- calculation ---
+
+bool TDCAccount::SkipsPaycheck(const TAccumDate& aDate) const
+{
+    return dcPlan_ && dcPlan_->EEContrib().SkipPaycheckDepSchedule().IndexOf(aDate.PaycheckNo) >= 0;
+}
+
+void TDCAccount::Calculate()
+{
+    if (!dcPlan_ || !person_) {
+        TPensionAccount::Calculate();
+        EndCalculate();
+        return;
+    }
+    TActAccumulators list(actMgr_);
+    {
+        CalcDepth depth(calcDepth_);
+        roth_->CalculatedByOwner = true;
+        struct Restore {
+            TDCRothAccount& roth;
+            ~Restore() { roth.CalculatedByOwner = false; }
+        } restore{*roth_};
+        TPensionAccount::Calculate();
+        const int skipped = dcPlan_->EEContrib().SkipPaycheckDepSchedule().Count();
+        contribPerYear_ = std::max(person_->PayPerYear() - skipped, 1);
+        maxMgr_->SetContribPerYear(contribPerYear_);
+        retireDate_ = person_->RetireDate();
+        roth_->Allowed = allowRothAct_ && dcPlan_->HasRothAct();
+        roth_->Init();
+        if (roth_->Active()) {
+            list.Add(&roth_->Accumulator());
+            roth_->Calculate();
+        }
+        driver_->FPerson = person_;
+        driver_->SetPayPerYear(person_->PayPerYear());
+        driver_->SetAnnualPercentFee(dcPlan_->AnnualPercentFee);
+        accum_->SetROR(accumROR_);
+        accum_->FBalance = actBalance_;
+        accum_->FAnnualFeePercent = dcPlan_->AnnualPercentFee;
+        accum_->FContribConfig.RolloverCatchupContrib = roth_->Active();
+        accum_->FContribConfig.TargetActUniqueName = roth_->UniqueName();
+        ContribInfo().SetFundClass(dcPlan_->FundClass());
+        accum_->FHasEEContrib = ContribInfo().AllowEEContrib();
+        accum_->FHasERContrib = ContribInfo().AllowERContrib();
+        accum_->FOnGetEEDesiredContrib = nullptr;
+        accum_->FOnGetERContrib = nullptr;
+        if (accum_->FHasEEContrib)
+            accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money,
+                                                    Money aOther) { return EEDesiredContrib(aDate, aOther); };
+        if (accum_->FHasERContrib)
+            accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money aOutside,
+                                             Money aLimit, Money aBalance) { return ERContrib(aDate, aEE, aOutside, aLimit, aBalance); };
+        accum_->FERMatchHasTrueUp = dcPlan_->ERContrib().MatchHasTrueUp;
+        list.Add(accum_.get());
+        RunHook(TCustomPensionCalcTypes::cpcBeforeCalculateValue);
+        driver_->Calculate(list);
+        if (roth_->Active()) {
+            roth_->SetRetireBalanceFromAccumulation(Cents(roth_->Accumulator().TotalAccumBalance().toExtended()));
+            roth_->EndCalculate();
+        }
+        retireActBalance_ = accum_->TotalAccumBalance();
+        RunHook(TCustomPensionCalcTypes::cpcAfterCalculateValue);
+    }
+    static_cast<PayoutPart&>(*payout_).Finish(retireActBalance_);
+    distStartDate_ = payout_->DistStartDate();
+    EndCalculate();
+}
+
+Money TDCAccount::EEDesiredContrib(const TAccumDate& aDate, Money aOtherDeposits)
+{
+    if (SkipsPaycheck(aDate))
+        return Money();
+    Money total;
+    const TEEContrib& ee = dcPlan_->EEContrib();
+    if (ee.AllowElective) {
+        const double share = contribMethod_ == RDM::radmMaximum && roth_->Active() && roth_->ContribMethod() == RDM::radmMaximum
+                                 ? preTaxPercentOfMax_
+                                 : 100;
+        total = TCalcContributionValue::CalcElectiveContribValue(
+            aDate.Date, core::Clock::today() + 1, ContribInfo().EEAnnualLimit.TotalLimit(), aDate.Salary, aOtherDeposits,
+            contribMethod_, ElectivePercent(), electiveDollar_, incInfo_.get(), share, *maxMgr_);
+    }
+    if (ee.Mandatory && person_->DOE().serial() > 0)
+        total = total + ee.TotalContribution(aDate.YTDSalary, aDate.Salary, person_->DOE().serial(), person_->EmploymentAge(),
+                                             aDate.Date.serial(), aDate.Age, aDate.YOS);
+    return Cents(total.toExtended());
+}
+
+Money TDCAccount::ERContrib(const TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit,
+                            Money aActBalance)
+{
+    if (!ContribInfo().AllowERContrib())
+        return Money();
+    Money amount;
+    if (HookActive(TCustomPensionCalcTypes::cpcDCOverrideERContrib)) {
+        scripting::TScriptedVariables vars{
+            {QStringLiteral("aDate"), core::Variant(aDate.Date.serial()), false, false},
+            {QStringLiteral("aYOS"), core::Variant(aDate.YOS), false, false},
+            {QStringLiteral("aAge"), core::Variant(aDate.Age), false, false},
+            {QStringLiteral("aEEContrib"), core::Variant(aEEContrib.toDouble()), false, false},
+            {QStringLiteral("aEROutsideContrib"), core::Variant(aOutsideER.toDouble()), false, false},
+            {QStringLiteral("aPaycheckSalary"), core::Variant(aDate.Salary.toDouble()), false, false},
+            {QStringLiteral("aYTDSalary"), core::Variant(aDate.YTDSalary.toDouble()), false, false},
+            {QStringLiteral("aERDeposit"), core::Variant(0.0), true, false}};
+        RunHook(TCustomPensionCalcTypes::cpcDCOverrideERContrib, vars);
+        amount = Money::fromDouble(vars.back().Value.toDouble());
+    } else {
+        amount = dcPlan_->ERContrib().PaycheckContribution(aDate, aEEContrib, aOutsideER, aAnnualSalaryLimit);
+    }
+    return ContribInfo().GetERActualContrib(Cents(amount.toExtended()), aDate.YTDSalary, aActBalance);
+}
+
+// --- distribution ---
+
+bool TDCAccount::HasBalance()
+{
+    TActRetireMonths& m = payout_->MonthlyValues();
+    return m.Count() == 0 ? RetireActBalance() > Money() : m.Last()->Balance() > Money();
+}
+
+bool TDCAccount::HasRetireBalance()
+{
+    return RetireActBalance() > Money() || payout_->MonthlyValues().HasBalance();
+}
+
+bool TDCAccount::HasRMDMoney() const
+{
+    return payout_->HasRMDMoney();
+}
+
+TActRetireMonths& TDCAccount::MonthlyValues()
+{
+    return payout_->MonthlyValues();
+}
+
+Money TDCAccount::GetEOYRMDDist(DateTime aDate)
+{
+    if (Dirty() && !Calculating())
+        Calculate();
+    return payout_->GetEOYRMDDist(aDate);
+}
+
+void TDCAccount::BeginMonth(TRetireMonthContext& aContext)
+{
+    if (Dirty() && !Calculating())
+        Calculate();
+    payout_->BeginMonth(aContext);
+}
+
+Money TDCAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable)
+{
+    return payout_->RequestFunds(aContext, aPercentTaxable);
+}
+
+Money TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested,
+                                 double aPercentTaxable, Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
+{
+    return payout_->ReRequestFunds(aRequestType, aDate, aRequested, aPercentTaxable, aBalance, aUpdatedBalances);
+}
+
+bool TDCAccount::AllowReRequest() const
+{
+    return payout_->PayoutMethod() != TRetirePayoutMethod::rpmAnnuitize;
+}
+
+void TDCAccount::Invalidate()
+{
+    TPensionAccount::Invalidate();
+    roth_->Invalidate();
+}
+
+void TDCAccount::AssignTo(TRetireAccount& aDest) const
+{
+    TPensionAccount::AssignTo(aDest);
+    auto* d = dynamic_cast<TDCAccount*>(&aDest);
+    if (!d || d == this)
+        return;
+    d->actBalance_ = actBalance_, d->accumROR_ = accumROR_, d->electiveDollar_ = electiveDollar_;
+    d->contribMethod_ = contribMethod_, d->allowRothAct_ = allowRothAct_, d->preTaxPercentOfMax_ = preTaxPercentOfMax_;
+    d->retireActBalance_ = retireActBalance_;
+    d->incInfo_->Assign(*incInfo_);
+    d->roth_->Assign(*roth_);
+    d->payout_->Assign(*payout_);
+    d->driver_->Assign(*driver_);
+    d->maxMgr_->Assign(*maxMgr_);
+}
+
+} // namespace qarn::engine

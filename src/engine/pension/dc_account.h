@@ -1,0 +1,171 @@
+// The pension account of a defined-contribution plan (401(k), 403(b), 457 ...): the employee's
+// elective and mandatory contributions and the employer's match accumulate pay date by pay date up
+// to retirement; after it the balance pays out by the payout method. It owns the Roth side
+// account that shares its plan and limits.
+#pragma once
+
+#include "engine/cash_calc_retire_balance.h"
+#include "engine/cash_contrib_deposit_inc.h"
+#include "engine/cash_value_account.h"
+#include "engine/max_contrib_mgr.h"
+#include "engine/pension/pension_account.h"
+
+#include <memory>
+
+namespace qarn::engine {
+
+class TDCAccount;
+
+// The maximum-contribution share of one side (pre-tax or Roth), rounded to cents.
+class TDPreTaxCMaxContribMgr : public TMaxContribMgr {
+public:
+    explicit TDPreTaxCMaxContribMgr(TDCAccount* aDCAct) : DCAct(aDCAct) {}
+    Money GetContrib(Money aAnnualLimit, double aPercentOfMax) const override;
+    TDCAccount* DCAct;
+};
+
+class TDCRothMaxContribMgr : public TDPreTaxCMaxContribMgr {
+public:
+    using TDPreTaxCMaxContribMgr::TDPreTaxCMaxContribMgr;
+};
+
+// The Roth money of a defined-contribution account: an account of its own in the projection,
+// calculated only together with its owner.
+class TDCRothAccount : public TCashValueAccount {
+public:
+    TDCRothAccount(TDCAccount* aOwner, TRetirePersonBase* aPerson);
+    ~TDCRothAccount() override;
+    QString ClassName() const override { return QStringLiteral("TDCRothAccount"); }
+
+    bool Active() const override;
+    QString ActName(int aWithOwner) const override;
+    QString Name() const override;
+    QString UniqueName() const override;
+    bool IsStandalone() const override { return false; }
+    TRetireAccount* ParentAccount() const override;
+    bool IndexContribLimits() const override;
+    bool IndexERContribLimits() const override;
+    TRetireAccountType RetireAccountType() const override { return TRetireAccountType::ratRolloverTSP; }
+    void Calculate() override;
+    void Changed() override;
+    Money CurrentBalance() override { return actBalance_; }
+    int RMDMethod() const override;
+    bool ContribFlag() const override;
+
+    TDCAccount* DCAct() const { return owner_; }
+    Money ActBalance() const { return actBalance_; }
+    void SetActBalance(Money aValue);
+    double AccumROR() const { return accumROR_; }
+    void SetAccumROR(double aValue);
+    double ElectivePercent() const { return electivePercent_; }
+    void SetElectivePercent(double aValue);
+    Money ElectiveDollar() const { return electiveDollar_; }
+    void SetElectiveDollar(Money aValue);
+    TRetireActDepMethod ContribMethod() const { return contribMethod_; }
+    void SetContribMethod(TRetireActDepMethod aValue);
+    double RothPercentOfMax() const;
+    TCashContribDepositInc& IncInfo() { return *incInfo_; }
+    TBaseActAccumulator& Accumulator() { return *accum_; }
+    void Init();
+    bool Allowed = true;
+    bool CalculatedByOwner = false;
+
+    // The owner's run hands over what the Roth money reached at retirement.
+    void SetRetireBalanceFromAccumulation(Money aBalance) { SetRetireBalanceValue(aBalance); }
+
+private:
+    Money eeContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
+    Money erContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aAnnualSalaryLimit);
+
+    TDCAccount* owner_;
+    Money actBalance_, electiveDollar_;
+    double accumROR_ = 0, electivePercent_ = 0;
+    TRetireActDepMethod contribMethod_ = TRetireActDepMethod::radmPercentOfPay;
+    std::unique_ptr<TCashContribDepositInc> incInfo_;
+    std::unique_ptr<TBaseActAccumulator> accum_;
+    TDCRothMaxContribMgr maxMgr_;
+};
+
+class TDCAccount : public TPensionAccount {
+public:
+    TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
+    ~TDCAccount() override;
+    QString ClassName() const override { return QStringLiteral("TDCAccount"); }
+
+    // --- account operations ---
+    bool ActHasAccumu() const override { return Active(); }
+    bool ActHasDist() const override { return Active(); }
+    bool HasGrowthYears() const override { return true; }
+    bool HasBalance() override;
+    bool HasRetireBalance() override;
+    bool HasRMDMoney() const override;
+    bool IndexContribLimits() const override;
+    bool IndexERContribLimits() const override;
+    void Calculate() override;
+    TActRetireMonths& MonthlyValues() override;
+    Money GetEOYRMDDist(DateTime aDate) override;
+    void BeginMonth(TRetireMonthContext& aContext) override;
+    Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
+                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    bool AllowReRequest() const override;
+    void Invalidate() override;
+    void SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan) override;
+    plans::TPensionPlanType PlanType() const override { return plans::TPensionPlanType::pptDC; }
+    QString AltActName() const override;
+    bool AllowDateYOSMethod() const override { return true; }
+    bool ShowYOS() const override { return dcPlan_ && dcPlan_->RequiresDOEDOB(); }
+    void AssignTo(TRetireAccount& aDest) const override;
+
+    // --- inputs ---
+    plans::TDCPlan* DCPlan() const { return dcPlan_; }
+    TDCRothAccount& RothAct() { return *roth_; }
+    Money ActBalance() const { return actBalance_; }
+    void SetActBalance(Money aValue);
+    double AccumROR() const { return accumROR_; }
+    void SetAccumROR(double aValue);
+    Money ElectiveDollar() const { return electiveDollar_; }
+    void SetElectiveDollar(Money aValue);
+    TRetireActDepMethod ContribMethod() const { return contribMethod_; }
+    void SetContribMethod(TRetireActDepMethod aValue);
+    double ContribValue() const;
+    void SetContribValue(double aValue);
+    QString ContribValuePic() const;
+    bool HasContrib() const;
+    Money DollarContribCalc() const;
+    bool AllowRothAct() const { return allowRothAct_; }
+    void SetAllowRothAct(bool aValue);
+    double PreTaxPercentOfMax() const { return preTaxPercentOfMax_; }
+    void SetPreTaxPercentOfMax(double aValue);
+    bool RequiresPreTaxPercentOfMax() const;
+    bool CanHaveEEContrib() const;
+    TCashContribDepositInc& IncInfo() { return *incInfo_; }
+    // The payout settings and months after retirement (the balance-bearing account's rules).
+    TCashValueAccount& Payout() { return *payout_; }
+    Money RetireActBalance();
+    int ContributingPaychecksPerYear() const { return contribPerYear_; }
+    TBaseActAccumulator& Accumulator() { return *accum_; }
+
+    // The pay-date requests of the accumulation (public for the Roth side account).
+    Money EEDesiredContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
+    Money ERContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit,
+                    Money aActBalance);
+    bool SkipsPaycheck(const plans::TAccumDate& aDate) const;
+
+private:
+    class PayoutPart;
+    plans::TDCPlan* dcPlan_ = nullptr;
+    Money actBalance_, electiveDollar_, retireActBalance_;
+    double accumROR_ = 0, preTaxPercentOfMax_ = 100;
+    TRetireActDepMethod contribMethod_ = TRetireActDepMethod::radmPercentOfPay;
+    bool allowRothAct_ = true;
+    int contribPerYear_ = 26;
+    std::unique_ptr<TCashContribDepositInc> incInfo_;
+    std::unique_ptr<TDCRothAccount> roth_;
+    std::unique_ptr<TBaseActAccumulator> accum_;
+    std::unique_ptr<TCashCalcRetireBalance> driver_;
+    std::unique_ptr<TDPreTaxCMaxContribMgr> maxMgr_;
+    std::unique_ptr<TCashValueAccount> payout_;
+};
+
+} // namespace qarn::engine
