@@ -15,6 +15,11 @@ namespace {
 using IT = TPaycheckIllustrationType;
 
 // The retirement savers credit's rates by filing status: the AGI up to which 50 %, 20 % and 10 % apply.
+// These are the estimate's fixed figures. Checked against the IRS's 2026 adjustments (IR-2025-111,
+// Notice 2025-67: the credit ends above 80,500 joint, 60,375 head of household, 40,250 others):
+// the last limit of "other" statuses matches 2026; the joint and head-of-household last limits
+// (79,000 / 59,250) are the 2025 figures. The 50 % and 20 % limits could not be confirmed from a
+// published IRS text here and are kept as given.
 struct SaversLimits {
     double fifty, twenty, ten;
 };

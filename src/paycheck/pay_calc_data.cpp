@@ -100,6 +100,21 @@ const QStringList kAltColumns = {
 
 } // namespace
 
+TEmployerFileAccess EmployerStoreAccess(const clients::TdmEmployer& aStore)
+{
+    const clients::TdmEmployer* store = &aStore;
+    return {[store](int aID) { return store->EmployerIDExists(aID); },
+            [store](int aID, TEmployer& aEmployer) { store->LoadEmployer(aID, aEmployer); },
+            [store] { return store->DefaultEmployerID(); }};
+}
+
+TEmployerFileAccess StoredEmployerFiles()
+{
+    return {[](int aID) { return clients::dmEmployer().EmployerIDExists(aID); },
+            [](int aID, TEmployer& aEmployer) { clients::dmEmployer().LoadEmployer(aID, aEmployer); },
+            [] { return clients::dmEmployer().DefaultEmployerID(); }};
+}
+
 TdmPayCalc::TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmployerFiles)
     : master_(aMaster), employerFiles_(std::move(aEmployerFiles)), erSetup_(employerSetup())
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "clients/client_data_store.h"
+#include "clients/employer_store.h"
 #include "db/db_statement.h"
 #include "core/mem_ini.h"
 #include "paycheck/fed_1040_calcs.h"
@@ -28,9 +29,14 @@ struct TEmployerFileAccess {
     std::function<int()> GetDefaultEmployerID;
 };
 
+// The employer files of one store, or of the program's store over the shared database (looked up
+// at each call, so it follows a database change).
+TEmployerFileAccess EmployerStoreAccess(const clients::TdmEmployer& aStore);
+TEmployerFileAccess StoredEmployerFiles();
+
 class TdmPayCalc {
 public:
-    TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmployerFiles);
+    TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmployerFiles = StoredEmployerFiles());
     ~TdmPayCalc();
     TdmPayCalc(const TdmPayCalc&) = delete;
     TdmPayCalc& operator=(const TdmPayCalc&) = delete;

@@ -48,7 +48,8 @@ private:
     void checkpoint(int n);
     void ficaMedicare();
     void preTaxPlans();
-    void ordinaryPreTax(TEEContribMethod aMethod, double aPercent, Money aDollar, Money& aDollarCalc, double& aPercentCalc);
+    void ordinaryPreTax(const clients::TERRetSysContrib* aPlan, TEEContribMethod aMethod, double aPercent, Money& aDollar,
+                        Money& aDollarCalc, double& aPercentCalc);
     void rothTSAStage();
     void rothCalc(TEEContribMethod aMethod, Money& aDollarCalc, double& aPercentCalc);
     void pension();
@@ -57,6 +58,7 @@ private:
     void stateTax();
     void localTaxes();
     Money employerContrib(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth, Money aRothPart, bool aRothShown);
+    Money employerRothPart(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth);
     void netPay();
     void noteTaxError(tax::TTaxedPaycheck& aTax);
 
@@ -115,7 +117,8 @@ void TPaycheckCalculation::run()
     p.employerTSACalc_ = Money();
     if (er) {
         const bool rothShown = !hf->HideTSARoth();
-        p.employerTSACalc_ = employerContrib(er->TSA(), p.tsaDollarCalc_, p.rothTSADollarCalc_, Money(), rothShown);
+        const Money rothPart = rothShown ? employerRothPart(er->TSA(), p.tsaDollarCalc_, p.rothTSADollarCalc_) : Money();
+        p.employerTSACalc_ = employerContrib(er->TSA(), p.tsaDollarCalc_, p.rothTSADollarCalc_, rothPart, rothShown);
     }
     p.roth457DollarCalc_ = Money();
     p.roth457PercentCalc_ = 0.0;
@@ -127,7 +130,8 @@ void TPaycheckCalculation::run()
             else p.roth457DollarCalc_ = p.roth457Dollar_;
             rothCalc(p.Roth457ContribMethod(), p.roth457DollarCalc_, p.roth457PercentCalc_);
         }
-        p.employer457Calc_ = employerContrib(er->Four57(), p.four57DollarCalc_, p.roth457DollarCalc_, Money(), rothShown);
+        const Money rothPart = rothShown ? employerRothPart(er->Four57(), p.four57DollarCalc_, p.roth457DollarCalc_) : Money();
+        p.employer457Calc_ = employerContrib(er->Four57(), p.four57DollarCalc_, p.roth457DollarCalc_, rothPart, rothShown);
     }
     netPay();
 
@@ -216,10 +220,22 @@ void TPaycheckCalculation::ficaMedicare()
     }
 }
 
-void TPaycheckCalculation::ordinaryPreTax(TEEContribMethod aMethod, double aPercent, Money aDollar, Money& aDollarCalc,
-                                          double& aPercentCalc)
+void TPaycheckCalculation::ordinaryPreTax(const clients::TERRetSysContrib* aPlan, TEEContribMethod aMethod, double aPercent,
+                                          Money& aDollar, Money& aDollarCalc, double& aPercentCalc)
 {
     const Money pay = p.RetireSysIncome();
+    // A plan without elective deferrals prescribes the employee's contribution itself.
+    const plans::TDCPlan* prescribing = aPlan && !aPlan->AllowEEElectiveContrib() ? aPlan->DCPlan() : nullptr;
+    if (prescribing) {
+        const plans::TEEContrib& rule = prescribing->EEContrib();
+        const double yos = rule.PreTaxContribRequiresYOS() ? core::CalculateYears(p.doe_, today) : 0.0;
+        const double age = rule.PreTaxContribRequiresContribAge() ? core::CalculateAge(p.dob_, today) : 0.0;
+        const double hireAge = rule.PreTaxContribRequiresEmploymentAge() ? core::CalculateAge(p.dob_, p.doe_) : 0.0;
+        if (aMethod == TEEContribMethod::ecmPercent)
+            aPercent = rule.PreTaxPercentContrib(Money(), pay, p.doe_.serial(), hireAge, today.serial(), age, yos);
+        else
+            aDollar = RoundCents(rule.PreTaxDollarContrib(Money(), pay, p.doe_.serial(), hireAge, today.serial(), age, yos).toExtended());
+    }
     if (aMethod == TEEContribMethod::ecmPercent) {
         aDollarCalc = PercentOf(pay, aPercent);
         aPercentCalc = aPercent;
@@ -234,13 +250,13 @@ void TPaycheckCalculation::preTaxPlans()
     const Money pay = p.RetireSysIncome();
     const bool maxCase = p.AlwaysMaxTSA && er && er->TSA().AllowEEElectiveContrib();
     if (!maxCase) {
-        ordinaryPreTax(p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
+        ordinaryPreTax(er ? &er->TSA() : nullptr, p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
     } else {
         const Money maximum = p.GetMACDollars(TERRetirePlanType::eptTSA, Money(), false, true, 0);
         if (hf->HideTSARoth()) {
             p.tsaDollarCalc_ = maximum;
         } else {
-            ordinaryPreTax(p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
+            ordinaryPreTax(er ? &er->TSA() : nullptr, p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
             rothTSAStage();
             const Money room = std::max(Money(), maximum - (p.tsaDollarCalc_ + p.rothTSADollarCalc_));
             if (room > Money()) {
@@ -273,7 +289,7 @@ void TPaycheckCalculation::preTaxPlans()
         p.rothTSAPercentCalc_ = positive ? Round4(p.rothTSADollarCalc_.toDouble() * 100.0 / pay.toDouble()) : 0.0;
     }
     if (four57Shown()) {
-        ordinaryPreTax(p.Four57ContribMethod(), p.four57Percent_, p.four57Dollar_, p.four57DollarCalc_, p.four57PercentCalc_);
+        ordinaryPreTax(&er->Four57(), p.Four57ContribMethod(), p.four57Percent_, p.four57Dollar_, p.four57DollarCalc_, p.four57PercentCalc_);
     } else {
         p.four57Dollar_ = Money();
         p.four57Percent_ = 0.0;
@@ -560,6 +576,23 @@ Money TPaycheckCalculation::employerContrib(const clients::TERRetSysContrib& aPl
     const int d = today.dayNumber();
     return Money::fromDouble(aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), ee, outside, compLimit, age, yos,
                                            p.ActualPayPerYear()));
+}
+
+Money TPaycheckCalculation::employerRothPart(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth)
+{
+    if (!aPlan.DCPlan() || !aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_))) return Money();
+    if (aPlan.CombinedPreTaxRothERMatching()) {
+        double age = 0, yos = 0;
+        if (aPlan.RequiresDOEDOB()) {
+            yos = core::CalculateYears(p.doe_, today);
+            age = core::CalculateAge(p.dob_, today);
+        }
+        const int d = today.dayNumber();
+        return Money::fromDouble(aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), aPreTax + aRoth, Money(), compLimit, age, yos,
+                                               p.ActualPayPerYear()));
+    }
+    const double yos = aPlan.RequiresYOS() ? core::CalculateYears(p.doe_, today) : 0.0;
+    return Money::fromDouble(aPlan.RothContrib(yos, p.RetireSysIncome().toDouble(), 0.0, aRoth.toDouble(), compLimit.toDouble()));
 }
 
 void TPaycheckCalculation::netPay()

@@ -2,6 +2,7 @@
 // post-2020 W-4 entries that give a wanted federal withholding, and the largest deferral a plan's
 // annual limit allows per paycheck.
 #include "paycheck/paycheck.h"
+#include "plans/pension_plan.h"
 
 #include <cmath>
 
@@ -219,7 +220,12 @@ Money TPaycheck::GetMACDollars(TERRetirePlanType aWhichPlan, Money aYTD, bool aR
     if (showOtherPreTax_) pay -= otherPreTax_;
     pay = std::max(Money(), pay);
     Money limit;
-    if (plans::TBaseRetireFundTypeClass fund = plan.FundClass()) {
+    const plans::TDCPlan* custom = plan.IsCustomPlan() ? plan.DCPlan() : nullptr;
+    if (custom && custom->ContribLimits().CustomLimits) {
+        const plans::TAnnualContribInfo& own = custom->ContribLimits();
+        limit = own.CustomEELimit;
+        if (aAllowCatchup && EndOfYearOver50) limit += own.CustomEECatchupLimit;
+    } else if (plans::TBaseRetireFundTypeClass fund = plan.EffectiveFundClass()) {
         limit = fund->AnnualEEContribLimit();
         if (aAllowCatchup && EndOfYearOver50) limit += fund->AnnualEECatchup();
     }

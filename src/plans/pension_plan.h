@@ -208,6 +208,7 @@ public:
     TDCERRothMatchingContrib& ERRothContrib() { return *FERRothContrib; }
     const TDCERRothMatchingContrib& ERRothContrib() const { return *FERRothContrib; }
     TAnnualContribInfo& ContribLimits() { return *FContribLimits; }
+    const TAnnualContribInfo& ContribLimits() const { return *FContribLimits; }
     TBaseRetireFundTypeClass FundClass() const { return FFundClass; }
     void SetFundClass(TBaseRetireFundTypeClass aClass);
     TDCFundType ContribPlanType() const { return FContribPlanType; }

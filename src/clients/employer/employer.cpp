@@ -3,6 +3,7 @@
 #include "clients/employer/employer_schedules.h"
 #include "core/money.h"
 #include "core/numbers.h"
+#include "plans/pension_plan.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 
@@ -108,6 +109,42 @@ std::vector<int> TEmployer::GetAddIncomeChecks() const
 }
 
 QString TEmployer::UsedPensionPrompt() const { return pensionPrompt_.isEmpty() ? QStringLiteral("Pension") : pensionPrompt_; }
+
+namespace {
+
+bool customRothShown(const TERRetSysContrib& aSlot, bool aHidden)
+{
+    if (aSlot.IsCustomPlan()) return aSlot.DCPlan() && aSlot.DCPlan()->HasRothAct() && !aHidden;
+    return !aHidden;
+}
+
+bool slotHasFundType(const TERRetSysContrib& aSlot, std::initializer_list<plans::TDCFundType> aTypes)
+{
+    const plans::TBaseRetireFundTypeClass fund = aSlot.EffectiveFundClass();
+    if (!fund) return false;
+    for (plans::TDCFundType t : aTypes)
+        if (fund->FundType() == t) return true;
+    return false;
+}
+
+} // namespace
+
+bool TEmployer::ShowTSARoth() const { return customRothShown(tsa_, hidden_.HideTSARoth()); }
+
+bool TEmployer::Show457Roth() const { return customRothShown(four57_, hidden_.Hide457Roth()); }
+
+bool TEmployer::Has403b() const
+{
+    using plans::TDCFundType;
+    const auto kinds = {TDCFundType::dcft403b, TDCFundType::dcftTSA, TDCFundType::dcft403b7};
+    return slotHasFundType(tsa_, kinds) || (Show457() && slotHasFundType(four57_, kinds));
+}
+
+bool TEmployer::Has457() const
+{
+    const auto kinds = {plans::TDCFundType::dcft457};
+    return slotHasFundType(tsa_, kinds) || (Show457() && slotHasFundType(four57_, kinds));
+}
 
 bool TEmployer::RetirePlansArePreTax() const
 {

@@ -118,8 +118,13 @@ public:
     std::vector<int> GetAddIncomeChecks() const;
     QString UsedPensionPrompt() const;
     bool Show457() const { return !hidden_.Hide457(); }
-    bool ShowTSARoth() const { return !hidden_.HideTSARoth(); }
-    bool Show457Roth() const { return !hidden_.Hide457Roth(); }
+    // A custom plan shows its Roth fields only when the plan itself has a Roth account.
+    bool ShowTSARoth() const;
+    bool Show457Roth() const;
+    // Whether a shown slot is a 403(b)-kind plan (403(b), TSA, 403(b)(7)) or a 457(b) plan; a
+    // custom slot answers by its plan's own fund type.
+    bool Has403b() const;
+    bool Has457() const;
     bool GetShowTSARoth() const { return ShowTSARoth(); }
     bool GetShow457Roth() const { return Show457Roth(); }
     bool RetirePlansArePreTax() const;

@@ -8,6 +8,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+namespace qarn::plans {
+class TDCPlan;
+}
 
 namespace qarn::clients {
 
@@ -19,8 +24,17 @@ class TEmployer;
 class TERRetSysContrib {
 public:
     using TNotifyEvent = std::function<void(TERRetSysContrib*)>;
-    TERRetSysContrib(TEmployer* aEmployer, TNotifyEvent aOnChanged) : OnChanged(std::move(aOnChanged)), employer_(aEmployer) {}
-    // Copies the slot's settings (not the owner or the event); nothing fires.
+    // Where user-defined plans come from: the custom-plan store of the shared database unless a
+    // loader is set. The answer is the plan as a DC plan, or none.
+    using TCustomPlanLoader = std::function<std::unique_ptr<plans::TDCPlan>(int aPlanID)>;
+    static void SetCustomPlanLoader(TCustomPlanLoader aLoader);
+
+    TERRetSysContrib(TEmployer* aEmployer, TNotifyEvent aOnChanged);
+    ~TERRetSysContrib();
+    TERRetSysContrib(const TERRetSysContrib&) = delete;
+    TERRetSysContrib& operator=(const TERRetSysContrib&) = delete;
+    // Copies the slot's settings and a copy of its custom plan (not the owner or the event);
+    // nothing fires.
     void Assign1(const TERRetSysContrib& aSource);
 
     TNotifyEvent OnChanged;
@@ -32,11 +46,15 @@ public:
     QString FundName() const;
     bool SupportsRoth() const;
     bool IsCustomPlan() const { return fundClass_ && fundClass_->Custom(); }
-    // A user-defined plan id; no custom-plan store is reachable from here, so a custom plan never
-    // loads and the slot falls back to the default fund type with percent deferrals.
+    // A user-defined plan id; a plan the store cannot deliver as a visible DC plan leaves the
+    // slot on the default fund type with percent deferrals.
     int CustomPlanID() const { return customPlanID_; }
     void SetCustomPlanID(int aValue);
-    void LoadCustomPlan() {}
+    void LoadCustomPlan();
+    // The user-defined plan, present only while the fund type is the custom type.
+    const plans::TDCPlan* DCPlan() const { return dcPlan_.get(); }
+    // The fund type the slot's contributions follow: a custom plan's own type, else the slot's.
+    plans::TBaseRetireFundTypeClass EffectiveFundClass() const;
 
     TEEContribMethod PreTaxContribMethod() const { return preTaxMethod_; }
     void SetPreTaxContribMethod(TEEContribMethod v) { set(preTaxMethod_, v); }
@@ -65,18 +83,20 @@ public:
     bool GetCheckActive(int aIndex) const;
     bool CheckActive(int aIndex) const { return GetCheckActive(aIndex); }
     int CountActive() const;
-    bool CombinedPreTaxRothERMatching() const { return erMatchesRoth_; }
-    bool HasERContrib() const { return matchingPercent_ > 0 || percent_ > 0; }
-    bool HasERRothContrib() const { return false; }
-    bool RequiresDOEDOB() const { return false; }
-    bool RequiresYOS() const { return false; }
-    bool AllowEEElectiveContrib() const { return true; }
+    bool CombinedPreTaxRothERMatching() const;
+    bool HasERContrib() const;
+    bool HasERRothContrib() const;
+    bool RequiresDOEDOB() const;
+    bool RequiresYOS() const;
+    bool AllowEEElectiveContrib() const;
 
     double Contrib(int aDate, int aNextDate, bool aIsLastCheck, Money aEEIncome, Money aYTDIncome, Money aEEContrib,
                    Money aEROutsideContrib, Money aAnnualSalaryLimit, double aAge, double aYOS, int aPayPerYear) const;
     double RothContrib(double aYOS, double aSalary, double aYTDSalary, double aEEContrib, double aAnnualSalaryLimit) const;
     void MatchingMaxPercent(double aPaycheckIncome, double aYOS, double& aCombinedPercent, double& aPreTaxPercent,
                             double& aRothPercent) const;
+    // A sentence describing the employer contribution.
+    QString Description(const QString& aProfitSharingClass, bool aAllowBlankDescrip) const;
 
 private:
     template <typename T> void set(T& field, T v)
@@ -88,6 +108,7 @@ private:
 
     TEmployer* employer_;
     plans::TBaseRetireFundTypeClass fundClass_ = nullptr;
+    std::unique_ptr<plans::TDCPlan> dcPlan_;
     double matchingPercent_ = 0.0, maxMatchDollar_ = 0.0, percent_ = 0.0, maxMatchPercent_ = 0.0, dollarPerPaycheck_ = 0.0;
     TEEContribMethod preTaxMethod_ = TEEContribMethod::ecmDollar;
     TEEContribMethod rothMethod_ = TEEContribMethod::ecmDollar;

@@ -2,6 +2,9 @@
 #include "support/client_db.h"
 
 #include "db/db_access.h"
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/pension_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +311,29 @@ TEST_F(EmployerStoreTest, UpdatesOverAllRows)
     Exec(*access, QStringLiteral("update EmployerInfo set PrimaryTSAType = null, SecondaryTSAType = null"));
     TdmEmployer again(*access);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where PrimaryTSAType is null or SecondaryTSAType is null")), 0);
+}
+
+// A slot that names one of the adviser's plans stores the plan's id; loading brings the plan back
+// from the plan store, and the plan cannot be deleted while the file names it.
+TEST_F(EmployerStoreTest, ACustomPlanInASlotIsStoredByIdAndLoadedFromThePlanStore)
+{
+    db::stored::SetSharedDBAccess(access.get());
+    const int plan = plans::GetCustomPensionPlansDM().CreatePlan(
+        QStringLiteral("Acme 401(k)"), true, QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=3\r\n"));
+    TEmployer saved;
+    store->LoadEmployer(5, saved);
+    saved.Four57().SetFundTypeID(10000);
+    saved.Four57().SetCustomPlanID(plan);
+    ASSERT_TRUE(saved.Four57().DCPlan());
+    store->SaveEmployer(saved);
+    TEmployer loaded;
+    store->LoadEmployer(5, loaded);
+    EXPECT_TRUE(loaded.Four57().IsCustomPlan());
+    EXPECT_EQ(loaded.Four57().CustomPlanID(), plan);
+    ASSERT_TRUE(loaded.Four57().DCPlan());
+    EXPECT_EQ(loaded.Four57().FundName(), QStringLiteral("401(k)"));
+    EXPECT_THROW(plans::GetCustomPensionPlansDM().DeletePlan(plan), plans::ECustomPlanInUse);
+    db::stored::SetSharedDBAccess(nullptr);
 }
 
 } // namespace

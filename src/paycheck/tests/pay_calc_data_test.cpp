@@ -4,6 +4,8 @@
 #include "support/paycheck_fixtures.h"
 
 #include "db/db_access.h"
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
@@ -185,4 +187,36 @@ TEST_F(PayCalcDataTest, SpousePaycheckOnAndOff)
     EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(spouse)), 0);
     dm->SaveClient();
     EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(spouse)), 0);
+}
+
+// Employer files from the employer store of the same database; a slot naming one of the
+// adviser's plans takes the employee's contribution and the employer's share from that plan.
+TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
+{
+    qarn::db::stored::SetSharedDBAccess(access.get());
+    const int plan = qarn::plans::GetCustomPensionPlansDM().CreatePlan(
+        QStringLiteral("District 401(k)"), true,
+        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nEEAllowElective=0\r\nEEContribPercent=5\r\nERPercent=2\r\n"));
+    qarn::clients::TdmEmployer store(*access);
+    auto file = MakeEmployer(24, 119);
+    file->EmployerName = QStringLiteral("District");
+    file->EmployerID = QueryInt(*access, QStringLiteral("select max(Employer_Id) from EmployerInfo")) + 1;
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (%1, 'District')").arg(file->EmployerID));
+    file->TSA().SetFundTypeID(10000);
+    file->TSA().SetCustomPlanID(plan);
+    file->TSA().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmPercent);
+    store.SaveEmployer(*file);
+
+    TdmPayCalc dm(*master, EmployerStoreAccess(store));
+    dm.LoadClient();
+    dm.AssignNewEmployerFile(TClientSpouse::csClient, file->EmployerID);
+    TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+    ASSERT_TRUE(p.Employer());
+    EXPECT_EQ(p.Employer()->PayPerYear(), 24);
+    ASSERT_TRUE(p.Employer()->TSA().DCPlan());
+    p.SetIncome(Dollars(4000));
+    p.SetTSAPercent(10); // the plan sets the rate, not the client
+    EXPECT_EQ(p.TSADollarCalc(), Dollars(200));
+    EXPECT_EQ(p.EmployerTSACalc(), Dollars(80));
+    qarn::db::stored::SetSharedDBAccess(nullptr);
 }
