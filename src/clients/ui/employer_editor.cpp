@@ -6,14 +6,30 @@
 #include "clients/ui/employer_file_dialogs.h"
 #include "core/name_tables.h"
 #include "core/ui/layout_looks.h"
+#include "core/clock.h"
+#include "core/string_list.h"
+#include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/pension_manager.h"
+#include "plans/pension_plan.h"
+#include "plans/pension_plan_data.h"
+#include "plans/plan_pick_lists.h"
+#include "plans/store/plan_catalogue.h"
+#include "plans/ui/custom_pension_plans_window.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "settings/pension_config.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 #include "settings/qualified_plans_setup.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -156,7 +172,12 @@ TfrmEmployer::TfrmEmployer(db::TDBAccess& aDB, QWidget* aOwner)
     buildPension();
     buildSummerPay();
     buildMisc();
-    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int aIndex) {
+        // Help topics by the page's place in the page group, hidden pages counted.
+        static const int kTopics[] = {34300, 1040, 93900, 11900, 51200, 44300};
+        core::SetHelpContext(this, aIndex >= 0 && aIndex < 6 ? kTopics[aIndex] : 11800);
+        if (pages_->currentWidget() == lgSummerPay && FLoadingDepth == 0)
+            UpdateControls();
         if (pages_->currentWidget() == lgMisc) {
             updateSchedule();
             curCheckNumber->setMaximum(std::max(1, spnPayPerYear->value()));
@@ -172,8 +193,50 @@ TfrmEmployer::TfrmEmployer(db::TDBAccess& aDB, QWidget* aOwner)
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     footer->addWidget(btnClose);
     layout->addLayout(footer);
+    tmrUpdateSize = new QTimer(this);
+    tmrUpdateSize->setSingleShot(true);
+    tmrUpdateSize->setInterval(25);
+    connect(tmrUpdateSize, &QTimer::timeout, this, [this] { updateSize(); });
+    LoadCustomPensionPlanList();
+    LoadPensionPlanList();
+    core::SetHelpContext(this, 11800);
     resize(642, 691);
     FLoadingDepth = 0;
+}
+
+void TfrmEmployer::beginLayoutUpdate()
+{
+    if (FLayoutUpdates++ == 0)
+        setUpdatesEnabled(false);
+    QTimer::singleShot(0, this, [this] { endLayoutUpdate(); });
+}
+
+void TfrmEmployer::endLayoutUpdate()
+{
+    if (FLayoutUpdates == 0 || --FLayoutUpdates > 0)
+        return;
+    setUpdatesEnabled(true);
+    ++FLayoutPasses;
+    if (QLayout* l = layout()) {
+        l->activate();
+        const int content = std::max(l->sizeHint().width(), l->minimumSize().width()) + 5;
+        if (content > width())
+            resize(content, height());
+    }
+    tmrUpdateSize->start();
+}
+
+void TfrmEmployer::updateSize()
+{
+    tmrUpdateSize->stop();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen && frameGeometry().height() > screen->availableGeometry().height()) {
+        resize(width(), screen->availableGeometry().height() - (frameGeometry().height() - height()));
+        move(x(), screen->availableGeometry().top());
+    }
+    // Centred over the main window, when there is one.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+        move(owner->x() + (owner->width() - width()) / 2, owner->y() + (owner->height() - height()) / 2);
 }
 
 TfrmEmployer::~TfrmEmployer()
@@ -274,9 +337,28 @@ void TfrmEmployer::buildRetirePlans()
         const auto& registry = plans::RetireFunds();
         for (int i = 0; i < registry.Count(); ++i) {
             const auto* f = registry.Items(i);
-            if (f->AllowedAsERAct() && !(hidden && hidden->HiddenPlanIDs().ValueExists(f->ID())) && !f->Custom())
+            if (f->AllowedAsERAct() && !(hidden && hidden->HiddenPlanIDs().ValueExists(f->ID())))
                 icbType[s]->addItem(f->FundName(), f->ID());
         }
+        icbType[s]->setMaxVisibleItems(std::max(1, icbType[s]->count()));
+        auto* customCell = new QWidget(lgRetirePlans);
+        auto* cl = new QHBoxLayout(customCell);
+        cl->setContentsMargins(0, 0, 0, 0);
+        cl->setSpacing(2);
+        icbCustomPlan[s] = new QComboBox(customCell);
+        icbCustomPlan[s]->setObjectName(QStringLiteral("icbCustom%1Plan").arg(QLatin1String(suffix[s])));
+        icbCustomPlan[s]->installEventFilter(this);
+        btnEditCustomPlan[s] = new QToolButton(customCell);
+        btnEditCustomPlan[s]->setObjectName(QStringLiteral("btnEditCustom%1Plan").arg(QLatin1String(suffix[s])));
+        btnEditCustomPlan[s]->setText(QStringLiteral("Edit..."));
+        btnEditCustomPlan[s]->setToolTip(QStringLiteral("Edit the custom retirement plan"));
+        cl->addWidget(icbCustomPlan[s], 1);
+        cl->addWidget(btnEditCustomPlan[s]);
+        connect(btnEditCustomPlan[s], &QToolButton::clicked, this, [this, s] {
+            icbCustomPlan[s]->setFocus();
+            EditCustomPensionPlan();
+        });
+        connect(icbCustomPlan[s], &QComboBox::currentIndexChanged, this, [this] { changedAndRefresh(); });
         icbEEMethod[s] = combo(lgRetirePlans, s ? "icbEE457Method" : "icbEETSAMethod", {{QStringLiteral("Dollar Value"), 0}, {QStringLiteral("Percent of Paycheck"), 1}});
         curMatchPercent[s] = percent(lgRetirePlans, s ? "curER457MatchPercent" : "curERTSAMatchPercent", 400);
         curMaxPercent[s] = percent(lgRetirePlans, s ? "curER457MaxPercent" : "curERTSAMaxPercent", 100);
@@ -295,16 +377,34 @@ void TfrmEmployer::buildRetirePlans()
                 }
             });
     }
+    auto rowOf = [&](const QString& label, QWidget* a, QWidget* b, QWidget* enabledBy0, QWidget* enabledBy1) {
+        auto* l = new QLabel(label, lgRetirePlans);
+        grid->addWidget(l, row, 0);
+        if (a)
+            grid->addWidget(a, row, 1);
+        if (b)
+            grid->addWidget(b, row, 2);
+        ++row;
+        FPlanRowLabels.push_back({l, {enabledBy0, enabledBy1}});
+    };
+    auto headerOf = [&](const QString& text, QWidget* enabledBy0, QWidget* enabledBy1) {
+        QLabel* h = header(text);
+        FPlanRowLabels.push_back({h, {enabledBy0, enabledBy1}});
+        return h;
+    };
     addRow(QStringLiteral("Qualified Plan Type"), icbType[0], icbType[1]);
-    addRow(QStringLiteral("Employee Pre-Tax Contributions Method:"), icbEEMethod[0], icbEEMethod[1]);
-    header(QStringLiteral("Employer Matching"));
-    addRow(QStringLiteral("Percent Matching"), curMatchPercent[0], curMatchPercent[1]);
-    addRow(QStringLiteral("Maximum Percent Match"), curMaxPercent[0], curMaxPercent[1]);
-    addRow(QStringLiteral("Maximum Dollar per Paycheck"), curMaxDollar[0], curMaxDollar[1]);
-    header(QStringLiteral("Employer Contributions"));
-    addRow(QStringLiteral("Percent Contribution:"), curPercentContrib[0], curPercentContrib[1]);
-    addRow(QStringLiteral("Dollar Contribution per Paycheck:"), curDollarContrib[0], curDollarContrib[1]);
-    lblRothHeader = header(QStringLiteral("Roth Contributions"));
+    rowOf(QStringLiteral("Custom Retirement Plan:"), icbCustomPlan[0]->parentWidget(), icbCustomPlan[1]->parentWidget(), icbCustomPlan[0],
+          icbCustomPlan[1]);
+    rowOf(QStringLiteral("Employee Pre-Tax Contributions Method:"), icbEEMethod[0], icbEEMethod[1], icbEEMethod[0], icbEEMethod[1]);
+    headerOf(QStringLiteral("Employer Matching"), curMatchPercent[0], curMatchPercent[1]);
+    rowOf(QStringLiteral("Percent Matching"), curMatchPercent[0], curMatchPercent[1], curMatchPercent[0], curMatchPercent[1]);
+    rowOf(QStringLiteral("Maximum Percent Match"), curMaxPercent[0], curMaxPercent[1], curMaxPercent[0], curMaxPercent[1]);
+    rowOf(QStringLiteral("Maximum Dollar per Paycheck"), curMaxDollar[0], curMaxDollar[1], curMaxDollar[0], curMaxDollar[1]);
+    headerOf(QStringLiteral("Employer Contributions"), curPercentContrib[0], curPercentContrib[1]);
+    rowOf(QStringLiteral("Percent Contribution:"), curPercentContrib[0], curPercentContrib[1], curPercentContrib[0], curPercentContrib[1]);
+    rowOf(QStringLiteral("Dollar Contribution per Paycheck:"), curDollarContrib[0], curDollarContrib[1], curDollarContrib[0],
+          curDollarContrib[1]);
+    lblRothHeader = headerOf(QStringLiteral("Roth Contributions"), icbRothMethod[0], icbRothMethod[1]);
     FInclude[10] = check(lgRetirePlans, "lcbIncludeTSARoth", QStringLiteral("Include a Roth Account"));
     grid->addWidget(FInclude[10], row++, 1);
     connect(FInclude[10], &QCheckBox::clicked, this, [this] {
@@ -313,15 +413,18 @@ void TfrmEmployer::buildRetirePlans()
         UpdateControls();
         DataChanged();
     });
-    addRow(QStringLiteral("Employee Roth Contribution Method"), icbRothMethod[0], icbRothMethod[1]);
-    addRow(QStringLiteral("Matching Contributions to the Roth Account are Integrated with the Pre-Tax Account"), icbRothMatches[0], icbRothMatches[1]);
+    rowOf(QStringLiteral("Employee Roth Contribution Method"), icbRothMethod[0], icbRothMethod[1], icbRothMethod[0], icbRothMethod[1]);
+    rowOf(QStringLiteral("Matching Contributions to the Roth Account are Integrated with the Pre-Tax Account"), icbRothMatches[0],
+          icbRothMatches[1], icbRothMethod[0], icbRothMethod[1]);
+    FPlanRowLabels.back().first->setObjectName(QStringLiteral("lliRothERMatchesEEContrib"));
+    FPlanRowLabels.back().first->setWordWrap(true);
     auto* note = new QLabel(QStringLiteral("<b>Note</b><br>If the maximum percent and/or dollar values are not relevant, set the respective value(s) to zero."),
                             lgRetirePlans);
     note->setWordWrap(true);
     outer->addWidget(note);
     outer->addStretch();
-    QWidget* secondary[] = {lblSecondaryHeader, icbType[1], icbEEMethod[1], curMatchPercent[1], curMaxPercent[1], curMaxDollar[1],
-                            curPercentContrib[1], curDollarContrib[1], icbRothMethod[1], icbRothMatches[1]};
+    QWidget* secondary[] = {lblSecondaryHeader, icbType[1], icbCustomPlan[1]->parentWidget(), icbEEMethod[1], curMatchPercent[1], curMaxPercent[1],
+                            curMaxDollar[1], curPercentContrib[1], curDollarContrib[1], icbRothMethod[1], icbRothMatches[1]};
     std::copy(std::begin(secondary), std::end(secondary), secondaryColumn);
     pages_->addTab(lgRetirePlans, QStringLiteral("Retirement Plans"));
 }
@@ -541,6 +644,16 @@ void TfrmEmployer::buildPension()
     for (int i = 0; i < 5; ++i)
         icbPensionPlanMethod->addItem(core::NameOf(core::ContribMethodNames, static_cast<core::TContribMethod>(i)), i);
     l->addRow(QStringLiteral("Contributions Base On:"), icbPensionPlanMethod);
+    icbPensionPlanName = new QComboBox(lgPensionPlan);
+    icbPensionPlanName->setObjectName(QStringLiteral("icbPensionPlanName"));
+    l->addRow(QStringLiteral("Retirement Plan:"), icbPensionPlanName);
+    // Only the adviser's own choice counts as an edit; a load sets the list without asking.
+    connect(icbPensionPlanName, &QComboBox::activated, this, [this] {
+        if (FLoadingDepth)
+            return;
+        DataChanged();
+        UpdateEEPlanPercent();
+    });
     edtPensionPlanPrompt = new QLineEdit(lgPensionPlan);
     edtPensionPlanPrompt->setObjectName(QStringLiteral("edtPensionPlanPrompt"));
     l->addRow(QStringLiteral("Prompt:"), edtPensionPlanPrompt);
@@ -816,6 +929,7 @@ void TfrmEmployer::LoadEmployer(int aID)
 
 void TfrmEmployer::AssignToEditors(const TEmployer& e)
 {
+    beginLayoutUpdate();
     ++FLoadingDepth;
     FCurrentEmployerID = e.EmployerID;
     lliERName->setText(e.EmployerName);
@@ -844,10 +958,12 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
         curDollarContrib[s]->setValue(slot.DollarPerPaycheck());
         setData(icbRothMethod[s], slot.RothContribMethodID());
         setData(icbRothMatches[s], slot.ERMatchesRothContrib() ? 1 : 0);
-        FCustomPlanIDs[s] = slot.CustomPlanID();
+        setData(icbCustomPlan[s], slot.IsCustomPlan() ? slot.CustomPlanID() : -1);
     }
     setData(icbPensionPlanMethod, static_cast<int>(e.PensionContribMethod()));
-    FPensionPlanID = e.PensionPlan_ID();
+    if (e.PensionPlan_ID() > 0 && icbPensionPlanName->findData(e.PensionPlan_ID()) < 0)
+        icbPensionPlanName->addItem(QStringLiteral("Plan %1").arg(e.PensionPlan_ID()), e.PensionPlan_ID());
+    setData(icbPensionPlanName, e.PensionPlan_ID());
     edtPensionPlanPrompt->setText(e.PensionPlanPrompt());
     curPensionDollar->setValue(e.PensionPlanDollar());
     curPensionPercent->setValue(e.PensionPlanPercent());
@@ -939,6 +1055,8 @@ void TfrmEmployer::AssignFromEditors(TEmployer& e)
         TERRetSysContrib& slot = *slotOf[s];
         slot.SetFundTypeID(dataOf(icbType[s], 0));
         slot.SetEEMethodID(dataOf(icbEEMethod[s]));
+        if (slotIsCustom(s) && icbCustomPlan[s]->currentIndex() >= 0)
+            slot.SetCustomPlanID(dataOf(icbCustomPlan[s]));
         slot.SetMatchingPercent(curMatchPercent[s]->value());
         slot.SetMaxMatchPercent(curMaxPercent[s]->value());
         slot.SetMaxMatchDollar(curMaxDollar[s]->value());
@@ -948,7 +1066,7 @@ void TfrmEmployer::AssignFromEditors(TEmployer& e)
         slot.SetERMatchesRothContrib(dataOf(icbRothMatches[s]) == 1);
     }
     e.SetPensionContribMethod(static_cast<core::TContribMethod>(std::clamp(dataOf(icbPensionPlanMethod), 0, 4)));
-    e.SetPensionPlan_ID(FPensionPlanID);
+    e.SetPensionPlan_ID(GetPensionPlanID());
     e.SetPensionPlanPrompt(edtPensionPlanPrompt->text());
     e.SetPensionPlanDollar(curPensionDollar->value());
     e.SetPensionPlanPercent(curPensionPercent->value());
@@ -1031,55 +1149,225 @@ void TfrmEmployer::changedAndRefresh()
 
 void TfrmEmployer::updateHeaderButtons() { btnSave->setEnabled(FDataModified); }
 
-QString TfrmEmployer::primaryName() const
+bool TfrmEmployer::slotIsCustom(int aSlot) const
 {
-    const auto* f = plans::RetireFunds().GetByID(dataOf(icbType[0], -1));
-    return f ? f->FundName() : QStringLiteral("Primary Fund");
+    const auto* f = plans::RetireFunds().GetByID(dataOf(icbType[aSlot], -1));
+    return f && icbType[aSlot]->currentIndex() >= 0 && f->Custom();
 }
 
-QString TfrmEmployer::secondaryName() const
+QString TfrmEmployer::fundName(int aSlot, const QString& aDefault) const
 {
-    const auto* f = plans::RetireFunds().GetByID(dataOf(icbType[1], -1));
-    return f ? f->FundName() : QStringLiteral("Secondary Fund");
+    if (icbType[aSlot]->currentIndex() < 0)
+        return aDefault;
+    const auto* f = plans::RetireFunds().GetByID(dataOf(icbType[aSlot], -1));
+    if (!f)
+        return aDefault;
+    if (!f->Custom())
+        return f->FundName();
+    const QString text = icbCustomPlan[aSlot]->currentText();
+    return text.isEmpty() ? aDefault : text;
 }
 
-void TfrmEmployer::UpdateControls()
+QString TfrmEmployer::GetPrimaryActName() const { return fundName(0, QStringLiteral("Primary Fund")); }
+
+QString TfrmEmployer::GetSecondaryActName() const { return fundName(1, QStringLiteral("Secondary Fund")); }
+
+bool TfrmEmployer::slotAllowsRoth(int aSlot) const
 {
-    updateHeaderButtons();
+    if (icbType[aSlot]->currentIndex() < 0)
+        return false;
+    const auto* f = plans::RetireFunds().GetByID(dataOf(icbType[aSlot], -1));
+    if (!f)
+        return false;
+    if (!f->Custom())
+        return f->SupportsRoth();
+    if (icbCustomPlan[aSlot]->currentIndex() < 0)
+        return false;
+    const int id = dataOf(icbCustomPlan[aSlot]);
+    auto known = FCustomRoth.find(id);
+    if (known == FCustomRoth.end()) {
+        bool roth = false;
+        // A plan that cannot be loaded, or is not a DC plan, has no Roth account.
+        if (db::stored::HasSharedDBAccess()) {
+            try {
+                auto plan = plans::GetCustomPensionPlansDM().LoadPlan(id);
+                const auto* dc = dynamic_cast<const plans::TDCPlan*>(plan.get());
+                roth = dc && dc->HasRothAct();
+            } catch (const core::EQARNError&) {
+            }
+        }
+        known = FCustomRoth.emplace(id, roth).first;
+    }
+    return known->second;
+}
+
+bool TfrmEmployer::PrimaryPlanAllowsRoth() const { return slotAllowsRoth(0); }
+
+bool TfrmEmployer::SecondaryPlanAllowsRoth() const { return shown(11) && slotAllowsRoth(1); }
+
+int TfrmEmployer::GetPensionContribMethod() const
+{
+    const int m = dataOf(icbPensionPlanMethod, 0);
+    return m < 0 || m > 4 ? 0 : m;
+}
+
+int TfrmEmployer::GetPensionPlanID() const { return std::max(0, dataOf(icbPensionPlanName, 0)); }
+
+void TfrmEmployer::LoadCustomPensionPlanList()
+{
+    core::StringList list;
+    if (db::stored::HasSharedDBAccess()) {
+        try {
+            plans::GetCustomPensionPlansDM().GetPlanList(list, true);
+        } catch (const core::EQARNError&) {
+        }
+    }
+    std::vector<std::pair<QString, int>> items;
+    for (int i = 0; i < list.Count(); ++i)
+        items.emplace_back(list.Strings(i), plans::PlanIdFromObject(list.Objects(i)));
+    std::sort(items.begin(), items.end(),
+              [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    FCustomRoth.clear();
+    ++FLoadingDepth;
+    for (QComboBox* c : icbCustomPlan) {
+        const int selected = c->currentIndex() >= 0 ? c->currentData().toInt() : -1;
+        c->clear();
+        for (const auto& [name, id] : items)
+            c->addItem(name, id);
+        setData(c, selected);
+    }
+    --FLoadingDepth;
+}
+
+void TfrmEmployer::LoadPensionPlanList()
+{
+    core::StringList custom;
+    plans::TPlanPickSettings pick;
+    if (settings::TConfig* config = settings::Config())
+        if (auto* pension = config->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG"))) {
+            pick.ShowAllPlans = pension->ShowAllPlans;
+            pick.ShowPlanIDS = pension->ShowPlanIDS();
+            pick.ShowStateIDs = pension->ShowStateIDs();
+        }
+    std::vector<plans::TPlanPickItem> items;
+    try {
+        if (db::stored::HasSharedDBAccess())
+            plans::GetCustomPensionPlansDM().GetPlanList(custom, true);
+        items = plans::BuildPensionPlanPickLists(plans::PensionManager(), pick, custom).PensionPlansNoFed;
+    } catch (const core::EQARNError&) {
+        // No plan data: the list stays empty and a stored plan is shown by its number.
+    }
+    ++FLoadingDepth;
+    const int selected = icbPensionPlanName->currentIndex() >= 0 ? icbPensionPlanName->currentData().toInt() : -1;
+    icbPensionPlanName->clear();
+    for (const plans::TPlanPickItem& item : items)
+        icbPensionPlanName->addItem(item.Text, item.PlanID);
+    setData(icbPensionPlanName, selected);
+    --FLoadingDepth;
+}
+
+void TfrmEmployer::UpdateEEPlanPercent()
+{
+    const int id = GetPensionPlanID();
+    if (id == FLastEEPercentPlanID)
+        return;
+    FLastEEPercentPlanID = id;
+    const double today = core::Clock::today().serial();
+    double percent = 0;
+    try {
+        percent = plans::PensionPlanData().GetEmployeePercent(id, core::Money(), core::Money(), today, 0, today, 0, 0);
+    } catch (const core::EQARNError&) {
+        percent = 0; // the plan data answers nothing for a plan it cannot read
+    }
+    ++FLoadingDepth;
+    curPensionDollar->setValue(0);
+    curPensionPercent->setValue(percent);
+    curPensionDollar->setProperty("lastValue", 0.0);
+    curPensionPercent->setProperty("lastValue", curPensionPercent->value());
+    --FLoadingDepth;
+}
+
+void TfrmEmployer::EditCustomPensionPlan()
+{
+    QComboBox* list = icbCustomPlan[1]->hasFocus() ? icbCustomPlan[1] : icbCustomPlan[0];
+    bool ok = false;
+    int id = list->currentIndex() >= 0 ? list->currentData().toInt(&ok) : -1;
+    if (!ok)
+        id = -1;
+    if (OnEditCustomPlan)
+        OnEditCustomPlan(this, id);
+    LoadCustomPensionPlanList();
+    LoadPensionPlanList();
+    UpdateControls();
+}
+
+bool TfrmEmployer::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aWatched == icbCustomPlan[0] && aEvent->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(aEvent);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+            EditCustomPensionPlan();
+            return true;
+        }
+    }
+    return core::TQARNBaseForm::eventFilter(aWatched, aEvent);
+}
+
+void TfrmEmployer::updateRetirePlanControls()
+{
     const bool advanced = IsAdvancedMode();
-    // Visible fields
-    pages_->setTabVisible(pages_->indexOf(lgVisibleFields), advanced);
-    FShow[11]->setEnabled(FShow[4]->isChecked());
-    // Retirement plans
     pages_->setTabText(pages_->indexOf(lgRetirePlans), advanced ? QStringLiteral("Retirement Plans") : QStringLiteral("Retirement Plan"));
     for (QWidget* w : secondaryColumn)
         w->setVisible(advanced);
     lblRothHeader->setVisible(advanced);
     FInclude[10]->setVisible(!advanced);
-    const auto* primary = plans::RetireFunds().GetByID(dataOf(icbType[0], -1));
-    const bool primaryRoth = primary && primary->SupportsRoth();
+    // Primary plan, both modes.
+    const bool pt = slotIsCustom(0);
+    icbCustomPlan[0]->setEnabled(pt);
+    btnEditCustomPlan[0]->setEnabled(pt);
+    for (QWidget* w : std::initializer_list<QWidget*>{curMatchPercent[0], curMaxPercent[0], curMaxDollar[0], curPercentContrib[0], curDollarContrib[0]})
+        w->setEnabled(!pt);
+    const bool primaryRoth = PrimaryPlanAllowsRoth();
     FInclude[10]->setEnabled(primaryRoth);
     icbRothMethod[0]->setEnabled(primaryRoth && shown(10));
-    icbRothMatches[0]->setEnabled(icbRothMethod[0]->isEnabled());
+    icbRothMatches[0]->setEnabled(icbRothMethod[0]->isEnabled() && !pt);
+    // Secondary plan, advanced mode.
     const bool sp = shown(4);
-    const auto* secondary = plans::RetireFunds().GetByID(dataOf(icbType[1], -1));
-    const bool secondaryRoth = shown(11) && secondary && secondary->SupportsRoth();
+    const bool st = slotIsCustom(1);
     lblSecondaryHeader->setEnabled(sp);
     icbType[1]->setEnabled(sp);
+    icbCustomPlan[1]->setEnabled(sp && st);
+    btnEditCustomPlan[1]->setEnabled(sp && st);
     icbEEMethod[1]->setEnabled(sp);
-    for (QWidget* w : {static_cast<QWidget*>(curMatchPercent[1]), static_cast<QWidget*>(curMaxPercent[1]), static_cast<QWidget*>(curMaxDollar[1]),
-                       static_cast<QWidget*>(curPercentContrib[1]), static_cast<QWidget*>(curDollarContrib[1])})
-        w->setEnabled(sp);
+    for (QWidget* w : std::initializer_list<QWidget*>{curMatchPercent[1], curMaxPercent[1], curMaxDollar[1], curPercentContrib[1], curDollarContrib[1]})
+        w->setEnabled(sp && !st);
+    const bool secondaryRoth = SecondaryPlanAllowsRoth() && shown(11);
     icbRothMethod[1]->setEnabled(secondaryRoth);
-    icbRothMatches[1]->setEnabled(sp && secondaryRoth);
-    // Employer-sponsored plan
+    icbRothMatches[1]->setEnabled(curMatchPercent[1]->isEnabled() && secondaryRoth);
+    for (const auto& [label, editors] : FPlanRowLabels)
+        label->setEnabled(editors[0]->isEnabled() || (advanced && editors[1]->isEnabled()));
+    // Employer-sponsored plan, advanced mode.
     pages_->setTabVisible(pages_->indexOf(lgPensionPlan), advanced);
     lgPensionPlan->setEnabled(shown(5));
-    const int m = std::clamp(dataOf(icbPensionPlanMethod), 0, 4);
+    const int m = GetPensionContribMethod();
+    icbPensionPlanName->setEnabled(m == 3);
     curPensionDollar->setEnabled(m == 1 || m == 2);
     curPensionPercent->setEnabled(m == 0 || m == 2);
     lcbPensionCalcPercentAfterSec125->setEnabled(m == 0 || m == 2 || m == 3);
     lcbPensionValuePrompt->setEnabled(m == 0 || m == 1);
+    if (advanced && shown(5) && m == 3)
+        UpdateEEPlanPercent();
+}
+
+void TfrmEmployer::UpdateControls()
+{
+    beginLayoutUpdate();
+    updateHeaderButtons();
+    const bool advanced = IsAdvancedMode();
+    // Visible fields
+    pages_->setTabVisible(pages_->indexOf(lgVisibleFields), advanced);
+    FShow[11]->setEnabled(FShow[4]->isChecked());
+    updateRetirePlanControls();
     // Taxation
     numLocalRow->setVisible(advanced);
     leftTaxColumn->setVisible(advanced);
@@ -1516,6 +1804,15 @@ void ShowEmployerEditor(db::TDBAccess& aDB, int aEmployerID, QWidget* aOwner, co
     TfrmEmployer editor(aDB, aOwner);
     editor.OnEmployerFileChanged = aOnChanged;
     editor.OnEditSetupPage = aOnEditSetup;
+    // The adviser's own plans are edited in the custom plan editor over the same database.
+    editor.OnEditCustomPlan = [&editor](QObject*, int aPlanID) {
+        if (!db::stored::HasSharedDBAccess())
+            return;
+        plans::TfrmCustomPensionPlans planEditor(plans::GetCustomPensionPlansDM(), &editor);
+        if (aPlanID > 0)
+            planEditor.LoadPensionPlan(aPlanID);
+        core::ShowModalWithBackground(&planEditor);
+    };
     editor.SetEmployerID(aEmployerID);
     core::ShowModalWithBackground(&editor);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +50,8 @@ public:
 
     core::TOnFileChanged OnEmployerFileChanged;
     core::TEditSetupEvent OnEditSetupPage;
+    // The adviser asks to edit one of his own plans (-1: none chosen).
+    std::function<void(QObject* aSender, int aPlanID)> OnEditCustomPlan;
 
     void SetEmployerID(int aID);
     void LoadEmployer(int aID);
@@ -62,6 +65,21 @@ public:
     void DeleteEmployerFile();
     void DataChanged();
     void UpdateControls();
+    // The adviser's visible plans in both custom-plan lists; the pre-defined plans of the
+    // employer-sponsored plan list.
+    void LoadCustomPensionPlanList();
+    void LoadPensionPlanList();
+    QString GetPrimaryActName() const;
+    QString GetSecondaryActName() const;
+    bool PrimaryPlanAllowsRoth() const;
+    bool SecondaryPlanAllowsRoth() const;
+    int GetPensionContribMethod() const;
+    int GetPensionPlanID() const;
+    // Fills the employer-sponsored plan's percent from the chosen pre-defined plan, once per plan.
+    void UpdateEEPlanPercent();
+    void EditCustomPensionPlan();
+    // How many deferred layout passes have run (each burst of changes gives one).
+    int LayoutPasses() const { return FLayoutPasses; }
 
     int CurrentEmployerID() const { return FCurrentEmployerID; }
     bool DataModified() const { return FDataModified; }
@@ -81,6 +99,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     enum TaxKind { tkFICA, tkAddIncome, tkState, tkLocal };
@@ -103,8 +122,17 @@ private:
     void editSchedule(int aIndex);
     void updateSummerPayRange();
     TEmployerLocalTax* activeLocalTax();
-    QString primaryName() const;
-    QString secondaryName() const;
+    QString primaryName() const { return GetPrimaryActName(); }
+    QString secondaryName() const { return GetSecondaryActName(); }
+    QString fundName(int aSlot, const QString& aDefault) const;
+    bool slotIsCustom(int aSlot) const;
+    bool slotAllowsRoth(int aSlot) const;
+    void updateRetirePlanControls();
+    // Layout changes are gathered and applied once after the event in hand: the width is fitted
+    // to the content, and a short timer keeps the window on the screen and over the main window.
+    void beginLayoutUpdate();
+    void endLayoutUpdate();
+    void updateSize();
     void changed() { if (FLoadingDepth == 0) DataChanged(); }
     void refresh() { if (FLoadingDepth == 0) UpdateControls(); }
     void changedAndRefresh();
@@ -121,8 +149,11 @@ private:
     std::array<QString, 5> FSchedules; // additional pay, 125, primary, secondary, pension
     QString FNameBeforeEdit;
     bool FNameEdited = false;
-    int FPensionPlanID = 0;
-    int FCustomPlanIDs[2] = {0, 0};
+    int FLastEEPercentPlanID = -1;
+    int FLayoutUpdates = 0;
+    int FLayoutPasses = 0;
+    class QTimer* tmrUpdateSize = nullptr;
+    mutable std::map<int, bool> FCustomRoth; // custom plan id -> has a Roth account
 
     QToolButton *btnLoad, *btnSave, *btnNew, *btnRename, *btnDelete;
     QLabel* lliERName;
@@ -133,13 +164,18 @@ private:
     std::map<int, QCheckBox*> FInclude; // simple-mode counterparts by group id
     // Retirement plans: [0] primary, [1] secondary
     QComboBox* icbType[2];
+    QComboBox* icbCustomPlan[2];
+    QToolButton* btnEditCustomPlan[2];
     QComboBox* icbEEMethod[2];
     QDoubleSpinBox *curMatchPercent[2], *curMaxPercent[2], *curMaxDollar[2], *curPercentContrib[2], *curDollarContrib[2];
     QComboBox *icbRothMethod[2], *icbRothMatches[2];
-    QWidget* secondaryColumn[10] = {};
+    QWidget* secondaryColumn[11] = {};
     QLabel *lblRothHeader, *lblSecondaryHeader;
+    // Row labels of the plan grid, enabled with their editors.
+    std::vector<std::pair<QLabel*, std::array<QWidget*, 2>>> FPlanRowLabels;
     // Employer-sponsored plan
     QComboBox* icbPensionPlanMethod;
+    QComboBox* icbPensionPlanName;
     QLineEdit* edtPensionPlanPrompt;
     QDoubleSpinBox *curPensionDollar, *curPensionPercent;
     QCheckBox *lcbPensionCalcPercentAfterSec125, *lcbPensionValuePrompt;

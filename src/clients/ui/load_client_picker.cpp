@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@ namespace {
 const QString kSection = QStringLiteral("TfrmLoadClient");
 const QString kColumnSection = QStringLiteral("LoadClientColumn");
 const QString kLayoutKey = QStringLiteral("tvwClients_%1").arg(TClientRowsModel::colCount);
+const QString kRecentSearchesKey = QStringLiteral("ViewFindPanlMRUItems");
 
 struct OptionalColumn {
     int column;
@@ -104,11 +106,45 @@ void TNameFilterModel::SetSearch(const QString& aLast, const QString& aFirst)
     invalidateFilter();
 }
 
+void TNameFilterModel::SetFind(TFindPanelSearch aFind, std::vector<int> aColumns)
+{
+    find_ = std::move(aFind);
+    findColumns_ = std::move(aColumns);
+    invalidateFilter();
+}
+
 bool TNameFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     const auto* m = static_cast<const TClientRowsModel*>(sourceModel());
     const TClientPickRow& r = m->Row(sourceRow);
-    return StartsWithSearch(r.LastName, last_) && StartsWithSearch(r.FirstName, first_);
+    if (!StartsWithSearch(r.LastName, last_) || !StartsWithSearch(r.FirstName, first_))
+        return false;
+    if (find_.IsEmpty())
+        return true;
+    QStringList cells;
+    for (int column = 0; column < TClientRowsModel::colCount; ++column) {
+        const bool shown = std::find(findColumns_.begin(), findColumns_.end(), column) != findColumns_.end();
+        cells << (shown ? m->data(m->index(sourceRow, column), Qt::DisplayRole).toString() : QString());
+    }
+    return find_.Matches(cells);
+}
+
+bool TNameFilterModel::lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const
+{
+    // The name columns straight from the rows: sorting ten thousand clients through display
+    // variants is what made each keystroke slow.
+    const auto* m = static_cast<const TClientRowsModel*>(sourceModel());
+    const TClientPickRow& l = m->Row(aLeft.row());
+    const TClientPickRow& r = m->Row(aRight.row());
+    switch (aLeft.column()) {
+    case TClientRowsModel::colClientID: return l.ClientID < r.ClientID;
+    case TClientRowsModel::colFirstName: return l.FirstName.compare(r.FirstName, Qt::CaseInsensitive) < 0;
+    case TClientRowsModel::colLastName: return l.LastName.compare(r.LastName, Qt::CaseInsensitive) < 0;
+    case TClientRowsModel::colSpouseName: return l.SpouseName.compare(r.SpouseName, Qt::CaseInsensitive) < 0;
+    case TClientRowsModel::colLastUpdated: return l.Updated.serial() < r.Updated.serial();
+    case TClientRowsModel::colCreated: return l.Created.serial() < r.Created.serial();
+    default: return QSortFilterProxyModel::lessThan(aLeft, aRight);
+    }
 }
 
 TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseLoadForm(aOwner, Qt::Tool), FDB(aDB)
@@ -165,7 +201,56 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     grid_->setSortingEnabled(true);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    findPanel_ = new QWidget(this);
+    findPanel_->setObjectName(QStringLiteral("FindPanel"));
+    auto* fl = new QHBoxLayout(findPanel_);
+    fl->setContentsMargins(0, 0, 0, 0);
+    auto* closeFind = new QToolButton(findPanel_);
+    closeFind->setObjectName(QStringLiteral("btnCloseFindPanel"));
+    closeFind->setText(QStringLiteral("\u00d7"));
+    closeFind->setAutoRaise(true);
+    closeFind->setToolTip(QStringLiteral("Close the search tool"));
+    edtFind_ = new QComboBox(findPanel_);
+    edtFind_->setObjectName(QStringLiteral("edtFindPanel"));
+    edtFind_->setEditable(true);
+    edtFind_->setInsertPolicy(QComboBox::NoInsert);
+    edtFind_->lineEdit()->setPlaceholderText(QStringLiteral("Enter text to search..."));
+    edtFind_->setToolTip(QStringLiteral("Words are found in any shown column; \"a phrase\" stays together; +word must be found, "
+                                        "-word must not; Column:word looks in that column only."));
+    auto* btnFind = new QPushButton(QStringLiteral("Find"), findPanel_);
+    btnFind->setObjectName(QStringLiteral("btnFindPanelFind"));
+    auto* btnClearFind = new QPushButton(QStringLiteral("Clear"), findPanel_);
+    btnClearFind->setObjectName(QStringLiteral("btnFindPanelClear"));
+    fl->addWidget(closeFind);
+    fl->addWidget(edtFind_, 1);
+    fl->addWidget(btnFind);
+    fl->addWidget(btnClearFind);
+    findPanel_->hide();
+    layout->addWidget(findPanel_);
+    findTimer_ = new QTimer(this);
+    findTimer_->setSingleShot(true);
+    findTimer_->setInterval(250);
+    connect(findTimer_, &QTimer::timeout, this, [this] { ApplyFindPanel(); });
+    connect(edtFind_, &QComboBox::editTextChanged, this, [this] { findTimer_->start(); });
+    connect(edtFind_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        ApplyFindPanel();
+        AddRecentSearch(FRecentSearches, edtFind_->currentText());
+        const QString text = edtFind_->currentText();
+        edtFind_->blockSignals(true);
+        edtFind_->clear();
+        edtFind_->addItems(FRecentSearches);
+        edtFind_->setEditText(text);
+        edtFind_->blockSignals(false);
+    });
+    connect(btnFind, &QPushButton::clicked, this, [this] { ApplyFindPanel(); });
+    connect(btnClearFind, &QPushButton::clicked, this, [this] { SetFindText(QString()); });
+    connect(closeFind, &QToolButton::clicked, this, [this] {
+        SetFindText(QString());
+        findPanel_->hide();
+        grid_->setFocus();
+    });
     layout->addWidget(grid_, 1);
+    grid_->installEventFilter(this);
 
     auto* footer = new QHBoxLayout();
     footer->addWidget(new QLabel(QStringLiteral("Click on the grid and press \"Ctrl-F\" to activate the extended search tool."), this), 1);
@@ -226,6 +311,12 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     }
     grid_->sortByColumn(sortColumn, order);
     applyColumnVisibility();
+    if (ini)
+        for (const QString& line : core::URLDecodeText(ini->ReadString(kSection, kRecentSearchesKey, QString())).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                FRecentSearches << line;
+    edtFind_->addItems(FRecentSearches);
+    edtFind_->setEditText(QString());
 
     for (QLineEdit* e : {edtLastName, edtFirstName}) {
         connect(e, &QLineEdit::textChanged, this, [this] {
@@ -263,6 +354,40 @@ TfrmLoadClient::~TfrmLoadClient()
     }
     for (std::size_t i = 0; i < columnItems_.size(); ++i)
         ini->WriteBool(kColumnSection, QLatin1String(kOptional[i].key), columnItems_[i]->isChecked());
+    AddRecentSearch(FRecentSearches, edtFind_->currentText());
+    if (!FRecentSearches.isEmpty())
+        ini->WriteString(kSection, kRecentSearchesKey, core::URLEncodeText(FRecentSearches.join(QLatin1Char('\n'))));
+}
+
+void TfrmLoadClient::ShowFindPanel()
+{
+    findPanel_->show();
+    edtFind_->setFocus();
+    edtFind_->lineEdit()->selectAll();
+}
+
+bool TfrmLoadClient::FindPanelShown() const { return !findPanel_->isHidden(); }
+
+void TfrmLoadClient::SetFindText(const QString& aText)
+{
+    edtFind_->setEditText(aText);
+    ApplyFindPanel();
+}
+
+void TfrmLoadClient::ApplyFindPanel()
+{
+    findTimer_->stop();
+    std::vector<int> shown;
+    QStringList captions;
+    for (int c = 0; c < TClientRowsModel::colCount; ++c) {
+        captions << rows_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!grid_->isColumnHidden(c))
+            shown.push_back(c);
+    }
+    filter_->SetFind(TFindPanelSearch(edtFind_->currentText(), captions), std::move(shown));
+    if (filter_->rowCount() > 0 && !grid_->selectionModel()->hasSelection())
+        grid_->selectRow(0);
+    updateCaption();
 }
 
 void TfrmLoadClient::fillFilterLists()
@@ -356,6 +481,18 @@ std::vector<int> TfrmLoadClient::ClientIDs() const
 
 bool TfrmLoadClient::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
+            ShowFindPanel();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && FindPanelShown()) {
+            SetFindText(QString());
+            findPanel_->hide();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == edtLastName || watched == edtFirstName)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const int rows = filter_->rowCount();

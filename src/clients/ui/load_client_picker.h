@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clients/client_pickers.h"
+#include "clients/find_panel_search.h"
 #include "core/ui/base_form.h"
 
 #include <QAbstractTableModel>
@@ -37,18 +38,23 @@ private:
     std::vector<TClientPickRow> rows_;
 };
 
-// Rows whose last and first names begin with the search texts.
+// Rows whose last and first names begin with the search texts and that the find panel's
+// search (over the shown columns) accepts.
 class TNameFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void SetSearch(const QString& aLast, const QString& aFirst);
+    void SetFind(TFindPanelSearch aFind, std::vector<int> aColumns);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const override;
 
 private:
     QString last_, first_;
+    TFindPanelSearch find_;
+    std::vector<int> findColumns_;
 };
 
 class TQARNBaseLoadForm : public core::TQARNBaseForm {
@@ -74,6 +80,12 @@ public:
     int LoadedCount() const { return rows_->rowCount(); }
     int ShownCount() const { return filter_->rowCount(); }
     QTableView* Grid() const { return grid_; }
+    // The find panel (Ctrl+F on the grid): its text is applied a moment after the last keystroke.
+    void ShowFindPanel();
+    void SetFindText(const QString& aText);
+    void ApplyFindPanel();
+    bool FindPanelShown() const;
+    const QStringList& RecentSearches() const { return FRecentSearches; }
 
 protected:
     void DoShow() override;
@@ -98,6 +110,10 @@ private:
     QToolButton* btnConfig;
     std::vector<QAction*> columnItems_;
     QAction *persistSorting_, *persistFiltering_;
+    QWidget* findPanel_;
+    QComboBox* edtFind_;
+    class QTimer* findTimer_;
+    QStringList FRecentSearches;
 };
 
 } // namespace qarn::clients

@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -171,15 +174,66 @@ TEST_F(ClientDialogsTest, PickerOverTenThousandClients)
     QApplication::processEvents();
     const qint64 openMs = open.elapsed();
     EXPECT_EQ(picker.LoadedCount(), 10003);
-    QElapsedTimer filter;
-    filter.start();
-    child<QLineEdit>(picker, "edtLastName")->setText(QStringLiteral("Last99"));
-    QApplication::processEvents();
-    const qint64 filterMs = filter.elapsed();
+    // Each keystroke of a last name typed letter by letter, then taken back again.
+    auto* last = child<QLineEdit>(picker, "edtLastName");
+    qint64 slowest = 0, total = 0;
+    int strokes = 0;
+    auto stroke = [&](const QString& text) {
+        QElapsedTimer t;
+        t.start();
+        last->setText(text);
+        QApplication::processEvents();
+        slowest = std::max(slowest, t.elapsed());
+        total += t.elapsed();
+        ++strokes;
+    };
+    const QString word = QStringLiteral("Last99");
+    for (int n = 1; n <= word.size(); ++n)
+        stroke(word.left(n));
     EXPECT_GT(picker.ShownCount(), 0);
-    std::printf("picker over 10,003 clients: open %lld ms, filter %lld ms\n", static_cast<long long>(openMs), static_cast<long long>(filterMs));
-    EXPECT_LT(openMs, 3000); // the goal is 300 ms; the bound leaves room for a loaded test machine
-    EXPECT_LT(filterMs, 1000);
+    for (int n = word.size() - 1; n >= 0; --n)
+        stroke(word.left(n));
+    EXPECT_EQ(picker.ShownCount(), 10003);
+    std::printf("picker over 10,003 clients: open %lld ms, keystroke filter mean %lld ms, slowest %lld ms\n", static_cast<long long>(openMs),
+                static_cast<long long>(total / strokes), static_cast<long long>(slowest));
+    EXPECT_LT(openMs, 3000); // the goal is 300 ms; the bounds leave room for a loaded test machine
+    EXPECT_LT(slowest, 1000);
+}
+
+// The find panel opens with Ctrl+F on the grid and applies its words a moment after typing.
+TEST_F(ClientDialogsTest, PickerFindPanelSearchesShownColumns)
+{
+    Exec(*access, QStringLiteral("update ClientInfo set SpouseName = 'Ann', City = 'Dayton' where Client_Id = 3"));
+    TfrmLoadClient picker(*access);
+    picker.show();
+    QApplication::processEvents();
+    ASSERT_EQ(picker.ShownCount(), 3);
+    EXPECT_FALSE(picker.FindPanelShown());
+    picker.Grid()->setFocus();
+    QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(picker.Grid(), &ctrlF);
+    EXPECT_TRUE(picker.FindPanelShown());
+    auto* find = child<QComboBox>(picker, "edtFindPanel");
+    find->setEditText(QStringLiteral("ann"));
+    EXPECT_EQ(picker.ShownCount(), 3); // not yet: the text waits for the typing to pause
+    QEventLoop pause;
+    QTimer::singleShot(400, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_EQ(picker.ShownCount(), 1);
+    struct Case {
+        const char* text;
+        int shown;
+    } cases[] = {{"smith ann", 2}, {"+jones -ann", 1}, {"\"F1\"", 1}, {"SpouseName:ann", 1}, {"\"Spouse Name:ann\"", 1}, {"City:ann", 0}, {"", 3}};
+    for (const Case& c : cases) {
+        picker.SetFindText(QString::fromUtf8(c.text));
+        EXPECT_EQ(picker.ShownCount(), c.shown) << c.text;
+    }
+    // A hidden column is not searched.
+    picker.SetFindText(QStringLiteral("Dayton"));
+    EXPECT_EQ(picker.ShownCount(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(find->lineEdit(), &enter);
+    EXPECT_EQ(picker.RecentSearches(), QStringList{QStringLiteral("Dayton")});
 }
 
 } // namespace

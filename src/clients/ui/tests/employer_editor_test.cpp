@@ -4,7 +4,10 @@
 #include "support/client_db.h"
 
 #include "core/ui/modal_result.h"
+#include "core/ui/help_context.h"
 #include "db/db_access.h"
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
 #include "testsupport/modal_answerer.h"
 
 #include <QApplication>
@@ -96,6 +99,106 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
     editor.SaveEmployerFile();
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(boxes.size(), 2);
+}
+
+// The adviser's own plans in the plan slots, and the employer-sponsored plan's percent taken from a
+// pre-defined plan.
+TEST_F(EmployerEditorTest, CustomPlansAndTheEmployerSponsoredPlan)
+{
+    db::stored::SetSharedDBAccess(access.get());
+    auto& plans = plans::GetCustomPensionPlansDM();
+    const int withRoth = plans.CreatePlan(QStringLiteral("Acme 401(k)"), true,
+                                          QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nHasRothAccount=1\r\nERPercent=3\r\n"));
+    const int noRoth = plans.CreatePlan(QStringLiteral("Beta 401(k)"), true,
+                                        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=2\r\n"));
+    plans.CreatePlan(QStringLiteral("Hidden plan"), false, QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n"));
+    {
+        TdmEmployer store(*access);
+        TEmployer file;
+        store.LoadEmployer(7, file);
+        file.TSA().SetFundTypeID(10000);
+        file.TSA().SetCustomPlanID(withRoth);
+        file.SetPensionContribMethod(core::TContribMethod::cmPensionPlan);
+        file.SetPensionPlan_ID(183);
+        file.HiddenFields().SetHidePension(false);
+        store.SaveEmployer(file);
+    }
+    std::vector<int> edited;
+    TfrmEmployer editor(*access);
+    editor.OnEditCustomPlan = [&](QObject*, int id) { edited.push_back(id); };
+    editor.SetEmployerID(7);
+    editor.show();
+    QApplication::processEvents();
+    auto* type = child<QComboBox>(editor, "icbTSAType");
+    auto* custom = child<QComboBox>(editor, "icbCustomTSAPlan");
+    EXPECT_EQ(type->currentText(), QStringLiteral("Custom Plan"));
+    EXPECT_EQ(custom->count(), 2); // visible plans only, by name
+    EXPECT_EQ(custom->currentText(), QStringLiteral("Acme 401(k)"));
+    EXPECT_TRUE(custom->isEnabled());
+    EXPECT_FALSE(child<QWidget>(editor, "curERTSAMatchPercent")->isEnabled());
+    EXPECT_EQ(editor.GetPrimaryActName(), QStringLiteral("Acme 401(k)"));
+    EXPECT_TRUE(editor.PrimaryPlanAllowsRoth());
+    // The first update fills the percent of the chosen pre-defined plan (10 % for plan 183).
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(editor, "curPensionPercent")->value(), 10);
+    EXPECT_FALSE(editor.DataModified());
+    EXPECT_TRUE(child<QWidget>(editor, "icbPensionPlanName")->isEnabled());
+
+    custom->setCurrentIndex(custom->findData(noRoth));
+    EXPECT_TRUE(editor.DataModified());
+    EXPECT_FALSE(editor.PrimaryPlanAllowsRoth());
+    child<QWidget>(editor, "btnEditCustomTSAPlan")->setFocus();
+    QMetaObject::invokeMethod(child<QWidget>(editor, "btnEditCustomTSAPlan"), "click");
+    EXPECT_EQ(edited, (std::vector<int>{noRoth}));
+    // Another pre-defined plan resets the dollars and brings its own percent; the same plan again
+    // keeps a percent typed by hand.
+    auto* pensionPlan = child<QComboBox>(editor, "icbPensionPlanName");
+    ASSERT_GE(pensionPlan->findData(300), 0);
+    child<QDoubleSpinBox>(editor, "curPensionDollar")->setValue(25);
+    pensionPlan->setCurrentIndex(pensionPlan->findData(300));
+    editor.UpdateEEPlanPercent();
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(editor, "curPensionPercent")->value(), 8.25);
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(editor, "curPensionDollar")->value(), 0);
+    child<QDoubleSpinBox>(editor, "curPensionPercent")->setValue(7);
+    editor.UpdateEEPlanPercent();
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(editor, "curPensionPercent")->value(), 7);
+
+    auto ok = answerBoxes(QMessageBox::Ok);
+    editor.SaveEmployerFile();
+    TEmployer saved;
+    TdmEmployer(*access).LoadEmployer(7, saved);
+    EXPECT_TRUE(saved.TSA().IsCustomPlan());
+    EXPECT_EQ(saved.TSA().CustomPlanID(), noRoth);
+    EXPECT_EQ(saved.PensionPlan_ID(), 300);
+    EXPECT_DOUBLE_EQ(saved.PensionPlanPercent(), 7);
+
+    // Leaving the custom type disables the plan list and stores no plan.
+    type->setCurrentIndex(type->findData(2));
+    EXPECT_FALSE(custom->isEnabled());
+    EXPECT_TRUE(child<QWidget>(editor, "curERTSAMatchPercent")->isEnabled());
+    editor.SaveEmployerFile();
+    TdmEmployer(*access).LoadEmployer(7, saved);
+    EXPECT_EQ(saved.TSA().CustomPlanID(), 0);
+    db::stored::SetSharedDBAccess(nullptr);
+}
+
+// Help topics follow the page; a burst of changes lays the window out once.
+TEST_F(EmployerEditorTest, HelpTopicsAndOneLayoutPassPerBurst)
+{
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(7);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(core::HelpContextOf(&editor), 11800);
+    const int topics[] = {34300, 1040, 93900, 11900, 51200, 44300};
+    for (int page : {1, 2, 3, 4, 5, 0}) {
+        editor.Pages()->setCurrentIndex(page);
+        EXPECT_EQ(core::HelpContextOf(&editor), topics[page]) << page;
+    }
+    const int before = editor.LayoutPasses();
+    for (const char* name : {"lcbShowSummerPay", "lcbShowSec125", "lcbShowAddPay", "lcbShowSummerPay"})
+        child<QCheckBox>(editor, name)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(editor.LayoutPasses(), before + 1);
 }
 
 TEST_F(EmployerEditorTest, UnsavedChangesAreAskedAbout)
