@@ -104,6 +104,15 @@ QString TfrmEmployer::ClassDescription()
     return QStringLiteral("Employer File Editor can create and edit employer files used by the Paycheck Calculator.");
 }
 
+std::vector<std::pair<int, QString>> TfrmEmployer::StateTables()
+{
+    if (!stateTableSource())
+        return {};
+    auto tables = stateTableSource()();
+    std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.second.compare(b.second, Qt::CaseInsensitive) < 0; });
+    return tables;
+}
+
 void TfrmEmployer::SetStateTableSource(std::function<std::vector<std::pair<int, QString>>()> aSource)
 {
     stateTableSource() = std::move(aSource);
@@ -555,12 +564,8 @@ void TfrmEmployer::buildTaxation()
     sl->addRow(FInclude[6]);
     icbStateTable = new QComboBox(grpState);
     icbStateTable->setObjectName(QStringLiteral("icbStateTable"));
-    if (stateTableSource()) {
-        auto tables = stateTableSource()();
-        std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.second.compare(b.second, Qt::CaseInsensitive) < 0; });
-        for (const auto& [id, name] : tables)
-            icbStateTable->addItem(name, id);
-    }
+    for (const auto& [id, name] : StateTables())
+        icbStateTable->addItem(name, id);
     sl->addRow(QStringLiteral("State Withholding Tax Table:"), icbStateTable);
     lcbRoundStateTaxes = check(grpState, "lcbRoundStateTaxes", QStringLiteral("Round State Taxes to Nearest Dollar"));
     sl->addRow(lcbRoundStateTaxes);

@@ -47,6 +47,8 @@ public:
     static QString ClassDescription();
     // The visible state tables (id, name) offered for state withholding; set by the program.
     static void SetStateTableSource(std::function<std::vector<std::pair<int, QString>>()> aSource);
+    // Those tables by name (none when the program set no source).
+    static std::vector<std::pair<int, QString>> StateTables();
 
     core::TOnFileChanged OnEmployerFileChanged;
     core::TEditSetupEvent OnEditSetupPage;

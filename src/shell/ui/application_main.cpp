@@ -6,6 +6,7 @@
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/ui/employer_editor.h"
+#include "clients/ui/setup_pages.h"
 #include "clients/progress_sink.h"
 #include "core/command_line.h"
 #include "core/errors.h"
@@ -127,6 +128,7 @@ int runApplication(int argc, char** argv)
     reports::RegisterPrintingSetupPages();
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
+    clients::RegisterClientSetupPages(nullptr);
     calculators::rmd::RegisterRMDCalculator();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
