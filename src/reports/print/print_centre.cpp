@@ -599,6 +599,8 @@ void TQARNPrintCentre::LoadReports()
     }
     if (!added)
         return;
+    if (PageStyleImageSize.height() >= 1)
+        makeComponentsShowBackground();
 
     FfrmPrintables = collectSelectedPrintables();
     status(S("Preparing Data"));
@@ -917,6 +919,21 @@ void TQARNPrintCentre::LoadReportImages()
         return;
     PageStyleImage = data;
     PageStyleImageSize = size;
+}
+
+void TQARNPrintCentre::makeComponentsShowBackground()
+{
+    // Small texts on white, memos and (when allowed) pictures let the page background show.
+    const bool images = ReportSetup().AllowTransparentImages;
+    FppReport->forEachComponent([images](report::ReportComponent& c) {
+        if (c.band() && c.band()->kind() == report::BandKind::PageStyle)
+            return;
+        const bool smallOnWhite = c.isText() && c.font.size < 13 && c.backColor == QColor(Qt::white);
+        const bool image = c.componentClass() == report::ComponentClass::Image ||
+                           c.componentClass() == report::ComponentClass::DBImage;
+        if (smallOnWhite || c.isMemoLike() || (image && images))
+            c.transparent = true;
+    });
 }
 
 void TQARNPrintCentre::trackSectionPrinter(report::Report& section, const QString& printerName)

@@ -264,6 +264,7 @@ private:
     bool cancelled();
     void newRootReport();
     void dropArchive();
+    void makeComponentsShowBackground();
     void fillGraphics(TReportGraphicRequests& requests, const std::vector<TPrintWindow*>& windows);
     std::vector<TPrintWindow*> catalogueWindows(bool liveOnly) const;
     class ChartDrawer : public IDrawChartImage {

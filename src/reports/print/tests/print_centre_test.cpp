@@ -383,7 +383,11 @@ protected:
         {"kind": "detail", "height": 4, "objects": [
             {"class": "Image", "name": "chtGrowth_1_B", "left": 0, "top": 0, "width": 2, "height": 1},
             {"class": "Image", "name": "imgLiveSignature", "left": 0, "top": 1.5, "width": 1, "height": 0.5},
-            {"class": "Image", "name": "imageLogo", "left": 3, "top": 0, "width": 1, "height": 1}
+            {"class": "Image", "name": "imageLogo", "left": 3, "top": 0, "width": 1, "height": 1},
+            {"class": "Label", "name": "lblSmall", "left": 0, "top": 2.5, "width": 2, "height": 0.3, "caption": "12 pt",
+             "backcolor": "#ffffff", "font": {"name": "Arial", "size": 12}},
+            {"class": "Label", "name": "lblLarge", "left": 0, "top": 3, "width": 2, "height": 0.3, "caption": "13 pt",
+             "backcolor": "#ffffff", "font": {"name": "Arial", "size": 13}}
         ]}
     ]
 })";
@@ -438,4 +442,20 @@ TEST_F(GraphicsRoad, WindowsFillTheTemplatePictures)
     EXPECT_EQ(drawn.imageData, window.pictures.value(QStringLiteral("chtGrowth")));
     EXPECT_EQ(window.asked.back().Width, 192);
     EXPECT_TRUE(window.asked.back().UseBitmap);
+}
+
+TEST_F(GraphicsRoad, WithAPageBackgroundSmallTextsOnWhiteLetItShow)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(230, 240, 230));
+    QBuffer buffer(&centre->PageStyleImage);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG"));
+    centre->PageStyleImageSize = picture.size();
+    centre->Tree().TogglePrintReport(node("105"));
+    centre->GeneratePreview();
+    ASSERT_NE(centre->LastReport(), nullptr);
+    std::map<QString, bool> transparent;
+    centre->LastReport()->forEachComponent([&](report::ReportComponent& c) { transparent[c.userName] = c.transparent; });
+    EXPECT_TRUE(transparent[QStringLiteral("lblSmall")]);
+    EXPECT_FALSE(transparent[QStringLiteral("lblLarge")]);
 }
