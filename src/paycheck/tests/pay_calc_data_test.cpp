@@ -196,7 +196,8 @@ TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
     qarn::db::stored::SetSharedDBAccess(access.get());
     const int plan = qarn::plans::GetCustomPensionPlansDM().CreatePlan(
         QStringLiteral("District 401(k)"), true,
-        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nEEAllowElective=0\r\nEEContribPercent=5\r\nERPercent=2\r\n"));
+        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nEEAllowElective=0\r\nEEContribPercent=5\r\nERPercent=2\r\n"
+                       "UseStandardLimits=0\r\nEEAnnualLimit=12000\r\nEECatchup=1200\r\nERHasDollarLimit=0\r\n"));
     qarn::clients::TdmEmployer store(*access);
     auto file = MakeEmployer(24, 119);
     file->EmployerName = QStringLiteral("District");
@@ -218,5 +219,7 @@ TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
     p.SetTSAPercent(10); // the plan sets the rate, not the client
     EXPECT_EQ(p.TSADollarCalc(), Dollars(200));
     EXPECT_EQ(p.EmployerTSACalc(), Dollars(80));
+    // The plan's own limit: 12,000 over 24 paychecks.
+    EXPECT_EQ(p.GetMACDollars(qarn::clients::TERRetirePlanType::eptTSA, Money(), false, false, 0), Dollars(500));
     qarn::db::stored::SetSharedDBAccess(nullptr);
 }
