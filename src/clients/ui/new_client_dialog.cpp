@@ -150,8 +150,13 @@ TfrmNewName::TfrmNewName(TdmMaster& aStore, TClientActionType aCAT, const TNewCl
         UpdateLayout();
     });
 
-    FClient.ssn->setVisible(FModel.Settings().ShowSSN);
-    FSpouse.ssn->setVisible(FModel.Settings().ShowSSN);
+    // A hidden SSN field takes its caption with it.
+    for (QLineEdit* ssn : {FClient.ssn, FSpouse.ssn}) {
+        ssn->setVisible(FModel.Settings().ShowSSN);
+        for (QFormLayout* form : findChildren<QFormLayout*>())
+            if (QWidget* label = form->labelForField(ssn))
+                label->setVisible(FModel.Settings().ShowSSN);
+    }
     setWindowTitle(aCAT == TClientActionType::catEdit ? QStringLiteral("Rename/Modify Client") : QStringLiteral("New Client File"));
     if (aCAT == TClientActionType::catEdit)
         FModel.LoadClientData();

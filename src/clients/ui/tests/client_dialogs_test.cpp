@@ -62,6 +62,9 @@ TEST_F(ClientDialogsTest, NewClientDialogValidatesWhileTypingAndSaves)
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Client File"));
+    // The SSN fields are off by default, and so are their captions.
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text() == QStringLiteral("SSN") && label->isVisible());
     auto* ok = child<QPushButton>(dialog, "btnOK");
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(dialog.ErrorText(), QStringLiteral("Client's First Name must be entered."));
