@@ -59,6 +59,25 @@ std::vector<plans::TAccumDate> TCashCalcRetireBalance::AccumDates(TRetirePersonB
     return dates;
 }
 
+// The balance's interest is credited at the last date and on deposit dates by the accumulator's
+// crediting rule (each deposit, the end of a quarter, the end of a year); held until then.
+static bool creditsInterest(const TBaseActAccumulator& aAcc, const plans::TAccumDate& d)
+{
+    if (d.IsLastDate)
+        return true;
+    if (!d.HasDeposit)
+        return false;
+    switch (aAcc.FInterestCredit) {
+    case TInterestCredit::icEachDeposit:
+        return true;
+    case TInterestCredit::icQuarterly:
+        return d.Quarter != d.NextQuarter;
+    case TInterestCredit::icAnnually:
+        return d.LastInYear;
+    }
+    return true;
+}
+
 void TCashCalcRetireBalance::Calculate(TActAccumulators& aActs)
 {
     if (FPerson && aActs.Count() > 0)
@@ -107,7 +126,7 @@ void TCashCalcRetireBalance::Calculate(TActAccumulators& aActs, const std::vecto
                 a->ProcessDateForER(d);
         aActs.SortForEndDateProcessing();
         for (TBaseActAccumulator* a : aActs)
-            a->EndDateProcessing(d, (d.HasDeposit || d.IsLastDate) && a->FInterestCredit == TInterestCredit::icEachDeposit);
+            a->EndDateProcessing(d, creditsInterest(*a, d));
     }
     for (TBaseActAccumulator* a : aActs)
         a->Finalize(payPerYear_);

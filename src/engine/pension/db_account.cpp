@@ -20,14 +20,30 @@ TDBAccount::TDBAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
       ssil_(std::make_unique<TDBActISSCrediting>(this)),
       deferredRetire_(std::make_unique<TDBActDeferredRetire>(this, [this] { Changed(); })),
       cola_(std::make_unique<TDBCOLAConfig>(this, [this] { Changed(); })),
-      reductionPrompt_(std::make_unique<TDBReduceAccount>(this))
+      reductionPrompt_(std::make_unique<TDBReduceAccount>(this)),
+      cashActs_(std::make_unique<TDBCashAccounts>(aActMgr, this))
 {
+    cashAct_ = TDBAccount::CreateCashAct();
     // A derived account's own penalty part (CreateEarlyRetire) replaces this one in Initialize:
     // a virtual call from the constructor would not reach it.
     earlyRetire_ = std::make_unique<TDBEarlyRetire>(this);
 }
 
 TDBAccount::~TDBAccount() = default;
+
+std::unique_ptr<TDBCashAccount> TDBAccount::CreateCashAct()
+{
+    return std::make_unique<TDBCashAccount>(actMgr_, person_, this);
+}
+
+void TDBAccount::Invalidate()
+{
+    TPensionAccount::Invalidate();
+    if (cashAct_)
+        cashAct_->Invalidate();
+    for (int i = 0; i < cashActs_->Count(); ++i)
+        cashActs_->Items(i).Invalidate();
+}
 
 void TDBAccount::ensure()
 {
@@ -176,6 +192,7 @@ void TDBAccount::Calculate()
     colaArrayPos_ = 0;
     {
         CalcDepth depth(calcDepth_);
+        cashAct_->Invalidate();
         TPensionAccount::Calculate();
         CreditingNote.clear();
         inflationCalc_ = dynamic_cast<scripting::TCustomPensionInflationCalc*>(
@@ -220,6 +237,26 @@ void TDBAccount::Calculate()
         distStartDate_ = survivorElectionDate_;
         retireDate_ = person_->RetireDate();
         AfterCalcValues();
+        // The plan's balances accumulate inside the account's calculation.
+        cashAct_->Calculate();
+        for (int i = 0; i < cashActs_->Count(); ++i)
+            cashActs_->Items(i).Calculate();
+        reducingCash_ = nullptr;
+        if (cashReduction_) {
+            std::vector<TDBCashAccount*> reducing;
+            auto consider = [&](TDBCashAccount& a) {
+                if (a.Active() && a.ActHasDist() && a.ReduceBalanceWithDist)
+                    reducing.push_back(&a);
+            };
+            consider(*cashAct_);
+            for (int i = 0; i < cashActs_->Count(); ++i)
+                consider(cashActs_->Items(i));
+            if (reducing.size() > 1)
+                throw core::EQARNError(QStringLiteral("Unable to handle more than one cash account that reduces the balance due "
+                                                      "to DB plan reduction."));
+            if (!reducing.empty())
+                reducingCash_ = reducing.front();
+        }
     }
     EndCalculate();
     AddNotations();
@@ -576,6 +613,9 @@ void TDBAccount::AssignTo(TRetireAccount& aDest) const
     d->earlyRetire_->Assign(*earlyRetire_);
     d->normalCache_.Assign(normalCache_);
     d->earlyCache_.Assign(earlyCache_);
+    d->cashActs_->Assign(*cashActs_);
+    d->cashAct_->Assign(*cashAct_);
+    d->cashReduction_ = cashReduction_;
     d->crediting_ = nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/pension/db_account_options.h"
 #include "engine/pension/db_account_parts.h"
+#include "engine/pension/db_cash_account.h"
 #include "engine/pension/db_iss_crediting.h"
 #include "engine/pension/db_retire_eligibility.h"
 #include "engine/pension/pension_account.h"
@@ -26,6 +27,7 @@ public:
     virtual double QualifyingYOSThrough(DateTime aDate);
     virtual void CalcCrediting(int aMonthsAdj);
     virtual std::unique_ptr<TDBEarlyRetire> CreateEarlyRetire() { return std::make_unique<TDBEarlyRetire>(this); }
+    virtual std::unique_ptr<TDBCashAccount> CreateCashAct();
     virtual void AfterCalcValues() {}
     virtual QString RetireCOLADescrip() const;
     virtual void GetBenefitStart(DateTime& aDate, double& aAge, double& aYOS);
@@ -52,6 +54,7 @@ public:
     }
     bool AllowReRequest() const override { return false; }
     void Changed() override;
+    void Invalidate() override;
     void SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan) override;
     plans::TPensionPlanType PlanType() const override { return plans::TPensionPlanType::pptDB; }
     QString AltActName() const override;
@@ -79,6 +82,11 @@ public:
     TDBCOLAConfig& COLA() { return *cola_; }
     TDBReduceAccount& ReductionPrompt() { return *reductionPrompt_; }
     bool RetireAllowed() { return EarlyRetire().RetireAllowed(); }
+    TDBCashAccount& CashAct() { ensure(); return *cashAct_; }
+    TDBCashAccount& CashActNoCalc() { return *cashAct_; }
+    TDBCashAccounts& CashActs() { return *cashActs_; }
+    // The one cash account whose balance the monthly benefit reduces, or none.
+    TDBCashAccount* ReducingCashAccount() const { return reducingCash_; }
     bool IsCalculating() const { return Calculating(); }
     bool Loading() const { return loading_; }
     // Plan scripts run inside the account's calculation.
@@ -264,6 +272,10 @@ private:
     double survivorClientAge_ = 0, survivorSpouseAge_ = 0;
     DateTime survivorElectionDate_;
     scripting::TCustomPensionInflationCalc* inflationCalc_ = nullptr;
+    std::unique_ptr<TDBCashAccounts> cashActs_;
+    std::unique_ptr<TDBCashAccount> cashAct_;
+    TDBCashAccount* reducingCash_ = nullptr;
+    bool cashReduction_ = true;
 };
 
 } // namespace qarn::engine

@@ -337,6 +337,8 @@ Money TDBAccount::requestFunds(TRetireMonthContext& aContext)
         }
         option->IncreaseActTotalDist(income);
     }
+    if (income > Money() && reducingCash_)
+        reducingCash_->GuaranteedAdj(income);
     return income;
 }
 
@@ -385,6 +387,11 @@ void TDBAccount::GetMonthlyIncome(TDBActBaseOption* aOption, DateTime aClientLif
             a.Changed();
         }
     } restore{*this, savedIdx, savedMethod, savedAgeData};
+    cashReduction_ = false;
+    struct CashReduction {
+        bool& flag;
+        ~CashReduction() { flag = true; }
+    } cashReduction{cashReduction_};
     const int idx = options_->IndexOf(aOption);
     if (idx >= 0)
         activeOptionIdx_ = idx;
