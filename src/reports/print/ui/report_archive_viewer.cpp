@@ -28,15 +28,16 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qarn::reports {
 
 namespace {
 QString S(const char* text) { return QString::fromLatin1(text); }
-enum Column { colArchiveID, colClientID, colFirst, colLast, colCalculator, colDate, colType, colCount };
+// The hidden id columns come last so that a group row's caption can span from the first shown column.
+enum Column { colFirst, colLast, colCalculator, colDate, colType, colArchiveID, colClientID, colCount };
 
 } // namespace
 
@@ -186,17 +187,17 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     showTime_ = new QCheckBox(S("View Time in Date/Time"), left);
     l->addWidget(activeOnly_);
     l->addWidget(showTime_);
-    grid_ = new QTableWidget(0, colCount, left);
+    grid_ = new QTreeWidget(left);
     grid_->setObjectName(S("grdArchives"));
-    grid_->setHorizontalHeaderLabels(
-        {S("Archive_ID"), S("Client_ID"), S("First Name"), S("Last Name"), S("Calculator"), S("Date Printed"), S("ArchiveType_ID")});
+    grid_->setColumnCount(colCount);
+    grid_->setHeaderLabels(
+        {S("First Name"), S("Last Name"), S("Calculator"), S("Date Printed"), S("ArchiveType_ID"), S("Archive_ID"), S("Client_ID")});
     grid_->setColumnHidden(colArchiveID, true);
     grid_->setColumnHidden(colClientID, true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setItemsExpandable(true);
     l->addWidget(grid_, 1);
     auto* row = new QHBoxLayout;
     delete_ = new QToolButton(left);
@@ -207,8 +208,8 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     QAction* listed = menu->addAction(S("Delete Archives in List"), this, &TfrmArchiveViewer::DeleteListed);
     QAction* all = menu->addAction(S("Delete All Archives"), this, &TfrmArchiveViewer::DeleteAll);
     connect(menu, &QMenu::aboutToShow, this, [this, listed, all] {
-        listed->setEnabled(grid_->rowCount() > 0);
-        all->setEnabled(grid_->rowCount() > 0);
+        listed->setEnabled(!ArchiveRows().empty());
+        all->setEnabled(!ArchiveRows().empty());
     });
     delete_->setMenu(menu);
     row->addWidget(delete_);
@@ -219,9 +220,9 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     viewer_ = new TframeReportViewer(splitter);
     viewer_->OnUpdateArchiveToPDF = [this](int id, const QByteArray& pdf) {
         UpdateArchiveToPDF(FAccess, id, pdf);
-        for (int r = 0; r < grid_->rowCount(); ++r)
-            if (grid_->item(r, colArchiveID)->text().toInt() == id)
-                grid_->item(r, colType)->setText(S("1"));
+        for (QTreeWidgetItem* row : ArchiveRows())
+            if (ArchiveIDOf(row) == id)
+                row->setText(colType, S("1"));
     };
     splitter->addWidget(left);
     splitter->addWidget(viewer_);
@@ -230,7 +231,7 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     layout->addWidget(splitter);
     connect(activeOnly_, &QCheckBox::clicked, this, &TfrmArchiveViewer::LoadArchiveList);
     connect(showTime_, &QCheckBox::clicked, this, &TfrmArchiveViewer::LoadArchiveList);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this] { showFocused(); });
+    connect(grid_, &QTreeWidget::currentItemChanged, this, [this] { showFocused(); });
     connect(delete_, &QToolButton::clicked, this, &TfrmArchiveViewer::DeleteFocused);
 }
 
@@ -238,63 +239,95 @@ void TfrmArchiveViewer::LoadArchiveList()
 {
     ++FLoading;
     const int client = ActiveClientID ? ActiveClientID() : 0;
-    const auto rows = ListArchives(FAccess, activeOnly_->isChecked(), client);
-    grid_->setRowCount(0);
-    grid_->setSortingEnabled(false);
+    const bool grouped = !activeOnly_->isChecked();
+    const auto rows = ListArchives(FAccess, !grouped, client);
+    grid_->clear();
+    grid_->setRootIsDecorated(grouped);
     for (const TArchiveListRow& a : rows) {
-        const int r = grid_->rowCount();
-        grid_->insertRow(r);
+        QTreeWidgetItem* parent = nullptr;
+        if (grouped)
+            parent = groupRow(groupRow(nullptr, S("Last Name"), a.LastName), S("First Name"), a.FirstName);
         const QString date = showTime_->isChecked() ? core::FormatDateTime(S("m/d/yyyy h:nn am/pm"), a.PrintDateTime)
                                                     : core::DateToStr(a.PrintDateTime);
-        const QStringList values{QString::number(a.ArchiveID), QString::number(a.ClientID), a.FirstName, a.LastName,
-                                 a.Calculator, date, QString::number(a.ArchiveType)};
-        for (int c = 0; c < colCount; ++c) {
-            auto* item = new QTableWidgetItem(values[c]);
-            if (c == colDate)
-                item->setData(Qt::UserRole, a.PrintDateTime.serial());
-            grid_->setItem(r, c, item);
-        }
+        auto* item = new QTreeWidgetItem(QStringList{a.FirstName, a.LastName, a.Calculator, date, QString::number(a.ArchiveType),
+                                                     QString::number(a.ArchiveID), QString::number(a.ClientID)});
+        item->setData(colDate, Qt::UserRole, a.PrintDateTime.serial());
+        if (parent)
+            parent->addChild(item);
+        else
+            grid_->addTopLevelItem(item);
     }
-    // Without the active-client box the list reads as groups of clients.
-    grid_->setColumnHidden(colFirst, activeOnly_->isChecked());
-    grid_->setColumnHidden(colLast, activeOnly_->isChecked());
-    if (!activeOnly_->isChecked())
-        grid_->sortItems(colFirst), grid_->sortItems(colLast);
+    grid_->expandAll();
+    grid_->setColumnHidden(colFirst, !grouped);
+    grid_->setColumnHidden(colLast, !grouped);
     counts_->setText(ArchiveCountsText(static_cast<int>(rows.size()), TotalArchiveCount(FAccess)));
-    grid_->resizeColumnsToContents();
+    for (int c = 0; c < colCount; ++c)
+        grid_->resizeColumnToContents(c);
     --FLoading;
     FPrintedArchiveID = 0;
     FocusLatestOfActiveClient();
     delete_->setEnabled(focusedArchiveID() > 0);
 }
 
+QTreeWidgetItem* TfrmArchiveViewer::groupRow(QTreeWidgetItem* parent, const QString& caption, const QString& value)
+{
+    // Groups stand in name order; the archive rows inside a group keep the order they were listed in.
+    const int n = parent ? parent->childCount() : grid_->topLevelItemCount();
+    int at = 0;
+    for (; at < n; ++at) {
+        QTreeWidgetItem* g = parent ? parent->child(at) : grid_->topLevelItem(at);
+        const int order = QString::localeAwareCompare(g->data(colFirst, Qt::UserRole).toString(), value);
+        if (order == 0)
+            return g;
+        if (order > 0)
+            break;
+    }
+    auto* g = new QTreeWidgetItem;
+    g->setText(colFirst, S("%1 : %2").arg(caption, value));
+    g->setData(colFirst, Qt::UserRole, value);
+    QFont bold = g->font(colFirst);
+    bold.setBold(true);
+    g->setFont(colFirst, bold);
+    if (parent)
+        parent->insertChild(at, g);
+    else
+        grid_->insertTopLevelItem(at, g);
+    g->setFirstColumnSpanned(true);
+    return g;
+}
+
+std::vector<QTreeWidgetItem*> TfrmArchiveViewer::ArchiveRows() const
+{
+    std::vector<QTreeWidgetItem*> rows;
+    for (QTreeWidgetItemIterator it(grid_); *it; ++it)
+        if (ArchiveIDOf(*it) != 0)
+            rows.push_back(*it);
+    return rows;
+}
+
+int TfrmArchiveViewer::ArchiveIDOf(const QTreeWidgetItem* row) { return row ? row->text(colArchiveID).toInt() : 0; }
+
 void TfrmArchiveViewer::FocusLatestOfActiveClient()
 {
     const int client = ActiveClientID ? ActiveClientID() : 0;
-    int best = -1;
+    QTreeWidgetItem* best = nullptr;
     double latest = 0;
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        if (grid_->item(r, colClientID)->text().toInt() != client)
+    for (QTreeWidgetItem* row : ArchiveRows()) {
+        if (row->text(colClientID).toInt() != client)
             continue;
-        const double d = grid_->item(r, colDate)->data(Qt::UserRole).toDouble();
-        if (best < 0 || d > latest) {
-            best = r;
+        const double d = row->data(colDate, Qt::UserRole).toDouble();
+        if (!best || d > latest) {
+            best = row;
             latest = d;
         }
     }
-    if (best < 0 && grid_->rowCount() > 0 && client == 0)
-        best = -1;
-    if (best >= 0)
-        grid_->setCurrentCell(best, colCalculator);
+    if (best)
+        grid_->setCurrentItem(best, colCalculator);
     else
         showFocused();
 }
 
-int TfrmArchiveViewer::focusedArchiveID() const
-{
-    const int r = grid_->currentRow();
-    return r >= 0 && grid_->item(r, colArchiveID) ? grid_->item(r, colArchiveID)->text().toInt() : 0;
-}
+int TfrmArchiveViewer::focusedArchiveID() const { return ArchiveIDOf(grid_->currentItem()); }
 
 void TfrmArchiveViewer::showFocused()
 {
@@ -309,15 +342,15 @@ void TfrmArchiveViewer::showFocused()
     }
     if (id == FPrintedArchiveID)
         return;
-    const int r = grid_->currentRow();
-    const QString name = S("%1 %2").arg(grid_->item(r, colFirst)->text(), grid_->item(r, colLast)->text());
+    const QTreeWidgetItem* row = grid_->currentItem();
+    const QString name = S("%1 %2").arg(row->text(colFirst), row->text(colLast));
     QString stage = S("accessing");
     grid_->setEnabled(false);
     try {
         int type = 1;
         const QByteArray doc = LoadArchivedDocument(FAccess, id, &type);
         stage = S("loading");
-        viewer_->LoadFromStream(id, name, doc, type != 0, QString(), grid_->item(r, colCalculator)->text());
+        viewer_->LoadFromStream(id, name, doc, type != 0, QString(), row->text(colCalculator));
         FPrintedArchiveID = id;
     } catch (const core::EQARNError& e) {
         core::reportError(S("Print Archive Viewer"),
@@ -343,8 +376,14 @@ void TfrmArchiveViewer::DeleteFocused()
     if (id <= 0)
         return;
     DeleteArchive(FAccess, id);
-    grid_->removeRow(grid_->currentRow());
-    counts_->setText(ArchiveCountsText(grid_->rowCount(), TotalArchiveCount(FAccess)));
+    // A group left without archive rows goes with its last row.
+    QTreeWidgetItem* row = grid_->currentItem();
+    while (row) {
+        QTreeWidgetItem* parent = row->parent();
+        delete row;
+        row = parent && parent->childCount() == 0 ? parent : nullptr;
+    }
+    counts_->setText(ArchiveCountsText(static_cast<int>(ArchiveRows().size()), TotalArchiveCount(FAccess)));
     FPrintedArchiveID = -1;
     showFocused();
 }
@@ -352,9 +391,8 @@ void TfrmArchiveViewer::DeleteFocused()
 void TfrmArchiveViewer::DeleteListed()
 {
     std::vector<int> ids;
-    for (int r = 0; r < grid_->rowCount(); ++r)
-        if (const int id = grid_->item(r, colArchiveID)->text().toInt(); id != 0)
-            ids.push_back(id);
+    for (QTreeWidgetItem* row : ArchiveRows())
+        ids.push_back(ArchiveIDOf(row));
     if (confirm(static_cast<int>(ids.size())))
         DeleteArchives(FAccess, ids);
     LoadArchiveList();

@@ -8,13 +8,15 @@
 #include <QDialog>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qarn::db {
 class TDBAccess;
@@ -73,7 +75,11 @@ public:
     std::function<int()> ActiveClientID;
     void LoadArchiveList();
     void FocusLatestOfActiveClient();
-    QTableWidget* Grid() const { return grid_; }
+    // The list: without the active-client box its rows sit under groups by last name, then first name.
+    QTreeWidget* Grid() const { return grid_; }
+    // The archive rows of the list in display order (group rows left out).
+    std::vector<QTreeWidgetItem*> ArchiveRows() const;
+    static int ArchiveIDOf(const QTreeWidgetItem* row);
     TframeReportViewer* Viewer() const { return viewer_; }
     QCheckBox* ActiveClientOnly() const { return activeOnly_; }
     QLabel* CountsLabel() const { return counts_; }
@@ -87,9 +93,10 @@ public:
 private:
     void showFocused();
     int focusedArchiveID() const;
+    QTreeWidgetItem* groupRow(QTreeWidgetItem* parent, const QString& caption, const QString& value);
     bool confirm(int n);
     db::TDBAccess& FAccess;
-    QTableWidget* grid_;
+    QTreeWidget* grid_;
     QCheckBox* activeOnly_;
     QCheckBox* showTime_;
     QToolButton* delete_;

@@ -126,15 +126,70 @@ TEST_F(PrintCentrePage, ChooseGeneratePreviewWriteAndArchive)
     viewer.resize(1000, 700);
     viewer.show();
     viewer.LoadArchiveList();
-    EXPECT_EQ(viewer.Grid()->rowCount(), 1);
+    EXPECT_EQ(viewer.ArchiveRows().size(), 1u);
     EXPECT_EQ(viewer.CountsLabel()->text(), QStringLiteral("Listed Reports: 1; Total Reports: 1"));
     EXPECT_GT(viewer.ShownArchiveID(), 0);
     EXPECT_EQ(viewer.Viewer()->Viewer()->pageCount(), 3);
     EXPECT_TRUE(viewer.Viewer()->SaveButton()->isEnabled());
     viewer.ConfirmDelete = [](int n) { return n == 1; };
     viewer.DeleteListed();
-    EXPECT_EQ(viewer.Grid()->rowCount(), 0);
+    EXPECT_TRUE(viewer.ArchiveRows().empty());
     EXPECT_FALSE(viewer.Viewer()->SaveButton()->isEnabled());
+}
+
+TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
+{
+    auto db = testsupport::OpenClientDatabase(QStringLiteral("archive_groups.fdb"));
+    const int ann = AddClient(*db, QStringLiteral("Ann"), QStringLiteral("Smith"));
+    const int bob = AddClient(*db, QStringLiteral("Bob"), QStringLiteral("Smith"));
+    const int cy = AddClient(*db, QStringLiteral("Cy"), QStringLiteral("Adams"));
+    const QByteArray pdf("%PDF-1.4 x");
+    const int annOld = InsertArchivedPdf(*db, ann, pdf, QStringLiteral("Old"), {});
+    const int annNew = InsertArchivedPdf(*db, ann, pdf, QStringLiteral("New"), {});
+    InsertArchivedPdf(*db, bob, pdf, QStringLiteral("Bob's"), {});
+    const int cys = InsertArchivedPdf(*db, cy, pdf, QStringLiteral("Cy's"), {});
+    testsupport::Exec(*db, QStringLiteral("update ReportArchive set Print_DateTime = '2026-01-01' where ReportArchive_Id = %1")
+                               .arg(annOld));
+    testsupport::Exec(*db, QStringLiteral("update ReportArchive set Print_DateTime = '2026-03-01' where ReportArchive_Id = %1")
+                               .arg(annNew));
+    TfrmArchiveViewer viewer(*db);
+    viewer.ActiveClientID = [&] { return ann; };
+    viewer.LoadArchiveList();
+
+    QTreeWidget* grid = viewer.Grid();
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    EXPECT_EQ(grid->topLevelItem(0)->text(0), QStringLiteral("Last Name : Adams"));
+    QTreeWidgetItem* smith = grid->topLevelItem(1);
+    EXPECT_EQ(smith->text(0), QStringLiteral("Last Name : Smith"));
+    ASSERT_EQ(smith->childCount(), 2);
+    EXPECT_EQ(smith->child(0)->text(0), QStringLiteral("First Name : Ann"));
+    EXPECT_EQ(smith->child(0)->childCount(), 2);
+    EXPECT_EQ(smith->child(1)->text(0), QStringLiteral("First Name : Bob"));
+    EXPECT_EQ(viewer.ArchiveRows().size(), 4u);
+    EXPECT_EQ(viewer.CountsLabel()->text(), QStringLiteral("Listed Reports: 4; Total Reports: 4"));
+    EXPECT_EQ(TfrmArchiveViewer::ArchiveIDOf(grid->currentItem()), annNew) << "the active client's latest";
+
+    // A group row focused shows nothing and deletes nothing.
+    grid->setCurrentItem(smith);
+    EXPECT_EQ(viewer.ShownArchiveID(), 0);
+    viewer.DeleteFocused();
+    EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from ReportArchive"), 4);
+
+    // Deleting a client's only report takes its groups with it.
+    grid->setCurrentItem(viewer.ArchiveRows().front());
+    ASSERT_EQ(viewer.ShownArchiveID(), cys);
+    viewer.DeleteFocused();
+    ASSERT_EQ(grid->topLevelItemCount(), 1);
+    EXPECT_EQ(grid->topLevelItem(0)->text(0), QStringLiteral("Last Name : Smith"));
+    EXPECT_EQ(viewer.CountsLabel()->text(), QStringLiteral("Listed Reports: 3; Total Reports: 3"));
+
+    // Only the active client: a plain list without the name columns.
+    viewer.ActiveClientOnly()->click();
+    EXPECT_EQ(grid->topLevelItemCount(), 2);
+    EXPECT_EQ(viewer.ArchiveRows().size(), 2u);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    EXPECT_EQ(viewer.ShownArchiveID(), annNew);
 }
 
 TEST(ArchiveDeleteConfirmation, OkOnlyForTypedYes)
