@@ -1,6 +1,7 @@
 // The tax calculation model: the program-wide list of loaded tax tables, each with its years,
 // each year with its filing statuses and their sorted brackets, and the scripts of years and
 // statuses. A table is loaded from the tax-table source the first time its ID is asked for.
+// Scripts hold these objects, so each reports its destruction (TatHostObject).
 #pragma once
 
 #include "core/date_time.h"
@@ -39,7 +40,7 @@ inline constexpr std::int32_t kFederal1040TaxTableID = 89;
 // The two values scripts know as clState and clStatus.
 enum class TTaxCalcLevel { clState, clStatus };
 
-class TTaxBracket {
+class TTaxBracket : public script::TatHostObject<TTaxBracket> {
 public:
     TTaxBracket(std::int32_t aID, Money aLow, Money aHigh, Money aSubtract, double aPercent, Money aAdd);
 
@@ -63,7 +64,7 @@ private:
     Money bracketTax_;
 };
 
-class TTaxBrackets {
+class TTaxBrackets : public script::TatHostObject<TTaxBrackets> {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     TTaxBracket* Items(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }
@@ -80,7 +81,7 @@ private:
     std::vector<script::HostOwned<TTaxBracket>> items_;
 };
 
-class TTaxStatus : public TTaxScriptHolder {
+class TTaxStatus : public script::TatHostObject<TTaxStatus>, public TTaxScriptHolder {
 public:
     explicit TTaxStatus(std::int32_t aStatusID);
     ~TTaxStatus() override;
@@ -118,7 +119,7 @@ private:
     TTaxYear* year_ = nullptr;
 };
 
-class TTaxStatuses {
+class TTaxStatuses : public script::TatHostObject<TTaxStatuses> {
 public:
     explicit TTaxStatuses(TTaxYear* aTaxYear) : year_(aTaxYear) {}
     int Count() const { return static_cast<int>(items_.size()); }
@@ -140,7 +141,7 @@ private:
     std::vector<script::HostOwned<TTaxStatus>> items_;
 };
 
-class TTaxYear : public TTaxScriptHolder {
+class TTaxYear : public script::TatHostObject<TTaxYear>, public TTaxScriptHolder {
 public:
     TTaxYear(std::int32_t aTaxYearID, const QString& aDescription);
     ~TTaxYear() override;
@@ -191,7 +192,7 @@ private:
     TTaxTable* table_ = nullptr;
 };
 
-class TTaxYears {
+class TTaxYears : public script::TatHostObject<TTaxYears> {
 public:
     explicit TTaxYears(TTaxTable* aTaxTable) : table_(aTaxTable) {}
     int Count() const { return static_cast<int>(items_.size()); }
@@ -229,7 +230,7 @@ private:
     int active_ = -1;
 };
 
-class TTaxTable {
+class TTaxTable : public script::TatHostObject<TTaxTable> {
 public:
     explicit TTaxTable(std::int32_t aTaxTableID);
 
@@ -253,7 +254,7 @@ private:
     TTaxYears years_;
 };
 
-class TTaxTables {
+class TTaxTables : public script::TatHostObject<TTaxTables> {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     TTaxTable* Items(int i) const { return items_.at(static_cast<std::size_t>(i)).get(); }

@@ -97,7 +97,7 @@ Money TTaxedPaycheckTiers::TotalTaxation() const
 
 TTaxedPaycheck::TTaxedPaycheck(TTaxTables* aTaxTables) : tables_(aTaxTables ? aTaxTables : &TaxTables()) {}
 
-TTaxedPaycheck::~TTaxedPaycheck() { script::HostObjectDestroyed(this, sizeof(*this)); }
+TTaxedPaycheck::~TTaxedPaycheck() = default;
 
 void TTaxedPaycheck::SetValues(std::int32_t aTaxTableID, Money aIncome, const QString& aStatusAbbr, bool aFedUsePre2020W4,
                                bool aFedMultipleJobs, Money aFedTax, Money aFedBracket, Money aFICAMedicare, int aAllow,

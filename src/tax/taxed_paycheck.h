@@ -21,7 +21,7 @@ QARN_DECLARE_ERROR(ETaxCalcError, core::EQARNError);
 
 class TTaxedPaycheckTiers;
 
-class TTaxedPaycheckTier {
+class TTaxedPaycheckTier : public script::TatHostObject<TTaxedPaycheckTier> {
 public:
     explicit TTaxedPaycheckTier(TTaxedPaycheckTiers* aTiers) : tiers_(aTiers) {}
     static TTaxedPaycheckTier* Create(TTaxedPaycheckTiers* aTiers) { return new TTaxedPaycheckTier(aTiers); }
@@ -51,7 +51,7 @@ private:
 
 // The tiers keep their objects between calculations (a calculation refills them), so a tier a
 // script still holds stays valid memory.
-class TTaxedPaycheckTiers {
+class TTaxedPaycheckTiers : public script::TatHostObject<TTaxedPaycheckTiers> {
 public:
     TTaxedPaycheckTiers() = default;
     TTaxedPaycheckTiers(const TTaxedPaycheckTiers&) = delete;
@@ -77,7 +77,7 @@ private:
     int count_ = 0;
 };
 
-class TTaxedPaycheck {
+class TTaxedPaycheck : public script::TatHostObject<TTaxedPaycheck> {
 public:
     explicit TTaxedPaycheck(TTaxTables* aTaxTables);
     static TTaxedPaycheck* Create(TTaxTables* aTaxTables) { return new TTaxedPaycheck(aTaxTables); }

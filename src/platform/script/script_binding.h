@@ -388,6 +388,20 @@ void Constructible(TatClass& cls)
             return static_cast<void*>(new T(Conv<Plain<A>>::from(vm, vm.GetInputArg(static_cast<int>(I)))...));
         }(std::make_index_sequence<sizeof...(A)>{});
     });
+    // A class made only from arguments gets its lifetime probe from them (zeros, empty texts, nil);
+    // one that refuses those has none.
+    if constexpr ((std::is_base_of_v<TatHostObjectBase, T> || std::is_base_of_v<QObject, T>) &&
+                  (std::is_default_constructible_v<Plain<A>> && ...))
+        if (!cls.LifetimeProbe)
+            cls.LifetimeProbe = [](TatPascalScripter& s) -> std::pair<Value, void*> {
+                T* p = nullptr;
+                try {
+                    p = new T(Plain<A>{}...);
+                } catch (const std::exception&) {
+                    return {Value::nil(), nullptr};
+                }
+                return {s.ObjectValue(p), p};
+            };
 }
 
 template <class T, class... A>

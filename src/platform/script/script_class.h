@@ -90,8 +90,9 @@ public:
     bool HasHostType() const { return hostTyped_; }
     // Objects of the host type report their destruction to the engines (see script_host_objects.h).
     bool ReportsDestruction = false;
-    // For a default-constructible host type: makes an object and hands it to the engine, so a
-    // test can end it while a script holds it (freed with `destroy`).
+    // For a host type that reports its destruction and can be made with no arguments (or from
+    // its script constructor's arguments at zero, empty or nil): makes an object and hands it to
+    // the engine, so a test can end it while a script holds it (freed with `destroy`).
     std::function<std::pair<Value, void*>(TatPascalScripter&)> LifetimeProbe;
     void* (*upcastToParent)(void*) = nullptr;
     void (*destroy)(void*) = nullptr;

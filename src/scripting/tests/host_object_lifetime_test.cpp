@@ -1,7 +1,9 @@
 // Every class the program's libraries bind: its objects report their destruction, and a script
 // still holding one after it is gone gets the engine's error, never the freed object.
 #include "platform/script/script_engine.h"
+#include "scripting/prompt_custom_values.h"
 #include "scripting/tms_scripted_units.h"
+#include "tax/tax_script_holder.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -11,10 +13,11 @@ using namespace qarn::script;
 
 namespace {
 
-// An engine with every library of the start-up list attached.
+// An engine with every library of the start-up list attached, the tax model's included.
 std::unique_ptr<TatPascalScripter> engineWithAllLibraries()
 {
     scripting::RegisterScriptLibraries();
+    tax::RegisterTaxCalcClassLibrary();
     auto e = std::make_unique<TatPascalScripter>();
     for (const auto& entry : TatLibraryList::Instance().Entries()) e->AddLibrary(entry.lib);
     return e;
@@ -34,6 +37,25 @@ TEST(HostObjectLifetime, EveryBoundClassReportsItsDestruction)
     EXPECT_TRUE(unreported.isEmpty()) << unreported.join(QStringLiteral(", ")).toStdString();
 }
 
+using Probe = std::function<std::pair<Value, void*>(TatPascalScripter&)>;
+
+// Classes that cannot be made from nothing or from zero arguments, made here for the test.
+Probe madeHere(const QString& cls)
+{
+    if (cls == QLatin1String("TCustomQuestionAnswerValue"))
+        return [](TatPascalScripter& s) -> std::pair<Value, void*> {
+            static const scripting::TPromptConfigQuestionDef question;
+            auto* p = new scripting::TCustomQuestionAnswerValue(&question);
+            return {s.ObjectValue(p), p};
+        };
+    return {};
+}
+
+// Classes no model object of which reaches a script: the script's own (freed by the engine),
+// the string lists (the script's own, or the model's for one call: see the binding frame's
+// test), and an abstract stream whose makeable descendants are probed.
+const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TStringList"), QStringLiteral("TStream")};
+
 TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
 {
     auto e = engineWithAllLibraries();
@@ -42,10 +64,19 @@ TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
     e->SetSourceCode(QStringLiteral("var Kept: TObject;\nprocedure Keep(o: TObject);\nbegin\n  Kept := o;\nend;\n"
                                     "function Use: string;\nbegin\n  Result := Kept.ClassName;\nend;"));
     int probed = 0;
+    QStringList unprobed;
+    QStringList tax;
     for (const TatClass* cls : e->Classes()) {
-        if (!cls->LifetimeProbe) continue;
+        if (!cls->HasHostType() || cls->isLibraryClass) continue;
+        auto [handle, object] = cls->LifetimeProbe ? cls->LifetimeProbe(*e) : std::pair<Value, void*>{};
+        if (!object)
+            if (Probe p = madeHere(cls->Name())) std::tie(handle, object) = p(*e);
+        if (!object) {
+            if (!kNoModelObjects.contains(cls->Name())) unprobed << cls->Name();
+            continue;
+        }
         ++probed;
-        auto [handle, object] = cls->LifetimeProbe(*e);
+        if (cls->Name().startsWith(QLatin1String("TTax"))) tax << cls->Name();
         std::vector<Value> args{handle};
         e->ExecuteSubroutine(QStringLiteral("Keep"), args);
         EXPECT_EQ(e->ExecuteSubroutine(QStringLiteral("Use")).toString(), cls->Name());
@@ -55,7 +86,9 @@ TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
         EXPECT_TRUE(lastError.startsWith(QStringLiteral("Invalid object reference"))) << cls->Name().toStdString() << ": "
                                                                                        << lastError.toStdString();
     }
-    EXPECT_GT(probed, 10);
+    EXPECT_GT(probed, 30);
+    EXPECT_TRUE(unprobed.isEmpty()) << "not probed: " << unprobed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(tax.size(), 11) << tax.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
