@@ -10,7 +10,8 @@
 namespace qarn::script {
 
 // A script's string lists are its own (the engine frees them); the lists the model hands over are
-// arguments of one call (aStrs) that outlive it, or members of reporting model objects.
+// members of reporting model objects, or arguments of one call (aStrs), whose handles end with
+// the call (TStrings' ArgumentsEndWithTheCall).
 template <>
 struct HostLifetimeReported<core::StringList> : std::true_type {};
 
@@ -66,6 +67,7 @@ QString streamText(QIODevice& s)
 void registerStrings(TatPascalScripter& s)
 {
     TatClass& strings = s.DefineClass(QStringLiteral("TStrings"));
+    strings.ArgumentsEndWithTheCall = true;
     TatClass& sl = s.DefineClass<StringList>(QStringLiteral("TStringList"), QStringLiteral("TStrings"));
     bind::Constructor<StringList>(sl);
     // Members on TStrings: what bound model methods declare as TStrings takes a TStringList.

@@ -90,6 +90,10 @@ public:
     bool HasHostType() const { return hostTyped_; }
     // Objects of the host type report their destruction to the engines (see script_host_objects.h).
     bool ReportsDestruction = false;
+    // Objects of this class (or a descendant) that the host passes as arguments into a script
+    // call are valid for that call only: the host's string lists cannot report their end, so a
+    // script that keeps one past the call gets the engine's error. The script's own stay valid.
+    bool ArgumentsEndWithTheCall = false;
     // For a host type that reports its destruction and can be made with no arguments (or from
     // its script constructor's arguments at zero, empty or nil): makes an object and hands it to
     // the engine, so a test can end it while a script holds it (freed with `destroy`).

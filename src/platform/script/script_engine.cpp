@@ -558,6 +558,34 @@ void TatPascalScripter::FreeObject(const Value& v)
     if (cls->destroy) cls->destroy(p);
 }
 
+std::vector<std::int64_t> TatPascalScripter::callScopedHandles(const std::vector<Value>& args) const
+{
+    std::vector<std::int64_t> out;
+    for (const Value& a : args) {
+        if (!a.isObject() || a.handle() == 0) continue;
+        const auto index = static_cast<std::size_t>(a.handle() & 0xffffffff);
+        if (index >= handles_.size()) continue;
+        const HandleEntry& e = handles_[index];
+        if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.handle()) >> 32)) continue;
+        for (const TatClass* k = e.cls; k; k = k->Parent())
+            if (k->ArgumentsEndWithTheCall) { out.push_back(a.handle()); break; }
+    }
+    return out;
+}
+
+void TatPascalScripter::endHandle(std::int64_t handle)
+{
+    const auto index = static_cast<std::size_t>(handle & 0xffffffff);
+    HandleEntry& e = handles_[index];
+    // Gone already (the object reported its end) or taken over by the script meanwhile.
+    if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(handle) >> 32)) return;
+    for (auto [it, end] = handleByPtr_.equal_range(e.ptr); it != end; ++it)
+        if (it->second == handle) { handleByPtr_.erase(it); break; }
+    e.ptr = nullptr;
+    e.cls = nullptr;
+    freeHandles_.push_back(static_cast<std::uint32_t>(index));
+}
+
 void TatPascalScripter::Disown(const Value& v)
 {
     if (!v.isObject() && !v.isInt()) return;
@@ -679,6 +707,11 @@ Value TatPascalScripter::ExecuteSubroutine(const QString& name, std::vector<Valu
     ExecContext& c = beginRun();
     Value* savedFrame = c.frame;
     int savedLine = c.line, savedCol = c.col;
+    struct EndWithTheCall {
+        TatPascalScripter& e;
+        std::vector<std::int64_t> handles;
+        ~EndWithTheCall() { for (std::int64_t h : handles) e.endHandle(h); }
+    } scoped{*this, callScopedHandles(args)};
     RunGuard guard(running_);
     MemoryMeterScope counted(meter_);
     try {

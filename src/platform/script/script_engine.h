@@ -260,6 +260,9 @@ private:
     };
 
     void raiseError(const QString& message, int line, int column, bool compile);
+    // The handles among a call's arguments that end with the call (see ArgumentsEndWithTheCall).
+    std::vector<std::int64_t> callScopedHandles(const std::vector<Value>& args) const;
+    void endHandle(std::int64_t handle);
     void ensureCompiled();
     detail::ExecContext& beginRun();
     void registerBuiltinClasses();

@@ -2,6 +2,7 @@
 // methods and constructors on the named class, late binding, ownership and handle checks.
 #include "support/engine_fixture.h"
 
+#include "core/string_list.h"
 #include "platform/script/script_binding.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,31 @@ TEST(BindingFrame, AFreedObjectsHandleIsStale)
     Value h = fx.engine->ObjectValue(&fx.person);
     fx.engine->ObjectDestroyed(&fx.person);
     EXPECT_THROW(fx.engine->Resolve(h), EScriptRuntime);
+}
+
+// A string list the model passes into a call cannot report its end; one the script keeps in a
+// global past the call is refused afterwards, while the script's own lists stay usable.
+TEST(BindingFrame, AListTheModelPassesEndsForTheScriptWithTheCall)
+{
+    EngineFixture fx;
+    fx.engine->SetSourceCode(QStringLiteral(
+        "var Kept, Own: TStrings;\n"
+        "procedure Fill(aStrs: TStrings);\nbegin\n  aStrs.Add('x');\n  Kept := aStrs;\n"
+        "  if Own = nil then begin Own := TStringList.Create; Own.Add('mine'); end;\nend;\n"
+        "function KeptCount: integer;\nbegin\n  Result := Kept.Count;\nend;\n"
+        "function OwnText: string;\nbegin\n  Result := Own[0];\nend;"));
+    for (int round = 0; round < 2; ++round) {
+        {
+            core::StringList list;
+            std::vector<Value> args{fx.engine->ObjectValue(&list)};
+            fx.engine->ExecuteSubroutine(QStringLiteral("Fill"), args);
+            EXPECT_EQ(list.Count(), 1);
+        }
+        fx.lastError.clear();
+        EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("KeptCount")), EScriptError);
+        EXPECT_TRUE(fx.lastError.startsWith(QStringLiteral("Invalid object reference"))) << fx.lastError.toStdString();
+        EXPECT_EQ(fx.engine->ExecuteSubroutine(QStringLiteral("OwnText")).toString(), QStringLiteral("mine"));
+    }
 }
 
 TEST(BindingFrame, AttachingALibraryTwiceRegistersOnce)
