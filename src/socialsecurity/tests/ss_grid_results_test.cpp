@@ -1,6 +1,8 @@
 // A couple's full monthly claiming grid keeps its results: the number of scenarios, their total
 // lifetime income, the lifetime incomes of a sample of claiming-date pairs and the highest one,
-// on the calling thread and in the background, are the figures this grid has always given.
+// on the calling thread and in the background, are the figures this grid has always given; and
+// so is every scenario's detail (actions, notes, months, ages), here and on a grid of a working
+// couple whose benefits the earnings test withholds.
 #include "core/date_helpers.h"
 #include "socialsecurity/ss_calcs_async.h"
 #include "support/ss_fixture.h"
@@ -9,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -42,6 +46,88 @@ const std::string kSample =
     "24401/24387=1702889.28 24401/24398=1715621.61 24401/24409=1724210.87 24414/24321=1671055.79 "
     "24414/24332=1682863.65 24414/24343=1693440.92 24414/24354=1708388.89 24414/24365=1722238.77 "
     "24414/24376=1734354.60 24414/24387=1747551.84 24414/24398=1760284.17 24414/24409=1770781.78 ";
+
+// The grids' details as this engine has always calculated them (15 June 2026).
+constexpr std::uint64_t kDetail = 8264284771821269580ull;
+constexpr int kWorkingCount = 1090;
+constexpr std::uint64_t kWorkingDetail = 4243035006757272148ull;
+
+// FNV-1a over the exact values.
+class Digest {
+public:
+    void Add(std::uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            h_ ^= (v >> (8 * i)) & 0xff;
+            h_ *= 0x100000001b3ull;
+        }
+    }
+    void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+    void Add(double v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
+    void Add(const QString& s)
+    {
+        for (QChar c : s)
+            Add(static_cast<int>(c.unicode()));
+        Add(-1);
+    }
+    std::uint64_t Value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+void AddPerson(Digest& d, const TSSPersonScenario& p)
+{
+    const TSSActions& actions = p.Actions();
+    d.Add(actions.Count());
+    for (int i = 0; i < actions.Count(); ++i) {
+        const TSSAction& a = *actions[i];
+        d.Add(static_cast<int>(a.ActionType));
+        d.Add(a.DateInt());
+        d.Add(a.Years);
+        d.Add(a.Months);
+        d.Add(a.MonthsEarly);
+        d.Add(a.Income);
+        d.Add(a.IncomeFV);
+        d.Add(a.DisplayIncome);
+        for (const QString& note : a.Notes)
+            d.Add(note);
+        if (const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&a))
+            d.Add(adj->EarnedIncomeAdjMonths);
+    }
+    const TSSMonthlyIncomes& months = p.Incomes();
+    d.Add(months.Count());
+    for (int i = 0; i < months.Count(); ++i) {
+        const TSSMonthlyIncome& m = months[i];
+        d.Add(m.DateInt());
+        d.Add(m.Age());
+        for (int t = 0; t < m.Incomes().Count(); ++t) {
+            d.Add(static_cast<int>(m.Incomes()[t].IncomeType));
+            d.Add(m.Incomes()[t].Income);
+        }
+    }
+}
+
+std::uint64_t Detail(TSSGenScenarios& g)
+{
+    Digest d;
+    for (int i = 0; i < g.Count(); ++i) {
+        TSSScenario& s = *g[i];
+        d.Add(s.OrigClientDate1().dayNumber());
+        d.Add(s.OrigSpouseDate1().dayNumber());
+        AddPerson(d, s.Client());
+        AddPerson(d, s.Spouse());
+        s.SetTimeValueRate(0.03);
+        d.Add(s.TimeValueOfMoney());
+        d.Add(s.GetDescription(TSSDescriptionType::ssdtCSSeparate));
+    }
+    return d.Value();
+}
 
 struct GridFigures {
     int count = 0;
@@ -88,6 +174,7 @@ TEST(SSGridResults, CallingThread)
     TSocialSecurityCalcs calcs(data.get());
     calcs.Calculate();
     ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
+    EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
 }
 
 void RunInBackground(int threads)
@@ -106,6 +193,7 @@ void RunInBackground(int threads)
     pool->setMaxThreadCount(saved);
     ASSERT_FALSE(calcs.Calculating());
     ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
+    EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
 }
 
 TEST(SSGridResults, Background)
@@ -117,6 +205,53 @@ TEST(SSGridResults, Background)
 TEST(SSGridResults, BackgroundOnOneThread)
 {
     RunInBackground(1);
+}
+
+// Both still working when the claims can start: the earnings test withholds, repays and lifts
+// the reductions at full retirement age, for each person and for the spousal benefits.
+std::unique_ptr<TSocialSecurityData> WorkingCoupleGrid()
+{
+    auto data = MonthlyCoupleGrid();
+    data->Client().Income.PayPerYear = 12;
+    data->Client().Income.Income = M(4000);
+    data->Client().RetireAge = 66;
+    data->Spouse().Income.PayPerYear = 1;
+    data->Spouse().Income.Income = M(30000);
+    data->Spouse().RetireAge = 65;
+    data->ScenarioFreq = TScenarioFrequency::sfQuarterly;
+    data->CalcPersons();
+    return data;
+}
+
+TEST(SSGridResults, WorkingCouple)
+{
+    FixedClock clock(TestToday());
+    auto data = WorkingCoupleGrid();
+    ASSERT_TRUE(data->Client().EarningsTestActive());
+    ASSERT_TRUE(data->Spouse().EarningsTestActive());
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    EXPECT_EQ(calcs.GeneratedScenarios().Count(), kWorkingCount);
+    // The grid has both kinds of recomputation at full retirement age.
+    int own = 0, spousal = 0;
+    for (int i = 0; i < calcs.GeneratedScenarios().Count(); ++i)
+        for (const TSSPersonScenario* p : {&calcs.GeneratedScenarios()[i]->Client(), &calcs.GeneratedScenarios()[i]->Spouse()}) {
+            own += p->Actions().HasAction(TSSActionType::ssaEaringIncomePIAAdj);
+            spousal += p->Actions().HasAction(TSSActionType::ssaEarnedIncomePIASpousalAdj);
+        }
+    EXPECT_GT(own, 100);
+    EXPECT_GT(spousal, 100);
+    EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kWorkingDetail);
+
+    auto background = WorkingCoupleGrid();
+    TSSCalcsAsync async(background.get());
+    async.Calculate();
+    QElapsedTimer timer;
+    timer.start();
+    while (async.Calculating() && timer.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(async.Calculating());
+    EXPECT_EQ(Detail(async.GeneratedScenarios()), kWorkingDetail);
 }
 
 } // namespace
