@@ -76,16 +76,22 @@ int TSSActions::IndexOf(const TSSAction* aAction) const
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
+namespace {
+// Date order; on one date the own benefit (filed or current) comes first.
+bool ComesBefore(const TSSAction* a, const TSSAction* b)
+{
+    auto first = [](const TSSAction* x) {
+        return x->ActionType == TSSActionType::ssaFile || x->ActionType == TSSActionType::ssaCurrBenefits;
+    };
+    if (a->Date() != b->Date())
+        return a->Date() < b->Date();
+    return first(a) && !first(b);
+}
+} // namespace
+
 void TSSActions::SortByDate()
 {
-    auto first = [](const TSSAction* a) {
-        return a->ActionType == TSSActionType::ssaFile || a->ActionType == TSSActionType::ssaCurrBenefits;
-    };
-    std::stable_sort(items_.begin(), items_.end(), [&](const TSSAction* a, const TSSAction* b) {
-        if (a->Date() != b->Date())
-            return a->Date() < b->Date();
-        return first(a) && !first(b);
-    });
+    std::stable_sort(items_.begin(), items_.end(), ComesBefore);
 }
 
 void TSSActions::CalcYearsMonths(TSSAction& aItem) const
@@ -101,9 +107,11 @@ int TSSActions::Add(TSSAction* aItem)
         return -1;
     if (owns_)
         CalcYearsMonths(*aItem);
-    items_.push_back(aItem);
-    const int position = Count() - 1;
-    SortByDate();
+    // The list is always in order, so the new action goes after every one not later than it:
+    // where a stable sort of the list would put it (the month loop adds thousands of these).
+    const auto at = std::upper_bound(items_.begin(), items_.end(), aItem, ComesBefore);
+    const int position = Count();
+    items_.insert(at, aItem);
     return position;
 }
 

@@ -127,7 +127,8 @@ DateTime TSocialSecurityCalcs::LastScenarioDate(const TSSPerson& aPerson, DateTi
 
 void TSocialSecurityCalcs::DoGenerateScenarios()
 {
-    ownBenefitCache_.clear();
+    ownClaims_.clear();
+    spousalClaims_.clear();
     const TSSPerson& spouse = data_->Spouse();
     const bool withSpouse = data_->IncludeSpouse;
     GenerateScenarios(data_->Client().EarliestStartDate(), data_->Client().Age70Date(),
@@ -194,6 +195,14 @@ void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aC
         rememberOwnBenefit(client, d);
     for (DateTime s : spouseDates)
         rememberOwnBenefit(spouse, s);
+    // A spousal benefit starts on the later of the two claiming dates: one of either list.
+    for (const TSSPerson* person : {&client, &spouse}) {
+        const double spousal = data_->GetPerson(person == &client ? CS::csSpouse : CS::csClient).GetSpousalBenefit(*person, true).toDouble();
+        if (spousal > 0)
+            for (const auto* dates : {&clientDates, &spouseDates})
+                for (DateTime d : *dates)
+                    rememberSpousalClaim(*person, d, spousal);
+    }
 
     // One row per client claiming date, made on the pool; the rows are then kept in their order,
     // so the list is the one a single thread makes.
@@ -270,28 +279,50 @@ void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpous
 
 void TSocialSecurityCalcs::rememberOwnBenefit(const TSSPerson& aPerson, DateTime aDate)
 {
-    if (aPerson.BenefitMethod != B::ssbmNone && aPerson.BenefitMethod != B::ssbmMonthlyIncome)
-        ownBenefit(aPerson, aDate, true);
+    if (aPerson.BenefitMethod == B::ssbmNone || aPerson.BenefitMethod == B::ssbmMonthlyIncome)
+        return;
+    const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
+    if (ownClaims_.find(key) == ownClaims_.end())
+        ownClaims_.emplace(key, OwnClaimAt(aPerson, aDate));
+}
+
+void TSocialSecurityCalcs::rememberSpousalClaim(const TSSPerson& aPerson, DateTime aDate, double aSpousal)
+{
+    const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
+    if (spousalClaims_.find(key) == spousalClaims_.end())
+        spousalClaims_.emplace(key, SpousalClaimAt(aPerson, aDate, aSpousal));
+}
+
+TSocialSecurityCalcs::OwnClaim TSocialSecurityCalcs::OwnClaimAt(const TSSPerson& aPerson, DateTime aDate) const
+{
+    OwnClaim c;
+    const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, c.monthsAdj)
+                                                                         : aPerson.CalcFromHistoricalIncome(aDate, aDate, c.monthsAdj);
+    c.amount = amount.toDouble();
+    const double pia = aPerson.PIA().toDouble();
+    if (c.amount < pia)
+        c.note = Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(c.amount, aDate))});
+    return c;
+}
+
+TSocialSecurityCalcs::SpousalClaim TSocialSecurityCalcs::SpousalClaimAt(const TSSPerson& aPerson, DateTime aDate,
+                                                                        double aSpousal) const
+{
+    SpousalClaim c;
+    c.spousal = aSpousal;
+    c.reduction = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, c.monthsEarly));
+    c.displayIncome = Grown(aSpousal, aDate);
+    if (c.reduction > 0) {
+        c.displayIncome = Grown(aSpousal - c.reduction, aDate);
+        c.note = Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)), Money::fromDouble(Grown(aSpousal - c.reduction, aDate))});
+    }
+    return c;
 }
 
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson& aPerson, DateTime aDate)
 {
     rememberOwnBenefit(aPerson, aDate);
     return std::as_const(*this).CreateOwnAction(aPerson, aDate);
-}
-
-std::pair<double, int> TSocialSecurityCalcs::ownBenefit(const TSSPerson& aPerson, DateTime aDate, bool aRemember)
-{
-    const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
-    if (auto cached = ownBenefitCache_.find(key); cached != ownBenefitCache_.end())
-        return cached->second;
-    int m = 0;
-    const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, m)
-                                                                         : aPerson.CalcFromHistoricalIncome(aDate, aDate, m);
-    const std::pair<double, int> value(amount.toDouble(), m);
-    if (aRemember)
-        ownBenefitCache_.emplace(key, value);
-    return value;
 }
 
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson& aPerson, DateTime aDate) const
@@ -304,30 +335,24 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson
     }
     // Read only here (rows of the grid run at once): a date not worked out before is worked out
     // again, never stored.
-    const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
-    const auto cached = ownBenefitCache_.find(key);
-    const std::pair<double, int> benefit =
-        cached != ownBenefitCache_.end() ? cached->second : const_cast<TSocialSecurityCalcs*>(this)->ownBenefit(aPerson, aDate, false);
-    const double amount = benefit.first;
-    auto action = std::make_unique<TSSAction>(T::ssaFile, aDate, amount, std::max(-benefit.second, 0));
-    const double pia = aPerson.PIA().toDouble();
-    if (amount < pia)
-        action->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(amount, aDate))});
+    const auto cached = ownClaims_.find(std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber()));
+    const OwnClaim claim = cached != ownClaims_.end() ? cached->second : OwnClaimAt(aPerson, aDate);
+    auto action = std::make_unique<TSSAction>(T::ssaFile, aDate, claim.amount, std::max(-claim.monthsAdj, 0));
+    if (!claim.note.isEmpty())
+        action->Notes << claim.note;
     return action;
 }
 
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate,
                                                                      double aSpousal, double aOwn) const
 {
-    int monthsEarly = 0;
-    const double reduction = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, monthsEarly));
-    auto action = std::make_unique<TSSAction>(T::ssaSpousal, aDate, aSpousal - reduction + aOwn, monthsEarly);
-    action->DisplayIncome = Grown(aSpousal, aDate);
-    if (reduction > 0) {
-        action->DisplayIncome = Grown(aSpousal - reduction, aDate);
-        action->Notes << Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)),
-                                                     Money::fromDouble(Grown(aSpousal - reduction, aDate))});
-    }
+    const auto cached = spousalClaims_.find(std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber()));
+    const SpousalClaim claim =
+        cached != spousalClaims_.end() && cached->second.spousal == aSpousal ? cached->second : SpousalClaimAt(aPerson, aDate, aSpousal);
+    auto action = std::make_unique<TSSAction>(T::ssaSpousal, aDate, aSpousal - claim.reduction + aOwn, claim.monthsEarly);
+    action->DisplayIncome = claim.displayIncome;
+    if (!claim.note.isEmpty())
+        action->Notes << claim.note;
     return action;
 }
 

@@ -70,11 +70,26 @@ private:
     void AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2);
     void AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson,
                           DateTime aDate) const;
+    // What claiming on a date gives a person, with the note of its reduction.
+    struct OwnClaim {
+        double amount = 0;
+        int monthsAdj = 0;
+        QString note;
+    };
+    struct SpousalClaim {
+        double spousal = 0;
+        double reduction = 0;
+        int monthsEarly = 0;
+        double displayIncome = 0;
+        QString note;
+    };
+    OwnClaim OwnClaimAt(const TSSPerson& aPerson, DateTime aDate) const;
+    SpousalClaim SpousalClaimAt(const TSSPerson& aPerson, DateTime aDate, double aSpousal) const;
     // Remembers the own benefit of the date; the const form only reads what is remembered.
     std::unique_ptr<TSSAction> CreateOwnAction(const TSSPerson& aPerson, DateTime aDate);
     std::unique_ptr<TSSAction> CreateOwnAction(const TSSPerson& aPerson, DateTime aDate) const;
-    std::pair<double, int> ownBenefit(const TSSPerson& aPerson, DateTime aDate, bool aRemember);
     void rememberOwnBenefit(const TSSPerson& aPerson, DateTime aDate);
+    void rememberSpousalClaim(const TSSPerson& aPerson, DateTime aDate, double aSpousal);
     std::unique_ptr<TSSAction> CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate, double aSpousal, double aOwn) const;
     void AddSingleScenario(DateTime aDate);
     void AddSurvivorScenarios(DateTime aDate, DateTime aLast);
@@ -87,8 +102,10 @@ private:
     int currentYear_;
     DateTime generationMoment_;
     TSSQuickSelectManager quickSelect_;
-    // Own benefits by person and claiming date within one generation.
-    std::map<std::pair<int, int>, std::pair<double, int>> ownBenefitCache_;
+    // Claims by person and claiming date within one generation, worked out before the grid's
+    // rows run and only read by them.
+    std::map<std::pair<int, int>, OwnClaim> ownClaims_;
+    std::map<std::pair<int, int>, SpousalClaim> spousalClaims_;
 };
 
 } // namespace qarn::socialsecurity

@@ -97,6 +97,12 @@ void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate)
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeType, double aIncome)
 {
+    // The month loop adds its months in date order: a later date is a new last month.
+    if (sorted_ && (items_.empty() || items_.back().DateInt() < aDate.dayNumber())) {
+        TSSMonthlyIncome& month = items_.emplace_back(person_, aDate);
+        month.Incomes().Add(aIncomeType, aIncome);
+        return month;
+    }
     const int i = IndexOfDate(aDate);
     if (i >= 0) {
         TSSMonthlyIncome& month = items_[static_cast<std::size_t>(i)];

@@ -62,6 +62,14 @@ double TSSCalcPerson::Grown(const TSSAction& aAction, double aIncome, int aYear,
     return grownCache_.back().grown;
 }
 
+bool TSSScenarioCalculator::HasAdjustment(const TSSActions& aInForce)
+{
+    for (int i = 0; i < aInForce.Count(); ++i)
+        if (aInForce[i]->ActionType == T::ssaEaringIncomePIAAdj || aInForce[i]->ActionType == T::ssaEarnedIncomePIASpousalAdj)
+            return true;
+    return false;
+}
+
 TSSCalcPerson* TSSScenarioCalculator::Other(const TSSCalcPerson& p)
 {
     if (persons_.size() < 2 || !persons_[1]->Active)
@@ -173,6 +181,7 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
         p->TakesPart = p->Active && !actions.Empty() && p->EndDate >= actions[0]->Date() && !p->HasErrors;
         p->InForce.Clear();
         p->IncomeTypes.Clear();
+        p->IncomesCollected = false;
         if (p->TakesPart) {
             parts.push_back(p.get());
             periodEnd = std::max(periodEnd, p->EndDate);
@@ -184,7 +193,10 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
     DateTime d = parts.front()->StartDate;
     for (TSSCalcPerson* p : parts)
         d = std::min(d, p->StartDate);
-    auto refresh = [&](TSSCalcPerson* p) { p->Scenario->Actions().GetActionsForDate(d, p->InForce, p->NextActionDate); };
+    auto refresh = [&](TSSCalcPerson* p) {
+        p->Scenario->Actions().GetActionsForDate(d, p->InForce, p->NextActionDate);
+        p->IncomesCollected = false;
+    };
     for (;;) {
         bool any = false;
         for (TSSCalcPerson* p : parts) {
@@ -202,8 +214,13 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
     const auto start = DecodeDate(d);
     int year = start.year, month = start.month;
     while (d <= periodEnd) {
+        // The incomes of the actions in force change within a year only when the set changes or
+        // an adjustment at full retirement age counts another withheld month.
         for (TSSCalcPerson* p : parts)
-            CollectIncomes(*p, Other(*p), aYear);
+            if (!p->IncomesCollected) {
+                CollectIncomes(*p, Other(*p), aYear);
+                p->IncomesCollected = !HasAdjustment(p->InForce);
+            }
         for (TSSCalcPerson* p : parts)
             p->PaymentDate = GetPaymentDate(p->Data->SSDayOfMonth(), d);
         for (TSSCalcPerson* p : parts)

@@ -48,6 +48,7 @@ public:
     TSSActions InForce;
     DateTime NextActionDate;
     TSSScenarioIncomeTypes IncomeTypes;
+    bool IncomesCollected = false; // IncomeTypes holds the incomes of InForce for the year
     DateTime PaymentDate;
     bool HasErrors = false;
 
@@ -77,6 +78,7 @@ private:
     void PayIncomes(TSSCalcPerson& p, DateTime aMonth);
     void ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* other, double aOtherReduce, DateTime aMonth, int aMonthNumber);
     TSSCalcPerson* Other(const TSSCalcPerson& p);
+    static bool HasAdjustment(const TSSActions& aInForce);
 
     TSSScenario& scenario_;
     std::vector<std::unique_ptr<TSSCalcPerson>> persons_;
