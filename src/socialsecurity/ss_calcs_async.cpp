@@ -10,8 +10,12 @@
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace qarn::socialsecurity {
 
@@ -22,48 +26,148 @@ const QString ErrorTitle = QStringLiteral("Social Security");
 
 } // namespace
 
+// The scenarios of one CalculateAll. Each is claimed once, by a worker task or by a thread
+// waiting for it; only the claimer touches the scenario, so a scenario that is destroyed claims
+// itself first (or waits for its claimer) and no task reaches it afterwards.
+class TSSCalcBatch {
+public:
+    TSSCalcBatch(std::vector<TSSScenarioAsync*> aScenarios, TSSGenScenariosAsync* aOwner)
+        : scenarios_(std::move(aScenarios)), state_(new std::atomic<std::uint8_t>[scenarios_.size()]), owner_(aOwner)
+    {
+        for (std::size_t i = 0; i < scenarios_.size(); ++i)
+            state_[i].store(Pending, std::memory_order_relaxed);
+    }
+
+    static void Start(const std::shared_ptr<TSSCalcBatch>& aBatch, int aWorkers)
+    {
+        for (int w = 0; w < aWorkers; ++w)
+            aBatch->workers_.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [aBatch] { aBatch->Work(); }));
+    }
+
+    bool Finished(int i) const { return state_[static_cast<std::size_t>(i)].load(std::memory_order_acquire) == Done; }
+
+    // Runs scenario i here when nobody has taken it, else waits until its claimer is done.
+    void WaitFor(int i)
+    {
+        if (Claim(i)) {
+            Run(i);
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return Finished(i); });
+    }
+
+    // No scenario is started any more; returns once the running ones have ended.
+    void Stop()
+    {
+        for (std::size_t i = 0; i < scenarios_.size(); ++i)
+            if (Claim(static_cast<int>(i)))
+                Skip(static_cast<int>(i));
+        for (QFuture<void>& f : workers_)
+            f.waitForFinished();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] {
+            for (std::size_t i = 0; i < scenarios_.size(); ++i)
+                if (!Finished(static_cast<int>(i)))
+                    return false;
+            return true;
+        });
+    }
+
+    // Forgets scenario i (being destroyed) without touching it.
+    void Detach(int i)
+    {
+        if (Claim(i))
+            Skip(i);
+        else
+            WaitFor(i);
+    }
+
+private:
+    static constexpr std::uint8_t Pending = 0, Running = 1, Done = 2;
+
+    bool Claim(int i)
+    {
+        std::uint8_t expected = Pending;
+        return state_[static_cast<std::size_t>(i)].compare_exchange_strong(expected, Running, std::memory_order_acq_rel);
+    }
+
+    void Work()
+    {
+        const int n = static_cast<int>(scenarios_.size());
+        for (int i = next_.fetch_add(1); i < n; i = next_.fetch_add(1))
+            if (Claim(i))
+                Run(i);
+    }
+
+    void Run(int i)
+    {
+        scenarios_[static_cast<std::size_t>(i)]->RunTask(owner_);
+        MarkDone(i);
+    }
+
+    void Skip(int i)
+    {
+        if (owner_)
+            owner_->TaskEnded(false);
+        MarkDone(i);
+    }
+
+    void MarkDone(int i)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            state_[static_cast<std::size_t>(i)].store(Done, std::memory_order_release);
+        }
+        done_.notify_all();
+    }
+
+    std::vector<TSSScenarioAsync*> scenarios_;
+    std::unique_ptr<std::atomic<std::uint8_t>[]> state_;
+    TSSGenScenariosAsync* owner_;
+    std::atomic<int> next_{0};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<QFuture<void>> workers_;
+};
+
 TSSScenarioAsync::~TSSScenarioAsync()
 {
     cancelled_ = true;
-    AsyncWaitFor();
+    if (batch_)
+        batch_->Detach(batchIndex_);
 }
 
-void TSSScenarioAsync::CalculateAsync(TSSGenScenariosAsync* aOwner)
+void TSSScenarioAsync::RunTask(TSSGenScenariosAsync* aOwner)
 {
-    cancelled_ = false;
-    started_ = true;
-    if (aOwner)
-        ++aOwner->started_;
-    future_ = QtConcurrent::run(QThreadPool::globalInstance(), [this, aOwner] {
-        bool failed = false;
-        if (!cancelled_.load()) {
-            try {
-                if (MemoryLimitExceeded())
-                    ranOutOfMemory_ = true;
-                else
-                    CalculateInTask();
-            } catch (...) {
-                const QString text = CurrentExceptionText();
-                std::lock_guard lock(errorMutex_);
-                error_ = text;
-                Client().HasCalcErrors = true;
-                failed = true;
-            }
+    bool failed = false;
+    if (!cancelled_.load()) {
+        try {
+            if (MemoryLimitExceeded())
+                ranOutOfMemory_ = true;
+            else
+                CalculateInTask();
+        } catch (...) {
+            const QString text = CurrentExceptionText();
+            std::lock_guard lock(errorMutex_);
+            error_ = text;
+            Client().HasCalcErrors = true;
+            failed = true;
         }
-        if (aOwner)
-            aOwner->TaskEnded(failed);
-    });
+    }
+    if (aOwner)
+        aOwner->TaskEnded(failed);
 }
 
 bool TSSScenarioAsync::AsyncFinished() const
 {
-    return !started_ || future_.isFinished();
+    return !batch_ || batch_->Finished(batchIndex_);
 }
 
 void TSSScenarioAsync::AsyncWaitFor()
 {
-    if (started_)
-        future_.waitForFinished();
+    if (batch_)
+        batch_->WaitFor(batchIndex_);
 }
 
 QString TSSScenarioAsync::CalcError() const
@@ -72,10 +176,32 @@ QString TSSScenarioAsync::CalcError() const
     return error_;
 }
 
+TSSGenScenariosAsync::~TSSGenScenariosAsync()
+{
+    StopBatch();
+}
+
 void TSSGenScenariosAsync::CalculateAll()
 {
-    for (int i = 0; i < Count(); ++i)
-        static_cast<TSSScenarioAsync*>((*this)[i])->CalculateAsync(this);
+    const int n = Count();
+    if (n == 0)
+        return;
+    std::vector<TSSScenarioAsync*> scenarios;
+    scenarios.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        scenarios.push_back(static_cast<TSSScenarioAsync*>((*this)[i]));
+    auto batch = std::make_shared<TSSCalcBatch>(scenarios, this);
+    for (int i = 0; i < n; ++i) {
+        TSSScenarioAsync* s = scenarios[static_cast<std::size_t>(i)];
+        if (s->batch_)
+            s->batch_->Detach(s->batchIndex_);
+        s->cancelled_ = false;
+        s->batch_ = batch;
+        s->batchIndex_ = i;
+    }
+    started_ += n;
+    batch_ = batch;
+    TSSCalcBatch::Start(batch, std::min(n, std::max(1, QThreadPool::globalInstance()->maxThreadCount())));
 }
 
 void TSSGenScenariosAsync::TaskEnded(bool aFailed)
@@ -85,9 +211,17 @@ void TSSGenScenariosAsync::TaskEnded(bool aFailed)
     ++ended_;
 }
 
+void TSSGenScenariosAsync::StopBatch()
+{
+    if (batch_)
+        batch_->Stop();
+}
+
 void TSSGenScenariosAsync::Clear()
 {
+    StopBatch();
     TSSGenScenarios::Clear();
+    batch_.reset();
     started_ = 0;
     ended_ = 0;
     failed_ = false;

@@ -1,5 +1,5 @@
-// Background variant of the claiming engine: generation on one pool task, then one pool task per
-// scenario; the main thread polls for the state and progress, and can cancel. With the smart
+// Background variant of the claiming engine: generation on one pool task, then the scenarios on a
+// task per pool thread; the main thread polls for the state and progress, and can cancel. With the smart
 // frequency the generation task runs a coarse-to-fine search instead of the full grid.
 #pragma once
 
@@ -17,15 +17,15 @@
 namespace qarn::socialsecurity {
 
 class TSSGenScenariosAsync;
+class TSSCalcBatch;
 
 class TSSScenarioAsync : public TSSScenario {
 public:
     using TSSScenario::TSSScenario;
     ~TSSScenarioAsync() override;
 
-    // aOwner (optional) counts the task when it ends, however it ends.
-    void CalculateAsync(TSSGenScenariosAsync* aOwner = nullptr);
     bool AsyncFinished() const;
+    // Calculates it on this thread when no task has taken it yet.
     void AsyncWaitFor();
     void AsyncCancel() { cancelled_ = true; }
     bool RanOutOfMemory() const { return ranOutOfMemory_.load(); }
@@ -37,16 +37,23 @@ protected:
     virtual void CalculateInTask() { Calculate(); }
 
 private:
-    QFuture<void> future_;
-    bool started_ = false;
+    friend class TSSCalcBatch;
+    friend class TSSGenScenariosAsync;
+    // The task's work for this scenario; aOwner (optional) counts it when it ends, however it ends.
+    void RunTask(TSSGenScenariosAsync* aOwner);
+    std::shared_ptr<TSSCalcBatch> batch_;
+    int batchIndex_ = -1;
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> ranOutOfMemory_{false};
     mutable std::mutex errorMutex_;
     QString error_;
 };
 
+// Calculates the scenarios on a few pool tasks (one per pool thread), each taking the next
+// scenario nobody has taken yet: thousands of scenarios are not thousands of tasks.
 class TSSGenScenariosAsync : public TSSGenScenarios {
 public:
+    ~TSSGenScenariosAsync() override;
     void CalculateAll() override;
     // Runs AfterCalculate once everything has finished; true while a scenario task runs.
     bool Calculating();
@@ -60,7 +67,10 @@ public:
 
 private:
     friend class TSSScenarioAsync;
+    friend class TSSCalcBatch;
     void TaskEnded(bool aFailed);
+    void StopBatch();
+    std::shared_ptr<TSSCalcBatch> batch_;
     std::atomic<int> started_{0};
     std::atomic<int> ended_{0};
     std::atomic<bool> failed_{false};

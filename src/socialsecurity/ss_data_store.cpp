@@ -126,7 +126,7 @@ void TdmSocialSecData::LoadClient(MemIni* aIF)
     } else if (aIF) {
         aIF->SetText(dataset_->FieldByName(QStringLiteral("Data")).AsString());
     }
-    for (const QString name : {QStringLiteral("ClientHasExSpouseBenes"), QStringLiteral("ClientHasWidowBenes"),
+    for (const QString& name : {QStringLiteral("ClientHasExSpouseBenes"), QStringLiteral("ClientHasWidowBenes"),
                                QStringLiteral("ClientPensionIncCompound"), QStringLiteral("SpousePensionIncCompound")}) {
         if (dataset_->FieldByName(name).IsNull()) {
             EnsureEditing();

@@ -71,10 +71,19 @@ TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate)
     SetDate(aPerson, aDate);
 }
 
-void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate)
+TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const YearMonthDay& aYmd)
+{
+    SetDate(aPerson, aDate, aYmd);
+}
+
+void TSSMonthlyIncome::SetDate(const TSSBasePerson* aPerson, DateTime aDate)
+{
+    SetDate(aPerson, aDate, DecodeDate(aDate));
+}
+
+void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate, const YearMonthDay& ymd)
 {
     dateInt_ = aDate.dayNumber();
-    const auto ymd = DecodeDate(aDate);
     year_ = static_cast<std::uint16_t>(ymd.year);
     month_ = static_cast<std::uint8_t>(ymd.month);
     day_ = static_cast<std::uint8_t>(ymd.day);
@@ -99,7 +108,7 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeTy
 {
     // The month loop adds its months in date order: a later date is a new last month.
     if (sorted_ && (items_.empty() || items_.back().DateInt() < aDate.dayNumber())) {
-        TSSMonthlyIncome& month = items_.emplace_back(person_, aDate);
+        TSSMonthlyIncome& month = items_.emplace_back(person_, aDate, DecodeNext(aDate));
         month.Incomes().Add(aIncomeType, aIncome);
         return month;
     }
@@ -112,6 +121,23 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeTy
     TSSMonthlyIncome month(person_, aDate);
     month.Incomes().Add(aIncomeType, aIncome);
     return Add(month);
+}
+
+YearMonthDay TSSMonthlyIncomes::DecodeNext(DateTime aDate) const
+{
+    if (!items_.empty()) {
+        const TSSMonthlyIncome& last = items_.back();
+        YearMonthDay next{last.Year(), last.Month() + 1, 0};
+        if (next.month > 12) {
+            next.month = 1;
+            ++next.year;
+        }
+        const int firstOfNext = last.DateInt() - (last.Day() - 1) + DaysInAMonth(last.Year(), last.Month());
+        next.day = aDate.dayNumber() - firstOfNext + 1;
+        if (next.day >= 1 && next.day <= DaysInAMonth(next.year, next.month))
+            return next;
+    }
+    return DecodeDate(aDate);
 }
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(const TSSMonthlyIncome& aItem)

@@ -60,17 +60,21 @@ class TSSMonthlyIncome {
 public:
     // The person is only needed for the age; the list keeps it.
     TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate);
+    // aDate already decoded.
+    TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const core::YearMonthDay& aYmd);
     TSSMonthlyIncome() = default;
     DateTime Date() const { return DateTime(static_cast<double>(dateInt_)); }
     int DateInt() const { return dateInt_; }
     int Year() const { return year_; }
     int Month() const { return month_; }
+    int Day() const { return day_; }
     DateTime DateFirstOfMonth() const { return DateTime(static_cast<double>(dateInt_ - (day_ - 1))); }
     double Age() const { return age_; }
     TSSIncomeTypes& Incomes() { return incomes_; }
     const TSSIncomeTypes& Incomes() const { return incomes_; }
     double Income() const { return incomes_.TotalIncome(); }
     void SetDate(const TSSBasePerson* aPerson, DateTime aDate);
+    void SetDate(const TSSBasePerson* aPerson, DateTime aDate, const core::YearMonthDay& aYmd);
     void Assign(const TSSMonthlyIncome& aItem) { *this = aItem; }
 
 private:
@@ -122,6 +126,10 @@ public:
                  const std::function<bool(const TSSMonthlyIncome&)>& aPredicate) const;
 
 private:
+    // The parts of aDate, a date after the last month's: from the last month's when it falls in
+    // the month after it (the month loop's case), else decoded.
+    core::YearMonthDay DecodeNext(DateTime aDate) const;
+
     const TSSBasePerson* person_;
     std::vector<TSSMonthlyIncome> items_;
     int updating_ = 0;
