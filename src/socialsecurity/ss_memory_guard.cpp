@@ -50,7 +50,9 @@ void KeepFreedMemoryForReuse()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        // Above the months of a couple's monthly grid (about 300 MB), so the next run reuses
+        // them instead of faulting every page in again.
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
         // A grid's months come to hundreds of megabytes: the heaps grow in large steps, so the
         // pool's threads do not queue on the kernel for every few pages.
         mallopt(M_TOP_PAD, 32 * 1024 * 1024);

@@ -106,6 +106,7 @@ void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate, con
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeType, double aIncome)
 {
+    totalKnown_ = false;
     // The month loop adds its months in date order: a later date is a new last month.
     if (sorted_ && (items_.empty() || items_.back().DateInt() < aDate.dayNumber())) {
         TSSMonthlyIncome& month = items_.emplace_back(person_, aDate, DecodeNext(aDate));
@@ -142,6 +143,7 @@ YearMonthDay TSSMonthlyIncomes::DecodeNext(DateTime aDate) const
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(const TSSMonthlyIncome& aItem)
 {
+    totalKnown_ = false;
     if (!items_.empty() && items_.back().DateInt() > aItem.DateInt())
         sorted_ = false;
     items_.push_back(aItem);
@@ -155,6 +157,7 @@ void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aIncomes)
     if (&aIncomes == this)
         return;
     BeginUpdate();
+    totalKnown_ = false;
     items_ = aIncomes.items_;
     sorted_ = aIncomes.sorted_;
     EndUpdate();
@@ -163,6 +166,7 @@ void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aIncomes)
 void TSSMonthlyIncomes::Clear()
 {
     items_.clear();
+    totalKnown_ = false;
     sorted_ = true;
     incomeTypes_ = TSSActionTypeSet();
 }
@@ -180,6 +184,7 @@ void TSSMonthlyIncomes::SortIncomesByDate()
     if (updating_ > 0 || sorted_)
         return;
     std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a.DateInt() < b.DateInt(); });
+    totalKnown_ = false;
     sorted_ = true;
 }
 
@@ -254,10 +259,14 @@ DateTime TSSMonthlyIncomes::LastDateForYear(int aYear) const
 
 double TSSMonthlyIncomes::TotalIncome() const
 {
-    double sum = 0;
-    for (const auto& m : items_)
-        sum += m.Income();
-    return sum;
+    if (!totalKnown_) {
+        double sum = 0;
+        for (const auto& m : items_)
+            sum += m.Income();
+        total_ = sum;
+        totalKnown_ = true;
+    }
+    return total_;
 }
 
 double TSSMonthlyIncomes::TotalIncomeAtDate(DateTime aDate) const
@@ -292,8 +301,10 @@ double TSSMonthlyIncomes::EarnedIncomeReduction(DateTime aDate, TClientSpouse aP
                                        ? TSSActionTypeSet{T::ssaFile, T::ssaFileSuspend, T::ssaSurvivor}
                                        : TSSActionTypeSet{T::ssaSpousal, T::ssaRestrictedApplication, T::ssaSpousalReset};
     const double sum = IncomeByType(aDate, types);
-    if (sum > 0)
+    if (sum > 0) {
         items_[static_cast<std::size_t>(i)].Incomes().Add(T::ssaEarnedIncomeFRAAdj, sum);
+        totalKnown_ = false;
+    }
     return sum;
 }
 
@@ -307,9 +318,14 @@ double TSSMonthlyIncomes::TotalTimeValueOfMoneyAtAge(double aAge, double aRate) 
 
 void TSSMonthlyIncomes::UpdateTotals()
 {
-    for (const auto& m : items_)
+    double sum = 0;
+    for (const auto& m : items_) {
         for (int t = 0; t < m.Incomes().Count(); ++t)
             incomeTypes_.insert(m.Incomes()[t].IncomeType);
+        sum += m.Income();
+    }
+    total_ = sum;
+    totalKnown_ = true;
 }
 
 void TSSMonthlyIncomes::ForEach(const std::function<void(const TSSMonthlyIncome&)>& aProc) const

@@ -95,7 +95,11 @@ public:
     void SetPerson(const TSSBasePerson* aPerson) { person_ = aPerson; }
     int Count() const { return static_cast<int>(items_.size()); }
     const TSSMonthlyIncome& operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
-    TSSMonthlyIncome& operator[](int i) { return items_[static_cast<std::size_t>(i)]; }
+    TSSMonthlyIncome& operator[](int i)
+    {
+        totalKnown_ = false;
+        return items_[static_cast<std::size_t>(i)];
+    }
     TSSActionTypeSet IncomeTypes() const { return incomeTypes_; }
     DateTime StartDate() const { return items_.empty() ? DateTime() : items_.front().Date(); }
     int StartYear() const { return items_.empty() ? 0 : items_.front().Year(); }
@@ -135,6 +139,10 @@ private:
     int updating_ = 0;
     bool sorted_ = true;
     TSSActionTypeSet incomeTypes_;
+    // The total of the months, worked out when the calculation ends (on its thread, while the
+    // months are in its cache) or when first asked for; every change forgets it.
+    mutable double total_ = 0;
+    mutable bool totalKnown_ = false;
 };
 
 } // namespace qarn::socialsecurity
