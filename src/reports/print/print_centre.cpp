@@ -478,6 +478,17 @@ void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
     };
     for (TPrintWindow* w : windows)
         w->BeforePrint([this](const QString& s) { status(s); }, [this] { return cancelled(); }, info);
+    offerWindowData(windows);
+}
+
+void TQARNPrintCentre::offerWindowData(const std::vector<TPrintWindow*>& windows)
+{
+    for (TPrintWindow* w : windows)
+        for (report::DataPipeline* p : w->ReportPipelines())
+            if (p && !FPipelines.find(p->name())) {
+                FPipelines.add(p);
+                FWindowPipelineNames << p->name();
+            }
 }
 
 void TQARNPrintCentre::afterPrint(const std::vector<TPrintWindow*>& windows)
@@ -485,6 +496,9 @@ void TQARNPrintCentre::afterPrint(const std::vector<TPrintWindow*>& windows)
     ClearDrawChartImage();
     for (TPrintWindow* w : windows)
         w->AfterPrint();
+    for (const QString& name : std::as_const(FWindowPipelineNames))
+        FPipelines.remove(name);
+    FWindowPipelineNames.clear();
 }
 
 void TQARNPrintCentre::printStandaloneReport(TReportNode* node)

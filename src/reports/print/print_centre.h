@@ -254,6 +254,7 @@ private:
     void stampAgentInfo(report::Report& report);
     void beforePrint(const std::vector<TPrintWindow*>& windows);
     void afterPrint(const std::vector<TPrintWindow*>& windows);
+    void offerWindowData(const std::vector<TPrintWindow*>& windows);
     void addToPrintCountLog();
     void saveReportLog();
     void sendToArchive();
@@ -291,6 +292,7 @@ private:
     report::PipelineRegistry FPipelines;
     std::unique_ptr<report::JitPipeline> FCoverPipeline;
     std::unique_ptr<TClientReportSources> FClientSources;
+    QStringList FWindowPipelineNames; // the windows' pipelines offered to the running print
 
     TQARNCalculatorReports FReports;
     TReportTree FTree;

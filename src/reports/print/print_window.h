@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+namespace qarn::report {
+class DataPipeline;
+}
+
 namespace qarn::reports {
 
 // What the report-info callback tells a window about one report id.
@@ -67,6 +71,8 @@ public:
     virtual void BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
                              TQARNReportInfoProc getReportInfo) {}
     virtual void AfterPrint() {}
+    // The window's data pipelines for the run (owned by the window).
+    virtual std::vector<report::DataPipeline*> ReportPipelines() { return {}; }
     // Only for a window that prints itself: runs the print centre's engine, sets cancel when cancelled.
     virtual void HandleCustomPrinting(bool preview, bool& cancel) {}
 };

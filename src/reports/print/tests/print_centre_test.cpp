@@ -2,6 +2,7 @@
 
 #include "core/mem_ini.h"
 #include "platform/registry/registry.h"
+#include "platform/report/data_pipeline.h"
 #include "platform/report/report.h"
 #include "reports/report_functions.h"
 #include "reports/print/printer_settings_text.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -458,4 +460,57 @@ TEST_F(GraphicsRoad, WithAPageBackgroundSmallTextsOnWhiteLetItShow)
     centre->LastReport()->forEachComponent([&](report::ReportComponent& c) { transparent[c.userName] = c.transparent; });
     EXPECT_TRUE(transparent[QStringLiteral("lblSmall")]);
     EXPECT_FALSE(transparent[QStringLiteral("lblLarge")]);
+}
+
+namespace {
+// A template reading a pipeline only the window has.
+QByteArray WindowDataTemplate()
+{
+    return QByteArrayLiteral(R"({
+    "format": "qarn-report-template", "version": 1, "name": "rpt", "units": "inches",
+    "page": {"paper": "Letter", "width": 8.5, "height": 11, "orientation": "portrait", "margins": [0.5, 0.5, 0.5, 0.5]},
+    "bands": [
+        {"kind": "detail", "height": 1, "objects": [
+            {"class": "DBText", "name": "txtFigure", "pipeline": "plWindowFigures", "field": "Figure",
+             "left": 0, "top": 0, "width": 4, "height": 0.3, "font": {"name": "Arial", "size": 12}}
+        ]}
+    ]
+})");
+}
+
+QString PdfToText(const QByteArray& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+    p.write(pdf);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class WindowDataRoad : public PrintRoad {
+    std::vector<TemplateRow> rows() override
+    {
+        auto r = StandardRows();
+        r.push_back({109, QStringLiteral("Window Figures"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 9,
+                     true, 0, {}, false, WindowDataTemplate()});
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(WindowDataRoad, TheWindowsPipelinesReachItsTemplatesForTheRunOnly)
+{
+    report::JitPipeline figures(QStringLiteral("plWindowFigures"), 1);
+    figures.addField(QStringLiteral("Figure"), report::FieldKind::Text,
+                     [](int) { return core::Variant(QStringLiteral("Balance 123,456")); });
+    window.pipelines = {&figures};
+    centre->Tree().ClearAllSelectedReports();
+    centre->Tree().TogglePrintReport(node("109"));
+    centre->PrintCover = false;
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(PdfToText(previews[0]).contains(QStringLiteral("Balance 123,456")));
+    EXPECT_EQ(centre->Pipelines().find(QStringLiteral("plWindowFigures")), nullptr) << "withdrawn after the run";
+    EXPECT_NE(centre->Pipelines().find(QStringLiteral("plReportCover")), nullptr);
 }

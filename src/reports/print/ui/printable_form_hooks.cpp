@@ -86,6 +86,8 @@ void TPrintableFormHooks::BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel
 }
 
 void TPrintableFormHooks::AfterPrint() { form_->AfterPrint(page_); }
+std::vector<report::DataPipeline*> TPrintableFormHooks::ReportPipelines() { return form_->ReportPipelines(); }
+
 void TPrintableFormHooks::HandleCustomPrinting(bool preview, bool& cancel) { form_->HandleCustomPrinting(page_, preview, cancel); }
 
 void InstallPrintableFormHooks(QObject* printPage)

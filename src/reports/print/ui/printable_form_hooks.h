@@ -33,6 +33,7 @@ public:
                               TSelectedReports& selected) override;
     void BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled, TQARNReportInfoProc getReportInfo) override;
     void AfterPrint() override;
+    std::vector<report::DataPipeline*> ReportPipelines() override;
     void HandleCustomPrinting(bool preview, bool& cancel) override;
 
 private:

@@ -63,6 +63,7 @@ public:
             cancelled();
     }
     void AfterPrint() override { ++afterPrints; }
+    std::vector<report::DataPipeline*> ReportPipelines() override { return pipelines; }
     bool GetPrintMultipleFiles() override { return multipleFiles; }
     bool HasLiveImages() const override { return liveImages; }
     void GetReportGraphics(TReportGraphicRequests& requests) override
@@ -83,6 +84,7 @@ public:
     int beforePrints = 0, afterPrints = 0;
     TQARNReportInfo lastInfo;
     std::function<bool()> cancelOnPrepare;
+    std::vector<report::DataPipeline*> pipelines;
 };
 
 // Settings objects that belong to the test, not to the program's registry.
