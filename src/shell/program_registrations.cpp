@@ -1,5 +1,6 @@
 #include "shell/program_registrations.h"
 
+#include "calculators/debt_minimizer/loan_minimizer_config.h"
 #include "calculators/rmd/rmd_setup.h"
 #include "calculators/t72/seventy2t_setup.h"
 #include "clients/employer_store.h"
@@ -36,6 +37,7 @@ void RegisterProgramParts()
     db::registerLateSchemaSteps();
     engine::registerRetireTaxTableSettings();
     calculators::rmd::RegisterRMDSettings();
+    calculators::debt_minimizer::RegisterDebtMinimizerSettings();
     calculators::t72::RegisterT72tSettings();
     calculators::tax_deferral::RegisterTaxDeferralSettings();
     remote::RegisterUpdateSettings();

@@ -59,6 +59,8 @@ QString DataFieldText(const ReportComponent& component, const DataPipeline* pipe
     const core::Variant value = pipeline->fieldValue(component.fieldName);
     if (value.isNull() || value.isEmpty())
         return {};
+    if (!component.displayFormat.isEmpty() && value.type() == core::VariantType::Date)
+        return core::FormatDateTime(component.displayFormat, value.toDateTime());
     if (!component.displayFormat.isEmpty() && value.isNumeric())
         return core::FormatFloat(component.displayFormat, value.toDouble());
     return value.toString();

@@ -2,6 +2,7 @@
 
 #include "shell/program_registrations.h"
 
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
@@ -130,6 +131,7 @@ int runApplication(int argc, char** argv)
     clients::RegisterClientWordLists();
     clients::RegisterClientSetupPages(nullptr);
     calculators::rmd::RegisterRMDCalculator();
+    calculators::debt_minimizer::RegisterDebtMinimizer();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

@@ -1,7 +1,10 @@
 // Layout rules of production reports: bands split at the page end, objects below a stretched
 // one move down, child headings repeat, columns across and inside a child's region, groups,
 // new-page settings, and footers that know whether their section goes on.
+#include "core/date_time.h"
+#include "platform/report/band_layout.h"
 #include "platform/report/data_pipeline.h"
+#include "platform/report/report_component.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/report_generator.h"
 #include "platform/report/text_measurer.h"
@@ -398,4 +401,20 @@ TEST(ReportLayout, FooterKnowsWhetherItsSectionContinues)
                                             {"Page 3 of 3"}, {"Page 1 of 1"}};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(PageTexts(archive.page(i)), expected[static_cast<size_t>(i)]) << "page " << i + 1;
+}
+
+// A data text's display format applies to numbers as a number mask and to dates as a date pattern.
+TEST(ReportLayout, DisplayFormatsFormatNumbersAndDates)
+{
+    JitPipeline p(QStringLiteral("plValues"), 1);
+    p.addField(QStringLiteral("When"), FieldKind::Date, [](int) { return Variant(qarn::core::EncodeDate(2031, 2, 28)); });
+    p.addField(QStringLiteral("Amount"), FieldKind::Number, [](int) { return Variant(13000.4); });
+    p.first();
+    ReportComponent c(ComponentClass::DBText, QStringLiteral("txt"));
+    c.fieldName = QStringLiteral("When");
+    c.displayFormat = QStringLiteral("mmmm, yyyy");
+    EXPECT_EQ(DataFieldText(c, &p), QStringLiteral("February, 2031"));
+    c.fieldName = QStringLiteral("Amount");
+    c.displayFormat = QStringLiteral("$,0");
+    EXPECT_EQ(DataFieldText(c, &p), QStringLiteral("$13,000"));
 }

@@ -1,0 +1,283 @@
+// The Debt Analyzer window on a real client database: captions follow the plan type, the
+// Calculations page opens only with usable debts, inputs are saved with the client, the results
+// are the minimizer's, and its report prints them through the print centre.
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+
+#include "calculators/debt_minimizer/debt_minimizer_data.h"
+#include "calculators/debt_minimizer/loan_minimizer_config.h"
+#include "calculators/debt_minimizer/ui/debt_minimizer_setup_page.h"
+#include "clients/client_data_store.h"
+#include "core/format.h"
+#include "core/reporter.h"
+#include "db/db_dataset.h"
+#include "reports/print/client_report_sources.h"
+#include "reports/print/print_centre.h"
+#include "reports/print/report_template_store.h"
+#include "reports/print/ui/printable_form_hooks.h"
+#include "reports/report_template_entry.h"
+#include "settings/agent_setup.h"
+#include "settings/reports_setup.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/test_environment.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineSeries>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::calculators::debt_minimizer {
+namespace {
+
+class DebtMinimizerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::setReporter(&reporter);
+        access = testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        master = std::make_unique<clients::TdmMaster>(*access);
+        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
+        master->LoadFile(0);
+        LoanMinimizerConfig().SetPlanTypeID(0); // 403(b)
+    }
+    void TearDown() override
+    {
+        LoanMinimizerConfig().SetPlanTypeID(TLoanMinimizerConfig::kDefaultPlanTypeID);
+        master.reset();
+        access.reset();
+        core::setReporter(nullptr);
+    }
+    std::unique_ptr<TfrmDebtMinimizer> open()
+    {
+        auto w = std::make_unique<TfrmDebtMinimizer>(*master);
+        bool show = false;
+        w->LoadClient(show);
+        EXPECT_TRUE(show);
+        return w;
+    }
+    // Types a value into an editor and leaves it, as a user would.
+    static void type(TfrmDebtMinimizer& w, const char* field, double value)
+    {
+        QWidget* e = w.Editor(QLatin1String(field));
+        QFocusEvent in(QEvent::FocusIn);
+        QCoreApplication::sendEvent(e, &in);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(e)) {
+            d->setValue(value);
+            emit d->editingFinished();
+        } else if (auto* s = qobject_cast<QSpinBox*>(e)) {
+            s->setValue(static_cast<int>(value));
+            emit s->editingFinished();
+        }
+    }
+    static int spinValue(TfrmDebtMinimizer& w, const char* field) { return qobject_cast<QSpinBox*>(w.Editor(QLatin1String(field)))->value(); }
+    static bool calculationsOpen(TfrmDebtMinimizer& w) { return w.RootTabs()->isTabEnabled(1); }
+
+    core::CollectingReporter reporter;
+    std::unique_ptr<db::TDBAccess> access;
+    std::unique_ptr<clients::TdmMaster> master;
+    core::FixedClock clock = testsupport::ClockAt(2026, 3, 10);
+};
+
+TEST_F(DebtMinimizerWindowTest, ClassEntryAndCaptionsFollowThePlanType)
+{
+    clients::TCalculateFormClass c = DebtMinimizerClass();
+    EXPECT_EQ(c->Name, QStringLiteral("Debt Analyzer"));
+    EXPECT_EQ(c->KeyTip, QStringLiteral("DA"));
+    EXPECT_EQ(c->CalculatorOrder, 1900);
+    EXPECT_EQ(c->CalcType, core::TQARNCalcType::tctDebtMin);
+
+    auto w = open();
+    EXPECT_EQ(w->CaptionText(QStringLiteral("DEPOSIT")), QStringLiteral("403(b) Deposit Value:"));
+    EXPECT_EQ(w->CaptionText(QStringLiteral("AccountGroup")), QStringLiteral(" 403(b) Account Information "));
+
+    // The setup page offers only plan types that lend, and its choice re-captions the open window.
+    TTSetupDebtMinimizer page;
+    page.LoadSettings();
+    QStringList offered;
+    for (int i = 0; i < page.PlanType()->count(); ++i)
+        offered << page.PlanType()->itemText(i);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("401(k)"), QStringLiteral("403(b)"), QStringLiteral("457(b)"), QStringLiteral("Other")}));
+    EXPECT_EQ(page.PlanType()->currentText(), QStringLiteral("403(b)"));
+    page.PlanType()->setCurrentIndex(page.PlanType()->findText(QStringLiteral("457(b)")));
+    page.SaveSettings();
+    EXPECT_EQ(w->CaptionText(QStringLiteral("DEPOSIT")), QStringLiteral("457(b) Deposit Value:"));
+    EXPECT_EQ(w->CaptionText(QStringLiteral("DEPPERYEAR")), QStringLiteral("# of 457(b) Deposits per Year:"));
+    EXPECT_EQ(w->CaptionText(QStringLiteral("LoanGroup")), QStringLiteral(" 457(b) Loan Information "));
+    EXPECT_TRUE(w->CaptionText(QStringLiteral("ProposedHeader")).contains(QStringLiteral("Utilizing 457(b) Loans")));
+    EXPECT_EQ(w->CaptionText(QStringLiteral("ChartBalances")), QStringLiteral("Comparison of Current and Proposed 457(b) Account Values"));
+    EXPECT_TRUE(w->CaptionText(QStringLiteral("INCREASE_TO_TSA")).endsWith(QStringLiteral("contributed to your 457(b) account?")));
+    EXPECT_EQ(w->Minimizer().AccountType(), QStringLiteral("457(b)"));
+}
+
+TEST_F(DebtMinimizerWindowTest, TheCalculationsOpenOnlyWithUsableDebtsAndMoneyToLendOrDeposit)
+{
+    auto w = open();
+    EXPECT_FALSE(calculationsOpen(*w)) << "no debts yet";
+    w->AddDebt(6, 5000, 40, 24); // the payment does not cover the interest
+    EXPECT_FALSE(calculationsOpen(*w));
+    EXPECT_EQ(w->DebtGrid()->item(0, 4)->text(), QStringLiteral("Payment too low"));
+    w->DebtGrid()->item(0, 2)->setData(Qt::EditRole, 200.0);
+    EXPECT_NE(w->DebtGrid()->item(0, 4)->text(), QStringLiteral("Payment too low"));
+    EXPECT_TRUE(calculationsOpen(*w)) << "a balance of 0 with 12 deposits of $200 a year";
+    type(*w, "DEPOSIT", 0);
+    EXPECT_FALSE(calculationsOpen(*w));
+    type(*w, "ACT_BALANCE", 25000);
+    EXPECT_TRUE(calculationsOpen(*w));
+    w->AddDebt(2, 0, 50, 18);
+    EXPECT_FALSE(calculationsOpen(*w)) << "a debt without a balance";
+    EXPECT_EQ(w->DebtGrid()->item(1, 4)->text(), QStringLiteral("No balance"));
+
+    // The open-loan box enables the loan's balance and payment.
+    EXPECT_FALSE(w->Editor(QStringLiteral("LOANBALANCE"))->isEnabled());
+    qobject_cast<QCheckBox*>(w->Editor(QStringLiteral("CURRENT_LOAN")))->setChecked(true);
+    EXPECT_TRUE(w->Editor(QStringLiteral("LOANBALANCE"))->isEnabled());
+}
+
+TEST_F(DebtMinimizerWindowTest, PaychecksPerYearCarryTheDepositsThatMatchedThem)
+{
+    auto w = open();
+    type(*w, "PAYPERYEAR", 26);
+    EXPECT_EQ(spinValue(*w, "DEPPERYEAR"), 26);
+    type(*w, "DEPPERYEAR", 24);
+    type(*w, "PAYPERYEAR", 12);
+    EXPECT_EQ(spinValue(*w, "DEPPERYEAR"), 24) << "deposits that differed from the paychecks stay";
+}
+
+TEST_F(DebtMinimizerWindowTest, InputsAreSavedWithTheClientAndResultsAreTheMinimizers)
+{
+    {
+        auto w = open();
+        type(*w, "ACT_BALANCE", 60000);
+        type(*w, "TAXBACKET", 25);
+        w->AddDebt(6, 9000, 270, 19.99);
+        w->AddDebt(5, 4000, 120, 22.5);
+        EXPECT_TRUE(w->DataChanged());
+        w->SaveClient();
+        EXPECT_FALSE(w->DataChanged());
+    }
+    auto w = open();
+    EXPECT_DOUBLE_EQ(qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("ACT_BALANCE")))->value(), 60000);
+    EXPECT_DOUBLE_EQ(qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("TAXBACKET")))->value(), 25);
+    ASSERT_EQ(w->DebtGrid()->rowCount(), 2);
+    EXPECT_EQ(qobject_cast<QComboBox*>(w->DebtGrid()->cellWidget(0, 0))->currentText(), QStringLiteral("Visa"));
+    EXPECT_DOUBLE_EQ(w->DebtGrid()->item(1, 1)->data(Qt::EditRole).toDouble(), 4000);
+
+    ASSERT_TRUE(calculationsOpen(*w));
+    EXPECT_FALSE(w->PreparePrint()) << "nothing to print from the data page";
+    w->RootTabs()->setCurrentIndex(1);
+    TDebtMinimizer& dm = w->Minimizer();
+    EXPECT_DOUBLE_EQ(dm.TSABalance(), 60000);
+    EXPECT_DOUBLE_EQ(dm.TaxBracket(), 25);
+    EXPECT_EQ(dm.Debts.Count(), 2);
+    EXPECT_EQ(w->ActionsGrid()->rowCount(), dm.Proposed.Actions.Count());
+    ASSERT_GT(w->ActionsGrid()->rowCount(), 0);
+    EXPECT_EQ(w->ActionsGrid()->item(0, 1)->text(), dm.Proposed.Actions[0].Description);
+
+    auto series = w->Chart()->chart()->series();
+    ASSERT_EQ(series.size(), 4);
+    auto points = [&](int i) { return static_cast<QLineSeries*>(series[i])->count(); };
+    EXPECT_EQ(points(0), dm.Proposed.TSAAccount.Count());
+    EXPECT_EQ(points(1), dm.Current.TSAAccount.Count());
+    EXPECT_EQ(series[0]->name(), QStringLiteral("Proposed 403(b) Balance"));
+    EXPECT_EQ(points(2), 0);
+    w->SetChartMode(1);
+    EXPECT_EQ(points(0), 0) << "the total-debt comparison shows no balances";
+    EXPECT_FALSE(series[0]->isVisible());
+    EXPECT_EQ(points(2), dm.Current.TSAAccount.Count());
+    EXPECT_EQ(points(3), dm.Proposed.TSAAccount.Count());
+
+    // For a look at the pages: QARN_LOOK_DIR names a folder to keep pictures of them in.
+    if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+        w->resize(1280, 800);
+        w->show();
+        w->SetChartMode(2);
+        for (int page : {0, 1}) {
+            w->RootTabs()->setCurrentIndex(page);
+            for (int sub : {0, 1}) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(w->RootTabs()->widget(1)))
+                    tabs->setCurrentIndex(sub);
+                QCoreApplication::processEvents();
+                w->grab().save(dir + QStringLiteral("/debt_window_%1_%2.png").arg(page).arg(sub));
+                if (page == 0)
+                    break;
+            }
+        }
+    }
+}
+
+QString PdfText(const QByteArray& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
+    p.write(pdf);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
+{
+    auto w = open();
+    type(*w, "ACT_BALANCE", 60000);
+    w->AddDebt(6, 9000, 270, 19.99);
+    w->AddDebt(5, 4000, 120, 22.5);
+    w->RootTabs()->setCurrentIndex(1);
+    ASSERT_TRUE(w->PreparePrint());
+
+    const QString reportsDB = testsupport::TempPath(QStringLiteral("debt_reports.fdb"));
+    ASSERT_TRUE(QFile::copy(reports::ShippedReportsDatabase(), reportsDB));
+    settings::ConnectionParams params;
+    params.databasePath = reportsDB;
+    params.sqlDialect = 3;
+    settings::TReportsSetup reportSetup(nullptr);
+    settings::TReportArchiveSetup archiveSetup(nullptr);
+    settings::TAgentSetup agent(nullptr);
+    reports::TdmQARNPrint store;
+    store.SetConnection(params);
+    store.SetReportSetup(&reportSetup);
+    reports::InstallPrintableFormHooks(nullptr);
+    reports::TQARNPrintCentre centre(*access, store);
+    centre.SetReportSetup(&reportSetup);
+    centre.SetArchiveSetup(&archiveSetup);
+    centre.SetAgent(&agent);
+    centre.ActiveClientID = [this] { return master->ClientID(); };
+    centre.SetClientSources(std::make_unique<reports::TClientReportSources>([this] { return master.get(); }, &agent, &reportSetup));
+    centre.ClientSources()->PreparePrint();
+    QByteArray pdf;
+    centre.OnPreview = [&pdf](const QByteArray& p, int, bool) { pdf = p; };
+    w->GetReportInfo(centre.Reports());
+    centre.LoadReportsToDisplay();
+    ASSERT_NE(centre.Tree().FindNodeByReportID(QStringLiteral("1257")), nullptr);
+    ASSERT_TRUE(centre.Tree().FindNodeByReportID(QStringLiteral("1257"))->IsSelectedNode()) << "the default report";
+    centre.PrintCover = false;
+    centre.GeneratePreview();
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = PdfText(pdf);
+    const TDMCalcs& c = *w->DataModule().mdDMCalcs();
+    auto dollars = [](double v) { return core::FormatFloat(QStringLiteral("$,0"), v); };
+    for (const QString& figure : {QStringLiteral("$13,000"), QStringLiteral("$390"), dollars(c.CurrTtlInterest), dollars(c.PropTtlInterest),
+                                  dollars(*c.PropFutureTSABalance), c.ActBalanceLbl, QStringLiteral("Utilizing 403(b) Loans"),
+                                  w->DataModule().mdDMActions()[0].TimePeriod, QStringLiteral("Circular 230 Disclosure"),
+                                  QStringLiteral("Comparison of Methods over Time")})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(centre.Pipelines().find(QStringLiteral("plDebtMinCalcs")), nullptr);
+    // For a look at the pages: QARN_LOOK_DIR names a folder to keep the document in.
+    if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+        QFile out(dir + QStringLiteral("/debt_analysis.pdf"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(pdf);
+    }
+}
+
+} // namespace
+} // namespace qarn::calculators::debt_minimizer
