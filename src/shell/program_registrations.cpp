@@ -2,6 +2,7 @@
 
 #include "calculators/debt_minimizer/loan_minimizer_config.h"
 #include "calculators/rmd/rmd_setup.h"
+#include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/t72/seventy2t_setup.h"
 #include "clients/employer_store.h"
 #include "calculators/tax_deferral/tax_deferral_setup.h"
@@ -38,6 +39,7 @@ void RegisterProgramParts()
     engine::registerRetireTaxTableSettings();
     calculators::rmd::RegisterRMDSettings();
     calculators::debt_minimizer::RegisterDebtMinimizerSettings();
+    calculators::roth_conversion::RegisterRothConversionSettings();
     calculators::t72::RegisterT72tSettings();
     calculators::tax_deferral::RegisterTaxDeferralSettings();
     remote::RegisterUpdateSettings();

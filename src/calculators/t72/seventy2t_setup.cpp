@@ -59,4 +59,13 @@ void RegisterT72tSettings()
     settings::RegisterSetupClass(QString::fromLatin1(T72tSetup::kName), T72tSetup::ClassInfo());
 }
 
+T72tSetup& Seventy2tSetup()
+{
+    if (settings::TConfig* config = settings::Config())
+        if (auto* setup = config->GetAs<T72tSetup>(QStringLiteral("72T")))
+            return *setup;
+    static T72tSetup fallback;
+    return fallback;
+}
+
 } // namespace qarn::calculators::t72

@@ -29,5 +29,7 @@ public:
 
 // Registers the settings class under "72t" (once, at start-up).
 void RegisterT72tSettings();
+// The program's "72t" settings; a private default object when the registry cannot give one.
+T72tSetup& Seventy2tSetup();
 
 } // namespace qarn::calculators::t72

@@ -12,10 +12,6 @@
 
 class QGroupBox;
 
-namespace qarn::report {
-class DataPipeline;
-}
-
 namespace qarn::reports {
 class TQARNCalculatorReports;
 class TSelectedReport;
@@ -81,9 +77,6 @@ public:
                              TQARNReportInfoProc getReportInfo) {}
     virtual void AfterPrint(QObject* sender) {}
     virtual void GetReportGraphics(TQARNReportGraphics& graphics) = 0;
-    // The data pipelines the window's templates read (owned by the window); the print centre
-    // offers them to the run after BeforePrint and withdraws them after AfterPrint.
-    virtual std::vector<report::DataPipeline*> ReportPipelines() { return {}; }
     virtual void CheckSelectedReports(QObject* sender, const QString& reportType, const reports::TSelectedReport& report,
                                       reports::TSelectedReports& selected) {}
     virtual void SelectedReportsChanged(reports::TSelectedReports& selected) {}

@@ -4,6 +4,7 @@
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
+#include "calculators/t72/ui/t72_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/ui/employer_editor.h"
@@ -132,6 +133,7 @@ int runApplication(int argc, char** argv)
     clients::RegisterClientSetupPages(nullptr);
     calculators::rmd::RegisterRMDCalculator();
     calculators::debt_minimizer::RegisterDebtMinimizer();
+    calculators::t72::Register72tCalculator();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

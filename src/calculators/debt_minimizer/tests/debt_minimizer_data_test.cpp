@@ -10,6 +10,7 @@
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/window/client_file.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,7 @@ class DebtMinimizerDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core::setReporter(&reporter);
-        access = testsupport::OpenClientDatabase(
-            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        master = std::make_unique<clients::TdmMaster>(*access);
-        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
-        master->LoadFile(0);
         clientID = master->ClientID();
-    }
-    void TearDown() override
-    {
-        master.reset();
-        access.reset();
-        core::setReporter(nullptr);
     }
     void addDebt(TdmDebtMinimizer& dm, int type, double balance, double payment, double apr)
     {
@@ -49,9 +38,10 @@ protected:
     }
     static QString text(const report::DataPipeline* p, const char* field) { return p->fieldValue(QLatin1String(field)).toString(); }
 
-    core::CollectingReporter reporter;
-    std::unique_ptr<db::TDBAccess> access;
-    std::unique_ptr<clients::TdmMaster> master;
+    testsupport::TestClientFile file;
+    core::CollectingReporter& reporter = file.Messages();
+    db::TDBAccess* access = &file.Access();
+    clients::TdmMaster* master = &file.Master();
     int clientID = 0;
     TDebtMinimizer minimizer{QStringLiteral("403(b)"), 5, 180};
 };

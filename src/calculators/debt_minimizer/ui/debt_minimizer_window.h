@@ -5,6 +5,7 @@
 
 #include "calculators/debt_minimizer/debt_minimizer.h"
 #include "clients/ui/calculate_form.h"
+#include "reports/print/report_data_provider.h"
 
 #include <memory>
 
@@ -30,7 +31,7 @@ namespace qarn::calculators::debt_minimizer {
 class TdmDebtMinimizer;
 class TLoanMinimizerConfig;
 
-class TfrmDebtMinimizer : public clients::TCalculateForm {
+class TfrmDebtMinimizer : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 45100;

@@ -3,6 +3,7 @@
 #include "core/ui/printable_form.h"
 #include "core/ui/report_graphics.h"
 #include "platform/report/report_pictures.h"
+#include "reports/print/report_data_provider.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -86,7 +87,12 @@ void TPrintableFormHooks::BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel
 }
 
 void TPrintableFormHooks::AfterPrint() { form_->AfterPrint(page_); }
-std::vector<report::DataPipeline*> TPrintableFormHooks::ReportPipelines() { return form_->ReportPipelines(); }
+std::vector<report::DataPipeline*> TPrintableFormHooks::ReportPipelines()
+{
+    if (auto* provider = dynamic_cast<TReportDataProvider*>(form_))
+        return provider->ReportPipelines();
+    return {};
+}
 
 void TPrintableFormHooks::HandleCustomPrinting(bool preview, bool& cancel) { form_->HandleCustomPrinting(page_, preview, cancel); }
 

@@ -10,16 +10,11 @@
 #include "core/format.h"
 #include "core/reporter.h"
 #include "db/db_dataset.h"
-#include "reports/print/client_report_sources.h"
-#include "reports/print/print_centre.h"
-#include "reports/print/report_template_store.h"
-#include "reports/print/ui/printable_form_hooks.h"
-#include "reports/report_template_entry.h"
-#include "settings/agent_setup.h"
-#include "settings/reports_setup.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/window/client_file.h"
+#include "testsupport/window/window_report_pdf.h"
 #include "testsupport/fixed_clock.h"
-#include "testsupport/test_environment.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -29,7 +24,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineSeries>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -42,20 +36,11 @@ class DebtMinimizerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core::setReporter(&reporter);
-        access = testsupport::OpenClientDatabase(
-            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        master = std::make_unique<clients::TdmMaster>(*access);
-        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
-        master->LoadFile(0);
         LoanMinimizerConfig().SetPlanTypeID(0); // 403(b)
     }
     void TearDown() override
     {
         LoanMinimizerConfig().SetPlanTypeID(TLoanMinimizerConfig::kDefaultPlanTypeID);
-        master.reset();
-        access.reset();
-        core::setReporter(nullptr);
     }
     std::unique_ptr<TfrmDebtMinimizer> open()
     {
@@ -82,9 +67,10 @@ protected:
     static int spinValue(TfrmDebtMinimizer& w, const char* field) { return qobject_cast<QSpinBox*>(w.Editor(QLatin1String(field)))->value(); }
     static bool calculationsOpen(TfrmDebtMinimizer& w) { return w.RootTabs()->isTabEnabled(1); }
 
-    core::CollectingReporter reporter;
-    std::unique_ptr<db::TDBAccess> access;
-    std::unique_ptr<clients::TdmMaster> master;
+    testsupport::TestClientFile file;
+    core::CollectingReporter& reporter = file.Messages();
+    db::TDBAccess* access = &file.Access();
+    clients::TdmMaster* master = &file.Master();
     core::FixedClock clock = testsupport::ClockAt(2026, 3, 10);
 };
 
@@ -215,16 +201,6 @@ TEST_F(DebtMinimizerWindowTest, InputsAreSavedWithTheClientAndResultsAreTheMinim
     }
 }
 
-QString PdfText(const QByteArray& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-"), QStringLiteral("-")});
-    p.write(pdf);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
 {
     auto w = open();
@@ -234,35 +210,9 @@ TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
     w->RootTabs()->setCurrentIndex(1);
     ASSERT_TRUE(w->PreparePrint());
 
-    const QString reportsDB = testsupport::TempPath(QStringLiteral("debt_reports.fdb"));
-    ASSERT_TRUE(QFile::copy(reports::ShippedReportsDatabase(), reportsDB));
-    settings::ConnectionParams params;
-    params.databasePath = reportsDB;
-    params.sqlDialect = 3;
-    settings::TReportsSetup reportSetup(nullptr);
-    settings::TReportArchiveSetup archiveSetup(nullptr);
-    settings::TAgentSetup agent(nullptr);
-    reports::TdmQARNPrint store;
-    store.SetConnection(params);
-    store.SetReportSetup(&reportSetup);
-    reports::InstallPrintableFormHooks(nullptr);
-    reports::TQARNPrintCentre centre(*access, store);
-    centre.SetReportSetup(&reportSetup);
-    centre.SetArchiveSetup(&archiveSetup);
-    centre.SetAgent(&agent);
-    centre.ActiveClientID = [this] { return master->ClientID(); };
-    centre.SetClientSources(std::make_unique<reports::TClientReportSources>([this] { return master.get(); }, &agent, &reportSetup));
-    centre.ClientSources()->PreparePrint();
-    QByteArray pdf;
-    centre.OnPreview = [&pdf](const QByteArray& p, int, bool) { pdf = p; };
-    w->GetReportInfo(centre.Reports());
-    centre.LoadReportsToDisplay();
-    ASSERT_NE(centre.Tree().FindNodeByReportID(QStringLiteral("1257")), nullptr);
-    ASSERT_TRUE(centre.Tree().FindNodeByReportID(QStringLiteral("1257"))->IsSelectedNode()) << "the default report";
-    centre.PrintCover = false;
-    centre.GeneratePreview();
+    const QByteArray pdf = testsupport::WindowReportPdf(*master, *w, QStringLiteral("1257"));
     ASSERT_FALSE(pdf.isEmpty());
-    const QString text = PdfText(pdf);
+    const QString text = testsupport::PdfTextOf(pdf);
     const TDMCalcs& c = *w->DataModule().mdDMCalcs();
     auto dollars = [](double v) { return core::FormatFloat(QStringLiteral("$,0"), v); };
     for (const QString& figure : {QStringLiteral("$13,000"), QStringLiteral("$390"), dollars(c.CurrTtlInterest), dollars(c.PropTtlInterest),
@@ -270,7 +220,6 @@ TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
                                   w->DataModule().mdDMActions()[0].TimePeriod, QStringLiteral("Circular 230 Disclosure"),
                                   QStringLiteral("Comparison of Methods over Time")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
-    EXPECT_EQ(centre.Pipelines().find(QStringLiteral("plDebtMinCalcs")), nullptr);
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the document in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         QFile out(dir + QStringLiteral("/debt_analysis.pdf"));

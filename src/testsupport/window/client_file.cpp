@@ -1,0 +1,25 @@
+#include "testsupport/window/client_file.h"
+
+#include "testsupport/db/test_databases.h"
+
+#include <gtest/gtest.h>
+
+namespace qarn::testsupport {
+
+TestClientFile::TestClientFile()
+{
+    core::setReporter(&reporter_);
+    access_ = OpenClientDatabase(QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    master_ = std::make_unique<clients::TdmMaster>(*access_);
+    EXPECT_TRUE(master_->LoginAgent(false, false, {}, {}));
+    master_->LoadFile(0);
+}
+
+TestClientFile::~TestClientFile()
+{
+    master_.reset();
+    access_.reset();
+    core::setReporter(nullptr);
+}
+
+} // namespace qarn::testsupport
