@@ -4,6 +4,7 @@
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
@@ -134,6 +135,7 @@ int runApplication(int argc, char** argv)
     calculators::rmd::RegisterRMDCalculator();
     calculators::debt_minimizer::RegisterDebtMinimizer();
     calculators::t72::Register72tCalculator();
+    calculators::roth_conversion::RegisterRothConversion();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

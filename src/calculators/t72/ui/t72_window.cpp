@@ -41,12 +41,8 @@ using core::TClientSpouse;
 namespace {
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-QDate toQDate(core::DateTime d)
-{
-    const core::YearMonthDay ymd = core::DecodeDate(d);
-    return QDate(ymd.year, ymd.month, ymd.day);
-}
-core::DateTime fromQDate(const QDate& d) { return core::EncodeDate(d.year(), d.month(), d.day()); }
+QDate toQDate(core::DateTime d) { return d.toQDate(); }
+core::DateTime fromQDate(const QDate& d) { return core::DateTime::fromQDate(d); }
 
 QDoubleSpinBox* moneyEditor(double max)
 {

@@ -1,0 +1,538 @@
+// The "Roth Conversion" working window.
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
+
+#include "calculators/roth_conversion/roth_conversion_setup.h"
+#include "calculators/roth_conversion/roth_conversion_view.h"
+#include "clients/client_data_store.h"
+#include "core/date_time.h"
+#include "core/mem_ini.h"
+#include "core/ui/help_context.h"
+#include "db/db_dataset.h"
+#include "engine/federal_tax_models.h"
+#include "settings/config_registry.h"
+#include "settings/default_setup.h"
+#include "settings/ui/chart_config.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace qarn::calculators::roth_conversion {
+
+using core::TClientSpouse;
+
+namespace {
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+QDate toQDate(core::DateTime d) { return d.toQDate(); }
+core::DateTime fromQDate(const QDate& d) { return core::DateTime::fromQDate(d); }
+
+QDoubleSpinBox* number(double max, int decimals, const QString& prefix, const QString& suffix)
+{
+    auto* e = new QDoubleSpinBox;
+    e->setRange(0, max);
+    e->setDecimals(decimals);
+    e->setPrefix(prefix);
+    e->setSuffix(suffix);
+    e->setGroupSeparatorShown(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setKeyboardTracking(false);
+    return e;
+}
+QDoubleSpinBox* money(double max) { return number(max, 0, S("$"), {}); }
+QDoubleSpinBox* percent(double max, int decimals) { return number(max, decimals, {}, S("%")); }
+QSpinBox* spin(int min, int max, const QString& suffix = {})
+{
+    auto* e = new QSpinBox;
+    e->setRange(min, max);
+    e->setSuffix(suffix);
+    e->setAlignment(Qt::AlignRight);
+    e->setKeyboardTracking(false);
+    return e;
+}
+
+double defaultRaise()
+{
+    if (settings::TConfig* config = settings::Config())
+        if (auto* d = config->GetAs<settings::TDefaultSetup>(S("Default")))
+            return d->Raises;
+    return 3.0;
+}
+} // namespace
+
+TfrmCalcRothConversion::TfrmCalcRothConversion(clients::TdmMaster& aMaster, QWidget* owner)
+    : TCalculateForm(CalcRothConversionClass(), owner), master_(aMaster), FConfig(RothConversionSetup()),
+      FdmData(aMaster.DBAccess(), aMaster.ClientID())
+{
+    ++FLoading;
+    setWindowTitle(S("Roth Conversion"));
+    core::SetHelpContext(this, kHelpContext);
+    FDebounce = new QTimer(this);
+    FDebounce->setSingleShot(true);
+    FDebounce->setInterval(25);
+    connect(FDebounce, &QTimer::timeout, this, [this] { UpdateCalcs(); });
+    buildLayout();
+    --FLoading;
+}
+
+TfrmCalcRothConversion::~TfrmCalcRothConversion() = default;
+
+void TfrmCalcRothConversion::buildLayout()
+{
+    auto* root = new QHBoxLayout(ClientArea());
+    root->setContentsMargins(4, 4, 4, 4);
+    auto* entry = new QWidget;
+    auto* el = new QVBoxLayout(entry);
+    auto group = [el](const char* title) {
+        auto* g = new QGroupBox(S(title));
+        auto* f = new QFormLayout(g);
+        el->addWidget(g);
+        return f;
+    };
+    auto add = [this](QFormLayout* f, const char* key, const char* caption, QWidget* editor) {
+        editors_[S(key)] = editor;
+        auto* row = new QWidget;
+        auto* rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(S(caption));
+        label->setWordWrap(true);
+        label->setFixedWidth(190);
+        rl->addWidget(label);
+        rl->addWidget(editor, 1);
+        rows_[S(key)] = row;
+        f->addRow(row);
+    };
+    auto check = [this](QFormLayout* f, const char* key, const char* caption) {
+        auto* c = new QCheckBox(S(caption));
+        c->setStyleSheet(S("QCheckBox { padding: 2px; }"));
+        editors_[S(key)] = c;
+        rows_[S(key)] = c;
+        f->addRow(c);
+    };
+
+    QFormLayout* personal = group("Personal");
+    dteDOB_ = new QDateEdit;
+    dteDOB_->setCalendarPopup(true);
+    dteDOB_->setDisplayFormat(S("M/d/yyyy"));
+    dteDOB_->setDateRange(QDate(1920, 1, 1), QDate(2009, 1, 1));
+    add(personal, "DOB", "Client's Date of Birth", dteDOB_);
+
+    QFormLayout* account = group("Account Information");
+    add(account, "ActValue", "Amount for Roth Conversion", money(9999999));
+    add(account, "NonDeduct", "Non-Deductible IRA balance", money(9999999));
+    add(account, "GrowthYears", "Number of Years Until Distribution", spin(1, 99));
+    add(account, "RothBonus", "Single Premium Conversion Bonus", percent(50, 1));
+    auto* method = new QComboBox;
+    for (int i = 0; i < 3; ++i)
+        method->addItem(S(RothConversionTimePeriodName(static_cast<TRothConversionTimePeriod>(i))), i);
+    add(account, "Method", "Conversion Time Period", method);
+    add(account, "NumYears", "Number of Years to Convert", spin(1, 99));
+    add(account, "AnnualAmount", "Annual Amount to Convert", money(999999));
+    auto* payer = new QComboBox;
+    for (int i = 0; i < 2; ++i)
+        payer->addItem(S(RothConversionTaxesPaidByName(static_cast<TRothConversionTaxesPaidBy>(i))), i);
+    add(account, "PayTaxWithDist", "Taxes Paid By", payer);
+    check(account, "NoPenalty", "Account Owner is at Least 59½ at Conversion and is not Subject to a 10% Penalty.");
+    qobject_cast<QCheckBox*>(editors_[S("NoPenalty")])->setText(
+        S("Account Owner is at Least 59½ at Conversion\nand is not Subject to a 10% Penalty."));
+
+    QFormLayout* taxes = group("Federal and State Marginal Tax Bracket");
+    check(taxes, "KnownAGI", "Client's Federal Adjusted Gross Income (AGI)\nfor Tax Year is Known");
+    auto* table = new QComboBox;
+    engine::TBaseFederalTaxTableModelClasses& classes = engine::FederalTaxTableModelClasses();
+    classes.SortOldestToYoungest();
+    for (int i = 0; i < classes.Count(); ++i)
+        table->addItem(classes[i].Descrip, classes[i].ID);
+    add(taxes, "FedTaxTableID", "Federal Tax Table", table);
+    add(taxes, "TierCOLA", "Annual Increase in Tax Table", percent(12, 2));
+    add(taxes, "AGI", "Current Calendar Years Adjusted Gross Income (AGI)", money(9999999));
+    add(taxes, "AGI_COLA", "Annual Increase in AGI", percent(12, 2));
+    auto bracket = [&](const char* key, const char* caption, int max) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, max);
+        auto* value = spin(0, max, S("%"));
+        l->addWidget(slider, 1);
+        l->addWidget(value);
+        connect(slider, &QSlider::valueChanged, value, &QSpinBox::setValue);
+        connect(value, &QSpinBox::valueChanged, slider, &QSlider::setValue);
+        add(taxes, key, caption, w);
+        editors_[S(key)] = value;
+    };
+    bracket("StateTaxBracket", "Marginal State Tax Bracket", 45);
+    bracket("ConversionBracket", "Federal and State Tax Bracket for Conversion", 90);
+    bracket("PayoutTaxRate", "Marginal Federal and State Tax Bracket for Distribution", 90);
+
+    QFormLayout* rates = group("Rates of Return");
+    add(rates, "IRARate", "Qualified Plan Rate of Return", percent(12, 2));
+    add(rates, "RothRate", "Roth IRA Rate of Return", percent(12, 2));
+    add(rates, "NonQualifiedRate", "Non-Qualified After-Tax Rate of Return", percent(12, 2));
+    el->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(entry);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(entry->sizeHint().width() + 24);
+    root->addWidget(scroll);
+
+    auto* results = new QWidget;
+    auto* rl = new QVBoxLayout(results);
+    rl->setContentsMargins(0, 0, 0, 0);
+    errorGroup_ = new QGroupBox(S("Data Entry Error"));
+    auto* eg = new QVBoxLayout(errorGroup_);
+    errorMessage_ = new QLabel;
+    errorMessage_->setWordWrap(true);
+    eg->addWidget(errorMessage_);
+    errorGroup_->hide();
+    rl->addWidget(errorGroup_);
+    tabs_ = new QTabWidget;
+    rl->addWidget(tabs_, 1);
+    root->addWidget(results, 1);
+
+    auto* comparisonPage = new QWidget;
+    auto* cl = new QVBoxLayout(comparisonPage);
+    auto* chart = new QChart;
+    settings::TChartConfig::ConfigChart(chart, false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart_ = new QChartView(chart);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    cl->addWidget(chart_, 1);
+    comparison_ = new QTableWidget(5, 5);
+    comparison_->setHorizontalHeaderLabels({S("Comparison of Values"), S("Pre-Conversion"), S("Converted Values"),
+                                            S("Non-Converted"), S("Converted")});
+    comparison_->verticalHeader()->hide();
+    comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    comparison_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    comparison_->setFixedHeight(comparison_->horizontalHeader()->sizeHint().height() + 5 * 30 + 4);
+    cl->addWidget(comparison_);
+    tabs_->addTab(comparisonPage, S("Comparison"));
+
+    years_ = new QTableWidget(0, 10);
+    years_->setHorizontalHeaderLabels({S("Date"), S("Non-Converted\nIRA Balance"), S("Non-Converted\nIRA RMD"),
+                                       S("Non-Converted\nNon-Qualified Balance"), S("Converted\nIRA Balance"),
+                                       S("Balance\nConverted"), S("Taxation on\nConversion"), S("Converted\nIRA RMD"),
+                                       S("Non-Qualified\nBalance"), S("Roth\nBalance")});
+    years_->verticalHeader()->hide();
+    years_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    years_->setAlternatingRowColors(true);
+    tabs_->addTab(years_, S("Grid"));
+
+    qna_ = new QTreeWidget;
+    qna_->setHeaderHidden(true);
+    qna_->setWordWrap(true);
+    for (int i = 0; i < static_cast<int>(RothConversionQnA().size()); ++i) {
+        const TRothConversionQnA& q = RothConversionQnA()[i];
+        auto* node = new QTreeWidgetItem(qna_, {S("#%1  %2").arg(i + 1).arg(q.Question)});
+        QFont f = node->font(0);
+        f.setBold(true);
+        node->setFont(0, f);
+        auto* answer = new QLabel(q.Answer);
+        answer->setWordWrap(true);
+        auto* child = new QTreeWidgetItem(node);
+        qna_->setItemWidget(child, 0, answer);
+    }
+    qna_->expandAll();
+    tabs_->addTab(qna_, S("Q&&A"));
+
+    for (auto& [key, e] : editors_) {
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(e))
+            connect(d, &QDoubleSpinBox::valueChanged, this, [this] { inputChanged(); });
+        else if (auto* s = qobject_cast<QSpinBox*>(e))
+            connect(s, &QSpinBox::valueChanged, this, [this] { inputChanged(); });
+        else if (auto* c = qobject_cast<QComboBox*>(e))
+            connect(c, &QComboBox::currentIndexChanged, this, [this] { inputChanged(); });
+        else if (auto* b = qobject_cast<QCheckBox*>(e))
+            connect(b, &QCheckBox::toggled, this, [this] { inputChanged(); });
+    }
+    connect(dteDOB_, &QDateEdit::editingFinished, this, [this] {
+        if (FLoading > 0)
+            return;
+        db::TDBDataset& client = master_.GetCSDataset(TClientSpouse::csClient);
+        const core::DateTime dob = fromQDate(dteDOB_->date());
+        if (client.Active() && !client.IsEmpty() && client.FieldByName(S("DOB")).AsDateTime() != dob) {
+            if (client.State() == db::TDataSetState::dsBrowse)
+                client.Edit();
+            client.FieldByName(S("DOB")).SetAsDateTime(dob);
+        }
+        inputChanged();
+    });
+}
+
+QWidget* TfrmCalcRothConversion::Editor(const QString& key) const
+{
+    auto it = editors_.find(key);
+    return it == editors_.end() ? nullptr : it->second;
+}
+
+void TfrmCalcRothConversion::LoadClient(bool& aContinue)
+{
+    ++FLoading;
+    FdmData.SetClientID(master_.ClientID());
+    core::MemIni ini;
+    ini.SetText(QString::fromUtf8(FdmData.LoadData()));
+    TRothConversionInputs defaults;
+    defaults.AGI_COLA = defaultRaise();
+    auto* table = qobject_cast<QComboBox*>(editors_[S("FedTaxTableID")]);
+    defaults.FedTaxTableID = table->count() > 0 ? table->itemData(0).toInt() : 0;
+    FInputs.Load(ini, defaults);
+    loadEditors();
+    FDataChanged = false;
+    tabs_->setCurrentIndex(0);
+    --FLoading;
+    aContinue = true;
+    UpdateClientHeader();
+    UpdateCalcs();
+}
+
+void TfrmCalcRothConversion::loadEditors()
+{
+    ++FLoading;
+    const core::DateTime dob = master_.GetDOB(TClientSpouse::csClient);
+    dteDOB_->setDate(dob.serial() > 0 ? toQDate(dob) : QDate(1980, 1, 1));
+    auto d = [this](const char* k, double v) { qobject_cast<QDoubleSpinBox*>(editors_[S(k)])->setValue(v); };
+    auto i = [this](const char* k, int v) { qobject_cast<QSpinBox*>(editors_[S(k)])->setValue(v); };
+    auto c = [this](const char* k, int v) {
+        auto* box = qobject_cast<QComboBox*>(editors_[S(k)]);
+        box->setCurrentIndex(std::max(0, box->findData(v)));
+    };
+    auto b = [this](const char* k, bool v) { qobject_cast<QCheckBox*>(editors_[S(k)])->setChecked(v); };
+    d("ActValue", FInputs.ActValue);
+    d("NonDeduct", FInputs.NonDeduct);
+    i("GrowthYears", FInputs.GrowthYears);
+    d("RothBonus", FInputs.RothBonus);
+    c("Method", FInputs.Method);
+    i("NumYears", FInputs.NumYears);
+    d("AnnualAmount", FInputs.AnnualAmount);
+    c("PayTaxWithDist", FInputs.PayTaxWithDist);
+    b("NoPenalty", FInputs.NoPenalty);
+    b("KnownAGI", FInputs.KnownAGI);
+    c("FedTaxTableID", FInputs.FedTaxTableID);
+    d("TierCOLA", FInputs.TierCOLA);
+    d("AGI", FInputs.AGI);
+    d("AGI_COLA", FInputs.AGI_COLA);
+    i("StateTaxBracket", FInputs.StateTaxBracket);
+    i("ConversionBracket", FInputs.ConversionBracket);
+    i("PayoutTaxRate", FInputs.PayoutTaxRate);
+    d("IRARate", FInputs.IRARate);
+    d("RothRate", FInputs.RothRate);
+    d("NonQualifiedRate", FInputs.NonQualifiedRate);
+    --FLoading;
+}
+
+void TfrmCalcRothConversion::readEditors()
+{
+    auto d = [this](const char* k) { return qobject_cast<QDoubleSpinBox*>(editors_[S(k)])->value(); };
+    auto i = [this](const char* k) { return qobject_cast<QSpinBox*>(editors_[S(k)])->value(); };
+    auto c = [this](const char* k) { return qobject_cast<QComboBox*>(editors_[S(k)])->currentData().toInt(); };
+    auto b = [this](const char* k) { return qobject_cast<QCheckBox*>(editors_[S(k)])->isChecked(); };
+    FInputs.ActValue = d("ActValue");
+    FInputs.NonDeduct = d("NonDeduct");
+    FInputs.GrowthYears = i("GrowthYears");
+    FInputs.RothBonus = d("RothBonus");
+    FInputs.Method = c("Method");
+    FInputs.NumYears = i("NumYears");
+    FInputs.AnnualAmount = d("AnnualAmount");
+    FInputs.PayTaxWithDist = c("PayTaxWithDist");
+    FInputs.NoPenalty = b("NoPenalty");
+    FInputs.KnownAGI = b("KnownAGI");
+    FInputs.FedTaxTableID = c("FedTaxTableID");
+    FInputs.TierCOLA = d("TierCOLA");
+    FInputs.AGI = d("AGI");
+    FInputs.AGI_COLA = d("AGI_COLA");
+    FInputs.StateTaxBracket = i("StateTaxBracket");
+    FInputs.ConversionBracket = i("ConversionBracket");
+    FInputs.PayoutTaxRate = i("PayoutTaxRate");
+    FInputs.IRARate = d("IRARate");
+    FInputs.RothRate = d("RothRate");
+    FInputs.NonQualifiedRate = d("NonQualifiedRate");
+}
+
+void TfrmCalcRothConversion::inputChanged()
+{
+    if (FLoading > 0)
+        return;
+    FDataChanged = true;
+    readEditors();
+    updateControls();
+    FDebounce->start();
+}
+
+void TfrmCalcRothConversion::updateControls()
+{
+    const TRothConversionTaxesPaidBy payer = EffectiveTaxesPaidBy(FInputs, FConfig);
+    const bool agi = EffectiveTaxMethod(FInputs, FConfig) == TRothConversionTaxMethod::ratmAGI;
+    auto show = [this](const char* key, bool on) { rows_[S(key)]->setVisible(on); };
+    show("RothBonus", FConfig.ShowConvertBonus);
+    show("PayTaxWithDist", FConfig.ShowTaxesPaidBy);
+    show("NumYears", FInputs.Method == 1);
+    show("AnnualAmount", FInputs.Method == 2);
+    show("KnownAGI", FConfig.AllowFedAGITaxation);
+    for (const char* k : {"FedTaxTableID", "TierCOLA", "AGI", "AGI_COLA", "StateTaxBracket"})
+        show(k, agi);
+    show("ConversionBracket", !agi);
+    show("NonQualifiedRate", payer == TRothConversionTaxesPaidBy::rctpbNonQualified);
+    show("NoPenalty", payer == TRothConversionTaxesPaidBy::rctpbIRADist);
+}
+
+void TfrmCalcRothConversion::UpdateCalcs()
+{
+    if (FLoading > 0)
+        return;
+    FDebounce->stop();
+    readEditors();
+    updateControls();
+    AssignInputs(FInputs, fromQDate(dteDOB_->date()), FConfig, FCalcs);
+    FCalcs.Calculate();
+    if (!FCalcs.Errors().isEmpty()) {
+        errorMessage_->setText(FCalcs.Errors().first());
+        errorGroup_->show();
+        tabs_->hide();
+        return;
+    }
+    errorGroup_->hide();
+    tabs_->show();
+    const TRothConversionTaxesPaidBy payer = EffectiveTaxesPaidBy(FInputs, FConfig);
+    const TRothComparison cmp = BuildComparison(FCalcs, payer);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cmp.Rows[r][c]);
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            comparison_->setItem(r, c, item);
+        }
+    comparison_->setItem(4, 0, new QTableWidgetItem(S("Total")));
+    for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(cmp.Footers[c]);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+        comparison_->setItem(4, c + 1, item);
+    }
+    const std::vector<TRothYearRow> rows = BuildYearRows(FCalcs.Years());
+    years_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < 10; ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            years_->setItem(r, c, item);
+        }
+    const bool nonQual = payer == TRothConversionTaxesPaidBy::rctpbNonQualified;
+    years_->setColumnHidden(3, !nonQual);
+    years_->setColumnHidden(8, !nonQual);
+    years_->resizeColumnsToContents();
+    fillChart();
+}
+
+void TfrmCalcRothConversion::fillChart()
+{
+    // A new chart each time: its axes follow the bars.
+    auto* chart = new QChart;
+    settings::TChartConfig::ConfigChart(chart, false);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart* old = chart_->chart();
+    chart_->setChart(chart);
+    delete old;
+    const std::array<TRothBar, 4> bars = BuildComparisonBars(FCalcs, FInputs.GrowthYears);
+    const bool nonQual = EffectiveTaxesPaidBy(FInputs, FConfig) == TRothConversionTaxesPaidBy::rctpbNonQualified;
+    auto* series = new QStackedBarSeries;
+    auto* q = new QBarSet(S("Qualified"));
+    auto* n = new QBarSet(S("Non-Qualified"));
+    auto* r = new QBarSet(S("Roth IRA"));
+    q->setColor(QColor(0xF4, 0xC1, 0x64));
+    n->setColor(QColor(0xFC, 0xE4, 0x92));
+    r->setColor(QColor(0x71, 0xCC, 0x8A));
+    QStringList captions;
+    double top = 1;
+    for (const TRothBar& b : bars) {
+        q->append(b.Qualified);
+        n->append(nonQual ? b.NonQualified : 0);
+        r->append(b.Roth);
+        captions << QString(b.Caption).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        top = std::max(top, b.Qualified + (nonQual ? b.NonQualified : 0) + b.Roth);
+    }
+    series->append(q);
+    if (nonQual)
+        series->append(n);
+    else
+        delete n;
+    series->append(r);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(captions);
+    x->setTruncateLabels(false);
+    auto* y = new QValueAxis;
+    y->setTitleText(S("Account Balance"));
+    y->setLabelFormat(S("$%.0f"));
+    y->setRange(0, top * 1.1);
+    y->applyNiceNumbers();
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void TfrmCalcRothConversion::SaveClient()
+{
+    TCalculateForm::SaveClient();
+    readEditors();
+    core::MemIni ini;
+    FInputs.Save(ini);
+    FdmData.SetClientID(master_.ClientID());
+    FdmData.SaveData(ini.GetText().toUtf8());
+    FDataChanged = false;
+}
+
+void TfrmCalcRothConversion::GetCapture(clients::TCaptureList& capture) { capture.Add(this, S("Roth Conversion")); }
+
+clients::TCalculateFormClass CalcRothConversionClass()
+{
+    static const clients::TCalculateFormClassInfo info = [] {
+        clients::TCalculateFormClassInfo c;
+        c.ClassName = S("TfrmCalcRothConversion");
+        c.Name = S("Roth Conversion");
+        c.ShortName = S("Roth Convert");
+        c.KeyTip = S("RC");
+        c.ResourceName = S("ROTH_CONVERSION");
+        c.CalculatorOrder = 475;
+        c.CalcType = core::TQARNCalcType::tctRothConvert;
+        c.CalcDescription = S("Illustrate the hypothetical effects of a conversion from a pre-tax account to a Roth account.");
+        c.Create = [](QWidget* owner) -> clients::TCalculateForm* {
+            return new TfrmCalcRothConversion(clients::dmMaster(), owner);
+        };
+        return c;
+    }();
+    return &info;
+}
+
+void RegisterRothConversion()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    clients::CalculateFormClassList().Add(CalcRothConversionClass());
+}
+
+} // namespace qarn::calculators::roth_conversion

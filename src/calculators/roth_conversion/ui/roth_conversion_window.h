@@ -1,0 +1,104 @@
+// The "Roth Conversion" working window: one IRA and the conversion plan of the active client,
+// recalculated shortly after every change into the comparison of values with its chart, the
+// year grid and the questions and answers.
+#pragma once
+
+#include "calculators/roth_conversion/roth_analysis_calc.h"
+#include "calculators/roth_conversion/roth_conversion_data.h"
+#include "clients/ui/calculate_form.h"
+
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace qarn::clients {
+class TdmMaster;
+}
+
+namespace qarn::calculators::roth_conversion {
+
+class TSetupRothConversion;
+
+class TfrmCalcRothConversion : public clients::TCalculateForm {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 64200;
+    TfrmCalcRothConversion(clients::TdmMaster& aMaster, QWidget* owner = nullptr);
+    ~TfrmCalcRothConversion() override;
+
+    void LoadClient(bool& aContinue) override;
+    void SaveClient() override;
+    bool DataChanged() const override { return FDataChanged; }
+    bool HasCapture() const override { return true; }
+    void GetCapture(clients::TCaptureList& capture) override;
+
+    QString ReportType() const override { return QStringLiteral("RothConversion"); }
+    QString CoverTitle() const override { return QStringLiteral("Roth Conversion Report"); }
+    void GetReportInfo(reports::TQARNCalculatorReports&) override {}
+    core::TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString&, const QStringList&) override
+    {
+        return core::TQARNReportEnabled::treUnassigned;
+    }
+    void RequestPrint(QObject*) override {}
+    bool PreparePrint() override { return false; }
+    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+
+    // Recalculates now from the editors (the debounce does it after an edit).
+    void UpdateCalcs();
+    TRothAnlaysisCalc& Calculation() { return FCalcs; }
+    const TRothConversionInputs& Inputs() const { return FInputs; }
+    QWidget* Editor(const QString& key) const;
+    QTableWidget* ComparisonGrid() const { return comparison_; }
+    QTableWidget* YearGrid() const { return years_; }
+    QTreeWidget* QnA() const { return qna_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QLabel* ErrorMessage() const { return errorMessage_; }
+    QChartView* Chart() const { return chart_; }
+
+private:
+    void buildLayout();
+    void loadEditors();
+    void readEditors();
+    void inputChanged();
+    void updateControls();
+    void fillChart();
+
+    clients::TdmMaster& master_;
+    TSetupRothConversion& FConfig;
+    TRothConversionData FdmData;
+    TRothConversionInputs FInputs;
+    TRothAnlaysisCalc FCalcs;
+    int FLoading = 0;
+    bool FDataChanged = false;
+    QTimer* FDebounce = nullptr;
+
+    std::map<QString, QWidget*> editors_;
+    std::map<QString, QWidget*> rows_;
+    QDateEdit* dteDOB_ = nullptr;
+    QGroupBox* errorGroup_ = nullptr;
+    QLabel* errorMessage_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTableWidget* comparison_ = nullptr;
+    QChartView* chart_ = nullptr;
+    QTableWidget* years_ = nullptr;
+    QTreeWidget* qna_ = nullptr;
+};
+
+clients::TCalculateFormClass CalcRothConversionClass();
+// Adds the window to the program list (once).
+void RegisterRothConversion();
+
+} // namespace qarn::calculators::roth_conversion

@@ -1,0 +1,103 @@
+// The Roth conversion window on a real client database: it loads the client's stored inputs,
+// recalculates after a change, hides what the settings and methods leave out, shows errors in
+// place of the results and saves one row.
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
+
+#include "calculators/roth_conversion/roth_conversion_setup.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/window/client_file.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::calculators::roth_conversion {
+namespace {
+
+class RothConversionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set DOB = '1966-05-01' where Client_Id = %1").arg(file.ClientID()));
+    }
+    std::unique_ptr<TfrmCalcRothConversion> open()
+    {
+        auto w = std::make_unique<TfrmCalcRothConversion>(file.Master());
+        bool show = false;
+        w->LoadClient(show);
+        EXPECT_TRUE(show);
+        w->show();
+        return w;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+    }
+
+    testsupport::TestClientFile file;
+    core::FixedClock clock = testsupport::ClockAt(2026, 3, 1);
+};
+
+TEST_F(RothConversionWindowTest, LoadsRecalculatesAndSavesTheClientsInputs)
+{
+    {
+        auto w = open();
+        EXPECT_EQ(w->ComparisonGrid()->item(0, 1)->text(), QStringLiteral("$100,000"));
+        EXPECT_FALSE(w->DataChanged());
+        EXPECT_EQ(w->QnA()->topLevelItemCount(), 9);
+        qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("ActValue")))->setValue(250000);
+        EXPECT_TRUE(w->DataChanged());
+        settle();
+        EXPECT_EQ(w->ComparisonGrid()->item(0, 1)->text(), QStringLiteral("$250,000")) << "recalculated after the pause";
+        EXPECT_EQ(w->YearGrid()->rowCount(), w->Calculation().Years().Count());
+
+        auto* method = qobject_cast<QComboBox*>(w->Editor(QStringLiteral("Method")));
+        EXPECT_FALSE(w->Editor(QStringLiteral("NumYears"))->isVisibleTo(w.get()));
+        method->setCurrentIndex(1);
+        EXPECT_TRUE(w->Editor(QStringLiteral("NumYears"))->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Editor(QStringLiteral("PayTaxWithDist"))->isVisibleTo(w.get())) << "the payer is not shown by default";
+        w->SaveClient();
+        w->SaveClient();
+        EXPECT_FALSE(w->DataChanged());
+    }
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select count(*) from RothConversionInfo")), 1);
+    auto w = open();
+    EXPECT_DOUBLE_EQ(w->Inputs().ActValue, 250000);
+    EXPECT_EQ(w->Inputs().Method, 1);
+    EXPECT_EQ(w->ComparisonGrid()->item(0, 1)->text(), QStringLiteral("$250,000"));
+}
+
+TEST_F(RothConversionWindowTest, AnInputErrorReplacesTheResults)
+{
+    auto w = open();
+    qobject_cast<QComboBox*>(w->Editor(QStringLiteral("Method")))->setCurrentIndex(2); // an annual amount of $0
+    w->UpdateCalcs();
+    ASSERT_FALSE(w->Calculation().Errors().isEmpty());
+    EXPECT_FALSE(w->Tabs()->isVisible());
+    EXPECT_EQ(w->ErrorMessage()->text(), w->Calculation().Errors().first());
+    qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("AnnualAmount")))->setValue(20000);
+    w->UpdateCalcs();
+    EXPECT_TRUE(w->Tabs()->isVisible());
+    if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+        w->resize(1280, 820);
+        for (int t = 0; t < 3; ++t) {
+            w->Tabs()->setCurrentIndex(t);
+            QCoreApplication::processEvents();
+            w->grab().save(dir + QStringLiteral("/roth_window_%1.png").arg(t));
+        }
+    }
+}
+
+} // namespace
+} // namespace qarn::calculators::roth_conversion
