@@ -9,6 +9,7 @@
 #include "reports/pdf_file_filter.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/report_template_store.h"
+#include "reports/print/ui/print_config_options.h"
 #include "reports/print/ui/print_files_dir.h"
 #include "reports/print/ui/print_progress_dialog.h"
 #include "reports/print/ui/report_sort_order_editor.h"
@@ -323,6 +324,14 @@ void TfrmQARNPrint::buildUi()
         outputs->addAction(outputCaption(o), this, [this, o] { SelectOutput(o); });
     selectOutput_->setMenu(outputs);
     l->addWidget(selectOutput_);
+    configOptions_ = new TPrintConfigOptions(left_);
+    l->addWidget(configOptions_);
+    // A window may show or hide its options a moment after the page changed.
+    configOptionsTimer_ = new QTimer(this);
+    configOptionsTimer_->setSingleShot(true);
+    configOptionsTimer_->setInterval(50);
+    connect(configOptionsTimer_, &QTimer::timeout, configOptions_, &TPrintConfigOptions::UpdateVisibility);
+    configOptionsTimer_->start();
 
     // Only in debug mode: the footer's "Continue..." and the state of the generated archive.
     auto* debug = new QGroupBox(S("Debug"), left_);
@@ -806,6 +815,7 @@ void TfrmQARNPrint::PrepareDisplay()
     filling_ = false;
     caption_->setText(centre_.PageCaption());
     centre_.PrintCover = setup.PrintCoverPage;
+    configOptions_->UpdateConfigOptions(Reports());
     centre_.LoadReportsToDisplay();
     fillTree();
     if (!centre_.DisclaimerErrors().isEmpty()) {
@@ -920,6 +930,11 @@ void TfrmQARNPrint::updateControls(bool enabled)
     selectAll_->setEnabled(enabled && !Reports().HasRadioGroups() && centre_.Tree().HasUnselectedReports());
     clearAll_->setEnabled(enabled && centre_.Tree().AnyReportSelected(false));
     configButton_->setEnabled(enabled);
+    if (configOptions_) {
+        configOptions_->UpdateVisibility();
+        configOptions_->setEnabled(p);
+        configOptionsTimer_->start();
+    }
 }
 
 void TfrmQARNPrint::SelectOutput(O output)

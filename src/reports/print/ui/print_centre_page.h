@@ -31,6 +31,7 @@ class ReportPdfPreview;
 namespace qarn::reports {
 
 class TfrmReportPreview;
+class TPrintConfigOptions;
 class TppQARNCancelDialog;
 
 class TfrmQARNPrint : public QWidget {
@@ -95,6 +96,8 @@ public:
     // "Report Information" (shown by a double click on the page) and the debug group.
     QWidget* ReportInformation() const { return infoGroup_; }
     QWidget* DebugGroup() const { return debugGroup_; }
+    // "Configuration Options": the print options of the catalogue's windows.
+    TPrintConfigOptions* ConfigOptions() const { return configOptions_; }
     void ToggleReportInformation();
     QMenu* CoverLayoutMenu() const { return coverLayoutMenu_; }
 
@@ -168,6 +171,8 @@ private:
     bool menuUpdating_ = false;
     QString lastPrinterName_;
     QWidget* debugGroup_ = nullptr;
+    TPrintConfigOptions* configOptions_ = nullptr;
+    QTimer* configOptionsTimer_ = nullptr;
     QCheckBox* footerContinue_ = nullptr;
     QComboBox* footerLocation_ = nullptr;
     QLabel* rawStreamStatus_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/report/page_archive.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/print/printer_settings_text.h"
+#include "reports/print/ui/print_config_options.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
@@ -18,13 +19,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +59,15 @@ public:
         status(QStringLiteral("Gathering the projection"));
         info(QVariant(QStringLiteral("101")), lastInfo);
     }
+    bool HasPrintConfig() const override { return optionBoxes >= 0; }
+    void ConfigPrintOptions(QGroupBox* group) override
+    {
+        auto* layout = new QVBoxLayout(group);
+        for (int i = 0; i < optionBoxes; ++i)
+            layout->addWidget(new QCheckBox(QStringLiteral("Include the growth table"), group));
+    }
     core::TQARNReportInfo lastInfo;
+    int optionBoxes = -1; // -1: no print options
 };
 
 class PrintCentrePage : public ::testing::Test {
@@ -135,6 +147,43 @@ TEST_F(PrintCentrePage, ChooseGeneratePreviewWriteAndArchive)
     viewer.DeleteListed();
     EXPECT_TRUE(viewer.ArchiveRows().empty());
     EXPECT_FALSE(viewer.Viewer()->SaveButton()->isEnabled());
+}
+
+TEST_F(PrintCentrePage, WindowsWithPrintOptionsGetTheirOwnGroup)
+{
+    TPrintConfigOptions* options = page->ConfigOptions();
+    EXPECT_TRUE(options->isHidden()) << "no window offers options";
+    EXPECT_TRUE(options->SubGroups().empty());
+
+    // One window fills its group, the other offers options but adds none.
+    TGapWindow empty;
+    empty.optionBoxes = 0;
+    window.optionBoxes = 1;
+    page->Reports().Clear();
+    window.GetReportInfo(page->Reports());
+    page->Reports().Add(&empty, QStringLiteral("GAP"), QStringLiteral("Quiet Window"));
+    for (int run = 0; run < 2; ++run) { // a second display replaces the groups
+        page->PrepareDisplay();
+        ASSERT_EQ(options->SubGroups().size(), 2u);
+    }
+    TPrintConfigSubGroup* gap = options->SubGroups()[0];
+    EXPECT_EQ(gap->ExpandButton()->text(), QStringLiteral("Retirement Gap Options"));
+    EXPECT_FALSE(gap->isHidden());
+    EXPECT_TRUE(gap->Expanded());
+    ASSERT_NE(gap->Body()->findChild<QCheckBox*>(), nullptr);
+    EXPECT_TRUE(options->SubGroups()[1]->isHidden()) << "a group that received nothing";
+    EXPECT_EQ(options->findChildren<QCheckBox*>().size(), 1) << "the first display's controls are gone";
+    EXPECT_FALSE(options->isHidden());
+    EXPECT_FALSE(options->AppConfig()->isHidden());
+
+    // The options are enabled while a report can be produced.
+    EXPECT_FALSE(options->isEnabled()) << "nothing but the disclaimer ticked";
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(options->isEnabled());
+
+    gap->ExpandButton()->click();
+    EXPECT_TRUE(gap->Body()->isHidden());
+    EXPECT_FALSE(gap->isHidden());
 }
 
 TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
