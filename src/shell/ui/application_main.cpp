@@ -6,6 +6,7 @@
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/ui/employer_editor.h"
@@ -136,6 +137,7 @@ int runApplication(int argc, char** argv)
     calculators::debt_minimizer::RegisterDebtMinimizer();
     calculators::t72::Register72tCalculator();
     calculators::roth_conversion::RegisterRothConversion();
+    calculators::tax_deferral::RegisterTaxDeferralWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;
