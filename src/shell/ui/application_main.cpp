@@ -3,6 +3,7 @@
 #include "shell/program_registrations.h"
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+#include "calculators/interest/ui/interest_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
@@ -138,6 +139,7 @@ int runApplication(int argc, char** argv)
     calculators::t72::Register72tCalculator();
     calculators::roth_conversion::RegisterRothConversion();
     calculators::tax_deferral::RegisterTaxDeferralWindow();
+    calculators::interest::RegisterInterestCalculator();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;
