@@ -484,6 +484,10 @@ bool TdmMaster::CheckDBEncrypted() const
 TdmMaster& CreateDmMaster(db::TDBAccess& access)
 {
     instance() = std::make_unique<TdmMaster>(access);
+    plans::SetPlanPickListsRebuild([] {
+        if (dmMasterExists())
+            dmMaster().UpdatePensionPlanList();
+    });
     return *instance();
 }
 

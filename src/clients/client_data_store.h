@@ -7,9 +7,11 @@
 #include "core/errors.h"
 #include "core/qarn_groups.h"
 #include "core/shared_enums.h"
+#include "plans/plan_pick_lists.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -110,6 +112,21 @@ public:
     // --- event log ----------------------------------------------------------------------
     void LogProgramEvent(int aEventType, int aCalculatorID, int aClientID, const QString& aDetails);
 
+    // --- plan pick lists ---------------------------------------------------------------
+    // The lists the plan editors share: the catalogue's plans chosen by the plan settings and
+    // the visible custom plans; empty until the first rebuild.
+    enum class TPlanPickList { PensionPlansNoFed, PensionPlansWithFed, DBPlansNoFed, DBPlansWithFed };
+    void UpdatePensionPlanList();
+    const std::vector<plans::TPlanPickItem>& PlanPickList(TPlanPickList aList) const;
+    // The rows of the plan table (id, shown text, update time): the general list without federal plans.
+    const std::vector<plans::TPlanPickItem>& mdPensionPlansNoFed() const { return planLists_.PensionPlansNoFed; }
+    // The ellipsis button of an editor on aList: a custom plan id of an image combo on a general
+    // list opens that plan's editor, anything else the plan-list setup page.
+    void PlanPickEllipsisClick(TPlanPickList aList, bool aImageCombo, const QVariant& aEditValue);
+    std::function<void()> OnPensionPlanListChanged;
+    std::function<void(const QString& aSetupName, const QString& aInitDetails)> OnShowSetup;
+    std::function<void(int aPlanID)> OnEditCustomRetirePlan;
+
     // --- personal-data tools ------------------------------------------------------------
     int SSNExists(const QString& aSSN) const;
     bool HasSSNumbers() const;
@@ -135,6 +152,7 @@ private:
     bool firstTime_ = false;
     int settingSpouseDOB_ = 0;
     QString lastClientSpouseName_;
+    plans::TPlanPickLists planLists_;
 };
 
 // The store on the shared database access; created by the application once the access exists.

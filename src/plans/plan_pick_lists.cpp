@@ -2,8 +2,42 @@
 
 #include "core/string_list.h"
 #include "plans/pension_manager.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
 
 namespace qarn::plans {
+
+namespace {
+std::function<void()>& rebuildHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void SetPlanPickListsRebuild(std::function<void()> aRebuild)
+{
+    rebuildHook() = std::move(aRebuild);
+}
+
+void RebuildPlanPickLists()
+{
+    if (rebuildHook())
+        rebuildHook()();
+}
+
+TPlanPickSettings PlanPickSettingsFromConfig()
+{
+    TPlanPickSettings result;
+    if (settings::TConfig* config = settings::Config())
+        if (auto* pension = config->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG"))) {
+            result.ShowAllPlans = pension->ShowAllPlans;
+            result.ShowPlanIDS = pension->ShowPlanIDS();
+            result.ShowStateIDs = pension->ShowStateIDs();
+            result.AppendPlanNameWithID = pension->AppendPlanNameWithID;
+        }
+    return result;
+}
 
 TPlanPickLists BuildPensionPlanPickLists(TPensionManager& aManager, const TPlanPickSettings& aSettings,
                                          const core::StringList& aCustomPlans)

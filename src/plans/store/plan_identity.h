@@ -2,6 +2,8 @@
 // from) and the plan-id ranges; their ordinals are stored in plan texts and catalogue streams.
 #pragma once
 
+#include <array>
+
 #include "plans/vocabulary/enum_set.h"
 
 namespace qarn::plans {
@@ -9,13 +11,16 @@ namespace qarn::plans {
 enum class TPensionPlanType { pptNone, pptDB, pptDC };
 enum class TPensionPlanCountry { ppcUS, ppcCanada };
 enum class TPensionPlanCategory { ppcState, ppcRegionalPublic, pccFederal, ppcPrivate, ppcGeneric };
+inline constexpr std::array<const char*, 5> TPensionPlanCategoryTexts = {"State", "Regional (Public)", "Federal", "Private", "Generic"};
 enum class TPensionPlanDataSource { ppdsDB, ppdsFile };
 enum class TGroupItemType { gitGroup, gitPlan };
 
 template <> struct EnumTraits<TPensionPlanCountry> { static constexpr int count = 2; };
 using TPensionPlanCountries = EnumSet<TPensionPlanCountry>;
 
+// Built-in plans lie below the first custom id; custom plans up to the last.
 inline constexpr int FIRST_CUSTOM_PLAN_ID = 10000000;
+inline constexpr int LAST_CUSTOM_PLAN_ID = 99999999;
 
 // An ordinal outside the enumeration becomes its first value.
 template <typename E> E ClampEnum(int aValue, int aCount)

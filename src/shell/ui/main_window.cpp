@@ -4,6 +4,7 @@
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "core/program_folders.h"
+#include "core/reporter.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "db/client_database.h"
@@ -506,6 +507,9 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     }
     // Custom plans belong to the agent of this session.
     plans::SetCustomPlansAgentProvider([] { return clients::dmMasterExists() ? clients::dmMaster().AgentID() : 0; });
+    store.OnShowSetup = [this](const QString& page, const QString& details) { EditSystemSetup(page, details); };
+    store.OnEditCustomRetirePlan = [this](int planID) { EditCustomRetirePlan(planID); };
+    core::RunReportingErrors(QStringLiteral("Retirement Plans"), [&] { store.UpdatePensionPlanList(); });
     for (;;) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -2,6 +2,7 @@
 // working windows hear about any plan it changed.
 #include "shell/ui/main_window.h"
 
+#include "clients/client_data_store.h"
 #include "clients/ui/calculate_form.h"
 #include "core/diagnostic_log.h"
 #include "plans/custom_pension_plans.h"
@@ -27,6 +28,7 @@ void TfrmMaster::EditCustomRetirePlan(int aPlanID)
     }
     if (!modified)
         return;
+    clients::dmMaster().UpdatePensionPlanList();
     for (clients::TCalculateForm* form : GetCalculatorForms(false))
         form->CustomPlansChanged();
 }
