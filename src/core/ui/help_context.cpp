@@ -6,6 +6,23 @@
 namespace qarn::core {
 namespace {
 const char* const kHelpContextProperty = "qarnHelpContext";
+
+std::function<void(int)>& opener()
+{
+    static std::function<void(int)> o;
+    return o;
+}
+} // namespace
+
+void SetHelpTopicOpener(std::function<void(int context)> aOpener)
+{
+    opener() = std::move(aOpener);
+}
+
+void ShowHelpTopic(int context)
+{
+    if (opener())
+        opener()(context);
 }
 
 void SetHelpContext(QWidget* widget, int context)

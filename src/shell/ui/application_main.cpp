@@ -17,6 +17,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "plans/ui/plan_setup_pages.h"
 #include "reports/print/ui/printing_setup_pages.h"
 #include "core/ui/progress_dialog.h"
 #include "db/db_access.h"
@@ -131,6 +132,7 @@ int runApplication(int argc, char** argv)
     RegisterRibbonBarSettings();
     settings::RegisterSettingsSetupPages();
     reports::RegisterPrintingSetupPages();
+    plans::RegisterPlanSetupPages();
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
     clients::RegisterClientSetupPages(nullptr);

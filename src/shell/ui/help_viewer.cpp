@@ -150,6 +150,7 @@ void InstallHelpKey()
         return;
     filter = new HelpKeyFilter(qApp);
     qApp->installEventFilter(filter);
+    core::SetHelpTopicOpener([](int context) { ShowHelpContext(context); });
 }
 
 } // namespace qarn::shell
