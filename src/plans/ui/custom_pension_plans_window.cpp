@@ -8,6 +8,7 @@
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_manager.h"
 #include "plans/ui/collapsible_group.h"
+#include "plans/ui/plan_setup_pages.h"
 #include "plans/vocabulary/retire_fund_types.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
@@ -176,11 +177,21 @@ settings::TPensionConfig* pensionConfig()
 }
 } // namespace
 
+QIcon TfrmCustomPensionPlans::PlanIcon()
+{
+    InitPlanResources();
+    QIcon icon;
+    for (const char* size : {"16", "32", "128"})
+        icon.addFile(QStringLiteral(":/plans/RETIRE_PLAN_") + QLatin1String(size));
+    return icon;
+}
+
 TfrmCustomPensionPlans::TfrmCustomPensionPlans(TdmCustomPensionPlans& aStore, QWidget* aOwner)
     : core::TQARNBaseForm(aOwner, Qt::Window), FStore(aStore)
 {
     setObjectName(QStringLiteral("frmCustomPensionPlans"));
     setWindowTitle(QStringLiteral("Custom Retirement Plan Editor"));
+    setWindowIcon(PlanIcon());
     core::SetHelpContext(this, kHelpContext);
     buildControls();
     if (core::MemIni* ini = agentIni()) {

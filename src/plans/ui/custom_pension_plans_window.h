@@ -6,6 +6,7 @@
 #include "core/ui/base_form.h"
 #include "plans/vocabulary/vocabulary.h"
 
+#include <QIcon>
 #include <QString>
 #include <array>
 #include <functional>
@@ -44,6 +45,8 @@ public:
     {
         return QStringLiteral("Create and Edit Defined Contribution Retirement Plans to be Used in Both Employer Files and Gap Calculators.");
     }
+    // The retirement-plan picture in its three sizes (windows and commands).
+    static QIcon PlanIcon();
     void LoadPensionPlan(int aPlanID);
     bool ModifiedPlan() const { return FModifiedPlan; }
     bool DataChanged() const { return FDataChanged; }

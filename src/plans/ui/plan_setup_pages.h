@@ -5,5 +5,7 @@ namespace qarn::plans {
 
 // "Gap Analysis:Retirement Plans" and "Qualified Plans"; safe to call twice.
 void RegisterPlanSetupPages();
+// Makes the plan windows' pictures (":/plans/...") available; safe to call often.
+void InitPlanResources();
 
 } // namespace qarn::plans

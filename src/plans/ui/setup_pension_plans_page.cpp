@@ -5,6 +5,7 @@
 #include "core/ui/wait_cursor.h"
 #include "plans/pension_manager.h"
 #include "plans/plan_pick_lists.h"
+#include "plans/ui/plan_setup_pages.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
@@ -132,9 +133,10 @@ TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(own
     group->addWidget(grdPlans, 1);
 
     auto* buttons = new QHBoxLayout;
-    btnSelectAll = new QPushButton(QIcon(QStringLiteral(":/plans/SELECT_ALL_24.png")), QStringLiteral("Select &All"));
-    btnInvert = new QPushButton(QIcon(QStringLiteral(":/plans/INVERT_24.png")), QStringLiteral("&Invert"));
-    btnClearAll = new QPushButton(QIcon(QStringLiteral(":/plans/CLEAR_ALL_24.png")), QStringLiteral("Clea&r All"));
+    InitPlanResources();
+    btnSelectAll = new QPushButton(QIcon(QStringLiteral(":/plans/SELECT_ALL_24")), QStringLiteral("Select &All"));
+    btnInvert = new QPushButton(QIcon(QStringLiteral(":/plans/INVERT_24")), QStringLiteral("&Invert"));
+    btnClearAll = new QPushButton(QIcon(QStringLiteral(":/plans/CLEAR_ALL_24")), QStringLiteral("Clea&r All"));
     btnSelectPlans = new QPushButton(QStringLiteral("Select Plans"));
     pumPlans = new QMenu(btnSelectPlans);
     pumPlans->addAction(QStringLiteral("DB Plans"), this, [this] { MarkDBPlans(); });

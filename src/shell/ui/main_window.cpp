@@ -290,6 +290,7 @@ void TfrmMaster::buildActions()
     auto* retirePlans = addAction(QStringLiteral("actRetirementPlans"), QStringLiteral("Retirement Plans..."),
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     retirePlans->setStatusTip(QStringLiteral("Edit Custom Retirement Plans"));
+    retirePlans->setIcon(plans::TfrmCustomPensionPlans::PlanIcon());
     retirePlans->setToolTip(QStringLiteral("Custom Retirement Plan Editor\n") + plans::TfrmCustomPensionPlans::ClassDescription());
     auto* employers = addAction(QStringLiteral("actEmployerFiles"), QStringLiteral("Employer Files.."), QKeySequence(Qt::CTRL | Qt::Key_E));
     employers->setStatusTip(QStringLiteral("Work with an employer's file."));

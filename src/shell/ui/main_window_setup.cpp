@@ -2,7 +2,9 @@
 // the working windows, and the connection editor with the reconnect that follows it.
 #include "shell/ui/main_window.h"
 
+#include "clients/client_data_store.h"
 #include "clients/progress_sink.h"
+#include "core/reporter.h"
 #include "core/diagnostic_log.h"
 #include "db/ui/db_conn_editor.h"
 #include "settings/system_setup.h"
@@ -67,6 +69,8 @@ void TfrmMaster::NotifySetupDataChanged(const core::TSetupChangedDataSet& aChang
         CreateProgramList(true);
         LoadQuickAccessToolbar();
     }
+    if (aChangedData.contains(core::TSetupChangedData::scdPensionPlanList) && clients::dmMasterExists())
+        core::RunReportingErrors(QStringLiteral("Retirement Plans"), [] { clients::dmMaster().UpdatePensionPlanList(); });
     for (TCalculateForm* form : GetCalculatorForms(false))
         form->SetupDataChanged(aChangedData);
 }

@@ -155,3 +155,139 @@ TEST(CustomPlanEditor, ProfitSharingClassesAndSafeHarborPresets)
 }
 
 } // namespace
+
+#include "core/mem_ini.h"
+#include "plans/ui/collapsible_group.h"
+#include "plans/vocabulary/retire_fund_types.h"
+#include "settings/config_registry.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace {
+
+TEST(CustomPlanEditor, StandardLimitsShowTheFundTypesValuesAndCustomLimitsRoundTrip)
+{
+    Editor e;
+    e.names = {QStringLiteral("Limits")};
+    ASSERT_TRUE(e.window->NewPlan());
+    auto& w = *e.window;
+    w.FundTypeCombo()->setCurrentIndex(w.FundTypeCombo()->findData(2));
+    const TBaseRetireFundTypeClass fund = RetireFunds().GetByID(2);
+    ASSERT_TRUE(w.StandardLimits()->isChecked());
+    EXPECT_EQ(w.EELimit()->value(), fund->AnnualEEContribLimit().toDouble());
+    EXPECT_EQ(w.LimitYear()->value(), fund->ContribLimitYear());
+    EXPECT_FALSE(w.EELimit()->isEnabled());
+    EXPECT_FALSE(w.EEAllowed()->isEnabled());
+    core::MemIni standard;
+    standard.SetText(w.SaveSettingsToText());
+    EXPECT_FALSE(standard.ValueExists(QStringLiteral("DC"), QStringLiteral("EEAnnualLimit")));
+
+    w.StandardLimits()->setChecked(false);
+    EXPECT_TRUE(w.EELimit()->isEnabled());
+    w.EELimit()->setValue(12345);
+    w.EEAllowed()->setChecked(false); // no employee contributions: their fields and the account tab go
+    EXPECT_FALSE(w.EELimit()->isEnabled());
+    EXPECT_FALSE(w.Tabs()->isTabEnabled(3));
+    w.ERAllowed()->setChecked(false);
+    EXPECT_FALSE(w.Tabs()->isTabEnabled(1));
+    EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+    ASSERT_TRUE(w.Save());
+
+    auto again = e.make();
+    again->LoadPensionPlan(w.PlanID());
+    EXPECT_FALSE(again->StandardLimits()->isChecked());
+    EXPECT_EQ(again->EELimit()->value(), 12345);
+    EXPECT_FALSE(again->EEAllowed()->isChecked());
+    EXPECT_FALSE(again->ERAllowed()->isChecked());
+    core::MemIni custom;
+    custom.SetText(again->SaveSettingsToText());
+    for (const char* key : {"EEHigherCatchUpMinDollar", "EEHigherCatchUpMinPercentOfBase", "EEContribsStop70Half", "IndexERContribLimits"})
+        EXPECT_TRUE(custom.ValueExists(QStringLiteral("DC"), QString::fromLatin1(key))) << key;
+    EXPECT_EQ(custom.ReadInteger(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinDollar"), 0), 10000);
+    EXPECT_EQ(custom.ReadInteger(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinPercentOfBase"), 0), 150);
+}
+
+TEST(CustomPlanEditor, FundTypeDecidesTheRothTabAndTheSimpleIRAElection)
+{
+    Editor e;
+    e.names = {QStringLiteral("Fund types")};
+    ASSERT_TRUE(e.window->NewPlan());
+    auto& w = *e.window;
+    for (int i = 0; i < w.FundTypeCombo()->count(); ++i) {
+        w.FundTypeCombo()->setCurrentIndex(i);
+        const TBaseRetireFundTypeClass fund = RetireFunds().GetByID(w.FundTypeCombo()->itemData(i).toInt());
+        ASSERT_TRUE(fund);
+        EXPECT_FALSE(fund->Custom());
+        EXPECT_EQ(w.Tabs()->isTabEnabled(2), fund->SupportsRoth()) << fund->FundName().toStdString();
+        const bool simple = fund->ID() == 8;
+        EXPECT_EQ(w.ElectionGroup()->isVisibleTo(&w), simple);
+        EXPECT_EQ(w.SafeHarborButton()->isVisibleTo(&w), !simple);
+        for (int g = TfrmCustomPensionPlans::lgMatching; g <= TfrmCustomPensionPlans::lgTiered; ++g)
+            EXPECT_EQ(w.Group(TfrmCustomPensionPlans::TLayoutGroup(g))->isVisibleTo(&w), !simple);
+    }
+    // SIMPLE IRA: the true-up needs the matching election.
+    w.FundTypeCombo()->setCurrentIndex(w.FundTypeCombo()->findData(8));
+    EXPECT_TRUE(w.TrueUp()->isEnabled());
+    w.ElectionGroup()->findChild<QComboBox*>()->setCurrentIndex(1);
+    EXPECT_FALSE(w.TrueUp()->isEnabled());
+}
+
+TEST(CustomPlanEditor, GroupsCollapseToTheActiveMethodsAndTheChoiceIsKept)
+{
+    qarn::settings::Config()->INIFile().EraseSection(QStringLiteral("CustomRetirePlan"));
+    Editor e;
+    e.names = {QStringLiteral("Groups")};
+    ASSERT_TRUE(e.window->NewPlan());
+    auto& w = *e.window;
+    w.FundTypeCombo()->setCurrentIndex(w.FundTypeCombo()->findData(2));
+    w.ApplySafeHarbor(1); // tiered matching only
+    using G = TfrmCustomPensionPlans;
+    for (int g = 0; g < G::lgCount; ++g)
+        EXPECT_EQ(w.Group(G::TLayoutGroup(g))->Expanded(), g == G::lgTiered) << g;
+    w.MatchPercent()->setValue(50); // a method made active later opens at the next application
+    w.ApplyGroupCollapsing();
+    EXPECT_TRUE(w.Group(G::lgMatching)->Expanded());
+    // The true-up note for mixed methods shows once the box is checked with a tier method active.
+    w.TrueUp()->setChecked(true);
+    EXPECT_TRUE(w.TrueUpYOSNote()->isVisibleTo(&w));
+
+    // Clicking a caption folds the group while collapsing is allowed.
+    w.Group(G::lgTiered)->CaptionButton()->click();
+    EXPECT_FALSE(w.Group(G::lgTiered)->Expanded());
+    w.AllowCollapseAction()->setChecked(false);
+    for (int g = 0; g < G::lgCount; ++g)
+        EXPECT_TRUE(w.Group(G::TLayoutGroup(g))->Expanded()) << g;
+    w.Group(G::lgTiered)->CaptionButton()->click();
+    EXPECT_TRUE(w.Group(G::lgTiered)->Expanded());
+    w.AutoCollapseAction()->setChecked(false);
+    e.answer = QMessageBox::No;
+    e.window.reset();
+    const core::MemIni& ini = qarn::settings::Config()->INIFile();
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("CustomRetirePlan"), QStringLiteral("AllowGroupCollapse"), true));
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("CustomRetirePlan"), QStringLiteral("AutoCollapseGroups"), true));
+    auto next = e.make();
+    EXPECT_FALSE(next->AllowCollapseAction()->isChecked());
+}
+
+TEST(CustomPlanEditor, OldServiceRequirementsShowTheNoteUntilSaved)
+{
+    Editor e;
+    const QString old = QStringLiteral("[Main]\nVersion=1\nPlanType=2\nDCPlanType=2\n[DC]\nERPercent=3\nERPercentYOSRequired=2\n");
+    const int id = e.store.CreatePlan(QStringLiteral("Old rules"), true, old);
+    e.window->LoadPensionPlan(id);
+    EXPECT_TRUE(e.window->NoteGroup()->isVisibleTo(e.window.get()));
+    EXPECT_TRUE(e.window->DataChanged());
+    EXPECT_TRUE(e.window->NoteLabel()->text().endsWith(QLatin1String("(When changes are saved to this plan this message will go away).")));
+    ASSERT_TRUE(e.window->Save());
+    EXPECT_FALSE(e.window->NoteGroup()->isVisibleTo(e.window.get()));
+    auto again = e.make();
+    again->LoadPensionPlan(id);
+    EXPECT_FALSE(again->NoteGroup()->isVisibleTo(again.get()));
+    EXPECT_FALSE(again->DataChanged());
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // stores, when the plan lists are rebuilt, and the last visible fund type.
 #include "plans/ui/setup_pension_plans_page.h"
 #include "plans/ui/setup_qualified_plans_page.h"
+#include "plans/ui/plan_setup_pages.h"
 
 #include "core/command_line.h"
 #include "core/mem_ini.h"
@@ -187,6 +188,9 @@ TEST_F(PlanSetupPagesTest, MarkingActionsAndTheDefaultPlan)
 
 TEST_F(PlanSetupPagesTest, QualifiedPlansKeepOneTypeVisible)
 {
+    RegisterPlanSetupPages();
+    for (const char* name : {"TfrmSetupPensionPlans", "TfrmSetupQualifiedPlans"})
+        EXPECT_NE(settings::FindSetupFormClass(QString::fromLatin1(name)), nullptr) << name;
     TfrmSetupQualifiedPlans page;
     EXPECT_EQ(page.ClassCalculatorName(), QStringLiteral("Qualified Plans"));
     QListWidget* list = page.HiddenPlans();
