@@ -785,6 +785,8 @@ void TfrmCustomPensionPlans::updateDCControls()
     }
 
     const bool simple = fund && fund->ID() == kSimpleIRAFundID;
+    // The tab bar moves off a tab it disables by itself; the first tab is where a disabled tab goes.
+    const int current = tabs->currentIndex();
     tabs->setTabEnabled(tabAccount, chkEEAllowed->isChecked());
     tabs->setTabEnabled(tabRoth, fund && fund->SupportsRoth());
     tabs->setTabEnabled(tabEmployer, chkERAllowed->isChecked());
@@ -794,7 +796,7 @@ void TfrmCustomPensionPlans::updateDCControls()
     grpRothMatch->setVisible(roth && !chkRothIntegrated->isChecked());
     spnMandatoryPercent->setEnabled(radMandatory->isChecked());
     updateEmployerControls(simple);
-    if (tabs->currentIndex() > 0 && !tabs->isTabEnabled(tabs->currentIndex()))
+    if (current > 0 && !tabs->isTabEnabled(current))
         tabs->setCurrentIndex(0);
 }
 

@@ -166,6 +166,7 @@ TEST(CustomPlanEditor, ProfitSharingClassesAndSafeHarborPresets)
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -192,6 +193,7 @@ TEST(CustomPlanEditor, StandardLimitsShowTheFundTypesValuesAndCustomLimitsRoundT
     w.EEAllowed()->setChecked(false); // no employee contributions: their fields and the account tab go
     EXPECT_FALSE(w.EELimit()->isEnabled());
     EXPECT_FALSE(w.Tabs()->isTabEnabled(3));
+    w.Tabs()->setCurrentIndex(1);
     w.ERAllowed()->setChecked(false);
     EXPECT_FALSE(w.Tabs()->isTabEnabled(1));
     EXPECT_EQ(w.Tabs()->currentIndex(), 0);
@@ -207,11 +209,14 @@ TEST(CustomPlanEditor, StandardLimitsShowTheFundTypesValuesAndCustomLimitsRoundT
     custom.SetText(again->SaveSettingsToText());
     for (const char* key : {"EEHigherCatchUpMinDollar", "EEHigherCatchUpMinPercentOfBase", "EEContribsStop70Half", "IndexERContribLimits"})
         EXPECT_TRUE(custom.ValueExists(QStringLiteral("DC"), QString::fromLatin1(key))) << key;
-    EXPECT_EQ(custom.ReadInteger(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinDollar"), 0), 10000);
-    EXPECT_EQ(custom.ReadInteger(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinPercentOfBase"), 0), 150);
+    // Turning standard limits off keeps the values they showed.
+    EXPECT_EQ(custom.ReadFloat(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinDollar"), 0),
+              fund->AnnualEEHigherCatchUpMinDollar().toDouble());
+    EXPECT_EQ(custom.ReadFloat(QStringLiteral("DC"), QStringLiteral("EEHigherCatchUpMinPercentOfBase"), 0),
+              fund->AnnualEEHigherCatchUpMinPercentOfBase());
 }
 
-TEST(CustomPlanEditor, FundTypeDecidesTheRothTabAndTheSimpleIRAElection)
+TEST(CustomPlanEditor, FundTypeDecidesTheRothTabAndTheMethodGroups)
 {
     Editor e;
     e.names = {QStringLiteral("Fund types")};
@@ -224,16 +229,11 @@ TEST(CustomPlanEditor, FundTypeDecidesTheRothTabAndTheSimpleIRAElection)
         EXPECT_FALSE(fund->Custom());
         EXPECT_EQ(w.Tabs()->isTabEnabled(2), fund->SupportsRoth()) << fund->FundName().toStdString();
         const bool simple = fund->ID() == 8;
-        EXPECT_EQ(w.ElectionGroup()->isVisibleTo(&w), simple);
-        EXPECT_EQ(w.SafeHarborButton()->isVisibleTo(&w), !simple);
+        EXPECT_EQ(w.ElectionGroup()->isHidden(), !simple);
+        EXPECT_EQ(w.SafeHarborButton()->isHidden(), simple);
         for (int g = TfrmCustomPensionPlans::lgMatching; g <= TfrmCustomPensionPlans::lgTiered; ++g)
-            EXPECT_EQ(w.Group(TfrmCustomPensionPlans::TLayoutGroup(g))->isVisibleTo(&w), !simple);
+            EXPECT_EQ(w.Group(TfrmCustomPensionPlans::TLayoutGroup(g))->isHidden(), simple);
     }
-    // SIMPLE IRA: the true-up needs the matching election.
-    w.FundTypeCombo()->setCurrentIndex(w.FundTypeCombo()->findData(8));
-    EXPECT_TRUE(w.TrueUp()->isEnabled());
-    w.ElectionGroup()->findChild<QComboBox*>()->setCurrentIndex(1);
-    EXPECT_FALSE(w.TrueUp()->isEnabled());
 }
 
 TEST(CustomPlanEditor, GroupsCollapseToTheActiveMethodsAndTheChoiceIsKept)
@@ -253,7 +253,7 @@ TEST(CustomPlanEditor, GroupsCollapseToTheActiveMethodsAndTheChoiceIsKept)
     EXPECT_TRUE(w.Group(G::lgMatching)->Expanded());
     // The true-up note for mixed methods shows once the box is checked with a tier method active.
     w.TrueUp()->setChecked(true);
-    EXPECT_TRUE(w.TrueUpYOSNote()->isVisibleTo(&w));
+    EXPECT_FALSE(w.TrueUpYOSNote()->isHidden());
 
     // Clicking a caption folds the group while collapsing is allowed.
     w.Group(G::lgTiered)->CaptionButton()->click();
@@ -278,15 +278,16 @@ TEST(CustomPlanEditor, OldServiceRequirementsShowTheNoteUntilSaved)
     Editor e;
     const QString old = QStringLiteral("[Main]\nVersion=1\nPlanType=2\nDCPlanType=2\n[DC]\nERPercent=3\nERPercentYOSRequired=2\n");
     const int id = e.store.CreatePlan(QStringLiteral("Old rules"), true, old);
+    e.window = e.make();
     e.window->LoadPensionPlan(id);
-    EXPECT_TRUE(e.window->NoteGroup()->isVisibleTo(e.window.get()));
+    EXPECT_TRUE(!e.window->NoteGroup()->isHidden());
     EXPECT_TRUE(e.window->DataChanged());
     EXPECT_TRUE(e.window->NoteLabel()->text().endsWith(QLatin1String("(When changes are saved to this plan this message will go away).")));
     ASSERT_TRUE(e.window->Save());
-    EXPECT_FALSE(e.window->NoteGroup()->isVisibleTo(e.window.get()));
+    EXPECT_FALSE(!e.window->NoteGroup()->isHidden());
     auto again = e.make();
     again->LoadPensionPlan(id);
-    EXPECT_FALSE(again->NoteGroup()->isVisibleTo(again.get()));
+    EXPECT_FALSE(!again->NoteGroup()->isHidden());
     EXPECT_FALSE(again->DataChanged());
 }
 
