@@ -91,6 +91,7 @@ TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(own
     btnConfig = new QToolButton(this);
     btnConfig->setObjectName(QStringLiteral("btnConfig"));
     btnConfig->setIcon(QIcon(QStringLiteral(":/images/CONFIG_32")));
+    btnConfig->setText(QStringLiteral("Config"));
     btnConfig->setToolTip(QStringLiteral("Configuration"));
     btnConfig->setAutoRaise(true);
     btnConfig->setPopupMode(QToolButton::InstantPopup);
