@@ -125,6 +125,12 @@ TEST_F(ConfigRegistry, SettingsTextEncoding)
     const QByteArray bytes = EncodeSettingsText(wide);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(DecodeSettingsText(bytes), wide);
+    // A text that begins with U+FEFF keeps it through a save and a read.
+    for (const QByteArray& input : {QByteArray("\xFF\xFE\xFF\xFE\x41\x00", 6), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "A")}) {
+        const QString text = DecodeSettingsText(input);
+        EXPECT_EQ(text, QString(QChar(0xFEFF)) + "A");
+        EXPECT_EQ(DecodeSettingsText(EncodeSettingsText(text)), text);
+    }
     QByteArray out;
     EXPECT_TRUE(DecompressSettingsText(CompressSettingsText(QByteArray(20000, 'x')), out));
     EXPECT_EQ(out.size(), 20000);
