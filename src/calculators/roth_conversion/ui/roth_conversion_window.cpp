@@ -6,7 +6,10 @@
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
+#include "core/ui/chart_capture.h"
 #include "core/ui/help_context.h"
+#include "core/ui/report_graphics.h"
+#include "reports/report_catalogue.h"
 #include "db/db_dataset.h"
 #include "engine/federal_tax_models.h"
 #include "settings/config_registry.h"
@@ -484,7 +487,7 @@ void TfrmCalcRothConversion::fillChart()
     x->setTruncateLabels(false);
     auto* y = new QValueAxis;
     y->setTitleText(S("Account Balance"));
-    y->setLabelFormat(S("$%.0f"));
+    y->setLabelFormat(S("$%'.0f"));
     y->setRange(0, top * 1.1);
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
@@ -502,6 +505,40 @@ void TfrmCalcRothConversion::SaveClient()
     FdmData.SetClientID(master_.ClientID());
     FdmData.SaveData(ini.GetText().toUtf8());
     FDataChanged = false;
+}
+
+void TfrmCalcRothConversion::GetReportInfo(reports::TQARNCalculatorReports& reports)
+{
+    reports.Add(this, S("RothConversion"), S("Roth Conversion"));
+}
+
+core::TQARNReportEnabled TfrmCalcRothConversion::GetEnableReport(const QString& reportType, const QString&, QString&,
+                                                                 const QStringList& properties)
+{
+    if (reportType.compare(S("RothConversion"), Qt::CaseInsensitive) != 0)
+        return core::TQARNReportEnabled::treUnassigned;
+    return FdmCalcs.GetEnableReport(properties) ? core::TQARNReportEnabled::treTrue : core::TQARNReportEnabled::treFalse;
+}
+
+bool TfrmCalcRothConversion::PreparePrint()
+{
+    UpdateCalcs();
+    FdmCalcs.PreparePrint();
+    return true;
+}
+
+void TfrmCalcRothConversion::GetReportGraphics(core::TQARNReportGraphics& graphics)
+{
+    for (int i = 0; i < graphics.Count(); ++i) {
+        core::TQARNReportGraphic& g = *graphics.Items(i);
+        if (g.ChartName().compare(S("RothConversion"), Qt::CaseInsensitive) == 0) {
+            QChart* chart = chart_->chart();
+            settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
+            core::DrawChartToGraphic(chart, g.Rect(), g.Graphic(), g.AllowTransparent());
+            settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chart);
+            QTimer::singleShot(0, chart_, [view = chart_] { view->update(); });
+        }
+    }
 }
 
 void TfrmCalcRothConversion::GetCapture(clients::TCaptureList& capture) { capture.Add(this, S("Roth Conversion")); }

@@ -5,7 +5,9 @@
 
 #include "calculators/roth_conversion/roth_analysis_calc.h"
 #include "calculators/roth_conversion/roth_conversion_data.h"
+#include "calculators/roth_conversion/roth_conversion_report_data.h"
 #include "clients/ui/calculate_form.h"
+#include "reports/print/report_data_provider.h"
 
 #include <map>
 #include <memory>
@@ -32,7 +34,7 @@ namespace qarn::calculators::roth_conversion {
 
 class TSetupRothConversion;
 
-class TfrmCalcRothConversion : public clients::TCalculateForm {
+class TfrmCalcRothConversion : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 64200;
@@ -47,14 +49,15 @@ public:
 
     QString ReportType() const override { return QStringLiteral("RothConversion"); }
     QString CoverTitle() const override { return QStringLiteral("Roth Conversion Report"); }
-    void GetReportInfo(reports::TQARNCalculatorReports&) override {}
-    core::TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString&, const QStringList&) override
-    {
-        return core::TQARNReportEnabled::treUnassigned;
-    }
+    void GetReportInfo(reports::TQARNCalculatorReports& reports) override;
+    core::TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
+                                             const QStringList& properties) override;
+    QString DefaultReportIds() override { return QStringLiteral("1312, 1314, 1370"); }
     void RequestPrint(QObject*) override {}
-    bool PreparePrint() override { return false; }
-    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    bool PreparePrint() override;
+    void GetReportGraphics(core::TQARNReportGraphics& graphics) override;
+    std::vector<report::DataPipeline*> ReportPipelines() override { return FdmCalcs.Pipelines(); }
+    const TdmRothCalcs& ReportData() const { return FdmCalcs; }
 
     // Recalculates now from the editors (the debounce does it after an edit).
     void UpdateCalcs();
@@ -81,6 +84,7 @@ private:
     TRothConversionData FdmData;
     TRothConversionInputs FInputs;
     TRothAnlaysisCalc FCalcs;
+    TdmRothCalcs FdmCalcs{FCalcs, FConfig};
     int FLoading = 0;
     bool FDataChanged = false;
     QTimer* FDebounce = nullptr;

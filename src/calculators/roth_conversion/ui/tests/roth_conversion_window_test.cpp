@@ -6,11 +6,17 @@
 #include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
+#include "testsupport/window/window_report_pdf.h"
+
+#include "core/format.h"
+#include "core/ui/report_graphics.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -95,6 +101,41 @@ TEST_F(RothConversionWindowTest, AnInputErrorReplacesTheResults)
             w->Tabs()->setCurrentIndex(t);
             QCoreApplication::processEvents();
             w->grab().save(dir + QStringLiteral("/roth_window_%1.png").arg(t));
+        }
+    }
+}
+
+TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
+{
+    auto w = open();
+    qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("ActValue")))->setValue(180000);
+    ASSERT_TRUE(w->PreparePrint());
+    const TRothAnlaysisCalc& c = w->Calculation();
+    auto m = [](Money v) { return core::Format(QStringLiteral("%.0m"), {v}); };
+
+    const QString analysis = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1312")));
+    for (const QString& figure : {QStringLiteral("Comparison of Options"), QStringLiteral("$180,000"), m(c.ConvertedTaxesToday),
+                                  m(c.FutureNonConvertIRA), m(c.FutureConvertRoth),
+                                  m(c.TotalFutureNonConvert - c.FutureNonConvertTaxes), QStringLiteral("5/1/1966"),
+                                  QStringLiteral("Can Congress change the rules?")})
+        EXPECT_TRUE(analysis.contains(figure)) << figure.toStdString() << "\n" << analysis.toStdString();
+
+    const QString years = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1314")));
+    const TRothAnalysisTime& last = c.Years()[c.Years().Count() - 1];
+    for (const QString& figure : {last.Caption(), core::FormatFloat(QStringLiteral("$,0"), last.Convert.RothBalance.toDouble()),
+                                  core::FormatFloat(QStringLiteral("$,0"), last.NonConvert.IRABalance.toDouble())})
+        EXPECT_TRUE(years.contains(figure)) << figure.toStdString() << "\n" << years.toStdString();
+    EXPECT_FALSE(years.contains(QStringLiteral("Non-Qualified Balance"))) << "the side-account grid has no rows";
+
+    core::TQARNReportGraphics graphics;
+    core::TQARNReportGraphic* chart = graphics.Add(QStringLiteral("rothconversion"), QRect(0, 0, 600, 300));
+    w->GetReportGraphics(graphics);
+    EXPECT_GT(chart->Metafile().size(), 0u) << "the comparison chart drawn as a vector picture";
+    if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+        for (const char* id : {"1312", "1314", "1370"}) {
+            QFile out(dir + QStringLiteral("/roth_%1.pdf").arg(QLatin1String(id)));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(testsupport::WindowReportPdf(file.Master(), *w, QLatin1String(id)));
         }
     }
 }
