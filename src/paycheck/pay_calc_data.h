@@ -47,6 +47,7 @@ public:
     }
     TPaycheckCalcs Paychecks() const;
     TFed1040Calcs& Federal() { return *federal_; }
+    clients::TdmMaster& Master() const { return master_; }
     TPaycheckConfig& PaycheckConfig() { return config_; }
     bool PreparingPrint() const { return preparingPrint_; }
     bool DataLoaded() const { return dataLoaded_; }

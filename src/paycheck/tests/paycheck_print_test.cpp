@@ -1,0 +1,207 @@
+// The paycheck comparison report's data for a married client in New York with a 403(b), a 457(b)
+// and Section 125: the input summary, the comparison rows with their bold flags and limit
+// colours, the column order, the pipelines and the shipped template's PDF text.
+#include "paycheck/paycheck_print.h"
+#include "support/paycheck_fixtures.h"
+
+#include "core/format.h"
+#include "platform/report/data_pipeline.h"
+#include "settings/config_registry.h"
+#include "settings/pay_setup.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace qarn::paycheck;
+using namespace qarn::paycheck::testing;
+using qarn::core::Money;
+using qarn::core::TClientSpouse;
+using qarn::settings::TPaySetup;
+using IT = TPaycheckIllustrationType;
+
+namespace {
+
+class PaycheckPrintTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { qarn::settings::registerSettingsClasses(); }
+
+    void SetUp() override
+    {
+        qarn::settings::Config()->LoadFromStream(nullptr);
+        access = qarn::testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        master = std::make_unique<qarn::clients::TdmMaster>(*access);
+        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
+        master->LoadFile(1);
+        auto er = MakeEmployer(26, 113); // New York
+        er->EmployerName = QStringLiteral("Springfield Schools");
+        er->Four57().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmDollar);
+        files[7] = std::move(er);
+        dm = std::make_unique<TdmPayCalc>(*master, TEmployerFileAccess{
+            [this](int id) { return files.count(id) > 0; },
+            [this](int id, qarn::clients::TEmployer& e) {
+                e.Assign(*files.at(id));
+                e.EmployerID = id;
+            },
+            [] { return 7; }});
+        dm->LoadClient();
+        dm->AssignNewEmployerFile(TClientSpouse::csClient, 7);
+        TPaycheck& p = current();
+        p.SetIncome(Dollars(3000));
+        p.SetFedStatus(QStringLiteral("M"));
+        p.SetFedUsePre2020W4(false);
+        p.SetTSAPercent(5);
+        p.SetFour57Dollar(Dollars(100));
+        p.Sec125Items().Add(QStringLiteral("Medical"), Dollars(120));
+        p.Sec125Items().Add(QStringLiteral("Dental"), Dollars(30));
+        p.SetSec125(Dollars(150));
+        dm->ResetCalcedPaychecks(TClientSpouse::csClient);
+        dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).SetTSAPercent(10);
+        setup().ReportBoldValues = qarn::settings::TPayReportBoldValues::pbvCalcs;
+        setup().ShowQuickGapOnRightInreport = false;
+        setup().PrintItemizeSec125 = true;
+    }
+    void TearDown() override
+    {
+        setup().PrintItemizeSec125 = false;
+        dm.reset();
+        master.reset();
+        access.reset();
+    }
+    static TPaySetup& setup() { return PaySetup(); }
+    TPaycheck& current() { return dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent); }
+    TPaycheck& pay(IT t) { return dm->Paycheck(TClientSpouse::csClient, t); }
+    static const TPaycheckValuePrompt* rowOf(const TdmPayPrint& pp, const QString& prompt)
+    {
+        for (int i = 0; i < pp.Values().Count(); ++i) {
+            const TPaycheckValuePrompt* r = pp.Values().Items(i);
+            if (r->Prompt == prompt || r->Indent == prompt) return r;
+        }
+        return nullptr;
+    }
+    static qarn::core::Variant field(qarn::report::DataPipeline* p, const QString& f, int i)
+    {
+        return static_cast<qarn::report::JitPipeline*>(p)->onGetFieldValue(f, i);
+    }
+    static QStringList promptTexts(const TdmPayPrint& pp)
+    {
+        QStringList out;
+        for (int i = 0; i < pp.Prompts().Count(); ++i) {
+            const auto* p = pp.Prompts().Items(i);
+            out << p->Header + p->Prompt + p->IndentedPrompt + QLatin1Char('=') + p->Value;
+        }
+        return out;
+    }
+    void prepare(TdmPayPrint& pp, IT second = IT::pitMaximum, IT third = IT::pitProposed1)
+    {
+        pp.PreparePrint(TClientSpouse::csClient, IT::pitProposed1, second, third, false,
+                        qarn::settings::TPaycheckTaxDisplayMethod::ptdmDetails);
+    }
+
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    std::unique_ptr<qarn::db::TDBAccess> access;
+    std::unique_ptr<qarn::clients::TdmMaster> master;
+    std::map<int, std::unique_ptr<qarn::clients::TEmployer>> files;
+    std::unique_ptr<TdmPayCalc> dm;
+};
+
+} // namespace
+
+TEST_F(PaycheckPrintTest, InputSummaryAndComparisonRows)
+{
+    TdmPayPrint pp(*dm);
+    prepare(pp);
+    const QStringList prompts = promptTexts(pp);
+    EXPECT_EQ(prompts.first(), "Employer=Springfield Schools");
+    // Section 125 itemized, the 403(b) as a percent, the 457 in dollars, the state section of New York.
+    for (const char* line : {"Pre-Tax 125=", "Medical=$120.00", "Dental=$30.00", "Total:=$150.00", "Pre-Tax Withdrawals=",
+                             "Federal Withholdings=", "Additional Deduction=$0.00", "State Withholdings=",
+                             "Additional State Tax=$0.00"})
+        EXPECT_TRUE(prompts.contains(QString::fromLatin1(line))) << line << "\n" << prompts.join('\n').toStdString();
+    EXPECT_TRUE(prompts.contains(current().Employer()->TSA().FundName() + "=5%")) << prompts.join('\n').toStdString();
+    EXPECT_TRUE(prompts.contains(current().Employer()->Four57().FundName() + "=$100.00"));
+
+    // Net pay per column, the change against Current empty in Current.
+    const TPaycheckValuePrompt* net = rowOf(pp, QStringLiteral("Net Pay"));
+    ASSERT_TRUE(net);
+    for (IT t : {IT::pitCurrent, IT::pitMaximum, IT::pitProposed1, IT::pitProposed2})
+        EXPECT_EQ(net->GetValues(t), qarn::core::Format(QStringLiteral("%.2m"), {pay(t).NetPay()}));
+    EXPECT_LT(pay(IT::pitProposed1).NetPay(), current().NetPay());
+    const TPaycheckValuePrompt* change = rowOf(pp, QStringLiteral("Change in Take Home Pay"));
+    EXPECT_TRUE(change->GetValues(IT::pitCurrent).isEmpty());
+    EXPECT_EQ(change->GetValues(IT::pitProposed1),
+              qarn::core::Format(QStringLiteral("%.2m"), {pay(IT::pitProposed1).NetPay() - current().NetPay()}));
+    EXPECT_TRUE(rowOf(pp, QStringLiteral("Tax Savings"))->GetValues(IT::pitCurrent).isEmpty());
+    EXPECT_TRUE(rowOf(pp, QStringLiteral("Tax Filing Information")));
+    // Entered amounts are data, computed ones calculations: with calculations bolded the income is
+    // plain and the net pay bold; the Quick Max 403(b) is a calculation even in dollars.
+    EXPECT_FALSE(rowOf(pp, QStringLiteral("Gross Income/Paycheck"))->GetValueBold(IT::pitCurrent));
+    EXPECT_TRUE(net->GetValueBold(IT::pitCurrent));
+    EXPECT_TRUE(rowOf(pp, QStringLiteral("Total Taxable"))->GetValueBold(IT::pitProposed1));
+    EXPECT_EQ(pp.Footnote(), "Calculated values are bolded. The federal withholding taxes are calculated using the tables "
+                             "for the Form W-4 filed after 2019.");
+    EXPECT_TRUE(pp.PaycheckDisclaimer().contains("(specifically the 402(g)(7) catch-up available in 403(b) plans or the "
+                                                 "double-up option available in 457 plans) For illustrative purposes only."))
+        << pp.PaycheckDisclaimer().toStdString();
+}
+
+TEST_F(PaycheckPrintTest, LimitColoursColumnOrderAndPipelines)
+{
+    // Proposed #2 defers more than the yearly limit allows: above the catch-up limit for a client
+    // under 50 too, so both 403(b) cells are light red; Quick Max sits at the limit.
+    TPaycheck& p2 = pay(IT::pitProposed2);
+    p2.SetTSAContribConfig(TPayContribConfig::pccDollar);
+    p2.SetTSADollar(Dollars(1500));
+    ASSERT_TRUE(p2.TSAExceedsBasicMAC());
+    setup().ShowQuickGapOnRightInreport = true;
+    TdmPayPrint pp(*dm);
+    prepare(pp);
+    setup().ShowQuickGapOnRightInreport = false;
+    EXPECT_EQ(pp.SecondScenario(), IT::pitProposed1);
+    EXPECT_EQ(pp.ThirdScenario(), IT::pitMaximum);
+    auto* calcs = pp.Pipeline(QStringLiteral("plPaycheckCalcs"));
+    int tsaRow = -1;
+    for (int i = 0; i < pp.Values().Count(); ++i)
+        if (pp.Values().Items(i)->Indent == current().Employer()->TSA().FundName()) tsaRow = i;
+    ASSERT_GE(tsaRow, 0);
+    const QStringList titles = {field(calcs, QStringLiteral("Title2"), tsaRow).toString(),
+                                field(calcs, QStringLiteral("title3"), tsaRow).toString(),
+                                field(calcs, QStringLiteral("Title4"), tsaRow).toString()};
+    EXPECT_EQ(titles, QStringList({"Proposed #1", "Proposed #2", "Quick Max"}));
+    EXPECT_EQ(field(calcs, QStringLiteral("Value3"), tsaRow).toString(), "$1,500.00");
+    const int red = 0x9090FF; // RGB(255, 144, 144) with red in the low byte
+    const int expected = p2.TSAExceedsMACWithCatchups() ? red : 0x64F6F6;
+    EXPECT_EQ(field(calcs, QStringLiteral("Color3"), tsaRow).toInt(), expected);
+    EXPECT_EQ(field(calcs, QStringLiteral("Color3"), tsaRow + 1).toInt(), expected);
+    EXPECT_EQ(field(calcs, QStringLiteral("Color4"), tsaRow).toInt(), static_cast<int>(kNoColour));
+    EXPECT_DOUBLE_EQ(field(calcs, QStringLiteral("CITHP3"), 0).toDouble(), (p2.NetPay() - current().NetPay()).toDouble());
+    EXPECT_TRUE(field(calcs, QStringLiteral("Value1"), pp.Values().Count()).isNull());
+    EXPECT_TRUE(field(calcs, QStringLiteral("NoSuchField"), 0).isNull());
+    auto* config = pp.Pipeline(QStringLiteral("plPaycheckConfig"));
+    EXPECT_EQ(field(config, QStringLiteral("TopMargin"), 0).toDouble(), 0.0);
+    EXPECT_THROW(field(config, QStringLiteral("Nope"), 0), std::exception);
+    EXPECT_THROW(field(pp.Pipeline(QStringLiteral("plPaycheckPrompts")), QStringLiteral("Nope"), 0), std::exception);
+    EXPECT_TRUE(field(pp.Pipeline(QStringLiteral("plPaycheckPrompts")), QStringLiteral("Data"), 999).isNull());
+
+    // Nothing bold: the footnote is the W-4 sentence alone.
+    setup().ReportBoldValues = qarn::settings::TPayReportBoldValues::pbvNone;
+    prepare(pp);
+    EXPECT_EQ(pp.Footnote(), "The federal withholding taxes are calculated using the tables for the Form W-4 filed after 2019.");
+    EXPECT_FALSE(rowOf(pp, QStringLiteral("Net Pay"))->GetValueBold(IT::pitCurrent));
+}
+
+TEST_F(PaycheckPrintTest, ShippedComparisonPrintsTheTakeHomePays)
+{
+    TdmPayPrint pp(*dm);
+    prepare(pp);
+    const QString text = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), pp.Pipelines()));
+    for (IT t : {IT::pitCurrent, IT::pitMaximum, IT::pitProposed1, IT::pitProposed2})
+        EXPECT_TRUE(text.contains(qarn::core::Format(QStringLiteral("%.2m"), {pay(t).NetPay()}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Quick Max")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Springfield Schools")));
+}
