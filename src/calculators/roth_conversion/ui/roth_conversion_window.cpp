@@ -3,8 +3,10 @@
 
 #include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/roth_conversion/roth_conversion_view.h"
+#include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
+#include "core/format.h"
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/help_context.h"
@@ -39,6 +41,12 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <QEvent>
+#include <QPixmap>
+#include <QPicture>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initRothResources() { Q_INIT_RESOURCE(roth_conversion_images); }
 
 namespace qarn::calculators::roth_conversion {
 
@@ -232,6 +240,42 @@ void TfrmCalcRothConversion::buildLayout()
     cl->addWidget(comparison_);
     tabs_->addTab(comparisonPage, S("Comparison"));
 
+    // The story board draws off-screen; the tab shows its captured image.
+    static const bool resources = (::initRothResources(), true);
+    (void)resources;
+    FStoryBoard = new TRothOverviewReport(this);
+    FStoryBoard->setGeometry(0, 0, 0, 0);
+    FStoryBoard->hide();
+    FStoryBoard->Images().SetIraPig(QImage(S(":/roth_conversion/ROTHCONV_PIGGOLD")));
+    FStoryBoard->Images().SetRothPig(QImage(S(":/roth_conversion/ROTHCONV_PIGGREEN")));
+    FStoryBoard->Images().SetMoneyBag(QImage(S(":/roth_conversion/ROTHCONV_MONEYBAG")));
+    storyPage_ = new QWidget;
+    auto* sl = new QVBoxLayout(storyPage_);
+    storyProblem_ = new QGroupBox(S("Image Cannot be Displayed"));
+    auto* pl = new QVBoxLayout(storyProblem_);
+    storyNotesHeader_ = new QLabel;
+    QFont bold = storyNotesHeader_->font();
+    bold.setBold(true);
+    storyNotesHeader_->setFont(bold);
+    storyNotes_ = new QLabel;
+    storyNotes_->setWordWrap(true);
+    pl->addWidget(storyNotesHeader_);
+    pl->addWidget(storyNotes_);
+    pl->addStretch(1);
+    storyProblem_->hide();
+    storyImage_ = new QLabel;
+    storyImage_->setAlignment(Qt::AlignCenter);
+    storyImage_->setMinimumSize(1, 1);
+    storyImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    storyImage_->installEventFilter(this);
+    sl->addWidget(storyProblem_);
+    sl->addWidget(storyImage_, 1);
+    tabs_->addTab(storyPage_, S("Story Board"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabs_->widget(index) == storyPage_)
+            RefreshStoryBoard();
+    });
+
     years_ = new QTableWidget(0, 10);
     years_->setHorizontalHeaderLabels({S("Date"), S("Non-Converted\nIRA Balance"), S("Non-Converted\nIRA RMD"),
                                        S("Non-Converted\nNon-Qualified Balance"), S("Converted\nIRA Balance"),
@@ -281,6 +325,13 @@ void TfrmCalcRothConversion::buildLayout()
         }
         inputChanged();
     });
+}
+
+bool TfrmCalcRothConversion::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == storyImage_ && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { RefreshStoryBoard(); });
+    return TCalculateForm::eventFilter(watched, event);
 }
 
 QWidget* TfrmCalcRothConversion::Editor(const QString& key) const
@@ -446,6 +497,96 @@ void TfrmCalcRothConversion::UpdateCalcs()
     years_->setColumnHidden(8, !nonQual);
     years_->resizeColumnsToContents();
     fillChart();
+    fillStoryBoard();
+    RefreshStoryBoard();
+}
+
+void TfrmCalcRothConversion::fillStoryBoard()
+{
+    const TRothAnlaysisCalc& c = FCalcs;
+    const bool byIRA = EffectiveTaxesPaidBy(FInputs, FConfig) == TRothConversionTaxesPaidBy::rctpbIRADist;
+    TRothOverviewReport& sb = *FStoryBoard;
+    TRothDataPoints& d = sb.DataPoints();
+    sb.SetUseMoneyBags(FConfig.StoryBoardUseMoneyBagIcon);
+    auto abs = [](Money m) { return m < Money() ? Money() - m : m; };
+    d.SetValue(TRothDataPoints::PretaxIRA, c.IRABalance);
+    d.SetValue(TRothDataPoints::AfterTaxSavings, byIRA ? abs(c.ConvertedTaxesToday) : c.CurrentNonQualBalance);
+    d.SetValue(TRothDataPoints::RothAfterConversoin, c.RothAfterConversion);
+    d.SetValue(TRothDataPoints::Years, Money::fromDouble(FInputs.GrowthYears));
+    d.SetValue(TRothDataPoints::PretaxIRAFuture, c.FutureNonConvertIRA);
+    d.SetValue(TRothDataPoints::TaxAtDistribution, abs(c.FutureNonConvertTaxes));
+    d.SetValue(TRothDataPoints::AfterTaxIncome, c.FutureNonConvertIRAAfterTax);
+    d.SetValue(TRothDataPoints::AfterTaxSavingsFuture, c.FutureNonConvertNonQual);
+    d.SetValue(TRothDataPoints::AfterTaxValueIRA, c.FutureNonConvertIRAAfterTax + c.FutureNonConvertNonQual);
+    d.SetValue(TRothDataPoints::RothAccountFuture, c.FutureConvertRoth);
+    d.SetValue(TRothDataPoints::AfterTaxValueRoth, c.FutureConvertRoth);
+    d.SetYearsToConvert(c.YearsToConvert);
+    if (c.TotalIRARMD > Money()) {
+        sb.SetOptionalTextTop(core::Format(S("%.0m\rin RMDs\r(pre-tax)"), {c.TotalIRARMD}).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        sb.SetOptionalTextBottom(c.TotalCOnvertedRMD > Money()
+                                     ? core::Format(S("%.0m\rin RMDs\r(pre-tax)"), {c.TotalCOnvertedRMD}).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                     : S("RMDs not\nrequired"));
+    } else {
+        sb.SetOptionalTextTop(QString());
+        sb.SetOptionalTextBottom(QString());
+    }
+    sb.SetTaxesPaidByNonQualifiedAccount(!byIRA);
+    sb.SetNoTaxDistPenalty(c.NoTaxDistPenalty);
+}
+
+void TfrmCalcRothConversion::RefreshStoryBoard()
+{
+    if (!storyImage_ || tabs_->currentWidget() != storyPage_)
+        return;
+    storyProblem_->hide();
+    const QSize area = storyImage_->size();
+    const bool converted = FullyConverted(FCalcs);
+    const bool bigEnough = area.width() >= 650 && area.height() >= 450;
+    if (converted && bigEnough) {
+        if (std::optional<QImage> image = FStoryBoard->CaptureToBitmap(area.width(), area.height())) {
+            storyImage_->setPixmap(QPixmap::fromImage(*image));
+            storyImage_->show();
+            return;
+        }
+    }
+    QStringList notes;
+    if (!converted)
+        notes << S("To display the Storyboard the IRA must be fully converted before the distribution occurs.");
+    if (!bigEnough)
+        notes << core::Format(S("Image size must be at least %d x %d. (The current size is %d x %d). Clicking the \"Full "
+                                "Screen\" Icon at the Top/Right May Resolve the Issue"),
+                              {650, 450, area.width(), area.height()});
+    storyNotesHeader_->setText(notes.size() > 1 ? S("Notes:") : S("Note:"));
+    storyNotes_->setText(notes.join(S("\n\n")));
+    storyImage_->setPixmap(QPixmap());
+    storyProblem_->setVisible(!notes.isEmpty());
+}
+
+void TfrmCalcRothConversion::storyBoardGraphic(core::TQARNReportGraphic& g)
+{
+    TRothOverviewReport& sb = *FStoryBoard;
+    const TTextAntialiasMode mode = sb.TextAntialiasMode();
+    TPaintMargins& m = sb.PaintMargins();
+    const int l = m.Left, t = m.Top, r = m.Right, b = m.Bottom;
+    struct Restore {
+        TRothOverviewReport& sb;
+        TTextAntialiasMode mode;
+        int l, t, r, b;
+        ~Restore()
+        {
+            sb.SetTextAntialiasMode(mode);
+            sb.PaintMargins().SetMargins(l, t, r, b);
+        }
+    } restore{sb, mode, l, t, r, b};
+    sb.SetTextAntialiasMode(TTextAntialiasMode::taSuperSample16);
+    m.SetMargins(0, 0, 0, 0);
+    const int w = g.Rect().x() + g.Rect().width(), h = g.Rect().y() + g.Rect().height();
+    if (g.UseBitmap()) {
+        if (std::optional<QImage> image = sb.CaptureToBitmap(w, h))
+            g.Bitmap() = *image;
+    } else if (std::optional<QPicture> picture = sb.CaptureToMetafile(w, h)) {
+        g.Metafile() = *picture;
+    }
 }
 
 void TfrmCalcRothConversion::fillChart()
@@ -537,6 +678,8 @@ void TfrmCalcRothConversion::GetReportGraphics(core::TQARNReportGraphics& graphi
             core::DrawChartToGraphic(chart, g.Rect(), g.Graphic(), g.AllowTransparent());
             settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chart);
             QTimer::singleShot(0, chart_, [view = chart_] { view->update(); });
+        } else if (g.ChartName().compare(S("RothOverview"), Qt::CaseInsensitive) == 0) {
+            storyBoardGraphic(g);
         }
     }
 }

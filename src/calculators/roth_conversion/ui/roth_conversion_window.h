@@ -29,10 +29,14 @@ class QTreeWidget;
 namespace qarn::clients {
 class TdmMaster;
 }
+namespace qarn::core {
+class TQARNReportGraphic;
+}
 
 namespace qarn::calculators::roth_conversion {
 
 class TSetupRothConversion;
+class TRothOverviewReport;
 
 class TfrmCalcRothConversion : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
@@ -70,6 +74,15 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
     QLabel* ErrorMessage() const { return errorMessage_; }
     QChartView* Chart() const { return chart_; }
+    TRothOverviewReport& StoryBoard() const { return *FStoryBoard; }
+    QLabel* StoryBoardImage() const { return storyImage_; }
+    QLabel* StoryBoardNotes() const { return storyNotes_; }
+    // Renders the story board at the image's size when the IRA is fully converted and the image
+    // is large enough; otherwise the notes say why not.
+    void RefreshStoryBoard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -78,6 +91,8 @@ private:
     void inputChanged();
     void updateControls();
     void fillChart();
+    void fillStoryBoard();
+    void storyBoardGraphic(core::TQARNReportGraphic& aGraphic);
 
     clients::TdmMaster& master_;
     TSetupRothConversion& FConfig;
@@ -99,6 +114,12 @@ private:
     QChartView* chart_ = nullptr;
     QTableWidget* years_ = nullptr;
     QTreeWidget* qna_ = nullptr;
+    TRothOverviewReport* FStoryBoard = nullptr;
+    QWidget* storyPage_ = nullptr;
+    QLabel* storyImage_ = nullptr;
+    QGroupBox* storyProblem_ = nullptr;
+    QLabel* storyNotesHeader_ = nullptr;
+    QLabel* storyNotes_ = nullptr;
 };
 
 clients::TCalculateFormClass CalcRothConversionClass();

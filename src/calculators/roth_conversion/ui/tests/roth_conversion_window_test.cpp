@@ -4,6 +4,7 @@
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 
 #include "calculators/roth_conversion/roth_conversion_setup.h"
+#include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
@@ -97,12 +98,37 @@ TEST_F(RothConversionWindowTest, AnInputErrorReplacesTheResults)
     EXPECT_TRUE(w->Tabs()->isVisible());
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         w->resize(1280, 820);
-        for (int t = 0; t < 3; ++t) {
+        for (int t = 0; t < 4; ++t) {
             w->Tabs()->setCurrentIndex(t);
             QCoreApplication::processEvents();
             w->grab().save(dir + QStringLiteral("/roth_window_%1.png").arg(t));
         }
     }
+}
+
+TEST_F(RothConversionWindowTest, TheStoryBoardShowsOnlyAFullConversionInALargeEnoughImage)
+{
+    auto w = open();
+    w->resize(1300, 900);
+    w->Tabs()->setCurrentWidget(w->StoryBoardImage()->parentWidget());
+    settle();
+    ASSERT_GE(w->StoryBoardImage()->width(), 650);
+    EXPECT_FALSE(w->StoryBoardImage()->pixmap().isNull()) << "a single-year conversion draws the picture";
+    QString reportName;
+    const QStringList storyboard{QStringLiteral("Storyboard")};
+    EXPECT_EQ(w->GetEnableReport(QStringLiteral("rothconversion"), {}, reportName, storyboard), core::TQARNReportEnabled::treTrue);
+
+    qobject_cast<QComboBox*>(w->Editor(QStringLiteral("Method")))->setCurrentIndex(2);
+    qobject_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("AnnualAmount")))->setValue(1000);
+    w->UpdateCalcs();
+    EXPECT_TRUE(w->StoryBoardImage()->pixmap().isNull());
+    EXPECT_TRUE(w->StoryBoardNotes()->text().startsWith(QStringLiteral("To display the Storyboard the IRA must be fully converted")));
+    EXPECT_EQ(w->GetEnableReport(QStringLiteral("RothConversion"), {}, reportName, storyboard), core::TQARNReportEnabled::treFalse);
+    EXPECT_EQ(w->GetEnableReport(QStringLiteral("72T"), {}, reportName, storyboard), core::TQARNReportEnabled::treUnassigned);
+
+    w->resize(700, 500);
+    settle();
+    EXPECT_TRUE(w->StoryBoardNotes()->text().contains(QStringLiteral("Image size must be at least 650 x 450.")));
 }
 
 TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
@@ -131,6 +157,13 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
     core::TQARNReportGraphic* chart = graphics.Add(QStringLiteral("rothconversion"), QRect(0, 0, 600, 300));
     w->GetReportGraphics(graphics);
     EXPECT_GT(chart->Metafile().size(), 0u) << "the comparison chart drawn as a vector picture";
+    core::TQARNReportGraphic* overview = graphics.Add(QStringLiteral("RothOverview"), QRect(0, 0, 900, 600));
+    w->GetReportGraphics(graphics);
+    EXPECT_EQ(overview->Metafile().boundingRect(), QRect(0, 0, 900, 600));
+    EXPECT_EQ(w->StoryBoard().PaintMargins().Left, 10) << "margins restored after printing";
+    EXPECT_EQ(w->StoryBoard().TextAntialiasMode(), TTextAntialiasMode::taClearType);
+    const QString board = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1370")));
+    EXPECT_TRUE(board.contains(m(c.FutureConvertRoth))) << board.toStdString();
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         for (const char* id : {"1312", "1314", "1370"}) {
             QFile out(dir + QStringLiteral("/roth_%1.pdf").arg(QLatin1String(id)));
