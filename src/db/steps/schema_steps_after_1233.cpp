@@ -1,6 +1,8 @@
 // Schema-upgrade steps of this system after the inherited chain (1001 to 1233).
 #include "db/steps/late_schema_steps.h"
 
+#include <QStringList>
+
 namespace qarn::db {
 
 namespace {
@@ -27,11 +29,65 @@ void TReportArchiveReportNames::UpdateDB(const TDBUpdateStatusMsg&)
     ReConnect();
 }
 
+
+// ---- 1235 -------------------------------------------------------------------------------
+// The MAC calculator's inputs. The table kept only its key and a few columns of the old layout
+// (an earlier step dropped the rest), so no client database could hold the calculator's inputs.
+// Rows already there get the values a new row starts with.
+QARN_DB_STEP(TMEAInfoInputColumns, 1235, "MAC Calculator Inputs");
+
+struct MEAColumn {
+    const char* name;
+    const char* type;
+    const char* value;
+};
+const MEAColumn kMEAInputColumns[] = {
+    {"EE457DoubleUp", "DM_TF", "'F'"},           {"CalcSepOfSvc", "DM_TF", "'F'"},
+    {"KnownBenefit", "DM_TF", "'F'"},            {"PartTimeRate", "DM_FLOAT", "100"},
+    {"YOSatEndOfThisYear", "DM_FLOAT", "0"},     {"ExcessFringeBenefits", "VARCHAR(10)", "'No'"},
+    {"ExcessBenefitValue", "DM_FLOAT", "0"},     {"The402gLimit", "DM_FLOAT", "0"},
+    {"EEThisYear401kDollar", "DM_FLOAT", "0"},   {"EEThisYear401kPercent", "DM_FLOAT", "0"},
+    {"EEThisYear457Dollar", "DM_FLOAT", "0"},    {"EEThisYear457Percent", "DM_FLOAT", "0"},
+    {"EEThisYearOp403bDollar", "DM_FLOAT", "0"}, {"EEThisYearOp403bPercent", "DM_FLOAT", "0"},
+    {"EEThisYearOtherDollar", "DM_FLOAT", "0"},  {"EEThisYearOtherPercent", "DM_FLOAT", "0"},
+    {"ERIsOp403bMatched", "VARCHAR(10)", "'No'"}, {"ERIs457Matched", "VARCHAR(10)", "'No'"},
+    {"EROp403bMatch", "DM_FLOAT", "0"},          {"EROp403bMaxMatch", "DM_FLOAT", "0"},
+    {"ER457Match", "DM_FLOAT", "0"},             {"ER457MaxMatch", "DM_FLOAT", "0"},
+    {"EETotal401k", "DM_FLOAT", "0"},            {"EETotal457", "DM_FLOAT", "0"},
+    {"EETotalOp403b", "DM_FLOAT", "0"},          {"EETotalOther", "DM_FLOAT", "0"},
+    {"BenefitIncome", "DM_FLOAT", "0"},          {"PreTaxDollarsForYOS", "DM_FLOAT", "0"},
+    {"OwnerDCContrib", "DM_FLOAT", "0"},
+};
+
+bool TMEAInfoInputColumns::RequiresUpdate()
+{
+    for (const MEAColumn& c : kMEAInputColumns)
+        if (!FieldExists(S("MEAInfo"), S(c.name)))
+            return true;
+    return false;
+}
+
+void TMEAInfoInputColumns::UpdateDB(const TDBUpdateStatusMsg&)
+{
+    QStringList adds, values;
+    for (const MEAColumn& c : kMEAInputColumns)
+        if (!FieldExists(S("MEAInfo"), S(c.name))) {
+            adds << S("ADD %1 %2").arg(S(c.name), S(c.type));
+            values << S("%1 = %2").arg(S(c.name), S(c.value));
+        }
+    if (adds.isEmpty())
+        return;
+    ExecSQL(S("ALTER TABLE MEAInfo ") + adds.join(S(", ")));
+    ReConnect();
+    ExecSQL(S("UPDATE MEAInfo SET ") + values.join(S(", ")));
+}
+
 } // namespace
 
 void AddSchemaStepsAfter1233(std::vector<TDBUpgradeClass>& list)
 {
     list.push_back(QARN_DB_UPGRADE_CLASS(TReportArchiveReportNames));
+    list.push_back(QARN_DB_UPGRADE_CLASS(TMEAInfoInputColumns));
 }
 
 } // namespace qarn::db

@@ -335,3 +335,24 @@ TEST_F(LateSteps, OlderArchiveTableGetsTheReportNameColumns)
     // The archive's writer names both columns.
     access.ExecuteSQL(QStringLiteral("update ReportArchive set Calculator = 'Retirement Gap', Printed_Reports = 'Income'"), true);
 }
+
+TEST_F(LateSteps, MACTableGetsItsInputColumnsAndKeepsItsRows)
+{
+    auto databases = needing({1235});
+    auto& db = databases.at(1235);
+    EXPECT_FALSE(db->FieldExists("MEAInfo", "The402gLimit")) << "the table as it stood before";
+    db->ExecuteSQL("insert into ClientInfo (Client_ID) values (1)", true);
+    db->ExecuteSQL("insert into MEAInfo (MEA_ID, Client_ID, EmployerNonProfit, CalcType_ID, NormalRetireAge, Unused457Contrib, "
+                   "Start457Year, Historic457Contrib) values (7, 1, 'T', 2, 62, 4500, 2001, 'Year2001=3000')",
+                   true);
+    run(*db, 1235);
+    EXPECT_EQ(column(*db, "select EmployerNonProfit || '/' || CalcType_ID || '/' || NormalRetireAge || '/' || cast(Unused457Contrib as integer) "
+                          "|| '/' || Start457Year || '/' || Historic457Contrib from MEAInfo"),
+              QStringList{"T/2/62/4500/2001/Year2001=3000"});
+    EXPECT_EQ(column(*db, "select cast(PartTimeRate as integer) || '/' || ExcessFringeBenefits || '/' || ERIsOp403bMatched || '/' || ERIs457Matched "
+                          "|| '/' || EE457DoubleUp || '/' || cast(The402gLimit + EEThisYearOp403bDollar + OwnerDCContrib "
+                          "+ ER457MaxMatch as integer) from MEAInfo"),
+              QStringList{"100/No/No/No/F/0"});
+    db->ExecuteSQL("update MEAInfo set EEThisYear457Dollar = 19500.5, ERIsOp403bMatched = 'Yes'", true);
+    EXPECT_DOUBLE_EQ(number(*db, "select EEThisYear457Dollar from MEAInfo"), 19500.5);
+}
