@@ -1,6 +1,7 @@
 #include "shell/program_registrations.h"
 
 #include "calculators/debt_minimizer/loan_minimizer_config.h"
+#include "calculators/mac/mea_setup.h"
 #include "calculators/rmd/rmd_setup.h"
 #include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/t72/seventy2t_setup.h"
@@ -42,6 +43,7 @@ void RegisterProgramParts()
     calculators::roth_conversion::RegisterRothConversionSettings();
     calculators::t72::RegisterT72tSettings();
     calculators::tax_deferral::RegisterTaxDeferralSettings();
+    calculators::mac::RegisterMEASettings();
     remote::RegisterUpdateSettings();
     scripting::RegisterScriptLibraries();
     tax::RegisterTaxCalcClassLibrary();

@@ -4,6 +4,7 @@
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
+#include "calculators/mac/ui/mac_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
@@ -142,6 +143,7 @@ int runApplication(int argc, char** argv)
     calculators::roth_conversion::RegisterRothConversion();
     calculators::tax_deferral::RegisterTaxDeferralWindow();
     calculators::interest::RegisterInterestCalculator();
+    calculators::mac::RegisterMEACalculator();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;
