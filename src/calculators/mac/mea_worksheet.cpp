@@ -2,6 +2,7 @@
 #include "calculators/mac/mea_worksheet.h"
 
 #include "calculators/mac/mea_annual_dollar_limit.h"
+#include "calculators/mac/mea_window_model.h"
 #include "core/clock.h"
 #include "core/format.h"
 
@@ -277,8 +278,10 @@ void TdmMEA::build457(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     f457_EEThisYearContrib_ = input_->EEThisYear457().toDouble();
     f457_EENetAllowable_ = std::max(f457_MAC_ - f457_EEThisYearContrib_, 0.0);
 
+    // The printed history ends where the adviser's does, with the year before the calculation
+    // year, so its total is the unused amount the window stores.
     if (start457Year_ > 0)
-        f457_HistoricContrib_.LoadFromStream(start457Year_, year, historic457_);
+        f457_HistoricContrib_.LoadFromStream(start457Year_, year - 1, historic457_);
     else
         f457_HistoricContrib_.LoadFromStream(year, year - 1, QByteArray()); // no stored history
     f457_UnusedContrib_ = f457_HistoricContrib_.TotalUnusedContrib();
@@ -296,16 +299,12 @@ void TdmMEA::buildInputs()
     inputs_.Add(QStringLiteral("Normal Retirement Age"), QString::number(in.NormalRetireAge()));
     inputs_.Add(QStringLiteral("Calculation Year"), QString::number(in.MEAYear()));
     inputs_.Add(QStringLiteral("Gross Annual Income"), dollars(in.AnnualGrossComp().toDouble()));
-    static const char* const typeNames[] = {"403(b) Contribution Limit", "457 Contribution Limit",
-                                            "403(b) & 457 Contribution Limits"};
-    inputs_.Add(QStringLiteral("Calculation Type"), QString::fromUtf8(typeNames[static_cast<int>(in.CalcType())]));
+    inputs_.Add(QStringLiteral("Calculation Type"), CalcTypeName(in.CalcType()));
     inputs_.Add(QStringLiteral("Retirement Plan"), in.RetirementPlan() ? in.RetirementPlan()->PlanName() : QString());
     const TMEACalcType type = in.CalcType();
     if (type != TMEACalcType::mct457) {
-        inputs_.Add(QStringLiteral("Employer is a Non-profit 501(c)3 Education, Hospital, home Health Service, Church Organization, or the Employer Maintaining the Plan is a State or Local Government or a Subdivision Thereof"),
-                    yesNo(in.EmployerNonProfit()));
-        inputs_.Add(QStringLiteral("Employer Allows the $3,000 Per-Year Catch-Up for Employees with at Least 15 Years of Service"),
-                    yesNo(in.Allows15YearCatchup()));
+        inputs_.Add(NonProfitPrompt(), yesNo(in.EmployerNonProfit()));
+        inputs_.Add(FifteenYearCatchupPrompt(), yesNo(in.Allows15YearCatchup()));
         inputs_.Add(QStringLiteral("402(g) Limit Data"));
         TMEAInput& excess = inputs_.Add(QStringLiteral("Total Prior Years Voluntary Contributions made in Excess of Previous Year Limits"),
                                         dollars(in.Excess402gContrib().toDouble()));
@@ -318,8 +317,7 @@ void TdmMEA::buildInputs()
     if (type != TMEACalcType::mct403b) {
         inputs_.Add(QStringLiteral("457 Plan Allows Over-50 Catch-Up Election"), yesNo(in.Four57HasCatchUp()));
         if (in.Within3YearsOfNormalRetire())
-            inputs_.Add(QStringLiteral("Employee Participates in the Double Up 457 Option (Available to Employees Within 3 Years of Normal Retirement Age)"),
-                        yesNo(in.EEDoubleUpParticipation()));
+            inputs_.Add(DoubleUpPrompt(), yesNo(in.EEDoubleUpParticipation()));
     }
     if (!in.EmplTiers().HasHistory()) {
         if (in.CalcEndOfYearYOS()) {
@@ -332,8 +330,7 @@ void TdmMEA::buildInputs()
         }
     }
     inputs_.Add(QStringLiteral("Pre-Tax Dollars Used This Year to Buy YOS"), dollars(in.PreTaxDollarsToBuyYOS().toDouble()));
-    inputs_.Add(QStringLiteral("If the Employee is a 5% or More Control Owner of Another Entity and makes a Contribution to a Defined Contribution Plan enter the Amount of the Control Owners Contribution"),
-                dollars(in.OwnerDCContrib().toDouble()));
+    inputs_.Add(ControlOwnerPrompt(), dollars(in.OwnerDCContrib().toDouble()));
     inputs_.Add(QStringLiteral("Include Benefits Package as Income"), yesNo(in.IncludeBenefitPackageAsIncome()));
     if (in.IncludeBenefitPackageAsIncome())
         inputs_.Add(QStringLiteral("Value of Benefit Package"), dollars(in.BenePkgValue().toDouble()));

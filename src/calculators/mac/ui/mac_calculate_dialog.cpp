@@ -79,7 +79,9 @@ TfrmMEACalculate::TfrmMEACalculate(QWidget* owner, TdmMEA& aCalc) : QDialog(owne
     auto* text = new QLabel(MEADisclaimer());
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setMaximumWidth(640);
+    // A fixed width lets the dialog, which sizes itself, give the wrapped text its whole height.
+    text->setFixedWidth(680);
+    text->setMinimumHeight(text->heightForWidth(680));
     dl->addWidget(text);
     root->addWidget(disclaimer);
 

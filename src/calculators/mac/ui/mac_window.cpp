@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -265,6 +266,8 @@ QWidget* TfrmChildMEA::buildClientPage()
     edit->setIcon(core::ProgramIcon(S("EDIT_16"), QStyle::SP_FileDialogDetailedView, this));
     edit->setToolTip(S("Unused 457 Contributions"));
     connect(edit, &QToolButton::clicked, this, [this] { EditUnused457Contributions(); });
+    auto* editKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), unused, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(editKey, &QShortcut::activated, this, [this] { EditUnused457Contributions(); });
     auto* unusedEditor = new QWidget;
     auto* uel = new QHBoxLayout(unusedEditor);
     uel->setContentsMargins(0, 0, 0, 0);
@@ -901,8 +904,10 @@ void TfrmChildMEA::UpdateDisplay()
     numbers_.at(S("PartTimeRate"))->setEnabled(rbPartTime_->isChecked());
     const double yos = in.EndOfYearYOS();
     lblYOSText_->setText(core::GetYearsDescription(yos, false));
-    if (calcYOS)
+    if (calcYOS) {
         FRow->SetFloat("YOSatEndOfThisYear", yos);
+        numbers_.at(S("YOSatEndOfThisYear"))->setValue(yos);
+    }
     if (lblYOSCaption_)
         lblYOSCaption_->setText(S("Years with Employer at the End of %1:").arg(year));
     items_[S("BenefitIncome")]->setVisible(in.IncludeBenefitPackageAsIncome());

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMessageBox>
@@ -138,6 +139,32 @@ TEST_F(MACWindowTest, TheDisplayFollowsTheCalculationTypeAndTheYear)
     look(*w, QStringLiteral("mac_window_457.png"));
 }
 
+TEST_F(MACWindowTest, AnEmploymentDateBeforeTheFifteenthBirthdayMovesToIt)
+{
+    auto w = open();
+    w->Check(QStringLiteral("CalcYOS"))->click();
+    ASSERT_FALSE(w->Item(QStringLiteral("DOE"))->isHidden());
+    EXPECT_DOUBLE_EQ(w->Inputs().EndOfYearYOS(), 27) << "2000 through 2026";
+    auto* doe = qobject_cast<QDateEdit*>(w->Editor(QStringLiteral("DOE")));
+    ASSERT_NE(doe, nullptr);
+    doe->setDate(QDate(1970, 5, 1));
+    QString shown;
+    {
+        testsupport::ModalAnswerer answer([&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->windowTitle() + QStringLiteral(": ") + box->text();
+                box->accept();
+            }
+        });
+        emit doe->editingFinished();
+    }
+    EXPECT_EQ(shown, QStringLiteral("Employment Date Range Error: The Date of Employment (5/1/1970) is less than the minimum "
+                                    "allowed. Date set to the minimum value."));
+    EXPECT_EQ(doe->date(), QDate(1977, 3, 1));
+    EXPECT_EQ(master->GetCSDataset(core::TClientSpouse::csClient).FieldByName(QStringLiteral("DOE")).AsDateTime(),
+              core::EncodeDate(1977, 3, 1));
+}
+
 TEST_F(MACWindowTest, WithoutGrossIncomeNothingIsCalculated)
 {
     auto w = open();
@@ -217,7 +244,11 @@ TEST_F(MACWindowTest, TheResultDialogAndTheReportsShowTheWorksheetsFigures)
     EXPECT_EQ(w->GetEnableReport(QStringLiteral("2002mac"), QString(), name, {}), core::TQARNReportEnabled::treTrue);
     EXPECT_EQ(name, QStringLiteral("MAC Worksheet for 2026"));
     EXPECT_EQ(w->GetEnableReport(QStringLiteral("RMD"), QString(), name, {}), core::TQARNReportEnabled::treUnassigned);
-    look(*w, QStringLiteral("mac_window.png"));
+    for (int i = 0; i < 4; ++i) {
+        w->Pages()->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        look(*w, QStringLiteral("mac_window_%1.png").arg(i));
+    }
 }
 
 TEST_F(MACWindowTest, TheUnused457DialogEditsTheHistory)
