@@ -211,6 +211,10 @@ public:
 
     friend class TDBRetireElgibilityCache;
 
+protected:
+    // Where a derived account's own crediting rule (CalcCrediting) stores its result.
+    void StoreCrediting(double aPercent, double aFinalYearRate);
+
 private:
     Money calcFASBy(plans::TDBFASMethod aMethod, DateTime aRetireDate, int aAdjMonths);
     void calculateFAS();

@@ -95,6 +95,12 @@ void TDBAccount::SetCreditingValue(double aValue)
     }
 }
 
+void TDBAccount::StoreCrediting(double aPercent, double aFinalYearRate)
+{
+    creditingValue_ = RoundTo(std::max(aPercent, 0.0), 4);
+    finalYearCrediting_ = aFinalYearRate;
+}
+
 void TDBAccount::SetFinalYearCrediting(double aValue)
 {
     if (!TPensionAccount::RunningScript())

@@ -1,0 +1,240 @@
+#include "federal/annuity/federal_account.h"
+
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "engine/retire_person_base.h"
+#include "engine/rounding.h"
+#include "federal/annuity/fed_benefit_parts.h"
+#include "plans/pension_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qarn::federal {
+
+using core::DateTime;
+using core::Money;
+
+TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson)
+    : TDBAccount(aActMgr, aPerson)
+{
+}
+
+int TFederalAccount::PlanID() const { return DBPlan() ? DBPlan()->PlanID : 0; }
+
+double TFederalAccount::MRA() const { return Person() ? FedMRA(PlanID(), Person()->BirthYear()) : 55.0; }
+
+DateTime TFederalAccount::Age62Date() const { return Person() ? FedAge62Date(Person()->DOB()) : DateTime(); }
+
+int TFederalAccount::TotalRetireSickHours() const
+{
+    if (!Person())
+        return SickLeaveHoursSaved;
+    auto* person = const_cast<engine::TRetirePersonBase*>(Person());
+    return SickLeaveHoursAtRetire(core::Clock::today(), person->RetireDate(), SickLeaveHoursPerTwoWeeks, SickLeaveHoursSaved);
+}
+
+double TFederalAccount::CurrYOSAdjust()
+{
+    return double(SickLeaveHoursSaved) / FedSickLeaveHoursPerYear(PlanID(), PostalEmployee);
+}
+
+double TFederalAccount::RetireYOSAdjust()
+{
+    return IncludeSickLeave ? double(TotalRetireSickHours()) / FedSickLeaveHoursPerYear(PlanID(), PostalEmployee) : 0.0;
+}
+
+double TFederalAccount::FedCreditingYOS()
+{
+    return Person() ? std::max(Person()->RetireYOS(), 0.0) + AddCreditingYOS() + RetireYOSAdjust() : 0.0;
+}
+
+double TFederalAccount::AgeAtServiceYears(double aYOS)
+{
+    auto* person = Person();
+    if (!person)
+        return kNeverAge;
+    const DateTime d = person->DateForQualifyingYOS(aYOS, 100);
+    if (d.serial() <= 0)
+        return kNeverAge;
+    return std::min(core::CalculateAge(person->DOB(), d), kNeverAge);
+}
+
+void TFederalAccount::CalcCrediting(int)
+{
+    auto* person = Person();
+    if (!person)
+        return;
+    TFedCreditingInput in;
+    in.PlanID = PlanID();
+    in.EmployeeType = EmployeeType;
+    const double sick = RetireYOSAdjust();
+    in.Service = FedCreditingYOS();
+    in.ServiceWithoutSick = in.Service - sick;
+    in.SickCredited = sick > 0;
+    in.RetireAge = person->RetireAgeDbl();
+    in.YearsForRateTest = person->RetireYOS();
+    in.SpecialYears = std::max(20.0, ATCVision100Years);
+    in.CBPOService = in.Service;
+    in.QualifyingYOS = QualifyingYOS();
+    in.BenefitStartAge = in.RetireAge;
+    const TFedCrediting c = FedCrediting(in);
+    StoreCrediting(c.Percent, c.FinalYear);
+}
+
+std::unique_ptr<engine::TDBEarlyRetire> TFederalAccount::CreateEarlyRetire() { return std::make_unique<TFedEarlyRetire>(this); }
+
+void TFedEarlyRetire::Calculate(DateTime aRetireDate, DateTime aBenefitStart)
+{
+    auto* person = fedAct_->Person();
+    descrip_.clear();
+    if (!person || !fedAct_->DBPlan()) {
+        retireAllowed_ = false;
+        return;
+    }
+    TFedEligibilityInput in;
+    in.PlanID = fedAct_->PlanID();
+    in.EmployeeType = fedAct_->EmployeeType;
+    in.RetireType = fedAct_->RetireType;
+    in.DOB = person->DOB();
+    in.QualifyingYOS = fedAct_->QualifyingYOSThrough(aRetireDate);
+    in.YOSAtRetireAge = person->RetireYOS();
+    in.AgeAtYOS = [this](double y) { return fedAct_->AgeAtServiceYears(y); };
+    in.EarlyReductionApplies = in.PlanID == FERS_ID;
+    in.RetireDate = aRetireDate;
+    in.BenefitDate = aBenefitStart;
+    in.PrePenaltyValue = fedAct_->PrePenaltyValue();
+    in.PlanName = fedAct_->DBPlan()->PlanName;
+    const TFedEligibilityResult r = FedEarlyRetire(in);
+    retireAllowed_ = r.RetireAllowed;
+    isEarly_ = r.IsEarly;
+    monthsEarly_ = r.MonthsEarly;
+    penaltyPercent_ = r.PenaltyPercent;
+    penaltyValue_ = r.PenaltyValue;
+    descrip_ = r.Descrip;
+    calculated_ = true;
+    fedAct_->SetIncomeStart(r.IncomeStartDate);
+}
+
+void TFederalAccount::GetBenefitStart(DateTime& aDate, double& aAge, double& aYOS)
+{
+    auto* person = Person();
+    if (!person) {
+        TDBAccount::GetBenefitStart(aDate, aAge, aYOS);
+        return;
+    }
+    aYOS = QualifyingYOS();
+    const double mra = MRA();
+    auto ageAt = [this](double y) { return AgeAtServiceYears(y); };
+    const double immediate = ImmediateEligibilityAge(EmployeeType, RetireType, aYOS, mra, ageAt);
+    const double deferred = DeferredEligibilityAge(aYOS, mra, ageAt);
+    double age = immediate;
+    if (BenefitStartMethod == 1)
+        age = std::min(immediate, deferred);
+    else if (BenefitStartMethod == 2)
+        age = std::max(deferred, SpecificStartAge);
+    age = std::min(age, kNeverAge);
+    const DateTime atAge = core::CalculateDate(person->DOB(), age);
+    aDate = person->RetireDate() > atAge ? person->RetireDate() : core::LastDayOfMonth(atAge);
+    aAge = core::CalculateAge(person->DOB(), aDate);
+}
+
+Money TFederalAccount::ApplyCOLA(int aYear, int aMonth, DateTime, double, double, Money aCurrValue, Money)
+{
+    auto* person = Person();
+    if (!person)
+        return aCurrValue;
+    TFedCOLAInput in;
+    in.PlanID = PlanID();
+    in.EmployeeType = EmployeeType;
+    in.RetireCOLA = person->RetireCOLA();
+    in.Age62Year = person->BirthYear() + 62;
+    in.BirthMonth = core::MonthOf(person->DOB());
+    in.RetireYear = core::YearOf(person->RetireDate());
+    in.RetireMonth = core::MonthOf(person->RetireDate());
+    return FedApplyCOLA(in, aYear, aMonth, aCurrValue);
+}
+
+QString TFederalAccount::RetireCOLADescrip() const { return federal::RetireCOLADescrip(PlanID() == FERS_ID); }
+
+void TFederalAccount::Calculate()
+{
+    TDBAccount::Calculate();
+    offsetAmount_ = Money();
+    if (IsCSRSOffsetPlan() && Person()) {
+        offsetAmount_ = CSRSOffset(SS62, OffsetSSAge62, OffsetServiceYears).Offset;
+        if (offsetAmount_ > Money())
+            AddCustomNotation(1009, QStringLiteral("An offset of %1 was calculated starting at age 62, which is applied in the "
+                                                   "Retirement Years cash flow (e.g., Retirement Years chart and Grid).")
+                                        .arg(QString::number(std::llround(offsetAmount_.toDouble()))));
+    }
+    calcSupplement();
+}
+
+void TFederalAccount::calcSupplement()
+{
+    supplementActive_ = false;
+    monthlySupplement_ = Money();
+    supplementEnd_ = DateTime();
+    auto* person = Person();
+    if (!person || !IsFERS() || person->RetireAgeDbl() >= 62)
+        return;
+    // Supplement service: civilian years without sick-leave credit.
+    const double y = std::max(person->RetireYOS(), 0.0);
+    const double age = person->RetireAgeDbl();
+    if (EmployeeType != TFedEmployeeType::fetRegular)
+        supplementActive_ = y >= 25 || (std::trunc(age) >= 50 && y >= 20);
+    else if (RetireType == TFedRetireType::frtOptionalGovtOffer)
+        supplementActive_ = true;
+    else if (RetireType != TFedRetireType::frtMandatory)
+        supplementActive_ = y >= 30 ? MRA() <= age : (y >= 20 && age >= 60);
+    if (!supplementActive_)
+        return;
+    monthlySupplement_ = FERSSupplement(y, SS62);
+    supplementEnd_ = core::PrevMonthLastDay(FedAge62Date(person->DOB()));
+}
+
+Money TFederalAccount::SupplementForMonth(const engine::TRetireMonthContext& aMonth)
+{
+    ensure();
+    if (!supplementActive_ || aMonth.Date > supplementEnd_ || aMonth.Date < incomeStart_)
+        return Money();
+    // VERA retirees under the MRA wait for it.
+    if (RetireType == TFedRetireType::frtOptionalGovtOffer && EmployeeType == TFedEmployeeType::fetRegular && aMonth.Age <= MRA())
+        return Money();
+    return monthlySupplement_;
+}
+
+Money TFederalAccount::RequestFunds(engine::TRetireMonthContext& aContext, double& aPercentTaxable)
+{
+    ensure();
+    aPercentTaxable = 1.0;
+    if (!RetireAllowed() || incomeStart_ > aContext.Date)
+        return Money();
+    Money a = TDBAccount::RequestFunds(aContext, aPercentTaxable);
+    if (!IsCSRSOffsetPlan() || offsetAmount_ <= Money() || aContext.Date <= Age62Date())
+        return a;
+    // The offset grows with the Social Security COLA for each year after the 62nd birthday's.
+    Money offset = offsetAmount_;
+    const int years = aContext.Year - (Person()->BirthYear() + 62);
+    if (years > 0)
+        offset = engine::Cents(offset.toExtended() * std::pow(1 + Person()->RetireCOLA() / 100, years));
+    return std::max(a - offset, Money());
+}
+
+void TFederalAccount::CalculateFEGLI()
+{
+    auto* person = Person();
+    if (!person)
+        return;
+    fegli_.DOB = person->DOB();
+    fegli_.PayPerYear = std::max(person->PayPerYear(), 1);
+    fegli_.Salary = person->PayrollIncome();
+    fegli_.RaiseValue = person->Raises();
+    fegli_.RetireAgeInt = person->RetireAgeInt();
+    fegli_.RetireMonth = person->RetireMonth();
+    fegli_.PostalEmployee = PostalEmployee;
+    fegli_.Calculate();
+}
+
+} // namespace qarn::federal

@@ -1,0 +1,98 @@
+// The pension account of a FERS, CSRS or CSRS Offset employee: a defined-benefit account whose
+// crediting, eligibility, early reduction, benefit start and cost-of-living adjustments follow the
+// federal rules, with sick-leave credit, the FERS supplement, the CSRS offset from 62 and the
+// employee's FEGLI projection.
+#pragma once
+
+#include "engine/pension/db_account.h"
+#include "federal/annuity/fed_crediting.h"
+#include "federal/annuity/fed_eligibility.h"
+#include "federal/annuity/fed_types.h"
+#include "federal/annuity/fegli.h"
+
+namespace qarn::federal {
+
+class TFederalAccount : public engine::TDBAccount {
+public:
+    TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson);
+    QString ClassName() const override { return QStringLiteral("TFederalAccount"); }
+
+    // Inputs (the owner sets them; a change needs Changed()).
+    TFedEmployeeType EmployeeType = TFedEmployeeType::fetRegular;
+    TFedRetireType RetireType = TFedRetireType::frtRegular;
+    int BenefitStartMethod = 0; // 0 no penalty age, 1 earliest possible, 2 specific age
+    double SpecificStartAge = 0;
+    // Sick leave: hours earned each two-week period until retirement, hours saved today.
+    double SickLeaveHoursPerTwoWeeks = 0;
+    int SickLeaveHoursSaved = 0;
+    bool PostalEmployee = false;
+    bool IncludeSickLeave = true;
+    // Social Security at 62 as estimated (FERS supplement, CSRS offset) and, for the offset,
+    // without the offset service and the years of offset service.
+    core::Money SS62;
+    core::Money OffsetSSAge62;
+    double OffsetServiceYears = 0;
+    double ATCVision100Years = 0; // years at 1.7% for a qualified controller beyond 20
+
+    int PlanID() const;
+    bool IsFERS() const { return PlanID() == FERS_ID; }
+    bool IsCSRSOffsetPlan() const { return PlanID() == CSRS_OFFSET_ID; }
+    double MRA() const;
+    core::DateTime Age62Date() const;
+    core::DateTime IncomeStartDate() { ensure(); return incomeStart_; }
+
+    // Sick-leave hours at retirement and as years of service (2,087-hour year).
+    int TotalRetireSickHours() const;
+    double CurrYOSAdjust() override;
+    double RetireYOSAdjust() override;
+    // Decimal crediting service: the person's service, added years and sick-leave credit.
+    double FedCreditingYOS();
+
+    // FERS supplement: active, the monthly amount, and the month before 62 that ends it.
+    bool SupplementActive() { ensure(); return supplementActive_; }
+    core::Money MonthlySupplement() { ensure(); return monthlySupplement_; }
+    core::DateTime SupplementEndDate() { ensure(); return supplementEnd_; }
+    // The supplement of a month of the distribution loop (0 outside its months).
+    core::Money SupplementForMonth(const engine::TRetireMonthContext& aMonth);
+    // CSRS Offset: the monthly offset at 62.
+    core::Money OffsetAmount() { ensure(); return offsetAmount_; }
+
+    TFEGLIClass& FEGLI() { return fegli_; }
+    // Fills the FEGLI inputs that follow from the person (birth date, pay, retirement) and projects it.
+    void CalculateFEGLI();
+
+    void Calculate() override;
+    void CalcCrediting(int aMonthsAdj) override;
+    std::unique_ptr<engine::TDBEarlyRetire> CreateEarlyRetire() override;
+    void GetBenefitStart(core::DateTime& aDate, double& aAge, double& aYOS) override;
+    core::Money ApplyCOLA(int aYear, int aMonth, core::DateTime aDate, double aPercentOfCOLA, double aAge,
+                          core::Money aCurrValue, core::Money aBaseValue) override;
+    QString RetireCOLADescrip() const override;
+    bool AllowDeferredRetire() const override { return false; }
+    core::Money RequestFunds(engine::TRetireMonthContext& aContext, double& aPercentTaxable) override;
+
+    // The age at which the person has aYOS years of service (99 when never).
+    double AgeAtServiceYears(double aYOS);
+    void SetIncomeStart(core::DateTime aDate) { incomeStart_ = aDate; }
+
+private:
+    void calcSupplement();
+    core::DateTime incomeStart_{-1.0};
+    bool supplementActive_ = false;
+    core::Money monthlySupplement_, offsetAmount_;
+    core::DateTime supplementEnd_;
+    TFEGLIClass fegli_;
+};
+
+class TFedEarlyRetire : public engine::TDBEarlyRetire {
+public:
+    explicit TFedEarlyRetire(TFederalAccount* aAct) : TDBEarlyRetire(aAct), fedAct_(aAct) {}
+    QString Descrip() const override { return descrip_; }
+    void Calculate(core::DateTime aRetireDate, core::DateTime aBenefitStart) override;
+
+private:
+    TFederalAccount* fedAct_;
+    QString descrip_;
+};
+
+} // namespace qarn::federal

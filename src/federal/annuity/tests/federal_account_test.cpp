@@ -1,0 +1,138 @@
+// The federal annuity account on the built-in FERS and CSRS Offset plans: federal crediting, the
+// MRA+10 reduction, the COLA from the January after 62, sick-leave credit and the monthly income
+// with the CSRS offset (OPM "FERS Information: Computation", "CSRS Offset").
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_person_base.h"
+#include "engine/rounding.h"
+#include "federal/annuity/federal_account.h"
+#include "plans/pension_plan_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qarn::federal;
+using qarn::core::DateTime;
+using qarn::core::EncodeDate;
+using qarn::core::Money;
+
+namespace {
+
+// Full-time service from the date of employment.
+class ServicePerson : public qarn::engine::TRetirePersonBase {
+public:
+    using TRetirePersonBase::TRetirePersonBase;
+    double YOSThrough(DateTime aDate) override
+    {
+        return aDate <= DOE() ? 0 : qarn::engine::RoundTo(qarn::core::CalculateYears(DOE(), aDate), 4);
+    }
+    double RetireYOS() override { return YOSThrough(RetireDate()); }
+    double YOSBetween(DateTime aStart, DateTime aEnd) override
+    {
+        const DateTime start = std::max(aStart, DOE());
+        return aEnd <= start ? 0 : qarn::engine::RoundTo(qarn::core::CalculateYears(start, aEnd), 4);
+    }
+    double YOSAtAge(double aAge) override { return YOSThrough(qarn::core::CalculateDate(DOB(), aAge)); }
+    DateTime DateForQualifyingYOS(double aYOS, double) override { return qarn::core::CalculateDate(DOE(), aYOS); }
+};
+
+struct Federal {
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    qarn::engine::TRetireActMgr mgr;
+    ServicePerson client{&mgr, qarn::core::TClientSpouse::csClient};
+    std::unique_ptr<TFederalAccount> act;
+
+    Federal(int aPlanID, DateTime aDOE, int aRetireAge, int aBirthYear = 1972)
+    {
+        client.SetDOB(EncodeDate(aBirthYear, 1, 15));
+        client.SetDOE(aDOE);
+        client.SetPayPerYear(26);
+        client.SetPayrollIncome(Money::fromUnits(4000));
+        client.SetRetireLifeExpectMethod(qarn::engine::TLifeExpectMethod::lemAge);
+        client.SetRetireLifeExpectAgeData(90);
+        client.SetRetireAgeInt(aRetireAge);
+        client.SetRetireMonth(1);
+        act = std::make_unique<TFederalAccount>(&mgr, &client);
+        act->SetPlan(qarn::plans::PensionPlanData().GetFreshPensionPlan(aPlanID));
+    }
+    std::vector<Money> run(int aMonths)
+    {
+        std::vector<Money> paid;
+        qarn::engine::TRetireMonthContext c;
+        c.Person = &client;
+        DateTime prev = qarn::core::PrevMonthLastDay(client.RetireDate());
+        DateTime d = client.RetireDate();
+        for (int i = 0; i < aMonths; ++i) {
+            c.Init(d, prev);
+            double taxable = 0;
+            paid.push_back(act->RequestFunds(c, taxable));
+            prev = d;
+            d = qarn::core::NextMonthLastDay(d);
+        }
+        return paid;
+    }
+};
+
+} // namespace
+
+TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62); // 27 years by January 2034
+    const double service = f.act->FedCreditingYOS();
+    EXPECT_GT(service, 26.9);
+    EXPECT_NEAR(f.act->CreditingValue(), service * 1.1, 1e-9);
+    EXPECT_DOUBLE_EQ(f.act->FinalYearCrediting(), 1.1);
+    EXPECT_TRUE(f.act->RetireAllowed());
+    EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 0);
+
+    // Sick leave counts toward crediting service: 2,087 hours make a year.
+    f.act->SickLeaveHoursSaved = 2087;
+    f.act->Changed();
+    EXPECT_NEAR(f.act->FedCreditingYOS(), service + 1, 1e-9);
+    EXPECT_NEAR(f.act->CreditingValue(), (service + 1) * 1.1, 1e-9);
+}
+
+TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
+{
+    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57 (January 2029), MRA 57
+    f.act->BenefitStartMethod = 1;                 // earliest possible
+    f.act->Changed();
+    EXPECT_TRUE(f.act->RetireAllowed());
+    EXPECT_TRUE(f.act->EarlyRetire().IsEarly());
+    EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), 60);
+    EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 25);
+    EXPECT_FALSE(f.act->SupplementActive()); // MRA+10 retirees get no supplement
+    // Paid from the month after retirement; no COLA before 62: the same amount every month.
+    const auto paid = f.run(25);
+    EXPECT_EQ(paid.front(), Money());
+    ASSERT_GT(paid[1], Money());
+    EXPECT_TRUE(std::all_of(paid.begin() + 1, paid.end(), [&](Money m) { return m == paid[1]; }));
+}
+
+TEST(FederalAccount, SupplementUntilSixtyTwo)
+{
+    Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // 33 years at the MRA of 57
+    f.act->SS62 = Money::fromUnits(1600);
+    f.act->Changed();
+    ASSERT_TRUE(f.act->SupplementActive());
+    EXPECT_EQ(f.act->MonthlySupplement(), Money::fromUnits(1320)); // 33 / 40 of the estimate
+    EXPECT_EQ(f.act->SupplementEndDate(), EncodeDate(2033, 12, 31));
+}
+
+TEST(FederalAccount, CSRSOffsetFromSixtyTwo)
+{
+    Federal f(CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 60, 1968);
+    f.act->SS62 = Money::fromUnits(1000);
+    f.act->OffsetSSAge62 = Money::fromUnits(800);
+    f.act->OffsetServiceYears = 12;
+    f.act->Changed();
+    EXPECT_EQ(f.act->OffsetAmount(), Money::fromUnits(200));
+    // 45 years of CSRS service: the 80% cap, 83,200 a year. January 2028 .. December 2030; 62 in
+    // January 2030, offset from February.
+    const auto paid = f.run(36);
+    EXPECT_EQ(paid[1], Money::fromDouble(6933.33));
+    ASSERT_GT(paid[1], Money::fromUnits(200));
+    EXPECT_EQ(paid[35] + Money::fromUnits(200), paid[24]);
+}

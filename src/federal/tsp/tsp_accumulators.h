@@ -1,0 +1,118 @@
+// The money of a TSP account from today to retirement: employee money, agency money and the
+// starting balance kept apart, grown with daily compounding period by period, one row a period.
+// The collection broadcasts each step to its members and splits loan repayments between them.
+#pragma once
+
+#include "core/date_time.h"
+#include "core/money.h"
+#include "federal/tsp/tsp_types.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace qarn::federal {
+
+using TTSPActContribs = std::array<core::Money, 2>; // by TTSPActTaxType
+
+struct TTSPAccumRow {
+    core::DateTime Date;
+    double Growth = 0;
+    core::Money EEContrib, EEInterest, EEBalance, ERContrib, ERInterest, ERBalance, LoanPayment, Interest, Balance;
+    core::Money Total() const { return EEBalance + ERBalance + Balance; }
+};
+
+// A whole-account accumulator of one tax side.
+class TFedActAccum {
+public:
+    TFedActAccum(TTSPActTaxType aTaxType, QString aFundName);
+    virtual ~TFedActAccum() = default;
+
+    TTSPActTaxType TaxType() const { return taxType_; }
+    const QString& FundName() const { return fundName_; }
+    bool HasERContrib = false;
+
+    void SetPreRetireROR(double aRate);
+    double PreRetireROR() const { return ror_; }
+    void SetBalance(core::Money aValue) { balances_[2] = aValue; }
+    core::Money EEBalance() const { return balances_[0]; }
+    core::Money ERBalance() const { return balances_[1]; }
+    core::Money StartBalance() const { return balances_[2]; }
+    core::Money TotalTotalBalance() const { return balances_[0] + balances_[1] + balances_[2]; }
+
+    void Initialize(core::DateTime aDate);
+    void InitDesiredContribs(const TTSPActContribs& a) { eeDesired_ = a[static_cast<int>(taxType_)]; }
+    void InitContribs(const TTSPActContribs& a) { eeContrib_ = a[static_cast<int>(taxType_)]; }
+    core::Money EEDesiredContrib() const { return eeDesired_; }
+    core::Money EEContrib() const { return eeContrib_; }
+    core::Money ERContrib() const { return erContrib_; }
+    core::Money LoanPayment() const { return loanPayment_; }
+    void SetLoanPayment(core::Money aValue) { loanPayment_ = aValue; }
+    void ClearLoanPayment() { loanPayment_ = core::Money(); }
+    // Agency money goes to the pre-tax side only.
+    virtual void UpdateERContrib(bool aAllowContrib, core::Money aTotalEEContrib, core::Money aTotalERContrib,
+                                 core::Money aERFixedContrib);
+    // The growth factor minus one of a period of aDays days.
+    double PeriodGrowth(bool aIsLeapYear, int aDays) const;
+    // Interest on the balances before this period's contributions, then the contributions.
+    void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate);
+    const std::vector<TTSPAccumRow>& Rows() const { return rows_; }
+
+private:
+    TTSPActTaxType taxType_;
+    QString fundName_;
+    double ror_ = 0;
+    std::array<double, 2> daily_{1, 1};             // 365- and 366-day years
+    std::array<std::array<double, 4>, 2> monthly_{}; // 28..31 days
+    core::Money eeDesired_, eeContrib_, erContrib_, loanPayment_;
+    std::array<core::Money, 3> balances_{};
+    std::vector<TTSPAccumRow> rows_;
+};
+
+class TFedRothActAccum : public TFedActAccum {
+public:
+    explicit TFedRothActAccum(QString aName) : TFedActAccum(TTSPActTaxType::tspattRoth, std::move(aName)) {}
+    void UpdateERContrib(bool, core::Money, core::Money, core::Money) override {}
+};
+
+class TFedPreTaxActAccum : public TFedActAccum {
+public:
+    explicit TFedPreTaxActAccum(QString aName) : TFedActAccum(TTSPActTaxType::tspattPreTax, std::move(aName)) {}
+};
+
+class TBaseTSPAccumulators {
+public:
+    TFedActAccum& Add(std::unique_ptr<TFedActAccum> aItem);
+    int Count() const { return static_cast<int>(items_.size()); }
+    TFedActAccum& Items(int i) const { return *items_.at(i); }
+    void Clear();
+    bool HasLoan() const { return hasLoan_; }
+    void SetHasERContrib(bool aValue);
+
+    void Initialize(core::DateTime aDate);
+    void InitDesiredContribs(const TTSPActContribs& a);
+    void InitContribs(const TTSPActContribs& a);
+    void UpdateERContrib(bool aAllow, core::Money aTotalEE, core::Money aTotalER, core::Money aFixed);
+    void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate);
+    void ClearLoanPayments();
+
+    // Sums rounded to whole money values at each addition.
+    core::Money EEContrib() const;
+    core::Money TotalTotalBalance() const;
+    core::Money BalanceByTaxType(TTSPActTaxType aType) const;
+    int GetERAllocations() const;
+
+    // Splits a repayment between the sides (aPercentRoth to Roth) and within a side by the
+    // members' employee contributions; throws EQARNError when a side has no member.
+    void InitLoanPayments(core::Money aPayment, double aPercentRoth);
+
+private:
+    std::vector<std::unique_ptr<TFedActAccum>> items_;
+    bool hasLoan_ = false;
+};
+
+// The agency's money on a pay date: 1% of pay automatically, the first 3% of pay matched dollar
+// for dollar and the next 2% at 50 cents; at most 5% of pay.
+core::Money CalcAgencyContrib(core::Money aPay, core::Money aEEContrib);
+
+} // namespace qarn::federal
