@@ -85,6 +85,7 @@ public:
     void SetAnnuityReduceMethod(TAnnuitySurvivorReduceMethod aValue);
     void SetAnnuityReduceValue(double aValue);
     TCustomContribConfig& CustomContribChanges() { return *contribChanges_; }
+    const TCustomContribConfig& CustomContribChanges() const { return *contribChanges_; }
     Money MonthlyPayout() const { return monthlyPayout_; }
     Money RMDDue() const { return rmdDue_; }
     Money StartingBalance() const { return startingBalance_; }

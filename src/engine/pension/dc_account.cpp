@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "engine/contrib_terms_for_date.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
@@ -49,7 +50,8 @@ private:
 
 TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
     : TPensionAccount(aActMgr, aPerson), incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })),
-      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this))
+      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this)),
+      contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); }))
 {
     roth_ = std::make_unique<TDCRothAccount>(this, aPerson);
     accum_ = std::make_unique<TBaseActAccumulator>(this, &ContribInfo());
@@ -190,7 +192,54 @@ void TDCAccount::SetPreTaxPercentOfMax(double aValue)
 
 bool TDCAccount::RequiresPreTaxPercentOfMax() const
 {
-    return dcPlan_ && dcPlan_->HasRothAct() && contribMethod_ == RDM::radmMaximum && roth_->ContribMethod() == RDM::radmMaximum;
+    if (!dcPlan_ || !dcPlan_->HasRothAct())
+        return false;
+    if (contribMethod_ == RDM::radmMaximum && roth_->ContribMethod() == RDM::radmMaximum)
+        return true;
+    const TContribChangeEvents& own = contribChanges_->Events();
+    const TContribChangeEvents& roth = roth_->CustomContribChanges().Events();
+    const bool scheduled = (incInfo_->Method() == TSavingsActDepIncMethod::sadimCustomize && own.Count() > 0)
+                           || (roth_->IncInfo().Method() == TSavingsActDepIncMethod::sadimCustomize && roth.Count() > 0);
+    if (!scheduled)
+        return false;
+    const auto bothMax = [&](DateTime aDate) {
+        return ContribMethodForDate(aDate) == RDM::radmMaximum && roth_->ContribMethodForDate(aDate) == RDM::radmMaximum;
+    };
+    if (bothMax(core::Clock::today()))
+        return true;
+    for (const TContribChangeEvents* list : {&own, &roth})
+        for (int i = 0; i < list->Count(); ++i)
+            if (bothMax(list->Items(i).Date()))
+                return true;
+    return false;
+}
+
+TRetireActDepMethod TDCAccount::ContribMethodForDate(DateTime aDate) const
+{
+    return engine::ContribMethodForDate(aDate, contribMethod_, contribChanges_->Events());
+}
+
+bool TDCAccount::UsesMaxContribMethod() const
+{
+    return engine::UsesMaxContribMethod(contribMethod_, *incInfo_, contribChanges_->Events());
+}
+
+void TDCAccount::SetHasLoan(bool aValue)
+{
+    if (aValue != hasLoan_)
+        hasLoan_ = aValue, Changed();
+}
+
+void TDCAccount::SetLoanNumPayments(int aValue)
+{
+    if (aValue != loanNumPayments_)
+        loanNumPayments_ = aValue, Changed();
+}
+
+void TDCAccount::SetLoanPayment(Money aValue)
+{
+    if (core::CurrencyDiffers(aValue, loanPayment_))
+        loanPayment_ = aValue, Changed();
 }
 
 bool TDCAccount::CanHaveEEContrib() const
@@ -235,6 +284,7 @@ void TDCAccount::Calculate()
         contribPerYear_ = std::max(person_->PayPerYear() - skipped, 1);
         maxMgr_->SetContribPerYear(contribPerYear_);
         retireDate_ = person_->RetireDate();
+        SetRaiseDayIncDate(person_->RaiseDayOfTheYear(), *incInfo_, *contribChanges_);
         roth_->Allowed = allowRothAct_ && dcPlan_->HasRothAct();
         roth_->Init();
         if (roth_->Active()) {
@@ -261,6 +311,9 @@ void TDCAccount::Calculate()
             accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money aOutside,
                                              Money aLimit, Money aBalance) { return ERContrib(aDate, aEE, aOutside, aLimit, aBalance); };
         accum_->FERMatchHasTrueUp = dcPlan_->ERContrib().MatchHasTrueUp;
+        accum_->FHasLoan = hasLoan_ && loanNumPayments_ > 0 && loanPayment_ > Money();
+        accum_->FNumLoanPayments = loanNumPayments_;
+        accum_->FOngoingLoanPayment = loanPayment_;
         list.Add(accum_.get());
         RunHook(TCustomPensionCalcTypes::cpcBeforeCalculateValue);
         driver_->Calculate(list);
@@ -283,12 +336,15 @@ Money TDCAccount::EEDesiredContrib(const TAccumDate& aDate, Money aOtherDeposits
     Money total;
     const TEEContrib& ee = dcPlan_->EEContrib();
     if (ee.AllowElective) {
-        const double share = contribMethod_ == RDM::radmMaximum && roth_->Active() && roth_->ContribMethod() == RDM::radmMaximum
+        const TContribTerms t = ContribTermsForDate(
+            aDate.Date, {contribMethod_, ElectivePercent(), electiveDollar_, incInfo_.get(), {}}, contribChanges_->Events());
+        const double share = t.Method == RDM::radmMaximum && roth_->Active()
+                                     && roth_->ContribMethodForDate(aDate.Date) == RDM::radmMaximum
                                  ? preTaxPercentOfMax_
                                  : 100;
-        total = TCalcContributionValue::CalcElectiveContribValue(
-            aDate.Date, core::Clock::today() + 1, ContribInfo().EEAnnualLimit.TotalLimit(), aDate.Salary, aOtherDeposits,
-            contribMethod_, ElectivePercent(), electiveDollar_, incInfo_.get(), share, *maxMgr_);
+        total = TCalcContributionValue::CalcElectiveContribValue(aDate.Date, t.BaseIncDate, ContribInfo().EEAnnualLimit.TotalLimit(),
+                                                                 aDate.Salary, aOtherDeposits, t.Method, t.Percent, t.Dollar,
+                                                                 t.IncInfo, share, *maxMgr_);
     }
     if (ee.Mandatory && person_->DOE().serial() > 0)
         total = total + ee.TotalContribution(aDate.YTDSalary, aDate.Salary, person_->DOE().serial(), person_->EmploymentAge(),
@@ -359,7 +415,23 @@ void TDCAccount::BeginMonth(TRetireMonthContext& aContext)
 
 Money TDCAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable)
 {
-    return payout_->RequestFunds(aContext, aPercentTaxable);
+    Money granted = payout_->RequestFunds(aContext, aPercentTaxable);
+    TActRetireMonth* month = payout_->MonthlyValues().Last();
+    if (!month || !HookActive(TCustomPensionCalcTypes::cpcAfterRequestFunds))
+        return granted;
+    scripting::TScriptedVariables vars{
+        {QStringLiteral("Date"), core::Variant(aContext.Date.serial()), false, false},
+        {QStringLiteral("Requested"), core::Variant(0.0), false, false},
+        {QStringLiteral("Granted"), core::Variant(granted.toDouble()), true, false},
+        {QStringLiteral("Balance"), core::Variant(month->Balance().toDouble()), true, false},
+        {QStringLiteral("Status"), core::Variant(static_cast<int>(aContext.LivingStatus)), false, false},
+        {QStringLiteral("YearsRetired"), core::Variant(aContext.YearsRetired), false, false},
+        {QStringLiteral("aCurrAge"), core::Variant(aContext.Age), false, false}};
+    RunHook(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
+    granted = Cents(vars[2].Value.toDouble());
+    month->SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, granted);
+    month->SetBalance(Cents(vars[3].Value.toDouble()));
+    return granted;
 }
 
 Money TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested,
@@ -388,6 +460,8 @@ void TDCAccount::AssignTo(TRetireAccount& aDest) const
     d->actBalance_ = actBalance_, d->accumROR_ = accumROR_, d->electiveDollar_ = electiveDollar_;
     d->contribMethod_ = contribMethod_, d->allowRothAct_ = allowRothAct_, d->preTaxPercentOfMax_ = preTaxPercentOfMax_;
     d->retireActBalance_ = retireActBalance_;
+    d->hasLoan_ = hasLoan_, d->loanNumPayments_ = loanNumPayments_, d->loanPayment_ = loanPayment_;
+    d->contribChanges_->Assign(*contribChanges_);
     d->incInfo_->Assign(*incInfo_);
     d->roth_->Assign(*roth_);
     d->payout_->Assign(*payout_);

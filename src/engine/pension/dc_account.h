@@ -7,6 +7,7 @@
 #include "engine/cash_calc_retire_balance.h"
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/cash_value_account.h"
+#include "engine/custom_contrib_config.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/pension/pension_account.h"
 
@@ -64,7 +65,10 @@ public:
     TRetireActDepMethod ContribMethod() const { return contribMethod_; }
     void SetContribMethod(TRetireActDepMethod aValue);
     double RothPercentOfMax() const;
+    TRetireActDepMethod ContribMethodForDate(DateTime aDate) const;
+    bool UsesMaxContribMethod() const;
     TCashContribDepositInc& IncInfo() { return *incInfo_; }
+    const TCashContribDepositInc& IncInfo() const { return *incInfo_; }
     TBaseActAccumulator& Accumulator() { return *accum_; }
     void Init();
     bool Allowed = true;
@@ -140,6 +144,20 @@ public:
     bool RequiresPreTaxPercentOfMax() const;
     bool CanHaveEEContrib() const;
     TCashContribDepositInc& IncInfo() { return *incInfo_; }
+    const TCashContribDepositInc& IncInfo() const { return *incInfo_; }
+    // Scheduled changes of the contribution method and values (used while IncInfo's method is
+    // the customised one).
+    TCustomContribConfig& CustomContribChanges() { return *contribChanges_; }
+    const TCustomContribConfig& CustomContribChanges() const { return *contribChanges_; }
+    TRetireActDepMethod ContribMethodForDate(DateTime aDate) const;
+    bool UsesMaxContribMethod() const;
+    // A loan taken from the account, repaid with each of its paychecks.
+    bool HasLoan() const { return hasLoan_; }
+    void SetHasLoan(bool aValue);
+    int LoanNumPayments() const { return loanNumPayments_; }
+    void SetLoanNumPayments(int aValue);
+    Money LoanPayment() const { return loanPayment_; }
+    void SetLoanPayment(Money aValue);
     // The payout settings and months after retirement (the balance-bearing account's rules).
     TCashValueAccount& Payout() { return *payout_; }
     Money RetireActBalance();
@@ -158,8 +176,10 @@ private:
     Money actBalance_, electiveDollar_, retireActBalance_;
     double accumROR_ = 0, preTaxPercentOfMax_ = 100;
     TRetireActDepMethod contribMethod_ = TRetireActDepMethod::radmPercentOfPay;
-    bool allowRothAct_ = true;
-    int contribPerYear_ = 26;
+    bool allowRothAct_ = true, hasLoan_ = false;
+    int contribPerYear_ = 26, loanNumPayments_ = 0;
+    Money loanPayment_;
+    std::unique_ptr<TCustomContribConfig> contribChanges_;
     std::unique_ptr<TCashContribDepositInc> incInfo_;
     std::unique_ptr<TDCRothAccount> roth_;
     std::unique_ptr<TBaseActAccumulator> accum_;

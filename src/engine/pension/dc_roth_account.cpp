@@ -1,6 +1,7 @@
 // The Roth side account of a defined-contribution account.
 #include "core/clock.h"
 #include "core/numbers.h"
+#include "engine/contrib_terms_for_date.h"
 #include "engine/pension/dc_account.h"
 #include "engine/retire_calc_settings.h"
 #include "engine/retire_act_mgr.h"
@@ -122,6 +123,16 @@ double TDCRothAccount::RothPercentOfMax() const
     return owner_->ContribMethod() == RDM::radmMaximum ? 100 - owner_->PreTaxPercentOfMax() : 100;
 }
 
+TRetireActDepMethod TDCRothAccount::ContribMethodForDate(DateTime aDate) const
+{
+    return engine::ContribMethodForDate(aDate, contribMethod_, CustomContribChanges().Events());
+}
+
+bool TDCRothAccount::UsesMaxContribMethod() const
+{
+    return engine::UsesMaxContribMethod(contribMethod_, *incInfo_, CustomContribChanges().Events());
+}
+
 void TDCRothAccount::Init()
 {
     if (Active()) {
@@ -138,6 +149,8 @@ void TDCRothAccount::Calculate()
     }
     CalcDepth depth(calcDepth_);
     TCashValueAccount::Calculate();
+    if (person_)
+        SetRaiseDayIncDate(person_->RaiseDayOfTheYear(), *incInfo_, CustomContribChanges());
     const TDCPlan* plan = owner_->DCPlan();
     accum_->FOnGetERContrib = nullptr;
     accum_->FHasERContrib = false;
@@ -153,13 +166,16 @@ Money TDCRothAccount::eeContrib(const TAccumDate& aDate, Money aOtherDeposits)
 {
     if (owner_->SkipsPaycheck(aDate))
         return Money();
-    const double share = contribMethod_ == RDM::radmMaximum && owner_->ContribMethod() == RDM::radmMaximum
+    const TContribTerms t = ContribTermsForDate(aDate.Date, {contribMethod_, electivePercent_, electiveDollar_, incInfo_.get(), {}},
+                                                CustomContribChanges().Events());
+    const double share = t.Method == RDM::radmMaximum && owner_->ContribMethodForDate(aDate.Date) == RDM::radmMaximum
                              ? 100 - owner_->PreTaxPercentOfMax()
                              : 100;
     maxMgr_.SetContribPerYear(owner_->ContributingPaychecksPerYear());
-    return Cents(TCalcContributionValue::CalcElectiveContribValue(
-                     aDate.Date, core::Clock::today() + 1, owner_->ContribInfo().EEAnnualLimit.TotalLimit(), aDate.Salary,
-                     aOtherDeposits, contribMethod_, electivePercent_, electiveDollar_, incInfo_.get(), share, maxMgr_)
+    return Cents(TCalcContributionValue::CalcElectiveContribValue(aDate.Date, t.BaseIncDate,
+                                                                  owner_->ContribInfo().EEAnnualLimit.TotalLimit(), aDate.Salary,
+                                                                  aOtherDeposits, t.Method, t.Percent, t.Dollar, t.IncInfo, share,
+                                                                  maxMgr_)
                      .toExtended());
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace qarn::engine;
 using namespace qarn::engine::test;
 using namespace qarn::plans;
@@ -154,4 +156,127 @@ TEST(DCAccount, SkippedPaychecksLeaveFewerContributingPaychecks)
     s.act->Changed();
     s.act->RetireActBalance();
     EXPECT_EQ(s.act->ContributingPaychecksPerYear(), 1);
+}
+
+namespace {
+int payDatesBefore(TServicePerson& aPerson, DateTime aDate)
+{
+    const auto dates = TCashCalcRetireBalance::AccumDates(aPerson);
+    return static_cast<int>(std::count_if(dates.begin() + 1, dates.end(), [&](const TAccumDate& d) { return d.Date < aDate; }));
+}
+TContribChangeEvent& scheduleChange(TCustomContribConfig& aChanges, DateTime aDate, TRetireActDepMethod aMethod, double aValue)
+{
+    aChanges.SetChangeMethodID(ccetDate);
+    TContribChangeEvent& e = aChanges.Events().Add();
+    e.SetDate(aDate);
+    e.SetContribMethod(aMethod);
+    e.SetContribValue(aValue);
+    return e;
+}
+} // namespace
+
+// A scheduled change replaces the deferral from its date on, but only while the increase is the
+// customised kind; the employer match follows the deferral it sees.
+TEST(DCAccount, ScheduledChangesTakeOverWhileTheIncreaseIsCustomised)
+{
+    const DateTime change = EncodeDate(2027, 7, 1);
+    for (const bool customised : {false, true}) {
+        Saver s(427);
+        s.act->SetElectivePercent(6);
+        scheduleChange(s.act->CustomContribChanges(), change, TRetireActDepMethod::radmDollar, 1000);
+        if (customised)
+            s.act->IncInfo().SetMethod(TSavingsActDepIncMethod::sadimCustomize);
+        const int n = s.payDates(), before = payDatesBefore(s.client, change);
+        ASSERT_GT(before, 6);
+        ASSERT_GT(n, before + 6);
+        const double later = customised ? 1000 + 300 + 150 : 450 + 300 + 150;
+        EXPECT_EQ(s.act->RetireActBalance(), M(before * (450 + 300 + 150.0) + (n - before) * later)) << customised;
+        EXPECT_EQ(s.act->ContribMethodForDate(change - 1), TRetireActDepMethod::radmPercentOfPay);
+        EXPECT_EQ(s.act->ContribMethodForDate(change), TRetireActDepMethod::radmDollar);
+        EXPECT_FALSE(s.act->UsesMaxContribMethod());
+    }
+}
+
+// The pre-tax share of the maximum is asked for as soon as both sides contribute the maximum on
+// some date: today or at one of either side's scheduled changes.
+TEST(DCAccount, PreTaxShareOfTheMaximumIsNeededWhenBothSidesReachTheMaximum)
+{
+    Saver s(427);
+    s.act->DCPlan()->StoredHasRothAct = true;
+    s.act->SetContribMethod(TRetireActDepMethod::radmMaximum);
+    TDCRothAccount& roth = s.act->RothAct();
+    roth.SetElectivePercent(3);
+    const DateTime change = EncodeDate(2027, 7, 1);
+    scheduleChange(roth.CustomContribChanges(), change, TRetireActDepMethod::radmMaximum, 0);
+    EXPECT_FALSE(s.act->RequiresPreTaxPercentOfMax()); // the Roth schedule is not in use
+    roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimCustomize);
+    EXPECT_TRUE(roth.UsesMaxContribMethod());
+    EXPECT_TRUE(s.act->RequiresPreTaxPercentOfMax());
+
+    // From the change on the maximum is split 60/40; before it the pre-tax side takes all of it.
+    s.act->SetPreTaxPercentOfMax(60);
+    const int before = payDatesBefore(s.client, change);
+    s.act->RetireActBalance();
+    const int n = s.payDates();
+    EXPECT_GT(roth.RetireBalance(), M(n * 225.0));
+    EXPECT_GT(before, 6);
+}
+
+// Increases count from the owner's raise day: the fourth paycheck of each year.
+TEST(DCAccount, AutomaticIncreaseFallsOnTheRaiseDay)
+{
+    Saver s(427);
+    s.client.SetRaiseCheckNo(4);
+    s.act->SetElectivePercent(6);
+    s.act->IncInfo().SetMethod(TSavingsActDepIncMethod::sadimIncContribValue);
+    s.act->IncInfo().SetIncPercent(1);
+    s.act->IncInfo().SetIncLimitMethod(TSavingsActIncLimiitMethod::saditYears);
+    s.act->IncInfo().SetIncYears(1);
+    s.act->RetireActBalance();
+    // 2027: three paychecks at 6% (450), then nine at 7% (525).
+    EXPECT_EQ(s.act->PreRetireValues().ItemizedValues().EEContribForYear(2027), M(3 * 450 + 9 * 525.0));
+    EXPECT_EQ(s.act->PreRetireValues().ItemizedValues().EEContribForYear(2028), M(525)); // retired in January
+    EXPECT_FALSE(s.act->Dirty());
+}
+
+TEST(DCAccount, LoanRepaymentsReturnToTheBalance)
+{
+    Saver plain(427), loan(427);
+    loan.act->SetHasLoan(true);
+    loan.act->SetLoanNumPayments(10);
+    loan.act->SetLoanPayment(M(200));
+    EXPECT_EQ(loan.act->RetireActBalance(), plain.act->RetireActBalance() + M(2000));
+    loan.act->SetHasLoan(false);
+    EXPECT_EQ(loan.act->RetireActBalance(), plain.act->RetireActBalance());
+}
+
+// The plan's after-request script sees each month's payout and balance and may change both.
+TEST(DCAccount, AfterRequestScriptAdjustsTheMonthsPayout)
+{
+    Saver s(427);
+    s.act->SetElectivePercent(6);
+    s.act->Payout().SetPayoutMethod(TRetirePayoutMethod::rpmAnnuitize);
+    s.act->Payout().SetPayoutROR(6);
+    s.act->DCPlan()->CustomPensionCalcs().AddCalc(
+        static_cast<int>(TCustomPensionCalcTypes::cpcAfterRequestFunds), true,
+        QStringLiteral("var Date: TDateTime; Requested, Granted, Balance: double; Status: integer; YearsRetired, aCurrAge: double;\n"
+                       "procedure Calculate;\nbegin\n  Balance := Balance + Granted / 2;\n  Granted := Granted / 2;\nend;"));
+    const Money balance = s.act->RetireActBalance();
+    TRetireMonthContext c;
+    c.Person = &s.client;
+    DateTime prev = qarn::core::PrevMonthLastDay(s.client.RetireDate());
+    DateTime d = s.client.RetireDate();
+    std::vector<Money> paid;
+    for (int i = 0; i < 2; ++i, prev = d, d = qarn::core::NextMonthLastDay(d)) {
+        c.Init(d, prev);
+        s.act->BeginMonth(c);
+        double taxable = 0;
+        paid.push_back(s.act->RequestFunds(c, taxable));
+    }
+    const Money full = Cents(balance.toExtended() * 6 / 1000);
+    EXPECT_EQ(paid[1], Cents(full.toExtended() / 2));
+    TActRetireMonth* last = s.act->MonthlyValues().Last();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Dist(TRetireAccountRequestType::rartRequired), paid[1]);
+    EXPECT_TRUE(s.act->ScriptErrors().IsEmpty());
 }
