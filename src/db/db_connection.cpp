@@ -2,6 +2,7 @@
 #include "db/db_connection.h"
 
 #include "db/db_transaction.h"
+#include "db/fb_engine_exit.h"
 
 namespace qarn::db {
 
@@ -85,6 +86,7 @@ void TDBConnection::Connect()
     const QByteArray name = fb::toDb(DatabaseName);
     IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
                                                       dpb->getBuffer(st.get()));
+    fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
     attachment_ = att;
@@ -103,6 +105,7 @@ void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
     const QByteArray name = fb::toDb(DatabaseName);
     IAttachment* att = fb::provider()->createDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
                                                       dpb->getBuffer(st.get()));
+    fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
     attachment_ = att;

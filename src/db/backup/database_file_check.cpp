@@ -1,4 +1,5 @@
 #include "db/backup/database_file_check.h"
+#include "db/fb_engine_exit.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -46,6 +47,7 @@ public:
                                                                  : (login.server.trimmed() + QLatin1Char(':') + file).toUtf8();
         provider_ = master_->getDispatcher();
         att_ = provider_->attachDatabase(&st_, name.constData(), dpb->getBufferLength(&st_), dpb->getBuffer(&st_));
+        fb::ShutDownEngineAtExit();
         dpb->dispose();
         check();
     }

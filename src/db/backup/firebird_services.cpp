@@ -1,9 +1,15 @@
 #include "db/backup/firebird_services.h"
+#include "db/fb_engine_exit.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace qarn::db {
 
@@ -17,6 +23,16 @@ QString statusText(IStatus* status)
     IUtil* util = fb_get_master_interface()->getUtilInterface();
     util->formatStatus(buffer, sizeof buffer, status);
     return QString::fromLocal8Bit(buffer);
+}
+
+// Ids of this process's threads, sorted.
+std::vector<long> ProcessThreads()
+{
+    std::vector<long> ids;
+    for (const QString& name : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ids.push_back(name.toLong());
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 struct Disposer {
@@ -40,6 +56,7 @@ public:
         }
         if (provider_)
             provider_->release();
+        waitForEngineThreads();
     }
 
     void attach(const ServiceLogin& login)
@@ -52,14 +69,21 @@ public:
             spb->insertString(&wrapper_, isc_spb_password, login.password.toUtf8().constData());
         check();
         const QByteArray name = login.server.trimmed().isEmpty() ? QByteArray("service_mgr") : (login.server.trimmed() + QStringLiteral(":service_mgr")).toUtf8();
+        embedded_ = login.server.trimmed().isEmpty();
         provider_ = master_->getDispatcher();
         service_ = provider_->attachServiceManager(&wrapper_, name.constData(), spb->getBufferLength(&wrapper_), spb->getBuffer(&wrapper_));
+        fb::ShutDownEngineAtExit();
         check();
     }
 
     void start(IXpbBuilder* spb)
     {
+        const std::vector<long> before = embedded_ ? ProcessThreads() : std::vector<long>();
         service_->start(&wrapper_, spb->getBufferLength(&wrapper_), spb->getBuffer(&wrapper_));
+        if (embedded_) {
+            const std::vector<long> after = ProcessThreads();
+            std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(engineThreads_));
+        }
         check();
     }
 
@@ -106,11 +130,32 @@ public:
     }
 
 private:
+    // The embedded engine runs the service on threads of this process. Detached before its end
+    // (a cancel), the service winds down on its own, and a program that exits meanwhile tears
+    // the engine down under it; so the run ends only once those threads have, within a bound
+    // (a thread the engine keeps for later must not hold the caller up for long).
+    void waitForEngineThreads()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<long> left = engineThreads_;
+        while (!left.empty() && clock.elapsed() < 10000) {
+            const std::vector<long> now = ProcessThreads();
+            std::vector<long> still;
+            std::set_intersection(left.begin(), left.end(), now.begin(), now.end(), std::back_inserter(still));
+            left.swap(still);
+            if (!left.empty())
+                QThread::msleep(2);
+        }
+    }
+
     IMaster* master_;
     std::unique_ptr<IStatus, Disposer> status_;
     CheckStatusWrapper wrapper_;
     IProvider* provider_ = nullptr;
     IService* service_ = nullptr;
+    bool embedded_ = false;
+    std::vector<long> engineThreads_;
 };
 
 } // namespace

@@ -119,6 +119,10 @@ TEST_F(BackupRestore, UnwritableFolderStopsBeforeRotation)
 
 TEST_F(BackupRestore, CancelDuringBackupMakesNoArchive)
 {
+    // The engine's backup thread must be gone when the call returns: a program that exits right
+    // after a cancel would otherwise tear the engine down under it (a crash at exit).
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    const QStringList before = threads();
     TFBBackupData b;
     QString error;
     b.BackupData(database, path("Data.zip"), [](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool& cancel) {
@@ -126,6 +130,8 @@ TEST_F(BackupRestore, CancelDuringBackupMakesNoArchive)
     }, error);
     EXPECT_EQ(b.Errors().Text(), "User cancelled backup.\r\n");
     EXPECT_FALSE(QFileInfo::exists(path("Data1.zip")));
+    for (const QString& thread : threads())
+        EXPECT_TRUE(before.contains(thread)) << "thread " << thread.toStdString() << " still runs";
 }
 
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
