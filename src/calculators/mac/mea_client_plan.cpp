@@ -21,12 +21,14 @@ TMEAClientPlan::TMEAClientPlan(int aPlanID) : planID_(aPlanID)
         return;
     try {
         plan_ = plans::PensionPlanData().GetFreshPensionPlan(aPlanID);
-    } catch (const core::EQARNError&) {
+    } catch (const std::exception&) {
         plan_.reset(); // an unknown or unreadable plan counts as none
     }
 }
 
 TMEAClientPlan::~TMEAClientPlan() = default;
+
+bool TMEAClientPlan::Loaded() const { return plan_ && plan_->PlanType() != plans::TPensionPlanType::pptNone; }
 
 bool TMEAClientPlan::RequiresDOE() const { return plan_ && plan_->EEContrib().RequiresDOE(); }
 

@@ -18,7 +18,8 @@ public:
     ~TMEAClientPlan() override;
 
     int PlanID() const { return planID_; }
-    bool Loaded() const { return plan_ != nullptr; }
+    // A plan of no kind (what the plan model gives for an id it does not know) counts as none.
+    bool Loaded() const;
     // The plan's employee-contribution rule needs a date of employment.
     bool RequiresDOE() const;
     // The annual salary a DC plan's employer contribution is worked out on.
@@ -27,7 +28,7 @@ public:
 
     QString PlanName() const override;
     TPensionPlanType PlanType() const override;
-    bool HasActivePensionAccount() const override { return Loaded() && PlanType() != TPensionPlanType::pptNone; }
+    bool HasActivePensionAccount() const override { return Loaded(); }
     bool EEContribMandatory() const override;
     double PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge, DateTime aDOE,
                                double aSalary) const override;
