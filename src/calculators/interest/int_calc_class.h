@@ -37,6 +37,8 @@ public:
     bool IsLoan = false;
 
     const TIntCalcDeposits& Years() const { return years_; }
+    // The year rows as the grid edits them (CalcFromYears carries them down to the periods).
+    TIntCalcDeposits& Years() { return years_; }
     TIntCalcDeposits& Deposits() { return deposits_; }
     const TIntCalcDeposits& Deposits() const { return deposits_; }
     const QString& ErrorMsg() const { return errorMsg_; }

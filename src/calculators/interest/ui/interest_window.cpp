@@ -4,6 +4,7 @@
 #include "calculators/hypothetical_return/ui/hypothetical_return_frame.h"
 #include "calculators/interest/interest_captions.h"
 #include "calculators/interest/interest_data.h"
+#include "calculators/interest/interest_grid_edit.h"
 #include "clients/client_data_store.h"
 #include "core/format.h"
 #include "core/number_text.h"
@@ -15,6 +16,7 @@
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
 #include "settings/ui/chart_config.h"
+#include "settings/ui/grid_export.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -24,6 +26,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QAreaSeries>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QSlider>
+#include <QTimer>
+#include <QWidgetAction>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollArea>
@@ -128,7 +138,12 @@ void TfrmChildInterest::buildLayout()
         display_[i] = menu->addAction(QString::fromLatin1(names[i]));
         display_[i]->setCheckable(true);
         group->addAction(display_[i]);
-        connect(display_[i], &QAction::triggered, this, [this] { updateGrids(); updateChart(); });
+        connect(display_[i], &QAction::triggered, this, [this] {
+            // Into or out of all deposits, account 1's period rows take the year rows' edits.
+            FCalc1.CalcFromYears();
+            updateGrids();
+            updateChart();
+        });
     }
     display_[std::clamp(FSetupIntCalc.GridDisplayType, 0, 2)]->setChecked(true);
     config_->setMenu(menu);
@@ -213,6 +228,7 @@ void TfrmChildInterest::buildLayout()
     scroll->setWidgetResizable(true);
     scroll->setMinimumWidth(inputs->sizeHint().width() + 40);
     splitter->addWidget(scroll);
+    inputArea_ = scroll;
 
     auto* right = new QWidget;
     auto* rl = new QVBoxLayout(right);
@@ -238,8 +254,12 @@ void TfrmChildInterest::buildLayout()
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->verticalHeader()->hide();
         g->setAlternatingRowColors(true);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QTableWidget::customContextMenuRequested, this, [this, g](const QPoint& pos) { gridContextMenu(g, pos); });
         gl->addWidget(g, 1);
     }
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { gridItemChanged(item); });
     results_->addTab(gridPage, QStringLiteral("Grid"));
     chart_ = new QChart;
     srsActBalance_ = new QLineSeries;
@@ -261,8 +281,65 @@ void TfrmChildInterest::buildLayout()
     chart_->legend()->setAlignment(Qt::AlignBottom);
     TChartConfig::ConfigChart(chart_, false);
     TChartConfig::ConfigureChartColors(TChartColorType::cctDisplay, chart_);
-    results_->addTab(new QChartView(chart_), QStringLiteral("Chart"));
+    marker_ = new QLineSeries(chart_);
+    marker_->setPen(QPen(QColor(0xBC, 0x3B, 0x3A), 1, Qt::DashLine));
+    chart_->addSeries(marker_);
+    marker_->attachAxis(x);
+    marker_->attachAxis(y);
+    markerText_ = new QGraphicsSimpleTextItem(QStringLiteral("Distributions"), chart_);
+    markerText_->setZValue(10);
+    markerText_->hide();
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { updateMarker(); });
+    rebuildSeries();
+    auto* chartPage = new QWidget;
+    auto* cl = new QVBoxLayout(chartPage);
+    seriesButton_ = new QToolButton;
+    seriesButton_->setText(QStringLiteral("Series"));
+    seriesButton_->setPopupMode(QToolButton::InstantPopup);
+    seriesMenu_ = new QMenu(seriesButton_);
+    auto* group1 = new QActionGroup(seriesMenu_);
+    auto* group2 = new QActionGroup(seriesMenu_);
+    for (int i = 0; i < 4; ++i) {
+        seriesType_[i] = seriesMenu_->addAction(QString());
+        seriesType_[i]->setCheckable(true);
+        (i < 2 ? group1 : group2)->addAction(seriesType_[i]);
+        connect(seriesType_[i], &QAction::triggered, this, [this, i] { SetSeriesArea(i / 2, i % 2 == 1); });
+        if (i % 2 == 1) {
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(0, 10);
+            slider->setToolTip(QStringLiteral("Transparency"));
+            transparency_[i / 2] = slider;
+            connect(slider, &QSlider::valueChanged, this, [this] { applyTransparency(); });
+            auto* holder = new QWidgetAction(seriesMenu_);
+            holder->setDefaultWidget(slider);
+            seriesMenu_->addAction(holder);
+            if (i == 1)
+                seriesMenu_->addSeparator();
+        }
+    }
+    connect(seriesMenu_, &QMenu::aboutToShow, this, [this] { updateSeriesMenu(); });
+    seriesButton_->setMenu(seriesMenu_);
+    cl->addWidget(seriesButton_, 0, Qt::AlignLeft);
+    cl->addWidget(new QChartView(chart_), 1);
+    results_->addTab(chartPage, QStringLiteral("Chart"));
+    auto* tabsRow = new QHBoxLayout;
+    carry_ = new QCheckBox(QStringLiteral("Ca&rry Values Down Column"));
+    fullPage_ = new QCheckBox(QStringLiteral("F&ull Page"));
+    connect(fullPage_, &QCheckBox::toggled, this, [this](bool on) {
+        if (FLoading == 0)
+            ShowSecondAccount(on);
+    });
+    tabsRow->addStretch(1);
+    tabsRow->addWidget(carry_);
+    tabsRow->addWidget(fullPage_);
+    rl->addLayout(tabsRow);
     rl->addWidget(results_, 1);
+    footnote_ = new QLabel;
+    footnote_->setWordWrap(true);
+    footnote_->setStyleSheet(QStringLiteral("font-style: italic;"));
+    footnote_->hide();
+    rl->addWidget(footnote_);
+    connect(results_, &QTabWidget::currentChanged, this, [this] { updateFootnote(); });
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
 
@@ -375,6 +452,13 @@ void TfrmChildInterest::Refresh()
 {
     if (FLoading > 0)
         return;
+    if (FTwoAccounts) {
+        FTwoAccounts = false;
+        inputArea_->show();
+        ++FLoading;
+        fullPage_->setChecked(false);
+        --FLoading;
+    }
     recalc();
     updateLayout();
 }
@@ -489,53 +573,317 @@ void TfrmChildInterest::updateLayout()
     updateChart();
 }
 
+TIntCalcGridDisplayType TfrmChildInterest::displayType() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (display_[i]->isChecked())
+            return static_cast<TIntCalcGridDisplayType>(i);
+    return TIntCalcGridDisplayType::gdtAnnual;
+}
+
 void TfrmChildInterest::updateGrids()
 {
     if (FErrorShown)
         return;
+    ++FLoading;
     const T type = TypeOfFund(FdmIntCalc->dsqInterest());
-    int display = 0;
-    for (int i = 0; i < 3; ++i)
-        if (display_[i]->isChecked())
-            display = i;
-    const bool all = display == 2;
-    const bool annual = display == 0;
-    auto fill = [&](QTableWidget* g, const TIntCalcClass& c, T captionType, bool withRate) {
-        const TIntCalcDeposits& rows = all ? c.Deposits() : c.Years();
-        QStringList headers{all ? QStringLiteral("#") : QStringLiteral("Year")};
-        if (withRate)
-            headers << QStringLiteral("Interest Rate");
-        headers << (annual ? AnnualColumnCaption(captionType) : AmountColumnCaption(captionType)) << AccumulatedColumnCaption(captionType)
-                << QStringLiteral("Balance");
-        g->clear();
-        g->setColumnCount(headers.size());
-        g->setHorizontalHeaderLabels(headers);
-        g->setRowCount(rows.Count());
+    const TIntCalcGridDisplayType view = displayType();
+    const bool all = view == TIntCalcGridDisplayType::gdtAllValues;
+    const bool annual = view == TIntCalcGridDisplayType::gdtAnnual;
+    const bool ad = type == T::tofAccumAndDist;
+    const bool two = FTwoAccounts && !ad;
+    const int depositItem = static_cast<int>(annual ? TIntCalcGridItem::gitAnnualDeposit : TIntCalcGridItem::gitDeposit);
+    auto cell = [](const QString& text, bool editable, bool bold) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (editable)
+            flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        if (bold) {
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+        return item;
+    };
+
+    // The accumulation grid: account 1, account 2 beside it, and the gain.
+    gridColumns_.clear();
+    QStringList headers{all ? QStringLiteral("#") : QStringLiteral("Year")};
+    gridColumns_.push_back({0, -1});
+    for (int a = 1; a <= (two ? 2 : 1); ++a) {
+        const QString band = ad ? QStringLiteral("Accumulation\n") : two ? QStringLiteral("Account %1\n").arg(a) : QString();
+        if (!ad) {
+            headers << band + QStringLiteral("Interest Rate");
+            gridColumns_.push_back({a, static_cast<int>(TIntCalcGridItem::gitRate)});
+        }
+        headers << band + (annual ? AnnualColumnCaption(type) : AmountColumnCaption(type)) << band + AccumulatedColumnCaption(type)
+                << band + QStringLiteral("Balance");
+        gridColumns_.push_back({a, ad ? -1 : depositItem});
+        gridColumns_.push_back({a, -1});
+        gridColumns_.push_back({a, -1});
+    }
+    if (two) {
+        headers << QStringLiteral("Account  #1 Gain");
+        gridColumns_.push_back({3, -1});
+    }
+    const TIntCalcDeposits& rows1 = GridRows(FCalc1, view);
+    grid_->clear();
+    grid_->setColumnCount(headers.size());
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->setRowCount(rows1.Count());
+    for (int r = 0; r < rows1.Count(); ++r) {
+        int col = 0;
+        grid_->setItem(r, col++, cell(r == 0 ? QString() : QString::number(all ? rows1[r].Number() : rows1[r].Year()), false, false));
+        for (int a = 1; a <= (two ? 2 : 1); ++a) {
+            const TIntCalcDeposits& rows = GridRows(a == 1 ? FCalc1 : FCalc2, view);
+            const int shown = ad ? 3 : 4;
+            if (r >= rows.Count()) { // a row account 2 does not have
+                for (int k = 0; k < shown; ++k)
+                    grid_->setItem(r, col++, cell(QString(), false, false));
+                continue;
+            }
+            const TIntCalcDeposit& d = rows[r];
+            const bool opening = r == 0;
+            const TIntCalcClass& c = a == 1 ? FCalc1 : FCalc2;
+            if (!ad)
+                grid_->setItem(r, col++, cell(opening ? QString() : core::TrimmedPercent(d.ROR(), 4),
+                                              GridCellEditable(c, view, r, TIntCalcGridItem::gitRate), d.InterestChanged()));
+            const QString dep = opening ? QString() : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A");
+            grid_->setItem(r, col++, cell(dep, !ad && GridCellEditable(c, view, r, static_cast<TIntCalcGridItem>(depositItem)),
+                                          d.DepositChanged()));
+            grid_->setItem(r, col++, cell(opening ? QString() : money(d.AccumDep()), false, false));
+            grid_->setItem(r, col++, cell(money(d.EndBalance()), false, false));
+        }
+        if (two) {
+            const std::optional<Money> gain = AccountGain(FCalc1, FCalc2, view, r);
+            grid_->setItem(r, col++, cell(gain ? money(*gain) : QString(), false, false));
+        }
+    }
+    grid_->resizeColumnsToContents();
+
+    // The distribution grid of accumulation & distribution: read-only.
+    distGrid_->setVisible(ad);
+    if (ad) {
+        const TIntCalcDeposits& rows = GridRows(FDistCalc, view);
+        distGrid_->clear();
+        distGrid_->setColumnCount(4);
+        distGrid_->setHorizontalHeaderLabels({all ? QStringLiteral("Distributions") : QStringLiteral("Year"),
+                                              annual ? QStringLiteral("Annual Distributions") : QStringLiteral("Distribution Amount"),
+                                              QStringLiteral("Accum. Distribution"), QStringLiteral("Account Balance")});
+        distGrid_->setRowCount(rows.Count());
         for (int r = 0; r < rows.Count(); ++r) {
             const TIntCalcDeposit& d = rows[r];
-            QStringList texts;
-            if (r == 0) // the opening row shows its balance only
-                for (int k = 0; k + 1 < headers.size(); ++k)
-                    texts << QString();
-            else {
-                texts << QString::number(all ? d.Number() : d.Year());
-                if (withRate)
-                    texts << core::TrimmedPercent(d.ROR(), 4);
-                texts << (d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A")) << money(d.AccumDep());
-            }
-            texts << money(d.EndBalance());
-            for (int k = 0; k < texts.size(); ++k) {
-                auto* item = new QTableWidgetItem(texts[k]);
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                g->setItem(r, k, item);
-            }
+            const bool opening = r == 0;
+            const QStringList texts{opening ? QString() : QString::number(all ? d.Number() : d.Year()),
+                                    opening ? QString() : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A"),
+                                    opening ? QString() : money(d.AccumDep()), money(d.EndBalance())};
+            for (int k = 0; k < texts.size(); ++k)
+                distGrid_->setItem(r, k, cell(texts[k], false, false));
         }
-        g->resizeColumnsToContents();
-    };
-    fill(grid_, FCalc1, type, type != T::tofAccumAndDist);
-    distGrid_->setVisible(type == T::tofAccumAndDist);
-    if (type == T::tofAccumAndDist)
-        fill(distGrid_, FDistCalc, T::tofDistributions, false);
+        distGrid_->resizeColumnsToContents();
+    }
+    fullPage_->setEnabled(!ad);
+    --FLoading;
+    updateFootnote();
+}
+
+void TfrmChildInterest::gridItemChanged(QTableWidgetItem* aItem)
+{
+    if (FLoading > 0 || !aItem)
+        return;
+    const int col = aItem->column();
+    if (col < 0 || col >= static_cast<int>(gridColumns_.size()) || gridColumns_[col].Item < 0)
+        return;
+    QString text = aItem->text();
+    text.remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QLatin1Char('%')).replace(QLatin1Char('('), QLatin1Char('-'));
+    text.remove(QLatin1Char(')'));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    const TGridColumn target = gridColumns_[col];
+    if (ok && value >= 0)
+        SetGridValue(target.Account == 2 ? FCalc2 : FCalc1, displayType(), aItem->row(), static_cast<TIntCalcGridItem>(target.Item),
+                     value, carry_->isChecked());
+    // After the grid has finished the edit.
+    QTimer::singleShot(0, this, [this] { recalcFromGrid(); });
+}
+
+void TfrmChildInterest::recalcFromGrid()
+{
+    const TIntCalcGridDisplayType view = displayType();
+    RecalcFromGrid(FCalc1, view);
+    if (FTwoAccounts)
+        RecalcFromGrid(FCalc2, view);
+    updateGrids();
+    updateChart();
+}
+
+void TfrmChildInterest::ShowSecondAccount(bool aOn)
+{
+    const bool ad = TypeOfFund(FdmIntCalc->dsqInterest()) == T::tofAccumAndDist;
+    FTwoAccounts = aOn && !ad;
+    inputArea_->setVisible(!FTwoAccounts);
+    if (FTwoAccounts) {
+        FCalc2.Assign(FCalc1);
+        FCalc2.CalcDeposits(false, false);
+    }
+    if (fullPage_->isChecked() != FTwoAccounts) {
+        ++FLoading;
+        fullPage_->setChecked(FTwoAccounts);
+        --FLoading;
+    }
+    updateGrids();
+    updateChart();
+}
+
+void TfrmChildInterest::updateFootnote()
+{
+    const TIntCalcGridDisplayType view = displayType();
+    const bool changed = (GridRows(FCalc1, view).Changed() && !FTwoAccounts) || (FTwoAccounts && GridRows(FCalc2, view).Changed());
+    const bool gridTab = results_->currentWidget() == grid_->parentWidget();
+    const bool chartTab = results_->currentIndex() == 2;
+    footnote_->setText(chartTab ? QStringLiteral("Changes may have been made to the deposits and/or interest rates in the calculation "
+                                                 "grid. The changes to these values are included in the chart above, but not in "
+                                                 "the calculation on the left.")
+                                : QStringLiteral("Changes may have been made to the deposits and/or interest rates in the calculation "
+                                                 "grid. The changes to these values are included in the caluclations above, but not "
+                                                 "in the calculation on the left."));
+    footnote_->setVisible(changed && (gridTab || chartTab) && !FErrorShown);
+    carry_->setVisible(gridTab && TypeOfFund(FdmIntCalc->dsqInterest()) != T::tofAccumAndDist);
+}
+
+bool TfrmChildInterest::ExportGrid(QTableWidget* aGrid, const QString& aFileName)
+{
+    const QString ext = QFileInfo(aFileName).suffix().toUpper();
+    const settings::TGridExportFormat format = ext == QLatin1String("XLSX")  ? settings::TGridExportFormat::gefExcel
+                                               : ext == QLatin1String("HTML") ? settings::TGridExportFormat::gefHTML
+                                               : ext == QLatin1String("XML")  ? settings::TGridExportFormat::gefXML
+                                                                              : settings::TGridExportFormat::gefText;
+    return settings::ExportGridToFile(*aGrid, format, aFileName);
+}
+
+void TfrmChildInterest::gridContextMenu(QTableWidget* aGrid, const QPoint& aPos)
+{
+    QMenu menu(aGrid);
+    QAction* save = menu.addAction(QStringLiteral("Save to File..."));
+    if (menu.exec(aGrid->viewport()->mapToGlobal(aPos)) == save) {
+        QString written;
+        settings::ExportGridData(QStringLiteral("Save Table to File"), *aGrid, {}, written, {}, this);
+    }
+}
+
+QAbstractSeries* TfrmChildInterest::ShownSeries(int aIndex) const { return areas_[aIndex]; }
+
+namespace {
+QLineSeries* lineOf(QAbstractSeries* s)
+{
+    if (auto* area = qobject_cast<QAreaSeries*>(s))
+        return area->upperSeries();
+    return qobject_cast<QLineSeries*>(s);
+}
+} // namespace
+
+// Each series is a line and an area over that line; the settings say which of the two shows.
+void TfrmChildInterest::rebuildSeries()
+{
+    QLineSeries* lines[3] = {srsActBalance_, srsAccumDep_, srsDistValue_};
+    const bool area[3] = {FSetupIntCalc.ChartSeries1Area, FSetupIntCalc.ChartSeries2Area, FSetupIntCalc.ChartSeries2Area};
+    const bool ad = FdmIntCalc && TypeOfFund(FdmIntCalc->dsqInterest()) == T::tofAccumAndDist;
+    if (!areaSeries_[0]) {
+        const QList<QAbstractAxis*> axes = chart_->axes();
+        for (int i = 0; i < 3; ++i) {
+            auto* a = new QAreaSeries(lines[i]);
+            a->setPen(Qt::NoPen);
+            areaSeries_[i] = a;
+            chart_->addSeries(a);
+            for (QAbstractAxis* axis : axes)
+                a->attachAxis(axis);
+        }
+        TChartConfig::ConfigureChartColors(TChartColorType::cctDisplay, chart_);
+        for (int i = 0; i < 3; ++i)
+            areaSeries_[i]->setColor(lines[i]->color());
+    }
+    for (int i = 0; i < 3; ++i) {
+        const bool on = i != 2 || ad;
+        lines[i]->setVisible(on && !area[i]);
+        areaSeries_[i]->setVisible(on && area[i]);
+        areaSeries_[i]->setName(lines[i]->name());
+        areas_[i] = area[i] ? static_cast<QAbstractSeries*>(areaSeries_[i]) : lines[i];
+    }
+    applyTransparency();
+    if (marker_)
+        for (QLegendMarker* m : chart_->legend()->markers(marker_))
+            m->setVisible(false);
+}
+
+void TfrmChildInterest::applyTransparency()
+{
+    const T type = TypeOfFund(FdmIntCalc->dsqInterest());
+    for (int i = 0; i < 3; ++i) {
+        auto* a = qobject_cast<QAreaSeries*>(areas_[i]);
+        if (!a)
+            continue;
+        const int percent = 10 * transparency_[i == 0 ? 0 : 1]->value();
+        QColor c = lineOf(a)->color().isValid() ? a->color() : QColor(Qt::blue);
+        c.setAlphaF(1.0 - percent / 100.0);
+        // A series over the balance becomes an outline once it is mostly transparent.
+        if (i > 0 && type != T::tofFutureValue && percent > 80)
+            a->setBrush(Qt::NoBrush);
+        else
+            a->setBrush(QBrush(c, Qt::SolidPattern));
+    }
+}
+
+void TfrmChildInterest::SetSeriesArea(int aSeries, bool aArea)
+{
+    (aSeries == 0 ? FSetupIntCalc.ChartSeries1Area : FSetupIntCalc.ChartSeries2Area) = aArea;
+    rebuildSeries();
+    updateChart();
+}
+
+void TfrmChildInterest::SetSeriesTransparency(int aSeries, int aPosition)
+{
+    transparency_[aSeries]->setValue(aPosition);
+    applyTransparency();
+}
+
+void TfrmChildInterest::updateSeriesMenu()
+{
+    const bool ad = TypeOfFund(FdmIntCalc->dsqInterest()) == T::tofAccumAndDist;
+    const QString title1 = srsActBalance_->name();
+    const QString title2 = ad ? srsDistValue_->name() : srsAccumDep_->name();
+    seriesType_[0]->setText(title1 + QStringLiteral(": Line Series"));
+    seriesType_[1]->setText(title1 + QStringLiteral(": Area Series"));
+    seriesType_[2]->setText(title2 + QStringLiteral(": Line Series"));
+    seriesType_[3]->setText(title2 + QStringLiteral(": Area Series"));
+    seriesType_[0]->setChecked(!FSetupIntCalc.ChartSeries1Area);
+    seriesType_[1]->setChecked(FSetupIntCalc.ChartSeries1Area);
+    seriesType_[2]->setChecked(!FSetupIntCalc.ChartSeries2Area);
+    seriesType_[3]->setChecked(FSetupIntCalc.ChartSeries2Area);
+    transparency_[0]->setEnabled(FSetupIntCalc.ChartSeries1Area);
+    transparency_[1]->setEnabled(FSetupIntCalc.ChartSeries2Area);
+}
+
+void TfrmChildInterest::updateMarker()
+{
+    const T type = TypeOfFund(FdmIntCalc->dsqInterest());
+    const double years = FCalc1.NumYears;
+    const bool on = type == T::tofAccumAndDist && years > 0 && !FErrorShown;
+    marker_->clear();
+    markerText_->setVisible(on);
+    marker_->setVisible(on);
+    for (QLegendMarker* m : chart_->legend()->markers(marker_))
+        m->setVisible(false);
+    if (!on)
+        return;
+    markerX_ = DistributionMarkerX(years, FCalc1.DepPerYear, displayType());
+    auto* y = static_cast<QValueAxis*>(chart_->axes(Qt::Vertical).value(0));
+    const double top = y ? y->max() : 1;
+    marker_->append(markerX_, y ? y->min() : 0);
+    marker_->append(markerX_, top);
+    const QPointF at = chart_->mapToPosition(QPointF(markerX_, (y ? y->min() : 0) + (top - (y ? y->min() : 0)) / 10), marker_);
+    markerText_->setPos(at.x() + 5, at.y() - markerText_->boundingRect().height() / 2);
 }
 
 void TfrmChildInterest::updateChart()
@@ -543,25 +891,38 @@ void TfrmChildInterest::updateChart()
     srsActBalance_->clear();
     srsAccumDep_->clear();
     srsDistValue_->clear();
-    if (FErrorShown)
+    if (FErrorShown) {
+        updateMarker();
         return;
+    }
     const T type = TypeOfFund(FdmIntCalc->dsqInterest());
-    const bool all = display_[2]->isChecked();
-    srsActBalance_->setName(QStringLiteral("Account Balance"));
-    srsAccumDep_->setName(AccumulatedColumnCaption(type));
+    const TIntCalcGridDisplayType view = displayType();
+    const bool all = view == TIntCalcGridDisplayType::gdtAllValues;
+    const bool two = FTwoAccounts && type != T::tofAccumAndDist;
+    srsActBalance_->setName(two ? QStringLiteral("Account 1") : QStringLiteral("Account Balance"));
+    srsAccumDep_->setName(two ? QStringLiteral("Account 2") : AccumulatedColumnCaption(type));
     srsDistValue_->setName(QStringLiteral("Accumulated Distributions"));
-    const TIntCalcDeposits& rows = all ? FCalc1.Deposits() : FCalc1.Years();
+    for (int i = 0; i < 3; ++i)
+        if (areas_[i])
+            areas_[i]->setName(lineOf(areas_[i])->name());
+    const TIntCalcDeposits& rows = GridRows(FCalc1, view);
+    const TIntCalcDeposits& rows2 = GridRows(FCalc2, view);
     double top = 0, last = 0;
     for (int r = 0; r < rows.Count(); ++r) {
         const TIntCalcDeposit& d = rows[r];
         srsActBalance_->append(d.Period(), d.EndBalance().toDouble());
-        srsAccumDep_->append(d.Period(), d.AccumDep().toDouble());
+        if (!two)
+            srsAccumDep_->append(d.Period(), d.AccumDep().toDouble());
+        else if (r < rows2.Count())
+            srsAccumDep_->append(d.Period(), rows2[r].EndBalance().toDouble());
         top = std::max({top, d.EndBalance().toDouble(), d.AccumDep().toDouble()});
+        if (two && r < rows2.Count())
+            top = std::max(top, rows2[r].EndBalance().toDouble());
         last = d.Period();
     }
-    srsDistValue_->setVisible(type == T::tofAccumAndDist);
+    rebuildSeries();
     if (type == T::tofAccumAndDist) {
-        const TIntCalcDeposits& dist = all ? FDistCalc.Deposits() : FDistCalc.Years();
+        const TIntCalcDeposits& dist = GridRows(FDistCalc, view);
         srsDistValue_->append(last, 0);
         for (int r = 1; r < dist.Count(); ++r) {
             srsDistValue_->append(last + dist[r].Period(), dist[r].AccumDep().toDouble());
@@ -579,6 +940,10 @@ void TfrmChildInterest::updateChart()
         static_cast<QValueAxis*>(a)->setRange(0, top > 0 ? top * 1.05 : 1000);
         static_cast<QValueAxis*>(a)->applyNiceNumbers();
     }
+    applyTransparency();
+    updateMarker();
+    updateSeriesMenu();
+    updateFootnote();
 }
 
 void TfrmChildInterest::SaveClient()

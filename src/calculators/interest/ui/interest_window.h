@@ -12,6 +12,11 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QGraphicsSimpleTextItem;
+class QPoint;
+class QSlider;
+class QTableWidgetItem;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -24,6 +29,8 @@ class QTableWidget;
 class QToolButton;
 class QWidget;
 QT_BEGIN_NAMESPACE
+class QAbstractSeries;
+class QAreaSeries;
 class QChart;
 class QLineSeries;
 QT_END_NAMESPACE
@@ -82,6 +89,23 @@ public:
     QTableWidget* Grid() const { return grid_; }
     QComboBox* CalcFieldCombo() const { return calcField_; }
     QChart* Chart() const { return chart_; }
+    QTableWidget* DistGrid() const { return distGrid_; }
+    QTabWidget* ResultTabs() const { return results_; }
+    // Account 2 beside account 1 (not for accumulation & distribution): the inputs hide, account
+    // 2 starts as a copy of account 1, and the grid edits of either can be compared.
+    void ShowSecondAccount(bool aOn);
+    bool SecondAccountShown() const { return FTwoAccounts; }
+    TIntCalcClass& Calc2() { return FCalc2; }
+    QCheckBox* CarryBox() const { return carry_; }
+    QLabel* Footnote() const { return footnote_; }
+    QGraphicsSimpleTextItem* DistributionMarker() const { return markerText_; }
+    QAbstractSeries* ShownSeries(int aIndex) const;
+    // Chooses a line or an area for series 1 or 2 (stored in the settings) and redraws.
+    void SetSeriesArea(int aSeries, bool aArea);
+    void SetSeriesTransparency(int aSeries, int aPosition);
+    QMenu* SeriesMenu() const { return seriesMenu_; }
+    // Writes the grid into a file (the format by its extension).
+    bool ExportGrid(QTableWidget* aGrid, const QString& aFileName);
     // Writes an input into the row and recalculates, as leaving its editor does.
     void SetInput(const char* aField, const core::Variant& aValue);
     void Refresh();
@@ -96,6 +120,35 @@ private:
     void updateChart();
     void setField(const char* name, const core::Variant& value);
     QByteArray drawPicture(const QString& aName);
+    TIntCalcGridDisplayType displayType() const;
+    void gridItemChanged(QTableWidgetItem* aItem);
+    void recalcFromGrid();
+    void rebuildSeries();
+    void applyTransparency();
+    void updateMarker();
+    void updateFootnote();
+    void updateSeriesMenu();
+    void gridContextMenu(QTableWidget* aGrid, const QPoint& aPos);
+
+    struct TGridColumn {
+        int Account = 0; // 1 or 2; 0 for the year, 3 for the gain
+        int Item = -1;   // TIntCalcGridItem, or -1 for a read-only column
+    };
+    std::vector<TGridColumn> gridColumns_;
+    bool FTwoAccounts = false;
+    QWidget* inputArea_ = nullptr;
+    QCheckBox* carry_ = nullptr;
+    QCheckBox* fullPage_ = nullptr;
+    QLabel* footnote_ = nullptr;
+    QToolButton* seriesButton_ = nullptr;
+    QMenu* seriesMenu_ = nullptr;
+    QAction* seriesType_[4] = {};
+    QSlider* transparency_[2] = {};
+    QAbstractSeries* areas_[3] = {};
+    QAreaSeries* areaSeries_[3] = {};
+    QLineSeries* marker_ = nullptr;
+    QGraphicsSimpleTextItem* markerText_ = nullptr;
+    double markerX_ = 0;
 
     clients::TdmMaster& master_;
     settings::TIntCalcSetup& FSetupIntCalc;

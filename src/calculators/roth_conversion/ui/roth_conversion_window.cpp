@@ -6,6 +6,7 @@
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
+#include "core/command_line.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
@@ -17,6 +18,7 @@
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/ui/chart_config.h"
+#include "settings/ui/grid_export.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -41,6 +43,16 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
 #include <QEvent>
 #include <QPixmap>
 #include <QPicture>
@@ -207,6 +219,7 @@ void TfrmCalcRothConversion::buildLayout()
     scroll->setWidgetResizable(true);
     scroll->setMinimumWidth(entry->sizeHint().width() + 24);
     root->addWidget(scroll);
+    entryColumn_ = scroll;
 
     auto* results = new QWidget;
     auto* rl = new QVBoxLayout(results);
@@ -221,6 +234,13 @@ void TfrmCalcRothConversion::buildLayout()
     tabs_ = new QTabWidget;
     rl->addWidget(tabs_, 1);
     root->addWidget(results, 1);
+    fullViewButton_ = new QToolButton;
+    fullViewButton_->setAutoRaise(true);
+    fullViewButton_->setToolTip(S("Full Screen"));
+    fullViewButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    connect(fullViewButton_, &QToolButton::clicked, this, [this] { SetFullView(!FFullView); });
+    tabs_->setCornerWidget(fullViewButton_, Qt::TopRightCorner);
+    buildOptions(ClientArea());
 
     auto* comparisonPage = new QWidget;
     auto* cl = new QVBoxLayout(comparisonPage);
@@ -353,6 +373,7 @@ void TfrmCalcRothConversion::LoadClient(bool& aContinue)
     FInputs.Load(ini, defaults);
     loadEditors();
     FDataChanged = false;
+    rbAnnual_->setChecked(true);
     tabs_->setCurrentIndex(0);
     --FLoading;
     aContinue = true;
@@ -484,21 +505,208 @@ void TfrmCalcRothConversion::UpdateCalcs()
         item->setFont(f);
         comparison_->setItem(4, c + 1, item);
     }
-    const std::vector<TRothYearRow> rows = BuildYearRows(FCalcs.Years());
-    years_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    RefreshGrid();
+    fillChart();
+    fillStoryBoard();
+    RefreshStoryBoard();
+}
+
+void TfrmCalcRothConversion::RefreshGrid()
+{
+    const bool debug = core::IsDebugMode();
+    FConfig.GridShowMonthlyValues = debug && rbMonthly_->isChecked();
+    const bool pennies = debug && Option(S("ShowPennies"))->isChecked();
+    const TRothAnalysisTimes& data = FConfig.GridShowMonthlyValues ? FCalcs.Months() : FCalcs.Years();
+    const std::vector<TRothYearRow> rows = BuildYearRows(data, pennies);
+    const bool footers = Option(S("ShowFooters"))->isChecked();
+    const int count = static_cast<int>(rows.size());
+    years_->setRowCount(count + (footers ? 1 : 0));
+    for (int r = 0; r < count; ++r)
         for (int c = 0; c < 10; ++c) {
             auto* item = new QTableWidgetItem(rows[r][c]);
             item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             years_->setItem(r, c, item);
         }
-    const bool nonQual = payer == TRothConversionTaxesPaidBy::rctpbNonQualified;
+    if (footers) {
+        const QString mask = pennies ? S("$,0.00;($,0.00)") : S("$,0;($,0)");
+        auto total = [&](const TRothAnalysisTotalValue& f) { return core::FormatFloat(mask, data.TotalValue(f).toDouble()); };
+        const std::map<int, QString> sums = {
+            {2, total([](const TRothAnalysisTime& t) { return t.NonConvert.IRARMD; })},
+            {5, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConverted; })},
+            {6, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConvertTaxation; })},
+            {7, total([](const TRothAnalysisTime& t) { return t.Convert.IRARMD; })}};
+        for (int c = 0; c < 10; ++c) {
+            auto it = sums.find(c);
+            auto* item = new QTableWidgetItem(c == 0 ? S("Total") : it != sums.end() ? it->second : QString());
+            item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+            item->setBackground(palette().alternateBase());
+            years_->setItem(count, c, item);
+        }
+    }
+    const bool nonQual = EffectiveTaxesPaidBy(FInputs, FConfig) == TRothConversionTaxesPaidBy::rctpbNonQualified;
     years_->setColumnHidden(3, !nonQual);
     years_->setColumnHidden(8, !nonQual);
     years_->resizeColumnsToContents();
-    fillChart();
-    fillStoryBoard();
-    RefreshStoryBoard();
+}
+
+void TfrmCalcRothConversion::buildOptions(QWidget* aArea)
+{
+    auto* root = qobject_cast<QHBoxLayout*>(aArea->layout());
+    optionsPanel_ = new QFrame;
+    optionsPanel_->setObjectName(S("dpnlCalcOptions"));
+    auto* frame = static_cast<QFrame*>(optionsPanel_);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* ol = new QVBoxLayout(optionsPanel_);
+    auto* title = new QHBoxLayout;
+    auto* caption = new QLabel(S("Calc Options & Config"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    auto* hide = new QToolButton;
+    hide->setAutoRaise(true);
+    hide->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    hide->setToolTip(S("Hide"));
+    connect(hide, &QToolButton::clicked, this, [this] { ShowOptions(false); });
+    title->addWidget(caption, 1);
+    title->addWidget(hide);
+    ol->addLayout(title);
+    auto* calcGroup = new QGroupBox(S("Calculation Options"));
+    auto* cl = new QVBoxLayout(calcGroup);
+    auto option = [this](QVBoxLayout* l, const char* key, const char* text) {
+        auto* c = new QCheckBox(S(text));
+        options_[S(key)] = c;
+        l->addWidget(c);
+        return c;
+    };
+    for (auto [key, text] : {std::pair{"ShowTaxesPaidBy", "Allow Taxes to be Paid by the IRA Distribution"},
+                             std::pair{"ShowConvertBonus", "Show Single Premium Conversion Bonus"},
+                             std::pair{"AllowFedAGITaxation", "Allow Taxation by the Federal Tax Table (AGI)"},
+                             std::pair{"StoryBoardUseMoneyBagIcon", "Story Board Shows Money Bags"}})
+        connect(option(cl, key, text), &QCheckBox::toggled, this, [this] { optionChanged(); });
+    ol->addWidget(calcGroup);
+    auto* gridGroup = new QGroupBox(S("Grid"));
+    auto* gl = new QVBoxLayout(gridGroup);
+    rbAnnual_ = new QRadioButton(S("Annual Values"));
+    rbMonthly_ = new QRadioButton(S("Monthly Values"));
+    rbAnnual_->setChecked(true);
+    gl->addWidget(rbAnnual_);
+    gl->addWidget(rbMonthly_);
+    QCheckBox* footers = option(gl, "ShowFooters", "Show Footers");
+    footers->setChecked(true);
+    QCheckBox* pennies = option(gl, "ShowPennies", "Show Pennies");
+    auto* exportButton = new QPushButton(S("Export Grid"));
+    auto* copyButton = new QPushButton(S("Copy Grid to Clipboard"));
+    gl->addWidget(exportButton);
+    gl->addWidget(copyButton);
+    // The monthly grid and these tools serve checking the calculation: debug mode only.
+    const bool debug = core::IsDebugMode();
+    for (QWidget* w : std::initializer_list<QWidget*>{rbMonthly_, pennies, exportButton, copyButton})
+        w->setVisible(debug);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{rbAnnual_, rbMonthly_, footers, pennies})
+        connect(b, &QAbstractButton::toggled, this, [this] {
+            if (FLoading == 0)
+                RefreshGrid();
+        });
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportGrid(); });
+    connect(copyButton, &QPushButton::clicked, this, [this] { copyComparisonGrid(); });
+    ol->addWidget(gridGroup);
+    ol->addStretch(1);
+    optionsPanel_->setFixedWidth(optionsPanel_->sizeHint().width());
+    optionsPanel_->hide();
+    root->addWidget(optionsPanel_);
+
+    // The panel hides at the right edge behind a tab-like button.
+    optionsToggle_ = new QToolButton;
+    optionsToggle_->setText(S("Options"));
+    optionsToggle_->setToolTip(S("Calc Options & Config"));
+    optionsToggle_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    optionsToggle_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    optionsToggle_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    optionsToggle_->setAutoRaise(true);
+    connect(optionsToggle_, &QToolButton::clicked, this, [this] { ShowOptions(!optionsPanel_->isVisible()); });
+    auto* edge = new QVBoxLayout;
+    edge->addWidget(optionsToggle_);
+    edge->addStretch(1);
+    root->addLayout(edge);
+}
+
+QCheckBox* TfrmCalcRothConversion::Option(const QString& aKey) const
+{
+    auto it = options_.find(aKey);
+    return it == options_.end() ? nullptr : it->second;
+}
+
+void TfrmCalcRothConversion::ShowOptions(bool aOn)
+{
+    if (aOn) {
+        ++FLoading;
+        Option(S("ShowTaxesPaidBy"))->setChecked(FConfig.ShowTaxesPaidBy);
+        Option(S("ShowConvertBonus"))->setChecked(FConfig.ShowConvertBonus);
+        Option(S("AllowFedAGITaxation"))->setChecked(FConfig.AllowFedAGITaxation);
+        Option(S("StoryBoardUseMoneyBagIcon"))->setChecked(FConfig.StoryBoardUseMoneyBagIcon);
+        --FLoading;
+    }
+    optionsPanel_->setVisible(aOn);
+    optionsToggle_->setDown(aOn);
+}
+
+void TfrmCalcRothConversion::optionChanged()
+{
+    if (FLoading > 0)
+        return;
+    const bool paidBy = Option(S("ShowTaxesPaidBy"))->isChecked(), bonus = Option(S("ShowConvertBonus"))->isChecked(),
+               agi = Option(S("AllowFedAGITaxation"))->isChecked(), bags = Option(S("StoryBoardUseMoneyBagIcon"))->isChecked();
+    if (paidBy == FConfig.ShowTaxesPaidBy && bonus == FConfig.ShowConvertBonus && agi == FConfig.AllowFedAGITaxation &&
+        bags == FConfig.StoryBoardUseMoneyBagIcon)
+        return;
+    FConfig.ShowTaxesPaidBy = paidBy;
+    FConfig.ShowConvertBonus = bonus;
+    FConfig.AllowFedAGITaxation = agi;
+    FConfig.StoryBoardUseMoneyBagIcon = bags;
+    updateControls();
+    UpdateCalcs();
+}
+
+void TfrmCalcRothConversion::SetFullView(bool aOn)
+{
+    FFullView = aOn;
+    entryColumn_->setVisible(!aOn);
+    comparison_->setVisible(!aOn);
+    fullViewButton_->setIcon(style()->standardIcon(aOn ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    fullViewButton_->setToolTip(aOn ? S("Restore") : S("Full Screen"));
+    QTimer::singleShot(0, this, [this] { RefreshStoryBoard(); });
+}
+
+bool TfrmCalcRothConversion::ExportYearGrid(const QString& aFileName)
+{
+    const QString ext = QFileInfo(aFileName).suffix().toUpper();
+    const settings::TGridExportFormat format = ext == S("XLSX")  ? settings::TGridExportFormat::gefExcel
+                                               : ext == S("HTML") ? settings::TGridExportFormat::gefHTML
+                                               : ext == S("XML")  ? settings::TGridExportFormat::gefXML
+                                                                  : settings::TGridExportFormat::gefText;
+    return settings::ExportGridToFile(*years_, format, aFileName);
+}
+
+void TfrmCalcRothConversion::exportGrid()
+{
+    QString written;
+    if (settings::ExportGridData(S("Export RMD Conversion Values"), *years_, {}, written, {}, this) && QFileInfo::exists(written))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(written).absolutePath()));
+}
+
+void TfrmCalcRothConversion::copyComparisonGrid()
+{
+    QStringList lines;
+    for (int r = 0; r < comparison_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < comparison_->columnCount(); ++c)
+            cells << (comparison_->item(r, c) ? comparison_->item(r, c)->text() : QString());
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TfrmCalcRothConversion::fillStoryBoard()

@@ -24,6 +24,8 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class QRadioButton;
+class QToolButton;
 class QTreeWidget;
 
 namespace qarn::clients {
@@ -80,6 +82,18 @@ public:
     // Renders the story board at the image's size when the IRA is fully converted and the image
     // is large enough; otherwise the notes say why not.
     void RefreshStoryBoard();
+    // The result tabs fill the window: no data entry and no comparison grid.
+    void SetFullView(bool aOn);
+    bool FullView() const { return FFullView; }
+    // The options panel at the right edge, shown or hidden.
+    void ShowOptions(bool aOn);
+    QWidget* OptionsPanel() const { return optionsPanel_; }
+    QCheckBox* Option(const QString& aKey) const;
+    QWidget* EntryColumn() const { return entryColumn_; }
+    // Refills the year grid by the grid choices.
+    void RefreshGrid();
+    // Writes the year grid to the file (the format by its extension, as the export dialog does).
+    bool ExportYearGrid(const QString& aFileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +106,10 @@ private:
     void updateControls();
     void fillChart();
     void fillStoryBoard();
+    void buildOptions(QWidget* aRow);
+    void optionChanged();
+    void exportGrid();
+    void copyComparisonGrid();
     void storyBoardGraphic(core::TQARNReportGraphic& aGraphic);
 
     clients::TdmMaster& master_;
@@ -115,6 +133,14 @@ private:
     QTableWidget* years_ = nullptr;
     QTreeWidget* qna_ = nullptr;
     TRothOverviewReport* FStoryBoard = nullptr;
+    bool FFullView = false;
+    QWidget* entryColumn_ = nullptr;
+    QWidget* optionsPanel_ = nullptr;
+    QToolButton* optionsToggle_ = nullptr;
+    QToolButton* fullViewButton_ = nullptr;
+    std::map<QString, QCheckBox*> options_;
+    QRadioButton* rbAnnual_ = nullptr;
+    QRadioButton* rbMonthly_ = nullptr;
     QWidget* storyPage_ = nullptr;
     QLabel* storyImage_ = nullptr;
     QGroupBox* storyProblem_ = nullptr;

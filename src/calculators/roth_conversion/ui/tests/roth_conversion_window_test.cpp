@@ -11,13 +11,17 @@
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 
+#include "core/command_line.h"
 #include "core/format.h"
 #include "core/ui/report_graphics.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -67,7 +71,7 @@ TEST_F(RothConversionWindowTest, LoadsRecalculatesAndSavesTheClientsInputs)
         EXPECT_TRUE(w->DataChanged());
         settle();
         EXPECT_EQ(w->ComparisonGrid()->item(0, 1)->text(), QStringLiteral("$250,000")) << "recalculated after the pause";
-        EXPECT_EQ(w->YearGrid()->rowCount(), w->Calculation().Years().Count());
+        EXPECT_EQ(w->YearGrid()->rowCount(), w->Calculation().Years().Count() + 1) << "the years and their totals";
 
         auto* method = qobject_cast<QComboBox*>(w->Editor(QStringLiteral("Method")));
         EXPECT_FALSE(w->Editor(QStringLiteral("NumYears"))->isVisibleTo(w.get()));
@@ -103,7 +107,79 @@ TEST_F(RothConversionWindowTest, AnInputErrorReplacesTheResults)
             QCoreApplication::processEvents();
             w->grab().save(dir + QStringLiteral("/roth_window_%1.png").arg(t));
         }
+        w->ShowOptions(true);
+        w->Tabs()->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        w->grab().save(dir + QStringLiteral("/roth_window_options.png"));
     }
+}
+
+TEST_F(RothConversionWindowTest, TheOptionsPanelWritesTheSettingsAndTheGridFollowsItsChoices)
+{
+    TSetupRothConversion& setup = RothConversionSetup();
+    struct Restore {
+        TSetupRothConversion& setup;
+        bool paidBy = setup.ShowTaxesPaidBy, bonus = setup.ShowConvertBonus, agi = setup.AllowFedAGITaxation,
+             bags = setup.StoryBoardUseMoneyBagIcon;
+        ~Restore()
+        {
+            setup.ShowTaxesPaidBy = paidBy;
+            setup.ShowConvertBonus = bonus;
+            setup.AllowFedAGITaxation = agi;
+            setup.StoryBoardUseMoneyBagIcon = bags;
+            setup.GridShowMonthlyValues = false;
+            core::SetDebugMode(false);
+        }
+    } restore{setup};
+    auto w = open();
+    w->ShowOptions(true);
+    EXPECT_TRUE(w->OptionsPanel()->isVisible());
+    EXPECT_EQ(w->Option(QStringLiteral("AllowFedAGITaxation"))->isChecked(), setup.AllowFedAGITaxation);
+    EXPECT_FALSE(w->Option(QStringLiteral("ShowPennies"))->isVisibleTo(w.get())) << "debug mode only";
+
+    w->Option(QStringLiteral("ShowTaxesPaidBy"))->setChecked(true);
+    EXPECT_TRUE(setup.ShowTaxesPaidBy);
+    EXPECT_TRUE(w->Editor(QStringLiteral("PayTaxWithDist"))->isVisibleTo(w.get()));
+    w->Option(QStringLiteral("AllowFedAGITaxation"))->setChecked(false);
+    EXPECT_FALSE(setup.AllowFedAGITaxation);
+    EXPECT_FALSE(w->Editor(QStringLiteral("KnownAGI"))->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Editor(QStringLiteral("AGI"))->parentWidget()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Calculation().TaxMethod, TRothConversionTaxMethod::ratmAvgTaxRate) << "whatever the AGI box holds";
+
+    const TRothAnlaysisCalc& c = w->Calculation();
+    const int years = c.Years().Count();
+    ASSERT_EQ(w->YearGrid()->rowCount(), years + 1) << "the rows and the footer";
+    EXPECT_EQ(w->YearGrid()->item(years, 0)->text(), QStringLiteral("Total"));
+    const Money taxes = c.Years().TotalValue([](const TRothAnalysisTime& t) { return t.Convert.IRAConvertTaxation; });
+    EXPECT_EQ(w->YearGrid()->item(years, 6)->text(), core::FormatFloat(QStringLiteral("$,0;($,0)"), taxes.toDouble()));
+    w->Option(QStringLiteral("ShowFooters"))->setChecked(false);
+    EXPECT_EQ(w->YearGrid()->rowCount(), years);
+
+    auto* monthly = w->OptionsPanel()->findChildren<QRadioButton*>().at(1);
+    monthly->setChecked(true);
+    EXPECT_EQ(w->YearGrid()->rowCount(), years) << "monthly values need debug mode";
+    core::SetDebugMode(true);
+    w->RefreshGrid();
+    EXPECT_EQ(w->YearGrid()->rowCount(), c.Months().Count());
+    EXPECT_TRUE(setup.GridShowMonthlyValues);
+    w->Option(QStringLiteral("ShowPennies"))->setChecked(true);
+    EXPECT_TRUE(w->YearGrid()->item(0, 1)->text().endsWith(QStringLiteral(".00")));
+    monthly->setChecked(false);
+
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("roth_grid_%1.TXT").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(w->ExportYearGrid(file));
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(text.readAll());
+    text.close();
+    QFile::remove(file);
+    EXPECT_TRUE(exported.contains(c.Years()[years - 1].Caption())) << exported.toStdString();
+
+    w->SetFullView(true);
+    EXPECT_FALSE(w->EntryColumn()->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->ComparisonGrid()->isVisibleTo(w.get()));
+    w->SetFullView(false);
+    EXPECT_TRUE(w->EntryColumn()->isVisibleTo(w.get()));
 }
 
 TEST_F(RothConversionWindowTest, TheStoryBoardShowsOnlyAFullConversionInALargeEnoughImage)
