@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QStyle>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,7 +128,7 @@ void TfrmRMDCalculator::buildLayout()
     auto* root = new QHBoxLayout(ClientArea());
     root->setContentsMargins(4, 4, 4, 4);
     auto* splitter = new QSplitter(Qt::Horizontal);
-    root->addWidget(splitter);
+    root->addWidget(splitter, 1);
 
     // --- Data Entry ---
     auto* entry = new QWidget;
@@ -201,8 +203,34 @@ void TfrmRMDCalculator::buildLayout()
     yearLayout->addWidget(yearCalendar_);
     yearLayout->addWidget(yearSequential_);
     yearLayout->addWidget(fractionalAges_);
-    entryLayout->addWidget(yearGroup);
     entryLayout->addStretch(1);
+
+    // The configuration panel hides at the right edge; a button there brings it out.
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("dpnlConfig"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    configPanel_ = panel;
+    auto* cl = new QVBoxLayout(configPanel_);
+    auto* head = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("<b>Config</b>"));
+    auto* hide = new QToolButton;
+    hide->setAutoRaise(true);
+    hide->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    hide->setToolTip(QStringLiteral("Hide"));
+    head->addWidget(caption, 1);
+    head->addWidget(hide);
+    cl->addLayout(head);
+    cl->addWidget(yearGroup);
+    cl->addStretch(1);
+    configPanel_->setFixedWidth(configPanel_->sizeHint().width());
+    configPanel_->hide();
+    auto* configButton = new QToolButton;
+    configButton->setText(QStringLiteral("Config"));
+    configButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    configButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    configButton->setAutoRaise(true);
+    connect(configButton, &QToolButton::clicked, this, [this] { configPanel_->setVisible(!configPanel_->isVisible()); });
+    connect(hide, &QToolButton::clicked, configPanel_, &QWidget::hide);
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(entry);
@@ -267,6 +295,11 @@ void TfrmRMDCalculator::buildLayout()
     buildChart(pages);
     splitter->addWidget(pages);
     splitter->setStretchFactor(1, 1);
+    root->addWidget(configPanel_);
+    auto* edge = new QVBoxLayout;
+    edge->addWidget(configButton);
+    edge->addStretch(1);
+    root->addLayout(edge);
 
     // Every input recalculates when it is left or toggled.
     for (QDoubleSpinBox* e : {dbcurLifeExpectancy_, beneLifeExp_, dec1986_, actValue_, ytd_, depValue_, preRate_, postRate_, incValue_})

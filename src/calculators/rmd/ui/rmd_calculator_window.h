@@ -47,6 +47,8 @@ class TdmRMD;
 class TfrmRMDCalculator : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
+    // The "Config" panel at the right edge with the year-number choices.
+    QWidget* ConfigPanel() const { return configPanel_; }
     static constexpr int kHelpContext = 1141;
     // The store gives the active client and the database the RMD row lives in.
     explicit TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner = nullptr);
@@ -131,6 +133,7 @@ private:
     QLabel* incValueLabel_ = nullptr;
     QDoubleSpinBox* incValue_ = nullptr;
     QRadioButton* yearCalendar_ = nullptr;
+    QWidget* configPanel_ = nullptr;
     QRadioButton* yearSequential_ = nullptr;
     QCheckBox* fractionalAges_ = nullptr;
 
