@@ -142,6 +142,7 @@ TdmPayPrint::TdmPayPrint(TdmPayCalc& aPayCalc) : payCalc_(aPayCalc)
             return IllustrationName(ColumnScenario(f[5].digitValue()));
         if (f == QLatin1String("secondaryname")) return IllustrationName(second_);
         if (f == QLatin1String("tertiaryname")) return IllustrationName(third_);
+        if (f == QLatin1String("footnote")) return footnote_;
         return Variant(Variant::Null);
     };
     for (const char* name : {"PaycheckCurrentPie", "PaycheckProposed1Pie", "PaycheckProposed2Pie", "PaycheckActivePie",

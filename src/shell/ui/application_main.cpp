@@ -9,6 +9,7 @@
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
 #include "calculators/tax_deferral/ui/tax_deferral_window.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/ui/employer_editor.h"
@@ -144,6 +145,7 @@ int runApplication(int argc, char** argv)
     calculators::tax_deferral::RegisterTaxDeferralWindow();
     calculators::interest::RegisterInterestCalculator();
     calculators::mac::RegisterMEACalculator();
+    paycheck::ui::RegisterPaycheckWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

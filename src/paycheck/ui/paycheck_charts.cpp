@@ -1,0 +1,263 @@
+// The paycheck comparison charts.
+#include "paycheck/ui/paycheck_charts.h"
+
+#include "core/colour_blend.h"
+#include "core/format.h"
+#include "core/ui/chart_capture.h"
+#include "core/ui/report_graphics.h"
+#include "settings/pay_setup.h"
+#include "settings/ui/chart_config.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalStackedBarSeries>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+namespace qarn::paycheck::ui {
+
+using IT = TPaycheckIllustrationType;
+using F = TPaycheckChartField;
+
+double ChartFieldValue(TPaycheck& p, F aField)
+{
+    switch (aField) {
+    case F::pcfTHP: return p.THP().toDouble();
+    case F::pcfSummer: return p.SummerPayCalc().toDouble();
+    case F::pcfSec125: return p.Sec125().toDouble();
+    case F::pcfTSA: return p.TSADollarCalc().toDouble();
+    case F::pcf457: return p.Four57DollarCalc().toDouble();
+    case F::pcfPension: return p.PensionDollarCalc().toDouble();
+    case F::pcfTotalTaxes: return p.TotalTaxCalc().toDouble();
+    case F::pcfTSARoth: return p.RothTSADollarCalc().toDouble();
+    case F::pcf457Roth: return p.Roth457DollarCalc().toDouble();
+    case F::pcfAfterTax: return p.AfterTaxValue().toDouble();
+    }
+    return 0;
+}
+
+std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpouse aCS, const std::vector<IT>& aCharted)
+{
+    TPaycheck& cur = aPayCalc.Paycheck(aCS, IT::pitCurrent);
+    const TEmployer* er = cur.Employer();
+    static const TEmployer kNoEmployer;
+    const clients::TERHiddenFields& h = (er ? *er : kNoEmployer).HiddenFields();
+    const QString tsa = er ? er->TSA().FundName() : QStringLiteral("401(k)");
+    const QString f457 = er ? er->Four57().FundName() : QStringLiteral("457");
+    const std::pair<F, std::pair<QString, bool>> kinds[] = {
+        {F::pcfTHP, {QStringLiteral("Take Home"), true}},
+        {F::pcfSummer, {QStringLiteral("Summer Pay"), !h.HideSummerPay()}},
+        {F::pcfSec125, {QStringLiteral("Section 125"), !h.HideSec125()}},
+        {F::pcfTSA, {tsa, true}},
+        {F::pcf457, {f457, !h.Hide457()}},
+        {F::pcfPension, {er ? er->UsedPensionPrompt() : QStringLiteral("Pension"), !h.HidePension()}},
+        {F::pcfTotalTaxes, {QStringLiteral("Taxes"), true}},
+        {F::pcfTSARoth, {tsa + QStringLiteral(" Roth"), !h.HideTSARoth()}},
+        {F::pcf457Roth, {f457 + QStringLiteral(" Roth"), !h.Hide457Roth()}},
+        {F::pcfAfterTax, {QStringLiteral("After Tax"), !h.HideAfterTax()}},
+    };
+    std::vector<TChartPaycheckField> out;
+    for (const auto& [field, info] : kinds) {
+        if (!info.second) continue;
+        bool any = false;
+        for (IT t : aCharted)
+            any = any || ChartFieldValue(aPayCalc.Paycheck(aCS, t), field) > 0;
+        if (any) out.push_back({field, info.first, QColor()});
+    }
+    const settings::TPaycheckChartHighlightItem hi = PaySetup().PayPieHighlightItem;
+    const F highlight = hi == settings::TPaycheckChartHighlightItem::pchiTaxes ? F::pcfTotalTaxes : F::pcfTSA;
+    const bool highlighted = hi != settings::TPaycheckChartHighlightItem::pchiNone &&
+                             std::any_of(out.begin(), out.end(), [highlight](const auto& f) { return f.FieldType == highlight; });
+    const int others = static_cast<int>(out.size()) - (highlighted ? 1 : 0);
+    std::vector<core::TColor> gradient(static_cast<size_t>(std::max(1, others)));
+    core::GradientColors(core::RGBColor(36, 63, 143), core::RGBColor(207, 228, 241), gradient);
+    if (others == 1) gradient[0] = core::RGBColor(207, 228, 241);
+    size_t k = 0;
+    for (TChartPaycheckField& f : out) {
+        core::TColor c = highlighted && f.FieldType == highlight ? core::RGBColor(242, 102, 72) : gradient[std::min(k++, gradient.size() - 1)];
+        f.Colour = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+    return out;
+}
+
+TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
+    : QWidget(aOwner, Qt::Tool | Qt::WindowStaysOnTopHint), FdmPayCalc(aPayCalc)
+{
+    setWindowTitle(QStringLiteral("Paycheck Comparison Graphs"));
+    resize(900, 360);
+    auto* outer = new QVBoxLayout(this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    outer->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    FLayout = new QBoxLayout(QBoxLayout::LeftToRight);
+    outer->addLayout(FLayout, 1);
+    for (int i = 0; i < 3; ++i) {
+        FCharts[i] = new QChart;
+        settings::TChartConfig::ConfigChart(FCharts[i], false);
+        FViews[i] = new QChartView(FCharts[i], this);
+        FViews[i]->setRenderHint(QPainter::Antialiasing);
+        FLayout->addWidget(FViews[i]);
+    }
+}
+
+TfrmPaycheckCharts::~TfrmPaycheckCharts() = default;
+
+void TfrmPaycheckCharts::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (OnHide) OnHide();
+}
+
+void TfrmPaycheckCharts::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    relayout();
+}
+
+void TfrmPaycheckCharts::relayout()
+{
+    FLayout->setDirection(height() >= width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+void TfrmPaycheckCharts::SetChartCount(int aCount)
+{
+    if (aCount == FChartCount) return;
+    FChartCount = std::clamp(aCount, 1, 3);
+    relayout();
+}
+
+void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
+{
+    if (!isVisible() && !aPrinting) return;
+    const int count = std::max(1, FChartCount);
+    std::vector<IT> charted{IT::pitCurrent};
+    if (count > 1) charted.push_back(Chart2Illustration);
+    if (count > 2) charted.push_back(Chart3Illustration);
+    const std::vector<TChartPaycheckField> fields = ChartedFields(FdmPayCalc, ClientSpouse, charted);
+    if (aPrinting) {
+        LegendItems.clear();
+        for (const auto& f : fields)
+            LegendItems.push_back({f.Caption, static_cast<TColour>(f.Colour.rgb() & 0xFFFFFF)});
+    }
+    const bool pies = PaySetup().GraphType == settings::TPaycheckChartType::pctPie;
+    for (QChart* c : FCharts) {
+        c->removeAllSeries();
+        for (QAbstractAxis* a : c->axes())
+            c->removeAxis(a);
+    }
+    FViews[0]->setVisible(pies);
+    FViews[2]->setVisible(pies && count == 3);
+    FViews[1]->setVisible(true);
+    if (pies) {
+        const IT shown[3] = {IT::pitCurrent, count > 1 ? Chart2Illustration : IT::pitCurrent, Chart3Illustration};
+        const int order[3] = {0, 1, 2};
+        for (int i : order) {
+            QChart* chart = FCharts[i];
+            chart->setTitle(IllustrationName(shown[i]));
+            chart->legend()->hide();
+            auto* series = new QPieSeries;
+            series->setPieSize(0.55);
+            series->setPieStartAngle(90);
+            series->setPieEndAngle(450);
+            TPaycheck& p = FdmPayCalc.Paycheck(ClientSpouse, shown[i]);
+            for (const auto& f : fields) {
+                const double v = ChartFieldValue(p, f.FieldType);
+                if (v <= 0) continue;
+                QPieSlice* s = series->append(core::Format(QStringLiteral("%s %.0m"), {f.Caption, core::Money::fromDouble(v)}), v);
+                s->setColor(f.Colour);
+                s->setBorderColor(Qt::white);
+                s->setLabelVisible(true);
+                s->setLabelArmLengthFactor(0.08);
+                QFont font = s->labelFont();
+                font.setPointSizeF(7.5);
+                s->setLabelFont(font);
+            }
+            chart->addSeries(series);
+        }
+    } else {
+        const bool vertical = PaySetup().GraphType == settings::TPaycheckChartType::pctBarVert;
+        QChart* chart = FCharts[1];
+        chart->setTitle(QString());
+        chart->legend()->show();
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        QAbstractBarSeries* series = vertical ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                              : static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries);
+        QStringList categories;
+        for (auto it = charted.rbegin(); it != charted.rend(); ++it)
+            categories << IllustrationName(*it);
+        for (const auto& f : fields) {
+            auto* set = new QBarSet(f.Caption);
+            set->setColor(f.Colour);
+            set->setBorderColor(f.Colour);
+            for (auto it = charted.rbegin(); it != charted.rend(); ++it)
+                *set << std::max(0.0, ChartFieldValue(FdmPayCalc.Paycheck(ClientSpouse, *it), f.FieldType));
+            series->append(set);
+        }
+        chart->addSeries(series);
+        auto* cats = new QBarCategoryAxis;
+        cats->append(categories);
+        auto* values = new QValueAxis;
+        values->setLabelFormat(QStringLiteral("$%.0f"));
+        chart->addAxis(cats, vertical ? Qt::AlignBottom : Qt::AlignLeft);
+        chart->addAxis(values, vertical ? Qt::AlignLeft : Qt::AlignBottom);
+        series->attachAxis(cats);
+        series->attachAxis(values);
+    }
+}
+
+void TfrmPaycheckCharts::GetGraphics(core::TQARNReportGraphics& aGraphics)
+{
+    const bool pies = PaySetup().GraphType == settings::TPaycheckChartType::pctPie;
+    for (int i = 0; i < aGraphics.Count(); ++i) {
+        core::TQARNReportGraphic* g = aGraphics.Items(i);
+        const QString n = g->ChartName();
+        auto is = [&n](const char* s) { return n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
+        QChart* chart = nullptr;
+        if (!pies && is("PaycheckCurrentActiveBar")) chart = FCharts[1];
+        if (pies && is("PaycheckCurrentPie")) chart = FCharts[0];
+        if (pies && is("PaycheckProposed1Pie")) chart = FCharts[1];
+        if (pies && is("PaycheckProposed2Pie")) chart = FCharts[2];
+        if (pies && is("PaycheckActivePie")) {
+            if (FChartCount < 3) chart = FCharts[1];
+            else if (Chart2Illustration == Chart3Illustration) chart = FCharts[2];
+            else chart = ActiveIllustration == Chart3Illustration ? FCharts[2] : FCharts[1];
+        }
+        if (!chart) continue;
+        const QString title = chart->title();
+        chart->setTitle(QString());
+        // Printed pies carry no marks: the report's legend names the slices.
+        QList<QPieSlice*> labelled;
+        QPieSeries* pie = nullptr;
+        for (QAbstractSeries* series : chart->series())
+            if ((pie = qobject_cast<QPieSeries*>(series)))
+                for (QPieSlice* slice : pie->slices())
+                    if (slice->isLabelVisible()) {
+                        slice->setLabelVisible(false);
+                        labelled << slice;
+                    }
+        if (pie) pie->setPieSize(0.9);
+        auto restoreMarks = [&labelled, pie] {
+            for (QPieSlice* slice : labelled)
+                slice->setLabelVisible(true);
+            if (pie) pie->setPieSize(0.55);
+        };
+        settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
+        try {
+            core::DrawChartToGraphic(chart, g->Rect(), g->Graphic(), g->AllowTransparent());
+        } catch (...) {
+            restoreMarks();
+            chart->setTitle(title);
+            settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chart);
+            throw;
+        }
+        restoreMarks();
+        chart->setTitle(title);
+        settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chart);
+    }
+}
+
+} // namespace qarn::paycheck::ui

@@ -1,0 +1,70 @@
+// The floating "Paycheck Comparison Graphs": how each charted paycheck splits into take-home
+// pay, contributions, deductions and taxes, as pies (Current and one or two illustrations) or one
+// stacked bar chart; it also draws the report pictures of the paycheck reports.
+#pragma once
+
+#include "paycheck/pay_calc_data.h"
+#include "paycheck/paycheck_print.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+class QBoxLayout;
+
+namespace qarn::core {
+class TQARNReportGraphics;
+}
+
+namespace qarn::paycheck::ui {
+
+enum class TPaycheckChartField { pcfTHP, pcfSummer, pcfSec125, pcfTSA, pcf457, pcfPension, pcfTotalTaxes, pcfTSARoth, pcf457Roth, pcfAfterTax };
+
+struct TChartPaycheckField {
+    TPaycheckChartField FieldType;
+    QString Caption;
+    QColor Colour;
+};
+
+// The kinds charted for a person's paychecks: offered by the employer file and above 0 in at
+// least one charted paycheck, in chart order, with their colours.
+std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpouse aCS, const std::vector<TPaycheckIllustrationType>& aCharted);
+double ChartFieldValue(TPaycheck& aPaycheck, TPaycheckChartField aField);
+
+class TfrmPaycheckCharts : public QWidget {
+    Q_OBJECT
+public:
+    TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc);
+    ~TfrmPaycheckCharts() override;
+
+    std::function<void()> OnHide;
+    TClientSpouse ClientSpouse = TClientSpouse::csClient;
+    TPaycheckIllustrationType Chart2Illustration = TPaycheckIllustrationType::pitMaximum;
+    TPaycheckIllustrationType Chart3Illustration = TPaycheckIllustrationType::pitProposed1;
+    TPaycheckIllustrationType ActiveIllustration = TPaycheckIllustrationType::pitMaximum;
+    std::vector<TPaycheckLegendLine> LegendItems;
+
+    void SetChartCount(int aCount);
+    int ChartCount() const { return FChartCount; }
+    void UpdateDisplay(bool aPrinting);
+    void GetGraphics(core::TQARNReportGraphics& aGraphics);
+    QChart* Chart(int i) const { return FCharts[i]; }
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void relayout();
+    TdmPayCalc& FdmPayCalc;
+    int FChartCount = -1;
+    QChart* FCharts[3] = {};
+    QChartView* FViews[3] = {};
+    QBoxLayout* FLayout = nullptr;
+};
+
+} // namespace qarn::paycheck::ui

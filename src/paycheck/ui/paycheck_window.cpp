@@ -1,0 +1,539 @@
+// The "Paycheck" working window.
+#include "paycheck/ui/paycheck_window.h"
+
+#include "clients/client_data_store.h"
+#include "core/format.h"
+#include "core/ui/report_graphics.h"
+#include "paycheck/ui/paycheck_charts.h"
+#include "paycheck/ui/paycheck_comparison_frame.h"
+#include "paycheck/ui/paycheck_data_frame.h"
+#include "platform/report/report_pictures.h"
+#include "reports/report_catalogue.h"
+#include "settings/pay_setup.h"
+#include "tax/tax_calc_class.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPicture>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace qarn::paycheck::ui {
+
+using IT = TPaycheckIllustrationType;
+using CS = TClientSpouse;
+
+TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::unique_ptr<TdmPayCalc> aPayCalc)
+    : TCalculateForm(PaycheckClass(), aOwner), FMaster(aMaster),
+      FdmPayCalc(aPayCalc ? std::move(aPayCalc) : std::make_unique<TdmPayCalc>(aMaster))
+{
+    setWindowTitle(QStringLiteral("Paycheck"));
+    FdmPayCalc->SetFICACalcMethod(PaySetup().FICACalcMethod);
+    auto* lay = new QVBoxLayout(ClientArea());
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(ClientArea());
+    lay->addWidget(bar);
+    auto* splitter = new QSplitter(ClientArea());
+    lay->addWidget(splitter, 1);
+
+    // The person buttons and the configuration button head the input panel.
+    auto* left = new QWidget(splitter);
+    auto* leftLay = new QVBoxLayout(left);
+    leftLay->setContentsMargins(0, 0, 0, 0);
+    auto* head = new QHBoxLayout;
+    FAddSpouseButton = new QToolButton(left);
+    FAddSpouseButton->setText(QStringLiteral("Add Spouse Paycheck"));
+    FClientButton = new QToolButton(left);
+    FClientButton->setText(QStringLiteral("Client"));
+    FClientButton->setCheckable(true);
+    FSpouseButton = new QToolButton(left);
+    FSpouseButton->setText(QStringLiteral("Spouse"));
+    FSpouseButton->setCheckable(true);
+    auto* spouseMenu = new QMenu(FSpouseButton);
+    spouseMenu->addAction(QStringLiteral("Delete Spouse's Paycheck"), this, [this] { DeleteSpousePaycheck(); });
+    FSpouseButton->setMenu(spouseMenu);
+    FSpouseButton->setPopupMode(QToolButton::MenuButtonPopup);
+    FConfigButton = new QToolButton(left);
+    FConfigButton->setText(QStringLiteral("Config"));
+    FConfigButton->setToolTip(QStringLiteral("Paycheck Config (Alt-G)"));
+    FConfigButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
+    FConfigButton->setPopupMode(QToolButton::InstantPopup);
+    head->addWidget(FAddSpouseButton);
+    head->addWidget(FClientButton);
+    head->addWidget(FSpouseButton);
+    head->addStretch();
+    head->addWidget(FConfigButton);
+    leftLay->addLayout(head);
+    auto* inputScroll = new QScrollArea(left);
+    inputScroll->setWidgetResizable(true);
+    FframeData = new TframePaycheckData(inputScroll, *FdmPayCalc);
+    inputScroll->setWidget(FframeData);
+    leftLay->addWidget(inputScroll, 1);
+    splitter->addWidget(left);
+
+    FRight = new QStackedWidget(splitter);
+    auto* calcScroll = new QScrollArea(FRight);
+    calcScroll->setWidgetResizable(true);
+    calcScroll->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    FframeCalcs = new TframePayCalcs(calcScroll, *FdmPayCalc, TPaycheckIllFor::pifPaycheck);
+    calcScroll->setWidget(FframeCalcs);
+    FRight->addWidget(calcScroll);
+    FErrorPanel = new QWidget(FRight);
+    auto* errLay = new QVBoxLayout(FErrorPanel);
+    auto* errHead = new QLabel(QStringLiteral("The following errors were found with the data entry:"), FErrorPanel);
+    QFont bold = errHead->font();
+    bold.setBold(true);
+    errHead->setFont(bold);
+    errLay->addWidget(errHead);
+    FErrorText = new QLabel(FErrorPanel);
+    errLay->addWidget(FErrorText);
+    errLay->addStretch();
+    FRight->addWidget(FErrorPanel);
+    splitter->addWidget(FRight);
+    splitter->setStretchFactor(1, 1);
+
+    FfrmPayCharts = new TfrmPaycheckCharts(this, *FdmPayCalc);
+    FfrmPayCharts->hide();
+    FfrmPayCharts->OnHide = [this] {
+        if (actViewCharts_->isChecked()) actViewCharts_->setChecked(false);
+    };
+
+    actViewCharts_ = bar->addAction(QStringLiteral("View Charts"));
+    actViewCharts_->setCheckable(true);
+    connect(actViewCharts_, &QAction::toggled, this, [this](bool on) { ShowCharts(on); });
+    actContribSolver_ = bar->addAction(QStringLiteral("Contribution Solver"));
+    connect(actContribSolver_, &QAction::triggered, this, [this] { FframeCalcs->ContribSolver(); });
+
+    // Events of the two editors.
+    FframeData->OnDataChanged = [this](QObject*) { inputDataChanged(); };
+    FframeData->OnFederalConfigChanged = [this](QObject*) {
+        FframeCalcs->UpdateTaxPrompts();
+        UpdateActionStates(true);
+    };
+    FframeData->OnAssignNewEmployerFile = [this](QObject*, CS aCS, int aEmployerID) {
+        FdmPayCalc->AssignNewEmployerFile(aCS, aEmployerID);
+        FframeData->EmployerFileChanged();
+        ValidateData();
+        FframeCalcs->EmployerFileChanged();
+    };
+    FframeData->OnRetireFundsChanged = [this](QObject*) {
+        FframeData->UpdateRetireVisiblePrompts();
+        FframeCalcs->UpdateRetireVisiblePrompts();
+    };
+    FframeData->OnEditEmployer = [this](QObject*) {
+        if (OnEmployerFileChanged) OnEmployerFileChanged(this, ActiveEmployerFileID());
+    };
+    FframeCalcs->OnDataChanged = [this](QObject*) {
+        FDataChanged = true;
+        RefreshCharts(false);
+    };
+    FframeCalcs->OnUpdateActionStates = [this](QObject*) { UpdateActionStates(true); };
+    FframeCalcs->OnScenarioChanged = [this](QObject*) {
+        RefreshCharts(false);
+        UpdateActionStates(true);
+    };
+    connect(FClientButton, &QToolButton::clicked, this, [this] { SetActivePerson(CS::csClient); });
+    connect(FSpouseButton, &QToolButton::clicked, this, [this] { SetActivePerson(CS::csSpouse); });
+    connect(FAddSpouseButton, &QToolButton::clicked, this, [this] { AddSpousePaycheck(); });
+    buildConfigMenu();
+    UpdateActionStates(false);
+}
+
+TfrmPayCalc::~TfrmPayCalc() = default;
+
+// ---- Client binding ---------------------------------------------------------------------
+
+void TfrmPayCalc::LoadClient(bool& aContinue)
+{
+    FLoading = true;
+    FdmPayCalc->LoadClient();
+    FframeData->EmployerListChanged();
+    FframeCalcs->SetProp1Scenario(PaySetup().InitialCalc == settings::TProposed1Options::pp1Proposed1 ? IT::pitProposed1 : IT::pitMaximum);
+    FClientButton->setChecked(true);
+    SetActivePerson(CS::csClient);
+    // A reloaded client keeps its person, so the editors are refilled here.
+    FframeData->EmployerFileChanged();
+    FframeData->LoadClient();
+    FframeCalcs->EmployerFileChanged();
+    ValidateData();
+    updatePersonButtons();
+    UpdateActionStates(true);
+    FLoading = false;
+    FDataChanged = false;
+    aContinue = true;
+}
+
+void TfrmPayCalc::BeforeSave()
+{
+    FframeData->SaveClient();
+    FdmPayCalc->SaveClient();
+    FDataChanged = false;
+}
+
+int TfrmPayCalc::ActiveEmployerFileID() const { return FframeData->EmployerID(); }
+
+void TfrmPayCalc::EmployerFileChanged(int aEmployerID)
+{
+    FdmPayCalc->EmployerFileChanged(aEmployerID);
+    FframeData->EmployerListChanged();
+    if (aEmployerID == FframeData->EmployerID()) employerSettingsChanged();
+}
+
+void TfrmPayCalc::employerSettingsChanged()
+{
+    FframeData->EmployerFileChanged();
+    FframeCalcs->EmployerFileChanged();
+}
+
+void TfrmPayCalc::CustomPlansChanged()
+{
+    bool changed = false;
+    FdmPayCalc->CustomPlansChanged(changed);
+    if (!changed) return;
+    FframeData->UpdateRetireVisiblePrompts();
+    FframeCalcs->UpdateRetireVisiblePrompts();
+    FframeCalcs->UpdateCalcs();
+}
+
+void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
+{
+    if (!aChanged.contains(core::TSetupChangedData::scdPaycheck) && !aChanged.contains(core::TSetupChangedData::scdIndexContribLimit)) return;
+    FdmPayCalc->SetFICACalcMethod(PaySetup().FICACalcMethod);
+    FdmPayCalc->InvalidatePaychecks();
+    FframeData->UpdateControls();
+    FframeCalcs->UpdateCalcs();
+}
+
+void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(this, QStringLiteral("Paycheck")); }
+
+// ---- Persons ----------------------------------------------------------------------------
+
+TClientSpouse TfrmPayCalc::ActivePerson() const
+{
+    return FdmPayCalc->HasSpousePaycheck() && FSpouseButton->isChecked() ? CS::csSpouse : CS::csClient;
+}
+
+void TfrmPayCalc::SetActivePerson(TClientSpouse aCS)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FClientButton->setChecked(aCS == CS::csClient);
+    FSpouseButton->setChecked(aCS == CS::csSpouse);
+    FframeData->SetActivePerson(aCS);
+    ValidateData();
+    FframeCalcs->SetActivePerson(aCS);
+    FfrmPayCharts->ClientSpouse = aCS; // the charts show the paychecks the window shows
+    UpdateActionStates(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmPayCalc::updatePersonButtons()
+{
+    const bool spouse = FdmPayCalc->HasSpousePaycheck();
+    FClientButton->setVisible(spouse);
+    FSpouseButton->setVisible(spouse);
+    FAddSpouseButton->setVisible(!spouse && FMaster.HasSpouse());
+}
+
+void TfrmPayCalc::AddSpousePaycheck()
+{
+    FdmPayCalc->SetHasSpousePaycheck(true);
+    updatePersonButtons();
+    SetActivePerson(CS::csSpouse);
+    FDataChanged = true;
+}
+
+bool TfrmPayCalc::DeleteSpousePaycheck()
+{
+    if (QMessageBox::question(this, windowTitle(), QStringLiteral("The spouse's paycheck data will be lost.  Do you wish to continue?"),
+                              QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+        return false;
+    const bool wasSpouse = ActivePerson() == CS::csSpouse;
+    FdmPayCalc->SetHasSpousePaycheck(false);
+    updatePersonButtons();
+    if (wasSpouse) SetActivePerson(CS::csClient);
+    return true;
+}
+
+// ---- Data changes -----------------------------------------------------------------------
+
+void TfrmPayCalc::inputDataChanged()
+{
+    FDataChanged = true;
+    FdmPayCalc->ResetCalcedPaychecks(ActivePerson());
+    ValidateData();
+    FframeCalcs->AssignToEditors();
+    RefreshCharts(false);
+}
+
+void TfrmPayCalc::ValidateData()
+{
+    FConfigButton->setEnabled(FframeData->HasValidEmployer());
+    QStringList messages;
+    const bool valid = FframeData->DataValid(&messages);
+    const bool wasError = FRight->currentWidget() == FErrorPanel;
+    FRight->setCurrentIndex(valid ? 0 : 1);
+    QStringList lines;
+    for (int i = 0; i < messages.size(); ++i)
+        lines << core::Format(QStringLiteral("%d) %s"), {i + 1, messages[i]});
+    FErrorText->setText(lines.join(QLatin1Char('\n')));
+    if (valid && wasError) FframeCalcs->UpdateVisiblePrompts();
+    if (ActivePerson() == CS::csClient) {
+        FClientButton->setEnabled(valid);
+        FSpouseButton->setEnabled(valid);
+        FAddSpouseButton->setEnabled(valid);
+    }
+}
+
+void TfrmPayCalc::UpdateActionStates(bool a)
+{
+    TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+    const bool valid = a && p.Income() > Money() && p.Employer();
+    actViewCharts_->setEnabled(valid);
+    actContribSolver_->setEnabled(valid && FframeCalcs->AllowContribSolver());
+}
+
+TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const { return FframeCalcs->ActiveScenario(); }
+
+// ---- Charts -----------------------------------------------------------------------------
+
+void TfrmPayCalc::ShowCharts(bool aShow)
+{
+    if (actViewCharts_->isChecked() != aShow) actViewCharts_->setChecked(aShow);
+    FfrmPayCharts->setVisible(aShow);
+    if (aShow) RefreshCharts(false);
+}
+
+void TfrmPayCalc::RefreshCharts(bool aPrinting)
+{
+    if (!aPrinting && !FfrmPayCharts->isVisible()) return;
+    FfrmPayCharts->ClientSpouse = ActivePerson();
+    FfrmPayCharts->SetChartCount(FframeCalcs->VisiblePaycheckCount());
+    FfrmPayCharts->Chart2Illustration = FframeCalcs->Prop1Scenario();
+    FfrmPayCharts->Chart3Illustration = FframeCalcs->Prop2Scenario();
+    FfrmPayCharts->UpdateDisplay(aPrinting);
+}
+
+// ---- Configuration menu -----------------------------------------------------------------
+
+QMenu* TfrmPayCalc::ConfigMenu()
+{
+    emit FConfigMenu->aboutToShow();
+    return FConfigMenu;
+}
+
+void TfrmPayCalc::buildConfigMenu()
+{
+    FConfigMenu = new QMenu(this);
+    FConfigButton->setMenu(FConfigMenu);
+    connect(FConfigMenu, &QMenu::aboutToShow, this, [this] {
+        FConfigMenu->clear();
+        TPaycheck& active = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+        TEmployer* er = active.Employer();
+        // Withholding years: each choice sets all six paychecks of the person.
+        auto yearList = [this, &active](const QString& aTitle, tax::TTaxTable* aTable, bool aFederal) {
+            FConfigMenu->addSection(aTitle);
+            QMenu* years = FConfigMenu->addMenu(aFederal ? QStringLiteral("&Federal Withholding Year") : QStringLiteral("State &Withholding Year"));
+            if (!aTable) {
+                years->setEnabled(false);
+                return;
+            }
+            auto* group = new QActionGroup(years);
+            const int current = aFederal ? active.FederalTaxYearID() : active.StateTaxYearID();
+            for (int i = 0; i < aTable->Years().Count(); ++i) {
+                tax::TTaxYear* y = aTable->Years().Items(i);
+                QAction* a = years->addAction(y->Description());
+                a->setCheckable(true);
+                a->setChecked(y->TaxYearID() == current || (current <= 0 && y == aTable->DefaultYear()));
+                group->addAction(a);
+                const int id = y->TaxYearID();
+                connect(a, &QAction::triggered, this, [this, id, aFederal] {
+                    TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+                    if ((aFederal ? cur.FederalTaxYearID() : cur.StateTaxYearID()) == id) return;
+                    for (int k = 0; k < kIllustrationCount; ++k) {
+                        TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
+                        if (aFederal) p.SetFederalTaxYearID(id);
+                        else p.SetStateTaxYearID(id);
+                    }
+                    FdmPayCalc->InvalidatePaychecks();
+                    FframeData->UpdateVisiblePrompts();
+                    FframeCalcs->UpdateVisiblePrompts();
+                    FframeData->AssignToEditors();
+                    FframeCalcs->AssignToEditors();
+                    FDataChanged = true;
+                });
+            }
+            years->setEnabled(aTable->Years().Count() > 1);
+        };
+        yearList(QStringLiteral("Federal Withholding Taxes"), tax::TaxTables().FederalTable(), true);
+        tax::TTaxTable* state = tax::TaxTables().GetTaxTableByID(active.UsedStateTaxTableID());
+        const bool stateShown = er && !er->HiddenFields().HideStateTaxes();
+        yearList(stateShown && state ? QStringLiteral("State Withholding Taxes: %1").arg(state->TableName) : QStringLiteral("State Withholding Taxes"),
+                 stateShown ? state : nullptr, false);
+        // Paychecks per year.
+        FConfigMenu->addSection(QStringLiteral("Employer Settings"));
+        QAction* overrideAct = FConfigMenu->addAction(QStringLiteral("Override Employer's Paychecks per &Year"));
+        overrideAct->setCheckable(true);
+        overrideAct->setChecked(active.OverrideERPayPerYear());
+        auto* spin = new QSpinBox(FConfigMenu);
+        spin->setRange(1, 52);
+        spin->setValue(std::max(1, active.ActualPayPerYear()));
+        spin->setEnabled(active.OverrideERPayPerYear());
+        spin->setPrefix(QStringLiteral("# of Paychecks per Year: "));
+        auto* spinAct = new QWidgetAction(FConfigMenu);
+        spinAct->setDefaultWidget(spin);
+        FConfigMenu->addAction(spinAct);
+        auto applyPayPerYear = [this, overrideAct, spin] {
+            TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+            const bool changed = cur.OverrideERPayPerYear() != overrideAct->isChecked() || (overrideAct->isChecked() && cur.PayPerYear() != spin->value());
+            cur.SetOverrideERPayPerYear(overrideAct->isChecked());
+            if (overrideAct->isChecked()) cur.SetPayPerYear(spin->value());
+            spin->setEnabled(overrideAct->isChecked());
+            if (changed) inputDataChanged();
+        };
+        connect(overrideAct, &QAction::triggered, this, applyPayPerYear);
+        connect(spin, &QSpinBox::editingFinished, this, applyPayPerYear);
+        // Display options.
+        FConfigMenu->addSection(QStringLiteral("FICA && Medicare Config"));
+        auto* fica = new QActionGroup(FConfigMenu);
+        for (auto [text, method] : {std::pair{QStringLiteral("Show as &One Value"), settings::TFICAMedicareMethod::fmvOneValue},
+                                    std::pair{QStringLiteral("Show &Values Separately"), settings::TFICAMedicareMethod::fmvShowSeparately}}) {
+            QAction* a = FConfigMenu->addAction(text);
+            a->setCheckable(true);
+            a->setChecked(PaySetup().FICAMedicareMethod == method);
+            a->setEnabled(!(er && er->HiddenFields().HideFICA()));
+            fica->addAction(a);
+            connect(a, &QAction::triggered, this, [this, method] {
+                if (PaySetup().FICAMedicareMethod == method) return;
+                PaySetup().FICAMedicareMethod = method;
+                FframeCalcs->UpdateTaxPrompts();
+                FframeCalcs->UpdateCalcs();
+            });
+        }
+        FConfigMenu->addSection(QStringLiteral("Display Option"));
+        QAction* band = FConfigMenu->addAction(QStringLiteral("Band Editors"));
+        band->setCheckable(true);
+        band->setChecked(PaySetup().BandEditors);
+        connect(band, &QAction::triggered, this, [this](bool on) {
+            PaySetup().BandEditors = on;
+            FframeData->UpdateBanding();
+            FframeCalcs->UpdateBanding();
+        });
+    });
+}
+
+// ---- Printing ---------------------------------------------------------------------------
+
+void TfrmPayCalc::GetReportInfo(reports::TQARNCalculatorReports& aReports)
+{
+    aReports.Add(this, ReportType(), QStringLiteral("Paycheck Reports"));
+}
+
+core::TQARNReportEnabled TfrmPayCalc::GetEnableReport(const QString& aReportType, const QString&, QString& aReportName,
+                                                      const QStringList& aProperties)
+{
+    using E = core::TQARNReportEnabled;
+    if (aReportType.compare(QLatin1String("PAYCHECK"), Qt::CaseInsensitive) != 0) return E::treUnassigned;
+    if (aProperties.isEmpty()) return E::treTrue;
+    auto has = [&aProperties](const char* p) { return aProperties.contains(QLatin1String(p), Qt::CaseInsensitive); };
+    E result;
+    // The 1040 analysis and the account projections are not part of this window yet: their
+    // reports stay off and the comparison reports follow the paycheck editors.
+    if (has("PAYPROJ")) result = E::treFalse;
+    else if (has("PAYCHECK_ONLY")) result = E::treTrue;
+    else if (has("NOT1040")) result = E::treTrue;
+    else result = E::treFalse;
+    if (result == E::treTrue && has("3CHECKS") && FframeCalcs->VisiblePaycheckCount() != 3) result = E::treFalse;
+    if (result == E::treTrue && aReportName.contains(QLatin1Char('%'))) {
+        auto put = [&aReportName](const QString& aTag, IT aScenario) {
+            const int at = aReportName.indexOf(aTag);
+            if (at >= 0) aReportName.replace(at, aTag.size(), IllustrationName(aScenario));
+        };
+        put(QStringLiteral("%FOCUSED%"), ActiveScenario());
+        put(QStringLiteral("%SECONDARY%"), FframeCalcs->Prop1Scenario());
+        put(QStringLiteral("%TERTIARY%"), FframeCalcs->Prop2Scenario());
+    }
+    return result;
+}
+
+bool TfrmPayCalc::PreparePrint()
+{
+    FdmPayCalc->StartPreparePrint();
+    struct End {
+        TdmPayCalc& dm;
+        ~End() { dm.EndPreparePrint(); }
+    } end{*FdmPayCalc};
+    if (!FdmPayPrint) {
+        FdmPayPrint = std::make_unique<TdmPayPrint>(*FdmPayCalc);
+        FdmPayPrint->DrawPicture = [this](const QString& n) { return drawPicture(n); };
+    }
+    RefreshCharts(true);
+    FdmPayPrint->PaycheckChartLegend = FfrmPayCharts->LegendItems;
+    FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), FframeCalcs->Prop1Scenario(), FframeCalcs->Prop2Scenario(), false,
+                              FframeCalcs->TaxDisplayMethod());
+    return true;
+}
+
+std::vector<report::DataPipeline*> TfrmPayCalc::ReportPipelines()
+{
+    return FdmPayPrint ? FdmPayPrint->Pipelines() : std::vector<report::DataPipeline*>{};
+}
+
+void TfrmPayCalc::GetReportGraphics(core::TQARNReportGraphics& aGraphics)
+{
+    FfrmPayCharts->ActiveIllustration = ActiveScenario();
+    RefreshCharts(true);
+    FfrmPayCharts->GetGraphics(aGraphics);
+    RefreshCharts(false);
+}
+
+QByteArray TfrmPayCalc::drawPicture(const QString& aName)
+{
+    const QSize size(480, 360);
+    core::TQARNReportGraphics graphics;
+    core::TQARNReportGraphic* g = graphics.Add(aName, QRect(QPoint(0, 0), size));
+    g->SetUseBitmap(false);
+    GetReportGraphics(graphics);
+    return report::RecordVectorPicture(size, [g](QPainter& p) { g->Metafile().play(&p); });
+}
+
+// ---- Registration -----------------------------------------------------------------------
+
+clients::TCalculateFormClass PaycheckClass()
+{
+    static const clients::TCalculateFormClassInfo info = [] {
+        clients::TCalculateFormClassInfo c;
+        c.ClassName = QStringLiteral("TfrmPayCalc");
+        c.Name = QStringLiteral("Paycheck");
+        c.ShortName = QStringLiteral("Paycheck");
+        c.KeyTip = QStringLiteral("PA");
+        c.ResourceName = QStringLiteral("PAYCHECK");
+        c.CalculatorOrder = 400;
+        c.CalcType = core::TQARNCalcType::tctPaycheck;
+        c.CalcDescription = QStringLiteral("Compare the current paycheck with proposed contributions and their effect on take-home pay.");
+        c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmPayCalc(clients::dmMaster(), owner); };
+        return c;
+    }();
+    return &info;
+}
+
+void RegisterPaycheckWindow()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    clients::CalculateFormClassList().Add(PaycheckClass());
+}
+
+} // namespace qarn::paycheck::ui

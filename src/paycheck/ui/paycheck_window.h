@@ -1,0 +1,111 @@
+// The "Paycheck" working window: the active client's (or spouse's) Current paycheck on the left,
+// its comparison with two proposals on the right (or the list of what the inputs lack), the
+// floating charts, the configuration menu, and the paycheck comparison reports.
+#pragma once
+
+#include "clients/ui/calculate_form.h"
+#include "paycheck/pay_calc_data.h"
+#include "paycheck/paycheck_print.h"
+#include "reports/print/report_data_provider.h"
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace qarn::paycheck::ui {
+
+class TframePaycheckData;
+class TframePayCalcs;
+class TfrmPaycheckCharts;
+
+class TfrmPayCalc : public clients::TCalculateForm, public reports::TReportDataProvider {
+    Q_OBJECT
+public:
+    TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner = nullptr,
+                std::unique_ptr<TdmPayCalc> aPayCalc = nullptr);
+    ~TfrmPayCalc() override;
+
+    void LoadClient(bool& aContinue) override;
+    void BeforeSave() override;
+    bool DataChanged() const override { return FDataChanged; }
+    void ClearDataChangeFlag() override { FDataChanged = false; }
+    int ActiveEmployerFileID() const override;
+    void EmployerFileChanged(int aEmployerID) override;
+    void CustomPlansChanged() override;
+    void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
+    bool HasCapture() const override { return true; }
+    void GetCapture(clients::TCaptureList& aCapture) override;
+
+    QString ReportType() const override { return QStringLiteral("PAYCHECK"); }
+    QString CoverTitle() const override { return QStringLiteral("Paycheck Analysis Report"); }
+    QString GetReportCaption() const override { return QStringLiteral("Paycheck Analysis"); }
+    QString DefaultReportIds() override { return QStringLiteral("1335, 1341, 1359, 1358"); }
+    void GetReportInfo(reports::TQARNCalculatorReports& aReports) override;
+    core::TQARNReportEnabled GetEnableReport(const QString& aReportType, const QString& aCategory, QString& aReportName,
+                                             const QStringList& aProperties) override;
+    void RequestPrint(QObject*) override {}
+    bool PreparePrint() override;
+    void GetReportGraphics(core::TQARNReportGraphics& aGraphics) override;
+    std::vector<report::DataPipeline*> ReportPipelines() override;
+
+    TClientSpouse ActivePerson() const;
+    void SetActivePerson(TClientSpouse aCS);
+    TPaycheckIllustrationType ActiveScenario() const;
+    void AddSpousePaycheck();
+    // Asks first; answers whether the paycheck was deleted.
+    bool DeleteSpousePaycheck();
+    void ValidateData();
+    void UpdateActionStates(bool a);
+    void ShowCharts(bool aShow);
+    void RefreshCharts(bool aPrinting);
+
+    TdmPayCalc& PayCalc() const { return *FdmPayCalc; }
+    TframePaycheckData* InputFrame() const { return FframeData; }
+    TframePayCalcs* ComparisonFrame() const { return FframeCalcs; }
+    TfrmPaycheckCharts* Charts() const { return FfrmPayCharts; }
+    TdmPayPrint* PrintData() const { return FdmPayPrint.get(); }
+    QWidget* ErrorPanel() const { return FErrorPanel; }
+    QLabel* ErrorText() const { return FErrorText; }
+    QAction* ViewChartsAction() const { return actViewCharts_; }
+    QAction* ContribSolverAction() const { return actContribSolver_; }
+    QToolButton* ClientButton() const { return FClientButton; }
+    QToolButton* SpouseButton() const { return FSpouseButton; }
+    QToolButton* AddSpouseButton() const { return FAddSpouseButton; }
+    QMenu* ConfigMenu();
+
+private:
+    void inputDataChanged();
+    void updatePersonButtons();
+    void employerSettingsChanged();
+    void buildConfigMenu();
+    QByteArray drawPicture(const QString& aName);
+
+    clients::TdmMaster& FMaster;
+    std::unique_ptr<TdmPayCalc> FdmPayCalc;
+    std::unique_ptr<TdmPayPrint> FdmPayPrint;
+    TframePaycheckData* FframeData = nullptr;
+    TframePayCalcs* FframeCalcs = nullptr;
+    TfrmPaycheckCharts* FfrmPayCharts = nullptr;
+    QStackedWidget* FRight = nullptr;
+    QWidget* FErrorPanel = nullptr;
+    QLabel* FErrorText = nullptr;
+    QToolButton* FClientButton = nullptr;
+    QToolButton* FSpouseButton = nullptr;
+    QToolButton* FAddSpouseButton = nullptr;
+    QToolButton* FConfigButton = nullptr;
+    QMenu* FConfigMenu = nullptr;
+    QAction* actViewCharts_ = nullptr;
+    QAction* actContribSolver_ = nullptr;
+    bool FLoading = false;
+    bool FDataChanged = false;
+};
+
+clients::TCalculateFormClass PaycheckClass();
+void RegisterPaycheckWindow();
+
+} // namespace qarn::paycheck::ui

@@ -1,0 +1,335 @@
+// The Paycheck window on a real client database with a stored employer file (New York, a
+// 403(b), a 457(b) and Section 125): what the inputs lack, the comparison rows, editing and
+// solving a proposal, the contribution solver, saving and reopening, and the printed comparison.
+#include "paycheck/ui/paycheck_window.h"
+
+#include "clients/client_data_store.h"
+#include "clients/employer_store.h"
+#include "core/format.h"
+#include "core/reporter.h"
+#include "paycheck/ui/paycheck_charts.h"
+#include "paycheck/ui/paycheck_comparison_frame.h"
+#include "paycheck/ui/paycheck_data_frame.h"
+#include "paycheck/ui/paycheck_dialogs.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_pictures.h"
+#include "settings/config_registry.h"
+#include "settings/pay_setup.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/report/shipped_template_pdf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QPieSeries>
+#include <gtest/gtest.h>
+
+namespace qarn::paycheck::ui {
+namespace {
+
+using IT = TPaycheckIllustrationType;
+using C = TPaycheckCalcColumn;
+
+QString money(Money v) { return core::Format(QStringLiteral("%m"), {v}); }
+
+class PaycheckWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { settings::registerSettingsClasses(); }
+    void SetUp() override
+    {
+        settings::Config()->LoadFromStream(nullptr);
+        core::setReporter(&reporter);
+        access = testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        clients::SetEmployerStoreDatabase(access.get());
+        master = std::make_unique<clients::TdmMaster>(*access);
+        ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
+        // The sample client's person rows carry no retirement month, which the client store cannot
+        // save once a date of birth is set; a client made by the new-client dialog has one.
+        master->LoadFile(1);
+        testsupport::Exec(*access, QStringLiteral("update PersonInfo set RetireAge = 65, RetireMonth = 6"));
+        master->LoadFile(master->ClientID());
+        // One employer file: biweekly, New York withholding, a 403(b) by percent, a 457(b) in
+        // dollars, Section 125 and every other group shown.
+        clients::TdmEmployer& store = clients::dmEmployer();
+        store.EnsureFirstEmployer();
+        employerID = store.DefaultEmployerID();
+        clients::TEmployer e;
+        store.LoadEmployer(employerID, e);
+        e.EmployerName = QStringLiteral("Springfield Schools");
+        e.EditorMode = clients::TEmployerEditorMode::eemAdvanced;
+        e.SetPayPerYear(26);
+        e.SetWithholdingTable(core::TWithholdingTable::wtBiWeekly);
+        e.SetStateTaxTableID(113);
+        e.SetPensionContribMethod(core::TContribMethod::cmNone);
+        e.TSA().SetFundTypeID(0);
+        e.TSA().SetPreTaxContribMethod(core::TEEContribMethod::ecmPercent);
+        e.Four57().SetFundTypeID(1);
+        e.Four57().SetPreTaxContribMethod(core::TEEContribMethod::ecmDollar);
+        e.SetStateCalcAfter125(true);
+        e.SetStateCalcAfterTSA(true);
+        e.SetStateCalcAfter457(true);
+        e.HiddenFields().FieldsCfg.Clear();
+        store.SaveEmployer(e);
+        settings::TPaySetup& s = PaySetup();
+        s.InitialCheckCount = 3;
+        s.InitialCalc = settings::TProposed1Options::pp1Proposed1;
+        s.FedPre2020W4Option = settings::TPaycheckFedPre2020W4::pfpwPrompt;
+    }
+    void TearDown() override
+    {
+        settings::TPaySetup& s = PaySetup(); // the program's settings object outlives the test
+        s.InitialCheckCount = 1;
+        s.InitialCalc = settings::TProposed1Options::pp1MaxContrib;
+        master.reset();
+        clients::SetEmployerStoreDatabase(nullptr);
+        access.reset();
+        core::setReporter(nullptr);
+    }
+    // Types into an editor and leaves it.
+    static void type(QDoubleSpinBox* e, double v)
+    {
+        e->setValue(v);
+        emit e->editingFinished();
+    }
+    // A married client earning 3,000 a paycheck with 5 % to the 403(b), 100 to the 457(b) and 150
+    // of Section 125.
+    void enterCurrentPaycheck(TfrmPayCalc& w)
+    {
+        TframePaycheckData* in = w.InputFrame();
+        in->EmployerBox()->setCurrentIndex(in->EmployerBox()->findData(employerID));
+        emit in->EmployerBox()->activated(in->EmployerBox()->currentIndex());
+        in->DOBEdit()->setDate(QDate(1980, 6, 1));
+        emit in->DOBEdit()->editingFinished();
+        in->Pre2020Box()->setChecked(false);
+        emit in->Pre2020Box()->clicked(false);
+        in->FedStatusBox()->setCurrentText(QStringLiteral("Married"));
+        emit in->FedStatusBox()->activated(in->FedStatusBox()->currentIndex());
+        type(in->IncomeEdit(), 3000);
+        type(in->TSAEdit(), 5);
+        type(in->Four57Edit(), 100);
+        type(in->Sec125Edit(), 150);
+    }
+    TPaycheck& pay(TfrmPayCalc& w, IT t) { return w.PayCalc().Paycheck(TClientSpouse::csClient, t); }
+    QDoubleSpinBox* editor(TfrmPayCalc& w, const char* key, C c)
+    {
+        return static_cast<QDoubleSpinBox*>(w.ComparisonFrame()->Row(QString::fromLatin1(key))->Editors[static_cast<size_t>(c)]);
+    }
+    QString label(TfrmPayCalc& w, const char* key, C c)
+    {
+        return w.ComparisonFrame()->Row(QString::fromLatin1(key))->Labels[static_cast<size_t>(c)]->text();
+    }
+
+    core::CollectingReporter reporter;
+    core::FixedClock clock = testsupport::ClockAt(2026, 3, 2);
+    std::unique_ptr<db::TDBAccess> access;
+    std::unique_ptr<clients::TdmMaster> master;
+    int employerID = 0;
+};
+
+TEST_F(PaycheckWindowTest, MissingEmployerIsListedAndTheComparisonFollowsTheInputs)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    EXPECT_TRUE(show);
+    // Without an employer file the error panel says so and the tools are off.
+    w.InputFrame()->EmployerBox()->setCurrentIndex(-1);
+    w.ValidateData();
+    w.UpdateActionStates(w.InputFrame()->HasValidEmployer());
+    EXPECT_FALSE(w.InputFrame()->HasValidEmployer());
+    EXPECT_EQ(w.ErrorText()->text(), "1) Employer File not selected");
+    EXPECT_FALSE(w.ViewChartsAction()->isEnabled());
+    QStringList messages;
+    EXPECT_FALSE(w.InputFrame()->DataValid(&messages));
+    EXPECT_EQ(messages, QStringList{"Employer File not selected"});
+
+    enterCurrentPaycheck(w);
+    EXPECT_TRUE(w.InputFrame()->DataValid(nullptr));
+    EXPECT_TRUE(w.ErrorText()->text().isEmpty());
+    EXPECT_TRUE(w.ViewChartsAction()->isEnabled());
+    EXPECT_TRUE(w.DataChanged());
+    TPaycheck& cur = pay(w, IT::pitCurrent);
+    EXPECT_EQ(cur.Income(), Money::fromDouble(3000));
+    EXPECT_DOUBLE_EQ(cur.TSAPercent(), 5);
+    EXPECT_EQ(cur.Four57Dollar(), Money::fromDouble(100));
+    EXPECT_EQ(cur.FedStatus(), "M");
+    // Every column starts as Current; the rows show the engine's figures.
+    for (C c : {C::pcsCurrent, C::pcsProposed1, C::pcsProposed2}) {
+        EXPECT_EQ(label(w, "NetPay", c), money(cur.THP())) << static_cast<int>(c);
+        EXPECT_EQ(label(w, "StateTax", c), money(cur.StateTaxCalc()));
+    }
+    EXPECT_GT(cur.StateTaxCalc(), Money()); // New York withholds
+    EXPECT_EQ(w.ComparisonFrame()->Row(QStringLiteral("StateTax"))->Caption->text(), "New York Withholding");
+    EXPECT_EQ(label(w, "TSA2", C::pcsCurrent), money(Money::fromDouble(150)));
+    EXPECT_EQ(label(w, "ChangeTHP", C::pcsCurrent), "N/A");
+    EXPECT_FALSE(w.ComparisonFrame()->Row(QStringLiteral("FedAllow"))->Caption->isVisibleTo(w.ComparisonFrame()));
+    EXPECT_TRUE(w.ComparisonFrame()->Row(QStringLiteral("FedMultiJobs"))->Caption->isVisibleTo(w.ComparisonFrame()));
+
+    // The pre-2020 form shows allowances instead of multiple jobs.
+    w.InputFrame()->Pre2020Box()->setChecked(true);
+    emit w.InputFrame()->Pre2020Box()->clicked(true);
+    EXPECT_TRUE(cur.FedUsePre2020W4());
+    EXPECT_TRUE(w.ComparisonFrame()->Row(QStringLiteral("FedAllow"))->Caption->isVisibleTo(w.ComparisonFrame()));
+    EXPECT_EQ(w.ComparisonFrame()->Row(QStringLiteral("FedStatus"))->Caption->text(), "Federal Status/Allowances");
+}
+
+TEST_F(PaycheckWindowTest, EditSolveSaveAndReopen)
+{
+    Money proposed1Pay, proposed2Pay;
+    {
+        TfrmPayCalc w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        TframePayCalcs* f = w.ComparisonFrame();
+        ASSERT_EQ(f->Prop1Scenario(), IT::pitProposed1);
+        ASSERT_EQ(f->Prop2Scenario(), IT::pitProposed2);
+        const Money currentPay = pay(w, IT::pitCurrent).THP();
+
+        // Proposed #1 doubles the 403(b); the column recomputes when the field is left, fast.
+        QElapsedTimer timer;
+        timer.start();
+        type(editor(w, "TSA1", C::pcsProposed1), 10);
+        const qint64 ms = timer.elapsed();
+        RecordProperty("recalc_ms", static_cast<int>(ms));
+        EXPECT_LT(ms, 50);
+        TPaycheck& p1 = pay(w, IT::pitProposed1);
+        EXPECT_DOUBLE_EQ(p1.TSAPercent(), 10);
+        EXPECT_EQ(label(w, "TSA2", C::pcsProposed1), money(Money::fromDouble(300)));
+        EXPECT_EQ(editor(w, "NetPay", C::pcsProposed1)->value(), p1.THP().toDouble());
+        EXPECT_LT(p1.THP(), currentPay);
+        EXPECT_DOUBLE_EQ(editor(w, "ChangeTHP", C::pcsProposed1)->value(), (p1.THP() - currentPay).toDouble());
+        EXPECT_DOUBLE_EQ(pay(w, IT::pitCurrent).TSAPercent(), 5); // Current untouched
+
+        // Proposed #2: a take-home pay 100 below Current is solved into the 403(b).
+        type(editor(w, "ChangeTHP", C::pcsProposed2), -100);
+        TPaycheck& p2 = pay(w, IT::pitProposed2);
+        EXPECT_NEAR((p2.THP() - currentPay).toDouble(), -100, 0.02);
+        EXPECT_GT(p2.TSAPercent(), 5);
+        EXPECT_EQ(p2.TSAValueMethod, TQualifiedPlanValueMethod::qpvmChangeInPay);
+
+        // A 403(b) far above the yearly limit colours its editor.
+        type(editor(w, "TSA1", C::pcsProposed1), 80);
+        EXPECT_FALSE(editor(w, "TSA1", C::pcsProposed1)->property("limitColour").toString().isEmpty());
+        type(editor(w, "TSA1", C::pcsProposed1), 10);
+        EXPECT_TRUE(editor(w, "TSA1", C::pcsProposed1)->property("limitColour").toString().isEmpty());
+
+        // The contribution solver's quick maximum on Proposed #2.
+        editor(w, "Income", C::pcsProposed2)->setFocus();
+        f->SetColumnVisible(C::pcsProposed2, true);
+        testsupport::ModalAnswerer answer([](QWidget* dialog) {
+            auto* solver = qobject_cast<TfrmPaycheckContribSolver*>(dialog);
+            if (!solver) return;
+            EXPECT_TRUE(solver->ActionButton(TPaycheckSolveItAction::siaQuickMAC)->isChecked());
+            EXPECT_EQ(solver->RemainingBox()->maximum(), 26);
+            solver->PaycheckBox()->setCurrentIndex(solver->PaycheckBox()->findData(static_cast<int>(IT::pitProposed2)));
+            solver->accept();
+        });
+        f->ContribSolver();
+        EXPECT_EQ(p2.TSADollar(), p2.GetMACDollars(clients::TERRetirePlanType::eptTSA, Money(), true, true, 26));
+        EXPECT_FALSE(p2.TSAExceedsBasicMAC());
+        proposed1Pay = p1.THP();
+        proposed2Pay = p2.THP();
+        EXPECT_TRUE(w.DataChanged());
+        w.BeforeSave();
+        master->SaveData();
+        EXPECT_FALSE(w.DataChanged());
+    }
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    EXPECT_FALSE(w.DataChanged());
+    EXPECT_EQ(w.InputFrame()->EmployerID(), employerID);
+    EXPECT_DOUBLE_EQ(w.InputFrame()->TSAEdit()->value(), 5);
+    EXPECT_EQ(pay(w, IT::pitProposed1).THP(), proposed1Pay);
+    EXPECT_EQ(pay(w, IT::pitProposed2).THP(), proposed2Pay);
+    EXPECT_EQ(label(w, "NetPay", C::pcsCurrent), money(pay(w, IT::pitCurrent).THP()));
+    EXPECT_EQ(editor(w, "NetPay", C::pcsProposed1)->value(), proposed1Pay.toDouble());
+
+    // Reset brings both proposals back to Current.
+    w.ComparisonFrame()->Reset();
+    EXPECT_EQ(pay(w, IT::pitProposed1).THP(), pay(w, IT::pitCurrent).THP());
+    EXPECT_EQ(editor(w, "TSA1", C::pcsProposed2)->value(), 5);
+}
+
+TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    type(editor(w, "TSA1", C::pcsProposed1), 10);
+    QString name = QStringLiteral("Compare %SECONDARY%");
+    EXPECT_EQ(w.GetEnableReport(QStringLiteral("paycheck"), {}, name, {QStringLiteral("NOT1040")}), core::TQARNReportEnabled::treTrue);
+    EXPECT_EQ(name, "Compare Proposed #1");
+    EXPECT_EQ(w.GetEnableReport(QStringLiteral("PAYCHECK"), {}, name, {QStringLiteral("1040")}), core::TQARNReportEnabled::treFalse);
+    EXPECT_EQ(w.GetEnableReport(QStringLiteral("RMD"), {}, name, {}), core::TQARNReportEnabled::treUnassigned);
+    ASSERT_TRUE(w.PreparePrint());
+    EXPECT_FALSE(w.PrintData()->PaycheckChartLegend.empty());
+    EXPECT_TRUE(report::IsVectorPicture(
+        w.PrintData()->Pipeline(QStringLiteral("plPaycheckPictures"))->pictureData(QStringLiteral("PaycheckCurrentPie"))));
+    const QString text = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines()));
+    for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2})
+        EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {pay(w, t).THP()}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Take Home")));
+}
+
+TEST_F(PaycheckWindowTest, SummerPayDialogCascadesAndItemsPopupNumbersNewRows)
+{
+    TfrmSummerPay d(nullptr);
+    clients::TSummerPay sp;
+    sp.SetActive(true);
+    sp.SetMethod(core::TSummerPaySubtractMethod::spsmPercent);
+    sp.SetSubtractValue(75);
+    d.SetValues(sp);
+    EXPECT_DOUBLE_EQ(d.AmountBox()->value(), 50); // held to the percent maximum
+    EXPECT_FALSE(d.DataChanged());
+    d.AfterBox(5)->setChecked(true); // federal and state taxes
+    for (int i : {0, 1, 2, 3, 4})
+        EXPECT_TRUE(d.AfterBox(i)->isChecked()) << i;
+    EXPECT_FALSE(d.AfterBox(6)->isChecked());
+    d.AfterBox(1)->setChecked(false); // FICA and Medicare
+    for (int i : {2, 3, 4, 5, 6, 7})
+        EXPECT_FALSE(d.AfterBox(i)->isChecked()) << i;
+    EXPECT_TRUE(d.AfterBox(0)->isChecked());
+    d.MethodBox()->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(d.AmountBox()->value(), 0);
+    EXPECT_DOUBLE_EQ(d.AmountBox()->maximum(), 9999.99);
+    EXPECT_FALSE(d.AfterBox(7)->isEnabled());
+    EXPECT_TRUE(d.DataChanged());
+
+    TfrmPaycheckValues v(nullptr);
+    TPaycheckDeductItems items;
+    items.Add(QStringLiteral("New Item"), Money::fromDouble(10));
+    v.Items = &items;
+    v.LoadItems();
+    EXPECT_FALSE(v.Grid()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    v.SetAllowListEditing(true);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(v.Grid()->item(v.AddRow(), 0)->text(), QStringLiteral("New Item #%1").arg(k));
+    v.Grid()->item(1, 0)->setText(QString());
+    v.SetShowMoveTo125Column(true);
+    v.Grid()->item(0, 2)->setCheckState(Qt::Checked);
+    TPaycheckDeductItems moved;
+    v.GetItemsToMove(moved);
+    ASSERT_EQ(moved.Count(), 1);
+    EXPECT_EQ(moved.Items(0).Value, Money::fromDouble(10));
+    v.SaveItems();
+    EXPECT_EQ(items.Count(), 3); // the unnamed row is dropped
+    EXPECT_EQ(items.Items(0).Value, Money());
+}
+
+} // namespace
+} // namespace qarn::paycheck::ui
