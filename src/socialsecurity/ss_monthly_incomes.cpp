@@ -61,9 +61,25 @@ double TSSIncomeTypes::IncomeByType(TSSActionType aIncomeType) const
 double TSSIncomeTypes::TotalIncome() const
 {
     double sum = 0;
-    for (int i = 0; i < count_; ++i)
-        sum += TypeAt(i) == TSSActionType::ssaEarnedIncomeFRAAdj ? -IncomeAt(i) : IncomeAt(i);
+    const int inlineCount = std::min<int>(count_, InlineCount);
+    for (int i = 0; i < inlineCount; ++i)
+        sum += types_[static_cast<std::size_t>(i)] == static_cast<std::uint8_t>(TSSActionType::ssaEarnedIncomeFRAAdj)
+                   ? -incomes_[static_cast<std::size_t>(i)]
+                   : incomes_[static_cast<std::size_t>(i)];
+    if (more_)
+        for (const TSSIncomeType& t : *more_)
+            sum += t.IncomeAdder();
     return sum;
+}
+
+void TSSIncomeTypes::CollectTypes(TSSActionTypeSet& aTypes) const
+{
+    const int inlineCount = std::min<int>(count_, InlineCount);
+    for (int i = 0; i < inlineCount; ++i)
+        aTypes.insert(static_cast<TSSActionType>(types_[static_cast<std::size_t>(i)]));
+    if (more_)
+        for (const TSSIncomeType& t : *more_)
+            aTypes.insert(t.IncomeType);
 }
 
 TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate)
@@ -122,6 +138,24 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeTy
     TSSMonthlyIncome month(person_, aDate);
     month.Incomes().Add(aIncomeType, aIncome);
     return Add(month);
+}
+
+TSSMonthlyIncome& TSSMonthlyIncomes::Add(const TSSPaymentMonth& aMonth, TSSActionType aIncomeType, double aIncome)
+{
+    if (sorted_ && (items_.empty() || items_.back().DateInt() < aMonth.DateInt)) {
+        totalKnown_ = false;
+        TSSMonthlyIncome& month = items_.emplace_back(aMonth);
+        month.Incomes().Add(aIncomeType, aIncome);
+        return month;
+    }
+    // Another income of the last month.
+    if (!items_.empty() && items_.back().DateInt() == aMonth.DateInt) {
+        totalKnown_ = false;
+        TSSMonthlyIncome& month = items_.back();
+        month.Incomes().Add(aIncomeType, aIncome);
+        return month;
+    }
+    return Add(DateTime(static_cast<double>(aMonth.DateInt)), aIncomeType, aIncome);
 }
 
 YearMonthDay TSSMonthlyIncomes::DecodeNext(DateTime aDate) const
@@ -320,8 +354,7 @@ void TSSMonthlyIncomes::UpdateTotals()
 {
     double sum = 0;
     for (const auto& m : items_) {
-        for (int t = 0; t < m.Incomes().Count(); ++t)
-            incomeTypes_.insert(m.Incomes()[t].IncomeType);
+        m.Incomes().CollectTypes(incomeTypes_);
         sum += m.Income();
     }
     total_ = sum;

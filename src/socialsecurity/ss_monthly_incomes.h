@@ -36,6 +36,8 @@ public:
     int IndexOfIncomeType(TSSActionType aIncomeType) const;
     double IncomeByType(TSSActionType aIncomeType) const;
     double TotalIncome() const;
+    // Adds the types present to aTypes.
+    void CollectTypes(TSSActionTypeSet& aTypes) const;
     int Count() const { return count_; }
     TSSIncomeType operator[](int i) const { return TSSIncomeType(TypeAt(i), IncomeAt(i)); }
     void Assign(const TSSIncomeTypes& a) { *this = a; }
@@ -56,13 +58,26 @@ private:
     std::uint8_t count_ = 0;
 };
 
+// A payment month worked out before: its date, the date's parts and the person's age on it.
+struct TSSPaymentMonth {
+    double Age = 0;
+    std::int32_t DateInt = 0;
+    std::uint16_t Year = 0;
+    std::uint8_t Month = 0, Day = 0;
+};
+
 class TSSMonthlyIncome {
 public:
     // The person is only needed for the age; the list keeps it.
     TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate);
     // aDate already decoded.
     TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const core::YearMonthDay& aYmd);
+    explicit TSSMonthlyIncome(const TSSPaymentMonth& aMonth)
+        : age_(aMonth.Age), dateInt_(aMonth.DateInt), year_(aMonth.Year), month_(aMonth.Month), day_(aMonth.Day)
+    {
+    }
     TSSMonthlyIncome() = default;
+    TSSPaymentMonth PaymentMonth() const { return {age_, dateInt_, year_, month_, day_}; }
     DateTime Date() const { return DateTime(static_cast<double>(dateInt_)); }
     int DateInt() const { return dateInt_; }
     int Year() const { return year_; }
@@ -106,6 +121,8 @@ public:
 
     TSSMonthlyIncome& Add(DateTime aDate, TSSActionType aIncomeType, double aIncome);
     TSSMonthlyIncome& Add(const TSSMonthlyIncome& aItem);
+    // The month loop's form: a new last month takes the prepared date and age as they are.
+    TSSMonthlyIncome& Add(const TSSPaymentMonth& aMonth, TSSActionType aIncomeType, double aIncome);
     void Reserve(int aMonths) { items_.reserve(static_cast<std::size_t>(aMonths)); }
     void Assign(const TSSMonthlyIncomes& aIncomes);
     void Clear();

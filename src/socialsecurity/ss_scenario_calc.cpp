@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qarn::socialsecurity {
 
@@ -61,6 +62,77 @@ double TSSCalcPerson::Grown(const TSSAction& aAction, double aIncome, int aYear,
     grownCache_.push_back({&aAction, aYear, aIncome, ApplyCOLA(n, f, aIncome)});
     return grownCache_.back().grown;
 }
+
+namespace {
+
+// The payment date of the month stepped to, its parts and the person's age on it depend only on
+// the step date, the person's date of birth and payment week: the same for every scenario of a
+// grid. Each thread keeps them per person (by value, so no entry can outlive what it was made
+// from) and works each month out once instead of in every month of every scenario.
+class TPaymentCalendar {
+public:
+    TPaymentCalendar(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek)
+        : dob_(aPerson ? aPerson->DOB().serial() : 0.0), dobValid_(aPerson && aPerson->DOBValid()), week_(aWeek)
+    {
+    }
+    bool IsFor(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek) const
+    {
+        return week_ == aWeek && dob_ == (aPerson ? aPerson->DOB().serial() : 0.0) && dobValid_ == (aPerson && aPerson->DOBValid());
+    }
+
+    TSSPaymentMonth Month(const TSSBasePerson* aPerson, DateTime aStep)
+    {
+        // Steps a month apart are at least 28 days apart: one slot per 28 days holds every step
+        // of a scenario; a step from another start date replaces the slot's.
+        const int day = aStep.dayNumber();
+        if (slots_.empty())
+            base_ = day - 28 * 12;
+        if (day < base_) {
+            // An earlier start than any before: room in front, in whole slots.
+            const int extra = (base_ - day + 27) / 28 + 12;
+            slots_.insert(slots_.begin(), static_cast<std::size_t>(extra), Slot());
+            base_ -= extra * 28;
+        }
+        const int i = (day - base_) / 28;
+        if (static_cast<std::size_t>(i) >= slots_.size())
+            slots_.resize(static_cast<std::size_t>(i) + 13 * 12);
+        Slot& s = slots_[static_cast<std::size_t>(i)];
+        if (s.step != day) {
+            s.month = Work(aPerson, aStep);
+            s.step = day;
+        }
+        return s.month;
+    }
+
+private:
+    TSSPaymentMonth Work(const TSSBasePerson* aPerson, DateTime aStep) const
+    {
+        return TSSMonthlyIncome(aPerson, GetPaymentDate(week_, aStep)).PaymentMonth();
+    }
+    struct Slot {
+        std::int32_t step = std::numeric_limits<std::int32_t>::min();
+        TSSPaymentMonth month;
+    };
+    double dob_;
+    bool dobValid_;
+    TSSPaymentDayOfMonth week_;
+    int base_ = 0;
+    std::vector<Slot> slots_;
+};
+
+TSSPaymentMonth PaymentMonthOf(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek, DateTime aStep)
+{
+    // A grid has two persons; a few more calendars cover a client switched back and forth.
+    thread_local std::vector<TPaymentCalendar> calendars;
+    for (TPaymentCalendar& c : calendars)
+        if (c.IsFor(aPerson, aWeek))
+            return c.Month(aPerson, aStep);
+    if (calendars.size() >= 8)
+        calendars.clear();
+    return calendars.emplace_back(aPerson, aWeek).Month(aPerson, aStep);
+}
+
+} // namespace
 
 bool TSSScenarioCalculator::HasAdjustment(const TSSActions& aInForce)
 {
@@ -221,8 +293,10 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
                 CollectIncomes(*p, Other(*p), aYear);
                 p->IncomesCollected = !HasAdjustment(p->InForce);
             }
-        for (TSSCalcPerson* p : parts)
-            p->PaymentDate = GetPaymentDate(p->Data->SSDayOfMonth(), d);
+        for (TSSCalcPerson* p : parts) {
+            p->PaymentMonth = PaymentMonthOf(p->Scenario->Incomes().Person(), p->Data->SSDayOfMonth(), d);
+            p->PaymentDate = DateTime(static_cast<double>(p->PaymentMonth.DateInt));
+        }
         for (TSSCalcPerson* p : parts)
             PayIncomes(*p, d);
         // Each person's withholding looks at the other's reduction as it stood before this step.
@@ -329,7 +403,7 @@ void TSSScenarioCalculator::PayIncomes(TSSCalcPerson& p, DateTime aMonth)
             e.Action->Notes << EarningsTestNote;
         if (e.Action->IncomeFV == 0)
             e.Action->IncomeFV = amount;
-        incomes.Add(p.PaymentDate, e.Action->ActionType, amount);
+        incomes.Add(p.PaymentMonth, e.Action->ActionType, amount);
     }
 }
 

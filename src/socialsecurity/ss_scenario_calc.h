@@ -50,6 +50,7 @@ public:
     TSSScenarioIncomeTypes IncomeTypes;
     bool IncomesCollected = false; // IncomeTypes holds the incomes of InForce for the year
     DateTime PaymentDate;
+    TSSPaymentMonth PaymentMonth; // PaymentDate with its parts and the age on it
     bool HasErrors = false;
 
     // The action's income grown by the cost of living for the year.
