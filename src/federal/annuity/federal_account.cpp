@@ -16,7 +16,8 @@ using core::DateTime;
 using core::Money;
 
 TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson)
-    : TDBAccount(aActMgr, aPerson)
+    : TDBAccount(aActMgr, aPerson), tspRoth_(std::make_unique<TTSPRothAccount>(aActMgr, aPerson, this)),
+      tsp_(std::make_unique<TTSPAccount>(aActMgr, aPerson, this, tspRoth_.get()))
 {
 }
 
@@ -169,6 +170,8 @@ void TFederalAccount::Calculate()
                                         .arg(QString::number(std::llround(offsetAmount_.toDouble()))));
     }
     calcSupplement();
+    tsp_->HasERContrib = IsFERS();
+    tsp_->Calculate();
 }
 
 void TFederalAccount::calcSupplement()

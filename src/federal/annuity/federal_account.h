@@ -9,6 +9,9 @@
 #include "federal/annuity/fed_eligibility.h"
 #include "federal/annuity/fed_types.h"
 #include "federal/annuity/fegli.h"
+#include "federal/tsp/tsp_account.h"
+
+#include <memory>
 
 namespace qarn::federal {
 
@@ -58,6 +61,9 @@ public:
     core::Money OffsetAmount() { ensure(); return offsetAmount_; }
 
     TFEGLIClass& FEGLI() { return fegli_; }
+    // The Thrift Savings Plan pair; agency money only under FERS.
+    TTSPAccount& TSPAccount() { return *tsp_; }
+    TTSPRothAccount& TSPRothAccount() { return *tspRoth_; }
     // Fills the FEGLI inputs that follow from the person (birth date, pay, retirement) and projects it.
     void CalculateFEGLI();
 
@@ -82,6 +88,8 @@ private:
     core::Money monthlySupplement_, offsetAmount_;
     core::DateTime supplementEnd_;
     TFEGLIClass fegli_;
+    std::unique_ptr<TTSPRothAccount> tspRoth_;
+    std::unique_ptr<TTSPAccount> tsp_;
 };
 
 class TFedEarlyRetire : public engine::TDBEarlyRetire {

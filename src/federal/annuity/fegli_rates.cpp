@@ -1,7 +1,7 @@
 #include "federal/annuity/fegli_rates.h"
 
 #include "core/errors.h"
-#include "federal/annuity/fed_data_file.h"
+#include "federal/fed_data_file.h"
 
 #include <QStringList>
 

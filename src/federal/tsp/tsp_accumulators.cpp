@@ -55,9 +55,13 @@ double TFedActAccum::PeriodGrowth(bool aIsLeapYear, int aDays) const
 
 void TFedActAccum::ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate)
 {
+    ProcessPeriod(PeriodGrowth(aIsLeapYear, aDays), aDate);
+}
+
+void TFedActAccum::ProcessPeriod(double g, core::DateTime aDate)
+{
     if (!HasERContrib)
         erContrib_ = Money();
-    const double g = PeriodGrowth(aIsLeapYear, aDays);
     TTSPAccumRow r;
     r.Date = aDate;
     r.Growth = g;

@@ -56,6 +56,8 @@ public:
     double PeriodGrowth(bool aIsLeapYear, int aDays) const;
     // Interest on the balances before this period's contributions, then the contributions.
     void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate);
+    // The same with the period's growth given (a life-cycle fund's blended rate).
+    void ProcessPeriod(double aGrowth, core::DateTime aDate);
     const std::vector<TTSPAccumRow>& Rows() const { return rows_; }
 
 private:

@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "engine/rounding.h"
-#include "federal/annuity/fed_data_file.h"
+#include "federal/fed_data_file.h"
 #include "remote/ro_message.h"
 #include "remote/tsp_history_svc.h"
 

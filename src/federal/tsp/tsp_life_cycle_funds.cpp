@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/errors.h"
-#include "federal/annuity/fed_data_file.h"
+#include "federal/fed_data_file.h"
 
 #include <QStringList>
 #include <cmath>

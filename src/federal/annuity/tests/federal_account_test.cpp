@@ -136,3 +136,78 @@ TEST(FederalAccount, CSRSOffsetFromSixtyTwo)
     ASSERT_GT(paid[1], Money::fromUnits(200));
     EXPECT_EQ(paid[35] + Money::fromUnits(200), paid[24]);
 }
+
+TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62); // pay 4,000 bi-weekly, retiring January 2034
+    TTSPAccount& tsp = f.act->TSPAccount();
+    tsp.ContribPercent = 5; // 200 a pay date: the agency adds 1% + 3% + 0.5 x 2% = 200
+    f.act->Changed();
+    f.act->CalculateFEGLI();
+    f.act->FAS();
+
+    // Accumulation to retirement: every pay date carries 200 of employee and 200 of agency money.
+    const auto& rows = tsp.PreTaxRows();
+    ASSERT_GT(rows.size(), 180u);
+    int payDates = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].EEContrib > Money()) {
+            ++payDates;
+            EXPECT_EQ(rows[i].EEContrib, Money::fromUnits(200));
+            EXPECT_EQ(rows[i].ERContrib, Money::fromUnits(200));
+        }
+    EXPECT_EQ(rows.back().Date, f.client.RetireDate());
+    EXPECT_EQ(tsp.RetireBalance(), Money::fromUnits(400) * double(payDates)); // no growth assumed
+
+    // FEGLI: Basic on 104,000 of pay is 106,000 at 54 (no extra benefit from 45).
+    ASSERT_FALSE(f.act->FEGLI().Paychecks.empty());
+    EXPECT_EQ(f.act->FEGLI().CurrentInsurance(), Money::fromUnits(106000));
+
+    // The annuity month by month to 90: the first month after retirement and every later one pays.
+    const auto paid = f.run(12 * 28);
+    EXPECT_EQ(paid.front(), Money());
+    EXPECT_TRUE(std::all_of(paid.begin() + 1, paid.end(), [](Money m) { return m > Money(); }));
+    EXPECT_NEAR(paid[1].toDouble(), 104000 * f.act->CreditingValue() / 100 / 12, 0.01);
+}
+
+TEST(FederalAccount, NoAgencyMoneyOutsideFERS)
+{
+    Federal f(CSRS_ID, EncodeDate(1983, 1, 1), 60, 1968);
+    f.act->TSPAccount().ContribPercent = 5;
+    f.act->Changed();
+    f.act->FAS();
+    const auto& rows = f.act->TSPAccount().PreTaxRows();
+    ASSERT_GT(rows.size(), 1u);
+    for (const auto& r : rows)
+        EXPECT_EQ(r.ERContrib, Money());
+    EXPECT_GT(rows.back().EEBalance, Money());
+}
+
+TEST(FederalAccount, TSPRothSplitAndLoanRepayments)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    tsp.ContribPercent = 5;
+    tsp.PreTaxPercent = 70;
+    f.act->TSPRothAccount().RothEnabled = true;
+    tsp.HasLoan = true;
+    tsp.LoanPayment = Money::fromUnits(100);
+    tsp.LoanPaymentsLeft = 3;
+    tsp.LoanRothPercent = 25;
+    f.act->Changed();
+    f.act->FAS();
+    const auto& pre = tsp.PreTaxRows();
+    const auto& roth = tsp.RothRows();
+    ASSERT_EQ(pre.size(), roth.size());
+    ASSERT_GT(pre.size(), 5u);
+    // 70% of the 200 stays pre-tax; the agency matches the whole 200, on the pre-tax side.
+    EXPECT_EQ(pre[1].EEContrib, Money::fromUnits(140));
+    EXPECT_EQ(roth[1].EEContrib, Money::fromUnits(60));
+    EXPECT_EQ(pre[1].ERContrib, Money::fromUnits(200));
+    EXPECT_EQ(roth[1].ERContrib, Money());
+    // The loan runs three pay dates, a quarter of it to Roth.
+    EXPECT_EQ(pre[1].LoanPayment, Money::fromUnits(75));
+    EXPECT_EQ(roth[3].LoanPayment, Money::fromUnits(25));
+    EXPECT_EQ(pre[4].LoanPayment, Money());
+    EXPECT_EQ(f.act->TSPRothAccount().RetireBalance(), roth.back().Total());
+}

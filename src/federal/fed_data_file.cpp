@@ -1,4 +1,4 @@
-#include "federal/annuity/fed_data_file.h"
+#include "federal/fed_data_file.h"
 
 #include "core/errors.h"
 
