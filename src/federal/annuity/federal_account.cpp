@@ -5,6 +5,7 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_benefit_parts.h"
+#include "federal/annuity/fed_supplement.h"
 #include "plans/pension_plan.h"
 
 #include <algorithm>
@@ -17,9 +18,12 @@ using core::Money;
 
 TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson)
     : TDBAccount(aActMgr, aPerson), tspRoth_(std::make_unique<TTSPRothAccount>(aActMgr, aPerson, this)),
-      tsp_(std::make_unique<TTSPAccount>(aActMgr, aPerson, this, tspRoth_.get()))
+      tsp_(std::make_unique<TTSPAccount>(aActMgr, aPerson, this, tspRoth_.get())),
+      supplement_(std::make_unique<TFedSupplemental>(aActMgr, aPerson, this))
 {
 }
+
+TFederalAccount::~TFederalAccount() = default;
 
 int TFederalAccount::PlanID() const { return DBPlan() ? DBPlan()->PlanID : 0; }
 
@@ -200,7 +204,9 @@ void TFederalAccount::calcSupplement()
 Money TFederalAccount::SupplementForMonth(const engine::TRetireMonthContext& aMonth)
 {
     ensure();
-    if (!supplementActive_ || aMonth.Date > supplementEnd_ || aMonth.Date < incomeStart_)
+    // Paid with the annuity: from the month after retirement to the month before 62.
+    if (!supplementActive_ || aMonth.Date > supplementEnd_ || aMonth.Date <= incomeStart_
+        || aMonth.Date <= Person()->RetireDate())
         return Money();
     // VERA retirees under the MRA wait for it.
     if (RetireType == TFedRetireType::frtOptionalGovtOffer && EmployeeType == TFedEmployeeType::fetRegular && aMonth.Age <= MRA())

@@ -15,9 +15,12 @@
 
 namespace qarn::federal {
 
+class TFedSupplemental;
+
 class TFederalAccount : public engine::TDBAccount {
 public:
     TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson);
+    ~TFederalAccount() override;
     QString ClassName() const override { return QStringLiteral("TFederalAccount"); }
 
     // Inputs (the owner sets them; a change needs Changed()).
@@ -64,6 +67,8 @@ public:
     // The Thrift Savings Plan pair; agency money only under FERS.
     TTSPAccount& TSPAccount() { return *tsp_; }
     TTSPRothAccount& TSPRothAccount() { return *tspRoth_; }
+    // The supplement as an income account of the projection.
+    TFedSupplemental& Supplement() { return *supplement_; }
     // Fills the FEGLI inputs that follow from the person (birth date, pay, retirement) and projects it.
     void CalculateFEGLI();
 
@@ -90,6 +95,7 @@ private:
     TFEGLIClass fegli_;
     std::unique_ptr<TTSPRothAccount> tspRoth_;
     std::unique_ptr<TTSPAccount> tsp_;
+    std::unique_ptr<TFedSupplemental> supplement_;
 };
 
 class TFedEarlyRetire : public engine::TDBEarlyRetire {

@@ -6,6 +6,7 @@
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
+#include "federal/annuity/fed_supplement.h"
 #include "federal/annuity/federal_account.h"
 #include "plans/pension_plan_data.h"
 
@@ -119,6 +120,23 @@ TEST(FederalAccount, SupplementUntilSixtyTwo)
     ASSERT_TRUE(f.act->SupplementActive());
     EXPECT_EQ(f.act->MonthlySupplement(), Money::fromUnits(1320)); // 33 / 40 of the estimate
     EXPECT_EQ(f.act->SupplementEndDate(), EncodeDate(2033, 12, 31));
+    // Paid as its own income account from the month after retirement to December 2033.
+    TFedSupplemental& supp = f.act->Supplement();
+    EXPECT_TRUE(supp.Active());
+    qarn::engine::TRetireMonthContext c;
+    c.Person = &f.client;
+    int months = 0;
+    for (DateTime d = EncodeDate(2029, 1, 31), prev = EncodeDate(2028, 12, 31); d < EncodeDate(2035, 1, 1);
+         prev = d, d = qarn::core::NextMonthLastDay(d)) {
+        c.Init(d, prev);
+        double taxable = 0;
+        const Money m = supp.RequestFunds(c, taxable);
+        if (m > Money()) {
+            ++months;
+            EXPECT_EQ(m, Money::fromUnits(1320));
+        }
+    }
+    EXPECT_EQ(months, 4 * 12 + 11); // February 2029 .. December 2033
 }
 
 TEST(FederalAccount, CSRSOffsetFromSixtyTwo)
