@@ -326,12 +326,16 @@ void TdmMaster::personCalcFields(TDBDataset& ds)
     if (dobField.IsNull())
         return;
     const core::DateTime dob = dobField.AsDateTime();
+    const core::DateTime today = core::Clock::today();
+    ds.FieldByName(QStringLiteral("CurrAgeCalc")).SetAsFloat(core::CalculateAge(dob, today));
+    // A person being entered may have a date of birth before a retirement month; there is no
+    // retirement date to show until both are there.
     const int age = ds.FieldByName(QStringLiteral("RetireAge")).AsInteger();
     const int month = ds.FieldByName(QStringLiteral("RetireMonth")).AsInteger();
+    if (month < 1 || month > 12)
+        return;
     const core::DateTime retire = core::CalculateDateOfRetire(dob, age, month);
-    const core::DateTime today = core::Clock::today();
     ds.FieldByName(QStringLiteral("RetireDateCalc")).SetAsDateTime(retire);
-    ds.FieldByName(QStringLiteral("CurrAgeCalc")).SetAsFloat(core::CalculateAge(dob, today));
     ds.FieldByName(QStringLiteral("RetireAgeCalc")).SetAsFloat(core::CalculateYears(dob, retire));
     ds.FieldByName(QStringLiteral("YearsUntilRetireCalc")).SetAsFloat(today < retire ? core::CalculateAge(today, retire) : 0.0);
 }

@@ -95,6 +95,23 @@ TEST_F(ClientStoreTest, EditsStayPendingUntilSaved)
     EXPECT_EQ(QueryText(*access, QStringLiteral("select FirstName from ClientInfo")), QStringLiteral("Janet"));
 }
 
+// A person saved with a date of birth but no retirement month yet keeps the date and shows no
+// retirement date, rather than failing the save.
+TEST_F(ClientStoreTest, DateOfBirthWithoutARetirementMonthSaves)
+{
+    store->LoadFile(0);
+    store->SetHasSpouse(true);
+    auto& spouse = store->GetCSDataset(TClientSpouse::csSpouse);
+    spouse.Edit();
+    spouse.FieldByName(QStringLiteral("RetireMonth")).Clear();
+    spouse.FieldByName(QStringLiteral("DOB")).SetAsDateTime(core::EncodeDate(1970, 5, 20));
+    EXPECT_NO_THROW(store->SaveData());
+    EXPECT_TRUE(spouse.FieldByName(QStringLiteral("RetireDateCalc")).IsNull());
+    EXPECT_GT(spouse.FieldByName(QStringLiteral("CurrAgeCalc")).AsFloat(), 50);
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select cast(DOB as date) from PersonInfo where Person_Type_Id=1")),
+              QStringLiteral("1970-05-20"));
+}
+
 TEST_F(ClientStoreTest, SpouseIsAddedAndRemovedAfterTheQuestion)
 {
     store->LoadFile(0);
