@@ -48,6 +48,8 @@ public:
     bool TrackAssetClasses = false;
 
     double PreRetireROR() const { return preRetireROR_; }
+    // Stored without notification: the projection copies its own rate here before a run.
+    void SetPreRetireROR(double aValue) { preRetireROR_ = aValue; }
     double PreRetireCOLA() const { return preRetireCOLA_; }
     void SetPreRetireCOLA(double aValue);
     double RetireCOLA() const { return retireCOLA_; }

@@ -154,8 +154,8 @@ void TRetireDateActPriorties::SaveToINIFile(core::MemIni& aIF) const
 int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aConfig, const TDistSortEntry& aAct1,
                                                 const TDistSortEntry& aAct2)
 {
-    const IRetireActDistOptions* a = aAct1.Options;
-    const IRetireActDistOptions* b = aAct2.Options;
+    const IRetireActDistSortOptions* a = aAct1.Options;
+    const IRetireActDistSortOptions* b = aAct2.Options;
     if (&aAct1 == &aAct2 || (a && a == b))
         return 0;
     for (TRetireTaxNeutralDistPriority criterion : aConfig.Priorities) {

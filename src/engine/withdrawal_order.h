@@ -20,10 +20,10 @@ namespace qarn::engine {
 using settings::TRetireTaxNeutralDistPriority;
 using settings::TTaxNeutralDistSetup;
 
-// What the withdrawal order asks of an account that pays out.
-class IRetireActDistOptions {
+// What the withdrawal order asks of an account that pays out (the projection adapts each account).
+class IRetireActDistSortOptions {
 public:
-    virtual ~IRetireActDistOptions() = default;
+    virtual ~IRetireActDistSortOptions() = default;
     virtual core::Money DistBalance() const = 0;
     virtual bool HasDistROR() const = 0;
     virtual double DistROR() const = 0;
@@ -38,7 +38,7 @@ enum class TDistActCategory { dacRetirePlan, dacSavings, dacSideFund, dacDBCash,
 
 // One account as the sort sees it.
 struct TDistSortEntry {
-    const IRetireActDistOptions* Options = nullptr;
+    const IRetireActDistSortOptions* Options = nullptr;
     QString InternalName;  // class name, "_", ActID, "S" for the spouse's
     TDistActCategory Category = TDistActCategory::dacOther;
     int PaycheckActType = 0;

@@ -13,7 +13,7 @@ using N = TRetireTaxNeutralDistPriority;
 
 namespace {
 
-struct TestAct : IRetireActDistOptions {
+struct TestAct : IRetireActDistSortOptions {
     Money balance;
     bool hasROR = true;
     double ror = 0;

@@ -1,0 +1,583 @@
+#include "engine/accounts/social_security_act.h"
+
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "core/format.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_person_base.h"
+#include "engine/rounding.h"
+
+#include <cmath>
+
+namespace qarn::engine {
+
+using socialsecurity::TSSEstimator;
+using SM = TSocialSecurityStartMethod;
+using VM = TSocialSecurityValueMethod;
+
+namespace {
+QString shortDate(DateTime d)
+{
+    return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d);
+}
+struct Counter {
+    int& n;
+    explicit Counter(int& c) : n(c) { ++n; }
+    ~Counter() { --n; }
+};
+} // namespace
+
+TSocialSecurityAct::TSocialSecurityAct(TRetireActMgr* aMgr, TRetirePersonBase* aPerson)
+    : TRetireAccount(aMgr, aPerson), estimator_(std::make_unique<TSSEstimator>())
+{
+    calcDetails_ = std::make_unique<TSSCalcDetails>(this);
+    if (!aPerson || aPerson->ClientSpouse() == TClientSpouse::csClient)
+        data_ = std::make_unique<socialsecurity::TSocialSecurityData>();
+}
+
+TSocialSecurityAct::~TSocialSecurityAct() = default;
+
+int TSocialSecurityAct::ActID() const
+{
+    return person_ && person_->ClientSpouse() == TClientSpouse::csSpouse ? 1 : 0;
+}
+
+QString TSocialSecurityAct::UniqueName() const
+{
+    return QStringLiteral("%1_%2").arg(ClassName()).arg(ActID());
+}
+
+QString TSocialSecurityAct::ActName(int aWithPerson) const
+{
+    const QString n = QStringLiteral("Social Security");
+    return aWithPerson && person_ ? person_->FirstName() + QLatin1Char(' ') + n : n;
+}
+
+QString TSocialSecurityAct::Name() const
+{
+    return QStringLiteral("Social Security") + GetOwnerSuffix();
+}
+
+void TSocialSecurityAct::SetScenario(const socialsecurity::TSocialSecurityData* aData, const socialsecurity::TSSScenario* aScenario)
+{
+    if (!data_)
+        return;
+    scenario_.reset();
+    if (aData)
+        data_->Assign(*aData);
+    if (aScenario) {
+        scenario_ = std::make_unique<socialsecurity::TSSScenario>(data_.get(), aScenario->OrigClientDate1(), aScenario->OrigSpouseDate1(),
+                                                                  aScenario->CurrentYear());
+        scenario_->Assign(*aScenario);
+    }
+    Changed();
+}
+
+bool TSocialSecurityAct::analysisHasSpouse() const
+{
+    return actMgr_ && actMgr_->HasSpouse();
+}
+
+TSocialSecurityAct* TSocialSecurityAct::otherAct() const
+{
+    if (!actMgr_ || !person_)
+        return nullptr;
+    TRetirePersonBase* other = person_->ClientSpouse() == TClientSpouse::csClient ? actMgr_->SpousePerson() : actMgr_->ClientPerson();
+    if (!other)
+        return nullptr;
+    for (TRetireAccount* a : other->Accounts())
+        if (a->RetireAccountType() == TRetireAccountType::ratSS)
+            return dynamic_cast<TSocialSecurityAct*>(a);
+    return nullptr;
+}
+
+TSocialSecurityAct* TSocialSecurityAct::clientAct() const
+{
+    if (!person_ || person_->ClientSpouse() == TClientSpouse::csClient)
+        return const_cast<TSocialSecurityAct*>(this);
+    return otherAct();
+}
+
+bool TSocialSecurityAct::ScenarioMode() const
+{
+    if (!person_ || person_->ClientSpouse() == TClientSpouse::csClient)
+        return startMethod_ == SM::sssmScenario;
+    TSocialSecurityAct* client = clientAct();
+    return analysisHasSpouse() && client && client->startMethod_ == SM::sssmScenario;
+}
+
+bool TSocialSecurityAct::Active() const
+{
+    bool active = false;
+    const bool spouse = person_ && person_->ClientSpouse() == TClientSpouse::csSpouse;
+    if (spouse && ScenarioMode()) {
+        TSocialSecurityAct* client = clientAct();
+        active = client && client->scenario_ && !client->scenario_->HasErrors() && client->Errors().Count() == 0;
+    } else {
+        switch (startMethod_) {
+        case SM::sssmRetireAge:
+        case SM::sssmNoPenalty:
+        case SM::sssmManualAge: active = true; break;
+        case SM::sssmScenario:
+            const_cast<TSocialSecurityAct*>(this)->checkScenario();
+            active = scenario_ && !scenario_->HasErrors() && Errors().Count() == 0;
+            break;
+        case SM::sssmNone: {
+            TSocialSecurityAct* other = otherAct();
+            active = analysisHasSpouse() && other && other->startMethod_ != SM::sssmNone && person_
+                && other->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate();
+            break;
+        }
+        }
+    }
+    if (active && ssCalcDepth_ == 0) {
+        const_cast<TSocialSecurityAct*>(this)->ensureCalculated();
+        active = distStartDate_ < distRequestEndDate_;
+    }
+    return active;
+}
+
+bool TSocialSecurityAct::Dirty() const
+{
+    if (TRetireAccount::Dirty())
+        return true;
+    return survivorSource_ && analysisHasSpouse() && survivorSource_->startMethod_ != SM::sssmNone && person_
+        && survivorSource_->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate()
+        && survivorSource_->person_->RetireLifeExpectDate() != survivorStartDate_;
+}
+
+void TSocialSecurityAct::ensureCalculated()
+{
+    if (Dirty() && !Calculating() && ssCalcDepth_ == 0)
+        Calculate();
+}
+
+void TSocialSecurityAct::checkScenario()
+{
+    if (!scenario_ || !data_)
+        return;
+    Errors().Clear();
+    for (int c = 0; c < (analysisHasSpouse() ? 2 : 1); ++c) {
+        const TClientSpouse cs = c == 0 ? TClientSpouse::csClient : TClientSpouse::csSpouse;
+        TRetirePersonBase* p = actMgr_ ? actMgr_->GetPerson(cs) : nullptr;
+        if (!p)
+            continue;
+        const DateTime scenarioDOB = data_->GetPerson(cs).DOB();
+        if (scenarioDOB.dayNumber() != p->DOB().dayNumber() && (c == 0 || data_->IncludeSpouse))
+            Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
+                         core::Format(QStringLiteral("The %s's date of birth (DOB) for the Social Security scenario (%s) does not match the DOB for this analysis (%s)."),
+                                      {c == 0 ? QStringLiteral("Client") : QStringLiteral("Spouse"), shortDate(scenarioDOB), shortDate(p->DOB())}));
+    }
+    if (data_->IncludeSpouse != analysisHasSpouse())
+        Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
+                     data_->IncludeSpouse ? QStringLiteral("The Social Security scenario includes a spouse and this analysis does not include a spouse.")
+                                          : QStringLiteral("The Social Security scenario does not includes a spouse and this analysis does include a spouse."));
+}
+
+void TSocialSecurityAct::giveEstimatorInputs()
+{
+    TSSEstimator& e = *estimator_;
+    TRetirePersonBase& p = *person_;
+    e.SetAnnualIncome(Cents(p.AnnualIncome().toExtended()));
+    e.SetDOB(p.DOB());
+    e.SetRetireAgeInt(p.RetireAgeInt());
+    e.SetRetireMonth(p.RetireMonth());
+    e.SetRaises(p.Raises());
+    e.SetRaiseMethod(p.RaiseMethod());
+    e.SetRaiseStartDate(p.RaiseStartDate());
+    e.SetRaiseDayOfTheYear(p.RaiseDayOfTheYear());
+    e.SetIncomeYears(numIncomeYears_);
+    e.SetStartMethod(startMethod_);
+    e.SetPreRetirePercentCOLA(preRetirePercentCOLA_);
+    e.SetUseMinimumRaise(useMinimumRaise_);
+    e.SetMinimumAnnualRaise(minimumAnnualRaise_);
+    if (startMethod_ == SM::sssmManualAge)
+        e.SetManualStartAge(manualStartAge_);
+    e.SetValueMethod(valueMethod_);
+    if (valueMethod_ == VM::ssvmCalculate)
+        e.SetPercentOfCalcValue(percentOfCalcValue_);
+    else
+        e.SetManualValue(manualValue_);
+    double cola = p.PreRetireCOLA();
+    if (hasMaxRetireCOLA_)
+        cola = std::min(cola, maxRetireCOLA_);
+    e.SetRetireCOLA(cola);
+}
+
+void TSocialSecurityAct::Calculate()
+{
+    Counter depth(ssCalcDepth_);
+    CalcDepth calc(calcDepth_);
+    Errors().Clear();
+    if (!person_ || !Active()) {
+        MonthlyValues().Clear();
+        distStartDate_ = distRequestEndDate_ = DateTime();
+        lastMonthDate_ = DateTime(-1.0);
+        EndCalculate();
+        return;
+    }
+    MonthlyValues().Clear();
+    TRetireAccount::Calculate();
+    retireDate_ = person_->RetireDate();
+    initialValue_ = Money();
+    if (ScenarioMode()) {
+        survivorApplies_ = false;
+        survivorSource_ = nullptr;
+        TSocialSecurityAct* client = clientAct();
+        socialsecurity::TSSScenario* scenario = client ? client->scenario_.get() : nullptr;
+        if (scenario) {
+            const bool spouse = person_->ClientSpouse() == TClientSpouse::csSpouse;
+            if (spouse) {
+                if (client->TRetireAccount::Dirty())
+                    client->Calculate();
+                const auto& incomes = scenario->Spouse().Incomes();
+                startDate_ = scenario->Spouse().IncomeStartDate();
+                if (incomes.Count() > 0)
+                    initialValue_ = Money::fromDouble(incomes[0].Income());
+                addScenarioMonths(incomes);
+            } else {
+                if (!scenario->HasErrors()) {
+                    scenario->Calculate();
+                    checkScenario();
+                }
+                if (scenario->HasErrors() || Errors().Count() > 0) {
+                    addEstimatedMonths(ssStartAge_);
+                } else {
+                    const auto& incomes = scenario->Client().Incomes();
+                    if (incomes.Count() > 0)
+                        initialValue_ = Money::fromDouble(incomes[0].Income());
+                    addScenarioMonths(incomes);
+                }
+                startDate_ = scenario->Client().IncomeStartDate();
+            }
+            distStartDate_ = std::max(person_->RetireDate(), startDate_);
+            ssStartAge_ = core::CalculateAge(person_->DOB(), distStartDate_);
+            distRequestEndDate_ = MonthlyValues().Count() > 0 ? MonthlyValues().Last()->Date() : DateTime(-1.0);
+        } else {
+            distRequestEndDate_ = startDate_ = DateTime();
+            ssStartAge_ = 0;
+        }
+    } else {
+        giveEstimatorInputs();
+        TSSEstimator& e = *estimator_;
+        ssStartAge_ = e.StartAge();
+        startDate_ = e.StartDate();
+        penaltyPercent_ = e.PenaltyPercent();
+        penaltyDollar_ = e.PenaltyDollar();
+        initialValue_ = e.MonthlyValue();
+        distStartDate_ = std::max(person_->RetireDate(), startDate_);
+        distRequestEndDate_ = person_->RetireLifeExpectDate();
+        double cola = person_->RetireCOLA();
+        if (hasMaxRetireCOLA_)
+            cola = std::min(cola, maxRetireCOLA_);
+        colaFactor_ = 1.0 + cola / 100.0;
+        addEstimatedMonths(ssStartAge_);
+        survivorSource_ = nullptr;
+        survivorApplies_ = false;
+        TSocialSecurityAct* other = analysisHasSpouse() ? otherAct() : nullptr;
+        if (other && person_->RetireLifeExpectDate() > other->person_->RetireLifeExpectDate()) {
+            survivorSource_ = other;
+            survivorStartDate_ = other->person_->RetireLifeExpectDate();
+            survivorApplies_ = other->includeSurvivorBene_;
+            if (survivorApplies_)
+                survivorFactor_ = SurvivorBenefitFactor(person_->BirthYear(),
+                                                        std::max(60.0, core::CalculateAge(person_->DOB(), survivorStartDate_)));
+        } else {
+            survivorStartDate_ = person_->RetireLifeExpectDate() + 1.0;
+        }
+    }
+    lastMonthDate_ = MonthlyValues().Count() > 0 ? MonthlyValues().Last()->Date() : DateTime(-1.0);
+    EndCalculate();
+}
+
+void TSocialSecurityAct::addEstimatedMonths(double aStartAge)
+{
+    TActRetireMonths& months = MonthlyValues();
+    Money amount = initialValue_;
+    DateTime d = person_->RetireDate();
+    double age = person_->RetireAgeDbl();
+    const DateTime lifeExpect = person_->RetireLifeExpectDate();
+    const DateTime startMonthEnd = core::LastDayOfMonth(startDate_);
+    while (d <= lifeExpect) {
+        if (d > startMonthEnd && months.Count() >= 2 && core::MonthOf(d) == 1 && d >= startDate_)
+            amount = Cents(amount.toExtended() * colaFactor_);
+        const bool hadRecord = months.Count() > 0;
+        const int i = months.AddMonth(1.0, 0, Money(), age, d);
+        if (age >= aStartAge && hadRecord)
+            months.Items(i).SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, amount);
+        d = core::NextMonthLastDay(d, 1);
+        age = core::CalculateAge(person_->DOB(), d);
+    }
+}
+
+void TSocialSecurityAct::addScenarioMonths(const socialsecurity::TSSMonthlyIncomes& aIncomes)
+{
+    if (aIncomes.Count() == 0)
+        return;
+    TActRetireMonths& months = MonthlyValues();
+    DateTime d = core::NextMonthLastDay(person_->RetireDate(), 1);
+    double age = person_->RetireAgeDbl();
+    const DateTime lifeExpect = person_->RetireLifeExpectDate();
+    const auto ymdFirst = core::DecodeDate(d);
+    int next = 0;
+    bool started = false;
+    if (aIncomes[0].Year() * 12 + aIncomes[0].Month() < ymdFirst.year * 12 + ymdFirst.month) {
+        next = -1;
+        for (int i = 0; i < aIncomes.Count(); ++i)
+            if (aIncomes[i].Year() * 12 + aIncomes[i].Month() >= ymdFirst.year * 12 + ymdFirst.month) {
+                next = i;
+                break;
+            }
+    }
+    while (d <= lifeExpect) {
+        const auto ymd = core::DecodeDate(d);
+        Money income;
+        if (next >= 0 && next < aIncomes.Count()) {
+            if (!started && aIncomes[next].Year() == ymd.year && aIncomes[next].Month() == ymd.month)
+                started = true;
+            if (started)
+                income = Money::fromDouble(aIncomes[next++].Income());
+        }
+        const int i = months.AddMonth(1.0, 0, Money(), age, d);
+        months.Items(i).SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, income);
+        const DateTime n = core::NextMonthLastDay(d, 1);
+        age += (n - d) / (core::IsLeapYearOf(n) ? 366.0 : 365.0);
+        d = n;
+    }
+}
+
+Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable)
+{
+    ensureCalculated();
+    aPercentTaxable = taxableFraction_;
+    if (aContext.Date > lastMonthDate_)
+        return Money();
+    TActRetireMonth* m = MonthlyValues().ItemByDate(aContext.Date);
+    Money income = m ? Cents(m->TotalDist().toExtended()) : Money();
+    if (survivorApplies_ && survivorSource_ && aContext.Date > survivorStartDate_ && aContext.Age >= 60) {
+        TActRetireMonths& src = survivorSource_->MonthlyValues();
+        Money survivor = src.Count() > 0 ? Cents(src.Last()->TotalDist().toExtended() * survivorFactor_) : Money();
+        const int n = core::CountDOYBetween(survivorStartDate_, aContext.Date, 1, 1);
+        if (n > 0)
+            survivor = Cents(survivor.toExtended() * std::pow(static_cast<long double>(colaFactor_), n));
+        if (survivor > income) {
+            income = survivor;
+            if (m)
+                m->SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, income);
+        }
+    }
+    return income;
+}
+
+double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)
+{
+    struct Row {
+        double fra, perMonth;
+    };
+    Row r;
+    if (aBirthYear < 1940)
+        r = {65, 0.475};
+    else if (aBirthYear >= 1945 && aBirthYear <= 1956)
+        r = {66, 0.396};
+    else if (aBirthYear >= 1962)
+        r = {67, 0.339};
+    else {
+        static constexpr Row early[5] = {{65.16666667, 0.46}, {65.33333333, 0.445}, {65.5, 0.432}, {65.66666667, 0.419}, {65.83333333, 0.407}};
+        static constexpr Row late[5] = {{66.16666667, 0.385}, {66.33333333, 0.375}, {66.5, 0.365}, {66.66666667, 0.356}, {66.83333333, 0.348}};
+        r = aBirthYear <= 1944 ? early[aBirthYear - 1940] : late[aBirthYear - 1957];
+    }
+    if (aAge >= r.fra)
+        return 1.0;
+    return 1.0 - std::ceil((r.fra - aAge) * 12.0 - 1e-9) * r.perMonth / 100.0;
+}
+
+double TSocialSecurityAct::FRA() const
+{
+    return person_ ? TSSEstimator::CalcSSFullRetireAge(person_->DOB()) : 0.0;
+}
+
+Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
+{
+    ensureCalculated();
+    estimator_->SetStartMethod(SM::sssmManualAge);
+    estimator_->SetManualStartAge(aAge);
+    const Money v = estimator_->MonthlyValue();
+    Calculate();
+    return v;
+}
+
+QString TSocialSecurityAct::StartAgeDescrip()
+{
+    const QString age = core::GetYearsDescription(SSStartAge());
+    switch (startMethod_) {
+    case SM::sssmRetireAge: return core::Format(QStringLiteral("%s (%s)"), {QStringLiteral("Retirement or 62 (Latter of)"), age});
+    case SM::sssmNoPenalty: return core::Format(QStringLiteral("%s (%s)"), {QStringLiteral("Age No Penalty Occurs"), age});
+    case SM::sssmManualAge: return age;
+    default: return QStringLiteral("N/A");
+    }
+}
+
+double TSocialSecurityAct::SSStartAge()
+{
+    ensureCalculated();
+    return ssStartAge_;
+}
+
+DateTime TSocialSecurityAct::StartDate()
+{
+    ensureCalculated();
+    return startDate_;
+}
+
+double TSocialSecurityAct::PenaltyPercent()
+{
+    ensureCalculated();
+    return penaltyPercent_;
+}
+
+Money TSocialSecurityAct::PenaltyDollar()
+{
+    ensureCalculated();
+    return penaltyDollar_;
+}
+
+Money TSocialSecurityAct::InitialValue()
+{
+    ensureCalculated();
+    return initialValue_;
+}
+
+void TSocialSecurityAct::Assign(const TRetireAccount& aSource)
+{
+    TRetireAccount::Assign(aSource);
+    const auto* s = dynamic_cast<const TSocialSecurityAct*>(&aSource);
+    if (!s || s == this)
+        return;
+    startMethod_ = s->startMethod_;
+    valueMethod_ = s->valueMethod_;
+    manualValue_ = s->manualValue_;
+    manualStartAge_ = s->manualStartAge_;
+    numIncomeYears_ = s->numIncomeYears_;
+    preRetirePercentCOLA_ = s->preRetirePercentCOLA_;
+    hasMaxRetireCOLA_ = s->hasMaxRetireCOLA_;
+    maxRetireCOLA_ = s->maxRetireCOLA_;
+    percentOfCalcValue_ = s->percentOfCalcValue_;
+    percentTaxable_ = s->percentTaxable_;
+    taxableFraction_ = s->taxableFraction_;
+    useMinimumRaise_ = s->useMinimumRaise_;
+    minimumAnnualRaise_ = s->minimumAnnualRaise_;
+    includeSurvivorBene_ = s->includeSurvivorBene_;
+    ssStartAge_ = s->ssStartAge_;
+    startDate_ = s->startDate_;
+    penaltyPercent_ = s->penaltyPercent_;
+    penaltyDollar_ = s->penaltyDollar_;
+    initialValue_ = Money::fromUnits(s->initialValue_.raw() / Money::Scale);
+    colaFactor_ = s->colaFactor_;
+    survivorApplies_ = s->survivorApplies_;
+    survivorStartDate_ = s->survivorStartDate_;
+    survivorFactor_ = s->survivorFactor_;
+    distRequestEndDate_ = s->distRequestEndDate_;
+    estimator_->Assign(*s->estimator_);
+    if (data_ && s->data_)
+        SetScenario(s->data_.get(), s->scenario_.get());
+    Changed();
+}
+
+#define QARN_SS_SETTER(Name, Type, field, differs, extra) \
+    void TSocialSecurityAct::Name(Type aValue)            \
+    {                                                     \
+        if (!(differs))                                   \
+            return;                                       \
+        field = aValue;                                   \
+        extra;                                            \
+        Changed();                                        \
+    }
+QARN_SS_SETTER(SetStartMethod, TSocialSecurityStartMethod, startMethod_, aValue != startMethod_, (void)0)
+QARN_SS_SETTER(SetValueMethod, TSocialSecurityValueMethod, valueMethod_, aValue != valueMethod_, (void)0)
+QARN_SS_SETTER(SetManualValue, Money, manualValue_, core::CurrencyDiffers(aValue, manualValue_), (void)0)
+QARN_SS_SETTER(SetManualStartAge, double, manualStartAge_, RoundTo(aValue, 4) != RoundTo(manualStartAge_, 4), (void)0)
+QARN_SS_SETTER(SetNumIncomeYears, int, numIncomeYears_, aValue != numIncomeYears_, (void)0)
+QARN_SS_SETTER(SetPreRetirePercentCOLA, double, preRetirePercentCOLA_, core::FloatsDiffer(aValue, preRetirePercentCOLA_), (void)0)
+QARN_SS_SETTER(SetHasMaxRetireCOLA, bool, hasMaxRetireCOLA_, aValue != hasMaxRetireCOLA_, (void)0)
+QARN_SS_SETTER(SetMaxRetireCOLA, double, maxRetireCOLA_, core::FloatsDiffer(aValue, maxRetireCOLA_), (void)0)
+QARN_SS_SETTER(SetPercentOfCalcValue, double, percentOfCalcValue_, core::FloatsDiffer(aValue, percentOfCalcValue_), (void)0)
+QARN_SS_SETTER(SetPercentTaxable, double, percentTaxable_, core::FloatsDiffer(aValue, percentTaxable_), taxableFraction_ = aValue / 100.0)
+QARN_SS_SETTER(SetUseMinimumRaise, bool, useMinimumRaise_, aValue != useMinimumRaise_, (void)0)
+QARN_SS_SETTER(SetMinimumAnnualRaise, double, minimumAnnualRaise_, core::FloatsDiffer(aValue, minimumAnnualRaise_), (void)0)
+QARN_SS_SETTER(SetIncludeSurvivorBene, bool, includeSurvivorBene_, aValue != includeSurvivorBene_, (void)0)
+#undef QARN_SS_SETTER
+
+// --- report details ---
+
+void TSSCalcDetails::Update()
+{
+    TSocialSecurityAct& a = *act_;
+    TSSEstimator& e = a.Estimator();
+    TRetirePersonBase* p = a.Person();
+    CurrentBenefitNote = core::Format(QStringLiteral("Your estimated monthly benefit amount, beginning at age %s in %d, is %.0m."),
+                                      {core::GetYearsDescription(a.SSStartAge()), core::YearOf(a.StartDate()), a.InitialValue()});
+    BenefitAtAgesNote = core::Format(
+        QStringLiteral("Below are estimated benefit amounts for retirement at 3 different ages, including your normal (or full) retire age (%s). Values are shown in future (inflated) dollars."),
+        {core::GetYearsDescription(a.FRA())});
+    COLA = e.RetireCOLA();
+    socialsecurity::TSSPIACalcDetails details;
+    if (p) {
+        PIAValue = Cents(TSSEstimator::CalcSSIncome(p->BirthYear() + 62, e.PreRetirePercentCOLA() / 100.0, e.AIME(), details).toExtended());
+        PIANote = core::Format(
+            QStringLiteral("The PIA (Primary Insurance Amount) is the sum of the three separate percentages of portions of the AIME. The points at which those percentages change are referred to as bend points. Projected bend points are 90%% of the first %m, 32%% of the amount between %m and %m, and 15%% of anything above that amount. The bend points are provided by the Social Security Administration. For years in the future QARN projects the bend points based off of previous averages."),
+            {details.Tier1High, details.Tier1High, details.Tier2High});
+    }
+    auto& earnings = e.AIMECalc().Earnings();
+    if (earnings.Count() > 0) {
+        AIMEValue = e.AIME();
+        int years = 0;
+        for (int i = 0; i < earnings.Count(); ++i)
+            if (earnings[i].SSEarnings > Money())
+                ++years;
+        AIMENote = core::Format(
+            QStringLiteral("The AIME (Averaged Indexed Monthly Earnings) is the sum of the highest 35 annual earnings (less years are used if there is insufficient work history). Years before age 60 are indexed. The total is divided by 420 (35 years x 12 months) for the final AIME value. The total earning years used for this projection are %d."),
+            {years});
+    }
+    Age62Value = FRAValue = Age70Value = Money();
+    const auto method = e.StartMethod();
+    const double startAge = e.StartAge();
+    struct Restore {
+        TSocialSecurityAct& act;
+        TSSEstimator& est;
+        TSocialSecurityStartMethod method;
+        double age;
+        ~Restore()
+        {
+            est.SetStartMethod(method);
+            est.SetManualStartAge(age);
+            act.Calculate();
+        }
+    } restore{a, e, method, startAge};
+    e.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+    const double now = p ? p->CurrentAge() : 0;
+    if (now < 62) {
+        e.SetManualStartAge(62);
+        Age62Value = e.MonthlyValue();
+    }
+    if (a.FRA() > now) {
+        e.SetManualStartAge(a.FRA());
+        FRAValue = e.MonthlyValue();
+    }
+    e.SetManualStartAge(70);
+    Age70Value = e.MonthlyValue();
+    auto fmt = [](Money v) { return v > Money() ? core::Format(QStringLiteral("%.0m"), {v}) : QStringLiteral("N/A"); };
+    Age62ValueFormatted = fmt(Age62Value);
+    FRAValueFormatted = fmt(FRAValue);
+    Age70ValueFormatted = fmt(Age70Value);
+    int fraYears = 0, fraMonths = 0;
+    if (p)
+        TSSEstimator::CalcSSFullRetireAge(p->DOB(), fraYears, fraMonths);
+    FRAShortDescrip = QStringLiteral("Age %1").arg(fraYears);
+    if (fraMonths != 0)
+        FRAShortDescrip += QStringLiteral("y %1m").arg(fraMonths);
+    FRAShortDescrip += QStringLiteral(" (FRA)");
+}
+
+} // namespace qarn::engine

@@ -1,0 +1,59 @@
+// The Social Security income account in estimate mode: month records from retirement, the COLA
+// step each January, and the survivor benefit's early-claiming factor.
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "engine/accounts/social_security_act.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_person_base.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn::engine;
+using qarn::core::EncodeDate;
+using qarn::core::Money;
+
+TEST(SocialSecurityAct, SurvivorBenefitFactorByYearOfBirth)
+{
+    EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1958, 62.25), 0.81625, 1e-9);
+    EXPECT_DOUBLE_EQ(TSocialSecurityAct::SurvivorBenefitFactor(1962, 70), 1.0);
+    EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1950, 60), 1 - 72 * 0.00396, 1e-9);
+}
+
+TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    TRetireActMgr mgr;
+    mgr.Settings().SetRetireCOLA(2);
+    TRetirePersonBase client{&mgr, TClientSpouse::csClient};
+    client.SetDOB(EncodeDate(1964, 5, 20));
+    client.SetPayPerYear(12);
+    client.SetPayrollIncome(Money::fromUnits(6000));
+    client.SetRetireAgeInt(67);
+    client.SetRetireMonth(6); // 30 June 2031
+    client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+    client.SetRetireLifeExpectAgeData(90);
+    TSocialSecurityAct ss(&mgr, &client);
+    EXPECT_FALSE(ss.Active()); // does not calculate
+    ss.SetStartMethod(TSocialSecurityStartMethod::sssmRetireAge);
+    ASSERT_TRUE(ss.Active());
+    const Money first = ss.InitialValue();
+    ASSERT_GT(first, Money());
+    TActRetireMonths& m = ss.MonthlyValues();
+    ASSERT_GT(m.Count(), 200);
+    EXPECT_EQ(m.Items(0).Date(), EncodeDate(2031, 6, 30));
+    EXPECT_EQ(m.Items(0).TotalDist(), Money()); // the retirement date itself pays nothing
+    EXPECT_EQ(m.Items(1).TotalDist(), first);
+    const TActRetireMonth* dec = m.ItemByDate(EncodeDate(2031, 12, 31));
+    const TActRetireMonth* jan = m.ItemByDate(EncodeDate(2032, 1, 31));
+    ASSERT_TRUE(dec && jan);
+    EXPECT_EQ(dec->TotalDist(), first);
+    EXPECT_EQ(jan->TotalDist(), qarn::core::MoneyRoundCurrency(first * 1.02L));
+    EXPECT_EQ(ss.DistRequestEndDate(), client.RetireLifeExpectDate());
+    EXPECT_EQ(ss.StartAgeDescrip().left(28), QStringLiteral("Retirement or 62 (Latter of)"));
+    TRetireMonthContext c;
+    c.Person = &client;
+    c.Init(EncodeDate(2032, 1, 31), EncodeDate(2031, 12, 31));
+    double taxable = 0;
+    EXPECT_EQ(ss.RequestFunds(c, taxable), jan->TotalDist());
+    EXPECT_DOUBLE_EQ(taxable, 1.0);
+}

@@ -1,0 +1,237 @@
+// One result period of a projection (a month, a calendar year, a monthly average or the whole
+// retirement): the income need of that stretch and, for every account that paid or held money,
+// its income by request type and its balance, plus the excess income that was ignored. Every
+// result page reads figures only through these operations.
+#pragma once
+
+#include "engine/needs/retire_income_need.h"
+
+#include <QString>
+#include <vector>
+
+namespace qarn::engine {
+
+using plans::TRetireIncomeTaxType;
+using TRetireAccountTypes = plans::EnumSet<TRetireAccountType>;
+
+inline bool RequestTypePasses(TRetireAccountRequestType aType, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude)
+{
+    return (aInclude.IsEmpty() || aInclude.Contains(aType)) && (aExclude.IsEmpty() || !aExclude.Contains(aType));
+}
+
+// An account's income of one request type in one period.
+class TRetireActTaxInfo {
+public:
+    TRetireActTaxInfo(TRetireAccountRequestType aRequestType = TRetireAccountRequestType::rartRequired, Money aPreTaxIncome = {},
+                      Money aTaxableIncome = {}, Money aTaxableAfterTaxIncome = {}, Money aNontaxableIncome = {})
+        : RequestType(aRequestType), PreTaxIncome(aPreTaxIncome), TaxableIncome(aTaxableIncome),
+          TaxableAfterTaxIncome(aTaxableAfterTaxIncome), NonTaxableIncome(aNontaxableIncome) {}
+    TRetireAccountRequestType RequestType;
+    Money PreTaxIncome, TaxableIncome, TaxableAfterTaxIncome, NonTaxableIncome;
+    void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome);
+    void AddIncomes(const TRetireActTaxInfo& aItem)
+    {
+        AddIncomes(aItem.PreTaxIncome, aItem.TaxableIncome, aItem.TaxableAfterTaxIncome, aItem.NonTaxableIncome);
+    }
+    void AverageValues(double aReciprocal);
+    Money GetTotalIncome(TRetireIncomeTaxType aIncomeType) const
+    {
+        return aIncomeType == TRetireIncomeTaxType::rittPreTax ? PreTaxIncome : TaxableAfterTaxIncome + NonTaxableIncome;
+    }
+    Money GetTotalAfterTaxIncome() const { return TaxableAfterTaxIncome + NonTaxableIncome; }
+};
+
+class TRetireActTaxInfos {
+public:
+    // Merges into the entry of the request type, or appends one.
+    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
+                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome);
+    // Appends an empty entry without looking for one of the type.
+    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType);
+    TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType);
+    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const;
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TRetireActTaxInfo& Items(int i) const { return items_.at(i); }
+    TRetireActTaxInfo& Items(int i) { return items_.at(i); }
+    void Clear() { items_.clear(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+
+private:
+    std::vector<TRetireActTaxInfo> items_;
+};
+
+// One account in one period.
+class TRetireAccountIncome {
+public:
+    TRetireAccountIncome(TRetireAccount* aAccount = nullptr, Money aBalance = {}, Money aAltBalance = {})
+        : Account(aAccount), Balance(aBalance), AltBalance(aAltBalance) {}
+    TRetireAccount* Account;
+    Money Balance;
+    Money AltBalance;
+    TRetireActTaxInfos CashFlowTypes;
+
+    void AddActValues(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome, Money aAfterTaxIncome,
+                      Money aNonTaxableIncome, Money aBalance, Money aAltBalance);
+    void AddActValues(const TRetireAccountIncome& aAct);
+    void AddBalance(Money aBalance) { Balance = std::max(Balance + aBalance, Money()); }
+    void Assign(const TRetireAccountIncome& aAct);
+    void AverageValues(double aReciprocal);
+    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const
+    {
+        return CashFlowTypes.GetTotalIncome(aInclude, aExclude, aIncomeType);
+    }
+    Money GetTotalIncomeByType(TRetireIncomeTaxType aIncomeType) const { return GetTotalIncome({}, {}, aIncomeType); }
+    Money GetTotalAfterTaxIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
+    Money GetTaxableAfterTaxIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
+    Money GetNonTaxableIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
+};
+
+class TRetireAccountIncomes {
+public:
+    explicit TRetireAccountIncomes(TRetireActMgr* aActMgr = nullptr) : actMgr_(aActMgr) {}
+    void Clear();
+    TRetireAccountIncome& Add(TRetireAccount* aAct);
+    TRetireAccountIncome& Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTaxIncome,
+                              Money aTaxableIncome, Money aAfterTaxIncome, Money aNonTaxableIncome, Money aBalance, Money aAltBalance);
+    // The account must be listed.
+    TRetireAccountIncome& AddActValues(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTax, Money aTaxable,
+                                       Money aAfterTax, Money aNontaxable, Money aBalance, Money aAltBalance);
+    void AddActValues(const TRetireAccountIncome& aAct);
+    void AddActValues(const TRetireAccountIncomes& aAccounts);
+    void Assign(const TRetireAccountIncomes& aAccounts);
+
+    int IndexOfAct(const TRetireAccount* aAccount) const;
+    TRetireAccountIncome* ByAccount(const TRetireAccount* aAccount);
+    const TRetireAccountIncome* ByAccount(const TRetireAccount* aAccount) const;
+    Money BalanceByAccount(const TRetireAccount* aAccount) const;
+    Money BalanceByAccountType(TRetireAccountType aType) const;
+    int CountByType(TRetireAccountType aType) const;
+    TRetireAccount* ByTypeIdx(TRetireAccountType aType, int aIdx) const;
+    TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
+    Money GetTotalBalance() const;
+    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
+                         TRetireAccountTypes aActTypes = {}) const;
+    Money IncomeByAccountType(TRetireAccountType aType, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                              TRetireIncomeTaxType aIncomeType) const;
+    void UpdateBalance(TRetireAccount* aAccount, Money aBalance);
+    void SortForRetireYearsIncomeChart();
+    QString Data() const;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TRetireAccountIncome& Items(int i) const { return items_.at(i); }
+    TRetireAccountIncome& Items(int i) { return items_.at(i); }
+    Money TotalBalance() const { return GetTotalBalance(); }
+    TRetireActMgr* ActMgr() const { return actMgr_; }
+    std::vector<double> TaxRates, WithdrawalRates;
+    TRetireActTransfers Transfers;
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<TRetireAccountIncome> items_;
+    TRetireActMgr* actMgr_;
+};
+
+struct TActIgnoredIncome {
+    TRetireAccount* Act = nullptr;
+    Money IgnoredIncome;
+};
+
+class TActIgnoredIncomes {
+public:
+    TActIgnoredIncome& Add(TRetireAccount* aAct, Money aIgnoredIncome);
+    void AddActs(const TActIgnoredIncomes& aActs);
+    void Assign(const TActIgnoredIncomes& aActs);
+    void AverageIncomes(double aReciprocal);
+    Money Total() const;
+    Money IncomeFromAct(const TRetireAccount* aAct) const;
+    void Clear() { items_.clear(); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TActIgnoredIncome& Items(int i) const { return items_.at(i); }
+
+private:
+    std::vector<TActIgnoredIncome> items_;
+};
+
+class TRetireValuesTimePeriod : public TRetireIncomeNeed {
+public:
+    explicit TRetireValuesTimePeriod(TRetireActMgr* aActMgr = nullptr) : TRetireIncomeNeed(aActMgr), accounts_(aActMgr) {}
+
+    void Clear() override;
+    void Assign(const TRetireIncomeNeed& aValues) override;
+    void AddValues(const TRetireIncomeNeed& aValues) override;
+    void AverageValues(int aCount) override;
+
+    void AddAccount(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
+                    Money aAfterTaxIncome, Money aNonTaxableIncome, Money aBalance, Money aAltBalance)
+    {
+        accounts_.Add(aAccount, aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance, aAltBalance);
+    }
+    void AddIgnoredIncome(TRetireAccount* aAct, Money aAfterTaxIncome) { ignored_.Add(aAct, aAfterTaxIncome); }
+    void AddBalanceToAct(TRetireAccount* aAccount, Money aBalance);
+
+    Money BalanceByAccount(const TRetireAccount* aAccount) const { return accounts_.BalanceByAccount(aAccount); }
+    Money BalanceByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType) const;
+    Money BalanceByAccountType(TRetireAccountType aAccountType) const;
+    Money BalanceByAccountType(TRetireAccountTypes aActTypes) const;
+    Money IncomeByAccount(TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                          TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money IncomeByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType, TRetireAccountRequestTypes aInclude,
+                              TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money IncomeByAccountType(TRetireAccountType aAccountType, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                              TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money IncomeByAccountType(TRetireAccountTypes aActTypes, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                              TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money IncomeByAccountType(TRetireAccountType aAccountType, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
+                         TRetireAccountTypes aActTypes = {}) const
+    {
+        return accounts_.GetTotalIncome(aInclude, aExclude, aIncomeType, aActTypes);
+    }
+    Money GetSideFundIncome(TRetireIncomeTaxType aTaxType) const;
+    // The excess the side fund received from an account in this period.
+    Money SideFundIncomeFromAct(const TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
+
+    TRetireAccountIncomes& Accounts() { return accounts_; }
+    const TRetireAccountIncomes& Accounts() const { return accounts_; }
+    TActIgnoredIncomes& IgnoredIncomes() { return ignored_; }
+    const TActIgnoredIncomes& IgnoredIncomes() const { return ignored_; }
+    Money IgnoredIncome() const { return ignored_.Total(); }
+    Money TotalBalance() const { return accounts_.GetTotalBalance(); }
+    Money Shortfall() const;
+    double ShortfallPercent() const;
+    double PercentShortfall() const;
+    double PercentFunded() const;
+    Money SideFundBalance() const { return accounts_.BalanceByAccountType(TRetireAccountType::ratSideFund); }
+    Money GrossIncome() const { return GetTotalIncome({}, {}, TRetireIncomeTaxType::rittPreTax); }
+    double MonthlyRate = 0;
+    Money NewSavingsBalance, NewSavingsIncome;
+    double Reciprocal() const { return reciprocal_; }
+
+private:
+    Money incomeByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes, TRetireAccountRequestTypes aInclude,
+                                TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+    Money balanceByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes) const;
+
+    TRetireAccountIncomes accounts_;
+    double reciprocal_ = 1.0;
+    TActIgnoredIncomes ignored_;
+};
+
+// The retirement totals and averages.
+class TRetireAverageValuesTimePeriod : public TRetireValuesTimePeriod {
+public:
+    TRetireAverageValuesTimePeriod(TRetireActMgr* aActMgr, TRetireAccount* aSideFund)
+        : TRetireValuesTimePeriod(aActMgr), config_(TRetireMoneyType::rmtRetireAverage, aSideFund)
+    {
+        SetConfig(&config_);
+    }
+
+private:
+    TRetireIncomeNeedConfig config_;
+};
+
+} // namespace qarn::engine
