@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "core/format.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_benefit_parts.h"
@@ -174,8 +175,41 @@ void TFederalAccount::Calculate()
                                         .arg(QString::number(std::llround(offsetAmount_.toDouble()))));
     }
     calcSupplement();
+    updateWarnings();
     tsp_->HasERContrib = IsFERS();
     tsp_->Calculate();
+}
+
+void TFederalAccount::updateWarnings()
+{
+    auto* person = Person();
+    if (!person || !DBPlan())
+        return;
+    Notations().Remove(1007);
+    Notations().Remove(1008);
+    const DateTime retire = person->RetireDate();
+    if (incomeStart_.serial() > 0 && retire < incomeStart_)
+        AddCustomNotation(1007, QStringLiteral("The monthly income from %1 begins in %2.")
+                                    .arg(DBPlan()->PlanShortName(), core::FormatDateTime(QStringLiteral("mmmm, yyyy"), incomeStart_)));
+    const auto dob = core::DecodeDate(person->DOB());
+    const DateTime age57 = core::EncodeDate(dob.year + 57, dob.month, 1);
+    if ((EmployeeType == TFedEmployeeType::fetFirefighter || EmployeeType == TFedEmployeeType::fetLawEnforecement)
+        && person->RetireYOS() > 20 && retire > core::CalculateDateOfRetire(person->DOB(), 57, dob.month))
+        AddCustomNotation(1008, QStringLiteral("Warning: The mandatory retirement age for Firefighters Law Enforcement Officers is "
+                                               "age 57, or anytime after age 57, upon reaching 20 years covered service."));
+    else if (EmployeeType == TFedEmployeeType::fetATC) {
+        const DateTime at20 = person->DateForQualifyingYOS(20, 100);
+        if (retire > core::LastDayOfMonth(std::max(at20, age57)))
+            AddCustomNotation(1008, QStringLiteral("Warning: The mandatory retirement age for Air Traffice Controllers is age 57, or "
+                                                   "anytime after age 57, upon reaching 20 years covered service."));
+    } else if (EmployeeType == TFedEmployeeType::fetCBPO && person->DOE() > core::EncodeDate(2008, 7, 6)) {
+        const DateTime at20 = person->DateForQualifyingYOS(20, 100);
+        const DateTime age60 = core::LastDayOfMonth(core::EncodeDate(dob.year + 60, dob.month, 1));
+        if (retire > core::LastDayOfMonth(std::min(age60, std::max(at20, age57))))
+            AddCustomNotation(1008, QStringLiteral("Warning: The mandatory retirement age for Customs and Border Patrol is age 57, or "
+                                                   "anytime after age 57, upon reaching 20 years covered service (but not to exceed "
+                                                   "age 60)."));
+    }
 }
 
 void TFederalAccount::calcSupplement()

@@ -88,6 +88,8 @@ public:
 
 private:
     void calcSupplement();
+    // Report notations: a later start of the income (1007), the mandatory retirement age (1008).
+    void updateWarnings();
     core::DateTime incomeStart_{-1.0};
     bool supplementActive_ = false;
     core::Money monthlySupplement_, offsetAmount_;

@@ -188,6 +188,31 @@ TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
     EXPECT_NEAR(paid[1].toDouble(), 104000 * f.act->CreditingValue() / 100 / 12, 0.01);
 }
 
+namespace {
+QString notation(TFederalAccount& aAct, int aID)
+{
+    for (int i = 0; i < aAct.Notations().Count(); ++i)
+        if (aAct.Notations().ID(i) == aID)
+            return aAct.Notations().Text(i);
+    return QString();
+}
+} // namespace
+
+TEST(FederalAccount, LaterIncomeAndMandatoryAgeNotations)
+{
+    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57: the annuity waits for 62
+    f.act->FAS();
+    EXPECT_GT(f.act->IncomeStartDate(), f.client.RetireDate());
+    EXPECT_TRUE(notation(*f.act, 1007).startsWith(QStringLiteral("The monthly income from ")));
+    EXPECT_TRUE(notation(*f.act, 1007).endsWith(QStringLiteral("begins in January, 2034.")));
+
+    Federal leo(FERS_ID, EncodeDate(1995, 1, 1), 60); // a law enforcement officer past 57 with 34 years
+    leo.act->EmployeeType = TFedEmployeeType::fetLawEnforecement;
+    leo.act->Changed();
+    leo.act->FAS();
+    EXPECT_TRUE(notation(*leo.act, 1008).startsWith(QStringLiteral("Warning: The mandatory retirement age for Firefighters")));
+}
+
 TEST(FederalAccount, NoAgencyMoneyOutsideFERS)
 {
     Federal f(CSRS_ID, EncodeDate(1983, 1, 1), 60, 1968);
