@@ -7,8 +7,11 @@
 #include "db/db_transaction.h"
 #include "db/stored/paycheck_federal_info_init.h"
 #include "db/stored/paycheck_info_init.h"
+#include "engine/needs/percent_need_model.h"
+#include "engine/projection/retire_calcs.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
+#include "settings/pension_config.h"
 #include "tax/tax_calc_class.h"
 
 namespace qarn::paycheck {
@@ -123,12 +126,27 @@ TdmPayCalc::TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmploye
     paychecks_[static_cast<std::size_t>(IT::pitMaximum)]->AlwaysMaxTSA = true;
     paychecks_[6 + static_cast<std::size_t>(IT::pitMaximum)]->AlwaysMaxTSA = true;
     federal_ = std::make_unique<TFed1040Calcs>(Paychecks());
+    // A pay projection spreads each account's payout evenly over retirement, and its need (10,000 %
+    // of pay) is far above anything the accounts can pay, so the need never limits a payout.
+    retireCalcs_ = std::make_unique<engine::TRetireCalcs>();
+    retireCalcs_->RetireValues().EvenDistributions = true;
+    retireCalcs_->RetireValues().IncomeModels().PercentModel().SetFirstRetired(10000);
+    ConfigRetireCalcs();
+}
+
+void TdmPayCalc::ConfigRetireCalcs()
+{
+    settings::TConfig* config = settings::Config();
+    auto* pension = config ? static_cast<settings::TPensionConfig*>(config->GetBaseConfigByClass(settings::TPensionConfig::ClassInfo()))
+                           : nullptr;
+    retireCalcs_->Settings().SetIndexContribLimits(pension ? pension->IndexAnnualLimits : true);
 }
 
 TdmPayCalc::~TdmPayCalc()
 {
     if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("TdmPayCalc.Destroy"), 0, QString());
     federal_.reset();
+    retireCalcs_.reset();
     for (int i = 11; i >= 0; --i)
         paychecks_[static_cast<std::size_t>(i)].reset();
 }

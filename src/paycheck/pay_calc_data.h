@@ -17,6 +17,9 @@
 namespace qarn::settings {
 class TEmployerSetup;
 }
+namespace qarn::engine {
+class TRetireCalcs;
+}
 
 namespace qarn::paycheck {
 
@@ -47,6 +50,11 @@ public:
     }
     TPaycheckCalcs Paychecks() const;
     TFed1040Calcs& Federal() { return *federal_; }
+    // The projection behind the calculator's account projections (its contributions carried to
+    // retirement and paid out after it).
+    engine::TRetireCalcs& RetireCalcs() { return *retireCalcs_; }
+    // Hands the plan setting that indexes the yearly contribution limits to the projection.
+    void ConfigRetireCalcs();
     clients::TdmMaster& Master() const { return master_; }
     TPaycheckConfig& PaycheckConfig() { return config_; }
     bool PreparingPrint() const { return preparingPrint_; }
@@ -102,6 +110,7 @@ private:
     bool hasSpousePaycheck_ = false;
     settings::TEmployerSetup* erSetup_ = nullptr;
     std::unique_ptr<TFed1040Calcs> federal_;
+    std::unique_ptr<engine::TRetireCalcs> retireCalcs_;
     bool preparingPrint_ = false;
     bool dataLoaded_ = false;
     std::array<core::MemIni, 2> statePrompts_;

@@ -5,8 +5,11 @@
 
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
+#include "engine/needs/percent_need_model.h"
+#include "engine/projection/retire_calcs.h"
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
+#include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -222,4 +225,22 @@ TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
     // The plan's own limit: 12,000 over 24 paychecks.
     EXPECT_EQ(p.GetMACDollars(qarn::clients::TERRetirePlanType::eptTSA, Money(), false, false, 0), Dollars(500));
     qarn::db::stored::SetSharedDBAccess(nullptr);
+}
+
+// The module's projection spreads payouts evenly, leaves the need out of the way, and follows the
+// plan setting that indexes the yearly limits.
+TEST_F(PayCalcDataTest, ProjectionFollowsTheIndexingSetting)
+{
+    auto& pension = qarn::settings::Config()->Get<qarn::settings::TPensionConfig>();
+    for (const bool indexed : {true, false}) {
+        pension.IndexAnnualLimits = indexed;
+        auto dm = module();
+        qarn::engine::TRetireCalcs& calcs = dm->RetireCalcs();
+        EXPECT_TRUE(calcs.RetireValues().EvenDistributions);
+        EXPECT_DOUBLE_EQ(calcs.RetireValues().IncomeModels().PercentModel().FirstRetired(), 10000);
+        EXPECT_EQ(calcs.Settings().IndexContribLimits(), indexed);
+        pension.IndexAnnualLimits = !indexed;
+        dm->ConfigRetireCalcs();
+        EXPECT_EQ(calcs.Settings().IndexContribLimits(), !indexed);
+    }
 }

@@ -211,6 +211,7 @@ void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
 {
     if (!aChanged.contains(core::TSetupChangedData::scdPaycheck) && !aChanged.contains(core::TSetupChangedData::scdIndexContribLimit)) return;
     FdmPayCalc->SetFICACalcMethod(PaySetup().FICACalcMethod);
+    FdmPayCalc->ConfigRetireCalcs();
     FdmPayCalc->InvalidatePaychecks();
     FframeData->UpdateControls();
     FframeCalcs->UpdateCalcs();
