@@ -1,0 +1,613 @@
+#include "socialsecurity/ui/ss_compare_page.h"
+
+#include "clients/ui/calculate_form.h"
+#include "core/date_helpers.h"
+#include "core/format.h"
+#include "core/number_text.h"
+#include "core/ui/chart_capture.h"
+#include "settings/config_registry.h"
+#include "settings/reports_setup.h"
+#include "settings/social_security_setup.h"
+#include "settings/ui/chart_config.h"
+#include "socialsecurity/ss_descriptions.h"
+#include "socialsecurity/ss_page_logic.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace qarn::socialsecurity {
+
+using settings::TSocialSecurityCompareConfig;
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString moneyOrBlank(double v) { return v == 0 ? QString() : core::FormatFloat(S("$,0;($,0)"), v); }
+
+std::vector<TSSScenario*> savedList(TSSCalcsAsync* aCalcs)
+{
+    std::vector<TSSScenario*> out;
+    TSSScenarios& saved = aCalcs->SavedScenarios1();
+    for (int i = 0; i < saved.Count(); ++i)
+        out.push_back(saved[i]);
+    return out;
+}
+} // namespace
+
+// --- grid --------------------------------------------------------------------------------------
+
+TframeScenarioCompare::TframeScenarioCompare(QWidget* parent, TSocialSecurityData* aData, TSocialSecurityCompareConfig& aConfig)
+    : TSSBandedGrid(parent), FData(aData), FConfig(aConfig)
+{
+    View()->setSortingEnabled(false);
+}
+
+void TframeScenarioCompare::UpdateControls(const TSSScenarios& aList)
+{
+    FMonthly = FConfig.GridMode == settings::TSocialSecurityGridMode::gmMonthly;
+    FScenarioCount = aList.Count();
+    QStandardItemModel* m = Model();
+    m->clear();
+    QStringList headers{FMonthly ? S("Date") : S("Year"), S("Client"), S("Spouse")};
+    Bands() = {{FMonthly ? S("Month") : S("Year"), {0}}, {S("Ages"), {1, 2}}};
+    for (int i = 0; i < aList.Count(); ++i) {
+        const TSSScenario& s = *aList[i];
+        const int base = 3 + i * 4;
+        headers << (s.HasSpouse() ? FData->Client().GetFirstName() : S("Client")) << FData->Spouse().GetFirstName() << S("Total")
+                << S("Accumulated");
+        Bands().push_back({s.TagName, {base, base + 1, base + 2, base + 3}});
+    }
+    m->setColumnCount(static_cast<int>(headers.size()));
+    m->setHorizontalHeaderLabels(headers);
+    if (aList.Count() > 0) {
+        const DateTime first = aList.IncomeStartDate();
+        const DateTime last = aList.IncomeEndDate();
+        DateTime d = FMonthly ? core::FirstDayOfMonth(first) : core::EncodeDate(core::YearOf(first), 12, 1);
+        std::vector<double> accum(static_cast<std::size_t>(aList.Count()), 0.0);
+        auto within = [this](DateTime a, DateTime end) { return FMonthly ? a <= end : core::YearOf(a) <= core::YearOf(end); };
+        while (within(d, last)) {
+            QList<QStandardItem*> row;
+            row << new QStandardItem(core::FormatDateTime(FMonthly ? S("mmm yyyy") : S("yyyy"), d))
+                << new QStandardItem(core::GetYearsDescription(core::CalculateAge(FData->Client().DOB(), d)))
+                << new QStandardItem(FData->IncludeSpouse ? core::GetYearsDescription(core::CalculateAge(FData->Spouse().DOB(), d)) : QString());
+            for (int i = 0; i < aList.Count(); ++i) {
+                const TSSScenario& s = *aList[i];
+                const int y = core::YearOf(d), mo = core::MonthOf(d);
+                const double c = FMonthly ? s.Client().Incomes().IncomeForMonth(y, mo) : s.Client().Incomes().IncomeForYear(y);
+                const double sp = !s.HasSpouse() ? 0 : FMonthly ? s.Spouse().Incomes().IncomeForMonth(y, mo) : s.Spouse().Incomes().IncomeForYear(y);
+                double& a = accum[static_cast<std::size_t>(i)];
+                a += c + sp;
+                for (const QString& t : {moneyOrBlank(c), moneyOrBlank(sp), moneyOrBlank(c + sp), moneyOrBlank(a)}) {
+                    auto* item = new QStandardItem(t);
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    row << item;
+                }
+            }
+            m->appendRow(row);
+            d = FMonthly ? core::FirstDayOfNextMonth(d) : core::IncMonth(d, 12);
+        }
+    }
+    UpdateVisibleColumns();
+}
+
+void TframeScenarioCompare::UpdateVisibleColumns()
+{
+    const bool spouse = FData->IncludeSpouse;
+    QTableView* v = View();
+    v->setUpdatesEnabled(false);
+    for (int c = 0; c < Model()->columnCount(); ++c)
+        v->setColumnHidden(c, false);
+    Bands()[1].Visible = FConfig.ClientSpouseAges;
+    Bands()[1].Caption = spouse ? S("Ages") : QString();
+    Model()->setHeaderData(1, Qt::Horizontal, spouse ? FData->Client().GetFirstName() : S("Age"));
+    Model()->setHeaderData(2, Qt::Horizontal, FData->Spouse().GetFirstName());
+    v->setColumnHidden(1, !FConfig.ClientSpouseAges);
+    v->setColumnHidden(2, !FConfig.ClientSpouseAges || !spouse);
+    const TSSBandColumns cols = CompareBandColumns(FConfig.ClientSpouseIncome, FConfig.TotalIncome, FConfig.AccumIncome, spouse);
+    for (int i = 0; i < FScenarioCount; ++i) {
+        const int base = 3 + i * 4;
+        v->setColumnHidden(base, !cols.Client);
+        v->setColumnHidden(base + 1, !cols.Spouse);
+        v->setColumnHidden(base + 2, !cols.Total);
+        v->setColumnHidden(base + 3, !cols.Accumulated);
+    }
+    v->resizeColumnsToContents();
+    for (int c = 3; c < Model()->columnCount(); ++c)
+        v->setColumnWidth(c, std::max(v->columnWidth(c), 78));
+    UpdateBands();
+    v->setUpdatesEnabled(true);
+}
+
+void TframeScenarioCompare::CheckForSettingsChanged(const TSSScenarios& aList)
+{
+    const bool monthly = FConfig.GridMode == settings::TSocialSecurityGridMode::gmMonthly;
+    if (monthly != FMonthly)
+        UpdateControls(aList);
+    else
+        UpdateVisibleColumns();
+}
+
+// --- descriptions ------------------------------------------------------------------------------
+
+QGroupBox* AddDescripToGroup(QVBoxLayout* aParent, const TSocialSecurityData& aData, const TSSScenario& aScenario, bool aShowCaption)
+{
+    auto* group = new QGroupBox(aShowCaption ? aScenario.TagName : QString());
+    auto* gl = new QBoxLayout(QBoxLayout::TopToBottom, group);
+    const bool vertical = aData.Client().GetFirstName().size() > 10 || (aData.IncludeSpouse && aData.Spouse().GetFirstName().size() > 10);
+    auto* persons = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    gl->addLayout(persons);
+    auto person = [&](const TSSPersonScenario& p, const QString& name) {
+        auto* box = new QWidget;
+        auto* bl = new QVBoxLayout(box);
+        bl->setContentsMargins(0, 0, 0, 0);
+        auto* title = new QLabel(name);
+        QFont f = title->font();
+        f.setBold(true);
+        title->setFont(f);
+        bl->addWidget(title);
+        QStringList steps;
+        for (int i = 0; i < p.Actions().Count(); ++i) {
+            const QString t = TSSDescriptionCSSeparate::GetActionDescription(*p.Actions()[i]).trimmed();
+            if (!t.isEmpty())
+                steps << t;
+        }
+        for (int i = 0; i < steps.size(); ++i) {
+            auto* row = new QHBoxLayout;
+            if (steps.size() > 1) {
+                auto* number = new QLabel(QStringLiteral("%1.").arg(i + 1));
+                number->setAlignment(Qt::AlignTop | Qt::AlignRight);
+                number->setFixedWidth(18);
+                row->addWidget(number);
+            }
+            auto* text = new QLabel(steps[i]);
+            text->setWordWrap(true);
+            row->addWidget(text, 1);
+            bl->addLayout(row);
+        }
+        bl->addStretch(1);
+        persons->addWidget(box, 1);
+    };
+    person(aScenario.Client(), aData.Client().GetFirstName());
+    if (aData.IncludeSpouse)
+        person(aScenario.Spouse(), aData.Spouse().GetFirstName());
+    aParent->addWidget(group);
+    return group;
+}
+
+// --- page --------------------------------------------------------------------------------------
+
+TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
+    : TfrmBaseSS(owner, aData, aCalcs)
+{
+    ++FLoading;
+    core::SetHelpContext(this, 79400);
+    QWidget* main = UseDockSite();
+    auto* ml = new QHBoxLayout(main);
+    ml->setContentsMargins(4, 4, 4, 4);
+    auto* split = new QSplitter(Qt::Horizontal);
+    ml->addWidget(split);
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    descriptions_ = new QWidget;
+    new QVBoxLayout(descriptions_);
+    scroll_->setWidget(descriptions_);
+    split->addWidget(scroll_);
+    tabs_ = new QTabWidget;
+    auto* chartPage = new QWidget;
+    auto* cl = new QVBoxLayout(chartPage);
+    auto* types = new QHBoxLayout;
+    chartTypes_ = new QButtonGroup(this);
+    const char* names[] = {"Cash Flow", "Total Incomes", "Time Value of Money", "Accumulated Incomes"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QRadioButton(S(names[i]));
+        chartTypes_->addButton(b, i);
+        types->addWidget(b);
+        if (i == 2)
+            rbTimeValue_ = b;
+    }
+    types->addStretch(1);
+    cl->addLayout(types);
+    auto* chart = new QChart;
+    settings::TChartConfig::ConfigChart(chart, false);
+    chart_ = new QChartView(chart);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    cl->addWidget(chart_, 1);
+    tabs_->addTab(chartPage, S("Chart"));
+    grid_ = new TframeScenarioCompare(this, aData, Config().Compare);
+    tabs_->addTab(grid_, S("Grid"));
+    split->addWidget(tabs_);
+    split->setStretchFactor(1, 3);
+
+    // Chart options.
+    auto* chartOptions = new QWidget;
+    auto* col = new QVBoxLayout(chartOptions);
+    auto radioGroup = [&](const char* title, QRadioButton*& a, const char* ca, QRadioButton*& b, const char* cb) {
+        auto* g = new QGroupBox(S(title));
+        auto* l = new QVBoxLayout(g);
+        a = new QRadioButton(S(ca));
+        b = new QRadioButton(S(cb));
+        l->addWidget(a);
+        l->addWidget(b);
+        auto* bg = new QButtonGroup(g);
+        bg->addButton(a);
+        bg->addButton(b);
+        col->addWidget(g);
+    };
+    radioGroup("Time (Horizontal) Axis", rbAges_, "Client/Spouse Age", rbCalendar_, "Calendar Year");
+    radioGroup("Income (Vertical) Axis", rbAnnualIncome_, "Annual Income", rbAverage_, "Average Monthly Income");
+    auto* cf = new QGroupBox(S("Cash Flow Chart"));
+    auto* cfl = new QFormLayout(cf);
+    cmbLineType_ = new QComboBox;
+    cmbLineType_->addItems({S("Always"), S("Printing"), S("Never")});
+    cfl->addRow(S("Change Line Type"), cmbLineType_);
+    col->addWidget(cf);
+    col->addStretch(1);
+    FdpnlChartOptions = CreateDockPanel(S("dpnlChartOptions"), S("Chart Options"), chartOptions);
+    // Grid options.
+    auto* gridOptions = new QWidget;
+    auto* gol = new QVBoxLayout(gridOptions);
+    auto* display = new QGroupBox(S("Display"));
+    auto* dl = new QVBoxLayout(display);
+    rbGridAnnual_ = new QRadioButton(S("Annual"));
+    rbGridMonthly_ = new QRadioButton(S("Monthly"));
+    dl->addWidget(rbGridAnnual_);
+    dl->addWidget(rbGridMonthly_);
+    gol->addWidget(display);
+    auto* visible = new QGroupBox(S("Visible Columns"));
+    auto* vl = new QVBoxLayout(visible);
+    chkAges_ = new QCheckBox(S("Client and Spouse's Ages"));
+    chkIncomes_ = new QCheckBox(S("Client and Spouse's Annual Incomes"));
+    chkTotal_ = new QCheckBox(S("Total Income"));
+    chkAccum_ = new QCheckBox(S("Accumulated Income"));
+    for (QCheckBox* c : {chkAges_, chkIncomes_, chkTotal_, chkAccum_})
+        vl->addWidget(c);
+    auto* note = new QLabel(S("Click the star in the top left of the grid to hide or show specific scenarios."));
+    note->setWordWrap(true);
+    vl->addWidget(note);
+    note->hide(); // the grid here has no band customization star
+    gol->addWidget(visible);
+    gol->addStretch(1);
+    FdpnlGridOptions = CreateDockPanel(S("dpnlGridOptions"), S("Grid Options"), gridOptions);
+    chartOptions->setMinimumWidth(210);
+    gridOptions->setMinimumWidth(210);
+
+    tmrUpdateValues_ = new QTimer(this);
+    tmrUpdateValues_->setSingleShot(true);
+    tmrUpdateValues_->setInterval(25);
+    connect(tmrUpdateValues_, &QTimer::timeout, this, [this] {
+        BuildDescriptions();
+        grid_->UpdateControls(Calcs()->SavedScenarios1());
+    });
+    auto optionChanged = [this] {
+        if (FLoading > 0)
+            return;
+        StoreCompareSettings();
+        UpdateControls();
+    };
+    connect(chartTypes_, &QButtonGroup::idClicked, this, optionChanged);
+    for (QRadioButton* b : {rbAges_, rbCalendar_, rbAnnualIncome_, rbAverage_, rbGridAnnual_, rbGridMonthly_})
+        connect(b, &QRadioButton::clicked, this, optionChanged);
+    for (QCheckBox* c : {chkAges_, chkIncomes_, chkTotal_, chkAccum_})
+        connect(c, &QCheckBox::clicked, this, optionChanged);
+    connect(cmbLineType_, &QComboBox::activated, this, optionChanged);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { UpdateOptionPanels(); });
+    LoadCompareSettings();
+    --FLoading;
+}
+
+TfrmSSCalcCompare::~TfrmSSCalcCompare() = default;
+
+bool TfrmSSCalcCompare::PageEnabled() const
+{
+    return !Data()->GetHasErrors() && Calcs()->SavedScenarios1().Count() > 0 && !Calcs()->Calculating() && FPageIsEnabled;
+}
+
+void TfrmSSCalcCompare::LoadCompareSettings()
+{
+    ++FLoading;
+    const TSocialSecurityCompareConfig& c = Config().Compare;
+    if (QAbstractButton* b = chartTypes_->button(std::clamp(Ord(c.ChartType), 0, 3)))
+        b->setChecked(true);
+    rbAges_->setChecked(c.ChartHorzAxis == settings::TBottomAxisType::batAges);
+    rbCalendar_->setChecked(c.ChartHorzAxis == settings::TBottomAxisType::batCalendarYear);
+    rbAnnualIncome_->setChecked(c.ChartVertAxis == settings::TSSLeftAxisType::sslatAnnual);
+    rbAverage_->setChecked(c.ChartVertAxis == settings::TSSLeftAxisType::sslatAverage);
+    cmbLineType_->setCurrentIndex(Ord(c.CashFlowLineType));
+    rbGridAnnual_->setChecked(c.GridMode == settings::TSocialSecurityGridMode::gmAnnual);
+    rbGridMonthly_->setChecked(c.GridMode == settings::TSocialSecurityGridMode::gmMonthly);
+    chkAges_->setChecked(c.ClientSpouseAges);
+    chkIncomes_->setChecked(c.ClientSpouseIncome);
+    chkTotal_->setChecked(c.TotalIncome);
+    chkAccum_->setChecked(c.AccumIncome);
+    --FLoading;
+}
+
+int TfrmSSCalcCompare::ChartType() const
+{
+    const int id = chartTypes_->checkedId();
+    if (id == 2 && rbTimeValue_->isVisible())
+        return 2;
+    if (id == 1 || id == 3)
+        return id;
+    return 0;
+}
+
+void TfrmSSCalcCompare::StoreCompareSettings()
+{
+    TSocialSecurityCompareConfig& c = Config().Compare;
+    c.ClientSpouseAges = chkAges_->isChecked();
+    c.ClientSpouseIncome = chkIncomes_->isChecked();
+    c.TotalIncome = chkTotal_->isChecked();
+    c.AccumIncome = chkAccum_->isChecked();
+    c.GridMode = rbGridMonthly_->isChecked() ? settings::TSocialSecurityGridMode::gmMonthly : settings::TSocialSecurityGridMode::gmAnnual;
+    rbGridAnnual_->setChecked(!rbGridMonthly_->isChecked());
+    c.CashFlowLineType = static_cast<settings::TSSCashFlowChangeLineType>(std::clamp(cmbLineType_->currentIndex(), 0, 2));
+    const int type = ChartType();
+    if (type == 0)
+        chartTypes_->button(0)->setChecked(true);
+    c.ChartType = static_cast<settings::TSSCompareChartDisplayType>(type);
+    c.ChartHorzAxis = rbCalendar_->isChecked() ? settings::TBottomAxisType::batCalendarYear : settings::TBottomAxisType::batAges;
+    rbAges_->setChecked(!rbCalendar_->isChecked());
+    c.ChartVertAxis = rbAnnualIncome_->isChecked() ? settings::TSSLeftAxisType::sslatAnnual : settings::TSSLeftAxisType::sslatAverage;
+    rbAverage_->setChecked(!rbAnnualIncome_->isChecked());
+    grid_->CheckForSettingsChanged(Calcs()->SavedScenarios1());
+}
+
+void TfrmSSCalcCompare::SetChartType(int aType)
+{
+    if (QAbstractButton* b = chartTypes_->button(aType))
+        b->setChecked(true);
+    StoreCompareSettings();
+    UpdateControls();
+}
+
+void TfrmSSCalcCompare::SetGridMonthly(bool aMonthly)
+{
+    rbGridMonthly_->setChecked(aMonthly);
+    rbGridAnnual_->setChecked(!aMonthly);
+    StoreCompareSettings();
+    UpdateControls();
+}
+
+void TfrmSSCalcCompare::ActivatePage()
+{
+    const QString tv = TimeValueCaption(Data()->CalcAnalysis);
+    rbTimeValue_->setVisible(!tv.isEmpty());
+    rbTimeValue_->setText(tv);
+    chkTotal_->setVisible(Data()->IncludeSpouse);
+    rbAges_->setText(GetAxisCaption(TBottomAxisType::batAges));
+    UpdateControls();
+    UpdateOptionPanels();
+}
+
+void TfrmSSCalcCompare::UpdateOptionPanels()
+{
+    FdpnlChartOptions->setVisible(tabs_->currentIndex() == 0);
+    FdpnlGridOptions->setVisible(tabs_->currentIndex() == 1);
+}
+
+void TfrmSSCalcCompare::UpdateControls()
+{
+    tmrUpdateValues_->start();
+    UpdateCompareChart(Ord(Config().Compare.ChartType), chart_->chart(), false);
+}
+
+void TfrmSSCalcCompare::BuildNow()
+{
+    tmrUpdateValues_->stop();
+    BuildDescriptions();
+    grid_->UpdateControls(Calcs()->SavedScenarios1());
+    UpdateCompareChart(Ord(Config().Compare.ChartType), chart_->chart(), false);
+}
+
+void TfrmSSCalcCompare::BuildDescriptions()
+{
+    auto* layout = static_cast<QVBoxLayout*>(descriptions_->layout());
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    TSSScenarios& saved = Calcs()->SavedScenarios1();
+    for (int i = 0; i < saved.Count(); ++i)
+        AddDescripToGroup(layout, *Data(), *saved[i], true);
+    layout->addStretch(1);
+}
+
+QColor TfrmSSCalcCompare::ReportColor(int aIndex) const
+{
+    settings::TReportDefs defs;
+    if (settings::TConfig* c = settings::Config())
+        if (auto* r = c->GetAs<settings::TReportsSetup>(S("Reports")))
+            defs = r->ReportDefs();
+    settings::TReportDefColorArray colours = defs.ActiveDef().PrimaryColorArray;
+    if (colours.size() < 2)
+        colours = defs.DefaultDef().PrimaryColorArray;
+    const settings::TColor c = colours.isEmpty() ? defs.ActiveDef().HeaderFontColor : colours[aIndex % colours.size()];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrinting)
+{
+    aChart->removeAllSeries();
+    for (QAbstractAxis* a : aChart->axes())
+        aChart->removeAxis(a);
+    if (aType == 1 || aType == 2)
+        BuildBarChart(aType, aChart, aPrinting);
+    else
+        BuildCashFlowChart(aType, aChart, aPrinting);
+    if (QAbstractAxis* left = core::LeftAxis(aChart); left)
+        left->setTitleText(CompareLeftAxisTitle(aType, Data()->CalcAnalysis,
+                                                static_cast<TSSLeftAxisType>(Ord(Config().Compare.ChartVertAxis))));
+    settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,
+                                                 aChart);
+}
+
+void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, bool)
+{
+    auto* series = new QBarSeries;
+    double low = 0, high = 0;
+    bool first = true;
+    TSSScenarios& saved = Calcs()->SavedScenarios1();
+    int n = 0;
+    for (int i = 0; i < saved.Count(); ++i) {
+        TSSScenario& s = *saved[i];
+        if (s.ID < 0)
+            continue;
+        const double v = aType == 2 ? s.TimeValueOfMoney() : s.LifetimeIncome();
+        auto* set = new QBarSet(QString(s.WrappedTagName()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        set->append(v);
+        set->setColor(ReportColor(n++));
+        set->setBorderColor(set->color());
+        set->setLabelColor(Qt::black);
+        series->append(set);
+        low = first ? v : std::min(low, v);
+        high = first ? v : std::max(high, v);
+        first = false;
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(S("$@value"));
+    series->setLabelsPrecision(9);
+    aChart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(QStringList{QString()});
+    x->setTitleText(S("Scenarios"));
+    auto* y = new QValueAxis;
+    y->setRange(0.95 * low, high > 0 ? high * 1.03 : 1);
+    y->setLabelFormat(S("$%.0f"));
+    aChart->addAxis(x, Qt::AlignBottom);
+    aChart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    aChart->legend()->setVisible(true);
+    aChart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrinting)
+{
+    TSSGenScenarios& generated = Calcs()->GeneratedScenarios();
+    std::vector<TSSScenario*> picked;
+    int firstYear = 0, lastYear = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario* s = generated[i];
+        if (s->ID < 0)
+            continue;
+        picked.push_back(s);
+        const int a = core::YearOf(s->IncomeStartDate()), b = core::YearOf(s->IncomeEndDate());
+        firstYear = firstYear == 0 ? a : std::min(firstYear, a);
+        lastYear = std::max(lastYear, b);
+    }
+    const TSocialSecurityCompareConfig& c = Config().Compare;
+    const bool styled = c.CashFlowLineType == settings::TSSCashFlowChangeLineType::sscfcltAlways ||
+                        (c.CashFlowLineType == settings::TSSCashFlowChangeLineType::sscfcltPrinting && aPrinting);
+    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    auto* y = new QValueAxis;
+    y->setLabelFormat(S("$%.0f"));
+    double top = 0;
+    const bool spouse = Data()->IncludeSpouse;
+    for (std::size_t k = 0; k < picked.size(); ++k) {
+        TSSScenario& s = *picked[k];
+        auto* line = new QLineSeries;
+        line->setName(s.TagName);
+        QPen pen(ReportColor(static_cast<int>(k)));
+        pen.setWidth(3);
+        if (styled)
+            pen.setStyle(styles[k % 5]);
+        line->setPen(pen);
+        double running = 0;
+        for (int year = firstYear; year <= lastYear; ++year) {
+            const double annual = s.IncomeForYear(year);
+            running += annual;
+            const double v = aType == 3 ? running
+                                        : c.ChartVertAxis == settings::TSSLeftAxisType::sslatAnnual ? annual : s.AvgMonthlyIncome(year);
+            if (v > 0)
+                line->append(year, v);
+            top = std::max(top, v);
+        }
+        aChart->addSeries(line);
+    }
+    // Labels every few years so that they stay readable.
+    const int span = std::max(1, lastYear - firstYear);
+    const int step = span > 30 ? 5 : span > 15 ? 2 : 1;
+    for (int year = firstYear; picked.size() > 0 && year <= lastYear; year += step) {
+        const DateTime d = core::EncodeDate(year, 12, 30);
+        QString label = c.ChartHorzAxis == settings::TBottomAxisType::batCalendarYear
+                            ? QString::number(year)
+                            : QString::number(static_cast<int>(core::CalculateAge(Data()->Client().DOB(), d))) +
+                                  (spouse ? S("/") + QString::number(static_cast<int>(core::CalculateAge(Data()->Spouse().DOB(), d))) : QString());
+        x->append(label, year);
+    }
+    x->setRange(firstYear, std::max(firstYear + 1, lastYear));
+    x->setTitleText(GetAxisCaption(static_cast<TBottomAxisType>(Ord(c.ChartHorzAxis))));
+    y->setRange(0, top > 0 ? top * 1.08 : 1);
+    y->applyNiceNumbers();
+    y->setMin(0);
+    aChart->addAxis(x, Qt::AlignBottom);
+    aChart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : aChart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    aChart->legend()->setVisible(picked.size() > 1);
+    aChart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+bool TfrmSSCalcCompare::GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>&, int,
+                                   QByteArray& aPicture)
+{
+    int type = -1;
+    if (aImageName.compare(S("dbimgSSCompareCashFlow"), Qt::CaseInsensitive) == 0)
+        type = chartTypes_->checkedId() == 3 ? 3 : 0;
+    else if (aImageName.compare(S("dbimgSSCompareIncomes"), Qt::CaseInsensitive) == 0)
+        type = 1;
+    if (type < 0)
+        return false;
+    // A chart of its own in the printing colours; the screen chart stays as it is.
+    QChart chart;
+    settings::TChartConfig::ConfigChart(&chart, false);
+    UpdateCompareChart(type, &chart, true);
+    aPicture = SSChartPicture(&chart, aSize);
+    return true;
+}
+
+void TfrmSSCalcCompare::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(this, S("Corvane Social Security Compare")); }
+
+TfrmBaseSSClass TfrmSSCalcCompare::ClassInfo()
+{
+    static const TfrmBaseSSClassInfo info = [] {
+        TfrmBaseSSClassInfo c;
+        c.ClassName = S("TfrmSSCalcCompare");
+        c.PageTitle = [] { return S("Scenario Compare"); };
+        c.PageOrder = 200;
+        c.Create = [](QWidget* o, TSocialSecurityData* d, TSSCalcsAsync* e) -> TfrmBaseSS* { return new TfrmSSCalcCompare(o, d, e); };
+        c.IsInstance = [](const TfrmBaseSS* p) { return dynamic_cast<const TfrmSSCalcCompare*>(p) != nullptr; };
+        return c;
+    }();
+    return &info;
+}
+
+} // namespace qarn::socialsecurity

@@ -1,0 +1,175 @@
+#include "socialsecurity/ui/ss_page_base.h"
+
+#include "settings/config_registry.h"
+#include "settings/social_security_setup.h"
+#include "socialsecurity/ss_page_logic.h"
+#include "core/ui/chart_capture.h"
+#include "platform/report/report_pictures.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QtCharts/QChart>
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace qarn::socialsecurity {
+
+namespace {
+settings::TSetupSocialSecurity& timingSettings()
+{
+    if (settings::TConfig* c = settings::Config())
+        if (auto* s = c->GetAs<settings::TSetupSocialSecurity>(QStringLiteral("Social Security Timing")))
+            return *s;
+    // Without a registry (tests of a page alone) the defaults serve.
+    static settings::TSetupSocialSecurity defaults(nullptr);
+    return defaults;
+}
+} // namespace
+
+TfrmBaseSS::TfrmBaseSS(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
+    : core::TQARNBaseForm(owner), FData(aData), FCalcs(aCalcs), FConfig(&timingSettings())
+{
+    QFont f = font();
+    f.setFamily(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+}
+
+TfrmBaseSS::~TfrmBaseSS() { SaveDockLayout(); }
+
+void TfrmBaseSS::DoDataChanged()
+{
+    if (OnDataChanged)
+        OnDataChanged(this);
+}
+
+void TfrmBaseSS::DoSavedScenariosChanged()
+{
+    if (OnSavedScenariosChanged)
+        OnSavedScenariosChanged(this);
+}
+
+QString TfrmBaseSS::GetAxisCaption(TBottomAxisType aAxis) const { return SSAxisCaption(aAxis, *FData); }
+
+QWidget* TfrmBaseSS::UseDockSite()
+{
+    className_ = PageClass()->ClassName;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    dstMain_ = new QMainWindow(this);
+    dstMain_->setObjectName(QStringLiteral("dstMain"));
+    dstMain_->setWindowFlags(Qt::Widget);
+    dstMain_->setDockOptions(QMainWindow::AnimatedDocks);
+    auto* main = new QWidget(dstMain_);
+    main->setObjectName(QStringLiteral("dpnlMain"));
+    dstMain_->setCentralWidget(main);
+    layout->addWidget(dstMain_);
+    return main;
+}
+
+QDockWidget* TfrmBaseSS::CreateDockPanel(const QString& aName, const QString& aCaption, QWidget* aContent)
+{
+    auto* panel = new QDockWidget(aCaption, dstMain_);
+    panel->setObjectName(aName);
+    panel->setFeatures(QDockWidget::DockWidgetClosable);
+    panel->setAllowedAreas(Qt::RightDockWidgetArea);
+    panel->setWidget(aContent);
+    dstMain_->addDockWidget(Qt::RightDockWidgetArea, panel);
+    panels_.push_back(panel);
+    return panel;
+}
+
+core::MemIni* TfrmBaseSS::AgentIni()
+{
+    settings::TConfig* c = settings::Config();
+    return c ? &c->INIFile() : nullptr;
+}
+
+void TfrmBaseSS::LoadDockLayout()
+{
+    core::MemIni* ini = AgentIni();
+    if (!dstMain_ || !ini)
+        return;
+    for (QDockWidget* p : panels_) {
+        const QString section = className_ + QLatin1Char('_') + p->objectName();
+        p->setVisible(ini->ReadBool(section, QStringLiteral("Visible"), p->isVisibleTo(this)));
+    }
+    dockLayoutLoaded_ = true;
+}
+
+void TfrmBaseSS::SaveDockLayout()
+{
+    core::MemIni* ini = AgentIni();
+    if (!dstMain_ || !ini || !dockLayoutLoaded_)
+        return;
+    for (QDockWidget* p : panels_) {
+        const QString section = className_ + QLatin1Char('_') + p->objectName();
+        ini->WriteBool(section, QStringLiteral("Visible"), p->isVisibleTo(this));
+        // Qt's dock panels have no auto-hide; the key keeps its meaning for other layouts.
+        ini->WriteBool(section, QStringLiteral("AutoHide"), false);
+    }
+}
+
+void TfrmBaseSS::showEvent(QShowEvent* event)
+{
+    core::TQARNBaseForm::showEvent(event);
+    if (!FPageAlreadyShown && dstMain_)
+        LoadDockLayout();
+    FPageAlreadyShown = true;
+}
+
+QByteArray SSChartPicture(QChart* aChart, const QSize& aSize)
+{
+    QPicture picture;
+    core::DrawChartToGraphic(aChart, QRect(QPoint(0, 0), aSize), &picture, false);
+    return report::RecordVectorPicture(aSize, [&picture](QPainter& p) { picture.play(&p); });
+}
+
+void TfrmBaseSSClasses::Add(TfrmBaseSSClass aClass)
+{
+    if (std::find(items_.begin(), items_.end(), aClass) == items_.end())
+        items_.push_back(aClass);
+    Sort();
+}
+
+void TfrmBaseSSClasses::Sort()
+{
+    std::stable_sort(items_.begin(), items_.end(), [](TfrmBaseSSClass a, TfrmBaseSSClass b) { return a->PageOrder < b->PageOrder; });
+}
+
+TfrmBaseSSClass TfrmBaseSSClasses::GetByPageName(const QString& aPageName) const
+{
+    for (TfrmBaseSSClass c : items_)
+        if (c->PageTitle().compare(aPageName, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+TfrmBaseSSClasses& SSPageClasses()
+{
+    static TfrmBaseSSClasses classes;
+    return classes;
+}
+
+void RegisterSSPage(TfrmBaseSSClass aClass) { SSPageClasses().Add(aClass); }
+
+void TBaseSSForms::Clear()
+{
+    for (TfrmBaseSS* p : items_)
+        delete p;
+    items_.clear();
+}
+
+TfrmBaseSS* TBaseSSForms::GetByClass(TfrmBaseSSClass aClass) const
+{
+    for (TfrmBaseSS* p : items_)
+        if (aClass->IsInstance(p))
+            return p;
+    return nullptr;
+}
+
+} // namespace qarn::socialsecurity
