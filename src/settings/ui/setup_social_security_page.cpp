@@ -27,7 +27,9 @@ std::function<double(int)>& averageCOLA()
     return source;
 }
 
-TSetupSocialSecurity& timing()
+} // namespace
+
+TSetupSocialSecurity& SocialSecurityTiming()
 {
     if (TConfig* c = Config())
         if (auto* s = c->GetAs<TSetupSocialSecurity>(S("Social Security Timing")))
@@ -36,6 +38,7 @@ TSetupSocialSecurity& timing()
     return defaults;
 }
 
+namespace {
 QDoubleSpinBox* percent(double max)
 {
     auto* e = new QDoubleSpinBox;
@@ -48,7 +51,7 @@ QDoubleSpinBox* percent(double max)
 }
 } // namespace
 
-TfrmSetupSS::TfrmSetupSS(QWidget* owner) : TfrmSetupBase(owner), FConfig(timing())
+TfrmSetupSS::TfrmSetupSS(QWidget* owner) : TfrmSetupBase(owner), FConfig(SocialSecurityTiming())
 {
     ++FLoading;
     auto* layout = new QVBoxLayout(this);

@@ -66,6 +66,10 @@ private:
     QSpinBox* spnLumpSumAge_ = nullptr;
 };
 
+// The registered "Social Security Timing" settings; without a registry one program-wide default
+// object, so that the window and this page always share one.
+TSetupSocialSecurity& SocialSecurityTiming();
+
 // Registers the page; aAverageCOLA answers the Social Security estimate's average COLA (percent)
 // over 10, 20 or 30 years, which the page shows for the average methods.
 void RegisterSocialSecuritySetupPage(std::function<double(int aYears)> aAverageCOLA);

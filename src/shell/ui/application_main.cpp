@@ -5,6 +5,7 @@
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
 #include "calculators/mac/ui/mac_window.h"
+#include "socialsecurity/ui/ss_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
@@ -146,6 +147,7 @@ int runApplication(int argc, char** argv)
     calculators::interest::RegisterInterestCalculator();
     calculators::mac::RegisterMEACalculator();
     paycheck::ui::RegisterPaycheckWindow();
+    socialsecurity::RegisterSocialSecurityWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

@@ -66,6 +66,7 @@ TSSBandedGrid::TSSBandedGrid(QWidget* parent) : QWidget(parent)
     view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionsMovable(false);
     view_->setAlternatingRowColors(true);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     layout->addWidget(header_);
     layout->addWidget(view_, 1);
     auto repaint = [this] { header_->update(); };

@@ -240,6 +240,7 @@ TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData,
     tabs_->addTab(grid_, S("Grid"));
     split->addWidget(tabs_);
     split->setStretchFactor(1, 3);
+    splitter_ = split;
 
     // Chart options.
     auto* chartOptions = new QWidget;
@@ -318,7 +319,11 @@ TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData,
     --FLoading;
 }
 
-TfrmSSCalcCompare::~TfrmSSCalcCompare() = default;
+TfrmSSCalcCompare::~TfrmSSCalcCompare()
+{
+    if (FFormWasShown && !splitter_->sizes().isEmpty())
+        Config().Compare.DescripWidth = splitter_->sizes().first();
+}
 
 bool TfrmSSCalcCompare::PageEnabled() const
 {
@@ -394,6 +399,13 @@ void TfrmSSCalcCompare::SetGridMonthly(bool aMonthly)
 
 void TfrmSSCalcCompare::ActivatePage()
 {
+    if (!FFormWasShown) {
+        // The description panel: its stored width, or a quarter of the page.
+        FFormWasShown = true;
+        const int stored = Config().Compare.DescripWidth;
+        const int w = stored >= 1 ? stored : std::max(260, width() / 4);
+        splitter_->setSizes({w, std::max(200, width() - w)});
+    }
     const QString tv = TimeValueCaption(Data()->CalcAnalysis);
     rbTimeValue_->setVisible(!tv.isEmpty());
     rbTimeValue_->setText(tv);
@@ -451,9 +463,14 @@ QColor TfrmSSCalcCompare::ReportColor(int aIndex) const
 
 void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrinting)
 {
-    aChart->removeAllSeries();
-    for (QAbstractAxis* a : aChart->axes())
-        aChart->removeAxis(a);
+    if (aChart == chart_->chart()) {
+        // A new chart each time: its axes follow the chart type.
+        auto* fresh = new QChart;
+        settings::TChartConfig::ConfigChart(fresh, false);
+        chart_->setChart(fresh);
+        delete aChart;
+        aChart = fresh;
+    }
     if (aType == 1 || aType == 2)
         BuildBarChart(aType, aChart, aPrinting);
     else
@@ -487,16 +504,11 @@ void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, bool)
         high = first ? v : std::max(high, v);
         first = false;
     }
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(S("$@value"));
-    series->setLabelsPrecision(9);
     aChart->addSeries(series);
     auto* x = new QBarCategoryAxis;
-    x->append(QStringList{QString()});
+    x->append(QStringList{S(" ")});
     x->setTitleText(S("Scenarios"));
-    auto* y = new QValueAxis;
-    y->setRange(0.95 * low, high > 0 ? high * 1.03 : 1);
-    y->setLabelFormat(S("$%.0f"));
+    QCategoryAxis* y = SSMoneyAxis(0.95 * low, high > 0 ? high : 1);
     aChart->addAxis(x, Qt::AlignBottom);
     aChart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -525,8 +537,6 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
     const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
     auto* x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    auto* y = new QValueAxis;
-    y->setLabelFormat(S("$%.0f"));
     double top = 0;
     const bool spouse = Data()->IncludeSpouse;
     for (std::size_t k = 0; k < picked.size(); ++k) {
@@ -563,9 +573,7 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
     }
     x->setRange(firstYear, std::max(firstYear + 1, lastYear));
     x->setTitleText(GetAxisCaption(static_cast<TBottomAxisType>(Ord(c.ChartHorzAxis))));
-    y->setRange(0, top > 0 ? top * 1.08 : 1);
-    y->applyNiceNumbers();
-    y->setMin(0);
+    QCategoryAxis* y = SSMoneyAxis(0, top > 0 ? top * 1.05 : 1);
     aChart->addAxis(x, Qt::AlignBottom);
     aChart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : aChart->series()) {

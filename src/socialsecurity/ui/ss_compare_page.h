@@ -13,6 +13,7 @@ class QDockWidget;
 class QGroupBox;
 class QRadioButton;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 class QVBoxLayout;
@@ -86,6 +87,8 @@ private:
 
     int FLoading = 0;
     bool FPageIsEnabled = false;
+    bool FFormWasShown = false;
+    QSplitter* splitter_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* descriptions_ = nullptr;
     QTabWidget* tabs_ = nullptr;

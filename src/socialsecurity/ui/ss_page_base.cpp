@@ -2,13 +2,17 @@
 
 #include "settings/config_registry.h"
 #include "settings/social_security_setup.h"
+#include "settings/ui/setup_social_security_page.h"
 #include "socialsecurity/ss_page_logic.h"
 #include "core/ui/chart_capture.h"
 #include "platform/report/report_pictures.h"
 
 #include <QPainter>
 #include <QPicture>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+#include "core/format.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
@@ -18,20 +22,9 @@
 
 namespace qarn::socialsecurity {
 
-namespace {
-settings::TSetupSocialSecurity& timingSettings()
-{
-    if (settings::TConfig* c = settings::Config())
-        if (auto* s = c->GetAs<settings::TSetupSocialSecurity>(QStringLiteral("Social Security Timing")))
-            return *s;
-    // Without a registry (tests of a page alone) the defaults serve.
-    static settings::TSetupSocialSecurity defaults(nullptr);
-    return defaults;
-}
-} // namespace
 
 TfrmBaseSS::TfrmBaseSS(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
-    : core::TQARNBaseForm(owner), FData(aData), FCalcs(aCalcs), FConfig(&timingSettings())
+    : core::TQARNBaseForm(owner), FData(aData), FCalcs(aCalcs), FConfig(&settings::SocialSecurityTiming())
 {
     QFont f = font();
     f.setFamily(QStringLiteral("Tahoma"));
@@ -120,6 +113,23 @@ void TfrmBaseSS::showEvent(QShowEvent* event)
     if (!FPageAlreadyShown && dstMain_)
         LoadDockLayout();
     FPageAlreadyShown = true;
+}
+
+QCategoryAxis* SSMoneyAxis(double aLow, double aHigh)
+{
+    QValueAxis nice;
+    nice.setRange(aLow, aHigh > aLow ? aHigh : aLow + 1);
+    nice.applyNiceNumbers();
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int ticks = std::max(2, nice.tickCount());
+    for (int t = 0; t < ticks; ++t) {
+        const double v = nice.min() + (nice.max() - nice.min()) * t / (ticks - 1);
+        axis->append(core::FormatFloat(QStringLiteral("$,0"), v), v);
+    }
+    axis->setRange(nice.min(), nice.max());
+    axis->setStartValue(nice.min());
+    return axis;
 }
 
 QByteArray SSChartPicture(QChart* aChart, const QSize& aSize)

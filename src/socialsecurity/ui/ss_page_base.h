@@ -18,6 +18,7 @@ class QDockWidget;
 class QMainWindow;
 QT_BEGIN_NAMESPACE
 class QChart;
+class QCategoryAxis;
 QT_END_NAMESPACE
 
 namespace qarn::clients {
@@ -144,6 +145,8 @@ private:
     std::vector<TfrmBaseSS*> items_;
 };
 
+// A value axis from aLow to about aHigh with round steps labelled as whole dollars ($1,250,000).
+QCategoryAxis* SSMoneyAxis(double aLow, double aHigh);
 // A chart drawn at the given size as vector picture bytes for a report image.
 QByteArray SSChartPicture(QChart* aChart, const QSize& aSize);
 

@@ -14,9 +14,11 @@
 #include "socialsecurity/ss_data_store.h"
 #include "socialsecurity/ss_descriptions.h"
 #include "socialsecurity/ss_page_logic.h"
+#include "socialsecurity/ss_report_data.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChart>
@@ -372,6 +374,8 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aD
         FocusScenario(index);
     });
     connect(lstScenarios_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (FFilling)
+            return;
         lstCompare_->clearSelection();
         ShowFocusedScenario();
     });
@@ -645,27 +649,22 @@ void TfrmSSCalcScenarios::LoadScenarios()
     Calcs()->UpdateQuickSelectScenarios();
     Calcs()->SaveGeneratedScenarios();
     Calcs()->UpdateScenarioAnalysis();
-    lstScenarios_->setUpdatesEnabled(false);
-    for (int i = 0; i < generated.Count(); ++i) {
-        QList<QStandardItem*> row;
-        LoadScenarioRow(row, i);
-        mdlScenarios_->appendRow(row);
+    FFilling = false;
+    ApplyGrouping();
+    FFilling = true;
+    for (int i = 0; i < generated.Count(); ++i)
         if (generated[i]->ID >= 0)
             AddCompareScenario(i);
-    }
-    lstScenarios_->sortByColumn(gclTotalIncome, Qt::DescendingOrder);
-    lstScenarios_->setUpdatesEnabled(true);
     FFilling = false;
     for (int index : InstantSelectPicks(FInstantSelects, Calcs()->QuickSelectManager(), CompareCount()))
         SetCompare(index, true);
-    if (mdlScenarios_->rowCount() > 0)
+    if (mdlScenarios_->rowCount() > 0 && !mdlScenarios_->item(0, gclCompare)->hasChildren())
         lstScenarios_->setCurrentIndex(mdlScenarios_->index(0, gclTotalIncome));
     ShowFocusedScenario();
     btnQuickSelect_->setEnabled(generated.Count() > 0);
     grpList_->setTitle(core::Format(S("Scenarios Available For Selection (%0.0n Total)"), {static_cast<double>(generated.Count())}));
     DoSavedScenariosChanged();
     UpdateControls();
-    ApplyGrouping();
     FFlagCalcsChanged = false;
     UpdateGridColumns();
 }
@@ -874,7 +873,10 @@ void TfrmSSCalcScenarios::ApplyGrouping()
     // Rebuilt from the engine's list: flat, or under one group row per income start age.
     const int group = icbGroupBy_->currentData().toInt();
     TSSGenScenarios& generated = Calcs()->GeneratedScenarios();
+    const QModelIndex focused = lstScenarios_->currentIndex();
+    const int focusedIndex = focused.isValid() ? focused.siblingAtColumn(gclScenarioIndex).data(kSortRole).toInt() : -1;
     FFilling = true;
+    lstScenarios_->setUpdatesEnabled(false);
     mdlScenarios_->removeRows(0, mdlScenarios_->rowCount());
     std::map<int, QStandardItem*> groups;
     std::map<int, std::pair<double, double>> ranges;
@@ -922,6 +924,12 @@ void TfrmSSCalcScenarios::ApplyGrouping()
     if (group != 0)
         lstScenarios_->sortByColumn(group == 1 ? gclClientAge : gclSpouseAge, Qt::AscendingOrder);
     lstScenarios_->collapseAll();
+    if (QStandardItem* item = focused.isValid() ? RecordOf(focusedIndex) : nullptr) {
+        if (item->parent())
+            lstScenarios_->expand(item->parent()->index());
+        lstScenarios_->setCurrentIndex(item->index().siblingAtColumn(gclTotalIncome));
+    }
+    lstScenarios_->setUpdatesEnabled(true);
     FFilling = false;
 }
 
@@ -990,9 +998,14 @@ void TfrmSSCalcScenarios::DisplayScenario(TSSScenario* aScenario)
 
 void TfrmSSCalcScenarios::UpdateChart(TSSScenario* aScenario, QChart* aChart, bool aPrinting)
 {
-    aChart->removeAllSeries();
-    for (QAbstractAxis* a : aChart->axes())
-        aChart->removeAxis(a);
+    if (aChart == chart_->chart()) {
+        // A new chart each time: its axes follow the scenario.
+        auto* fresh = new QChart;
+        settings::TChartConfig::ConfigChart(fresh, false);
+        chart_->setChart(fresh);
+        delete aChart;
+        aChart = fresh;
+    }
     if (!aScenario)
         return;
     const bool spouse = aScenario->HasSpouse();
@@ -1029,18 +1042,17 @@ void TfrmSSCalcScenarios::UpdateChart(TSSScenario* aScenario, QChart* aChart, bo
     series->setBarWidth(0.6);
     aChart->addSeries(series);
     auto* x = new QBarCategoryAxis;
-    // Long projections show every other label so that they stay readable.
-    const int step = labels.size() > 24 ? 2 : 1;
+    // Long projections label every other or fifth bar so that the labels stay readable; the
+    // others get distinct invisible texts (categories must differ).
+    const int room = std::max(1, (aPrinting ? TSSReportPictureSizes::ScenarioWidth : chart_->width()) - 120) / 52;
+    const int step = std::max(1, static_cast<int>((labels.size() + room - 1) / room));
     QStringList shown;
     for (int i = 0; i < labels.size(); ++i)
-        shown << (i % step == 0 ? labels[i] : QString(i, QChar(0x200B)));
+        shown << (i % step == 0 ? labels[i] : QString(i + 1, QChar(0x200B)));
     x->append(shown);
+    x->setTruncateLabels(false);
     x->setTitleText(GetAxisCaption(FChartHorzAxis));
-    x->setLabelsAngle(labels.size() > 16 ? -90 : 0);
-    auto* yaxis = new QValueAxis;
-    yaxis->setLabelFormat(S("$%.0f"));
-    yaxis->setRange(0, top > 0 ? top * 1.1 : 1);
-    yaxis->applyNiceNumbers();
+    QCategoryAxis* yaxis = SSMoneyAxis(0, top > 0 ? top * 1.05 : 1);
     yaxis->setTitleText(FChartVertAxis == TSSLeftAxisType::sslatAverage ? S("Average Monthly Income") : S("Annual Income"));
     aChart->addAxis(x, Qt::AlignBottom);
     aChart->addAxis(yaxis, Qt::AlignLeft);

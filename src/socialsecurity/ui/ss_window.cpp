@@ -26,15 +26,6 @@ namespace qarn::socialsecurity {
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-settings::TSetupSocialSecurity& timing()
-{
-    if (settings::TConfig* c = settings::Config())
-        if (auto* s = c->GetAs<settings::TSetupSocialSecurity>(S("Social Security Timing")))
-            return *s;
-    static settings::TSetupSocialSecurity defaults(nullptr);
-    return defaults;
-}
-
 settings::TColor headerColour()
 {
     settings::TReportDefs defs;
@@ -109,6 +100,8 @@ TfrmSocialSecurityCalc::TfrmSocialSecurityCalc(QWidget* owner) : core::TQARNBase
 
 TfrmSocialSecurityCalc::~TfrmSocialSecurityCalc()
 {
+    // Tabs going away must not activate half-destroyed pages.
+    pgctrlPages_->disconnect(this);
     FdmSSReporting.reset();
     // A run still going is stopped before the pages and the engine go.
     if (FCalcs->Calculating())
@@ -155,7 +148,7 @@ void TfrmSocialSecurityCalc::LoadClient()
 
 void TfrmSocialSecurityCalc::RefreshCalcs()
 {
-    const settings::TSetupSocialSecurity& c = timing();
+    const settings::TSetupSocialSecurity& c = settings::SocialSecurityTiming();
     FData->COLAMethod = static_cast<TSSCOLAMethod>(Ord(c.COLAMethod));
     FData->COLACustomValue = c.CustomCOLA;
     FData->CalcAnalysis = static_cast<TSSCompareIncomeMethod>(Ord(c.CalcAnalysis));
@@ -287,7 +280,7 @@ QByteArray TfrmSocialSecurityCalc::DrawPicture(const QString& aImageName, int aI
 bool TfrmSocialSecurityCalc::PreparePrint()
 {
     if (!FdmSSReporting) {
-        FdmSSReporting = std::make_unique<TdmSSReporting>(*FData, *FCalcs, timing(), headerColour());
+        FdmSSReporting = std::make_unique<TdmSSReporting>(*FData, *FCalcs, settings::SocialSecurityTiming(), headerColour());
         FdmSSReporting->DrawPicture = [this](const QString& n, int i, const std::vector<TSSScenario*>& l) { return DrawPicture(n, i, l); };
     }
     FdmSSReporting->PreparePrint();
@@ -324,6 +317,7 @@ TfrmEstSocialSecurity::TfrmEstSocialSecurity(QWidget* owner) : clients::TCalcula
     layout->addWidget(FfrmCalcs);
     FfrmCalcs->OnPrintStatusChanged = [this] { PrintStatusChanged(); };
     FfrmCalcs->OnViewChange = [this] { DoViewChange(this); };
+    SetPrintAvailable(true);
 }
 
 TfrmEstSocialSecurity::~TfrmEstSocialSecurity() = default;

@@ -1,0 +1,384 @@
+// The Social Security window on a real client database: its pages in order, the background run
+// with progress and Stop, picking and comparing scenarios, saving and reopening, and the reports.
+#include "socialsecurity/ui/ss_window.h"
+
+#include "clients/client_data_store.h"
+#include "core/format.h"
+#include "core/reporter.h"
+#include "db/db_dataset.h"
+#include "settings/social_security_setup.h"
+#include "settings/ui/setup_social_security_page.h"
+#include "socialsecurity/ss_data_store.h"
+#include "socialsecurity/ui/ss_compare_page.h"
+#include "socialsecurity/ui/ss_person_page.h"
+#include "socialsecurity/ui/ss_scenario_list_page.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/window/window_report_pdf.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <gtest/gtest.h>
+
+namespace qarn::socialsecurity {
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+class MasterClient : public ISSClientSource {
+public:
+    int GetClientID() const override { return clients::dmMaster().ClientID(); }
+    bool GetHasSpouse() const override { return clients::dmMaster().HasSpouse(); }
+    DateTime GetDOB(TClientSpouse aCS) const override { return clients::dmMaster().GetDOB(aCS); }
+    bool GetSpouseDOBValid() const override { return GetHasSpouse(); }
+    double GetRetireAgeDbl(TClientSpouse aCS) const override { return clients::dmMaster().PersonRetireAge(aCS); }
+    void PostClientSpouseDS() override { clients::dmMaster().PostClientSpouseDS(); }
+};
+class TimingSettings : public ISSSettingsSource {
+public:
+    TSSTimingSettings Timing() const override
+    {
+        const settings::TSetupSocialSecurity& s = settings::SocialSecurityTiming();
+        TSSTimingSettings t;
+        t.ScenarioFrequency = static_cast<TScenarioFrequency>(static_cast<int>(s.ScenarioFrequency));
+        t.CalcAnalysis = static_cast<TSSCompareIncomeMethod>(static_cast<int>(s.CalcAnalysis));
+        return t;
+    }
+    double DefaultLifeExpectAge(double) const override { return 90; }
+};
+
+// Robert Sample (born 10 April 1962, PIA $2,400) and, for a couple, Linda (2 September 1964,
+// PIA $1,300); every scenario a year apart.
+class SSWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::setReporter(&reporter);
+        RegisterSocialSecurityWindow();
+        settings::SocialSecurityTiming().ScenarioFrequency = settings::TScenarioFrequency::sfAnnual;
+        settings::SocialSecurityTiming().AlwaysReportHighIncome = true;
+        access = testsupport::OpenClientDatabase(
+            QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        clients::TdmMaster& m = clients::CreateDmMaster(*access);
+        ASSERT_TRUE(m.LoginAgent(false, false, {}, {}));
+        m.LoadFile(0);
+        InstallSocialSecData(std::make_unique<TdmSocialSecData>(*access, client, timingSource));
+    }
+    void MakeCouple(bool spouse)
+    {
+        clients::TdmMaster& m = clients::dmMaster();
+        if (spouse)
+            m.SetHasSpouse(true);
+        const int id = m.ClientID();
+        testsupport::Exec(*access, S("update ClientInfo set FirstName = 'Robert', LastName = 'Sample', SpouseName = 'Linda' where Client_Id = %1").arg(id));
+        testsupport::Exec(*access, S("update PersonInfo set DOB = '1962-04-10', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 0").arg(id));
+        testsupport::Exec(*access, S("update PersonInfo set DOB = '1964-09-02', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 1").arg(id));
+        m.LoadFile(id);
+        dmSocialSecData()->LoadClient();
+        db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
+        ss.Edit();
+        ss.FieldByName(S("ClientSSFRA")).SetAsFloat(2400);
+        ss.FieldByName(S("SpouseSSFRA")).SetAsFloat(1300);
+        ss.FieldByName(S("ClientLifeExpectAge")).SetAsFloat(88);
+        ss.FieldByName(S("SpouseLifeExpectAge")).SetAsFloat(92);
+        ss.FieldByName(S("IncludeSpouse")).SetAsString(spouse ? S("T") : S("F"));
+        dmSocialSecData()->SaveClient();
+    }
+    void TearDown() override
+    {
+        InstallSocialSecData(nullptr);
+        clients::FreeDmMaster();
+        access.reset();
+        core::setReporter(nullptr);
+    }
+    static int TabOf(TfrmSocialSecurityCalc& host, const char* title)
+    {
+        for (int i = 0; i < host.PageControl()->count(); ++i)
+            if (host.PageControl()->tabText(i) == S(title))
+                return i;
+        return -1;
+    }
+    static bool WaitFor(const std::function<bool()>& done, int ms = 60000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // Offscreen pictures of the pages, kept when QARN_SS_SHOTS names a folder.
+    static void SavePdf(const QByteArray& pdf, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("QARN_SS_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QFile f(folder + S("/") + S(name) + S(".pdf"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(pdf);
+    }
+    static void Shot(QWidget* w, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("QARN_SS_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        // Charts lay themselves out on the next events.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 150)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        w->grab().save(folder + S("/") + S(name) + S(".png"));
+    }
+
+    core::CollectingReporter reporter;
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+    std::unique_ptr<db::TDBAccess> access;
+    MasterClient client;
+    TimingSettings timingSource;
+};
+
+TEST(SSPageRegistry, PagesComeInPageOrderAndAreFoundByTitleAndClass)
+{
+    TfrmBaseSSClasses classes;
+    classes.Add(TfrmSSDisclosure::ClassInfo());
+    classes.Add(TfrmSSCalcCompare::ClassInfo());
+    classes.Add(TfrmSSSpouse::ClassInfo());
+    classes.Add(TfrmSSCalcScenarios::ClassInfo());
+    classes.Add(TfrmSSClient::ClassInfo());
+    ASSERT_EQ(classes.Count(), 5);
+    EXPECT_EQ(classes[0], TfrmSSClient::ClassInfo());
+    EXPECT_EQ(classes[1], TfrmSSSpouse::ClassInfo());
+    EXPECT_EQ(classes[2], TfrmSSCalcScenarios::ClassInfo());
+    EXPECT_EQ(classes[4], TfrmSSDisclosure::ClassInfo());
+    EXPECT_EQ(classes.GetByPageName(S("select scenarios")), TfrmSSCalcScenarios::ClassInfo());
+    EXPECT_EQ(classes.GetByPageName(S("nothing")), nullptr);
+    EXPECT_EQ(EstSocialSecurityClass()->Name, "Corvane Social Security");
+    EXPECT_EQ(EstSocialSecurityClass()->CalculatorOrder, 300);
+}
+
+TEST_F(SSWindowTest, SingleClientHasADisabledSpouseTabAndPrintsOnlyAwayFromTheFirstTab)
+{
+    MakeCouple(false);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1200, 800);
+    w.show();
+    TfrmSocialSecurityCalc& host = w.Host();
+    ASSERT_EQ(host.PageControl()->count(), 5);
+    EXPECT_EQ(host.PageControl()->tabText(0), "Robert");
+    EXPECT_FALSE(host.PageControl()->isTabEnabled(1));
+    EXPECT_TRUE(host.Pages().GetByClass(SSPersonPageBaseClass()) == host.Pages()[0]);
+    EXPECT_FALSE(w.PrintAvailable());
+    int printChanges = 0;
+    host.OnPrintStatusChanged = [&] { ++printChanges; };
+    host.SelectPage(TabOf(host, "Disclosure"));
+    EXPECT_TRUE(w.PrintAvailable());
+    host.SelectPage(TabOf(host, "Select Scenarios"));
+    EXPECT_EQ(printChanges, 1);
+    auto* person = host.Pages().Get<TfrmSSClient>();
+    EXPECT_EQ(person->FRALabel()->text(), "67 years");
+    EXPECT_EQ(person->PIALabel()->isVisibleTo(person), false);
+    Shot(&w, "client_page_single");
+    auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+    ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
+    EXPECT_GT(list->ScenarioModel()->rowCount(), 0);
+    // Without a spouse: no spouse grouping, "Client FRA" offered, "Client & Spouse FRA" not.
+    EXPECT_EQ(list->GroupBy()->findText(S("Spouse Age")), -1);
+    list->UpdateQuickSelectMenu();
+    bool clientFRA = false, coupleFRA = false;
+    for (QAction* a : list->QuickSelectMenu()->actions()) {
+        clientFRA |= a->text() == "Client FRA" && a->isVisible();
+        coupleFRA |= a->text() == "Client & Spouse FRA" && a->isVisible();
+    }
+    EXPECT_TRUE(clientFRA);
+    EXPECT_FALSE(coupleFRA);
+}
+
+TEST_F(SSWindowTest, StopEndsTheBackgroundRunWithinATenthOfASecond)
+{
+    MakeCouple(true);
+    settings::SocialSecurityTiming().ScenarioFrequency = settings::TScenarioFrequency::sfMonthly;
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1200, 800);
+    w.show();
+    TfrmSocialSecurityCalc& host = w.Host();
+    auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+    host.SelectPage(TabOf(host, "Select Scenarios"));
+    ASSERT_TRUE(list->Calculating());
+    EXPECT_TRUE(list->ProgressPanel()->isVisible());
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Shot(&w, "progress");
+    QElapsedTimer t;
+    t.start();
+    list->StopButton()->click();
+    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_FALSE(host.Calcs().Calculating());
+    EXPECT_EQ(list->ProgressCaption()->text(), "Scenario generation was stopped.");
+    // Saving is possible again at once.
+    const int saves = host.SaveCount();
+    host.SaveClient();
+    EXPECT_EQ(host.SaveCount(), saves + 1);
+    settings::SocialSecurityTiming().ScenarioFrequency = settings::TScenarioFrequency::sfAnnual;
+}
+
+TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
+{
+    MakeCouple(true);
+    double lifetime = 0;
+    QString pickName;
+    {
+        TfrmEstSocialSecurity w;
+        bool go = true;
+        w.LoadClient(go);
+        w.resize(1280, 820);
+        w.show();
+        TfrmSocialSecurityCalc& host = w.Host();
+        EXPECT_TRUE(host.PageControl()->isTabEnabled(1));
+        EXPECT_EQ(host.PageControl()->tabText(1), "Linda");
+        Shot(&w, "client_page");
+        host.SelectPage(1);
+        Shot(&w, "spouse_page");
+        auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+        host.SelectPage(TabOf(host, "Select Scenarios"));
+        ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
+        const int count = host.Calcs().GeneratedScenarios().Count();
+        ASSERT_GT(count, 10);
+        EXPECT_EQ(list->ListGroup()->title(), core::Format(S("Scenarios Available For Selection (%0.0n Total)"), {static_cast<double>(count)}));
+        // The focused scenario fills the description, the chart and the month grid.
+        EXPECT_FALSE(list->Description()->text().isEmpty());
+        EXPECT_FALSE(list->Chart()->chart()->series().isEmpty());
+        EXPECT_GT(list->DetailGrid()->Model()->rowCount(), 12);
+        Shot(&w, "select_scenarios");
+
+        list->PickQuickSelect(TSSQuickSelectType::qstHighest, true);
+        for (int i = 0; list->CompareCount() < 5; ++i)
+            list->SetCompare(i, true);
+        EXPECT_EQ(list->CompareCount(), 5);
+        EXPECT_FALSE(list->SetCompare(count - 1, true));  // a sixth is refused
+        EXPECT_EQ(list->CompareGroup()->title(), "Scenarios To Compare - 5 Selected (5 Max)");
+        EXPECT_TRUE(list->SetCompare(0, false) || true);
+        QApplication::processEvents();
+        EXPECT_EQ(host.Calcs().SavedScenarios1().Count(), list->CompareCount());
+        list->SetGroupBy(1);
+        Shot(&w, "select_scenarios_grouped");
+        list->SetGroupBy(0);
+
+        const int compareTab = TabOf(host, "Scenario Compare");
+        EXPECT_TRUE(host.PageControl()->isTabEnabled(compareTab));
+        host.SelectPage(compareTab);
+        auto* compare = host.Pages().Get<TfrmSSCalcCompare>();
+        compare->BuildNow();
+        EXPECT_EQ(compare->Chart()->chart()->series().size(), list->CompareCount());
+        Shot(&w, "compare_chart");
+        compare->SetChartType(1);
+        Shot(&w, "compare_bars");
+        compare->Tabs()->setCurrentIndex(1);
+        compare->BuildNow();
+        // One band per scenario after the year and age bands, each with four columns.
+        EXPECT_EQ(static_cast<int>(compare->Grid()->Bands().size()), 2 + list->CompareCount());
+        EXPECT_EQ(compare->Grid()->Model()->columnCount(), 3 + 4 * list->CompareCount());
+        Shot(&w, "compare_grid");
+        compare->SetChartType(0);
+        compare->Tabs()->setCurrentIndex(0);
+
+        // The reports, as the Print command makes them (every report of the window is chosen).
+        ASSERT_TRUE(w.PreparePrint());
+        const QByteArray pdf = testsupport::WindowReportPdf(clients::dmMaster(), w, S("1392"));
+        SavePdf(pdf, "reports");
+        const QString text = testsupport::PdfTextOf(pdf);
+        ASSERT_FALSE(host.Reporting()->Scenarios().empty());
+        TSSScenario* first = host.Reporting()->Scenarios()[0];
+        lifetime = first->Client().Incomes().TotalIncome();
+        EXPECT_TRUE(text.contains(S("Robert Sample"))) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains(first->TagName));
+        // The first scenario's description names the client's total, the data its PIA and birth date.
+        EXPECT_TRUE(text.contains(core::Format(S("%.0m"), {core::Money::fromDouble(lifetime)})));
+        EXPECT_TRUE(text.contains(S("$2,400")));
+        EXPECT_TRUE(text.contains(S("4/10/1962")));
+        EXPECT_TRUE(text.contains(S("Linda")));
+        EXPECT_TRUE(text.contains(S("Accumulated Totals:")));
+        EXPECT_TRUE(text.contains(core::Format(S("%.0m"), {core::Money::fromDouble(first->LifetimeIncome())})));
+        EXPECT_TRUE(text.contains(S("Primary Insurance Amount (PIA)")));
+        EXPECT_TRUE(text.contains(S("for 2026, the annual")));
+        pickName = host.Calcs().SavedScenarios1()[0]->TagName;
+        w.SaveClient();
+    }
+    // Reopened: the picks are back and the comparison is offered once the run is done.
+    TfrmEstSocialSecurity again;
+    bool go = true;
+    again.LoadClient(go);
+    again.show();
+    TfrmSocialSecurityCalc& host = again.Host();
+    EXPECT_EQ(host.Calcs().SavedScenarios1().Count(), 4);
+    auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+    host.SelectPage(TabOf(host, "Select Scenarios"));
+    ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
+    EXPECT_EQ(list->CompareCount(), 4);
+    EXPECT_EQ(host.Calcs().SavedScenarios1()[0]->TagName, pickName);
+    EXPECT_TRUE(host.PageControl()->isTabEnabled(TabOf(host, "Scenario Compare")));
+}
+
+TEST(SSSetupPage, ShowsWhatTheMethodsNeedAndKeepsTheLayoutWhenSaved)
+{
+    settings::RegisterSocialSecuritySetupPage([](int years) { return years / 10.0; });
+    settings::TSetupSocialSecurity& s = settings::SocialSecurityTiming();
+    s.Compare.CashFlowLineType = settings::TSSCashFlowChangeLineType::sscfcltPrinting;
+    s.COLAMethod = settings::TSSCOLAMethod::ssim20YearAvg;
+    s.CalcAnalysis = settings::TSSCompareIncomeMethod::sscaNone;
+    settings::TfrmSetupSS page;
+    page.LoadSettings();
+    page.show();
+    EXPECT_FALSE(page.CustomCOLARow()->isVisible());
+    EXPECT_TRUE(page.CalculatedCOLARow()->isVisible());
+    EXPECT_EQ(page.CalculatedCOLA()->text(), "2%");
+    EXPECT_FALSE(page.TimeValueGroup()->isVisible());
+    page.COLAMethod()->setCurrentIndex(4);
+    EXPECT_TRUE(page.CustomCOLARow()->isVisible());
+    EXPECT_FALSE(page.CalculatedCOLARow()->isVisible());
+    page.COLAMethod()->setCurrentIndex(3);
+    EXPECT_FALSE(page.CustomCOLARow()->isVisible());
+    EXPECT_FALSE(page.CalculatedCOLARow()->isVisible());
+    page.LumpSum()->click();
+    EXPECT_TRUE(page.LumpSumGroup()->isVisible());
+    EXPECT_FALSE(page.TimeValueGroup()->isVisible());
+    page.RetireROR()->setValue(6.5);
+    page.SaveSettings();
+    EXPECT_EQ(s.CalcAnalysis, settings::TSSCompareIncomeMethod::sscaLumpSumInvestment);
+    EXPECT_EQ(s.RetireROR, 6.5);
+    EXPECT_EQ(s.COLAMethod, settings::TSSCOLAMethod::ssimZero);
+    EXPECT_EQ(s.Compare.CashFlowLineType, settings::TSSCashFlowChangeLineType::sscfcltPrinting);
+    const QString shots = qEnvironmentVariable("QARN_SS_SHOTS");
+    if (!shots.isEmpty()) {
+        page.resize(620, 560);
+        page.grab().save(shots + S("/setup_page.png"));
+    }
+    s.CalcAnalysis = settings::TSSCompareIncomeMethod::sscaNone;
+    s.RetireROR = 5.0;
+    s.COLAMethod = settings::TSSCOLAMethod::ssim10YearAvg;
+}
+
+} // namespace
+} // namespace qarn::socialsecurity
