@@ -172,10 +172,11 @@ void TfrmSetupSS::Refresh()
     const auto m = data.isValid() ? static_cast<TSSCOLAMethod>(data.toInt()) : TSSCOLAMethod::ssim20YearAvg;
     const bool custom = m == TSSCOLAMethod::ssimCustom;
     const bool average = m == TSSCOLAMethod::ssim10YearAvg || m == TSSCOLAMethod::ssim20YearAvg || m == TSSCOLAMethod::ssim30YearAvg;
-    liCustomCOLA_->setVisible(custom);
-    curCustomCOLA_->setVisible(custom);
-    lgCalcCOLA_->setVisible(average);
-    lliDefaultSSInflation_->setVisible(average);
+    // Whole form rows, so that hidden ones leave no gap.
+    if (auto* form = qobject_cast<QFormLayout*>(curCustomCOLA_->parentWidget()->layout())) {
+        form->setRowVisible(curCustomCOLA_, custom);
+        form->setRowVisible(lliDefaultSSInflation_, average);
+    }
     const int years = m == TSSCOLAMethod::ssim10YearAvg ? 10 : m == TSSCOLAMethod::ssim20YearAvg ? 20 : 30;
     const double value = average && averageCOLA() ? averageCOLA()(years) : 0;
     lliDefaultSSInflation_->setText(core::TrimmedPercent(value, 4));

@@ -517,22 +517,32 @@ void TfrmSSPersonBase::UpdateFRAValues()
     lbl70_->setText(valid ? money0(p.SSIncomeAge70()) : S("N/A"));
 }
 
+namespace {
+// Shows or hides a whole form row, so that a hidden one leaves no gap.
+void showRow(QWidget* aField, QWidget* aLabel, bool aOn)
+{
+    if (auto* form = aField->parentWidget() ? qobject_cast<QFormLayout*>(aField->parentWidget()->layout()) : nullptr;
+        form && form->indexOf(aField) >= 0) {
+        form->setRowVisible(aField, aOn);
+        return;
+    }
+    aField->setVisible(aOn);
+    if (aLabel)
+        aLabel->setVisible(aOn);
+}
+} // namespace
+
 void TfrmSSPersonBase::UpdateControls()
 {
     UpdateFRAValues();
     const TSSPersonPageParts parts = PersonPageParts(GetBenefitMethod(), false, false, 0);
-    rows_[S("lblPIA")]->setVisible(parts.CalculatedPIALine);
-    lblPIA_->setVisible(parts.CalculatedPIALine);
-    Editor(SSField("SSFRA"))->setVisible(parts.PIAEditor);
-    rows_[SSField("SSFRA")]->setVisible(parts.PIAEditor);
+    showRow(lblPIA_, rows_[S("lblPIA")], parts.CalculatedPIALine);
+    showRow(Editor(SSField("SSFRA")), rows_[SSField("SSFRA")], parts.PIAEditor);
     grpCalculated_->setVisible(parts.CalculatedBenefits);
-    Editor(SSField("MonthlyBenefit"))->setVisible(parts.CurrentBenefit);
-    rows_[SSField("MonthlyBenefit")]->setVisible(parts.CurrentBenefit);
+    showRow(Editor(SSField("MonthlyBenefit")), rows_[SSField("MonthlyBenefit")], parts.CurrentBenefit);
     grpEarnings_->setVisible(parts.Earnings);
-    for (const char* k : {"PayPerYear", "PaycheckValue", "Raises"}) {
-        Editor(S(k))->setVisible(parts.PayInputs);
-        rows_[S(k)]->setVisible(parts.PayInputs);
-    }
+    for (const char* k : {"PayPerYear", "PaycheckValue", "Raises"})
+        showRow(Editor(S(k)), rows_[S(k)], parts.PayInputs);
     const TSSErrorText errors = PersonErrorText(Data()->Errors(), cs_);
     grpErrors_->setVisible(errors.Visible());
     grpErrors_->setTitle(errors.Header);
@@ -614,12 +624,10 @@ void TfrmSSClient::UpdateControls()
     grpExSpouse_->setVisible(single);
     grpWidow_->setVisible(single);
     const bool ex = Data()->Client().HasExSpouseBenes, widow = Data()->Client().HasWidowBenes;
-    rows_[S("exNote")]->setVisible(ex);
-    rows_[S("ClientExSpousePIA")]->setVisible(ex);
-    Editor(S("ClientExSpousePIA"))->setVisible(ex);
-    rows_[S("widowNote")]->setVisible(widow);
-    rows_[S("ClientWidowPIA")]->setVisible(widow);
-    Editor(S("ClientWidowPIA"))->setVisible(widow);
+    showRow(rows_[S("exNote")], nullptr, ex);
+    showRow(Editor(S("ClientExSpousePIA")), rows_[S("ClientExSpousePIA")], ex);
+    showRow(rows_[S("widowNote")], nullptr, widow);
+    showRow(Editor(S("ClientWidowPIA")), rows_[S("ClientWidowPIA")], widow);
 }
 
 TfrmSSSpouse::TfrmSSSpouse(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)

@@ -266,6 +266,10 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aD
     lstCompare_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstCompare_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstCompare_->horizontalHeader()->setStretchLastSection(true);
+    lstCompare_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstCompare_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstCompare_->setColumnHidden(2, true);
+    lstCompare_->setColumnHidden(3, true);
     cl->addWidget(lstCompare_);
     btnClear_ = new QPushButton(S("Clear"));
     auto* cb = new QHBoxLayout;
@@ -739,7 +743,6 @@ void TfrmSSCalcScenarios::AddCompareScenario(int aScenarioIndex)
     income->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lstCompare_->setItem(r, 4, income);
     lstCompare_->setItem(r, 5, new QTableWidgetItem(core::FormatDateTime(S("mmm yyyy"), s.IncomeStartDate())));
-    lstCompare_->setColumnHidden(3, !Data()->IncludeSpouse);
     lstCompare_->resizeColumnsToContents();
     FitCompareHeight();
 }
