@@ -529,6 +529,12 @@ const TDBCalcField* TDBDataset::CalcField(const QString& name) const
     return nullptr;
 }
 
+void TDBDataset::RecalcCurrent()
+{
+    calcRow(current_);
+    notify(TDBDataChange::dcField);
+}
+
 void TDBDataset::calcRow(int row)
 {
     if (row < 0 || row >= RecordCount() || calcFields_.empty())

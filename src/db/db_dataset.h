@@ -52,6 +52,7 @@ public:
     bool AsBoolean() const { return value().AsBoolean(); }
     QByteArray AsBytes() const { return value().AsBytes(); }
     core::Variant AsVariant() const { return value().AsVariant(); }
+    const TDBValue& Value() const { return value(); }
 
     void Clear();
     void SetAsString(const QString& v);
@@ -131,6 +132,10 @@ public:
     void Cancel();
     void Delete();
     bool Modified() const;
+    // A stored row's value without moving to it (grids read every row this way).
+    const TDBValue& RowValue(int recNo, int fieldIndex) const { return rows_.at(recNo).at(fieldIndex); }
+    // Runs the calculated fields of the current row again (their inputs changed elsewhere).
+    void RecalcCurrent();
 
     // Calculated fields: declared before Open, filled by OnCalcFields for each row.
     TDBCalcField* AddCalcField(const TDBCalcField& field);
