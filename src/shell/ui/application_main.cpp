@@ -1,6 +1,7 @@
 #include "shell/ui/application_main.h"
 
 #include "shell/program_registrations.h"
+#include "shell/ui/database_window_frames.h"
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
@@ -13,6 +14,8 @@
 #include "paycheck/ui/paycheck_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
+#include "clients/ui/client_database_setup_pages.h"
+#include "clients/ui/client_database_window.h"
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
 #include "clients/progress_sink.h"
@@ -139,6 +142,9 @@ int runApplication(int argc, char** argv)
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
     clients::RegisterClientSetupPages(nullptr);
+    clients::RegisterClientDatabaseSetupPages();
+    clients::RegisterClientDatabaseWindow();
+    RegisterDatabaseWindowFrames();
     calculators::rmd::RegisterRMDCalculator();
     calculators::debt_minimizer::RegisterDebtMinimizer();
     calculators::t72::Register72tCalculator();

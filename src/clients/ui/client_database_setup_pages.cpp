@@ -1,0 +1,232 @@
+#include "clients/ui/client_database_setup_pages.h"
+
+#include "clients/client_custom_fields.h"
+#include "clients/client_word_lists.h"
+#include "core/reporter.h"
+#include "core/ui/help_context.h"
+#include "db/stored/word_list_classes.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qarn::clients {
+namespace {
+QString S(const char* text) { return QString::fromLatin1(text); }
+} // namespace
+
+TfrmSetupWordLists::TfrmSetupWordLists(QWidget* owner)
+    : TfrmSetupBase(owner)
+{
+    setObjectName(S("frmSetupWordLists"));
+    SetHelpContext(38000);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    comListType = new QComboBox(this);
+    comListType->setObjectName(S("comListType"));
+    form->addRow(S("List Type"), comListType);
+    layout->addLayout(form);
+    grdWords = new QTableWidget(0, 2, this);
+    grdWords->setObjectName(S("grdWords"));
+    grdWords->setHorizontalHeaderLabels({S("ID"), S("Word")});
+    grdWords->setColumnHidden(0, true);
+    grdWords->horizontalHeader()->setStretchLastSection(true);
+    grdWords->verticalHeader()->hide();
+    layout->addWidget(grdWords, 1);
+    auto* nav = new QHBoxLayout;
+    auto* add = new QPushButton(S("Insert"), this);
+    auto* del = new QPushButton(S("Delete"), this);
+    auto* cancel = new QPushButton(S("Cancel"), this);
+    cancel->setToolTip(S("Undo the edit of the current word"));
+    nav->addWidget(add);
+    nav->addWidget(del);
+    nav->addWidget(cancel);
+    nav->addStretch();
+    layout->addLayout(nav);
+    connect(add, &QPushButton::clicked, this, [this] { AppendWord(); });
+    connect(del, &QPushButton::clicked, this, [this] { DeleteWord(grdWords->currentRow()); });
+    connect(cancel, &QPushButton::clicked, this, [this] { showList(); });
+    connect(comListType, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FLoading)
+            showList();
+    });
+    connect(grdWords, &QTableWidget::cellChanged, this, [this] {
+        if (!FLoading)
+            gridToCopy();
+    });
+}
+
+TfrmSetupWordLists::~TfrmSetupWordLists() = default;
+
+void TfrmSetupWordLists::ActivatePage()
+{
+    if (comListType->count() != db::stored::WordListClasses().Count())
+        loadListTypes();
+}
+
+void TfrmSetupWordLists::loadListTypes()
+{
+    RegisterClientWordLists();
+    FLoading = true;
+    comListType->clear();
+    for (int i = 0; i < db::stored::WordListClasses().Count(); ++i)
+        comListType->addItem(db::stored::WordListClasses().Items(i).Description);
+    FLoading = false;
+    int index = 0;
+    if (!InitDetails().isEmpty()) {
+        index = comListType->findText(InitDetails(), Qt::MatchFixedString);
+        if (index < 0)
+            index = 0;
+    }
+    comListType->setCurrentIndex(-1);
+    comListType->setCurrentIndex(index);
+}
+
+db::stored::TBaseWords* TfrmSetupWordLists::workingCopy()
+{
+    const QString name = comListType->currentText();
+    if (name.isEmpty())
+        return nullptr;
+    auto& copy = FCopies[name.toLower()];
+    if (!copy) {
+        const db::stored::TBaseWordsClass* cls = db::stored::WordListClasses().ClassByName(name);
+        if (!cls)
+            return nullptr;
+        copy = cls->Create();
+        core::RunReportingErrors(S("Word Lists"), [&] {
+            if (db::stored::TBaseWords* shared = db::stored::WordTypesMgr().GetWordList(name))
+                copy->Assign(*shared);
+        });
+    }
+    return copy.get();
+}
+
+void TfrmSetupWordLists::showList()
+{
+    if (comListType->currentIndex() < 0 && comListType->count() > 0) {
+        comListType->setCurrentIndex(0);
+        return;
+    }
+    FLoading = true;
+    db::stored::TBaseWords* words = workingCopy();
+    grdWords->setRowCount(words ? words->Count() : 0);
+    for (int i = 0; words && i < words->Count(); ++i) {
+        auto* id = new QTableWidgetItem(QString::number(words->Items(i).ID()));
+        id->setFlags(Qt::ItemIsEnabled);
+        grdWords->setItem(i, 0, id);
+        grdWords->setItem(i, 1, new QTableWidgetItem(words->Items(i).Word()));
+    }
+    FLoading = false;
+}
+
+void TfrmSetupWordLists::gridToCopy()
+{
+    db::stored::TBaseWords* words = workingCopy();
+    if (!words)
+        return;
+    for (int i = 0; i < words->Count() && i < grdWords->rowCount(); ++i)
+        if (QTableWidgetItem* item = grdWords->item(i, 1))
+            words->Items(i).SetWord(item->text());
+}
+
+void TfrmSetupWordLists::AppendWord()
+{
+    db::stored::TBaseWords* words = workingCopy();
+    if (!words)
+        return;
+    gridToCopy();
+    words->Add(words->NextAvailableID(), S("New Item"));
+    showList();
+    grdWords->setCurrentCell(grdWords->rowCount() - 1, 1);
+    grdWords->editItem(grdWords->item(grdWords->rowCount() - 1, 1));
+}
+
+void TfrmSetupWordLists::DeleteWord(int aRow)
+{
+    db::stored::TBaseWords* words = workingCopy();
+    if (!words || aRow < 0 || aRow >= words->Count())
+        return;
+    gridToCopy();
+    words->Delete(aRow);
+    showList();
+}
+
+void TfrmSetupWordLists::SaveSettings()
+{
+    if (QWidget* editor = grdWords->focusWidget(); editor && editor != grdWords)
+        grdWords->setFocus(); // commits a pending cell edit
+    gridToCopy();
+    bool saved = false;
+    for (auto& [name, copy] : FCopies) {
+        copy->SaveWords();
+        if (db::stored::TBaseWords* shared = db::stored::WordTypesMgr().GetWordList(copy->Description()))
+            shared->LoadWords();
+        saved = true;
+    }
+    if (saved)
+        SetupDataChanged(core::TSetupChangedData::scdWordList);
+}
+
+TfrmSetupCustomFields::TfrmSetupCustomFields(QWidget* owner)
+    : TfrmSetupBase(owner)
+{
+    setObjectName(S("frmSetupCustomFields"));
+    SetHelpContext(25800);
+    auto* layout = new QVBoxLayout(this);
+    auto* note = new QLabel(S("Note: Custom fields are visible in the Database grid. Right click over grid and select the custom field from "
+                              "the 'Columns' menu. Enable editing in the grid (by right clicking in grid) to edit custom field values."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    grid_ = new QTableWidget(0, 3, this);
+    grid_->setObjectName(S("grdCustomFields"));
+    grid_->setHorizontalHeaderLabels({S("Field #"), S("Visible"), S("Caption")});
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->setSectionsMovable(false);
+    grid_->verticalHeader()->hide();
+    grid_->setSortingEnabled(false);
+    layout->addWidget(grid_, 1);
+}
+
+void TfrmSetupCustomFields::LoadSettings()
+{
+    TCustomFieldSetup* setup = CustomFieldSetup();
+    grid_->setRowCount(setup ? setup->Count() : 0);
+    for (int i = 0; setup && i < setup->Count(); ++i) {
+        const TCustomField& f = setup->CustomFields(i);
+        auto* no = new QTableWidgetItem(QString::number(f.Number()));
+        no->setFlags(Qt::ItemIsEnabled);
+        no->setTextAlignment(Qt::AlignCenter);
+        grid_->setItem(i, 0, no);
+        auto* visible = new QTableWidgetItem;
+        visible->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        visible->setCheckState(f.Visible() ? Qt::Checked : Qt::Unchecked);
+        grid_->setItem(i, 1, visible);
+        grid_->setItem(i, 2, new QTableWidgetItem(f.Caption()));
+    }
+    grid_->setCurrentCell(0, 1);
+}
+
+void TfrmSetupCustomFields::SaveSettings()
+{
+    TCustomFieldSetup* setup = CustomFieldSetup();
+    for (int i = 0; setup && i < setup->Count() && i < grid_->rowCount(); ++i) {
+        TCustomField& f = setup->CustomFields(i);
+        f.SetCaption(grid_->item(i, 2)->text());
+        f.SetVisible(grid_->item(i, 1)->checkState() == Qt::Checked);
+    }
+}
+
+void RegisterClientDatabaseSetupPages()
+{
+    RegisterCustomFieldSettings();
+    settings::RegisterSetupForm(TfrmSetupWordLists::ClassInfo());
+    settings::RegisterSetupForm(TfrmSetupCustomFields::ClassInfo());
+}
+
+} // namespace qarn::clients

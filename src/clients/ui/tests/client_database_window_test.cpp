@@ -1,0 +1,275 @@
+#include "clients/client_custom_fields.h"
+#include "clients/client_data_store.h"
+#include "clients/ui/client_database_setup_pages.h"
+#include "clients/ui/client_database_window.h"
+#include "clients/ui/new_group_dialog.h"
+#include "support/client_db.h"
+
+#include "core/ui/modal_result.h"
+#include "db/db_access.h"
+#include "db/stored/shared_db_access.h"
+#include "db/stored/word_list_classes.h"
+#include "settings/config_registry.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/modal_answerer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::clients {
+namespace {
+
+using test::Exec;
+using test::QueryInt;
+using test::QueryText;
+
+// A detail frame that counts its refreshes.
+class CountingFrame : public TCustomDatabaseFrame {
+public:
+    using TCustomDatabaseFrame::TCustomDatabaseFrame;
+    void UpdateDisplay() override { ++updates; }
+    int updates = 0;
+};
+
+void wait(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QAction* actionNamed(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+class ClientDatabaseWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings::registerSettingsClasses();
+        RegisterCustomFieldSettings();
+        access = test::OpenClientDatabase(QStringLiteral("dbwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        db::stored::SetSharedDBAccess(access.get());
+        db::stored::WordTypesMgr().Clear();
+        settings::Config()->INIFile().Clear();
+        auto client = [this](int id, const char* first, const char* last) {
+            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, '%2', '%3', '123-45-6789', 'F')")
+                              .arg(id).arg(QLatin1String(first), QLatin1String(last)));
+        };
+        client(7, "Jane", "Doe");
+        client(2, "Al", "Bee");
+        client(9, "Cy", "Sea");
+        Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (71, 7, 0, '1970-01-20', 65, 6, 'F')"));
+        Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (72, 7, 1, '1971-03-02', 65, 6, 'F')"));
+        Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, Encrypted) values (91, 9, 0, 'F')"));
+        store = &CreateDmMaster(*access);
+        store->LoadFile(7);
+    }
+    void TearDown() override
+    {
+        FreeDmMaster();
+        db::stored::WordTypesMgr().Clear();
+        db::stored::SetSharedDBAccess(nullptr);
+    }
+    std::unique_ptr<TfrmChildDataBase> open()
+    {
+        auto w = std::make_unique<TfrmChildDataBase>(*access);
+        w->resize(1100, 750);
+        bool go = true;
+        w->LoadClient(go);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    int focusedClient(TfrmChildDataBase& w) { return w.dmDatabase().ActiveClientID(); }
+
+    std::unique_ptr<db::TDBAccess> access;
+    TdmMaster* store = nullptr;
+    test::AnsweringReporter reporter;
+    test::ReporterScope scope{reporter};
+};
+
+TEST_F(ClientDatabaseWindowTest, OpensOnTheActiveClientWithTheDefaultColumnsAndSpouseHandling)
+{
+    auto w = open();
+    EXPECT_EQ(focusedClient(*w), 7);
+    EXPECT_EQ(w->RecordCountText(), QStringLiteral("3 Clients"));
+    EXPECT_EQ(w->GridModel()->Fields(), (QStringList{"Client_Id", "LastName", "FirstName", "SpouseName", "Address"}));
+    EXPECT_TRUE(w->Grid()->isColumnHidden(0));
+    EXPECT_EQ(w->ShownClientIDs(), (std::vector<int>{2, 7, 9})); // by last name
+    EXPECT_TRUE(w->HasSpouseBox()->isChecked());
+    EXPECT_TRUE(w->PersonTabs()->isTabVisible(1));
+    EXPECT_EQ(w->BottomTabs()->tabText(0), QStringLiteral("Client Details"));
+    EXPECT_EQ(w->BottomTabs()->tabText(1), QStringLiteral("Quick Notes"));
+
+    ASSERT_TRUE(w->FocusClient(9));
+    EXPECT_FALSE(w->HasSpouseBox()->isChecked());
+    EXPECT_FALSE(w->PersonTabs()->isTabVisible(1));
+    w->HasSpouseBox()->click();
+    EXPECT_TRUE(w->PersonTabs()->isTabVisible(1));
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from PersonInfo where Client_Id=9")), 2);
+    reporter.answer = false;
+    w->HasSpouseBox()->click();
+    EXPECT_TRUE(w->HasSpouseBox()->isChecked());
+
+    // The SSN column shows masked numbers to an agent without admin rights.
+    w->AddGridColumn(QStringLiteral("SSN"), true);
+    const int col = w->GridModel()->FieldColumn(QStringLiteral("SSN"));
+    EXPECT_EQ(w->GridModel()->index(0, col).data().toString(), QStringLiteral("123-45-XXXX"));
+
+    // Editing a name in the panel reaches the row on save; an emptied name is refused.
+    auto* family = w->findChild<QLineEdit*>(QStringLiteral("edtLastName"));
+    family->setText(QStringLiteral("Seaborne"));
+    emit family->editingFinished();
+    w->SaveClient();
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select LastName from ClientInfo where Client_Id=9")), QStringLiteral("Seaborne"));
+    family->setText(QString());
+    emit family->editingFinished();
+    w->SaveClient();
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select LastName from ClientInfo where Client_Id=9")), QStringLiteral("Seaborne"));
+    EXPECT_EQ(reporter.messages().back().text, QStringLiteral("Last Name must have a Value"));
+}
+
+TEST_F(ClientDatabaseWindowTest, GroupFilterAndANewGroupOfTheShownClients)
+{
+    auto w = open();
+    w->FillFilterMenus();
+    ASSERT_NE(actionNamed(w->GroupFilterMenu(), QStringLiteral("(No Items)")), nullptr);
+    EXPECT_FALSE(actionNamed(w->GroupFilterMenu(), QStringLiteral("(No Items)"))->isEnabled());
+    Exec(*access, QStringLiteral("insert into GroupInfo (Group_Id, Group_Name) values (501, 'Teachers')"));
+    Exec(*access, QStringLiteral("insert into ClientGroupList (Group_Id, Client_Id) values (501, 9)"));
+    Exec(*access, QStringLiteral("insert into ClientGroupList (Group_Id, Client_Id) values (501, 2)"));
+    w->FillFilterMenus();
+    EXPECT_EQ(w->dmDatabase().GetClientIdsInGroupIds({501}), (std::vector<int>{9, 2}));
+    QAction* teachers = actionNamed(w->GroupFilterMenu(), QStringLiteral("Teachers"));
+    ASSERT_NE(teachers, nullptr);
+    teachers->setChecked(true);
+    emit w->GroupFilterMenu()->triggered(teachers);
+    EXPECT_EQ(w->ShownClientIDs(), (std::vector<int>{2, 9}));
+    EXPECT_EQ(w->RecordCountText(), QStringLiteral("3 Clients; 2 Filtered Clients"));
+    EXPECT_TRUE(w->ClearFiltersAction()->isEnabled());
+
+    testsupport::ModalAnswerer answer([](QWidget* modal) {
+        if (auto* d = qobject_cast<TfrmGroupEditorNewGroup*>(modal)) {
+            d->SetGroupName(QStringLiteral("teachers"));
+            EXPECT_FALSE(d->OKEnabled()); // the name is taken, whatever its case
+            d->SetGroupName(QStringLiteral("Teachers 2"));
+            d->SetModalResult(core::mrOk);
+        }
+    });
+    w->CreateGroupFromShown();
+    const int g = QueryInt(*access, QStringLiteral("select Group_Id from GroupInfo where Group_Name='Teachers 2'"));
+    ASSERT_GT(g, 0);
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from ClientGroupList where Group_Id=%1").arg(g)), 2);
+
+    w->ClearClientFilters();
+    EXPECT_EQ(w->ShownClientIDs().size(), 3u);
+    EXPECT_FALSE(w->ClearFiltersAction()->isEnabled());
+    EXPECT_FALSE(w->CreateGroupAction()->isEnabled());
+}
+
+TEST_F(ClientDatabaseWindowTest, WordListEditorsStoreTheCheckedIDs)
+{
+    Exec(*access, QStringLiteral("delete from ContactTypes"));
+    Exec(*access, QStringLiteral("insert into ContactTypes (ContactType_ID, ContactType_Name) values (3, 'Referral')"));
+    Exec(*access, QStringLiteral("insert into ContactTypes (ContactType_ID, ContactType_Name) values (12, 'Seminar')"));
+    Exec(*access, QStringLiteral("update ClientInfo set Contact_Type='<3><x><99>' where Client_Id=2"));
+    auto w = open();
+    ASSERT_TRUE(w->FocusClient(2));
+    EXPECT_EQ(w->ContactTypeEditor()->CheckedIDs(), std::vector<int>{3});
+    EXPECT_EQ(w->ContactTypeEditor()->Text(), QStringLiteral("Referral"));
+    ASSERT_TRUE(w->FocusClient(7));
+    EXPECT_EQ(w->ContactTypeEditor()->Text(), QStringLiteral("None selected"));
+    w->ContactTypeEditor()->SetItemChecked(12, true);
+    w->ContactTypeEditor()->SetItemChecked(3, true);
+    w->SaveClient();
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Contact_Type from ClientInfo where Client_Id=7")), QStringLiteral("<3><12>"));
+    w->ContactTypeEditor()->SetItemChecked(12, false);
+    w->ContactTypeEditor()->SetItemChecked(3, false);
+    w->SaveClient();
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from ClientInfo where Client_Id=7 and Contact_Type is null")), 1);
+}
+
+TEST_F(ClientDatabaseWindowTest, DetailFramesRefreshOnceAfterTheFocusSettles)
+{
+    static const TCustomDatabaseFrameClassInfo counting{QStringLiteral("Counter"), 5,
+                                                        [](QWidget* owner) -> TCustomDatabaseFrame* { return new CountingFrame(owner); }};
+    RegisterCustomDatabaseFrame(&counting);
+    auto w = open();
+    UnregisterCustomDatabaseFrame(&counting);
+    ASSERT_EQ(w->CustomEditors().Count(), 1);
+    auto* frame = static_cast<CountingFrame*>(w->CustomEditors()[0]);
+    EXPECT_EQ(w->BottomTabs()->tabText(2), QStringLiteral("Counter"));
+    wait(650);
+    frame->updates = 0;
+    for (int id : {2, 9, 7, 2})
+        w->FocusClient(id);
+    EXPECT_FALSE(w->BottomTabs()->isTabEnabled(2));
+    EXPECT_EQ(frame->updates, 0);
+    wait(650);
+    EXPECT_EQ(frame->updates, 1);
+    EXPECT_TRUE(w->BottomTabs()->isTabEnabled(2));
+}
+
+TEST_F(ClientDatabaseWindowTest, ColumnsAndCustomFieldsAreKeptInTheAgentSettings)
+{
+    {
+        auto w = open();
+        w->AddGridColumn(QStringLiteral("City"), false);
+        w->RemoveGridColumn(QStringLiteral("Client_Id")); // hidden, never removed
+        EXPECT_GE(w->GridModel()->FieldColumn(QStringLiteral("Client_Id")), 0);
+        QMenu* menu = w->BuildGridMenu();
+        QMenu* columns = menu->findChild<QMenu*>(QStringLiteral("mnuColumns"));
+        ASSERT_NE(columns, nullptr);
+        EXPECT_EQ(actionNamed(columns, QStringLiteral("Custom Field 1")), nullptr);
+        EXPECT_TRUE(actionNamed(columns, QStringLiteral("City"))->isChecked());
+        delete menu;
+        // Switching a custom field on while the window is open offers it at once.
+        TfrmSetupCustomFields page;
+        page.LoadSettings();
+        page.Grid()->item(1, 1)->setCheckState(Qt::Checked);
+        page.Grid()->item(1, 2)->setText(QStringLiteral("Referral"));
+        page.SaveSettings();
+        menu = w->BuildGridMenu();
+        EXPECT_NE(actionNamed(menu->findChild<QMenu*>(QStringLiteral("mnuColumns")), QStringLiteral("Referral")), nullptr);
+        delete menu;
+    }
+    EXPECT_EQ(settings::Config()->INIFile().ReadString(QStringLiteral("frmChildDataBase.tblvwData.Columns"), QStringLiteral("Column5"), {}),
+              QStringLiteral("City"));
+    auto again = open();
+    EXPECT_GE(again->GridModel()->FieldColumn(QStringLiteral("City")), 0);
+}
+
+TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
+{
+    TfrmSetupWordLists page;
+    page.SetInitDetails(QStringLiteral("Keywords"));
+    page.ActivatePage();
+    EXPECT_EQ(page.ListType()->currentText(), QStringLiteral("Keywords"));
+    const int before = page.Words()->rowCount();
+    page.AppendWord();
+    ASSERT_EQ(page.Words()->rowCount(), before + 1);
+    EXPECT_EQ(page.Words()->item(before, 1)->text(), QStringLiteral("New Item"));
+    page.Words()->item(before, 1)->setText(QStringLiteral("Golf"));
+    page.SaveSettings();
+    EXPECT_GT(QueryInt(*access, QStringLiteral("select KeywordType_ID from KeywordTypes where KeywordType_Name='Golf'")), 0);
+    auto w = open();
+    EXPECT_NE(actionNamed(w->KeywordsEditor()->Menu(), QStringLiteral("Golf")), nullptr);
+}
+
+} // namespace
+} // namespace qarn::clients
