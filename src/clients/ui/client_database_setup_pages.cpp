@@ -65,6 +65,7 @@ TfrmSetupWordLists::~TfrmSetupWordLists() = default;
 
 void TfrmSetupWordLists::ActivatePage()
 {
+    RegisterClientWordLists();
     if (comListType->count() != db::stored::WordListClasses().Count())
         loadListTypes();
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/application_main.h"
 
 #include "shell/program_registrations.h"
+#include "shell/crash_reporting.h"
 #include "shell/ui/database_window_frames.h"
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
@@ -42,6 +43,7 @@
 #include "tax/tax_calc_class.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMessageBox>
@@ -119,6 +121,29 @@ int runApplication(int argc, char** argv)
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);
+
+    // A crash leaves a bug report: who and which client (masked when saved), the call stack, and
+    // a picture of the program's windows.
+    InstallProgramCrashHandler(
+        [] {
+            QString context;
+            if (clients::dmMasterExists()) {
+                context += QStringLiteral("Agent ID: %1\n").arg(clients::dmMaster().AgentID());
+                context += QStringLiteral("Client ID: %1\n").arg(clients::dmMaster().ClientID());
+            }
+            return context;
+        },
+        [] {
+            QByteArray png;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isWindow() && w->width() > 50) {
+                    QBuffer buffer(&png);
+                    buffer.open(QIODevice::WriteOnly);
+                    w->grab().save(&buffer, "PNG");
+                    break;
+                }
+            return png;
+        });
 
     TpwtOneInstanceApp guard;
     if (!guard.Acquire())

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,17 +28,20 @@ TFileView::TFileView(QWidget* parent)
     back->setFlat(true);
     back->setStyleSheet(QStringLiteral("text-align: left; color: white; padding: 6px;"));
     navLayout->addWidget(back);
-    auto* page = new QLabel(QStringLiteral("Client Management"), nav);
-    page->setStyleSheet(QStringLiteral("font-weight: bold; padding: 6px; background: #3b7dbf;"));
-    navLayout->addWidget(page);
+    pages_ = new QVBoxLayout;
+    navLayout->addLayout(pages_);
     commands_ = new QVBoxLayout;
+    commands_->setContentsMargins(12, 0, 0, 8);
     navLayout->addLayout(commands_);
+    extraPages_ = new QVBoxLayout;
+    navLayout->addLayout(extraPages_);
     navLayout->addStretch();
     bottom_ = new QVBoxLayout;
     navLayout->addLayout(bottom_);
     layout->addWidget(nav);
 
-    auto* content = new QWidget(this);
+    stack_ = new QStackedWidget(this);
+    auto* content = new QWidget(stack_);
     auto* contentLayout = new QVBoxLayout(content);
     auto* title = new QLabel(QStringLiteral("Client Management"), content);
     title->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinLargeFont));
@@ -52,7 +56,8 @@ TFileView::TFileView(QWidget* parent)
     recent_->setObjectName(QStringLiteral("lstRecentClients"));
     recent_->setMaximumWidth(520);
     contentLayout->addWidget(recent_, 1);
-    layout->addWidget(content, 1);
+    layout->addWidget(stack_, 1);
+    AddPage(QStringLiteral("Client Management"), content);
 
     connect(back, &QPushButton::clicked, this, &TFileView::closeRequested);
     connect(recent_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ChooseRecent(recent_->row(item)); });
@@ -70,6 +75,38 @@ static QToolButton* commandButton(QWidget* parent, QAction* action)
                                     "QToolButton:disabled { color: #9fb7cf; }"));
     return b;
 }
+
+int TFileView::AddPage(const QString& caption, QWidget* page)
+{
+    const int index = stack_->addWidget(page);
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    b->setObjectName(QStringLiteral("btnPage") + QString(caption).remove(QLatin1Char(' ')).remove(QLatin1Char('&')));
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; text-align: left; padding: 6px; }"
+                                    "QToolButton:checked { background: #3b7dbf; }"));
+    (index == 0 ? pages_ : extraPages_)->addWidget(b);
+    pageButtons_.push_back(b);
+    connect(b, &QToolButton::clicked, this, [this, index] { ShowPage(index); });
+    if (index == 0)
+        b->setChecked(true);
+    return index;
+}
+
+void TFileView::ShowPage(int index)
+{
+    if (index < 0 || index >= stack_->count())
+        return;
+    stack_->setCurrentIndex(index);
+    for (std::size_t i = 0; i < pageButtons_.size(); ++i)
+        pageButtons_[i]->setChecked(static_cast<int>(i) == index);
+    emit pageShown(index);
+}
+
+int TFileView::CurrentPage() const { return stack_->currentIndex(); }
+QWidget* TFileView::Page(int index) const { return stack_->widget(index); }
 
 void TFileView::AddClientAction(QAction* action)
 {

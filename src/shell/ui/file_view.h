@@ -8,6 +8,8 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QStackedWidget;
+class QToolButton;
 class QVBoxLayout;
 
 namespace qarn::shell {
@@ -27,13 +29,23 @@ public:
     QString RecentText(int row) const;
     // Chooses a recent entry as a click would.
     void ChooseRecent(int row);
+    // A further page ("About", "Other"): a navigation entry that shows it; returns its index.
+    int AddPage(const QString& caption, QWidget* page);
+    void ShowPage(int index);
+    int CurrentPage() const;
+    QWidget* Page(int index) const;
 
 signals:
     void closeRequested();
     void recentClientChosen(int clientID);
+    void pageShown(int index);
 
 private:
     QVBoxLayout* commands_;
+    QVBoxLayout* pages_;
+    QVBoxLayout* extraPages_;
+    QStackedWidget* stack_;
+    std::vector<QToolButton*> pageButtons_;
     QVBoxLayout* bottom_;
     QLabel* active_;
     QLabel* recentCaption_;

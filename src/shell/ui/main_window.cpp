@@ -243,6 +243,7 @@ void TfrmMaster::buildUi()
                              "actImportFromFile", "actPrint", "actReportArchive"})
         fileView_->AddClientAction(Action(QLatin1String(name)));
     fileView_->AddBottomAction(Action(QStringLiteral("actExit")));
+    createBackstagePages();
 
     connect(ribbon_, &TRibbon::fileClicked, this, [this] { ShowFileView(true); });
     connect(fileView_, &TFileView::closeRequested, this, [this] { ShowFileView(false); });

@@ -38,6 +38,8 @@ class TFileView;
 class TRibbon;
 class TRibbonGroup;
 class TMRUClientsSetup;
+class TfrmAboutQARN;
+class TframeOtherBackStageView;
 
 // How the window asks, tells and ends; tests and unattended runs replace them.
 struct TShellHooks {
@@ -126,6 +128,20 @@ public:
     TFileView* FileView() const { return fileView_; }
     void RefreshClientBanner();
     QString ClientBannerText() const;
+
+    // --- File view pages, backup and restore ---
+    void UpdateAboutTabSheet();
+    void UpdateOtherPage();
+    QString GetDBConnInfo();
+    // Closes the working windows after asking aPrompt (when some are open) and saving; false
+    // when the adviser said No.
+    bool CloseAndDisconnect(const QString& aPrompt, bool aDisconnect);
+    void DBBackup();
+    void DBRestore();
+    // A database on this machine: backup and restore are offered for it only.
+    bool BackupRestoreEnabled() const;
+    TfrmAboutQARN* AboutPage() const { return aboutPage_; }
+    TframeOtherBackStageView* OtherPage() const { return otherPage_; }
     // The new-client (or, with aModify, the modify-client) dialog, the load-client picker and
     // the delete-client dialog over the active client.
     void NewClientFile(bool aModify);
@@ -207,6 +223,7 @@ private:
     void attachDataHelpers();
     void detachDataHelpers();
     void runAutoBackup(const QString& folder);
+    void createBackstagePages();
     void setupAgents();
     void addQuickNote();
 
@@ -219,6 +236,10 @@ private:
     QStackedWidget* stack_ = nullptr;
     TRibbon* ribbon_ = nullptr;
     TFileView* fileView_ = nullptr;
+    TfrmAboutQARN* aboutPage_ = nullptr;
+    TframeOtherBackStageView* otherPage_ = nullptr;
+    int aboutIndex_ = -1;
+    int otherIndex_ = -1;
     QMdiArea* mdi_ = nullptr;
     QLabel* backdrop_ = nullptr;
     QLabel* banner_ = nullptr;

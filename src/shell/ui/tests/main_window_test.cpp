@@ -1,5 +1,17 @@
 // The main window on a real client database: start-up, opening working windows, giving way,
 // the event log, saving and switching clients, the setup commands, and closing.
+#include "clients/ui/client_database_window.h"
+#include "db/backup/ui/backup_restore_windows.h"
+#include "settings/ini_file_config.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/file_view.h"
+#include "shell/ui/other_backstage_page.h"
+#include "testsupport/modal_answerer.h"
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include "support/shell_test_env.h"
 
 #include "clients/client_data_store.h"
@@ -422,6 +434,49 @@ TEST_F(MainWindowTest, EmployerFilesAreEditedFromTheRibbonAndTheImportWizard)
     window->ImportFromFile();
     EXPECT_TRUE(clicked);
     EXPECT_EQ(edited.size(), 2u);
+}
+
+} // namespace
+} // namespace qarn::shell
+
+namespace qarn::shell {
+namespace {
+
+TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
+{
+    window->ShowFileView(true);
+    TFileView* view = window->FileView();
+    view->ShowPage(1);
+    EXPECT_EQ(window->AboutPage()->Value(QStringLiteral("Product Name")), QStringLiteral("Larkspur Income Navigator"));
+    EXPECT_TRUE(window->AboutPage()->Value(QStringLiteral("Connection Info:")).size() > 0);
+    view->ShowPage(2);
+    ASSERT_TRUE(window->OtherPage()->BackupButton()->isEnabled());
+    EXPECT_FALSE(window->OtherPage()->NotLocalNoteShown());
+
+    QTemporaryDir dir;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    testsupport::ModalAnswerer answer([&dir](QWidget* modal) {
+        if (auto* backup = qobject_cast<db::TfrmBackupData*>(modal)) {
+            backup->Names()->setCurrentText(dir.filePath(QStringLiteral("Data")));
+            backup->DoBackup();
+        }
+    });
+    window->OtherPage()->BackupButton()->click();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(window->DBAccess().Connected());
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Client: Jane Doe"));
+}
+
+TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
+{
+    open(*clients::ChildDataBaseClass());
+    waitFor([this] { return !window->GetCalculatorForms(false).empty(); });
+    const auto forms = window->GetCalculatorForms(false);
+    ASSERT_EQ(forms.size(), 1u) << qPrintable(errors.join('\n'));
+    auto* db = dynamic_cast<clients::TfrmChildDataBase*>(forms.front());
+    ASSERT_NE(db, nullptr);
+    EXPECT_GE(db->GridModel()->rowCount(), 1);
+    EXPECT_EQ(db->dmDatabase().ActiveClientID(), clients::dmMaster().ClientID());
 }
 
 } // namespace

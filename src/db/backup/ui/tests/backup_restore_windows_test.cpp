@@ -1,0 +1,85 @@
+// The backup and restore windows over real database files: sizes, enabling, a backup under a
+// typed name and its restore under a new database name.
+#include "db/backup/ui/backup_restore_windows.h"
+
+#include "core/reporter.h"
+#include "settings/ini_file_config.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qarn::db {
+namespace {
+
+class Answering : public core::CollectingReporter {
+public:
+    bool confirm(const QString&, const QString&, bool) override { return false; }
+};
+
+TEST(BackupRestoreWindows, SizeTextsAndEncryptionEnabling)
+{
+    EXPECT_EQ(BackupSizeText(1000000), QStringLiteral("976.6 k"));
+    EXPECT_EQ(BackupSizeText(1000001), QStringLiteral("1.0 MB"));
+    TfrmBackupData w;
+    EXPECT_EQ(w.SizeText(), QStringLiteral("N/A"));
+    w.SetDBSize(5 * 1048576);
+    EXPECT_EQ(w.SizeText(), QStringLiteral("5.0 MB"));
+    EXPECT_TRUE(w.Names()->currentText().endsWith(QStringLiteral("QARN Backup1.zip"))) << w.Names()->currentText().toStdString();
+    EXPECT_FALSE(w.Password()->isEnabled());
+    w.Encrypt()->setChecked(true);
+    EXPECT_TRUE(w.Password()->isEnabled());
+    w.Password()->setText(QStringLiteral("one"));
+    w.Password2()->setText(QStringLiteral("two"));
+    EXPECT_FALSE(w.BackupButton()->isEnabled());
+    w.Password2()->setText(QStringLiteral("one"));
+    EXPECT_TRUE(w.BackupButton()->isEnabled());
+}
+
+TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin.fdb"));
+    testsupport::ExecOn(database, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (4242, 'Ann', 'Kept', 'F')"));
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = database;
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Data")));
+    EXPECT_EQ(backup.DoBackup(), QString());
+    const QString archive = dir.filePath(QStringLiteral("Data1.ZIP"));
+    ASSERT_TRUE(QFileInfo::exists(archive)) << backup.LastArchive().toStdString();
+    EXPECT_EQ(settings::INIFileConfig().BackupFiles().first(), dir.filePath(QStringLiteral("Data.ZIP")));
+
+    TfrmRestoreData restore;
+    restore.SetTargetDatabase(dir.filePath(QStringLiteral("Live.FDB")));
+    QFile::copy(database, dir.filePath(QStringLiteral("plain.fbk")));
+    restore.Source()->setCurrentText(dir.filePath(QStringLiteral("plain.fbk")));
+    restore.Validate();
+    EXPECT_EQ(restore.FileError(), QStringLiteral("Source file must be a ZIP file create by LIN"));
+    EXPECT_TRUE(restore.RestoreButton()->isHidden());
+    restore.Source()->setCurrentText(archive);
+    restore.Validate();
+    EXPECT_EQ(restore.FileError(), QString());
+    EXPECT_FALSE(restore.RestoreButton()->isEnabled()); // overwriting not confirmed
+    restore.Action()->setCurrentIndex(1);
+    restore.NewName()->setText(QStringLiteral("Archive.2024"));
+    restore.Validate();
+    ASSERT_TRUE(restore.RestoreButton()->isEnabled());
+    EXPECT_TRUE(restore.DoRestore()) << (reporter.messages().empty() ? std::string() : reporter.messages().back().text.toStdString());
+    const QString restored = dir.filePath(QStringLiteral("Archive.FDB"));
+    EXPECT_EQ(restore.RestoredFile(), restored);
+    EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")), QStringLiteral("Kept"));
+    EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
+    core::setReporter(nullptr);
+}
+
+} // namespace
+} // namespace qarn::db

@@ -1,0 +1,146 @@
+// The File view's About and Other pages, and the backup and restore started from them: the
+// working windows close, the database is let go, and the program connects again afterwards.
+#include "shell/ui/main_window.h"
+
+#include "clients/client_data_store.h"
+#include "core/diagnostic_log.h"
+#include "core/errors.h"
+#include "core/reporter.h"
+#include "core/ui/modal_background.h"
+#include "db/backup/ui/backup_restore_windows.h"
+#include "db/db_access.h"
+#include "plans/pension_plan_data.h"
+#include "reports/print/report_template_store.h"
+#include "settings/ini_file_config.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/file_view.h"
+#include "shell/ui/other_backstage_page.h"
+#include "tax/tax_table_manager.h"
+
+#include <QMdiArea>
+
+namespace qarn::shell {
+
+void TfrmMaster::createBackstagePages()
+{
+    aboutPage_ = new TfrmAboutQARN(fileView_);
+    aboutIndex_ = fileView_->AddPage(QStringLiteral("About"), aboutPage_);
+    otherPage_ = new TframeOtherBackStageView(fileView_);
+    otherIndex_ = fileView_->AddPage(QStringLiteral("Other"), otherPage_);
+    otherPage_->OnDBBackup = [this] { DBBackup(); };
+    otherPage_->OnDBRestore = [this] { DBRestore(); };
+    otherPage_->OnImportFromFile = [this] {
+        ShowFileView(false);
+        ImportFromFile();
+    };
+    connect(fileView_, &TFileView::pageShown, this, [this](int index) {
+        if (index == aboutIndex_)
+            UpdateAboutTabSheet();
+        else if (index == otherIndex_)
+            UpdateOtherPage();
+    });
+}
+
+QString TfrmMaster::GetDBConnInfo()
+{
+    try {
+        QString text = QStringLiteral("Connection: ") + db_->Info().Text();
+        return text.trimmed();
+    } catch (const core::EQARNError& e) {
+        HideSplash();
+        return QStringLiteral("Unavailable (%1: %2)").arg(QString::fromLatin1(typeid(e).name()), e.message());
+    }
+}
+
+void TfrmMaster::UpdateAboutTabSheet()
+{
+    core::DiagnosticLogger::instance().send(QStringLiteral("UpdateAboutTabSheet"));
+    aboutPage_->SetDatabase(db_->Connected() ? db_.get() : nullptr);
+    aboutPage_->UpdateControls();
+    auto& ini = settings::INIFileConfig();
+    const auto type = ini.ActiveConnection();
+    aboutPage_->SetDBInfo(ini.ConnSettings().GetDescrip(type), db_->Connected() ? GetDBConnInfo() : QStringLiteral("Not connected"));
+    core::RunReportingErrors(QStringLiteral("About"), [this] {
+        aboutPage_->SetPensionFileUpdated(plans::GetPensionDataLastUpdated());
+        aboutPage_->SetTaxFileUpdated(tax::TaxTableManager().LastUpdated());
+        if (db_->Connected())
+            aboutPage_->SetReportFileUpdated(reports::dmQARNPrint().LastUpdated());
+    });
+}
+
+bool TfrmMaster::BackupRestoreEnabled() const
+{
+    return db_->Connected() && db_->ConnectionType() == db::TDBConnectionTypeEnum::dbctDBLocal;
+}
+
+void TfrmMaster::UpdateOtherPage()
+{
+    otherPage_->BackupRestoreEnabled = BackupRestoreEnabled();
+    otherPage_->UpdateDisplay();
+}
+
+bool TfrmMaster::CloseAndDisconnect(const QString& aPrompt, bool aDisconnect)
+{
+    if (!mdi_->subWindowList().isEmpty()) {
+        if (!aPrompt.isEmpty() && hooks_.askYesNoCancel(QStringLiteral("Confirm"), aPrompt) != core::mrYes)
+            return false;
+        SaveData(true);
+    }
+    CloseChildren();
+    DisconnectData(aDisconnect);
+    return true;
+}
+
+void TfrmMaster::DBBackup()
+{
+    core::DiagnosticLogger::instance().send(QStringLiteral("DBBackup"));
+    qint64 size = 0;
+    QString database;
+    try {
+        size = db_->DBSize();
+        database = db_->DatabasePath();
+    } catch (const core::EQARNError&) {
+    }
+    if (!CloseAndDisconnect(QStringLiteral("Before backing up data, all LIN calculators must be closed and data must be saved. Do you wish to "
+                                           "continue?"),
+                            true))
+        return;
+    ShowFileView(false);
+    const int client = clients::dmMasterExists() ? clients::dmMaster().ClientID() : -1;
+    try {
+        db::TfrmBackupData backup;
+        backup.SourceDatabase = database;
+        backup.SetDBSize(size);
+        core::ShowModalWithBackground(&backup);
+    } catch (const core::EQARNError& e) {
+        ShowErrorBox(e.message(), QStringLiteral("Backup Database"));
+    }
+    ConnectAndLogin(true, client);
+}
+
+void TfrmMaster::DBRestore()
+{
+    core::DiagnosticLogger::instance().send(QStringLiteral("DBRestore"));
+    QString database;
+    try {
+        database = db_->DatabasePath();
+    } catch (const core::EQARNError&) {
+    }
+    if (!CloseAndDisconnect(QStringLiteral("Restoring a data file will cause all data to be lost since the data was backed up. Do you wish to "
+                                           "continue?"),
+                            true))
+        return;
+    ShowFileView(false);
+    try {
+        db::TfrmRestoreData restore;
+        if (!database.isEmpty())
+            restore.SetTargetDatabase(database);
+        core::ShowModalWithBackground(&restore);
+    } catch (const core::EQARNError& e) {
+        ShowErrorBox(e.message(), QStringLiteral("Restore Data"));
+    }
+    ConnectAndLogin(true, -1);
+    RefreshClientBanner();
+}
+
+} // namespace qarn::shell
