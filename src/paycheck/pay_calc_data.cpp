@@ -89,11 +89,11 @@ plans::TRetireActDepMethod defaultFutureMethod(const TPaycheck& p)
                                                                : plans::TRetireActDepMethod::radmPercentOfPay;
 }
 
-settings::TEmployerSetup* employerSetup()
+// The program's settings object of one class; none while no settings are loaded.
+template <class T> T* settingsOf()
 {
     settings::TConfig* config = settings::Config();
-    settings::TBaseConfig* base = config ? config->GetBaseConfigByClass(settings::TEmployerSetup::ClassInfo()) : nullptr;
-    return static_cast<settings::TEmployerSetup*>(base);
+    return config ? static_cast<T*>(config->GetBaseConfigByClass(T::ClassInfo())) : nullptr;
 }
 
 const QStringList kAltColumns = {
@@ -119,7 +119,7 @@ TEmployerFileAccess StoredEmployerFiles()
 }
 
 TdmPayCalc::TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmployerFiles)
-    : master_(aMaster), employerFiles_(std::move(aEmployerFiles)), erSetup_(employerSetup())
+    : master_(aMaster), employerFiles_(std::move(aEmployerFiles)), erSetup_(settingsOf<settings::TEmployerSetup>())
 {
     for (auto& p : paychecks_)
         p = std::make_unique<TPaycheck>(&config_);
@@ -136,9 +136,7 @@ TdmPayCalc::TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmploye
 
 void TdmPayCalc::ConfigRetireCalcs()
 {
-    settings::TConfig* config = settings::Config();
-    auto* pension = config ? static_cast<settings::TPensionConfig*>(config->GetBaseConfigByClass(settings::TPensionConfig::ClassInfo()))
-                           : nullptr;
+    const auto* pension = settingsOf<settings::TPensionConfig>();
     retireCalcs_->Settings().SetIndexContribLimits(pension ? pension->IndexAnnualLimits : true);
 }
 
