@@ -14,4 +14,11 @@ class TDBConnection;
 // reports failure by returning false (after its own message) or by throwing EQARNError.
 int BuildSupportDatabaseFile(const QString& output, const std::function<bool(TDBConnection&)>& fill);
 
+// Copies a shipped support database into the program-data folder when it is not there yet. The
+// shipped copy is the one in the program's data/ folder, else the one at builtPath (the build
+// tree). Returns the installed file's path; throws EQARNError, naming the database by its
+// description ("phrase-book database"), when no shipped copy exists or copying fails.
+QString InstallSupportDatabaseFile(const QString& programDataDir, const QString& fileName, const QString& builtPath,
+                                   const QString& description);
+
 } // namespace qarn::db

@@ -15,6 +15,7 @@
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
 #include "db/steps/late_schema_steps.h"
+#include "engine/asset_allocation/aa_database.h"
 #include "engine/retire_tax_table_settings.h"
 #include "remote/setup_updates.h"
 #include "reports/print/report_template_store.h"
@@ -38,6 +39,7 @@ void RegisterProgramParts()
     db::registerBackupSettings();
     db::registerLateSchemaSteps();
     engine::registerRetireTaxTableSettings();
+    engine::asset_allocation::RegisterAssetAllocation();
     calculators::rmd::RegisterRMDSettings();
     calculators::debt_minimizer::RegisterDebtMinimizerSettings();
     calculators::roth_conversion::RegisterRothConversionSettings();
@@ -68,6 +70,11 @@ void InstallSupportDatabases()
     }
     try {
         reports::InstallReportsDatabase(core::GetProgramDataDir());
+    } catch (const core::EQARNError& e) {
+        core::reportWarning(QStringLiteral("LIN"), e.message());
+    }
+    try {
+        engine::asset_allocation::InstallAssetAllocationDatabase(core::GetProgramDataDir());
     } catch (const core::EQARNError& e) {
         core::reportWarning(QStringLiteral("LIN"), e.message());
     }

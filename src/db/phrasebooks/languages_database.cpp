@@ -5,6 +5,7 @@
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
 #include "db/phrasebooks/book_text.h"
+#include "db/support_database_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,27 +102,12 @@ namespace qarn::db {
 
 QString InstallLanguagesDatabase(const QString& programDataDir)
 {
-    const QString target = QDir(programDataDir).filePath(QString::fromLatin1(LanguagesDatabaseFileName));
-    if (QFile::exists(target))
-        return target;
-    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/") + QString::fromLatin1(LanguagesDatabaseFileName))};
 #ifdef QARN_BUILT_LANGUAGES_DATABASE
-    candidates << QStringLiteral(QARN_BUILT_LANGUAGES_DATABASE);
+    const QString built = QStringLiteral(QARN_BUILT_LANGUAGES_DATABASE);
+#else
+    const QString built;
 #endif
-    for (const QString& source : candidates) {
-        if (!QFile::exists(source))
-            continue;
-        QDir().mkpath(programDataDir);
-        const QString partial = target + QStringLiteral(".part");
-        QFile::remove(partial);
-        if (QFile::copy(source, partial) && QFile::rename(partial, target)) {
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
-            return target;
-        }
-        QFile::remove(partial);
-        throw core::EQARNError(QStringLiteral("Unable to copy the phrase-book database to \"%1\"").arg(target));
-    }
-    throw core::EQARNError(QStringLiteral("The phrase-book database \"%1\" is missing from the installation").arg(QString::fromLatin1(LanguagesDatabaseFileName)));
+    return InstallSupportDatabaseFile(programDataDir, QString::fromLatin1(LanguagesDatabaseFileName), built, QStringLiteral("phrase-book database"));
 }
 
 } // namespace qarn::db

@@ -25,6 +25,7 @@
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
 #include "plans/ui/plan_setup_pages.h"
+#include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "reports/print/ui/printing_setup_pages.h"
 #include "core/ui/progress_dialog.h"
 #include "db/db_access.h"
@@ -164,6 +165,7 @@ int runApplication(int argc, char** argv)
     settings::RegisterSettingsSetupPages();
     reports::RegisterPrintingSetupPages();
     plans::RegisterPlanSetupPages();
+    engine::asset_allocation::RegisterAssetAllocSetupPage();
     RegisterShellSetupPages();
     clients::RegisterClientWordLists();
     clients::RegisterClientSetupPages(nullptr);
