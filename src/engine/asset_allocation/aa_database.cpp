@@ -236,6 +236,16 @@ void TdmAssetAllocate::CloseConnection()
     FConnection.Disconnect();
 }
 
+int TdmAssetAllocate::DefaultQuestionnaireID()
+{
+    try {
+        ensureConnected();
+    } catch (const core::EQARNError&) {
+        // Reads report the failed connection; the default stays unknown.
+    }
+    return FDefaultQuestionnaire;
+}
+
 void TdmAssetAllocate::ensureConnected()
 {
     OpenConnection(false);

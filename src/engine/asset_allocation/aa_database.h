@@ -63,7 +63,8 @@ public:
     void CloseConnection();
     bool Connected() const { return FConnection.Connected(); }
 
-    int DefaultQuestionnaireID() const { return FDefaultQuestionnaire; }
+    // Connects first when needed; -1 while the edition is unknown (no connection, no edition row).
+    int DefaultQuestionnaireID();
     int ReleaseID() const { return FReleaseID; }
     void GetQuestionnaireList(TQuestionnaireNames& aNames);
     bool GetQuestionnaireExists(int aQuestionnaireID);

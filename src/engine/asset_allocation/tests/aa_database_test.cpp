@@ -2,6 +2,7 @@
 // edition, builds it from its tables and scores a sample answer set; rows added to a copy
 // cover the edition filter, rounding and flag rules.
 #include "engine/asset_allocation/aa_database.h"
+#include "engine/asset_allocation/aa_ini_reader.h"
 
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
