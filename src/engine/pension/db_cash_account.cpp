@@ -125,7 +125,7 @@ TDBCashAccount::TDBCashAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerso
     : TDBBaseCashAccount(aActMgr, aPerson, aDBAct), driver_(std::make_unique<TCashCalcRetireBalance>(aPerson))
 {
     SetActID(aPerson && aPerson->ClientSpouse() == TClientSpouse::csSpouse ? 1 : 0);
-    accum_ = std::make_unique<TBaseActAccumulator>(this, &ContribInfo());
+    accum_ = std::make_unique<TDBCashActAccumulator>(this, &ContribInfo());
 }
 
 TDBCashAccount::~TDBCashAccount() = default;
@@ -145,6 +145,7 @@ void TDBCashAccount::Assign(const TRetireAccount& aSource)
     ReduceBalanceWithDist = s->ReduceBalanceWithDist, NormalPayoutStartDate = s->NormalPayoutStartDate;
     AllowPreRetireWithdrawal = s->AllowPreRetireWithdrawal, AllowRetireWithdrawal = s->AllowRetireWithdrawal;
     OwnFootnote = s->OwnFootnote, ActBalance = s->ActBalance;
+    RequiresAge = s->RequiresAge, RequiresYOS = s->RequiresYOS;
 }
 
 static const TDBPlan* planOf(const TDBAccount* aDBAct)
@@ -229,6 +230,20 @@ void TDBCashAccount::SetCustomPayoutROR(double aValue)
     customGrowthFactor_ = std::pow(1 + aValue / 100, 1.0 / 12);
 }
 
+bool TDBCashAccount::GetRequiresAge() const
+{
+    if (RequiresAge || CashActContribMethodUsesAge(accum_->EEContrib().ContribMethod())
+        || CashActContribMethodUsesAge(accum_->ERContrib().ContribMethod()) || ScriptFreq == TCashActScriptFreq::casfOnAge)
+        return true;
+    return scriptEvents_.HasEventType(TCashActScriptFreq::casfOnAge);
+}
+
+bool TDBCashAccount::GetRequiresYOS() const
+{
+    return RequiresYOS || CashActContribMethodUsesYOS(accum_->EEContrib().ContribMethod())
+           || CashActContribMethodUsesYOS(accum_->ERContrib().ContribMethod());
+}
+
 bool TDBCashAccount::HookRunsOn(const TAccumDate& aDate) const
 {
     if (TCashActScriptEvent{ScriptFreq, static_cast<double>(ScriptFreqValue)}.Matches(aDate))
@@ -257,8 +272,7 @@ void TDBCashAccount::Calculate()
             distStartDate_ = retireDate_ = fixedIncome_.StartDate;
         if (ActHasAccumu()) {
             driver_->FPerson = person_;
-            driver_->SetPayPerYear(person_ ? person_->PayPerYear() : 26);
-            accum_->FInterestCredit = InterestCredit;
+            driver_->SetPayPerYear(accum_->PayPerYearSet() ? accum_->PayPerYear() : (person_ ? person_->PayPerYear() : 26));
             accum_->FBalance = ActBalance;
             TActAccumulators list(actMgr_);
             list.Add(accum_.get());

@@ -5,6 +5,7 @@
 
 #include "engine/cash_calc_retire_balance.h"
 #include "engine/cash_value_account.h"
+#include "engine/pension/db_cash_act_accumulator.h"
 
 #include <memory>
 #include <vector>
@@ -124,7 +125,12 @@ public:
     void SetRetireBalance(Money aAmount) override;
     Money CurrentBalance() override { return ActBalance; }
 
-    TBaseActAccumulator& Accum() { return *accum_; }
+    TDBCashActAccumulator& Accum() { return *accum_; }
+    // The credits read the owner's age, or years of service: forced by the account or by a
+    // contribution method (or, for the age, by a hook run on an age).
+    bool GetRequiresAge() const;
+    bool GetRequiresYOS() const;
+    bool RequiresAge = false, RequiresYOS = false;
     TCashActScriptevents& ScriptEvents() { return scriptEvents_; }
     TDBCashActFixedIncome& FixedIncome() { return fixedIncome_; }
     bool UseDBPlanDef = true;
@@ -152,7 +158,7 @@ public:
     bool HookRunsOn(const plans::TAccumDate& aDate) const;
 
 private:
-    std::unique_ptr<TBaseActAccumulator> accum_;
+    std::unique_ptr<TDBCashActAccumulator> accum_;
     std::unique_ptr<TCashCalcRetireBalance> driver_;
     TCashActScriptevents scriptEvents_;
     TDBCashActFixedIncome fixedIncome_;

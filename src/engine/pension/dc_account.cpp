@@ -1,6 +1,8 @@
 #include "engine/pension/dc_account.h"
 
 #include "core/clock.h"
+#include "core/errors.h"
+#include "core/format.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "engine/contrib_terms_for_date.h"
@@ -54,7 +56,7 @@ TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
       contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); }))
 {
     roth_ = std::make_unique<TDCRothAccount>(this, aPerson);
-    accum_ = std::make_unique<TBaseActAccumulator>(this, &ContribInfo());
+    accum_ = std::make_unique<TDCPreTaxAccumulator>(this, &roth_->Accumulator(), &ContribInfo());
     payout_ = std::make_unique<PayoutPart>(this, aActMgr, aPerson);
     payout_->SetAnnualFeeSource([this](DateTime) { return dcPlan_ ? dcPlan_->AnnualPercentFee : 0.0; });
 }
@@ -242,6 +244,35 @@ void TDCAccount::SetLoanPayment(Money aValue)
         loanPayment_ = aValue, Changed();
 }
 
+void TDCAccount::SetProfitSharingClass(const QString& aValue)
+{
+    if (aValue.compare(profitSharingClass_, Qt::CaseInsensitive) != 0)
+        profitSharingClass_ = aValue, Changed();
+}
+
+TClientSpouse TDCAccount::TxDepositOwner() const
+{
+    return person_ ? person_->ClientSpouse() : TClientSpouse::csClient;
+}
+
+int TDCAccount::TxMonthIndexOfDate(DateTime aDate, bool& aFound)
+{
+    const int i = payout_->MonthlyValues().IndexOfDate(aDate);
+    aFound = i >= 0;
+    return i;
+}
+
+void TDCAccount::TxDepositForDate(DateTime aDate, Money aAmount)
+{
+    TActRetireMonths& months = payout_->MonthlyValues();
+    TActRetireMonth* last = months.Last();
+    TActRetireMonth* month = last && last->Date() == aDate ? last : months.ItemByDate(aDate);
+    if (!month)
+        throw core::EQARNError(QStringLiteral("Month not found to complete transfer deposit for date:") + core::DateToStr(aDate)
+                               + QStringLiteral(" [") + QString::number(aDate.dayNumber()) + QStringLiteral("]"));
+    month->DepositFunds(0, aAmount);
+}
+
 bool TDCAccount::CanHaveEEContrib() const
 {
     if (!dcPlan_)
@@ -258,6 +289,19 @@ Money TDCAccount::RetireActBalance()
 }
 
 // --- calculation ---
+
+// The year-end true-up: the plan's match tiers as stored when the match is tiered, and the single
+// match rate and cap as fractions.
+static void setTrueUp(TDCPreTaxAccumulator& aAccum, const TDCERContrib& aER)
+{
+    aAccum.FERMatchHasTrueUp = aER.MatchHasTrueUp;
+    aAccum.FERMatchTrueUpTiers.Clear();
+    if (aER.TierMethod == TEmployerTierMethod::etmPercentMatching)
+        for (int i = 0; i < aER.Tiers().Count(); ++i)
+            aAccum.FERMatchTrueUpTiers.Add(aER.Tiers().Items(i)->Percent(), aER.Tiers().Items(i)->High());
+    aAccum.FERMatchTrueUpMaxPercentOfIncome = aER.MatchMaxPercent * 0.01;
+    aAccum.FERMatchTrueUpPercentMatch = aER.MatchPercent * 0.01;
+}
 
 bool TDCAccount::SkipsPaycheck(const TAccumDate& aDate) const
 {
@@ -294,9 +338,7 @@ void TDCAccount::Calculate()
         driver_->FPerson = person_;
         driver_->SetPayPerYear(person_->PayPerYear());
         driver_->SetAnnualPercentFee(dcPlan_->AnnualPercentFee);
-        accum_->SetROR(accumROR_);
-        accum_->FBalance = actBalance_;
-        accum_->FAnnualFeePercent = dcPlan_->AnnualPercentFee;
+        accum_->FAnnualFeeAccumFunc = [this](DateTime) { return dcPlan_ ? dcPlan_->AnnualPercentFee : 0.0; };
         accum_->FContribConfig.RolloverCatchupContrib = roth_->Active();
         accum_->FContribConfig.TargetActUniqueName = roth_->UniqueName();
         ContribInfo().SetFundClass(dcPlan_->FundClass());
@@ -310,10 +352,8 @@ void TDCAccount::Calculate()
         if (accum_->FHasERContrib)
             accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money aOutside,
                                              Money aLimit, Money aBalance) { return ERContrib(aDate, aEE, aOutside, aLimit, aBalance); };
-        accum_->FERMatchHasTrueUp = dcPlan_->ERContrib().MatchHasTrueUp;
-        accum_->FHasLoan = hasLoan_ && loanNumPayments_ > 0 && loanPayment_ > Money();
-        accum_->FNumLoanPayments = loanNumPayments_;
-        accum_->FOngoingLoanPayment = loanPayment_;
+        setTrueUp(*accum_, dcPlan_->ERContrib());
+        accum_->FSSWBRequired = dcPlan_->ERContrib().SSWB.Active;
         list.Add(accum_.get());
         RunHook(TCustomPensionCalcTypes::cpcBeforeCalculateValue);
         driver_->Calculate(list);
@@ -461,6 +501,7 @@ void TDCAccount::AssignTo(TRetireAccount& aDest) const
     d->contribMethod_ = contribMethod_, d->allowRothAct_ = allowRothAct_, d->preTaxPercentOfMax_ = preTaxPercentOfMax_;
     d->retireActBalance_ = retireActBalance_;
     d->hasLoan_ = hasLoan_, d->loanNumPayments_ = loanNumPayments_, d->loanPayment_ = loanPayment_;
+    d->profitSharingClass_ = profitSharingClass_;
     d->contribChanges_->Assign(*contribChanges_);
     d->incInfo_->Assign(*incInfo_);
     d->roth_->Assign(*roth_);

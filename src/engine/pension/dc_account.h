@@ -8,7 +8,9 @@
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/cash_value_account.h"
 #include "engine/custom_contrib_config.h"
+#include "engine/i_tx_deposit_act.h"
 #include "engine/max_contrib_mgr.h"
+#include "engine/pension/dc_accumulators.h"
 #include "engine/pension/pension_account.h"
 
 #include <memory>
@@ -69,7 +71,7 @@ public:
     bool UsesMaxContribMethod() const;
     TCashContribDepositInc& IncInfo() { return *incInfo_; }
     const TCashContribDepositInc& IncInfo() const { return *incInfo_; }
-    TBaseActAccumulator& Accumulator() { return *accum_; }
+    TDCRothAccumulator& Accumulator() { return *accum_; }
     void Init();
     bool Allowed = true;
     bool CalculatedByOwner = false;
@@ -86,11 +88,11 @@ private:
     double accumROR_ = 0, electivePercent_ = 0;
     TRetireActDepMethod contribMethod_ = TRetireActDepMethod::radmPercentOfPay;
     std::unique_ptr<TCashContribDepositInc> incInfo_;
-    std::unique_ptr<TBaseActAccumulator> accum_;
+    std::unique_ptr<TDCRothAccumulator> accum_;
     TDCRothMaxContribMgr maxMgr_;
 };
 
-class TDCAccount : public TPensionAccount {
+class TDCAccount : public TPensionAccount, public ITxDepostAct {
 public:
     TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
     ~TDCAccount() override;
@@ -158,11 +160,20 @@ public:
     void SetLoanNumPayments(int aValue);
     Money LoanPayment() const { return loanPayment_; }
     void SetLoanPayment(Money aValue);
+    // The employee's profit-sharing class of the plan (compared without regard to case).
+    QString ProfitSharingClass() const { return profitSharingClass_; }
+    void SetProfitSharingClass(const QString& aValue);
     // The payout settings and months after retirement (the balance-bearing account's rules).
     TCashValueAccount& Payout() { return *payout_; }
     Money RetireActBalance();
     int ContributingPaychecksPerYear() const { return contribPerYear_; }
-    TBaseActAccumulator& Accumulator() { return *accum_; }
+    TDCPreTaxAccumulator& Accumulator() { return *accum_; }
+
+    // --- transfer deposits ---
+    TRetireAccount* TxDepositAccount() override { return this; }
+    TClientSpouse TxDepositOwner() const override;
+    int TxMonthIndexOfDate(DateTime aDate, bool& aFound) override;
+    void TxDepositForDate(DateTime aDate, Money aAmount) override;
 
     // The pay-date requests of the accumulation (public for the Roth side account).
     Money EEDesiredContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
@@ -179,10 +190,11 @@ private:
     bool allowRothAct_ = true, hasLoan_ = false;
     int contribPerYear_ = 26, loanNumPayments_ = 0;
     Money loanPayment_;
+    QString profitSharingClass_;
     std::unique_ptr<TCustomContribConfig> contribChanges_;
     std::unique_ptr<TCashContribDepositInc> incInfo_;
     std::unique_ptr<TDCRothAccount> roth_;
-    std::unique_ptr<TBaseActAccumulator> accum_;
+    std::unique_ptr<TDCPreTaxAccumulator> accum_;
     std::unique_ptr<TCashCalcRetireBalance> driver_;
     std::unique_ptr<TDPreTaxCMaxContribMgr> maxMgr_;
     std::unique_ptr<TCashValueAccount> payout_;

@@ -18,8 +18,7 @@ TDCRothAccount::TDCRothAccount(TDCAccount* aOwner, TRetirePersonBase* aPerson)
                         TSavingsDistStartMethods::sdsmAtRetirement, 0),
       owner_(aOwner), incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })), maxMgr_(aOwner)
 {
-    accum_ = std::make_unique<TBaseActAccumulator>(this, &aOwner->ContribInfo());
-    accum_->FContribConfig.TaxType = TDCRetireActTaxType::rattRoth;
+    accum_ = std::make_unique<TDCRothAccumulator>(this, &aOwner->ContribInfo());
     accum_->FHasEEContrib = true;
     accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money,
                                             Money aOther) { return eeContrib(aDate, aOther); };
@@ -154,7 +153,10 @@ void TDCRothAccount::Calculate()
     const TDCPlan* plan = owner_->DCPlan();
     accum_->FOnGetERContrib = nullptr;
     accum_->FHasERContrib = false;
-    if (plan && owner_->ContribInfo().AllowERContrib() && plan->ERRothContrib().HasERContrib()) {
+    // With Roth deferrals matched together with the pre-tax ones the Roth side still runs its
+    // employer step: it hands its deferral to the pre-tax side's match.
+    if (plan && owner_->ContribInfo().AllowERContrib()
+        && (plan->ERRothContrib().HasERContrib() || (plan->HasRothAct() && plan->ERRothContrib().ERMatchesWithPreTaxContrib))) {
         accum_->FHasERContrib = true;
         accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money, Money aLimit, Money) {
             return erContrib(aDate, aEE, aLimit);
