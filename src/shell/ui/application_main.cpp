@@ -38,6 +38,7 @@
 #include "shell/single_instance.h"
 #include "shell/termination_signals.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
 #include "shell/ui/splash_screen.h"
@@ -159,36 +160,7 @@ int runApplication(int argc, char** argv)
         startMessage(QStringLiteral("Command Line: ") + lines.trimmed());
     }
 
-    RegisterProgramParts();
-    RegisterShellSettings();
-    RegisterRibbonBarSettings();
-    settings::RegisterSettingsSetupPages();
-    reports::RegisterPrintingSetupPages();
-    plans::RegisterPlanSetupPages();
-    engine::asset_allocation::RegisterAssetAllocSetupPage();
-    RegisterShellSetupPages();
-    clients::RegisterClientWordLists();
-    clients::RegisterClientSetupPages(nullptr);
-    clients::RegisterClientDatabaseSetupPages();
-    clients::RegisterClientDatabaseWindow();
-    RegisterDatabaseWindowFrames();
-    calculators::rmd::RegisterRMDCalculator();
-    calculators::debt_minimizer::RegisterDebtMinimizer();
-    calculators::t72::Register72tCalculator();
-    calculators::roth_conversion::RegisterRothConversion();
-    calculators::tax_deferral::RegisterTaxDeferralWindow();
-    calculators::interest::RegisterInterestCalculator();
-    calculators::mac::RegisterMEACalculator();
-    paycheck::ui::RegisterPaycheckWindow();
-    socialsecurity::RegisterSocialSecurityWindow();
-    clients::TfrmEmployer::SetStateTableSource([] {
-        std::vector<std::pair<int, QString>> tables;
-        core::StringList names;
-        tax::TaxTables().GetTaxTableNames(true, true, &names);
-        for (int i = 0; i < names.Count(); ++i)
-            tables.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(names.Objects(i))), names[i]);
-        return tables;
-    });
+    RegisterProgramWindows();
     if (registrationHook())
         registrationHook()();
 

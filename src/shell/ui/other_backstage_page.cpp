@@ -1,6 +1,13 @@
 #include "shell/ui/other_backstage_page.h"
 
 #include "core/ui/layout_looks.h"
+#include "settings/config_registry.h"
+#include "settings/tools_setup.h"
+#include "shell/tool_launcher.h"
+#include "shell/ui/tools_editor.h"
+
+#include <QFileInfo>
+#include <memory>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +73,25 @@ TframeOtherBackStageView::TframeOtherBackStageView(QWidget* parent)
     exportRow->addWidget(btnLaserApps);
     exportRow->addStretch();
     layout->addLayout(exportRow);
+    layout->addSpacing(16);
+    header("Documents & Tools", core::TdmLayoutLAF::Look::SkinLargeFont);
+    toolLinks_ = new QWidget(this);
+    toolLinks_->setObjectName(S("toolLinks"));
+    new QVBoxLayout(toolLinks_);
+    toolLinks_->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolLinks_);
+    auto* toolsRow = new QHBoxLayout;
+    btnConfigureTools = button("Configure Documents && Tools", QStyle::SP_FileDialogContentsView);
+    btnConfigureTools->setObjectName(S("btnConfigureTools"));
+    toolsRow->addWidget(btnConfigureTools);
+    toolsRow->addStretch();
+    layout->addLayout(toolsRow);
     layout->addStretch();
+    OnConfigureTools = [](QWidget* owner) { return ShowToolsEditor(owner); };
+    connect(btnConfigureTools, &QPushButton::clicked, this, [this] {
+        if (OnConfigureTools && OnConfigureTools(this))
+            RefreshToolLinks();
+    });
     connect(btnBackup, &QPushButton::clicked, this, [this] {
         if (OnDBBackup)
             OnDBBackup();
@@ -89,6 +114,77 @@ void TframeOtherBackStageView::UpdateDisplay()
     note_->setVisible(!BackupRestoreEnabled);
     btnImportDB->setEnabled(false);
     btnLaserApps->setEnabled(false);
+    RefreshToolLinks();
+}
+
+namespace {
+
+// One link per item of the folder, sub-folders as headings with their items indented below.
+void addToolLinks(QWidget* owner, QVBoxLayout* layout, const settings::TToolFolder& folder, int depth)
+{
+    using settings::TToolsItemType;
+    for (int i = 0; i < folder.Count(); ++i) {
+        const settings::TToolItem* item = folder.Items(i);
+        if (item->ItemType() == TToolsItemType::titToolsDir) {
+            auto* heading = new QLabel(item->Title(), owner);
+            heading->setObjectName(S("toolFolder"));
+            heading->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinSubHeader));
+            heading->setIndent(depth * 10);
+            layout->addWidget(heading);
+            addToolLinks(owner, layout, static_cast<const settings::TToolFolder&>(*item), depth + 1);
+            continue;
+        }
+        // The link keeps its own copy, so a later change of the tree cannot leave it dangling.
+        std::shared_ptr<settings::TToolItem> copy;
+        bool present = false;
+        if (item->ItemType() == TToolsItemType::titProgram) {
+            const auto* program = static_cast<const settings::TToolProgram*>(item);
+            copy = std::make_shared<settings::TToolProgram>(nullptr, program->Title(), program->ProgramName, program->WorkingDir);
+            present = QFileInfo(program->ProgramName).isFile();
+        } else {
+            const auto* dir = static_cast<const settings::TToolSysDir*>(item);
+            copy = std::make_shared<settings::TToolSysDir>(nullptr, dir->Title(), dir->SysDir);
+            present = QFileInfo(dir->SysDir).isDir();
+        }
+        auto* link = new QPushButton(item->Title(), owner);
+        link->setObjectName(S("toolLink"));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setStyleSheet(S("QPushButton { text-align: left; color: palette(link); margin-left: %1px; border: none; }"
+                              "QPushButton:hover { text-decoration: underline; }"
+                              "QPushButton:disabled { color: palette(mid); }")
+                                .arg(depth * 10 + 5));
+        link->setEnabled(present);
+        QObject::connect(link, &QPushButton::clicked, link, [copy] { LaunchTool(*copy); });
+        layout->addWidget(link);
+    }
+}
+
+} // namespace
+
+void TframeOtherBackStageView::RefreshToolLinks()
+{
+    auto* layout = static_cast<QVBoxLayout*>(toolLinks_->layout());
+    while (QLayoutItem* child = layout->takeAt(0)) {
+        delete child->widget();
+        delete child;
+    }
+    settings::TToolsSetup* tools =
+        settings::Config() ? settings::Config()->GetAs<settings::TToolsSetup>(QStringLiteral("Tools")) : nullptr;
+    if (tools)
+        addToolLinks(toolLinks_, layout, tools->Tools(), 0);
+}
+
+QStringList TframeOtherBackStageView::ToolLinkCaptions() const
+{
+    QStringList captions;
+    for (QWidget* w : toolLinks_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            captions << label->text();
+        else if (auto* link = qobject_cast<QPushButton*>(w))
+            captions << link->text();
+    }
+    return captions;
 }
 
 bool TframeOtherBackStageView::NotLocalNoteShown() const { return !note_->isHidden(); }

@@ -1,8 +1,9 @@
 // The File view's "Other" page: backup and restore of the client database (offered only for a
-// database on this machine) and the data import.
+// database on this machine), the data import, and the adviser's documents and tools as links.
 #pragma once
 
 #include <QWidget>
+#include <QStringList>
 #include <functional>
 
 class QLabel;
@@ -21,10 +22,19 @@ public:
     QPushButton* BackupButton() const { return btnBackup; }
     QPushButton* RestoreButton() const { return btnRestore; }
     bool NotLocalNoteShown() const;
+    // Rebuilds the documents-and-tools links from the agent's tools.
+    void RefreshToolLinks();
+    // The links' captions in tree order (folders as headings), for the tests.
+    QStringList ToolLinkCaptions() const;
+    QPushButton* ConfigureToolsButton() const { return btnConfigureTools; }
+    // Opens the tools editor; the links follow its OK.
+    std::function<bool(QWidget* owner)> OnConfigureTools;
 
 private:
     QPushButton *btnBackup, *btnRestore, *btnImport, *btnImportDB, *btnLaserApps;
     QWidget* note_;
+    QWidget* toolLinks_ = nullptr;
+    QPushButton* btnConfigureTools = nullptr;
 };
 
 } // namespace qarn::shell

@@ -1,0 +1,91 @@
+#include "shell/ui/program_windows_registration.h"
+
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+#include "calculators/interest/ui/interest_window.h"
+#include "calculators/mac/ui/mac_window.h"
+#include "calculators/rmd/ui/rmd_calculator_window.h"
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
+#include "calculators/t72/ui/t72_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
+#include "clients/client_word_lists.h"
+#include "core/errors.h"
+#include "clients/ui/client_database_setup_pages.h"
+#include "clients/ui/client_database_window.h"
+#include "clients/ui/employer_editor.h"
+#include "clients/ui/setup_pages.h"
+#include "db/backup/ui/setup_backup_restore_page.h"
+#include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
+#include "paycheck/ui/paycheck_window.h"
+#include "plans/ui/plan_setup_pages.h"
+#include "reports/print/ui/printing_setup_pages.h"
+#include "settings/ui/settings_setup_pages.h"
+#include "settings/ui/setup_defaults_page.h"
+#include "shell/mru_clients_setup.h"
+#include "shell/program_registrations.h"
+#include "shell/ui/database_window_frames.h"
+#include "shell/ui/ribbon_bar_setup.h"
+#include "shell/ui/setup_ribbon_bar_page.h"
+#include "socialsecurity/ui/ss_window.h"
+#include "tax/tax_calc_class.h"
+
+#include <cstdint>
+
+namespace qarn::shell {
+
+namespace {
+
+// The filing statuses of the federal income-tax table's active year; none when the tax tables
+// cannot be read.
+QStringList federalFilingStatuses()
+{
+    QStringList names;
+    try {
+        if (tax::TTaxTable* table = tax::TaxTables().FederalTable())
+            if (tax::TTaxYear* year = table->ActiveYear())
+                for (int i = 0; i < year->Statuses().Count(); ++i)
+                    names << year->Statuses().Items(i)->StatusName;
+    } catch (const core::EQARNError&) {
+        names.clear();
+    }
+    return names;
+}
+
+} // namespace
+
+void RegisterProgramWindows()
+{
+    RegisterProgramParts();
+    RegisterShellSettings();
+    RegisterRibbonBarSettings();
+    settings::RegisterSettingsSetupPages();
+    reports::RegisterPrintingSetupPages();
+    plans::RegisterPlanSetupPages();
+    engine::asset_allocation::RegisterAssetAllocSetupPage();
+    RegisterShellSetupPages();
+    clients::RegisterClientWordLists();
+    clients::RegisterClientSetupPages(nullptr);
+    clients::RegisterClientDatabaseSetupPages();
+    clients::RegisterClientDatabaseWindow();
+    RegisterDatabaseWindowFrames();
+    calculators::rmd::RegisterRMDCalculator();
+    calculators::debt_minimizer::RegisterDebtMinimizer();
+    calculators::t72::Register72tCalculator();
+    calculators::roth_conversion::RegisterRothConversion();
+    calculators::tax_deferral::RegisterTaxDeferralWindow();
+    calculators::interest::RegisterInterestCalculator();
+    calculators::mac::RegisterMEACalculator();
+    paycheck::ui::RegisterPaycheckWindow();
+    socialsecurity::RegisterSocialSecurityWindow();
+    clients::TfrmEmployer::SetStateTableSource([] {
+        std::vector<std::pair<int, QString>> tables;
+        core::StringList names;
+        tax::TaxTables().GetTaxTableNames(true, true, &names);
+        for (int i = 0; i < names.Count(); ++i)
+            tables.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(names.Objects(i))), names[i]);
+        return tables;
+    });
+    db::RegisterBackupSetupPage();
+    settings::SetFederalFilingStatusSource(federalFilingStatuses);
+}
+
+} // namespace qarn::shell

@@ -1,0 +1,93 @@
+// On a fresh start every page of the configuration editor opens: the program's own registrations
+// fill the tree with the pages' paths, each page loads the new agent's settings without an error,
+// and OK stores every visited page. Set QARN_SETUP_GRABS to a folder to keep a picture of each page.
+#include "core/command_line.h"
+#include "db/stored/shared_db_access.h"
+#include "core/reporter.h"
+#include "settings/config_registry.h"
+#include "settings/ui/setup_editor.h"
+#include "shell/ui/program_windows_registration.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+namespace qarn::shell {
+namespace {
+
+QString errorsOf(const core::CollectingReporter& reporter)
+{
+    QStringList texts;
+    for (const core::ReportedMessage& m : reporter.messages())
+        if (m.kind == core::MessageKind::Error)
+            texts << m.title + QStringLiteral(": ") + m.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString pathOf(const QTreeWidgetItem* item)
+{
+    return item->parent() ? item->parent()->text(0) + QStringLiteral(":") + item->text(0) : item->text(0);
+}
+
+TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
+{
+    core::CollectingReporter reporter;
+    core::setReporter(&reporter);
+    RegisterProgramWindows();
+    ASSERT_NE(settings::Config(), nullptr);
+    settings::Config()->LoadFromStream(nullptr);
+    // A fresh client database, handed to the stored helpers as the main window does.
+    std::unique_ptr<db::TDBAccess> access = testsupport::OpenClientDatabase(QStringLiteral("setup_smoke.fdb"));
+    db::stored::SetSharedDBAccess(access.get());
+
+    settings::TfrmSetup editor;
+    editor.SetFocusDelay(0);
+    editor.resize(900, 640);
+    editor.show();
+    QStringList leaves;
+    for (QTreeWidgetItemIterator it(editor.Tree()); *it; ++it)
+        if ((*it)->childCount() == 0)
+            leaves << pathOf(*it);
+    for (const char* expected : {"Agent", "Employer", "System:Miscellaneous", "Printing:Config", "Default Values",
+                                 "Gap Analysis:Calculator", "Gap Analysis:Retirement Plans", "Gap Analysis:Pension Max",
+                                 "Gap Analysis:Printing", "Gap Analysis:Distribution Priority", "Gap Analysis:Chart Colors",
+                                 "Qualified Plans", "Social Security Timing", "Backup & Restore", "Printing:Archiving",
+                                 "Printing:File and Directory", "Printing:Disclaimer Options", "Ribbon", "Custom Fields", "Word Lists"})
+        EXPECT_TRUE(leaves.contains(QString::fromLatin1(expected))) << expected;
+
+    const QString grabs = qEnvironmentVariable("QARN_SETUP_GRABS");
+    int opened = 0;
+    for (QTreeWidgetItemIterator it(editor.Tree()); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (item->childCount() > 0)
+            continue;
+        const QString path = pathOf(item);
+        SCOPED_TRACE(path.toStdString());
+        editor.Tree()->setCurrentItem(item);
+        for (int i = 0; i < 20 && editor.ActiveSetup() != path; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(editor.ActiveSetup(), path);
+        ASSERT_NE(editor.PageArea(), nullptr);
+        EXPECT_EQ(editor.HeaderText(), QString(path).replace(QStringLiteral(":"), QStringLiteral(": ")));
+        EXPECT_EQ(errorsOf(reporter).toStdString(), "");
+        if (!grabs.isEmpty()) {
+            QDir().mkpath(grabs);
+            editor.grab().save(QDir(grabs).filePath(QString(path).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                                                          QStringLiteral("_")) + QStringLiteral(".png")));
+        }
+        ++opened;
+    }
+    EXPECT_EQ(opened, leaves.size());
+    editor.OKButton()->click();
+    EXPECT_EQ(errorsOf(reporter).toStdString(), "");
+    db::stored::SetSharedDBAccess(nullptr);
+    core::setReporter(nullptr);
+}
+
+} // namespace
+} // namespace qarn::shell
