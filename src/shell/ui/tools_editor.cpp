@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <map>
+#include <memory>
 
 namespace qarn::shell {
 
@@ -26,6 +28,20 @@ using settings::TToolsItemType;
 using settings::TToolSysDir;
 
 namespace {
+
+// Tools are dragged onto folders or empty space; the editor then follows the new arrangement.
+class TToolsTree : public QTreeWidget {
+public:
+    std::function<void()> OnDropped;
+
+protected:
+    void dropEvent(QDropEvent* event) override
+    {
+        QTreeWidget::dropEvent(event);
+        if (OnDropped)
+            OnDropped();
+    }
+};
 
 settings::TToolsSetup* agentTools()
 {
@@ -59,7 +75,11 @@ TfrmToolsEditor::TfrmToolsEditor(QWidget* owner, settings::TToolsSetup* aSetup)
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    tvTools = new QTreeWidget;
+    auto* tree = new TToolsTree;
+    tree->OnDropped = [this] { SyncFromTree(); };
+    tvTools = tree;
+    tvTools->setDragDropMode(QAbstractItemView::InternalMove);
+    tvTools->setDefaultDropAction(Qt::MoveAction);
     tvTools->setObjectName(QStringLiteral("tvTools"));
     tvTools->setHeaderLabels({QStringLiteral("Tools")});
     tvTools->header()->setStretchLastSection(true);
@@ -145,6 +165,7 @@ QTreeWidgetItem* TfrmToolsEditor::addNode(QTreeWidgetItem* aParentNode, TToolIte
 {
     auto* node = aParentNode ? new QTreeWidgetItem(aParentNode) : new QTreeWidgetItem(tvTools);
     FItems.insert(node, aItem);
+    setDropFlags(node);
     showNode(node);
     return node;
 }
@@ -159,6 +180,42 @@ void TfrmToolsEditor::showNode(QTreeWidgetItem* aNode)
         else if (item->ItemType() == TToolsItemType::titSysDir)
             aNode->setToolTip(0, static_cast<TToolSysDir*>(item)->SysDir);
     }
+}
+
+void TfrmToolsEditor::setDropFlags(QTreeWidgetItem* aNode)
+{
+    // Only a folder takes other items; a program or system folder cannot hold any.
+    const TToolItem* item = ItemOf(aNode);
+    const bool folder = item && item->ItemType() == TToolsItemType::titToolsDir;
+    aNode->setFlags(folder ? aNode->flags() | Qt::ItemIsDropEnabled : aNode->flags() & ~Qt::ItemIsDropEnabled);
+}
+
+void TfrmToolsEditor::SyncFromTree()
+{
+    std::map<const TToolItem*, std::unique_ptr<TToolItem>> pool;
+    const std::function<void(TToolFolder&)> takeAll = [&](TToolFolder& folder) {
+        while (folder.Count() > 0) {
+            TToolItem* item = folder.Items(0);
+            if (item->ItemType() == TToolsItemType::titToolsDir)
+                takeAll(static_cast<TToolFolder&>(*item));
+            pool[item] = folder.ExtractItem(item);
+        }
+    };
+    takeAll(FTools);
+    const std::function<void(QTreeWidgetItem*, TToolFolder&)> putBack = [&](QTreeWidgetItem* parent, TToolFolder& folder) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem* node = parent->child(i);
+            TToolItem* item = ItemOf(node);
+            auto it = item ? pool.find(item) : pool.end();
+            if (it == pool.end() || !it->second)
+                continue;
+            folder.AddItem(std::move(it->second));
+            if (item->ItemType() == TToolsItemType::titToolsDir)
+                putBack(node, static_cast<TToolFolder&>(*item));
+        }
+    };
+    putBack(tvTools->invisibleRootItem(), FTools);
+    updateButtons();
 }
 
 QTreeWidgetItem* TfrmToolsEditor::NodeOf(const TToolItem* aItem) const

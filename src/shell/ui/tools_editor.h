@@ -44,12 +44,15 @@ public:
     void AcceptTools();
 
     QPushButton* Button(const QString& aName) const;
+    // Puts the working tree in the order and nesting the tree view shows (after a drag).
+    void SyncFromTree();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     settings::TToolFolder& targetFolderOfFocused(bool aFolderItself) const;
+    void setDropFlags(QTreeWidgetItem* aNode);
     void fill(QTreeWidgetItem* aParentNode, const settings::TToolFolder& aFolder);
     QTreeWidgetItem* addNode(QTreeWidgetItem* aParentNode, settings::TToolItem* aItem);
     void showNode(QTreeWidgetItem* aNode);

@@ -83,6 +83,12 @@ protected:
 TEST_F(ToolsEditorTest, EditsChangeOnlyTheCopyUntilOK)
 {
     TfrmToolsEditor& e = editor();
+    if (const QString grabs = qEnvironmentVariable("QARN_SETUP_GRABS"); !grabs.isEmpty()) {
+        QDir().mkpath(grabs);
+        e.Tree()->expandAll();
+        e.show();
+        e.grab().save(QDir(grabs).filePath("ToolsEditor.png"));
+    }
     EXPECT_EQ(e.Tree()->topLevelItemCount(), 2);
     EXPECT_EQ(e.Tree()->currentItem()->text(0), "Office");
     answer.Title = "Letters";
@@ -133,6 +139,22 @@ TEST_F(ToolsEditorTest, ButtonsFollowTheFocusedItemAndMovesSwapSiblings)
     EXPECT_FALSE(e.Button("btnMoveUp")->isEnabled());
 }
 
+TEST_F(ToolsEditorTest, ADraggedItemTakesItsNewPlaceInTheTree)
+{
+    TfrmToolsEditor& e = editor();
+    // What a drop of "Documents" onto the "Office" folder leaves in the view.
+    QTreeWidgetItem* documents = e.Tree()->takeTopLevelItem(1);
+    node("Office")->insertChild(0, documents);
+    e.SyncFromTree();
+    ASSERT_EQ(e.Tools().Count(), 1);
+    const auto* office = static_cast<const TToolFolder*>(e.Tools().Items(0));
+    ASSERT_EQ(office->Count(), 3);
+    EXPECT_EQ(office->Items(0)->Title(), "Documents");
+    EXPECT_EQ(office->Items(0)->Parent(), office);
+    EXPECT_FALSE(node("Writer")->flags().testFlag(Qt::ItemIsDropEnabled)); // only folders take drops
+    EXPECT_TRUE(node("Office")->flags().testFlag(Qt::ItemIsDropEnabled));
+}
+
 TEST_F(ToolsEditorTest, DeletingAFolderWithItemsAsksFirstAndAnEmptyOneDoesNot)
 {
     TfrmToolsEditor& e = editor();
@@ -179,6 +201,11 @@ TEST_F(ToolsEditorTest, TheOtherPageListsTheAgentsToolsAndFollowsTheEditorsOK)
     agentTools->Tools().Assign(setup.Tools());
     TframeOtherBackStageView page;
     page.UpdateDisplay();
+    if (const QString grabs = qEnvironmentVariable("QARN_SETUP_GRABS"); !grabs.isEmpty()) {
+        page.resize(700, 700);
+        page.show();
+        page.grab().save(QDir(grabs).filePath("OtherPage.png"));
+    }
     EXPECT_EQ(page.ToolLinkCaptions(), (QStringList{"Office", "Writer", "Old", "Documents"}));
     const auto links = page.findChildren<QPushButton*>("toolLink");
     ASSERT_EQ(links.size(), 3);
