@@ -56,7 +56,7 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     for (const char* expected : {"Agent", "Employer", "System:Miscellaneous", "Printing:Config", "Default Values",
                                  "Gap Analysis:Calculator", "Gap Analysis:Retirement Plans", "Gap Analysis:Pension Max",
                                  "Gap Analysis:Printing", "Gap Analysis:Distribution Priority", "Gap Analysis:Chart Colors",
-                                 "Qualified Plans", "Social Security Timing", "Backup & Restore", "Printing:Archiving",
+                                 "Qualified Plans", "Asset Allocation", "Social Security Timing", "Backup & Restore", "Printing:Archiving",
                                  "Printing:File and Directory", "Printing:Disclaimer Options", "Ribbon", "Custom Fields", "Word Lists"})
         EXPECT_TRUE(leaves.contains(QString::fromLatin1(expected))) << expected;
 
