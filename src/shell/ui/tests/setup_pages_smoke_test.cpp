@@ -6,6 +6,7 @@
 #include "core/reporter.h"
 #include "settings/config_registry.h"
 #include "settings/ui/setup_editor.h"
+#include "shell/program_registrations.h"
 #include "shell/ui/program_windows_registration.h"
 #include "testsupport/db/test_databases.h"
 
@@ -39,6 +40,7 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     core::CollectingReporter reporter;
     core::setReporter(&reporter);
     RegisterProgramWindows();
+    InstallSupportDatabases(); // the program's support databases, as a fresh start installs them
     ASSERT_NE(settings::Config(), nullptr);
     settings::Config()->LoadFromStream(nullptr);
     // A fresh client database, handed to the stored helpers as the main window does.
