@@ -17,6 +17,8 @@
 #include "db/steps/late_schema_steps.h"
 #include "engine/asset_allocation/aa_database.h"
 #include "engine/retire_tax_table_settings.h"
+#include "federal/annuity/federal_account_factory.h"
+#include "federal/tsp/tsp_historical_data.h"
 #include "remote/setup_updates.h"
 #include "reports/print/report_template_store.h"
 #include "reports/report_functions.h"
@@ -40,6 +42,8 @@ void RegisterProgramParts()
     db::registerLateSchemaSteps();
     engine::registerRetireTaxTableSettings();
     engine::asset_allocation::RegisterAssetAllocation();
+    federal::RegisterFederalAccounts();
+    federal::RegisterTSPSettings();
     calculators::rmd::RegisterRMDSettings();
     calculators::debt_minimizer::RegisterDebtMinimizerSettings();
     calculators::roth_conversion::RegisterRothConversionSettings();

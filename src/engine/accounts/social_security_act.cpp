@@ -401,6 +401,10 @@ double TSocialSecurityAct::FRA() const
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
 {
     ensureCalculated();
+    if (!person_)
+        return Money();
+    // An account that is not active never handed the person to the estimator.
+    giveEstimatorInputs();
     estimator_->SetStartMethod(SM::sssmManualAge);
     estimator_->SetManualStartAge(aAge);
     const Money v = estimator_->MonthlyValue();

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
+#include "engine/projection/federal_account_hook.h"
 #include "engine/retire_act_mgr.h"
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_plan_data.h"
@@ -15,6 +16,26 @@
 namespace qarn::engine {
 
 using plans::TPensionPlanType;
+
+namespace {
+
+FederalAccountFactory& federalFactory()
+{
+    static FederalAccountFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetFederalAccountFactory(FederalAccountFactory aFactory)
+{
+    federalFactory() = std::move(aFactory);
+}
+
+const FederalAccountFactory& GetFederalAccountFactory()
+{
+    return federalFactory();
+}
 
 TRetirePerson::TRetirePerson(TRetireActMgr* aActMgr, const TLifeExpectancyValues* aLifeExpect, TClientSpouse aCS)
     : TRetirePersonBase(aActMgr, aCS, aLifeExpect)
@@ -53,8 +74,10 @@ std::unique_ptr<TPensionAccount> TRetirePerson::createAccount(int aPlanID, TPens
     if (act)
         return act;
     aCreatedHere = true;
-    // A federal plan's own account is supplied through OnCreatePensionAccount by the federal-benefits
-    // layer; without it a federal plan is valued as a defined-benefit plan.
+    if (aType == TPensionPlanType::pptDB && plans::GetIsFederalPlan(aPlanID) && federalFactory())
+        act = federalFactory()(ActMgr(), this);
+    if (act)
+        return act;
     if (aType == TPensionPlanType::pptDB)
         act = std::make_unique<TDBAccount>(ActMgr(), this);
     else if (aType == TPensionPlanType::pptDC)

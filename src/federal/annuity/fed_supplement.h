@@ -5,6 +5,8 @@
 
 #include "engine/retire_account.h"
 
+#include <cstdint>
+
 namespace qarn::federal {
 
 class TFederalAccount;
@@ -15,6 +17,11 @@ public:
     QString ClassName() const override { return QStringLiteral("TFedSupplemental"); }
 
     bool HasCOLA = false;
+    // Where the Social Security income at 62 comes from: 0 the person's own estimate, 1 SS62Manual.
+    std::uint8_t SS62Method = 0;
+    core::Money SS62Manual;
+    // The amount at 62 the supplement was worked out from.
+    core::Money SS62;
 
     bool Active() const override;
     bool ActHasAccumu() const override { return false; }

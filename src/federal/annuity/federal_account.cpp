@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "engine/projection/retire_person.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_benefit_parts.h"
@@ -231,7 +232,12 @@ void TFederalAccount::calcSupplement()
         supplementActive_ = y >= 30 ? MRA() <= age : (y >= 20 && age >= 60);
     if (!supplementActive_)
         return;
-    monthlySupplement_ = FERSSupplement(y, SS62);
+    // The estimate at 62 comes from the projection person's Social Security account.
+    auto* projectionPerson = dynamic_cast<engine::TRetirePerson*>(person);
+    supplement_->SS62 = supplement_->SS62Method == 1 ? supplement_->SS62Manual
+                        : projectionPerson             ? projectionPerson->SocialSecurity().SSIncomeAtAge(62)
+                                                       : Money();
+    monthlySupplement_ = FERSSupplement(y, supplement_->SS62);
     supplementEnd_ = core::PrevMonthLastDay(FedAge62Date(person->DOB()));
 }
 

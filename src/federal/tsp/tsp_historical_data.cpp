@@ -6,6 +6,7 @@
 #include "federal/fed_data_file.h"
 #include "remote/ro_message.h"
 #include "remote/tsp_history_svc.h"
+#include "settings/config_registry.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -268,6 +269,26 @@ bool TTSPHistoricalData::UpdateHistoricalData(remote::TROTransportChannel& aChan
     }
     core::reportError(kErrorTitle, kErrorText + error);
     return false;
+}
+
+void RegisterTSPSettings()
+{
+    settings::RegisterSetupClass(QStringLiteral("TSPHistoricalData"), TTSPHistoricalData::ClassInfo());
+    settings::RegisterSetupClass(QStringLiteral("TSPAnnuity"), TTSPAnnuityInterestRateConfig::ClassInfo());
+}
+
+TTSPHistoricalData& TSPHistoricalData()
+{
+    if (settings::TConfig* config = settings::Config())
+        if (auto* data = config->GetAs<TTSPHistoricalData>(QStringLiteral("TSPHistoricalData")))
+            return *data;
+    static TTSPHistoricalData* const fallback = [] {
+        static TTSPHistoricalData d(nullptr);
+        core::MemIni empty;
+        d.LoadSettings(empty);
+        return &d;
+    }();
+    return *fallback;
 }
 
 } // namespace qarn::federal

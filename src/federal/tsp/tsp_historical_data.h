@@ -75,6 +75,19 @@ private:
     TTSPValuesList monthly_, annual_;
 };
 
+// The settings class of the TSP annuity interest-rate service: nothing of its own beyond what
+// every settings object keeps.
+class TTSPAnnuityInterestRateConfig : public settings::TBaseConfig {
+public:
+    QARN_SETTINGS_CLASS(TTSPAnnuityInterestRateConfig)
+    explicit TTSPAnnuityInterestRateConfig(core::MemIni* aIF = nullptr) : TBaseConfig(aIF) {}
+};
+
+// Registers "TSPHistoricalData" and "TSPAnnuity" with the settings registry (once, at start-up).
+void RegisterTSPSettings();
+// The program's TSP history; a private object with the shipped history when the registry has none.
+TTSPHistoricalData& TSPHistoricalData();
+
 // The checks a replacement history must pass: at least one month, every date valid and distinct,
 // every rate a finite number above -100 percent. Answers the first problem, empty when none.
 QString CheckTSPHistory(const TTSPValuesList& aList);

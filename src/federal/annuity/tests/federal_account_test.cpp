@@ -115,7 +115,8 @@ TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
 TEST(FederalAccount, SupplementUntilSixtyTwo)
 {
     Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // 33 years at the MRA of 57
-    f.act->SS62 = Money::fromUnits(1600);
+    f.act->Supplement().SS62Method = 1;
+    f.act->Supplement().SS62Manual = Money::fromUnits(1600);
     f.act->Changed();
     ASSERT_TRUE(f.act->SupplementActive());
     EXPECT_EQ(f.act->MonthlySupplement(), Money::fromUnits(1320)); // 33 / 40 of the estimate

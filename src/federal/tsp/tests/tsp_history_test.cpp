@@ -6,6 +6,8 @@
 #include "federal/tsp/tsp_historical_data.h"
 #include "remote/ro_message.h"
 #include "remote/tsp_history_svc.h"
+#include "settings/config_registry.h"
+#include "settings/tests/support/settings_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -172,4 +174,21 @@ TEST_F(HistoryFixture, FailedOrPartialRefreshKeepsTheHistory)
         EXPECT_TRUE(collected.messages()[0].text.startsWith(
             QStringLiteral("The following error occurred accessing historical data on the server: ")));
     }
+}
+
+namespace {
+class TSPSettings : public qarn::settings::test_support::SettingsFixture {};
+} // namespace
+
+TEST_F(TSPSettings, TheRegistryKeepsTheHistoryAndTheAnnuityRateClass)
+{
+    RegisterTSPSettings();
+    qarn::settings::TConfig* config = qarn::settings::Config();
+    ASSERT_NE(config, nullptr);
+    config->LoadFromStream(nullptr);
+    auto* history = config->GetAs<TTSPHistoricalData>(QStringLiteral("TSPHistoricalData"));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(&TSPHistoricalData(), history);
+    EXPECT_TRUE(history->HasTSPData()); // the shipped history until one is kept
+    EXPECT_NE(config->GetAs<TTSPAnnuityInterestRateConfig>(QStringLiteral("TSPAnnuity")), nullptr);
 }
