@@ -7,6 +7,8 @@
 #include "core/string_list.h"
 #include "core/ui/modal_background.h"
 #include "paycheck/ui/paycheck_dialogs.h"
+#include "plans/dc_er_contrib.h"
+#include "plans/pension_plan.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 #include "settings/pay_setup.h"
@@ -114,11 +116,15 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     tsaMethod->setText(QStringLiteral("..."));
     tsaMethod->setToolTip(QStringLiteral("Contribution Method"));
     retireForm_->addRow(QStringLiteral("401(k)"), withButton(tsa_, tsaMethod));
+    tsaClass_ = new QComboBox(retire_);
+    retireForm_->addRow(QStringLiteral("Employee Class"), tsaClass_);
     f457_ = moneyEdit(999999.99, QStringLiteral("Enter the TSA/401k/457 deposit."));
     auto* f457Method = new QToolButton(retire_);
     f457Method->setText(QStringLiteral("..."));
     f457Method->setToolTip(QStringLiteral("Contribution Method"));
     retireForm_->addRow(QStringLiteral("457"), withButton(f457_, f457Method));
+    f457Class_ = new QComboBox(retire_);
+    retireForm_->addRow(QStringLiteral("Employee Class"), f457Class_);
     pensionDollar_ = moneyEdit(999999.99);
     retireForm_->addRow(QStringLiteral("Pension"), pensionDollar_);
     pensionPercent_ = percentEdit();
@@ -205,6 +211,10 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
         summerEdit_->setEnabled(summer_->currentIndex() == static_cast<int>(TSummerPayMethod::spmCustomValues));
     });
     connect(summerEdit_, &QToolButton::clicked, this, [this] { EditSummerPay(); });
+    for (QComboBox* c : {tsaClass_, f457Class_})
+        connect(c, &QComboBox::activated, this, [this] {
+            if (!Loading()) DoDataChanged();
+        });
     connect(employer_, &QComboBox::activated, this, [this] {
         if (Loading()) return;
         if (OnAssignNewEmployerFile) OnAssignNewEmployerFile(this, ActivePerson(), EmployerID());
@@ -408,9 +418,12 @@ void TframePaycheckData::AssignFromEditors()
     };
     plan(tsa_, p.TSAContribMethod(), p.TSAPercent(), p.TSADollar(), [&p](double v) { p.SetTSAPercent(v); },
          [&p](Money v) { p.SetTSADollar(v); });
-    if (!h.Hide457())
+    if (!tsaClass_->isHidden() && tsaClass_->currentIndex() >= 0) p.SetProfitSharingClassTSA(tsaClass_->currentData().toString());
+    if (!h.Hide457()) {
         plan(f457_, p.Four57ContribMethod(), p.Four57Percent(), p.Four57Dollar(), [&p](double v) { p.SetFour57Percent(v); },
              [&p](Money v) { p.SetFour57Dollar(v); });
+        if (!f457Class_->isHidden() && f457Class_->currentIndex() >= 0) p.SetProfitSharingClass457(f457Class_->currentData().toString());
+    }
     if (!h.HidePension()) {
         if (er->PensionContribMethod() == core::TContribMethod::cmPercent) p.SetPensionPercent(pensionPercent_->value());
         if (er->PensionContribMethod() == core::TContribMethod::cmDollar && p.PensionDollar() != money(pensionDollar_))
@@ -472,6 +485,26 @@ void TframePaycheckData::UpdateVisiblePrompts()
     UpdateBanding();
 }
 
+bool TframePaycheckData::FillEmployeeClasses(const clients::TERRetSysContrib& aPlan, QComboBox* aBox, const QString& aStored)
+{
+    const QSignalBlocker block(aBox);
+    aBox->clear();
+    const plans::TDCPlan* dc = aPlan.IsCustomPlan() ? aPlan.DCPlan() : nullptr;
+    if (!dc || dc->ERContrib().ProfitSharing.Method != plans::TEmployerProfitSharingMethod::epsmEmployeeClass) return false;
+    const plans::TDCProfitSharingEmployerClasses& classes = dc->ERContrib().ProfitSharing.EmployeeClasses;
+    if (classes.Count() == 0) return false;
+    for (int i = 0; i < classes.Count(); ++i) aBox->addItem(classes.Items(i)->EmployeeClass, classes.Items(i)->EmployeeClass);
+    int at = aBox->findData(aStored, Qt::UserRole, Qt::MatchFixedString);
+    if (at < 0)
+        if (const plans::TDCProfitSharingEmployerClass* lowest = classes.LowestRate()) at = aBox->findData(lowest->EmployeeClass);
+    aBox->setCurrentIndex(std::max(0, at));
+    // As wide as its widest class, within 20 to 200 pixels.
+    int widest = 0;
+    for (int i = 0; i < aBox->count(); ++i) widest = std::max(widest, aBox->fontMetrics().horizontalAdvance(aBox->itemText(i)));
+    aBox->setFixedWidth(std::clamp(widest + 40, 20, 200));
+    return true;
+}
+
 void TframePaycheckData::UpdateRetireVisiblePrompts()
 {
     TEmployer* er = GetActiveEmployer();
@@ -480,8 +513,11 @@ void TframePaycheckData::UpdateRetireVisiblePrompts()
     setRowVisible(retireForm_, tsa_, hasER && er->TSA().AllowEEElectiveContrib());
     setCaption(retireForm_, tsa_, hasER ? er->TSA().FundName() : QStringLiteral("401(k)"));
     setMethodFormat(tsa_, p.TSAContribMethod());
+    const bool showTSAClass = hasER && er->TSA().AllowEEElectiveContrib() && FillEmployeeClasses(er->TSA(), tsaClass_, p.ProfitSharingClassTSA());
+    setRowVisible(retireForm_, tsaClass_, showTSAClass);
     const bool show457 = hasER && er->Show457() && er->Four57().AllowEEElectiveContrib();
     setRowVisible(retireForm_, f457_, show457);
+    setRowVisible(retireForm_, f457Class_, show457 && FillEmployeeClasses(er->Four57(), f457Class_, p.ProfitSharingClass457()));
     if (hasER) setCaption(retireForm_, f457_, er->Four57().FundName());
     setMethodFormat(f457_, p.Four57ContribMethod());
     const bool pension = hasER && !er->HiddenFields().HidePension() && er->PensionValueOverride();

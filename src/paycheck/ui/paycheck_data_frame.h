@@ -74,6 +74,11 @@ public:
     TfrmPayContribMethod* ContribMethodPopup() const { return contribMethod_; }
     void EditSummerPay();
     void UpdateDOERange();
+    QComboBox* TSAClassBox() const { return tsaClass_; }
+    QComboBox* Four57ClassBox() const { return f457Class_; }
+    // Lists the classes of a plan whose employer contribution is shared out by employee class,
+    // choosing the stored class (else the one with the lowest rate); false when the plan has none.
+    static bool FillEmployeeClasses(const clients::TERRetSysContrib& aPlan, QComboBox* aBox, const QString& aStored);
 
 protected:
     void DoDataChanged() override;
@@ -98,6 +103,8 @@ private:
     QDoubleSpinBox* sec125_ = nullptr;
     QDoubleSpinBox* tsa_ = nullptr;
     QDoubleSpinBox* f457_ = nullptr;
+    QComboBox* tsaClass_ = nullptr;
+    QComboBox* f457Class_ = nullptr;
     QDoubleSpinBox* pensionDollar_ = nullptr;
     QDoubleSpinBox* pensionPercent_ = nullptr;
     QCheckBox* pre2020_ = nullptr;
