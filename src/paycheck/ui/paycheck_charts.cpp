@@ -10,6 +10,7 @@
 
 #include <QActionGroup>
 #include <QBoxLayout>
+#include <QGraphicsLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -109,6 +110,9 @@ TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
     for (int i = 0; i < 3; ++i) {
         FCharts[i] = new QChart;
         settings::TChartConfig::ConfigChart(FCharts[i], false);
+        // The slice labels stand outside the pie: every pixel of the chart is theirs.
+        FCharts[i]->setMargins(QMargins(0, 0, 0, 0));
+        FCharts[i]->layout()->setContentsMargins(0, 0, 0, 0);
         FViews[i] = new QChartView(FCharts[i], this);
         FViews[i]->setRenderHint(QPainter::Antialiasing);
         FViews[i]->viewport()->installEventFilter(this);
@@ -344,7 +348,7 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
             chart->setTitle(IllustrationName(shown[i]));
             chart->legend()->hide();
             auto* series = new QPieSeries;
-            series->setPieSize(0.55);
+            series->setPieSize(0.5);
             series->setPieStartAngle(90);
             series->setPieEndAngle(450);
             TPaycheck& p = FdmPayCalc.Paycheck(ClientSpouse, shown[i]);
@@ -429,7 +433,7 @@ void TfrmPaycheckCharts::GetGraphics(core::TQARNReportGraphics& aGraphics)
         auto restoreMarks = [&labelled, pie] {
             for (QPieSlice* slice : labelled)
                 slice->setLabelVisible(true);
-            if (pie) pie->setPieSize(0.55);
+            if (pie) pie->setPieSize(0.5);
         };
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
         try {

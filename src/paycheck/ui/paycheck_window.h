@@ -122,8 +122,7 @@ private:
     bool FDataChanged = false;
 };
 
-// The visible state tax tables a menu offers, each name with an accelerator mark, sorted, with
-// its table ID.
+// The visible state tax tables a menu offers, sorted by name, with their table IDs.
 QList<QPair<QString, int>> StateTableChoices();
 
 clients::TCalculateFormClass PaycheckClass();

@@ -67,7 +67,7 @@ QList<QPair<QString, int>> StateTableChoices()
     core::StringList names;
     tax::TaxTables().GetTaxTableNames(true, true, &names);
     QList<QPair<QString, int>> out;
-    for (int i = 0; i < names.Count(); ++i) out.append({QStringLiteral("&") + names[i], tax::TableIdOf(names.Objects(i))});
+    for (int i = 0; i < names.Count(); ++i) out.append({names[i], tax::TableIdOf(names.Objects(i))});
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     return out;
 }
@@ -206,7 +206,7 @@ void TfrmPayCalc::fillConfigMenu()
     auto fill = [&choices](QComboBox* aBox, int aTableID) {
         for (const auto& c : choices) aBox->addItem(c.first, c.second);
         int at = aBox->findData(tax::TaxTables().ValidTaxTableID(aTableID));
-        if (at < 0) at = aBox->findText(QStringLiteral("&California"));
+        if (at < 0) at = aBox->findText(QStringLiteral("California"));
         aBox->setCurrentIndex(std::max(0, at));
     };
     fill(erList, er ? er->StateTaxTableID() : 0);
@@ -295,7 +295,7 @@ void TfrmPayCalc::fillConfigMenu()
     spin->setRange(1, 52);
     spin->setValue(std::max(1, active.ActualPayPerYear()));
     spin->setEnabled(active.OverrideERPayPerYear());
-    spin->setPrefix(QStringLiteral("# of Paychecks pe&r Year: "));
+    spin->setPrefix(QStringLiteral("# of Paychecks per Year: "));
     auto* spinAct = new QWidgetAction(FConfigMenu);
     spinAct->setDefaultWidget(spin);
     FConfigMenu->addAction(spinAct);
@@ -311,7 +311,7 @@ void TfrmPayCalc::fillConfigMenu()
     connect(spin, &QSpinBox::editingFinished, this, applyPayPerYear);
 
     // Display options.
-    FConfigMenu->addSection(QStringLiteral("FICA && Medicare Config"));
+    FConfigMenu->addSection(QStringLiteral("FICA & Medicare Config"));
     auto* fica = new QActionGroup(FConfigMenu);
     for (auto [text, method] : {std::pair{QStringLiteral("Show as &One Value"), settings::TFICAMedicareMethod::fmvOneValue},
                                 std::pair{QStringLiteral("Show &Values Separately"), settings::TFICAMedicareMethod::fmvShowSeparately}}) {

@@ -137,10 +137,9 @@ TEST_F(PaycheckWindowTest, StateTablesFromTheMenuChangeTheEmployerFileOrOnlyTheP
     const auto choices = StateTableChoices();
     ASSERT_GT(choices.size(), 10);
     for (int i = 1; i < choices.size(); ++i) EXPECT_LE(choices[i - 1].first.compare(choices[i].first, Qt::CaseInsensitive), 0);
-    EXPECT_TRUE(choices[0].first.startsWith('&'));
     int other = 0;
     for (const auto& c : choices)
-        if (c.first == "&California") other = c.second;
+        if (c.first == "California") other = c.second;
     ASSERT_GT(other, 0);
 
     QMenu* menu = w.ConfigMenu();
@@ -150,7 +149,7 @@ TEST_F(PaycheckWindowTest, StateTablesFromTheMenuChangeTheEmployerFileOrOnlyTheP
     EXPECT_TRUE(findAction(tables, "Use &Employer's State")->isChecked());
     auto* erList = tables->findChild<QComboBox*>("Employer States");
     ASSERT_TRUE(erList);
-    EXPECT_EQ(erList->currentText(), "&New York");
+    EXPECT_EQ(erList->currentText(), "New York");
 
     // Choosing the same year again changes nothing.
     QMenu* fedYears = subMenu(menu, "&Federal Withholding Year");
