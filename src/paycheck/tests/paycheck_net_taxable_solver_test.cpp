@@ -13,15 +13,10 @@ using qarn::core::Money;
 
 namespace {
 
-struct NetTaxableTest : ::testing::Test {
-    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
-    TPaycheckConfig config;
-    std::unique_ptr<qarn::clients::TEmployer> er = MakeEmployer();
-    TPaycheck p{&config};
+struct NetTaxableTest : SinglePaycheckTest {
     void SetUp() override
     {
-        p.SetEmployer(er.get());
-        p.SetFedStatus("S");
+        SinglePaycheckTest::SetUp();
         p.SetTSAPercent(5);
     }
     Money fedAt(Money aPay)

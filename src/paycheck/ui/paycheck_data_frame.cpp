@@ -7,6 +7,7 @@
 #include "core/string_list.h"
 #include "core/ui/modal_background.h"
 #include "paycheck/ui/paycheck_dialogs.h"
+#include "paycheck/ui/paycheck_state_prompts.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
 #include "settings/config_registry.h"
@@ -160,6 +161,11 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     stateForm_->addRow(QStringLiteral("Additional Allowances"), stateAddAllow_);
     stateAddTax_ = moneyEdit(9999.99, QStringLiteral("Enter any additional state tax."));
     stateForm_->addRow(QStringLiteral("Additional Tax"), stateAddTax_);
+    statePrompts_ = new TframeStateCustomPrompts(state_);
+    statePrompts_->setContentsMargins(20, 0, 0, 0);
+    statePrompts_->Answers = [this] { return &GetPaycheck(IT::pitCurrent).StatePrompts().Prompts; };
+    statePrompts_->OnChanged = [this] { stateCustomPromptsChanged(); };
+    stateForm_->addRow(statePrompts_);
     lay->addWidget(state_);
 
     local_ = group(QStringLiteral("Local Withholding"), localForm_);
@@ -342,6 +348,7 @@ void TframePaycheckData::EmployerFileChanged()
 
 void TframePaycheckData::LoadClient()
 {
+    statePromptsFor_ = nullptr; // another client's answers
     AssignToEditors();
     UpdateDOERange();
 }
@@ -589,11 +596,43 @@ void TframePaycheckData::UpdateStatePrompts()
     setCaption(stateForm_, stateAddAllow_,
                year && !year->AddAllowPrompt().isEmpty() ? year->AddAllowPrompt() : QStringLiteral("Additional Allowances"));
     const int id = year ? year->TaxYearID() : 0;
+    // The questions belong to the year and to the person's paychecks.
+    if (id != lastStateYear_ || statePromptsFor_ != &GetPaycheck(IT::pitCurrent)) updateStateCustomPrompts(year);
     if (id == lastStateYear_ && stateStatus_->count() > 0) return;
     BeginUpdate();
     UpdateComboStatusList(stateStatus_, year, false);
     EndUpdate();
     lastStateYear_ = id;
+}
+
+void TframePaycheckData::updateStateCustomPrompts(tax::TTaxYear* aYear)
+{
+    BeginUpdate();
+    statePromptsFor_ = &GetPaycheck(IT::pitCurrent);
+    if (aYear && aYear->HasCustomPrompts()) {
+        for (int k = 0; k < kIllustrationCount; ++k)
+            GetPaycheck(static_cast<IT>(k)).StatePrompts().LoadPrompts(&aYear->CustomPrompts()->PromptDefs);
+        if (OnLoadStateCustomPromptData) OnLoadStateCustomPromptData(this);
+        statePrompts_->Configure(&GetPaycheck(IT::pitCurrent).StatePrompts().Prompts);
+    } else {
+        statePrompts_->Reset();
+        for (int k = 0; k < kIllustrationCount; ++k) GetPaycheck(static_cast<IT>(k)).StatePrompts().Clear();
+    }
+    EndUpdate();
+}
+
+void TframePaycheckData::stateCustomPromptsChanged()
+{
+    if (Loading()) return;
+    if (OnSaveStateCustomPromptData) OnSaveStateCustomPromptData(this);
+    TPaycheck& cur = GetPaycheck(IT::pitCurrent);
+    cur.Invalidate();
+    for (int k = 1; k < kIllustrationCount; ++k) {
+        TPaycheck& p = GetPaycheck(static_cast<IT>(k));
+        p.StatePrompts().Prompts.AssignValues(cur.StatePrompts().Prompts);
+        p.Invalidate();
+    }
+    DoDataChanged();
 }
 
 void TframePaycheckData::updateLocalTaxPrompts()

@@ -10,6 +10,7 @@
 #include "paycheck/ui/paycheck_data_frame.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
+#include "paycheck/ui/paycheck_state_prompts.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
 #include "settings/pay_setup.h"
@@ -139,6 +140,8 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         FframeData->UpdateRetireVisiblePrompts();
         FframeCalcs->UpdateRetireVisiblePrompts();
     };
+    FframeData->OnLoadStateCustomPromptData = [this](QObject*) { loadStateCustomPrompts(); };
+    FframeData->OnSaveStateCustomPromptData = [this](QObject*) { saveStateCustomPrompts(); };
     FframeData->OnEditEmployer = [this](QObject*) {
         if (OnEmployerFileChanged) OnEmployerFileChanged(this, ActiveEmployerFileID());
     };
@@ -272,6 +275,30 @@ bool TfrmPayCalc::DeleteSpousePaycheck()
     updatePersonButtons();
     if (wasSpouse) SetActivePerson(CS::csClient);
     return true;
+}
+
+// ---- State questions --------------------------------------------------------------------
+
+QString TfrmPayCalc::statePromptSection() const
+{
+    QString name;
+    TdmPayCalc::GetStateCustomPromptSectionName(ActivePerson(), QString(), name,
+                                                FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent).UsedStateTaxTableID());
+    return name;
+}
+
+void TfrmPayCalc::loadStateCustomPrompts()
+{
+    TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+    TframeStateCustomPrompts::LoadAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(), cur.StatePrompts().Prompts);
+    for (int k = 1; k < kIllustrationCount; ++k)
+        FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k)).StatePrompts().Prompts.AssignValues(cur.StatePrompts().Prompts);
+}
+
+void TfrmPayCalc::saveStateCustomPrompts()
+{
+    TframeStateCustomPrompts::SaveAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(),
+                                          FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent).StatePrompts().Prompts);
 }
 
 // ---- Data changes -----------------------------------------------------------------------

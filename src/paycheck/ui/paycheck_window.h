@@ -92,6 +92,9 @@ protected:
 
 private:
     void inputDataChanged();
+    QString statePromptSection() const;
+    void loadStateCustomPrompts();
+    void saveStateCustomPrompts();
     void updatePersonButtons();
     void employerSettingsChanged();
     void buildConfigMenu();

@@ -6,6 +6,7 @@
 #include "paycheck/ui/paycheck_charts.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
+#include "paycheck/ui/paycheck_state_prompts.h"
 #include "tax/tax_calc_class.h"
 #include "testsupport/modal_answerer.h"
 
@@ -303,6 +304,71 @@ TEST_F(PaycheckWindowTest, NetTaxableSolverWorksOnACopy)
     EXPECT_TRUE(seen);
     EXPECT_EQ(pay(w, IT::pitCurrent).Income(), income);
     EXPECT_EQ(pay(w, IT::pitCurrent).FedTaxCalc(), fed);
+}
+
+TEST_F(PaycheckWindowTest, StateQuestionsAreAskedStoredAndReloaded)
+{
+    // New York's year, given two questions of its own for the length of the test.
+    tax::TTaxTable* ny = tax::TaxTables().GetTaxTableByID(113);
+    ASSERT_TRUE(ny && ny->DefaultYear());
+    tax::TTaxYear* year = ny->DefaultYear();
+    core::MemIni defs;
+    defs.SetText(QStringLiteral("[CustomPrompts]\r\nCount=2\r\n"
+                                "[CustomPrompts0]\r\nPromptType=1\r\nName=Yonkers\r\nCaption=Lives in Yonkers\r\nDefaultValue=0\r\n"
+                                "[CustomPrompts1]\r\nPromptType=3\r\nName=Credit\r\nCaption=Household Credit\r\nDecimalPlaces=2\r\n"
+                                "DefaultValue=0\r\n"));
+    year->CustomPrompts()->LoadFromINIFile(defs);
+    year->CustomPromptsActive = true;
+    struct Restore {
+        tax::TTaxYear* y;
+        ~Restore()
+        {
+            y->CustomPromptsActive = false;
+            y->CustomPrompts()->Clear();
+        }
+    } restore{year};
+    {
+        TfrmPayCalc w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        TframeStateCustomPrompts* panel = w.InputFrame()->StateCustomPrompts();
+        ASSERT_TRUE(panel->HasPrompts());
+        auto* yonkers = qobject_cast<QCheckBox*>(panel->Editor(QStringLiteral("Yonkers")));
+        auto* credit = qobject_cast<QDoubleSpinBox*>(panel->Editor(QStringLiteral("Credit")));
+        ASSERT_TRUE(yonkers && credit);
+        EXPECT_EQ(yonkers->text(), "Lives in Yonkers");
+        EXPECT_FALSE(yonkers->isChecked());
+        w.ClearDataChangeFlag();
+        yonkers->setChecked(true);
+        credit->setValue(75);
+        emit credit->editingFinished();
+        EXPECT_TRUE(w.DataChanged());
+        for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2}) {
+            scripting::TCustomPromptDatas& a = pay(w, t).StatePrompts().Prompts;
+            ASSERT_EQ(a.Count(), 2);
+            EXPECT_EQ(a.GetByName(QStringLiteral("Yonkers"))->Value().toString(), "1");
+            EXPECT_DOUBLE_EQ(a.GetByName(QStringLiteral("Credit"))->Value().toDouble(), 75);
+        }
+        w.BeforeSave();
+        master->SaveData();
+    }
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    TframeStateCustomPrompts* panel = w.InputFrame()->StateCustomPrompts();
+    ASSERT_TRUE(panel->HasPrompts());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(panel->Editor(QStringLiteral("Yonkers")))->isChecked());
+    EXPECT_DOUBLE_EQ(qobject_cast<QDoubleSpinBox*>(panel->Editor(QStringLiteral("Credit")))->value(), 75);
+    EXPECT_EQ(pay(w, IT::pitProposed1).StatePrompts().Prompts.GetByName(QStringLiteral("Yonkers"))->Value().toString(), "1");
+
+    // A table without questions takes the panel away and clears the answers of the paychecks.
+    int other = 0;
+    for (const auto& c : StateTableChoices())
+        if (c.first == "California") other = c.second;
+    w.SetStateTableMethod(TStateMethod::smUseCustomState, other);
+    EXPECT_FALSE(panel->HasPrompts());
+    EXPECT_EQ(pay(w, IT::pitCurrent).StatePrompts().Prompts.Count(), 0);
 }
 
 TEST_F(PaycheckWindowTest, ChartMenuGroupsSlicesAndFollowsTheChartType)
