@@ -14,17 +14,7 @@ using qarn::core::Money;
 
 namespace {
 
-struct PaycheckTest : ::testing::Test {
-    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
-    TPaycheckConfig config;
-    std::unique_ptr<qarn::clients::TEmployer> er = MakeEmployer();
-    TPaycheck p{&config};
-    void SetUp() override
-    {
-        p.SetEmployer(er.get());
-        p.SetFedStatus("S");
-    }
-};
+using PaycheckTest = SinglePaycheckTest;
 
 } // namespace
 

@@ -8,8 +8,16 @@
 #include "settings/pay_setup.h"
 #include "settings/ui/chart_config.h"
 
+#include <QActionGroup>
 #include <QBoxLayout>
+#include <QGraphicsLayout>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidgetAction>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
@@ -85,10 +93,14 @@ std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpou
 }
 
 TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
-    : QWidget(aOwner, Qt::Tool | Qt::WindowStaysOnTopHint), FdmPayCalc(aPayCalc)
+    : QWidget(aOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FdmPayCalc(aPayCalc)
 {
     setWindowTitle(QStringLiteral("Paycheck Comparison Graphs"));
     resize(900, 360);
+    // Without a title bar the window draws its own edge.
+    setObjectName(QStringLiteral("PaycheckCharts"));
+    setStyleSheet(QStringLiteral("#PaycheckCharts { border: 1px solid palette(mid); }"));
+    setAttribute(Qt::WA_StyledBackground);
     auto* outer = new QVBoxLayout(this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     outer->addWidget(close, 0, Qt::AlignRight);
@@ -98,10 +110,164 @@ TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
     for (int i = 0; i < 3; ++i) {
         FCharts[i] = new QChart;
         settings::TChartConfig::ConfigChart(FCharts[i], false);
+        // The slice labels stand outside the pie: every pixel of the chart is theirs.
+        FCharts[i]->setMargins(QMargins(0, 0, 0, 0));
+        FCharts[i]->layout()->setContentsMargins(0, 0, 0, 0);
         FViews[i] = new QChartView(FCharts[i], this);
         FViews[i]->setRenderHint(QPainter::Antialiasing);
+        FViews[i]->viewport()->installEventFilter(this);
         FLayout->addWidget(FViews[i]);
     }
+    buildSettingsMenu();
+}
+
+// ---- Moving and the settings menu -------------------------------------------------------
+
+void TfrmPaycheckCharts::buildSettingsMenu()
+{
+    FMenu = new QMenu(this);
+    auto* state = new QActionGroup(FMenu);
+    FNormal = FMenu->addAction(QStringLiteral("Normal"));
+    FMaximized = FMenu->addAction(QStringLiteral("Maximized"));
+    for (QAction* a : {FNormal, FMaximized}) {
+        a->setCheckable(true);
+        state->addAction(a);
+    }
+    connect(FNormal, &QAction::triggered, this, [this] {
+        showNormal();
+        queueRelayout();
+    });
+    connect(FMaximized, &QAction::triggered, this, [this] {
+        showMaximized();
+        queueRelayout();
+    });
+    FMenu->addSeparator();
+    auto* types = new QActionGroup(FMenu);
+    const char* captions[] = {"Pie Charts", "Stacked Bar-Vertical", "Stacked Bar-Horizontal"};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction* a = FMenu->addAction(QString::fromUtf8(captions[tag]));
+        a->setCheckable(true);
+        a->setData(tag);
+        types->addAction(a);
+        FTypeActions[tag] = a;
+        connect(a, &QAction::triggered, this, [this, tag] {
+            PaySetup().GraphType = static_cast<settings::TPaycheckChartType>(tag);
+            updateMenuStates();
+            UpdateDisplay(false);
+        });
+    }
+    FMenu->addSeparator();
+    FGroupAction = FMenu->addAction(QStringLiteral("Group Pie Slices below Percent"));
+    FGroupAction->setCheckable(true);
+    connect(FGroupAction, &QAction::triggered, this, [this](bool on) {
+        PaySetup().GroupPieSlice = on;
+        updateMenuStates();
+        UpdateDisplay(false);
+    });
+    FGroupSpin = new QSpinBox(FMenu);
+    FGroupSpin->setRange(1, 30);
+    FGroupSpin->setPrefix(QStringLiteral("Group Pie Slices below %: "));
+    auto* spinAct = new QWidgetAction(FMenu);
+    spinAct->setDefaultWidget(FGroupSpin);
+    FMenu->addAction(spinAct);
+    connect(FGroupSpin, &QSpinBox::valueChanged, this, [this](int v) {
+        if (PaySetup().GroupPieSlicePercent == v) return;
+        PaySetup().GroupPieSlicePercent = v;
+        // Several steps of the spin redraw once.
+        if (!FRedrawQueued) {
+            FRedrawQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                FRedrawQueued = false;
+                UpdateDisplay(false);
+            });
+        }
+    });
+    FMenu->addSeparator();
+    FMenu->addAction(QStringLiteral("&Close"), this, &QWidget::hide);
+    connect(FMenu, &QMenu::aboutToShow, this, [this] { updateMenuStates(); });
+}
+
+QMenu* TfrmPaycheckCharts::SettingsMenu()
+{
+    updateMenuStates();
+    return FMenu;
+}
+
+void TfrmPaycheckCharts::updateMenuStates()
+{
+    const settings::TPaySetup& s = PaySetup();
+    FMaximized->setChecked(isMaximized());
+    FNormal->setChecked(!isMaximized());
+    FTypeActions[std::clamp(static_cast<int>(s.GraphType), 0, 2)]->setChecked(true);
+    const bool pies = s.GraphType == settings::TPaycheckChartType::pctPie;
+    FGroupAction->setChecked(s.GroupPieSlice);
+    FGroupAction->setEnabled(pies);
+    {
+        const QSignalBlocker block(FGroupSpin);
+        FGroupSpin->setValue(std::clamp(s.GroupPieSlicePercent, 1, 30));
+    }
+    FGroupSpin->setEnabled(pies && s.GroupPieSlice);
+}
+
+void TfrmPaycheckCharts::contextMenuEvent(QContextMenuEvent* e) { SettingsMenu()->popup(e->globalPos()); }
+
+void TfrmPaycheckCharts::mousePressEvent(QMouseEvent* e)
+{
+    if (!startDrag(e)) QWidget::mousePressEvent(e);
+}
+
+void TfrmPaycheckCharts::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!dragTo(e)) QWidget::mouseMoveEvent(e);
+}
+
+void TfrmPaycheckCharts::mouseReleaseEvent(QMouseEvent* e)
+{
+    FDragOrigin = QPoint(-1, -1);
+    QWidget::mouseReleaseEvent(e);
+}
+
+bool TfrmPaycheckCharts::startDrag(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || isMaximized()) return false;
+    FDragOrigin = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    return true;
+}
+
+bool TfrmPaycheckCharts::dragTo(QMouseEvent* e)
+{
+    if (FDragOrigin == QPoint(-1, -1) || !(e->buttons() & Qt::LeftButton)) return false;
+    move(e->globalPosition().toPoint() - FDragOrigin);
+    return true;
+}
+
+bool TfrmPaycheckCharts::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    // The charts fill the window, so a drag or a right-click on one acts on the window.
+    switch (aEvent->type()) {
+    case QEvent::MouseButtonPress:
+        if (startDrag(static_cast<QMouseEvent*>(aEvent))) return true;
+        break;
+    case QEvent::MouseMove:
+        if (dragTo(static_cast<QMouseEvent*>(aEvent))) return true;
+        break;
+    case QEvent::MouseButtonRelease: FDragOrigin = QPoint(-1, -1); break;
+    case QEvent::ContextMenu:
+        SettingsMenu()->popup(static_cast<QContextMenuEvent*>(aEvent)->globalPos());
+        return true;
+    default: break;
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TfrmPaycheckCharts::queueRelayout()
+{
+    if (FRelayoutQueued) return;
+    FRelayoutQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        FRelayoutQueued = false;
+        relayout();
+    });
 }
 
 TfrmPaycheckCharts::~TfrmPaycheckCharts() = default;
@@ -127,7 +293,29 @@ void TfrmPaycheckCharts::SetChartCount(int aCount)
 {
     if (aCount == FChartCount) return;
     FChartCount = std::clamp(aCount, 1, 3);
-    relayout();
+    queueRelayout();
+}
+
+std::vector<TPieSliceValue> GroupPieSlices(const std::vector<TPieSliceValue>& aSlices, bool aGroup, double aBelowPercent)
+{
+    double total = 0;
+    for (const TPieSliceValue& s : aSlices) total += s.Value;
+    if (!aGroup || total <= 0) return aSlices;
+    std::vector<TPieSliceValue> out;
+    double other = 0;
+    int grouped = 0;
+    for (const TPieSliceValue& s : aSlices) {
+        if (s.Value * 100 / total < aBelowPercent) {
+            other += s.Value;
+            ++grouped;
+        } else {
+            out.push_back(s);
+        }
+    }
+    // One small slice stays as it is: joining it would only rename it.
+    if (grouped < 2) return aSlices;
+    out.push_back({QStringLiteral("Other"), other, QColor(160, 160, 160)});
+    return out;
 }
 
 void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
@@ -160,15 +348,17 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
             chart->setTitle(IllustrationName(shown[i]));
             chart->legend()->hide();
             auto* series = new QPieSeries;
-            series->setPieSize(0.55);
+            series->setPieSize(0.5);
             series->setPieStartAngle(90);
             series->setPieEndAngle(450);
             TPaycheck& p = FdmPayCalc.Paycheck(ClientSpouse, shown[i]);
-            for (const auto& f : fields) {
-                const double v = ChartFieldValue(p, f.FieldType);
-                if (v <= 0) continue;
-                QPieSlice* s = series->append(core::Format(QStringLiteral("%s %.0m"), {f.Caption, core::Money::fromDouble(v)}), v);
-                s->setColor(f.Colour);
+            std::vector<TPieSliceValue> slices;
+            for (const auto& f : fields)
+                if (const double v = ChartFieldValue(p, f.FieldType); v > 0) slices.push_back({f.Caption, v, f.Colour});
+            for (const TPieSliceValue& sv : GroupPieSlices(slices, PaySetup().GroupPieSlice, PaySetup().GroupPieSlicePercent)) {
+                const double v = sv.Value;
+                QPieSlice* s = series->append(core::Format(QStringLiteral("%s %.0m"), {sv.Caption, core::Money::fromDouble(v)}), v);
+                s->setColor(sv.Colour);
                 s->setBorderColor(Qt::white);
                 s->setLabelVisible(true);
                 s->setLabelArmLengthFactor(0.08);
@@ -243,7 +433,7 @@ void TfrmPaycheckCharts::GetGraphics(core::TQARNReportGraphics& aGraphics)
         auto restoreMarks = [&labelled, pie] {
             for (QPieSlice* slice : labelled)
                 slice->setLabelVisible(true);
-            if (pie) pie->setPieSize(0.55);
+            if (pie) pie->setPieSize(0.5);
         };
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
         try {

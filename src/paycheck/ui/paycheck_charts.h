@@ -14,7 +14,10 @@ QT_BEGIN_NAMESPACE
 class QChart;
 class QChartView;
 QT_END_NAMESPACE
+class QAction;
 class QBoxLayout;
+class QMenu;
+class QSpinBox;
 
 namespace qarn::core {
 class TQARNReportGraphics;
@@ -35,6 +38,15 @@ struct TChartPaycheckField {
 std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpouse aCS, const std::vector<TPaycheckIllustrationType>& aCharted);
 double ChartFieldValue(TPaycheck& aPaycheck, TPaycheckChartField aField);
 
+struct TPieSliceValue {
+    QString Caption;
+    double Value;
+    QColor Colour;
+};
+// With aGroup, the slices below aBelowPercent of the pie become one "Other" slice at the end
+// (when there are at least two of them).
+std::vector<TPieSliceValue> GroupPieSlices(const std::vector<TPieSliceValue>& aSlices, bool aGroup, double aBelowPercent);
+
 class TfrmPaycheckCharts : public QWidget {
     Q_OBJECT
 public:
@@ -53,13 +65,34 @@ public:
     void UpdateDisplay(bool aPrinting);
     void GetGraphics(core::TQARNReportGraphics& aGraphics);
     QChart* Chart(int i) const { return FCharts[i]; }
+    // The right-click menu: window state, chart type and slice grouping.
+    QMenu* SettingsMenu();
 
 protected:
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void relayout();
+    void queueRelayout();
+    void buildSettingsMenu();
+    void updateMenuStates();
+    bool startDrag(QMouseEvent* e);
+    bool dragTo(QMouseEvent* e);
+    QMenu* FMenu = nullptr;
+    QAction* FNormal = nullptr;
+    QAction* FMaximized = nullptr;
+    QAction* FTypeActions[3] = {};
+    QAction* FGroupAction = nullptr;
+    QSpinBox* FGroupSpin = nullptr;
+    QPoint FDragOrigin{-1, -1};
+    bool FRelayoutQueued = false;
+    bool FRedrawQueued = false;
     TdmPayCalc& FdmPayCalc;
     int FChartCount = -1;
     QChart* FCharts[3] = {};

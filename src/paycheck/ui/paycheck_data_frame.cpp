@@ -7,6 +7,9 @@
 #include "core/string_list.h"
 #include "core/ui/modal_background.h"
 #include "paycheck/ui/paycheck_dialogs.h"
+#include "paycheck/ui/paycheck_state_prompts.h"
+#include "plans/dc_er_contrib.h"
+#include "plans/pension_plan.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 #include "settings/pay_setup.h"
@@ -114,11 +117,15 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     tsaMethod->setText(QStringLiteral("..."));
     tsaMethod->setToolTip(QStringLiteral("Contribution Method"));
     retireForm_->addRow(QStringLiteral("401(k)"), withButton(tsa_, tsaMethod));
+    tsaClass_ = new QComboBox(retire_);
+    retireForm_->addRow(QStringLiteral("Employee Class"), tsaClass_);
     f457_ = moneyEdit(999999.99, QStringLiteral("Enter the TSA/401k/457 deposit."));
     auto* f457Method = new QToolButton(retire_);
     f457Method->setText(QStringLiteral("..."));
     f457Method->setToolTip(QStringLiteral("Contribution Method"));
     retireForm_->addRow(QStringLiteral("457"), withButton(f457_, f457Method));
+    f457Class_ = new QComboBox(retire_);
+    retireForm_->addRow(QStringLiteral("Employee Class"), f457Class_);
     pensionDollar_ = moneyEdit(999999.99);
     retireForm_->addRow(QStringLiteral("Pension"), pensionDollar_);
     pensionPercent_ = percentEdit();
@@ -154,6 +161,11 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     stateForm_->addRow(QStringLiteral("Additional Allowances"), stateAddAllow_);
     stateAddTax_ = moneyEdit(9999.99, QStringLiteral("Enter any additional state tax."));
     stateForm_->addRow(QStringLiteral("Additional Tax"), stateAddTax_);
+    statePrompts_ = new TframeStateCustomPrompts(state_);
+    statePrompts_->setContentsMargins(20, 0, 0, 0);
+    statePrompts_->Answers = [this] { return &GetPaycheck(IT::pitCurrent).StatePrompts().Prompts; };
+    statePrompts_->OnChanged = [this] { stateCustomPromptsChanged(); };
+    stateForm_->addRow(statePrompts_);
     lay->addWidget(state_);
 
     local_ = group(QStringLiteral("Local Withholding"), localForm_);
@@ -205,6 +217,10 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
         summerEdit_->setEnabled(summer_->currentIndex() == static_cast<int>(TSummerPayMethod::spmCustomValues));
     });
     connect(summerEdit_, &QToolButton::clicked, this, [this] { EditSummerPay(); });
+    for (QComboBox* c : {tsaClass_, f457Class_})
+        connect(c, &QComboBox::activated, this, [this] {
+            if (!Loading()) DoDataChanged();
+        });
     connect(employer_, &QComboBox::activated, this, [this] {
         if (Loading()) return;
         if (OnAssignNewEmployerFile) OnAssignNewEmployerFile(this, ActivePerson(), EmployerID());
@@ -332,6 +348,7 @@ void TframePaycheckData::EmployerFileChanged()
 
 void TframePaycheckData::LoadClient()
 {
+    statePromptsFor_ = nullptr; // another client's answers
     AssignToEditors();
     UpdateDOERange();
 }
@@ -408,9 +425,12 @@ void TframePaycheckData::AssignFromEditors()
     };
     plan(tsa_, p.TSAContribMethod(), p.TSAPercent(), p.TSADollar(), [&p](double v) { p.SetTSAPercent(v); },
          [&p](Money v) { p.SetTSADollar(v); });
-    if (!h.Hide457())
+    if (!tsaClass_->isHidden() && tsaClass_->currentIndex() >= 0) p.SetProfitSharingClassTSA(tsaClass_->currentData().toString());
+    if (!h.Hide457()) {
         plan(f457_, p.Four57ContribMethod(), p.Four57Percent(), p.Four57Dollar(), [&p](double v) { p.SetFour57Percent(v); },
              [&p](Money v) { p.SetFour57Dollar(v); });
+        if (!f457Class_->isHidden() && f457Class_->currentIndex() >= 0) p.SetProfitSharingClass457(f457Class_->currentData().toString());
+    }
     if (!h.HidePension()) {
         if (er->PensionContribMethod() == core::TContribMethod::cmPercent) p.SetPensionPercent(pensionPercent_->value());
         if (er->PensionContribMethod() == core::TContribMethod::cmDollar && p.PensionDollar() != money(pensionDollar_))
@@ -472,6 +492,26 @@ void TframePaycheckData::UpdateVisiblePrompts()
     UpdateBanding();
 }
 
+bool TframePaycheckData::FillEmployeeClasses(const clients::TERRetSysContrib& aPlan, QComboBox* aBox, const QString& aStored)
+{
+    const QSignalBlocker block(aBox);
+    aBox->clear();
+    const plans::TDCPlan* dc = aPlan.IsCustomPlan() ? aPlan.DCPlan() : nullptr;
+    if (!dc || dc->ERContrib().ProfitSharing.Method != plans::TEmployerProfitSharingMethod::epsmEmployeeClass) return false;
+    const plans::TDCProfitSharingEmployerClasses& classes = dc->ERContrib().ProfitSharing.EmployeeClasses;
+    if (classes.Count() == 0) return false;
+    for (int i = 0; i < classes.Count(); ++i) aBox->addItem(classes.Items(i)->EmployeeClass, classes.Items(i)->EmployeeClass);
+    int at = aBox->findData(aStored, Qt::UserRole, Qt::MatchFixedString);
+    if (at < 0)
+        if (const plans::TDCProfitSharingEmployerClass* lowest = classes.LowestRate()) at = aBox->findData(lowest->EmployeeClass);
+    aBox->setCurrentIndex(std::max(0, at));
+    // As wide as its widest class, within 20 to 200 pixels.
+    int widest = 0;
+    for (int i = 0; i < aBox->count(); ++i) widest = std::max(widest, aBox->fontMetrics().horizontalAdvance(aBox->itemText(i)));
+    aBox->setFixedWidth(std::clamp(widest + 40, 20, 200));
+    return true;
+}
+
 void TframePaycheckData::UpdateRetireVisiblePrompts()
 {
     TEmployer* er = GetActiveEmployer();
@@ -480,8 +520,11 @@ void TframePaycheckData::UpdateRetireVisiblePrompts()
     setRowVisible(retireForm_, tsa_, hasER && er->TSA().AllowEEElectiveContrib());
     setCaption(retireForm_, tsa_, hasER ? er->TSA().FundName() : QStringLiteral("401(k)"));
     setMethodFormat(tsa_, p.TSAContribMethod());
+    const bool showTSAClass = hasER && er->TSA().AllowEEElectiveContrib() && FillEmployeeClasses(er->TSA(), tsaClass_, p.ProfitSharingClassTSA());
+    setRowVisible(retireForm_, tsaClass_, showTSAClass);
     const bool show457 = hasER && er->Show457() && er->Four57().AllowEEElectiveContrib();
     setRowVisible(retireForm_, f457_, show457);
+    setRowVisible(retireForm_, f457Class_, show457 && FillEmployeeClasses(er->Four57(), f457Class_, p.ProfitSharingClass457()));
     if (hasER) setCaption(retireForm_, f457_, er->Four57().FundName());
     setMethodFormat(f457_, p.Four57ContribMethod());
     const bool pension = hasER && !er->HiddenFields().HidePension() && er->PensionValueOverride();
@@ -553,11 +596,43 @@ void TframePaycheckData::UpdateStatePrompts()
     setCaption(stateForm_, stateAddAllow_,
                year && !year->AddAllowPrompt().isEmpty() ? year->AddAllowPrompt() : QStringLiteral("Additional Allowances"));
     const int id = year ? year->TaxYearID() : 0;
+    // The questions belong to the year and to the person's paychecks.
+    if (id != lastStateYear_ || statePromptsFor_ != &GetPaycheck(IT::pitCurrent)) updateStateCustomPrompts(year);
     if (id == lastStateYear_ && stateStatus_->count() > 0) return;
     BeginUpdate();
     UpdateComboStatusList(stateStatus_, year, false);
     EndUpdate();
     lastStateYear_ = id;
+}
+
+void TframePaycheckData::updateStateCustomPrompts(tax::TTaxYear* aYear)
+{
+    BeginUpdate();
+    statePromptsFor_ = &GetPaycheck(IT::pitCurrent);
+    if (aYear && aYear->HasCustomPrompts()) {
+        for (int k = 0; k < kIllustrationCount; ++k)
+            GetPaycheck(static_cast<IT>(k)).StatePrompts().LoadPrompts(&aYear->CustomPrompts()->PromptDefs);
+        if (OnLoadStateCustomPromptData) OnLoadStateCustomPromptData(this);
+        statePrompts_->Configure(&GetPaycheck(IT::pitCurrent).StatePrompts().Prompts);
+    } else {
+        statePrompts_->Reset();
+        for (int k = 0; k < kIllustrationCount; ++k) GetPaycheck(static_cast<IT>(k)).StatePrompts().Clear();
+    }
+    EndUpdate();
+}
+
+void TframePaycheckData::stateCustomPromptsChanged()
+{
+    if (Loading()) return;
+    if (OnSaveStateCustomPromptData) OnSaveStateCustomPromptData(this);
+    TPaycheck& cur = GetPaycheck(IT::pitCurrent);
+    cur.Invalidate();
+    for (int k = 1; k < kIllustrationCount; ++k) {
+        TPaycheck& p = GetPaycheck(static_cast<IT>(k));
+        p.StatePrompts().Prompts.AssignValues(cur.StatePrompts().Prompts);
+        p.Invalidate();
+    }
+    DoDataChanged();
 }
 
 void TframePaycheckData::updateLocalTaxPrompts()

@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace qarn::paycheck::ui {
 
 class TfrmPayContribMethod;
+class TframeStateCustomPrompts;
 
 class TframePaycheckData : public TframePayBaseDataFrame {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
     std::function<void(QObject*, TClientSpouse, int)> OnAssignNewEmployerFile;
     std::function<void(QObject*)> OnRetireFundsChanged;
     std::function<void(QObject*)> OnFederalConfigChanged;
+    // The state year's questions were set up (the host puts the stored answers in), or an answer
+    // changed (the host stores them).
+    std::function<void(QObject*)> OnLoadStateCustomPromptData;
+    std::function<void(QObject*)> OnSaveStateCustomPromptData;
+    TframeStateCustomPrompts* StateCustomPrompts() const { return statePrompts_; }
 
     void LoadClient();
     void SaveClient() { AssignFromEditors(); }
@@ -74,6 +80,11 @@ public:
     TfrmPayContribMethod* ContribMethodPopup() const { return contribMethod_; }
     void EditSummerPay();
     void UpdateDOERange();
+    QComboBox* TSAClassBox() const { return tsaClass_; }
+    QComboBox* Four57ClassBox() const { return f457Class_; }
+    // Lists the classes of a plan whose employer contribution is shared out by employee class,
+    // choosing the stored class (else the one with the lowest rate); false when the plan has none.
+    static bool FillEmployeeClasses(const clients::TERRetSysContrib& aPlan, QComboBox* aBox, const QString& aStored);
 
 protected:
     void DoDataChanged() override;
@@ -84,6 +95,8 @@ private:
     QGroupBox* group(const QString& aTitle, QFormLayout*& aForm);
     void setMethodFormat(QDoubleSpinBox* aEdit, TEEContribMethod aMethod);
     void updateLocalTaxPrompts();
+    void updateStateCustomPrompts(tax::TTaxYear* aYear);
+    void stateCustomPromptsChanged();
     bool needsDOE() const;
     void load(QWidget* w);
 
@@ -98,6 +111,10 @@ private:
     QDoubleSpinBox* sec125_ = nullptr;
     QDoubleSpinBox* tsa_ = nullptr;
     QDoubleSpinBox* f457_ = nullptr;
+    TframeStateCustomPrompts* statePrompts_ = nullptr;
+    const void* statePromptsFor_ = nullptr; // the answers the panel was built from
+    QComboBox* tsaClass_ = nullptr;
+    QComboBox* f457Class_ = nullptr;
     QDoubleSpinBox* pensionDollar_ = nullptr;
     QDoubleSpinBox* pensionPercent_ = nullptr;
     QCheckBox* pre2020_ = nullptr;

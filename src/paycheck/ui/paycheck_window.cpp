@@ -3,10 +3,14 @@
 
 #include "clients/client_data_store.h"
 #include "core/format.h"
+#include "core/ui/modal_background.h"
 #include "core/ui/report_graphics.h"
 #include "paycheck/ui/paycheck_charts.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
+#include "paycheck/ui/paycheck_net_taxable_dialog.h"
+#include "paycheck/ui/paycheck_setup_pages.h"
+#include "paycheck/ui/paycheck_state_prompts.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
 #include "settings/pay_setup.h"
@@ -115,6 +119,10 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     connect(actViewCharts_, &QAction::toggled, this, [this](bool on) { ShowCharts(on); });
     actContribSolver_ = bar->addAction(QStringLiteral("Contribution Solver"));
     connect(actContribSolver_, &QAction::triggered, this, [this] { FframeCalcs->ContribSolver(); });
+    actNetTaxableSolver_ = bar->addAction(QStringLiteral("Net-Taxable Solver"));
+    connect(actNetTaxableSolver_, &QAction::triggered, this, [this] { NetTaxableSolver(); });
+    actConvertW4_ = bar->addAction(QStringLiteral("Convert to New W-4"));
+    connect(actConvertW4_, &QAction::triggered, this, [this] { ConvertToNewW4(); });
 
     // Events of the two editors.
     FframeData->OnDataChanged = [this](QObject*) { inputDataChanged(); };
@@ -132,6 +140,8 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         FframeData->UpdateRetireVisiblePrompts();
         FframeCalcs->UpdateRetireVisiblePrompts();
     };
+    FframeData->OnLoadStateCustomPromptData = [this](QObject*) { loadStateCustomPrompts(); };
+    FframeData->OnSaveStateCustomPromptData = [this](QObject*) { saveStateCustomPrompts(); };
     FframeData->OnEditEmployer = [this](QObject*) {
         if (OnEmployerFileChanged) OnEmployerFileChanged(this, ActiveEmployerFileID());
     };
@@ -267,6 +277,30 @@ bool TfrmPayCalc::DeleteSpousePaycheck()
     return true;
 }
 
+// ---- State questions --------------------------------------------------------------------
+
+QString TfrmPayCalc::statePromptSection() const
+{
+    QString name;
+    TdmPayCalc::GetStateCustomPromptSectionName(ActivePerson(), QString(), name,
+                                                FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent).UsedStateTaxTableID());
+    return name;
+}
+
+void TfrmPayCalc::loadStateCustomPrompts()
+{
+    TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
+    TframeStateCustomPrompts::LoadAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(), cur.StatePrompts().Prompts);
+    for (int k = 1; k < kIllustrationCount; ++k)
+        FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k)).StatePrompts().Prompts.AssignValues(cur.StatePrompts().Prompts);
+}
+
+void TfrmPayCalc::saveStateCustomPrompts()
+{
+    TframeStateCustomPrompts::SaveAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(),
+                                          FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent).StatePrompts().Prompts);
+}
+
 // ---- Data changes -----------------------------------------------------------------------
 
 void TfrmPayCalc::inputDataChanged()
@@ -303,6 +337,40 @@ void TfrmPayCalc::UpdateActionStates(bool a)
     const bool valid = a && p.Income() > Money() && p.Employer();
     actViewCharts_->setEnabled(valid);
     actContribSolver_->setEnabled(valid && FframeCalcs->AllowContribSolver());
+    actConvertW4_->setEnabled(valid && FframeData->DataValid(nullptr) && p.FedUsePre2020W4());
+}
+
+// ---- W-4 conversion and the net-taxable solver -------------------------------------------
+
+void TfrmPayCalc::ConvertToNewW4()
+{
+    TfrmPayFedW4Convert dialog(this);
+    if (core::ShowModalWithBackground(&dialog) != QDialog::Accepted) return;
+    const bool multi = dialog.FedW4MultiJobs();
+    for (int k = 0; k < kIllustrationCount; ++k) {
+        TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
+        if (!p.FedUsePre2020W4()) continue;
+        const Money withholding = p.FedTaxCalc();
+        p.SetFedUsePre2020W4(false);
+        // The new form withholds what the old one did, so the change shows in take-home pay; the
+        // whole- and partial-year paychecks of the 1040 estimate are only switched.
+        if (k <= static_cast<int>(IT::pitProposed2)) p.CalcFedWithholding(withholding, multi, settings::TPayFedWithholdChange::pfwcTHP);
+    }
+    FframeData->LoadClient();
+    FframeData->UpdateFederalTaxPrompts();
+    FframeCalcs->UpdateTaxPrompts();
+    FframeCalcs->AssignToEditors();
+    FDataChanged = true;
+    UpdateActionStates(true);
+    RefreshCharts(false);
+}
+
+void TfrmPayCalc::NetTaxableSolver()
+{
+    TfrmPaycheckNetTaxableSolver dialog(this, &FdmPayCalc->PaycheckConfig());
+    dialog.Paycheck().Assign(FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent));
+    dialog.Init();
+    core::ShowModalWithBackground(&dialog);
 }
 
 TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const { return FframeCalcs->ActiveScenario(); }
@@ -324,114 +392,6 @@ void TfrmPayCalc::RefreshCharts(bool aPrinting)
     FfrmPayCharts->Chart2Illustration = FframeCalcs->Prop1Scenario();
     FfrmPayCharts->Chart3Illustration = FframeCalcs->Prop2Scenario();
     FfrmPayCharts->UpdateDisplay(aPrinting);
-}
-
-// ---- Configuration menu -----------------------------------------------------------------
-
-QMenu* TfrmPayCalc::ConfigMenu()
-{
-    emit FConfigMenu->aboutToShow();
-    return FConfigMenu;
-}
-
-void TfrmPayCalc::buildConfigMenu()
-{
-    FConfigMenu = new QMenu(this);
-    FConfigButton->setMenu(FConfigMenu);
-    connect(FConfigMenu, &QMenu::aboutToShow, this, [this] {
-        FConfigMenu->clear();
-        TPaycheck& active = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-        TEmployer* er = active.Employer();
-        // Withholding years: each choice sets all six paychecks of the person.
-        auto yearList = [this, &active](const QString& aTitle, tax::TTaxTable* aTable, bool aFederal) {
-            FConfigMenu->addSection(aTitle);
-            QMenu* years = FConfigMenu->addMenu(aFederal ? QStringLiteral("&Federal Withholding Year") : QStringLiteral("State &Withholding Year"));
-            if (!aTable) {
-                years->setEnabled(false);
-                return;
-            }
-            auto* group = new QActionGroup(years);
-            const int current = aFederal ? active.FederalTaxYearID() : active.StateTaxYearID();
-            for (int i = 0; i < aTable->Years().Count(); ++i) {
-                tax::TTaxYear* y = aTable->Years().Items(i);
-                QAction* a = years->addAction(y->Description());
-                a->setCheckable(true);
-                a->setChecked(y->TaxYearID() == current || (current <= 0 && y == aTable->DefaultYear()));
-                group->addAction(a);
-                const int id = y->TaxYearID();
-                connect(a, &QAction::triggered, this, [this, id, aFederal] {
-                    TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-                    if ((aFederal ? cur.FederalTaxYearID() : cur.StateTaxYearID()) == id) return;
-                    for (int k = 0; k < kIllustrationCount; ++k) {
-                        TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
-                        if (aFederal) p.SetFederalTaxYearID(id);
-                        else p.SetStateTaxYearID(id);
-                    }
-                    FdmPayCalc->InvalidatePaychecks();
-                    FframeData->UpdateVisiblePrompts();
-                    FframeCalcs->UpdateVisiblePrompts();
-                    FframeData->AssignToEditors();
-                    FframeCalcs->AssignToEditors();
-                    FDataChanged = true;
-                });
-            }
-            years->setEnabled(aTable->Years().Count() > 1);
-        };
-        yearList(QStringLiteral("Federal Withholding Taxes"), tax::TaxTables().FederalTable(), true);
-        tax::TTaxTable* state = tax::TaxTables().GetTaxTableByID(active.UsedStateTaxTableID());
-        const bool stateShown = er && !er->HiddenFields().HideStateTaxes();
-        yearList(stateShown && state ? QStringLiteral("State Withholding Taxes: %1").arg(state->TableName) : QStringLiteral("State Withholding Taxes"),
-                 stateShown ? state : nullptr, false);
-        // Paychecks per year.
-        FConfigMenu->addSection(QStringLiteral("Employer Settings"));
-        QAction* overrideAct = FConfigMenu->addAction(QStringLiteral("Override Employer's Paychecks per &Year"));
-        overrideAct->setCheckable(true);
-        overrideAct->setChecked(active.OverrideERPayPerYear());
-        auto* spin = new QSpinBox(FConfigMenu);
-        spin->setRange(1, 52);
-        spin->setValue(std::max(1, active.ActualPayPerYear()));
-        spin->setEnabled(active.OverrideERPayPerYear());
-        spin->setPrefix(QStringLiteral("# of Paychecks per Year: "));
-        auto* spinAct = new QWidgetAction(FConfigMenu);
-        spinAct->setDefaultWidget(spin);
-        FConfigMenu->addAction(spinAct);
-        auto applyPayPerYear = [this, overrideAct, spin] {
-            TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-            const bool changed = cur.OverrideERPayPerYear() != overrideAct->isChecked() || (overrideAct->isChecked() && cur.PayPerYear() != spin->value());
-            cur.SetOverrideERPayPerYear(overrideAct->isChecked());
-            if (overrideAct->isChecked()) cur.SetPayPerYear(spin->value());
-            spin->setEnabled(overrideAct->isChecked());
-            if (changed) inputDataChanged();
-        };
-        connect(overrideAct, &QAction::triggered, this, applyPayPerYear);
-        connect(spin, &QSpinBox::editingFinished, this, applyPayPerYear);
-        // Display options.
-        FConfigMenu->addSection(QStringLiteral("FICA && Medicare Config"));
-        auto* fica = new QActionGroup(FConfigMenu);
-        for (auto [text, method] : {std::pair{QStringLiteral("Show as &One Value"), settings::TFICAMedicareMethod::fmvOneValue},
-                                    std::pair{QStringLiteral("Show &Values Separately"), settings::TFICAMedicareMethod::fmvShowSeparately}}) {
-            QAction* a = FConfigMenu->addAction(text);
-            a->setCheckable(true);
-            a->setChecked(PaySetup().FICAMedicareMethod == method);
-            a->setEnabled(!(er && er->HiddenFields().HideFICA()));
-            fica->addAction(a);
-            connect(a, &QAction::triggered, this, [this, method] {
-                if (PaySetup().FICAMedicareMethod == method) return;
-                PaySetup().FICAMedicareMethod = method;
-                FframeCalcs->UpdateTaxPrompts();
-                FframeCalcs->UpdateCalcs();
-            });
-        }
-        FConfigMenu->addSection(QStringLiteral("Display Option"));
-        QAction* band = FConfigMenu->addAction(QStringLiteral("Band Editors"));
-        band->setCheckable(true);
-        band->setChecked(PaySetup().BandEditors);
-        connect(band, &QAction::triggered, this, [this](bool on) {
-            PaySetup().BandEditors = on;
-            FframeData->UpdateBanding();
-            FframeCalcs->UpdateBanding();
-        });
-    });
 }
 
 // ---- Printing ---------------------------------------------------------------------------
@@ -521,8 +481,10 @@ clients::TCalculateFormClass PaycheckClass()
         c.KeyTip = QStringLiteral("PA");
         c.ResourceName = QStringLiteral("PAYCHECK");
         c.CalculatorOrder = 400;
+        c.GroupID = 101;
         c.CalcType = core::TQARNCalcType::tctPaycheck;
-        c.CalcDescription = QStringLiteral("Compare the current paycheck with proposed contributions and their effect on take-home pay.");
+        c.CalcDescription = QStringLiteral("Paycheck analysis for qualified plan contributions.  Optionally include 1040 analysis and accumulation and "
+                                           "distribution of contributions.");
         c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmPayCalc(clients::dmMaster(), owner); };
         return c;
     }();
@@ -535,6 +497,7 @@ void RegisterPaycheckWindow()
     if (done) return;
     done = true;
     clients::CalculateFormClassList().Add(PaycheckClass());
+    RegisterPaycheckSetupPages();
 }
 
 } // namespace qarn::paycheck::ui

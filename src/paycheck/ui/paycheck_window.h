@@ -39,6 +39,8 @@ public:
     void CustomPlansChanged() override;
     void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
     bool HasCapture() const override { return true; }
+    QString DefaultSetup() const override { return QStringLiteral("Paycheck:Calculator"); }
+    QColor ContextColor() const override { return QColor(255, 128, 0); }
     void GetCapture(clients::TCaptureList& aCapture) override;
 
     QString ReportType() const override { return QStringLiteral("PAYCHECK"); }
@@ -77,12 +79,28 @@ public:
     QToolButton* SpouseButton() const { return FSpouseButton; }
     QToolButton* AddSpouseButton() const { return FAddSpouseButton; }
     QMenu* ConfigMenu();
+    void SetStateTableMethod(TStateMethod aMethod, int aTableID);
+    void SetEmployerFundType(bool aSecondary, int aFundID);
+    void SetEmployerPromptVisible(int aFieldID, bool aVisible);
+    void ConvertToNewW4();
+    void NetTaxableSolver();
+    QAction* ConvertW4Action() const { return actConvertW4_; }
+    QAction* NetTaxableSolverAction() const { return actNetTaxableSolver_; }
+
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     void inputDataChanged();
+    QString statePromptSection() const;
+    void loadStateCustomPrompts();
+    void saveStateCustomPrompts();
     void updatePersonButtons();
     void employerSettingsChanged();
     void buildConfigMenu();
+    void fillConfigMenu();
+    TEmployer* activeEmployer() const;
+    void saveEmployerFile(TEmployer& aEmployer, bool aHiddenFieldsOnly);
     QByteArray drawPicture(const QString& aName);
 
     clients::TdmMaster& FMaster;
@@ -101,9 +119,14 @@ private:
     QMenu* FConfigMenu = nullptr;
     QAction* actViewCharts_ = nullptr;
     QAction* actContribSolver_ = nullptr;
+    QAction* actConvertW4_ = nullptr;
+    QAction* actNetTaxableSolver_ = nullptr;
     bool FLoading = false;
     bool FDataChanged = false;
 };
+
+// The visible state tax tables a menu offers, sorted by name, with their table IDs.
+QList<QPair<QString, int>> StateTableChoices();
 
 clients::TCalculateFormClass PaycheckClass();
 void RegisterPaycheckWindow();
