@@ -8,6 +8,7 @@
 #include "calculators/interest/ui/interest_window.h"
 #include "calculators/mac/ui/mac_window.h"
 #include "socialsecurity/ui/ss_window.h"
+#include "quickgap/ui/quick_gap_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
@@ -181,6 +182,7 @@ int runApplication(int argc, char** argv)
     calculators::mac::RegisterMEACalculator();
     paycheck::ui::RegisterPaycheckWindow();
     socialsecurity::RegisterSocialSecurityWindow();
+    quickgap::RegisterQuickGapWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;
