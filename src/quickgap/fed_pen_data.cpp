@@ -78,6 +78,9 @@ void TdmFedPenData::SaveClient()
     setMemoText(ds, F("Settings"), FSettings.GetText());
     db::PostIfEditing(ds);
 
+    // Every person row is posted before the client's time stamp is renewed: renewing it moves the
+    // client row, which reopens the person rows and would drop edits not yet posted.
+    bool posted = false;
     for (int i = 0; i < FRetireCalcs.PersonCount(); ++i) {
         engine::TRetirePerson& person = FRetireCalcs.Persons(i);
         engine::TPensionAccount* pension = person.Pension();
@@ -99,9 +102,11 @@ void TdmFedPenData::SaveClient()
         }
         if (editing(row)) {
             row.Post();
-            master_.UpdateClientUpdateDateTime();
+            posted = true;
         }
     }
+    if (posted)
+        master_.UpdateClientUpdateDateTime();
 }
 
 bool TdmFedPenData::GetDataChanged() const

@@ -446,11 +446,12 @@ void TfrmQuickGap::LoadClient(bool& aContinue)
 void TfrmQuickGap::SaveClient()
 {
     FframeDataEntry->SaveData();
+    // The person rows are posted first: the pension data renews the client's time stamp, which
+    // reopens them.
+    FMaster.PostClientSpouseDS();
     for (TfrmDBCalcBaseFrame* page : FCalcPages)
         page->SaveData();
     FdmPensionData->SaveClient();
-    // The person rows belong to the client store, which posts them with the client's other rows.
-    FMaster.PostClientSpouseDS();
     FDataChanged = false;
 }
 
