@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qarn::quickgap {
@@ -23,9 +24,20 @@ QTableWidget* makeGrid(QWidget* parent, const QStringList& aHeaders)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->horizontalHeader()->setStretchLastSection(true);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 8);
     return g;
+}
+
+// The funding search runs between a need adjusted by -90% and +200%; outside that range it only reports which
+// end was passed.
+QString fundedText(double aFunded)
+{
+    if (aFunded == -1.0)
+        return QStringLiteral("Under 10%");
+    if (aFunded < 0)
+        return QStringLiteral("Over 300%");
+    return core::Format(QStringLiteral("%.1f%%"), {aFunded});
 }
 
 void setCell(QTableWidget* g, int r, int c, const QString& text, bool aRight)
@@ -47,7 +59,7 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     lblMessages_->setWordWrap(true);
     lblMessages_->hide();
     grdSummary_ = makeGrid(this, {QStringLiteral("Value at Retirement"), QStringLiteral("Amount")});
-    grdSummary_->setMaximumHeight(260);
+    grdSummary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdYears_ = makeGrid(this, {QStringLiteral("Year"), QStringLiteral("Income Needed"), QStringLiteral("Income"),
                                 QStringLiteral("Shortfall"), QStringLiteral("Balance")});
     lay->addWidget(lblMessages_);
@@ -80,13 +92,12 @@ void TfrmPensionOverview::UpdateDisplay(bool)
 {
     ++updates_;
     engine::TRetireSavingValues& v = FRetireCalcs.RetireValues();
-    engine::TRetireValuesTimePeriods& years = v.AnnualValues();
     engine::TRetirePerson& person = FRetireCalcs.Person(WorkingWith());
     std::vector<std::pair<QString, QString>> rows = {
         {QStringLiteral("Retirement Date"), date(person.RetireDate())},
         {QStringLiteral("Years Until Retirement"), core::Format(QStringLiteral("%.1f"), {person.YearsUntilRetire()})},
         {QStringLiteral("Life Expectancy"), core::Format(QStringLiteral("%.1f"), {person.RetireLifeExpectAgeData()})},
-        {QStringLiteral("Percent of Income Funded"), core::Format(QStringLiteral("%.1f%%"), {v.GetPercentOfIncomeFunded(1)})},
+        {QStringLiteral("Percent of Income Funded"), QStringLiteral("Calculating...")},
         {QStringLiteral("Balances at Retirement"), money(v.RetireBalance())},
         {QStringLiteral("Additional Savings Needed at Retirement"), money(v.RetireSavingsNeeded())},
         {QStringLiteral("Balance at End of Retirement"), money(v.FinalBalanceTotal())},
@@ -96,6 +107,10 @@ void TfrmPensionOverview::UpdateDisplay(bool)
         setCell(grdSummary_, i, 0, rows[i].first, false);
         setCell(grdSummary_, i, 1, rows[i].second, true);
     }
+    grdSummary_->setFixedHeight(grdSummary_->horizontalHeader()->sizeHint().height() +
+                                grdSummary_->verticalHeader()->defaultSectionSize() * grdSummary_->rowCount() +
+                                2 * grdSummary_->frameWidth());
+    engine::TRetireValuesTimePeriods& years = v.AnnualValues();
     grdYears_->setRowCount(years.Count());
     for (int i = 0; i < years.Count(); ++i) {
         const engine::TRetireValuesTimePeriod& y = years[i];
@@ -110,6 +125,21 @@ void TfrmPensionOverview::UpdateDisplay(bool)
     if (msgs.Count() > 0)
         lblMessages_->setText(msgs.Text());
     SetDirty(false);
+    fundingShown_ = false;
+    const int update = updates_;
+    QTimer::singleShot(0, this, [this, update] { showFunding(update); });
+}
+
+void TfrmPensionOverview::showFunding(int aUpdate)
+{
+    // A later edit has refilled the page and queued its own search.
+    if (aUpdate != updates_ || fundingShown_)
+        return;
+    const QString text = fundedText(FRetireCalcs.RetireValues().GetPercentOfIncomeFunded(1));
+    for (int r = 0; r < grdSummary_->rowCount(); ++r)
+        if (grdSummary_->item(r, 0) && grdSummary_->item(r, 0)->text() == QStringLiteral("Percent of Income Funded"))
+            grdSummary_->item(r, 1)->setText(text);
+    fundingShown_ = true;
 }
 
 QString TfrmPensionOverview::SummaryValue(const QString& aCaption) const

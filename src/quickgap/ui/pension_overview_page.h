@@ -21,12 +21,17 @@ public:
     QString SummaryValue(const QString& aCaption) const;
     QTableWidget* YearsGrid() const { return grdYears_; }
     int UpdateCount() const { return updates_; }
+    // The funding level reruns the projection a dozen times; the page shows the other values at once
+    // and fills it in once the events of the edit are done. False while it is still to come.
+    bool FundingShown() const { return fundingShown_; }
 
 private:
     QTableWidget* grdSummary_;
     QTableWidget* grdYears_;
     QLabel* lblMessages_;
     int updates_ = 0;
+    bool fundingShown_ = false;
+    void showFunding(int aUpdate);
 };
 
 } // namespace qarn::quickgap

@@ -843,7 +843,7 @@ void TQGPersonDataFields::UpdateControls()
     btnYOSMethod->setVisible(v.DOE && PlanFacts().AcceptsDateYOS);
     setRow(curYOSThroughDate, v.YOSForDate);
     setRow(dteYOSDate, v.YOSForDate);
-    lgDBPlanFields->setVisible(v.DBGroup);
+    lgDBPlanFields->setVisible(v.DBGroup && (v.DBSpousesDOB || v.DBAddFunds || v.DBAddYOSCrediting || v.DBAddYOSQualifying));
     setRow(dteDBSpousesDOB, v.DBSpousesDOB);
     setRow(curDBAddFunds, v.DBAddFunds);
     setRow(curDBAddYOSCrediting, v.DBAddYOSCrediting);

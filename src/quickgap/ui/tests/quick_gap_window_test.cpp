@@ -85,8 +85,11 @@ protected:
     static TfrmPensionOverview* overview(TfrmQuickGap& w) { return dynamic_cast<TfrmPensionOverview*>(w.LastCalcPage()); }
     void look(QWidget& widget, const QString& name)
     {
-        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty())
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             widget.grab().save(dir + QStringLiteral("/") + name);
+        }
     }
 
     testsupport::TestClientFile file;
@@ -116,6 +119,12 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     type(client, "spnRetireAge", 65);
     EXPECT_GT(overview(*w)->UpdateCount(), updates) << "an edit recalculates the visible page";
     EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Retirement Date")).endsWith(QStringLiteral("2042")));
+    EXPECT_FALSE(overview(*w)->FundingShown()) << "the funding search waits until the edit is done";
+    QElapsedTimer t;
+    t.start();
+    while (!overview(*w)->FundingShown() && t.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Percent of Income Funded")).endsWith(QLatin1Char('%')));
     look(*w, QStringLiteral("quickgap_client.png"));
 }
 
