@@ -336,6 +336,25 @@ void TframeQGClientData::AfterCalcUpdateControls()
         FSpouse->AfterCalcUpdateControls();
 }
 
+bool TframeQGClientData::CanSSValueBeUpdated() const
+{
+    return FClient->CanSSValueBeUpdated() || (HasSpouse() && FSpouse->CanSSValueBeUpdated());
+}
+
+void TframeQGClientData::UpdateSSValues()
+{
+    FClient->UpdateSSValues();
+    if (HasSpouse())
+        FSpouse->UpdateSSValues();
+}
+
+void TframeQGClientData::ClearOldSSValue()
+{
+    FClient->ClearOldSSValue();
+    if (HasSpouse())
+        FSpouse->ClearOldSSValue();
+}
+
 void TframeQGClientData::ScrollNextPensionPlan() { Person(ClientSpouseShowing()).SelectNextRetirePlan(); }
 void TframeQGClientData::ScrollPriorPensionPlan() { Person(ClientSpouseShowing()).SelectPriorRetirePlan(); }
 

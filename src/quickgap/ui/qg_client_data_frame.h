@@ -41,6 +41,10 @@ public:
     void ScrollPriorPensionPlan();
 
     bool HasSpouse() const;
+    // The Social Security benefits held from the former method, of the client and the included spouse.
+    bool CanSSValueBeUpdated() const;
+    void UpdateSSValues();
+    void ClearOldSSValue();
     // Checks or clears "Include Spouse in Illustration" as a click does.
     void SetIncludeSpouse(bool aValue);
     TClientSpouse ClientSpouseShowing() const;

@@ -8,6 +8,7 @@
 #include "db/db_dataset.h"
 #include "engine/projection/retire_person.h"
 #include "engine/pension/dc_account.h"
+#include "quickgap/qg_ss_value.h"
 #include "plans/pension_plan_data.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_method_dialogs.h"
@@ -707,6 +708,22 @@ bool TQGPersonDataFields::SelectPriorRetirePlan()
         return false;
     c->setCurrentIndex(c->currentIndex() - 1);
     return true;
+}
+
+bool TQGPersonDataFields::CanSSValueBeUpdated() const { return FDataLoaded && quickgap::CanSSValueBeUpdated(FInputs); }
+
+void TQGPersonDataFields::UpdateSSValues()
+{
+    pullFromEditors();
+    UpdateSSValue(FInputs);
+    pushToEditors();
+    doDataChanged(false);
+}
+
+void TQGPersonDataFields::ClearOldSSValue()
+{
+    quickgap::ClearOldSSValue(FInputs);
+    doDataChanged(false);
 }
 
 void TQGPersonDataFields::SetAllowSocialSecurity(bool aValue)

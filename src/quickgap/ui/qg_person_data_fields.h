@@ -50,6 +50,11 @@ public:
     void AfterCalcUpdateControls();
     bool SelectNextRetirePlan();
     bool SelectPriorRetirePlan();
+    // The benefit held from the former Social Security method: whether it can be taken over, taking
+    // it over into the value the method asks for, and clearing it.
+    bool CanSSValueBeUpdated() const;
+    void UpdateSSValues();
+    void ClearOldSSValue();
 
     TClientSpouse CS() const { return FCS; }
     const TQGPersonInputs& Inputs() const { return FInputs; }

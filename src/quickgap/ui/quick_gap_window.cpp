@@ -1,13 +1,16 @@
 #include "quickgap/ui/quick_gap_window.h"
 
 #include "clients/client_data_store.h"
+#include "core/ui/modal_background.h"
 #include "core/ui/wait_cursor.h"
 #include "db/db_dataset.h"
 #include "engine/pension/pension_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "quickgap/fed_pen_data.h"
+#include "quickgap/qg_ss_value.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
+#include "quickgap/ui/ss_update_value_dialog.h"
 #include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
@@ -441,6 +444,26 @@ void TfrmQuickGap::LoadClient(bool& aContinue)
     AssignFromEditors();
     UpdateControls();
     FDataChanged = false;
+    QTimer::singleShot(1500, this, [this] { CheckSocialSecurityValue(); });
+}
+
+bool TfrmQuickGap::CheckSocialSecurityValue()
+{
+    if (!FframeDataEntry->CanSSValueBeUpdated())
+        return false;
+    TfrmSSUpdateValue dialog(this);
+    const bool ok = AskSSUpdate ? AskSSUpdate(dialog) : core::ShowModalWithBackground(&dialog) == QDialog::Accepted;
+    if (!ok)
+        return true;
+    const bool update = dialog.UpdateCurrentValue();
+    if (update)
+        FframeDataEntry->UpdateSSValues();
+    else
+        FframeDataEntry->ClearOldSSValue();
+    if (dialog.DoForAllClients())
+        UpdateEveryonesSSValues(FMaster.DBAccess(), dialog.ClearPreviousValue(), update,
+                                {FMaster.PersonID(TClientSpouse::csClient), FMaster.PersonID(TClientSpouse::csSpouse)});
+    return true;
 }
 
 void TfrmQuickGap::SaveClient()

@@ -7,6 +7,7 @@
 #include "clients/ui/calculate_form.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -24,6 +25,8 @@ class TPensionConfig;
 }
 
 namespace qarn::quickgap {
+
+class TfrmSSUpdateValue;
 
 class TdmFedPenData;
 class TframeQGClientData;
@@ -85,6 +88,13 @@ public:
     // The numbered data-entry errors shown instead of the result tabs.
     QStringList ErrorMessages() const { return FErrorLines; }
     bool DataLoaded() const { return FDataLoaded; }
+
+    // Shortly after the window opens, a Social Security benefit held from the former method is
+    // offered for taking over. The question is asked through this (modal over the dimmed window
+    // unless a test puts its own answer here); true for OK.
+    std::function<bool(TfrmSSUpdateValue& aDialog)> AskSSUpdate;
+    // Asks the question when a held value can be taken over; false when there was nothing to ask.
+    bool CheckSocialSecurityValue();
 
 private:
     void ConfigureCalcPages();

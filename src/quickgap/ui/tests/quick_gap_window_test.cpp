@@ -10,6 +10,7 @@
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
+#include "quickgap/ui/ss_update_value_dialog.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -17,6 +18,8 @@
 #include "clients/ui/plan_pick_combo.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -145,6 +148,46 @@ TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResu
     EXPECT_TRUE(client.RowShown(QStringLiteral("dteDBSpousesDOB")));
     EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxActBalance")));
     look(*w, QStringLiteral("quickgap_db.png"));
+}
+
+TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
+{
+    db::TDBDataset& row = master.GetCSDataset(CS::csClient);
+    row.Edit();
+    row.FieldByName(QStringLiteral("SSVALUEMETHOD")).SetAsInteger(static_cast<int>(TSocialSecurityValueMethod::ssvmFRAValueFuture));
+    row.FieldByName(QStringLiteral("SSKnownValue")).SetAsFloat(1850);
+    row.FieldByName(QStringLiteral("SSFRAValueFRA")).SetAsFloat(0);
+    row.Post();
+    master.LoadFile(master.ClientID());
+
+    auto w = open();
+    int asked = 0;
+    bool okEnabledBeforeChoice = true;
+    w->AskSSUpdate = [&](TfrmSSUpdateValue& d) {
+        ++asked;
+        okEnabledBeforeChoice = d.OKButton()->isEnabled();
+        d.UpdateChoice()->click();
+        EXPECT_TRUE(d.OKButton()->isEnabled());
+        return true;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (asked == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(asked, 1) << "asked once, shortly after opening";
+    EXPECT_FALSE(okEnabledBeforeChoice) << "OK waits for one of the two choices";
+    const TQGPersonInputs& c = w->DataEntry().Person(CS::csClient).Inputs();
+    EXPECT_DOUBLE_EQ(c.SSFRAValueFRA, 1850);
+    EXPECT_EQ(c.OldSSMonthlyValue, core::Money());
+    EXPECT_TRUE(w->DataChanged());
+    EXPECT_FALSE(w->CheckSocialSecurityValue()) << "nothing is left to offer";
+    w->SaveClient();
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSFRAValueFRA as integer) from PersonInfo where Person_Id = %1")
+                                                       .arg(master.PersonID(CS::csClient))),
+              1850);
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSKnownValue as integer) from PersonInfo where Person_Id = %1")
+                                                       .arg(master.PersonID(CS::csClient))),
+              0);
 }
 
 TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
