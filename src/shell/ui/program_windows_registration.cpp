@@ -17,6 +17,7 @@
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "paycheck/ui/paycheck_window.h"
 #include "plans/ui/plan_setup_pages.h"
+#include "quickgap/ui/quick_gap_window.h"
 #include "reports/print/ui/printing_setup_pages.h"
 #include "settings/ui/settings_setup_pages.h"
 #include "settings/ui/setup_defaults_page.h"
@@ -76,6 +77,7 @@ void RegisterProgramWindows()
     calculators::mac::RegisterMEACalculator();
     paycheck::ui::RegisterPaycheckWindow();
     socialsecurity::RegisterSocialSecurityWindow();
+    quickgap::RegisterQuickGapWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

@@ -1,0 +1,58 @@
+// The client pension data of one Quick Gap window: the client's PensionInfo row (found or created
+// with its defaults), its page-settings text and the distribution manager's date-based priorities,
+// and on save the persons' custom plan values and chosen defined-benefit option.
+#pragma once
+
+#include "core/mem_ini.h"
+#include "plans/vocabulary/vocabulary_enums.h"
+
+#include <memory>
+
+namespace qarn::db {
+class TDBAccess;
+class TDBDataset;
+} // namespace qarn::db
+
+namespace qarn::clients {
+class TdmMaster;
+}
+
+namespace qarn::engine {
+class TRetireCalcs;
+}
+
+namespace qarn::quickgap {
+
+// The only input mode the window offers.
+enum class TGapInputMode { gimStandard };
+
+class TdmFedPenData {
+public:
+    TdmFedPenData(clients::TdmMaster& aMaster, bool aAdvanced, engine::TRetireCalcs& aRetireCalcs);
+    ~TdmFedPenData();
+    TdmFedPenData(const TdmFedPenData&) = delete;
+    TdmFedPenData& operator=(const TdmFedPenData&) = delete;
+
+    void LoadClient();
+    void SaveClient();
+    // True while the PensionInfo row has unposted edits.
+    bool GetDataChanged() const;
+    TGapInputMode InputMode() const { return TGapInputMode::gimStandard; }
+    int MonthsToWait() const;
+    void SetMonthsToWait(int aValue);
+
+    db::TDBDataset& dsqPension() const { return *dsqPension_; }
+    // The result pages' per-client data.
+    core::MemIni& Settings() { return FSettings; }
+    clients::TdmMaster& Master() const { return master_; }
+    bool Advanced() const { return FAdvanced; }
+
+private:
+    clients::TdmMaster& master_;
+    bool FAdvanced;
+    engine::TRetireCalcs& FRetireCalcs;
+    std::unique_ptr<db::TDBDataset> dsqPension_;
+    core::MemIni FSettings;
+};
+
+} // namespace qarn::quickgap

@@ -1,0 +1,276 @@
+#include "quickgap/qg_person_assign.h"
+
+#include "core/date_helpers.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/db_cash_account.h"
+#include "engine/pension/dc_account.h"
+#include "engine/projection/retire_person.h"
+
+namespace qarn::quickgap {
+
+namespace {
+
+using namespace qarn::engine;
+using plans::TRetireSavingsSolution;
+
+Money dollars(double v) { return Money::fromDouble(v); }
+
+// The increase record of one deferral, filled from the inputs by the effective method m.
+void fillIncrease(TCashContribDepositInc& aInc, const TQGDeferral& d, TRetireActDepMethod m)
+{
+    using L = TSavingsActIncLimiitMethod;
+    aInc.SetMethod(d.IncMethod);
+    aInc.SetIncLimitMethod(d.IncLimitMethod);
+    if (d.IncLimitMethod == L::saditYears)
+        aInc.SetIncYears(d.IncYears);
+    else
+        aInc.SetMaxIncValue(m == TRetireActDepMethod::radmDollar ? d.IncMaxIncDollar : d.IncMaxIncPercent);
+    if (m == TRetireActDepMethod::radmDollar)
+        aInc.SetIncDollar(dollars(d.IncDollar));
+    else
+        aInc.SetIncPercent(d.IncPercent);
+    if (d.IncMethod == TSavingsActDepIncMethod::sadimIncContribPercent)
+        aInc.SetIncPercentage(d.IncPercentage);
+    aInc.SetHasMaxContrib(d.IncHasMaxContrib);
+    if (d.IncHasMaxContrib)
+        aInc.SetMaxContrib(m == TRetireActDepMethod::radmDollar ? d.IncMaxDollar : d.IncMaxPercent);
+}
+
+void assignPreTax(TDCAccount& act, const TQGPersonInputs& p)
+{
+    const TQGDeferral& d = p.PreTax;
+    act.SetContribMethod(d.ContribMethod);
+    act.SetPreTaxPercentOfMax(p.DCMaxContribPercentPerTax);
+    act.SetElectiveDollar(dollars(d.ElectiveDollar));
+    act.SetElectivePercent(d.ElectivePercent);
+    TRetireActDepMethod m = act.ContribMethod();
+    TCustomContribConfig& changes = act.CustomContribChanges();
+    TCashContribDepositInc* inc = &act.IncInfo();
+    if (d.ChangeFutureContrib) {
+        act.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimCustomize);
+        changes.SetChangeMethodID(plans::ccetYears);
+        TContribChangeEvents& events = changes.Events();
+        if (events.Count() != 1) {
+            events.Clear();
+            events.Add();
+        }
+        TContribChangeEvent& e = events.Items(0);
+        e.SetYears(d.YearsBeforeChange);
+        e.SetContribMethod(d.NewContribMethod);
+        m = e.ContribMethod();
+        if (m == TRetireActDepMethod::radmPercentOfPay)
+            e.SetPercentContrib(d.NewElectivePercent);
+        else if (m == TRetireActDepMethod::radmDollar)
+            e.SetDollarContrib(dollars(d.NewElectiveDollar));
+        inc = &e.IncInfo();
+    } else if (changes.Events().Count() > 0) {
+        changes.Events().Clear();
+    }
+    if (m == TRetireActDepMethod::radmMaximum)
+        inc->SetMethod(TSavingsActDepIncMethod::sadimNone);
+    else
+        fillIncrease(*inc, d, m);
+}
+
+// The Roth side account keeps no contribution changes of its own: a planned Roth change takes
+// effect as the future method from the start.
+void assignRoth(TDCRothAccount& roth, const TQGPersonInputs& p)
+{
+    const TQGDeferral& d = p.Roth;
+    roth.SetActBalance(dollars(d.Balance));
+    roth.SetAccumROR(p.DCRate);
+    roth.SetContribMethod(d.ContribMethod);
+    roth.SetElectiveDollar(dollars(d.ElectiveDollar));
+    roth.SetElectivePercent(d.ElectivePercent);
+    const TRetireActDepMethod m = roth.ContribMethod();
+    if (m == TRetireActDepMethod::radmMaximum)
+        roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
+    else
+        fillIncrease(roth.IncInfo(), d, m);
+}
+
+void assignPayout(TCashValueAccount& a, const TQGPersonInputs& p, const TQGAssignContext& ctx, bool aRoth)
+{
+    a.SetPayoutMethod(p.PayoutMethod);
+    a.SetPayoutROR(p.PayoutROR);
+    if (a.PayoutMethod() == TRetirePayoutMethod::rpmAnnuitize) {
+        a.SetAnnuityReduceMethod(p.AnnuityReduceMethod);
+        a.SetAnnuityReduceValue(p.AnnuityReduceValue);
+    }
+    a.SetPayoutAssetAlloc(static_cast<TRetirePayoutAssetAlloc>(p.PayoutAssetAlloc));
+    a.SetPayoutTimeHorz(static_cast<TRetirePayoutTimeHorizons>(p.PayoutTimeHorz));
+    a.SetPayoutPercent(p.PayoutPercent);
+    a.SetPayoutDollar(dollars(aRoth ? p.RothPayoutDollar : p.PreTaxPayoutDollar));
+    const TSavingsDistStartMethods start = ctx.PayoutStartApplies ? p.DistStartMethod : TSavingsDistStartMethods::sdsmAtRetirement;
+    a.SetDistStartMethod(start);
+    a.SetDistStartValue(start == TSavingsDistStartMethods::sdsmDate ? p.DistStartDate.datePart().serial() : p.DistStartValue);
+}
+
+void assignDB(TDBAccount& db, TRetirePerson& person, TQGPersonInputs& p, const TQGAssignContext& ctx)
+{
+    if (ctx.HasSpouse || (!p.SpouseDOB.isZero() && core::IsDateInValidRange(p.SpouseDOB)))
+        person.SetSpousesDOB(SpousesDOBFor(p, ctx));
+    else
+        person.InvalidateSpouseDOB();
+    db.SetAddCreditingYOS(ctx.ShowDBAddYOSCrediting ? p.DBAddYOSCrediting : 0);
+    db.SetAddQualifyingYOS(ctx.ShowDBAddYOSQualifying ? p.DBAddYOSQualifying : 0);
+    db.SetAddFunds(ctx.ShowDBAddFunds ? dollars(p.DBAddFunds) : Money());
+    TDBCashAccount& cash = db.CashActNoCalc();
+    cash.SetUseForRetireIncome(p.DBCashActAsIncome);
+    if (cash.Active())
+        assignPayout(cash, p, ctx, false);
+    TDBCashAccounts& acts = db.CashActs();
+    for (int i = 0; i < acts.Count(); ++i)
+        if (acts.Items(i).Active()) {
+            acts.Items(i).SetUseForRetireIncome(p.DBCashActAsIncome);
+            assignPayout(acts.Items(i), p, ctx, false);
+        }
+}
+
+void assignDC(TDCAccount& dc, TQGPersonInputs& p, const TQGAssignContext& ctx)
+{
+    dc.SetActBalance(dollars(p.PreTax.Balance));
+    dc.SetAccumROR(p.DCRate);
+    plans::TDCPlan* plan = dc.DCPlan();
+    const bool hasRoth = plan && plan->HasRothAct();
+    const bool elective = plan && plan->EEContrib().AllowElective && dc.CanHaveEEContrib();
+    if (elective) {
+        assignPreTax(dc, p);
+        if (hasRoth)
+            assignRoth(dc.RothAct(), p);
+    } else {
+        dc.SetElectivePercent(0);
+        dc.SetElectiveDollar(Money());
+        dc.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
+        if (hasRoth) {
+            dc.RothAct().SetElectivePercent(0);
+            dc.RothAct().SetElectiveDollar(Money());
+            dc.RothAct().IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
+        }
+    }
+    assignPayout(dc.Payout(), p, ctx, false);
+    if (hasRoth) {
+        TCashValueAccount& roth = dc.RothAct();
+        TCashValueAccount& pre = dc.Payout();
+        roth.SetPayoutMethod(pre.PayoutMethod());
+        roth.SetPayoutROR(pre.PayoutROR());
+        if (roth.PayoutMethod() == TRetirePayoutMethod::rpmAnnuitize) {
+            roth.SetAnnuityReduceMethod(p.AnnuityReduceMethod);
+            roth.SetAnnuityReduceValue(p.AnnuityReduceValue);
+        }
+        roth.SetPayoutAssetAlloc(pre.PayoutAssetAlloc());
+        roth.SetPayoutTimeHorz(pre.PayoutTimeHorz());
+        roth.SetPayoutPercent(pre.PayoutPercent());
+        roth.SetPayoutDollar(dollars(p.RothPayoutDollar));
+        roth.SetDistStartMethod(pre.DistStartMethod());
+        roth.SetDistStartValue(pre.DistStartValue());
+    }
+}
+
+} // namespace
+
+DateTime SpousesDOBFor(const TQGPersonInputs& p, const TQGAssignContext& ctx)
+{
+    if (ctx.HasSpouse)
+        return ctx.PartnerDOB;
+    if (!p.SpouseDOB.isZero() && core::IsDateInValidRange(p.SpouseDOB))
+        return p.SpouseDOB.datePart();
+    return core::EncodeDate(1919, 12, 31);
+}
+
+void LimitRaiseCheckNo(TQGPersonInputs& p)
+{
+    if (p.PaychecksPerYear >= 1 && p.PaychecksPerYear < p.RaiseCheckNo)
+        p.RaiseCheckNo = p.PaychecksPerYear;
+}
+
+void AssignInputsToPerson(TQGPersonInputs& p, TRetirePerson& person, const TQGAssignContext& ctx)
+{
+    using LE = TLifeExpectMethod;
+    using SV = TSocialSecurityValueMethod;
+    person.SetFirstName(ctx.FirstName);
+    person.SetPayrollIncome(dollars(p.PaycheckIncome));
+    person.SetPayPerYear(p.PaychecksPerYear < 1 ? 1 : p.PaychecksPerYear);
+    person.SetRaises(p.AvgRaise);
+    LimitRaiseCheckNo(p);
+    person.SetRaiseCheckNo(p.RaiseCheckNo);
+    person.SetDOB(p.DOB.datePart());
+    person.SetRetireAgeInt(p.RetireAge);
+    person.SetRetireMonth(p.RetireMonth);
+    person.SetRetireLifeExpectMethod(p.LifeExpectMethod);
+    switch (person.RetireLifeExpectMethod()) {
+    case LE::lemIRSTablesPlusYears: person.SetRetireLifeExpectAddYears(p.LifeExpectAddYears); break;
+    case LE::lemAge: person.SetRetireLifeExpectAgeData(p.LifeExpectAge); break;
+    case LE::lemPercentile: person.SetRetireLifeExpectProb(p.LifeExpectProb); break;
+    case LE::lemIRSTables: break;
+    }
+
+    TSocialSecurityAct& ss = person.SocialSecurity();
+    ss.SetStartMethod(p.SSStartMethod);
+    const SV vm = p.SSOptions.ValueMethod;
+    const double manual = vm == SV::ssvmFRAValueFuture ? p.SSFRAValueFRA
+        : vm == SV::ssvmFRAToday                       ? p.SSFRAValuePresent
+        : vm == SV::ssvmSpecificValue                  ? p.SSSpecificValue
+                                                       : 0.0;
+    ss.SetManualValue(dollars(manual));
+    ss.SetHasMaxRetireCOLA(p.SSOptions.HasMaxRetireCOLA);
+    ss.SetMaxRetireCOLA(p.SSOptions.MaxRetireCOLA);
+    if (ctx.IsClient) {
+        const bool scenario = ss.StartMethod() == TSocialSecurityStartMethod::sssmScenario;
+        ss.SetScenario(scenario ? ctx.SSData : nullptr, scenario ? ctx.SSModel : nullptr);
+    }
+    ss.SetValueMethod(vm);
+    ss.SetManualStartAge(p.SSStartAge);
+    ss.SetIncludeSurvivorBene(p.SSOptions.IncludeSurvivor);
+    if (ss.ValueMethod() == SV::ssvmCalculate) {
+        ss.SetNumIncomeYears(p.SSOptions.IncomeYears);
+        ss.SetPercentOfCalcValue(p.SSOptions.CalculatedPercent);
+        ss.SetUseMinimumRaise(p.SSOptions.UseMinimumRaise);
+        ss.SetMinimumAnnualRaise(p.SSOptions.MinimumAnnualRaise);
+    }
+
+    person.SetPlanID(p.PlanID > 0 ? p.PlanID : 0);
+    person.SetYOSMethod(p.YOSMethod);
+    person.SetDOE(p.DOE);
+    person.SetYOSDate(p.YOSDate);
+    person.SetYOSThroughDate(p.YOSThroughDate);
+    person.PlanHistory().SetStartDate(person.YOSMethod() == TRetireYOSMethod::rymDateYOS ? p.YOSDate.datePart() + 1 : p.DOE);
+
+    if (TDBAccount* db = person.DBAct())
+        assignDB(*db, person, p, ctx);
+    else if (TDCAccount* dc = person.DCAct())
+        assignDC(*dc, p, ctx);
+}
+
+void AssignPersonToInputs(TRetirePerson& person, TQGPersonInputs& p, bool aAssignAll, TRetireSavingsSolutionSet t,
+                          const QString& aActUniqueName)
+{
+    if (aAssignAll || t.Contains(TRetireSavingsSolution::cvRetireAge)) {
+        p.RetireAge = person.RetireAgeInt();
+        p.RetireMonth = person.RetireMonth();
+    }
+    if (aAssignAll || t.Contains(TRetireSavingsSolution::cvLifeExpect)) {
+        p.LifeExpectMethod = person.RetireLifeExpectMethod();
+        p.LifeExpectAddYears = person.RetireLifeExpectAddYears();
+        p.LifeExpectAge = person.RetireLifeExpectAgeData();
+        p.LifeExpectProb = person.RetireLifeExpectProb();
+    }
+    TDCAccount* dc = person.DCAct();
+    if (!dc)
+        return;
+    const bool accum = aAssignAll || t.Contains(TRetireSavingsSolution::cvDCAccumROR);
+    if (accum && (aActUniqueName.isEmpty() || aActUniqueName.compare(dc->UniqueName(), Qt::CaseInsensitive) == 0)) {
+        p.DCRate = dc->AccumROR();
+        p.PreTax.ContribMethod = dc->ContribMethod();
+        if (dc->ContribMethod() == TRetireActDepMethod::radmDollar)
+            p.PreTax.ElectiveDollar = dc->ElectiveDollar().toDouble();
+        else if (dc->ContribMethod() == TRetireActDepMethod::radmPercentOfPay)
+            p.PreTax.ElectivePercent = dc->ElectivePercent();
+        if (dc->RequiresPreTaxPercentOfMax())
+            p.DCMaxContribPercentPerTax = dc->PreTaxPercentOfMax();
+    }
+    if (aAssignAll || t.Contains(TRetireSavingsSolution::cvDCPayoutROR))
+        p.PayoutROR = dc->Payout().PayoutROR();
+}
+
+} // namespace qarn::quickgap

@@ -1,0 +1,85 @@
+// Which of one person's Quick Gap input rows are shown and with which captions, decided from the
+// inputs and the facts of the person's plan; the editors only follow the answer.
+#pragma once
+
+#include "plans/store/plan_identity.h"
+#include "quickgap/qg_person_inputs.h"
+
+#include <QString>
+
+namespace qarn::engine {
+class TRetirePerson;
+}
+
+namespace qarn::quickgap {
+
+// What the rows need to know of the person's plan account.
+struct TQGPlanFacts {
+    plans::TPensionPlanType Type = plans::TPensionPlanType::pptNone;
+    QString PlanWarning;
+    bool AcceptsDateYOS = false;
+    bool RequiresDOE = false; // a defined-contribution plan that needs a date of employment
+    // Defined benefit.
+    bool OffersAddFunds = false, OffersAddCrediting = false, OffersAddQualifying = false;
+    QString AddCreditingCaption, AddQualifyingCaption;
+    double AddCreditingMax = 0, AddQualifyingMax = 0;
+    bool HasCashDist = false;
+    // Defined contribution.
+    bool Elective = false;
+    bool HasRoth = false;
+    bool RequiresPercentOfMax = false;
+    bool ShowERContribPercent = false;
+};
+
+TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson);
+
+struct TQGViewSettings {
+    bool HasSpouse = false;         // a partner is in the illustration
+    bool ShowDetailFields = true;
+    bool AllowSocialSecurity = true;
+    bool AlwaysShowAddFundsYOS = false;
+    bool AlwaysShowCashPayoutStart = false;
+};
+
+struct TQGPersonView {
+    QString PaycheckIncomeCaption;
+    bool LifeExpectAddYears = false, LifeExpectAge = false, LifeExpectProb = false;
+    bool SocialSecurity = true, SSValueGroup = false, SSStartAge = false, SSModels = false;
+    bool SSFRAValuePresent = false, SSFRAValueFRA = false, SSSpecificValue = false;
+    bool DOE = false, YOSForDate = false, PlanWarning = false, PlanConfigButton = false;
+    // Defined benefit.
+    bool DBGroup = false, DBSpousesDOB = false, DBAddFunds = false, DBAddYOSCrediting = false, DBAddYOSQualifying = false;
+    QString DBAddYOSCreditingCaption, DBAddYOSQualifyingCaption;
+    // Defined contribution.
+    bool DCGroup = false, PreTaxPercent = false, PreTaxDollar = false, PreTaxMax = false, PercentOfMax = false;
+    bool PreTaxYearsBeforeChange = false, NewPreTaxPercent = false, NewPreTaxDollar = false, NewPreTaxMax = false;
+    bool RothGroup = false, RothPercent = false, RothDollar = false, RothMax = false;
+    bool DCPreRetireROR = false, ERContribPercent = false;
+    QString PreTaxBalanceCaption, PreTaxElectiveCaption, NewPreTaxElectiveCaption, RothBalanceCaption, RothElectiveCaption;
+    // Retirement distributions.
+    bool PayoutGroup = false, UseForRetireIncome = false, PayoutMethod = false, PayoutROR = false;
+    bool AnnuityReduceMethod = false, AnnuityReduceValue = false, PayoutPercent = false, PreTaxPayoutDollar = false;
+    bool PayoutStartMethod = false, PayoutStartValue = false, PayoutStartDate = false;
+    QString PayoutRORCaption, AnnuityReduceValueCaption, PayoutPercentCaption, PreTaxPayoutDollarCaption;
+    double PayoutRORMax = 12;
+};
+
+// Whether the payout start method applies (with aCheckUseForIncome: the defined-benefit cash
+// account must also be used for retirement income).
+bool PayoutStartApplies(const TQGPersonInputs& aInputs, const TQGPlanFacts& aPlan, const TQGViewSettings& aSettings,
+                        bool aCheckUseForIncome);
+// Whether the date-of-employment row applies.
+bool DOEVisible(const TQGPersonInputs& aInputs, const TQGPlanFacts& aPlan);
+// The bounds of the date of employment: 15 years after birth up to the earliest of the retirement
+// date, 90 years after birth and a year from today.
+void DOERange(const TQGPersonInputs& aInputs, DateTime& aMin, DateTime& aMax);
+// Puts the date of employment into its bounds when the check applies; answers the message for the
+// adviser (empty when nothing was corrected). aRole is "Client" or "Spouse".
+QString CheckDOERange(TQGPersonInputs& aInputs, const TQGPlanFacts& aPlan, const QString& aRole);
+// The data-entry error of a missing date of employment where one is required (empty when none);
+// aDOECaption is the row's caption as shown.
+QString DOEDataError(const TQGPersonInputs& aInputs, const TQGPlanFacts& aPlan, TClientSpouse aCS, const QString& aDOECaption);
+
+TQGPersonView PersonViewFor(const TQGPersonInputs& aInputs, const TQGPlanFacts& aPlan, const TQGViewSettings& aSettings);
+
+} // namespace qarn::quickgap

@@ -1,0 +1,134 @@
+// Base of the Quick Gap result pages: the class-level answers the window reads without an
+// instance (name, order, visibility rules), the dirty flag and the person shown, and the
+// registry of page classes kept in page order.
+#pragma once
+
+#include "core/shared_enums.h"
+#include "core/ui/base_form.h"
+#include "plans/vocabulary/enum_set.h"
+#include "plans/vocabulary/vocabulary_enums.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qarn::engine {
+class TRetireCalcs;
+}
+
+namespace qarn::quickgap {
+
+class TdmFedPenData;
+class TfrmDBCalcBaseFrame;
+
+using core::TClientSpouse;
+using TRetireSavingsSolutionSet = plans::EnumSet<plans::TRetireSavingsSolution>;
+
+enum class TPensionActionState { pasDisplay, pasPrinting };
+enum class TPensionCalcValuesAction { pcvaNone, pcvaAssignFromEditors, pcvaAssignFromClass };
+enum class TCalcImageSize { cis16x16, cis32x32, cis48x48, cis128x128 };
+enum class TGapPageType {
+    gptOverview, gptGeneralOverview, gptVodoredEdu, gptPaycheck, gptSOR, gptMedicare, gptLifeIns, gptFEGLI, gptFedLTC,
+    gptHealthIns, gptDBYOSCost, gptDBTotalCostOfOption, gptDBOptionsAtAges, gptContribAnalysis, gptBudget,
+    gptRetireBalances, gptActAccum, gptAllocActs, gptAvgValues, gptRetireYears, gptTSPSummary, gptTaxation,
+    gptSolutions, gptSSDetails, gptScenarios, gptDBPlanAnalysis, gptDBPlanValue, gptFERSDisability,
+    gptDebugMonthlyValues, gptDebugDatasets, gptDebugActValues, gptDebugActValuesChart, gptDebugTaxBrackets,
+    gptDebugAccumTest, gptDebugDBTotalPayout
+};
+
+using TPensionViewerDataChanged =
+    std::function<void(QObject* sender, TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aDataType, const QString& aActUniqueName)>;
+
+// The class-level answers of one result-page class.
+struct TDBCalcPageClassInfo {
+    QString ClassName;
+    int PageOrder = 0;
+    QString Descrip;
+    QString PageName;
+    bool PageVisible = true;
+    bool Required = false;
+    bool AdvancedOnly = false;
+    bool DebugPage = false;
+    QString ImageBase; // "OVERVIEW" gives "OVERVIEW_16" ... "OVERVIEW_128"
+    TGapPageType PageType = TGapPageType::gptOverview;
+    QString CalcReportPageName;
+    std::function<bool(TClientSpouse, TPensionActionState, engine::TRetireCalcs&)> ShowPage;
+    std::function<TfrmDBCalcBaseFrame*(QWidget* owner, engine::TRetireCalcs&, TdmFedPenData&, bool aAdvanced)> Create;
+
+    // The part of the page name after a "|", or the whole name: the tab caption.
+    QString PageDisplayName() const;
+    QString ImageName(TCalcImageSize aSize) const;
+    bool GetShowPage(TClientSpouse aCS, TPensionActionState aAction, engine::TRetireCalcs& aCalcs) const
+    {
+        return !ShowPage || ShowPage(aCS, aAction, aCalcs);
+    }
+};
+using TfrmDBCalcBaseFrameClass = const TDBCalcPageClassInfo*;
+
+class TfrmDBCalcBaseFrame : public core::TQARNBaseForm {
+    Q_OBJECT
+public:
+    TfrmDBCalcBaseFrame(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced);
+    ~TfrmDBCalcBaseFrame() override;
+
+    virtual TfrmDBCalcBaseFrameClass PageClass() const = 0;
+    // Recalculates through the projection when dirty and redraws.
+    virtual void UpdateDisplay(bool aState) = 0;
+    virtual void Display() {}
+    virtual void DeactivatePage() {}
+    virtual void LoadData() {}
+    virtual void SaveData() {}
+    virtual void LoadSettings() {}
+    virtual void SaveSettings() {}
+    virtual void Shutdown() {}
+    virtual void ConfigureMenus() {}
+    virtual void SkinChanged() {}
+    virtual void EmployerFileChanged(int) {}
+    virtual bool GetDataChanged() const { return false; }
+
+    bool Dirty() const { return FDirty; }
+    virtual void SetDirty(bool aValue) { FDirty = aValue; }
+    TClientSpouse WorkingWith() const { return FClientSpouse; }
+    // A change of person makes a clean page dirty.
+    virtual void SetWorkingWith(TClientSpouse aValue);
+    bool Configured() const { return FConfigured; }
+    void SetConfigured(bool aValue) { FConfigured = aValue; }
+
+    TPensionViewerDataChanged OnCalcValueChanged;
+
+protected:
+    engine::TRetireCalcs& FRetireCalcs;
+    TdmFedPenData& FdmPenData;
+    bool FAdvanced;
+
+private:
+    bool FDirty = true;
+    bool FConfigured = false;
+    TClientSpouse FClientSpouse = TClientSpouse::csClient;
+};
+
+// Page instances of one window; owns them.
+class TfrmDBCalcBaseFrames {
+public:
+    void Add(TfrmDBCalcBaseFrame* aPage) { items_.push_back(aPage); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    TfrmDBCalcBaseFrame* operator[](int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    TfrmDBCalcBaseFrame* GetByClass(TfrmDBCalcBaseFrameClass aClass) const;
+    TfrmDBCalcBaseFrame* ByCaption(const QString& aCaption) const;
+    void DirtyPages();
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<TfrmDBCalcBaseFrame*> items_; // children of their tabs: Qt frees them
+};
+
+// Appends the class and keeps the registry in page order.
+void RegisterDBCalcForm(TfrmDBCalcBaseFrameClass aClass);
+const std::vector<TfrmDBCalcBaseFrameClass>& DBCalcBaseFrameClasses();
+// The registered class of that page name (case ignored), or null.
+TfrmDBCalcBaseFrameClass GetByPageName(const QString& aName);
+TfrmDBCalcBaseFrameClass GetByClassName(const QString& aName);
+
+} // namespace qarn::quickgap

@@ -1,0 +1,87 @@
+// The Quick Gap drop-down panels: the Social Security value method of a person and the income
+// needed in retirement. Each edits a plain value record; the caller loads and saves it.
+#pragma once
+
+#include "quickgap/qg_household_inputs.h"
+#include "quickgap/qg_person_inputs.h"
+
+#include <QFrame>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace qarn::quickgap {
+
+// "Calculate", "Value at FRA", "FRA Value in Today's Dollars", "Starting Value".
+QString SSValueMethodText(TSocialSecurityValueMethod aMethod);
+
+class TfrmQGSSCalcMethod : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmQGSSCalcMethod(QWidget* aOwner);
+    TQGSSValueOptions Values() const;
+    void SetValues(const TQGSSValueOptions& aValues);
+    void SetHasSpouse(bool aValue);
+    void Popup(QWidget* aBelow);
+
+    std::function<void()> OnDataChanged;
+
+protected:
+    void keyPressEvent(QKeyEvent* aEvent) override;
+
+private:
+    void updateControls();
+    void changed();
+    QRadioButton* lrbEnterTodaysValue;
+    QRadioButton* lrbEnterRetireValue;
+    QRadioButton* lrbSpcificStartingValue;
+    QRadioButton* lrbCalculate;
+    QCheckBox* lcbIncludeSpousealSurvivorBenes;
+    QComboBox* icbSSIncomeYears;
+    QSpinBox* spnSSPercentOfCalc;
+    QCheckBox* lrbHasMaxRetireCOLA;
+    QDoubleSpinBox* curSSMaxCOLA;
+    QCheckBox* lcbHasMinAnnualInc;
+    QDoubleSpinBox* curMinimumRaise;
+    bool FHasSpouse = false;
+    int FLoading = 0;
+};
+
+class TfrmQGIncomeNeedMethod : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmQGIncomeNeedMethod(QWidget* aOwner);
+    TQGNeedValues Values() const;
+    void SetValues(const TQGNeedValues& aValues);
+    // Without the editors only the method choice shows (one person).
+    void SetShowIncomeNeedsEditors(bool aValue);
+    void Popup(QWidget* aBelow);
+
+    std::function<void()> OnChanged;
+
+protected:
+    void keyPressEvent(QKeyEvent* aEvent) override;
+
+private:
+    void updateControls();
+    void changed();
+    QRadioButton* rbtnPercentOfIncome;
+    QRadioButton* rbtnDollarValue;
+    QGroupBox* lgPercent;
+    QGroupBox* lgDollar;
+    QDoubleSpinBox* curPercentFirst;
+    QDoubleSpinBox* curPercentBoth;
+    QDoubleSpinBox* curPercentLast;
+    QDoubleSpinBox* curDollarFirst;
+    QDoubleSpinBox* curDollarBoth;
+    QDoubleSpinBox* curDollarLast;
+    bool FShowIncomeNeedsEditors = true;
+    int FLoading = 0;
+};
+
+} // namespace qarn::quickgap

@@ -1,0 +1,190 @@
+// One person's Quick Gap editors on the person's tab: built in code, bound to the person's
+// inputs (read from and written to the PersonInfo row), shown and captioned by the person's plan
+// and choices, and copied into the projection's person before each calculation.
+#pragma once
+
+#include "quickgap/qg_person_assign.h"
+#include "quickgap/qg_person_view.h"
+
+#include <QObject>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+namespace qarn::clients {
+class TdmMaster;
+class TPlanPickCombo;
+} // namespace qarn::clients
+
+namespace qarn::db {
+class TDBDataset;
+}
+
+namespace qarn::quickgap {
+
+class TQGDateEdit;
+class TfrmQGSSCalcMethod;
+
+class TQGPersonDataFields : public QObject {
+    Q_OBJECT
+public:
+    TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetirePerson& aPerson, QWidget* aParentTab);
+    ~TQGPersonDataFields() override;
+
+    void LoadData();
+    void SaveData();
+    void AssignFromEditors(const TQGAssignContext& aContext);
+    void AssignToEditors(bool aAssignAll, TRetireSavingsSolutionSet aDataTypes, const QString& aActUniqueName);
+    // Appends this person's data-entry errors; true when there is one.
+    bool GetDataErrors(QStringList* aMsgs);
+    void UpdateControls();
+    void AfterCalcUpdateControls();
+    bool SelectNextRetirePlan();
+    bool SelectPriorRetirePlan();
+    // The benefit held from the former Social Security method: whether it can be taken over, taking
+    // it over into the value the method asks for, and clearing it.
+    bool CanSSValueBeUpdated() const;
+    void UpdateSSValues();
+    void ClearOldSSValue();
+
+    TClientSpouse CS() const { return FCS; }
+    const TQGPersonInputs& Inputs() const { return FInputs; }
+    bool DataLoaded() const { return FDataLoaded; }
+    bool HasSpouse() const { return FHasSpouse; }
+    void SetHasSpouse(bool aValue) { FHasSpouse = aValue; }
+    void SetAllowSocialSecurity(bool aValue);
+    void SetViewSettings(bool aAlwaysShowAddFundsYOS, bool aAlwaysShowCashPayoutStart);
+    // The date of birth put back into the accepted range.
+    DateTime DOB();
+    void SetDOB(DateTime aValue);
+    void SetSpousesDOB(DateTime aValue);
+    const TQGPersonView& View() const { return FView; }
+    TQGPlanFacts PlanFacts() const { return PlanFactsOf(FPerson); }
+    engine::TRetirePerson& Person() const { return FPerson; }
+    // The editor of the base name (e.g. "curPaycheckIncome"), for tests and focus handling.
+    QWidget* Editor(const QString& aBaseName) const;
+    // The visible caption of the row holding the editor.
+    QString Caption(const QString& aBaseName) const;
+    bool RowShown(const QString& aBaseName) const;
+
+    std::function<void(TQGPersonDataFields* aSender, bool aUpdateCSPrompts)> OnDataChanged;
+    // aKind 0: the date of birth changed; 1: the partner's birth date changed.
+    std::function<void(TQGPersonDataFields* aSender, int aKind)> OnDOBChanged;
+    std::function<DateTime()> GetSpousesDOB;
+    std::function<void(TQGPersonDataFields* aSender)> OnRetirePlanChanged;
+
+private:
+    void createEditors();
+    void createMenus();
+    QFormLayout* addGroup(QFormLayout* aParent, const QString& aName, const QString& aTitle, QGroupBox** aBox = nullptr);
+    void addRow(QFormLayout* aForm, const QString& aCaption, QWidget* aEditor);
+    void pushToEditors();
+    void pullFromEditors();
+    void editorExit();
+    void editValueChanged(bool aUpdateCSPrompts);
+    void doDataChanged(bool aUpdateCSPrompts);
+    void retirePlanChanged(bool aForce);
+    void checkDOERange();
+    void setRow(QWidget* aEditor, bool aVisible);
+    void setCaption(QWidget* aEditor, const QString& aCaption);
+    void updateMenus();
+    void updateSSMethods();
+    TQGSaveContext saveContext() const;
+
+    clients::TdmMaster& FMaster;
+    engine::TRetirePerson& FPerson;
+    TClientSpouse FCS;
+    QWidget* FFrame;
+    QWidget* FParentTab;
+    db::TDBDataset* FPersonDS = nullptr;
+    TQGPersonInputs FInputs;
+    TQGPersonView FView;
+    TQGViewSettings FSettings;
+    int FLockCount = 1;
+    bool FDataLoaded = false;
+    bool FHasSpouse = false;
+    bool FAllowSocialSecurity = true;
+    int FPersonID = -1;
+    std::vector<std::pair<QWidget*, QFormLayout*>> FRows;
+
+    // Editors by their base names (the person suffix is in the object name).
+    QSpinBox* spnPaychecksPerYear = nullptr;
+    QDoubleSpinBox* curPaycheckIncome = nullptr;
+    QDoubleSpinBox* curAvgRaise = nullptr;
+    QSpinBox* spnRaiseCheckNo = nullptr;
+    TQGDateEdit* dteDOB = nullptr;
+    QSpinBox* spnRetireAge = nullptr;
+    QComboBox* icbRetireMonth = nullptr;
+    QComboBox* icbLifeExpectMethod = nullptr;
+    QDoubleSpinBox* curLifeExpectAddYears = nullptr;
+    QDoubleSpinBox* curLifeExpectAge = nullptr;
+    QDoubleSpinBox* curLifeExpectProb = nullptr;
+    QGroupBox* lgSocialSecurity = nullptr;
+    QComboBox* icbSocialSecurityMethod = nullptr;
+    QDoubleSpinBox* curSocialSecurityStartAge = nullptr;
+    QToolButton* pueSocialSecurityValueMethod = nullptr;
+    TfrmQGSSCalcMethod* FfrmSSValueMethod = nullptr;
+    QDoubleSpinBox* curSSFRAValuePresent = nullptr;
+    QDoubleSpinBox* curSSFRAValueFRA = nullptr;
+    QDoubleSpinBox* curSSSpecificValue = nullptr;
+    QGroupBox* lgRetirePlan = nullptr;
+    clients::TPlanPickCombo* icbRetirePlan = nullptr;
+    QToolButton* btnPlanConfig = nullptr;
+    QLabel* lliPlanWarningNote = nullptr;
+    QToolButton* btnYOSMethod = nullptr;
+    TQGDateEdit* dteDOE = nullptr;
+    QDoubleSpinBox* curYOSThroughDate = nullptr;
+    TQGDateEdit* dteYOSDate = nullptr;
+    QGroupBox* lgDBPlanFields = nullptr;
+    TQGDateEdit* dteDBSpousesDOB = nullptr;
+    QDoubleSpinBox* curDBAddFunds = nullptr;
+    QDoubleSpinBox* curDBAddYOSCrediting = nullptr;
+    QDoubleSpinBox* curDBAddYOSQualifying = nullptr;
+    QGroupBox* lgDCPlanFields = nullptr;
+    QDoubleSpinBox* curDCPreTaxActBalance = nullptr;
+    QToolButton* btnDCPreTaxContrib = nullptr;
+    QDoubleSpinBox* curDCPreTaxElectivePercent = nullptr;
+    QDoubleSpinBox* curDCPreTaxElectiveDollar = nullptr;
+    QLabel* lliDCPreTaxMaxContrib = nullptr;
+    QSpinBox* spnDCPreTaxPercentOfMax = nullptr;
+    QDoubleSpinBox* curDCPreTaxYearsBeforeChange = nullptr;
+    QDoubleSpinBox* curDCNewPreTaxElectivePercent = nullptr;
+    QDoubleSpinBox* curDCNewPreTaxElectiveDollar = nullptr;
+    QLabel* lliDCNewPreTaxMaxContrib = nullptr;
+    QGroupBox* lgDCRothAct = nullptr;
+    QDoubleSpinBox* curDCRothActBalance = nullptr;
+    QToolButton* btnDCRothContrib = nullptr;
+    QDoubleSpinBox* curDCRothElectivePercent = nullptr;
+    QDoubleSpinBox* curDCRothElectiveDollar = nullptr;
+    QLabel* lliDCRothMaxContrib = nullptr;
+    QDoubleSpinBox* curDCPreRetireROR = nullptr;
+    QDoubleSpinBox* curDCPreTaxERContribPercent = nullptr;
+    QGroupBox* lgActPayout = nullptr;
+    QCheckBox* lcbDBUseForRetireIncome = nullptr;
+    QComboBox* icbActPayoutMethod = nullptr;
+    QDoubleSpinBox* curActPayoutROR = nullptr;
+    QComboBox* icbAnnuityReduceMethod = nullptr;
+    QDoubleSpinBox* curAnnuityReduceValue = nullptr;
+    QDoubleSpinBox* curActPayoutPercent = nullptr;
+    QDoubleSpinBox* curActPreTaxPayoutDollar = nullptr;
+    QComboBox* icbActPayoutStartMethod = nullptr;
+    QDoubleSpinBox* curActPayoutStartValue = nullptr;
+    TQGDateEdit* dteActPayoutStartDate = nullptr;
+    QLabel* lliDBRetireBalances = nullptr;
+
+    QMenu* FPreTaxMenu = nullptr;
+    QMenu* FRothMenu = nullptr;
+    QMenu* FPlanConfigMenu = nullptr;
+    QMenu* FYOSMenu = nullptr;
+};
+
+} // namespace qarn::quickgap

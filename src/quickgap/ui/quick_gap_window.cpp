@@ -1,0 +1,636 @@
+#include "quickgap/ui/quick_gap_window.h"
+
+#include "clients/client_data_store.h"
+#include "core/ui/modal_background.h"
+#include "core/ui/wait_cursor.h"
+#include "db/db_dataset.h"
+#include "engine/pension/pension_account.h"
+#include "engine/projection/retire_calcs.h"
+#include "quickgap/fed_pen_data.h"
+#include "quickgap/qg_ss_value.h"
+#include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/qg_client_data_frame.h"
+#include "quickgap/ui/ss_update_value_dialog.h"
+#include "reports/report_catalogue.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
+#include "settings/result_page_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qarn::quickgap {
+
+namespace {
+
+using core::TSetupChangedData;
+
+// Window painting held for the duration of a page update.
+class TPaintLock {
+public:
+    explicit TPaintLock(QWidget* w) : w_(w), was_(w->updatesEnabled()) { w_->setUpdatesEnabled(false); }
+    ~TPaintLock() { w_->setUpdatesEnabled(was_); }
+    TPaintLock(const TPaintLock&) = delete;
+    TPaintLock& operator=(const TPaintLock&) = delete;
+
+private:
+    QWidget* w_;
+    bool was_;
+};
+
+} // namespace
+
+TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalculateForm(QuickGapClass(), aOwner), FMaster(aMaster)
+{
+    setWindowTitle(QStringLiteral("Quick Gap"));
+    setObjectName(QStringLiteral("TfrmQuickGap"));
+    FPensionConfig = &settings::Config()->Get<settings::TPensionConfig>();
+    FLoading = 1;
+    FRetireCalcs = std::make_unique<engine::TRetireCalcs>(false);
+    FRetireCalcs->RetireValues().IncomeModels().SetIncomeMethod(engine::TRetireIncomeTaxNeutralMethod::ritnmPercent);
+    FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(FPensionConfig->ActDist);
+    FdmPensionData = std::make_unique<TdmFedPenData>(FMaster, false, *FRetireCalcs);
+
+    auto* lay = new QVBoxLayout(ClientArea());
+    lay->setContentsMargins(0, 0, 0, 0);
+    pgcMain = new QTabWidget(ClientArea());
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    pgcMain->setTabPosition(QTabWidget::West);
+    lay->addWidget(pgcMain);
+
+    auto* tsPlanValues = new QWidget(pgcMain);
+    auto* planLay = new QHBoxLayout(tsPlanValues);
+    planLay->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(tsPlanValues);
+    planLay->addWidget(splitter);
+    pgcMain->addTab(tsPlanValues, QStringLiteral("Retirement Info"));
+
+    FframeDataEntry = new TframeQGClientData(splitter, *FdmPensionData, *FRetireCalcs);
+    FframeDataEntry->setMinimumWidth(420);
+    FframeDataEntry->OnDataChanged = [this](QObject*, bool aUpdate) { DataChanged(aUpdate); };
+    FframeDataEntry->OnClientSpouseFocusChanged = [this] { InputPageChanged(); };
+    pnlInputs = FframeDataEntry;
+    splitter->addWidget(FframeDataEntry);
+
+    auto* pnlCalcs = new QWidget(splitter);
+    auto* calcLay = new QVBoxLayout(pnlCalcs);
+    calcLay->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    header->addStretch();
+    auto* btnShowHideInput = new QToolButton(pnlCalcs);
+    btnShowHideInput->setObjectName(QStringLiteral("btnShowHideInput"));
+    btnShowHideInput->setText(QStringLiteral("Inputs"));
+    btnShowHideInput->setCheckable(true);
+    btnShowHideInput->setChecked(true);
+    btnShowHideInput->setToolTip(QStringLiteral("Show or hide the inputs"));
+    connect(btnShowHideInput, &QToolButton::clicked, this, [this](bool on) { SetInputVisible(on); });
+    header->addWidget(btnShowHideInput);
+    calcLay->addLayout(header);
+    lctrlCalcHeader = new QWidget(pnlCalcs);
+    lctrlCalcHeader->setObjectName(QStringLiteral("lgErrorMsgs"));
+    auto* errLay = new QVBoxLayout(lctrlCalcHeader);
+    auto* errHead = new QLabel(QStringLiteral("Calculations are not available due to the following data entry error(s):"), lctrlCalcHeader);
+    QFont bold = errHead->font();
+    bold.setBold(true);
+    errHead->setFont(bold);
+    errLay->addWidget(errHead);
+    lgDataErrorMsgs = new QVBoxLayout;
+    errLay->addLayout(lgDataErrorMsgs);
+    errLay->addStretch();
+    lctrlCalcHeader->hide();
+    calcLay->addWidget(lctrlCalcHeader, 1);
+    pgcCalcPages = new QTabWidget(pnlCalcs);
+    pgcCalcPages->setObjectName(QStringLiteral("pgcCalcPages"));
+    calcLay->addWidget(pgcCalcPages, 1);
+    splitter->addWidget(pnlCalcs);
+    splitter->setStretchFactor(1, 1);
+
+    auto* actNextPlan = new QAction(QStringLiteral("Next Plan"), this);
+    actNextPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
+    connect(actNextPlan, &QAction::triggered, this, [this] { FframeDataEntry->ScrollNextPensionPlan(); });
+    auto* actPriorPlan = new QAction(QStringLiteral("Prior Plan"), this);
+    actPriorPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    connect(actPriorPlan, &QAction::triggered, this, [this] { FframeDataEntry->ScrollPriorPensionPlan(); });
+    addAction(actNextPlan);
+    addAction(actPriorPlan);
+
+    tmrCreateActiveCalcPage = new QTimer(this);
+    tmrCreateActiveCalcPage->setSingleShot(true);
+    tmrCreateActiveCalcPage->setInterval(5);
+    connect(tmrCreateActiveCalcPage, &QTimer::timeout, this, [this] { ActivateCalcTab(pgcCalcPages->currentIndex()); });
+    FLoading = 0;
+    ConfigureCalcPages();
+    connect(pgcCalcPages, &QTabWidget::currentChanged, this, [this] { pgcCalcPagesChange(); });
+    // Reports of the gap analysis come with the result pages' report data.
+    SetPrintAvailable(false);
+}
+
+TfrmQuickGap::~TfrmQuickGap()
+{
+    disconnect(pgcCalcPages, nullptr, this, nullptr);
+    for (TfrmDBCalcBaseFrame* page : FCalcPages) {
+        page->Shutdown();
+        page->SaveSettings();
+    }
+    // The pages and frames read the projection while they go: free them first.
+    delete FframeDataEntry;
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        delete page;
+}
+
+bool TfrmQuickGap::showsForAnyone(TfrmDBCalcBaseFrameClass c, TPensionActionState aAction) const
+{
+    if (c->AdvancedOnly)
+        return false;
+    return c->GetShowPage(TClientSpouse::csClient, aAction, *FRetireCalcs) ||
+        (FRetireCalcs->HasSpouse() && c->GetShowPage(TClientSpouse::csSpouse, aAction, *FRetireCalcs));
+}
+
+void TfrmQuickGap::ConfigureCalcPages()
+{
+    ++FConfiguringCalcPages;
+    while (pgcCalcPages->count() > 0) {
+        QWidget* tab = pgcCalcPages->widget(0);
+        pgcCalcPages->removeTab(0);
+        for (TfrmDBCalcBaseFrame* page : FCalcPages)
+            if (page->parentWidget() == tab)
+                page->setParent(this);
+        delete tab;
+    }
+    // The agent's list of pages decides order and which optional ones show; pages registered
+    // after the list was made show in their own order.
+    std::vector<std::pair<int, TfrmDBCalcBaseFrameClass>> order;
+    for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
+        if (!c->PageVisible || c->AdvancedOnly || (c->DebugPage && !core::TQARNBaseForm::DebugMode()))
+            continue;
+        const settings::TPensionAnalysisWindow* entry = FPensionConfig->AnalysisWindows.GetByName(c->PageName);
+        if (!c->Required && entry && !entry->ShowInQuickGap)
+            continue;
+        order.emplace_back(entry ? entry->SortOrder : c->PageOrder, c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [sort, c] : order)
+        AddCalcPage(c);
+    if (pgcCalcPages->count() > 0)
+        pgcCalcPages->setCurrentIndex(0);
+    --FConfiguringCalcPages;
+    tmrCreateActiveCalcPage->start();
+}
+
+int TfrmQuickGap::AddCalcPage(TfrmDBCalcBaseFrameClass aClass)
+{
+    ++FConfiguringCalcPages;
+    auto* tab = new QWidget(pgcCalcPages);
+    tab->setObjectName(aClass->ClassName + QStringLiteral("Tab"));
+    auto* lay = new QVBoxLayout(tab);
+    lay->setContentsMargins(0, 0, 0, 0);
+    int index = pgcCalcPages->addTab(tab, aClass->PageDisplayName());
+    pgcCalcPages->setTabEnabled(index, aClass->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs));
+    if (aClass->Required && index > 0) {
+        pgcCalcPages->tabBar()->moveTab(index, 0);
+        index = 0;
+    }
+    --FConfiguringCalcPages;
+    return index;
+}
+
+TfrmDBCalcBaseFrameClass TfrmQuickGap::tabClass(int aIndex) const
+{
+    return aIndex < 0 ? nullptr : GetByPageName(pgcCalcPages->tabText(aIndex));
+}
+
+TfrmDBCalcBaseFrame* TfrmQuickGap::tabPage(int aIndex) const
+{
+    QWidget* tab = pgcCalcPages->widget(aIndex);
+    if (!tab)
+        return nullptr;
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        if (page->parentWidget() == tab)
+            return page;
+    return nullptr;
+}
+
+TfrmDBCalcBaseFrame* TfrmQuickGap::CreateCalcPage(TfrmDBCalcBaseFrameClass aClass)
+{
+    if (TfrmDBCalcBaseFrame* page = FCalcPages.GetByClass(aClass))
+        return page;
+    TfrmDBCalcBaseFrame* page = aClass->Create(this, *FRetireCalcs, *FdmPensionData, false);
+    FCalcPages.Add(page);
+    page->OnCalcValueChanged = [this](QObject*, TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aTypes, const QString& aName) {
+        if (aAction == TPensionCalcValuesAction::pcvaAssignFromClass)
+            AssignToEditors(false, aTypes, aName);
+        else if (aAction == TPensionCalcValuesAction::pcvaAssignFromEditors)
+            AssignFromEditors();
+        DataChanged(false);
+    };
+    page->ConfigureMenus();
+    page->LoadSettings();
+    page->SetWorkingWith(GetCSShowing());
+    page->LoadData();
+    page->SetConfigured(true);
+    return page;
+}
+
+void TfrmQuickGap::ActivateCalcTab(int aIndex)
+{
+    if (aIndex < 0 || aIndex >= pgcCalcPages->count())
+        return;
+    TfrmDBCalcBaseFrame* page = tabPage(aIndex);
+    bool created = false;
+    if (page) {
+        FframeLastCalcPage = page;
+    } else {
+        TfrmDBCalcBaseFrameClass c = tabClass(aIndex);
+        if (!c || !c->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs))
+            return;
+        core::TWaitCursor wait;
+        TPaintLock lock(this);
+        page = CreateCalcPage(c);
+        FframeLastCalcPage = page;
+        QWidget* tab = pgcCalcPages->widget(aIndex);
+        page->setParent(tab);
+        tab->layout()->addWidget(page);
+        page->show();
+        created = true;
+    }
+    const bool enabled = page->PageClass()->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs);
+    pgcCalcPages->setTabEnabled(aIndex, enabled);
+    ++FConfiguringCalcPages;
+    if (enabled)
+        pgcCalcPages->setCurrentIndex(aIndex);
+    else
+        for (int i = aIndex - 1; i >= 0; --i)
+            if (pgcCalcPages->isTabEnabled(i)) {
+                pgcCalcPages->setCurrentIndex(i);
+                break;
+            }
+    --FConfiguringCalcPages;
+    if (FDataLoaded && (created || page->Dirty()))
+        UpdateCalcPage(page);
+    page->Display();
+}
+
+void TfrmQuickGap::pgcCalcPagesChange()
+{
+    if (FConfiguringCalcPages > 0)
+        return;
+    if (FframeLastCalcPage)
+        FframeLastCalcPage->DeactivatePage();
+    const int i = pgcCalcPages->currentIndex();
+    if (TfrmDBCalcBaseFrame* page = tabPage(i)) {
+        FframeLastCalcPage = page;
+        if (page->Dirty())
+            UpdateCalcPage(page);
+        page->Display();
+    } else {
+        ActivateCalcTab(i);
+    }
+    DoViewChange(this);
+}
+
+TClientSpouse TfrmQuickGap::GetCSShowing() const { return FframeDataEntry->ClientSpouseShowing(); }
+
+void TfrmQuickGap::UpdateCalcPage(TfrmDBCalcBaseFrame* aPage)
+{
+    if (!aPage || FframeDataEntry->GetDataErrors(nullptr))
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    {
+        TPaintLock lock(this);
+        aPage->SetWorkingWith(GetCSShowing());
+        aPage->UpdateDisplay(false);
+        const int idx = pgcCalcPages->indexOf(aPage->parentWidget());
+        if (idx >= 0)
+            pgcCalcPages->setTabEnabled(idx, aPage->PageClass()->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs));
+    }
+    if (focused && focused != QApplication::focusWidget())
+        focused->setFocus();
+}
+
+void TfrmQuickGap::UpdateCalcPages()
+{
+    if (pgcCalcPages->count() == 0)
+        return;
+    core::TWaitCursor wait;
+    const TClientSpouse cs = GetCSShowing();
+    const bool onInfo = pgcMain->currentIndex() == 0;
+    TfrmDBCalcBaseFrame* active = tabPage(pgcCalcPages->currentIndex());
+    FCalcPages.DirtyPages();
+    for (TfrmDBCalcBaseFrame* page : FCalcPages) {
+        page->SetWorkingWith(cs);
+        if (onInfo && page == active) {
+            UpdateCalcPage(page);
+        } else {
+            const int idx = pgcCalcPages->indexOf(page->parentWidget());
+            if (idx >= 0)
+                pgcCalcPages->setTabEnabled(idx, page->PageClass()->GetShowPage(cs, TPensionActionState::pasDisplay, *FRetireCalcs));
+        }
+    }
+    for (int i = 0; i < pgcCalcPages->count(); ++i)
+        if (!tabPage(i))
+            if (TfrmDBCalcBaseFrameClass c = tabClass(i))
+                pgcCalcPages->setTabEnabled(i, c->GetShowPage(cs, TPensionActionState::pasDisplay, *FRetireCalcs));
+    if (!pgcCalcPages->isTabEnabled(pgcCalcPages->currentIndex()))
+        for (int i = 0; i < pgcCalcPages->count(); ++i)
+            if (pgcCalcPages->isTabEnabled(i)) {
+                pgcCalcPages->setCurrentIndex(i);
+                break;
+            }
+}
+
+void TfrmQuickGap::InputPageChanged()
+{
+    if (FLoading > 0 || FframeDataEntry->GetDataErrors(nullptr))
+        return;
+    UpdateCalcPages();
+}
+
+void TfrmQuickGap::DataChanged(bool aRepaintOtherActs)
+{
+    if (FLoading > 0)
+        return;
+    core::TWaitCursor wait;
+    FDataChanged = true;
+    AssignFromEditors();
+    UpdateControls();
+}
+
+void TfrmQuickGap::AssignFromEditors()
+{
+    FRetireCalcs->Settings().SetIndexContribLimits(FPensionConfig->IndexAnnualLimits);
+    FframeDataEntry->SetSingleInflation(!FPensionConfig->QG2COLAs);
+    FframeDataEntry->AssignFromEditors();
+    FRetireCalcs->Settings().AddSavingsFreq = FPensionConfig->AddSavingsFreq;
+}
+
+void TfrmQuickGap::AssignToEditors(bool aAssignAll, TRetireSavingsSolutionSet aDataTypes, const QString& aActUniqueName)
+{
+    FframeDataEntry->AssignToEditors(aAssignAll, aDataTypes, aActUniqueName);
+}
+
+void TfrmQuickGap::UpdateControls()
+{
+    if (!FRetireCalcs || FLoading > 0)
+        return;
+    FframeDataEntry->UpdateControls(false);
+    QStringList errors;
+    const bool hasErrors = FframeDataEntry->GetDataErrors(&errors);
+    lctrlCalcHeader->setVisible(hasErrors);
+    pgcCalcPages->setVisible(!hasErrors);
+    FErrorLines.clear();
+    while (QLayoutItem* item = lgDataErrorMsgs->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (hasErrors) {
+        for (int i = 0; i < errors.size(); ++i) {
+            FErrorLines << QStringLiteral("%1) %2").arg(i + 1).arg(errors[i]);
+            auto* line = new QLabel(FErrorLines.back(), lctrlCalcHeader);
+            line->setWordWrap(true);
+            lgDataErrorMsgs->addWidget(line);
+        }
+        return;
+    }
+    UpdateCalcPages();
+    FframeDataEntry->AfterCalcUpdateControls();
+}
+
+void TfrmQuickGap::LoadClient(bool& aContinue)
+{
+    aContinue = true;
+    ++FLoading;
+    try {
+        FdmPensionData->LoadClient();
+        if (FMaster.PersonID(TClientSpouse::csClient) <= 0)
+            FMaster.AddPerson(TClientSpouse::csClient);
+        FframeDataEntry->SetSingleInflation(!FPensionConfig->QG2COLAs);
+        FframeDataEntry->LoadData();
+        for (TfrmDBCalcBaseFrame* page : FCalcPages) {
+            page->LoadData();
+            page->SetConfigured(true);
+        }
+        bool assigned = false;
+        for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
+            engine::TRetirePerson& person = FRetireCalcs->Person(cs);
+            if (!person.Pension() || FMaster.PersonID(cs) <= 0)
+                continue;
+            if (!assigned) {
+                AssignFromEditors();
+                assigned = true;
+            }
+            db::TDBDataset& row = FMaster.GetCSDataset(cs);
+            const db::TDBField stored = row.FieldByName(QStringLiteral("PM_CustomPlanValues"));
+            if (engine::TPensionAccount* pension = person.Pension())
+                pension->LoadCustomValuesFromStream(stored.IsNull() ? QByteArray() : stored.AsBytes());
+        }
+        FRetireCalcs->Settings().SetRMDsFrom401kRoth(FPensionConfig->RMDsFrom401kRoth);
+    } catch (...) {
+        --FLoading;
+        FDataLoaded = true;
+        throw;
+    }
+    --FLoading;
+    FDataLoaded = true;
+    FframeDataEntry->AfterLoaded();
+    AssignFromEditors();
+    UpdateControls();
+    FDataChanged = false;
+    QTimer::singleShot(1500, this, [this] { CheckSocialSecurityValue(); });
+}
+
+bool TfrmQuickGap::CheckSocialSecurityValue()
+{
+    if (!FframeDataEntry->CanSSValueBeUpdated())
+        return false;
+    TfrmSSUpdateValue dialog(this);
+    const bool ok = AskSSUpdate ? AskSSUpdate(dialog) : core::ShowModalWithBackground(&dialog) == QDialog::Accepted;
+    if (!ok)
+        return true;
+    const bool update = dialog.UpdateCurrentValue();
+    if (update)
+        FframeDataEntry->UpdateSSValues();
+    else
+        FframeDataEntry->ClearOldSSValue();
+    if (dialog.DoForAllClients())
+        UpdateEveryonesSSValues(FMaster.DBAccess(), dialog.ClearPreviousValue(), update,
+                                {FMaster.PersonID(TClientSpouse::csClient), FMaster.PersonID(TClientSpouse::csSpouse)});
+    return true;
+}
+
+void TfrmQuickGap::SaveClient()
+{
+    FframeDataEntry->SaveData();
+    // The person rows are posted first: the pension data renews the client's time stamp, which
+    // reopens them.
+    FMaster.PostClientSpouseDS();
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        page->SaveData();
+    FdmPensionData->SaveClient();
+    FDataChanged = false;
+}
+
+bool TfrmQuickGap::DataChanged() const
+{
+    if (FDataChanged || FdmPensionData->GetDataChanged())
+        return true;
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        if (page->GetDataChanged())
+            return true;
+    return false;
+}
+
+void TfrmQuickGap::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
+{
+    if (aChanged.contains(TSetupChangedData::scdQuickGapInflationMethod)) {
+        FframeDataEntry->SetSingleInflation(!FPensionConfig->QG2COLAs);
+        AssignFromEditors();
+        UpdateCalcPages();
+    }
+    if (aChanged.contains(TSetupChangedData::scdRetireValues))
+        FRetireCalcs->Invalidate();
+    if (aChanged.contains(TSetupChangedData::scdRetireActDistPriority)) {
+        FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(FPensionConfig->ActDist);
+        FRetireCalcs->Invalidate();
+    }
+    if (aChanged.contains(TSetupChangedData::scdQuickGapFlatTax) || aChanged.contains(TSetupChangedData::scdIndexContribLimit)) {
+        AssignFromEditors();
+        UpdateControls();
+    }
+    if (aChanged.contains(TSetupChangedData::scdRetireDist))
+        FRetireCalcs->Settings().SetRMDsFrom401kRoth(FPensionConfig->RMDsFrom401kRoth);
+    for (TSetupChangedData d : {TSetupChangedData::scdPensionChartCfg, TSetupChangedData::scdRetirePayoutMethods,
+                                TSetupChangedData::scdRetireActDistPriority, TSetupChangedData::scdVodoredEdu,
+                                TSetupChangedData::scdRetireDist, TSetupChangedData::scdRetireValues, TSetupChangedData::sdcQuickGapDBFields})
+        if (aChanged.contains(d)) {
+            UpdateCalcPages();
+            break;
+        }
+}
+
+void TfrmQuickGap::CustomPlansChanged()
+{
+    bool custom = false;
+    for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse})
+        if (engine::TPensionAccount* p = FRetireCalcs->Person(cs).Pension())
+            custom = custom || p->IsCustomPlan();
+    if (custom)
+        DataChanged(false);
+}
+
+void TfrmQuickGap::EmployerFileChanged(int aEmployerID)
+{
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        page->EmployerFileChanged(aEmployerID);
+}
+
+void TfrmQuickGap::ReloadPension()
+{
+    for (int i = 0; i < FRetireCalcs->PersonCount(); ++i) {
+        engine::TRetirePerson& p = FRetireCalcs->Persons(i);
+        const int id = p.PlanID();
+        p.SetPlanID(-1);
+        p.SetPlanID(id);
+    }
+    DataChanged(false);
+}
+
+void TfrmQuickGap::SkinChanged()
+{
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        page->SkinChanged();
+}
+
+bool TfrmQuickGap::AllowPensionReload() const { return core::TQARNBaseForm::DebugMode(); }
+
+int TfrmQuickGap::PensionPlanID() const { return FRetireCalcs->Person(GetCSShowing()).PlanID(); }
+
+QString TfrmQuickGap::GetReportCaption() const
+{
+    return QString::fromLatin1(settings::TPensionReportCaptionTexts[static_cast<int>(FPensionConfig->ReportCaption)]);
+}
+
+void TfrmQuickGap::GetReportInfo(reports::TQARNCalculatorReports& aReports)
+{
+    aReports.Add(this, ReportType(), GetReportCaption());
+}
+
+core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString&, const QString&, QString&, const QStringList& aProperties)
+{
+    // A template for defined-benefit plans only shows when someone has one; federal ones never.
+    for (const QString& p : aProperties) {
+        if (p.compare(QStringLiteral("Federal"), Qt::CaseInsensitive) == 0)
+            return core::TQARNReportEnabled::treFalse;
+        if (p.compare(QStringLiteral("DB"), Qt::CaseInsensitive) == 0) {
+            const bool db = FRetireCalcs->Client().DBAct() || (FRetireCalcs->HasSpouse() && FRetireCalcs->Spouse().DBAct());
+            if (!db)
+                return core::TQARNReportEnabled::treFalse;
+        }
+    }
+    return core::TQARNReportEnabled::treTrue;
+}
+
+bool TfrmQuickGap::HasCapture() const { return FframeLastCalcPage != nullptr; }
+
+void TfrmQuickGap::GetCapture(clients::TCaptureList& aCapture)
+{
+    if (FframeLastCalcPage)
+        aCapture.Add(FframeLastCalcPage, FframeLastCalcPage->PageClass()->PageDisplayName());
+}
+
+void TfrmQuickGap::SetInputVisible(bool aVisible)
+{
+    pnlInputs->setVisible(aVisible);
+}
+
+// ---- Registration -----------------------------------------------------------------------
+
+clients::TCalculateFormClass QuickGapClass()
+{
+    static const clients::TCalculateFormClassInfo info = [] {
+        clients::TCalculateFormClassInfo c;
+        c.ClassName = QStringLiteral("TfrmQuickGap");
+        c.Name = QStringLiteral("Quick Gap");
+        c.ShortName = QStringLiteral("Quick Gap");
+        c.KeyTip = QStringLiteral("Q");
+        c.ShortCut = QKeySequence(Qt::CTRL | Qt::Key_Q);
+        c.ResourceName = QStringLiteral("QUICKGAP");
+        c.CalculatorOrder = 200;
+        c.GroupID = 101;
+        c.CalcType = core::TQARNCalcType::tctQuickGap;
+        c.CalcDescription = QStringLiteral(
+            "Calculates quick needs analysis for client and spouse.  Includes many public pension plans and other accounts.");
+        c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmQuickGap(clients::dmMaster(), owner); };
+        return c;
+    }();
+    return &info;
+}
+
+void RegisterQuickGapWindow()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterDBCalcForm(TfrmPensionOverview::ClassInfo());
+    for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
+        settings::TResultPageClassInfo info;
+        info.className = c->ClassName;
+        info.pageName = c->PageName;
+        info.pageOrder = c->PageOrder;
+        info.pageVisible = c->PageVisible;
+        info.debugPage = c->DebugPage;
+        settings::RegisterResultPageClass(info);
+    }
+    clients::CalculateFormClassList().Add(QuickGapClass());
+}
+
+} // namespace qarn::quickgap

@@ -1,0 +1,134 @@
+// The "Quick Gap" working window: the client's and spouse's retirement inputs on the left, the
+// registered result pages as tabs on the right (created when first shown), or the numbered list
+// of data-entry errors while the inputs cannot be calculated. Every input change copies the
+// inputs into the projection, marks the pages dirty and recalculates the visible one.
+#pragma once
+
+#include "clients/ui/calculate_form.h"
+#include "quickgap/ui/db_calc_base_frame.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+class QTimer;
+class QVBoxLayout;
+class QWidget;
+
+namespace qarn::clients {
+class TdmMaster;
+}
+
+namespace qarn::settings {
+class TPensionConfig;
+}
+
+namespace qarn::quickgap {
+
+class TfrmSSUpdateValue;
+
+class TdmFedPenData;
+class TframeQGClientData;
+
+class TfrmQuickGap : public clients::TCalculateForm {
+    Q_OBJECT
+public:
+    TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner = nullptr);
+    ~TfrmQuickGap() override;
+
+    // --- client binding ---
+    void LoadClient(bool& aContinue) override;
+    void SaveClient() override;
+    bool DataChanged() const override;
+    void ClearDataChangeFlag() override { FDataChanged = false; }
+    void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
+    void CustomPlansChanged() override;
+    void EmployerFileChanged(int aEmployerID) override;
+    void ReloadPension() override;
+    void SkinChanged() override;
+    bool AllowPensionReload() const override;
+    int PensionPlanID() const override;
+    QColor ContextColor() const override { return QColor(0, 0, 0x80); }
+    QString DefaultSetup() const override { return QStringLiteral("Gap Analysis:Calculator"); }
+    QString GetReportCaption() const override;
+
+    // --- printing ---
+    QString ReportType() const override { return QStringLiteral("PENSION"); }
+    QString CoverTitle() const override { return GetReportCaption(); }
+    bool HasPrintConfig() const override { return true; }
+    QString DefaultReportIds() override { return QStringLiteral("1175, 1178, 1182, 1327, 1362"); }
+    void GetReportInfo(reports::TQARNCalculatorReports& aReports) override;
+    core::TQARNReportEnabled GetEnableReport(const QString& aReportType, const QString& aCategory, QString& aReportName,
+                                             const QStringList& aProperties) override;
+    void RequestPrint(QObject*) override {}
+    bool PreparePrint() override { return false; }
+    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    bool HasCapture() const override;
+    void GetCapture(clients::TCaptureList& aCapture) override;
+
+    // --- the calculation road ---
+    // An input changed: copy the inputs into the projection and recalculate the visible page.
+    void DataChanged(bool aRepaintOtherActs);
+    void AssignFromEditors();
+    void AssignToEditors(bool aAssignAll, TRetireSavingsSolutionSet aDataTypes, const QString& aActUniqueName);
+    void UpdateControls();
+    void UpdateCalcPages();
+    TClientSpouse GetCSShowing() const;
+    void ActivateCalcTab(int aIndex);
+    TfrmDBCalcBaseFrame* CreateCalcPage(TfrmDBCalcBaseFrameClass aClass);
+    void SetInputVisible(bool aVisible);
+
+    engine::TRetireCalcs& RetireCalcs() const { return *FRetireCalcs; }
+    TdmFedPenData& PensionData() const { return *FdmPensionData; }
+    TframeQGClientData& DataEntry() const { return *FframeDataEntry; }
+    QTabWidget* CalcPages() const { return pgcCalcPages; }
+    const TfrmDBCalcBaseFrames& Pages() const { return FCalcPages; }
+    TfrmDBCalcBaseFrame* LastCalcPage() const { return FframeLastCalcPage; }
+    // The numbered data-entry errors shown instead of the result tabs.
+    QStringList ErrorMessages() const { return FErrorLines; }
+    bool DataLoaded() const { return FDataLoaded; }
+
+    // Shortly after the window opens, a Social Security benefit held from the former method is
+    // offered for taking over. The question is asked through this (modal over the dimmed window
+    // unless a test puts its own answer here); true for OK.
+    std::function<bool(TfrmSSUpdateValue& aDialog)> AskSSUpdate;
+    // Asks the question when a held value can be taken over; false when there was nothing to ask.
+    bool CheckSocialSecurityValue();
+
+private:
+    void ConfigureCalcPages();
+    int AddCalcPage(TfrmDBCalcBaseFrameClass aClass);
+    void UpdateCalcPage(TfrmDBCalcBaseFrame* aPage);
+    void InputPageChanged();
+    void pgcCalcPagesChange();
+    TfrmDBCalcBaseFrameClass tabClass(int aIndex) const;
+    TfrmDBCalcBaseFrame* tabPage(int aIndex) const;
+    bool showsForAnyone(TfrmDBCalcBaseFrameClass aClass, TPensionActionState aAction) const;
+
+    clients::TdmMaster& FMaster;
+    std::unique_ptr<engine::TRetireCalcs> FRetireCalcs;
+    std::unique_ptr<TdmFedPenData> FdmPensionData;
+    TframeQGClientData* FframeDataEntry = nullptr;
+    TfrmDBCalcBaseFrames FCalcPages;
+    TfrmDBCalcBaseFrame* FframeLastCalcPage = nullptr;
+    settings::TPensionConfig* FPensionConfig = nullptr;
+    int FLoading = 0;
+    int FConfiguringCalcPages = 0;
+    bool FDataLoaded = false;
+    bool FDataChanged = false;
+    QStringList FErrorLines;
+
+    QTabWidget* pgcMain = nullptr;
+    QWidget* lctrlCalcHeader = nullptr;
+    QVBoxLayout* lgDataErrorMsgs = nullptr;
+    QTabWidget* pgcCalcPages = nullptr;
+    QWidget* pnlInputs = nullptr;
+    QTimer* tmrCreateActiveCalcPage = nullptr;
+};
+
+clients::TCalculateFormClass QuickGapClass();
+// Adds the window to the program list and its result pages to the page registry.
+void RegisterQuickGapWindow();
+
+} // namespace qarn::quickgap

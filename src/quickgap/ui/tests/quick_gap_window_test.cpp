@@ -1,0 +1,260 @@
+// The Quick Gap window on a real client database: opening for the client, the result page
+// calculated from the inputs, data-entry errors in place of the results, the spouse, and a
+// round trip through save and reopen.
+#include "quickgap/ui/quick_gap_window.h"
+
+#include "clients/client_data_store.h"
+#include "db/db_dataset.h"
+#include "engine/projection/retire_calcs.h"
+#include "quickgap/fed_pen_data.h"
+#include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/qg_client_data_frame.h"
+#include "quickgap/ui/qg_editors.h"
+#include "quickgap/ui/ss_update_value_dialog.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/window/client_file.h"
+#include "clients/ui/plan_pick_combo.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::quickgap {
+namespace {
+
+using core::EncodeDate;
+using CS = TClientSpouse;
+
+class QuickGapWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        settings::registerSettingsClasses();
+        RegisterQuickGapWindow();
+    }
+    void SetUp() override
+    {
+        master.UpdatePensionPlanList();
+        if (master.PersonID(CS::csClient) <= 0)
+            master.AddPerson(CS::csClient);
+    }
+    std::unique_ptr<TfrmQuickGap> open()
+    {
+        auto w = std::make_unique<TfrmQuickGap>(master);
+        bool show = false;
+        w->LoadClient(show);
+        EXPECT_TRUE(show);
+        w->resize(1400, 900);
+        w->show();
+        // The page of the active tab is made once the window has settled.
+        QElapsedTimer t;
+        t.start();
+        while (!w->LastCalcPage() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return w;
+    }
+    static void type(TQGPersonDataFields& p, const char* aBase, double v)
+    {
+        QWidget* e = p.Editor(QString::fromLatin1(aBase));
+        ASSERT_NE(e, nullptr) << aBase;
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(e))
+            d->setValue(v);
+        else if (auto* s = qobject_cast<QSpinBox*>(e))
+            s->setValue(static_cast<int>(v));
+        emit static_cast<QAbstractSpinBox*>(e)->editingFinished();
+    }
+    static void typeDate(TQGPersonDataFields& p, const char* aBase, core::DateTime d)
+    {
+        auto* e = static_cast<TQGDateEdit*>(p.Editor(QString::fromLatin1(aBase)));
+        ASSERT_NE(e, nullptr) << aBase;
+        e->SetValue(d);
+        emit e->editingFinished();
+    }
+    static void choosePlan(TQGPersonDataFields& p, int aPlanID)
+    {
+        auto* combo = p.Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->findData(aPlanID), 0) << aPlanID;
+        combo->setCurrentIndex(combo->findData(aPlanID));
+    }
+    static TfrmPensionOverview* overview(TfrmQuickGap& w) { return dynamic_cast<TfrmPensionOverview*>(w.LastCalcPage()); }
+    void look(QWidget& widget, const QString& name)
+    {
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            widget.grab().save(dir + QStringLiteral("/") + name);
+        }
+    }
+
+    testsupport::TestClientFile file;
+    clients::TdmMaster& master = file.Master();
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+};
+
+TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
+{
+    auto w = open();
+    EXPECT_EQ(w->Class()->Name, QStringLiteral("Quick Gap"));
+    ASSERT_NE(overview(*w), nullptr) << "the required overview page is shown first";
+    EXPECT_EQ(w->CalcPages()->tabText(0), QStringLiteral("Overview"));
+    EXPECT_FALSE(w->DataChanged()) << "loading is no change";
+
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "spnPaychecksPerYear", 12);
+    type(client, "curPaycheckIncome", 8000);
+    type(client, "spnRetireAge", 62);
+    EXPECT_TRUE(w->DataChanged());
+    EXPECT_EQ(client.Caption(QStringLiteral("curPaycheckIncome")), QStringLiteral("Current Monthly Gross Income"));
+    EXPECT_EQ(w->RetireCalcs().Client().PayrollIncome(), core::Money::fromDouble(8000));
+    const QString retireDate = overview(*w)->SummaryValue(QStringLiteral("Retirement Date"));
+    EXPECT_TRUE(retireDate.endsWith(QStringLiteral("2039"))) << "January comes before the birth month" << retireDate.toStdString();
+    const int updates = overview(*w)->UpdateCount();
+    type(client, "spnRetireAge", 65);
+    EXPECT_GT(overview(*w)->UpdateCount(), updates) << "an edit recalculates the visible page";
+    EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Retirement Date")).endsWith(QStringLiteral("2042")));
+    EXPECT_FALSE(overview(*w)->FundingShown()) << "the funding search waits until the edit is done";
+    QElapsedTimer t;
+    t.start();
+    while (!overview(*w)->FundingShown() && t.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Percent of Income Funded")).endsWith(QLatin1Char('%')));
+    look(*w, QStringLiteral("quickgap_client.png"));
+}
+
+TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResults)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 183);
+    ASSERT_EQ(w->RetireCalcs().Client().PlanID(), 183);
+    EXPECT_TRUE(client.RowShown(QStringLiteral("dteDOE")));
+    ASSERT_EQ(w->ErrorMessages().size(), 1);
+    EXPECT_EQ(w->ErrorMessages()[0], QStringLiteral("1) No date entered for client's \"Entered Plan Date\""));
+    EXPECT_FALSE(w->CalcPages()->isVisibleTo(w.get()));
+    typeDate(client, "dteDOE", EncodeDate(2008, 9, 1));
+    EXPECT_TRUE(w->ErrorMessages().isEmpty());
+    EXPECT_TRUE(w->CalcPages()->isVisibleTo(w.get()));
+    EXPECT_TRUE(client.RowShown(QStringLiteral("dteDBSpousesDOB")));
+    EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxActBalance")));
+    look(*w, QStringLiteral("quickgap_db.png"));
+}
+
+TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
+{
+    db::TDBDataset& row = master.GetCSDataset(CS::csClient);
+    row.Edit();
+    row.FieldByName(QStringLiteral("SSVALUEMETHOD")).SetAsInteger(static_cast<int>(TSocialSecurityValueMethod::ssvmFRAValueFuture));
+    row.FieldByName(QStringLiteral("SSKnownValue")).SetAsFloat(1850);
+    row.FieldByName(QStringLiteral("SSFRAValueFRA")).SetAsFloat(0);
+    row.Post();
+    master.LoadFile(master.ClientID());
+
+    auto w = open();
+    int asked = 0;
+    bool okEnabledBeforeChoice = true;
+    w->AskSSUpdate = [&](TfrmSSUpdateValue& d) {
+        ++asked;
+        okEnabledBeforeChoice = d.OKButton()->isEnabled();
+        d.UpdateChoice()->click();
+        EXPECT_TRUE(d.OKButton()->isEnabled());
+        return true;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (asked == 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(asked, 1) << "asked once, shortly after opening";
+    EXPECT_FALSE(okEnabledBeforeChoice) << "OK waits for one of the two choices";
+    const TQGPersonInputs& c = w->DataEntry().Person(CS::csClient).Inputs();
+    EXPECT_DOUBLE_EQ(c.SSFRAValueFRA, 1850);
+    EXPECT_EQ(c.OldSSMonthlyValue, core::Money());
+    EXPECT_TRUE(w->DataChanged());
+    EXPECT_FALSE(w->CheckSocialSecurityValue()) << "nothing is left to offer";
+    w->SaveClient();
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSFRAValueFRA as integer) from PersonInfo where Person_Id = %1")
+                                                       .arg(master.PersonID(CS::csClient))),
+              1850);
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSKnownValue as integer) from PersonInfo where Person_Id = %1")
+                                                       .arg(master.PersonID(CS::csClient))),
+              0);
+}
+
+TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
+{
+    {
+        auto w = open();
+        TframeQGClientData& frame = w->DataEntry();
+        TQGPersonDataFields& client = frame.Person(CS::csClient);
+        typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+        type(client, "spnPaychecksPerYear", 26);
+        type(client, "curPaycheckIncome", 3000);
+        type(client, "curAvgRaise", 2.5);
+        type(client, "spnRetireAge", 63);
+        choosePlan(client, 427);
+        ASSERT_NE(w->RetireCalcs().Client().DCAct(), nullptr);
+        type(client, "curDCPreTaxActBalance", 150000);
+        type(client, "curDCPreRetireROR", 6);
+        frame.InflationEditor()->setValue(2.75);
+        emit frame.InflationEditor()->editingFinished();
+        EXPECT_DOUBLE_EQ(w->RetireCalcs().Settings().PreRetireCOLA(), 2.75);
+        frame.SetIncludeSpouse(true);
+        EXPECT_GT(master.PersonID(CS::csSpouse), 0) << "including the spouse adds the spouse's row";
+        EXPECT_TRUE(w->RetireCalcs().HasSpouse());
+        frame.ShowPerson(CS::csSpouse);
+        TQGPersonDataFields& spouse = frame.Person(CS::csSpouse);
+        typeDate(spouse, "dteDOB", EncodeDate(1978, 8, 20));
+        type(spouse, "curPaycheckIncome", 2200);
+        choosePlan(spouse, 183);
+        typeDate(spouse, "dteDOE", EncodeDate(2012, 1, 1));
+        EXPECT_EQ(w->GetCSShowing(), CS::csSpouse);
+        EXPECT_DOUBLE_EQ(spouse.Inputs().PaycheckIncome, 2200);
+        EXPECT_EQ(master.GetCSDataset(CS::csSpouse).RecordCount(), 1);
+        EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+        look(*w, QStringLiteral("quickgap_spouse_db.png"));
+        frame.ShowPerson(CS::csClient);
+        look(*w, QStringLiteral("quickgap_client_dc.png"));
+        EXPECT_TRUE(w->DataChanged());
+        w->SaveClient();
+        EXPECT_FALSE(w->DataChanged());
+        EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select PaycheckValue from PersonInfo where Person_Id = %1")
+                                                           .arg(master.PersonID(CS::csSpouse))), 2200);
+    }
+    master.LoadFile(master.ClientID());
+    auto again = open();
+    TframeQGClientData& frame = again->DataEntry();
+    EXPECT_TRUE(frame.HasSpouse());
+    EXPECT_DOUBLE_EQ(frame.InflationEditor()->value(), 2.75);
+    const TQGPersonInputs& c = frame.Person(CS::csClient).Inputs();
+    EXPECT_EQ(c.DOB, EncodeDate(1976, 3, 10));
+    EXPECT_EQ(c.PaychecksPerYear, 26);
+    EXPECT_DOUBLE_EQ(c.PaycheckIncome, 3000);
+    EXPECT_DOUBLE_EQ(c.AvgRaise, 2.5);
+    EXPECT_EQ(c.RetireAge, 63);
+    EXPECT_EQ(c.PlanID, 427);
+    EXPECT_DOUBLE_EQ(c.PreTax.Balance, 150000);
+    EXPECT_DOUBLE_EQ(c.DCRate, 6);
+    const TQGPersonInputs& s = frame.Person(CS::csSpouse).Inputs();
+    EXPECT_EQ(s.DOB, EncodeDate(1978, 8, 20));
+    EXPECT_DOUBLE_EQ(s.PaycheckIncome, 2200);
+    EXPECT_EQ(s.PlanID, 183);
+    EXPECT_EQ(s.DOE, EncodeDate(2012, 1, 1));
+    EXPECT_EQ(again->RetireCalcs().Spouse().DOE(), EncodeDate(2012, 1, 1));
+    EXPECT_FALSE(again->DataChanged());
+    // Saving right after opening writes nothing.
+    again->SaveClient();
+    EXPECT_FALSE(again->PensionData().GetDataChanged());
+}
+
+} // namespace
+} // namespace qarn::quickgap
