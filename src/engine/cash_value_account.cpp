@@ -246,6 +246,7 @@ void TCashValueAccount::Calculate()
     retireDate_ = person_ ? person_->RetireDate() : DateTime();
     TRetireAccount::Calculate();
     distStarted_ = false;
+    inheritedMonthly_ = Money();
     survivorFactor_ = PayoutMethod() == RPM::rpmAnnuitize && AnnuityReduceMethod() != TAnnuitySurvivorReduceMethod::asrmNone
         ? 1.0 - AnnuityReduceValue() / 100.0
         : 0.0;
@@ -407,7 +408,10 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
         if (aContext.Year == RMDYearInherited() + 9 && aContext.Month == 12)
             payout = b;
         else if (b > Money() && (aContext.Month == 1 || months.Count() == 1))
-            payout = CalcInheritedDist(aContext.Year, aContext.Month, b, aContext.Date);
+            payout = inheritedMonthly_ = CalcInheritedDist(aContext.Year, aContext.Month, b, aContext.Date);
+        else if (b > Money())
+            // The amount set in January (or the first month) is paid in each month of the year.
+            payout = inheritedMonthly_;
         r = std::min(payout, b);
         last.SetDistNoBalanceAdj(RT::rartRequired, r);
         last.SetBalance(b - r);

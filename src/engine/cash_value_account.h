@@ -131,6 +131,7 @@ private:
     Money monthlyPayout_;
     Money rmdDue_;
     Money startingBalance_;
+    Money inheritedMonthly_;
     bool distStarted_ = false;
     DateTime ownerRetireDate_{-1.0};
     double marketResponsivePercent_ = 0;

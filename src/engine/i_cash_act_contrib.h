@@ -9,6 +9,7 @@
 namespace qarn::engine {
 
 class TCustomContribConfig;
+class TCashContribDepositInc;
 
 class ICashActContrib {
 public:
@@ -26,6 +27,19 @@ public:
     virtual TRetireActDepMethod DepositMethod() const = 0;
     virtual double DepositPercent() const = 0;
     virtual Money DepositDollar() const = 0;
+    // The automatic increase of the deposit (none when the account has none).
+    virtual TCashContribDepositInc* DepositIncrease() = 0;
+    // The plan's mandatory employee contribution, percent (0 for personal savings).
+    virtual double MandatoryContribPercent() const { return 0; }
+    // A personal savings account deposits on a schedule of its own, DepositsPerYear a year.
+    virtual bool IsPersonalSavings() const { return false; }
+    virtual int DepositsPerYear() const { return 0; }
+    // The Roth pairing of a defined-contribution plan: whether the plan has a Roth account, this
+    // is its pre-tax side, the maximum-contribution method is in use and the pre-tax share of it.
+    virtual bool ContribHasRoth() const { return false; }
+    virtual bool ContribIsPreTax() const { return false; }
+    virtual bool ContribUsesMaxMethod() const { return false; }
+    virtual double ContribPreTaxShareOfMax() const { return 0; }
 };
 
 class TICashActContribs {

@@ -9,6 +9,7 @@
 #include "db/stored/paycheck_info_init.h"
 #include "engine/needs/percent_need_model.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/storage/other_acts_store.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 #include "settings/pension_config.h"
@@ -132,6 +133,7 @@ TdmPayCalc::TdmPayCalc(clients::TdmMaster& aMaster, TEmployerFileAccess aEmploye
     retireCalcs_->RetireValues().EvenDistributions = true;
     retireCalcs_->RetireValues().IncomeModels().PercentModel().SetFirstRetired(10000);
     ConfigRetireCalcs();
+    otherActs_ = std::make_unique<engine::TdmOtherActs>(master_, nullptr, false);
 }
 
 void TdmPayCalc::ConfigRetireCalcs()
@@ -144,6 +146,7 @@ TdmPayCalc::~TdmPayCalc()
 {
     if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("TdmPayCalc.Destroy"), 0, QString());
     federal_.reset();
+    otherActs_.reset();
     retireCalcs_.reset();
     for (int i = 11; i >= 0; --i)
         paychecks_[static_cast<std::size_t>(i)].reset();

@@ -19,6 +19,7 @@ class TEmployerSetup;
 }
 namespace qarn::engine {
 class TRetireCalcs;
+class TdmOtherActs;
 }
 
 namespace qarn::paycheck {
@@ -55,6 +56,9 @@ public:
     engine::TRetireCalcs& RetireCalcs() { return *retireCalcs_; }
     // Hands the plan setting that indexes the yearly contribution limits to the projection.
     void ConfigRetireCalcs();
+    // The client's other accounts (savings with the light field set, known incomes, lump sums) as
+    // the account projections load and save them.
+    engine::TdmOtherActs& OtherActs() { return *otherActs_; }
     clients::TdmMaster& Master() const { return master_; }
     TPaycheckConfig& PaycheckConfig() { return config_; }
     bool PreparingPrint() const { return preparingPrint_; }
@@ -111,6 +115,7 @@ private:
     settings::TEmployerSetup* erSetup_ = nullptr;
     std::unique_ptr<TFed1040Calcs> federal_;
     std::unique_ptr<engine::TRetireCalcs> retireCalcs_;
+    std::unique_ptr<engine::TdmOtherActs> otherActs_;
     bool preparingPrint_ = false;
     bool dataLoaded_ = false;
     std::array<core::MemIni, 2> statePrompts_;

@@ -82,12 +82,51 @@ void TMEAInfoInputColumns::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(S("UPDATE MEAInfo SET ") + values.join(S(", ")));
 }
 
+// ---- 1236 -------------------------------------------------------------------------------
+// A person's employment and plan-participation periods: the table kept only a start and an end
+// date, so neither the kind of history nor the part of full time worked could be stored. Rows
+// already there are employment periods at full time, with their dates carried over.
+QARN_DB_STEP(TEmploymentHistoryPeriods, 1236, "Employment History Periods");
+
+bool TEmploymentHistoryPeriods::RequiresUpdate()
+{
+    for (const char* c : {"HistoryKind_Id", "StartingDate", "EndingDate", "PercentEmployed"})
+        if (!FieldExists(S("EmploymentHistoryInfo"), S(c)))
+            return true;
+    return false;
+}
+
+void TEmploymentHistoryPeriods::UpdateDB(const TDBUpdateStatusMsg&)
+{
+    struct Column {
+        const char* name;
+        const char* type;
+        const char* value;
+    };
+    const Column columns[] = {{"HistoryKind_Id", "DM_INTEGER", "0"},
+                              {"StartingDate", "DM_DATE", "START_DATE"},
+                              {"EndingDate", "DM_DATE", "END_DATE"},
+                              {"PercentEmployed", "DM_FLOAT", "100"}};
+    QStringList adds, values;
+    for (const Column& c : columns)
+        if (!FieldExists(S("EmploymentHistoryInfo"), S(c.name))) {
+            adds << S("ADD %1 %2").arg(S(c.name), S(c.type));
+            values << S("%1 = %2").arg(S(c.name), S(c.value));
+        }
+    if (adds.isEmpty())
+        return;
+    ExecSQL(S("ALTER TABLE EmploymentHistoryInfo ") + adds.join(S(", ")));
+    ReConnect();
+    ExecSQL(S("UPDATE EmploymentHistoryInfo SET ") + values.join(S(", ")));
+}
+
 } // namespace
 
 void AddSchemaStepsAfter1233(std::vector<TDBUpgradeClass>& list)
 {
     list.push_back(QARN_DB_UPGRADE_CLASS(TReportArchiveReportNames));
     list.push_back(QARN_DB_UPGRADE_CLASS(TMEAInfoInputColumns));
+    list.push_back(QARN_DB_UPGRADE_CLASS(TEmploymentHistoryPeriods));
 }
 
 } // namespace qarn::db

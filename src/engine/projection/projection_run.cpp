@@ -163,6 +163,8 @@ void TRetireProjectionRun::Prepare()
         a->ResetRequests();
     for (TKnownIncomeAct* a : calcs.KnownIncomeActs())
         a->ResetRequests();
+    for (TLumpSumAct* a : calcs.LumpSumActs())
+        a->ResetRequests();
     if (core::FloatsDiffer(v.preRetireROR_, v.Settings().PreRetireROR())) {
         v.Settings().SetPreRetireROR(v.preRetireROR_);
         for (TKnownIncomeAct* a : calcs.KnownIncomeActs())

@@ -24,11 +24,13 @@ TRetireCalcs::TRetireCalcs(bool aAdvanced) : advanced_(aAdvanced)
     bindPersons();
     savingsActs_ = std::make_unique<TSavingsActs>(actMgr_.get());
     knownIncomeActs_ = std::make_unique<TKnownIncomeActs>(actMgr_.get());
+    lumpSumActs_ = std::make_unique<TLumpSumActs>(actMgr_.get());
     dirty_ = false;
 }
 
 TRetireCalcs::~TRetireCalcs()
 {
+    lumpSumActs_.reset();
     knownIncomeActs_.reset();
     savingsActs_.reset();
     persons_.clear();
@@ -76,6 +78,8 @@ void TRetireCalcs::Calculate()
             invalidate(a);
         for (TKnownIncomeAct* a : *knownIncomeActs_)
             invalidate(a);
+        for (TLumpSumAct* a : *lumpSumActs_)
+            invalidate(a);
     }
     dirty_ = false;
 }
@@ -101,6 +105,8 @@ void TRetireCalcs::SetAccountIndexes()
         a->Tag = i++;
     for (TKnownIncomeAct* a : *knownIncomeActs_)
         a->Tag = i++;
+    for (TLumpSumAct* a : *lumpSumActs_)
+        a->Tag = i++;
 }
 
 void TRetireCalcs::Assign(const TRetireCalcs& aCalcs)
@@ -114,17 +120,9 @@ void TRetireCalcs::Assign(const TRetireCalcs& aCalcs)
     Spouse().Assign(*aCalcs.persons_[1]);
     actMgr_->Assign(*aCalcs.actMgr_);
     knownIncomeActs_->Assign(*aCalcs.knownIncomeActs_);
+    lumpSumActs_->Assign(*aCalcs.lumpSumActs_);
     retireValues_->Assign(*aCalcs.retireValues_);
-    // Savings accounts are copied with their own inputs.
-    savingsActs_->Clear();
-    for (TSavingsAct* s : *aCalcs.savingsActs_) {
-        TRetirePersonBase* owner = s->Person() && s->Person()->ClientSpouse() == TClientSpouse::csSpouse ? &Spouse() : &Client();
-        TSavingsAct& d = savingsActs_->AddAccount(owner, s->Kind(), s->Name());
-        d.Assign(*s);
-        d.SetBalance(s->Balance());
-        d.SetMonthlyDeposit(s->MonthlyDeposit());
-        d.SetAccumROR(s->AccumROR());
-    }
+    savingsActs_->Assign(*aCalcs.savingsActs_);
     actMgr_->Assign(*aCalcs.actMgr_);
 }
 
@@ -205,6 +203,9 @@ bool TRetireCalcs::OtherAccountNameAcceptable(const QString& aName)
         if (same(a->Name()))
             return false;
     for (TKnownIncomeAct* a : *knownIncomeActs_)
+        if (same(a->Name()))
+            return false;
+    for (TLumpSumAct* a : *lumpSumActs_)
         if (same(a->Name()))
             return false;
     for (int c = 0; c < PersonCount(); ++c) {
@@ -416,6 +417,8 @@ void TRetireSavingValues::GetAccounts(TRetireAccounts& aActs, bool aIncludeInact
         consider(a);
     for (TKnownIncomeAct* a : owner_->KnownIncomeActs())
         consider(a);
+    for (TLumpSumAct* a : owner_->LumpSumActs())
+        consider(a);
 }
 
 int TRetireSavingValues::RerequestActListCount()
@@ -433,7 +436,8 @@ bool TRetireSavingValues::Dirty() const
         return true;
     if (TRetireNeedBase* m = needModels_->ActiveModel(); m && m->Dirty())
         return true;
-    return owner_->SavingsActs().MonthsOutOfStep() || owner_->KnownIncomeActs().MonthsOutOfStep();
+    return owner_->SavingsActs().MonthsOutOfStep() || owner_->KnownIncomeActs().MonthsOutOfStep()
+        || owner_->LumpSumActs().MonthsOutOfStep();
 }
 
 void TRetireSavingValues::ensureCalculated()

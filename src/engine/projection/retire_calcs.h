@@ -6,6 +6,7 @@
 
 #include "core/mem_ini.h"
 #include "engine/accounts/known_income_act.h"
+#include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/federal_tax_models.h"
 #include "engine/life_expectancy.h"
@@ -207,6 +208,7 @@ public:
     TRetireSavingValues& RetireValues() { return *retireValues_; }
     TSavingsActs& SavingsActs() { return *savingsActs_; }
     TKnownIncomeActs& KnownIncomeActs() { return *knownIncomeActs_; }
+    TLumpSumActs& LumpSumActs() { return *lumpSumActs_; }
     TRetireActMgr& ActMgr() { return *actMgr_; }
     TLifeExpectancyValues& LifeExpectancy() { return *lifeExpect_; }
     bool SpouseHasPlan();
@@ -237,6 +239,7 @@ private:
     std::unique_ptr<TRetireSavingValues> retireValues_;
     std::unique_ptr<TKnownIncomeActs> knownIncomeActs_;
     std::unique_ptr<TSavingsActs> savingsActs_;
+    std::unique_ptr<TLumpSumActs> lumpSumActs_;
 };
 
 } // namespace qarn::engine

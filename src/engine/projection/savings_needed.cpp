@@ -309,8 +309,23 @@ Money TRetireSavingValues::CurrRetireSavings()
             case TRetireActDepMethod::radmMaximum: c = Cents(a->CurrAnnualEEMaxContrib().toExtended() / perPeriods); break;
             }
         } else if (auto* s = dynamic_cast<TSavingsAct*>(a)) {
-            // A savings account here deposits a dollar amount each month.
-            c = perPeriods == 12 ? s->MonthlyDeposit() : Cents(s->MonthlyDeposit().toExtended() * 12 / perPeriods);
+            switch (s->DepType()) {
+            case TRetireActDepMethod::radmPercentOfPay: {
+                const int periods = owner->PayPerYear();
+                if (periods < 1 || !(s->DepPercent() > 0))
+                    break;
+                c = Cents(s->DepPercent() * owner->PayrollIncome().toExtended() / 100.0L);
+                if (periods != perPeriods)
+                    c = Cents(periods * c.toExtended() / perPeriods);
+                break;
+            }
+            case TRetireActDepMethod::radmDollar: {
+                const int periods = std::max(s->DepPerYear(), 1);
+                c = periods == perPeriods ? s->DepDollar() : Cents(s->DepDollar().toExtended() * periods / perPeriods);
+                break;
+            }
+            case TRetireActDepMethod::radmMaximum: c = Cents(s->CurrAnnualEEMaxContrib().toExtended() / perPeriods); break;
+            }
         }
         total += Cents(c.toExtended());
     }

@@ -1,5 +1,6 @@
 // The paycheck data module against a real client database: default rows, the twelve paychecks
 // loaded, computed and saved, scenario rows, the 1040 inputs and the spouse switch.
+#include "engine/storage/other_acts_store.h"
 #include "paycheck/pay_calc_data.h"
 #include "support/paycheck_fixtures.h"
 
@@ -243,4 +244,24 @@ TEST_F(PayCalcDataTest, ProjectionFollowsTheIndexingSetting)
         dm->ConfigRetireCalcs();
         EXPECT_EQ(calcs.Settings().IndexContribLimits(), !indexed);
     }
+}
+
+// The module's other-accounts store is the light one of the account projections: it works on the
+// active client's rows and keeps no active flags.
+TEST_F(PayCalcDataTest, OtherAccountsStoreWorksOnTheActiveClient)
+{
+    auto dm = module();
+    qarn::engine::TdmOtherActs& store = dm->OtherActs();
+    EXPECT_FALSE(store.Advanced());
+    qarn::engine::TClientRetireActInfoList names;
+    store.GetClientActNames(names, {});
+    const int before = names.Count();
+    qarn::engine::TSavingsActs acts{&dm->RetireCalcs().ActMgr()};
+    int id = 0;
+    store.AddSavingsAct(0, acts, QStringLiteral("Brokerage"), id);
+    qarn::engine::TClientRetireActInfoList after;
+    store.GetClientActNames(after, {qarn::engine::TRetireClientActType::rcatSavings});
+    ASSERT_EQ(after.Count(), before + 1);
+    EXPECT_EQ(after.Items(after.Count() - 1).Name(), QStringLiteral("Brokerage"));
+    store.DeleteSavingsAct(id);
 }

@@ -356,3 +356,19 @@ TEST_F(LateSteps, MACTableGetsItsInputColumnsAndKeepsItsRows)
     db->ExecuteSQL("update MEAInfo set EEThisYear457Dollar = 19500.5, ERIsOp403bMatched = 'Yes'", true);
     EXPECT_DOUBLE_EQ(number(*db, "select EEThisYear457Dollar from MEAInfo"), 19500.5);
 }
+
+TEST_F(LateSteps, EmploymentHistoryGetsItsPeriodColumnsAndKeepsItsDates)
+{
+    auto databases = needing({1236});
+    auto& db = databases.at(1236);
+    EXPECT_FALSE(db->FieldExists("EmploymentHistoryInfo", "PercentEmployed")) << "the table as it stood before";
+    db->ExecuteSQL("insert into ClientInfo (Client_ID) values (1)", true);
+    db->ExecuteSQL("insert into PersonInfo (Person_ID, Client_ID) values (2, 1)", true);
+    db->ExecuteSQL("insert into EmploymentHistoryInfo (EmploymentHistory_ID, Person_ID, Start_Date, End_Date) "
+                   "values (3, 2, '2001-02-03', '2010-11-12')",
+                   true);
+    run(*db, 1236);
+    EXPECT_EQ(column(*db, "select HistoryKind_Id || '/' || cast(StartingDate as varchar(24)) || '/' || cast(EndingDate as varchar(24)) "
+                          "|| '/' || cast(PercentEmployed as integer) from EmploymentHistoryInfo"),
+              QStringList{"0/03-FEB-2001/12-NOV-2010/100"});
+}

@@ -24,9 +24,9 @@ struct SingleSaver {
     SingleSaver(double aBalance, double aPayoutROR, double aNeed)
     {
         SetUpPerson(calcs.Client(), EncodeDate(1966, 3, 10), EncodeDate(2000, 1, 1), 5000, 65, 3);
-        savings = &calcs.SavingsActs().AddAccount(&calcs.Client(), TSavingsActKind::sakSavings, QStringLiteral("Savings"));
-        savings->SetBalance(Dollars(aBalance));
-        savings->SetPayoutROR(aPayoutROR);
+        savings = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, aPayoutROR,
+                                                  0, 0, Dollars(aBalance), 12, TRetireActDepMethod::radmDollar, 0, QStringLiteral("Savings"),
+                                                  0, 1);
         TRetireSavingValues& v = calcs.RetireValues();
         v.IncomeModels().SetIncomeMethod(TRetireIncomeTaxNeutralMethod::ritnmDollar);
         v.IncomeModels().DollarModel().SetClientIncome(Dollars(aNeed));

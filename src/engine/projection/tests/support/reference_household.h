@@ -56,16 +56,18 @@ struct ReferenceHousehold {
             dc->SetAccumROR(6);
         }
         auto& savings = c.SavingsActs();
-        auto add = [&](TRetirePerson& owner, TSavingsActKind kind, const char* name, double balance, double deposit, double ror) {
-            TSavingsAct& a = savings.AddAccount(&owner, kind, QString::fromLatin1(name));
-            a.SetBalance(Dollars(balance));
-            a.SetMonthlyDeposit(Dollars(deposit));
-            a.SetAccumROR(ror);
-            a.SetPayoutROR(5);
+        // Monthly dollar deposits; the traditional IRA pays its required distributions, the Roth IRA is the
+        // Roth kind of savings.
+        auto add = [&](int owner, int rmdMethod, TDCRetireActTaxType type, const char* name, double balance, double deposit,
+                       double ror) {
+            TSavingsAct& a = savings.AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 5, ror,
+                                                deposit, Dollars(balance), 12, TRetireActDepMethod::radmDollar, rmdMethod,
+                                                QString::fromLatin1(name), owner, savings.Count() + 1);
+            a.SetSavingsActType(type);
         };
-        add(c.Client(), TSavingsActKind::sakSavings, "Savings", 50000, 300, 4);
-        add(c.Client(), TSavingsActKind::sakTraditionalIRA, "Traditional IRA", 120000, 500, 6);
-        add(c.Spouse(), TSavingsActKind::sakRothIRA, "Roth IRA", 40000, 250, 6);
+        add(0, 0, TDCRetireActTaxType::rattPreTax, "Savings", 50000, 300, 4);
+        add(0, 1, TDCRetireActTaxType::rattPreTax, "Traditional IRA", 120000, 500, 6);
+        add(1, 0, TDCRetireActTaxType::rattRoth, "Roth IRA", 40000, 250, 6);
         c.KnownIncomeActs().AddAccount(1, QStringLiteral("Rental"), TRetireActOwner::raoClient, Dollars(1000), 12, 2, 2, true,
                                        TKnownIncomeStarting::kisOwnerRetire, 0, TKnownIncomeEnding::kieOwnersDeath, 0, 0, 100);
         for (int i = 0; i < 2; ++i)
