@@ -15,6 +15,5 @@ class TRetirePersonBase;
 using FederalAccountFactory = std::function<std::unique_ptr<TPensionAccount>(TRetireActMgr*, TRetirePersonBase*)>;
 
 void SetFederalAccountFactory(FederalAccountFactory aFactory);
-const FederalAccountFactory& GetFederalAccountFactory();
 
 } // namespace qarn::engine

@@ -32,11 +32,6 @@ void SetFederalAccountFactory(FederalAccountFactory aFactory)
     federalFactory() = std::move(aFactory);
 }
 
-const FederalAccountFactory& GetFederalAccountFactory()
-{
-    return federalFactory();
-}
-
 TRetirePerson::TRetirePerson(TRetireActMgr* aActMgr, const TLifeExpectancyValues* aLifeExpect, TClientSpouse aCS)
     : TRetirePersonBase(aActMgr, aCS, aLifeExpect)
 {
