@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "plans/vocabulary/vocabulary_enums.h"
 #include "plans/vocabulary/vocabulary_records.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <memory>
@@ -16,7 +17,7 @@ namespace qarn::plans {
 
 class TDCPlan;
 
-class TDCERBaseMatchingContrib {
+class TDCERBaseMatchingContrib : public script::TatHostObject<TDCERBaseMatchingContrib> {
 public:
     explicit TDCERBaseMatchingContrib(TDCPlan* aDCPlan) : FPlan(aDCPlan) {}
     virtual ~TDCERBaseMatchingContrib() = default;
@@ -56,17 +57,19 @@ protected:
 class TDCERRothMatchingContrib : public TDCERBaseMatchingContrib {
 public:
     using TDCERBaseMatchingContrib::TDCERBaseMatchingContrib;
+    ~TDCERRothMatchingContrib() override { script::HostObjectDestroyed(this, sizeof(TDCERRothMatchingContrib)); }
     bool ERMatchesWithPreTaxContrib = false;
     bool HasERContrib() const override;
     bool HasMatch() const override;
     void Assign(const TDCERRothMatchingContrib& aItem);
 };
 
-class TDCPlanERSSWBContrib {
+class TDCPlanERSSWBContrib : public script::TatHostObject<TDCPlanERSSWBContrib> {
 public:
     bool Active = false;
     double PercentBelow = 0;
     double PercentAbove = 0;
+    void Assign(const TDCPlanERSSWBContrib& aItem) { *this = aItem; }
 };
 
 struct TDCProfitSharingEmployerClass {
@@ -89,7 +92,7 @@ private:
     std::vector<std::unique_ptr<TDCProfitSharingEmployerClass>> items_;
 };
 
-class TDCProfitSharing {
+class TDCProfitSharing : public script::TatHostObject<TDCProfitSharing> {
 public:
     TEmployerProfitSharingMethod Method = TEmployerProfitSharingMethod::epsmNone;
     double FlatPercent = 0;
@@ -102,7 +105,7 @@ public:
     void Assign(const TDCProfitSharing& aItem);
 };
 
-class TDC_ESOPPlan {
+class TDC_ESOPPlan : public script::TatHostObject<TDC_ESOPPlan> {
 public:
     bool Active = false;
     double ContribValue = 0;
@@ -115,6 +118,8 @@ public:
 class TDCERContrib : public TDCERBaseMatchingContrib {
 public:
     explicit TDCERContrib(TDCPlan* aDCPlan);
+    // The wage-base and profit-sharing parts held by value are reported with it.
+    ~TDCERContrib() override { script::HostObjectDestroyed(this, sizeof(TDCERContrib)); }
 
     double Percent = 0;
     core::Money DollarContribValue;

@@ -61,6 +61,9 @@ void TatPensionPlanClassLibrary::Init()
     s.DefineClass<scripting::TVariantValues>("TVariantValues");
     s.DefineClass<scripting::TCustomCalcLookupTables>("TCustomCalcLookupTables");
     s.DefineClass<TEEContrib>("TEEContrib");
+    s.DefineClass<TAnnualContribInfo>("TAnnualContribInfo");
+    s.DefineClass<core::TContribTiers>("TContribTiers");
+    s.DefineClass<TDCProfitSharing>("TDCProfitSharing");
 
     s.DefineClass<TStateDefaultPensonPlan>("TStateDefaultPensonPlan");
     s.DefineClass<TDefaultPensionPlansByState>("TDefaultPensionPlansByState");
@@ -110,6 +113,12 @@ void TatPensionPlanClassLibrary::Init()
     s.DefineClass<TDBPlanCashAct>("TDBPlanCashAct");
     s.DefineClass<TDBSalaryCap>("TDBSalaryCap");
     s.DefineClass<TDBPlan, TPensionPlan>("TDBPlan", "TPensionPlan");
+    s.DefineClass<TDCERBaseMatchingContrib>("TDCERBaseMatchingContrib");
+    s.DefineClass<TDCPlanERSSWBContrib>("TDCPlanERSSWBContrib");
+    s.DefineClass<TDCERContrib, TDCERBaseMatchingContrib>("TDCERContrib", "TDCERBaseMatchingContrib");
+    s.DefineClass<TDCERRothMatchingContrib, TDCERBaseMatchingContrib>("TDCERRothMatchingContrib", "TDCERBaseMatchingContrib");
+    s.DefineClass<TDC_ESOPPlan>("TDC_ESOPPlan");
+    s.DefineClass<TDCPlan, TPensionPlan>("TDCPlan", "TPensionPlan");
 
     plan_class::BindPlanCatalogue(s);
     plan_class::BindCustomCalcs(s);
@@ -118,6 +127,7 @@ void TatPensionPlanClassLibrary::Init()
     plan_class::BindPayoutOptions(s);
     plan_class::BindDBPlanParts(s);
     plan_class::BindDBPlan(s);
+    plan_class::BindDCPlan(s);
 
     s.DefineEventAdapter("TPensoinPlanScriptErrorEvent", "TatPensionPlanClassDispatcher",
                          reinterpret_cast<const void*>(&TatPensionPlanClassDispatcher::PlanScriptError));

@@ -15,5 +15,6 @@ void BindCrediting(script::TatPascalScripter& s);      // benefit-crediting meth
 void BindPayoutOptions(script::TatPascalScripter& s);  // payout options and option tables
 void BindDBPlanParts(script::TatPascalScripter& s);    // COLA, deferral, reduction prompt, terms
 void BindDBPlan(script::TatPascalScripter& s);         // the defined-benefit plan
+void BindDCPlan(script::TatPascalScripter& s);         // the defined-contribution plan and its employer contributions
 
 } // namespace qarn::plans::plan_class

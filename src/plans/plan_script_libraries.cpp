@@ -16,6 +16,7 @@ void RegisterPlanScriptLibraries()
         list.Register(LibraryClassOf<TatPensionPlanClassLibrary>());
         list.Register(LibraryClassOf<TatPensionPlanEEContribLibrary>());
         list.Register(LibraryClassOf<TatRetireEEContribYOSIncomeTierLibrary>());
+        list.Register(LibraryClassOf<TatDCPlanTypesLibrary>());
         return true;
     }();
     (void)done;

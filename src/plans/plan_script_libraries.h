@@ -1,6 +1,7 @@
 // The script libraries of the plan model: PensionFunctions (the plan catalogue and its
 // functions), PensionPlanClass (plans and their parts), PensionPlanEEContrib and
-// RetireEEContribYOSIncomeTier (employee contributions and their tiers).
+// RetireEEContribYOSIncomeTier (employee contributions and their tiers), DCPlanTypes (fund types
+// and limits).
 #pragma once
 
 #include "platform/script/script_library.h"
@@ -35,6 +36,14 @@ class TatPensionPlanEEContribLibrary : public script::TatScripterLibrary {
 public:
     using script::TatScripterLibrary::TatScripterLibrary;
     static QString LibraryName() { return QStringLiteral("PensionPlanEEContrib"); }
+    void Init() override;
+};
+
+// DCPlanTypes: the defined-contribution fund types and limits.
+class TatDCPlanTypesLibrary : public script::TatScripterLibrary {
+public:
+    using script::TatScripterLibrary::TatScripterLibrary;
+    static QString LibraryName() { return QStringLiteral("DCPlanTypes"); }
     void Init() override;
 };
 

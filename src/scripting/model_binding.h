@@ -4,6 +4,7 @@
 // object or with a nil object where the model needs one ends in a run-time error of the script.
 #pragma once
 
+#include "core/contrib_tiers.h"
 #include "core/integer_list.h"
 #include "platform/script/script_binding.h"
 
@@ -17,6 +18,9 @@
 namespace qarn::script {
 template <>
 struct HostLifetimeReported<core::TIntegerList> : std::true_type {};
+// So is a list of contribution tiers (a matching contribution's).
+template <>
+struct HostLifetimeReported<core::TContribTiers> : std::true_type {};
 } // namespace qarn::script
 
 namespace qarn::scripting::mb {

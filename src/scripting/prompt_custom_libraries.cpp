@@ -4,6 +4,7 @@
 #include "scripting/prompt_custom_libraries.h"
 
 #include "platform/script/script_binding.h"
+#include "scripting/model_binding.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/prompt_custom_values.h"
 #include "scripting/variant_values.h"
@@ -14,6 +15,7 @@ namespace qarn::scripting {
 
 using namespace qarn::script;
 using namespace qarn::script::bind;
+namespace mb = qarn::scripting::mb;
 
 namespace {
 
@@ -163,6 +165,7 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&TPensionPromptAnalysisNotes::CustomItem>(notes, "CustomItem");
 
     Constructor<Def, Defs*>(def, "aOwner: TCustomPromptDefs");
+    mb::Destroy(def);
     Method<&Def::Assign>(def, "Assign", "aItem: TCustomPromptDef");
     Method<&Def::CheckDefaultValue>(def, "CheckDefaultValue");
     Property<&Def::PromptType>(def, "PromptType");
@@ -262,6 +265,7 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&Answers::DefaultAnswer>(answers, "DefaultAnswer");
 
     Constructor<Question>(question);
+    mb::Destroy(question);
     Method<&Question::Assign>(question, "Assign", "aItem: TPromptConfigQuestionDef");
     Property<&Question::QuestionID>(question, "QuestionID");
     Property<&Question::Name>(question, "Name");
@@ -285,6 +289,7 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&Questions::QARNVisibleItem>(questions, "QARNVisibleItem");
 
     Constructor<Mgr>(mgr);
+    mb::Destroy(mgr);
     Method<static_cast<void (Mgr::*)(const Mgr*)>(&Mgr::Assign)>(mgr, "Assign", "aConfig: TCustomPromptDefMgr");
     Method<&Mgr::Clear>(mgr, "Clear");
     Method<&Mgr::ScriptContains>(mgr, "ScriptContains", "aSearchStr: string");
@@ -424,6 +429,7 @@ void TatPromptCustomValuesLibrary::Init()
     Property<&AnswerValues::Active, &AnswerValues::SetActive>(answers, "Active");
 
     Constructor<Mgr>(mgr);
+    mb::Destroy(mgr);
     Method<static_cast<void (Mgr::*)(const Mgr*)>(&Mgr::Assign)>(mgr, "Assign", "aItem: TCustomPromptDataMgr");
     Method<&Mgr::Clear>(mgr, "Clear");
     Method<&Mgr::LoadPrompts>(mgr, "LoadPrompts", "aPromptDefs: TCustomPromptDefs");
@@ -432,6 +438,7 @@ void TatPromptCustomValuesLibrary::Init()
     PartProperty<&Mgr::Variables>(mgr, "Variables");
     PartProperty<&Mgr::ReportVariables>(mgr, "ReportVariables");
 
+    mb::Destroy(link);
     Property<&TPromptAndControlAssn::CS>(link, "CS");
     Property<&TPromptAndControlAssn::ControlName>(link, "ControlName");
     Property<&TPromptAndControlAssn::PromptName>(link, "PromptName");

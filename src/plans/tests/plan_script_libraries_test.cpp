@@ -4,6 +4,7 @@
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan_script_libraries.h"
+#include "plans/tests/plan_test_engine.h"
 #include "plans/tests/plan_library_surface.h"
 #include "scripting/tests/support/script_surface_check.h"
 #include "scripting/tms_scripted_units.h"
@@ -18,20 +19,7 @@ using qarn::testsupport::SurfaceKeep;
 
 namespace {
 
-struct PlanEngine {
-    TatPascalScripter engine;
-    PlanEngine()
-    {
-        RegisterPlanScriptLibraries();
-        engine.OptionExplicit = true;
-        scripting::AddScriptLibraries(engine, scripting::skPensionPlan);
-    }
-    Value eval(const QString& statements, const QString& expression, const QString& vars = {})
-    {
-        engine.SetSourceCode(QStringLiteral("function Run: variant;\n%1begin\n%2\n  Result := %3;\nend;").arg(vars, statements, expression));
-        return engine.ExecuteSubroutine(QStringLiteral("Run"));
-    }
-};
+using PlanEngine = qarn::plans::test::PlanTestEngine;
 
 // A part of a fresh defined-benefit plan, the plan kept alive with it.
 template <class F>

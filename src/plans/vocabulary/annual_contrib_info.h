@@ -4,12 +4,13 @@
 
 #include "core/money.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <functional>
 
 namespace qarn::plans {
 
-class TEEYTDContrib {
+class TEEYTDContrib : public script::TatHostObject<TEEYTDContrib> {
 public:
     core::Money YTDPreTax;
     core::Money YTDRoth;
@@ -19,7 +20,7 @@ public:
     void Assign(const TEEYTDContrib& o) { *this = o; }
 };
 
-class TEEContribLimit {
+class TEEContribLimit : public script::TatHostObject<TEEContribLimit> {
 public:
     core::Money BaseLimit;
     core::Money CatchupLimit;
@@ -28,7 +29,7 @@ public:
     void Assign(const TEEContribLimit& o) { *this = o; }
 };
 
-class TDCContribConfig {
+class TDCContribConfig : public script::TatHostObject<TDCContribConfig> {
 public:
     TDCRetireActTaxType TaxType = TDCRetireActTaxType::rattPreTax;
     bool IncomeAllowsCatchUp = false;
@@ -40,7 +41,7 @@ public:
     void Clear() { ExcessContrib = core::Money(); }
 };
 
-class TAnnualContribInfo {
+class TAnnualContribInfo : public script::TatHostObject<TAnnualContribInfo> {
 public:
     explicit TAnnualContribInfo(std::function<void()> aOnChange = {});
 

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/string_list.h"
 #include "plans/vocabulary/vocabulary_enums.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <vector>
@@ -182,7 +183,7 @@ public:
     bool Custom() const override { return true; }
 };
 
-class TRetireFundTypeClasses {
+class TRetireFundTypeClasses : public script::TatHostObject<TRetireFundTypeClasses> {
 public:
     // Appends and sorts by FundName (ordinal, case-sensitive).
     void RegisterClasses(const std::vector<TBaseRetireFundTypeClass>& aFundClasses);

@@ -79,10 +79,11 @@ Probe madeHere(const QString& cls)
 // Classes no model object of which reaches a script: the script's own (freed by the engine),
 // the string lists (the script's own, or the model's for one call: see the binding frame's
 // test), and an abstract stream whose makeable descendants are probed.
-// An integer list is reached only as a member of a model object, which reports it; a record's
-// wrapper is a copy the engine frees.
+// An integer list and a list of contribution tiers are reached only as members of a model
+// object, which reports them; a record's wrapper is a copy the engine frees.
 const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TStringList"), QStringLiteral("TStream"),
-                                  QStringLiteral("TIntegerList"), QStringLiteral("TAccumDateWrapper")};
+                                  QStringLiteral("TIntegerList"), QStringLiteral("TContribTiers"),
+                                  QStringLiteral("TAccumDateWrapper")};
 
 TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
 {

@@ -1,0 +1,234 @@
+// The script surface of the custom prompt libraries (PromptCustomDefine, PromptCustomValues), in
+// the surface check's table form (see support/script_surface_check.h).
+#pragma once
+
+inline constexpr const char* kPromptLibrarySurface = R"(
+# PromptCustomDefine
+PromptCustomDefine|TPlanAnalysisAct|cmethod|Create|aSelected: boolean; aActID: integer; aName: string|TPlanAnalysisAct
+PromptCustomDefine|TPlanAnalysisAct|method|Assign|aAct: TPlanAnalysisAct|
+PromptCustomDefine|TPlanAnalysisAct|prop|Selected||boolean
+PromptCustomDefine|TPlanAnalysisAct|prop|ActID||integer
+PromptCustomDefine|TPlanAnalysisAct|prop|Name||string
+PromptCustomDefine|TPlanAnalysisActs|method|Assign|aActs: TPlanAnalysisActs|
+PromptCustomDefine|TPlanAnalysisActs|method|Add|aSelected: boolean; aActID: integer; aName: string|TPlanAnalysisAct
+PromptCustomDefine|TPlanAnalysisActs|iprop|ActIDExists|aActID: integer|boolean
+PromptCustomDefine|TPensionPromptAnalysisNote|cmethod|Create|aID: integer; aActive: boolean; aKind: TDBCashAssumKind; aOrder: integer; aDescrip: string|TPensionPromptAnalysisNote
+PromptCustomDefine|TPensionPromptAnalysisNote|method|Assign|aItem: TPensionPromptAnalysisNote|
+PromptCustomDefine|TPensionPromptAnalysisNote|prop|ID||integer
+PromptCustomDefine|TPensionPromptAnalysisNote|prop|Active||boolean
+PromptCustomDefine|TPensionPromptAnalysisNote|prop|Kind||integer
+PromptCustomDefine|TPensionPromptAnalysisNote|prop|Order||integer
+PromptCustomDefine|TPensionPromptAnalysisNote|prop|Descirp||string
+PromptCustomDefine|TPensionPromptAnalysisNotes|method|Add|aID: integer; aActive: boolean; aKind: TDBCashAssumKind; aOrder: integer; aDescrip: string|TPensionPromptAnalysisNote
+PromptCustomDefine|TPensionPromptAnalysisNotes|method|ByID|aID: integer|TPensionPromptAnalysisNote
+PromptCustomDefine|TPensionPromptAnalysisNotes|method|Assign|aItems: TPensionPromptAnalysisNotes|
+PromptCustomDefine|TPensionPromptAnalysisNotes|prop|CustomCount||integer
+PromptCustomDefine|TPensionPromptAnalysisNotes|iprop|CustomItem|aIndex: integer|TPensionPromptAnalysisNote
+PromptCustomDefine|TCustomPromptDef|cmethod|Create|aOwner: TCustomPromptDefs|TCustomPromptDef
+PromptCustomDefine|TCustomPromptDef|method|Destroy||
+PromptCustomDefine|TCustomPromptDef|method|Assign|aItem: TCustomPromptDef|
+PromptCustomDefine|TCustomPromptDef|method|CheckDefaultValue||
+PromptCustomDefine|TCustomPromptDef|prop|PromptType||integer
+PromptCustomDefine|TCustomPromptDef|prop|HasData||boolean
+PromptCustomDefine|TCustomPromptDef|prop|IsNumeric||boolean
+PromptCustomDefine|TCustomPromptDef|prop|IsNotation||boolean
+PromptCustomDefine|TCustomPromptDef|prop|PrintOnly||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|Name||string
+PromptCustomDefine|TCustomPromptDef|rwprop|Caption||string
+PromptCustomDefine|TCustomPromptDef|rwprop|PensionPortalCaption||string
+PromptCustomDefine|TCustomPromptDef|rwprop|DefaultValue||string
+PromptCustomDefine|TCustomPromptDef|prop|DefaultVarValue||variant
+PromptCustomDefine|TCustomPromptDef|rwprop|CaptionHeight||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|DetailsHeight||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|HintHeight||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|DecimalPlaces||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|DisplayFormat||string
+PromptCustomDefine|TCustomPromptDef|prop|CustomizableWidth||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|EditorWidth||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|GroupID||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|Details||string
+PromptCustomDefine|TCustomPromptDef|rwprop|HasMinValue||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|MinValue||double
+PromptCustomDefine|TCustomPromptDef|rwprop|HasMaxValue||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|MaxValue||double
+PromptCustomDefine|TCustomPromptDef|rwprop|LoadFromAltDataField||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|AllowMaxValueSelection||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|MaxValueText||string
+PromptCustomDefine|TCustomPromptDef|rwprop|DefaultContribMethod||integer
+PromptCustomDefine|TCustomPromptDef|rwprop|DefaultContribDollar||currency
+PromptCustomDefine|TCustomPromptDef|rwprop|DefaultContribPercent||double
+PromptCustomDefine|TCustomPromptDef|rwprop|Hint||string
+PromptCustomDefine|TCustomPromptDef|rwprop|ShowInScenarioEditor||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|HasCustomScenarioPrompt||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|AnalysisActive||boolean
+PromptCustomDefine|TCustomPromptDef|rwprop|AnalysisName||string
+PromptCustomDefine|TCustomPromptDef|rwprop|CustomScenarioPrompt||string
+PromptCustomDefine|TCustomPromptDef|rwprop|AnalysisActMethod||integer
+PromptCustomDefine|TCustomPromptDef|prop|AnalysisActs||TPlanAnalysisActs
+PromptCustomDefine|TCustomPromptDef|prop|AnalysisNotes||TPensionPromptAnalysisNotes
+PromptCustomDefine|TCustomPromptDef|rwprop|Visible||boolean
+PromptCustomDefine|TCustomPromptDefs|method|Add||TCustomPromptDef
+PromptCustomDefine|TCustomPromptDefs|method|NameExists|aName: string|boolean
+PromptCustomDefine|TCustomPromptDefs|method|Assign|aItems: TCustomPromptDefs|
+PromptCustomDefine|TCustomPromptDefs|method|AllPromptsHaveGroups||boolean
+PromptCustomDefine|TCustomPromptDefs|method|GetAnalysisPrompts|aPrompts: TCustomPromptDefs|
+PromptCustomDefine|TCustomPromptDefs|method|GetScenarioPrompts|aPrompts: TCustomPromptDefs|
+PromptCustomDefine|TCustomPromptDefs|prop|Owner||TCustomPromptDefMgr
+PromptCustomDefine|TCustomPromptDefs|iprop|ByName|aName: string|TCustomPromptDef
+PromptCustomDefine|TCustomPromptDefs|prop|HasAnalysisPrompts||boolean
+PromptCustomDefine|TCustomPromptDefs|prop|HasScenarioPrompts||boolean
+PromptCustomDefine|TCustomPromptDefs|rwprop|AllowLoadFromAltDataFields||boolean
+PromptCustomDefine|TCustomPromptDefs|prop|DataCount||integer
+PromptCustomDefine|TCustomPromptGroup|cmethod|Create||TCustomPromptGroup
+PromptCustomDefine|TCustomPromptGroup|method|Assign|aGroup: TCustomPromptGroup|
+PromptCustomDefine|TCustomPromptGroup|prop|ID||integer
+PromptCustomDefine|TCustomPromptGroup|prop|Name||string
+PromptCustomDefine|TCustomPromptGroup|prop|Caption||string
+PromptCustomDefine|TCustomPromptGroup|rwprop|Visible||boolean
+PromptCustomDefine|TCustomPromptGroups|method|Add|AItem: TCustomPromptGroup|integer
+PromptCustomDefine|TCustomPromptGroups|method|IDExists|aID: integer|boolean
+PromptCustomDefine|TCustomPromptGroups|method|NameExists|aName: string|boolean
+PromptCustomDefine|TCustomPromptGroups|method|Assign|aGroups: TCustomPromptGroups|
+PromptCustomDefine|TCustomPromptGroups|iprop|ByID|aID: integer|TCustomPromptGroup
+PromptCustomDefine|TCustomPromptGroups|iprop|ByName|aName: string|TCustomPromptGroup
+PromptCustomDefine|TCustomPromptGroups|iprop|GroupCaption|aHeaderID: integer|string
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|cmethod|Create|aAnswerID: integer; aText: string; aNotation: string; aQARNSubMenuCaption: string; aChecked: boolean|TPromptConfigQuestionDefAnswer
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|method|Assign|aItem: TPromptConfigQuestionDefAnswer|
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|prop|AnswerID||integer
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|prop|Text||string
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|prop|Notation||string
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|prop|QARNSubMenuCaption||string
+PromptCustomDefine|TPromptConfigQuestionDefAnswer|prop|Checked||boolean
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|Add|aAnswerID: integer; aText: string; aNotation: string; aQARNSubMenu: string; aChecked: boolean|TPromptConfigQuestionDefAnswer
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|Assign|aItems: TPromptConfigQuestionDefAnswers|
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|ByID|aAnswerID: integer|TPromptConfigQuestionDefAnswer
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|ValidID|aAnswerID: integer|boolean
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|CheckStateValid|aChecked: Boolean|boolean
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|method|ByChecked|aChecked: Boolean|TPromptConfigQuestionDefAnswer
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|rwprop|DefaultAnswerID||integer
+PromptCustomDefine|TPromptConfigQuestionDefAnswers|prop|DefaultAnswer||TPromptConfigQuestionDefAnswer
+PromptCustomDefine|TPromptConfigQuestionDef|cmethod|Create||TPromptConfigQuestionDef
+PromptCustomDefine|TPromptConfigQuestionDef|method|Destroy||
+PromptCustomDefine|TPromptConfigQuestionDef|method|Assign|aItem: TPromptConfigQuestionDef|
+PromptCustomDefine|TPromptConfigQuestionDef|prop|QuestionID||integer
+PromptCustomDefine|TPromptConfigQuestionDef|prop|Name||string
+PromptCustomDefine|TPromptConfigQuestionDef|prop|Question||string
+PromptCustomDefine|TPromptConfigQuestionDef|prop|QARNMenuCaption||string
+PromptCustomDefine|TPromptConfigQuestionDef|prop|HasDescription||boolean
+PromptCustomDefine|TPromptConfigQuestionDef|prop|Description||string
+PromptCustomDefine|TPromptConfigQuestionDef|prop|Answers||TPromptConfigQuestionDefAnswers
+PromptCustomDefine|TPromptConfigQuestionDef|rwprop|Visible||boolean
+PromptCustomDefine|TPromptConfigQuestionDef|prop|IncludeInQARN||boolean
+PromptCustomDefine|TPromptConfigQuestionDef|prop|QARNMenuType||integer
+PromptCustomDefine|TPromptConfigQuestionDef|prop|QARNDefaultBoolAnswer||boolean
+PromptCustomDefine|TPromptConfigQuestionDefs|method|Add||TPromptConfigQuestionDef
+PromptCustomDefine|TPromptConfigQuestionDefs|method|Assign|aItems: TPromptConfigQuestionDefs|
+PromptCustomDefine|TPromptConfigQuestionDefs|method|HasQuestions||boolean
+PromptCustomDefine|TPromptConfigQuestionDefs|method|QARNVisibleCount||integer
+PromptCustomDefine|TPromptConfigQuestionDefs|prop|Active||boolean
+PromptCustomDefine|TPromptConfigQuestionDefs|iprop|ByID|aQuestionID: integer|TPromptConfigQuestionDef
+PromptCustomDefine|TPromptConfigQuestionDefs|iprop|QARNVisibleItem|aIndex: integer|TPromptConfigQuestionDef
+PromptCustomDefine|TCustomPromptDefMgr|cmethod|Create||TCustomPromptDefMgr
+PromptCustomDefine|TCustomPromptDefMgr|method|Destroy||
+PromptCustomDefine|TCustomPromptDefMgr|method|Assign|aConfig: TCustomPromptDefMgr|
+PromptCustomDefine|TCustomPromptDefMgr|method|Clear||
+PromptCustomDefine|TCustomPromptDefMgr|method|ScriptContains|aSearchStr: string|boolean
+PromptCustomDefine|TCustomPromptDefMgr|prop|HasCustomInput||boolean
+PromptCustomDefine|TCustomPromptDefMgr|rwprop|GroupCaption||string
+PromptCustomDefine|TCustomPromptDefMgr|prop|PromptDefs||TCustomPromptDefs
+PromptCustomDefine|TCustomPromptDefMgr|prop|Groups||TCustomPromptGroups
+PromptCustomDefine|TCustomPromptDefMgr|prop|Questions||TPromptConfigQuestionDefs
+PromptCustomDefine|TCustomPromptDefMgr|rwprop|ShowGroupCaption||boolean
+PromptCustomDefine|TCustomPromptDefMgr|prop|HasScript||boolean
+PromptCustomDefine|TCustomPromptDefMgr|rwprop|StorageSection||string
+PromptCustomDefine||gfunc|GetContribMethod|aVar: variant|integer
+PromptCustomDefine||gfunc|GetCashAssumKind|aVar: variant|integer
+PromptCustomDefine||gprop|CUSTOM_FIELD_BALANCE_MIN||
+PromptCustomDefine||gprop|CUSTOM_FIELD_BALANCE_MAX||
+PromptCustomDefine||gprop|CUSTOM_FIELD_SS_INCOME_MIN||
+PromptCustomDefine||gprop|CUSTOM_FIELD_SS_INCOME_MAX||
+PromptCustomDefine||const|cetComboBox||0
+PromptCustomDefine||const|cetCheckbox||1
+PromptCustomDefine||const|cetInteger||2
+PromptCustomDefine||const|cetFloat||3
+PromptCustomDefine||const|cetLabel||4
+PromptCustomDefine||const|cetNotation||5
+PromptCustomDefine||const|cetDateEdit||6
+PromptCustomDefine||const|cetPrintNotation||7
+PromptCustomDefine||const|cetRateOfReturn||8
+PromptCustomDefine||const|cetActBalance||9
+PromptCustomDefine||const|cetContrib||10
+PromptCustomDefine||const|cetSSIncome||11
+PromptCustomDefine||const|ccmPercent||0
+PromptCustomDefine||const|ccmDollar||1
+PromptCustomDefine||const|cakNote||0
+PromptCustomDefine||const|cakBullet||1
+PromptCustomDefine||const|cakNumbered||2
+PromptCustomDefine||const|cakFootnote||3
+PromptCustomDefine||const|CUSTOM_FIELD_BALANCE_NUM_DECIMALS||0
+PromptCustomDefine||const|CUSTOM_FIELD_BALANCE_DISPLAY_FORMAT||$,0
+PromptCustomDefine||const|CUSTOM_FIELD_BALANCE_WIDTH||70
+PromptCustomDefine||const|CUSTOM_FIELD_SS_INCOME_NUM_DECIMALS||0
+PromptCustomDefine||const|CUSTOM_FIELD_SS_INCOME_DISPLAY_FORMAT||$,0
+PromptCustomDefine||const|CUSTOM_FIELD_SS_INCOME_WIDTH||50
+PromptCustomDefine||const|CUSTOM_FIELD_MEMO_HEIGHT||72
+PromptCustomDefine||const|PROMPT_TYPE_WIDTH_EDITOR||365
+PromptCustomDefine||const|PROMPT_TYPE_ALLOW_MAX_VALUE_SELECTION||524
+# PromptCustomValues
+PromptCustomValues|TReportVariable|cmethod|Create|aDescrip: String; aValue: String|TReportVariable
+PromptCustomValues|TReportVariable|prop|Descrip||string
+PromptCustomValues|TReportVariable|prop|Value||string
+PromptCustomValues|TReportVariables|method|Assign|aItems: TReportVariables|
+PromptCustomValues|TAddControls|method|Assign|aControls: TAddControls|
+PromptCustomValues|TAddControls|method|ByName|aName: string|variant
+PromptCustomValues|TCustomPromptData|cmethod|Create|aPromptDef: TCustomPromptDef|TCustomPromptData
+PromptCustomValues|TCustomPromptData|method|AssignDefaultValue||
+PromptCustomValues|TCustomPromptData|prop|Name||string
+PromptCustomValues|TCustomPromptData|rwprop|Enabled||boolean
+PromptCustomValues|TCustomPromptData|rwprop|Value||variant
+PromptCustomValues|TCustomPromptData|prop|PromptDef||TCustomPromptDef
+PromptCustomValues|TCustomPromptData|prop|DisplayValue||string
+PromptCustomValues|TCustomPromptData|iprop|CaptionValue|aValue: variant|string
+PromptCustomValues|TCustomPromptData|rwprop|ContribMethod||integer
+PromptCustomValues|TCustomPromptData|rwprop|ContribDollar||currency
+PromptCustomValues|TCustomPromptData|rwprop|ContribPercent||double
+PromptCustomValues|TCustomPromptData|rwprop|MaxValue||boolean
+PromptCustomValues|TCustomPromptData|prop|IsDefaultValue||boolean
+PromptCustomValues|TCustomPromptDatas|method|Add|aPromptDef: TCustomPromptDef|TCustomPromptData
+PromptCustomValues|TCustomPromptDatas|method|IndexByName|aName: String|integer
+PromptCustomValues|TCustomPromptDatas|iprop|ByName|aName: string|TCustomPromptData
+PromptCustomValues|TCustomPromptDatas|iprop|PromptExists|aName: string|boolean
+PromptCustomValues|TCustomQuestionAnswerValue|cmethod|Create|aQuestion: TPromptConfigQuestionDef|TCustomQuestionAnswerValue
+PromptCustomValues|TCustomQuestionAnswerValue|method|Assign|aItem: TCustomQuestionAnswerValue|
+PromptCustomValues|TCustomQuestionAnswerValue|prop|Name||string
+PromptCustomValues|TCustomQuestionAnswerValue|prop|QuestionID||integer
+PromptCustomValues|TCustomQuestionAnswerValue|prop|Question||TPromptConfigQuestionDef
+PromptCustomValues|TCustomQuestionAnswerValue|rwprop|AnswerID||integer
+PromptCustomValues|TCustomQuestionAnswerValue|rwprop|Checked||boolean
+PromptCustomValues|TCustomQuestionAnswerValue|prop|Answer||TPromptConfigQuestionDefAnswer
+PromptCustomValues|TCustomQuestionAnswerValues|method|Assign|aItems: TCustomQuestionAnswerValues|
+PromptCustomValues|TCustomQuestionAnswerValues|method|Add|aQuestionDef: TPromptConfigQuestionDef|TCustomQuestionAnswerValue
+PromptCustomValues|TCustomQuestionAnswerValues|method|Init|aQuestionDefs: TPromptConfigQuestionDefs|
+PromptCustomValues|TCustomQuestionAnswerValues|iprop|ByQuestionID|aQuestionID: integer|TCustomQuestionAnswerValue
+PromptCustomValues|TCustomQuestionAnswerValues|iprop|ByQuestionName|aName: string|TCustomQuestionAnswerValue
+PromptCustomValues|TCustomQuestionAnswerValues|rwprop|Active||boolean
+PromptCustomValues|TCustomPromptDataMgr|cmethod|Create||TCustomPromptDataMgr
+PromptCustomValues|TCustomPromptDataMgr|method|Destroy||
+PromptCustomValues|TCustomPromptDataMgr|method|Assign|aItem: TCustomPromptDataMgr|
+PromptCustomValues|TCustomPromptDataMgr|method|Clear||
+PromptCustomValues|TCustomPromptDataMgr|method|LoadPrompts|aPromptDefs: TCustomPromptDefs|
+PromptCustomValues|TCustomPromptDataMgr|prop|Prompts||TCustomPromptDatas
+PromptCustomValues|TCustomPromptDataMgr|prop|Answers||TCustomQuestionAnswerValues
+PromptCustomValues|TCustomPromptDataMgr|prop|Variables||TVariantValues
+PromptCustomValues|TCustomPromptDataMgr|prop|ReportVariables||TReportVariables
+PromptCustomValues|TPromptAndControlAssn|method|Destroy||
+PromptCustomValues|TPromptAndControlAssn|prop|CS||integer
+PromptCustomValues|TPromptAndControlAssn|prop|ControlName||string
+PromptCustomValues|TPromptAndControlAssn|prop|PromptName||string
+PromptCustomValues|TPromptAndControlAssn|prop|Prompt||TCustomPromptData
+PromptCustomValues|TPromptAndControlAssn|prop|HasData||boolean
+PromptCustomValues|TPromptAndControlAssn|prop|AddControls||TAddControls
+PromptCustomValues|TPromptAndControlAssns|method|ByPromptName|aName: string|TPromptAndControlAssn
+PromptCustomValues|TPromptAndControlAssns|method|ByControlName|aName: string|TPromptAndControlAssn
+PromptCustomValues|TPromptAndControlAssns|method|ClearPersonPrompts|aCS: TClientSpouse|
+)";
