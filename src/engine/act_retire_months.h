@@ -3,6 +3,7 @@
 // flows change, and the annual summary. Updated balances tell the driver what changed later.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <array>
@@ -99,7 +100,7 @@ public:
     Money Balance;
 };
 
-class TRetireUpdatedBalances {
+class TRetireUpdatedBalances : public script::TatHostObject<TRetireUpdatedBalances> {
 public:
     void Add(DateTime aDate, Money aBalance) { items_.push_back({aDate, aBalance}); }
     int Count() const { return static_cast<int>(items_.size()); }

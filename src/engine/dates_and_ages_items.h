@@ -1,13 +1,14 @@
 // The month-by-month dates and ages of a person from retirement to life expectancy.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <vector>
 
 namespace qarn::engine {
 
-class TDatesAndAgesItem {
+class TDatesAndAgesItem : public script::TatHostObject<TDatesAndAgesItem> {
 public:
     DateTime Date;
     int Days = 0;
@@ -15,7 +16,7 @@ public:
     bool LeapYear = false;
 };
 
-class TDatesAndAgesItems {
+class TDatesAndAgesItems : public script::TatHostObject<TDatesAndAgesItems> {
 public:
     DateTime StartDate() const { return startDate_; }
     void SetStartDate(DateTime aValue);

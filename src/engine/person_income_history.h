@@ -4,6 +4,7 @@
 // salaries and the final average salary of defined-benefit plans (cached).
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <QString>
@@ -118,7 +119,7 @@ private:
     std::vector<Item> items_;
 };
 
-class TPersonIncomeHistory {
+class TPersonIncomeHistory : public script::TatHostObject<TPersonIncomeHistory> {
 public:
     using YearLimitFunc = std::function<Money(int aYear)>;
     explicit TPersonIncomeHistory(TRetirePersonBase& aPerson) : person_(aPerson) {}

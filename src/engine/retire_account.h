@@ -5,6 +5,7 @@
 // marks it dirty, the next read recalculates.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "core/string_list.h"
 #include "engine/act_retire_months.h"
 #include "engine/engine_types.h"
@@ -68,7 +69,7 @@ public:
     virtual ~TRetireBaseAct() = default;
 };
 
-class TRetireAccount : public TRetireBaseAct {
+class TRetireAccount : public script::TatHostObject<TRetireAccount>, public TRetireBaseAct {
 public:
     TRetireAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
     ~TRetireAccount() override;

@@ -4,6 +4,7 @@
 // and the calculation and update brackets. It owns neither accounts nor persons.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 #include "engine/retire_accounts.h"
 #include "engine/retire_calc_settings.h"
@@ -17,7 +18,7 @@ namespace qarn::engine {
 class TRetirePersonBase;
 class TCustomTaxTableModel;
 
-class TRetireActMgr {
+class TRetireActMgr : public script::TatHostObject<TRetireActMgr> {
 public:
     using NotifyEvent = std::function<void(TRetireActMgr&)>;
     using IncomeForYearEvent = std::function<void(TRetireActMgr&, int aYear, Money& aAmount)>;
@@ -97,7 +98,7 @@ public:
 };
 
 // What a tax script receives: the tax table and the accounts.
-class TRetireTaxCalcClass {
+class TRetireTaxCalcClass : public script::TatHostObject<TRetireTaxCalcClass> {
 public:
     TCustomTaxTableModel* TaxTable = nullptr;
     void* Accounts() const { return accounts_; }

@@ -3,6 +3,7 @@
 // Changes that affect results tell the owner through OnInvalidateCalcs.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ class MemIni;
 
 namespace qarn::engine {
 
-class TRetireCalcSettings {
+class TRetireCalcSettings : public script::TatHostObject<TRetireCalcSettings> {
 public:
     using NotifyEvent = std::function<void(TRetireCalcSettings&)>;
     explicit TRetireCalcSettings(NotifyEvent aOnInvalidateCalcs = {});

@@ -5,6 +5,7 @@
 // income - so that a change of pay does not recompute the dates.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "core/date_time_list.h"
 #include "core/integer_list.h"
 #include "engine/dates_and_ages_items.h"
@@ -23,7 +24,7 @@ class TRetireActMgr;
 class TPersonIncomeHistory;
 enum class TYOSCalcType;
 
-class TRetirePersonBase {
+class TRetirePersonBase : public script::TatHostObject<TRetirePersonBase> {
 public:
     using NotifyEvent = std::function<void(TRetirePersonBase&)>;
 

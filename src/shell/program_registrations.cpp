@@ -16,6 +16,7 @@
 #include "db/phrasebooks/multilingual.h"
 #include "db/steps/late_schema_steps.h"
 #include "engine/asset_allocation/aa_database.h"
+#include "engine/bindings/engine_script_libraries.h"
 #include "engine/retire_tax_table_settings.h"
 #include "federal/annuity/federal_account_factory.h"
 #include "federal/tsp/tsp_historical_data.h"
@@ -55,6 +56,7 @@ void RegisterProgramParts()
     scripting::RegisterScriptLibraries();
     tax::RegisterTaxCalcClassLibrary();
     plans::RegisterPlanScriptLibraries();
+    engine::bindings::RegisterEngineScriptLibraries();
     // Employer files check their state table against the tax tables, which sit above them.
     clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
     reports::RegisterReportFunctions();

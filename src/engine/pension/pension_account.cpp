@@ -90,6 +90,20 @@ int TPensionComparisons::CategoryIdx(const TPensionComparison* aItem) const
 
 // --- account ---
 
+void HandPersonToScripts(scripting::TCustomPensionCalcMgr& aCalcs, TRetirePersonBase& aPerson)
+{
+    for (int i = 0; i < aCalcs.Count(); ++i) {
+        scripting::TCustomPensionCalc* calc = aCalcs.ByIndex(i);
+        script::TatPascalScripter& engine = calc->Engine();
+        // Without the engine's script classes a plan script cannot name the person.
+        script::TatClass* cls = engine.ClassOfType(std::type_index(typeid(aPerson)));
+        if (!cls)
+            cls = engine.ClassOfType(std::type_index(typeid(TRetirePersonBase)));
+        if (cls)
+            calc->AddObject(plans::STR_SCRIPT_PERSON, engine.ObjectValueOf(dynamic_cast<void*>(&aPerson), cls));
+    }
+}
+
 TPensionAccount::TPensionAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson) : TRetireAccount(aActMgr, aPerson) {}
 
 TPensionAccount::~TPensionAccount()
@@ -107,7 +121,8 @@ void TPensionAccount::SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan)
     plan_ = std::move(aPlan);
     if (plan_)
         plan_->OnScriptError = [this](void*, const QString& aMsg, bool& aShow) { handleScriptError(aMsg, aShow); };
-    // The person reaches hook scripts as "Person" once the engine's script classes are registered.
+    if (plan_ && person_)
+        HandPersonToScripts(plan_->CustomPensionCalcs(), *person_);
     Changed();
 }
 

@@ -50,6 +50,9 @@ private:
     std::vector<std::unique_ptr<TPensionComparison>> items_;
 };
 
+// Hands the person to every custom calculation of a plan as "Person".
+void HandPersonToScripts(scripting::TCustomPensionCalcMgr& aCalcs, TRetirePersonBase& aPerson);
+
 class TPensionAccount : public TRetireAccount {
 public:
     TPensionAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);

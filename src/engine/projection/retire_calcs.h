@@ -4,6 +4,7 @@
 // then the monthly distribution loop that meets each month's need from the accounts.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "core/mem_ini.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
@@ -71,7 +72,7 @@ private:
 // growth factors (MonthlyRate); with aUpdatePeriods the new-savings columns get the schedule.
 Money AddSavingsNeededAtRates(TRetireValuesMonthlyMonies& aMonths, bool aUpdatePeriods);
 
-class TRetireSavingValues {
+class TRetireSavingValues : public script::TatHostObject<TRetireSavingValues> {
 public:
     explicit TRetireSavingValues(TRetireCalcs* aRetireCalcs);
     ~TRetireSavingValues();
@@ -173,7 +174,7 @@ private:
     TRetireActMsgs calcMessages_;
 };
 
-class TRetireCalcs {
+class TRetireCalcs : public script::TatHostObject<TRetireCalcs> {
 public:
     explicit TRetireCalcs(bool aAdvanced = false);
     ~TRetireCalcs();

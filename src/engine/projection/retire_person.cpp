@@ -127,10 +127,10 @@ void TRetirePerson::ClearPlanAccounts()
     Invalidate();
 }
 
-void TRetirePerson::PrepareScripts(TPensionAccount*)
+void TRetirePerson::PrepareScripts(TPensionAccount* aPensionAct)
 {
-    // Plan scripts reach the person once the engine's script classes are registered; nothing to
-    // hand over before that.
+    if (aPensionAct && aPensionAct->Plan())
+        HandPersonToScripts(aPensionAct->Plan()->CustomPensionCalcs(), *this);
 }
 
 TDBAccount* TRetirePerson::DBAct() const

@@ -4,6 +4,7 @@
 // result page reads figures only through these operations.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/needs/retire_income_need.h"
 
 #include <QString>
@@ -156,7 +157,7 @@ private:
     std::vector<TActIgnoredIncome> items_;
 };
 
-class TRetireValuesTimePeriod : public TRetireIncomeNeed {
+class TRetireValuesTimePeriod : public script::TatHostObject<TRetireValuesTimePeriod>, public TRetireIncomeNeed {
 public:
     explicit TRetireValuesTimePeriod(TRetireActMgr* aActMgr = nullptr) : TRetireIncomeNeed(aActMgr), accounts_(aActMgr) {}
 

@@ -189,6 +189,33 @@ struct Fn<R (*)(A...)> { using Ret = R; using Cls = void; using Args = std::tupl
 template <class R, class... A>
 struct Fn<R (*)(A...) noexcept> : Fn<R (*)(A...)> {};
 
+// A model object taken by reference (const T& or T&) travels as an object value; the callee
+// works on the object itself, so nothing is written back. nil raises.
+template <class T, class = void>
+struct HasConv : std::false_type {};
+template <class T>
+struct HasConv<T, std::void_t<decltype(Conv<T>::kind)>> : std::true_type {};
+template <class A>
+constexpr bool isObjectRef = std::is_reference_v<A> && std::is_class_v<Plain<A>> && !HasConv<Plain<A>>::value;
+
+template <class T>
+struct ObjRef {
+    T* ptr;
+    operator T&() const { return *ptr; }
+};
+template <class T>
+struct Conv<ObjRef<T>> {
+    static constexpr TatTypeKind kind = TatTypeKind::tkClass;
+    static ObjRef<T> from(TatVirtualMachine& vm, const Value& v)
+    {
+        T* p = vm.Scripter().template ObjectArg<T>(v);
+        if (!p) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+        return ObjRef<T>{p};
+    }
+};
+template <class A>
+using Local = std::conditional_t<isObjectRef<A>, ObjRef<Plain<A>>, Plain<A>>;
+
 template <class Tuple>
 struct ArgInfo;
 template <class... A>
@@ -198,7 +225,7 @@ struct ArgInfo<std::tuple<A...>> {
     {
         std::vector<int> out;
         int i = 0;
-        ((isOutRef<A> ? out.push_back(i++) : void(i++)), ...);
+        ((isOutRef<A> && !isObjectRef<A> ? out.push_back(i++) : void(i++)), ...);
         return out;
     }
 };
@@ -206,9 +233,9 @@ struct ArgInfo<std::tuple<A...>> {
 // Stores a by-reference argument back; only those need the conversion back to a script value
 // (a const object argument has none).
 template <class A, class P>
-void writeBack(TatVirtualMachine& vm, int pos, Plain<A>& local)
+void writeBack(TatVirtualMachine& vm, int pos, Local<A>& local)
 {
-    if constexpr (isOutRef<A>) vm.SetInputArg(pos, P::template conv<Plain<A>>::to(vm, local));
+    if constexpr (isOutRef<A> && !isObjectRef<A>) vm.SetInputArg(pos, P::template conv<Plain<A>>::to(vm, local));
     else (void)vm, (void)pos, (void)local;
 }
 
@@ -219,7 +246,7 @@ void invoke(TatVirtualMachine& vm, Obj* obj, std::tuple<A...>*, std::index_seque
 {
     auto get = [&](int i) -> const Value& { return fromIndexes ? vm.GetArrayIndex(i) : vm.GetInputArg(i); };
     (void)get;
-    std::tuple<Plain<A>...> locals{P::template conv<Plain<A>>::from(vm, get(first + static_cast<int>(I)))...};
+    std::tuple<Local<A>...> locals{P::template conv<Local<A>>::from(vm, get(first + static_cast<int>(I)))...};
     using R = typename Fn<decltype(F)>::Ret;
     using RC = typename P::template conv<Plain<R>>;
     if constexpr (std::is_void_v<R>) {

@@ -1,5 +1,12 @@
 // Every class the program's libraries bind: its objects report their destruction, and a script
 // still holding one after it is gone gets the engine's error, never the freed object.
+#include "engine/accounts/savings_act.h"
+#include "engine/bindings/engine_script_libraries.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/dc_account.h"
+#include "engine/person_income_history.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/retire_act_mgr.h"
 #include "platform/script/script_engine.h"
 #include "plans/plan_script_libraries.h"
 #include "plans/pension_plan.h"
@@ -21,6 +28,7 @@ std::unique_ptr<TatPascalScripter> engineWithAllLibraries()
     scripting::RegisterScriptLibraries();
     tax::RegisterTaxCalcClassLibrary();
     plans::RegisterPlanScriptLibraries();
+    engine::bindings::RegisterEngineScriptLibraries();
     auto e = std::make_unique<TatPascalScripter>();
     for (const auto& entry : TatLibraryList::Instance().Entries()) e->AddLibrary(entry.lib);
     return e;
@@ -43,8 +51,54 @@ TEST(HostObjectLifetime, EveryBoundClassReportsItsDestruction)
 using Probe = std::function<std::pair<Value, void*>(TatPascalScripter&)>;
 
 // Classes that cannot be made from nothing or from zero arguments, made here for the test.
+// An engine object made here, handed out as the class probed (its own class may be unbound).
+template <class T, class Make>
+Probe engineObject(Make make)
+{
+    return [make](TatPascalScripter& s) -> std::pair<Value, void*> {
+        T* p = make();
+        return {s.ObjectValueOf(static_cast<void*>(p), s.ClassOfType(std::type_index(typeid(T)))), p};
+    };
+}
+
+// The household the engine objects made here belong to.
+struct EngineOwners {
+    engine::TRetireActMgr mgr;
+    engine::TRetirePersonBase person{&mgr};
+    engine::TRetireCalcs calcs;
+};
+EngineOwners& owners()
+{
+    static EngineOwners o;
+    return o;
+}
+
+Probe madeHereInEngine(const QString& cls)
+{
+    using namespace qarn::engine;
+    auto savings = [] { return new TSavingsAct(&owners().mgr, &owners().person, 1, QStringLiteral("Savings"), TSavingsActKind::sakSavings); };
+    if (cls == QLatin1String("TRetireAccount")) return engineObject<TRetireAccount>(savings);
+    if (cls == QLatin1String("TCashValueAccount")) return engineObject<TCashValueAccount>(savings);
+    if (cls == QLatin1String("TSocialSecurityAct"))
+        return engineObject<TSocialSecurityAct>([] { return new TSocialSecurityAct(&owners().mgr, &owners().person); });
+    if (cls == QLatin1String("TPensionAccount") || cls == QLatin1String("TDBAccount"))
+        return engineObject<TDBAccount>([] { return new TDBAccount(&owners().mgr, &owners().person); });
+    if (cls == QLatin1String("TDCAccount"))
+        return engineObject<TDCAccount>([] { return new TDCAccount(&owners().mgr, &owners().person); });
+    if (cls == QLatin1String("TRetirePerson"))
+        return engineObject<TRetirePerson>([] { return new TRetirePerson(&owners().mgr, nullptr, TClientSpouse::csSpouse); });
+    if (cls == QLatin1String("TPersonIncomeHistory"))
+        return engineObject<TPersonIncomeHistory>([] { return new TPersonIncomeHistory(owners().person); });
+    if (cls == QLatin1String("TRetireSavingValues"))
+        return engineObject<TRetireSavingValues>([] { return new TRetireSavingValues(&owners().calcs); });
+    if (cls == QLatin1String("TRetireAverageValuesTimePeriod"))
+        return engineObject<TRetireAverageValuesTimePeriod>([] { return new TRetireAverageValuesTimePeriod(&owners().mgr, nullptr); });
+    return {};
+}
+
 Probe madeHere(const QString& cls)
 {
+    if (Probe p = madeHereInEngine(cls)) return p;
     if (cls == QLatin1String("TCustomQuestionAnswerValue"))
         return [](TatPascalScripter& s) -> std::pair<Value, void*> {
             static const scripting::TPromptConfigQuestionDef question;

@@ -1,0 +1,73 @@
+// Registration helpers the engine's libraries share on top of the binding frame: members the
+// model hands out by reference, Destroy, and integer constants in a table.
+#pragma once
+
+#include "engine/retire_account.h"
+#include "platform/script/script_binding.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace qarn::engine::bindings {
+
+// Engine dates are TDate to scripts: plain day counts.
+using Dates = script::bind::Policy<script::bind::AsDate>;
+
+template <class T>
+using BareT = std::remove_cv_t<std::remove_reference_t<T>>;
+
+// A getter that returns a part of the object (a reference) hands it out as an object.
+template <auto G>
+void partGet(script::TatVirtualMachine& vm)
+{
+    using F = script::bind::Fn<decltype(G)>;
+    auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
+    auto& part = (obj->*G)();
+    auto* p = const_cast<BareT<decltype(part)>*>(&part);
+    // A class no library registers still reaches the script, as a plain object reference.
+    script::TatPascalScripter& s = vm.Scripter();
+    // An account of a class of its own answers as the nearest registered account class.
+    if constexpr (std::is_base_of_v<TRetireAccount, BareT<decltype(part)>>)
+        vm.ReturnOutputArg(s.ObjectValue(static_cast<TRetireAccount*>(p)));
+    else if (s.ClassOfType(std::type_index(typeid(*p)))) vm.ReturnOutputArg(s.ObjectValue(p));
+    else vm.ReturnOutputArg(s.ObjectValueOfKnown(p));
+}
+
+template <auto G>
+script::TatProperty& PartProperty(script::TatClass& cls, const QString& name)
+{
+    using R = BareT<typename script::bind::Fn<decltype(G)>::Ret>;
+    return cls.DefineProp(name, script::TatTypeKind::tkClass, &partGet<G>, nullptr,
+                          cls.Scripter().ClassOfType(std::type_index(typeid(R))));
+}
+
+// A reference handed out without a declared class: scripts see the object value alone.
+template <auto G>
+script::TatProperty& UntypedPartProperty(script::TatClass& cls, const QString& name)
+{
+    return cls.DefineProp(name, script::TatTypeKind::tkVariant, &partGet<G>, nullptr);
+}
+
+// Destroy frees an object the script made; the engine refuses to free the model's own.
+inline void DestroyMethod(script::TatClass& cls)
+{
+    cls.DefineMethod(QStringLiteral("Destroy"), 0, script::TatTypeKind::tkNone, nullptr, [](script::TatVirtualMachine& vm) {
+        script::TatPascalScripter& s = vm.Scripter();
+        s.FreeObject(s.ObjectValueOf(vm.CurrentObject(), vm.CurrentClass()));
+    });
+}
+
+// The ordinals of an enumeration, or any named integers, as library constants.
+inline void IntegerConstants(script::TatClass& own, std::initializer_list<std::pair<const char*, int>> items)
+{
+    for (const auto& [name, value] : items) own.AddConstant(QString::fromLatin1(name), script::Value(std::int64_t(value)));
+}
+
+// Names value..value+n-1 as prefix+number (sswep20 .. sswep30).
+inline void NumberedConstants(script::TatClass& own, const char* prefix, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        own.AddConstant(QString::fromLatin1(prefix) + QString::number(i), script::Value(std::int64_t(i)));
+}
+
+} // namespace qarn::engine::bindings

@@ -1,0 +1,60 @@
+// "RetireBaseClass": the base classes of the projection engine. The classes are defined first,
+// in the library's order, so that members find the classes of their results; each part adds
+// its members.
+#include "engine/bindings/binding_helpers.h"
+#include "engine/bindings/engine_script_libraries.h"
+#include "engine/bindings/retire_base_class_parts.h"
+#include "engine/cash_value_account.h"
+#include "engine/dates_and_ages_items.h"
+#include "engine/person_income_history.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_person_base.h"
+
+namespace qarn::engine::bindings {
+
+using namespace qarn::script;
+using namespace qarn::script::bind;
+
+void RegisterDatesAndAges(TatClass& item, TatClass& items)
+{
+    using I = TDatesAndAgesItem;
+    using L = TDatesAndAgesItems;
+    Property<&I::Date, nullptr, Dates>(item, "Date");
+    Property<&I::Days>(item, "Days");
+    Property<&I::LeapYear>(item, "LeapYear");
+    Property<&I::Age>(item, "Age");
+
+    Constructor<L>(items);
+    DestroyMethod(items);
+    Method<&L::Assign>(items, "Assign", "aItem: TDatesAndAgesItems");
+    Method<&L::Update>(items, "Update");
+    // The one TDateTime of the library: a date value to scripts.
+    Property<&L::StartDate, &L::SetStartDate>(items, "StartDate");
+    Property<&L::StartAge, &L::SetStartAge>(items, "StartAge");
+    Property<&L::Count, &L::SetCount>(items, "Count");
+}
+
+void TatRetireBaseClassLibrary::Init()
+{
+    TatPascalScripter& s = Scripter();
+    TatClass& datesItem = s.DefineClass<TDatesAndAgesItem>(QStringLiteral("TDatesAndAgesItem"));
+    TatClass& datesItems = s.DefineClass<TDatesAndAgesItems>(QStringLiteral("TDatesAndAgesItems"));
+    s.DefineClass<TRetireUpdatedBalances>(QStringLiteral("TRetireUpdatedBalances"));
+    TatClass& taxCalc = s.DefineClass<TRetireTaxCalcClass>(QStringLiteral("TRetireTaxCalcClass"));
+    TatClass& mgr = s.DefineClass<TRetireActMgr>(QStringLiteral("TRetireActMgr"));
+    TatClass& act = s.DefineClass<TRetireAccount>(QStringLiteral("TRetireAccount"));
+    TatClass& cash = s.DefineClass<TCashValueAccount, TRetireAccount>(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
+    TatClass& history = s.DefineClass<TPersonIncomeHistory>(QStringLiteral("TPersonIncomeHistory"));
+    TatClass& person = s.DefineClass<TRetirePersonBase>(QStringLiteral("TRetirePersonBase"));
+
+    RegisterDatesAndAges(datesItem, datesItems);
+    RegisterTaxCalcClass(taxCalc);
+    RegisterActMgr(mgr);
+    RegisterRetireAccount(act);
+    RegisterCashValueAccount(cash);
+    RegisterIncomeHistory(history);
+    RegisterPersonBase(person);
+    RegisterBaseClassGlobals(s.LibraryClass(LibraryName()));
+}
+
+} // namespace qarn::engine::bindings

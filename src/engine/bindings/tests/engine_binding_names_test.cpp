@@ -1,0 +1,143 @@
+// Every name the engine's libraries publish, from the table in data/: the name is registered,
+// and a one-line script that uses it compiles and runs against a real object of the reference
+// household (or, for members that free or replace their object, compiles).
+#include "engine/bindings/engine_script_libraries.h"
+#include "engine/projection/tests/support/reference_household.h"
+#include "scripting/tms_scripted_units.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace qarn;
+using namespace qarn::script;
+
+namespace {
+
+struct Row {
+    QString cls, name, kind, expr;
+    int line = 0;
+    QString where() const { return QStringLiteral("line %1: %2.%3").arg(line).arg(cls, name); }
+};
+
+std::vector<Row> loadRows()
+{
+    QFile f(QStringLiteral(QARN_TEST_DATA_DIR "/engine_binding_names.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<Row> rows;
+    QTextStream in(&f);
+    int n = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++n;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList p = line.split(QLatin1Char('|'));
+        EXPECT_EQ(p.size(), 4) << line.toStdString();
+        if (p.size() != 4) continue;
+        rows.push_back(Row{p[0], p[1], p[2], p[3], n});
+    }
+    return rows;
+}
+
+QString scriptFor(const Row& r)
+{
+    const QString use = r.expr.isEmpty() ? QStringLiteral("X.") + r.name : r.expr;
+    if (r.kind == QLatin1String("r") || r.kind == QLatin1String("g"))
+        return QStringLiteral("function Probe: Variant;\nvar V: Variant;\nbegin\n  Result := %1;\nend;").arg(use);
+    if (r.kind == QLatin1String("k"))
+        return QStringLiteral("function Probe: Variant;\nbegin\n  Result := %1;\nend;").arg(r.name);
+    if (r.kind == QLatin1String("rw"))
+        return QStringLiteral("procedure Probe;\nvar V: Variant;\nbegin\n  V := X.%1;\n  X.%1 := V;\nend;").arg(r.name);
+    return QStringLiteral("procedure Probe;\nvar V: Variant;\nbegin\n  %1;\nend;").arg(use);
+}
+
+class EngineBindingNames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { engine::bindings::RegisterEngineScriptLibraries(); }
+
+    engine::test::ReferenceHousehold house;
+    engine::TRetireTaxCalcClass taxCalc;
+
+    // A real object of each class the table names.
+    void addObject(TatPascalScripter& e, const QString& cls)
+    {
+        engine::TRetireCalcs& c = *house.calcs;
+        engine::TRetirePerson& client = c.Client();
+        engine::TRetireAccount* savings = c.SavingsActs().Count() ? c.SavingsActs().Items(0) : nullptr;
+        e.AddObject(QStringLiteral("Calcs"), &c);
+        const std::map<QString, std::function<void()>> objects{
+            {"TRetireCalcSettings", [&] { e.AddObject("X", &c.Settings()); }},
+            {"TRetirePerson", [&] { e.AddObject("X", &client); }},
+            {"TRetirePersonBase", [&] { e.AddObject("X", &client); }},
+            {"TSocialSecurityAct", [&] { e.AddObject("X", &client.SocialSecurity()); }},
+            {"TDatesAndAgesItems", [&] { e.AddObject("X", &client.RetireValues()); }},
+            {"TDatesAndAgesItem",
+             [&] { e.AddObject("X", const_cast<engine::TDatesAndAgesItem*>(&client.RetireValues().Items(0))); }},
+            {"TRetireTaxCalcClass", [&] { e.AddObject("X", &taxCalc); }},
+            {"TRetireActMgr", [&] { e.AddObject("X", &c.ActMgr()); }},
+            {"TRetireAccount", [&] { e.AddObject("X", savings); }},
+            {"TCashValueAccount", [&] { e.AddObject("X", static_cast<engine::TCashValueAccount*>(savings)); }},
+            {"TPersonIncomeHistory", [&] { e.AddObject("X", &client.IncomeHistory()); }},
+            {"TRetireAverageValuesTimePeriod", [&] { e.AddObject("X", &c.RetireValues().Averages()); }},
+            {"TRetireSavingValues", [&] { e.AddObject("X", &c.RetireValues()); }},
+            {"TRetireCalcs", [&] { e.AddObject("X", &c); }},
+            {"TPensionAccount", [&] { e.AddObject("X", client.Pension()); }},
+        };
+        auto it = objects.find(cls);
+        if (it != objects.end()) it->second();
+    }
+};
+
+TEST_F(EngineBindingNames, EveryNameIsRegisteredAndRunsAgainstARealObject)
+{
+    house.calcs->Calculate();
+    const std::vector<Row> rows = loadRows();
+    ASSERT_GT(rows.size(), 400u);
+    QStringList failures;
+    for (const Row& r : rows) {
+        TatPascalScripter e;
+        scripting::AddScriptLibraries(e, scripting::skPensionPlan);
+        QString error;
+        e.OnRuntimeError = [&](TatPascalScripter&, QString& msg, int, int, bool&) { error = msg; };
+        e.OnCompileError = [&](TatPascalScripter&, QString& msg, int, int, bool&) { error = msg; };
+        const bool global = r.cls == QLatin1String("-") || r.kind == QLatin1String("g");
+        if (!global) {
+            const TatClass* cls = e.FindClass(r.cls);
+            if (!cls) {
+                failures << r.where() + QStringLiteral(": class not registered");
+                continue;
+            }
+            const QString lower = r.name.toLower();
+            if (!cls->FindMethod(lower) && !cls->FindProp(lower)) {
+                failures << r.where() + QStringLiteral(": not registered");
+                continue;
+            }
+            addObject(e, r.cls);
+        } else if (!e.FindGlobal(r.name.toLower())) {
+            failures << r.where() + QStringLiteral(": global not registered");
+            continue;
+        }
+        e.SetSourceCode(scriptFor(r));
+        try {
+            if (r.kind == QLatin1String("mc")) {
+                e.Compile();
+                continue;
+            }
+            const Value v = e.ExecuteSubroutine(QStringLiteral("Probe"));
+            if (r.kind == QLatin1String("k")) {
+                bool numeric = false;
+                const double want = r.expr.toDouble(&numeric);
+                const bool same = numeric ? std::abs(v.toDouble() - want) <= 1e-15 * std::max(1.0, std::abs(want))
+                                          : v.toString() == r.expr;
+                if (!same) failures << r.where() + QStringLiteral(": value %1, expected %2").arg(v.toString(), r.expr);
+            }
+        } catch (const std::exception& ex) {
+            failures << r.where() + QStringLiteral(": ") + (error.isEmpty() ? QString::fromUtf8(ex.what()) : error);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failing:\n" << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
