@@ -22,7 +22,7 @@ enum class TRetireMoneyType { rmtMonthly, rmtAnnualTotal, rmtMonthlyAverage, rmt
 inline constexpr int RetireRequestTypeCount = 8;
 inline constexpr int RetireDepositTypeCount = 2;
 
-class TActRetireMonth {
+class TActRetireMonth : public script::TatHostObject<TActRetireMonth> {
 public:
     TActRetireMonth(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest, double aMonthlyRate);
     TActRetireMonth(const TActRetireMonth& aItem) = default;
@@ -111,7 +111,7 @@ private:
     std::vector<TRetireUpdatedBalance> items_;
 };
 
-class TActRetireMonths {
+class TActRetireMonths : public script::TatHostObject<TActRetireMonths> {
 public:
     using ClearEvent = std::function<void(TActRetireMonths&)>;
     explicit TActRetireMonths(TRetireAccount* aAccount = nullptr, ClearEvent aOnClear = {});

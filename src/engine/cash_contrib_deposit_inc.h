@@ -2,6 +2,7 @@
 // limited by a number of increases or a maximum increase, optionally capped.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <functional>
@@ -10,7 +11,7 @@ namespace qarn::engine {
 
 class TContribChangeEvents;
 
-class TCashContribDepositInc {
+class TCashContribDepositInc : public script::TatHostObject<TCashContribDepositInc> {
 public:
     explicit TCashContribDepositInc(std::function<void()> aOnChange = {}) : OnChange(std::move(aOnChange)) {}
     TCashContribDepositInc(const TCashContribDepositInc&) = delete;

@@ -3,6 +3,7 @@
 // automatic increases. The list stays sorted and is stored as INI-style text.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/engine_types.h"
 
@@ -16,7 +17,7 @@ namespace qarn::engine {
 class TRetirePersonBase;
 class TCustomContribConfig;
 
-class TContribChangeEvent {
+class TContribChangeEvent : public script::TatHostObject<TContribChangeEvent> {
 public:
     using Callback = std::function<void(TContribChangeEvent&)>;
     TContribChangeEvent(Callback aOnKeyChange = {}, Callback aOnInit = {}, Callback aOnChange = {});
@@ -68,7 +69,7 @@ private:
     Callback onKeyChange_, onChange_;
 };
 
-class TContribChangeEvents {
+class TContribChangeEvents : public script::TatHostObject<TContribChangeEvents> {
 public:
     explicit TContribChangeEvents(TCustomContribConfig* aCustomContribConfig) : config_(aCustomContribConfig) {}
     TCustomContribConfig* CustomContribConfig() const { return config_; }

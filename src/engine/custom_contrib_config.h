@@ -2,6 +2,7 @@
 // owner person they are measured on, and the account's change callback.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/contrib_change_event.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ public:
     virtual void SetChangeEventType(int aValue) = 0;
 };
 
-class TCustomContribConfig : public TBaseContribConfig {
+class TCustomContribConfig : public script::TatHostObject<TCustomContribConfig>, public TBaseContribConfig {
 public:
     TCustomContribConfig(TRetirePersonBase* aPerson, std::function<void()> aOnChange = {});
     TCustomContribConfig(const TCustomContribConfig&) = delete;

@@ -38,7 +38,11 @@ void TDatesAndAgesItems::Update()
         return;
     const auto ymd = core::DecodeDate(startDate_);
     bool leap = core::IsLeapYear(ymd.year);
-    items_[0] = {startDate_, 0, startAge_, leap};
+    TDatesAndAgesItem& first = items_[0];
+    first.Date = startDate_;
+    first.Days = 0;
+    first.Age = startAge_;
+    first.LeapYear = leap;
     int y = ymd.year;
     int m = ymd.month + 1;
     for (std::size_t i = 1; i < items_.size(); ++i) {

@@ -2,6 +2,7 @@
 // of such views with the household totals editors show.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ public:
     virtual double ContribPreTaxShareOfMax() const { return 0; }
 };
 
-class TICashActContribs {
+class TICashActContribs : public script::TatHostObject<TICashActContribs> {
 public:
     void Add(ICashActContrib* aAct) { items_.push_back(aAct); }
     int Count() const { return static_cast<int>(items_.size()); }

@@ -2,13 +2,14 @@
 // account's contribution settings into a paycheck's elective contribution.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 namespace qarn::engine {
 
 class TCashContribDepositInc;
 
-class TMaxContribMgr {
+class TMaxContribMgr : public script::TatHostObject<TMaxContribMgr> {
 public:
     virtual ~TMaxContribMgr() = default;
     int ContribPerYear() const { return contribPerYear_; }

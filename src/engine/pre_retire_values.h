@@ -2,6 +2,7 @@
 // the annual rows built from them, and the display switches and captions of the grids.
 #pragma once
 
+#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ private:
     std::vector<TRetireActTransfer> items_;
 };
 
-class TPreRetireBalance {
+class TPreRetireBalance : public script::TatHostObject<TPreRetireBalance> {
 public:
     TPreRetireBalance(DateTime aDate, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance, Money aERContrib,
                       Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance, Money aFee,
@@ -86,7 +87,7 @@ private:
     TRetireActTransfers transfers_;
 };
 
-class TPreRetireBalances {
+class TPreRetireBalances : public script::TatHostObject<TPreRetireBalances> {
 public:
     explicit TPreRetireBalances(TPreRetireValues* aOwner = nullptr) : owner_(aOwner) {}
     TPreRetireValues* Owner() const { return owner_; }
@@ -127,7 +128,7 @@ private:
     std::vector<TPreRetireBalance> items_;
 };
 
-class TPreRetireValues {
+class TPreRetireValues : public script::TatHostObject<TPreRetireValues> {
 public:
     explicit TPreRetireValues(TRetireActMgr* aActMgr);
 

@@ -109,11 +109,11 @@ private:
 };
 
 // Constants of the account layer.
-inline const Money MIN_SHORTFALL = Money::fromUnits(1000);
+inline const Money MIN_SHORTFALL = Money::fromRaw(1000);
 inline constexpr int MAX_DOLLAR_PAYOUT = 99999;
 inline constexpr int PAYOUTMETHOD_LO = 0, PAYOUTMETHOD_HI = 10;
-inline const Money MIN_MONTHLY_ROR = Money::fromUnits(5000);
-inline const Money MAX_MONTHLY_ROR = Money::fromUnits(15000);
+inline const Money MIN_MONTHLY_ROR = Money::fromRaw(5000);
+inline const Money MAX_MONTHLY_ROR = Money::fromRaw(15000);
 inline constexpr double ROR_MONTHLY_RECIPOCAL = 1.0 / 1200.0;
 inline constexpr int MIN_RETIRE_TRANSFER_PERCENT = 0, MAX_RETIRE_TRANSFER_PERCENT = 100;
 inline constexpr int MIN_RETIRE_TRANSFER_DOLLAR = 0, MAX_RETIRE_TRANSFER_DOLLAR = 99999999;

@@ -6,6 +6,8 @@
 #include "engine/custom_contrib_config.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_calc_settings.h"
+#include "engine/retire_person_base.h"
+#include "engine/tax_brackets.h"
 
 namespace qarn::engine::bindings {
 
@@ -47,11 +49,27 @@ void requestMembers(TatClass& c)
     Method<&T::Changed>(c, "Changed");
 }
 
+// The table model is a class no library registers: it travels as a plain object reference, and
+// only nil or the table the holder already has can be assigned back (nothing else can be checked).
+void taxTableGet(TatVirtualMachine& vm)
+{
+    auto* t = static_cast<TRetireTaxCalcClass*>(vm.CurrentObject());
+    vm.ReturnOutputArg(t->TaxTable ? vm.Scripter().ObjectValueOfKnown(t->TaxTable) : Value::nil());
+}
+
+void taxTableSet(TatVirtualMachine& vm)
+{
+    auto* t = static_cast<TRetireTaxCalcClass*>(vm.CurrentObject());
+    void* p = vm.Scripter().Resolve(vm.GetInputArg(0)).ptr;
+    if (p && p != t->TaxTable) throw EScriptRuntime(QStringLiteral("A tax table model of this projection is expected"));
+    t->TaxTable = static_cast<TCustomTaxTableModel*>(p);
+}
+
 } // namespace
 
 void RegisterTaxCalcClass(TatClass& c)
 {
-    Property<&TRetireTaxCalcClass::TaxTable, &TRetireTaxCalcClass::TaxTable>(c, "TaxTable");
+    c.DefineProp(QStringLiteral("TaxTable"), TatTypeKind::tkVariant, &taxTableGet, &taxTableSet);
     c.DefineProp(QStringLiteral("Accounts"), TatTypeKind::tkVariant, &taxCalcAccounts, nullptr);
 }
 

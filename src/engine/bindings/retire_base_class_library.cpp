@@ -4,7 +4,14 @@
 #include "engine/bindings/binding_helpers.h"
 #include "engine/bindings/engine_script_libraries.h"
 #include "engine/bindings/retire_base_class_parts.h"
+#include "engine/act_retire_months.h"
+#include "engine/cash_contrib_deposit_inc.h"
 #include "engine/cash_value_account.h"
+#include "engine/contrib_change_event.h"
+#include "engine/custom_contrib_config.h"
+#include "engine/i_cash_act_contrib.h"
+#include "engine/max_contrib_mgr.h"
+#include "engine/pre_retire_values.h"
 #include "engine/dates_and_ages_items.h"
 #include "engine/person_income_history.h"
 #include "engine/retire_act_mgr.h"
@@ -37,20 +44,41 @@ void RegisterDatesAndAges(TatClass& item, TatClass& items)
 void TatRetireBaseClassLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
+    TRetireBaseContribClasses k{};
+    k.addSavingsMsg = &s.DefineClass(QStringLiteral("TRetireAddSavingsMsg"));
+    k.depositInc = &s.DefineClass<TCashContribDepositInc>(QStringLiteral("TCashContribDepositInc"));
+    k.distStartPrompt = &s.DefineClass(QStringLiteral("TDistStartMethodPrompt"));
     TatClass& datesItem = s.DefineClass<TDatesAndAgesItem>(QStringLiteral("TDatesAndAgesItem"));
     TatClass& datesItems = s.DefineClass<TDatesAndAgesItems>(QStringLiteral("TDatesAndAgesItems"));
+    k.cashActContribs = &s.DefineClass<TICashActContribs>(QStringLiteral("TICashActContribs"));
+    k.baseConfig = &s.DefineClass(QStringLiteral("TBaseContribConfig"));
+    k.events = &s.DefineClass<TContribChangeEvents>(QStringLiteral("TContribChangeEvents"));
+    k.customConfig = &s.DefineClass<TCustomContribConfig, TBaseContribConfig>(QStringLiteral("TCustomContribConfig"),
+                                                                              QStringLiteral("TBaseContribConfig"));
+    k.maxContribMgr = &s.DefineClass<TMaxContribMgr>(QStringLiteral("TMaxContribMgr"));
+    k.calcContribution = &s.DefineClass(QStringLiteral("TCalcContributionValue"));
     s.DefineClass<TRetireUpdatedBalances>(QStringLiteral("TRetireUpdatedBalances"));
+    TatClass& month = s.DefineClass<TActRetireMonth>(QStringLiteral("TActRetireMonth"));
+    TatClass& months = s.DefineClass<TActRetireMonths>(QStringLiteral("TActRetireMonths"));
+    TatClass& balance = s.DefineClass<TPreRetireBalance>(QStringLiteral("TPreRetireBalance"));
+    TatClass& balances = s.DefineClass<TPreRetireBalances>(QStringLiteral("TPreRetireBalances"));
+    TatClass& preRetire = s.DefineClass<TPreRetireValues>(QStringLiteral("TPreRetireValues"));
     TatClass& taxCalc = s.DefineClass<TRetireTaxCalcClass>(QStringLiteral("TRetireTaxCalcClass"));
     TatClass& mgr = s.DefineClass<TRetireActMgr>(QStringLiteral("TRetireActMgr"));
     TatClass& act = s.DefineClass<TRetireAccount>(QStringLiteral("TRetireAccount"));
+    k.event = &s.DefineClass<TContribChangeEvent>(QStringLiteral("TContribChangeEvent"));
     TatClass& cash = s.DefineClass<TCashValueAccount, TRetireAccount>(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
     TatClass& history = s.DefineClass<TPersonIncomeHistory>(QStringLiteral("TPersonIncomeHistory"));
     TatClass& person = s.DefineClass<TRetirePersonBase>(QStringLiteral("TRetirePersonBase"));
 
+    RegisterContribs(k);
     RegisterDatesAndAges(datesItem, datesItems);
+    RegisterRetireMonths(month, months);
+    RegisterPreRetireBalances(balance, balances, preRetire);
     RegisterTaxCalcClass(taxCalc);
     RegisterActMgr(mgr);
     RegisterRetireAccount(act);
+    RegisterContribEvent(*k.event);
     RegisterCashValueAccount(cash);
     RegisterIncomeHistory(history);
     RegisterPersonBase(person);

@@ -14,5 +14,23 @@ void RegisterRetireAccount(script::TatClass& c);
 void RegisterCashValueAccount(script::TatClass& c);
 void RegisterDatesAndAges(script::TatClass& item, script::TatClass& items);
 void RegisterBaseClassGlobals(script::TatClass& own);
+void RegisterRetireMonths(script::TatClass& month, script::TatClass& months);
+void RegisterPreRetireBalances(script::TatClass& balance, script::TatClass& balances, script::TatClass& values);
+
+// The contribution classes, defined before their members are added.
+struct TRetireBaseContribClasses {
+    script::TatClass* addSavingsMsg;
+    script::TatClass* depositInc;
+    script::TatClass* distStartPrompt;
+    script::TatClass* cashActContribs;
+    script::TatClass* baseConfig;
+    script::TatClass* events;
+    script::TatClass* customConfig;
+    script::TatClass* maxContribMgr;
+    script::TatClass* calcContribution;
+    script::TatClass* event;
+};
+void RegisterContribs(const TRetireBaseContribClasses& k);
+void RegisterContribEvent(script::TatClass& ev);
 
 } // namespace qarn::engine::bindings

@@ -202,6 +202,7 @@ template <class T>
 struct ObjRef {
     T* ptr;
     operator T&() const { return *ptr; }
+    ~ObjRef() {} // not a record: keeps the record conversion away
 };
 template <class T>
 struct Conv<ObjRef<T>> {

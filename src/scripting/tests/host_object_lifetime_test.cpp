@@ -2,6 +2,7 @@
 // still holding one after it is gone gets the engine's error, never the freed object.
 #include "engine/accounts/savings_act.h"
 #include "engine/bindings/engine_script_libraries.h"
+#include "engine/custom_contrib_config.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
 #include "engine/person_income_history.h"
@@ -66,6 +67,7 @@ struct EngineOwners {
     engine::TRetireActMgr mgr;
     engine::TRetirePersonBase person{&mgr};
     engine::TRetireCalcs calcs;
+    engine::TCustomContribConfig contribConfig{&person};
 };
 EngineOwners& owners()
 {
@@ -81,8 +83,9 @@ Probe madeHereInEngine(const QString& cls)
     if (cls == QLatin1String("TCashValueAccount")) return engineObject<TCashValueAccount>(savings);
     if (cls == QLatin1String("TSocialSecurityAct"))
         return engineObject<TSocialSecurityAct>([] { return new TSocialSecurityAct(&owners().mgr, &owners().person); });
-    if (cls == QLatin1String("TPensionAccount") || cls == QLatin1String("TDBAccount"))
-        return engineObject<TDBAccount>([] { return new TDBAccount(&owners().mgr, &owners().person); });
+    auto dbAccount = [] { return new TDBAccount(&owners().mgr, &owners().person); };
+    if (cls == QLatin1String("TPensionAccount")) return engineObject<TPensionAccount>(dbAccount);
+    if (cls == QLatin1String("TDBAccount")) return engineObject<TDBAccount>(dbAccount);
     if (cls == QLatin1String("TDCAccount"))
         return engineObject<TDCAccount>([] { return new TDCAccount(&owners().mgr, &owners().person); });
     if (cls == QLatin1String("TRetirePerson"))
@@ -93,6 +96,10 @@ Probe madeHereInEngine(const QString& cls)
         return engineObject<TRetireSavingValues>([] { return new TRetireSavingValues(&owners().calcs); });
     if (cls == QLatin1String("TRetireAverageValuesTimePeriod"))
         return engineObject<TRetireAverageValuesTimePeriod>([] { return new TRetireAverageValuesTimePeriod(&owners().mgr, nullptr); });
+    if (cls == QLatin1String("TCustomContribConfig"))
+        return engineObject<TCustomContribConfig>([] { return new TCustomContribConfig(&owners().person); });
+    if (cls == QLatin1String("TContribChangeEvents"))
+        return engineObject<TContribChangeEvents>([] { return new TContribChangeEvents(&owners().contribConfig); });
     return {};
 }
 

@@ -28,6 +28,7 @@
 #include "shell/ui/splash_screen.h"
 #include "shell/window_placement.h"
 #include "socialsecurity/ss_data_store.h"
+#include "scripting/ui/script_log_window.h"
 #include "tax/tax_table_manager.h"
 
 #include <QAction>
@@ -252,6 +253,18 @@ void TfrmMaster::buildUi()
     status_->showMessage(QStringLiteral("   Welcome to ") + kCaption);
 }
 
+// Made on first use and kept while open; the window frees itself when closed. Showing it puts
+// the program in debug mode, as its debug button shows.
+void TfrmMaster::ShowScriptLog()
+{
+    if (!scriptLog_)
+        scriptLog_ = new scripting::TfrmScriptLog(this);
+    SetDebugMode(true);
+    scriptLog_->show();
+    scriptLog_->raise();
+    scriptLog_->activateWindow();
+}
+
 QAction* TfrmMaster::addAction(const QString& name, const QString& caption, const QKeySequence& shortcut)
 {
     auto* a = new QAction(caption, this);
@@ -296,6 +309,8 @@ void TfrmMaster::buildActions()
     auto* employers = addAction(QStringLiteral("actEmployerFiles"), QStringLiteral("Employer Files.."), QKeySequence(Qt::CTRL | Qt::Key_E));
     employers->setStatusTip(QStringLiteral("Work with an employer's file."));
     employers->setToolTip(QStringLiteral("Employer File Editor can create and edit employer files used by the Paycheck Calculator."));
+    auto* scriptLog = addAction(QStringLiteral("actShowScriptLog"), QStringLiteral("Show Script Log..."), QKeySequence(Qt::CTRL | Qt::Key_F11));
+    connect(scriptLog, &QAction::triggered, this, &TfrmMaster::ShowScriptLog);
     order->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
     keepEnabled_ = {exit, config, force, dbConn, checkUpdate};
     // The forced upgrade comes with its own window; until then its command stays unavailable.

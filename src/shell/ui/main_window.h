@@ -207,6 +207,7 @@ private:
     // The one idle update check of a run, some seconds after start-up, when the settings ask.
     void scheduleUpdateCheck();
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    void ShowScriptLog();
     void umOpenProgram(clients::TCalculateFormClass cls);
     void wireWorkingWindow(clients::TCalculateForm* form);
     void windowDestroyed(clients::TCalculateFormClass cls);
@@ -232,6 +233,8 @@ private:
     QPointer<QWidget> printHost_;
     reports::TfrmArchiveViewer* archivePage_ = nullptr; // lives in archiveHost_
     QPointer<QWidget> archiveHost_;
+    // The script log, while it is open; it frees itself when closed.
+    QPointer<QWidget> scriptLog_;
     std::unique_ptr<db::TDBAccess> db_;
     QStackedWidget* stack_ = nullptr;
     TRibbon* ribbon_ = nullptr;

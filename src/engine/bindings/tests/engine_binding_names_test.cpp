@@ -2,6 +2,10 @@
 // and a one-line script that uses it compiles and runs against a real object of the reference
 // household (or, for members that free or replace their object, compiles).
 #include "engine/bindings/engine_script_libraries.h"
+#include "engine/custom_contrib_config.h"
+#include "engine/i_cash_act_contrib.h"
+#include "engine/max_contrib_mgr.h"
+#include "engine/person_income_history.h"
 #include "engine/projection/tests/support/reference_household.h"
 #include "scripting/tms_scripted_units.h"
 
@@ -59,6 +63,19 @@ protected:
 
     engine::test::ReferenceHousehold house;
     engine::TRetireTaxCalcClass taxCalc;
+    engine::TCashContribDepositInc depositInc;
+    engine::TMaxContribMgr maxContribMgr;
+    engine::TICashActContribs cashActContribs;
+    // Values before retirement, as an accumulation leaves them: two pay dates of 2030.
+    engine::TPreRetireValues preRetire{nullptr};
+    EngineBindingNames()
+    {
+        using core::EncodeDate;
+        auto M = [](double v) { return core::Money::fromDouble(v); };
+        for (int month : {1, 2})
+            preRetire.ItemizedValues().Add(engine::TPreRetireBalance(EncodeDate(2030, month, 31 - month * 3), 5, M(100), M(1), M(1000),
+                                                                     M(50), M(1), M(500), M(0), M(2), M(1502), M(0), M(0)));
+    }
 
     // A real object of each class the table names.
     void addObject(TatPascalScripter& e, const QString& cls)
@@ -67,6 +84,17 @@ protected:
         engine::TRetirePerson& client = c.Client();
         engine::TRetireAccount* savings = c.SavingsActs().Count() ? c.SavingsActs().Items(0) : nullptr;
         e.AddObject(QStringLiteral("Calcs"), &c);
+        e.AddObject(QStringLiteral("Mgr"), &maxContribMgr);
+        auto* cash = static_cast<engine::TCashValueAccount*>(savings);
+        // Accounts of the projection with months in retirement and with values before it.
+        engine::TRetireAccount* retired = nullptr;
+        for (engine::TRetireAccount* a : c.ActMgr().Accounts()) {
+            if (!retired && a->MonthlyValues().Count() > 0) retired = a;
+        }
+        auto need = [](engine::TRetireAccount* a) {
+            if (!a) throw std::runtime_error("no account of the household has these values");
+            return a;
+        };
         const std::map<QString, std::function<void()>> objects{
             {"TRetireCalcSettings", [&] { e.AddObject("X", &c.Settings()); }},
             {"TRetirePerson", [&] { e.AddObject("X", &client); }},
@@ -84,6 +112,17 @@ protected:
             {"TRetireSavingValues", [&] { e.AddObject("X", &c.RetireValues()); }},
             {"TRetireCalcs", [&] { e.AddObject("X", &c); }},
             {"TPensionAccount", [&] { e.AddObject("X", client.Pension()); }},
+            {"TCashContribDepositInc", [&] { e.AddObject("X", &depositInc); }},
+            {"TMaxContribMgr", [&] { e.AddObject("X", &maxContribMgr); }},
+            {"TICashActContribs", [&] { e.AddObject("X", &cashActContribs); }},
+            {"TCustomContribConfig", [&] { e.AddObject("X", &cash->CustomContribChanges()); }},
+            {"TContribChangeEvents", [&] { e.AddObject("X", &cash->CustomContribChanges().Events()); }},
+            {"TContribChangeEvent", [&] { e.AddObject("X", &cash->CustomContribChanges().Events().Add()); }},
+            {"TActRetireMonths", [&] { e.AddObject("X", &need(retired)->MonthlyValues()); }},
+            {"TActRetireMonth", [&] { e.AddObject("X", &need(retired)->MonthlyValues().Items(0)); }},
+            {"TPreRetireValues", [&] { e.AddObject("X", &preRetire); }},
+            {"TPreRetireBalances", [&] { e.AddObject("X", &preRetire.ItemizedValues()); }},
+            {"TPreRetireBalance", [&] { e.AddObject("X", &preRetire.ItemizedValues().Items(0)); }},
         };
         auto it = objects.find(cls);
         if (it != objects.end()) it->second();
@@ -114,7 +153,12 @@ TEST_F(EngineBindingNames, EveryNameIsRegisteredAndRunsAgainstARealObject)
                 failures << r.where() + QStringLiteral(": not registered");
                 continue;
             }
-            addObject(e, r.cls);
+            try {
+                addObject(e, r.cls);
+            } catch (const std::exception& ex) {
+                failures << r.where() + QStringLiteral(": no object: ") + QString::fromUtf8(ex.what());
+                continue;
+            }
         } else if (!e.FindGlobal(r.name.toLower())) {
             failures << r.where() + QStringLiteral(": global not registered");
             continue;
