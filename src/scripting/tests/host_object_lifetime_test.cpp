@@ -78,7 +78,10 @@ EngineOwners& owners()
 Probe madeHereInEngine(const QString& cls)
 {
     using namespace qarn::engine;
-    auto savings = [] { return new TSavingsAct(&owners().mgr, &owners().person, 1, QStringLiteral("Savings"), TSavingsActKind::sakSavings); };
+    auto savings = [] {
+        return new TSavingsAct(&owners().mgr, TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod{}, 5, 5, 0, core::Money(), 12,
+                               TRetireActDepMethod::radmDollar, 0, QStringLiteral("Savings"), 0, 1);
+    };
     if (cls == QLatin1String("TRetireAccount")) return engineObject<TRetireAccount>(savings);
     if (cls == QLatin1String("TCashValueAccount")) return engineObject<TCashValueAccount>(savings);
     if (cls == QLatin1String("TSocialSecurityAct"))
