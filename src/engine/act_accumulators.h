@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 #include "plans/vocabulary/annual_contrib_info.h"
 #include "plans/vocabulary/vocabulary_records.h"
 
@@ -33,7 +34,7 @@ using TOnGetERContrib = std::function<Money(TBaseActAccumulator& aSender, const 
 // The growth factor of a period (from, to) for an owner retiring on aRetireDate.
 using TAccumRateForPeriodFunc = std::function<double(DateTime aFrom, DateTime aTo, DateTime aRetireDate)>;
 
-class TBaseActAccumulator {
+class TBaseActAccumulator : public script::TatHostObject<TBaseActAccumulator> {
 public:
     TBaseActAccumulator(TRetireAccount* aParentAct, plans::TAnnualContribInfo* aContribLimits);
     virtual ~TBaseActAccumulator() = default;
@@ -130,7 +131,7 @@ private:
     bool FUseRateOfReturnFunc = false;
 };
 
-class TActAccumulators {
+class TActAccumulators : public script::TatHostObject<TActAccumulators> {
 public:
     explicit TActAccumulators(TRetireActMgr* aActMgr = nullptr) : FActMgr(aActMgr) {}
     void Add(TBaseActAccumulator* aItem) { items_.push_back(aItem); }

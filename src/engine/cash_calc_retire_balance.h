@@ -7,8 +7,10 @@
 #include "core/date_time_list.h"
 #include "engine/act_accumulators.h"
 #include "engine/employment_history.h"
+#include "platform/script/script_host_objects.h"
 #include "plans/vocabulary/vocabulary_records.h"
 
+#include <tuple>
 #include <vector>
 
 namespace qarn::engine {
@@ -16,7 +18,7 @@ namespace qarn::engine {
 class TRetireAccount;
 
 // The inputs of the last build of the dates; equal inputs reuse the dates.
-struct TAccumLastData {
+struct TAccumLastData : script::TatHostObject<TAccumLastData> {
     int PayPerYear = -1;
     int Date = 0;
     const TRetirePersonBase* Owner = nullptr;
@@ -30,10 +32,18 @@ struct TAccumLastData {
     double YOSThroughDate = 0, MaxYOSRequired = 0;
     bool RequiresAge = false, SSWBRequired = false;
     int OwnerPayPerYear = 0, PaycheckCount = 0;
-    bool operator==(const TAccumLastData&) const = default;
+    void Assign(const TAccumLastData& aItem) { *this = aItem; }
+    // Every input above (a new field joins the list); the host-object base is no input.
+    auto Inputs() const
+    {
+        return std::tie(PayPerYear, Date, Owner, PayrollIncome, AddIncome, AddIncomeSchedule, Raises, RaiseCheckNo, RaiseMethod,
+                        RaiseStartDate, InitDate, EndDate, DOB, DOE, YOSDate, YOSMethod, YOSThroughDate, MaxYOSRequired,
+                        RequiresAge, SSWBRequired, OwnerPayPerYear, PaycheckCount);
+    }
+    bool operator==(const TAccumLastData& o) const { return Inputs() == o.Inputs(); }
 };
 
-class TCashCalcRetireBalance {
+class TCashCalcRetireBalance : public script::TatHostObject<TCashCalcRetireBalance> {
 public:
     explicit TCashCalcRetireBalance(TRetirePersonBase* aPerson) : FPerson(aPerson) {}
     // Copies the settings and the last build's inputs, not the dates: a copy builds its own.

@@ -16,6 +16,21 @@ using Dates = script::bind::Policy<script::bind::AsDate>;
 template <class T>
 using BareT = std::remove_cv_t<std::remove_reference_t<T>>;
 
+// A model object as a script value; a class no library registers still reaches the script, as a
+// plain object reference.
+template <class T>
+script::Value AnyObjectValue(script::TatPascalScripter& s, T* p)
+{
+    if (!p) return script::Value::nil();
+    // An account of a class of its own answers as the nearest registered account class.
+    if constexpr (std::is_base_of_v<TRetireAccount, T>)
+        return s.ObjectValue(static_cast<TRetireAccount*>(p));
+    else if (s.ClassOfType(std::type_index(typeid(*p))) || s.ClassOfType(std::type_index(typeid(T))))
+        return s.ObjectValue(p);
+    else
+        return s.ObjectValueOfKnown(p);
+}
+
 // A getter that returns a part of the object (a reference) hands it out as an object.
 template <auto G>
 void partGet(script::TatVirtualMachine& vm)
@@ -23,14 +38,7 @@ void partGet(script::TatVirtualMachine& vm)
     using F = script::bind::Fn<decltype(G)>;
     auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
     auto& part = (obj->*G)();
-    auto* p = const_cast<BareT<decltype(part)>*>(&part);
-    // A class no library registers still reaches the script, as a plain object reference.
-    script::TatPascalScripter& s = vm.Scripter();
-    // An account of a class of its own answers as the nearest registered account class.
-    if constexpr (std::is_base_of_v<TRetireAccount, BareT<decltype(part)>>)
-        vm.ReturnOutputArg(s.ObjectValue(static_cast<TRetireAccount*>(p)));
-    else if (s.ClassOfType(std::type_index(typeid(*p)))) vm.ReturnOutputArg(s.ObjectValue(p));
-    else vm.ReturnOutputArg(s.ObjectValueOfKnown(p));
+    vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), const_cast<BareT<decltype(part)>*>(&part)));
 }
 
 template <auto G>

@@ -17,6 +17,9 @@ void RegisterEngineScriptLibraries()
         list.Register(script::LibraryClassOf<TatRetireActSocialSecurityLibrary>());
         list.Register(script::LibraryClassOf<TatSocialSecurityTypesLibrary>());
         list.Register(script::LibraryClassOf<TatRetireSettingsClassLibrary>());
+        list.Register(script::LibraryClassOf<TatRetireBaseAccumLibrary>());
+        list.Register(script::LibraryClassOf<TatRetireCashValueCalcLibrary>());
+        list.Register(script::LibraryClassOf<TatRetireAccumDBCashActLibrary>());
         return true;
     }();
     (void)done;

@@ -26,6 +26,9 @@ QARN_ENGINE_LIBRARY(TatRetireActSocialSecurityLibrary, "RetireActSocialSecurity"
 QARN_ENGINE_LIBRARY(TatSocialSecurityTypesLibrary, "SocialSecurityTypes")
 QARN_ENGINE_LIBRARY(TatRetireCalcClassLibrary, "RetireCalcClass")
 QARN_ENGINE_LIBRARY(TatPensionAccountClassLibrary, "PensionAccountClass")
+QARN_ENGINE_LIBRARY(TatRetireBaseAccumLibrary, "RetireBaseAccum")
+QARN_ENGINE_LIBRARY(TatRetireCashValueCalcLibrary, "RetireCashValueCalc")
+QARN_ENGINE_LIBRARY(TatRetireAccumDBCashActLibrary, "RetireAccumDBCashAct")
 
 #undef QARN_ENGINE_LIBRARY
 

@@ -1,6 +1,7 @@
 // "PensionAccountClass": a person's pension accounts as plan formulas see them.
 #include "engine/bindings/binding_helpers.h"
 #include "engine/bindings/engine_script_libraries.h"
+#include "engine/bindings/pension_account_parts.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 using PA = TPensionAccount;
 
-void registerPensionAccount(TatClass& c)
+} // namespace
+
+void RegisterPensionAccount(TatClass& c)
 {
     c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
         vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<PA*>(vm.CurrentObject())->RetireAccountType()))));
@@ -49,15 +52,35 @@ void registerPensionAccount(TatClass& c)
     Property<&PA::RunningScript>(c, "RunningScript");
 }
 
-} // namespace
-
 void TatPensionAccountClassLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
+    TatClass& row = s.DefineClass<TPensionComparison>(QStringLiteral("TPensionComparison"));
+    TatClass& rows = s.DefineClass<TPensionComparisons>(QStringLiteral("TPensionComparisons"));
     TatClass& pension = s.DefineClass<PA, TRetireAccount>(QStringLiteral("TPensionAccount"), QStringLiteral("TRetireAccount"));
-    s.DefineClass<TDBAccount, PA>(QStringLiteral("TDBAccount"), QStringLiteral("TPensionAccount"));
+    // Classes of libraries that attach after this one are declared with their parents.
+    s.DefineClass(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
+    TatClass& baseCash =
+        s.DefineClass<TDBBaseCashAccount, TCashValueAccount>(QStringLiteral("TDBBaseCashAccount"), QStringLiteral("TCashValueAccount"));
+    TatClass& event = s.DefineClass<TCashActScriptEvent>(QStringLiteral("TCashActScriptEvent"));
+    TatClass& events = s.DefineClass<TCashActScriptevents>(QStringLiteral("TCashActScriptevents"));
+    TatClass& change = s.DefineClass<TDBCashActFixedIncomeChange>(QStringLiteral("TDBCashActFixedIncomeChange"));
+    TatClass& changes = s.DefineClass<TDBCashActFixedIncomeChanges>(QStringLiteral("TDBCashActFixedIncomeChanges"));
+    TatClass& fixed = s.DefineClass<TDBCashActFixedIncome>(QStringLiteral("TDBCashActFixedIncome"));
+    TatClass& cash = s.DefineClass<TDBCashAccount, TDBBaseCashAccount>(QStringLiteral("TDBCashAccount"), QStringLiteral("TDBBaseCashAccount"));
+    TatClass& cashes = s.DefineClass<TDBCashAccounts>(QStringLiteral("TDBCashAccounts"));
+    TatClass& db = s.DefineClass<TDBAccount, PA>(QStringLiteral("TDBAccount"), QStringLiteral("TPensionAccount"));
     s.DefineClass<TDCAccount, PA>(QStringLiteral("TDCAccount"), QStringLiteral("TPensionAccount"));
-    registerPensionAccount(pension);
+    TatClass& accum = s.DefineClass(QStringLiteral("TDBCashActAccumulator"), QStringLiteral("TBaseActAccumulator"));
+
+    RegisterPensionComparisons(row, rows);
+    RegisterPensionAccount(pension);
+    RegisterDBBaseCashAccount(baseCash, db);
+    RegisterCashActScriptEvents(event, events);
+    RegisterCashActFixedIncome(change, changes, fixed);
+    RegisterDBCashAccount(cash, events, fixed, accum);
+    RegisterDBCashAccounts(cashes, cash);
+    RegisterPensionAccountConstants(s.LibraryClass(LibraryName()));
 }
 
 } // namespace qarn::engine::bindings

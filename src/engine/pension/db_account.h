@@ -208,6 +208,8 @@ public:
     bool RunPlanHook(plans::TCustomPensionCalcTypes aType) { return RunHook(aType); }
     bool RunPlanHook(plans::TCustomPensionCalcTypes aType, scripting::TScriptedVariables& aVars) { return RunHook(aType, aVars); }
     bool PlanHookActive(plans::TCustomPensionCalcTypes aType) const { return HookActive(aType); }
+    // The plan's cash-balance adjustment hook before a pay date of a cash account's accumulation.
+    void RunCashActHook(TDBCashActAccumulator& aAccum, const plans::TAccumDate& aDate);
     void OptionChanged() { Changed(); }
     // Recalculates when dirty and no calculation runs.
     void ensure();
@@ -239,6 +241,9 @@ private:
     void optionTableNotes(const std::vector<TDBActOption*>& aSorted);
     void calcNormalUncached(TDBRetireAgeElgibilityOptions& aOptions);
     void calcEarlyUncached(TDBRetireAgeElgibilityOptions& aOptions, const TDBRetireAgeElgibilityOptions& aNormal);
+    // Both results from the plan's earliest-separation script, entered in both caches; false when
+    // the plan has no such script.
+    bool eligibilityByScript(TDBRetireAgeElgibilityOptions& aNormal, TDBRetireAgeElgibilityOptions& aEarly);
 
     plans::TDBPlan* dbPlan_ = nullptr;
     std::unique_ptr<TDBActBaseOptions> options_;

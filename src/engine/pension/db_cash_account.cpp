@@ -15,24 +15,24 @@ using F = TCashActScriptFreq;
 
 // --- hook events ---
 
-bool TCashActScriptEvent::Matches(const TAccumDate& aDate) const
+bool TCashActScriptEvent::Matches(F aFreq, double aValue, const TAccumDate& aDate)
 {
-    switch (Freq) {
+    switch (aFreq) {
     case F::casfEveryTime:
         return true;
     case F::casfPaymentInYear:
-        return static_cast<int>(Value) == aDate.PaycheckNo;
+        return static_cast<int>(aValue) == aDate.PaycheckNo;
     case F::casfEveryN: {
         // A value below 1 names no pay date (the running number is divided by its whole part).
-        const int n = static_cast<int>(std::trunc(Value));
+        const int n = static_cast<int>(std::trunc(aValue));
         return n >= 1 && aDate.Number % n == 0;
     }
     case F::casfOnce:
-        return static_cast<int>(Value) == aDate.Number;
+        return static_cast<int>(aValue) == aDate.Number;
     case F::casfOnAge:
-        return Value > aDate.PrevAge && Value <= aDate.Age;
+        return aValue > aDate.PrevAge && aValue <= aDate.Age;
     case F::casfOnDate:
-        return Value > aDate.PrevDate.serial() && Value <= aDate.Date.serial();
+        return aValue > aDate.PrevDate.serial() && aValue <= aDate.Date.serial();
     default:
         return false;
     }
@@ -41,23 +41,43 @@ bool TCashActScriptEvent::Matches(const TAccumDate& aDate) const
 TCashActScriptEvent& TCashActScriptevents::Add(F aFreq, double aValue)
 {
     for (auto& e : items_)
-        if (e.Freq == aFreq && !core::FloatsDiffer(e.Value, aValue))
-            return e;
-    items_.push_back({aFreq, aValue});
-    return items_.back();
+        if (e->Freq == aFreq && !core::FloatsDiffer(e->Value, aValue))
+            return *e;
+    items_.push_back(script::MakeHostOwned<TCashActScriptEvent>(aFreq, aValue));
+    return *items_.back();
+}
+
+void TCashActScriptevents::Assign(const TCashActScriptevents& o)
+{
+    if (&o == this)
+        return;
+    items_.clear();
+    for (const auto& e : o.items_)
+        Add(e->Freq, e->Value);
 }
 
 bool TCashActScriptevents::HasEventType(F aFreq) const
 {
-    return std::any_of(items_.begin(), items_.end(), [aFreq](const auto& e) { return e.Freq == aFreq; });
+    return std::any_of(items_.begin(), items_.end(), [aFreq](const auto& e) { return e->Freq == aFreq; });
 }
 
 // --- fixed income ---
 
-void TDBCashActFixedIncomeChanges::add(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome)
+TDBCashActFixedIncomeChange& TDBCashActFixedIncomeChanges::add(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome)
 {
-    items_.push_back({aType, aValue, aIncome});
-    std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a.ChangeValue < b.ChangeValue; });
+    items_.push_back(script::MakeHostOwned<TDBCashActFixedIncomeChange>(aType, aValue, aIncome));
+    TDBCashActFixedIncomeChange& added = *items_.back();
+    std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a->ChangeValue < b->ChangeValue; });
+    return added;
+}
+
+void TDBCashActFixedIncomeChanges::Assign(const TDBCashActFixedIncomeChanges& o)
+{
+    if (&o == this)
+        return;
+    items_.clear();
+    for (const auto& c : o.items_)
+        items_.push_back(script::MakeHostOwned<TDBCashActFixedIncomeChange>(c->ChangeType, c->ChangeValue, c->Income));
 }
 
 Money TDBCashActFixedIncome::IncomeFor(DateTime aDate, double aAge, double aYearsRetired) const
@@ -246,7 +266,7 @@ bool TDBCashAccount::GetRequiresYOS() const
 
 bool TDBCashAccount::HookRunsOn(const TAccumDate& aDate) const
 {
-    if (TCashActScriptEvent{ScriptFreq, static_cast<double>(ScriptFreqValue)}.Matches(aDate))
+    if (TCashActScriptEvent::Matches(ScriptFreq, static_cast<double>(ScriptFreqValue), aDate))
         return true;
     for (int i = 0; i < scriptEvents_.Count(); ++i)
         if (scriptEvents_.Items(i).Matches(aDate))
@@ -276,8 +296,16 @@ void TDBCashAccount::Calculate()
             accum_->FBalance = ActBalance;
             TActAccumulators list(actMgr_);
             list.Add(accum_.get());
-            // The contribution-adjustment hook sees the pay dates it is set for; the plan's scripts
-            // reach the accumulator once the engine's script classes are registered.
+            // The plan's contribution-adjustment script runs before the pay dates it is set for.
+            const bool hooked = dbAct_->PlanHookActive(TCustomPensionCalcTypes::cpcDBCashActAdjContrib)
+                && (ScriptFreq != TCashActScriptFreq::casfNever || scriptEvents_.Count() > 0);
+            if (hooked)
+                accum_->SetOnBeforeDate([this](TBaseActAccumulator&, const TAccumDate& aDate) {
+                    if (HookRunsOn(aDate))
+                        dbAct_->RunCashActHook(*accum_, aDate);
+                });
+            else
+                accum_->SetOnBeforeDate({});
             driver_->Calculate(list);
             RetireEEBalance = accum_->FAccumEEBalance;
             RetireERBalance = accum_->FAccumERBalance;

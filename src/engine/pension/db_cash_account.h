@@ -17,54 +17,71 @@ class TDBAccount;
 // When the plan's contribution-adjustment hook runs on a pay date.
 enum class TCashActScriptFreq { casfNever, casfEveryTime, casfPaymentInYear, casfEveryN, casfOnce, casfOnAge, casfOnDate };
 
-struct TCashActScriptEvent {
-    TCashActScriptFreq Freq = TCashActScriptFreq::casfNever;
-    double Value = 0;
+struct TCashActScriptEvent : script::TatHostObject<TCashActScriptEvent> {
+    explicit TCashActScriptEvent(TCashActScriptFreq aFreq = TCashActScriptFreq::casfNever, double aValue = 0)
+        : Freq(aFreq), Value(aValue) {}
+    TCashActScriptFreq Freq;
+    double Value;
     // The pay date is one the event names.
-    bool Matches(const plans::TAccumDate& aDate) const;
+    bool Matches(const plans::TAccumDate& aDate) const { return Matches(Freq, Value, aDate); }
+    static bool Matches(TCashActScriptFreq aFreq, double aValue, const plans::TAccumDate& aDate);
 };
 
-class TCashActScriptevents {
+// Each event on its own, so that a script's handle stays valid while the list grows.
+class TCashActScriptevents : public script::TatHostObject<TCashActScriptevents> {
 public:
     TCashActScriptEvent& Add(TCashActScriptFreq aFreq, double aValue);
-    void Assign(const TCashActScriptevents& o) { items_ = o.items_; }
+    void Assign(const TCashActScriptevents& o);
     void Clear() { items_.clear(); }
     bool HasEventType(TCashActScriptFreq aFreq) const;
     int Count() const { return static_cast<int>(items_.size()); }
-    const TCashActScriptEvent& Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    const TCashActScriptEvent& Items(int i) const { return *items_.at(static_cast<std::size_t>(i)); }
 
 private:
-    std::vector<TCashActScriptEvent> items_;
+    std::vector<script::HostOwned<TCashActScriptEvent>> items_;
 };
 
 enum class TDBCashActFixedIncomeChangeType { fictDate, fictAge, fictYearInRetire };
 
-struct TDBCashActFixedIncomeChange {
-    TDBCashActFixedIncomeChangeType ChangeType = TDBCashActFixedIncomeChangeType::fictDate;
-    double ChangeValue = 0;
+struct TDBCashActFixedIncomeChange : script::TatHostObject<TDBCashActFixedIncomeChange> {
+    TDBCashActFixedIncomeChange(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome)
+        : ChangeType(aType), ChangeValue(aValue), Income(aIncome) {}
+    TDBCashActFixedIncomeChangeType ChangeType;
+    double ChangeValue;
     Money Income;
 };
 
-// Kept in ascending ChangeValue order.
-class TDBCashActFixedIncomeChanges {
+// Kept in ascending ChangeValue order; each change on its own, so that a script's handle stays
+// valid while the list grows. A copy copies the changes.
+class TDBCashActFixedIncomeChanges : public script::TatHostObject<TDBCashActFixedIncomeChanges> {
 public:
-    void AddDateChange(DateTime aDate, Money aIncome) { add(TDBCashActFixedIncomeChangeType::fictDate, aDate.serial(), aIncome); }
-    void AddAgeChange(double aAge, Money aIncome) { add(TDBCashActFixedIncomeChangeType::fictAge, aAge, aIncome); }
-    void AddYearsInRetireChange(double aYears, Money aIncome)
+    TDBCashActFixedIncomeChanges() = default;
+    TDBCashActFixedIncomeChanges(const TDBCashActFixedIncomeChanges& o) : script::TatHostObject<TDBCashActFixedIncomeChanges>() { Assign(o); }
+    TDBCashActFixedIncomeChanges& operator=(const TDBCashActFixedIncomeChanges& o)
     {
-        add(TDBCashActFixedIncomeChangeType::fictYearInRetire, aYears, aIncome);
+        Assign(o);
+        return *this;
     }
-    void Assign(const TDBCashActFixedIncomeChanges& o) { items_ = o.items_; }
+    TDBCashActFixedIncomeChange& AddDateChange(DateTime aDate, Money aIncome)
+    {
+        return add(TDBCashActFixedIncomeChangeType::fictDate, aDate.serial(), aIncome);
+    }
+    TDBCashActFixedIncomeChange& AddAgeChange(double aAge, Money aIncome) { return add(TDBCashActFixedIncomeChangeType::fictAge, aAge, aIncome); }
+    TDBCashActFixedIncomeChange& AddYearsInRetireChange(double aYears, Money aIncome)
+    {
+        return add(TDBCashActFixedIncomeChangeType::fictYearInRetire, aYears, aIncome);
+    }
+    void Assign(const TDBCashActFixedIncomeChanges& o);
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
-    const TDBCashActFixedIncomeChange& Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    const TDBCashActFixedIncomeChange& Items(int i) const { return *items_.at(static_cast<std::size_t>(i)); }
 
 private:
-    void add(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome);
-    std::vector<TDBCashActFixedIncomeChange> items_;
+    TDBCashActFixedIncomeChange& add(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome);
+    std::vector<script::HostOwned<TDBCashActFixedIncomeChange>> items_;
 };
 
-struct TDBCashActFixedIncome {
+struct TDBCashActFixedIncome : script::TatHostObject<TDBCashActFixedIncome> {
     DateTime StartDate, EndDate;
     bool IsFixedIncome = false;
     Money Income;
@@ -166,7 +183,7 @@ private:
 };
 
 // The cash accounts of one DB account (owning).
-class TDBCashAccounts {
+class TDBCashAccounts : public script::TatHostObject<TDBCashAccounts> {
 public:
     TDBCashAccounts(TRetireActMgr* aActMgr, TDBAccount* aDBAct) : actMgr_(aActMgr), dbAct_(aDBAct) {}
     int Count() const { return static_cast<int>(items_.size()); }

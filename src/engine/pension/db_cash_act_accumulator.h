@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/act_accumulators.h"
+#include "platform/script/script_host_objects.h"
 #include "plans/ee_contrib.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ bool CashActContribMethodUsesAge(TCashActContribMethod aMethod);
 bool CashActContribMethodUsesYOS(TCashActContribMethod aMethod);
 
 // One contribution definition (employee or employer) of the cash-balance account.
-class TDBCashActContrib {
+class TDBCashActContrib : public script::TatHostObject<TDBCashActContrib> {
 public:
     explicit TDBCashActContrib(TRetireAccount* aParentAct);
     virtual ~TDBCashActContrib() = default;

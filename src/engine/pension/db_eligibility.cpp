@@ -123,6 +123,9 @@ void TDBAccount::CalcNormalRetireOptions(TDBRetireAgeElgibilityOptions& aOptions
         return;
     if (normalCache_.Lookup(*this, aOptions))
         return;
+    TDBRetireAgeElgibilityOptions early;
+    if (eligibilityByScript(aOptions, early))
+        return;
     calcNormalUncached(aOptions);
     normalCache_.Add(*this, aOptions);
 }
@@ -243,6 +246,8 @@ void TDBAccount::CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOptions)
     if (earlyCache_.Lookup(*this, aOptions))
         return;
     TDBRetireAgeElgibilityOptions normal;
+    if (eligibilityByScript(normal, aOptions))
+        return;
     CalcNormalRetireOptions(normal);
     calcEarlyUncached(aOptions, normal);
     earlyCache_.Add(*this, aOptions);

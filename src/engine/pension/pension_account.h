@@ -21,9 +21,14 @@ using TPensionActScriptErrorEvent =
                        bool& aRaiseException)>;
 
 // One row a plan script publishes for the reports.
-struct TPensionComparison {
+struct TPensionComparison : script::TatHostObject<TPensionComparison> {
     TPensionComparison(int aID, const QString& aCategory, const QString& aTitle, const QString& aValue)
         : ID(aID), Category(aCategory), Title(aTitle), Value(aValue) {}
+    void Assign(const TPensionComparison& aItem)
+    {
+        ID = aItem.ID;
+        UpdateValues(aItem.Category, aItem.Title, aItem.Value);
+    }
     void UpdateValues(const QString& aCategory, const QString& aTitle, const QString& aValue)
     {
         Category = aCategory, Title = aTitle, Value = aValue;
@@ -33,7 +38,7 @@ struct TPensionComparison {
 };
 
 // Rows grouped by consecutive categories (compared without case).
-class TPensionComparisons {
+class TPensionComparisons : public script::TatHostObject<TPensionComparisons> {
 public:
     TPensionComparison* Add(int aID, const QString& aCategory, const QString& aTitle, const QString& aValue);
     TPensionComparison* ByID(int aID) const;

@@ -2,6 +2,7 @@
 // still holding one after it is gone gets the engine's error, never the freed object.
 #include "engine/accounts/savings_act.h"
 #include "engine/bindings/engine_script_libraries.h"
+#include "engine/cash_calc_retire_balance.h"
 #include "engine/custom_contrib_config.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
@@ -68,6 +69,7 @@ struct EngineOwners {
     engine::TRetirePersonBase person{&mgr};
     engine::TRetireCalcs calcs;
     engine::TCustomContribConfig contribConfig{&person};
+    engine::TDBAccount db{&mgr, &person};
 };
 EngineOwners& owners()
 {
@@ -101,6 +103,18 @@ Probe madeHereInEngine(const QString& cls)
         return engineObject<TRetireAverageValuesTimePeriod>([] { return new TRetireAverageValuesTimePeriod(&owners().mgr, nullptr); });
     if (cls == QLatin1String("TCustomContribConfig"))
         return engineObject<TCustomContribConfig>([] { return new TCustomContribConfig(&owners().person); });
+    auto cashAccount = [] { return new TDBCashAccount(&owners().mgr, &owners().person, &owners().db); };
+    if (cls == QLatin1String("TDBBaseCashAccount")) return engineObject<TDBBaseCashAccount>(cashAccount);
+    if (cls == QLatin1String("TDBCashAccount")) return engineObject<TDBCashAccount>(cashAccount);
+    if (cls == QLatin1String("TDBCashAccounts"))
+        return engineObject<TDBCashAccounts>([] { return new TDBCashAccounts(&owners().mgr, &owners().db); });
+    if (cls == QLatin1String("TDBCashActFixedIncomeChange"))
+        return engineObject<TDBCashActFixedIncomeChange>(
+            [] { return new TDBCashActFixedIncomeChange(TDBCashActFixedIncomeChangeType::fictAge, 70, core::Money()); });
+    if (cls == QLatin1String("TBaseActAccumulator"))
+        return engineObject<TBaseActAccumulator>([] { return new TBaseActAccumulator(nullptr, nullptr); });
+    if (cls == QLatin1String("TCashCalcRetireBalance"))
+        return engineObject<TCashCalcRetireBalance>([] { return new TCashCalcRetireBalance(&owners().person); });
     if (cls == QLatin1String("TContribChangeEvents"))
         return engineObject<TContribChangeEvents>([] { return new TContribChangeEvents(&owners().contribConfig); });
     return {};

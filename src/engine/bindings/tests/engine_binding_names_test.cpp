@@ -2,9 +2,12 @@
 // and a one-line script that uses it compiles and runs against a real object of the reference
 // household (or, for members that free or replace their object, compiles).
 #include "engine/bindings/engine_script_libraries.h"
+#include "engine/cash_calc_retire_balance.h"
 #include "engine/custom_contrib_config.h"
 #include "engine/i_cash_act_contrib.h"
 #include "engine/max_contrib_mgr.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/db_cash_act_accumulator.h"
 #include "engine/person_income_history.h"
 #include "engine/projection/tests/support/reference_household.h"
 #include "scripting/tms_scripted_units.h"
@@ -66,6 +69,13 @@ protected:
     engine::TCashContribDepositInc depositInc;
     engine::TMaxContribMgr maxContribMgr;
     engine::TICashActContribs cashActContribs;
+    // Accumulation objects: a list, the inputs of a date build, and a cash-balance accumulator
+    // outside any account.
+    engine::TActAccumulators accums;
+    engine::TAccumLastData lastData;
+    engine::TDBCashActAccumulator cashAccum{nullptr, nullptr};
+    std::unique_ptr<engine::TBaseActAccumulator> savingsAccum;
+    std::unique_ptr<engine::TCashCalcRetireBalance> driver;
     // Values before retirement, as an accumulation leaves them: two pay dates of 2030.
     engine::TPreRetireValues preRetire{nullptr};
     EngineBindingNames()
@@ -124,6 +134,51 @@ protected:
             {"TPreRetireBalances", [&] { e.AddObject("X", &preRetire.ItemizedValues()); }},
             {"TPreRetireBalance", [&] { e.AddObject("X", &preRetire.ItemizedValues().Items(0)); }},
         };
+        const std::map<QString, std::function<void()>> accumulation{
+            {"TBaseActAccumulator",
+             [&] {
+                 savingsAccum = std::make_unique<engine::TBaseActAccumulator>(need(savings), nullptr);
+                 e.AddObject("X", savingsAccum.get());
+             }},
+            {"TActAccumulators", [&] { e.AddObject("X", &accums); }},
+            {"TAccumLastData", [&] { e.AddObject("X", &lastData); }},
+            {"TCashCalcRetireBalance",
+             [&] {
+                 driver = std::make_unique<engine::TCashCalcRetireBalance>(&client);
+                 e.AddObject("X", driver.get());
+                 e.AddObject("Accums", &accums);
+             }},
+            {"TDBCashActContrib", [&] { e.AddObject("X", static_cast<engine::TDBCashActContrib*>(&cashAccum.ERContrib())); }},
+            {"TDBEECashActContrib", [&] { e.AddObject("X", &cashAccum.EEContrib()); }},
+            {"TDBERCashActContrib", [&] { e.AddObject("X", &cashAccum.ERContrib()); }},
+            {"TDBCashActAccumulator", [&] { e.AddObject("X", &cashAccum); }},
+        };
+        if (auto a = accumulation.find(cls); a != accumulation.end()) return a->second();
+        // The balances the client's DB plan carries, and the rows its scripts publish.
+        auto* db = dynamic_cast<engine::TDBAccount*>(client.Pension());
+        auto dbParts = [&]() -> engine::TDBCashAccount& {
+            if (!db) throw std::runtime_error("the client's plan is not a DB plan");
+            if (!db->CashActs().ByID(7)) db->CashActs().Add(7, QStringLiteral("Lump sum"));
+            return db->CashActNoCalc();
+        };
+        const std::map<QString, std::function<void()>> pensionParts{
+            {"TPensionComparison",
+             [&] { e.AddObject("X", client.Pension()->Comparisons().Add(1, QStringLiteral("Benefit"), QStringLiteral("Monthly"), QStringLiteral("100"))); }},
+            {"TPensionComparisons",
+             [&] {
+                 client.Pension()->Comparisons().Add(1, QStringLiteral("Benefit"), QStringLiteral("Monthly"), QStringLiteral("100"));
+                 e.AddObject("X", &client.Pension()->Comparisons());
+             }},
+            {"TDBBaseCashAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&dbParts())); }},
+            {"TDBCashAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&dbParts())); }},
+            {"TDBCashAccounts", [&] { dbParts(); e.AddObject("X", &db->CashActs()); }},
+            {"TCashActScriptEvent", [&] { e.AddObject("X", &dbParts().ScriptEvents().Add(engine::TCashActScriptFreq::casfOnce, 3)); }},
+            {"TCashActScriptevents", [&] { e.AddObject("X", &dbParts().ScriptEvents()); }},
+            {"TDBCashActFixedIncomeChange", [&] { e.AddObject("X", &dbParts().FixedIncome().Changes.AddAgeChange(70, core::Money::fromDouble(900))); }},
+            {"TDBCashActFixedIncomeChanges", [&] { e.AddObject("X", &dbParts().FixedIncome().Changes); }},
+            {"TDBCashActFixedIncome", [&] { e.AddObject("X", &dbParts().FixedIncome()); }},
+        };
+        if (auto p = pensionParts.find(cls); p != pensionParts.end()) return p->second();
         auto it = objects.find(cls);
         if (it != objects.end()) it->second();
     }
