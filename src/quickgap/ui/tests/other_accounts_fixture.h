@@ -47,6 +47,20 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         while (t.elapsed() < aMs);
     }
+    // Edits reach the account from a short timer: on a loaded machine a fixed pause can end
+    // before it fires, so wait for the outcome itself (for at most aMaxMs).
+    template <class Done>
+    static bool settleUntil(Done aDone, int aMaxMs = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!aDone()) {
+            if (t.elapsed() > aMaxMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
     std::unique_ptr<TfrmQuickGap> open(int aWidth = 1500, int aHeight = 950)
     {
         auto w = std::make_unique<TfrmQuickGap>(master);

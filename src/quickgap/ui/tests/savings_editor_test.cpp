@@ -174,7 +174,7 @@ TEST_F(SavingsEditorTest, AnInheritedAccountSharesItsTenYearScheduleAndTakesNoDe
         sum += grid->item(r, 1)->text().toInt();
     EXPECT_EQ(sum, 100);
     page.SetSecureActPercent(0, 40);
-    settle(40);
+    settleUntil([&] { return act->SecureActDistYears().Count() == 6 && act->SecureActDistYears()[0] == 40; });
     ASSERT_EQ(act->SecureActDistYears().Count(), 6);
     EXPECT_EQ(act->SecureActDistYears()[0], 40) << "grid edits are stored after a short pause";
     for (int r = 1; r < 6; ++r)
