@@ -14,15 +14,10 @@ TSSIncomeType::TSSIncomeType(TSSActionType aIncomeType, double aIncome) : Income
 {
 }
 
-TSSIncomeTypes& TSSIncomeTypes::operator=(const TSSIncomeTypes& a)
+void TSSIncomeTypes::CopyMore(const TSSIncomeTypes& a)
 {
-    if (&a != this) {
-        incomes_ = a.incomes_;
-        types_ = a.types_;
+    if (&a != this)
         more_ = a.more_ ? std::make_unique<std::vector<TSSIncomeType>>(*a.more_) : nullptr;
-        count_ = a.count_;
-    }
-    return *this;
 }
 
 void TSSIncomeTypes::Add(TSSActionType aIncomeType, double aIncome)
@@ -69,6 +64,24 @@ double TSSIncomeTypes::TotalIncome() const
     if (more_)
         for (const TSSIncomeType& t : *more_)
             sum += t.IncomeAdder();
+    return sum;
+}
+
+double TSSIncomeTypes::TotalCollectingTypes(TSSActionTypeSet& aTypes) const
+{
+    constexpr auto withheld = static_cast<std::uint8_t>(TSSActionType::ssaEarnedIncomeFRAAdj);
+    double sum = 0;
+    const int inlineCount = count_ < InlineCount ? count_ : InlineCount;
+    for (int i = 0; i < inlineCount; ++i) {
+        const std::uint8_t t = types_[static_cast<std::size_t>(i)];
+        aTypes.insert(static_cast<TSSActionType>(t));
+        sum += t == withheld ? -incomes_[static_cast<std::size_t>(i)] : incomes_[static_cast<std::size_t>(i)];
+    }
+    if (more_)
+        for (const TSSIncomeType& t : *more_) {
+            aTypes.insert(t.IncomeType);
+            sum += t.IncomeAdder();
+        }
     return sum;
 }
 
@@ -353,10 +366,8 @@ double TSSMonthlyIncomes::TotalTimeValueOfMoneyAtAge(double aAge, double aRate) 
 void TSSMonthlyIncomes::UpdateTotals()
 {
     double sum = 0;
-    for (const auto& m : items_) {
-        m.Incomes().CollectTypes(incomeTypes_);
-        sum += m.Income();
-    }
+    for (const auto& m : items_)
+        sum += m.Incomes().TotalCollectingTypes(incomeTypes_);
     total_ = sum;
     totalKnown_ = true;
 }

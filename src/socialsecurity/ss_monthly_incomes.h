@@ -26,8 +26,21 @@ public:
 class TSSIncomeTypes {
 public:
     TSSIncomeTypes() = default;
-    TSSIncomeTypes(const TSSIncomeTypes& a) { *this = a; }
-    TSSIncomeTypes& operator=(const TSSIncomeTypes& a);
+    TSSIncomeTypes(const TSSIncomeTypes& a) : incomes_(a.incomes_), types_(a.types_), count_(a.count_)
+    {
+        if (a.more_)
+            CopyMore(a);
+    }
+    // Inline: the month loop copies one month's incomes into most months.
+    TSSIncomeTypes& operator=(const TSSIncomeTypes& a)
+    {
+        incomes_ = a.incomes_;
+        types_ = a.types_;
+        count_ = a.count_;
+        if (a.more_ || more_)
+            CopyMore(a);
+        return *this;
+    }
     TSSIncomeTypes(TSSIncomeTypes&&) noexcept = default;
     TSSIncomeTypes& operator=(TSSIncomeTypes&&) noexcept = default;
 
@@ -38,11 +51,14 @@ public:
     double TotalIncome() const;
     // Adds the types present to aTypes.
     void CollectTypes(TSSActionTypeSet& aTypes) const;
+    // TotalIncome, adding the types present to aTypes on the way.
+    double TotalCollectingTypes(TSSActionTypeSet& aTypes) const;
     int Count() const { return count_; }
     TSSIncomeType operator[](int i) const { return TSSIncomeType(TypeAt(i), IncomeAt(i)); }
     void Assign(const TSSIncomeTypes& a) { *this = a; }
 
 private:
+    void CopyMore(const TSSIncomeTypes& a);
     static constexpr int InlineCount = 3;
     TSSActionType TypeAt(int i) const
     {
@@ -74,6 +90,10 @@ public:
     TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const core::YearMonthDay& aYmd);
     explicit TSSMonthlyIncome(const TSSPaymentMonth& aMonth)
         : age_(aMonth.Age), dateInt_(aMonth.DateInt), year_(aMonth.Year), month_(aMonth.Month), day_(aMonth.Day)
+    {
+    }
+    TSSMonthlyIncome(const TSSPaymentMonth& aMonth, const TSSIncomeTypes& aIncomes)
+        : age_(aMonth.Age), dateInt_(aMonth.DateInt), year_(aMonth.Year), month_(aMonth.Month), day_(aMonth.Day), incomes_(aIncomes)
     {
     }
     TSSMonthlyIncome() = default;
@@ -123,6 +143,18 @@ public:
     TSSMonthlyIncome& Add(const TSSMonthlyIncome& aItem);
     // The month loop's form: a new last month takes the prepared date and age as they are.
     TSSMonthlyIncome& Add(const TSSPaymentMonth& aMonth, TSSActionType aIncomeType, double aIncome);
+    // A new last month paying aIncomes as they stand; false, adding nothing, when the month is not
+    // after the last one. No incomes add no month, as adding none would.
+    bool AppendMonth(const TSSPaymentMonth& aMonth, const TSSIncomeTypes& aIncomes)
+    {
+        if (aIncomes.Count() == 0)
+            return true;
+        if (!sorted_ || (!items_.empty() && items_.back().DateInt() >= aMonth.DateInt))
+            return false;
+        totalKnown_ = false;
+        items_.emplace_back(aMonth, aIncomes);
+        return true;
+    }
     void Reserve(int aMonths) { items_.reserve(static_cast<std::size_t>(aMonths)); }
     void Assign(const TSSMonthlyIncomes& aIncomes);
     void Clear();

@@ -7,17 +7,44 @@
 #include "socialsecurity/ss_scenario_calc.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 
 namespace qarn::socialsecurity {
 
 using namespace qarn::core;
 
+namespace {
+
+// f to the power n, worked out once per thread for each n: every scenario of a grid grows its
+// incomes by the same factors, year after year.
+double ColaFactor(int n, double f)
+{
+    constexpr int kColaYears = 128;
+    thread_local double tableF = 0;
+    thread_local std::array<double, kColaYears> table{};
+    thread_local std::bitset<kColaYears> known;
+    if (n >= kColaYears)
+        return std::pow(f, n);
+    if (!(f == tableF)) {
+        known.reset();
+        tableF = f;
+    }
+    if (!known[static_cast<std::size_t>(n)]) {
+        table[static_cast<std::size_t>(n)] = std::pow(f, n);
+        known.set(static_cast<std::size_t>(n));
+    }
+    return table[static_cast<std::size_t>(n)];
+}
+
+} // namespace
+
 double ApplyCOLA(int n, double f, double v)
 {
     if (n < 1)
         return v;
-    return MoneyRound(v * std::pow(f, n));
+    return MoneyRound(v * ColaFactor(n, f));
 }
 
 TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS)

@@ -80,10 +80,21 @@ public:
         return week_ == aWeek && dob_ == (aPerson ? aPerson->DOB().serial() : 0.0) && dobValid_ == (aPerson && aPerson->DOBValid());
     }
 
-    TSSPaymentMonth Month(const TSSBasePerson* aPerson, DateTime aStep)
+    // Steps a month apart are at least 28 days apart: one slot per 28 days holds every step of a
+    // scenario; a step from another start date replaces the slot's. The month loop asks for every
+    // month of every scenario, so the usual case (a step seen before) stays inline.
+    const TSSPaymentMonth& Month(const TSSBasePerson* aPerson, DateTime aStep)
     {
-        // Steps a month apart are at least 28 days apart: one slot per 28 days holds every step
-        // of a scenario; a step from another start date replaces the slot's.
+        const int day = aStep.dayNumber();
+        const unsigned i = static_cast<unsigned>(day - base_) / 28u;
+        if (day >= base_ && i < slots_.size() && slots_[i].step == day)
+            return slots_[i].month;
+        return Fill(aPerson, aStep);
+    }
+
+private:
+    [[gnu::noinline]] const TSSPaymentMonth& Fill(const TSSBasePerson* aPerson, DateTime aStep)
+    {
         const int day = aStep.dayNumber();
         if (slots_.empty())
             base_ = day - 28 * 12;
@@ -97,14 +108,10 @@ public:
         if (static_cast<std::size_t>(i) >= slots_.size())
             slots_.resize(static_cast<std::size_t>(i) + 13 * 12);
         Slot& s = slots_[static_cast<std::size_t>(i)];
-        if (s.step != day) {
-            s.month = Work(aPerson, aStep);
-            s.step = day;
-        }
+        s.month = Work(aPerson, aStep);
+        s.step = day;
         return s.month;
     }
-
-private:
     TSSPaymentMonth Work(const TSSBasePerson* aPerson, DateTime aStep) const
     {
         return TSSMonthlyIncome(aPerson, GetPaymentDate(week_, aStep)).PaymentMonth();
@@ -120,16 +127,22 @@ private:
     std::vector<Slot> slots_;
 };
 
-TSSPaymentMonth PaymentMonthOf(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek, DateTime aStep)
+// Valid until the next call (which may make room for another person's calendar).
+TPaymentCalendar& PaymentCalendarOf(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek)
 {
     // A grid has two persons; a few more calendars cover a client switched back and forth.
     thread_local std::vector<TPaymentCalendar> calendars;
     for (TPaymentCalendar& c : calendars)
         if (c.IsFor(aPerson, aWeek))
-            return c.Month(aPerson, aStep);
+            return c;
     if (calendars.size() >= 8)
         calendars.clear();
-    return calendars.emplace_back(aPerson, aWeek).Month(aPerson, aStep);
+    return calendars.emplace_back(aPerson, aWeek);
+}
+
+TSSPaymentMonth PaymentMonthOf(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek, DateTime aStep)
+{
+    return PaymentCalendarOf(aPerson, aWeek).Month(aPerson, aStep);
 }
 
 } // namespace
@@ -223,17 +236,19 @@ void TSSScenarioCalculator::Run()
     }
 
     for (int year = firstYear_; year <= lastYear; ++year) {
+        const DateTime firstOfYear = EncodeDate(year, 1, 1);
+        const DateTime lastOfYear = firstOfYear + (DaysInAYear(year) - 1);
         for (auto& p : persons_) {
             if (!p->Active)
                 continue;
             const int lifeYear = p->Data->LifeExpectYear();
             if (year < lifeYear)
-                p->EndDate = EncodeDate(year, 12, 31);
+                p->EndDate = lastOfYear;
             else if (year == lifeYear)
                 p->EndDate = p->Data->LifeExpectDate();
             else
                 p->EndDate = DateTime(-1);
-            p->StartDate = p->EndDate.serial() > 0 ? (year == firstYear_ ? start : EncodeDate(year, 1, 1)) : DateTime(-1);
+            p->StartDate = p->EndDate.serial() > 0 ? (year == firstYear_ ? start : firstOfYear) : DateTime(-1);
             p->EarningsTestReduce = p->Data->EarningsTestActive() && p->EndDate.serial() > -1
                                         ? p->Data->EarningsTestReductionForYear(year).toDouble()
                                         : 0.0;
@@ -251,9 +266,14 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
     for (auto& p : persons_) {
         const TSSActions& actions = p->Scenario->Actions();
         p->TakesPart = p->Active && !actions.Empty() && p->EndDate >= actions[0]->Date() && !p->HasErrors;
-        p->InForce.Clear();
+        // The actions in force carry over into the new year unless one is due or an adjustment,
+        // whose income is worked out again, is among them.
+        p->InForceKnown = p->TakesPart && p->InForceKnown && !HasAdjustment(p->InForce);
+        if (!p->InForceKnown)
+            p->InForce.Clear();
         p->IncomeTypes.Clear();
         p->IncomesCollected = false;
+        p->TemplateReady = false;
         if (p->TakesPart) {
             parts.push_back(p.get());
             periodEnd = std::max(periodEnd, p->EndDate);
@@ -267,12 +287,14 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
         d = std::min(d, p->StartDate);
     auto refresh = [&](TSSCalcPerson* p) {
         p->Scenario->Actions().GetActionsForDate(d, p->InForce, p->NextActionDate);
+        p->InForceKnown = true;
         p->IncomesCollected = false;
     };
     for (;;) {
         bool any = false;
         for (TSSCalcPerson* p : parts) {
-            refresh(p);
+            if (!p->InForceKnown || p->NextActionDate <= d)
+                refresh(p);
             any = any || !p->InForce.Empty();
         }
         if (any || d > periodEnd)
@@ -293,6 +315,49 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
                 CollectIncomes(*p, Other(*p), aYear);
                 p->IncomesCollected = !HasAdjustment(p->InForce);
             }
+        bool repeats = true;
+        for (TSSCalcPerson* p : parts)
+            repeats = MonthRepeatsTemplate(*p, d, month) && repeats;
+        if (repeats) {
+            // Nothing but the date changes until an action's date, the end of a life or of the
+            // year: those months are filled person by person without the earnings test, which
+            // has nothing to do in them.
+            DateTime steps[14];
+            int count = 0;
+            DateTime next(9999999);
+            for (TSSCalcPerson* p : parts)
+                next = std::min(next, p->NextActionDate);
+            auto sameSide = [&](DateTime x) {
+                for (TSSCalcPerson* p : parts)
+                    if ((x > p->EndDate) != p->TemplateBeyondEnd)
+                        return false;
+                return true;
+            };
+            do {
+                steps[count++] = d;
+                d += DaysInAMonth(year, month);
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+            } while (count < 14 && d <= periodEnd && d < next && sameSide(d));
+            for (TSSCalcPerson* p : parts) {
+                if (p->MonthTemplate.Count() == 0)
+                    continue; // pays nothing, adds no month
+                const TSSBasePerson* person = p->Scenario->Incomes().Person();
+                TPaymentCalendar& calendar = PaymentCalendarOf(person, p->Data->SSDayOfMonth());
+                for (int i = 0; i < count; ++i) {
+                    p->PaymentMonth = calendar.Month(person, steps[i]);
+                    p->PaymentDate = DateTime(static_cast<double>(p->PaymentMonth.DateInt));
+                    if (!p->Scenario->Incomes().AppendMonth(p->PaymentMonth, p->MonthTemplate))
+                        PayIncomes(*p, steps[i]);
+                }
+            }
+            for (TSSCalcPerson* p : parts)
+                if (p->NextActionDate <= d)
+                    refresh(p);
+            continue;
+        }
         for (TSSCalcPerson* p : parts) {
             p->PaymentMonth = PaymentMonthOf(p->Scenario->Incomes().Person(), p->Data->SSDayOfMonth(), d);
             p->PaymentDate = DateTime(static_cast<double>(p->PaymentMonth.DateInt));
@@ -357,6 +422,7 @@ void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const T
 void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear)
 {
     p.IncomeTypes.Clear();
+    p.TemplateReady = false;
     const int n = std::max(0, aYear - scenario_.CurrentYear());
     const double f = scenario_.Data()->EffectiveCOLA();
     // Own benefit in today's dollars, for the recomputed spousal benefit.
@@ -389,16 +455,47 @@ void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson
     }
 }
 
+double TSSScenarioCalculator::PaymentOf(const TSSCalcPerson& p, const TSSScenarioIncomeType& e, DateTime aMonth) const
+{
+    if (aMonth > p.EndDate)
+        return 0;
+    if (e.Action->ActionType == T::ssaSpousal)
+        return std::max(0.0, e.Income - p.IncomeTypes.OwnIncome());
+    return e.Income;
+}
+
+bool TSSScenarioCalculator::MonthRepeatsTemplate(TSSCalcPerson& p, DateTime aMonth, int aMonthNumber)
+{
+    // Most months of a scenario pay what the month before paid: the same incomes in force, no
+    // earnings test withholding and no repayment due. Those months take a copy of one prepared
+    // month instead of paying each income again; the figures are the same.
+    if (!p.IncomesCollected || p.EarningsTestReduce > 0 || (aMonthNumber == 1 && p.EarningsTestOverwithheld > 0))
+        return false;
+    const bool beyondEnd = aMonth > p.EndDate;
+    if (p.TemplateReady && p.TemplateBeyondEnd == beyondEnd)
+        return true;
+    p.TemplateReady = false;
+    p.MonthTemplate = TSSIncomeTypes();
+    for (int i = 0; i < p.IncomeTypes.Count(); ++i) {
+        const TSSScenarioIncomeType& e = p.IncomeTypes[i];
+        const double amount = PaymentOf(p, e, aMonth);
+        // The first payment of an action is remembered as its future value: that month is paid the
+        // usual way.
+        if (e.Action->IncomeFV == 0 && amount != 0)
+            return false;
+        p.MonthTemplate.Add(e.Action->ActionType, amount);
+    }
+    p.TemplateReady = true;
+    p.TemplateBeyondEnd = beyondEnd;
+    return true;
+}
+
 void TSSScenarioCalculator::PayIncomes(TSSCalcPerson& p, DateTime aMonth)
 {
     TSSMonthlyIncomes& incomes = p.Scenario->Incomes();
     for (int i = 0; i < p.IncomeTypes.Count(); ++i) {
         const TSSScenarioIncomeType& e = p.IncomeTypes[i];
-        double amount = e.Income;
-        if (e.Action->ActionType == T::ssaSpousal)
-            amount = std::max(0.0, amount - p.IncomeTypes.OwnIncome());
-        if (aMonth > p.EndDate)
-            amount = 0;
+        const double amount = PaymentOf(p, e, aMonth);
         if (p.EarningsTestReduce > 0 && !e.Action->HasEarningsTestNote())
             e.Action->Notes << EarningsTestNote;
         if (e.Action->IncomeFV == 0)

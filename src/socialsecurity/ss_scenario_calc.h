@@ -46,12 +46,18 @@ public:
     // Working state of the month loop.
     bool TakesPart = false;
     TSSActions InForce;
+    bool InForceKnown = false; // InForce and NextActionDate hold until NextActionDate
     DateTime NextActionDate;
     TSSScenarioIncomeTypes IncomeTypes;
     bool IncomesCollected = false; // IncomeTypes holds the incomes of InForce for the year
     DateTime PaymentDate;
     TSSPaymentMonth PaymentMonth; // PaymentDate with its parts and the age on it
     bool HasErrors = false;
+    // One month's payments while nothing but the date changes (see CalculateYear): built from
+    // IncomeTypes once and copied into each such month.
+    TSSIncomeTypes MonthTemplate;
+    bool TemplateReady = false;
+    bool TemplateBeyondEnd = false;
 
     // The action's income grown by the cost of living for the year.
     double Grown(const TSSAction& aAction, double aIncome, int aYear, int n, double f);
@@ -77,6 +83,10 @@ private:
     void RecomputeOwnAdjustment(TSSCalcPerson& p, TSSAction& aAction);
     void RecomputeSpousalAdjustment(TSSCalcPerson& p, const TSSCalcPerson* other, TSSAction& aAction, double aOwnToday);
     void PayIncomes(TSSCalcPerson& p, DateTime aMonth);
+    // The month's payment of each income in force, as PayIncomes pays it.
+    double PaymentOf(const TSSCalcPerson& p, const TSSScenarioIncomeType& e, DateTime aMonth) const;
+    // True when the month pays what p.MonthTemplate holds (prepared here when needed).
+    bool MonthRepeatsTemplate(TSSCalcPerson& p, DateTime aMonth, int aMonthNumber);
     void ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* other, double aOtherReduce, DateTime aMonth, int aMonthNumber);
     TSSCalcPerson* Other(const TSSCalcPerson& p);
     static bool HasAdjustment(const TSSActions& aInForce);
