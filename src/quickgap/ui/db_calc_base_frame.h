@@ -20,7 +20,9 @@ class TRetireCalcs;
 namespace qarn::quickgap {
 
 class TdmFedPenData;
+class TdmDBCalcs;
 class TfrmDBCalcBaseFrame;
+class TVariableParameters;
 
 using core::TClientSpouse;
 using TRetireSavingsSolutionSet = plans::EnumSet<plans::TRetireSavingsSolution>;
@@ -54,7 +56,8 @@ struct TDBCalcPageClassInfo {
     TGapPageType PageType = TGapPageType::gptOverview;
     QString CalcReportPageName;
     std::function<bool(TClientSpouse, TPensionActionState, engine::TRetireCalcs&)> ShowPage;
-    std::function<TfrmDBCalcBaseFrame*(QWidget* owner, engine::TRetireCalcs&, TdmFedPenData&, bool aAdvanced)> Create;
+    // The window's gap-report data module may be null (a page shown on its own).
+    std::function<TfrmDBCalcBaseFrame*(QWidget* owner, TdmDBCalcs*, engine::TRetireCalcs&, TdmFedPenData&, bool aAdvanced)> Create;
 
     // The part of the page name after a "|", or the whole name: the tab caption.
     QString PageDisplayName() const;
@@ -69,7 +72,8 @@ using TfrmDBCalcBaseFrameClass = const TDBCalcPageClassInfo*;
 class TfrmDBCalcBaseFrame : public core::TQARNBaseForm {
     Q_OBJECT
 public:
-    TfrmDBCalcBaseFrame(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced);
+    TfrmDBCalcBaseFrame(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                        TdmDBCalcs* aDBCalcs = nullptr);
     ~TfrmDBCalcBaseFrame() override;
 
     virtual TfrmDBCalcBaseFrameClass PageClass() const = 0;
@@ -79,8 +83,10 @@ public:
     virtual void DeactivatePage() {}
     virtual void LoadData() {}
     virtual void SaveData() {}
-    virtual void LoadSettings() {}
-    virtual void SaveSettings() {}
+    // The states of FControlArray's controls under GetSettingsSection in the agent's settings.
+    virtual void LoadSettings();
+    virtual void SaveSettings();
+    virtual void PreparePrint() {}
     virtual void Shutdown() {}
     virtual void ConfigureMenus() {}
     virtual void SkinChanged() {}
@@ -97,7 +103,22 @@ public:
 
     TPensionViewerDataChanged OnCalcValueChanged;
 
+    // "Gap Analysis: " + the page name.
+    QString GetSettingsSection() const;
+    bool IsLoadingSettings() const { return FLoadingSettings > 0; }
+    // The client's or spouse's first name, "Client" or "Spouse" when there is none.
+    QString GetPersonFirstName(TClientSpouse aCS) const;
+    // The value of a tag common to every page (see gap_text_tags.h) for the person shown.
+    void GetTagValue(TClientSpouse aCS, const QString& aTag, QString& aValue, TVariableParameters& aParams) const;
+    QString GetAddSavingsCaption(TClientSpouse aCS) const;
+    QString GetAddSavingsStartCaption(TClientSpouse aCS, bool aIncludeCaption, int aMonths) const;
+    TdmDBCalcs* DBCalcs() const { return FdmDBCalcs; }
+
 protected:
+    void DoCalcValueChanged(TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aDataType, const QString& aActUniqueName);
+    // Controls whose states are kept as the page's view options (filled by the page's constructor).
+    std::vector<QObject*> FControlArray;
+    TdmDBCalcs* FdmDBCalcs;
     engine::TRetireCalcs& FRetireCalcs;
     TdmFedPenData& FdmPenData;
     bool FAdvanced;
@@ -105,6 +126,7 @@ protected:
 private:
     bool FDirty = true;
     bool FConfigured = false;
+    int FLoadingSettings = 0;
     TClientSpouse FClientSpouse = TClientSpouse::csClient;
 };
 
@@ -116,6 +138,8 @@ public:
     TfrmDBCalcBaseFrame* operator[](int i) const { return items_.at(static_cast<std::size_t>(i)); }
     TfrmDBCalcBaseFrame* GetByClass(TfrmDBCalcBaseFrameClass aClass) const;
     TfrmDBCalcBaseFrame* ByCaption(const QString& aCaption) const;
+    int IndexByClass(TfrmDBCalcBaseFrameClass aClass) const;
+    TfrmDBCalcBaseFrame* GetByClassName(const QString& aClassName) const;
     void DirtyPages();
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
@@ -130,5 +154,6 @@ const std::vector<TfrmDBCalcBaseFrameClass>& DBCalcBaseFrameClasses();
 // The registered class of that page name (case ignored), or null.
 TfrmDBCalcBaseFrameClass GetByPageName(const QString& aName);
 TfrmDBCalcBaseFrameClass GetByClassName(const QString& aName);
+int IndexByClass(TfrmDBCalcBaseFrameClass aClass);
 
 } // namespace qarn::quickgap

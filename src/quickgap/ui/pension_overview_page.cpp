@@ -50,8 +50,9 @@ void setCell(QTableWidget* g, int r, int c, const QString& text, bool aRight)
 
 } // namespace
 
-TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced)
-    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced)
+TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                                         TdmDBCalcs* aDBCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
 {
     setObjectName(QStringLiteral("TfrmPensionOverview"));
     auto* lay = new QVBoxLayout(this);
@@ -80,9 +81,8 @@ TfrmDBCalcBaseFrameClass TfrmPensionOverview::ClassInfo()
         c.ImageBase = QStringLiteral("OVERVIEW");
         c.PageType = TGapPageType::gptOverview;
         c.CalcReportPageName = QStringLiteral("Gap_Overview");
-        c.Create = [](QWidget* owner, engine::TRetireCalcs& calcs, TdmFedPenData& data, bool advanced) -> TfrmDBCalcBaseFrame* {
-            return new TfrmPensionOverview(owner, calcs, data, advanced);
-        };
+        c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
+                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmPensionOverview(owner, calcs, data, advanced, dbCalcs); };
         return c;
     }();
     return &info;

@@ -12,7 +12,8 @@ namespace qarn::quickgap {
 class TfrmPensionOverview : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
-    TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced);
+    TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                        TdmDBCalcs* aDBCalcs = nullptr);
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;

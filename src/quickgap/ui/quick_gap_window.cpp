@@ -7,6 +7,7 @@
 #include "engine/pension/pension_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "quickgap/fed_pen_data.h"
+#include "quickgap/gap_report_data.h"
 #include "quickgap/qg_ss_value.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/other_acts_panel.h"
@@ -60,6 +61,7 @@ TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalc
     FRetireCalcs->RetireValues().IncomeModels().SetIncomeMethod(engine::TRetireIncomeTaxNeutralMethod::ritnmPercent);
     FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(FPensionConfig->ActDist);
     FdmPensionData = std::make_unique<TdmFedPenData>(FMaster, false, *FRetireCalcs);
+    FdmDBCalcs = std::make_unique<TdmDBCalcs>(*FRetireCalcs, &FMaster);
 
     auto* lay = new QVBoxLayout(ClientArea());
     lay->setContentsMargins(0, 0, 0, 0);
@@ -146,8 +148,7 @@ TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalc
     ConfigureCalcPages();
     connect(pgcCalcPages, &QTabWidget::currentChanged, this, [this] { pgcCalcPagesChange(); });
     connect(pgcMain, &QTabWidget::currentChanged, this, [this] { pgcMainChange(); });
-    // Reports of the gap analysis come with the result pages' report data.
-    SetPrintAvailable(false);
+    SetPrintAvailable(true);
 }
 
 TfrmQuickGap::~TfrmQuickGap()
@@ -242,7 +243,7 @@ TfrmDBCalcBaseFrame* TfrmQuickGap::CreateCalcPage(TfrmDBCalcBaseFrameClass aClas
 {
     if (TfrmDBCalcBaseFrame* page = FCalcPages.GetByClass(aClass))
         return page;
-    TfrmDBCalcBaseFrame* page = aClass->Create(this, *FRetireCalcs, *FdmPensionData, false);
+    TfrmDBCalcBaseFrame* page = aClass->Create(this, FdmDBCalcs.get(), *FRetireCalcs, *FdmPensionData, false);
     FCalcPages.Add(page);
     page->OnCalcValueChanged = [this](QObject*, TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aTypes, const QString& aName) {
         if (aAction == TPensionCalcValuesAction::pcvaAssignFromClass)
@@ -624,6 +625,19 @@ core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString&, const QSt
     }
     return core::TQARNReportEnabled::treTrue;
 }
+
+bool TfrmQuickGap::PreparePrint()
+{
+    if (!FDataLoaded || FframeDataEntry->GetDataErrors(nullptr))
+        return false;
+    AssignFromEditors();
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        page->PreparePrint();
+    FdmDBCalcs->PreparePrint();
+    return true;
+}
+
+std::vector<report::DataPipeline*> TfrmQuickGap::ReportPipelines() { return FdmDBCalcs->Pipelines(); }
 
 bool TfrmQuickGap::HasCapture() const { return FframeLastCalcPage != nullptr; }
 

@@ -6,6 +6,7 @@
 
 #include "clients/ui/calculate_form.h"
 #include "quickgap/ui/db_calc_base_frame.h"
+#include "reports/print/report_data_provider.h"
 
 #include <functional>
 #include <memory>
@@ -29,10 +30,11 @@ namespace qarn::quickgap {
 class TfrmSSUpdateValue;
 
 class TdmFedPenData;
+class TdmDBCalcs;
 class TframeOtherActs;
 class TframeQGClientData;
 
-class TfrmQuickGap : public clients::TCalculateForm {
+class TfrmQuickGap : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
     TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner = nullptr);
@@ -63,7 +65,10 @@ public:
     core::TQARNReportEnabled GetEnableReport(const QString& aReportType, const QString& aCategory, QString& aReportName,
                                              const QStringList& aProperties) override;
     void RequestPrint(QObject*) override {}
-    bool PreparePrint() override { return false; }
+    // Every page prepares its own print data, then the gap report's data is built.
+    bool PreparePrint() override;
+    std::vector<report::DataPipeline*> ReportPipelines() override;
+    TdmDBCalcs& DBCalcs() const { return *FdmDBCalcs; }
     void GetReportGraphics(core::TQARNReportGraphics&) override {}
     bool HasCapture() const override;
     void GetCapture(clients::TCaptureList& aCapture) override;
@@ -115,6 +120,7 @@ private:
     clients::TdmMaster& FMaster;
     std::unique_ptr<engine::TRetireCalcs> FRetireCalcs;
     std::unique_ptr<TdmFedPenData> FdmPensionData;
+    std::unique_ptr<TdmDBCalcs> FdmDBCalcs;
     TframeQGClientData* FframeDataEntry = nullptr;
     TframeOtherActs* FframeOtherActs = nullptr;
     TfrmDBCalcBaseFrames FCalcPages;

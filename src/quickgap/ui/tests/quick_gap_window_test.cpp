@@ -5,7 +5,11 @@
 
 #include "clients/client_data_store.h"
 #include "db/db_dataset.h"
+#include "core/format.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_time_periods.h"
+#include "platform/report/data_pipeline.h"
+#include "quickgap/gap_report_data.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -14,7 +18,9 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
+#include "testsupport/window/window_report_pdf.h"
 #include "clients/ui/plan_pick_combo.h"
 
 #include <QCheckBox>
@@ -23,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -254,6 +261,80 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
     // Saving right after opening writes nothing.
     again->SaveClient();
     EXPECT_FALSE(again->PensionData().GetDataChanged());
+}
+
+// The household of the save-and-reopen test: a client with a defined-contribution plan and a
+// spouse with a defined-benefit plan.
+void typeGapReportHousehold(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),
+                            void (*typeDate)(TQGPersonDataFields&, const char*, core::DateTime),
+                            void (*choosePlan)(TQGPersonDataFields&, int))
+{
+    TframeQGClientData& frame = w.DataEntry();
+    TQGPersonDataFields& client = frame.Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "spnPaychecksPerYear", 26);
+    type(client, "curPaycheckIncome", 3000);
+    type(client, "curAvgRaise", 2.5);
+    type(client, "spnRetireAge", 63);
+    choosePlan(client, 427);
+    type(client, "curDCPreTaxActBalance", 150000);
+    type(client, "curDCPreRetireROR", 6);
+    frame.SetIncludeSpouse(true);
+    frame.ShowPerson(CS::csSpouse);
+    TQGPersonDataFields& spouse = frame.Person(CS::csSpouse);
+    typeDate(spouse, "dteDOB", EncodeDate(1978, 8, 20));
+    type(spouse, "curPaycheckIncome", 2200);
+    choosePlan(spouse, 183);
+    typeDate(spouse, "dteDOE", EncodeDate(2012, 1, 1));
+    frame.ShowPerson(CS::csClient);
+}
+
+TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(w->PreparePrint());
+
+    engine::TRetireSavingValues& values = w->RetireCalcs().RetireValues();
+    engine::TRetireValuesTimePeriods& years = values.MonthlyAvgs();
+    ASSERT_GT(years.Count(), 10);
+    report::JitPipeline* pipeline = w->DBCalcs().Pipeline(QStringLiteral("plRetireYears"));
+    ASSERT_EQ(pipeline->recordCount(), years.Count());
+    auto dollars = [](core::Money v) { return core::FormatFloat(QStringLiteral("$,0"), v.toDouble()); };
+
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1178"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = testsupport::PdfTextOf(pdf);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < years.Count(); ++i) {
+        const engine::TRetireValuesTimePeriod& y = years[i];
+        pipeline->moveTo(i);
+        EXPECT_EQ(pipeline->fieldValue(QStringLiteral("IncomeNeed")).toMoney(), y.TotalNeed());
+        EXPECT_EQ(pipeline->fieldValue(QStringLiteral("IncomeShortfall")).toMoney(), y.Shortfall());
+        const QString year = QString::number(y.Year());
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed().startsWith(year + QLatin1Char(' ')); });
+        ASSERT_NE(line, lines.end()) << year.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(line->contains(dollars(y.TotalNeed()))) << line->toStdString() << " need " << dollars(y.TotalNeed()).toStdString();
+        EXPECT_TRUE(line->contains(dollars(y.Shortfall()))) << line->toStdString() << " shortfall " << dollars(y.Shortfall()).toStdString();
+    }
+    for (const QString& figure : {dollars(values.Averages().Shortfall()), dollars(values.RetireBalance()),
+                                  dollars(values.GetMonthlySavingsNeededNoTax(CS::csClient, 0)), QStringLiteral("Retirement Years")})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+
+    const QByteArray data = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
+    const QString dataText = testsupport::PdfTextOf(data);
+    for (const QString& figure : {QStringLiteral("Date of Birth"), QStringLiteral("3/10/1976"), QStringLiteral("8/20/1978"),
+                                  QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*")})
+        EXPECT_TRUE(dataText.contains(figure)) << figure.toStdString() << "\n" << dataText.toStdString();
+    // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
+    if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+        for (const auto& [name, bytes] : {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
+            QFile out(dir + QLatin1Char('/') + name);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(bytes);
+        }
+    }
 }
 
 } // namespace
