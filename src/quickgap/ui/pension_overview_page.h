@@ -1,38 +1,106 @@
-// The required first result page: the household's values at retirement (dates, the need met,
-// the additional savings needed) and the first retirement years year by year.
+// The required first result page: for the person shown, the dates, ages, life expectancy and
+// service today and at retirement, Social Security's start and first value, the retirement
+// account and additional savings of a defined-contribution plan or the benefit calculation and
+// survivor-benefit options of a defined-benefit plan, the accounts' warnings and the plan's notes.
 #pragma once
 
 #include "quickgap/ui/db_calc_base_frame.h"
 
+#include <memory>
+
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
+
+namespace qarn::engine {
+class TDBAccount;
+class TDCAccount;
+class TRetirePerson;
+}
 
 namespace qarn::quickgap {
+
+class TDBOptionData;
+class TOverviewValueGrid;
 
 class TfrmPensionOverview : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
     TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
                         TdmDBCalcs* aDBCalcs = nullptr);
+    ~TfrmPensionOverview() override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;
+    void LoadData() override { FDataChanged = false; }
+    void SaveData() override { FDataChanged = false; }
+    bool GetDataChanged() const override { return FDataChanged; }
+    void PreparePrint() override;
 
-    // The value shown in a row of the summary, by its caption; empty when there is none.
-    QString SummaryValue(const QString& aCaption) const;
-    QTableWidget* YearsGrid() const { return grdYears_; }
+    // The text of a value column in the header's row of that caption (1 today, 2 at retirement).
+    QString HeaderValue(const QString& aCaption, int aColumn = 2) const;
+    TOverviewValueGrid* HeaderGrid() const { return grdHeader_; }
+    TOverviewValueGrid* SocialSecurityGrid() const { return grdSocialSecurity_; }
+    TOverviewValueGrid* RetireAccountGrid() const { return grdDCAct_; }
+    TOverviewValueGrid* AddSavingsGrid() const { return grdAddSavings_; }
+    TOverviewValueGrid* DBCalcGrid() const { return grdDBCalc_; }
+    QTableWidget* OptionsGrid() const { return grdOptions_; }
+    QTableWidget* MessagesGrid() const { return grdActMsgs_; }
+    QLabel* PlanNotes() const { return lblPlanNotes_; }
+    QGroupBox* DCGroup() const { return lgDCAct_; }
+    QGroupBox* DBGroup() const { return lgDBAct_; }
+    TDBOptionData* OptionData() const { return FDBOptionsData.get(); }
     int UpdateCount() const { return updates_; }
     // The funding level reruns the projection a dozen times; the page shows the other values at once
     // and fills it in once the events of the edit are done. False while it is still to come.
     bool FundingShown() const { return fundingShown_; }
+    // The final-average-salary method window for the person's account, opened under the control;
+    // the caller may answer it itself (tests) through the returned window.
+    class TfrmDBFASMethod* OpenFASMethod(QWidget* aBelow);
+    // A choice of a row's "Selected" cell: that option becomes the account's active option.
+    void SelectOptionRow(int aRow);
 
 private:
-    QTableWidget* grdSummary_;
-    QTableWidget* grdYears_;
-    QLabel* lblMessages_;
+    bool IsDBPlan() const;
+    engine::TDBAccount* GetPersonDBAct() const;
+    void UpdateHeader(engine::TRetirePerson& aPerson);
+    void UpdateLifeExpectancy(engine::TRetirePerson& aPerson);
+    void UpdateSocialSecurity(engine::TRetirePerson& aPerson);
+    void UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDCAct);
+    void UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aDBAct);
+    void UpdateActMsgs();
+    void UpdatePlanNotes(engine::TRetirePerson& aPerson);
+    void RefreshOptionGrid();
+    void MarkDataChanged();
+    void FASDialogClosed(class TfrmDBFASMethod& aDialog);
+    void showFunding(int aUpdate);
+
+    bool FDataChanged = false;
+    std::unique_ptr<TDBOptionData> FDBOptionsData;
+    int FLoading = 0;
     int updates_ = 0;
     bool fundingShown_ = false;
-    void showFunding(int aUpdate);
+
+    QGroupBox* lgActMsgs_;
+    QTableWidget* grdActMsgs_;
+    QGroupBox* lgRetireValues_;
+    TOverviewValueGrid* grdHeader_;
+    QGroupBox* lgSocialSecurityAct_;
+    TOverviewValueGrid* grdSocialSecurity_;
+    QLabel* lblSSDetails_;
+    QGroupBox* lgDCAct_;
+    TOverviewValueGrid* grdDCAct_;
+    QGroupBox* lgAddSavings_;
+    TOverviewValueGrid* grdAddSavings_;
+    QLabel* lblAddSavingsMsg_;
+    QGroupBox* lgDBAct_;
+    TOverviewValueGrid* grdDBCalc_;
+    QPushButton* btnFASMethod_;
+    QTableWidget* grdOptions_;
+    QGroupBox* lgPlanNotes_;
+    QLabel* lblPlanNotes_;
 };
 
 } // namespace qarn::quickgap

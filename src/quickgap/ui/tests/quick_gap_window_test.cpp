@@ -9,7 +9,13 @@
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/data_pipeline.h"
+#include "quickgap/db_option_data.h"
 #include "quickgap/gap_report_data.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/db_account_options.h"
+#include "engine/pension/dc_account.h"
+#include "quickgap/ui/fas_method_dialog.h"
+#include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -30,6 +36,9 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -123,18 +132,18 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     EXPECT_TRUE(w->DataChanged());
     EXPECT_EQ(client.Caption(QStringLiteral("curPaycheckIncome")), QStringLiteral("Current Monthly Gross Income"));
     EXPECT_EQ(w->RetireCalcs().Client().PayrollIncome(), core::Money::fromDouble(8000));
-    const QString retireDate = overview(*w)->SummaryValue(QStringLiteral("Retirement Date"));
+    const QString retireDate = overview(*w)->HeaderValue(QStringLiteral("Date"), 2);
     EXPECT_TRUE(retireDate.endsWith(QStringLiteral("2039"))) << "January comes before the birth month" << retireDate.toStdString();
     const int updates = overview(*w)->UpdateCount();
     type(client, "spnRetireAge", 65);
     EXPECT_GT(overview(*w)->UpdateCount(), updates) << "an edit recalculates the visible page";
-    EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Retirement Date")).endsWith(QStringLiteral("2042")));
+    EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Date"), 2).endsWith(QStringLiteral("2042")));
     EXPECT_FALSE(overview(*w)->FundingShown()) << "the funding search waits until the edit is done";
     QElapsedTimer t;
     t.start();
     while (!overview(*w)->FundingShown() && t.elapsed() < 5000)
         QCoreApplication::processEvents();
-    EXPECT_TRUE(overview(*w)->SummaryValue(QStringLiteral("Percent of Income Funded")).endsWith(QLatin1Char('%')));
+    EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Percent of Income Funded"), 2).endsWith(QLatin1Char('%')));
     look(*w, QStringLiteral("quickgap_client.png"));
 }
 
@@ -335,6 +344,76 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                 out.write(bytes);
         }
     }
+}
+
+TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    auto money = [](core::Money v) { return core::Format(QStringLiteral("%.0m"), {v}); };
+
+    // The client's defined-contribution plan.
+    EXPECT_TRUE(page->DCGroup()->isVisibleTo(page));
+    EXPECT_FALSE(page->DBGroup()->isVisibleTo(page));
+    engine::TDCAccount* dc = calcs.Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(page->RetireAccountGrid()->Value(QStringLiteral("Retirement Account Balance")), money(dc->RetireActBalance()));
+    EXPECT_EQ(page->AddSavingsGrid()->Value(QStringLiteral("Additional Monthly Savings")),
+              money(calcs.RetireValues().GetMonthlySavingsNeededNoTax(CS::csClient, 0)));
+    EXPECT_EQ(page->AddSavingsGrid()->rowCount(), 4);
+    EXPECT_FALSE(page->HeaderValue(QStringLiteral("Spouse"), 1).isEmpty()) << "the spouse's age today";
+    look(*w, QStringLiteral("overview_client_dc.png"));
+
+    // The spouse's defined-benefit plan and its survivor-benefit options.
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->WorkingWith(), CS::csSpouse);
+    EXPECT_TRUE(page->DBGroup()->isVisibleTo(page));
+    EXPECT_FALSE(page->DCGroup()->isVisibleTo(page));
+    engine::TDBAccount* db = calcs.Spouse().DBAct();
+    ASSERT_NE(db, nullptr);
+    TDBOptionData* options = page->OptionData();
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->RecordCount(), db->Options().VisibleCount());
+    ASSERT_GE(options->RecordCount(), 2);
+    EXPECT_TRUE(options->Row(0).IsPrimary);
+    EXPECT_EQ(options->GetValue(0, TDBOptionData::diBothPercent).toDouble(), 100);
+    EXPECT_EQ(options->GetValue(options->RecordCount(), TDBOptionData::diName).isNull(), true) << "a row past the end";
+    const int active = db->ActiveOptionIdx();
+    EXPECT_EQ(options->Row(0).Selected, db->ActiveOption() == db->PrimaryOption());
+    EXPECT_EQ(db->ActiveOptionIdx(), active) << "building the rows leaves the active option as it was";
+    EXPECT_EQ(page->OptionsGrid()->rowCount(), options->RecordCount());
+    EXPECT_THROW(options->SetValue(0, TDBOptionData::diClientIncome, core::Variant(core::Money::fromDouble(10))), core::EQARNError)
+        << "the primary option takes only its both-alive income";
+    look(*w, QStringLiteral("overview_spouse_db.png"));
+
+    const int other = options->Row(0).Selected ? 1 : 0;
+    const int otherID = options->Row(other).ID;
+    page->SelectOptionRow(other);
+    EXPECT_EQ(db->ActiveOptionID(), otherID);
+    EXPECT_TRUE(w->DataChanged());
+    QCoreApplication::processEvents();
+    ASSERT_LT(other, options->RecordCount());
+    EXPECT_TRUE(options->Row(other).Selected) << "the rows are rebuilt after the edit";
+
+    // The final-average-salary method: a new method is a change, the same manual value again is not.
+    TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectFASMethod(plans::TDBFASMethod::fasmManual);
+    dialog->ManualEditor()->setValue(db->FASManual().toDouble());
+    dialog->btnOKClick();
+    EXPECT_TRUE(dialog->DataChanged()) << "the method changed";
+    EXPECT_EQ(db->FASMethod(), plans::TDBFASMethod::fasmManual);
+    EXPECT_EQ(master.GetCSDataset(CS::csSpouse).FieldByName(QStringLiteral("DBFASMethod")).AsInteger(), 2);
+    QCoreApplication::processEvents();
+    TfrmDBFASMethod again(page, *db);
+    again.ManualEditor()->setValue(db->FASManual().toDouble());
+    again.btnOKClick();
+    EXPECT_FALSE(again.DataChanged()) << "the manual method again with its value unchanged";
+    EXPECT_TRUE(again.Description()->text().contains(db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS)));
 }
 
 } // namespace
