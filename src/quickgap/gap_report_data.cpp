@@ -13,6 +13,9 @@
 #include "engine/projection/retire_person.h"
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/data_pipeline.h"
+#include "reports/rtf_text_preparer.h"
+#include "socialsecurity/ss_earnings.h"
+#include "socialsecurity/ss_estimator.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
@@ -516,11 +519,61 @@ void TdmDBCalcs::createPipelines()
         return Variant::Null;
     };
 
+    // The Social Security details of the person of the current household record.
+    report::JitPipeline* ssDetails = make("plSSDetails", 1);
+    ssDetails->onGetFieldValue = [this, cs](const QString& f, int rec) -> Variant {
+        if (rec != 0)
+            return Variant::Null;
+        const int person = std::clamp(cs->recordNo(), 0, FRetireCalcs.PersonCount() - 1);
+        engine::TSSCalcDetails& d = FRetireCalcs.Person(gapPersonOf(person)).SocialSecurity().CalcDetails();
+        if (isGapField(f, "EstimatedBenefitNotes"))
+            return d.CurrentBenefitNote;
+        if (isGapField(f, "Age62Value"))
+            return d.Age62ValueFormatted;
+        if (isGapField(f, "FRAValue"))
+            return d.FRAValueFormatted;
+        if (isGapField(f, "Age70Value"))
+            return d.Age70ValueFormatted;
+        if (isGapField(f, "FRACaption"))
+            return d.FRAShortDescrip;
+        if (isGapField(f, "COLANote"))
+            return reports::TRTFTextPreparrer::ProcessRTFText(
+                core::Format(QStringLiteral("COLA used prior to retirement: <bold>%0.2f%%</bold>"), {d.COLA}));
+        if (isGapField(f, "AIMEPIADescrip"))
+            return reports::TRTFTextPreparrer::ProcessRTFText(core::Format(
+                QStringLiteral("<bold>AIME: %.0m</bold>\r\n%s\r\n\r\n<bold>PIA: %.0m</bold>\r\n%s"), {d.AIMEValue, d.AIMENote, d.PIAValue, d.PIANote}));
+        return Variant::Null;
+    };
+    report::JitPipeline* ssEarnings = make("plSSEarnings", 0);
+    ssEarnings->onGetFieldValue = [this](const QString& f, int rec) -> Variant {
+        if (rec < 0)
+            return Variant::Null;
+        int person = 0;
+        int index = rec;
+        const int clientCount = ssEarningsOf(TClientSpouse::csClient).Count();
+        if (index >= clientCount) {
+            if (FRetireCalcs.PersonCount() < 2)
+                return Variant::Null;
+            person = 1;
+            index -= clientCount;
+        }
+        const socialsecurity::TSSAnnualEarnings& list = ssEarningsOf(gapPersonOf(person));
+        if (index >= list.Count())
+            return Variant::Null;
+        if (isGapField(f, "CS_ID"))
+            return person;
+        if (isGapField(f, "Year"))
+            return list[index].Year;
+        if (isGapField(f, "Earnings"))
+            return std::max(list[index].SSEarnings, Money());
+        return Variant::Null;
+    };
+
     // The after-tax tiers are never filled: the tax pipelines are declared for the templates only.
     make("plTaxBracketsThisYear", 0)->onGetFieldValue = [](const QString&, int) -> Variant { return Variant::Null; };
     make("plTaxValuesThisYear", 0)->onGetFieldValue = [](const QString&, int) -> Variant { return Variant::Null; };
 
-    for (report::JitPipeline* detail : {notes, dc, options, grid, post})
+    for (report::JitPipeline* detail : {notes, dc, options, grid, post, ssEarnings})
         detail->setMasterLink(cs, QStringLiteral("CS_ID"), QStringLiteral("CS_ID"));
 }
 
@@ -576,7 +629,20 @@ void TdmDBCalcs::PreparePrint()
     Pipeline(QStringLiteral("plDBPostCalcDetails"))->setRecordCount(FPrintData.DBPostCalcDetails().Count());
     addNotations();
     Pipeline(QStringLiteral("plNotations"))->setRecordCount(FNotations.size());
+    // The earnings of each person's Social Security estimate, when the report shows them.
+    int earnings = 0;
+    if (FPensionConfig.SSCalcDetailsIncludeInReport)
+        for (int i = 0; i < FRetireCalcs.PersonCount(); ++i) {
+            FRetireCalcs.Persons(i).SocialSecurity().CalcDetails().Update();
+            earnings += ssEarningsOf(gapPersonOf(i)).Count();
+        }
+    Pipeline(QStringLiteral("plSSEarnings"))->setRecordCount(earnings);
     Pipeline(QStringLiteral("plGapPersonInfo"))->first();
+}
+
+const socialsecurity::TSSAnnualEarnings& TdmDBCalcs::ssEarningsOf(TClientSpouse aCS) const
+{
+    return FRetireCalcs.Person(aCS).SocialSecurity().Estimator().AIMECalc().Earnings();
 }
 
 void TdmDBCalcs::addNotations()

@@ -25,6 +25,9 @@ namespace qarn::report {
 class DataPipeline;
 class JitPipeline;
 }
+namespace qarn::socialsecurity {
+class TSSAnnualEarnings;
+}
 namespace qarn::settings {
 class TPensionConfig;
 }
@@ -69,6 +72,7 @@ private:
     void addRetireBalances();
     void addNotations();
     QString retireNeedText() const;
+    const socialsecurity::TSSAnnualEarnings& ssEarningsOf(core::TClientSpouse aCS) const;
 
     engine::TRetireCalcs& FRetireCalcs;
     clients::TdmMaster* FMaster;

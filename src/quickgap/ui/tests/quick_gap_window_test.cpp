@@ -16,6 +16,10 @@
 #include "engine/pension/dc_account.h"
 #include "quickgap/ui/fas_method_dialog.h"
 #include "quickgap/ui/overview_value_grid.h"
+#include "quickgap/ui/ss_details_page.h"
+#include "engine/accounts/social_security_act.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -414,6 +418,43 @@ TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
     again.btnOKClick();
     EXPECT_FALSE(again.DataChanged()) << "the manual method again with its value unchanged";
     EXPECT_TRUE(again.Description()->text().contains(db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS)));
+}
+
+TEST_F(QuickGapWindowTest, SocialSecurityDetailsExplainTheEstimateOfThePersonShown)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    int tab = -1;
+    for (int i = 0; i < w->CalcPages()->count(); ++i)
+        if (w->CalcPages()->tabText(i) == QStringLiteral("Social Security Details"))
+            tab = i;
+    ASSERT_GE(tab, 0);
+    w->CalcPages()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    auto* page = dynamic_cast<TfrmSSDetails*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    engine::TSocialSecurityAct& ss = w->RetireCalcs().Client().SocialSecurity();
+    ss.SetStartMethod(socialsecurity::TSocialSecurityStartMethod::sssmRetireAge);
+    ss.SetValueMethod(socialsecurity::TSocialSecurityValueMethod::ssvmCalculate);
+    page->UpdateDisplay(false);
+    EXPECT_TRUE(page->SimpleDisplay()->isVisibleTo(page));
+    EXPECT_FALSE(page->NoCalcsLine()->isVisibleTo(page));
+    EXPECT_GT(page->WorkHistory()->rowCount(), 10) << "the estimated earnings history";
+    EXPECT_TRUE(page->Text(QStringLiteral("liPIAValue")).startsWith(QStringLiteral("<b>PIA: $")));
+    EXPECT_EQ(page->Text(QStringLiteral("liAge62Value")), ss.CalcDetails().Age62ValueFormatted);
+    look(*w, QStringLiteral("ss_details.png"));
+    ss.SetValueMethod(socialsecurity::TSocialSecurityValueMethod::ssvmSpecificValue);
+    page->UpdateDisplay(false);
+    EXPECT_TRUE(page->NoCalcsLine()->isVisibleTo(page)) << "an entered value has no details";
+    EXPECT_FALSE(page->SimpleDisplay()->isVisibleTo(page));
+
+    settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    page->IncludeInReport()->setChecked(false);
+    page->PreparePrint();
+    EXPECT_FALSE(config.SSCalcDetailsIncludeInReport);
+    TfrmSSDetails later(nullptr, w->RetireCalcs(), w->PensionData(), false, nullptr);
+    EXPECT_FALSE(later.IncludeInReport()->isChecked()) << "a page made later starts from the setting";
+    config.SSCalcDetailsIncludeInReport = true;
 }
 
 } // namespace
