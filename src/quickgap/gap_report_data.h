@@ -59,6 +59,7 @@ public:
     // "Monthly", "Bi-Weekly" ... for the usual pay frequencies; empty for any other.
     static QString PayFrequencyText(int aPerYear);
     QString FirstName(core::TClientSpouse aCS) const;
+    clients::TdmMaster* Master() const { return FMaster; }
 
 private:
     void createPipelines();

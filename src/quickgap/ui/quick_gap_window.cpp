@@ -10,6 +10,7 @@
 #include "quickgap/gap_report_data.h"
 #include "quickgap/qg_ss_value.h"
 #include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/other_acts_panel.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -687,6 +688,7 @@ void RegisterQuickGapWindow()
         return;
     done = true;
     RegisterDBCalcForm(TfrmPensionOverview::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcDBPlanValue::ClassInfo());
     RegisterDBCalcForm(TfrmSSDetails::ClassInfo());
     RegisterOtherAccountEditors();
     for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {

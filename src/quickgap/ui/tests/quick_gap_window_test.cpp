@@ -17,6 +17,8 @@
 #include "quickgap/ui/fas_method_dialog.h"
 #include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/ss_details_page.h"
+#include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/db_plan_value_data.h"
 #include "engine/accounts/social_security_act.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
@@ -455,6 +457,50 @@ TEST_F(QuickGapWindowTest, SocialSecurityDetailsExplainTheEstimateOfThePersonSho
     TfrmSSDetails later(nullptr, w->RetireCalcs(), w->PensionData(), false, nullptr);
     EXPECT_FALSE(later.IncludeInReport()->isChecked()) << "a page made later starts from the setting";
     config.SSCalcDetailsIncludeInReport = true;
+}
+
+TEST_F(QuickGapWindowTest, DBAccountIncomeShowsWhatThePensionPaysAndTheBalanceThatWouldPayIt)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    auto tabOf = [&w] {
+        for (int i = 0; i < w->CalcPages()->count(); ++i)
+            if (w->CalcPages()->tabText(i) == QStringLiteral("DB Account Income"))
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(tabOf(), -1) << "the client's plan is a defined-contribution plan";
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    const int tab = tabOf();
+    ASSERT_GE(tab, 0) << "the spouse's plan is a defined-benefit plan";
+    w->CalcPages()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    auto* page = dynamic_cast<TfrmDBCalcDBPlanValue*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    ASSERT_TRUE(page->ValueGroup()->isVisibleTo(page)) << page->ErrorMessage()->text().toStdString();
+    const TDBValueCalcs c = page->Calcs().GetCalcs();
+    EXPECT_GT(c.TotalDistValue[0], core::Money());
+    EXPECT_GT(c.TotalDistValue[1], c.TotalDistValue[0]);
+    EXPECT_GT(c.TotalDistValue[2], c.TotalDistValue[1]);
+    for (std::size_t s = 0; s < 3; ++s) {
+        EXPECT_LE(c.BalanceValue[s * 3], c.TotalDistValue[s]);
+        EXPECT_GT(c.BalanceValue[s * 3], c.BalanceValue[s * 3 + 1]) << "less is needed at 4% than at 3%";
+        EXPECT_GT(c.BalanceValue[s * 3 + 1], c.BalanceValue[s * 3 + 2]);
+    }
+    EXPECT_EQ(page->Text(QStringLiteral("lliTotalDist")), c.TotalDistCaption[0]);
+    EXPECT_EQ(page->Text(QStringLiteral("lliRetireBalanceB1")), c.BalanceCaption[3]) << "life expectancy + 5 years at 3%";
+    EXPECT_EQ(page->Text(QStringLiteral("lliRetireROR2")), QStringLiteral("4%"));
+    EXPECT_FALSE(page->Text(QStringLiteral("liCalcNotes")).isEmpty());
+    look(*w, QStringLiteral("db_account_income.png"));
+
+    page->PreparePrint();
+    report::JitPipeline* pl = page->Calcs().Pipeline();
+    ASSERT_EQ(pl->recordCount(), 1) << "only the spouse has a defined-benefit income";
+    EXPECT_EQ(pl->onGetFieldValue(QStringLiteral("retirebalance2a"), 0).toString(), c.BalanceCaption[3]);
+    EXPECT_EQ(pl->onGetFieldValue(QStringLiteral("TotalDistA"), 0).toString(), c.TotalDistCaption[0]);
+    EXPECT_TRUE(pl->onGetFieldValue(QStringLiteral("TotalDistA"), 1).isNull());
 }
 
 } // namespace

@@ -1,0 +1,212 @@
+#include "quickgap/ui/db_plan_value_page.h"
+
+#include "core/number_text.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/db_account_options.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_person.h"
+#include "quickgap/db_plan_value_data.h"
+#include "quickgap/gap_report_data.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qarn::quickgap {
+
+namespace {
+
+// aLook: 0 plain, 1 bold, 2 header, 3 extra large.
+QLabel* planValueLabel(QWidget* aParent, const QString& aName, const QString& aText = {}, int aLook = 0)
+{
+    auto* l = new QLabel(aText, aParent);
+    l->setObjectName(aName);
+    l->setWordWrap(aLook != 3);
+    if (aLook > 0) {
+        QFont f = l->font();
+        f.setBold(true);
+        if (aLook == 2)
+            f.setPointSizeF(f.pointSizeF() * 1.25);
+        else if (aLook == 3)
+            f.setPointSizeF(f.pointSizeF() * 2.0);
+        l->setFont(f);
+    }
+    return l;
+}
+
+bool planValueHasIncome(engine::TRetirePerson& aPerson)
+{
+    engine::TDBAccount* act = aPerson.PensionActType() == 1 ? aPerson.DBAct() : nullptr;
+    return act && act->ActiveOption() && act->ActiveOption()->MonthlyValue() > core::Money();
+}
+
+} // namespace
+
+TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                                             TdmDBCalcs* aDBCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs),
+      FdmCalcs(std::make_unique<TdmDBCalcDBPlanValue>(aRetireCalcs, aDBCalcs ? aDBCalcs->Master() : nullptr))
+{
+    setObjectName(QStringLiteral("TfrmDBCalcDBPlanValue"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* lctrlData = new QWidget(scroll);
+    lctrlData->setObjectName(QStringLiteral("lctrlData"));
+    scroll->setWidget(lctrlData);
+    auto* lay = new QVBoxLayout(lctrlData);
+
+    lgErrorMsg = planValueLabel(lctrlData, QStringLiteral("lgErrorMsg"), {}, 2);
+    lgErrorMsg->setAlignment(Qt::AlignCenter);
+    lay->addWidget(lgErrorMsg);
+
+    lgLifetimePayout = new QWidget(lctrlData);
+    lgLifetimePayout->setObjectName(QStringLiteral("lgLifetimePayout"));
+    auto* v = new QVBoxLayout(lgLifetimePayout);
+    v->setContentsMargins(0, 0, 0, 0);
+    lliTitle = planValueLabel(lgLifetimePayout, QStringLiteral("lliTitle"), {}, 2);
+    v->addWidget(lliTitle);
+    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDistIntro"),
+                                QStringLiteral("Your account is estimated to have a total distribution of")));
+    lliTotalDist = planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDist"), {}, 3);
+    v->addWidget(lliTotalDist);
+    lliTotalDistFootnote = planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDistFootnote"));
+    v->addWidget(lliTotalDistFootnote);
+    v->addSpacing(10);
+    lliRetireDistCaption = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireDistCaption"), {}, 2);
+    v->addWidget(lliRetireDistCaption);
+    lliRetireDistDescrip = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireDistDescrip"));
+    lliRetireDistDescrip->setMaximumWidth(600);
+    v->addWidget(lliRetireDistDescrip);
+
+    static const char* const letters[] = {"A", "B", "C"};
+    auto* dist = new QGridLayout;
+    dist->setHorizontalSpacing(24);
+    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliAgeLiveTo"), QStringLiteral("Age You Live To"), 1), 0, 0);
+    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalLifetimeDist"), QStringLiteral("Total Lifetime Distribution"), 1), 0, 1);
+    for (int s = 0; s < 3; ++s) {
+        TValueLabels& val = FValues[static_cast<std::size_t>(s)];
+        val.YearsBeyond = TdmDBCalcDBPlanValue::LifeSpans[static_cast<std::size_t>(s)];
+        val.AgeA = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%11").arg(QLatin1String(letters[s])));
+        val.AgeB = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%12").arg(QLatin1String(letters[s])), {}, 1);
+        val.Total = planValueLabel(lgLifetimePayout, QStringLiteral("lliDistColumn%1").arg(s + 1));
+        val.Total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dist->addWidget(val.AgeA, s + 1, 0);
+        dist->addWidget(val.Total, s + 1, 1);
+    }
+    dist->setColumnStretch(2, 1);
+    v->addLayout(dist);
+    v->addSpacing(10);
+
+    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliBalancesHeader"),
+                                QStringLiteral("Account Balances Needed at Retirement at Various Life Expectancies"), 2));
+    liActBalancesNote = planValueLabel(lgLifetimePayout, QStringLiteral("liActBalancesNote"));
+    liActBalancesNote->setMaximumWidth(600);
+    v->addWidget(liActBalancesNote);
+    auto* bal = new QGridLayout;
+    bal->setHorizontalSpacing(24);
+    bal->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireRORHeader"), QStringLiteral("Retirement Rates of Return"), 1), 0, 0);
+    for (int s = 0; s < 3; ++s) {
+        TValueLabels& val = FValues[static_cast<std::size_t>(s)];
+        val.AgeB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bal->addWidget(val.AgeB, 0, s + 1);
+    }
+    for (int r = 0; r < 3; ++r) {
+        FRORItems[static_cast<std::size_t>(r)] = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireROR%1").arg(r + 1));
+        bal->addWidget(FRORItems[static_cast<std::size_t>(r)], r + 1, 0);
+        for (int s = 0; s < 3; ++s) {
+            auto* l = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireBalance%1%2").arg(QLatin1String(letters[s])).arg(r + 1));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            FValues[static_cast<std::size_t>(s)].Balance[static_cast<std::size_t>(r)] = l;
+            bal->addWidget(l, r + 1, s + 1);
+        }
+    }
+    bal->setColumnStretch(4, 1);
+    v->addLayout(bal);
+    v->addSpacing(10);
+    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliCalcNotesHeader"), QStringLiteral("Calculation Notes"), 2));
+    liCalcNotes = planValueLabel(lgLifetimePayout, QStringLiteral("liCalcNotes"));
+    liCalcNotes->setMaximumWidth(600);
+    v->addWidget(liCalcNotes);
+    lay->addWidget(lgLifetimePayout);
+    lay->addStretch(1);
+}
+
+TfrmDBCalcDBPlanValue::~TfrmDBCalcDBPlanValue() = default;
+
+TfrmDBCalcBaseFrameClass TfrmDBCalcDBPlanValue::ClassInfo()
+{
+    static const TDBCalcPageClassInfo info = [] {
+        TDBCalcPageClassInfo c;
+        c.ClassName = QStringLiteral("TfrmDBCalcDBPlanValue");
+        c.PageOrder = 1400;
+        c.PageName = QStringLiteral("DB Account Income");
+        c.Descrip = QStringLiteral("Displays the total distributions from a defined benefit plan and the investment that would be needed at retirement.");
+        c.ImageBase = QStringLiteral("DB_PLAN_VALUE");
+        c.PageType = TGapPageType::gptDBPlanValue;
+        c.CalcReportPageName = QStringLiteral("Gap_DBValue");
+        c.ShowPage = [](TClientSpouse aCS, TPensionActionState, engine::TRetireCalcs& aCalcs) {
+            return aCalcs.Person(aCS).PensionActType() == 1;
+        };
+        c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
+                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcDBPlanValue(owner, calcs, data, advanced, dbCalcs); };
+        return c;
+    }();
+    return &info;
+}
+
+void TfrmDBCalcDBPlanValue::UpdateDisplay(bool)
+{
+    engine::TRetirePerson& person = FRetireCalcs.Person(WorkingWith());
+    FdmCalcs->UpdateCalcs(WorkingWith());
+    const bool isDB = person.PensionActType() == 1;
+    const bool shown = isDB && planValueHasIncome(person);
+    lgLifetimePayout->setVisible(shown);
+    lgErrorMsg->setVisible(!shown);
+    if (!shown) {
+        lgErrorMsg->setText(isDB ? QStringLiteral("This select option for the defined benefit plan does not have a monthly income. "
+                                                  "This anlaysis cannot be preformed.")
+                                 : QStringLiteral("This is anlaysis is only available for defined benefit plans."));
+        SetDirty(false);
+        return;
+    }
+    const TDBValueCalcs c = FdmCalcs->GetCalcs();
+    lliTitle->setText(c.Title);
+    lliRetireDistCaption->setText(c.RetireDistCaption);
+    liActBalancesNote->setText(c.ActBalanceNote);
+    lliRetireDistDescrip->setText(c.RetireDistDescrip);
+    for (std::size_t r = 0; r < 3; ++r)
+        FRORItems[r]->setText(core::TrimmedPercent(TdmDBCalcDBPlanValue::Rates[r], 4));
+    for (std::size_t s = 0; s < 3; ++s) {
+        TValueLabels& val = FValues[s];
+        val.AgeA->setText(c.LifeExpectCaption[s]);
+        val.AgeB->setText(c.LifeExpectCaption[s]);
+        val.Total->setText(c.TotalDistCaption[s]);
+        for (std::size_t r = 0; r < 3; ++r)
+            val.Balance[r]->setText(c.BalanceCaption[s * 3 + r]);
+        if (s == 0) {
+            lliTotalDist->setText(c.TotalDistCaption[0]);
+            lliTotalDistFootnote->setText(QStringLiteral("over the life expectancy. ") + c.TotalDistFootnote);
+        }
+    }
+    liCalcNotes->setText(c.Notes);
+    SetDirty(false);
+}
+
+void TfrmDBCalcDBPlanValue::PreparePrint()
+{
+    TfrmDBCalcBaseFrame::PreparePrint();
+    FdmCalcs->PreparePrint();
+}
+
+QString TfrmDBCalcDBPlanValue::Text(const QString& aItemName) const
+{
+    const auto* l = findChild<QLabel*>(aItemName);
+    return l ? l->text() : QString();
+}
+
+} // namespace qarn::quickgap
