@@ -10,6 +10,7 @@
 #include "quickgap/gap_report_data.h"
 #include "quickgap/qg_ss_value.h"
 #include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/other_acts_panel.h"
@@ -688,6 +689,7 @@ void RegisterQuickGapWindow()
         return;
     done = true;
     RegisterDBCalcForm(TfrmPensionOverview::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcDBOptionAtAges::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcDBPlanValue::ClassInfo());
     RegisterDBCalcForm(TfrmSSDetails::ClassInfo());
     RegisterOtherAccountEditors();

@@ -18,6 +18,11 @@
 #include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/db_option_at_ages_page.h"
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include "quickgap/db_plan_value_data.h"
 #include "engine/accounts/social_security_act.h"
 #include "settings/config_registry.h"
@@ -501,6 +506,71 @@ TEST_F(QuickGapWindowTest, DBAccountIncomeShowsWhatThePensionPaysAndTheBalanceTh
     EXPECT_EQ(pl->onGetFieldValue(QStringLiteral("retirebalance2a"), 0).toString(), c.BalanceCaption[3]);
     EXPECT_EQ(pl->onGetFieldValue(QStringLiteral("TotalDistA"), 0).toString(), c.TotalDistCaption[0]);
     EXPECT_TRUE(pl->onGetFieldValue(QStringLiteral("TotalDistA"), 1).isNull());
+}
+
+TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlannedDate)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    int tab = -1;
+    for (int i = 0; i < w->CalcPages()->count(); ++i)
+        if (w->CalcPages()->tabText(i) == QStringLiteral("Option Values at Various Ages"))
+            tab = i;
+    ASSERT_GE(tab, 0);
+    w->CalcPages()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    auto* page = dynamic_cast<TfrmDBCalcDBOptionAtAges*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    engine::TRetirePerson& spouse = w->RetireCalcs().Spouse();
+    const core::DateTime planned = spouse.RetireDate();
+    engine::TDBAccount* db = spouse.DBAct();
+    ASSERT_NE(db, nullptr);
+    const core::Money plannedBenefit = db->PrimaryOption()->MonthlyValue();
+    const int active = db->ActiveOptionIdx();
+    page->UpdateDisplay(false);
+    EXPECT_FALSE(page->NoAnalysis()->isVisibleTo(page));
+    TRetirementAgeValuesList& values = page->GridData().Data();
+    ASSERT_GE(values.Count(), 4);
+    EXPECT_LE(values.Count(), 9);
+    const int current = values.CurrentColumnIdx();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(values.Items(current).Date(), planned);
+    EXPECT_EQ(values.Items(current).Caption(), QStringLiteral("Planned Retirement"));
+    EXPECT_EQ(values.Items(current).GetDisplayValueByIdx(rarMonthlyChange), QStringLiteral("N/A"));
+    for (int i = 1; i < values.Count(); ++i)
+        EXPECT_LT(values.Items(i - 1).Date(), values.Items(i).Date());
+    if (current + 1 < values.Count())
+        EXPECT_GE(values.Items(current + 1).MonthlyAnnuity(), values.Items(current).MonthlyAnnuity()) << "a later date pays more";
+    EXPECT_EQ(spouse.RetireDate(), planned) << "the planned date is back";
+    EXPECT_EQ(db->ActiveOptionIdx(), active);
+    EXPECT_EQ(db->PrimaryOption()->MonthlyValue(), plannedBenefit);
+    EXPECT_EQ(values.OptionNames.size(), db->Options().VisibleCount() - 1);
+    EXPECT_EQ(page->Grid()->columnCount(), values.Count() + 1);
+    const QStringList rows = page->RowTexts();
+    EXPECT_TRUE(rows.contains(QStringLiteral("[Calculations]")));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Initial Monthly Annuity")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("Initial Annual Annuity"))) << "monthly values only";
+    look(*w, QStringLiteral("option_values_at_ages.png"));
+    page->Tabs()->setCurrentIndex(1);
+    look(*w, QStringLiteral("option_values_at_ages_chart.png"));
+    page->Tabs()->setCurrentIndex(0);
+
+    page->AnnualButton()->setChecked(true);
+    EXPECT_TRUE(page->RowTexts().contains(QStringLiteral("Initial Annual Annuity")));
+    EXPECT_FALSE(page->RowTexts().contains(QStringLiteral("Initial Monthly Annuity")));
+    page->ShowCalcValuesBox()->setChecked(false);
+    EXPECT_FALSE(page->PenaltyOptions()->isEnabled());
+    EXPECT_FALSE(page->RowTexts().contains(QStringLiteral("Years of Service")) && page->RowTexts().contains(QStringLiteral("Pre-Penalty Value")));
+    page->MonthlyButton()->setChecked(true);
+    page->ShowCalcValuesBox()->setChecked(true);
+
+    w->DataEntry().ShowPerson(CS::csClient);
+    QCoreApplication::processEvents();
+    page->UpdateDisplayValues(CS::csClient);
+    EXPECT_TRUE(page->NoAnalysis()->isVisibleTo(page)) << "the client's plan is a defined-contribution plan";
+    EXPECT_EQ(page->GridData().Data().Count(), 0);
 }
 
 } // namespace
