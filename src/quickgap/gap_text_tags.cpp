@@ -30,7 +30,7 @@ QString defaultPersonLabel(core::TClientSpouse aCS)
 // A person word that is only the default label reads "the client" / "the spouse" in a sentence.
 QString personWord(const TGapTagPerson& aPerson, const QString& aWord)
 {
-    for (const QString label : {QStringLiteral("Client"), QStringLiteral("Spouse")})
+    for (const QString& label : {QStringLiteral("Client"), QStringLiteral("Spouse")})
         if (aWord.compare(label, Qt::CaseInsensitive) == 0)
             return QStringLiteral("the ") + label.toLower();
     Q_UNUSED(aPerson);

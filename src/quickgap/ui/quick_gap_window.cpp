@@ -12,6 +12,7 @@
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/savings_analysis_page.h"
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/other_acts_panel.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -689,6 +690,7 @@ void RegisterQuickGapWindow()
         return;
     done = true;
     RegisterDBCalcForm(TfrmPensionOverview::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcSavingsAnalysis::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcDBOptionAtAges::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcDBPlanValue::ClassInfo());
     RegisterDBCalcForm(TfrmSSDetails::ClassInfo());

@@ -19,6 +19,8 @@
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
+#include "quickgap/ui/savings_analysis_page.h"
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -571,6 +573,62 @@ TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlann
     page->UpdateDisplayValues(CS::csClient);
     EXPECT_TRUE(page->NoAnalysis()->isVisibleTo(page)) << "the client's plan is a defined-contribution plan";
     EXPECT_EQ(page->GridData().Data().Count(), 0);
+}
+
+TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptAClickedValue)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    int tab = -1;
+    for (int i = 0; i < w->CalcPages()->count(); ++i)
+        if (w->CalcPages()->tabText(i) == QStringLiteral("Retirement Solutions"))
+            tab = i;
+    ASSERT_GE(tab, 0);
+    w->CalcPages()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    auto* page = dynamic_cast<TfrmDBCalcSavingsAnalysis*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    QStringList listed;
+    for (int i = 0; i < page->ComparisonCombo()->count(); ++i)
+        listed << page->ComparisonCombo()->itemText(i);
+    EXPECT_TRUE(listed.contains(QStringLiteral("Retirement Account Pre-Retire Rate of Return"))) << listed.join(u',').toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Retirement Plan Options"))) << "the client has no defined-benefit plan";
+
+    // Cost of waiting: more than ten years to retirement, a year between bars.
+    ASSERT_EQ(page->GetActiveComparison(), TRetireSavingsSolution::cvWaiting);
+    const auto& bars = page->Scenario().Bars;
+    ASSERT_EQ(bars.size(), 5u);
+    EXPECT_EQ(bars[0].Label, QStringLiteral("Start Today"));
+    EXPECT_EQ(bars[0].Value, calcs.RetireValues().GetMonthlySavingsNeededNoTax(CS::csClient, 0));
+    for (std::size_t i = 1; i < bars.size(); ++i)
+        EXPECT_GE(bars[i].Value, bars[i - 1].Value) << "waiting costs more";
+    look(*w, QStringLiteral("solutions_waiting.png"));
+
+    // Retirement ages: every input is as it was afterwards.
+    const int age = calcs.Client().RetireAgeInt();
+    const core::Money need = calcs.RetireValues().GetMonthlySavingsNeededNoTax(CS::csClient, 0);
+    page->SetActiveComparison(TRetireSavingsSolution::cvRetireAge);
+    page->UpdateSavingsChart(false);
+    ASSERT_EQ(page->Scenario().Bars.size(), 5u);
+    EXPECT_TRUE(page->Scenario().Bars[2].Label.endsWith(QStringLiteral("(Current)")));
+    EXPECT_EQ(page->Scenario().Bars[2].Value, need);
+    EXPECT_GT(page->Scenario().Bars[0].Value, page->Scenario().Bars[4].Value) << "retiring later needs less";
+    EXPECT_EQ(calcs.Client().RetireAgeInt(), age);
+    EXPECT_EQ(calcs.RetireValues().GetMonthlySavingsNeededNoTax(CS::csClient, 0), need);
+    look(*w, QStringLiteral("solutions_ages.png"));
+
+    // Clicking the account's lower rate adopts it.
+    engine::TDCAccount* dc = calcs.Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    const double rate = dc->AccumROR();
+    page->SetActiveComparison(TRetireSavingsSolution::cvDCAccumROR);
+    page->UpdateSavingsChart(false);
+    ASSERT_EQ(page->Scenario().Bars.size(), 5u);
+    EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
+    page->BarClick(0);
+    EXPECT_DOUBLE_EQ(dc->AccumROR(), rate - 1.0);
 }
 
 } // namespace

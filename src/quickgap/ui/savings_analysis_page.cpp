@@ -1,0 +1,297 @@
+#include "quickgap/ui/savings_analysis_page.h"
+
+#include "core/format.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_person.h"
+#include "engine/retire_act_mgr.h"
+#include "quickgap/gap_page_captions.h"
+#include "settings/config_registry.h"
+#include "settings/gap_chart_config.h"
+#include "settings/pension_config.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace qarn::quickgap {
+
+using S = TRetireSavingsSolution;
+
+namespace {
+
+QColor solutionsColor(settings::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+settings::TGapChartConfig* solutionsChartColours()
+{
+    settings::TConfig* c = settings::Config();
+    return c ? c->GetAs<settings::TGapChartConfig>(QStringLiteral("PensionSeriesClrs")) : nullptr;
+}
+
+settings::TPensionConfig& solutionsPensionConfig() { return settings::Config()->Get<settings::TPensionConfig>(); }
+
+} // namespace
+
+TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData,
+                                                     bool aAdvanced, TdmDBCalcs* aDBCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
+{
+    setObjectName(QStringLiteral("TfrmDBCalcSavingsAnalysis"));
+    ++FLoading;
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* lctrlData = new QWidget(this);
+    lctrlData->setObjectName(QStringLiteral("lctrlData"));
+    auto* data = new QVBoxLayout(lctrlData);
+    auto* top = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Active Comparison"), lctrlData);
+    QFont big = caption->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    caption->setFont(big);
+    icbComparison = new QComboBox(lctrlData);
+    icbComparison->setObjectName(QStringLiteral("icbComparison"));
+    icbComparison->setFont(big);
+    icbComparison->setMaxVisibleItems(10);
+    top->addWidget(caption);
+    top->addWidget(icbComparison, 1);
+    data->addLayout(top);
+    chrtSavingsNeeded = new QChart;
+    chrtSavingsNeeded->legend()->hide();
+    chartView = new QChartView(chrtSavingsNeeded, lctrlData);
+    chartView->setObjectName(QStringLiteral("chrtSavingsNeeded"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    data->addWidget(chartView, 1);
+    lliAddSavingsNote = new QLabel(lctrlData);
+    lliAddSavingsNote->setObjectName(QStringLiteral("lliAddSavingsNote"));
+    lliAddSavingsNote->setWordWrap(true);
+    data->addWidget(lliAddSavingsNote);
+    outer->addWidget(lctrlData, 1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("dpnlChartConfig"));
+    scroll->setWidgetResizable(true);
+    scroll->setFixedWidth(300);
+    auto* lctrlChartConfig = new QWidget(scroll);
+    scroll->setWidget(lctrlChartConfig);
+    auto* cfg = new QVBoxLayout(lctrlChartConfig);
+    auto* cfgCaption = new QLabel(QStringLiteral("Chart Configuration"), lctrlChartConfig);
+    QFont bold = cfgCaption->font();
+    bold.setBold(true);
+    cfgCaption->setFont(bold);
+    cfg->addWidget(cfgCaption);
+    auto* gOptions = new QGroupBox(QStringLiteral("Chart Options"), lctrlChartConfig);
+    auto* vOptions = new QVBoxLayout(gOptions);
+    lcbViewEachDifferentColor = new QCheckBox(QStringLiteral("View Each Bar a Different Color"), gOptions);
+    lcbViewEachDifferentColor->setObjectName(QStringLiteral("lcbViewEachDifferentColor"));
+    vOptions->addWidget(lcbViewEachDifferentColor);
+    cfg->addWidget(gOptions);
+    auto* gPrint = new QGroupBox(QStringLiteral("Comparisons to Print"), lctrlChartConfig);
+    auto* vPrint = new QVBoxLayout(gPrint);
+    const settings::TRetireSolutionsConfig& solutions = solutionsPensionConfig().RetireSolutions;
+    for (int i = 0; i < 10; ++i) {
+        const auto s = static_cast<S>(i);
+        auto* box = new QCheckBox(SavingsSolutionInfo(s).Name, gPrint);
+        box->setObjectName(QStringLiteral("lcbPrint%1").arg(SavingsSolutionInfo(s).ShortName));
+        box->setChecked(solutions.GetPrintConfigOption(s));
+        connect(box, &QCheckBox::toggled, this, [this, s](bool on) {
+            solutionsPensionConfig().RetireSolutions.SetPrintConfigOption(s, on);
+            lgDBOptions->setEnabled(PrintItem(S::cvDBOption)->isChecked());
+        });
+        FPrintItems[static_cast<std::size_t>(i)] = box;
+        vPrint->addWidget(box);
+    }
+    cfg->addWidget(gPrint);
+    auto* gDB = new QGroupBox(QStringLiteral("Defined Benefit Plan Options Chart"), lctrlChartConfig);
+    lgDBOptions = gDB;
+    auto* vDB = new QVBoxLayout(gDB);
+    auto* dbNote = new QLabel(
+        QStringLiteral("When a defined benefit (DB) plan has more than a few options, the associated chart in the \"Savings Solutions, All "
+                       "Charts\" report may be cluttered.  In this report, the \"Retirement Plan Options\" chart will not be printed if the "
+                       "DB plan has more options than then number entered below. (If a zero value is entered the chart will always be "
+                       "printed.)"),
+        gDB);
+    dbNote->setWordWrap(true);
+    vDB->addWidget(dbNote);
+    auto* maxRow = new QHBoxLayout;
+    maxRow->addWidget(new QLabel(QStringLiteral("Max Options"), gDB));
+    spnDBMaxOptions = new QSpinBox(gDB);
+    spnDBMaxOptions->setObjectName(QStringLiteral("spnDBMaxOptions"));
+    spnDBMaxOptions->setRange(2, 99);
+    spnDBMaxOptions->setValue(5);
+    maxRow->addWidget(spnDBMaxOptions);
+    vDB->addLayout(maxRow);
+    cfg->addWidget(gDB);
+    cfg->addStretch(1);
+    outer->addWidget(scroll);
+
+    connect(icbComparison, &QComboBox::currentIndexChanged, this, [this] {
+        if (FLoading == 0)
+            UpdateSavingsChart(false);
+    });
+    connect(lcbViewEachDifferentColor, &QCheckBox::toggled, this, [this] {
+        if (FLoading == 0)
+            UpdateDisplay(false);
+    });
+    FControlArray = {lcbViewEachDifferentColor, spnDBMaxOptions};
+    RefreshComparisonList();
+    --FLoading;
+}
+
+TfrmDBCalcSavingsAnalysis::~TfrmDBCalcSavingsAnalysis() = default;
+
+TfrmDBCalcBaseFrameClass TfrmDBCalcSavingsAnalysis::ClassInfo()
+{
+    static const TDBCalcPageClassInfo info = [] {
+        TDBCalcPageClassInfo c;
+        c.ClassName = QStringLiteral("TfrmDBCalcSavingsAnalysis");
+        c.PageOrder = 30;
+        c.PageName = QStringLiteral("Retirement Solutions");
+        c.Descrip = QStringLiteral("Instantly compare the need for additional monthly savings against various retirement options and hypotheticals.");
+        c.ImageBase = QStringLiteral("PUZZLE");
+        c.PageType = TGapPageType::gptSolutions;
+        c.CalcReportPageName = QStringLiteral("Gap_SavingsAnalysis");
+        c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
+                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcSavingsAnalysis(owner, calcs, data, advanced, dbCalcs); };
+        return c;
+    }();
+    return &info;
+}
+
+void TfrmDBCalcSavingsAnalysis::LoadSettings()
+{
+    ++FLoading;
+    TfrmDBCalcBaseFrame::LoadSettings();
+    --FLoading;
+    lgDBOptions->setEnabled(PrintItem(S::cvDBOption)->isChecked());
+}
+
+void TfrmDBCalcSavingsAnalysis::UpdateDisplay(bool)
+{
+    FColorEachBarDifferently = lcbViewEachDifferentColor->isChecked();
+    RefreshComparisonList();
+    UpdateSavingsChart(false);
+    SetDirty(false);
+}
+
+void TfrmDBCalcSavingsAnalysis::RefreshComparisonList()
+{
+    ++FLoading;
+    const QVariant was = icbComparison->currentData();
+    icbComparison->clear();
+    const TSavingsSolutionSet set = GetSavingsConfigurableControls(FRetireCalcs, WorkingWith(), TSavingsControlFilter::vsfComparison,
+                                                                   S::cvWaiting);
+    for (int i = 0; i < 10; ++i)
+        if (set.Contains(static_cast<S>(i)))
+            icbComparison->addItem(SavingsSolutionInfo(static_cast<S>(i)).Name, i);
+    const int at = was.isValid() ? icbComparison->findData(was) : -1;
+    icbComparison->setCurrentIndex(at >= 0 ? at : 0);
+    --FLoading;
+}
+
+TRetireSavingsSolution TfrmDBCalcSavingsAnalysis::GetActiveComparison()
+{
+    const QVariant v = icbComparison->currentData();
+    S s = v.isValid() ? static_cast<S>(v.toInt()) : S::cvWaiting;
+    engine::TRetirePerson& person = FRetireCalcs.Person(WorkingWith());
+    const bool fits = !((s == S::cvDBOption && person.PensionActType() != 1) ||
+                        ((s == S::cvDCAccumROR || s == S::cvDCPayoutROR) && person.PensionActType() != 2));
+    if (!v.isValid() || !fits) {
+        s = S::cvWaiting;
+        SetActiveComparison(s);
+    }
+    return s;
+}
+
+void TfrmDBCalcSavingsAnalysis::SetActiveComparison(TRetireSavingsSolution aValue)
+{
+    const int at = icbComparison->findData(static_cast<int>(aValue));
+    ++FLoading;
+    icbComparison->setCurrentIndex(at >= 0 ? at : 0);
+    --FLoading;
+}
+
+void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
+{
+    const TClientSpouse cs = WorkingWith();
+    const S c = GetActiveComparison();
+    chrtSavingsNeeded->removeAllSeries();
+    for (QAbstractAxis* a : chrtSavingsNeeded->axes())
+        chrtSavingsNeeded->removeAxis(a);
+    const settings::TPensionConfig& config = solutionsPensionConfig();
+    engine::TRetirePerson& person = FRetireCalcs.Person(cs);
+    const bool perPaycheck = config.AddSavingsFreq != plans::TAddSavingsFreq::asfMonthly;
+    FFootText = ReplaceSavingsFreq(SavingsSolutionInfo(c).FootText, 0, perPaycheck, person.PayPerYear(), FRetireCalcs.HasSpouse(), cs,
+                                   aPrinting);
+    const bool differ = RetireDatesDiffer(FRetireCalcs);
+    lliAddSavingsNote->setVisible(differ);
+    if (differ)
+        lliAddSavingsNote->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(),
+                                                                               config.AddSavingsFreq));
+    FScenario = RunSavingsScenario(FRetireCalcs, cs, c, FAdvanced, aPrinting);
+    if (c == S::cvInflation && FScenario.TwoInflations)
+        FFootText += QStringLiteral("\nBefore / During Retirement");
+
+    settings::TGapChartConfig* colours = solutionsChartColours();
+    const QColor base = colours ? solutionsColor(colours->GroupedIncome()) : QColor(0x43, 0x86, 0xAC);
+    auto* series = new QStackedBarSeries;
+    const int n = static_cast<int>(FScenario.Bars.size());
+    const int sets = FColorEachBarDifferently ? n : 1;
+    QStringList labels;
+    double top = 0;
+    for (const TSavingsBar& b : FScenario.Bars) {
+        labels << b.Label;
+        top = std::max(top, b.Value.toDouble());
+    }
+    for (int s = 0; s < sets; ++s) {
+        auto* set = new QBarSet(QString());
+        set->setColor(FColorEachBarDifferently && colours ? solutionsColor(colours->GetColorIndex(s)) : base);
+        set->setBorderColor(set->color());
+        for (int i = 0; i < n; ++i)
+            set->append(!FColorEachBarDifferently || i == s ? FScenario.Bars[static_cast<std::size_t>(i)].Value.toDouble() : 0.0);
+        if (c != S::cvWaiting)
+            connect(set, &QBarSet::clicked, this, [this](int aIndex) { BarClick(aIndex); });
+        set->setLabelColor(Qt::black);
+        series->append(set);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("$@value"));
+    series->setLabelsPrecision(9);
+    chrtSavingsNeeded->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    x->setTitleText(FFootText);
+    chrtSavingsNeeded->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("$%.0f"));
+    y->setRange(0, top > 0 ? top * 1.15 : 1);
+    y->setTitleText(ReplaceSavingsFreq(QStringLiteral("Additional <SavingsFreq>"), 0, perPaycheck, person.PayPerYear(),
+                                       FRetireCalcs.HasSpouse(), cs, aPrinting));
+    chrtSavingsNeeded->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    chrtSavingsNeeded->setTitle(SavingsSolutionInfo(c).Title);
+}
+
+void TfrmDBCalcSavingsAnalysis::BarClick(int aIndex)
+{
+    const S c = GetActiveComparison();
+    if (!AdoptSavingsBar(FRetireCalcs, WorkingWith(), c, FAdvanced, aIndex, FScenario.Comparisons))
+        return;
+    TRetireSavingsSolutionSet set;
+    set.Include(c);
+    DoCalcValueChanged(TPensionCalcValuesAction::pcvaAssignFromClass, set, QString());
+}
+
+} // namespace qarn::quickgap
