@@ -200,6 +200,9 @@ void TdmDBCalcs::createPipelines()
         auto monthlyNeeded = [&v](double aStart) { return v.GetMonthlySavingsNeededNoTax(TClientSpouse::csClient, aStart); };
         if (isGapField(f, "Disclaimer"))
             return FReportDisclaimer;
+        // The template shows the notes band only when there are notes.
+        if (isGapField(f, "HasNotations"))
+            return !FNotations.isEmpty();
         if (isGapField(f, "ReportOrder"))
             return static_cast<int>(FPensionConfig.MainReportOrder);
         if (isGapField(f, "PrintDataAndCalcsOnSeparatePages"))
@@ -600,10 +603,9 @@ QString TdmDBCalcs::retireNeedText() const
 void TdmDBCalcs::PreparePrint()
 {
     Pipeline(QStringLiteral("plGapClientSpouse"))->setRecordCount(FRetireCalcs.PersonCount());
-    if (!FGridMonthlyValues)
-        selectPeriods();
-    // Reading the periods runs the projection when its inputs changed.
+    // Reading the periods runs the projection when its inputs changed, which makes them anew.
     FRetireCalcs.RetireValues().Calculate();
+    selectPeriods();
     Pipeline(QStringLiteral("plRetireYears"))->setRecordCount(FGridMonthlyValues->Count());
     FPrintData.Clear();
 
@@ -633,7 +635,13 @@ void TdmDBCalcs::PreparePrint()
     int earnings = 0;
     if (FPensionConfig.SSCalcDetailsIncludeInReport)
         for (int i = 0; i < FRetireCalcs.PersonCount(); ++i) {
-            FRetireCalcs.Persons(i).SocialSecurity().CalcDetails().Update();
+            engine::TSocialSecurityAct& ss = FRetireCalcs.Persons(i).SocialSecurity();
+            // Only a calculated estimate has details.
+            if (ss.StartMethod() == socialsecurity::TSocialSecurityStartMethod::sssmNone ||
+                ss.ValueMethod() != socialsecurity::TSocialSecurityValueMethod::ssvmCalculate)
+                continue;
+            ss.Calculate();
+            ss.CalcDetails().Update();
             earnings += ssEarningsOf(gapPersonOf(i)).Count();
         }
     Pipeline(QStringLiteral("plSSEarnings"))->setRecordCount(earnings);
@@ -642,7 +650,13 @@ void TdmDBCalcs::PreparePrint()
 
 const socialsecurity::TSSAnnualEarnings& TdmDBCalcs::ssEarningsOf(TClientSpouse aCS) const
 {
-    return FRetireCalcs.Person(aCS).SocialSecurity().Estimator().AIMECalc().Earnings();
+    static const socialsecurity::TSSAnnualEarnings none(nullptr);
+    engine::TSocialSecurityAct& ss = FRetireCalcs.Person(aCS).SocialSecurity();
+    // Only a calculated estimate has an earnings history.
+    if (ss.StartMethod() == socialsecurity::TSocialSecurityStartMethod::sssmNone ||
+        ss.ValueMethod() != socialsecurity::TSocialSecurityValueMethod::ssvmCalculate)
+        return none;
+    return ss.Estimator().AIMECalc().Earnings();
 }
 
 void TdmDBCalcs::addNotations()

@@ -151,10 +151,12 @@ void TdmDBCalcs::addRetirePlanInfo(engine::TRetirePerson& aPerson, G aG)
             balances << sectionMoney(dc->RothAct().RetireBalance());
         FPrintData.DCData().Add(aG, QStringLiteral("Balance at Retirement"), balances);
         FPrintData.DCData().Add();
-        rows.Add(aG, QStringLiteral("Date Entered Plan"), sectionDate(aPerson.DOE()));
+        if (roth)
+            rows.Add(aG, RT::gartTertiaryHeader, QStringLiteral("Pre-Tax Account"));
+        if (dc->DCPlan() && dc->DCPlan()->RequiresDOEDOB())
+            rows.Add(aG, QStringLiteral("Date Entered Plan"), sectionDate(aPerson.DOE()));
+        rows.Add(aG, QStringLiteral("Pre-Retire Rate of Return*"), sectionPct(dc->AccumROR(), 4));
         rows.Add(aG, QStringLiteral("Current Balance"), sectionMoney(dc->ActBalance()));
-        rows.Add(aG, QStringLiteral("Pre-Retirement Rate of Return*"), sectionPct(dc->AccumROR(), 4));
-        rows.Add(aG, QStringLiteral("Payout Rate of Return*"), sectionPct(dc->Payout().PayoutROR(), 4));
         return;
     }
     rows.Add(aG, QStringLiteral("Date Entered Plan"), sectionDate(aPerson.DOE()));
@@ -192,7 +194,7 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
                      sectionShortYears(aPerson.SpousesAge() + aPerson.SpousesLifeExpect()),
                      sectionShortYears(aPerson.RetireSpouseLifeExpectAgeCalc()));
     }
-    if (aPerson.PensionActType() != 0)
+    if (aPerson.PensionActType() != 0 && aPerson.Pension() && aPerson.Pension()->ShowYOS())
         rows.Add(aG, QStringLiteral("YOS"), sectionShortYears(aPerson.CurrentYOS()), sectionShortYears(aPerson.RetireYOS()));
     rows.Add(aG, QStringLiteral("Years until Retirement"), sectionShortYears(aPerson.YearsUntilRetire()), QString());
 }

@@ -21,6 +21,7 @@
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -61,6 +62,11 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     data->addWidget(lgNoAnalysis);
     lgTabs = new QTabWidget(lctrlData);
     lgTabs->setObjectName(QStringLiteral("lgTabs"));
+    auto* optionsButton = new QToolButton(lgTabs);
+    optionsButton->setObjectName(QStringLiteral("btnDisplayOptions"));
+    optionsButton->setText(QStringLiteral("Display Options"));
+    optionsButton->setCheckable(true);
+    lgTabs->setCornerWidget(optionsButton, Qt::TopRightCorner);
     data->addWidget(lgTabs, 1);
 
     auto* lgGrid = new QWidget(lgTabs);
@@ -70,7 +76,8 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     grdInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdInfo->setSelectionMode(QAbstractItemView::NoSelection);
     grdInfo->verticalHeader()->hide();
-    grdInfo->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdInfo->setWordWrap(false);
+    grdInfo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridLay->addWidget(grdInfo, 1);
     lgFootnote = new QWidget(lgGrid);
     auto* foot = new QVBoxLayout(lgFootnote);
@@ -98,7 +105,10 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("dpnlDisplayOptions"));
     scroll->setWidgetResizable(true);
-    scroll->setFixedWidth(290);
+    scroll->setFixedWidth(300);
+    // Shown on request, beside the grid (the panel hides itself otherwise).
+    scroll->setVisible(false);
+    connect(optionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
     auto* lctrlDisplayOptions = new QWidget(scroll);
     scroll->setWidget(lctrlDisplayOptions);
     auto* opts = new QVBoxLayout(lctrlDisplayOptions);
@@ -112,7 +122,7 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     lrbDisplayValuesMonthly->setObjectName(QStringLiteral("lrbDisplayValuesMonthly"));
     lrbDisplayValuesAnnual = new QRadioButton(QStringLiteral("Annual"), gValues);
     lrbDisplayValuesAnnual->setObjectName(QStringLiteral("lrbDisplayValuesAnnual"));
-    lrbDisplayValuesMonthlyAndAnnual = new QRadioButton(QStringLiteral("Monthly & Annual"), gValues);
+    lrbDisplayValuesMonthlyAndAnnual = new QRadioButton(QStringLiteral("Monthly && Annual"), gValues);
     lrbDisplayValuesMonthlyAndAnnual->setObjectName(QStringLiteral("lrbDisplayValuesMonthlyAndAnnual"));
     lrbDisplayValuesMonthly->setChecked(true);
     vValues->addWidget(lrbDisplayValuesMonthly);
@@ -327,6 +337,8 @@ void TfrmDBCalcDBOptionAtAges::fillGrid()
     grdInfo->setHorizontalHeaderLabels(headers);
     grdInfo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     grdInfo->setColumnWidth(0, 220);
+    for (int c = 1; c <= columns; ++c)
+        grdInfo->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     const int current = FGridDS.Data().CurrentColumnIdx();
     if (current >= 0) {
         if (QTableWidgetItem* h = grdInfo->horizontalHeaderItem(current + 1)) {
@@ -381,9 +393,13 @@ void TfrmDBCalcDBOptionAtAges::fillGrid()
 
 void TfrmDBCalcDBOptionAtAges::fillChart()
 {
-    chrtIncomeAtAges->removeAllSeries();
-    for (QAbstractAxis* a : chrtIncomeAtAges->axes())
-        chrtIncomeAtAges->removeAxis(a);
+    // A fresh chart each time: old axes and their labels go with the old one.
+    QChart* old = chrtIncomeAtAges;
+    chrtIncomeAtAges = new QChart;
+    chrtIncomeAtAges->setTitle(old->title());
+    chrtIncomeAtAges->legend()->setAlignment(Qt::AlignBottom);
+    chartView->setChart(chrtIncomeAtAges);
+    delete old;
     const bool showChange = lcbChartShowChangeInIncome->isChecked();
     const bool marks = lcbChartDisplayMonthlyIncome->isChecked();
     auto* series = new QStackedBarSeries;
@@ -398,7 +414,7 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     double top = 0, bottom = 0;
     const core::Money planned = FResult.PlannedChart;
     for (const TRetirementAgeColumn& c : FResult.Columns) {
-        labels << c.ChartLabel;
+        labels << QString(c.ChartLabel).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + (marks ? QStringLiteral("<br><b>") + core::Format(QStringLiteral("%.0m"), {c.ChartValue}) + QStringLiteral("</b>") : QString());
         const core::Money change = c.ChartValue - planned;
         const double bar = (showChange && c.ChartValue > planned ? planned : c.ChartValue).toDouble();
         income->append(bar);
@@ -416,9 +432,8 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
         delete loss;
         delete increase;
     }
-    series->setLabelsVisible(marks);
-    series->setLabelsFormat(QStringLiteral("$@value"));
-    series->setLabelsPrecision(7);
+    // The monthly income stands under each bar with its caption.
+    series->setLabelsVisible(false);
     chrtIncomeAtAges->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(labels);
@@ -428,6 +443,7 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     y->setTitleText(QStringLiteral("Monthly Value"));
     y->setLabelFormat(QStringLiteral("$%.0f"));
     y->setRange(anyLoss ? bottom * 1.15 : 0, top * 1.1 + 1);
+    y->applyNiceNumbers();
     chrtIncomeAtAges->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chrtIncomeAtAges->legend()->setVisible(showChange);

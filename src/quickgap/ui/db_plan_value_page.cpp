@@ -22,7 +22,7 @@ QLabel* planValueLabel(QWidget* aParent, const QString& aName, const QString& aT
 {
     auto* l = new QLabel(aText, aParent);
     l->setObjectName(aName);
-    l->setWordWrap(aLook != 3);
+    l->setWordWrap(aLook == 0 || aLook == 2);
     if (aLook > 0) {
         QFont f = l->font();
         f.setBold(true);

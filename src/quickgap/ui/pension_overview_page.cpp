@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -158,9 +159,10 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     grdOptions_->verticalHeader()->hide();
     grdOptions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOptions_->setSelectionMode(QAbstractItemView::NoSelection);
-    grdOptions_->setWordWrap(true);
+    grdOptions_->setWordWrap(false);
     grdOptions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdOptions_->horizontalHeader()->setSectionResizeMode(ocName, QHeaderView::Stretch);
+    grdOptions_->horizontalHeader()->setSectionResizeMode(ocName, QHeaderView::Interactive);
+    grdOptions_->setColumnWidth(ocName, 240);
     connect(grdOptions_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == ocSelected)
             SelectOptionRow(row);
@@ -435,8 +437,11 @@ void TfrmPensionOverview::RefreshOptionGrid()
             grdOptions_->setItem(r, c, item);
         }
     }
-    const int rowHeight = grdOptions_->verticalHeader()->defaultSectionSize();
-    grdOptions_->setFixedHeight(grdOptions_->horizontalHeader()->sizeHint().height() + rowHeight * std::clamp(rows, 3, 10) + 4);
+    grdOptions_->resizeRowsToContents();
+    int height = grdOptions_->horizontalHeader()->sizeHint().height() + grdOptions_->horizontalScrollBar()->sizeHint().height() + 6;
+    for (int r = 0; r < std::min(rows, 10); ++r)
+        height += grdOptions_->rowHeight(r);
+    grdOptions_->setFixedHeight(height + grdOptions_->verticalHeader()->defaultSectionSize() * std::max(0, 3 - rows));
 }
 
 void TfrmPensionOverview::SelectOptionRow(int aRow)

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -65,6 +66,11 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     icbComparison->setMaxVisibleItems(10);
     top->addWidget(caption);
     top->addWidget(icbComparison, 1);
+    auto* configButton = new QToolButton(lctrlData);
+    configButton->setObjectName(QStringLiteral("btnChartConfig"));
+    configButton->setText(QStringLiteral("Chart Configuration"));
+    configButton->setCheckable(true);
+    top->addWidget(configButton);
     data->addLayout(top);
     chrtSavingsNeeded = new QChart;
     chrtSavingsNeeded->legend()->hide();
@@ -81,7 +87,10 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("dpnlChartConfig"));
     scroll->setWidgetResizable(true);
-    scroll->setFixedWidth(300);
+    scroll->setFixedWidth(320);
+    // Shown on request, beside the chart.
+    scroll->setVisible(false);
+    connect(configButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
     auto* lctrlChartConfig = new QWidget(scroll);
     scroll->setWidget(lctrlChartConfig);
     auto* cfg = new QVBoxLayout(lctrlChartConfig);
@@ -225,9 +234,12 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
 {
     const TClientSpouse cs = WorkingWith();
     const S c = GetActiveComparison();
-    chrtSavingsNeeded->removeAllSeries();
-    for (QAbstractAxis* a : chrtSavingsNeeded->axes())
-        chrtSavingsNeeded->removeAxis(a);
+    // A fresh chart each time: old axes and their labels go with the old one.
+    QChart* old = chrtSavingsNeeded;
+    chrtSavingsNeeded = new QChart;
+    chrtSavingsNeeded->legend()->hide();
+    chartView->setChart(chrtSavingsNeeded);
+    delete old;
     const settings::TPensionConfig& config = solutionsPensionConfig();
     engine::TRetirePerson& person = FRetireCalcs.Person(cs);
     const bool perPaycheck = config.AddSavingsFreq != plans::TAddSavingsFreq::asfMonthly;
@@ -250,7 +262,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     QStringList labels;
     double top = 0;
     for (const TSavingsBar& b : FScenario.Bars) {
-        labels << b.Label;
+        labels << QString(b.Label).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br><b>") + core::Format(QStringLiteral("%.0m"), {b.Value}) + QStringLiteral("</b>");
         top = std::max(top, b.Value.toDouble());
     }
     for (int s = 0; s < sets; ++s) {
@@ -264,10 +276,8 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
         set->setLabelColor(Qt::black);
         series->append(set);
     }
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("$@value"));
-    series->setLabelsPrecision(9);
+    // Each bar's caption and value stand under it.
+    series->setLabelsVisible(false);
     chrtSavingsNeeded->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(labels);
@@ -277,6 +287,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     auto* y = new QValueAxis;
     y->setLabelFormat(QStringLiteral("$%.0f"));
     y->setRange(0, top > 0 ? top * 1.15 : 1);
+    y->applyNiceNumbers();
     y->setTitleText(ReplaceSavingsFreq(QStringLiteral("Additional <SavingsFreq>"), 0, perPaycheck, person.PayPerYear(),
                                        FRetireCalcs.HasSpouse(), cs, aPrinting));
     chrtSavingsNeeded->addAxis(y, Qt::AlignLeft);

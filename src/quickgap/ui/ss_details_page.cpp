@@ -139,10 +139,14 @@ TfrmDBCalcBaseFrameClass TfrmSSDetails::ClassInfo()
 
 void TfrmSSDetails::UpdateDisplay(bool aState)
 {
-    FillDetails();
     engine::TSocialSecurityAct& ss = FRetireCalcs.Person(WorkingWith()).SocialSecurity();
     const bool calculated = ss.StartMethod() != socialsecurity::TSocialSecurityStartMethod::sssmNone &&
                             ss.ValueMethod() == socialsecurity::TSocialSecurityValueMethod::ssvmCalculate;
+    // Only a calculated estimate has details; its calculation hands the person to the estimator.
+    if (calculated) {
+        ss.Calculate();
+        FillDetails();
+    }
     liNoCalcs->setVisible(!calculated);
     lgSimpleDisplay->setVisible(calculated);
     SetDirty(false);

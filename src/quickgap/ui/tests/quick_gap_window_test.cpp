@@ -476,11 +476,12 @@ TEST_F(QuickGapWindowTest, DBAccountIncomeShowsWhatThePensionPaysAndTheBalanceTh
                 return i;
         return -1;
     };
-    EXPECT_EQ(tabOf(), -1) << "the client's plan is a defined-contribution plan";
-    w->DataEntry().ShowPerson(CS::csSpouse);
-    QCoreApplication::processEvents();
     const int tab = tabOf();
     ASSERT_GE(tab, 0) << "the spouse's plan is a defined-benefit plan";
+    EXPECT_FALSE(w->CalcPages()->isTabEnabled(tab)) << "the client's plan is a defined-contribution plan";
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->CalcPages()->isTabEnabled(tab));
     w->CalcPages()->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     auto* page = dynamic_cast<TfrmDBCalcDBPlanValue*>(w->LastCalcPage());
