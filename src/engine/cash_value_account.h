@@ -108,6 +108,9 @@ public:
 
 protected:
     void SetRetireBalanceValue(Money aValue) { retireBalance_ = aValue; }
+    // The account's own survivor reduction, whatever the settings' defaults say.
+    TAnnuitySurvivorReduceMethod StoredAnnuityReduceMethod() const { return annuityReduceMethod_; }
+    double StoredAnnuityReduceValue() const { return annuityReduceValue_; }
     void CalcGrowthFactors();
     void CalcDistStartDate();
 

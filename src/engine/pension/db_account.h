@@ -219,6 +219,9 @@ public:
 protected:
     // Where a derived account's own crediting rule (CalcCrediting) stores its result.
     void StoreCrediting(double aPercent, double aFinalYearRate);
+    // A month in which a derived account pays nothing of its own accord: the active option gets a
+    // zero month and the month counts as requested.
+    void AddUnpaidMonth(const TRetireMonthContext& aContext);
 
 private:
     Money calcFASBy(plans::TDBFASMethod aMethod, DateTime aRetireDate, int aAdjMonths);

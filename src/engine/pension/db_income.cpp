@@ -199,6 +199,13 @@ Money TDBAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTa
     return requestFunds(aContext);
 }
 
+void TDBAccount::AddUnpaidMonth(const TRetireMonthContext& aContext)
+{
+    if (TDBActBaseOption* option = ActiveOption())
+        option->MonthlyValues().AddMonth(0, 0, Money(), aContext.Age, aContext.Date);
+    lastRequestDate_ = aContext.Date;
+}
+
 Money TDBAccount::requestFunds(TRetireMonthContext& aContext)
 {
     ensure();

@@ -110,8 +110,10 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
             r.PenaltyPercent = FERSEarlyReductionPercent(r.MonthsEarly);
         }
     }
-    // A CSRS early (VERA) annuity is reduced for each month the annuitant is under 55.
-    if (r.RetireAllowed && in.PlanID != FERS_ID && in.RetireType == TFedRetireType::frtOptionalGovtOffer) {
+    // Under CSRS the reduction that applies is the early (VERA) one: for each month the
+    // annuitant is under 55, not for each month before 62.
+    if (in.EarlyReductionApplies && r.RetireAllowed && in.PlanID != FERS_ID
+        && in.RetireType == TFedRetireType::frtOptionalGovtOffer) {
         const auto ymd = core::DecodeDate(in.DOB);
         const core::DateTime age55 = core::LastDayOfMonth(core::EncodeDate(ymd.year + 55, ymd.month, 1));
         r.MonthsEarly = std::max(core::CountMonthsBetween(in.BenefitDate, age55), 0);

@@ -15,6 +15,7 @@ class TFedSupplemental : public engine::TRetireAccount {
 public:
     TFedSupplemental(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, TFederalAccount* aFedAct);
     QString ClassName() const override { return QStringLiteral("TFedSupplemental"); }
+    void AssignTo(engine::TRetireAccount& aDest) const override;
 
     bool HasCOLA = false;
     // Where the Social Security income at 62 comes from: 0 the person's own estimate, 1 SS62Manual.
@@ -23,6 +24,9 @@ public:
     // The amount at 62 the supplement was worked out from.
     core::Money SS62;
 
+    // The report footnote: where the estimate at 62 came from, what the service leaves out, and
+    // the months the supplement is paid.
+    QString Footnote() const;
     bool Active() const override;
     bool ActHasAccumu() const override { return false; }
     bool ActHasDist() const override { return Active(); }

@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
 #include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
@@ -35,6 +37,42 @@ TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetire
       supplement_(std::make_unique<TFedSupplemental>(aActMgr, aPerson, this)), annualLeave_(aPerson),
       atcVision100_([this] { Changed(); })
 {
+}
+
+void TFederalAccount::SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan)
+{
+    TDBAccount::SetPlan(std::move(aPlan));
+    tsp_->HasERContrib = IsFERS();
+    if (ActMgr() && DBPlan())
+        DBPlan()->CashAct.Name = ActMgr()->Settings().TSPActName();
+}
+
+double TFederalAccount::OffsetInflationFactor() const
+{
+    if (OffsetUseCustomInflation)
+        return 1 + OffsetSSCustomInflation / 100;
+    return 1 + (Person() ? Person()->RetireCOLA() : 0.0) / 100;
+}
+
+double TFederalAccount::OffsetSSYears()
+{
+    auto* person = Person();
+    if (OffsetDate.serial() <= 0 || !person)
+        return OffsetServiceYears;
+    // Whole years, halves to even.
+    return std::nearbyint(person->YOSBetween(OffsetDate, person->RetireDate()));
+}
+
+QString TFederalAccount::CSRSOffsetDescrip()
+{
+    if (!IsCSRSOffsetPlan())
+        return QStringLiteral("Not applicable.");
+    const Money offset = OffsetAmount();
+    if (offset <= Money())
+        return QStringLiteral("No offset was calculated for this illustration.");
+    const bool before62 = Person() && Person()->RetireAgeInt() < 62;
+    return core::Format(QStringLiteral("%s the CSRS annuity will be reduced by %.0m per month."),
+                        {before62 ? QStringLiteral("Starting at age 62") : QStringLiteral("Starting at retirement"), offset});
 }
 
 void TFederalAccount::Changed()
@@ -194,7 +232,7 @@ void TFedEarlyRetire::Calculate(DateTime aRetireDate, DateTime aBenefitStart)
     in.QualifyingYOS = fedAct_->QualifyingYOSThrough(aRetireDate);
     in.YOSAtRetireAge = person->RetireYOS();
     in.AgeAtYOS = [this](double y) { return fedAct_->AgeAtServiceYears(y); };
-    in.EarlyReductionApplies = in.PlanID == FERS_ID;
+    in.EarlyReductionApplies = fedAct_->EarlyReductionApplies();
     in.RetireDate = aRetireDate;
     in.BenefitDate = aBenefitStart;
     in.PrePenaltyValue = fedAct_->PrePenaltyValue();
@@ -256,7 +294,7 @@ void TFederalAccount::Calculate()
     TDBAccount::Calculate();
     offsetAmount_ = Money();
     if (IsCSRSOffsetPlan() && Person()) {
-        offsetAmount_ = CSRSOffset(SS62, OffsetSSAge62, OffsetServiceYears).Offset;
+        offsetAmount_ = CSRSOffset(SS62, OffsetSSAge62, OffsetSSYears()).Offset;
         if (offsetAmount_ > Money())
             AddCustomNotation(1009, core::Format(QStringLiteral("An offset of %.0m was calculated starting at age 62, which is "
                                                                 "applied in the Retirement Years cash flow (e.g., Retirement "
@@ -311,6 +349,7 @@ void TFederalAccount::calcSupplement()
     supplementActive_ = false;
     monthlySupplement_ = Money();
     supplementEnd_ = DateTime();
+    Notations().Remove(1002);
     auto* person = Person();
     if (!person || !IsFERS() || person->RetireAgeDbl() >= 62)
         return;
@@ -319,12 +358,42 @@ void TFederalAccount::calcSupplement()
     const double y = base - MilitarySvcUnpurchased;
     const double supplementYOS = y - MilitarySvcPurchased;
     const double age = person->RetireAgeDbl();
-    if (EmployeeType != TFedEmployeeType::fetRegular)
-        supplementActive_ = y >= 25 || (std::trunc(age) >= 50 && y >= 20);
-    else if (RetireType == TFedRetireType::frtOptionalGovtOffer)
+    const QString who = person->ClientSpouse() == core::TClientSpouse::csSpouse ? QStringLiteral("Spouse") : QStringLiteral("Client");
+    // The MRA as an age text ("56y 6m").
+    const QString mra = core::GetYearsDescription(MRA());
+    QString why;
+    if (EmployeeType != TFedEmployeeType::fetRegular) {
+        supplementActive_ = y >= 25 || (std::trunc(age) >= 50 && person->RetireYOS() >= 20);
+        if (!supplementActive_)
+            why = core::Format(QStringLiteral("The Federal Supplement account is not active. At retirement the %s must have either 25 "
+                                              "years of service (YOS) or be age 50 with 20 YOS."),
+                               {who});
+    } else if (RetireType == TFedRetireType::frtOptionalGovtOffer) {
         supplementActive_ = true;
-    else if (RetireType != TFedRetireType::frtMandatory)
-        supplementActive_ = y >= 30 ? MRA() <= age : (y >= 20 && age >= 60);
+    } else if (RetireType != TFedRetireType::frtMandatory) {
+        if (y >= 30) {
+            supplementActive_ = MRA() <= age;
+            if (!supplementActive_)
+                why = core::Format(QStringLiteral("The Federal Supplement account is not active. While the %s has the required 30 years "
+                                                  "of service (YOS) at retirement, as a Regular employee they need to retire at the "
+                                                  "minimum retirement age (MRA) of %s (or at age 60 with 20 YOS)."),
+                                   {who, mra});
+        } else if (y >= 20) {
+            supplementActive_ = age >= 60;
+            if (!supplementActive_)
+                why = core::Format(QStringLiteral("The Federal Supplement account is not active. While the %s has the required 20 years "
+                                                  "of service (YOS) at retirement, as a Regular employee need to be at least 60 years "
+                                                  "old (or 30 YOS at the minimum retirement age of %s)."),
+                                   {who, mra});
+        } else {
+            why = core::Format(QStringLiteral("The Federal Supplement account is not active. At retirement the %s must be last least 60 "
+                                              "years old with 20 years of service (YOS) or be the minimum retirement age (%s) with 30 "
+                                              "YOS."),
+                               {who, mra});
+        }
+    }
+    if (!why.isEmpty())
+        AddCustomNotation(1002, why);
     if (!supplementActive_)
         return;
     // The estimate at 62 comes from the projection person's Social Security account.
@@ -353,28 +422,46 @@ Money TFederalAccount::RequestFunds(engine::TRetireMonthContext& aContext, doubl
 {
     ensure();
     aPercentTaxable = 1.0;
-    if (!RetireAllowed() || incomeStart_ > aContext.Date)
+    if (!RetireAllowed() || incomeStart_ > aContext.Date) {
+        AddUnpaidMonth(aContext);
         return Money();
-    Money a = TDBAccount::RequestFunds(aContext, aPercentTaxable);
+    }
+    const Money a = TDBAccount::RequestFunds(aContext, aPercentTaxable);
     const bool military = MilitaryRecomputation();
     if (!(IsCSRSOffsetPlan() || military) || aContext.Date <= Age62Date())
         return a;
+    Money result = a, offset;
     if (IsCSRSOffsetPlan() && offsetAmount_ > Money()) {
         // The offset follows the survivor option's share and grows with the Social Security COLA
         // for each year after the 62nd birthday's.
-        Money offset = offsetAmount_;
+        offset = offsetAmount_;
         engine::TDBActBaseOption* active = ActiveOption();
         if (active && ActiveOptionIdx() > 0)
             offset = engine::Cents(offset.toExtended() * active->PercentOfPrimary() / 100);
         const int years = aContext.Year - (Person()->BirthYear() + 62);
         if (years > 0)
-            offset = engine::Cents(offset.toExtended() * std::pow(1 + Person()->RetireCOLA() / 100, years));
-        a = std::max(a - offset, Money());
+            offset = engine::Cents(offset.toExtended() * std::pow(OffsetInflationFactor(), years));
+        result = std::max(a - offset, Money());
     }
     // From 62 the annuity no longer counts the military service that was not bought back.
     if (military)
-        a = engine::Cents(a.toExtended() * militaryFactor_);
-    return a;
+        result = engine::Cents(result.toExtended() * militaryFactor_);
+    if (offset > Money() || core::FloatsDiffer(militaryFactor_, 1))
+        storeAdjustedMonth(aContext.Date, a, result);
+    return result;
+}
+
+void TFederalAccount::storeAdjustedMonth(DateTime aDate, Money aPaid, Money aAdjusted)
+{
+    // The month the base account booked carries the adjusted amount, and so do the option's
+    // lifetime totals.
+    engine::TDBActBaseOption* option = ActiveOption();
+    engine::TActRetireMonth* last = option ? option->MonthlyValues().Last() : nullptr;
+    if (!last || last->Date() != aDate)
+        return;
+    aAdjusted = std::max(aAdjusted, Money());
+    last->SetDistNoBalanceAdj(engine::TRetireAccountRequestType::rartRequired, aAdjusted);
+    option->IncreaseActTotalDist(aAdjusted - aPaid);
 }
 
 void TFederalAccount::ApplyBenefitAdjustments()

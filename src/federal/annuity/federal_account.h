@@ -42,6 +42,16 @@ public:
     core::Money SS62;
     core::Money OffsetSSAge62;
     double OffsetServiceYears = 0;
+    // The offset grows from 62 by the retirement COLA, or by a rate of its own.
+    bool OffsetUseCustomInflation = false;
+    double OffsetSSCustomInflation = 0;
+    double OffsetInflationFactor() const;
+    // The date the offset service began; when set, the offset years are the service from it to
+    // retirement (whole years) in place of OffsetServiceYears.
+    core::DateTime OffsetDate;
+    double OffsetSSYears();
+    // The report sentence of the CSRS offset.
+    QString CSRSOffsetDescrip();
     // Military service: counted toward service, years bought back by a deposit and years not.
     bool IncludeMilitarySvc = false;
     double MilitarySvcUnpurchased = 0;
@@ -151,12 +161,18 @@ public:
     core::Money RequestFunds(engine::TRetireMonthContext& aContext, double& aPercentTaxable) override;
     void Changed() override;
     void ApplyBenefitAdjustments() override;
+    // Agency TSP money only under FERS; the plan's cash account carries the TSP's name.
+    void SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan) override;
+    // Every input and derived figure, the owned parts and the TSP pair (not the option caches).
+    void AssignTo(engine::TRetireAccount& aDest) const override;
 
     // The age at which the person has aYOS years of service (99 when never).
     double AgeAtServiceYears(double aYOS);
     void SetIncomeStart(core::DateTime aDate) { incomeStart_ = aDate; }
 
 private:
+    // Books an age-62 adjusted amount on the month the base account recorded for aDate.
+    void storeAdjustedMonth(core::DateTime aDate, core::Money aPaid, core::Money aAdjusted);
     void calcSupplement();
     // Report notations: no survivor benefit (1001), a later start of the income (1007), the
     // mandatory retirement age (1008).
@@ -193,6 +209,7 @@ public:
     explicit TFedEarlyRetire(TFederalAccount* aAct) : TDBEarlyRetire(aAct), fedAct_(aAct) {}
     QString Descrip() const override { return descrip_; }
     void Calculate(core::DateTime aRetireDate, core::DateTime aBenefitStart) override;
+    void Assign(const engine::TDBEarlyRetire& aSource) override;
 
 private:
     TFederalAccount* fedAct_;

@@ -4,10 +4,12 @@
 #include "core/date_time_list.h"
 #include "core/number_text.h"
 #include "engine/retire_act_mgr.h"
+#include "engine/retire_calc_settings.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "engine/savings_act_accumulator.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "federal/tsp/tsp_life_cycle_accum.h"
 #include "federal/tsp/tsp_life_cycle_funds.h"
 
 #include <cmath>
@@ -17,9 +19,74 @@ namespace qarn::federal {
 using core::DateTime;
 using core::Money;
 
+namespace {
+// The program's name of the TSP (long or short), as the calculation settings give it.
+QString tspSettingsName(const engine::TRetireActMgr* aMgr, bool aShort)
+{
+    if (aMgr)
+        return aShort ? aMgr->Settings().TSPActNameShort() : aMgr->Settings().TSPActName();
+    const engine::TRetireCalcSettings defaults;
+    return aShort ? defaults.TSPActNameShort() : defaults.TSPActName();
+}
+} // namespace
+
 TTSPBaseAccount::TTSPBaseAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct)
     : TDBBaseCashAccount(aActMgr, aPerson, aDBAct)
 {
+}
+
+void TTSPBaseAccount::Assign(const engine::TRetireAccount& aSource)
+{
+    TDBBaseCashAccount::Assign(aSource);
+    const auto* s = dynamic_cast<const TTSPBaseAccount*>(&aSource);
+    if (!s || s == this)
+        return;
+    Funds.Assign(s->Funds);
+    MixedAllocs.Assign(s->MixedAllocs);
+    Balance = s->Balance, ContribPercent = s->ContribPercent, ContribDollar = s->ContribDollar;
+    PreRetireROR = s->PreRetireROR, PreRetireRORSource = s->PreRetireRORSource;
+    DepositInc.Assign(s->DepositInc);
+    MaxContribMgr.Assign(s->MaxContribMgr);
+    ContribMethod = s->ContribMethod;
+}
+
+engine::TAnnuitySurvivorReduceMethod TTSPBaseAccount::EffectiveAnnuityReduceMethod() const
+{
+    if (ActMgr() && ActMgr()->Settings().TSPUsesDefaultSettings)
+        return TDBBaseCashAccount::AnnuityReduceMethod();
+    return StoredAnnuityReduceMethod();
+}
+
+double TTSPBaseAccount::EffectiveAnnuityReduceValue() const
+{
+    if (ActMgr() && ActMgr()->Settings().TSPUsesDefaultSettings)
+        return TDBBaseCashAccount::AnnuityReduceValue();
+    return StoredAnnuityReduceValue();
+}
+
+double TTSPBaseAccount::EffectivePreRetireROR(std::uint8_t aSource) const
+{
+    if (aSource == 1 && ActMgr() && ActMgr()->Settings().UseDefaultAccumROR)
+        return ActMgr()->Settings().DefaultAccumROR;
+    return PreRetireROR;
+}
+
+Money TTSPBaseAccount::CalcDesiredContrib(Money aPay, DateTime aDate, Money aAnnualLimit, double aPercentOfMax,
+                                          const engine::TMaxContribMgr& aMaxContribMgr) const
+{
+    const engine::TContribTerms terms = engine::ContribTermsForDate(
+        aDate, {ContribMethod, ContribPercent, ContribDollar, &DepositInc, DateTime()}, CustomContribChanges().Events());
+    const double percentOfMax = terms.Method == TTSPContribMethod::radmMaximum ? aPercentOfMax : 100;
+    return engine::TCalcContributionValue::CalcElectiveContribValue(aDate, terms.BaseIncDate, aAnnualLimit, aPay, Money(),
+                                                                   terms.Method, terms.Percent, terms.Dollar, terms.IncInfo,
+                                                                   percentOfMax, aMaxContribMgr);
+}
+
+TTSPContribMethod TTSPBaseAccount::ContribMethodForDate(DateTime aDate) const
+{
+    if (DepositInc.Method() != engine::TSavingsActDepIncMethod::sadimCustomize)
+        return ContribMethod;
+    return engine::ContribMethodForDate(aDate, ContribMethod, CustomContribChanges().Events());
 }
 
 QString TTSPBaseAccount::ActName(int aWithOwner) const
@@ -74,6 +141,27 @@ QString TTSPBaseAccount::ContribText() const
     return QStringLiteral("N/A");
 }
 
+void TTSPRothAccount::Assign(const engine::TRetireAccount& aSource)
+{
+    TTSPBaseAccount::Assign(aSource);
+    if (const auto* s = dynamic_cast<const TTSPRothAccount*>(&aSource); s && s != this)
+        RothEnabled = s->RothEnabled, MixedAlloc = s->MixedAlloc, CustomAlloc = s->CustomAlloc;
+}
+
+QString TTSPRothAccount::Name() const { return tspSettingsName(ActMgr(), false) + QStringLiteral(" Roth") + GetOwnerSuffix(); }
+
+QString TTSPRothAccount::ShortName() const
+{
+    return tspSettingsName(ActMgr(), true) + QStringLiteral(" Roth") + GetOwnerSuffix();
+}
+
+int TTSPRothAccount::RMDMethod() const
+{
+    return ActMgr() && ActMgr()->Settings().RMDsFromTSPRoth() ? plans::rarmRMD : plans::rarmNone;
+}
+
+engine::TRetireAccount* TTSPRothAccount::ParentAccount() const { return TSPAct; }
+
 double TTSPRothAccount::ContribShare() const { return RothEnabled && TSPAct ? 100 - TSPAct->ContribShare() : 0; }
 
 void TTSPRothAccount::Calculate()
@@ -86,8 +174,10 @@ TTSPAccount::TTSPAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBa
                          TTSPRothAccount* aRoth)
     : TTSPBaseAccount(aActMgr, aPerson, aDBAct), roth_(aRoth)
 {
-    if (roth_)
+    if (roth_) {
         roth_->TSPAct = this;
+        roth_->ContribMethod = ContribMethod;
+    }
     ContribInfo().SetFundClass(plans::RetireFunds().GetByType(plans::TDCFundType::dcftTSP));
     PreTaxContribConfig.TaxType = plans::TDCRetireActTaxType::rattPreTax;
     PreTaxContribConfig.IncomeAllowsCatchUp = true;
@@ -109,17 +199,11 @@ Money TTSPAccount::ERFundContrib(TGFCSIFundType aFund) const
 
 Money TTSPAccount::desiredContrib(const TTSPBaseAccount& aSide, Money aPay, DateTime aDate)
 {
-    if (ContribMethod == TTSPContribMethod::radmMaximum) {
-        // The maximum: the side's share of the year's limit spread over the pay dates.
-        return engine::TCalcContributionValue::CalcElectiveContribValue(
-            aDate, core::Clock::today() + 1.0, ContribInfo().EEAnnualLimit.TotalLimit(), aPay, Money(),
-            TTSPContribMethod::radmMaximum, 0, Money(), nullptr, aSide.ContribShare(), MaxContribMgr);
-    }
-    if (&aSide == this)
-        return engine::Cents(ElectiveContrib(aPay).toExtended() * ContribShare() / 100);
-    // The Roth side: the rest of the traditional election and its own.
-    const Money elective = ElectiveContrib(aPay);
-    return elective - engine::Cents(elective.toExtended() * ContribShare() / 100) + roth_->ElectiveContrib(aPay);
+    const Money limit = ContribInfo().EEAnnualLimit.TotalLimit();
+    // A maximum election covers both sides: each takes its share of the year's limit.
+    if (&aSide != this && ContribMethodForDate(aDate) == TTSPContribMethod::radmMaximum)
+        return CalcDesiredContrib(aPay, aDate, limit, aSide.ContribShare(), MaxContribMgr);
+    return aSide.CalcDesiredContrib(aPay, aDate, limit, aSide.ContribShare(), MaxContribMgr);
 }
 
 void TTSPAccount::updateLimitsForYear(int aYear)
@@ -132,13 +216,79 @@ void TTSPAccount::updateLimitsForYear(int aYear)
     PreTaxContribConfig.IncomeAllowsCatchUp = engine::IncomeAllowsCatchUpForYear(person, aYear);
 }
 
-QString TTSPAccount::Name() const { return RothActive() ? QStringLiteral("TSP Pre-Tax") : QStringLiteral("TSP"); }
+void TTSPAccount::Assign(const engine::TRetireAccount& aSource)
+{
+    TTSPBaseAccount::Assign(aSource);
+    const auto* s = dynamic_cast<const TTSPAccount*>(&aSource);
+    if (!s || s == this)
+        return;
+    LifeCycleFund = s->LifeCycleFund;
+    HasERContrib = s->HasERContrib;
+    if (roth_ && s->roth_)
+        roth_->Assign(*s->roth_);
+    TSPRates.Assign(s->TSPRates);
+    HasLoan = s->HasLoan, LoanRothPercent = s->LoanRothPercent, LoanPaymentsLeft = s->LoanPaymentsLeft;
+    LoanPayment = s->LoanPayment, PreTaxPercent = s->PreTaxPercent;
+}
+
+QString TTSPAccount::Name() const
+{
+    return tspSettingsName(ActMgr(), false) + (RothActive() ? QStringLiteral(" Pre-Tax") : QString()) + GetOwnerSuffix();
+}
+
+QString TTSPAccount::ShortName() const
+{
+    return tspSettingsName(ActMgr(), true) + (RothActive() ? QStringLiteral(" Pre-Tax") : QString()) + GetOwnerSuffix();
+}
+
+void TTSPAccount::Invalidate()
+{
+    TTSPBaseAccount::Invalidate();
+    if (roth_)
+        roth_->Invalidate();
+}
 
 double TTSPAccount::periodGrowth(const TFedActAccum& aAccum, bool aLeap, int aDays, DateTime aDate) const
 {
     if (LifeCycleFund && !LifeCycleFund->IsCustom() && !LifeCycleFund->Allocs().empty() && TSPRates.AllAssigned())
         return TSPRates.GetLifeCycleROR(*LifeCycleFund, aLeap, aDate, aDays) - 1;
     return aAccum.PeriodGrowth(aLeap, aDays);
+}
+
+void TTSPAccount::buildHoldingAccumulators(TBaseTSPAccumulators& aHoldings)
+{
+    auto addSide = [&](TTSPBaseAccount& aSide, bool aRoth) {
+        if (!aSide.UsesMixedAlloc())
+            return;
+        const Money totalContrib = aSide.MixedAllocs.TotalContrib();
+        for (int i = 0; i < aSide.MixedAllocs.Count(); ++i) {
+            TTSPMixedAlloc& h = aSide.MixedAllocs.Items(i);
+            h.Clear();
+            // A holding grows by its fund's quarters, which need all five fund rates.
+            if (!h.HasValues() || !h.Fund() || h.Fund()->Allocs().empty() || !TSPRates.AllAssigned())
+                continue;
+            TBaseTSPLifeCycleAccum* a = nullptr;
+            if (aRoth)
+                a = &aHoldings.Add(std::make_unique<TTSPLifeCycleRothAccum>(h.Fund(), &TSPRates, &h.PreRetireValues));
+            else
+                a = &aHoldings.Add(
+                    std::make_unique<TTSPLifeCyclePreTaxAccum>(nullptr, h.Fund(), &TSPRates, &h.PreRetireValues, RothActive()));
+            a->ContribInfo().SetBalanceByType(2, h.Balance());
+            // The holding's share of the side's contribution: as weighted, else by its own amount.
+            a->ContribInfo().EEAllocatePercent =
+                h.EEWeightedAlloc > 0 ? h.EEWeightedAlloc
+                : totalContrib > Money() ? static_cast<double>(h.Contrib().toExtended() / totalContrib.toExtended())
+                                         : 0.0;
+        }
+    };
+    if (RothActive())
+        addSide(*roth_, true);
+    addSide(*this, false);
+    // Agency money earned on a Roth holding goes to the pre-tax holding of the same fund.
+    for (int i = 0; i < aHoldings.Count(); ++i)
+        if (auto* r = dynamic_cast<TTSPLifeCycleRothAccum*>(&aHoldings.Items(i)))
+            if (TTSPLifeCyclePreTaxAccum* p = aHoldings.FindLifeCyclePreTaxByFund(r->Fund()))
+                p->RothAccum = r;
 }
 
 void TTSPAccount::Calculate()
@@ -152,22 +302,32 @@ void TTSPAccount::Calculate()
         ~Reset() { flag = false; }
     } reset{calculating_};
 
+    // Increases of both sides' contributions fall on the person's raise day.
+    engine::SetRaiseDayIncDate(person->RaiseDayOfTheYear(), DepositInc, CustomContribChanges());
+    engine::SetRaiseDayIncDate(person->RaiseDayOfTheYear(), roth_->DepositInc, roth_->CustomContribChanges());
+
     TBaseTSPAccumulators accs;
     TFedActAccum* rothAcc = nullptr;
     if (RothActive())
         rothAcc = &accs.Add(std::make_unique<TFedRothActAccum>(roth_->Name()));
     TFedActAccum& preAcc = accs.Add(std::make_unique<TFedPreTaxActAccum>(Name()));
     preAcc.SetBalance(Balance);
-    preAcc.SetPreRetireROR(PreRetireROR);
+    preAcc.SetPreRetireROR(EffectivePreRetireROR(PreRetireRORSource));
     if (rothAcc) {
         rothAcc->SetBalance(roth_->Balance);
-        rothAcc->SetPreRetireROR(roth_->PreRetireROR);
+        rothAcc->SetPreRetireROR(roth_->EffectivePreRetireROR(PreRetireRORSource));
     }
     accs.SetHasERContrib(HasERContrib);
+
+    // Life-cycle holdings of the Mixed choice grow beside the account, into their own rows.
+    TBaseTSPAccumulators holdings;
+    buildHoldingAccumulators(holdings);
+    holdings.SetHasERContrib(HasERContrib);
 
     const DateTime retire = person->RetireDate();
     DateTime date = core::Clock::today() - 1;
     accs.Initialize(date);
+    holdings.Initialize(date);
     core::TDateTimeList schedule;
     schedule.CreateGenericYearSchedule(std::max(person->PayPerYear(), 1), false);
     const bool loan = HasLoan && LoanPaymentsLeft > 0 && LoanPayment > Money();
@@ -213,6 +373,8 @@ void TTSPAccount::Calculate()
         }
         accs.InitDesiredContribs(desired);
         accs.InitContribs(actual);
+        holdings.InitDesiredContribs(desired);
+        holdings.InitContribs(actual);
         if (accs.HasLoan() && LoanPaymentsLeft < processed)
             accs.ClearLoanPayments();
         if (HasERContrib && payDate) {
@@ -221,11 +383,16 @@ void TTSPAccount::Calculate()
                 ContribInfo().GetERActualContrib(CalcAgencyContrib(pay, total), ytdSalary, accs.BalanceByTaxType(TTSPActTaxType::tspattPreTax));
             const Money fixed = total == Money() && allowed > Money() && accs.Count() > 0 ? allowed : Money();
             accs.UpdateERContrib(true, total, allowed, fixed);
-        } else
+            holdings.UpdateERContrib(true, total, allowed, fixed);
+        } else {
             accs.UpdateERContrib(false, Money(), Money(), Money());
+            holdings.UpdateERContrib(false, Money(), Money(), Money());
+        }
         const bool leap = core::IsLeapYear(core::YearOf(next));
         for (int i = 0; i < accs.Count(); ++i)
-            accs.Items(i).ProcessPeriod(periodGrowth(accs.Items(i), leap, days, next), next);
+            if (auto* whole = dynamic_cast<TFedActAccum*>(&accs.Items(i)))
+                whole->ProcessPeriod(periodGrowth(*whole, leap, days, next), next);
+        holdings.ProcessNextDate(leap, days, next);
         date = next;
     }
     preTaxRows_ = preAcc.Rows();

@@ -5,6 +5,8 @@
 // out like any cash-value account.
 #pragma once
 
+#include "engine/cash_contrib_deposit_inc.h"
+#include "engine/contrib_terms_for_date.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/pension/db_cash_account.h"
 #include "federal/tsp/tsp_accumulators.h"
@@ -22,6 +24,8 @@ using TTSPContribMethod = plans::TRetireActDepMethod;
 class TTSPBaseAccount : public engine::TDBBaseCashAccount {
 public:
     TTSPBaseAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct);
+    // The inputs, holdings and elective allocations of another TSP account.
+    void Assign(const engine::TRetireAccount& aSource) override;
 
     // Inputs.
     core::Money Balance; // the balance today
@@ -29,6 +33,11 @@ public:
     double ContribPercent = 0;
     core::Money ContribDollar;
     double PreRetireROR = 0;
+    // 1: the calculation settings' default accumulation rate (when they use one); else PreRetireROR.
+    std::uint8_t PreRetireRORSource = 0;
+    // Scheduled increases of the contribution; customised, the account's contribution changes
+    // (CustomContribChanges) replace its own terms from their dates.
+    engine::TCashContribDepositInc DepositInc{[this] { Changed(); }};
 
     // Holdings and elective allocations by individual fund, and holdings by life-cycle fund.
     TGFCSIFunds Funds{[this] { Changed(); }};
@@ -49,6 +58,21 @@ public:
     QString ActName(int aWithOwner) const override;
     QString UniqueName() const override;
     int RMDMethod() const override { return plans::rarmRMD; }
+    bool HasGrowthYears() const override { return true; }
+    // The survivor reduction of an annuity bought with the account: the settings' defaults only
+    // while the TSP follows the default settings, else the account's own.
+    engine::TAnnuitySurvivorReduceMethod EffectiveAnnuityReduceMethod() const;
+    double EffectiveAnnuityReduceValue() const;
+    engine::TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const override { return EffectiveAnnuityReduceMethod(); }
+    double AnnuityReduceValue() const override { return EffectiveAnnuityReduceValue(); }
+    // The growth before retirement, percent a year, by PreRetireRORSource.
+    double EffectivePreRetireROR(std::uint8_t aSource) const;
+    // The elective contribution of a pay date under the terms in force then: the account's own, or
+    // the customised change of that date. aPercentOfMax is the side's share of a maximum.
+    core::Money CalcDesiredContrib(core::Money aPay, core::DateTime aDate, core::Money aAnnualLimit, double aPercentOfMax,
+                                   const engine::TMaxContribMgr& aMaxContribMgr) const;
+    // The contribution method in force on the date.
+    TTSPContribMethod ContribMethodForDate(core::DateTime aDate) const;
     // With the detail mode, a custom account's balance is the sum of its fund holdings.
     core::Money CurrentBalance() override;
     bool HasBalance() override { return true; }
@@ -70,7 +94,15 @@ public:
     QString ClassName() const override { return QStringLiteral("TTSPRothAccount"); }
     TTSPActTaxType TaxType() const override { return TTSPActTaxType::tspattRoth; }
     engine::TRetireAccountType RetireAccountType() const override { return engine::TRetireAccountType::ratTSPRoth; }
-    QString Name() const override { return QStringLiteral("TSP Roth"); }
+    void Assign(const engine::TRetireAccount& aSource) override;
+    bool Active() const override { return TTSPBaseAccount::Active() && RothEnabled; }
+    QString Name() const override;
+    QString ShortName() const override;
+    // Required distributions come from the Roth side only when the settings ask for them.
+    int RMDMethod() const override;
+    // The traditional account calculates the pair.
+    bool IsStandalone() const override { return false; }
+    engine::TRetireAccount* ParentAccount() const override;
     bool RothEnabled = false;
     bool MixedAlloc = false, CustomAlloc = false;
     TTSPAccount* TSPAct = nullptr;
@@ -89,7 +121,11 @@ public:
                 TTSPRothAccount* aRoth);
     QString ClassName() const override { return QStringLiteral("TTSPAccount"); }
     TTSPActTaxType TaxType() const override { return TTSPActTaxType::tspattPreTax; }
+    // With the Roth companion, its inputs, the fund rates, the loan and the pre-tax share.
+    void Assign(const engine::TRetireAccount& aSource) override;
     QString Name() const override;
+    QString ShortName() const override;
+    void Invalidate() override;
 
     bool HasERContrib = false; // agency money: FERS only
     // Percent of the elective contribution that stays pre-tax while the Roth side is active.
@@ -119,6 +155,8 @@ public:
     const std::vector<TTSPAccumRow>& RothRows() const { return rothRows_; }
 
 private:
+    // One accumulator per life-cycle holding with money (Mixed choice), on each active side.
+    void buildHoldingAccumulators(TBaseTSPAccumulators& aHoldings);
     double periodGrowth(const TFedActAccum& aAccum, bool aLeap, int aDays, core::DateTime aDate) const;
     // The side's elective contribution of a pay date before the limits.
     core::Money desiredContrib(const TTSPBaseAccount& aSide, core::Money aPay, core::DateTime aDate);

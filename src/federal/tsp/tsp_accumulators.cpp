@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "engine/rounding.h"
+#include "federal/tsp/tsp_life_cycle_accum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,8 @@ namespace {
 Money wholeUnits(Money m) { return Money::fromUnits(std::llround(m.toDouble())); }
 } // namespace
 
-TFedActAccum::TFedActAccum(TTSPActTaxType aTaxType, QString aFundName) : taxType_(aTaxType), fundName_(std::move(aFundName))
+TFedActAccum::TFedActAccum(TTSPActTaxType aTaxType, QString aFundName)
+    : TBaseFedActAccum(aTaxType), fundName_(std::move(aFundName))
 {
     SetPreRetireROR(0);
 }
@@ -80,12 +82,6 @@ void TFedActAccum::ProcessPeriod(double g, core::DateTime aDate)
     rows_.push_back(r);
 }
 
-TFedActAccum& TBaseTSPAccumulators::Add(std::unique_ptr<TFedActAccum> aItem)
-{
-    items_.push_back(std::move(aItem));
-    return *items_.back();
-}
-
 void TBaseTSPAccumulators::Clear()
 {
     hasLoan_ = false;
@@ -102,6 +98,12 @@ void TBaseTSPAccumulators::Initialize(core::DateTime aDate)
 {
     for (auto& i : items_)
         i->Initialize(aDate);
+}
+
+void TBaseTSPAccumulators::ClearEEContrib()
+{
+    for (auto& i : items_)
+        i->ClearEEContrib();
 }
 
 void TBaseTSPAccumulators::InitDesiredContribs(const TTSPActContribs& a)
@@ -178,7 +180,7 @@ void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth)
     ClearLoanPayments();
     hasLoan_ = true;
     for (const auto& [type, share] : sides) {
-        std::vector<TFedActAccum*> members;
+        std::vector<TBaseFedActAccum*> members;
         for (auto& i : items_)
             if (i->TaxType() == type && i->EEContrib() > Money())
                 members.push_back(i.get());
@@ -210,6 +212,24 @@ void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth)
                 members[k]->SetLoanPayment(part);
         }
     }
+}
+
+TTSPLifeCyclePreTaxAccum* TBaseTSPAccumulators::FindLifeCyclePreTaxByFund(const TBaseTSPLifeCycleFund* aFund) const
+{
+    for (const auto& i : items_)
+        if (auto* p = dynamic_cast<TTSPLifeCyclePreTaxAccum*>(i.get()); p && p->Fund() == aFund)
+            return p;
+    return nullptr;
+}
+
+QString TBaseTSPAccumulators::MatchingPreRetireObjects() const
+{
+    QString s = QStringLiteral("Count: %1: ").arg(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        for (std::size_t j = i + 1; j < items_.size(); ++j)
+            if (&items_[i]->Rows() == &items_[j]->Rows())
+                s = QStringLiteral("%1 %2 = %3; ").arg(s).arg(i).arg(j);
+    return s;
 }
 
 Money CalcAgencyContrib(Money aPay, Money aEEContrib)

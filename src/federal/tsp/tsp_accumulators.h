@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "federal/tsp/tsp_types.h"
 
+#include <QString>
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,15 +23,44 @@ struct TTSPAccumRow {
     core::Money Total() const { return EEBalance + ERBalance + Balance; }
 };
 
-// A whole-account accumulator of one tax side.
-class TFedActAccum {
+// A member of the accumulation: the money of one tax side of a whole account, or of one
+// life-cycle fund holding. The collection drives every member through the same steps.
+class TBaseFedActAccum {
 public:
-    TFedActAccum(TTSPActTaxType aTaxType, QString aFundName);
-    virtual ~TFedActAccum() = default;
+    explicit TBaseFedActAccum(TTSPActTaxType aTaxType) : taxType_(aTaxType) {}
+    virtual ~TBaseFedActAccum() = default;
 
     TTSPActTaxType TaxType() const { return taxType_; }
-    const QString& FundName() const { return fundName_; }
     bool HasERContrib = false;
+
+    virtual QString FundName() const = 0;
+    virtual core::Money EEDesiredContrib() const = 0;
+    virtual core::Money EEContrib() const = 0;
+    virtual core::Money TotalTotalBalance() const = 0;
+    virtual core::Money LoanPayment() const = 0;
+    virtual void SetLoanPayment(core::Money aValue) = 0;
+    virtual void ClearLoanPayment() = 0;
+    // Contributions are replaced on every pay date, so there is nothing to clear.
+    virtual void ClearEEContrib() {}
+    virtual void Initialize(core::DateTime aDate) = 0;
+    virtual void InitDesiredContribs(const TTSPActContribs& a) = 0;
+    virtual void InitContribs(const TTSPActContribs& a) = 0;
+    virtual void UpdateERContrib(bool aAllowContrib, core::Money aTotalEEContrib, core::Money aTotalERContrib,
+                                 core::Money aERFixedContrib) = 0;
+    virtual void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate) = 0;
+    // The balance rows the member writes (its own, or a holding's).
+    virtual const std::vector<TTSPAccumRow>& Rows() const = 0;
+
+private:
+    TTSPActTaxType taxType_;
+};
+
+// A whole-account accumulator of one tax side.
+class TFedActAccum : public TBaseFedActAccum {
+public:
+    TFedActAccum(TTSPActTaxType aTaxType, QString aFundName);
+
+    QString FundName() const override { return fundName_; }
 
     void SetPreRetireROR(double aRate);
     double PreRetireROR() const { return ror_; }
@@ -38,30 +68,29 @@ public:
     core::Money EEBalance() const { return balances_[0]; }
     core::Money ERBalance() const { return balances_[1]; }
     core::Money StartBalance() const { return balances_[2]; }
-    core::Money TotalTotalBalance() const { return balances_[0] + balances_[1] + balances_[2]; }
+    core::Money TotalTotalBalance() const override { return balances_[0] + balances_[1] + balances_[2]; }
 
-    void Initialize(core::DateTime aDate);
-    void InitDesiredContribs(const TTSPActContribs& a) { eeDesired_ = a[static_cast<int>(taxType_)]; }
-    void InitContribs(const TTSPActContribs& a) { eeContrib_ = a[static_cast<int>(taxType_)]; }
-    core::Money EEDesiredContrib() const { return eeDesired_; }
-    core::Money EEContrib() const { return eeContrib_; }
+    void Initialize(core::DateTime aDate) override;
+    void InitDesiredContribs(const TTSPActContribs& a) override { eeDesired_ = a[static_cast<int>(TaxType())]; }
+    void InitContribs(const TTSPActContribs& a) override { eeContrib_ = a[static_cast<int>(TaxType())]; }
+    core::Money EEDesiredContrib() const override { return eeDesired_; }
+    core::Money EEContrib() const override { return eeContrib_; }
     core::Money ERContrib() const { return erContrib_; }
-    core::Money LoanPayment() const { return loanPayment_; }
-    void SetLoanPayment(core::Money aValue) { loanPayment_ = aValue; }
-    void ClearLoanPayment() { loanPayment_ = core::Money(); }
+    core::Money LoanPayment() const override { return loanPayment_; }
+    void SetLoanPayment(core::Money aValue) override { loanPayment_ = aValue; }
+    void ClearLoanPayment() override { loanPayment_ = core::Money(); }
     // Agency money goes to the pre-tax side only.
-    virtual void UpdateERContrib(bool aAllowContrib, core::Money aTotalEEContrib, core::Money aTotalERContrib,
-                                 core::Money aERFixedContrib);
+    void UpdateERContrib(bool aAllowContrib, core::Money aTotalEEContrib, core::Money aTotalERContrib,
+                         core::Money aERFixedContrib) override;
     // The growth factor minus one of a period of aDays days.
     double PeriodGrowth(bool aIsLeapYear, int aDays) const;
     // Interest on the balances before this period's contributions, then the contributions.
-    void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate);
+    void ProcessNextDate(bool aIsLeapYear, int aDays, core::DateTime aDate) override;
     // The same with the period's growth given (a life-cycle fund's blended rate).
     void ProcessPeriod(double aGrowth, core::DateTime aDate);
-    const std::vector<TTSPAccumRow>& Rows() const { return rows_; }
+    const std::vector<TTSPAccumRow>& Rows() const override { return rows_; }
 
 private:
-    TTSPActTaxType taxType_;
     QString fundName_;
     double ror_ = 0;
     std::array<double, 2> daily_{1, 1};             // 365- and 366-day years
@@ -82,16 +111,25 @@ public:
     explicit TFedPreTaxActAccum(QString aName) : TFedActAccum(TTSPActTaxType::tspattPreTax, std::move(aName)) {}
 };
 
+class TBaseTSPLifeCycleFund;
+class TTSPLifeCyclePreTaxAccum;
+
 class TBaseTSPAccumulators {
 public:
-    TFedActAccum& Add(std::unique_ptr<TFedActAccum> aItem);
+    template <class T> T& Add(std::unique_ptr<T> aItem)
+    {
+        T& item = *aItem;
+        items_.push_back(std::move(aItem));
+        return item;
+    }
     int Count() const { return static_cast<int>(items_.size()); }
-    TFedActAccum& Items(int i) const { return *items_.at(i); }
+    TBaseFedActAccum& Items(int i) const { return *items_.at(i); }
     void Clear();
     bool HasLoan() const { return hasLoan_; }
     void SetHasERContrib(bool aValue);
 
     void Initialize(core::DateTime aDate);
+    void ClearEEContrib();
     void InitDesiredContribs(const TTSPActContribs& a);
     void InitContribs(const TTSPActContribs& a);
     void UpdateERContrib(bool aAllow, core::Money aTotalEE, core::Money aTotalER, core::Money aFixed);
@@ -104,12 +142,25 @@ public:
     core::Money BalanceByTaxType(TTSPActTaxType aType) const;
     int GetERAllocations() const;
 
+    // The first member of the class (or a descendant), or none.
+    template <class T> T* FindByClass() const
+    {
+        for (const auto& i : items_)
+            if (auto* t = dynamic_cast<T*>(i.get()))
+                return t;
+        return nullptr;
+    }
+    // The first pre-tax member that carries a holding of the fund, or none.
+    TTSPLifeCyclePreTaxAccum* FindLifeCyclePreTaxByFund(const TBaseTSPLifeCycleFund* aFund) const;
+    // Diagnostics: the pairs of members that write into the same balance rows.
+    QString MatchingPreRetireObjects() const;
+
     // Splits a repayment between the sides (aPercentRoth to Roth) and within a side by the
     // members' employee contributions; throws EQARNError when a side has no member.
     void InitLoanPayments(core::Money aPayment, double aPercentRoth);
 
 private:
-    std::vector<std::unique_ptr<TFedActAccum>> items_;
+    std::vector<std::unique_ptr<TBaseFedActAccum>> items_;
     bool hasLoan_ = false;
 };
 

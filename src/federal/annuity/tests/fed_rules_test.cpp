@@ -135,6 +135,27 @@ TEST(FedEligibility, MRAPlus10ReductionAndWaivers)
     EXPECT_EQ(r.Descrip, QStringLiteral("The FERS participant does not qualify for retirement benefits."));
 }
 
+// Where the account finds that no early reduction applies, an early start waits for the
+// unreduced annuity instead (FERS), and a CSRS VERA annuity is not reduced.
+TEST(FedEligibility, WithoutTheEarlyReductionTheAnnuityWaitsUnreduced)
+{
+    auto in = fers(1960, 46, 56, 56);
+    in.EarlyReductionApplies = false;
+    auto r = FedEarlyRetire(in);
+    EXPECT_TRUE(r.RetireAllowed);
+    EXPECT_TRUE(r.IsEarly);
+    EXPECT_EQ(r.MonthsEarly, 0);
+    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 0);
+    EXPECT_EQ(r.IncomeStartDate, FedDateAtAge(in.DOB, 62)); // 62 with 10 years
+    auto vera = fers(1975, 25, 50, 50);
+    vera.PlanID = CSRS_ID;
+    vera.RetireType = TFedRetireType::frtOptionalGovtOffer;
+    vera.EarlyReductionApplies = false;
+    r = FedEarlyRetire(vera);
+    EXPECT_TRUE(r.RetireAllowed);
+    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 0);
+}
+
 TEST(FedEligibility, SpecialCategoryNeedsTwentyYears)
 {
     auto in = fers(1970, 36, 55, 55);

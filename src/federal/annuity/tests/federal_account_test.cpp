@@ -166,8 +166,9 @@ TEST(FederalAccount, TSPRothSplitAndLoanRepayments)
 {
     Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
     TTSPAccount& tsp = f.act->TSPAccount();
-    tsp.ContribPercent = 5;
-    tsp.PreTaxPercent = 70;
+    // Each side elects its own share of pay: 3.5% traditional, 1.5% Roth.
+    tsp.ContribPercent = 3.5;
+    f.act->TSPRothAccount().ContribPercent = 1.5;
     f.act->TSPRothAccount().RothEnabled = true;
     tsp.HasLoan = true;
     tsp.LoanPayment = Money::fromUnits(100);
@@ -179,7 +180,7 @@ TEST(FederalAccount, TSPRothSplitAndLoanRepayments)
     const auto& roth = tsp.RothRows();
     ASSERT_EQ(pre.size(), roth.size());
     ASSERT_GT(pre.size(), 5u);
-    // 70% of the 200 stays pre-tax; the agency matches the whole 200, on the pre-tax side.
+    // The agency matches the whole 200, on the pre-tax side.
     EXPECT_EQ(pre[1].EEContrib, Money::fromUnits(140));
     EXPECT_EQ(roth[1].EEContrib, Money::fromUnits(60));
     EXPECT_EQ(pre[1].ERContrib, Money::fromUnits(200));
