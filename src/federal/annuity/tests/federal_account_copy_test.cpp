@@ -106,12 +106,11 @@ TEST(FederalAccountCopy, TheMonthRecordHoldsTheAmountPaid)
         DateTime doe;
         int retireAge, birthYear;
         bool offset, military;
-        int firstRecorded; // the base account records the months after its first paying request
     };
     const Case cases[] = {
-        {"CSRS Offset", CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 60, 1968, true, false, 1},
-        {"military recomputation", CSRS_ID, EncodeDate(1981, 6, 1), 61, 1966, false, true, 1},
-        {"annuity waits for 62", FERS_ID, EncodeDate(2017, 1, 1), 57, 1972, false, false, 0},
+        {"CSRS Offset", CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 60, 1968, true, false},
+        {"military recomputation", CSRS_ID, EncodeDate(1981, 6, 1), 61, 1966, false, true},
+        {"annuity waits for 62", FERS_ID, EncodeDate(2017, 1, 1), 57, 1972, false, false},
     };
     for (const Case& k : cases) {
         Federal f(k.plan, k.doe, k.retireAge, k.birthYear);
@@ -129,11 +128,10 @@ TEST(FederalAccountCopy, TheMonthRecordHoldsTheAmountPaid)
         f.act->Changed();
         const std::vector<Money> paid = f.run(48);
         const qarn::engine::TActRetireMonths& months = f.act->MonthlyValues();
-        // Every request is on the record with the amount paid.
-        ASSERT_EQ(months.Count(), static_cast<int>(paid.size()) - k.firstRecorded) << k.name;
+        // Every month is on the record with the amount paid, the month of retirement (unpaid) too.
+        ASSERT_EQ(months.Count(), static_cast<int>(paid.size())) << k.name;
         for (int i = 0; i < months.Count(); ++i)
-            EXPECT_EQ(months.Items(i).Dist(qarn::engine::TRetireAccountRequestType::rartRequired), paid[i + k.firstRecorded])
-                << k.name << " month " << i + k.firstRecorded;
+            EXPECT_EQ(months.Items(i).Dist(qarn::engine::TRetireAccountRequestType::rartRequired), paid[i]) << k.name << " month " << i;
         if (k.offset) {
             // 62 in January 2030: 200 off from February, 220 off in 2031 (10% a year).
             const Money before = paid[24];
