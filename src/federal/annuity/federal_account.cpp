@@ -54,6 +54,14 @@ double TFederalAccount::OffsetInflationFactor() const
     return 1 + (Person() ? Person()->RetireCOLA() : 0.0) / 100;
 }
 
+double TFederalAccount::IncomeStartAge()
+{
+    const DateTime start = IncomeStartDate();
+    return Person() && start.serial() > 0 ? engine::RoundTo(core::CalculateAge(Person()->DOB(), start), 4) : 0.0;
+}
+
+bool TFederalAccount::ShowCreditingAndQualifingYOS() { return core::FloatsDiffer(CreditingYOS(), QualifyingYOS()); }
+
 double TFederalAccount::OffsetSSYears()
 {
     auto* person = Person();

@@ -70,6 +70,11 @@ public:
     double MRA() const;
     core::DateTime Age62Date() const;
     core::DateTime IncomeStartDate() { ensure(); return incomeStart_; }
+    // The age at which the annuity starts, 4 decimals.
+    double IncomeStartAge();
+    bool IsCSRSOrOffset() const { return IsCSRSOrOffsetPlan(PlanID()); }
+    // Reports show both service figures when they differ.
+    bool ShowCreditingAndQualifingYOS() override;
 
     // Sick-leave hours at retirement and as years of service (2,087-hour year).
     int TotalRetireSickHours() const;

@@ -162,6 +162,8 @@ int TTSPRothAccount::RMDMethod() const
 
 engine::TRetireAccount* TTSPRothAccount::ParentAccount() const { return TSPAct; }
 
+double TTSPRothAccount::ContribPreTaxShareOfMax() const { return TSPAct ? TSPAct->PreTaxPercent : 0; }
+
 double TTSPRothAccount::ContribShare() const { return RothEnabled && TSPAct ? 100 - TSPAct->ContribShare() : 0; }
 
 void TTSPRothAccount::Calculate()

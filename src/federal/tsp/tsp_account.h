@@ -7,6 +7,7 @@
 
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/contrib_terms_for_date.h"
+#include "engine/i_cash_act_contrib.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/pension/db_cash_account.h"
 #include "federal/tsp/tsp_accumulators.h"
@@ -21,7 +22,7 @@ class TBaseTSPLifeCycleFund;
 // Percent of pay, fixed dollars, or the maximum the year's limit allows.
 using TTSPContribMethod = plans::TRetireActDepMethod;
 
-class TTSPBaseAccount : public engine::TDBBaseCashAccount {
+class TTSPBaseAccount : public engine::TDBBaseCashAccount, public engine::ICashActContrib {
 public:
     TTSPBaseAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct);
     // The inputs, holdings and elective allocations of another TSP account.
@@ -73,6 +74,24 @@ public:
                                    const engine::TMaxContribMgr& aMaxContribMgr) const;
     // The contribution method in force on the date.
     TTSPContribMethod ContribMethodForDate(core::DateTime aDate) const;
+
+    // --- contribution view (descriptions of the election) ---
+    engine::TRetirePayoutMethod PayoutMethod() const override { return TDBBaseCashAccount::PayoutMethod(); }
+    double PayoutROR() const override { return TDBBaseCashAccount::PayoutROR(); }
+    core::Money PayoutDollar() const override { return TDBBaseCashAccount::PayoutDollar(); }
+    double PayoutPercent() const override { return TDBBaseCashAccount::PayoutPercent(); }
+    engine::TRetirePayoutTimeHorizons PayoutTimeHorz() const override { return TDBBaseCashAccount::PayoutTimeHorz(); }
+    engine::TRetirePayoutAssetAlloc PayoutAssetAlloc() const override { return TDBBaseCashAccount::PayoutAssetAlloc(); }
+    core::Money RetireBalance() override { return TDBBaseCashAccount::RetireBalance(); }
+    bool Dirty() const override { return TDBBaseCashAccount::Dirty(); }
+    engine::TCustomContribConfig& CustomContribChanges() override { return TDBBaseCashAccount::CustomContribChanges(); }
+    const engine::TCustomContribConfig& CustomContribChanges() const { return TDBBaseCashAccount::CustomContribChanges(); }
+    TTSPContribMethod DepositMethod() const override { return ContribMethod; }
+    double DepositPercent() const override { return ContribPercent; }
+    core::Money DepositDollar() const override { return ContribDollar; }
+    engine::TCashContribDepositInc* DepositIncrease() override { return &DepositInc; }
+    bool ContribIsPreTax() const override { return TaxType() == TTSPActTaxType::tspattPreTax; }
+    bool ContribUsesMaxMethod() const override { return ContribMethod == TTSPContribMethod::radmMaximum; }
     // With the detail mode, a custom account's balance is the sum of its fund holdings.
     core::Money CurrentBalance() override;
     bool HasBalance() override { return true; }
@@ -111,6 +130,8 @@ public:
     // No agency money goes to Roth.
     core::Money ERFundContrib(TGFCSIFundType) const override { return core::Money(); }
     double ContribShare() const override;
+    bool ContribHasRoth() const override { return RothEnabled; }
+    double ContribPreTaxShareOfMax() const override;
     // The traditional account computes both sides.
     void Calculate() override;
 };
@@ -141,6 +162,8 @@ public:
     TTSPRothAccount& RothAct() const { return *roth_; }
     bool RothActive() const { return roth_ && roth_->RothEnabled; }
     double ContribShare() const override { return RothActive() ? PreTaxPercent : 100; }
+    bool ContribHasRoth() const override { return RothActive(); }
+    double ContribPreTaxShareOfMax() const override { return PreTaxPercent; }
     bool IsMaxWithRoth() const { return ContribMethod == TTSPContribMethod::radmMaximum && RothActive(); }
     bool UsesMixedAlloc() const override;
     bool UsesCustomAlloc() const override;

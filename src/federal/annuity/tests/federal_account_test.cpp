@@ -31,12 +31,14 @@ TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
     EXPECT_DOUBLE_EQ(f.act->FinalYearCrediting(), 1.1);
     EXPECT_TRUE(f.act->RetireAllowed());
     EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 0);
+    EXPECT_FALSE(f.act->ShowCreditingAndQualifingYOS());
 
-    // Sick leave counts toward crediting service: 2,087 hours make a year.
+    // Sick leave counts toward crediting service (2,087 hours make a year), not toward qualifying.
     f.act->SickLeaveHoursSaved = 2087;
     f.act->Changed();
     EXPECT_NEAR(f.act->FedCreditingYOS(), service + 1, 1e-9);
     EXPECT_NEAR(f.act->CreditingValue(), (service + 1) * 1.1, 1e-9);
+    EXPECT_TRUE(f.act->ShowCreditingAndQualifingYOS());
 }
 
 TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
@@ -141,6 +143,7 @@ TEST(FederalAccount, LaterIncomeAndMandatoryAgeNotations)
     EXPECT_GT(f.act->IncomeStartDate(), f.client.RetireDate());
     EXPECT_TRUE(NotationText(*f.act, 1007).startsWith(QStringLiteral("The monthly income from ")));
     EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in January, 2034.")));
+    EXPECT_NEAR(f.act->IncomeStartAge(), 62, 0.1);
 
     Federal leo(FERS_ID, EncodeDate(1995, 1, 1), 60); // a law enforcement officer past 57 with 34 years
     leo.act->EmployeeType = TFedEmployeeType::fetLawEnforecement;

@@ -1,6 +1,7 @@
 // The TSP pair as the calculation settings and the adviser's schedule shape it: the names from
 // the settings' TSP name, the scheduled (customised) contribution changes, the default
 // accumulation rate, the survivor reduction of a TSP annuity and the Roth side's place.
+#include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/custom_contrib_config.h"
 #include "engine/retire_calc_settings.h"
 #include "federal/annuity/tests/federal_test_account.h"
@@ -154,4 +155,23 @@ TEST(TSPAccountSettings, MixedHoldingsGrowIntoTheirOwnRows)
     EXPECT_EQ(income[1].EEContrib, Money::fromUnits(80));
     EXPECT_EQ(tsp.MixedAllocs.Items(0).InitEEContrib(), Money::fromUnits(120));
     EXPECT_EQ(tsp.MixedAllocs.Items(0).RetireBalance() + tsp.MixedAllocs.Items(1).RetireBalance(), tsp.RetireBalance());
+}
+
+// The election reads like any savings account's: the report sentence of each side.
+TEST(TSPAccountSettings, TheElectionIsDescribedLikeAnySavingsAccount)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    tsp.ContribPercent = 5;
+    QString text;
+    qarn::engine::DescribeCashActContrib(&tsp, text);
+    EXPECT_EQ(text, QStringLiteral("Contributes 5% of gross pay."));
+    tsp.ContribMethod = TTSPContribMethod::radmMaximum;
+    tsp.PreTaxPercent = 70;
+    f.act->TSPRothAccount().RothEnabled = true;
+    f.act->TSPRothAccount().ContribMethod = TTSPContribMethod::radmMaximum;
+    qarn::engine::DescribeCashActContrib(&tsp, text);
+    EXPECT_EQ(text, QStringLiteral("Contributes 70% of the maximum allowable contribution."));
+    qarn::engine::DescribeCashActContrib(&f.act->TSPRothAccount(), text);
+    EXPECT_EQ(text, QStringLiteral("Contributes 30% of the maximum allowable contribution."));
 }
