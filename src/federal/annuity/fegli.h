@@ -20,6 +20,9 @@ namespace qarn::federal {
 enum class TBasicAge65Reduction { brNone, br50Percent, br75Percent };
 enum class TFEGLIMultiplierReduction { fmrNone, fmrPartial, fmrAll };
 
+// Which figure of a part of the insurance a report column reads.
+enum class TFEGLIInsuranceValue { fivPremium, fivAccumPremium, fivCoverage };
+
 struct TFEGLIYear {
     core::DateTime Date;
     int Year = 0;
@@ -30,8 +33,51 @@ struct TFEGLIYear {
     core::Money BasicPremium, OptionAPremium, OptionBPremium, OptionCPremium;
     core::Money BasicAccumPremium, OptionAAccumPremium, OptionBAccumPremium, OptionCAccumPremium;
     core::Money TotalCoverage() const { return BasicCoverage + OptionACoverage + OptionBCoverage + OptionCCoverage; }
+    core::Money GetBasicValue(TFEGLIInsuranceValue aType) const { return pick(aType, BasicPremium, BasicAccumPremium, BasicCoverage); }
+    core::Money GetOptionAValue(TFEGLIInsuranceValue aType) const
+    {
+        return pick(aType, OptionAPremium, OptionAAccumPremium, OptionACoverage);
+    }
+    core::Money GetOptionBValue(TFEGLIInsuranceValue aType) const
+    {
+        return pick(aType, OptionBPremium, OptionBAccumPremium, OptionBCoverage);
+    }
+    core::Money GetOptionCValue(TFEGLIInsuranceValue aType) const
+    {
+        return pick(aType, OptionCPremium, OptionCAccumPremium, OptionCCoverage);
+    }
+
+private:
+    static core::Money pick(TFEGLIInsuranceValue aType, core::Money aPremium, core::Money aAccum, core::Money aCoverage)
+    {
+        return aType == TFEGLIInsuranceValue::fivPremium ? aPremium : aType == TFEGLIInsuranceValue::fivAccumPremium ? aAccum : aCoverage;
+    }
 };
-using TFEGLIYears = std::vector<TFEGLIYear>;
+
+// Pay-date or year rows, with the questions reports ask before they show a column.
+class TFEGLIYears : public std::vector<TFEGLIYear> {
+public:
+    using std::vector<TFEGLIYear>::vector;
+    bool HasBasicPremium() const { return any([](const TFEGLIYear& y) { return y.BasicPremium > core::Money(); }); }
+    // Option A's coverage with fivCoverage, else its premium.
+    bool HasOptionA(TFEGLIInsuranceValue aValueType) const
+    {
+        return any([aValueType](const TFEGLIYear& y) {
+            return (aValueType == TFEGLIInsuranceValue::fivCoverage ? y.OptionACoverage : y.OptionAPremium) > core::Money();
+        });
+    }
+    bool HasOptionBPremium() const { return any([](const TFEGLIYear& y) { return y.OptionBPremium > core::Money(); }); }
+    bool HasOptionCPremium() const { return any([](const TFEGLIYear& y) { return y.OptionCPremium > core::Money(); }); }
+
+private:
+    template <typename F> bool any(F aTest) const
+    {
+        for (const TFEGLIYear& y : *this)
+            if (aTest(y))
+                return true;
+        return false;
+    }
+};
 
 struct TFEGLIOptionCDependent {
     QString Name;

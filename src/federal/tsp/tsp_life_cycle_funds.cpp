@@ -88,7 +88,7 @@ bool TBaseTSPLifeCycleFund::AllocationChangeOccurs(core::DateTime aFirst, core::
     return QuarterIndex(aFirst) != QuarterIndex(aSecond);
 }
 
-int TBaseTSPLifeCycleFund::FindClosestMatchIdx(const TTSPAllocQuarter& aAlloc) const
+int TBaseTSPLifeCycleFund::FindClosesMatchIdx(const TTSPAllocQuarter& aAlloc) const
 {
     int best = -1;
     double bestDiff = 0;
@@ -116,7 +116,7 @@ TBaseTSPLifeCycleFund* TBaseTSPLifeCycleFunds::GetDefault(int aBirthYear) const
         if (f->IsDefault(aBirthYear))
             return f.get();
     for (const auto& f : funds_)
-        if (dynamic_cast<TTSPIncomeFund*>(f.get()))
+        if (dynamic_cast<TTSPIncome*>(f.get()))
             return f.get();
     return nullptr;
 }
@@ -166,9 +166,13 @@ void LoadTSPLifeCycleFunds(TBaseTSPLifeCycleFunds& aFunds, const QString& aCSV)
 
 namespace {
 
-std::unique_ptr<TBaseTSPLifeCycleFunds> makeRegistry()
+// One of each fund in ID order: Custom GFCSI, Mixed, L Income, then the L funds by target year.
+std::unique_ptr<TBaseTSPLifeCycleFunds> RegLifeCycleFunds()
 {
     auto funds = std::make_unique<TBaseTSPLifeCycleFunds>();
+    funds->Add(std::make_unique<TTSPCustom>());
+    funds->Add(std::make_unique<TTSPMixed>());
+    funds->Add(std::make_unique<TTSPIncome>());
     const struct {
         int id, first, last;
     } lfunds[] = {{2010, 0, 0},       {2020, 0, 0},       {2025, 1958, 1964}, {2030, 1965, 1969}, {2035, 1970, 1974},
@@ -176,9 +180,6 @@ std::unique_ptr<TBaseTSPLifeCycleFunds> makeRegistry()
                   {2065, 2000, 2004}, {2070, 2005, 2009}, {2075, 2010, 2014}};
     for (const auto& l : lfunds)
         funds->Add(std::make_unique<TBaseTSPLifeCycleFund>(l.id, QStringLiteral("L %1").arg(l.id), l.first, l.last));
-    funds->Add(std::make_unique<TTSPIncomeFund>());
-    funds->Add(std::make_unique<TTSPCustomFund>());
-    funds->Add(std::make_unique<TTSPMixedFund>());
     registerTSPResources();
     LoadTSPLifeCycleFunds(*funds, FedResourceText(QStringLiteral(":/federal/tsp_lifecycle_allocations.csv"),
                                                   QStringLiteral("TSP life-cycle allocation table")));
@@ -189,7 +190,7 @@ std::unique_ptr<TBaseTSPLifeCycleFunds> makeRegistry()
 
 const TBaseTSPLifeCycleFunds& TSPLifeCycleFunds()
 {
-    static const std::unique_ptr<TBaseTSPLifeCycleFunds> registry = makeRegistry();
+    static const std::unique_ptr<TBaseTSPLifeCycleFunds> registry = RegLifeCycleFunds();
     return *registry;
 }
 

@@ -54,7 +54,7 @@ public:
     const TTSPAllocQuarter& GetTSPValuesForDate(core::DateTime aDate) const;
     double GetGFCSIValueForDate(core::DateTime aDate, TGFCSIFundType aType) const;
     bool AllocationChangeOccurs(core::DateTime aFirst, core::DateTime aSecond) const;
-    int FindClosestMatchIdx(const TTSPAllocQuarter& aAlloc) const;
+    int FindClosesMatchIdx(const TTSPAllocQuarter& aAlloc) const;
 
 private:
     int id_;
@@ -63,22 +63,22 @@ private:
     std::vector<TTSPAllocQuarter> allocs_;
 };
 
-class TTSPIncomeFund : public TBaseTSPLifeCycleFund {
+class TTSPIncome : public TBaseTSPLifeCycleFund {
 public:
-    TTSPIncomeFund() : TBaseTSPLifeCycleFund(3, QStringLiteral("L Income")) {}
+    TTSPIncome() : TBaseTSPLifeCycleFund(3, QStringLiteral("L Income")) {}
     bool HasExpired() const override { return false; }
     bool IsDefault(int) const override { return false; }
 };
 
-class TTSPCustomFund : public TBaseTSPLifeCycleFund {
+class TTSPCustom : public TBaseTSPLifeCycleFund {
 public:
-    TTSPCustomFund() : TBaseTSPLifeCycleFund(1, QStringLiteral("Custom GFCSI")) {}
+    TTSPCustom() : TBaseTSPLifeCycleFund(1, QStringLiteral("Custom GFCSI")) {}
     bool IsCustom() const override { return true; }
 };
 
-class TTSPMixedFund : public TBaseTSPLifeCycleFund {
+class TTSPMixed : public TBaseTSPLifeCycleFund {
 public:
-    TTSPMixedFund() : TBaseTSPLifeCycleFund(2, QStringLiteral("Mixed")) {}
+    TTSPMixed() : TBaseTSPLifeCycleFund(2, QStringLiteral("Mixed")) {}
     bool IsCustom() const override { return true; }
     bool IsMixed() const override { return true; }
 };

@@ -122,3 +122,23 @@ TEST_F(FEGLIFixture, InputErrorsAndKeyYears)
         ages << static_cast<int>(y.Age);
     EXPECT_EQ(ages, (QList<int>{41, 45, 50, 55, 56, 57, 58, 60}));
 }
+
+// What report columns read: a part's premium, accumulated premium or coverage, and whether any
+// row has a value for it.
+TEST_F(FEGLIFixture, ReportColumnsReadEachPartsFigures)
+{
+    f.OptionACoverage = true;
+    f.Calculate();
+    ASSERT_FALSE(f.Years.empty());
+    const TFEGLIYear& first = f.Paychecks.front();
+    EXPECT_EQ(first.GetBasicValue(TFEGLIInsuranceValue::fivCoverage), Money::fromUnits(108000));
+    EXPECT_EQ(first.GetBasicValue(TFEGLIInsuranceValue::fivPremium), Money::fromDouble(8.64));
+    EXPECT_EQ(first.GetOptionAValue(TFEGLIInsuranceValue::fivCoverage), Money::fromUnits(10000));
+    EXPECT_EQ(f.Years.back().GetOptionAValue(TFEGLIInsuranceValue::fivAccumPremium), f.Years.back().OptionAAccumPremium);
+    EXPECT_TRUE(f.Years.HasBasicPremium());
+    EXPECT_TRUE(f.Years.HasOptionA(TFEGLIInsuranceValue::fivCoverage));
+    EXPECT_TRUE(f.Years.HasOptionA(TFEGLIInsuranceValue::fivPremium));
+    EXPECT_FALSE(f.Years.HasOptionBPremium());
+    EXPECT_FALSE(f.Years.HasOptionCPremium());
+    EXPECT_EQ(first.GetOptionBValue(TFEGLIInsuranceValue::fivCoverage), Money());
+}

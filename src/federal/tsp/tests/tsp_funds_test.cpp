@@ -45,6 +45,11 @@ TEST(TSPLifeCycleFunds, ShippedTablesAndQuarterLookup)
     EXPECT_TRUE(funds.ByID(1)->IsCustom());
     EXPECT_TRUE(funds.ByID(2)->IsMixed());
     EXPECT_THROW(funds.ByID(1)->GetTSPValuesForDate(EncodeDate(2020, 1, 1)), std::out_of_range);
+    // The registry lists the funds by ID: Custom GFCSI, Mixed, L Income, L 2010 ... L 2075.
+    ASSERT_EQ(funds.Count(), 16);
+    for (int i = 1; i < funds.Count(); ++i)
+        EXPECT_LT(funds.Items(i - 1)->ID(), funds.Items(i)->ID()) << i;
+    EXPECT_EQ(funds.Items(0)->Name(), QStringLiteral("Custom GFCSI"));
 }
 
 TEST(TSPLifeCycleFunds, DefaultFundByBirthYearAndExpiry)
