@@ -23,6 +23,8 @@ const char* const kTierMethodNames[] = {"None", "Salary (annual)", "Age", "Years
                                         "Years of Service Percent Matching"};
 } // namespace
 
+TDCERBaseMatchingContrib::TDCERBaseMatchingContrib(TDCPlan* aDCPlan) : FPlan(aDCPlan) {}
+
 // --- matching ---
 
 bool TDCERBaseMatchingContrib::HasERContrib() const

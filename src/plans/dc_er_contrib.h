@@ -19,7 +19,7 @@ class TDCPlan;
 
 class TDCERBaseMatchingContrib : public script::TatHostObject<TDCERBaseMatchingContrib> {
 public:
-    explicit TDCERBaseMatchingContrib(TDCPlan* aDCPlan) : FPlan(aDCPlan) {}
+    explicit TDCERBaseMatchingContrib(TDCPlan* aDCPlan);
     virtual ~TDCERBaseMatchingContrib() = default;
     TDCERBaseMatchingContrib(const TDCERBaseMatchingContrib&) = delete;
     TDCERBaseMatchingContrib& operator=(const TDCERBaseMatchingContrib&) = delete;
@@ -50,7 +50,7 @@ protected:
     core::Money TieredMatch(core::Money aIncome, core::Money aYTDIncome, core::Money aEEContrib,
                             core::Money aAnnualIncomeLimit) const;
     void sortTiersBy(bool aByMaxPercent);
-    TDCPlan* FPlan;
+    script::HostWatch<TDCPlan> FPlan; // a script may free the plan of a part it made
     core::TContribTiers FTiers;
 };
 

@@ -111,10 +111,17 @@ void TPensionPlan::InitializePlan()
 
 // --- defined benefit ---
 
+TDBActScripted::TDBActScripted(TDBPlan* aPlan) : FPlan(aPlan) {}
+
 void TDBActScripted::Initialize()
 {
-    HasRetireActBalance = FPlan->ScriptContains(QStringLiteral("HasRetireActBalance"));
     MonthsEarlyCalcTypes = 0;
+    // Without a plan (none given, or freed by the script that made this part) no script counts.
+    if (!FPlan) {
+        HasRetireActBalance = AssignsMonthsEarly = false;
+        return;
+    }
+    HasRetireActBalance = FPlan->ScriptContains(QStringLiteral("HasRetireActBalance"));
     AssignsMonthsEarly = FPlan->CustomPensionCalcs().CalcTypesContaining(QStringLiteral(".MonthsEarly :="), MonthsEarlyCalcTypes);
 }
 

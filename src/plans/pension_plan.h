@@ -54,6 +54,7 @@ public:
     bool HasCustomPensionInput() const { return FCustom->HasCustomInput(); }
     bool IsFederalPlan() const;
 
+    script::HostLife Life; // parts a script made for this plan see when it is gone
     int PlanID = 0;
     QString PlanName = QStringLiteral("(None)");
     QString PlanShortName() const { return FPlanShortName.isEmpty() ? PlanName : FPlanShortName; }
@@ -109,7 +110,7 @@ class TDBPlan;
 
 class TDBActScripted : public script::TatHostObject<TDBActScripted> {
 public:
-    explicit TDBActScripted(TDBPlan* aPlan) : FPlan(aPlan) {}
+    explicit TDBActScripted(TDBPlan* aPlan);
     bool HasRetireActBalance = false;
     bool AssignsMonthsEarly = false;
     std::uint32_t MonthsEarlyCalcTypes = 0;
@@ -121,7 +122,7 @@ public:
     }
 
 private:
-    TDBPlan* FPlan;
+    script::HostWatch<TDBPlan> FPlan; // a script may free the plan of a part it made
 };
 
 struct TDBPlanCashAct : public script::TatHostObject<TDBPlanCashAct> {

@@ -295,7 +295,7 @@ TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPro
 {
     auto a = script::MakeHostOwned<TPromptAndControlAssn>();
     a->CS = aCS;
-    a->Prompt = aPrompt;
+    a->SetPrompt(aPrompt);
     a->Control = aControl;
     a->HasData = aHasData;
     if (aAddControls) a->AddControls.Assign(*aAddControls);

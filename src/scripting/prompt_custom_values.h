@@ -41,6 +41,7 @@ public:
     bool Enabled = false;
     TCustomPromptDef* PromptDef;
     bool MaxValue = false;
+    script::HostLife Life; // links to this value see when it is gone
 
 private:
     bool isContrib() const { return PromptDef && PromptDef->PromptType == TCustomEditorType::cetContrib; }
@@ -156,12 +157,17 @@ using core::TClientSpouse;
 
 struct TPromptAndControlAssn : public script::TatHostObject<TPromptAndControlAssn> {
     TClientSpouse CS = TClientSpouse::csClient;
-    TCustomPromptData* Prompt = nullptr;
+    // Nil once the value is gone: a script may clear or reload the values while links exist.
+    TCustomPromptData* Prompt() const { return prompt_.get(); }
+    void SetPrompt(TCustomPromptData* aPrompt) { prompt_ = aPrompt; }
     QPointer<QObject> Control;
     bool HasData = false;
     TAddControls AddControls;
     QString ControlName() const { return Control ? Control->objectName() : QString(); }
-    QString PromptName() const { return Prompt ? Prompt->Name : QString(); }
+    QString PromptName() const { return Prompt() ? Prompt()->Name : QString(); }
+
+private:
+    script::HostWatch<TCustomPromptData> prompt_;
 };
 
 class TPromptAndControlAssns : public script::TatHostObject<TPromptAndControlAssns> {

@@ -98,6 +98,13 @@ TEST(DCPlanScriptLibraries, EmployerContributionsAsScriptsSeeThem)
             ADD_FAILURE() << c.expression << ": " << e.message().toStdString();
         }
     }
+    // A part made for a plan the script then frees carries on without it.
+    const QString partVars = QStringLiteral("var clone: TDCPlan; part: TDCERContrib;\n");
+    EXPECT_EQ(p.eval(QStringLiteral("  clone := Plan.CreateClone;\n  clone.ERRothContrib.ERMatchesWithPreTaxContrib := True;\n"
+                                    "  part := TDCERContrib.Create(clone);\n  clone.Free;"),
+                     QStringLiteral("BoolToStr(part.HasMatch, True)"), partVars)
+                  .toString(),
+              QStringLiteral("False"));
     // A tier of the wrong kind is the model's error and adds nothing.
     EXPECT_THROW(p.eval("  Plan.ERContrib.AddSalaryTier(50000, 3);", "0"), EScriptError);
     EXPECT_EQ(plan->ERContrib().TierCount(), 1);

@@ -148,6 +148,11 @@ TEST(PlanScriptLibraries, BasePlanAndCatalogueAsScriptsSeeThem)
     EXPECT_EQ(base.toInt(), 0);
     // A clone is the script's: a derived plan of its own class.
     EXPECT_EQ(p.eval("  c := Plan.CreateClone;", "c.ClassName", "var c: TPensionPlan;\n").toString(), QStringLiteral("TDBPlan"));
+    // A part made for a plan the script then frees finds no scripts in it.
+    EXPECT_EQ(p.eval("  c := TDBPlan(Plan.CreateClone);\n  part := TDBActScripted.Create(c);\n  c.Free;\n  part.Initialize;",
+                     "BoolToStr(part.HasRetireActBalance, True)", "var c: TDBPlan; part: TDBActScripted;\n")
+                  .toString(),
+              QStringLiteral("False"));
 }
 
 TEST(PlanScriptLibraries, CustomCalculationsAsScriptsSeeThem)

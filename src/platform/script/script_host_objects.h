@@ -49,4 +49,33 @@ HostOwned<T> MakeHostOwned(Args&&... args)
     return HostOwned<T>(new T(std::forward<Args>(args)...));
 }
 
+// A model that keeps a plain pointer to an object a script may free (a link to a value, a part
+// to its plan) asks the object's life whether it still exists. The object holds a HostLife; a
+// copy of the object has a life of its own.
+class HostLife {
+public:
+    HostLife() = default;
+    HostLife(const HostLife&) : HostLife() {}
+    HostLife& operator=(const HostLife&) { return *this; }
+    std::weak_ptr<const void> Watch() const { return life_; }
+
+private:
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+// A pointer, not owning, to a T with a HostLife member `Life`: null once the object is gone.
+template <class T>
+class HostWatch {
+public:
+    HostWatch() = default;
+    HostWatch(T* p) : p_(p), life_(p ? p->Life.Watch() : std::weak_ptr<const void>()) {}
+    T* get() const { return p_ && !life_.expired() ? p_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* p_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
 } // namespace qarn::script

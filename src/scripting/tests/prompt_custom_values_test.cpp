@@ -153,4 +153,35 @@ TEST(PromptCustomValues, LinksDeriveHasDataAndSkipLostControls)
     EXPECT_THROW(copy.Assign(static_cast<const TCustomPromptDataMgr*>(nullptr)), core::EQARNError);
 }
 
+// A script may clear or reload the values while the form's links to them exist: the links then
+// lose their value instead of reading freed memory.
+TEST(PromptCustomValues, LinksForgetValuesThatAreGone)
+{
+    TCustomPromptDefs defs;
+    TCustomPromptDef* d = def(defs, TCustomEditorType::cetInteger, "Bonus", "3");
+    TCustomPromptDataMgr mgr;
+    TCustomPromptData* value = mgr.Prompts.Add(d);
+    QObject editor;
+    editor.setObjectName("edBonus");
+    TPromptAndControlAssns links;
+    TPromptAndControlAssn* link = links.Add(value, &editor, nullptr);
+    EXPECT_EQ(links.ByPromptName("bonus"), link);
+    EXPECT_EQ(link->Prompt(), value);
+
+    mgr.Prompts.Clear();
+    EXPECT_EQ(link->Prompt(), nullptr);
+    EXPECT_EQ(link->PromptName(), QString());
+    EXPECT_EQ(links.ByPromptName("Bonus"), nullptr);
+    EXPECT_EQ(links.ByControlName("edBonus"), link) << "the link itself stays";
+
+    // A copy of a value is a value of its own: each link follows its own.
+    TCustomPromptData* again = mgr.Prompts.Add(d);
+    TCustomPromptData copy(*again);
+    TPromptAndControlAssn* toOriginal = links.Add(again, &editor, nullptr);
+    TPromptAndControlAssn* toCopy = links.Add(&copy, &editor, nullptr);
+    mgr.Prompts.Clear();
+    EXPECT_EQ(toOriginal->Prompt(), nullptr);
+    EXPECT_EQ(toCopy->Prompt(), &copy);
+}
+
 } // namespace
