@@ -20,12 +20,13 @@ class ISeqOfReturn {
 public:
     virtual ~ISeqOfReturn() = default;
     virtual int ActID() const = 0;
-    // A source kept for the descendants that use one.
+    // The growth of each accumulation period before retirement, in place of the account's rate.
     virtual void SetReturnSource(TRateForPeriodFunc aSource) = 0;
     // The per-period growth of the distribution months, in place of the growth table.
     virtual void SetPeriodGrowthSource(TRateForPeriodFunc aSource) = 0;
-    // A further source kept for the descendants that use one.
-    virtual void SetSecondReturnSource(TRateForPeriodFunc aSource) = 0;
+    // The yearly fee percent taken during the accumulation before retirement.
+    virtual void SetAccumFeeSource(TRateForAnnualFee aSource) = 0;
+    // The yearly fee percent taken during distribution.
     virtual void SetAnnualFeeSource(TRateForAnnualFee aSource) = 0;
 };
 

@@ -98,7 +98,7 @@ public:
     // Sources attached for a run (the per-period growth replaces the growth table).
     void SetReturnSource(TRateForPeriodFunc aSource) override { returnSource_ = std::move(aSource); }
     void SetPeriodGrowthSource(TRateForPeriodFunc aSource) override;
-    void SetSecondReturnSource(TRateForPeriodFunc aSource) override { secondReturnSource_ = std::move(aSource); }
+    void SetAccumFeeSource(TRateForAnnualFee aSource) override { accumFee_ = std::move(aSource); }
     void SetAnnualFeeSource(TRateForAnnualFee aSource) override { annualFee_ = std::move(aSource); }
 
     // Distribution options.
@@ -111,6 +111,10 @@ protected:
     // The account's own survivor reduction, whatever the settings' defaults say.
     TAnnuitySurvivorReduceMethod StoredAnnuityReduceMethod() const { return annuityReduceMethod_; }
     double StoredAnnuityReduceValue() const { return annuityReduceValue_; }
+    void SetRMDDue(Money aValue) { rmdDue_ = aValue; }
+    // The sources a run attached, for the accumulation before retirement.
+    const TRateForPeriodFunc& ReturnSource() const { return returnSource_; }
+    const TRateForAnnualFee& AccumFeeSource() const { return accumFee_; }
     void CalcGrowthFactors();
     void CalcDistStartDate();
 
@@ -142,8 +146,8 @@ private:
     std::array<std::array<double, 2>, 367> growth_{};
     bool growthValid_ = false;
     int endCalcDepth_ = 0;
-    TRateForPeriodFunc periodGrowth_, returnSource_, secondReturnSource_;
-    TRateForAnnualFee annualFee_;
+    TRateForPeriodFunc periodGrowth_, returnSource_;
+    TRateForAnnualFee accumFee_, annualFee_;
 };
 
 } // namespace qarn::engine

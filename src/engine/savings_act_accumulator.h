@@ -6,7 +6,9 @@
 
 #include "engine/cash_act_interfaces.h"
 #include "engine/cash_value_act_accumulator.h"
+#include "engine/cash_value_account.h"
 
+#include <concepts>
 #include <functional>
 
 namespace qarn::engine {
@@ -46,6 +48,13 @@ public:
     // aParentAct and aSavings are the same account, seen as a balance-bearing account and through
     // what the accumulation reads of a savings account.
     TSavingsActAccumulator(TCashValueAccount* aParentAct, ISavingsActAccum* aSavings, plans::TAnnualContribInfo* aContribLimits);
+    // The usual form: one account that is both.
+    template <class TAct>
+        requires std::derived_from<TAct, TCashValueAccount> && std::derived_from<TAct, ISavingsActAccum>
+    TSavingsActAccumulator(TAct* aParentAct, plans::TAnnualContribInfo* aContribLimits)
+        : TSavingsActAccumulator(aParentAct, aParentAct, aContribLimits)
+    {
+    }
 
     void Initialize(DateTime aBalanceDate) override;
     void AssignTo(TBaseActAccumulator& aDest) const override;

@@ -41,55 +41,6 @@ struct InProgress {
     ~InProgress() { --n; }
 };
 
-// The pre-retirement state of a savings account for one accumulation run: its balance and rate,
-// the inherited-IRA withdrawals, the pre-tax or Roth side of a shared limit and the half of the
-// maximum each side of a pair takes when both contribute it.
-class SavingsAccumulator : public TBaseActAccumulator {
-public:
-    SavingsAccumulator(TSavingsAct* aAct, plans::TAnnualContribInfo* aLimits) : TBaseActAccumulator(aAct, aLimits), act_(aAct) {}
-
-    void Initialize(DateTime aBalanceDate) override
-    {
-        FBalance = act_->Balance();
-        TBaseActAccumulator::Initialize(aBalanceDate);
-        FHasInhertiedRMDs = act_->TakesInheritedRMDsBeforeRetirement();
-        FAnnualFeePercent = 0;
-        SetROR(act_->GetPreRetireROR());
-        auto cls = act_->ContribInfo().FundClass();
-        if (cls && cls->HighIncomeLimitsPreTaxContribToBasic())
-            FContribConfig.TaxType = act_->SavingsActType();
-        roth_ = act_->RothPartner();
-        inPair_ = roth_ || act_->PreTaxPartner();
-        // The pre-tax side of a pair sets both shares; its Roth partner leaves them be.
-        if (!act_->PreTaxPartner())
-            act_->SetMaxContribPercent(100);
-        if (roth_ && act_->DepType() == RDM::radmMaximum && roth_->DepType() == RDM::radmMaximum
-            && act_->DepositInc().Method() != TSavingsActDepIncMethod::sadimCustomize
-            && roth_->DepositInc().Method() != TSavingsActDepIncMethod::sadimCustomize) {
-            act_->SetMaxContribPercent(50);
-            roth_->SetMaxContribPercent(50);
-        }
-    }
-    Money GetInheritedRMD(int aYear, Money aEOYBalance, Money aBalance) override
-    {
-        return FHasInhertiedRMDs ? act_->InheritedRMDForYear(aEOYBalance, aBalance, aYear) : Money();
-    }
-    int GetEEContribLimitSortOrder() const override { return act_->SavingsActType() == TDCRetireActTaxType::rattRoth ? 1 : 0; }
-    int GetEEDesiredContribSortOrder(const TAccumDate& aDate) const override
-    {
-        if (!inPair_)
-            return 0;
-        static constexpr int keys[2][3] = {{2, 3, 5}, {0, 1, 4}};
-        const RDM m = ContribMethodForDate(aDate.Date, act_->DepType(), act_->CustomContribChanges().Events());
-        return keys[act_->SavingsActType() == TDCRetireActTaxType::rattRoth ? 1 : 0][static_cast<int>(m)];
-    }
-
-private:
-    TSavingsAct* act_;
-    TSavingsAct* roth_ = nullptr;
-    bool inPair_ = false;
-};
-
 } // namespace
 
 TSavingsAct::TSavingsAct(TRetireActMgr* aActMgr, TSavingsDistStartMethods aDistStartMethod, double aDistStartValue,
@@ -506,12 +457,23 @@ Money TSavingsAct::CalcInheritedDist(int aYear, int aMonth, Money aBalance, Date
 
 // --- calculation ---
 
+TRetireActDepMethod TSavingsAct::DepositMethodForDate(DateTime aDate) const
+{
+    // Scheduled changes replace the account's own method only while the increase is customised,
+    // as they do for the deposit itself.
+    if (depositInc_->Method() != TSavingsActDepIncMethod::sadimCustomize)
+        return depType_;
+    return ContribMethodForDate(aDate, depType_, CustomContribChanges().Events());
+}
+
 void TSavingsAct::connectAccumulator(TBaseActAccumulator& aAccum)
 {
-    auto* accum = dynamic_cast<SavingsAccumulator*>(&aAccum);
+    auto* accum = dynamic_cast<TSavingsActAccumulator*>(&aAccum);
     if (!accum)
         throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in InitAccum, expected ")
                                + QStringLiteral("TSavingsActAccumulator but got ") + QString::fromLatin1(typeid(aAccum).name()));
+    // A sequence of returns attached to the account drives the growth before retirement too.
+    accum->SetRateForPeriodFunc(ReturnSource());
     const bool employerLimit = FundType() == TDCFundType::dcftCashBalanceER;
     aAccum.FOnGetEEDesiredContrib = [this, employerLimit](TBaseActAccumulator& aSender, plans::TDCContribConfig&, const TAccumDate& aDate,
                                                           Money, Money aOtherDeposits) {
@@ -530,11 +492,15 @@ Money TSavingsAct::desiredDeposit(const plans::TAccumDate& aDate, Money aLimit, 
 
 void TSavingsAct::takeResults(TBaseActAccumulator& aAccum)
 {
-    if (!dynamic_cast<SavingsAccumulator*>(&aAccum))
+    if (!dynamic_cast<TSavingsActAccumulator*>(&aAccum))
         throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in AfterAccum, expected ")
                                + QStringLiteral("TSavingsActAccumulator but got ") + QString::fromLatin1(typeid(aAccum).name()));
     SetRetireBalanceValue(aAccum.TotalAccumBalance());
+    // Finishing the values works out the retirement year's RMD; an amount the accumulation already
+    // knows takes its place.
     EndCalculate();
+    if (aAccum.FInitialAnnualRMD > Money())
+        SetRMDDue(aAccum.FInitialAnnualRMD);
     refreshPerson();
     CalcDistStartDate();
     CalcGrowthFactors();
@@ -549,7 +515,7 @@ void TSavingsAct::Calculate()
         return;
     // 1. this account's accumulator and the run's list
     TActAccumulators list(actMgr_);
-    auto accum = std::make_unique<SavingsAccumulator>(this, sharedLimits_ ? sharedLimits_ : &ContribInfo());
+    auto accum = std::make_unique<TSavingsActAccumulator>(this, sharedLimits_ ? sharedLimits_ : &ContribInfo());
     InProgress progress(inProgress_);
     // 2. the default-rate settings this run uses, and the owner
     if (actMgr_) {
@@ -586,7 +552,7 @@ void TSavingsAct::Calculate()
     }
     // 7. a Roth partner shares this account's limits for the run
     TSavingsAct* roth = RothPartner();
-    std::unique_ptr<SavingsAccumulator> rothAccum;
+    std::unique_ptr<TSavingsActAccumulator> rothAccum;
     struct GiveLimitsBack {
         TSavingsAct*& roth;
         ~GiveLimitsBack()
@@ -597,7 +563,7 @@ void TSavingsAct::Calculate()
     } giveBack{roth};
     if (roth) {
         roth->sharedLimits_ = &ContribInfo();
-        rothAccum = std::make_unique<SavingsAccumulator>(roth, &ContribInfo());
+        rothAccum = std::make_unique<TSavingsActAccumulator>(roth, &ContribInfo());
         list.Add(rothAccum.get());
         roth->dirty_ = true;
         roth->Calculate();

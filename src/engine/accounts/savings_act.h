@@ -12,6 +12,7 @@
 #include "engine/i_cash_act_contrib.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/retire_accounts.h"
+#include "engine/savings_act_accumulator.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ using plans::TRetireActRMDSecureActDistStartMethod;
 
 class TBaseActAccumulator;
 
-class TSavingsAct : public TCashValueAccount, public ICashActContrib {
+class TSavingsAct : public TCashValueAccount, public ICashActContrib, public ISavingsActAccum {
 public:
     TSavingsAct(TRetireActMgr* aActMgr, TSavingsDistStartMethods aDistStartMethod, double aDistStartValue,
                 TRetirePayoutMethod aPayoutMethod, double aPayoutROR, double aPreRetireROR, double aDepValue, Money aBalance,
@@ -75,7 +76,7 @@ public:
     bool ChangeContrib() const { return changeContrib_; }
     void SetChangeContrib(bool aValue);
     void SetActive(bool aValue);
-    TRetireActRMDSecureActDistStartMethod SecureActDistStartMethod() const { return secureStart_; }
+    TRetireActRMDSecureActDistStartMethod SecureActDistStartMethod() const override { return secureStart_; }
     void SetSecureActDistStartMethod(TRetireActRMDSecureActDistStartMethod aValue);
     TRetireActRMDSecureActDistMethod SecureActDistMethod() const { return secureMethod_; }
     void SetSecureActDistMethod(TRetireActRMDSecureActDistMethod aValue);
@@ -87,7 +88,7 @@ public:
     QString AssociatedRothAct() const { return associatedRothAct_; }
     void SetAssociatedRothAct(const QString& aValue);
     double MaxContribPercent() const { return maxContribPercent_; }
-    void SetMaxContribPercent(double aValue) { maxContribPercent_ = aValue; }
+    void SetMaxContribPercent(double aValue) override { maxContribPercent_ = aValue; }
     TCashContribDepositInc& DepositInc() { return *depositInc_; }
     const TCashContribDepositInc& DepositInc() const { return *depositInc_; }
     TMaxContribMgr& MaxContribMgr() { return *maxContribMgr_; }
@@ -133,6 +134,20 @@ public:
     double MandatoryContribPercent() const override { return 0; }
     bool IsPersonalSavings() const override { return true; }
     int DepositsPerYear() const override { return depPerYear_; }
+
+    // --- ISavingsActAccum (what the accumulation reads) ---
+    TDCRetireActTaxType AccumTaxType() const override { return savingsActType_; }
+    double AccumPreRetireROR() const override { return preRetireROR_; }
+    Money InheritedWithdrawal(Money aEOYBalance, Money aBalance, int aYear) override
+    {
+        return InheritedRMDForYear(aEOYBalance, aBalance, aYear);
+    }
+    TRateForAnnualFee AccumAnnualFeeFunc() const override { return AccumFeeSource(); }
+    ISavingsActAccum* RothPartnerAct() const override { return RothPartner(); }
+    bool IsRothPartnerOfPreTaxAct() const override { return PreTaxPartner() != nullptr; }
+    TSavingsActDepIncMethod DepositIncMethod() const override { return depositInc_->Method(); }
+    TRetireActDepMethod DepositMethodForDate(DateTime aDate) const override;
+    bool UsesMaxContribMethod() const override { return UsesDepMethod(TRetireActDepMethod::radmMaximum); }
 
 private:
     void refreshPerson();

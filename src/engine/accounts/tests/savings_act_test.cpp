@@ -3,8 +3,10 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "engine/accounts/savings_act.h"
+#include "engine/pre_retire_values.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
+#include "engine/rounding.h"
 #include "settings/register_settings_classes.h"
 #include "core/money_literal.h"
 
@@ -100,6 +102,31 @@ TEST(SavingsAct, TheDefaultRateOfTheProjectionReplacesTheAccountsRate)
     EXPECT_TRUE(a.Dirty());
     EXPECT_DOUBLE_EQ(a.GetPreRetireROR(), 5);
     EXPECT_GT(a.RetireBalance(), M(10700));
+}
+
+TEST(SavingsAct, TheAccumulationTakesTheAttachedGrowthAndFee)
+{
+    Saver s;
+    TSavingsAct& charged = s.add(RDM::radmDollar, 0, 10000);
+    charged.SetAccumFeeSource([](DateTime) { return 1.0; });
+    // 1 % of the balance at the end of 2026 and of 2027, before the January 2028 retirement.
+    EXPECT_EQ(charged.RetireBalance(), M(9801));
+    Money fees;
+    const TPreRetireBalances& rows = charged.PreRetireValues().ItemizedValues();
+    for (int i = 0; i < rows.Count(); ++i)
+        fees += rows.Items(i).Fee();
+    EXPECT_EQ(fees, M(199));
+
+    // A sequence of returns replaces the account's own 4 %: 1 % on every pay period.
+    TSavingsAct& seq = s.add(RDM::radmDollar, 0, 10000, 4);
+    seq.SetReturnSource([](DateTime, DateTime, DateTime) { return 1.01; });
+    const Money reached = seq.RetireBalance();
+    const int periods = seq.PreRetireValues().ItemizedValues().Count() - 1;
+    EXPECT_EQ(periods, 20);
+    Money expected = M(10000);
+    for (int i = 0; i < periods; ++i)
+        expected += Cents(expected.toExtended() * (1.01 - 1));
+    EXPECT_EQ(reached, expected);
 }
 
 TEST(SavingsAct, PreTaxAndRothPairShareOneLimit)
