@@ -485,9 +485,18 @@ bool TDCAccount::AllowReRequest() const
     return payout_->PayoutMethod() != TRetirePayoutMethod::rpmAnnuitize;
 }
 
+// The months of the distribution live in the payout part: a new run starts them afresh, or
+// every run would append its months to the last run's.
+void TDCAccount::ResetRequests()
+{
+    TPensionAccount::ResetRequests();
+    payout_->MonthlyValues().Clear();
+}
+
 void TDCAccount::Invalidate()
 {
     TPensionAccount::Invalidate();
+    payout_->MonthlyValues().Clear();
     roth_->Invalidate();
 }
 

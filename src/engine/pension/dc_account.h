@@ -115,6 +115,7 @@ public:
     Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
                          Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
     bool AllowReRequest() const override;
+    void ResetRequests() override;
     void Invalidate() override;
     void SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan) override;
     plans::TPensionPlanType PlanType() const override { return plans::TPensionPlanType::pptDC; }

@@ -81,3 +81,30 @@ TEST(Projection, ReferenceHouseholdWithEvenDistributionsAndALeanerPlan)
     EXPECT_TRUE(v.HasShortfall());
     EXPECT_GT(v.RetireSavingsNeeded(), Money());
 }
+
+// Every rerun (as the funding searches make) starts the accounts' months afresh: the books still
+// balance and the results are those of the first run.
+TEST(Projection, ARerunGivesTheFirstRunsResults)
+{
+    ReferenceHousehold h;
+    TRetireSavingValues& v = h.values();
+    auto snapshot = [&v] {
+        std::vector<Money> figures;
+        TRetireValuesMonthlyMonies& months = v.MonthlyValues();
+        for (int i = 1; i < months.Count(); ++i) {
+            figures.push_back(months[i].GrossIncome());
+            figures.push_back(months[i].Accounts().GetTotalBalance());
+        }
+        TRetireAccounts acts;
+        v.GetAccounts(acts, false);
+        for (TRetireAccount* a : acts)
+            figures.push_back(Money::fromUnits(a->MonthlyValues().Count()));
+        return figures;
+    };
+    const std::vector<Money> first = snapshot();
+    for (int run = 0; run < 2; ++run) {
+        h.calcs->Invalidate();
+        EXPECT_EQ(snapshot(), first) << "rerun " << run + 1;
+        ExpectNoMoneyLost(v);
+    }
+}
