@@ -9,12 +9,17 @@ namespace qarn::core {
 
 namespace {
 
-// Round to nearest, ties to even, whatever mode the caller left the FPU in.
+// Round to nearest, ties to even, whatever mode the caller left the FPU in. The mode is nearly
+// always the default already; money rounds at almost every step of a projection, so the mode is
+// switched only when it differs, and rintl (one instruction) replaces nearbyintl (which saves and
+// restores the whole FPU environment to keep the inexact flag, a flag nothing here reads).
 long double roundHalfEven(long double v)
 {
     const int saved = std::fegetround();
+    if (saved == FE_TONEAREST)
+        return std::rintl(v);
     std::fesetround(FE_TONEAREST);
-    const long double r = std::nearbyintl(v);
+    const long double r = std::rintl(v);
     std::fesetround(saved);
     return r;
 }

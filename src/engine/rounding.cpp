@@ -17,17 +17,24 @@ long double decimalValue(double v)
     return std::strtold(buf, nullptr);
 }
 
+// 10 to the power of a small whole number, exact for the decimals money and rates use.
+long double tenTo(int aDecimals)
+{
+    static constexpr long double powers[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L, 1e10L};
+    return aDecimals >= 0 && aDecimals <= 10 ? powers[aDecimals] : std::pow(10.0L, aDecimals);
+}
+
 } // namespace
 
 double RoundTo(double aValue, int aDecimals)
 {
-    const long double scale = std::pow(10.0L, aDecimals);
-    return static_cast<double>(std::nearbyintl(decimalValue(aValue) * scale) / scale);
+    const long double scale = tenTo(aDecimals);
+    return static_cast<double>(std::rintl(decimalValue(aValue) * scale) / scale);
 }
 
 double TruncTo(double aValue, int aDecimals)
 {
-    const long double scale = std::pow(10.0L, aDecimals);
+    const long double scale = tenTo(aDecimals);
     return static_cast<double>(std::truncl(decimalValue(aValue) * scale) / scale);
 }
 
