@@ -70,18 +70,47 @@ void TBaseActAccumulator::AssignTo(TBaseActAccumulator& d) const
     d.FDirty = true;
 }
 
+namespace {
+
+// The daily factors and the factors of 2 to 366 days of one rate.
+struct AccumRateTables {
+    double Rate;
+    std::array<double, 2> Daily;
+    std::array<std::array<double, 365>, 2> Periods;
+};
+
+// Accumulators are made afresh for every calculation, nearly always at the few rates of the
+// projection: the tables of the rates last used are kept (the calculating thread's own).
+const AccumRateTables& accumRateTablesFor(double aROR)
+{
+    thread_local std::vector<AccumRateTables> recent;
+    for (const AccumRateTables& t : recent)
+        if (t.Rate == aROR)
+            return t;
+    if (recent.size() >= 16)
+        recent.erase(recent.begin());
+    AccumRateTables& t = recent.emplace_back();
+    t.Rate = aROR;
+    for (int k = 0; k < 2; ++k) {
+        const double f = std::pow(1.0 + aROR / 100.0, k == 0 ? RECIPROCAL_365 : RECIPROCAL_366);
+        t.Daily[k] = f;
+        t.Periods[k][0] = f * f;
+        for (int j = 3; j <= 366; ++j)
+            t.Periods[k][j - 2] = std::pow(f, j);
+    }
+    return t;
+}
+
+} // namespace
+
 void TBaseActAccumulator::SetROR(double aROR)
 {
     if (!core::FloatsDiffer(aROR, FROR))
         return;
     FROR = aROR;
-    for (int k = 0; k < 2; ++k) {
-        const double f = std::pow(1.0 + aROR / 100.0, k == 0 ? RECIPROCAL_365 : RECIPROCAL_366);
-        _FDailyRORs[k] = f;
-        _FMonthlyRORs[k][0] = f * f;
-        for (int j = 3; j <= 366; ++j)
-            _FMonthlyRORs[k][j - 2] = std::pow(f, j);
-    }
+    const AccumRateTables& t = accumRateTablesFor(aROR);
+    _FDailyRORs = t.Daily;
+    _FMonthlyRORs = t.Periods;
 }
 
 void TBaseActAccumulator::SetRateForPeriodFunc(TAccumRateForPeriodFunc aFunc)

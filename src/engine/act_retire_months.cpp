@@ -107,6 +107,8 @@ TActRetireMonths::TActRetireMonths(TRetireAccount* aAccount, ClearEvent aOnClear
 
 void TActRetireMonths::Clear()
 {
+    for (auto& m : items_)
+        spare_.push_back(std::move(m));
     items_.clear();
     totalsUpdated_ = false;
     if (OnClear)
@@ -125,7 +127,12 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem)
 
 int TActRetireMonths::AddMonth(double aMonthlyRate, long double aInterest, Money aBalance, double aAge, DateTime aDate)
 {
-    return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate));
+    if (spare_.empty())
+        return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate));
+    std::unique_ptr<TActRetireMonth> m = std::move(spare_.back());
+    spare_.pop_back();
+    *m = TActRetireMonth(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate);
+    return Add(std::move(m));
 }
 
 TActRetireMonth& TActRetireMonths::Items(int i) const

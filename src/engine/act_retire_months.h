@@ -26,6 +26,7 @@ class TActRetireMonth : public script::TatHostObject<TActRetireMonth> {
 public:
     TActRetireMonth(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest, double aMonthlyRate);
     TActRetireMonth(const TActRetireMonth& aItem) = default;
+    TActRetireMonth& operator=(const TActRetireMonth& aItem) = default;
     virtual ~TActRetireMonth() = default;
     // Every field but the owner and the index.
     void Assign(const TActRetireMonth& aItem);
@@ -169,6 +170,8 @@ private:
 
     TRetireAccount* account_;
     std::vector<std::unique_ptr<TActRetireMonth>> items_;
+    // Records of cleared months, reused by AddMonth: every run rebuilds the months.
+    std::vector<std::unique_ptr<TActRetireMonth>> spare_;
     bool totalsUpdated_ = false;
     DateTime firstDistDate_{-1.0}, distEndDate_{-1.0}, balanceStartDate_{-1.0}, balanceEndDate_{-1.0};
     Money totalDist_, initialBalance_;

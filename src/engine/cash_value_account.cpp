@@ -78,6 +78,7 @@ void TCashValueAccount::Assign(const TRetireAccount& aSource)
         marketResponsivePercent_ = s->marketResponsivePercent_;
         accumFlag_ = s->accumFlag_;
         growth_ = s->growth_;
+        growthTableRate_ = s->growthTableRate_;
         growthValid_ = s->growthValid_;
     }
     TRetireAccount::Assign(aSource);
@@ -199,6 +200,13 @@ void TCashValueAccount::SetPeriodGrowthSource(TRateForPeriodFunc aSource)
 void TCashValueAccount::CalcGrowthFactors()
 {
     const double r = GrowthROR();
+    // The table depends on the rate alone; every run recalculates the account, mostly at the
+    // rate the table already holds.
+    if (growthTableRate_ == r) {
+        growthValid_ = true;
+        return;
+    }
+    growthTableRate_ = r;
     for (int k = 0; k < 2; ++k) {
         const double daily = std::pow(1.0 + r / 100.0, k == 0 ? RECIPROCAL_365 : RECIPROCAL_366);
         growth_[0][k] = daily;

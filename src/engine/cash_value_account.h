@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace qarn::engine {
@@ -145,6 +146,8 @@ private:
     bool accumFlag_ = false;
     std::array<std::array<double, 2>, 367> growth_{};
     bool growthValid_ = false;
+    // The rate growth_ was built for (NaN before the first build).
+    double growthTableRate_ = std::numeric_limits<double>::quiet_NaN();
     int endCalcDepth_ = 0;
     TRateForPeriodFunc periodGrowth_, returnSource_;
     TRateForAnnualFee accumFee_, annualFee_;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qarn::engine {
 
@@ -284,6 +285,10 @@ private:
     double currentAge_ = 0, employmentAge_ = 0, eoyAgeCurrYear_ = 0, retireAgeDbl_ = 0, yearsUntilRetire_ = 0;
     // lifeExpectRawDate_: the life-expectancy date before it snaps to a month end.
     DateTime retireDate_, lifeExpectDate_, lifeExpectRawDate_;
+    // The monthly retirement income of each year retired, from the prorated income and the COLA
+    // they were worked out with.
+    std::vector<Money> retireIncomeByYear_;
+    double retireIncomeCOLA_ = 0;
     int retireYear_ = 0, retireAgeNumMonths_ = 0, lifeExpectYear_ = 0, monthsRetired_ = 0;
     double irsTableValue_ = 0, lifeExpectYears_ = 0, currentLifeExpect_ = 0;
 

@@ -342,12 +342,19 @@ int TRetirePersonBase::PaychecksUntilRetire()
 
 Money TRetirePersonBase::GetRetireMonthlyIncomeForDate(DateTime aDate)
 {
-    Money result = RetireMonthlyProratedIncome();
-    const int n = core::CompletedYearsBetween(retireDate_, aDate + 1.0);
+    const Money base = RetireMonthlyProratedIncome();
+    const int n = std::max(core::CompletedYearsBetween(retireDate_, aDate + 1.0), 0);
     const double cola = actMgr_ ? actMgr_->Settings().EffectiveRetireCOLA() : 1.0;
-    for (int i = 0; i < n; ++i)
-        result = Cents(result.toExtended() * cola);
-    return result;
+    // The need model asks for every month in turn; the incomes of the years retired are kept,
+    // each one rounded from the year before as ever.
+    std::vector<Money>& years = retireIncomeByYear_;
+    if (years.empty() || years.front() != base || retireIncomeCOLA_ != cola) {
+        years.assign(1, base);
+        retireIncomeCOLA_ = cola;
+    }
+    while (static_cast<int>(years.size()) <= n)
+        years.push_back(Cents(years.back().toExtended() * cola));
+    return years[static_cast<std::size_t>(n)];
 }
 
 } // namespace qarn::engine

@@ -134,6 +134,9 @@ void TRetireAccountIncomes::Clear()
 
 TRetireAccountIncome& TRetireAccountIncomes::Add(TRetireAccount* aAct)
 {
+    // A period lists about every account of the projection: one allocation, not one per doubling.
+    if (items_.empty() && actMgr_)
+        items_.reserve(static_cast<std::size_t>(actMgr_->Accounts().Count()) + 1);
     items_.emplace_back(aAct);
     return items_.back();
 }
