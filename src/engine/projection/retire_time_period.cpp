@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace qarn::engine {
 
@@ -38,19 +39,37 @@ TRetireActTaxInfo& TRetireActTaxInfos::Add(RT aRequestType, Money aPreTaxIncome,
         item->AddIncomes(aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome);
         return *item;
     }
-    items_.emplace_back(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome);
-    return items_.back();
+    return append(TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome));
 }
 
 TRetireActTaxInfo& TRetireActTaxInfos::Add(RT aRequestType)
 {
-    items_.emplace_back(aRequestType);
-    return items_.back();
+    return append(TRetireActTaxInfo(aRequestType));
+}
+
+TRetireActTaxInfo& TRetireActTaxInfos::append(const TRetireActTaxInfo& aItem)
+{
+    if (count_ < InPlaceCount) {
+        inPlace_[static_cast<std::size_t>(count_)] = aItem;
+        return inPlace_[static_cast<std::size_t>(count_++)];
+    }
+    if (count_ == InPlaceCount)
+        heap_.assign(inPlace_.begin(), inPlace_.end());
+    heap_.push_back(aItem);
+    ++count_;
+    return heap_.back();
+}
+
+int TRetireActTaxInfos::checkedIndex(int i) const
+{
+    if (i < 0 || i >= count_)
+        throw std::out_of_range("TRetireActTaxInfos index out of range");
+    return i;
 }
 
 TRetireActTaxInfo* TRetireActTaxInfos::ItemByType(RT aRequestType)
 {
-    for (auto& i : items_)
+    for (auto& i : *this)
         if (i.RequestType == aRequestType)
             return &i;
     return nullptr;
@@ -60,7 +79,7 @@ Money TRetireActTaxInfos::GetTotalIncome(TRetireAccountRequestTypes aInclude, TR
                                          TRetireIncomeTaxType aIncomeType) const
 {
     Money s;
-    for (const auto& i : items_)
+    for (const auto& i : *this)
         if (RequestTypePasses(i.RequestType, aInclude, aExclude))
             s += i.GetTotalIncome(aIncomeType);
     return s;

@@ -8,6 +8,7 @@
 #include "engine/needs/retire_income_need.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace qarn::engine {
@@ -42,6 +43,9 @@ public:
     Money GetTotalAfterTaxIncome() const { return TaxableAfterTaxIncome + NonTaxableIncome; }
 };
 
+// An account's incomes of one period by request type. Almost every account has one or two types
+// in a period, and a projection holds thousands of these lists: the first few entries live in
+// place, more move to the heap.
 class TRetireActTaxInfos {
 public:
     // Merges into the entry of the request type, or appends one.
@@ -51,17 +55,30 @@ public:
     TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType);
     TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType);
     Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const;
-    int Count() const { return static_cast<int>(items_.size()); }
-    const TRetireActTaxInfo& Items(int i) const { return items_.at(i); }
-    TRetireActTaxInfo& Items(int i) { return items_.at(i); }
-    void Clear() { items_.clear(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
+    int Count() const { return count_; }
+    const TRetireActTaxInfo& Items(int i) const { return data()[checkedIndex(i)]; }
+    TRetireActTaxInfo& Items(int i) { return data()[checkedIndex(i)]; }
+    void Clear()
+    {
+        count_ = 0;
+        heap_.clear();
+    }
+    const TRetireActTaxInfo* begin() const { return data(); }
+    const TRetireActTaxInfo* end() const { return data() + count_; }
+    TRetireActTaxInfo* begin() { return data(); }
+    TRetireActTaxInfo* end() { return data() + count_; }
 
 private:
-    std::vector<TRetireActTaxInfo> items_;
+    static constexpr int InPlaceCount = 3;
+    const TRetireActTaxInfo* data() const { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
+    TRetireActTaxInfo* data() { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
+    int checkedIndex(int i) const;
+    TRetireActTaxInfo& append(const TRetireActTaxInfo& aItem);
+
+    std::array<TRetireActTaxInfo, InPlaceCount> inPlace_{};
+    // All entries once there are more than fit in place.
+    std::vector<TRetireActTaxInfo> heap_;
+    int count_ = 0;
 };
 
 // One account in one period.
