@@ -234,19 +234,29 @@ Money TKnownIncomeAct::Payment(DateTime aDate)
         if (y < 1 || g == 0)
             amount = payValue_;
         else
-            amount = compoundGrowth_ ? Cents(payValue_.toExtended() * std::pow(1.0L + g, y)) : Cents(payValue_.toExtended() * (1.0L + y * g));
+            amount = compoundGrowth_ ? Cents(payValue_.toExtended() * compoundFactor(1.0L + g, y)) : Cents(payValue_.toExtended() * (1.0L + y * g));
     } else {
         const double y = std::trunc(core::CalculateYears(person_->RetireDate(), aDate));
         if (y < 1 || growthPostRetire_ == 0)
             amount = payValueAtRetire_;
         else if (compoundGrowth_)
-            amount = Cents(payValueAtRetire_.toExtended() * std::pow(static_cast<long double>(effectiveGrowthPostRetire_), y));
+            amount = Cents(payValueAtRetire_.toExtended() * compoundFactor(static_cast<long double>(effectiveGrowthPostRetire_), y));
         else
             amount = Cents(payValueAtRetire_.toExtended() + y * (growthPostRetire_ / 100.0L) * payValue_.toExtended());
     }
     if (aDate >= reduceDate_)
         amount = Cents(amount.toExtended() * reduceFactor_);
     return amount;
+}
+
+long double TKnownIncomeAct::compoundFactor(long double aBase, double aYears)
+{
+    if (aBase != powBase_ || aYears != powYears_) {
+        powBase_ = aBase;
+        powYears_ = aYears;
+        powValue_ = std::pow(aBase, aYears);
+    }
+    return powValue_;
 }
 
 Money TKnownIncomeAct::PreRetireSavingsAmount()

@@ -107,8 +107,12 @@ private:
     DateTime retireEndDate() const;
     DateTime bothRetiredDate() const;
     DateTime firstLifeExpectDate() const;
+    // aBase to the power of whole years; a year's monthly payments share one factor.
+    long double compoundFactor(long double aBase, double aYears);
 
     double effectiveGrowthPostRetire_ = 1.0;
+    long double powBase_ = -1, powValue_ = 1;
+    double powYears_ = -1;
     Money preRetireSavings_;
     core::TIntegerList paymentMonths_;
     Money payValueAtRetire_;

@@ -292,23 +292,44 @@ void TSocialSecurityAct::Calculate()
     EndCalculate();
 }
 
+const TSocialSecurityAct::EstimatedMonthDates& TSocialSecurityAct::estimatedMonthDates()
+{
+    EstimatedMonthDates& m = monthDates_;
+    const DateTime dob = person_->DOB(), retire = person_->RetireDate(), lifeExpect = person_->RetireLifeExpectDate();
+    const double retireAge = person_->RetireAgeDbl();
+    if (m.DOB == dob && m.RetireDate == retire && m.LifeExpect == lifeExpect && m.RetireAge == retireAge)
+        return m;
+    m.DOB = dob, m.RetireDate = retire, m.LifeExpect = lifeExpect, m.RetireAge = retireAge;
+    m.Dates.clear();
+    m.Ages.clear();
+    m.Months.clear();
+    DateTime d = retire;
+    double age = retireAge;
+    while (d <= lifeExpect) {
+        m.Dates.push_back(d);
+        m.Ages.push_back(age);
+        m.Months.push_back(core::MonthOf(d));
+        d = core::NextMonthLastDay(d, 1);
+        age = core::CalculateAge(dob, d);
+    }
+    return m;
+}
+
 void TSocialSecurityAct::addEstimatedMonths(double aStartAge)
 {
     TActRetireMonths& months = MonthlyValues();
     Money amount = initialValue_;
-    DateTime d = person_->RetireDate();
-    double age = person_->RetireAgeDbl();
-    const DateTime lifeExpect = person_->RetireLifeExpectDate();
+    const EstimatedMonthDates& dates = estimatedMonthDates();
     const DateTime startMonthEnd = core::LastDayOfMonth(startDate_);
-    while (d <= lifeExpect) {
-        if (d > startMonthEnd && months.Count() >= 2 && core::MonthOf(d) == 1 && d >= startDate_)
+    for (std::size_t k = 0; k < dates.Dates.size(); ++k) {
+        const DateTime d = dates.Dates[k];
+        const double age = dates.Ages[k];
+        if (d > startMonthEnd && months.Count() >= 2 && dates.Months[k] == 1 && d >= startDate_)
             amount = Cents(amount.toExtended() * colaFactor_);
         const bool hadRecord = months.Count() > 0;
         const int i = months.AddMonth(1.0, 0, Money(), age, d);
         if (age >= aStartAge && hadRecord)
             months.Items(i).SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, amount);
-        d = core::NextMonthLastDay(d, 1);
-        age = core::CalculateAge(person_->DOB(), d);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "socialsecurity/ss_scenario.h"
 
 #include <memory>
+#include <vector>
 
 namespace qarn::engine {
 
@@ -125,6 +126,16 @@ private:
     void checkScenario();
     void giveEstimatorInputs();
     void addEstimatedMonths(double aStartAge);
+    // The month ends from retirement to the life expectancy with the owner's age at each; they
+    // follow the owner's dates alone, so a rerun reuses them.
+    struct EstimatedMonthDates {
+        DateTime DOB, RetireDate, LifeExpect;
+        double RetireAge = -1;
+        std::vector<DateTime> Dates;
+        std::vector<double> Ages;
+        std::vector<int> Months;
+    };
+    const EstimatedMonthDates& estimatedMonthDates();
     void addScenarioMonths(const socialsecurity::TSSMonthlyIncomes& aIncomes);
     void ensureCalculated();
 
@@ -154,6 +165,7 @@ private:
     double survivorFactor_ = 1.0;
     DateTime distRequestEndDate_;
     int ssCalcDepth_ = 0;
+    EstimatedMonthDates monthDates_;
 
     std::unique_ptr<socialsecurity::TSSEstimator> estimator_;
     std::unique_ptr<TSSCalcDetails> calcDetails_;
