@@ -33,14 +33,14 @@ void SetFederalAccountFactory(FederalAccountFactory aFactory)
 }
 
 TRetirePerson::TRetirePerson(TRetireActMgr* aActMgr, const TLifeExpectancyValues* aLifeExpect, TClientSpouse aCS)
-    : TRetirePersonBase(aActMgr, aCS, aLifeExpect)
+    : TRetirePersonBase(aActMgr, aCS, aLifeExpect), planAccounts_(aActMgr)
 {
     socialSecurity_ = std::make_unique<TSocialSecurityAct>(aActMgr, this);
 }
 
 TRetirePerson::~TRetirePerson()
 {
-    planAccounts_.clear();
+    planAccounts_.Clear();
     socialSecurity_.reset();
     pension_.reset();
 }
@@ -115,15 +115,14 @@ TPensionAccount* TRetirePerson::AddPlanAccount(int aPlanID)
     if (createdHere && !plans::IsCustomPlanID(aPlanID))
         act->SetPlan(plans::PensionPlanData().GetFreshPensionPlan(aPlanID));
     PrepareScripts(act.get());
-    planAccounts_.push_back(std::move(act));
-    return planAccounts_.back().get();
+    return &planAccounts_.Add(std::move(act));
 }
 
 void TRetirePerson::ClearPlanAccounts()
 {
-    if (planAccounts_.empty())
+    if (planAccounts_.IsEmpty())
         return;
-    planAccounts_.clear();
+    planAccounts_.Clear();
     Invalidate();
 }
 

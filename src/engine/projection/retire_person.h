@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/accounts/social_security_act.h"
+#include "engine/pension/pension_accounts.h"
 #include "engine/retire_person_base.h"
 #include "plans/store/plan_identity.h"
 
@@ -37,8 +38,9 @@ public:
     TDCAccount* DCAct() const;
     TPensionAccount* Pension() const;
     TPensionAccount* AddPlanAccount(int aPlanID);
-    int PlanAccountCount() const { return static_cast<int>(planAccounts_.size()); }
-    TPensionAccount& PlanAccount(int i) const { return *planAccounts_.at(i); }
+    int PlanAccountCount() const { return planAccounts_.Count(); }
+    TPensionAccount& PlanAccount(int i) const { return planAccounts_.Items(i); }
+    const TPensionAccounts& PlanAccounts() const { return planAccounts_; }
     // Drops the further plan accounts (a plan the employer no longer offers) with their Roth
     // sides; the person is recalculated without them.
     void ClearPlanAccounts();
@@ -88,7 +90,7 @@ private:
     int planID_ = -1;
     TDBAccount* dbAct_ = nullptr;
     TDCAccount* dcAct_ = nullptr;
-    std::vector<std::unique_ptr<TPensionAccount>> planAccounts_;
+    TPensionAccounts planAccounts_;
     double currentYOS_ = 0, retireYOS_ = 0;
     bool yosValid_ = false, refreshingYOS_ = false;
 };

@@ -1,6 +1,9 @@
 // What every pension account shares: its plan's identity and names, the elective percent, the
-// scripted end of service and the comparison rows plan scripts publish.
+// scripted end of service and the comparison rows plan scripts publish; the owning list of a
+// person's further plan accounts.
 #include "support/pension_household.h"
+
+#include "engine/pension/pension_accounts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +70,23 @@ TEST(PensionAccount, ComparisonsGroupByConsecutiveCategories)
     c.Sort();
     EXPECT_EQ(c.Items(0).ID, 1);
     EXPECT_EQ(TPensionComparisons().CategoryIdx(nullptr), -1);
+}
+
+TEST(PensionAccounts, OwnsItsAccountsAndAnswersByPosition)
+{
+    Household h(183);
+    TPensionAccounts list(&h.mgr);
+    EXPECT_EQ(list.ActMgr(), &h.mgr);
+    EXPECT_TRUE(list.IsEmpty());
+    TPensionAccount& a = list.Add(std::make_unique<TDBAccount>(&h.mgr, &h.client));
+    const TRetireAccount* const added = &a;
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(&list.Items(0), &a);
+    EXPECT_TRUE(h.mgr.IsValidAct(&a));
+    EXPECT_THROW(list.Items(1), qarn::core::EListError);
+    EXPECT_THROW(list.Items(-1), qarn::core::EListError);
+    // Freeing the list frees its accounts, and they leave the manager's list.
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_FALSE(h.mgr.IsValidAct(added));
 }
