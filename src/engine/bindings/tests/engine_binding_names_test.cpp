@@ -96,7 +96,10 @@ protected:
         e.AddObject(QStringLiteral("Calcs"), &c);
         e.AddObject(QStringLiteral("Mgr"), &maxContribMgr);
         auto* cash = static_cast<engine::TCashValueAccount*>(savings);
-        // Accounts of the projection with months in retirement and with values before it.
+        // Accounts of the projection with months in retirement and with values before it. An
+        // earlier probe may have changed an input and cleared the months: reading a result runs
+        // the projection again first.
+        c.RetireValues().MonthlyValues();
         engine::TRetireAccount* retired = nullptr;
         for (engine::TRetireAccount* a : c.ActMgr().Accounts()) {
             if (!retired && a->MonthlyValues().Count() > 0) retired = a;
