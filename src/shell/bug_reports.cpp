@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QCoreApplication>
+#include <atomic>
 
 namespace qarn::shell {
 namespace {
@@ -237,9 +238,22 @@ bool TQARNExceptionsHandler::SendBugReport(const QString& aFileName, bool aConse
                                 (sent || aErrorMsg.isEmpty() ? QString() : QStringLiteral(",") + core::URLEncodeText(aErrorMsg)));
         writeLog(log);
     }
-    if (sent && aDeleteAfterSend)
-        DeleteBugReport(name);
+    // The files go whatever the outcome; the log line keeps the result.
+    if (aDeleteAfterSend) {
+        QFile::remove(GeBugRptPath() + name + QStringLiteral(".TXT"));
+        QFile::remove(GeBugRptPath() + name + QStringLiteral(".PNG"));
+    }
     return sent;
 }
+
+namespace {
+std::atomic<bool> saveAllExceptionsFlag{false};
+std::atomic<bool> mainWindowDestroyedFlag{false};
+} // namespace
+
+bool SaveAllExceptions() { return saveAllExceptionsFlag; }
+void SetSaveAllExceptions(bool aValue) { saveAllExceptionsFlag = aValue; }
+bool MainWindowDestroyed() { return mainWindowDestroyedFlag; }
+void SetMainWindowDestroyed(bool aValue) { mainWindowDestroyedFlag = aValue; }
 
 } // namespace qarn::shell

@@ -42,6 +42,13 @@ public:
     static QStringList LogRecords();
 };
 
+// Debug command "Save all Exceptions to File": every exception that reaches the handler is saved.
+bool SaveAllExceptions();
+void SetSaveAllExceptions(bool aValue);
+// Set at the very end of the main window's destruction: later exceptions leave no report.
+bool MainWindowDestroyed();
+void SetMainWindowDestroyed(bool aValue);
+
 // Masks what must never be stored: whole social security numbers become 123-45-XXXX, and the
 // values of lines naming a password, pass phrase, secret, token or key become "********".
 QString MaskSensitiveText(const QString& aText);

@@ -14,7 +14,8 @@ namespace qarn::shell {
 QString BuildCrashReportText(const platform::TCrashInfo& aInfo, const QString& aContext)
 {
     const QString exe = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
-    QString text;
+    // The agent's and the client's block comes first, as on every report of the program.
+    QString text = aContext.isEmpty() ? QString() : aContext.trimmed() + QStringLiteral("\n\n");
     text += QStringLiteral("date/time          : %1\n").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
     text += QStringLiteral("computer name      : %1\n").arg(QSysInfo::machineHostName());
     text += QStringLiteral("registered owner   : %1\n").arg(qEnvironmentVariable("USER"));
@@ -24,8 +25,6 @@ QString BuildCrashReportText(const platform::TCrashInfo& aInfo, const QString& a
     text += QStringLiteral("version            : %1\n").arg(core::GetAppVersionText());
     text += QStringLiteral("exception class    : %1\n").arg(aInfo.ExceptionClass);
     text += QStringLiteral("exception message  : %1\n").arg(aInfo.ExceptionMessage);
-    if (!aContext.isEmpty())
-        text += QLatin1Char('\n') + aContext.trimmed() + QLatin1Char('\n');
     text += QStringLiteral("\ncall stack:\n") + aInfo.StackTrace;
     return text;
 }

@@ -30,6 +30,13 @@ QString TSkinColorMgr::ChooseSkinName(const QString& wanted, const QStringList& 
     return installed.isEmpty() ? QString() : installed.first();
 }
 
+QStringList TSkinColorMgr::SkinPalettes(const QString& skin)
+{
+    if (skin.compare(QLatin1String("Fusion"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Default"), QStringLiteral("Dark")};
+    return {QStringLiteral("Default")};
+}
+
 void TSkinColorMgr::SetUseSkins(bool value)
 {
     if (value == useSkins_)
@@ -53,6 +60,7 @@ void TSkinColorMgr::SetSkinPaletteName(const QString& name)
     if (name.compare(paletteName_, Qt::CaseInsensitive) == 0)
         return;
     paletteName_ = name;
+    applyPalette();
     UpdateColors();
 }
 
@@ -60,6 +68,34 @@ void TSkinColorMgr::applyStyle()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && useSkins_ && !skinName_.isEmpty())
         QApplication::setStyle(skinName_);
+    applyPalette();
+}
+
+void TSkinColorMgr::applyPalette()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !useSkins_)
+        return;
+    if (paletteName_.compare(QLatin1String("Dark"), Qt::CaseInsensitive) != 0) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::Link, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(dark);
 }
 
 void TSkinColorMgr::UpdateColors()

@@ -23,6 +23,8 @@ public:
     // first installed name; empty when none is installed.
     static QString ChooseSkinName(const QString& wanted, const QStringList& installed);
     static QStringList InstalledSkins();
+    // The colour palettes a skin offers ("Default" first); only Fusion has a second one.
+    static QStringList SkinPalettes(const QString& skin);
 
     void UpdateColors();
 
@@ -40,6 +42,7 @@ public:
 
 private:
     void applyStyle();
+    void applyPalette();
 
     bool useSkins_ = true;
     QString skinName_;

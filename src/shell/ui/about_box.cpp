@@ -6,6 +6,13 @@
 #include "core/reporter.h"
 #include "core/ui/layout_looks.h"
 #include "shell/app_version_log.h"
+#include "shell/elapsed_time_text.h"
+#include "shell/support_links.h"
+#include "core/bug_report_logs.h"
+#include "core/command_line.h"
+#include "core/states.h"
+#include "plans/pension_plan_data.h"
+#include "plans/store/plan_catalogue.h"
 #include "core/text_literal.h"
 
 #include <QApplication>
@@ -13,7 +20,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPushButton>
+#include <QSurfaceFormat>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,6 +68,38 @@ QString byteSize(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
+// The version the system's OpenGL reports through a context of its own; "N/A" without one.
+// Each step is noted in the OpenGL log, so a crash inside one is traced in the bug report.
+QString openGLVersionText()
+{
+    // Without a display there is no OpenGL to ask.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || QGuiApplication::platformName() == QLatin1String("minimal"))
+        return S("N/A");
+    core::TOpenGLLog& log = core::OpenGLLog();
+    log.Add(S(">>>>> CreateRenderingContext"));
+    QSurfaceFormat format;
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create())
+        return S("N/A");
+    log.Add(S("<<<<<< CreateRenderingContext"));
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    log.Add(S(">>>>> ActivateRenderingContext"));
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return S("N/A");
+    log.Add(S("<<<<< ActivateRenderingContext"));
+    const auto* version = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VERSION));
+    const QString text = version ? QString::fromLatin1(version) : S("N/A");
+    context.doneCurrent();
+    return text;
+}
+
 QString shortDate(core::DateTime d)
 {
     return d.serial() > 0 ? d.toQDate().toString(S("M/d/yyyy")) : S("N/A");
@@ -66,26 +114,80 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
     setWindowTitle(S("About Larkspur Income Navigator"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    main_ = scroll;
     auto* inner = new QWidget(scroll);
     body_ = new QVBoxLayout(inner);
     scroll->setWidget(inner);
-    outer->addWidget(scroll);
+    row->addWidget(scroll, 1);
+
+    // Beside the information, hidden until asked for: the plan updates and the latest changes.
+    planUpdatesGroup_ = new QGroupBox(S("Pension Plan Updates"), this);
+    auto* planLayout = new QVBoxLayout(planUpdatesGroup_);
+    grdPlanUpdates = new QTableWidget(0, 5, planUpdatesGroup_);
+    grdPlanUpdates->setObjectName(S("grdPlanUpdates"));
+    grdPlanUpdates->setHorizontalHeaderLabels({S("ID"), S("Plan Category"), S("State"), S("Date Updated"), S("Plan Name")});
+    grdPlanUpdates->setColumnHidden(0, true);
+    grdPlanUpdates->verticalHeader()->hide();
+    grdPlanUpdates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPlanUpdates->horizontalHeader()->setStretchLastSection(true);
+    grdPlanUpdates->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdPlanUpdates, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu;
+        QAction* showID = menu.addAction(S("Show Plan ID"));
+        showID->setCheckable(true);
+        showID->setChecked(!grdPlanUpdates->isColumnHidden(0));
+        if (menu.exec(grdPlanUpdates->viewport()->mapToGlobal(pos)) == showID)
+            grdPlanUpdates->setColumnHidden(0, !showID->isChecked());
+    });
+    planLayout->addWidget(grdPlanUpdates);
+    auto* hidePlans = new QPushButton(S("Close"), planUpdatesGroup_);
+    connect(hidePlans, &QPushButton::clicked, this, [this] {
+        planUpdatesGroup_->hide();
+        main_->show();
+    });
+    planLayout->addWidget(hidePlans, 0, Qt::AlignRight);
+    planUpdatesGroup_->hide();
+    row->addWidget(planUpdatesGroup_, 1);
+    readmeGroup_ = new QGroupBox(QStringLiteral("Latest %1 Changes").arg(S("LIN")), this);
+    auto* readmeLayout = new QVBoxLayout(readmeGroup_);
+    memReadme = new QPlainTextEdit(readmeGroup_);
+    memReadme->setReadOnly(true);
+    readmeLayout->addWidget(memReadme);
+    auto* hideReadme = new QPushButton(S("Hide \"Readme.txt\""), readmeGroup_);
+    connect(hideReadme, &QPushButton::clicked, this, [this] { HideReadme(); });
+    readmeLayout->addWidget(hideReadme, 0, Qt::AlignRight);
+    readmeGroup_->hide();
+    row->addWidget(readmeGroup_, 1);
 
     QWidget* program = addSection(S("Pro&gram Information"), true);
     for (const char* c : {"Product Name", "File Name", "Program Date", "Version Number"})
         addValue(program, QString::fromLatin1(c));
+    addValue(program, S("Pension File Last Update"))->setProperty("qarnDebugOnly", true);
+    setRowVisible(program, S("Pension File Last Update"), false);
+    readmeButton_ = new QToolButton(program);
+    readmeButton_->setText(S("View Latest Changes (\"Readme.txt\" file)"));
+    readmeButton_->setEnabled(QFileInfo::exists(ReadmeFile()));
+    connect(readmeButton_, &QToolButton::clicked, this, [this] { ShowReadme(); });
+    static_cast<QFormLayout*>(program->layout())->addRow(readmeButton_);
     QWidget* system = addSection(S("S&ystem Information"), false);
     for (const char* c : {"Computer Name", "Available Disk Space", "Login Name", "CPU Speed", "Processor", "Monitor Information",
-                          "Physical Memory", "Operating System"})
+                          "Physical Memory", "Operating System", "OpenGL Version"})
         addValue(system, QString::fromLatin1(c));
     QWidget* dbInfo = addSection(S("DB In&formation"), false);
     addValue(dbInfo, S("Connection Info:"));
     addValue(dbInfo, S("Database"));
     QWidget* support = addSection(S("S&upport Information"), false);
-    for (const char* c : {"Pension Files Last Updated", "Tax Files Last Updated", "Report Files Last Updated", "Qt Version"})
+    addValue(support, S("Pension Files Last Updated"));
+    auto* planUpdates = new QToolButton(support);
+    planUpdates->setText(S("View Pension Plan Updates"));
+    connect(planUpdates, &QToolButton::clicked, this, [this] { core::RunReportingErrors(S("Pension Plan Updates"), [this] { ShowPlanUpdates(); }); });
+    static_cast<QFormLayout*>(support->layout())->addRow(planUpdates);
+    for (const char* c : {"Tax Files Last Updated", "Report Files Last Updated", "Qt Version"})
         addValue(support, QString::fromLatin1(c));
     QWidget* command = addSection(S("Co&mmand Line"), false);
     memCommandLine = new QPlainTextEdit(command);
@@ -103,6 +205,18 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
     historyForm->addRow(new QLabel(S("Application Version History"), history_));
     historyForm->addRow(grdVersions);
     body_->addStretch();
+    // The maker's web site and support address, when the program's settings name them.
+    const TSupportLinks links = TSupportLinks::Program();
+    auto* footer = new QHBoxLayout;
+    for (const auto& [text, url] : {std::pair{links.WebSite, links.Page(QString())}, std::pair{links.EMail, links.Mail()}}) {
+        if (url.isEmpty())
+            continue;
+        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString().toHtmlEscaped(), text.toHtmlEscaped()), inner);
+        link->setOpenExternalLinks(true);
+        footer->addWidget(link);
+    }
+    footer->addStretch();
+    body_->addLayout(footer);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -110,6 +224,60 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
         menu.addAction(S("&Copy Version Info to Clipboard"), [] { QApplication::clipboard()->setText(core::GetAppVersionText()); });
         menu.exec(mapToGlobal(pos));
     });
+}
+
+QString TfrmAboutQARN::ReadmeFile()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(S("Readme.txt"));
+}
+
+void TfrmAboutQARN::setRowVisible(QWidget* section, const QString& caption, bool visible)
+{
+    auto* form = static_cast<QFormLayout*>(section->layout());
+    if (auto* label = findChild<QLabel*>(caption))
+        form->setRowVisible(label, visible);
+}
+
+void TfrmAboutQARN::ShowReadme()
+{
+    planUpdatesGroup_->hide();
+    readmeGroup_->hide();
+    QFile file(ReadmeFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    memReadme->setPlainText(QString::fromLocal8Bit(file.readAll()));
+    main_->hide();
+    readmeGroup_->show();
+}
+
+void TfrmAboutQARN::HideReadme()
+{
+    readmeGroup_->hide();
+    main_->show();
+}
+
+void TfrmAboutQARN::ShowPlanUpdates()
+{
+    planUpdatesGroup_->hide();
+    readmeGroup_->hide();
+    plans::TPensionPlanAbstracts catalogue;
+    plans::GetPensionPlans(catalogue, plans::TPensionPlanCountries{plans::TPensionPlanCountry::ppcUS}, true, {}, {}, false);
+    static const char* const kCategories[] = {"State", "Regional (Public)", "Federal", "Private", "Generic"};
+    grdPlanUpdates->setRowCount(0);
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const plans::TPensionPlanAbstract* plan = catalogue.Items(i);
+        using C = plans::TPensionPlanCategory;
+        if (plan->Category != C::ppcState && plan->Category != C::ppcRegionalPublic && plan->Category != C::ppcPrivate)
+            continue;
+        const int row = grdPlanUpdates->rowCount();
+        grdPlanUpdates->insertRow(row);
+        const QStringList cells = {QString::number(plan->PlanID), QString::fromLatin1(kCategories[static_cast<int>(plan->Category)]),
+                                   core::StateNameByID(plan->StateID), shortDate(plan->UpdateDateTime.datePart()), plan->PlanName};
+        for (int c = 0; c < cells.size(); ++c)
+            grdPlanUpdates->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    grdPlanUpdates->resizeColumnsToContents();
+    planUpdatesGroup_->show();
 }
 
 QWidget* TfrmAboutQARN::addSection(const QString& caption, bool expanded)
@@ -188,6 +356,14 @@ void TfrmAboutQARN::UpdateControls()
     set("Physical Memory", mem == S("N/A") ? mem : byteSize(mem.section(QLatin1Char(' '), 0, 0).toLongLong() * 1024));
     set("Operating System", QSysInfo::prettyProductName() + S(" (") + QSysInfo::kernelType() + S(" ") + QSysInfo::kernelVersion() + S(")"));
     set("Qt Version", QString::fromLatin1(qVersion()));
+    set("OpenGL Version", openGLVersionText());
+    const QString age = core::IsDebugMode() && FPensionFileDate.serial() > 0
+                            ? ElapsedTimeText(core::DateTime::fromQDateTime(QDateTime::currentDateTime()).serial() - FPensionFileDate.serial())
+                            : QString();
+    set("Pension File Last Update", age);
+    if (auto* label = findChild<QLabel*>(S("Pension File Last Update")))
+        setRowVisible(label->parentWidget(), S("Pension File Last Update"), !age.isEmpty());
+    readmeButton_->setEnabled(QFileInfo::exists(ReadmeFile()));
     QStringList lines;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 0; i < args.size(); ++i)

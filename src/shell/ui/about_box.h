@@ -9,6 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
+class QToolButton;
 class QVBoxLayout;
 
 namespace qarn::db {
@@ -31,11 +32,32 @@ public:
     void LoadVersionHistory();
     QString Value(const QString& aCaption) const;
     QTableWidget* VersionHistory() const { return grdVersions; }
+    // The last-write date of a plan-data file in use (0: the built-in data); its age shows in
+    // debug mode.
+    void SetPensionFileDate(core::DateTime aDate) { FPensionFileDate = aDate; }
+    // "View Latest Changes": the program folder's Readme.txt in place of the information.
+    void ShowReadme();
+    void HideReadme();
+    // "View Pension Plan Updates": the built-in state, regional and private plans with their dates.
+    void ShowPlanUpdates();
+    QTableWidget* PlanUpdates() const { return grdPlanUpdates; }
+    QWidget* ReadmeGroup() const { return readmeGroup_; }
+    QWidget* PlanUpdatesGroup() const { return planUpdatesGroup_; }
+    QWidget* MainPart() const { return main_; }
+    static QString ReadmeFile();
 
 private:
     QWidget* addSection(const QString& caption, bool expanded);
     QLabel* addValue(QWidget* section, const QString& caption);
+    void setRowVisible(QWidget* section, const QString& caption, bool visible);
     db::TDBAccess* FDB = nullptr;
+    core::DateTime FPensionFileDate;
+    QWidget* main_ = nullptr;
+    QWidget* readmeGroup_ = nullptr;
+    QPlainTextEdit* memReadme = nullptr;
+    QToolButton* readmeButton_ = nullptr;
+    QWidget* planUpdatesGroup_ = nullptr;
+    QTableWidget* grdPlanUpdates = nullptr;
     QVBoxLayout* body_;
     QWidget* history_;
     QPlainTextEdit* memCommandLine;

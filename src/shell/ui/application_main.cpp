@@ -1,6 +1,7 @@
 #include "shell/ui/application_main.h"
 
 #include "shell/program_registrations.h"
+#include "shell/bug_reports.h"
 #include "shell/crash_reporting.h"
 #include "shell/ui/database_window_frames.h"
 
@@ -37,7 +38,9 @@
 #include "shell/mru_clients_setup.h"
 #include "shell/single_instance.h"
 #include "shell/termination_signals.h"
+#include "shell/ui/exception_box.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/qarn_application.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
@@ -49,6 +52,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
@@ -67,6 +71,18 @@ namespace {
 // the code below.
 constexpr int kStopSeconds = 9;
 constexpr int kStopWatchdogExitCode = 124;
+
+// The main window whose context goes on top of bug reports (none before or after its life).
+QPointer<TfrmMaster>& reportingWindowRef()
+{
+    static QPointer<TfrmMaster> window;
+    return window;
+}
+
+TfrmMaster* reportingWindow()
+{
+    return reportingWindowRef().data();
+}
 
 std::function<void()>& registrationHook()
 {
@@ -116,7 +132,7 @@ int runApplication(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
-    QApplication app(argc, argv);
+    TQARNApplication app(argc, argv);
     initShellResources();
     QApplication::setApplicationName(QStringLiteral("LIN"));
     QApplication::setOrganizationName(QStringLiteral("Kestrel Forge"));
@@ -128,12 +144,9 @@ int runApplication(int argc, char** argv)
     // a picture of the program's windows.
     InstallProgramCrashHandler(
         [] {
-            QString context;
-            if (clients::dmMasterExists()) {
-                context += QStringLiteral("Agent ID: %1\n").arg(clients::dmMaster().AgentID());
-                context += QStringLiteral("Client ID: %1\n").arg(clients::dmMaster().ClientID());
-            }
-            return context;
+            // Who was working on which client, as the main window tells it while it exists.
+            TfrmMaster* window = reportingWindow();
+            return window && !MainWindowDestroyed() ? window->BugReportContext() : QString();
         },
         [] {
             QByteArray png;
@@ -146,6 +159,13 @@ int runApplication(int argc, char** argv)
                 }
             return png;
         });
+
+    // An exception that escapes an event handler: the exception box, and a report as the
+    // bug-report settings say.
+    InstallExceptionBoxes([] {
+        TfrmMaster* window = reportingWindow();
+        return window && !MainWindowDestroyed() ? window->BugReportContext() : QString();
+    });
 
     TpwtOneInstanceApp guard;
     if (!guard.Acquire())
@@ -181,6 +201,7 @@ int runApplication(int argc, char** argv)
         splash->repaint();
         startMessage(QStringLiteral("Creating main form"));
         TfrmMaster window;
+        reportingWindowRef() = &window;
         db::registerDbSetupPages([&window]() -> db::TDBAccess* {
             return window.DBAccess().Connected() ? &window.DBAccess() : nullptr;
         });

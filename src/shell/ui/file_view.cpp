@@ -95,6 +95,20 @@ int TFileView::AddPage(const QString& caption, QWidget* page)
     return index;
 }
 
+QToolButton* TFileView::AddPageAction(QAction* action)
+{
+    auto* b = new QToolButton(this);
+    b->setDefaultAction(action);
+    b->setObjectName(QStringLiteral("btnPage") + action->objectName());
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; text-align: left; padding: 6px; }"
+                                    "QToolButton:disabled { color: #9fb7cf; }"));
+    extraPages_->addWidget(b);
+    return b;
+}
+
 void TFileView::ShowPage(int index)
 {
     if (index < 0 || index >= stack_->count())

@@ -32,6 +32,8 @@ public:
     // A further page ("About", "Other"): a navigation entry that shows it; returns its index.
     int AddPage(const QString& caption, QWidget* page);
     void ShowPage(int index);
+    // A navigation entry that runs the command (a page the main window shows itself).
+    QToolButton* AddPageAction(QAction* action);
     int CurrentPage() const;
     QWidget* Page(int index) const;
 

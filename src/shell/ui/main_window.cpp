@@ -18,10 +18,13 @@
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
+#include "shell/bug_reports.h"
 #include "shell/help_topics.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/quick_access_toolbar.h"
+#include "shell/ui/client_banner.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/main_status_bar.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/ribbon.h"
@@ -136,6 +139,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     , hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMaster"));
+    SetMainWindowDestroyed(false);
     const TShellHooks defaults = DefaultShellHooks(this);
     if (!hooks_.askYesNoCancel) hooks_.askYesNoCancel = defaults.askYesNoCancel;
     if (!hooks_.errorBox) hooks_.errorBox = defaults.errorBox;
@@ -159,7 +163,10 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
         });
         core::SetModalBackdropHost(this);
         InstallHelpKey();
-        connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateHelpContext(); });
+        connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateRibbonTabControls(); });
+        connect(ribbon_, &TRibbon::debugToggleClicked, this, [this] { SetDebugTabsVisible(!DebugTabsVisible()); });
+        ApplyLookAndFeel();
+        SetDebugTabsVisible(core::IsDebugMode());
         connect(ribbon_, &TRibbon::helpClicked, this, [this] { ShowHelp(); });
         focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHelpContext(); });
         UpdateHelpContext();
@@ -174,6 +181,9 @@ bool TfrmMaster::eventFilter(QObject* watched, QEvent* event)
     // The backdrop fills the working area whatever its size.
     if (mdi_ && watched == mdi_->viewport() && event->type() == QEvent::Resize)
         backdrop_->setGeometry(mdi_->viewport()->rect());
+    if (watched == backdrop_ && event->type() == QEvent::MouseButtonDblClick && DebugTabsVisible())
+        hooks_.information(QStringLiteral("Panel Size"),
+                           QStringLiteral("Panel size: w: %1; h: %2").arg(backdrop_->width()).arg(backdrop_->height()));
     return TQARNBaseForm::eventFilter(watched, event);
 }
 
@@ -190,10 +200,6 @@ void TfrmMaster::buildUi()
     workLayout->setSpacing(0);
     ribbon_ = new TRibbon(work);
     workLayout->addWidget(ribbon_);
-    banner_ = new QLabel(work);
-    banner_->setObjectName(QStringLiteral("ClientBanner"));
-    banner_->setStyleSheet(QStringLiteral("padding: 3px 8px; font-weight: bold; background: palette(alternate-base);"));
-    workLayout->addWidget(banner_);
     mdi_ = new QMdiArea(work);
     mdi_->setObjectName(QStringLiteral("MdiArea"));
     mdi_->setViewMode(QMdiArea::TabbedView);
@@ -202,13 +208,21 @@ void TfrmMaster::buildUi()
     mdi_->setDocumentMode(true);
     mdi_->setBackground(QBrush(QColor(0xE8, 0xEE, 0xF4)));
     workLayout->addWidget(mdi_, 1);
-    backdrop_ = new QLabel(QStringLiteral("<h1>%1</h1><p>Choose a program on the Home tab.</p>").arg(kCaption), mdi_->viewport());
+    // While no working window is open the backdrop fills the area, the client banner on top.
+    backdrop_ = new QWidget(mdi_->viewport());
     backdrop_->setObjectName(QStringLiteral("pnlBackdrop"));
-    backdrop_->setAlignment(Qt::AlignCenter);
-    backdrop_->setStyleSheet(QStringLiteral("color: #1f4e79;"));
+    auto* backdropLayout = new QVBoxLayout(backdrop_);
+    backdropLayout->setContentsMargins(8, 6, 8, 6);
+    banner_ = new TClientBanner(backdrop_);
+    banner_->OnDebugToggle = [this] { SetDebugTabsVisible(!DebugTabsVisible()); };
+    backdropLayout->addWidget(banner_);
+    auto* backdropText = new QLabel(QStringLiteral("<h1>%1</h1><p>Choose a program on the Home tab.</p>").arg(kCaption), backdrop_);
+    backdropText->setAlignment(Qt::AlignCenter);
+    backdropText->setStyleSheet(QStringLiteral("color: #1f4e79;"));
+    backdropLayout->addWidget(backdropText, 1);
+    backdrop_->installEventFilter(this);
     mdi_->viewport()->installEventFilter(this);
-    status_ = new QStatusBar(work);
-    status_->setObjectName(QStringLiteral("StatusBar"));
+    status_ = new TMainStatusBar(work);
     workLayout->addWidget(status_);
     stack_->addWidget(work);
     fileView_ = new TFileView(stack_);
@@ -237,11 +251,13 @@ void TfrmMaster::buildUi()
     config->AddSmallButton(Action(QStringLiteral("actCheckForUpdate")));
     // The agents are kept on the setup pages; the editor stays reachable as a command.
     config->AddSmallButton(Action(QStringLiteral("actAgents")))->setVisible(false);
+    buildAppearanceTab();
+    buildDebugTabs();
     ribbon_->SetActiveTab(home);
     ribbon_->SetQuickAccessActions({Action(QStringLiteral("actSaveClient"))});
 
     for (const char* name : {"actLoadClient", "actNewClient", "actModifyClient", "actSaveClient", "actDeleteClient", "actQuickNote",
-                             "actImportFromFile", "actPrint", "actReportArchive"})
+                             "actImportFromFile"})
         fileView_->AddClientAction(Action(QLatin1String(name)));
     fileView_->AddBottomAction(Action(QStringLiteral("actExit")));
     createBackstagePages();
@@ -250,7 +266,7 @@ void TfrmMaster::buildUi()
     connect(fileView_, &TFileView::closeRequested, this, [this] { ShowFileView(false); });
     connect(fileView_, &TFileView::recentClientChosen, this, [this](int id) { ChooseRecentClient(id); });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { updateCloseCommands(); });
-    status_->showMessage(QStringLiteral("   Welcome to ") + kCaption);
+    SetStatusText(QStringLiteral("   Welcome to ") + kCaption);
 }
 
 // Made on first use and kept while open; the window frees itself when closed. Showing it puts
@@ -390,6 +406,8 @@ TfrmMaster::~TfrmMaster()
     }
     if (core::ModalBackdropHost() == this)
         core::SetModalBackdropHost(nullptr);
+    // From here on nothing is left to tell a bug report.
+    SetMainWindowDestroyed(true);
 }
 
 void TfrmMaster::SetSplashStatus(const QString& text)
@@ -491,7 +509,8 @@ void TfrmMaster::AfterShow()
     FStartupDone = true;
     scheduleUpdateCheck();
     updateBackdrop();
-    status_->showMessage(QStringLiteral("   Welcome to ") + windowTitle());
+    SetStatusText(QStringLiteral("   Welcome to ") + windowTitle());
+    status_->LayoutStatusPanels();
     updateCloseCommands();
     LoadQuickAccessToolbar();
     UpdateHelpContext();
@@ -548,7 +567,8 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         }
     }
     UpdateMenuControls(true, true);
-    applyDisplayChoices();
+    ApplyStatusBarSettings();
+    restoreProgramHeaderOptions();
     if (aLoadClient)
         LoadClientFile(aClientID < 1 ? systemFileNumber() : aClientID);
     else if (auto* mru = mruSetup())

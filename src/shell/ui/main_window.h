@@ -10,16 +10,21 @@
 #include "shell/ss_sources.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
 class QStatusBar;
+class QToolButton;
 
 namespace qarn::db {
 class TDBAccess;
@@ -35,11 +40,14 @@ class TfrmQARNPrint;
 namespace qarn::shell {
 
 class TFileView;
+class TClientBanner;
+class TMainStatusBar;
 class TRibbon;
 class TRibbonGroup;
 class TMRUClientsSetup;
 class TfrmAboutQARN;
 class TframeOtherBackStageView;
+class TframeQARNSupport;
 
 // How the window asks, tells and ends; tests and unattended runs replace them.
 struct TShellHooks {
@@ -142,6 +150,7 @@ public:
     bool BackupRestoreEnabled() const;
     TfrmAboutQARN* AboutPage() const { return aboutPage_; }
     TframeOtherBackStageView* OtherPage() const { return otherPage_; }
+    TframeQARNSupport* SupportPage() const { return supportPage_; }
     // The new-client (or, with aModify, the modify-client) dialog, the load-client picker and
     // the delete-client dialog over the active client.
     void NewClientFile(bool aModify);
@@ -177,6 +186,36 @@ public:
     const QString& LastSetupPage() const { return FLastSetupPage; }
 
     // --- appearance and help ---
+    void ApplyLookAndFeel();
+    void ApplySkinColors();
+    // The controls of the active ribbon tab show the settings (and the help context follows).
+    void UpdateRibbonTabControls();
+    void ApplyStatusBarSettings();
+    void UpdateStatusDateTime();
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+    // Every working window's header minimized, and the tabs hidden, as the two buttons say.
+    void ApplyProgramHeaderOptions();
+    TMainStatusBar* StatusBar() const { return status_; }
+    TClientBanner* ClientBanner() const { return banner_; }
+    int AppearanceTab() const { return appearanceTab_; }
+
+    // --- debug tabs ---
+    void SetDebugTabsVisible(bool aVisible);
+    bool DebugTabsVisible() const;
+    int DebugTab() const { return debugTab_; }
+    int DebugConnectionsTab() const { return debugConnTab_; }
+    // The size field of the Debug tab: "width x height"; a wrong entry shows its message.
+    void ApplyScreenSizeText(const QString& aText);
+    // What is put on top of every bug report: the agent, the client and the connection.
+    QString BugReportContext();
+    // The plan data from the file or the built-in data, and the reload of a changed file.
+    void SetPensionSource(bool aFromFile);
+    void UpdatePensionReload();
+    void ReloadPension();
+    int PensionFileStamp() const;
+    // Where the window's questions go (tests answer them).
+    std::function<bool(const QString& caption, const QString& text)> ConfirmDestructive;
     void LoadQuickAccessToolbar();
     void SaveQuickAccessToolbar();
     TRibbon* Ribbon() const { return ribbon_; }
@@ -196,6 +235,7 @@ public:
     reports::TfrmArchiveViewer* ArchivePage() const { return archivePage_; }
 
 protected:
+    bool event(QEvent* e) override;
     void DoShow() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -219,14 +259,21 @@ private:
     settings::TSystemSetup* systemSetup() const;
     int systemFileNumber() const;
     void setSystemFileNumber(int id);
-    // The status bar and the Quick Access Toolbar as the "System" settings say.
-    void applyDisplayChoices();
     void attachDataHelpers();
     void detachDataHelpers();
     void runAutoBackup(const QString& folder);
     void createBackstagePages();
     void setupAgents();
     void addQuickNote();
+    void buildAppearanceTab();
+    void fillPaletteMenu();
+    void restoreProgramHeaderOptions();
+    void buildDebugTabs();
+    void buildDebugConnectionsTab();
+    void updateDebugTabControls();
+    void applyServerConnectionItems();
+    void reloadServerURLs();
+    void pensionFileTick();
 
     TShellHooks hooks_;
     reports::TfrmQARNPrint* printPage_ = nullptr; // lives in printHost_
@@ -241,12 +288,30 @@ private:
     TFileView* fileView_ = nullptr;
     TfrmAboutQARN* aboutPage_ = nullptr;
     TframeOtherBackStageView* otherPage_ = nullptr;
+    TframeQARNSupport* supportPage_ = nullptr;
     int aboutIndex_ = -1;
     int otherIndex_ = -1;
     QMdiArea* mdi_ = nullptr;
-    QLabel* backdrop_ = nullptr;
-    QLabel* banner_ = nullptr;
-    QStatusBar* status_ = nullptr;
+    QWidget* backdrop_ = nullptr;
+    TClientBanner* banner_ = nullptr;
+    TMainStatusBar* status_ = nullptr;
+    QTimer statusTimer_;
+    int appearanceTab_ = -1;
+    QComboBox* skinGallery_ = nullptr;
+    QComboBox* ribbonStyle_ = nullptr;
+    QToolButton* paletteButton_ = nullptr;
+    bool FUpdatingRibbonControls = false;
+    int debugTab_ = -1;
+    int debugConnTab_ = -1;
+    QLineEdit* screenSize_ = nullptr;
+    QLineEdit* csHost_ = nullptr;
+    QLabel* csDirection_ = nullptr;
+    QComboBox* serverURL_ = nullptr;
+    QLineEdit* tcpAddress_ = nullptr;
+    QSpinBox* tcpPort_ = nullptr;
+    QTimer pensionFileTimer_;
+    int FLoadedPensionStamp = -1;
+    int FReloadedPensionStamp = -1;
     TRibbonGroup* clientPrograms_ = nullptr;
     TRibbonGroup* groupPrograms_ = nullptr;
     std::vector<QAction*> programActions_;

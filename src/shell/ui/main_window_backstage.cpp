@@ -2,6 +2,9 @@
 // working windows close, the database is let go, and the program connects again afterwards.
 #include "shell/ui/main_window.h"
 
+#include "core/bug_report_logs.h"
+#include "core/command_line.h"
+
 #include "clients/client_data_store.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
@@ -15,14 +18,20 @@
 #include "shell/ui/about_box.h"
 #include "shell/ui/file_view.h"
 #include "shell/ui/other_backstage_page.h"
+#include "shell/ui/support_backstage_page.h"
 #include "tax/tax_table_manager.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace qarn::shell {
 
 void TfrmMaster::createBackstagePages()
 {
+    supportPage_ = new TframeQARNSupport(fileView_);
+    fileView_->AddPage(QStringLiteral("Help && Support"), supportPage_);
+    fileView_->AddPageAction(Action(QStringLiteral("actPrint")));
+    fileView_->AddPageAction(Action(QStringLiteral("actReportArchive")));
     aboutPage_ = new TfrmAboutQARN(fileView_);
     aboutIndex_ = fileView_->AddPage(QStringLiteral("About"), aboutPage_);
     otherPage_ = new TframeOtherBackStageView(fileView_);
@@ -44,8 +53,10 @@ void TfrmMaster::createBackstagePages()
 QString TfrmMaster::GetDBConnInfo()
 {
     try {
-        QString text = QStringLiteral("Connection: ") + db_->Info().Text();
-        return text.trimmed();
+        QString text = (QStringLiteral("Connection: ") + db_->Info().Text()).trimmed();
+        if (core::IsDebugMode())
+            text += QStringLiteral("\r\n") + core::DiagnosticList().Text();
+        return text;
     } catch (const core::EQARNError& e) {
         HideSplash();
         return QStringLiteral("Unavailable (%1: %2)").arg(QString::fromLatin1(typeid(e).name()), e.message());
@@ -56,6 +67,10 @@ void TfrmMaster::UpdateAboutTabSheet()
 {
     core::DiagnosticLogger::instance().send(QStringLiteral("UpdateAboutTabSheet"));
     aboutPage_->SetDatabase(db_->Connected() ? db_.get() : nullptr);
+    const QFileInfo planFile(plans::GetPensionDataFileName());
+    aboutPage_->SetPensionFileDate(plans::PensionSourceIsFile() && planFile.exists()
+                                       ? core::DateTime::fromQDateTime(planFile.lastModified())
+                                       : core::DateTime());
     aboutPage_->UpdateControls();
     auto& ini = settings::INIFileConfig();
     const auto type = ini.ActiveConnection();

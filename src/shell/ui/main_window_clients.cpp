@@ -153,13 +153,6 @@ void TfrmMaster::refreshFileView()
     fileView_->SetClients(active, recent, enabled);
 }
 
-void TfrmMaster::RefreshClientBanner()
-{
-    if (!banner_)
-        return;
-    banner_->setText(ClientBannerText());
-}
-
 void TfrmMaster::addQuickNote()
 {
     if (hooks_.clientNotes) {
@@ -176,13 +169,6 @@ void TfrmMaster::setupAgents()
         hooks_.agentEditor();
     else
         clients::ShowAgentEditor(nullptr);
-}
-
-QString TfrmMaster::ClientBannerText() const
-{
-    if (!db_ || !db_->Connected() || !clients::dmMasterExists() || clients::dmMaster().ClientID() == 0)
-        return QStringLiteral("No client file open");
-    return QStringLiteral("Client: ") + clients::dmMaster().ClientSpouseName();
 }
 
 } // namespace qarn::shell

@@ -1,6 +1,7 @@
 // The main window's side of printing: the Print command asks the active working window for
 // its reports and shows them on the print page; the archive page lists archived reports.
 #include "shell/ui/main_window.h"
+#include "shell/ui/debug_window.h"
 
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
@@ -103,6 +104,12 @@ void TfrmMaster::PrintReports()
             return ds.HasField(field) ? ds.FieldByName(field).AsString() : QString();
         };
         printPage_->OnCloseRequest = [this] { ClosePrintPage(); };
+        printPage_->OnShowDebugWindow = [this] {
+            auto* debug = new TfrmDebugWindow(printPage_);
+            if (clients::dmMasterExists())
+                debug->SetDataSets(clients::dmMaster().NamedDatasets());
+            debug->show();
+        };
         c.SetClientSources(std::make_unique<reports::TClientReportSources>(
             [] { return clients::dmMasterExists() ? &clients::dmMaster() : nullptr; },
             reports::ProgramSettings<settings::TAgentSetup>(), reports::ProgramSettings<settings::TReportsSetup>()));

@@ -204,8 +204,11 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
     form->show();
     sub->showMaximized();
     mdi_->setActiveSubWindow(sub);
+    ApplyProgramHeaderOptions();
     updateBackdrop();
     updateCloseCommands();
+    if (ribbon_->ActiveTab() == debugTab_)
+        UpdatePensionReload();
     const int calcType = static_cast<int>(cls->CalcType) & 0x7F;
     const int clientID = cls->UsesClientID && clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0;
     core::QueueCall(this, [calcType, clientID] {
@@ -242,6 +245,8 @@ void TfrmMaster::windowDestroyed(TCalculateFormClass cls)
     core::QueueCall(this, [this] {
         updateBackdrop();
         updateCloseCommands();
+        if (mdi_->subWindowList().isEmpty())
+            UpdatePensionReload();
     });
     if (cls->RefreshDataAfterClose && clients::dmMasterExists())
         clients::dmMaster().RefreshData();

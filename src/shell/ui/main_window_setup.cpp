@@ -11,7 +11,6 @@
 #include "settings/ui/setup_editor.h"
 #include "shell/ui/ribbon.h"
 
-#include <QStatusBar>
 
 namespace qarn::shell {
 
@@ -38,7 +37,8 @@ int TfrmMaster::EditSystemSetup(const QString& aInitialSetup, const QString& aSe
         return result;
     {
         clients::TBusyCursor busy;
-        applyDisplayChoices();
+        statusTimer_.start();
+        ApplyStatusBarSettings();
         if (employerChanged) {
             const auto forms = GetCalculatorForms(false);
             for (auto it = forms.rbegin(); it != forms.rend(); ++it)
@@ -48,15 +48,6 @@ int TfrmMaster::EditSystemSetup(const QString& aInitialSetup, const QString& aSe
     }
     FLastSetupPage = page;
     return result;
-}
-
-void TfrmMaster::applyDisplayChoices()
-{
-    settings::TSystemSetup* system = systemSetup();
-    if (!system)
-        return;
-    status_->setVisible(system->StatusVisible);
-    ribbon_->SetQuickAccessVisible(system->ShowQuickAccessToolbar);
 }
 
 void TfrmMaster::NotifySetupDataChanged(const core::TSetupChangedDataSet& aChangedData)
@@ -69,6 +60,7 @@ void TfrmMaster::NotifySetupDataChanged(const core::TSetupChangedDataSet& aChang
         CreateProgramList(true);
         LoadQuickAccessToolbar();
     }
+    UpdateRibbonTabControls();
     if (aChangedData.contains(core::TSetupChangedData::scdPensionPlanList) && clients::dmMasterExists())
         core::RunReportingErrors(QStringLiteral("Retirement Plans"), [] { clients::dmMaster().UpdatePensionPlanList(); });
     for (TCalculateForm* form : GetCalculatorForms(false))

@@ -3,6 +3,8 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "core/bug_report_logs.h"
+#include "core/command_line.h"
 #include "core/clock.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
@@ -174,6 +176,9 @@ void TfrmMaster::closeEvent(QCloseEvent* event)
         else
             hooks_.errorBox(e.message(), QStringLiteral("Error"));
     }
+    // Support can read what the run noted.
+    if (core::IsDebugMode())
+        core::SaveDiagnosticFile();
     TQARNBaseForm::closeEvent(event);
 }
 

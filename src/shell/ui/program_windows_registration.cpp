@@ -1,4 +1,5 @@
 #include "shell/ui/program_windows_registration.h"
+#include "shell/ui/setup_bug_reporting_page.h"
 
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
@@ -63,6 +64,7 @@ void RegisterProgramWindows()
     plans::RegisterPlanSetupPages();
     engine::asset_allocation::RegisterAssetAllocSetupPage();
     RegisterShellSetupPages();
+    RegisterBugReportingSetupPage();
     clients::RegisterClientWordLists();
     clients::RegisterClientSetupPages(nullptr);
     clients::RegisterClientDatabaseSetupPages();

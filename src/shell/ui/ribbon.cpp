@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -78,6 +79,26 @@ QToolButton* TRibbonGroup::AddSmallButton(QAction* action)
     row_->addWidget(b);
     buttons_.push_back(b);
     return b;
+}
+
+QWidget* TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
+{
+    if (label.isEmpty()) {
+        widget->setParent(this);
+        row_->addWidget(widget);
+        return widget;
+    }
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    auto* caption = new QLabel(label, box);
+    column->addWidget(caption);
+    widget->setParent(box);
+    column->addWidget(widget);
+    column->addStretch();
+    row_->addWidget(box);
+    return box;
 }
 
 void TRibbonGroup::Clear()
@@ -174,9 +195,32 @@ TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption)
     return group;
 }
 
+void TRibbon::SetTabGroupsVisible(bool visible)
+{
+    pages_->setVisible(visible);
+}
+
+bool TRibbon::TabGroupsVisible() const
+{
+    return !pages_->isHidden();
+}
+
+void TRibbon::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::KeyboardModifiers debugKeys = Qt::ControlModifier | Qt::ShiftModifier;
+    if (event->button() == Qt::LeftButton && (event->modifiers() & debugKeys) == debugKeys)
+        emit debugToggleClicked();
+    QWidget::mousePressEvent(event);
+}
+
 void TRibbon::SetTabVisible(int tab, bool visible)
 {
     tabs_->setTabVisible(tab, visible);
+}
+
+bool TRibbon::TabVisible(int tab) const
+{
+    return tabs_->isTabVisible(tab);
 }
 
 int TRibbon::TabCount() const { return tabs_->count(); }

@@ -13,6 +13,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
@@ -26,6 +27,8 @@ public:
     TRibbonGroup(const QString& caption, QWidget* parent);
     QToolButton* AddLargeButton(QAction* action);
     QToolButton* AddSmallButton(QAction* action);
+    // An editor or chooser of its own (a gallery, a field) with its label.
+    QWidget* AddWidget(QWidget* widget, const QString& label = QString());
     // Removes and frees every button.
     void Clear();
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
@@ -54,6 +57,7 @@ public:
     int AddTab(const QString& caption);
     TRibbonGroup* AddGroup(int tab, const QString& caption);
     void SetTabVisible(int tab, bool visible);
+    bool TabVisible(int tab) const;
     int TabCount() const;
     int ActiveTab() const;
     void SetActiveTab(int tab);
@@ -76,6 +80,9 @@ public:
     QMenu* CreateQuickAccessMenu(QAction* action, QWidget* parent);
     QToolBar* QuickAccessBar() const { return quickBar_; }
     QToolButton* HelpButton() const { return help_; }
+    // The groups under the tabs (hidden: only the tab captions show).
+    void SetTabGroupsVisible(bool visible);
+    bool TabGroupsVisible() const;
 
 signals:
     void fileClicked();
@@ -83,6 +90,11 @@ signals:
     void helpClicked();
     // The adviser added or removed a command on the quick-access toolbar.
     void quickAccessChanged();
+    // A left click with Ctrl and Shift held on the ribbon.
+    void debugToggleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct QuickLink {

@@ -348,6 +348,13 @@ void TfrmQARNPrint::buildUi()
     rawStreamStatus_ = new QLabel(debug);
     rawStreamStatus_->setObjectName(S("lblRawStreamStatus"));
     dl->addWidget(rawStreamStatus_, 2, 1);
+    auto* debugWindow = new QPushButton(S("Show Debug Window..."), debug);
+    debugWindow->setObjectName(S("btnShowDebugWindow"));
+    dl->addWidget(debugWindow, 3, 0, 1, 2);
+    connect(debugWindow, &QPushButton::clicked, this, [this] {
+        if (OnShowDebugWindow)
+            OnShowDebugWindow();
+    });
     debug->setVisible(core::IsDebugMode());
     l->addWidget(debug);
     connect(footerContinue_, &QCheckBox::clicked, this, [this](bool on) {

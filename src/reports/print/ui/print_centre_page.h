@@ -92,6 +92,8 @@ public:
     std::function<QString(const QString& folder)> ChooseFolder;
     // The page asks to be closed (the disclaimer check failed).
     std::function<void()> OnCloseRequest;
+    // "Show Debug Window..." of the debug group: the data sets behind the reports.
+    std::function<void()> OnShowDebugWindow;
 
     // "Report Information" (shown by a double click on the page) and the debug group.
     QWidget* ReportInformation() const { return infoGroup_; }

@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, StartsWithTheFirstClientAndTheProgramList)
 {
     EXPECT_TRUE(window->StartupDone());
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
-    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Client: Jane Doe"));
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Larkspur Income Navigator"));
     ASSERT_NE(window->ProgramAction(QStringLiteral("TfrmQuickGap")), nullptr);
     EXPECT_EQ(window->ProgramAction(QStringLiteral("TfrmQuickGap"))->objectName(), QStringLiteral("practQuickGap"));
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, EditedClientIsSavedAndTheRecentListSwitchesBack)
     EXPECT_TRUE(window->AnyDataChanged(false));
     window->SaveData(false);
     EXPECT_FALSE(store.EditingData());
-    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Client: Jane and John Doe"));
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane and John Doe"));
 
     const int other = store.AddClient();
     window->LoadClientFile(other);
@@ -464,7 +464,7 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
     window->OtherPage()->BackupButton()->click();
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(window->DBAccess().Connected());
-    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Client: Jane Doe"));
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
 }
 
 TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)

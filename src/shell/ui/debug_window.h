@@ -1,0 +1,54 @@
+// The debug window: the data sets behind a report listed by name, the chosen one's rows in a
+// grid, and a copy of one saved to a file. It stays on top and does not own the data sets.
+#pragma once
+
+#include "core/ui/base_form.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QListWidget;
+class QMenu;
+class QTableView;
+
+namespace qarn::db {
+class TDBDataset;
+}
+
+namespace qarn::shell {
+
+class TDebugDatasetModel;
+
+using TNamedDataSets = std::vector<std::pair<QString, db::TDBDataset*>>;
+
+class TfrmDebugWindow : public core::TQARNBaseForm {
+    Q_OBJECT
+public:
+    explicit TfrmDebugWindow(QWidget* owner = nullptr);
+    ~TfrmDebugWindow() override;
+
+    // Lists the data sets by name (sorted); the first is selected, the grid stays empty until
+    // an entry is clicked.
+    void SetDataSets(const TNamedDataSets& aDataSets);
+    QListWidget* List() const { return list_; }
+    QTableView* Grid() const { return grid_; }
+    // The data set the grid shows (null before a click).
+    db::TDBDataset* ShownDataSet() const;
+    // A click on the entry.
+    void ShowEntry(int aRow);
+    // The pop-up menu of the list; null while nothing is selected.
+    QMenu* CreateListMenu();
+    // "Save to File" of the selected entry; the file dialog unless aFileName is given.
+    bool SaveSelectedToFile(const QString& aFileName = QString());
+
+private:
+    db::TDBDataset* selectedDataSet() const;
+
+    QListWidget* list_;
+    QTableView* grid_;
+    TDebugDatasetModel* model_;
+};
+
+} // namespace qarn::shell

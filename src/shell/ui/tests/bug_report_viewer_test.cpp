@@ -1,0 +1,181 @@
+// The bug-report viewer over a real bug-report folder, and its setup page.
+#include "settings/ini_file_config.h"
+#include "shell/bug_reports.h"
+#include "shell/ui/bug_report_viewer.h"
+#include "shell/ui/setup_bug_reporting_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace qarn::shell {
+namespace {
+
+bool viewerWaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class BugReportViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override { QDir(TQARNExceptionsHandler::GeBugRptPath()).removeRecursively(); }
+    void TearDown() override { QDir(TQARNExceptionsHandler::GeBugRptPath()).removeRecursively(); }
+    static QString save(const QString& message, bool withImage)
+    {
+        QByteArray png;
+        if (withImage) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        }
+        return TQARNExceptionsHandler::SaveQARNException(QStringLiteral("exception message: %1\n").arg(message), png);
+    }
+};
+
+TEST_F(BugReportViewerTest, AnEmptyFolderShowsBothNotFoundTextsAndNoButtons)
+{
+    TfrmBugReports viewer;
+    viewer.show();
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("LIN Bug Reports"));
+    EXPECT_EQ(viewer.Grid()->rowCount(), 0);
+    EXPECT_FALSE(viewer.ReportNotFound()->isHidden());
+    EXPECT_FALSE(viewer.ImageNotFound()->isHidden());
+    EXPECT_TRUE(viewer.ReportText()->isHidden());
+    for (QPushButton* b : {viewer.SendButton(), viewer.DeleteButton(), viewer.DeleteAllButton()})
+        EXPECT_FALSE(b->isEnabled());
+}
+
+TEST_F(BugReportViewerTest, ListsReportsShowsThemAndDeletes)
+{
+    save(QStringLiteral("first"), true);
+    const QString second = save(QStringLiteral("second"), false);
+    TfrmBugReports viewer;
+    viewer.show();
+    ASSERT_EQ(viewer.Grid()->rowCount(), 2);
+    EXPECT_EQ(viewer.Grid()->currentRow(), 0);
+    EXPECT_EQ(viewer.ReportText()->toPlainText(), QStringLiteral("exception message: first\n"));
+    EXPECT_EQ(viewer.ReportFileName()->text(), QStringLiteral("QARNBugReport00001.TXT"));
+    EXPECT_TRUE(viewer.ImageNotFound()->isHidden());
+    viewer.Grid()->setCurrentCell(1, 0);
+    EXPECT_EQ(viewer.ReportText()->toPlainText(), QStringLiteral("exception message: second\n"));
+    EXPECT_FALSE(viewer.ImageNotFound()->isHidden());
+    std::unique_ptr<QMenu> menu(viewer.CreatePopupMenu());
+    EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    // Deleting the last row focuses the new last row; deleting the only one empties the grid.
+    viewer.DeleteReport();
+    EXPECT_FALSE(QFile::exists(second));
+    ASSERT_EQ(viewer.Grid()->rowCount(), 1);
+    EXPECT_EQ(viewer.Grid()->currentRow(), 0);
+    viewer.DeleteReport();
+    EXPECT_EQ(viewer.Grid()->rowCount(), 0);
+    EXPECT_FALSE(viewer.DeleteButton()->isEnabled());
+}
+
+TEST_F(BugReportViewerTest, DeleteAllRestartsTheNumbering)
+{
+    save(QStringLiteral("one"), false);
+    save(QStringLiteral("two"), false);
+    TfrmBugReports viewer;
+    viewer.ConfirmDeleteAll = [] { return true; };
+    viewer.show();
+    viewer.DeleteAll();
+    EXPECT_EQ(viewer.Grid()->rowCount(), 0);
+    EXPECT_EQ(QFileInfo(save(QStringLiteral("three"), false)).fileName(), QStringLiteral("QARNBugReport00001.TXT"));
+}
+
+TEST_F(BugReportViewerTest, ASendShowsItsOutcomeInTheRowAndAnEscapedErrorReadsPlainly)
+{
+    save(QStringLiteral("one"), false);
+    TfrmBugReports viewer;
+    viewer.Sender = [](const QString&) { return QStringLiteral("Server busy"); };
+    viewer.show();
+    viewer.SendReport();
+    ASSERT_TRUE(viewerWaitFor([&viewer] { return viewer.PendingSends() == 0; }));
+    EXPECT_EQ(viewer.Grid()->item(0, 1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(viewer.Grid()->item(0, 2)->text(), QStringLiteral("Server busy"));
+    viewer.OnReportSent(viewer.RowFileName(0), true, core::DateTime(46000.5), QString());
+    EXPECT_EQ(viewer.Grid()->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_TRUE(viewer.Grid()->item(0, 2)->text().isEmpty());
+    // The log keeps error texts escaped; the viewer shows them as written.
+    QFile log(TQARNExceptionsHandler::GetBugRptLogFileName());
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write("Index=1\r\nQARNBugReport00001=0,46000.5,Server+busy%21\r\n");
+    log.close();
+    viewer.LoadBugReportList();
+    EXPECT_EQ(viewer.Grid()->item(0, 2)->text(), QStringLiteral("Server busy!"));
+}
+
+TEST_F(BugReportViewerTest, TheClosedViewerGetsNoLateResult)
+{
+    save(QStringLiteral("one"), false);
+    std::atomic<bool> release{false};
+    auto viewer = std::make_unique<TfrmBugReports>();
+    viewer->Sender = [&release](const QString&) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return QString();
+    };
+    viewer->show();
+    viewer->SendReport();
+    viewer.reset();
+    release = true;
+    // The result arrives on the main thread and finds no window; nothing happens.
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SUCCEED();
+}
+
+TEST(BugReportingSetupPage, LoadsAndSavesTheThreeSettings)
+{
+    auto& ini = settings::INIFileConfig();
+    ini.SetSaveBugReports(false);
+    ini.SetBugReportDays(45);
+    ini.SetBugReportAction(settings::TBugReportAction::braAutomaticallySend);
+    TfrmSetupSystemBugReporting page;
+    EXPECT_EQ(TfrmSetupSystemBugReporting::ClassCalculatorName(), QStringLiteral("System:Bug Reporting"));
+    page.LoadSettings();
+    EXPECT_FALSE(page.SaveBox()->isChecked());
+    EXPECT_FALSE(page.DaysEdit()->isEnabled());
+    EXPECT_EQ(page.DaysEdit()->value(), 45);
+    EXPECT_EQ(page.ActionCombo()->currentText(), QStringLiteral("Send Automatically"));
+    page.SaveBox()->setChecked(true);
+    EXPECT_TRUE(page.DaysEdit()->isEnabled());
+    page.DaysEdit()->setValue(10);
+    page.ActionCombo()->setCurrentIndex(0);
+    page.SaveSettings();
+    EXPECT_TRUE(ini.SaveBugReports());
+    EXPECT_EQ(ini.BugReportDays(), 10);
+    EXPECT_EQ(ini.BugReportAction(), settings::TBugReportAction::braDoNotSend);
+    bool viewed = false;
+    page.OnViewBugReports = [&viewed](QWidget*) { viewed = true; };
+    page.ViewButton()->click();
+    EXPECT_TRUE(viewed);
+    ini.SetBugReportAction(settings::TBugReportAction::braPrompt);
+    ini.SetBugReportDays(30);
+}
+
+} // namespace
+} // namespace qarn::shell

@@ -1,0 +1,245 @@
+// The main window's look and support commands on a real client database: the status bar and
+// its clock, the client banner, the Appearance tab, the hidden Debug tabs and their size field,
+// the bug-report context, and the debug window over the client store's data sets.
+#include "support/shell_test_env.h"
+
+#include "clients/client_data_store.h"
+#include "core/command_line.h"
+#include "core/ui/skin_colors.h"
+#include "db/db_dataset.h"
+#include "settings/appearance_settings.h"
+#include "settings/config_registry.h"
+#include "settings/register_settings_classes.h"
+#include "settings/system_setup.h"
+#include "shell/mru_clients_setup.h"
+#include "shell/ui/client_banner.h"
+#include "shell/ui/debug_window.h"
+#include "shell/ui/main_status_bar.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/ribbon.h"
+#include "shell/ui/ribbon_bar_setup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace qarn::shell {
+namespace {
+
+bool appearanceWaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class MainWindowAppearanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            settings::registerSettingsClasses();
+            RegisterShellSettings();
+            RegisterRibbonBarSettings();
+        }
+        dbPath = test::ClientDatabaseCopy(
+            QStringLiteral("appearance_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath});
+        core::SetDebugMode(false);
+        TShellHooks hooks;
+        hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
+        hooks.information = [this](const QString&, const QString& text) { infos << text; };
+        hooks.exitProcess = [](int) {};
+        window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [this] { started = true; };
+        window->resize(1100, 700);
+        window->show();
+        ASSERT_TRUE(appearanceWaitFor([this] { return started; })) << qPrintable(errors.join('\n'));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        core::SetCmdLineParams({});
+        core::SetDebugMode(false);
+    }
+    settings::TSystemSetup& system() { return *settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System")); }
+
+    QString dbPath;
+    std::unique_ptr<TfrmMaster> window;
+    bool started = false;
+    QStringList errors, infos;
+};
+
+TEST_F(MainWindowAppearanceTest, TheStatusBarShowsTheWelcomeAndTheClockAsTheSettingsSay)
+{
+    TMainStatusBar* bar = window->StatusBar();
+    EXPECT_EQ(bar->StatusText(), QStringLiteral("   Welcome to Larkspur Income Navigator"));
+    const QDateTime now(QDate(2026, 3, 7), QTime(14, 5));
+    bar->Now = [now] { return now; };
+    const QLocale locale;
+    const struct {
+        bool date, time;
+        QString text;
+    } cases[] = {
+        {true, true, locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(now.time(), QLocale::ShortFormat)},
+        {false, true, locale.toString(now.time(), QLocale::ShortFormat)},
+        {true, false, locale.toString(now.date(), QLocale::ShortFormat)},
+    };
+    for (const auto& c : cases) {
+        system().ShowDateInStatusBar = c.date;
+        system().ShowTimeInStatusBar = c.time;
+        window->ApplyStatusBarSettings();
+        EXPECT_TRUE(bar->PanelVisible(TMainStatusBar::kDateTimePanel));
+        EXPECT_EQ(bar->PanelText(TMainStatusBar::kDateTimePanel), c.text);
+    }
+    system().ShowDateInStatusBar = false;
+    system().ShowTimeInStatusBar = false;
+    window->ApplyStatusBarSettings();
+    window->UpdateStatusDateTime();
+    EXPECT_FALSE(bar->PanelVisible(TMainStatusBar::kDateTimePanel));
+    // The status text takes the rest of the window, never counting the hidden clock.
+    bar->LayoutStatusPanels();
+    int others = 100;
+    for (int i = 1; i < TMainStatusBar::kPanelCount; ++i)
+        if (bar->PanelVisible(i))
+            others += bar->PanelWidth(i);
+    EXPECT_EQ(bar->PanelWidth(0), window->width() - others);
+    system().StatusVisible = false;
+    window->ApplyStatusBarSettings();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_FALSE(window->Action(QStringLiteral("actShowStatusDate"))->isEnabled());
+    system().StatusVisible = true;
+    system().ShowDateInStatusBar = system().ShowTimeInStatusBar = true;
+}
+
+TEST_F(MainWindowAppearanceTest, TheBannerNamesTheClientAndFadesItsNumberIn)
+{
+    TClientBanner* banner = window->ClientBanner();
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
+    bool inside = true;
+    banner->PointerInside = [&inside] { return inside; };
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(banner, &enter);
+    EXPECT_EQ(banner->FadeLevel(), 0.0);
+    EXPECT_TRUE(banner->FadeTimerActive());
+    EXPECT_TRUE(appearanceWaitFor([banner] { return banner->FadeLevel() >= 0.85 - 1e-9; }));
+    inside = false;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(banner, &leave);
+    EXPECT_TRUE(appearanceWaitFor([banner] { return !banner->FadeTimerActive(); }));
+    EXPECT_LT(banner->FadeLevel(), 0.0);
+    QImage picture = banner->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    window->UpdateMenuControls(false, true);
+    EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Database not connected"));
+}
+
+TEST_F(MainWindowAppearanceTest, ASkinWithOnePaletteHidesThePaletteChoice)
+{
+    auto& ui = settings::QARNUISettings();
+    const QString before = ui.SkinName;
+    ui.SkinName = QStringLiteral("Fusion");
+    ui.PaletteName = QStringLiteral("NoSuchPalette");
+    window->ApplyLookAndFeel();
+    EXPECT_EQ(ui.PaletteName, QStringLiteral("Default"));
+    EXPECT_TRUE(window->Action(QStringLiteral("actColorPalette"))->isVisible());
+    if (core::TSkinColorMgr::InstalledSkins().contains(QStringLiteral("Windows"))) {
+        ui.SkinName = QStringLiteral("Windows");
+        window->ApplyLookAndFeel();
+        EXPECT_FALSE(window->Action(QStringLiteral("actColorPalette"))->isVisible());
+        EXPECT_EQ(core::SkinColorMgr().SkinName(), QStringLiteral("Windows"));
+    }
+    // The Appearance tab shows what is stored.
+    ui.SkinName = QStringLiteral("Fusion");
+    window->ApplyLookAndFeel();
+    ui.ShowRibbonTabGroups = false;
+    window->ApplyLookAndFeel();
+    window->Ribbon()->SetActiveTab(window->AppearanceTab());
+    EXPECT_TRUE(window->Action(QStringLiteral("actMinimizeRibbon"))->isChecked());
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("cbSkins"))->currentText(), QStringLiteral("Fusion"));
+    window->Action(QStringLiteral("actMinimizeRibbon"))->trigger();
+    EXPECT_TRUE(ui.ShowRibbonTabGroups);
+    EXPECT_TRUE(window->Ribbon()->TabGroupsVisible());
+    ui.SkinName = before;
+}
+
+TEST_F(MainWindowAppearanceTest, TheDebugTabsStayHiddenUntilCtrlShiftClick)
+{
+    EXPECT_FALSE(window->DebugTabsVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendEvent(window->ClientBanner(), &press);
+    EXPECT_TRUE(window->DebugTabsVisible());
+    window->Ribbon()->SetActiveTab(window->DebugTab());
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("edScreenSize"))->text(),
+              QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()));
+    window->ApplyScreenSizeText(QStringLiteral("900x650"));
+    EXPECT_EQ(window->size(), QSize(900, 650));
+    window->ApplyScreenSizeText(QStringLiteral("abc x 480"));
+    EXPECT_EQ(errors.value(0), QStringLiteral("Invalid input for screen size.  Screen size must be entered as : [width] x [height].  "
+                                              "Size read was (-1x480)"));
+    EXPECT_EQ(window->size(), QSize(900, 650));
+    // No social security numbers in the fresh database: nothing to erase.
+    EXPECT_FALSE(window->Action(QStringLiteral("actEraseSSNs"))->isEnabled());
+    window->Action(QStringLiteral("actHideDebugMenu"))->trigger();
+    EXPECT_FALSE(window->DebugTabsVisible());
+    EXPECT_EQ(window->Ribbon()->ActiveTab(), 0);
+}
+
+TEST_F(MainWindowAppearanceTest, ABugReportStartsWithTheAgentTheClientAndTheConnection)
+{
+    const QStringList lines = window->BugReportContext().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines.first(), QStringLiteral("Agent information"));
+    EXPECT_TRUE(lines.filter(QStringLiteral("active client file: Jane Doe [")).size() == 1) << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("db conn. info     : ")).size(), 1);
+}
+
+TEST_F(MainWindowAppearanceTest, TheDebugWindowListsTheClientStoresDataSetsAndSavesOne)
+{
+    TfrmDebugWindow debug(window.get());
+    debug.SetDataSets(clients::dmMaster().NamedDatasets());
+    ASSERT_EQ(debug.List()->count(), 3);
+    EXPECT_EQ(debug.List()->item(0)->text(), QStringLiteral("dsqClient"));
+    EXPECT_EQ(debug.List()->item(2)->text(), QStringLiteral("dsqSpouse"));
+    EXPECT_EQ(debug.List()->currentRow(), 0);
+    EXPECT_EQ(debug.ShownDataSet(), nullptr); // shown only after a click
+    debug.ShowEntry(1);
+    ASSERT_EQ(debug.ShownDataSet(), &clients::dmMaster().MasterDataset());
+    EXPECT_EQ(debug.Grid()->model()->rowCount(), clients::dmMaster().MasterDataset().RecordCount());
+    std::unique_ptr<QMenu> menu(debug.CreateListMenu());
+    ASSERT_NE(menu, nullptr);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("master.STM"));
+    ASSERT_TRUE(debug.SaveSelectedToFile(file));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QJsonObject doc = QJsonDocument::fromJson(saved.readAll()).object();
+    EXPECT_EQ(doc.value(QStringLiteral("fields")).toArray().size(), clients::dmMaster().MasterDataset().FieldCount());
+    EXPECT_EQ(doc.value(QStringLiteral("rows")).toArray().size(), clients::dmMaster().MasterDataset().RecordCount());
+    // Nothing selected: no menu.
+    debug.List()->clearSelection();
+    debug.List()->setCurrentRow(-1);
+    EXPECT_EQ(debug.CreateListMenu(), nullptr);
+}
+
+} // namespace
+} // namespace qarn::shell
