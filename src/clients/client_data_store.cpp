@@ -209,13 +209,6 @@ void TdmMaster::UpdateClientUpdateDateTime()
     dsqMaster_->Post();
 }
 
-std::vector<std::pair<QString, db::TDBDataset*>> TdmMaster::NamedDatasets() const
-{
-    return {{QStringLiteral("dsqMaster"), dsqMaster_.get()},
-            {QStringLiteral("dsqClient"), dsqClient_.get()},
-            {QStringLiteral("dsqSpouse"), dsqSpouse_.get()}};
-}
-
 db::TDBDataset& TdmMaster::GetCSDataset(TClientSpouse aCS) const
 {
     return aCS == TClientSpouse::csClient ? *dsqClient_ : *dsqSpouse_;

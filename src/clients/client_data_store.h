@@ -59,8 +59,6 @@ public:
     void UpdateClientUpdateDateTime();
     db::TDBDataset& GetCSDataset(TClientSpouse aCS) const;
     db::TDBDataset& MasterDataset() const { return *dsqMaster_; }
-    // The store's own datasets by name, for the debug window.
-    std::vector<std::pair<QString, db::TDBDataset*>> NamedDatasets() const;
     void AddPerson(TClientSpouse aCS);
     bool HasSpouse() const;
     void SetHasSpouse(bool value);

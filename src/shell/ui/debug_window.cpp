@@ -1,5 +1,6 @@
 #include "shell/ui/debug_window.h"
 
+#include "clients/client_data_store.h"
 #include "db/db_dataset.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -51,6 +52,13 @@ public:
 private:
     db::TDBDataset* ds_ = nullptr;
 };
+
+TNamedDataSets ClientStoreDataSets(const clients::TdmMaster& aStore)
+{
+    return {{QStringLiteral("dsqMaster"), &aStore.MasterDataset()},
+            {QStringLiteral("dsqClient"), &aStore.GetCSDataset(core::TClientSpouse::csClient)},
+            {QStringLiteral("dsqSpouse"), &aStore.GetCSDataset(core::TClientSpouse::csSpouse)}};
+}
 
 TfrmDebugWindow::TfrmDebugWindow(QWidget* owner)
     : TQARNBaseForm(owner)

@@ -16,12 +16,18 @@ class QTableView;
 namespace qarn::db {
 class TDBDataset;
 }
+namespace qarn::clients {
+class TdmMaster;
+}
 
 namespace qarn::shell {
 
 class TDebugDatasetModel;
 
 using TNamedDataSets = std::vector<std::pair<QString, db::TDBDataset*>>;
+
+// The client data store's own data sets by name.
+TNamedDataSets ClientStoreDataSets(const clients::TdmMaster& aStore);
 
 class TfrmDebugWindow : public core::TQARNBaseForm {
     Q_OBJECT

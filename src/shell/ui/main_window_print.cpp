@@ -107,7 +107,7 @@ void TfrmMaster::PrintReports()
         printPage_->OnShowDebugWindow = [this] {
             auto* debug = new TfrmDebugWindow(printPage_);
             if (clients::dmMasterExists())
-                debug->SetDataSets(clients::dmMaster().NamedDatasets());
+                debug->SetDataSets(ClientStoreDataSets(clients::dmMaster()));
             debug->show();
         };
         c.SetClientSources(std::make_unique<reports::TClientReportSources>(

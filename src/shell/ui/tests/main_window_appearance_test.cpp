@@ -216,7 +216,7 @@ TEST_F(MainWindowAppearanceTest, ABugReportStartsWithTheAgentTheClientAndTheConn
 TEST_F(MainWindowAppearanceTest, TheDebugWindowListsTheClientStoresDataSetsAndSavesOne)
 {
     TfrmDebugWindow debug(window.get());
-    debug.SetDataSets(clients::dmMaster().NamedDatasets());
+    debug.SetDataSets(ClientStoreDataSets(clients::dmMaster()));
     ASSERT_EQ(debug.List()->count(), 3);
     EXPECT_EQ(debug.List()->item(0)->text(), QStringLiteral("dsqClient"));
     EXPECT_EQ(debug.List()->item(2)->text(), QStringLiteral("dsqSpouse"));
