@@ -1,5 +1,7 @@
 #include "clients/ui/client_database_window.h"
 
+#include "clients/ui/grid_find_panel.h"
+
 #include "clients/client_custom_fields.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -222,12 +225,26 @@ void TClientFilterModel::SetFilter(const std::vector<int>* aIDs)
     invalidateFilter();
 }
 
+void TClientFilterModel::SetFind(TFindPanelSearch aFind, std::vector<int> aColumns)
+{
+    FFind = std::move(aFind);
+    FFindColumns = std::move(aColumns);
+    invalidateFilter();
+}
+
 bool TClientFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
-    if (!FFiltering)
-        return true;
     const auto* model = static_cast<const TClientGridModel*>(sourceModel());
-    return FIDs.count(model->ClientID(sourceRow)) > 0;
+    if (FFiltering && FIDs.count(model->ClientID(sourceRow)) == 0)
+        return false;
+    if (FFind.IsEmpty())
+        return true;
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const bool shown = std::find(FFindColumns.begin(), FFindColumns.end(), column) != FFindColumns.end();
+        cells << (shown ? model->data(model->index(sourceRow, column), Qt::DisplayRole).toString() : QString());
+    }
+    return FFind.Matches(cells);
 }
 
 bool TClientFilterModel::lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const
@@ -330,6 +347,8 @@ TfrmChildDataBase::TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner)
     FFilter->setSourceModel(FModel);
     buildUi();
     loadGridSettings();
+    if (core::MemIni* ini = agentIni())
+        FFindPanel->LoadRecentSearches(*ini, S("TfrmChildDataBase"));
     LoadWordLists();
     createCustomEditors();
     FdmDatabase->OnCustomFieldsChanged = [this] { FModel->Reload(); };
@@ -339,6 +358,8 @@ TfrmChildDataBase::TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner)
 
 TfrmChildDataBase::~TfrmChildDataBase()
 {
+    if (core::MemIni* ini = agentIni())
+        FFindPanel->SaveRecentSearches(*ini, S("TfrmChildDataBase"));
     saveGridSettings();
     FdmDatabase->Save();
     // The frames and the grid read the data module: they go before it does.
@@ -408,8 +429,13 @@ void TfrmChildDataBase::buildUi()
     auto* top = new QWidget(splitter);
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
+    FFindPanel = new TGridFindPanel(top);
+    topLayout->addWidget(FFindPanel);
+    connect(FFindPanel, &TGridFindPanel::applyRequested, this, [this] { ApplyFindPanel(); });
     grdData = new QTableView(top);
     grdData->setObjectName(S("grdData"));
+    grdData->installEventFilter(this);
+    connect(FFindPanel, &TGridFindPanel::closed, grdData, [this] { grdData->setFocus(); });
     grdData->setModel(FFilter);
     grdData->setSortingEnabled(true);
     grdData->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -1235,8 +1261,43 @@ void TfrmChildDataBase::refreshPersonEditors()
     --FLoading;
 }
 
+void TfrmChildDataBase::ShowFindPanel()
+{
+    FFindPanel->ShowPanel();
+}
+
+void TfrmChildDataBase::SetFindText(const QString& aText)
+{
+    FFindPanel->SetText(aText);
+}
+
+void TfrmChildDataBase::ApplyFindPanel()
+{
+    std::vector<int> shown;
+    QStringList captions;
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        captions << FModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!grdData->isColumnHidden(c))
+            shown.push_back(c);
+    }
+    FFilter->SetFind(FFindPanel->Search(captions), std::move(shown));
+    updateRecordCount();
+}
+
 bool TfrmChildDataBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grdData && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
+            ShowFindPanel();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && FFindPanel->Shown()) {
+            SetFindText(QString());
+            FFindPanel->hide();
+            return true;
+        }
+    }
     if (watched == memAddress) {
         if (event->type() == QEvent::FocusIn)
             FAddressAtFocus = memAddress->toPlainText();

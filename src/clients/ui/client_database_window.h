@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clients/client_database_module.h"
+#include "clients/find_panel_search.h"
 #include "clients/ui/calculate_form.h"
 #include "clients/ui/custom_database_frames.h"
 
@@ -67,6 +68,8 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void SetFilter(const std::vector<int>* aIDs);
     bool Filtering() const { return FFiltering; }
+    // The find panel's search over the shown columns (source column numbers).
+    void SetFind(TFindPanelSearch aFind, std::vector<int> aColumns);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -75,10 +78,13 @@ protected:
 private:
     bool FFiltering = false;
     std::set<int> FIDs;
+    TFindPanelSearch FFind;
+    std::vector<int> FFindColumns;
 };
 
 // A check list over a word list, shown as a button with a drop-down of checkable words.
 class TWordCheckCombo;
+class TGridFindPanel;
 
 class TfrmChildDataBase : public TCalculateForm {
     Q_OBJECT
@@ -120,6 +126,11 @@ public:
     TWordCheckCombo* ContactTypeEditor() const { return FContactType; }
     TWordCheckCombo* KeywordsEditor() const { return FKeywords; }
     QComboBox* StatusEditor() const { return FStatus; }
+    // The grid's find panel (Ctrl+F on the grid).
+    void ShowFindPanel();
+    void SetFindText(const QString& aText);
+    void ApplyFindPanel();
+    TGridFindPanel* FindPanel() const { return FFindPanel; }
     // Client ids of the grid's rows, in display order.
     std::vector<int> ShownClientIDs() const;
     // Focuses the grid row of the client.
@@ -184,6 +195,7 @@ private:
 
     TClientGridModel* FModel;
     TClientFilterModel* FFilter;
+    TGridFindPanel* FFindPanel;
     QTableView* grdData;
     QLabel* lblRecordCount;
     QTabWidget* FBottomTabs;

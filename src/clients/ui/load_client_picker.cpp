@@ -1,6 +1,7 @@
 #include "clients/ui/load_client_picker.h"
 
 #include "clients/employer_store.h"
+#include "clients/ui/grid_find_panel.h"
 #include "core/errors.h"
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
@@ -31,7 +32,6 @@ namespace {
 const QString kSection = QStringLiteral("TfrmLoadClient");
 const QString kColumnSection = QStringLiteral("LoadClientColumn");
 const QString kLayoutKey = QStringLiteral("tvwClients_%1").arg(TClientRowsModel::colCount);
-const QString kRecentSearchesKey = QStringLiteral("ViewFindPanlMRUItems");
 
 struct OptionalColumn {
     int column;
@@ -201,54 +201,10 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     grid_->setSortingEnabled(true);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    findPanel_ = new QWidget(this);
-    findPanel_->setObjectName(QStringLiteral("FindPanel"));
-    auto* fl = new QHBoxLayout(findPanel_);
-    fl->setContentsMargins(0, 0, 0, 0);
-    auto* closeFind = new QToolButton(findPanel_);
-    closeFind->setObjectName(QStringLiteral("btnCloseFindPanel"));
-    closeFind->setText(QStringLiteral("\u00d7"));
-    closeFind->setAutoRaise(true);
-    closeFind->setToolTip(QStringLiteral("Close the search tool"));
-    edtFind_ = new QComboBox(findPanel_);
-    edtFind_->setObjectName(QStringLiteral("edtFindPanel"));
-    edtFind_->setEditable(true);
-    edtFind_->setInsertPolicy(QComboBox::NoInsert);
-    edtFind_->lineEdit()->setPlaceholderText(QStringLiteral("Enter text to search..."));
-    edtFind_->setToolTip(QStringLiteral("Words are found in any shown column; \"a phrase\" stays together; +word must be found, "
-                                        "-word must not; Column:word looks in that column only."));
-    auto* btnFind = new QPushButton(QStringLiteral("Find"), findPanel_);
-    btnFind->setObjectName(QStringLiteral("btnFindPanelFind"));
-    auto* btnClearFind = new QPushButton(QStringLiteral("Clear"), findPanel_);
-    btnClearFind->setObjectName(QStringLiteral("btnFindPanelClear"));
-    fl->addWidget(closeFind);
-    fl->addWidget(edtFind_, 1);
-    fl->addWidget(btnFind);
-    fl->addWidget(btnClearFind);
-    findPanel_->hide();
+    findPanel_ = new TGridFindPanel(this);
     layout->addWidget(findPanel_);
-    findTimer_ = new QTimer(this);
-    findTimer_->setSingleShot(true);
-    findTimer_->setInterval(250);
-    connect(findTimer_, &QTimer::timeout, this, [this] { ApplyFindPanel(); });
-    connect(edtFind_, &QComboBox::editTextChanged, this, [this] { findTimer_->start(); });
-    connect(edtFind_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        ApplyFindPanel();
-        AddRecentSearch(FRecentSearches, edtFind_->currentText());
-        const QString text = edtFind_->currentText();
-        edtFind_->blockSignals(true);
-        edtFind_->clear();
-        edtFind_->addItems(FRecentSearches);
-        edtFind_->setEditText(text);
-        edtFind_->blockSignals(false);
-    });
-    connect(btnFind, &QPushButton::clicked, this, [this] { ApplyFindPanel(); });
-    connect(btnClearFind, &QPushButton::clicked, this, [this] { SetFindText(QString()); });
-    connect(closeFind, &QToolButton::clicked, this, [this] {
-        SetFindText(QString());
-        findPanel_->hide();
-        grid_->setFocus();
-    });
+    connect(findPanel_, &TGridFindPanel::applyRequested, this, [this] { ApplyFindPanel(); });
+    connect(findPanel_, &TGridFindPanel::closed, this, [this] { grid_->setFocus(); });
     layout->addWidget(grid_, 1);
     grid_->installEventFilter(this);
 
@@ -312,11 +268,7 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     grid_->sortByColumn(sortColumn, order);
     applyColumnVisibility();
     if (ini)
-        for (const QString& line : core::URLDecodeText(ini->ReadString(kSection, kRecentSearchesKey, QString())).split(QLatin1Char('\n')))
-            if (!line.trimmed().isEmpty())
-                FRecentSearches << line;
-    edtFind_->addItems(FRecentSearches);
-    edtFind_->setEditText(QString());
+        findPanel_->LoadRecentSearches(*ini, kSection);
 
     for (QLineEdit* e : {edtLastName, edtFirstName}) {
         connect(e, &QLineEdit::textChanged, this, [this] {
@@ -354,29 +306,28 @@ TfrmLoadClient::~TfrmLoadClient()
     }
     for (std::size_t i = 0; i < columnItems_.size(); ++i)
         ini->WriteBool(kColumnSection, QLatin1String(kOptional[i].key), columnItems_[i]->isChecked());
-    AddRecentSearch(FRecentSearches, edtFind_->currentText());
-    if (!FRecentSearches.isEmpty())
-        ini->WriteString(kSection, kRecentSearchesKey, core::URLEncodeText(FRecentSearches.join(QLatin1Char('\n'))));
+    findPanel_->SaveRecentSearches(*ini, kSection);
 }
 
 void TfrmLoadClient::ShowFindPanel()
 {
-    findPanel_->show();
-    edtFind_->setFocus();
-    edtFind_->lineEdit()->selectAll();
+    findPanel_->ShowPanel();
 }
 
-bool TfrmLoadClient::FindPanelShown() const { return !findPanel_->isHidden(); }
+const QStringList& TfrmLoadClient::RecentSearches() const
+{
+    return findPanel_->RecentSearches();
+}
+
+bool TfrmLoadClient::FindPanelShown() const { return findPanel_->Shown(); }
 
 void TfrmLoadClient::SetFindText(const QString& aText)
 {
-    edtFind_->setEditText(aText);
-    ApplyFindPanel();
+    findPanel_->SetText(aText);
 }
 
 void TfrmLoadClient::ApplyFindPanel()
 {
-    findTimer_->stop();
     std::vector<int> shown;
     QStringList captions;
     for (int c = 0; c < TClientRowsModel::colCount; ++c) {
@@ -384,7 +335,7 @@ void TfrmLoadClient::ApplyFindPanel()
         if (!grid_->isColumnHidden(c))
             shown.push_back(c);
     }
-    filter_->SetFind(TFindPanelSearch(edtFind_->currentText(), captions), std::move(shown));
+    filter_->SetFind(findPanel_->Search(captions), std::move(shown));
     if (filter_->rowCount() > 0 && !grid_->selectionModel()->hasSelection())
         grid_->selectRow(0);
     updateCaption();

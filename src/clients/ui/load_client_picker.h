@@ -21,6 +21,8 @@ class TDBAccess;
 
 namespace qarn::clients {
 
+class TGridFindPanel;
+
 class TClientRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -85,7 +87,7 @@ public:
     void SetFindText(const QString& aText);
     void ApplyFindPanel();
     bool FindPanelShown() const;
-    const QStringList& RecentSearches() const { return FRecentSearches; }
+    const QStringList& RecentSearches() const;
 
 protected:
     void DoShow() override;
@@ -110,10 +112,7 @@ private:
     QToolButton* btnConfig;
     std::vector<QAction*> columnItems_;
     QAction *persistSorting_, *persistFiltering_;
-    QWidget* findPanel_;
-    QComboBox* edtFind_;
-    class QTimer* findTimer_;
-    QStringList FRecentSearches;
+    TGridFindPanel* findPanel_;
 };
 
 } // namespace qarn::clients

@@ -2,6 +2,7 @@
 #include "clients/client_data_store.h"
 #include "clients/ui/client_database_setup_pages.h"
 #include "clients/ui/client_database_window.h"
+#include "clients/ui/grid_find_panel.h"
 #include "clients/ui/new_group_dialog.h"
 #include "support/client_db.h"
 
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -180,6 +182,39 @@ TEST_F(ClientDatabaseWindowTest, GroupFilterAndANewGroupOfTheShownClients)
     EXPECT_EQ(w->ShownClientIDs().size(), 3u);
     EXPECT_FALSE(w->ClearFiltersAction()->isEnabled());
     EXPECT_FALSE(w->CreateGroupAction()->isEnabled());
+}
+
+TEST_F(ClientDatabaseWindowTest, TheFindPanelNarrowsTheGridAndKeepsItsRecentSearches)
+{
+    {
+        auto w = open();
+        EXPECT_FALSE(w->FindPanel()->Shown());
+        QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+        QCoreApplication::sendEvent(w->Grid(), &ctrlF);
+        EXPECT_TRUE(w->FindPanel()->Shown());
+        const struct {
+            const char* text;
+            std::vector<int> shown;
+        } cases[] = {
+            {"sea", {9}},
+            {"jane bee", {2, 7}},         // any word is enough
+            {"+jane -doe", {}},           // required and left out
+            {"LastName:doe", {7}},       // one column only
+            {"", {2, 7, 9}},
+        };
+        for (const auto& c : cases) {
+            w->SetFindText(QString::fromUtf8(c.text));
+            EXPECT_EQ(w->ShownClientIDs(), c.shown) << c.text;
+        }
+        w->SetFindText(QStringLiteral("sea"));
+        EXPECT_EQ(w->RecordCountText(), QStringLiteral("3 Clients; 1 Filtered Clients"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->FindPanel()->Editor()->lineEdit(), &enter);
+        w->SetFindText(QString());
+    }
+    // The search given with Enter comes back in the next window's list.
+    auto again = open();
+    EXPECT_EQ(again->FindPanel()->RecentSearches(), QStringList{QStringLiteral("sea")});
 }
 
 TEST_F(ClientDatabaseWindowTest, WordListEditorsStoreTheCheckedIDs)
