@@ -18,6 +18,7 @@
 #include "core/ui/modal_result.h"
 #include "clients/ui/new_group_dialog.h"
 #include "db/db_access.h"
+#include "platform/report/data_pipeline.h"
 #include "db/stored/word_list_classes.h"
 #include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
@@ -1396,6 +1397,49 @@ core::TQARNReportEnabled TfrmChildDataBase::GetEnableReport(const QString& repor
     return reportType.compare(S("DAT"), Qt::CaseInsensitive) == 0 ? core::TQARNReportEnabled::treTrue : core::TQARNReportEnabled::treFalse;
 }
 
+std::vector<report::DataPipeline*> TfrmChildDataBase::ReportPipelines()
+{
+    if (FReportPipelines.empty()) {
+        auto client = std::make_unique<report::JitPipeline>(S("plDBClientInfo"));
+        client->onGetFieldValue = [this](const QString& field, int record) { return FdmDatabase->ClientInfoFieldValue(record, field); };
+        client->addField(S("FullAddress"), report::FieldKind::Memo,
+                         [this](int record) { return FdmDatabase->ClientInfoFieldValue(record, S("FullAddress")); });
+        FReportPipelines.push_back(std::move(client));
+        const std::pair<const char*, const TDateIDList& (TdmDatabase::*)() const> lists[] = {
+            {"plDBBirthdayList", &TdmDatabase::BirthdayList},
+            {"plThisMonthBirthdays", &TdmDatabase::ThisMonthBDList},
+            {"plNextMonthBirthdays", &TdmDatabase::NextMonthBDList},
+        };
+        for (const auto& [name, list] : lists) {
+            auto p = std::make_unique<report::JitPipeline>(QString::fromLatin1(name));
+            p->onGetFieldValue = [this, list = list](const QString& field, int record) {
+                return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, field);
+            };
+            p->addField(S("DOB"), report::FieldKind::Date,
+                        [this, list = list](int record) { return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, S("DOB")); });
+            p->addField(S("FullAddress"), report::FieldKind::Memo, [this, list = list](int record) {
+                return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, S("FullAddress"));
+            });
+            FReportPipelines.push_back(std::move(p));
+        }
+    }
+    updateReportPipelineCounts();
+    std::vector<report::DataPipeline*> out;
+    for (const auto& p : FReportPipelines)
+        out.push_back(p.get());
+    return out;
+}
+
+void TfrmChildDataBase::updateReportPipelineCounts()
+{
+    if (FReportPipelines.size() != 4)
+        return;
+    FReportPipelines[0]->setRecordCount(static_cast<int>(FdmDatabase->ClientIDArray().size()));
+    FReportPipelines[1]->setRecordCount(FdmDatabase->BirthdayList().Count());
+    FReportPipelines[2]->setRecordCount(FdmDatabase->ThisMonthBDList().Count());
+    FReportPipelines[3]->setRecordCount(FdmDatabase->NextMonthBDList().Count());
+}
+
 void TfrmChildDataBase::BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
                                     core::TQARNReportInfoProc getReportInfo)
 {
@@ -1404,6 +1448,7 @@ void TfrmChildDataBase::BeforePrint(QObject* sender, core::TPrintSetStatus setSt
         setStatus(S("Updating Client Lists"));
     FdmDatabase->PostClient();
     FdmDatabase->SetClientIDArray(ShownClientIDs());
+    updateReportPipelineCounts();
 }
 
 void TfrmChildDataBase::DoShow()

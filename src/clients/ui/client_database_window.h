@@ -7,6 +7,7 @@
 #include "clients/find_panel_search.h"
 #include "clients/ui/calculate_form.h"
 #include "clients/ui/custom_database_frames.h"
+#include "reports/print/report_data_provider.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -31,6 +32,10 @@ class QAction;
 
 namespace qarn::db::stored {
 class TBaseWords;
+}
+namespace qarn::report {
+class DataPipeline;
+class JitPipeline;
 }
 
 namespace qarn::clients {
@@ -86,7 +91,7 @@ private:
 class TWordCheckCombo;
 class TGridFindPanel;
 
-class TfrmChildDataBase : public TCalculateForm {
+class TfrmChildDataBase : public TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
     explicit TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner = nullptr);
@@ -113,6 +118,8 @@ public:
     void BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
                      core::TQARNReportInfoProc getReportInfo) override;
     void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    // "plDBClientInfo" over the clients shown and the three birthday lists.
+    std::vector<report::DataPipeline*> ReportPipelines() override;
 
     // For tests and the shell.
     QTableView* Grid() const { return grdData; }
@@ -185,8 +192,11 @@ private:
     void onNoteCellChanged(int row, int column);
     void editNoteTypes(int row);
 
+    void updateReportPipelineCounts();
+
     db::TDBAccess& FDB;
     std::unique_ptr<TdmDatabase> FdmDatabase;
+    std::vector<std::unique_ptr<report::JitPipeline>> FReportPipelines;
     std::vector<int> FFilteredClientIDs;
     TCustomDatabaseFrames FCustomEditors;
     bool FUpdatingWordList = false;

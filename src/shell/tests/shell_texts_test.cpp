@@ -3,7 +3,7 @@
 // report's context.
 #include "shell/bug_report_context.h"
 #include "shell/client_id_fade.h"
-#include "shell/elapsed_time_text.h"
+#include "shell/app_version_log.h"
 #include "shell/pension_file_stamp.h"
 #include "shell/screen_size_text.h"
 #include "shell/status_bar_texts.h"

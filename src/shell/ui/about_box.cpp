@@ -6,7 +6,6 @@
 #include "core/reporter.h"
 #include "core/ui/layout_looks.h"
 #include "shell/app_version_log.h"
-#include "shell/elapsed_time_text.h"
 #include "shell/support_links.h"
 #include "core/bug_report_logs.h"
 #include "core/command_line.h"
