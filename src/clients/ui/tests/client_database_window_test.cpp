@@ -13,6 +13,7 @@
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/report/shipped_template_pdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -215,6 +216,25 @@ TEST_F(ClientDatabaseWindowTest, TheFindPanelNarrowsTheGridAndKeepsItsRecentSear
     // The search given with Enter comes back in the next window's list.
     auto again = open();
     EXPECT_EQ(again->FindPanel()->RecentSearches(), QStringList{QStringLiteral("sea")});
+}
+
+TEST_F(ClientDatabaseWindowTest, TheClientListAndBirthdayReportsPrintTheShownClients)
+{
+    auto w = open();
+    w->SetFindText(QStringLiteral("doe sea"));
+    w->BeforePrint(nullptr, nullptr, nullptr, nullptr);
+    const QString list = testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/client_list.template.json"), w->ReportPipelines()));
+    EXPECT_TRUE(list.contains(QStringLiteral("Client List"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("Doe, Jane"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("Sea, Cy"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Bee, Al"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Abbott"))) << "no sample client is left in the list";
+    const QString birthdays =
+        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/birthday_list.template.json"), w->ReportPipelines()));
+    EXPECT_TRUE(birthdays.contains(QStringLiteral("January"))) << birthdays.toStdString();
+    EXPECT_TRUE(birthdays.contains(QStringLiteral("Doe, Jane"))) << birthdays.toStdString();
+    EXPECT_TRUE(birthdays.contains(QStringLiteral("1/20/1970"))) << birthdays.toStdString();
+    EXPECT_FALSE(birthdays.contains(QStringLiteral("Abbott"))) << birthdays.toStdString();
 }
 
 TEST_F(ClientDatabaseWindowTest, WordListEditorsStoreTheCheckedIDs)
