@@ -123,7 +123,7 @@ void TfrmMaster::buildDebugTabs()
     auto* tools = ribbon_->AddGroup(debugTab_, QStringLiteral("Tools"));
     auto* clearData = addAction(QStringLiteral("actClearPersonalData"), QStringLiteral("Clear All Personal Data"));
     auto* eraseSSNs = addAction(QStringLiteral("actEraseSSNs"), QStringLiteral("Erase All SSNs from DB"));
-    auto* scriptLog = addAction(QStringLiteral("actShowScriptLog"), QStringLiteral("Show Script Log..."), QKeySequence(Qt::CTRL | Qt::Key_F11));
+    QAction* scriptLog = Action(QStringLiteral("actShowScriptLog"));
     auto* freeReport = addAction(QStringLiteral("actFreeReportDialog"), QStringLiteral("Free Report Dialog"));
     auto* saveAll = debugCheckAction(addAction(QStringLiteral("actSaveAllExceptions"), QStringLiteral("Save all Exceptions to File")));
     auto* saveConfig = addAction(QStringLiteral("actSaveConfig"), QStringLiteral("Save Config"));
@@ -133,8 +133,6 @@ void TfrmMaster::buildDebugTabs()
     auto* showSplash = addAction(QStringLiteral("actShowSplash"), QStringLiteral("Show Splash"));
     auto* openFolder = addAction(QStringLiteral("actOpenDBFolder"), QStringLiteral("Open DB Folder"));
     auto* clearOnExit = debugCheckAction(addAction(QStringLiteral("actClearDBConfigOnExit"), QStringLiteral("Clear DB Config Settings on Exit")));
-    // The script log has no window in this program yet.
-    scriptLog->setProperty("qarnPending", true);
     for (QAction* a : {clearData, eraseSSNs, scriptLog, freeReport, saveAll, saveConfig, autoBackup, raise, clearQuestionnaires,
                        showSplash, openFolder, clearOnExit})
         tools->AddSmallButton(a);
