@@ -390,14 +390,15 @@ void TfrmChildDataBase::buildUi()
         a->setChecked(true);
         a->setData(0);
     }
+    // In the main window the bar shows as a ribbon tab of its own.
+    bar->setProperty("qarnRibbonTab", S("Database"));
+    bar->setProperty("qarnRibbonGroups", S("Filters|Groups"));
     auto addMenuButton = [&](QMenu* menu, const QIcon& icon) {
-        auto* b = new QToolButton(bar);
-        b->setText(menu->title());
-        b->setIcon(icon);
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::InstantPopup);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        bar->addWidget(b);
+        QAction* a = menu->menuAction();
+        a->setIcon(icon);
+        bar->addAction(a);
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+            b->setPopupMode(QToolButton::InstantPopup);
     };
     addMenuButton(FGroupMenu, resourceIcon("GROUP_FILTER_32", QStyle::SP_DirIcon));
     addMenuButton(FEmployerMenu, resourceIcon("EMPLOYER_FILTER_32", QStyle::SP_ComputerIcon));

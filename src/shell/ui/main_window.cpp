@@ -265,7 +265,10 @@ void TfrmMaster::buildUi()
     connect(ribbon_, &TRibbon::fileClicked, this, [this] { ShowFileView(true); });
     connect(fileView_, &TFileView::closeRequested, this, [this] { ShowFileView(false); });
     connect(fileView_, &TFileView::recentClientChosen, this, [this](int id) { ChooseRecentClient(id); });
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { updateCloseCommands(); });
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+        updateCloseCommands();
+        UpdateWindowRibbonTab();
+    });
     SetStatusText(QStringLiteral("   Welcome to ") + kCaption);
 }
 

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QStackedWidget;
 class QStatusBar;
+class QToolBar;
 class QToolButton;
 
 namespace qarn::db {
@@ -197,6 +198,11 @@ public:
     // Every working window's header minimized, and the tabs hidden, as the two buttons say.
     void ApplyProgramHeaderOptions();
     TMainStatusBar* StatusBar() const { return status_; }
+    // A working window's tool bar marked with the property "qarnRibbonTab" (the tab's caption)
+    // shows as a ribbon tab of its own while the window is active; its separators part the
+    // groups, named by the property "qarnRibbonGroups" ("Filter|Groups"). -1: no such tab.
+    void UpdateWindowRibbonTab();
+    int WindowRibbonTab(const QString& caption) const;
     TClientBanner* ClientBanner() const { return banner_; }
     int AppearanceTab() const { return appearanceTab_; }
 
@@ -302,6 +308,9 @@ private:
     QToolButton* paletteButton_ = nullptr;
     bool FUpdatingRibbonControls = false;
     int debugTab_ = -1;
+    std::vector<std::pair<QString, int>> windowTabs_;
+    std::vector<std::pair<int, TRibbonGroup*>> windowTabGroups_; // by tab
+    QPointer<QToolBar> windowTabBar_;
     int debugConnTab_ = -1;
     QLineEdit* screenSize_ = nullptr;
     QLineEdit* csHost_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace qarn::shell {
@@ -279,6 +280,73 @@ void TfrmMaster::restoreProgramHeaderOptions()
     Action(QStringLiteral("actMinimizeHeader"))->setChecked(system && system->MinProgHeaders);
     Action(QStringLiteral("actHideTabs"))->setChecked(system && system->HideProgTabs);
     ApplyProgramHeaderOptions();
+}
+
+int TfrmMaster::WindowRibbonTab(const QString& caption) const
+{
+    for (const auto& [name, tab] : windowTabs_)
+        if (name == caption)
+            return tab;
+    return -1;
+}
+
+void TfrmMaster::UpdateWindowRibbonTab()
+{
+    QToolBar* bar = nullptr;
+    if (QMdiSubWindow* sub = mdi_ ? mdi_->currentSubWindow() : nullptr; sub && sub->widget())
+        for (QToolBar* b : sub->widget()->findChildren<QToolBar*>())
+            if (!b->property("qarnRibbonTab").toString().isEmpty()) {
+                bar = b;
+                break;
+            }
+    if (bar && bar == windowTabBar_)
+        return;
+    const int shownTab = windowTabBar_ ? WindowRibbonTab(windowTabBar_->property("qarnRibbonTab").toString()) : -1;
+    windowTabBar_ = bar;
+    // The buttons of the window left behind go with it.
+    for (const auto& [tab, group] : windowTabGroups_)
+        group->Clear();
+    for (const auto& entry : windowTabs_)
+        ribbon_->SetTabVisible(entry.second, false);
+    if (!bar) {
+        if (shownTab >= 0 && ribbon_->ActiveTab() == shownTab)
+            ribbon_->SetActiveTab(0);
+        return;
+    }
+    const QString caption = bar->property("qarnRibbonTab").toString();
+    int tab = WindowRibbonTab(caption);
+    if (tab < 0) {
+        tab = ribbon_->AddTab(caption);
+        windowTabs_.emplace_back(caption, tab);
+    }
+    std::vector<TRibbonGroup*> groups;
+    for (const auto& [t, group] : windowTabGroups_)
+        if (t == tab)
+            groups.push_back(group);
+    const QStringList groupNames = bar->property("qarnRibbonGroups").toString().split(QLatin1Char('|'));
+    std::size_t used = 0;
+    auto group = [&]() {
+        if (used == groups.size()) {
+            auto* g = ribbon_->AddGroup(tab, static_cast<qsizetype>(used) < groupNames.size() ? groupNames[static_cast<qsizetype>(used)] : QString());
+            windowTabGroups_.emplace_back(tab, g);
+            groups.push_back(g);
+        }
+        return groups[used];
+    };
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            if (group()->ButtonCount() > 0)
+                ++used;
+            continue;
+        }
+        group()->AddLargeButton(a);
+    }
+    for (TRibbonGroup* g : groups)
+        g->setVisible(g->ButtonCount() > 0);
+    // The window's own tool bar gives way to the tab.
+    bar->hide();
+    ribbon_->SetTabVisible(tab, true);
+    ribbon_->SetActiveTab(tab);
 }
 
 void TfrmMaster::RefreshClientBanner()

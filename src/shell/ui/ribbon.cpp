@@ -43,6 +43,8 @@ static QToolButton* makeButton(QWidget* parent, QAction* action, bool large)
     auto* b = new QToolButton(parent);
     b->setDefaultAction(action);
     b->setAutoRaise(true);
+    if (action->menu())
+        b->setPopupMode(QToolButton::InstantPopup);
     if (large) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));

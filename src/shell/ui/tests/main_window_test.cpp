@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include "support/shell_test_env.h"
 
@@ -477,6 +478,42 @@ TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
     ASSERT_NE(db, nullptr);
     EXPECT_GE(db->GridModel()->rowCount(), 1);
     EXPECT_EQ(db->dmDatabase().ActiveClientID(), clients::dmMaster().ClientID());
+}
+
+
+TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
+{
+    open(*clients::ChildDataBaseClass());
+    ASSERT_TRUE(waitFor([this] { return !window->GetCalculatorForms(false).empty(); })) << qPrintable(errors.join('\n'));
+    auto* db = dynamic_cast<clients::TfrmChildDataBase*>(window->GetCalculatorForms(false).front());
+    ASSERT_NE(db, nullptr);
+    TRibbon* ribbon = window->Ribbon();
+    const int tab = window->WindowRibbonTab(QStringLiteral("Database"));
+    ASSERT_GE(tab, 0);
+    EXPECT_TRUE(ribbon->TabVisible(tab));
+    EXPECT_EQ(ribbon->ActiveTab(), tab);
+    EXPECT_TRUE(db->findChild<QToolBar*>(QStringLiteral("tbDatabase"))->isHidden());
+    QStringList captions;
+    QStringList buttons;
+    for (auto* g : ribbon->findChildren<TRibbonGroup*>()) {
+        if (g->isHidden() || (g->Caption() != QStringLiteral("Filters") && g->Caption() != QStringLiteral("Groups")))
+            continue;
+        captions << g->Caption();
+        for (auto* b : g->Buttons())
+            buttons << b->defaultAction()->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"Filters", "Groups"}));
+    EXPECT_EQ(buttons, (QStringList{"Filter by Group", "Filter by Employer", "Clear Filters", "Create Group"}));
+    // The group filter button opens its menu.
+    for (auto* g : ribbon->findChildren<TRibbonGroup*>())
+        if (g->Caption() == QStringLiteral("Filters") && g->ButtonCount() > 0)
+            EXPECT_EQ(g->Button(0)->popupMode(), QToolButton::InstantPopup);
+
+    window->CloseAll();
+    ASSERT_TRUE(waitFor([this] { return window->GetCalculatorForms(false).empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ribbon->TabVisible(tab));
+    EXPECT_NE(ribbon->ActiveTab(), tab);
 }
 
 } // namespace
