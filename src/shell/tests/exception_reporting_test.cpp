@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         QDir(TQARNExceptionsHandler::GeBugRptPath()).removeRecursively();
+        j = {};
         SetSaveAllExceptions(false);
         SetMainWindowDestroyed(false);
         core::DiagnosticList().Clear();

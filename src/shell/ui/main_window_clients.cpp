@@ -86,6 +86,8 @@ void TfrmMaster::SaveClientData(bool aActiveOnly)
     }
     for (auto* f : forms)
         f->ClearDataChangeFlag();
+    // A saved name change shows in the banner at once.
+    RefreshClientBanner();
 }
 
 void TfrmMaster::SaveData(bool aConfirm)

@@ -447,10 +447,10 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
 {
     window->ShowFileView(true);
     TFileView* view = window->FileView();
-    view->ShowPage(1);
+    view->ShowPage(2); // after Client Management and Help & Support
     EXPECT_EQ(window->AboutPage()->Value(QStringLiteral("Product Name")), QStringLiteral("Larkspur Income Navigator"));
     EXPECT_TRUE(window->AboutPage()->Value(QStringLiteral("Connection Info:")).size() > 0);
-    view->ShowPage(2);
+    view->ShowPage(3);
     ASSERT_TRUE(window->OtherPage()->BackupButton()->isEnabled());
     EXPECT_FALSE(window->OtherPage()->NotLocalNoteShown());
 
