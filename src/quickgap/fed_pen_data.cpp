@@ -7,7 +7,11 @@
 #include "db/stored/pension_info_init.h"
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/storage/employment_history_store.h"
 #include "engine/storage/other_acts_store.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace qarn::quickgap {
 
@@ -36,6 +40,21 @@ void setMemoText(db::TDBDataset& ds, const QString& aColumn, const QString& aTex
     ds.FieldByName(aColumn).SetAsBytes(aText.toUtf8());
 }
 
+// An open end is stored as no date and reads back as 0; both stand for the same period.
+bool samePlanPeriods(const engine::TEmploymentHistory& aStored, const engine::TEmploymentHistory& aHistory)
+{
+    if (aStored.Count() != aHistory.Count())
+        return false;
+    const auto end = [](const engine::TEmploymentHistoryItem& t) { return std::max(0, t.EndDateInt()); };
+    for (int i = 0; i < aStored.Count(); ++i) {
+        const engine::TEmploymentHistoryItem& a = aStored.GetTier(i);
+        const engine::TEmploymentHistoryItem& b = aHistory.GetTier(i);
+        if (a.StartDateInt() != b.StartDateInt() || end(a) != end(b) || std::abs(a.Percent() - b.Percent()) > 0.00005)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TdmFedPenData::TdmFedPenData(clients::TdmMaster& aMaster, bool aAdvanced, engine::TRetireCalcs& aRetireCalcs)
@@ -45,6 +64,7 @@ TdmFedPenData::TdmFedPenData(clients::TdmMaster& aMaster, bool aAdvanced, engine
     dsqPension_->Name = F("dsqPension");
     dsqPension_->AutoCommit = true;
     FOtherActs = std::make_unique<engine::TdmOtherActs>(master_, nullptr, aAdvanced);
+    FdmEmplHist = std::make_unique<engine::TdmEmploymentHistory>(master_.DBAccess());
 }
 
 TdmFedPenData::~TdmFedPenData() = default;
@@ -124,6 +144,25 @@ int TdmFedPenData::MonthsToWait() const
 void TdmFedPenData::SetMonthsToWait(int aValue)
 {
     db::SetFieldInteger(*dsqPension_, F("MonthsToWait"), aValue);
+}
+
+} // namespace qarn::quickgap
+
+namespace qarn::quickgap {
+
+void TdmFedPenData::GetPlanHistory(int aPersonID, engine::TEmploymentHistory& aHistory)
+{
+    FdmEmplHist->GetPlanHistory(aPersonID, aHistory);
+}
+
+void TdmFedPenData::SetPlanHistory(int aPersonID, const engine::TEmploymentHistory& aHistory)
+{
+    if (aPersonID <= 0)
+        return;
+    engine::TEmploymentHistory stored;
+    FdmEmplHist->GetPlanHistory(aPersonID, stored);
+    if (!samePlanPeriods(stored, aHistory))
+        FdmEmplHist->SetPlanHistory(aPersonID, aHistory);
 }
 
 } // namespace qarn::quickgap

@@ -1,6 +1,7 @@
 // The client pension data of one Quick Gap window: the client's PensionInfo row (found or created
 // with its defaults), its page-settings text and the distribution manager's date-based priorities,
-// and on save the persons' custom plan values and chosen defined-benefit option.
+// and on save the persons' custom plan values and chosen defined-benefit option; the persons'
+// plan-participation histories are read and written through it.
 #pragma once
 
 #include "core/mem_ini.h"
@@ -18,7 +19,9 @@ class TdmMaster;
 }
 
 namespace qarn::engine {
+class TdmEmploymentHistory;
 class TdmOtherActs;
+class TEmploymentHistory;
 class TRetireCalcs;
 } // namespace qarn::engine
 
@@ -49,6 +52,9 @@ public:
     bool Advanced() const { return FAdvanced; }
     // The client's savings, known incomes and lump sums; their editors write through it.
     engine::TdmOtherActs& OtherActs() const { return *FOtherActs; }
+    // A person's plan-participation periods; the write leaves unchanged periods untouched.
+    void GetPlanHistory(int aPersonID, engine::TEmploymentHistory& aHistory);
+    void SetPlanHistory(int aPersonID, const engine::TEmploymentHistory& aHistory);
 
 private:
     clients::TdmMaster& master_;
@@ -57,6 +63,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqPension_;
     core::MemIni FSettings;
     std::unique_ptr<engine::TdmOtherActs> FOtherActs;
+    std::unique_ptr<engine::TdmEmploymentHistory> FdmEmplHist;
 };
 
 } // namespace qarn::quickgap

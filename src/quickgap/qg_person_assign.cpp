@@ -1,6 +1,8 @@
 #include "quickgap/qg_person_assign.h"
 
 #include "core/date_helpers.h"
+#include "core/money.h"
+#include "core/numbers.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
 #include "engine/pension/dc_account.h"
@@ -127,6 +129,40 @@ void assignDB(TDBAccount& db, TRetirePerson& person, TQGPersonInputs& p, const T
         }
 }
 
+// The plan's employer contribution as the adviser entered it. A simple match entered over a
+// tiered or dollar contribution replaces it; the plan's own contribution stands until the entered
+// values differ from it.
+void assignERContrib(TDCAccount& dc, const TQGPersonInputs& p)
+{
+    plans::TDCPlan* plan = dc.DCPlan();
+    if (!plan || !plan->ERContrib().HasERContrib())
+        return;
+    plans::TDCERContrib& er = plan->ERContrib();
+    if (dc.CanHaveEEContrib() && er.EditableMethods != plans::eecmPercentOnly) {
+        const bool percentEditable = er.PercentMethodEditable();
+        const bool matchEditable = er.MatchMethodEditable();
+        const bool entered = (percentEditable && core::FloatsDiffer(p.ERPercent, er.Percent)) ||
+            (matchEditable && (core::FloatsDiffer(p.ERMatchPercent, er.MatchPercent) || core::FloatsDiffer(p.ERPercentMatchMax, er.MatchMaxPercent)));
+        if (!entered)
+            return;
+        er.ClearTiers();
+        er.DollarContribValue = Money();
+        er.MatchMaxDollar = 0;
+        er.MatchPercent = matchEditable ? p.ERMatchPercent : 0;
+        er.MatchMaxPercent = matchEditable ? p.ERPercentMatchMax : 0;
+        er.Percent = percentEditable ? p.ERPercent : 0;
+        dc.Changed();
+    } else if (core::FloatsDiffer(er.Percent, p.ERPercent)) {
+        er.Percent = p.ERPercent;
+        if (!dc.CanHaveEEContrib()) {
+            // Without employee deferrals there is nothing to match.
+            er.MatchPercent = 0;
+            er.MatchMaxPercent = 0;
+        }
+        dc.Changed();
+    }
+}
+
 void assignDC(TDCAccount& dc, TQGPersonInputs& p, const TQGAssignContext& ctx)
 {
     dc.SetActBalance(dollars(p.PreTax.Balance));
@@ -148,6 +184,7 @@ void assignDC(TDCAccount& dc, TQGPersonInputs& p, const TQGAssignContext& ctx)
             dc.RothAct().IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
         }
     }
+    assignERContrib(dc, p);
     assignPayout(dc.Payout(), p, ctx, false);
     if (hasRoth) {
         TCashValueAccount& roth = dc.RothAct();

@@ -49,7 +49,9 @@ void dcRows(const TQGPersonInputs& p, const TQGPlanFacts& f, TQGPersonView& v)
     v.RothPercent = roth && p.Roth.ContribMethod == M::radmPercentOfPay;
     v.RothDollar = roth && p.Roth.ContribMethod == M::radmDollar;
     v.RothMax = roth && p.Roth.ContribMethod == M::radmMaximum;
-    v.ERContribPercent = f.ShowERContribPercent;
+    // The panel when the match can be entered; else the employer's percent of pay alone.
+    v.ERContribDropDown = f.ShowERContribPercent && f.CanHaveEEContrib && f.ERMatchEditable;
+    v.ERContribPercent = f.ShowERContribPercent && !v.ERContribDropDown;
     v.DCPreRetireROR = true;
 }
 
@@ -104,6 +106,15 @@ TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson)
         f.HasRoth = plan && plan->HasRothAct();
         f.RequiresPercentOfMax = dc->RequiresPreTaxPercentOfMax();
         f.ShowERContribPercent = plan && plan->ERContrib().HasERContrib();
+        f.CanHaveEEContrib = dc->CanHaveEEContrib();
+        if (plan) {
+            const plans::TDCERContrib& er = plan->ERContrib();
+            f.ERMatchEditable = er.MatchMethodEditable();
+            f.ERPercentEditable = er.PercentMethodEditable();
+            f.ERMatchPercent = er.MatchPercent;
+            f.ERMaxMatchPercent = er.MatchMaxPercent;
+            f.ERPercent = er.Percent;
+        }
     }
     return f;
 }

@@ -28,7 +28,11 @@ struct TQGPlanFacts {
     bool Elective = false;
     bool HasRoth = false;
     bool RequiresPercentOfMax = false;
-    bool ShowERContribPercent = false;
+    bool ShowERContribPercent = false; // the plan has an employer contribution
+    bool CanHaveEEContrib = false;
+    bool ERMatchEditable = false, ERPercentEditable = false;
+    // The plan's own simple employer contribution, the starting point of the adviser's entries.
+    double ERMatchPercent = 0, ERMaxMatchPercent = 0, ERPercent = 0;
 };
 
 TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson);
@@ -54,7 +58,7 @@ struct TQGPersonView {
     bool DCGroup = false, PreTaxPercent = false, PreTaxDollar = false, PreTaxMax = false, PercentOfMax = false;
     bool PreTaxYearsBeforeChange = false, NewPreTaxPercent = false, NewPreTaxDollar = false, NewPreTaxMax = false;
     bool RothGroup = false, RothPercent = false, RothDollar = false, RothMax = false;
-    bool DCPreRetireROR = false, ERContribPercent = false;
+    bool DCPreRetireROR = false, ERContribPercent = false, ERContribDropDown = false;
     QString PreTaxBalanceCaption, PreTaxElectiveCaption, NewPreTaxElectiveCaption, RothBalanceCaption, RothElectiveCaption;
     // Retirement distributions.
     bool PayoutGroup = false, UseForRetireIncome = false, PayoutMethod = false, PayoutROR = false;

@@ -6,6 +6,10 @@
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_method_dialogs.h"
+#include "quickgap/ui/retire_plan_menu_mgr.h"
+#include "clients/ui/plan_pick_combo.h"
+#include "plans/pension_manager.h"
+#include "plans/store/plan_catalogue.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
@@ -16,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -128,7 +133,18 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
         person->GetSpousesDOB = [this, cs] { return (cs == TClientSpouse::csClient ? FSpouse : FClient)->DOB(); };
         person->OnRetirePlanChanged = [this](TQGPersonDataFields*) { if (OnRetirePlanChanged) OnRetirePlanChanged(); };
         (cs == TClientSpouse::csClient ? FClient : FSpouse) = person;
+        if (auto* plan = qobject_cast<clients::TPlanPickCombo*>(person->Editor(QStringLiteral("icbRetirePlan")))) {
+            plan->Combo()->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(plan->Combo(), &QWidget::customContextMenuRequested, this, [this, plan](const QPoint& aAt) {
+                PrepareVisiblePlansMenu();
+                dxpumVisiblePlans->popup(plan->Combo()->mapToGlobal(aAt));
+            });
+        }
     }
+    FPlanVisibleMgr = new TRetirePlanMenuMgr(this, false, cfg);
+    dxpumVisiblePlans = new QMenu(this);
+    dxpumVisiblePlans->setObjectName(QStringLiteral("dxpumVisiblePlans"));
+    connect(dxpumVisiblePlans, &QMenu::aboutToHide, this, [this] { VisiblePlansMenuClosed(); });
 
     connect(chkIncludeSpouse, &QCheckBox::clicked, this, [this] { includeSpouseClick(); });
     for (QDoubleSpinBox* e : {curInflationPreRetire, curInflationRetire, curInflation, curNeedPercent, curNeedDollar})
@@ -153,6 +169,29 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
 }
 
 TframeQGClientData::~TframeQGClientData() = default;
+
+void TframeQGClientData::PrepareVisiblePlansMenu()
+{
+    if (!FPlanVisibleMgr->Initialized()) {
+        core::TWaitCursor wait;
+        plans::TPensionPlanAbstracts all;
+        plans::PensionManager().GetPensionPlans(all, plans::TPensionPlanCountries{plans::TPensionPlanCountry::ppcUS}, true, false, {}, {});
+        FPlanVisibleMgr->InitMenu(dxpumVisiblePlans, all);
+    }
+    FPlanVisibleMgr->PrepareForPopup();
+}
+
+void TframeQGClientData::VisiblePlansMenuClosed()
+{
+    if (FPlanVisibleMgr->DataChanged() && OnPlanVisibilityChanged)
+        OnPlanVisibilityChanged();
+}
+
+void TframeQGClientData::RefillPlanLists()
+{
+    FClient->RefillPlans();
+    FSpouse->RefillPlans();
+}
 
 bool TframeQGClientData::HasSpouse() const { return chkIncludeSpouse->isChecked(); }
 
@@ -201,8 +240,11 @@ void TframeQGClientData::pushHousehold()
 void TframeQGClientData::loadPerson(TQGPersonDataFields& aPerson)
 {
     aPerson.LoadData();
-    // A history of one full-time period is no history.
     engine::TEmploymentHistory& history = aPerson.Person().PlanHistory();
+    const DateTime start = history.StartDate();
+    FData.GetPlanHistory(FData.Master().PersonID(aPerson.CS()), history);
+    history.SetStartDate(start);
+    // A history of one full-time period is no history.
     if (history.Count() > 0 && !history.HasHistory())
         history.Clear();
 }
@@ -228,8 +270,11 @@ void TframeQGClientData::SaveData()
     pullHousehold();
     SaveHouseholdInputs(FData.dsqPension(), FHousehold);
     FClient->SaveData();
-    if (FSpouse->DataLoaded())
+    FData.SetPlanHistory(FData.Master().PersonID(TClientSpouse::csClient), FClient->Person().PlanHistory());
+    if (FSpouse->DataLoaded()) {
         FSpouse->SaveData();
+        FData.SetPlanHistory(FData.Master().PersonID(TClientSpouse::csSpouse), FSpouse->Person().PlanHistory());
+    }
 }
 
 TQGAssignContext TframeQGClientData::assignContext(TClientSpouse aCS) const

@@ -15,6 +15,7 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 
@@ -22,6 +23,7 @@ namespace qarn::quickgap {
 
 class TdmFedPenData;
 class TfrmQGIncomeNeedMethod;
+class TRetirePlanMenuMgr;
 
 class TframeQGClientData : public core::TQARNBaseFrame {
     Q_OBJECT
@@ -64,6 +66,15 @@ public:
     std::function<void(QObject* aSender, bool aUpdateCSPrompts)> OnDataChanged;
     std::function<void()> OnClientSpouseFocusChanged;
     std::function<void()> OnRetirePlanChanged;
+    // The adviser changed which plans the plan lists show.
+    std::function<void()> OnPlanVisibilityChanged;
+    // The visible-plans menu of the plan editors, built on its first showing.
+    QMenu* VisiblePlansMenu() const { return dxpumVisiblePlans; }
+    TRetirePlanMenuMgr* PlanVisibleMgr() const { return FPlanVisibleMgr; }
+    void PrepareVisiblePlansMenu();
+    void VisiblePlansMenuClosed();
+    // The plan lists follow the visible plans.
+    void RefillPlanLists();
 
 private:
     void loadPerson(TQGPersonDataFields& aPerson);
@@ -96,6 +107,8 @@ private:
     QWidget* FNeedDollarRow = nullptr;
     QWidget* FNeedBothRow = nullptr;
     QTabWidget* lgClientSpouse = nullptr;
+    QMenu* dxpumVisiblePlans = nullptr;
+    TRetirePlanMenuMgr* FPlanVisibleMgr = nullptr;
 };
 
 } // namespace qarn::quickgap

@@ -17,8 +17,9 @@ namespace {
 
 using SV = TSocialSecurityValueMethod;
 
-// Below the widget, kept on its screen (above it when there is no room below).
-void popupBelow(QWidget* aPopup, QWidget* aBelow)
+} // namespace
+
+void PopupBelow(QWidget* aPopup, QWidget* aBelow)
 {
     aPopup->adjustSize();
     QPoint at = aBelow->mapToGlobal(QPoint(0, aBelow->height()));
@@ -33,8 +34,6 @@ void popupBelow(QWidget* aPopup, QWidget* aBelow)
     aPopup->show();
     aPopup->setFocus();
 }
-
-} // namespace
 
 QString SSValueMethodText(TSocialSecurityValueMethod m)
 {
@@ -130,7 +129,7 @@ void TfrmQGSSCalcMethod::SetHasSpouse(bool aValue)
     updateControls();
 }
 
-void TfrmQGSSCalcMethod::Popup(QWidget* aBelow) { popupBelow(this, aBelow); }
+void TfrmQGSSCalcMethod::Popup(QWidget* aBelow) { PopupBelow(this, aBelow); }
 
 void TfrmQGSSCalcMethod::updateControls()
 {
@@ -236,7 +235,7 @@ void TfrmQGIncomeNeedMethod::SetShowIncomeNeedsEditors(bool aValue)
     updateControls();
 }
 
-void TfrmQGIncomeNeedMethod::Popup(QWidget* aBelow) { popupBelow(this, aBelow); }
+void TfrmQGIncomeNeedMethod::Popup(QWidget* aBelow) { PopupBelow(this, aBelow); }
 
 void TfrmQGIncomeNeedMethod::updateControls()
 {

@@ -17,6 +17,10 @@ class QSpinBox;
 
 namespace qarn::quickgap {
 
+// Shows a drop-down panel at the left edge right below aBelow, moved left or above it where the
+// screen ends.
+void PopupBelow(QWidget* aPopup, QWidget* aBelow);
+
 // "Calculate", "Value at FRA", "FRA Value in Today's Dollars", "Starting Value".
 QString SSValueMethodText(TSocialSecurityValueMethod aMethod);
 

@@ -10,7 +10,10 @@
 #include "engine/pension/dc_account.h"
 #include "quickgap/qg_ss_value.h"
 #include "plans/pension_plan_data.h"
+#include "core/ui/modal_background.h"
+#include "quickgap/ui/calc_years_dialog.h"
 #include "quickgap/ui/qg_editors.h"
+#include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_method_dialogs.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
@@ -19,6 +22,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -176,11 +180,18 @@ void TQGPersonDataFields::createMenus()
         a->setData(static_cast<int>(m));
         yos->addAction(a);
         connect(a, &QAction::triggered, this, [this, m = m] {
+            if (!PlanFacts().AcceptsDateYOS)
+                return;
             FInputs.YOSMethod = m;
             pushToEditors();
-            doDataChanged(false);
+            // A new method shows other rows; the person's prompts follow.
+            doDataChanged(FPerson.PlanID() > 0 && m != FPerson.YOSMethod());
         });
     }
+    FYOSMenu->addSeparator();
+    QAction* history = FYOSMenu->addAction(QStringLiteral("&Plan History..."));
+    history->setObjectName(QStringLiteral("dxblbPlanHistory"));
+    connect(history, &QAction::triggered, this, [this] { EditPlanHistory(); });
     connect(FYOSMenu, &QMenu::aboutToShow, this, [this] { updateMenus(); });
 }
 
@@ -251,13 +262,19 @@ void TQGPersonDataFields::createEditors()
     lliPlanWarningNote->setMaximumWidth(300);
     addRow(plan, QStringLiteral("Note"), lliPlanWarningNote);
     dteDOE = new TQGDateEdit(p, name("dteDOE"), true, core::EncodeDate(1935, 1, 1), core::EncodeDate(2100, 12, 31));
-    btnYOSMethod = menuButton(p, name("btnYOSMethod"), FYOSMenu);
-    btnYOSMethod->setToolTip(QStringLiteral("Years-of-Service Calc Method"));
+    btnYOSMethod = menuButton(p, name("btnYOSMethod"), nullptr);
     addRow(plan, QStringLiteral("Entered Plan Date"), withButton(dteDOE, btnYOSMethod));
     curYOSThroughDate = MakeNumberEdit(p, name("curYOSThroughDate"), 2, 0, 99.99, {}, {}, 50);
     addRow(plan, QStringLiteral("# of YOS"), curYOSThroughDate);
     dteYOSDate = new TQGDateEdit(p, name("dteYOSDate"), false, core::EncodeDate(1950, 1, 1), core::Clock::today());
-    addRow(plan, QStringLiteral("Date YOS Completed"), dteYOSDate);
+    btnYOSDateMethod = menuButton(p, name("btnYOSDateMethod"), nullptr);
+    addRow(plan, QStringLiteral("Date YOS Completed"), withButton(dteYOSDate, btnYOSDateMethod));
+    for (auto [editor, button] : {std::pair{dteDOE, btnYOSMethod}, std::pair{dteYOSDate, btnYOSDateMethod}}) {
+        button->setPopupMode(QToolButton::DelayedPopup);
+        button->setToolTip(QStringLiteral("Years of Service (Ctrl+Enter: Plan History, Ctrl+Down: Method)"));
+        connect(button, &QToolButton::clicked, this, [this, editor = editor] { YOSButtonClicked(editor); });
+        attachYOSEditor(editor);
+    }
 
     QFormLayout* db = addGroup(plan, QStringLiteral("lgDBPlanFields"), QStringLiteral("Defined Benefit fields"), &lgDBPlanFields);
     dteDBSpousesDOB = new TQGDateEdit(p, name("dteDBSpousesDOB"), true, MinBirthDate(), MaxBirthDate());
@@ -319,6 +336,15 @@ void TQGPersonDataFields::createEditors()
     addRow(roth, QStringLiteral("Roth Contribution"), rothRow);
     curDCPreRetireROR = MakeNumberEdit(p, name("curDCPreRetireROR"), 4, 0, 12, {}, QStringLiteral("%"), 80);
     addRow(dc, QStringLiteral("Pre-Retirement Rate of Return"), curDCPreRetireROR);
+    FfrmQGERContrib = new TfrmQGERContrib(FFrame);
+    FfrmQGERContrib->setObjectName(name("FfrmQGERContrib"));
+    pueDCERContrib = new QToolButton(p);
+    pueDCERContrib->setObjectName(name("pueDCERContrib"));
+    pueDCERContrib->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pueDCERContrib->setMinimumWidth(100);
+    pueDCERContrib->setMaximumWidth(300);
+    pueDCERContrib->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addRow(dc, QStringLiteral("Employer's Contribution"), pueDCERContrib);
     curDCPreTaxERContribPercent = MakeNumberEdit(p, name("curERContribPercent"), 4, 0, 90, {}, QStringLiteral("%"), 80);
     addRow(dc, QStringLiteral("Employer's Contribution"), curDCPreTaxERContribPercent);
 
@@ -371,6 +397,17 @@ void TQGPersonDataFields::createEditors()
         FfrmSSValueMethod->SetHasSpouse(FHasSpouse);
         FfrmSSValueMethod->Popup(pueSocialSecurityValueMethod);
     });
+    connect(pueDCERContrib, &QToolButton::clicked, this, [this] { popupERContrib(); });
+    FfrmQGERContrib->OnChanged = [this] {
+        if (FLockCount > 0)
+            return;
+        const TQGERContribValues v = FfrmQGERContrib->Values();
+        FInputs.ERMatchPercent = v.MatchPercent;
+        FInputs.ERPercentMatchMax = v.MaxMatchPercent;
+        FInputs.ERPercent = v.PercentContrib;
+        pushToEditors();
+        doDataChanged(false);
+    };
     FfrmSSValueMethod->OnDataChanged = [this] {
         FInputs.SSOptions = FfrmSSValueMethod->Values();
         pueSocialSecurityValueMethod->setText(SSValueMethodText(FInputs.SSOptions.ValueMethod));
@@ -392,6 +429,85 @@ void TQGPersonDataFields::updateSSMethods()
     }
     SetListValue(icbSocialSecurityMethod, keep);
     --FLockCount;
+}
+
+void TQGPersonDataFields::attachYOSEditor(TQGDateEdit* aEditor)
+{
+    aEditor->installEventFilter(this);
+    aEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(aEditor, &QWidget::customContextMenuRequested, this,
+            [this, aEditor](const QPoint& aAt) { FYOSMenu->popup(aEditor->mapToGlobal(aAt)); });
+}
+
+bool TQGPersonDataFields::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aEvent->type() == QEvent::KeyPress && (aWatched == dteDOE || aWatched == dteYOSDate)) {
+        const auto* key = static_cast<QKeyEvent*>(aEvent);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            EditPlanHistory();
+            return true;
+        }
+        if (mods == Qt::ControlModifier && key->key() == Qt::Key_Down) {
+            popupYOSMenu(static_cast<QWidget*>(aWatched));
+            return true;
+        }
+    }
+    return QObject::eventFilter(aWatched, aEvent);
+}
+
+void TQGPersonDataFields::popupYOSMenu(QWidget* aEditor)
+{
+    FYOSMenu->popup(aEditor->mapToGlobal(QPoint(0, aEditor->height())));
+}
+
+void TQGPersonDataFields::YOSButtonClicked(QWidget* aEditor)
+{
+    if (PlanFacts().AcceptsDateYOS)
+        popupYOSMenu(aEditor);
+    else
+        EditPlanHistory();
+}
+
+void TQGPersonDataFields::EditPlanHistory()
+{
+    if (!FDataLoaded)
+        return;
+    const bool dateYOSAvailable = PlanFacts().AcceptsDateYOS;
+    const TRetireYOSMethod chosen = dateYOSAvailable ? FInputs.YOSMethod : TRetireYOSMethod::rymDOE;
+    TfrmCalcYears dialog(FFrame);
+    dialog.SetCalcValue(TYOSCalcValue::ycvEmployHistory);
+    // A method the plan cannot take is not offered.
+    dialog.SetAllowEditMethod(dateYOSAvailable);
+    dialog.SetYOSMethod(chosen);
+    dialog.SetDOE(dteDOE->Value());
+    dialog.SetYOSYears(curYOSThroughDate->value());
+    dialog.SetYOSDate(dteYOSDate->Value());
+    dialog.UpdateDOEMinMax(core::IncMonth(DOB(), 180), core::EncodeDate(2050, 12, 31));
+    dialog.FEndDate = FPerson.RetireDate();
+    dialog.FPlanHistory.Assign(FPerson.PlanHistory());
+    if (core::ShowModalWithBackground(&dialog) == QDialog::Accepted) {
+        const bool methodChanged = dialog.YOSMethod() != chosen;
+        ++FLockCount;
+        FDataLoaded = false;
+        engine::TEmploymentHistory& history = FPerson.PlanHistory();
+        history.AssignTiers(dialog.FPlanHistory);
+        if (!history.HasHistory() && history.Count() > 0)
+            history.Clear();
+        FPerson.Invalidate();
+        pullFromEditors();
+        FInputs.YOSMethod = dialog.YOSMethod();
+        FInputs.DOE = dialog.DOE();
+        FInputs.YOSThroughDate = dialog.YOSYears();
+        FInputs.YOSDate = dialog.YOSDate();
+        pushToEditors();
+        FDataLoaded = true;
+        --FLockCount;
+        checkDOERange();
+        pullFromEditors();
+        doDataChanged(methodChanged);
+    }
+    UpdateControls();
 }
 
 void TQGPersonDataFields::updateMenus()
@@ -425,10 +541,14 @@ void TQGPersonDataFields::updateMenus()
             a->setChecked(FInputs.DCShowPayoutStartMethod);
         }
     }
+    // Without the through-date method the method items are disabled and the date of employment
+    // is the method.
     for (QAction* a : FYOSMenu->actions())
         if (a->isCheckable()) {
-            a->setChecked(a->data().toInt() == static_cast<int>(FInputs.YOSMethod));
-            a->setEnabled(f.AcceptsDateYOS || a->data().toInt() == 0);
+            a->setChecked(a->data().toInt() == static_cast<int>(f.AcceptsDateYOS ? FInputs.YOSMethod : TRetireYOSMethod::rymDOE));
+            a->setEnabled(f.AcceptsDateYOS);
+        } else if (a->isSeparator() && !a->text().isEmpty()) {
+            a->setEnabled(f.AcceptsDateYOS);
         }
 }
 
@@ -456,6 +576,7 @@ void TQGPersonDataFields::pushToEditors()
     curSSSpecificValue->setValue(p.SSSpecificValue);
     if (icbRetirePlan->PlanID() != p.PlanID)
         icbRetirePlan->SetPlanID(p.PlanID > 0 ? p.PlanID : -1);
+    keepPlanOffered();
     dteDOE->SetValue(p.DOE);
     curYOSThroughDate->setValue(p.YOSThroughDate);
     dteYOSDate->SetValue(p.YOSDate.isZero() ? core::Clock::today() : p.YOSDate);
@@ -475,6 +596,8 @@ void TQGPersonDataFields::pushToEditors()
     curDCRothElectiveDollar->setValue(p.Roth.ElectiveDollar);
     curDCPreRetireROR->setValue(p.DCRate);
     curDCPreTaxERContribPercent->setValue(p.ERPercent);
+    FfrmQGERContrib->SetValues({p.ERMatchPercent, p.ERPercentMatchMax, p.ERPercent});
+    pueDCERContrib->setText(FfrmQGERContrib->GetDisplayText(false));
     lcbDBUseForRetireIncome->setChecked(p.DBCashActAsIncome);
     SetListValue(icbActPayoutMethod, static_cast<int>(p.PayoutMethod));
     curActPayoutROR->setValue(p.PayoutROR);
@@ -553,6 +676,9 @@ void TQGPersonDataFields::LoadData()
         FInputs.YOSMethod = TRetireYOSMethod::rymDOE;
     if (FInputs.DOB.isZero())
         FInputs.DOB = ClampBirthDate(core::EncodeDate(1970, 1, 1));
+    // Nothing entered yet: the plan's own employer contribution stands.
+    if (FInputs.ERMatchPercent == 0 && FInputs.ERPercentMatchMax == 0 && FInputs.ERPercent == 0)
+        seedERContrib();
     if (FInputs.PaychecksPerYear < 1)
         FInputs.PaychecksPerYear = 12;
     if (FInputs.RetireAge < 40)
@@ -687,9 +813,50 @@ void TQGPersonDataFields::retirePlanChanged(bool aForce)
     FPerson.SetPlanID(chosen);
     if (FLockCount > 0)
         return;
+    seedERContrib();
+    pushToEditors();
     if (OnRetirePlanChanged)
         OnRetirePlanChanged(this);
     doDataChanged(false);
+}
+
+void TQGPersonDataFields::keepPlanOffered()
+{
+    // A plan hidden from the lists stays the person's choice until another is chosen.
+    if (FInputs.PlanID <= 0 || icbRetirePlan->PlanID() == FInputs.PlanID)
+        return;
+    ++FLockCount;
+    QComboBox* c = icbRetirePlan->Combo();
+    if (c->findData(FInputs.PlanID) < 0)
+        c->addItem(plans::GetPensionPlanName(FInputs.PlanID), FInputs.PlanID);
+    icbRetirePlan->SetPlanID(FInputs.PlanID);
+    --FLockCount;
+}
+
+void TQGPersonDataFields::seedERContrib()
+{
+    const TQGPlanFacts f = PlanFacts();
+    if (!f.ShowERContribPercent)
+        return;
+    FInputs.ERMatchPercent = f.ERMatchPercent;
+    FInputs.ERPercentMatchMax = f.ERMaxMatchPercent;
+    FInputs.ERPercent = f.ERPercent;
+}
+
+void TQGPersonDataFields::popupERContrib()
+{
+    const TQGPlanFacts f = PlanFacts();
+    FfrmQGERContrib->SetShowMatch(f.ERMatchEditable);
+    FfrmQGERContrib->SetShowPercent(f.ERPercentEditable);
+    FfrmQGERContrib->Popup(pueDCERContrib);
+}
+
+void TQGPersonDataFields::RefillPlans()
+{
+    ++FLockCount;
+    icbRetirePlan->Refill();
+    keepPlanOffered();
+    --FLockCount;
 }
 
 bool TQGPersonDataFields::SelectNextRetirePlan()
@@ -856,10 +1023,10 @@ void TQGPersonDataFields::UpdateControls()
     setRow(lliPlanWarningNote, v.PlanWarning);
     lliPlanWarningNote->setText(PlanFacts().PlanWarning);
     btnPlanConfig->setVisible(v.PlanConfigButton);
-    setRow(dteDOE, v.DOE);
-    btnYOSMethod->setVisible(v.DOE && PlanFacts().AcceptsDateYOS);
+    // The date rows carry their years-of-service button; the whole row comes and goes.
+    setRow(dteDOE->parentWidget(), v.DOE);
     setRow(curYOSThroughDate, v.YOSForDate);
-    setRow(dteYOSDate, v.YOSForDate);
+    setRow(dteYOSDate->parentWidget(), v.YOSForDate);
     lgDBPlanFields->setVisible(v.DBGroup && (v.DBSpousesDOB || v.DBAddFunds || v.DBAddYOSCrediting || v.DBAddYOSQualifying));
     setRow(dteDBSpousesDOB, v.DBSpousesDOB);
     setRow(curDBAddFunds, v.DBAddFunds);
@@ -889,6 +1056,13 @@ void TQGPersonDataFields::UpdateControls()
     curDCRothElectiveDollar->setVisible(v.RothDollar);
     lliDCRothMaxContrib->setVisible(v.RothMax);
     setRow(curDCPreRetireROR, v.DCPreRetireROR);
+    setRow(pueDCERContrib, v.ERContribDropDown);
+    if (v.ERContribDropDown) {
+        FfrmQGERContrib->SetShowMatch(PlanFacts().ERMatchEditable);
+        FfrmQGERContrib->SetShowPercent(PlanFacts().ERPercentEditable);
+        pueDCERContrib->setText(FfrmQGERContrib->GetDisplayText(false));
+        pueDCERContrib->setToolTip(FfrmQGERContrib->GetDisplayText(true));
+    }
     setRow(curDCPreTaxERContribPercent, v.ERContribPercent);
 
     lgActPayout->setVisible(v.PayoutGroup);

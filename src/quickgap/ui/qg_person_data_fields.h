@@ -32,6 +32,7 @@ class TDBDataset;
 namespace qarn::quickgap {
 
 class TQGDateEdit;
+class TfrmQGERContrib;
 class TfrmQGSSCalcMethod;
 
 class TQGPersonDataFields : public QObject {
@@ -48,6 +49,16 @@ public:
     bool GetDataErrors(QStringList* aMsgs);
     void UpdateControls();
     void AfterCalcUpdateControls();
+    // The employment-history dialog over the person's plan-participation periods and years-of-service
+    // inputs; OK takes them back and reports the change.
+    void EditPlanHistory();
+    // The years-of-service button of the date-of-employment editor: the method menu when the plan
+    // takes years through a date, else the employment-history dialog.
+    void YOSButtonClicked(QWidget* aEditor);
+    QMenu* YOSMenu() const { return FYOSMenu; }
+    TfrmQGERContrib* ERContribPanel() const { return FfrmQGERContrib; }
+    // Refills the plan list after the visible plans changed; the chosen plan stays offered.
+    void RefillPlans();
     bool SelectNextRetirePlan();
     bool SelectPriorRetirePlan();
     // The benefit held from the former Social Security method: whether it can be taken over, taking
@@ -82,6 +93,9 @@ public:
     std::function<DateTime()> GetSpousesDOB;
     std::function<void(TQGPersonDataFields* aSender)> OnRetirePlanChanged;
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
     void createEditors();
     void createMenus();
@@ -98,6 +112,12 @@ private:
     void setCaption(QWidget* aEditor, const QString& aCaption);
     void updateMenus();
     void updateSSMethods();
+    void popupYOSMenu(QWidget* aEditor);
+    void keepPlanOffered();
+    // The plan's own employer contribution becomes the entered one.
+    void seedERContrib();
+    void popupERContrib();
+    void attachYOSEditor(TQGDateEdit* aEditor);
     TQGSaveContext saveContext() const;
 
     clients::TdmMaster& FMaster;
@@ -144,6 +164,7 @@ private:
     TQGDateEdit* dteDOE = nullptr;
     QDoubleSpinBox* curYOSThroughDate = nullptr;
     TQGDateEdit* dteYOSDate = nullptr;
+    QToolButton* btnYOSDateMethod = nullptr;
     QGroupBox* lgDBPlanFields = nullptr;
     TQGDateEdit* dteDBSpousesDOB = nullptr;
     QDoubleSpinBox* curDBAddFunds = nullptr;
@@ -167,6 +188,8 @@ private:
     QDoubleSpinBox* curDCRothElectiveDollar = nullptr;
     QLabel* lliDCRothMaxContrib = nullptr;
     QDoubleSpinBox* curDCPreRetireROR = nullptr;
+    QToolButton* pueDCERContrib = nullptr;
+    TfrmQGERContrib* FfrmQGERContrib = nullptr;
     QDoubleSpinBox* curDCPreTaxERContribPercent = nullptr;
     QGroupBox* lgActPayout = nullptr;
     QCheckBox* lcbDBUseForRetireIncome = nullptr;

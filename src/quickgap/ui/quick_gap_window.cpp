@@ -8,7 +8,10 @@
 #include "engine/projection/retire_calcs.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/gap_report_data.h"
+#include "core/format.h"
 #include "quickgap/qg_ss_value.h"
+#include "quickgap/ui/creating_calc_pages_form.h"
+#include "quickgap/ui/gap_print_config.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
@@ -23,6 +26,8 @@
 #include "settings/result_page_registry.h"
 
 #include <QAction>
+#include <algorithm>
+#include <exception>
 #include <QApplication>
 #include <QTabBar>
 #include <QHBoxLayout>
@@ -98,6 +103,7 @@ TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalc
     FframeDataEntry->setMinimumWidth(420);
     FframeDataEntry->OnDataChanged = [this](QObject*, bool aUpdate) { DataChanged(aUpdate); };
     FframeDataEntry->OnClientSpouseFocusChanged = [this] { InputPageChanged(); };
+    FframeDataEntry->OnPlanVisibilityChanged = [this] { NotifySetupChanged({TSetupChangedData::scdPensionPlanList}); };
     pnlInputs = FframeDataEntry;
     splitter->addWidget(FframeDataEntry);
 
@@ -262,6 +268,63 @@ TfrmDBCalcBaseFrame* TfrmQuickGap::CreateCalcPage(TfrmDBCalcBaseFrameClass aClas
     page->LoadData();
     page->SetConfigured(true);
     return page;
+}
+
+void TfrmQuickGap::CreateAllCalcPages(TPensionActionState aAction)
+{
+    // The settings' page order first, then pages the settings do not list.
+    std::vector<TfrmDBCalcBaseFrameClass> classes;
+    auto take = [&](TfrmDBCalcBaseFrameClass c) {
+        if (c && showsForAnyone(c, aAction) && std::find(classes.begin(), classes.end(), c) == classes.end())
+            classes.push_back(c);
+    };
+    for (int i = 0; i < FPensionConfig->AnalysisWindows.Count(); ++i)
+        take(GetByPageName(FPensionConfig->AnalysisWindows.Items(i).Name));
+    for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses())
+        take(c);
+    if (std::all_of(classes.begin(), classes.end(), [this](TfrmDBCalcBaseFrameClass c) { return FCalcPages.GetByClass(c) != nullptr; }))
+        return;
+    TfrmCreatingCalcPages progress(this);
+    FfrmCreateCalcPages = &progress;
+    std::exception_ptr failure;
+    // The pages are made inside the progress window's modal loop, so that it paints meanwhile.
+    QTimer::singleShot(0, &progress, [&] {
+        try {
+            int n = 0;
+            for (TfrmDBCalcBaseFrameClass c : classes) {
+                progress.SetMsg(core::Format(QStringLiteral("Creating %d of %d"), {++n, static_cast<int>(classes.size())}));
+                if (OnCreatingCalcPage)
+                    OnCreatingCalcPage(progress.Msg());
+                progress.repaint();
+                TfrmDBCalcBaseFrame* page = CreateCalcPage(c);
+                if (!page->parentWidget())
+                    page->setParent(this);
+                if (pgcCalcPages->indexOf(page->parentWidget()) < 0)
+                    page->hide();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        progress.close();
+    });
+    core::ShowModalWithBackground(&progress);
+    FfrmCreateCalcPages = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TfrmQuickGap::ConfigPrintOptions(QGroupBox* aGroup)
+{
+    if (!FPrintCfg)
+        FPrintCfg = std::make_unique<TQuickGapPrintConfig>(this);
+    FPrintCfg->PrepareLayout(aGroup);
+    FPrintCfg->UpdateControls();
+}
+
+void TfrmQuickGap::AfterPrintPrepared()
+{
+    if (FPrintCfg)
+        FPrintCfg->UpdateControls();
 }
 
 void TfrmQuickGap::ActivateCalcTab(int aIndex)
@@ -547,6 +610,8 @@ void TfrmQuickGap::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
     }
     if (aChanged.contains(TSetupChangedData::scdRetireValues))
         FRetireCalcs->Invalidate();
+    if (aChanged.contains(TSetupChangedData::scdPensionPlanList))
+        FframeDataEntry->RefillPlanLists();
     FframeOtherActs->SetupDataChanged(aChanged);
     if (aChanged.contains(TSetupChangedData::scdRetireActDistPriority)) {
         FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(FPensionConfig->ActDist);
@@ -634,7 +699,9 @@ bool TfrmQuickGap::PreparePrint()
 {
     if (!FDataLoaded || FframeDataEntry->GetDataErrors(nullptr))
         return false;
+    core::TWaitCursor wait;
     AssignFromEditors();
+    CreateAllCalcPages(TPensionActionState::pasPrinting);
     for (TfrmDBCalcBaseFrame* page : FCalcPages)
         page->PreparePrint();
     FdmDBCalcs->PreparePrint();

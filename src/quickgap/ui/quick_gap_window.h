@@ -27,7 +27,9 @@ class TPensionConfig;
 
 namespace qarn::quickgap {
 
+class TfrmCreatingCalcPages;
 class TfrmSSUpdateValue;
+class TQuickGapPrintConfig;
 
 class TdmFedPenData;
 class TdmDBCalcs;
@@ -69,6 +71,14 @@ public:
     bool PreparePrint() override;
     std::vector<report::DataPipeline*> ReportPipelines() override;
     TdmDBCalcs& DBCalcs() const { return *FdmDBCalcs; }
+    void ConfigPrintOptions(QGroupBox* aGroup) override;
+    void AfterPrintPrepared() override;
+    // Makes every result page that shows for anyone with aAction, with a progress window while
+    // pages are missing; pages without a tab stay hidden.
+    void CreateAllCalcPages(TPensionActionState aAction);
+    TQuickGapPrintConfig* PrintCfg() const { return FPrintCfg.get(); }
+    // Each progress text the page creation showed, for tests.
+    std::function<void(const QString& aMsg)> OnCreatingCalcPage;
     void GetReportGraphics(core::TQARNReportGraphics&) override {}
     bool HasCapture() const override;
     void GetCapture(clients::TCaptureList& aCapture) override;
@@ -126,6 +136,8 @@ private:
     TfrmDBCalcBaseFrames FCalcPages;
     TfrmDBCalcBaseFrame* FframeLastCalcPage = nullptr;
     settings::TPensionConfig* FPensionConfig = nullptr;
+    std::unique_ptr<TQuickGapPrintConfig> FPrintCfg;
+    TfrmCreatingCalcPages* FfrmCreateCalcPages = nullptr;
     int FLoading = 0;
     int FConfiguringCalcPages = 0;
     bool FDataLoaded = false;

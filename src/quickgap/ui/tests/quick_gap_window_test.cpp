@@ -30,19 +30,26 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "quickgap/fed_pen_data.h"
+#include "quickgap/ui/calc_years_dialog.h"
+#include "quickgap/ui/gap_print_config.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/ss_update_value_dialog.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/modal_answerer.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 #include "clients/ui/plan_pick_combo.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCoreApplication>
@@ -52,6 +59,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -630,6 +642,157 @@ TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptACl
     EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
     page->BarClick(0);
     EXPECT_DOUBLE_EQ(dc->AccumROR(), rate - 1.0);
+}
+
+TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSurvivesReopening)
+{
+    const int person = master.PersonID(CS::csClient);
+    const auto storedPeriods = [&] {
+        return testsupport::QueryInt(file.Access(),
+                                     QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id = %1 and HistoryKind_Id = 1").arg(person));
+    };
+    double fullYOS = 0, tieredYOS = 0;
+    {
+        auto w = open();
+        TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+        typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+        type(client, "spnRetireAge", 62);
+        choosePlan(client, 183);
+        typeDate(client, "dteDOE", EncodeDate(2000, 1, 1));
+        ASSERT_TRUE(w->ErrorMessages().isEmpty());
+        fullYOS = w->RetireCalcs().Client().RetireYOS();
+        ASSERT_GT(fullYOS, 30);
+        int shown = 0;
+        {
+            testsupport::ModalAnswerer answer([&](QWidget* modal) {
+                auto* d = qobject_cast<TfrmCalcYears*>(modal);
+                if (!d || shown++)
+                    return;
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Employment Participation Levels"));
+                EXPECT_TRUE(d->RowShown(QStringLiteral("Initial Date of Employment with Current Employer")));
+                EXPECT_EQ(d->Grid()->rowCount(), 1) << "no history: one full-time period";
+                // Full time through 2009, half time from 2010.
+                d->InsertRow(1);
+                d->SetCell(0, TfrmCalcYears::colEnd, QDate(2009, 12, 31));
+                d->SetCell(1, TfrmCalcYears::colStart, QDate(2010, 1, 1));
+                d->SetCell(1, TfrmCalcYears::colPercent, 50.0);
+                look(*d, QStringLiteral("quickgap_plan_history.png"));
+                d->OKButton()->click();
+            });
+            QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+            QCoreApplication::sendEvent(client.Editor(QStringLiteral("dteDOE")), &ctrlEnter);
+        }
+        ASSERT_EQ(shown, 1) << "Ctrl+Enter opens the employment-history dialog";
+        EXPECT_EQ(w->RetireCalcs().Client().PlanHistory().Count(), 2);
+        tieredYOS = w->RetireCalcs().Client().RetireYOS();
+        EXPECT_NEAR(tieredYOS, 10 + (fullYOS - 10) / 2, 0.01) << "the projection counts the half-time years at half";
+        EXPECT_TRUE(w->DataChanged());
+        w->SaveClient();
+        EXPECT_EQ(storedPeriods(), 2);
+        EXPECT_FALSE(w->DataChanged());
+    }
+    master.LoadFile(master.ClientID());
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    EXPECT_EQ(w->RetireCalcs().Client().PlanHistory().Count(), 2);
+    EXPECT_NEAR(w->RetireCalcs().Client().RetireYOS(), tieredYOS, 0.0001) << "the stored periods count after reopening";
+    EXPECT_FALSE(w->DataChanged());
+
+    // The editor's button opens the dialog directly unless the plan also takes years through a date;
+    // then it offers the method menu with "Plan History...".
+    auto* button = client.Editor(QStringLiteral("dteDOE"))->parentWidget()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    const bool menuFirst = client.PlanFacts().AcceptsDateYOS;
+    int shown = 0;
+    {
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            auto* d = qobject_cast<TfrmCalcYears*>(modal);
+            if (!d || shown++)
+                return;
+            ASSERT_EQ(d->Grid()->rowCount(), 2) << "the stored periods";
+            d->DeleteRow(1);
+            d->SetCell(0, TfrmCalcYears::colPercent, 100.0);
+            d->OKButton()->click();
+        });
+        button->click();
+        if (menuFirst) {
+            EXPECT_TRUE(client.YOSMenu()->isVisible());
+            client.YOSMenu()->close();
+            for (QAction* a : client.YOSMenu()->actions())
+                if (a->objectName() == QStringLiteral("dxblbPlanHistory"))
+                    a->trigger();
+        }
+    }
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(w->RetireCalcs().Client().PlanHistory().Count(), 0) << "one full-time period is no history";
+    EXPECT_NEAR(w->RetireCalcs().Client().RetireYOS(), fullYOS, 0.0001);
+    w->SaveClient();
+    EXPECT_EQ(storedPeriods(), 0);
+}
+
+// A page only printing makes: it has no tab, so the window must create it before printing.
+class TPrintOnlyTestPage : public TfrmDBCalcBaseFrame {
+public:
+    using TfrmDBCalcBaseFrame::TfrmDBCalcBaseFrame;
+    static TfrmDBCalcBaseFrameClass Class()
+    {
+        static const TDBCalcPageClassInfo info = [] {
+            TDBCalcPageClassInfo c;
+            c.ClassName = QStringLiteral("TPrintOnlyTestPage");
+            c.PageName = QStringLiteral("Print Only Test Page");
+            c.PageOrder = 9999;
+            c.PageVisible = false;
+            c.Create = [](QWidget* aOwner, TdmDBCalcs* aDBCalcs, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
+                return new TPrintOnlyTestPage(aOwner, aCalcs, aData, aAdvanced, aDBCalcs);
+            };
+            return c;
+        }();
+        return &info;
+    }
+    TfrmDBCalcBaseFrameClass PageClass() const override { return Class(); }
+    void UpdateDisplay(bool) override {}
+};
+
+TEST_F(QuickGapWindowTest, PrintingMakesTheMissingPagesWithProgressAndOffersTheVerticalSpacing)
+{
+    if (!GetByClassName(QStringLiteral("TPrintOnlyTestPage")))
+        RegisterDBCalcForm(TPrintOnlyTestPage::Class());
+    auto w = open();
+    ASSERT_EQ(w->Pages().GetByClass(TPrintOnlyTestPage::Class()), nullptr);
+    QStringList progress;
+    w->OnCreatingCalcPage = [&](const QString& aMsg) { progress << aMsg; };
+    ASSERT_TRUE(w->PreparePrint());
+    ASSERT_FALSE(progress.isEmpty());
+    const QString total = progress.back().section(QLatin1Char(' '), -1);
+    for (int i = 0; i < progress.size(); ++i)
+        EXPECT_EQ(progress[i], QStringLiteral("Creating %1 of %2").arg(i + 1).arg(total));
+    TfrmDBCalcBaseFrame* made = w->Pages().GetByClass(TPrintOnlyTestPage::Class());
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isVisible()) << "a page without a tab stays out of sight";
+    progress.clear();
+    w->CreateAllCalcPages(TPensionActionState::pasPrinting);
+    EXPECT_TRUE(progress.isEmpty()) << "nothing is missing any more";
+
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const settings::TGapReportVertLayout kept = cfg.ReportVerticalLayout;
+    cfg.ReportVerticalLayout = settings::TGapReportVertLayout::grvlTight;
+    for (int round = 0; round < 2; ++round) {
+        QGroupBox group;
+        w->ConfigPrintOptions(&group);
+        auto* form = qobject_cast<QFormLayout*>(group.layout());
+        ASSERT_NE(form, nullptr);
+        auto* combo = group.findChild<QComboBox*>(QStringLiteral("FicbRptVertLayout"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(combo))->text(), QStringLiteral("Vertical Spacing"));
+        EXPECT_EQ(combo->count(), 3);
+        EXPECT_EQ(combo->currentText(), round == 0 ? QStringLiteral("Tight") : QStringLiteral("Very Tight")) << "the combo follows the setting";
+        if (round == 0) {
+            combo->setCurrentIndex(2);
+            emit combo->activated(2);
+            EXPECT_EQ(cfg.ReportVerticalLayout, settings::TGapReportVertLayout::grvlVeryTight) << "a choice is stored at once";
+        }
+    }
+    cfg.ReportVerticalLayout = kept;
 }
 
 } // namespace
