@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -137,6 +138,17 @@ TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalc
     calcLay->addWidget(lctrlCalcHeader, 1);
     pgcCalcPages = new QTabWidget(pnlCalcs);
     pgcCalcPages->setObjectName(QStringLiteral("pgcCalcPages"));
+    pgcCalcPages->setTabsClosable(true);
+    dxbpumCalcPages = new QMenu(pgcCalcPages);
+    dxbpumCalcPages->setObjectName(QStringLiteral("dxbpumCalcPages"));
+    pgcCalcPages->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pgcCalcPages->tabBar(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& aAt) { dxbpumCalcPages->popup(pgcCalcPages->tabBar()->mapToGlobal(aAt)); });
+    connect(pgcCalcPages, &QTabWidget::tabCloseRequested, this, [this](int aIndex) {
+        if (TfrmDBCalcBaseFrameClass c = tabClass(aIndex); c && !c->Required)
+            FreeCalcTab(c, true);
+    });
+    connect(pgcCalcPages->tabBar(), &QTabBar::tabMoved, this, [this](int aFrom, int aTo) { calcTabMoved(aFrom, aTo); });
     calcLay->addWidget(pgcCalcPages, 1);
     splitter->addWidget(pnlCalcs);
     splitter->setStretchFactor(1, 1);
@@ -212,6 +224,8 @@ void TfrmQuickGap::ConfigureCalcPages()
         AddCalcPage(c);
     if (pgcCalcPages->count() > 0)
         pgcCalcPages->setCurrentIndex(0);
+    ConfigCalcPagesMenu();
+    UpdateCalcPageControl();
     --FConfiguringCalcPages;
     tmrCreateActiveCalcPage->start();
 }
@@ -381,6 +395,7 @@ void TfrmQuickGap::pgcCalcPagesChange()
     } else {
         ActivateCalcTab(i);
     }
+    UpdateCalcPageControl();
     DoViewChange(this);
 }
 

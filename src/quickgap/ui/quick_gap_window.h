@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTimer;
 class QVBoxLayout;
@@ -22,8 +23,9 @@ class TdmMaster;
 }
 
 namespace qarn::settings {
+class TPensionAnalysisWindow;
 class TPensionConfig;
-}
+} // namespace qarn::settings
 
 namespace qarn::quickgap {
 
@@ -95,6 +97,19 @@ public:
     TfrmDBCalcBaseFrame* CreateCalcPage(TfrmDBCalcBaseFrameClass aClass);
     void SetInputVisible(bool aVisible);
 
+    // --- result tabs the adviser arranges ---
+    // The tabs' pop-up menu: a button per offered page, and "Show/Hide Calculation Page".
+    QMenu* CalcPagesMenu() const { return dxbpumCalcPages; }
+    void ConfigCalcPagesMenu();
+    // Tabs move while there are three or more; only the active optional page shows a close button.
+    void UpdateCalcPageControl();
+    int GetCalcTabIndex(TfrmDBCalcBaseFrameClass aClass) const;
+    // Takes the page's tab away (the page is kept) and stops showing it in Quick Gap.
+    void FreeCalcTab(TfrmDBCalcBaseFrameClass aClass, bool aFreeSheet);
+    // Shows the page in a new tab right after the active one.
+    void ShowCalcPage(TfrmDBCalcBaseFrameClass aClass);
+    void CalcPageMenuClick(TfrmDBCalcBaseFrameClass aClass);
+
     engine::TRetireCalcs& RetireCalcs() const { return *FRetireCalcs; }
     TdmFedPenData& PensionData() const { return *FdmPensionData; }
     TframeQGClientData& DataEntry() const { return *FframeDataEntry; }
@@ -126,6 +141,10 @@ private:
     TfrmDBCalcBaseFrameClass tabClass(int aIndex) const;
     TfrmDBCalcBaseFrame* tabPage(int aIndex) const;
     bool showsForAnyone(TfrmDBCalcBaseFrameClass aClass, TPensionActionState aAction) const;
+    void calcTabMoved(int aFrom, int aTo);
+    void settleCalcTabs();
+    void syncCalcTabOrder();
+    settings::TPensionAnalysisWindow& analysisEntry(TfrmDBCalcBaseFrameClass aClass);
 
     clients::TdmMaster& FMaster;
     std::unique_ptr<engine::TRetireCalcs> FRetireCalcs;
@@ -151,6 +170,8 @@ private:
     QWidget* pnlInputs = nullptr;
     QWidget* btnShowHideInput = nullptr;
     QTimer* tmrCreateActiveCalcPage = nullptr;
+    QMenu* dxbpumCalcPages = nullptr;
+    int FMovingCalcTab = 0;
 };
 
 clients::TCalculateFormClass QuickGapClass();

@@ -31,7 +31,11 @@
 #include "settings/pension_config.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/calc_years_dialog.h"
+#include "engine/pension/dc_account.h"
+#include "plans/dc_er_contrib.h"
+#include "plans/pension_plan.h"
 #include "quickgap/ui/gap_print_config.h"
+#include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
@@ -62,6 +66,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QSpinBox>
@@ -793,6 +799,166 @@ TEST_F(QuickGapWindowTest, PrintingMakesTheMissingPagesWithProgressAndOffersTheV
         }
     }
     cfg.ReportVerticalLayout = kept;
+}
+
+TEST_F(QuickGapWindowTest, TheEmployerContributionPanelReplacesThePlansMatchOnlyOnceTheAdviserEntersOne)
+{
+    {
+        auto w = open();
+        TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+        typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+        type(client, "curPaycheckIncome", 6000);
+        choosePlan(client, 427);
+        engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+        ASSERT_NE(dc, nullptr);
+        plans::TDCERContrib& er = dc->DCPlan()->ERContrib();
+        ASSERT_TRUE(er.HasTiers()) << "the sample plan matches in tiers";
+        EXPECT_TRUE(client.RowShown(QStringLiteral("pueDCERContrib"))) << "the match can be entered";
+        EXPECT_FALSE(client.RowShown(QStringLiteral("curERContribPercent")));
+        TfrmQGERContrib* panel = client.ERContribPanel();
+        const QString planText = panel->SummaryText();
+        EXPECT_FALSE(planText.isEmpty());
+        EXPECT_NE(planText, QStringLiteral("None")) << "the plan's own percent of pay is the starting point";
+        EXPECT_TRUE(er.HasTiers()) << "untouched, the plan's tiered match stands";
+
+        auto* button = qobject_cast<QToolButton*>(client.Editor(QStringLiteral("pueDCERContrib")));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        look(*panel, QStringLiteral("quickgap_er_contrib.png"));
+        auto* match = panel->findChild<QDoubleSpinBox*>(QStringLiteral("curMatchPercent"));
+        auto* max = panel->findChild<QDoubleSpinBox*>(QStringLiteral("curMaxMatchPercent"));
+        ASSERT_NE(match, nullptr);
+        ASSERT_NE(max, nullptr);
+        match->setValue(100);
+        emit match->editingFinished();
+        max->setValue(6);
+        emit max->editingFinished();
+        panel->hide();
+        EXPECT_FALSE(er.HasTiers()) << "an entered simple match replaces the tiers";
+        EXPECT_DOUBLE_EQ(er.MatchPercent, 100);
+        EXPECT_DOUBLE_EQ(er.MatchMaxPercent, 6);
+        EXPECT_NE(button->text(), planText);
+        EXPECT_TRUE(w->DataChanged());
+        w->SaveClient();
+    }
+    master.LoadFile(master.ClientID());
+    auto w = open();
+    const TQGPersonInputs& c = w->DataEntry().Person(CS::csClient).Inputs();
+    EXPECT_DOUBLE_EQ(c.ERMatchPercent, 100);
+    EXPECT_DOUBLE_EQ(c.ERPercentMatchMax, 6);
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_DOUBLE_EQ(dc->DCPlan()->ERContrib().MatchPercent, 100) << "the entered match reaches the plan after reopening";
+}
+
+// Two optional result pages, enough to arrange tabs.
+class TArrangedTestPage : public TfrmDBCalcBaseFrame {
+public:
+    TArrangedTestPage(QWidget* aOwner, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced, TfrmDBCalcBaseFrameClass aClass)
+        : TfrmDBCalcBaseFrame(aOwner, aCalcs, aData, aAdvanced), class_(aClass)
+    {
+    }
+    static TfrmDBCalcBaseFrameClass Class(int aWhich)
+    {
+        static const std::array<TDBCalcPageClassInfo, 2> infos = [] {
+            std::array<TDBCalcPageClassInfo, 2> list;
+            for (int i = 0; i < 2; ++i) {
+                TDBCalcPageClassInfo& c = list[static_cast<std::size_t>(i)];
+                c.ClassName = QStringLiteral("TArrangedTestPage%1").arg(i);
+                c.PageName = QStringLiteral("Arranged Test Page %1").arg(QChar(u'A' + i));
+                c.PageOrder = 9001 + i;
+                c.Create = [i](QWidget* aOwner, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
+                    return new TArrangedTestPage(aOwner, aCalcs, aData, aAdvanced, Class(i));
+                };
+            }
+            return list;
+        }();
+        return &infos[static_cast<std::size_t>(aWhich)];
+    }
+    TfrmDBCalcBaseFrameClass PageClass() const override { return class_; }
+    void UpdateDisplay(bool) override {}
+
+private:
+    TfrmDBCalcBaseFrameClass class_;
+};
+
+TEST_F(QuickGapWindowTest, ResultTabsAreShownHiddenClosedAndMovedWithTheRequiredPageKeptFirst)
+{
+    for (int i = 0; i < 2; ++i)
+        if (!GetByClassName(TArrangedTestPage::Class(i)->ClassName))
+            RegisterDBCalcForm(TArrangedTestPage::Class(i));
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    settings::TPensionAnalysisWindows kept;
+    kept.Assign(cfg.AnalysisWindows);
+    TfrmDBCalcBaseFrameClass a = TArrangedTestPage::Class(0);
+    TfrmDBCalcBaseFrameClass b = TArrangedTestPage::Class(1);
+    {
+        auto w = open();
+        QTabWidget* tabs = w->CalcPages();
+        ASSERT_GE(w->GetCalcTabIndex(a), 1);
+        ASSERT_GE(w->GetCalcTabIndex(b), 1);
+        EXPECT_TRUE(tabs->tabBar()->isMovable()) << "three tabs or more can be moved";
+
+        QStringList shown, toggles;
+        QMenu* showHide = nullptr;
+        for (QAction* act : w->CalcPagesMenu()->actions()) {
+            if (act->menu())
+                showHide = act->menu();
+            else if (!act->isSeparator())
+                shown << act->text();
+        }
+        ASSERT_NE(showHide, nullptr);
+        EXPECT_EQ(showHide->title(), QStringLiteral("Show/Hide Calculation Page"));
+        for (QAction* act : showHide->actions())
+            toggles << act->text();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Overview")));
+        EXPECT_TRUE(shown.contains(a->PageName));
+        EXPECT_FALSE(toggles.contains(QStringLiteral("Overview"))) << "the required page cannot be hidden";
+        EXPECT_TRUE(toggles.contains(a->PageName));
+
+        // Only the active optional page with a page offers a close button.
+        const auto side = static_cast<QTabBar::ButtonPosition>(
+            tabs->tabBar()->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, tabs->tabBar()));
+        tabs->setCurrentIndex(w->GetCalcTabIndex(a));
+        QCoreApplication::processEvents();
+        ASSERT_NE(w->Pages().GetByClass(a), nullptr);
+        EXPECT_FALSE(tabs->tabBar()->tabButton(w->GetCalcTabIndex(a), side)->isHidden());
+        EXPECT_TRUE(tabs->tabBar()->tabButton(0, side)->isHidden());
+        look(*w, QStringLiteral("quickgap_tabs.png"));
+        emit tabs->tabCloseRequested(w->GetCalcTabIndex(a));
+        EXPECT_EQ(w->GetCalcTabIndex(a), -1);
+        EXPECT_NE(w->Pages().GetByClass(a), nullptr) << "the page is kept for showing again";
+        EXPECT_FALSE(cfg.AnalysisWindows.GetByName(a->PageName)->ShowInQuickGap);
+
+        // Shown again through the sub-menu, right after the active tab.
+        tabs->setCurrentIndex(0);
+        for (QAction* act : showHide->actions())
+            if (act->text() == a->PageName) {
+                act->setChecked(true);
+                emit act->triggered(true);
+            }
+        EXPECT_EQ(w->GetCalcTabIndex(a), 1);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_TRUE(cfg.AnalysisWindows.GetByName(a->PageName)->ShowInQuickGap);
+
+        // The required page's tab goes back in front once a drag ends.
+        tabs->tabBar()->moveTab(0, 2);
+        QElapsedTimer t;
+        t.start();
+        while (tabs->tabText(0) != QStringLiteral("Overview") && t.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("Overview"));
+        tabs->tabBar()->moveTab(w->GetCalcTabIndex(b), 1);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_LT(cfg.AnalysisWindows.GetByName(b->PageName)->SortOrder, cfg.AnalysisWindows.GetByName(a->PageName)->SortOrder)
+            << "the order of the tabs is kept";
+    }
+    auto w = open();
+    EXPECT_EQ(w->GetCalcTabIndex(b), 1) << "a new window shows the tabs in the kept order";
+    w.reset();
+    cfg.AnalysisWindows.Assign(kept);
 }
 
 } // namespace
