@@ -7,6 +7,8 @@
 #include "quickgap/ui/retire_act_list_frame.h"
 #include "settings/config_registry.h"
 
+#include <QActionGroup>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +25,31 @@ namespace qarn::quickgap {
 namespace {
 
 const QString kOtherAccountsOrder = QStringLiteral("OtherAccountsOrder");
+const QString kOtherActsSection = QStringLiteral("TframeOtherActs");
+const QString kFloatEditorsKey = QStringLiteral("FloatEditors");
+
+// The floating editors' window: closing it only hides it and reports, so the editors come back.
+class TOtherActsFloatingWindow : public QWidget {
+public:
+    TOtherActsFloatingWindow(QWidget* aOwner, std::function<void()> aOnClose)
+        : QWidget(aOwner, Qt::Window | Qt::WindowStaysOnTopHint), onClose_(std::move(aOnClose))
+    {
+        setObjectName(QStringLiteral("FfrmFloating"));
+        setWindowTitle(QStringLiteral("Account Editors"));
+    }
+
+protected:
+    void closeEvent(QCloseEvent* aEvent) override
+    {
+        aEvent->ignore();
+        hide();
+        if (onClose_)
+            onClose_();
+    }
+
+private:
+    std::function<void()> onClose_;
+};
 
 core::MemIni* otherActsIni()
 {
@@ -100,10 +128,43 @@ TframeOtherActs::TframeOtherActs(QWidget* aOwner, engine::TRetireCalcs& aRetireC
     lctrlActs->setMinimumWidth(ScaleByPPI(270));
     auto* left = new QVBoxLayout(lctrlActs);
     left->setContentsMargins(4, 4, 4, 4);
+    auto* head = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Account Types"), lctrlActs);
     title->setObjectName(QStringLiteral("lliActTypes"));
     title->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinHeader));
-    left->addWidget(title);
+    head->addWidget(title, 1);
+    dxpumConfigNavPane = new QMenu(this);
+    dxpumConfigNavPane->setObjectName(QStringLiteral("dxpumConfigNavPane"));
+    dxpumConfigNavPane->addSection(QStringLiteral("Navigator Style"));
+    auto* styles = new QActionGroup(dxpumConfigNavPane);
+    for (auto [text, style] : {std::pair{"Explorer View", TNavigatorStyle::nsExplorerView}, std::pair{"Pane View", TNavigatorStyle::nsPaneView}}) {
+        QAction* a = dxpumConfigNavPane->addAction(QString::fromLatin1(text));
+        a->setCheckable(true);
+        styles->addAction(a);
+        connect(a, &QAction::triggered, this, [this, style = style] { SetNavigatorStyle(style); });
+    }
+    connect(dxpumConfigNavPane, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> items = dxpumConfigNavPane->actions();
+        for (QAction* a : items)
+            if (a->isCheckable())
+                a->setChecked((a->text() == QStringLiteral("Pane View")) == (FNavigatorStyle == TNavigatorStyle::nsPaneView));
+    });
+    btnConfig = new QToolButton(lctrlActs);
+    btnConfig->setObjectName(QStringLiteral("btnConfig"));
+    btnConfig->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
+    btnConfig->setText(QStringLiteral("Config"));
+    btnConfig->setToolTip(QStringLiteral("Navigator Style"));
+    btnConfig->setAutoRaise(true);
+    connect(btnConfig, &QToolButton::clicked, this, [this] {
+        // Under the button, its right edge meeting the button's.
+        dxpumConfigNavPane->adjustSize();
+        QPoint at = btnConfig->mapToGlobal(QPoint(btnConfig->width(), btnConfig->height()));
+        if (at.x() - dxpumConfigNavPane->sizeHint().width() > 0)
+            at.rx() -= dxpumConfigNavPane->sizeHint().width();
+        dxpumConfigNavPane->popup(at);
+    });
+    head->addWidget(btnConfig);
+    left->addLayout(head);
     auto* scroll = new QScrollArea(lctrlActs);
     scroll->setObjectName(QStringLiteral("navbarOtherActs"));
     scroll->setWidgetResizable(true);
@@ -114,6 +175,23 @@ TframeOtherActs::TframeOtherActs(QWidget* aOwner, engine::TRetireCalcs& aRetireC
     FGroupsLayout->addStretch();
     scroll->setWidget(groups);
     left->addWidget(scroll, 1);
+    lcbFloatEditors = new QCheckBox(QStringLiteral("Float &Editors"), lctrlActs);
+    lcbFloatEditors->setObjectName(QStringLiteral("lcbFloatEditors"));
+    left->addWidget(lcbFloatEditors);
+    ++FLoading;
+    lcbFloatEditors->setVisible(core::TQARNBaseForm::DebugMode());
+    if (core::TQARNBaseForm::DebugMode()) {
+        FfrmFloating = new TOtherActsFloatingWindow(this, [this] { lcbFloatEditors->setChecked(false); });
+        FFloatingLayout = new QVBoxLayout(FfrmFloating);
+        FFloatingLayout->setContentsMargins(0, 0, 0, 0);
+        if (core::MemIni* ini = otherActsIni())
+            lcbFloatEditors->setChecked(ini->ReadBool(kOtherActsSection, kFloatEditorsKey, false));
+    }
+    --FLoading;
+    connect(lcbFloatEditors, &QCheckBox::toggled, this, [this](bool aOn) {
+        if (FLoading == 0)
+            SetFloatEditors(aOn);
+    });
     splitter->addWidget(lctrlActs);
 
     FEditorArea = new QWidget(splitter);
@@ -150,6 +228,9 @@ TframeOtherActs::TframeOtherActs(QWidget* aOwner, engine::TRetireCalcs& aRetireC
 
 TframeOtherActs::~TframeOtherActs()
 {
+    if (core::TQARNBaseForm::DebugMode())
+        if (core::MemIni* ini = otherActsIni())
+            ini->WriteBool(kOtherActsSection, kFloatEditorsKey, lcbFloatEditors->isChecked());
     // The adviser's order of the kinds, when it differs from the page order. (Compared with the
     // order the groups were built in, an order kept unchanged would be erased at every second close.)
     if (FActListsCreated) {
@@ -211,6 +292,7 @@ void TframeOtherActs::createActLists()
         k->EditorClass = c;
         k->Group = new TActTypeGroup(FGroupsLayout->parentWidget(), c->ClassCaption);
         k->Group->setObjectName(QStringLiteral("group") + c->ClassName);
+        k->Group->OnActivated = [this](TActTypeGroup* g) { groupOpened(g); };
         k->Group->OnMoveRequested = [this](TActTypeGroup* g, int aDirection) {
             for (int i = 0; i < KindCount(); ++i)
                 if (Kind(i).Group == g)
@@ -266,6 +348,72 @@ void TframeOtherActs::createActLists()
     FActListsCreated = true;
 }
 
+QWidget* TframeOtherActs::editorHost() const { return FloatEditors() ? FfrmFloating : FEditorArea; }
+
+bool TframeOtherActs::FloatEditors() const { return FfrmFloating && lcbFloatEditors->isChecked(); }
+
+void TframeOtherActs::SetFloatEditors(bool aValue)
+{
+    if (!FfrmFloating)
+        return;
+    core::TWaitCursor wait;
+    if (lcbFloatEditors->isChecked() != aValue) {
+        ++FLoading;
+        lcbFloatEditors->setChecked(aValue);
+        --FLoading;
+    }
+    QVBoxLayout* to = aValue ? FFloatingLayout : FEditorLayout;
+    QWidget* host = aValue ? FfrmFloating : FEditorArea;
+    for (auto& c : FActCtrls)
+        if (TframeBaseCFE* e = c->Editor; e && e->parentWidget() != host) {
+            e->setParent(host);
+            to->addWidget(e);
+            e->setVisible(e == FActiveEditor);
+        }
+    if (aValue && FActiveEditor)
+        showFloating();
+    else
+        FfrmFloating->hide();
+}
+
+void TframeOtherActs::showFloating()
+{
+    const bool wasHidden = FfrmFloating->isHidden();
+    FfrmFloating->show();
+    if (wasHidden)
+        QTimer::singleShot(5, FfrmFloating, [this] {
+            if (FActiveEditor)
+                FfrmFloating->resize(FActiveEditor->RequiredWidth(), FActiveEditor->RequiredHeight());
+        });
+}
+
+void TframeOtherActs::SetNavigatorStyle(TNavigatorStyle aStyle)
+{
+    FNavigatorStyle = aStyle;
+    if (aStyle != TNavigatorStyle::nsPaneView)
+        return;
+    // One group stays open: the active editor's, else the first open one.
+    TActTypeGroup* keep = nullptr;
+    if (TActTypeControls* k = FActiveEditor ? byEditor(FActiveEditor) : nullptr)
+        keep = k->Group;
+    for (auto& c : FActCtrls)
+        if (!keep && c->Group->Expanded())
+            keep = c->Group;
+    if (keep)
+        groupOpened(keep);
+}
+
+void TframeOtherActs::groupOpened(TActTypeGroup* aGroup)
+{
+    if (FNavigatorStyle != TNavigatorStyle::nsPaneView)
+        return;
+    for (auto& c : FActCtrls)
+        if (c->Group != aGroup && c->Group->Expanded())
+            c->Group->SetExpanded(false);
+    if (!aGroup->Expanded())
+        aGroup->SetExpanded(true);
+}
+
 void TframeOtherActs::rebuildGroupOrder()
 {
     for (auto& c : FActCtrls)
@@ -285,9 +433,9 @@ void TframeOtherActs::MoveGroup(int aIndex, int aDirection)
 
 TframeBaseCFE* TframeOtherActs::createEditor(TframeBaseCFEClass aClass)
 {
-    TframeBaseCFE* e = aClass->Create(FEditorArea, FRetireCalcs, FdmGapData, FAdvanced ? TAccountEditorMode::aemAdvanced : TAccountEditorMode::aemBasic);
+    TframeBaseCFE* e = aClass->Create(editorHost(), FRetireCalcs, FdmGapData, FAdvanced ? TAccountEditorMode::aemAdvanced : TAccountEditorMode::aemBasic);
     e->hide();
-    FEditorLayout->addWidget(e);
+    (FloatEditors() ? FFloatingLayout : FEditorLayout)->addWidget(e);
     e->OnAccountListChanged = [this](TframeBaseCFE* ed, int aActID) {
         if (TActTypeControls* k = byEditor(ed); k && k->List) {
             k->List->LoadAccounts(aActID);
@@ -336,6 +484,8 @@ void TframeOtherActs::ShowSideFund()
     if (FActiveEditor)
         FActiveEditor->hide();
     FActiveEditor = nullptr;
+    if (FfrmFloating)
+        FfrmFloating->hide();
     FframeSideFund->UpdateControls();
     FframeSideFund->show();
     if (FSideFundItem)
@@ -352,9 +502,14 @@ void TframeOtherActs::CheckActiveEditor(TframeBaseCFE* aEditor)
     if (FActiveEditor && FActiveEditor != aEditor)
         FActiveEditor->hide();
     FActiveEditor = aEditor;
-    if (!aEditor)
+    if (!aEditor) {
+        if (FfrmFloating)
+            FfrmFloating->hide();
         return;
+    }
     aEditor->show();
+    if (FloatEditors())
+        showFloating();
     if (TActTypeControls* k = byEditor(aEditor); k && k->List && k->List->FocusedActID() != aEditor->AccountID())
         aEditor->LoadAccount(k->List->FocusedActID());
     aEditor->UpdateControls();

@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
+class QMenu;
 class QToolButton;
 class QVBoxLayout;
 
@@ -81,6 +83,15 @@ public:
     TframeBaseCFE* GetListEditor(TActTypeControls& aCtrls);
     // Moves an account group up (-1) or down (+1) among the kinds.
     void MoveGroup(int aIndex, int aDirection);
+    // The navigator's look: in the pane view one account group is open at a time.
+    enum class TNavigatorStyle { nsExplorerView, nsPaneView };
+    TNavigatorStyle NavigatorStyle() const { return FNavigatorStyle; }
+    void SetNavigatorStyle(TNavigatorStyle aStyle);
+    QMenu* ConfigNavPaneMenu() const { return dxpumConfigNavPane; }
+    // Debug mode: the editors in a window of their own that stays on top.
+    bool FloatEditors() const;
+    void SetFloatEditors(bool aValue);
+    QWidget* FloatingWindow() const { return FfrmFloating; }
 
     TframeBaseCFE* ActiveEditor() const { return FActiveEditor; }
     TframeQGSideFund* SideFund() const { return FframeSideFund; }
@@ -104,6 +115,9 @@ private:
     TActTypeControls* byList(TframeRetireActList* aList);
     void updateGroupCaption(TActTypeControls& aCtrls);
     void rebuildGroupOrder();
+    void groupOpened(TActTypeGroup* aGroup);
+    QWidget* editorHost() const;
+    void showFloating();
 
     engine::TRetireCalcs& FRetireCalcs;
     TdmFedPenData& FdmGapData;
@@ -122,6 +136,12 @@ private:
     QToolButton* FSideFundItem = nullptr;
     QWidget* FEditorArea = nullptr;
     QVBoxLayout* FEditorLayout = nullptr;
+    QToolButton* btnConfig = nullptr;
+    QMenu* dxpumConfigNavPane = nullptr;
+    TNavigatorStyle FNavigatorStyle = TNavigatorStyle::nsExplorerView;
+    QCheckBox* lcbFloatEditors = nullptr;
+    QWidget* FfrmFloating = nullptr;
+    QVBoxLayout* FFloatingLayout = nullptr;
 };
 
 } // namespace qarn::quickgap

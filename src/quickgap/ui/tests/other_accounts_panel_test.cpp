@@ -32,7 +32,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -317,6 +319,55 @@ TEST_F(OtherAccountsPanelTest, SideFundEditsReachThePensionRowAndTheProjection)
     EXPECT_EQ(query(QStringLiteral("select HandleExcessIncome_ID") + where), 2);
     EXPECT_EQ(query(QStringLiteral("select cast(PostRetSideFundInt * 10 as integer)") + where), 45);
     EXPECT_EQ(testsupport::QueryText(file.Access(), QStringLiteral("select IncMonthlySavings") + where), QStringLiteral("T"));
+}
+
+TEST_F(OtherAccountsPanelTest, EditorsFloatInDebugModeAndThePaneViewKeepsOneGroupOpen)
+{
+    const bool wasDebug = core::TQARNBaseForm::DebugMode();
+    core::TQARNBaseForm::SetDebugMode(true);
+    {
+        auto w = openAccounts();
+        TframeOtherActs& p = w->OtherActs();
+        auto* box = p.findChild<QCheckBox*>(QStringLiteral("lcbFloatEditors"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isHidden()) << "offered in debug mode";
+        ASSERT_NE(p.FloatingWindow(), nullptr);
+        auto& lump = add<TframeRetireLumpSum>(*w, "TframeRetireLumpSum");
+        box->setChecked(true);
+        settle();
+        EXPECT_EQ(lump.parentWidget(), p.FloatingWindow());
+        EXPECT_TRUE(p.FloatingWindow()->isVisible());
+        EXPECT_TRUE(lump.isVisible());
+        auto& income = add<TframeRetireKnownCashFlows>(*w, "TframeRetireKnownCashFlows");
+        EXPECT_EQ(income.parentWidget(), p.FloatingWindow()) << "a page made while floating floats too";
+        EXPECT_FALSE(lump.isVisible()) << "one page at a time";
+        p.FloatingWindow()->close();
+        settle();
+        EXPECT_FALSE(box->isChecked()) << "closing the window brings the editors back";
+        EXPECT_NE(income.parentWidget(), p.FloatingWindow());
+        EXPECT_TRUE(income.isVisible());
+
+        // Two groups hold accounts and are open; the pane view keeps only one.
+        TActTypeControls& lumps = kind(*w, "TframeRetireLumpSum");
+        TActTypeControls& incomes = kind(*w, "TframeRetireKnownCashFlows");
+        lumps.Group->SetExpanded(true);
+        incomes.Group->SetExpanded(true);
+        QStringList styles;
+        for (QAction* a : p.ConfigNavPaneMenu()->actions())
+            if (!a->isSeparator())
+                styles << a->text();
+        EXPECT_EQ(styles, (QStringList{QStringLiteral("Explorer View"), QStringLiteral("Pane View")}));
+        p.SetNavigatorStyle(TframeOtherActs::TNavigatorStyle::nsPaneView);
+        EXPECT_TRUE(incomes.Group->Expanded()) << "the active page's group stays open";
+        EXPECT_FALSE(lumps.Group->Expanded());
+        lumps.Group->Header()->click();
+        EXPECT_TRUE(lumps.Group->Expanded());
+        EXPECT_FALSE(incomes.Group->Expanded());
+        p.SetNavigatorStyle(TframeOtherActs::TNavigatorStyle::nsExplorerView);
+        incomes.Group->Header()->click();
+        EXPECT_TRUE(lumps.Group->Expanded() && incomes.Group->Expanded()) << "the explorer view opens groups side by side";
+    }
+    core::TQARNBaseForm::SetDebugMode(wasDebug);
 }
 
 } // namespace
