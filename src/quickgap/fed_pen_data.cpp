@@ -152,7 +152,15 @@ namespace qarn::quickgap {
 
 void TdmFedPenData::GetPlanHistory(int aPersonID, engine::TEmploymentHistory& aHistory)
 {
-    FdmEmplHist->GetPlanHistory(aPersonID, aHistory);
+    engine::TEmploymentHistory stored;
+    FdmEmplHist->GetPlanHistory(aPersonID, stored);
+    // An open last period is stored without an end and reads back as 0; the service counts
+    // (between two dates, up to a number of years) take only -1 as open.
+    aHistory.Clear();
+    for (int i = 0; i < stored.Count(); ++i) {
+        const engine::TEmploymentHistoryItem& t = stored.GetTier(i);
+        aHistory.AddTier(t.StartDate(), t.EndDate().serial() == 0 ? core::DateTime(-1) : t.EndDate(), t.Percent());
+    }
 }
 
 void TdmFedPenData::SetPlanHistory(int aPersonID, const engine::TEmploymentHistory& aHistory)

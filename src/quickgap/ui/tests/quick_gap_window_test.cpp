@@ -692,6 +692,7 @@ TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSur
         EXPECT_EQ(w->RetireCalcs().Client().PlanHistory().Count(), 2);
         tieredYOS = w->RetireCalcs().Client().RetireYOS();
         EXPECT_NEAR(tieredYOS, 10 + (fullYOS - 10) / 2, 0.01) << "the projection counts the half-time years at half";
+        EXPECT_NEAR(w->RetireCalcs().Client().YOSBetween(EncodeDate(2010, 1, 1), EncodeDate(2020, 1, 1)), 5, 0.01);
         EXPECT_TRUE(w->DataChanged());
         w->SaveClient();
         EXPECT_EQ(storedPeriods(), 2);
@@ -702,6 +703,8 @@ TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSur
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
     EXPECT_EQ(w->RetireCalcs().Client().PlanHistory().Count(), 2);
     EXPECT_NEAR(w->RetireCalcs().Client().RetireYOS(), tieredYOS, 0.0001) << "the stored periods count after reopening";
+    EXPECT_NEAR(w->RetireCalcs().Client().YOSBetween(EncodeDate(2010, 1, 1), EncodeDate(2020, 1, 1)), 5, 0.01)
+        << "the open last period stays open";
     EXPECT_FALSE(w->DataChanged());
 
     // The editor's button opens the dialog directly unless the plan also takes years through a date;
