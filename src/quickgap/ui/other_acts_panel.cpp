@@ -155,6 +155,7 @@ TframeOtherActs::TframeOtherActs(QWidget* aOwner, engine::TRetireCalcs& aRetireC
     btnConfig->setText(QStringLiteral("Config"));
     btnConfig->setToolTip(QStringLiteral("Navigator Style"));
     btnConfig->setAutoRaise(true);
+    btnConfig->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(btnConfig, &QToolButton::clicked, this, [this] {
         // Under the button, its right edge meeting the button's.
         dxpumConfigNavPane->adjustSize();

@@ -99,6 +99,12 @@ QString TfrmQGERContrib::GetDisplayText(bool aIncludePrefix) const
 
 QString TfrmQGERContrib::SummaryText() const { return lliERContrib->text(); }
 
+void TfrmQGERContrib::SetPlanText(const QString& aText)
+{
+    FPlanText = aText;
+    updateContribText();
+}
+
 void TfrmQGERContrib::Popup(QWidget* aBelow) { PopupBelow(this, aBelow); }
 
 void TfrmQGERContrib::editorLeft()
@@ -109,6 +115,7 @@ void TfrmQGERContrib::editorLeft()
     if (now.MatchPercent == FLast.MatchPercent && now.MaxMatchPercent == FLast.MaxMatchPercent && now.PercentContrib == FLast.PercentContrib)
         return;
     FLast = now;
+    FPlanText.clear();
     updateContribText();
     if (OnChanged)
         OnChanged();
@@ -116,7 +123,7 @@ void TfrmQGERContrib::editorLeft()
 
 void TfrmQGERContrib::updateContribText()
 {
-    const QString text = GetDisplayText(false);
+    const QString text = FPlanText.isEmpty() ? GetDisplayText(false) : FPlanText;
     if (text.compare(lliERContrib->text(), Qt::CaseInsensitive) != 0) {
         lliERContrib->setText(text);
         if (isVisible())

@@ -37,6 +37,9 @@ public:
     // when the employer gives nothing.
     QString GetDisplayText(bool aIncludePrefix) const;
     QString SummaryText() const;
+    // The plan's own description while its contribution (tiers, dollars) stands; an entry in the
+    // panel replaces it.
+    void SetPlanText(const QString& aText);
     void Popup(QWidget* aBelow);
 
     std::function<void()> OnChanged;
@@ -55,6 +58,7 @@ private:
     QWidget* FPercentRow = nullptr;
     QDoubleSpinBox* curPercentContrib = nullptr;
     TQGERContribValues FLast;
+    QString FPlanText;
     int FLoading = 0;
 };
 

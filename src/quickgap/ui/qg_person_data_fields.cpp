@@ -9,6 +9,8 @@
 #include "engine/projection/retire_person.h"
 #include "engine/pension/dc_account.h"
 #include "quickgap/qg_ss_value.h"
+#include "plans/dc_er_contrib.h"
+#include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "core/ui/modal_background.h"
 #include "quickgap/ui/calc_years_dialog.h"
@@ -597,7 +599,7 @@ void TQGPersonDataFields::pushToEditors()
     curDCPreRetireROR->setValue(p.DCRate);
     curDCPreTaxERContribPercent->setValue(p.ERPercent);
     FfrmQGERContrib->SetValues({p.ERMatchPercent, p.ERPercentMatchMax, p.ERPercent});
-    pueDCERContrib->setText(FfrmQGERContrib->GetDisplayText(false));
+    pueDCERContrib->setText(FfrmQGERContrib->SummaryText());
     lcbDBUseForRetireIncome->setChecked(p.DBCashActAsIncome);
     SetListValue(icbActPayoutMethod, static_cast<int>(p.PayoutMethod));
     curActPayoutROR->setValue(p.PayoutROR);
@@ -1060,8 +1062,16 @@ void TQGPersonDataFields::UpdateControls()
     if (v.ERContribDropDown) {
         FfrmQGERContrib->SetShowMatch(PlanFacts().ERMatchEditable);
         FfrmQGERContrib->SetShowPercent(PlanFacts().ERPercentEditable);
-        pueDCERContrib->setText(FfrmQGERContrib->GetDisplayText(false));
-        pueDCERContrib->setToolTip(FfrmQGERContrib->GetDisplayText(true));
+        // Tiers or dollars of the plan that no entry has replaced yet are described by the plan.
+        QString planText;
+        if (engine::TDCAccount* dc = FPerson.DCAct(); dc && dc->DCPlan()) {
+            const plans::TDCERContrib& er = dc->DCPlan()->ERContrib();
+            if (er.HasTiers() || er.HasDollarContrib() || er.MatchMaxDollar != 0)
+                planText = dc->DCPlan()->GetERContribDescrip(FInputs.ProfitSharingClass, false);
+        }
+        FfrmQGERContrib->SetPlanText(planText);
+        pueDCERContrib->setText(FfrmQGERContrib->SummaryText());
+        pueDCERContrib->setToolTip(FfrmQGERContrib->SummaryText());
     }
     setRow(curDCPreTaxERContribPercent, v.ERContribPercent);
 
