@@ -871,7 +871,7 @@ public:
                 c.ClassName = QStringLiteral("TArrangedTestPage%1").arg(i);
                 c.PageName = QStringLiteral("Arranged Test Page %1").arg(QChar(u'A' + i));
                 c.PageOrder = 9001 + i;
-                c.Create = [i](QWidget* aOwner, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
+                c.Create = [i](QWidget* aOwner, TdmDBCalcs*, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
                     return new TArrangedTestPage(aOwner, aCalcs, aData, aAdvanced, Class(i));
                 };
             }
