@@ -85,16 +85,6 @@ double TSSIncomeTypes::TotalCollectingTypes(TSSActionTypeSet& aTypes) const
     return sum;
 }
 
-void TSSIncomeTypes::CollectTypes(TSSActionTypeSet& aTypes) const
-{
-    const int inlineCount = std::min<int>(count_, InlineCount);
-    for (int i = 0; i < inlineCount; ++i)
-        aTypes.insert(static_cast<TSSActionType>(types_[static_cast<std::size_t>(i)]));
-    if (more_)
-        for (const TSSIncomeType& t : *more_)
-            aTypes.insert(t.IncomeType);
-}
-
 TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate)
 {
     SetDate(aPerson, aDate);

@@ -49,8 +49,6 @@ public:
     int IndexOfIncomeType(TSSActionType aIncomeType) const;
     double IncomeByType(TSSActionType aIncomeType) const;
     double TotalIncome() const;
-    // Adds the types present to aTypes.
-    void CollectTypes(TSSActionTypeSet& aTypes) const;
     // TotalIncome, adding the types present to aTypes on the way.
     double TotalCollectingTypes(TSSActionTypeSet& aTypes) const;
     int Count() const { return count_; }
