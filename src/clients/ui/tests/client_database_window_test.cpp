@@ -12,6 +12,7 @@
 #include "db/stored/word_list_classes.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
@@ -235,6 +236,28 @@ TEST_F(ClientDatabaseWindowTest, TheClientListAndBirthdayReportsPrintTheShownCli
     EXPECT_TRUE(birthdays.contains(QStringLiteral("Doe, Jane"))) << birthdays.toStdString();
     EXPECT_TRUE(birthdays.contains(QStringLiteral("1/20/1970"))) << birthdays.toStdString();
     EXPECT_FALSE(birthdays.contains(QStringLiteral("Abbott"))) << birthdays.toStdString();
+}
+
+TEST_F(ClientDatabaseWindowTest, MailingLabelsAndBirthdayLettersPrintTheShownClients)
+{
+    Exec(*access, QStringLiteral("update ClientInfo set Address='12 Oak Street', City='Austin', State='TX', Zip='78701' where Client_Id=7"));
+    // In December the letters go to January's birthdays.
+    const auto clock = testsupport::ClockAt(2026, 12, 10);
+    auto w = open();
+    w->SetFindText(QStringLiteral("doe sea"));
+    w->BeforePrint(nullptr, nullptr, nullptr, nullptr);
+    const QString labels =
+        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/mailing_labels.template.json"), w->ReportPipelines()));
+    for (const char* text : {"Jane Doe", "12 Oak Street", "Austin", "78701", "Cy Sea"})
+        EXPECT_TRUE(labels.contains(QLatin1String(text))) << text << "\n" << labels.toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("Al Bee"))) << "only the clients the grid shows";
+    EXPECT_FALSE(labels.contains(QStringLiteral("Abbott"))) << "no sample client is left";
+    const QString letters = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("database/birthday_letters_next_month.template.json"), w->ReportPipelines()));
+    for (const char* text : {"Dear Jane,", "Jane Doe", "12 Oak Street", "Happy birthday!", "Sincerely,"})
+        EXPECT_TRUE(letters.contains(QLatin1String(text))) << text << "\n" << letters.toStdString();
+    EXPECT_FALSE(letters.contains(QStringLiteral("Dear Cy"))) << "a client without a January birthday gets no letter";
+    EXPECT_FALSE(letters.contains(QStringLiteral("Martha"))) << "no sample client is left";
 }
 
 TEST_F(ClientDatabaseWindowTest, WordListEditorsStoreTheCheckedIDs)
