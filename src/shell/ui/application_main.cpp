@@ -39,6 +39,7 @@
 #include "shell/single_instance.h"
 #include "shell/termination_signals.h"
 #include "shell/ui/exception_box.h"
+#include "shell/ui/getting_started_guide.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qarn_application.h"
 #include "shell/ui/program_windows_registration.h"
@@ -189,6 +190,7 @@ int runApplication(int argc, char** argv)
     StderrReporter toStderr;
     core::setReporter(unattended ? static_cast<core::Reporter*>(&toStderr) : &boxes);
     InstallSupportDatabases();
+    InstallGettingStartedGuide();
     clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
     clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
                                    [] { QApplication::restoreOverrideCursor(); });

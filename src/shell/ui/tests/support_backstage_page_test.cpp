@@ -2,10 +2,13 @@
 // settings (disabled without an address) and the getting-started page shown only when present.
 #include "core/mem_ini.h"
 #include "shell/support_links.h"
+#include "shell/ui/getting_started_guide.h"
 #include "shell/ui/support_backstage_page.h"
+#include "testsupport/report/shipped_template_pdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -40,6 +43,39 @@ TEST(SupportBackstagePage, TheGalleryAndTheGettingStartedPage)
     // Without an address in the settings the links are there but disabled.
     EXPECT_FALSE(page.Item(QStringLiteral("Training Schedule"))->isEnabled());
     EXPECT_FALSE(page.Item(QStringLiteral("Email"))->isEnabled());
+}
+
+TEST(SupportBackstagePage, TheBuiltInGuideIsInstalledOnceAndShown)
+{
+    const QString file = TframeQARNSupport::GettingStartedFile();
+    QFile::remove(file);
+    InstallGettingStartedGuide();
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << qPrintable(file);
+    const QByteArray bytes = pdf.readAll();
+    pdf.close();
+    ASSERT_TRUE(bytes.startsWith("%PDF"));
+    const QString text = testsupport::PdfTextOf(bytes);
+    for (const char* words : {"Getting Started with Larkspur", "Start the program and log in", "New Client File",
+                              "Quick Gap", "Corvane Social Security", "Print the reports"})
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    EXPECT_GE(text.count(QLatin1Char('\f')), 1) << "the guide spans more than one page";
+    TframeQARNSupport page;
+    page.LoadGettingStartedPage();
+    EXPECT_FALSE(page.GettingStartedGroup()->isHidden());
+    // A file already there is the adviser's own: it is not replaced.
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pdf.write("%PDF-own");
+    pdf.close();
+    InstallGettingStartedGuide();
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-own"));
+    pdf.close();
+    QFile::remove(file);
+    // A folder that cannot be made: a clear error, no file.
+    QString error;
+    EXPECT_FALSE(WriteGettingStartedGuide(QStringLiteral("/proc/qarn-no-such/guide.pdf"), error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace
