@@ -1,5 +1,6 @@
 #include "clients/ui/client_database_window.h"
 
+#include "clients/ui/data_set_component.h"
 #include "clients/ui/grid_find_panel.h"
 
 #include "clients/client_custom_fields.h"
@@ -343,6 +344,19 @@ TfrmChildDataBase::TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner)
     setObjectName(S("frmChildDataBase"));
     FdmDatabase = std::make_unique<TdmDatabase>(aDB);
     FdmDatabase->FullSSNAllowed = agentSeesFullSSN(aDB);
+    // The module's data sets in the object tree, where the debug window finds them.
+    auto* module = new QObject(this);
+    module->setObjectName(S("dmDatabase"));
+    const std::pair<const char*, db::TDBDataset*> dataSets[] = {
+        {"dsqClients", &FdmDatabase->dsqClients()},
+        {"dsqClientNotes", &FdmDatabase->dsqClientNotes()},
+        {"dsqStatusTypes", &FdmDatabase->dsqStatusTypes()},
+        {"dsqDBClient", &FdmDatabase->GetCSDataset(TClientSpouse::csClient)},
+        {"dsqDBSpouse", &FdmDatabase->GetCSDataset(TClientSpouse::csSpouse)},
+        {"dsqDBPerson", &FdmDatabase->dsqDBPerson()},
+    };
+    for (const auto& [name, ds] : dataSets)
+        new TDataSetComponent(*ds, QString::fromLatin1(name), module);
     FModel = new TClientGridModel(*FdmDatabase, this);
     FFilter = new TClientFilterModel(this);
     FFilter->setSourceModel(FModel);

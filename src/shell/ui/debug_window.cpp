@@ -1,6 +1,7 @@
 #include "shell/ui/debug_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/ui/data_set_component.h"
 #include "db/db_dataset.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QShowEvent>
 #include <QTableView>
 
 namespace qarn::shell {
@@ -109,6 +111,34 @@ void TfrmDebugWindow::SetDataSets(const TNamedDataSets& aDataSets)
     }
     if (list_->count() > 0)
         list_->setCurrentRow(0);
+}
+
+void TfrmDebugWindow::ListOwnerDataSets()
+{
+    TNamedDataSets found;
+    if (const QObject* owner = parent())
+        addOwnedDataSets(owner, owner->objectName(), found);
+    SetDataSets(found);
+}
+
+void TfrmDebugWindow::addOwnedDataSets(const QObject* aOwner, const QString& aPath, TNamedDataSets& aFound) const
+{
+    for (const QObject* child : aOwner->children()) {
+        if (child == this)
+            continue;
+        const QString path = aPath + QLatin1Char('\\') + child->objectName();
+        if (auto* component = dynamic_cast<const clients::TDataSetComponent*>(child))
+            aFound.emplace_back(path, &component->DataSet());
+        else
+            addOwnedDataSets(child, path, aFound);
+    }
+}
+
+void TfrmDebugWindow::showEvent(QShowEvent* event)
+{
+    TQARNBaseForm::showEvent(event);
+    if (list_->count() == 0)
+        ListOwnerDataSets();
 }
 
 db::TDBDataset* TfrmDebugWindow::selectedDataSet() const

@@ -1,5 +1,6 @@
 // The debug window: the data sets behind a report listed by name, the chosen one's rows in a
 // grid, and a copy of one saved to a file. It stays on top and does not own the data sets.
+// Given none, it lists every data set in its owner's object tree by its path there.
 #pragma once
 
 #include "core/ui/base_form.h"
@@ -38,6 +39,8 @@ public:
     // Lists the data sets by name (sorted); the first is selected, the grid stays empty until
     // an entry is clicked.
     void SetDataSets(const TNamedDataSets& aDataSets);
+    // Every data set placed in the owner's object tree, listed as Owner\Object\...\DataSet.
+    void ListOwnerDataSets();
     QListWidget* List() const { return list_; }
     QTableView* Grid() const { return grid_; }
     // The data set the grid shows (null before a click).
@@ -49,8 +52,12 @@ public:
     // "Save to File" of the selected entry; the file dialog unless aFileName is given.
     bool SaveSelectedToFile(const QString& aFileName = QString());
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     db::TDBDataset* selectedDataSet() const;
+    void addOwnedDataSets(const QObject* aOwner, const QString& aPath, TNamedDataSets& aFound) const;
 
     QListWidget* list_;
     QTableView* grid_;

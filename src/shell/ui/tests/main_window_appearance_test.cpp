@@ -4,6 +4,7 @@
 #include "support/shell_test_env.h"
 
 #include "clients/client_data_store.h"
+#include "clients/ui/data_set_component.h"
 #include "core/command_line.h"
 #include "core/ui/skin_colors.h"
 #include "db/db_dataset.h"
@@ -239,6 +240,25 @@ TEST_F(MainWindowAppearanceTest, TheDebugWindowListsTheClientStoresDataSetsAndSa
     debug.List()->clearSelection();
     debug.List()->setCurrentRow(-1);
     EXPECT_EQ(debug.CreateListMenu(), nullptr);
+}
+
+TEST_F(MainWindowAppearanceTest, WithoutDataSetsTheDebugWindowListsItsOwnersTree)
+{
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("frmReports"));
+    auto* module = new QObject(&owner);
+    module->setObjectName(QStringLiteral("dmReports"));
+    new clients::TDataSetComponent(clients::dmMaster().MasterDataset(), QStringLiteral("dsqMaster"), module);
+    new clients::TDataSetComponent(clients::dmMaster().GetCSDataset(core::TClientSpouse::csClient), QStringLiteral("dsqClient"), module);
+    auto* debug = new TfrmDebugWindow(&owner);
+    debug->show();
+    ASSERT_EQ(debug->List()->count(), 2);
+    EXPECT_EQ(debug->List()->item(0)->text(), QStringLiteral("frmReports\\dmReports\\dsqClient"));
+    EXPECT_EQ(debug->List()->item(1)->text(), QStringLiteral("frmReports\\dmReports\\dsqMaster"));
+    EXPECT_EQ(debug->ShownDataSet(), nullptr);
+    debug->ShowEntry(1);
+    EXPECT_EQ(debug->ShownDataSet(), &clients::dmMaster().MasterDataset());
+    debug->close();
 }
 
 } // namespace
