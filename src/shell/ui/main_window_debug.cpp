@@ -16,6 +16,7 @@
 #include "settings/ini_file_config.h"
 #include "shell/bug_report_context.h"
 #include "shell/bug_reports.h"
+#include "shell/diagnostic_tcp_transport.h"
 #include "shell/pension_file_stamp.h"
 #include "shell/screen_size_text.h"
 #include "shell/ui/ribbon.h"
@@ -195,18 +196,26 @@ void TfrmMaster::buildDebugConnectionsTab()
     auto* tcpLogging = debugCheckAction(addAction(QStringLiteral("actTCPIPLogging"), QStringLiteral("TCP/IP Logging Active")));
     auto* sendDatasets = addAction(QStringLiteral("actSendDatasets"), QStringLiteral("Send Datasets to Codesite"));
     auto* newDestination = addAction(QStringLiteral("actNewCSDestination"), QStringLiteral("New CS Destination"));
-    // The diagnostic log has no network transport here: its messages go to the log file.
-    tcpLogging->setProperty("qarnPending", true);
     for (QAction* a : {debugLogging, tcpLogging, sendDatasets, newDestination})
         logging->AddSmallButton(a);
     csHost_ = new QLineEdit(QStringLiteral("127.0.0.1"));
     csHost_->setObjectName(QStringLiteral("edCSHostAddress"));
-    csHost_->setEnabled(false);
     logging->AddWidget(csHost_, QStringLiteral("Host Address"));
     csDirection_ = new QLabel;
     csDirection_->setObjectName(QStringLiteral("lblCSDirection"));
     logging->AddWidget(csDirection_);
     connect(debugLogging, &QAction::triggered, this, [](bool on) { core::DiagnosticLogger::instance().setEnabled(on); });
+    // The button and the host field give the transport its state and destination.
+    const auto applyTcpLogging = [this, tcpLogging] {
+        TDiagnosticTcpTransport& transport = TDiagnosticTcpTransport::Instance();
+        if (!transport.SetHostText(csHost_->text()))
+            core::DiagnosticLogger::instance().send(QStringLiteral("Invalid TCP IP address"), csHost_->text());
+        csHost_->setText(transport.HostText());
+        transport.SetActive(tcpLogging->isChecked());
+        core::DiagnosticLogger::instance().send(QStringLiteral("New TCP IP address"), transport.HostText());
+    };
+    connect(tcpLogging, &QAction::triggered, this, applyTcpLogging);
+    connect(csHost_, &QLineEdit::editingFinished, this, applyTcpLogging);
     connect(newDestination, &QAction::triggered, this, [this] {
         core::ActivateCodeSiteViewer(core::DefaultDiagnosticDestination());
         core::DiagnosticLogger::instance().send(QStringLiteral("New CS Destination Set"));
@@ -231,6 +240,7 @@ void TfrmMaster::buildDebugConnectionsTab()
     tcpPort_->setObjectName(QStringLiteral("edTCPIPPort"));
     tcpPort_->setRange(1, 65535);
     server->AddWidget(tcpPort_, QStringLiteral("TCP/IP Port:"))->setObjectName(QStringLiteral("liTCPIPPort"));
+    // Shown disabled: the command has nothing behind it.
     auto* appData = addAction(QStringLiteral("actGetAppData"), QStringLiteral("Get App Data"));
     appData->setProperty("qarnPending", true);
     server->AddSmallButton(appData);
@@ -316,7 +326,8 @@ void TfrmMaster::updateDebugTabControls()
     } else if (tab == debugConnTab_) {
         FUpdatingRibbonControls = true;
         Action(QStringLiteral("actDebugLogging"))->setChecked(core::DiagnosticLogger::instance().enabled());
-        Action(QStringLiteral("actTCPIPLogging"))->setChecked(false);
+        Action(QStringLiteral("actTCPIPLogging"))->setChecked(TDiagnosticTcpTransport::Instance().Active());
+        csHost_->setText(TDiagnosticTcpTransport::Instance().HostText());
         csDirection_->setText(core::CodeSiteDestinationText(core::DefaultDiagnosticDestination()));
         const remote::TServerCommSettings comm = remote::ServerCommSettings();
         Action(QStringLiteral("actUseTCPIP"))->setChecked(comm.UseTCPIP);
