@@ -5,6 +5,7 @@
 #include "federal/fed_data_file.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -102,6 +103,11 @@ int TBaseTSPLifeCycleFund::FindClosesMatchIdx(const TTSPAllocQuarter& aAlloc) co
     return best;
 }
 
+void TBaseTSPLifeCycleFunds::SortByID()
+{
+    std::stable_sort(funds_.begin(), funds_.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+}
+
 TBaseTSPLifeCycleFund* TBaseTSPLifeCycleFunds::ByID(int aID) const
 {
     for (const auto& f : funds_)
@@ -166,20 +172,27 @@ void LoadTSPLifeCycleFunds(TBaseTSPLifeCycleFunds& aFunds, const QString& aCSV)
 
 namespace {
 
-// One of each fund in ID order: Custom GFCSI, Mixed, L Income, then the L funds by target year.
+// One of each fund, then in ID order: Custom GFCSI, Mixed, L Income, the L funds by target year.
 std::unique_ptr<TBaseTSPLifeCycleFunds> RegLifeCycleFunds()
 {
     auto funds = std::make_unique<TBaseTSPLifeCycleFunds>();
+    funds->Add(std::make_unique<TTSPL2010>());
+    funds->Add(std::make_unique<TTSPL2020>());
+    funds->Add(std::make_unique<TTSPL2030>());
+    funds->Add(std::make_unique<TTSPL2040>());
+    funds->Add(std::make_unique<TTSPL2050>());
+    funds->Add(std::make_unique<TTSPL2025>());
+    funds->Add(std::make_unique<TTSPL2035>());
+    funds->Add(std::make_unique<TTSPL2045>());
+    funds->Add(std::make_unique<TTSPL2055>());
+    funds->Add(std::make_unique<TTSPL2060>());
+    funds->Add(std::make_unique<TTSPL2065>());
+    funds->Add(std::make_unique<TTSPL2070>());
+    funds->Add(std::make_unique<TTSPL2075>());
     funds->Add(std::make_unique<TTSPCustom>());
     funds->Add(std::make_unique<TTSPMixed>());
     funds->Add(std::make_unique<TTSPIncome>());
-    const struct {
-        int id, first, last;
-    } lfunds[] = {{2010, 0, 0},       {2020, 0, 0},       {2025, 1958, 1964}, {2030, 1965, 1969}, {2035, 1970, 1974},
-                  {2040, 1975, 1979}, {2045, 1980, 1984}, {2050, 1985, 1989}, {2055, 1990, 1994}, {2060, 1995, 1999},
-                  {2065, 2000, 2004}, {2070, 2005, 2009}, {2075, 2010, 2014}};
-    for (const auto& l : lfunds)
-        funds->Add(std::make_unique<TBaseTSPLifeCycleFund>(l.id, QStringLiteral("L %1").arg(l.id), l.first, l.last));
+    funds->SortByID();
     registerTSPResources();
     LoadTSPLifeCycleFunds(*funds, FedResourceText(QStringLiteral(":/federal/tsp_lifecycle_allocations.csv"),
                                                   QStringLiteral("TSP life-cycle allocation table")));

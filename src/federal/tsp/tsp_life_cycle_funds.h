@@ -63,31 +63,66 @@ private:
     std::vector<TTSPAllocQuarter> allocs_;
 };
 
+// Each fund is a class of its own whose ID and name are known without an instance (ClassID,
+// ClassName); its quarters are filled from the shipped table when the registry is built.
 class TTSPIncome : public TBaseTSPLifeCycleFund {
 public:
-    TTSPIncome() : TBaseTSPLifeCycleFund(3, QStringLiteral("L Income")) {}
+    static constexpr int ClassID = 3;
+    static QString ClassName() { return QStringLiteral("L Income"); }
+    TTSPIncome() : TBaseTSPLifeCycleFund(ClassID, ClassName()) {}
     bool HasExpired() const override { return false; }
     bool IsDefault(int) const override { return false; }
 };
 
 class TTSPCustom : public TBaseTSPLifeCycleFund {
 public:
-    TTSPCustom() : TBaseTSPLifeCycleFund(1, QStringLiteral("Custom GFCSI")) {}
+    static constexpr int ClassID = 1;
+    static QString ClassName() { return QStringLiteral("Custom GFCSI"); }
+    TTSPCustom() : TBaseTSPLifeCycleFund(ClassID, ClassName()) {}
     bool IsCustom() const override { return true; }
 };
 
 class TTSPMixed : public TBaseTSPLifeCycleFund {
 public:
-    TTSPMixed() : TBaseTSPLifeCycleFund(2, QStringLiteral("Mixed")) {}
+    static constexpr int ClassID = 2;
+    static QString ClassName() { return QStringLiteral("Mixed"); }
+    TTSPMixed() : TBaseTSPLifeCycleFund(ClassID, ClassName()) {}
     bool IsCustom() const override { return true; }
     bool IsMixed() const override { return true; }
 };
+
+// An L fund with its target year as ID, named "L <year>", the default fund of the birth years
+// kFirstBirthYear..kLastBirthYear while it is active (0: never a default).
+template <int kTargetYear, int kFirstBirthYear, int kLastBirthYear>
+class TTSPLFund : public TBaseTSPLifeCycleFund {
+public:
+    static constexpr int ClassID = kTargetYear;
+    static QString ClassName() { return QStringLiteral("L %1").arg(kTargetYear); }
+    TTSPLFund() : TBaseTSPLifeCycleFund(ClassID, ClassName(), kFirstBirthYear, kLastBirthYear) {}
+};
+
+using TTSPL2010 = TTSPLFund<2010, 0, 0>;
+using TTSPL2020 = TTSPLFund<2020, 0, 0>;
+using TTSPL2025 = TTSPLFund<2025, 1958, 1964>;
+using TTSPL2030 = TTSPLFund<2030, 1965, 1969>;
+using TTSPL2035 = TTSPLFund<2035, 1970, 1974>;
+using TTSPL2040 = TTSPLFund<2040, 1975, 1979>;
+using TTSPL2045 = TTSPLFund<2045, 1980, 1984>;
+using TTSPL2050 = TTSPLFund<2050, 1985, 1989>;
+using TTSPL2055 = TTSPLFund<2055, 1990, 1994>;
+using TTSPL2060 = TTSPLFund<2060, 1995, 1999>;
+using TTSPL2065 = TTSPLFund<2065, 2000, 2004>;
+using TTSPL2070 = TTSPLFund<2070, 2005, 2009>;
+// Born 2010 or later: the newest fund, not L Income.
+using TTSPL2075 = TTSPLFund<2075, 2010, 2014>;
 
 class TBaseTSPLifeCycleFunds {
 public:
     int Count() const { return static_cast<int>(funds_.size()); }
     TBaseTSPLifeCycleFund* Items(int i) const { return funds_.at(i).get(); }
     void Add(std::unique_ptr<TBaseTSPLifeCycleFund> aFund) { funds_.push_back(std::move(aFund)); }
+    // By ID ascending; GetDefault answers the first match in this order.
+    void SortByID();
     TBaseTSPLifeCycleFund* ByID(int aID) const;
     bool IDExists(int aID) const { return ByID(aID) != nullptr; }
     // The default fund of a birth year; L Income when no L fund's window holds it.

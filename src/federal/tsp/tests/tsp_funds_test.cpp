@@ -50,6 +50,12 @@ TEST(TSPLifeCycleFunds, ShippedTablesAndQuarterLookup)
     for (int i = 1; i < funds.Count(); ++i)
         EXPECT_LT(funds.Items(i - 1)->ID(), funds.Items(i)->ID()) << i;
     EXPECT_EQ(funds.Items(0)->Name(), QStringLiteral("Custom GFCSI"));
+    // Each fund is of its own class, whose ID and name are known without an instance.
+    EXPECT_NE(dynamic_cast<const TTSPL2030*>(l2030), nullptr);
+    EXPECT_EQ(dynamic_cast<const TTSPL2035*>(l2030), nullptr);
+    EXPECT_NE(dynamic_cast<const TTSPIncome*>(funds.ByID(TTSPIncome::ClassID)), nullptr);
+    EXPECT_EQ(TTSPL2045::ClassID, 2045);
+    EXPECT_EQ(TTSPL2045::ClassName(), QStringLiteral("L 2045"));
 }
 
 TEST(TSPLifeCycleFunds, DefaultFundByBirthYearAndExpiry)
