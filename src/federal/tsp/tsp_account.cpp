@@ -1,6 +1,7 @@
 #include "federal/tsp/tsp_account.h"
 
 #include "core/clock.h"
+#include "core/date_helpers.h"
 #include "core/date_time_list.h"
 #include "core/number_text.h"
 #include "engine/retire_act_mgr.h"
@@ -33,6 +34,8 @@ QString tspSettingsName(const engine::TRetireActMgr* aMgr, bool aShort)
 TTSPBaseAccount::TTSPBaseAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct)
     : TDBBaseCashAccount(aActMgr, aPerson, aDBAct)
 {
+    // The TSP's elective, catch-up and total limits.
+    ContribInfo().SetFundClass(plans::RetireFunds().GetByType(plans::TDCFundType::dcftTSP));
 }
 
 void TTSPBaseAccount::Assign(const engine::TRetireAccount& aSource)
@@ -87,6 +90,17 @@ TTSPContribMethod TTSPBaseAccount::ContribMethodForDate(DateTime aDate) const
     if (DepositInc.Method() != engine::TSavingsActDepIncMethod::sadimCustomize)
         return ContribMethod;
     return engine::ContribMethodForDate(aDate, ContribMethod, CustomContribChanges().Events());
+}
+
+Money TTSPBaseAccount::AnnualEELimit(bool aIncludeCatchUp, bool aIncludeAge60Increase, double aCOLA)
+{
+    auto* person = Person();
+    if (!person)
+        return Money();
+    const int year = ActMgr() ? ActMgr()->CurrentYear() : core::YearOf(core::Clock::today());
+    ContribInfo().UpdateLimitsForYear(year, person->BirthYear(), false, aIncludeCatchUp, aIncludeAge60Increase,
+                                      year >= person->RMDYear(), aCOLA);
+    return Money::fromUnits(std::llround(ContribInfo().EEAnnualLimit.TotalLimit().toDouble()));
 }
 
 QString TTSPBaseAccount::ActName(int aWithOwner) const
@@ -180,7 +194,6 @@ TTSPAccount::TTSPAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBa
         roth_->TSPAct = this;
         roth_->ContribMethod = ContribMethod;
     }
-    ContribInfo().SetFundClass(plans::RetireFunds().GetByType(plans::TDCFundType::dcftTSP));
     PreTaxContribConfig.TaxType = plans::TDCRetireActTaxType::rattPreTax;
     PreTaxContribConfig.IncomeAllowsCatchUp = true;
     RothContribConfig.TaxType = plans::TDCRetireActTaxType::rattRoth;
@@ -248,6 +261,21 @@ void TTSPAccount::Invalidate()
     TTSPBaseAccount::Invalidate();
     if (roth_)
         roth_->Invalidate();
+}
+
+double TTSPAccount::AdjustDailyRate(int aLeapYear, double aRate, DateTime aDate)
+{
+    auto* person = Person();
+    const bool leap = aLeapYear != 0 || core::IsLeapYearOf(aDate);
+    if (person && aDate >= person->RetireDate())
+        return GrowthFactor(1, leap) - 1;
+    if (!LifeCycleFund)
+        return aRate;
+    if (LifeCycleFund->IsCustom())
+        return 0;
+    if (LifeCycleFund->Allocs().empty() || !TSPRates.AllAssigned())
+        return aRate;
+    return TSPRates.GetAllocROR(LifeCycleFund->GetTSPValuesForDate(aDate), leap) - 1;
 }
 
 double TTSPAccount::periodGrowth(const TFedActAccum& aAccum, bool aLeap, int aDays, DateTime aDate) const
@@ -344,6 +372,9 @@ void TTSPAccount::Calculate()
     RothContribConfig.Clear();
     updateLimitsForYear(year);
     Money ytdSalary;
+    // The number of the pay date within its year; the first date is the person's next paycheck.
+    int payNo = 0;
+    bool holdingLoanSet = false;
     while (date < retire) {
         DateTime next = schedule.GetNextDate(date).datePart();
         const bool payDate = next <= retire;
@@ -354,11 +385,16 @@ void TTSPAccount::Calculate()
             year = core::YearOf(next);
             updateLimitsForYear(year);
             ytdSalary = Money();
-            // Raises take effect with the first pay date of a year.
-            if (payDate)
-                pay = engine::Cents(pay.toExtended() * (1 + person->Raises() / 100));
+            payNo = 0;
         }
+        if (payDate)
+            ++payNo;
+        if (processed == 0)
+            payNo = person->NextCheckNo();
         ++processed;
+        // A raise takes effect on the person's raise paycheck of a year that has one.
+        if (payDate && payNo == person->RaiseCheckNo() && person->AllowRaiseForYear(year))
+            pay = engine::Cents(pay.toExtended() * person->RaiseFactor());
         TTSPActContribs desired{}, actual{};
         constexpr int kPre = static_cast<int>(TTSPActTaxType::tspattPreTax), kRoth = static_cast<int>(TTSPActTaxType::tspattRoth);
         if (payDate) {
@@ -377,8 +413,15 @@ void TTSPAccount::Calculate()
         accs.InitContribs(actual);
         holdings.InitDesiredContribs(desired);
         holdings.InitContribs(actual);
+        // The repayment of a Mixed account goes to its fund holdings by their contributions.
+        if (loan && payDate && !holdingLoanSet && holdings.Count() > 0) {
+            holdings.InitLoanPayments(LoanPayment, RothActive() ? LoanRothPercent : 0, true);
+            holdingLoanSet = true;
+        }
         if (accs.HasLoan() && LoanPaymentsLeft < processed)
             accs.ClearLoanPayments();
+        if (holdings.HasLoan() && LoanPaymentsLeft < processed)
+            holdings.ClearLoanPayments();
         if (HasERContrib && payDate) {
             const Money total = accs.EEContrib();
             const Money allowed =

@@ -103,6 +103,9 @@ public:
     QString ContribText() const;
     // Stores the balance at retirement and lays out the payout from it.
     void FinishAccumulation(core::Money aRetireBalance) { SetRetireBalance(aRetireBalance); }
+    // The employee's limit of the account manager's year (base plus catch-up when asked), whole
+    // dollars; the year-to-date totals are kept.
+    core::Money AnnualEELimit(bool aIncludeCatchUp, bool aIncludeAge60Increase, double aCOLA);
 };
 
 class TTSPAccount;
@@ -147,6 +150,10 @@ public:
     QString Name() const override;
     QString ShortName() const override;
     void Invalidate() override;
+    // The daily rate of a day (the period rate): from retirement on the account's payout growth;
+    // before it the blended rate of the life-cycle fund's quarter, none for a custom allocation,
+    // and aRate while no fund is chosen or a fund rate is missing.
+    double AdjustDailyRate(int aLeapYear, double aRate, core::DateTime aDate) override;
 
     bool HasERContrib = false; // agency money: FERS only
     // Percent of the elective contribution that stays pre-tax while the Roth side is active.

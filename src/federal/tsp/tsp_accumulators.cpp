@@ -167,7 +167,7 @@ int TBaseTSPAccumulators::GetERAllocations() const
     return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const auto& i) { return i->HasERContrib; }));
 }
 
-void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth)
+void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth, bool aHeldSidesOnly)
 {
     Money roth, preTax = aPayment;
     std::vector<std::pair<TTSPActTaxType, Money>> sides;
@@ -188,6 +188,8 @@ void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth)
             for (auto& i : items_)
                 if (i->TaxType() == type)
                     members.push_back(i.get());
+        if (members.empty() && aHeldSidesOnly)
+            continue;
         if (members.empty())
             throw core::EQARNError(QStringLiteral("Unable to locate accumulators for TSP ") + TSPTaxTypeName(type)
                                    + QStringLiteral(" for loan payments."));

@@ -156,8 +156,10 @@ public:
     QString MatchingPreRetireObjects() const;
 
     // Splits a repayment between the sides (aPercentRoth to Roth) and within a side by the
-    // members' employee contributions; throws EQARNError when a side has no member.
-    void InitLoanPayments(core::Money aPayment, double aPercentRoth);
+    // members' employee contributions; throws EQARNError when a side has no member, unless
+    // aHeldSidesOnly, when a side without members is passed over (fund holdings that carry only
+    // part of the account's money).
+    void InitLoanPayments(core::Money aPayment, double aPercentRoth, bool aHeldSidesOnly = false);
 
 private:
     std::vector<std::unique_ptr<TBaseFedActAccum>> items_;

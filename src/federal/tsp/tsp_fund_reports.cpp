@@ -35,8 +35,9 @@ TTSPCurrentAlloc::TTSPCurrentAlloc(TTSPBaseAccount* aAct, const TBaseTSPLifeCycl
 void TTSPCurrentAlloc::GetClientAlloc(const TBaseTSPLifeCycleFund& aFund, TTSPFundAllocs& aAllocation) const
 {
     if (!aFund.IsCustom()) {
-        if (act_->Balance > Money())
-            addFundSplit(aFund, act_->Balance, aAllocation);
+        const Money balance = act_->CurrentBalance();
+        if (balance > Money())
+            addFundSplit(aFund, balance, aAllocation);
         return;
     }
     for (int i = 0; i < act_->Funds.Count(); ++i) {
@@ -118,8 +119,9 @@ void TTSPContribAlloc::GetContribInfo(const TBaseTSPLifeCycleFund& aFund, TTSPAc
     const Money ee = rows.size() < 2 ? Money() : rows[1].EEContrib;
     const Money er = rows.size() < 2 ? Money() : rows[1].ERContrib;
     const Money retire = act_->RetireBalance();
-    if (ee > Money() || er > Money() || act_->Balance > Money() || retire > Money())
-        aContribs.Add(aFund.ID(), tax, ee, perYear(ee), er, perYear(er), act_->Balance, retire);
+    const Money current = act_->CurrentBalance();
+    if (ee > Money() || er > Money() || current > Money() || retire > Money())
+        aContribs.Add(aFund.ID(), tax, ee, perYear(ee), er, perYear(er), current, retire);
 }
 
 } // namespace qarn::federal

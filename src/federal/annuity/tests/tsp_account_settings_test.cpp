@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using qarn::core::DateTime;
 using qarn::core::EncodeDate;
 using qarn::core::Money;
@@ -174,4 +176,97 @@ TEST(TSPAccountSettings, TheElectionIsDescribedLikeAnySavingsAccount)
     EXPECT_EQ(text, QStringLiteral("Contributes 70% of the maximum allowable contribution."));
     qarn::engine::DescribeCashActContrib(&f.act->TSPRothAccount(), text);
     EXPECT_EQ(text, QStringLiteral("Contributes 30% of the maximum allowable contribution."));
+}
+
+// A raise reaches the contribution on the person's raise paycheck of each year, not on the
+// first pay date of the year.
+TEST(TSPAccountSettings, RaisesTakeEffectOnTheRaisePaycheck)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62); // 4,000 every two weeks from June 2026
+    f.client.SetRaises(2);
+    f.client.SetRaiseCheckNo(5);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    tsp.ContribPercent = 5;
+    f.act->Changed();
+    f.act->FAS();
+    std::vector<Money> year2027, year2026;
+    for (const auto& r : tsp.PreTaxRows()) {
+        if (r.EEContrib <= Money())
+            continue;
+        if (qarn::core::YearOf(r.Date) == 2027)
+            year2027.push_back(r.EEContrib);
+        else if (qarn::core::YearOf(r.Date) == 2026)
+            year2026.push_back(r.EEContrib);
+    }
+    ASSERT_EQ(year2027.size(), 26u);
+    // This year's raise paycheck has passed: no raise before 2027.
+    EXPECT_EQ(year2026.back(), Money::fromUnits(200));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(year2027[i], Money::fromUnits(200)) << i;
+    EXPECT_EQ(year2027[4], Money::fromUnits(204)); // 5% of 4,080
+    EXPECT_EQ(year2027.back(), Money::fromUnits(204));
+}
+
+// The year's employee limit: 2026, age 54 (IRS Notice 2025-67: 24,500 and an 8,000 catch-up).
+TEST(TSPAccountSettings, AnnualEmployeeLimitOfTheYear)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    EXPECT_EQ(tsp.AnnualEELimit(false, false, 0), Money::fromUnits(24500));
+    EXPECT_EQ(tsp.AnnualEELimit(true, false, 0), Money::fromUnits(32500));
+    EXPECT_EQ(f.act->TSPRothAccount().AnnualEELimit(true, false, 0), Money::fromUnits(32500));
+}
+
+// The daily rate of a day: the payout growth from retirement, the life-cycle fund's blend before,
+// nothing for a custom allocation, the given rate while the fund rates are missing.
+TEST(TSPAccountSettings, PeriodRateBeforeAndAfterRetirement)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62); // retiring January 2034
+    TTSPAccount& tsp = f.act->TSPAccount();
+    const auto& registry = qarn::federal::TSPLifeCycleFunds();
+    const DateTime working = EncodeDate(2027, 5, 3), leapDay = EncodeDate(2028, 5, 3), retired = EncodeDate(2035, 5, 3);
+    EXPECT_DOUBLE_EQ(tsp.AdjustDailyRate(0, 0.0002, working), 0.0002); // no fund chosen
+    tsp.LifeCycleFund = registry.ByID(2050);
+    EXPECT_DOUBLE_EQ(tsp.AdjustDailyRate(0, 0.0002, working), 0.0002); // no fund rates yet
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
+                             TGFCSIFundType::tspI})
+        tsp.TSPRates.Add(t, 4);
+    EXPECT_NEAR(tsp.AdjustDailyRate(0, 0.0002, working), std::pow(1.04, 1.0 / 365) - 1, 1e-12);
+    EXPECT_NEAR(tsp.AdjustDailyRate(1, 0.0002, leapDay), std::pow(1.04, 1.0 / 366) - 1, 1e-12);
+    tsp.LifeCycleFund = registry.ByID(1); // Custom GFCSI
+    EXPECT_DOUBLE_EQ(tsp.AdjustDailyRate(0, 0.0002, working), 0);
+    tsp.SetPayoutROR(5);
+    const double payout = 1 + tsp.GrowthROR() / 100;
+    EXPECT_GT(payout, 1.0);
+    EXPECT_NEAR(tsp.AdjustDailyRate(0, 0.0002, retired), std::pow(payout, 1.0 / 365) - 1, 1e-12);
+}
+
+// A loan of a Mixed account is repaid into its fund holdings by their contributions, so the
+// holdings still add up to the account.
+TEST(TSPAccountSettings, MixedHoldingsTakeTheirShareOfLoanRepayments)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    const auto& registry = qarn::federal::TSPLifeCycleFunds();
+    tsp.LifeCycleFund = registry.ByID(2);
+    tsp.ContribPercent = 5;
+    tsp.Balance = Money::fromUnits(10000);
+    tsp.MixedAllocs.Add(registry.ByID(2050), Money::fromUnits(6000), Money()).EEWeightedAlloc = 0.6;
+    tsp.MixedAllocs.Add(registry.ByID(3), Money::fromUnits(4000), Money()).EEWeightedAlloc = 0.4;
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
+                             TGFCSIFundType::tspI})
+        tsp.TSPRates.Add(t, 0);
+    tsp.HasLoan = true;
+    tsp.LoanPayment = Money::fromUnits(100);
+    tsp.LoanPaymentsLeft = 3;
+    f.act->Changed();
+    f.act->FAS();
+    const auto& l2050 = tsp.MixedAllocs.Items(0).PreRetireValues;
+    const auto& income = tsp.MixedAllocs.Items(1).PreRetireValues;
+    ASSERT_GT(l2050.size(), 5u);
+    EXPECT_EQ(tsp.PreTaxRows()[1].LoanPayment, Money::fromUnits(100));
+    EXPECT_EQ(l2050[1].LoanPayment, Money::fromUnits(60));
+    EXPECT_EQ(income[3].LoanPayment, Money::fromUnits(40));
+    EXPECT_EQ(l2050[4].LoanPayment, Money());
+    EXPECT_EQ(tsp.MixedAllocs.Items(0).RetireBalance() + tsp.MixedAllocs.Items(1).RetireBalance(), tsp.RetireBalance());
 }
