@@ -82,12 +82,6 @@ int FedSickLeaveHoursPerYear(int aPlanID, bool aIsPostalEmployee)
     return aIsPostalEmployee && IsCSRSOrOffsetPlan(aPlanID) ? 2080 : 2087;
 }
 
-int SickLeaveHoursAtRetire(core::DateTime aToday, core::DateTime aRetireDate, double aHoursPerTwoWeeks, int aHoursSaved)
-{
-    const double biWeeks = std::trunc((aRetireDate - aToday) / 14);
-    return static_cast<int>(std::trunc(std::max(biWeeks, 0.0) * aHoursPerTwoWeeks)) + aHoursSaved;
-}
-
 namespace {
 // Interest on deposits for civilian service, 1985-2017 (OPM).
 constexpr std::array<double, 33> kDepositRates{13.0,  11.125, 9.0,   8.375, 9.125, 8.75,  8.625, 8.125, 7.125,

@@ -45,10 +45,8 @@ struct TFedCOLAInput {
 // The monthly value after the January COLA of the year (other months unchanged).
 core::Money FedApplyCOLA(const TFedCOLAInput& aIn, int aYear, int aMonth, core::Money aCurrent);
 
-// Sick leave: hours earned by retirement and as decimal years (2,087-hour year; 2,080 for postal
-// CSRS employees).
+// The hours of a sick-leave year: 2,087, or 2,080 for postal CSRS employees.
 int FedSickLeaveHoursPerYear(int aPlanID, bool aIsPostalEmployee);
-int SickLeaveHoursAtRetire(core::DateTime aToday, core::DateTime aRetireDate, double aHoursPerTwoWeeks, int aHoursSaved);
 
 // Interest on a deposit or redeposit of service from aStart to aEnd: 4% before 1948, 3% to 1984,
 // the published yearly rates to 2017, and aLaterRate after.

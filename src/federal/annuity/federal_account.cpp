@@ -32,11 +32,34 @@ TFedDurRec fedActNotNegative(const TFedDurRec& d) { return DurIsNegative(d) ? TF
 } // namespace
 
 TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson)
-    : TDBAccount(aActMgr, aPerson), tspRoth_(std::make_unique<TTSPRothAccount>(aActMgr, aPerson, this)),
+    : TDBAccount(aActMgr, aPerson), annualLeave_(aPerson), atcVision100_([this] { Changed(); }),
+      // Sick leave moves the person's service figures, then the account's.
+      sickLeave_(this,
+                 [this] {
+                     if (Person())
+                         Person()->Invalidate();
+                     Changed();
+                 }),
+      tspRoth_(std::make_unique<TTSPRothAccount>(aActMgr, aPerson, this)),
       tsp_(std::make_unique<TTSPAccount>(aActMgr, aPerson, this, tspRoth_.get())),
-      supplement_(std::make_unique<TFedSupplemental>(aActMgr, aPerson, this)), annualLeave_(aPerson),
-      atcVision100_([this] { Changed(); })
+      supplement_(std::make_unique<TFedSupplemental>(aActMgr, aPerson, this, [this] { Changed(); }))
 {
+}
+
+void TFederalAccount::SetBenefitStartMethod(int aValue)
+{
+    if (aValue != benefitStartMethod_) {
+        benefitStartMethod_ = aValue;
+        Changed();
+    }
+}
+
+void TFederalAccount::SetSpecificStartAge(double aValue)
+{
+    if (core::FloatsDiffer(aValue, specificStartAge_)) {
+        specificStartAge_ = aValue;
+        Changed();
+    }
 }
 
 void TFederalAccount::SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan)
@@ -49,8 +72,8 @@ void TFederalAccount::SetPlan(std::unique_ptr<plans::TPensionPlan> aPlan)
 
 double TFederalAccount::OffsetInflationFactor() const
 {
-    if (OffsetUseCustomInflation)
-        return 1 + OffsetSSCustomInflation / 100;
+    if (csrsOffset_.UseCustomInflation())
+        return 1 + csrsOffset_.SSCustomInflation() / 100;
     return 1 + (Person() ? Person()->RetireCOLA() : 0.0) / 100;
 }
 
@@ -62,32 +85,14 @@ double TFederalAccount::IncomeStartAge()
 
 bool TFederalAccount::ShowCreditingAndQualifingYOS() { return core::FloatsDiffer(CreditingYOS(), QualifyingYOS()); }
 
-double TFederalAccount::OffsetSSYears()
-{
-    auto* person = Person();
-    if (OffsetDate.serial() <= 0 || !person)
-        return OffsetServiceYears;
-    // Whole years, halves to even.
-    return std::nearbyint(person->YOSBetween(OffsetDate, person->RetireDate()));
-}
-
-QString TFederalAccount::CSRSOffsetDescrip()
-{
-    if (!IsCSRSOffsetPlan())
-        return QStringLiteral("Not applicable.");
-    const Money offset = OffsetAmount();
-    if (offset <= Money())
-        return QStringLiteral("No offset was calculated for this illustration.");
-    const bool before62 = Person() && Person()->RetireAgeInt() < 62;
-    return core::Format(QStringLiteral("%s the CSRS annuity will be reduced by %.0m per month."),
-                        {before62 ? QStringLiteral("Starting at age 62") : QStringLiteral("Starting at retirement"), offset});
-}
-
 void TFederalAccount::Changed()
 {
     TDBAccount::Changed();
     deposit_.MarkDirty();
     redeposit_.MarkDirty();
+    // The supplement is worked out from this account's inputs.
+    if (supplement_)
+        supplement_->Invalidate();
 }
 
 TFederalAccount::~TFederalAccount() = default;
@@ -98,23 +103,9 @@ double TFederalAccount::MRA() const { return Person() ? FedMRA(PlanID(), Person(
 
 DateTime TFederalAccount::Age62Date() const { return Person() ? FedAge62Date(Person()->DOB()) : DateTime(); }
 
-int TFederalAccount::TotalRetireSickHours() const
-{
-    if (!Person())
-        return SickLeaveHoursSaved;
-    auto* person = const_cast<engine::TRetirePersonBase*>(Person());
-    return SickLeaveHoursAtRetire(core::Clock::today(), person->RetireDate(), SickLeaveHoursPerTwoWeeks, SickLeaveHoursSaved);
-}
+double TFederalAccount::CurrYOSAdjust() { return sickLeave_.CurrentAddYOS(); }
 
-double TFederalAccount::CurrYOSAdjust()
-{
-    return double(SickLeaveHoursSaved) / FedSickLeaveHoursPerYear(PlanID(), PostalEmployee);
-}
-
-double TFederalAccount::RetireYOSAdjust()
-{
-    return IncludeSickLeave ? double(TotalRetireSickHours()) / FedSickLeaveHoursPerYear(PlanID(), PostalEmployee) : 0.0;
-}
+double TFederalAccount::RetireYOSAdjust() { return IncludeSickLeave ? sickLeave_.RetireAddYOS() : 0.0; }
 
 double TFederalAccount::AgeAtServiceYears(double aYOS)
 {
@@ -269,10 +260,10 @@ void TFederalAccount::GetBenefitStart(DateTime& aDate, double& aAge, double& aYO
     const double immediate = ImmediateEligibilityAge(EmployeeType, RetireType, aYOS, mra, ageAt);
     const double deferred = DeferredEligibilityAge(aYOS, mra, ageAt);
     double age = immediate;
-    if (BenefitStartMethod == 1)
+    if (benefitStartMethod_ == 1)
         age = std::min(immediate, deferred);
-    else if (BenefitStartMethod == 2)
-        age = std::max(deferred, SpecificStartAge);
+    else if (benefitStartMethod_ == 2)
+        age = std::max(deferred, specificStartAge_);
     age = std::min(age, kNeverAge);
     const DateTime atAge = core::CalculateDate(person->DOB(), age);
     aDate = person->RetireDate() > atAge ? person->RetireDate() : core::LastDayOfMonth(atAge);
@@ -302,14 +293,14 @@ void TFederalAccount::Calculate()
     TDBAccount::Calculate();
     offsetAmount_ = Money();
     if (IsCSRSOffsetPlan() && Person()) {
-        offsetAmount_ = CSRSOffset(SS62, OffsetSSAge62, OffsetSSYears()).Offset;
+        offsetAmount_ = csrsOffset_.OffsetValue();
         if (offsetAmount_ > Money())
             AddCustomNotation(1009, core::Format(QStringLiteral("An offset of %.0m was calculated starting at age 62, which is "
                                                                 "applied in the Retirement Years cash flow (e.g., Retirement "
                                                                 "Years chart and Grid)."),
                                                  {offsetAmount_}));
     }
-    calcSupplement();
+    supplement_->Calculate();
     updateWarnings();
     tsp_->HasERContrib = IsFERS();
     tsp_->Calculate();
@@ -350,80 +341,6 @@ void TFederalAccount::updateWarnings()
                                                    "anytime after age 57, upon reaching 20 years covered service (but not to exceed "
                                                    "age 60)."));
     }
-}
-
-void TFederalAccount::calcSupplement()
-{
-    supplementActive_ = false;
-    monthlySupplement_ = Money();
-    supplementEnd_ = DateTime();
-    Notations().Remove(1002);
-    auto* person = Person();
-    if (!person || !IsFERS() || person->RetireAgeDbl() >= 62)
-        return;
-    // Supplement service: civilian years without sick-leave credit or military time.
-    const double base = std::max(person->CalcBaseYOS(engine::TYOSCalcType::yctRetirement), 0.0);
-    const double y = base - MilitarySvcUnpurchased;
-    const double supplementYOS = y - MilitarySvcPurchased;
-    const double age = person->RetireAgeDbl();
-    const QString who = person->ClientSpouse() == core::TClientSpouse::csSpouse ? QStringLiteral("Spouse") : QStringLiteral("Client");
-    // The MRA as an age text ("56y 6m").
-    const QString mra = core::GetYearsDescription(MRA());
-    QString why;
-    if (EmployeeType != TFedEmployeeType::fetRegular) {
-        supplementActive_ = y >= 25 || (std::trunc(age) >= 50 && person->RetireYOS() >= 20);
-        if (!supplementActive_)
-            why = core::Format(QStringLiteral("The Federal Supplement account is not active. At retirement the %s must have either 25 "
-                                              "years of service (YOS) or be age 50 with 20 YOS."),
-                               {who});
-    } else if (RetireType == TFedRetireType::frtOptionalGovtOffer) {
-        supplementActive_ = true;
-    } else if (RetireType != TFedRetireType::frtMandatory) {
-        if (y >= 30) {
-            supplementActive_ = MRA() <= age;
-            if (!supplementActive_)
-                why = core::Format(QStringLiteral("The Federal Supplement account is not active. While the %s has the required 30 years "
-                                                  "of service (YOS) at retirement, as a Regular employee they need to retire at the "
-                                                  "minimum retirement age (MRA) of %s (or at age 60 with 20 YOS)."),
-                                   {who, mra});
-        } else if (y >= 20) {
-            supplementActive_ = age >= 60;
-            if (!supplementActive_)
-                why = core::Format(QStringLiteral("The Federal Supplement account is not active. While the %s has the required 20 years "
-                                                  "of service (YOS) at retirement, as a Regular employee need to be at least 60 years "
-                                                  "old (or 30 YOS at the minimum retirement age of %s)."),
-                                   {who, mra});
-        } else {
-            why = core::Format(QStringLiteral("The Federal Supplement account is not active. At retirement the %s must be last least 60 "
-                                              "years old with 20 years of service (YOS) or be the minimum retirement age (%s) with 30 "
-                                              "YOS."),
-                               {who, mra});
-        }
-    }
-    if (!why.isEmpty())
-        AddCustomNotation(1002, why);
-    if (!supplementActive_)
-        return;
-    // The estimate at 62 comes from the projection person's Social Security account.
-    auto* projectionPerson = dynamic_cast<engine::TRetirePerson*>(person);
-    supplement_->SS62 = supplement_->SS62Method == 1 ? supplement_->SS62Manual
-                        : projectionPerson             ? projectionPerson->SocialSecurity().SSIncomeAtAge(62)
-                                                       : Money();
-    monthlySupplement_ = FERSSupplement(supplementYOS, supplement_->SS62);
-    supplementEnd_ = core::PrevMonthLastDay(FedAge62Date(person->DOB()));
-}
-
-Money TFederalAccount::SupplementForMonth(const engine::TRetireMonthContext& aMonth)
-{
-    ensure();
-    // Paid with the annuity: from the month after retirement to the month before 62.
-    if (!supplementActive_ || aMonth.Date > supplementEnd_ || aMonth.Date <= incomeStart_
-        || aMonth.Date <= Person()->RetireDate())
-        return Money();
-    // VERA retirees under the MRA wait for it.
-    if (RetireType == TFedRetireType::frtOptionalGovtOffer && EmployeeType == TFedEmployeeType::fetRegular && aMonth.Age <= MRA())
-        return Money();
-    return monthlySupplement_;
 }
 
 Money TFederalAccount::RequestFunds(engine::TRetireMonthContext& aContext, double& aPercentTaxable)
@@ -526,7 +443,7 @@ void TFederalAccount::CalculateFEGLI()
     fegli_.RaiseValue = person->Raises();
     fegli_.RetireAgeInt = person->RetireAgeInt();
     fegli_.RetireMonth = person->RetireMonth();
-    fegli_.PostalEmployee = PostalEmployee;
+    fegli_.PostalEmployee = sickLeave_.IsPostalEmployee();
     fegli_.Calculate();
 }
 

@@ -7,10 +7,12 @@
 #include "engine/pension/db_account.h"
 #include "federal/annuity/fed_annual_leave.h"
 #include "federal/annuity/fed_crediting.h"
+#include "federal/annuity/fed_csrs_offset.h"
 #include "federal/annuity/fed_deposit.h"
 #include "federal/annuity/fed_dur_rec.h"
 #include "federal/annuity/fed_eligibility.h"
 #include "federal/annuity/fed_retire_eligibility_cache.h"
+#include "federal/annuity/fed_sick_leave.h"
 #include "federal/annuity/fed_types.h"
 #include "federal/annuity/fegli.h"
 #include "federal/tsp/tsp_account.h"
@@ -30,28 +32,17 @@ public:
     // Inputs (the owner sets them; a change needs Changed()).
     TFedEmployeeType EmployeeType = TFedEmployeeType::fetRegular;
     TFedRetireType RetireType = TFedRetireType::frtRegular;
-    int BenefitStartMethod = 0; // 0 no penalty age, 1 earliest possible, 2 specific age
-    double SpecificStartAge = 0;
-    // Sick leave: hours earned each two-week period until retirement, hours saved today.
-    double SickLeaveHoursPerTwoWeeks = 0;
-    int SickLeaveHoursSaved = 0;
-    bool PostalEmployee = false;
+    // When the annuity starts: 0 at the no-penalty age, 1 as early as possible, 2 at a specific
+    // age (SpecificStartAge, never before the deferred eligibility age). A changed value changes
+    // the account.
+    int BenefitStartMethod() const { return benefitStartMethod_; }
+    void SetBenefitStartMethod(int aValue);
+    double SpecificStartAge() const { return specificStartAge_; }
+    void SetSpecificStartAge(double aValue);
+    // Sick-leave credit counts toward crediting service (off while an eligibility date is sought).
     bool IncludeSickLeave = true;
-    // Social Security at 62 as estimated (FERS supplement, CSRS offset) and, for the offset,
-    // without the offset service and the years of offset service.
-    core::Money SS62;
-    core::Money OffsetSSAge62;
-    double OffsetServiceYears = 0;
-    // The offset grows from 62 by the retirement COLA, or by a rate of its own.
-    bool OffsetUseCustomInflation = false;
-    double OffsetSSCustomInflation = 0;
+    // The yearly growth factor of the CSRS offset from 62.
     double OffsetInflationFactor() const;
-    // The date the offset service began; when set, the offset years are the service from it to
-    // retirement (whole years) in place of OffsetServiceYears.
-    core::DateTime OffsetDate;
-    double OffsetSSYears();
-    // The report sentence of the CSRS offset.
-    QString CSRSOffsetDescrip();
     // Military service: counted toward service, years bought back by a deposit and years not.
     bool IncludeMilitarySvc = false;
     double MilitarySvcUnpurchased = 0;
@@ -76,8 +67,7 @@ public:
     // Reports show both service figures when they differ.
     bool ShowCreditingAndQualifingYOS() override;
 
-    // Sick-leave hours at retirement and as years of service (2,087-hour year).
-    int TotalRetireSickHours() const;
+    // Sick-leave hours as years of service (2,087-hour year).
     double CurrYOSAdjust() override;
     double RetireYOSAdjust() override;
     // Decimal crediting service: the person's service, added years and sick-leave credit.
@@ -137,12 +127,10 @@ public:
     TFedAnnualLeave& AnnualLeave() { return annualLeave_; }
     TFedATCVision100& ATCVision100() { return atcVision100_; }
 
-    // FERS supplement: active, the monthly amount, and the month before 62 that ends it.
-    bool SupplementActive() { ensure(); return supplementActive_; }
-    core::Money MonthlySupplement() { ensure(); return monthlySupplement_; }
-    core::DateTime SupplementEndDate() { ensure(); return supplementEnd_; }
-    // The supplement of a month of the distribution loop (0 outside its months).
-    core::Money SupplementForMonth(const engine::TRetireMonthContext& aMonth);
+    TFedSickLeave& SickLeave() { return sickLeave_; }
+    const TFedSickLeave& SickLeave() const { return sickLeave_; }
+    TCSRSOffset& CSRSOffset() { return csrsOffset_; }
+    const TCSRSOffset& CSRSOffset() const { return csrsOffset_; }
     // CSRS Offset: the monthly offset at 62.
     core::Money OffsetAmount() { ensure(); return offsetAmount_; }
 
@@ -178,7 +166,6 @@ public:
 private:
     // Books an age-62 adjusted amount on the month the base account recorded for aDate.
     void storeAdjustedMonth(core::DateTime aDate, core::Money aPaid, core::Money aAdjusted);
-    void calcSupplement();
     // Report notations: no survivor benefit (1001), a later start of the income (1007), the
     // mandatory retirement age (1008).
     void updateWarnings();
@@ -200,9 +187,11 @@ private:
     TFedAnnualLeave annualLeave_;
     TFedATCVision100 atcVision100_;
     core::DateTime incomeStart_{-1.0};
-    bool supplementActive_ = false;
-    core::Money monthlySupplement_, offsetAmount_;
-    core::DateTime supplementEnd_;
+    core::Money offsetAmount_;
+    int benefitStartMethod_ = 0;
+    double specificStartAge_ = 0;
+    TFedSickLeave sickLeave_;
+    TCSRSOffset csrsOffset_{this};
     TFEGLIClass fegli_;
     std::unique_ptr<TTSPRothAccount> tspRoth_;
     std::unique_ptr<TTSPAccount> tsp_;

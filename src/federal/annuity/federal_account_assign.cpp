@@ -12,11 +12,10 @@ void TFederalAccount::AssignTo(engine::TRetireAccount& aDest) const
     if (!d || d == this)
         return;
     d->EmployeeType = EmployeeType, d->RetireType = RetireType;
-    d->BenefitStartMethod = BenefitStartMethod, d->SpecificStartAge = SpecificStartAge;
-    d->SickLeaveHoursPerTwoWeeks = SickLeaveHoursPerTwoWeeks, d->SickLeaveHoursSaved = SickLeaveHoursSaved;
-    d->PostalEmployee = PostalEmployee, d->IncludeSickLeave = IncludeSickLeave;
-    d->SS62 = SS62, d->OffsetSSAge62 = OffsetSSAge62, d->OffsetServiceYears = OffsetServiceYears;
-    d->OffsetUseCustomInflation = OffsetUseCustomInflation, d->OffsetSSCustomInflation = OffsetSSCustomInflation;
+    d->benefitStartMethod_ = benefitStartMethod_, d->specificStartAge_ = specificStartAge_;
+    d->IncludeSickLeave = IncludeSickLeave;
+    d->sickLeave_.Assign(sickLeave_);
+    d->csrsOffset_.Assign(csrsOffset_);
     d->IncludeMilitarySvc = IncludeMilitarySvc;
     d->MilitarySvcUnpurchased = MilitarySvcUnpurchased, d->MilitarySvcPurchased = MilitarySvcPurchased;
     d->FERSTransferMethod = FERSTransferMethod, d->FERSTransferDate = FERSTransferDate;
@@ -24,8 +23,7 @@ void TFederalAccount::AssignTo(engine::TRetireAccount& aDest) const
     // Derived figures, so a clean copy reads the same results without recalculating.
     d->militaryFactor_ = militaryFactor_, d->csrsComponent_ = csrsComponent_, d->fersComponent_ = fersComponent_;
     d->incomeStart_ = incomeStart_;
-    d->supplementActive_ = supplementActive_, d->monthlySupplement_ = monthlySupplement_;
-    d->supplementEnd_ = supplementEnd_, d->offsetAmount_ = offsetAmount_;
+    d->offsetAmount_ = offsetAmount_;
     d->deposit_.Assign(deposit_);
     d->redeposit_.Assign(redeposit_);
     d->annualLeave_.Assign(annualLeave_);

@@ -112,8 +112,8 @@ TFedRetireElgibilitySet TFederalAccount::eligibilityKey()
     const engine::TEmploymentHistory& h = person->PlanHistory();
     for (int i = 0; i < h.Count(); ++i)
         k.History.push_back({h.GetTier(i).StartDate(), h.GetTier(i).EndDate(), h.GetTier(i).Percent()});
-    k.SickLeaveHoursPerWeek = SickLeaveHoursPerTwoWeeks;
-    k.SickLeaveHoursSaved = SickLeaveHoursSaved;
+    k.SickLeaveHoursPerWeek = sickLeave_.HoursPerWeek();
+    k.SickLeaveHoursSaved = sickLeave_.CurrentHoursSaved();
     k.DepositYOS = deposit_.DepositYOSYMD();
     k.DepositMade = deposit_.DepositMade();
     k.RedepositYOS = redeposit_.DepositYOSYMD();

@@ -1,6 +1,7 @@
 // The service compositions of the federal account: civilian, deposit and redeposit service in
 // years, months and days, and the crediting and qualifying service built from them.
 #include "core/date_helpers.h"
+#include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "federal/annuity/federal_account.h"
@@ -148,14 +149,14 @@ TFedDurRec TFederalAccount::RedepositFullService()
 TFedDurRec TFederalAccount::CurrentSickLeaveTime() const
 {
     TFedDurRec d;
-    TFedSickLeaveChart::Instance().SickTime(SickLeaveHoursSaved, d);
+    TFedSickLeaveChart::Instance().SickTime(sickLeave_.CurrentHoursSaved(), d);
     return d;
 }
 
 TFedDurRec TFederalAccount::RetireSickLeaveTime() const
 {
     TFedDurRec d;
-    TFedSickLeaveChart::Instance().SickTime(TotalRetireSickHours(), d);
+    TFedSickLeaveChart::Instance().SickTime(sickLeave_.TotalRetireHours(), d);
     return d;
 }
 
@@ -256,7 +257,9 @@ double TFederalAccount::QualifyingYOSThrough(DateTime aDate)
     auto* person = Person();
     if (!person)
         return 0;
-    double y = person->YOSBetween(DateTime(), aDate);
+    // Part-time periods count as full years toward eligibility.
+    auto* projectionPerson = dynamic_cast<engine::TRetirePerson*>(person);
+    double y = projectionPerson ? projectionPerson->YOSBetween(DateTime(), aDate, 0.0001) : person->YOSBetween(DateTime(), aDate);
     if (!MilitaryRecomputation())
         y -= MilitarySvcUnpurchased;
     y += redeposit_.QualifingYOS() + deposit_.QualifingYOS();

@@ -38,7 +38,7 @@ TEST(FedSupplementNotes, WhyTheSupplementIsNotPaid)
         Federal f(FERS_ID, EncodeDate(c.doeYear, 1, 1), c.retireAge); // born January 1972, MRA 57
         f.act->EmployeeType = c.type;
         f.act->Changed();
-        EXPECT_EQ(f.act->SupplementActive(), QString::fromUtf8(c.text).isEmpty()) << c.name;
+        EXPECT_EQ(f.act->Supplement().Active(), QString::fromUtf8(c.text).isEmpty()) << c.name;
         EXPECT_EQ(NotationText(*f.act, 1002), QString::fromUtf8(c.text)) << c.name;
     }
 }
@@ -46,24 +46,24 @@ TEST(FedSupplementNotes, WhyTheSupplementIsNotPaid)
 TEST(FedSupplementNotes, FootnoteAndOffsetSentence)
 {
     Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // retiring January 2029, paid to December 2033
-    f.act->Supplement().SS62Method = 1;
-    f.act->Supplement().SS62Manual = Money::fromUnits(1600);
-    f.act->Changed();
-    ASSERT_TRUE(f.act->SupplementActive());
+    f.act->Supplement().SetSS62Method(1);
+    f.act->Supplement().SetSS62Manual(Money::fromUnits(1600));
+    ASSERT_TRUE(f.act->Supplement().Active());
     EXPECT_EQ(f.act->Supplement().Footnote(),
               QStringLiteral("The estimated Social Security income at age 62 was manually entered. The YOS does not include sick "
                              "leave or any military time. The income occurs between January, 2029 and December, 2033."));
-    EXPECT_EQ(f.act->CSRSOffsetDescrip(), QStringLiteral("Not applicable."));
+    EXPECT_EQ(f.act->CSRSOffset().Descrip(), QStringLiteral("Not applicable."));
 
     Federal offset(CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 60, 1968);
-    EXPECT_EQ(offset.act->CSRSOffsetDescrip(), QStringLiteral("No offset was calculated for this illustration."));
-    offset.act->SS62 = Money::fromUnits(1000);
-    offset.act->OffsetSSAge62 = Money::fromUnits(800);
+    EXPECT_EQ(offset.act->CSRSOffset().Descrip(), QStringLiteral("No offset was calculated for this illustration."));
+    offset.act->CSRSOffset().SetSSAge62(Money::fromUnits(1000));
+    offset.act->CSRSOffset().SetOffsetSSAge62(Money::fromUnits(800));
     // Offset service from 2016 to retirement in January 2028: 12 years, so method 2 gives 300 and
     // the offset is the 200 of method 1.
-    offset.act->OffsetDate = EncodeDate(2016, 1, 1);
-    offset.act->Changed();
-    EXPECT_DOUBLE_EQ(offset.act->OffsetSSYears(), 12);
+    offset.act->CSRSOffset().SetOffsetDate(EncodeDate(2016, 1, 1));
+    EXPECT_DOUBLE_EQ(offset.act->CSRSOffset().OffsetSSYears(), 12);
+    EXPECT_EQ(offset.act->CSRSOffset().Method1Result(), Money::fromUnits(200));
+    EXPECT_EQ(offset.act->CSRSOffset().Method2Result(), Money::fromUnits(300));
     EXPECT_EQ(offset.act->OffsetAmount(), Money::fromUnits(200));
-    EXPECT_EQ(offset.act->CSRSOffsetDescrip(), QStringLiteral("Starting at age 62 the CSRS annuity will be reduced by $200 per month."));
+    EXPECT_EQ(offset.act->CSRSOffset().Descrip(), QStringLiteral("Starting at age 62 the CSRS annuity will be reduced by $200 per month."));
 }

@@ -22,15 +22,15 @@ namespace {
 // owed for service in 1981-82, sick leave, annual leave, FEGLI options and a TSP pair with a loan.
 void fillFederalCopySource(TFederalAccount& a)
 {
-    a.BenefitStartMethod = 2;
-    a.SpecificStartAge = 61.5;
-    a.SickLeaveHoursSaved = 1200;
-    a.SickLeaveHoursPerTwoWeeks = 4;
-    a.SS62 = Money::fromUnits(1000);
-    a.OffsetSSAge62 = Money::fromUnits(800);
-    a.OffsetServiceYears = 12;
-    a.OffsetUseCustomInflation = true;
-    a.OffsetSSCustomInflation = 2;
+    a.SetBenefitStartMethod(2);
+    a.SetSpecificStartAge(61.5);
+    a.SickLeave().SetCurrentHoursSaved(1200);
+    a.SickLeave().SetHoursPerWeek(4);
+    a.CSRSOffset().SetSSAge62(Money::fromUnits(1000));
+    a.CSRSOffset().SetOffsetSSAge62(Money::fromUnits(800));
+    a.CSRSOffset().SetOffsetDate(EncodeDate(2015, 1, 1)); // 12 years to retirement
+    a.CSRSOffset().SetUseCustomInflation(true);
+    a.CSRSOffset().SetSSCustomInflation(2);
     a.IncludeMilitarySvc = true;
     a.MilitarySvcPurchased = 1;
     a.Deposit().SetActive(true);
@@ -40,8 +40,8 @@ void fillFederalCopySource(TFederalAccount& a)
     a.AnnualLeave().SetActive(true);
     a.AnnualLeave().SetHoursAtRetire(240);
     a.FEGLI().OptionACoverage = true;
-    a.Supplement().SS62Method = 1;
-    a.Supplement().SS62Manual = Money::fromUnits(1500);
+    a.Supplement().SetSS62Method(1);
+    a.Supplement().SetSS62Manual(Money::fromUnits(1500));
     auto& tsp = a.TSPAccount();
     tsp.Balance = Money::fromUnits(30000);
     tsp.ContribPercent = 6;
@@ -71,16 +71,18 @@ TEST(FederalAccountCopy, ACopyKeepsTheFederalInputsAndPaysTheSame)
     Federal copy(CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 61, 1966);
     copy.act->Assign(*source.act);
     TFederalAccount& c = *copy.act;
-    EXPECT_EQ(c.BenefitStartMethod, 2);
-    EXPECT_DOUBLE_EQ(c.SpecificStartAge, 61.5);
-    EXPECT_EQ(c.SickLeaveHoursSaved, 1200);
-    EXPECT_TRUE(c.OffsetUseCustomInflation);
+    EXPECT_EQ(c.BenefitStartMethod(), 2);
+    EXPECT_DOUBLE_EQ(c.SpecificStartAge(), 61.5);
+    EXPECT_EQ(c.SickLeave().CurrentHoursSaved(), 1200);
+    EXPECT_DOUBLE_EQ(c.SickLeave().HoursPerWeek(), 4);
+    EXPECT_EQ(c.CSRSOffset().OffsetDate(), EncodeDate(2015, 1, 1));
+    EXPECT_TRUE(c.CSRSOffset().UseCustomInflation());
     EXPECT_DOUBLE_EQ(c.OffsetInflationFactor(), 1.02);
     EXPECT_TRUE(c.Deposit().Active());
     EXPECT_EQ(c.Deposit().InitialAmount(), Money::fromUnits(900));
     EXPECT_EQ(c.AnnualLeave().HoursAtRetire(), 240);
     EXPECT_TRUE(c.FEGLI().OptionACoverage);
-    EXPECT_EQ(c.Supplement().SS62Manual, Money::fromUnits(1500));
+    EXPECT_EQ(c.Supplement().SS62Manual(), Money::fromUnits(1500));
     EXPECT_EQ(c.TSPAccount().LoanPayment, Money::fromUnits(50));
     EXPECT_EQ(c.TSPAccount().DepositInc.Method(), qarn::engine::TSavingsActDepIncMethod::sadimIncContribValue);
     EXPECT_TRUE(c.TSPRothAccount().RothEnabled);
@@ -115,11 +117,11 @@ TEST(FederalAccountCopy, TheMonthRecordHoldsTheAmountPaid)
     for (const Case& k : cases) {
         Federal f(k.plan, k.doe, k.retireAge, k.birthYear);
         if (k.offset) {
-            f.act->SS62 = Money::fromUnits(1000);
-            f.act->OffsetSSAge62 = Money::fromUnits(800);
-            f.act->OffsetServiceYears = 12;
-            f.act->OffsetUseCustomInflation = true;
-            f.act->OffsetSSCustomInflation = 10;
+            f.act->CSRSOffset().SetSSAge62(Money::fromUnits(1000));
+            f.act->CSRSOffset().SetOffsetSSAge62(Money::fromUnits(800));
+            f.act->CSRSOffset().SetOffsetDate(EncodeDate(2016, 1, 1));
+            f.act->CSRSOffset().SetUseCustomInflation(true);
+            f.act->CSRSOffset().SetSSCustomInflation(10);
         }
         if (k.military) {
             f.act->IncludeMilitarySvc = true;

@@ -34,8 +34,7 @@ TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
     EXPECT_FALSE(f.act->ShowCreditingAndQualifingYOS());
 
     // Sick leave counts toward crediting service (2,087 hours make a year), not toward qualifying.
-    f.act->SickLeaveHoursSaved = 2087;
-    f.act->Changed();
+    f.act->SickLeave().SetCurrentHoursSaved(2087);
     EXPECT_NEAR(f.act->FedCreditingYOS(), service + 1, 1e-9);
     EXPECT_NEAR(f.act->CreditingValue(), (service + 1) * 1.1, 1e-9);
     EXPECT_TRUE(f.act->ShowCreditingAndQualifingYOS());
@@ -44,13 +43,14 @@ TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
 TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
 {
     Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57 (January 2029), MRA 57
-    f.act->BenefitStartMethod = 1;                 // earliest possible
-    f.act->Changed();
+    f.act->FAS();
+    f.act->SetBenefitStartMethod(1); // earliest possible
+    EXPECT_TRUE(f.act->Dirty());
     EXPECT_TRUE(f.act->RetireAllowed());
     EXPECT_TRUE(f.act->EarlyRetire().IsEarly());
     EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), 60);
     EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 25);
-    EXPECT_FALSE(f.act->SupplementActive()); // MRA+10 retirees get no supplement
+    EXPECT_FALSE(f.act->Supplement().Active()); // MRA+10 retirees get no supplement
     // Paid from the month after retirement; no COLA before 62: the same amount every month.
     const auto paid = f.run(25);
     EXPECT_EQ(paid.front(), Money());
@@ -61,12 +61,12 @@ TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
 TEST(FederalAccount, SupplementUntilSixtyTwo)
 {
     Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // 33 years at the MRA of 57
-    f.act->Supplement().SS62Method = 1;
-    f.act->Supplement().SS62Manual = Money::fromUnits(1600);
-    f.act->Changed();
-    ASSERT_TRUE(f.act->SupplementActive());
-    EXPECT_EQ(f.act->MonthlySupplement(), Money::fromUnits(1320)); // 33 / 40 of the estimate
-    EXPECT_EQ(f.act->SupplementEndDate(), EncodeDate(2033, 12, 31));
+    f.act->Supplement().SetSS62Method(1);
+    f.act->Supplement().SetSS62Manual(Money::fromUnits(1600));
+    ASSERT_TRUE(f.act->Supplement().Active());
+    EXPECT_EQ(f.act->Supplement().MonthlySupplement(), Money::fromUnits(1320)); // 33 / 40 of the estimate
+    EXPECT_EQ(f.act->Supplement().EndDate(), EncodeDate(2033, 12, 31));
+    EXPECT_DOUBLE_EQ(f.act->Supplement().StartAge(), 0);
     // Paid as its own income account from the month after retirement to December 2033.
     TFedSupplemental& supp = f.act->Supplement();
     EXPECT_TRUE(supp.Active());
@@ -89,10 +89,9 @@ TEST(FederalAccount, SupplementUntilSixtyTwo)
 TEST(FederalAccount, CSRSOffsetFromSixtyTwo)
 {
     Federal f(CSRS_OFFSET_ID, EncodeDate(1983, 1, 1), 60, 1968);
-    f.act->SS62 = Money::fromUnits(1000);
-    f.act->OffsetSSAge62 = Money::fromUnits(800);
-    f.act->OffsetServiceYears = 12;
-    f.act->Changed();
+    f.act->CSRSOffset().SetSSAge62(Money::fromUnits(1000));
+    f.act->CSRSOffset().SetOffsetSSAge62(Money::fromUnits(800));
+    f.act->CSRSOffset().SetOffsetDate(EncodeDate(2016, 1, 1)); // 12 years to retirement
     EXPECT_EQ(f.act->OffsetAmount(), Money::fromUnits(200));
     // 45 years of CSRS service: the 80% cap, 83,200 a year. January 2028 .. December 2030; 62 in
     // January 2030, offset from February.
@@ -193,4 +192,53 @@ TEST(FederalAccount, TSPRothSplitAndLoanRepayments)
     EXPECT_EQ(roth[3].LoanPayment, Money::fromUnits(25));
     EXPECT_EQ(pre[4].LoanPayment, Money());
     EXPECT_EQ(f.act->TSPRothAccount().RetireBalance(), roth.back().Total());
+}
+
+// Sick leave as its own part of the account: the hours at retirement, their year (2,080 hours for
+// a postal CSRS employee, else 2,087; OPM "Sick Leave Credit"), and a change reaching the account.
+TEST(FederalAccount, SickLeaveHoursAndTheirYear)
+{
+    Federal f(CSRS_ID, EncodeDate(1983, 1, 1), 60, 1968); // retiring January 2028
+    TFedSickLeave& sick = f.act->SickLeave();
+    sick.SetCurrentHoursSaved(2080);
+    EXPECT_DOUBLE_EQ(sick.RetireAddYOS(), 2080.0 / 2087);
+    sick.SetIsPostalEmployee(true);
+    EXPECT_EQ(sick.HoursPerYear(), 2080);
+    EXPECT_DOUBLE_EQ(sick.RetireAddYOS(), 1.0);
+    EXPECT_DOUBLE_EQ(f.act->RetireYOSAdjust(), 1.0);
+
+    // 15 June 2026 to 31 January 2028 is 595 days: 42 whole two-week periods at 4 hours.
+    f.act->FAS();
+    sick.SetHoursPerWeek(4);
+    EXPECT_TRUE(f.act->Dirty());
+    EXPECT_EQ(f.client.RetireDate(), EncodeDate(2028, 1, 31));
+    EXPECT_EQ(sick.BiWeeksUntilRetire(), 42);
+    EXPECT_EQ(sick.HoursSavedAtRetire(), 168);
+    EXPECT_EQ(sick.TotalRetireHours(), 2248);
+    EXPECT_DOUBLE_EQ(sick.CurrentAddYOS(), 1.0);
+}
+
+// A VERA retiree under the MRA waits for it: the supplement starts past the MRA.
+TEST(FederalAccount, VERASupplementWaitsForTheMRA)
+{
+    Federal f(FERS_ID, EncodeDate(2005, 1, 1), 53, 1980); // retiring January 2033, MRA 57
+    f.act->RetireType = TFedRetireType::frtOptionalGovtOffer;
+    f.act->Supplement().SetSS62Method(1);
+    f.act->Supplement().SetSS62Manual(Money::fromUnits(2000));
+    f.act->Changed();
+    TFedSupplemental& supp = f.act->Supplement();
+    ASSERT_TRUE(supp.Active());
+    EXPECT_DOUBLE_EQ(supp.StartAge(), 57);
+    qarn::engine::TRetireMonthContext c;
+    c.Person = &f.client;
+    DateTime firstPaid;
+    for (DateTime d = EncodeDate(2033, 1, 31), prev = EncodeDate(2032, 12, 31); d < EncodeDate(2039, 1, 1);
+         prev = d, d = qarn::core::NextMonthLastDay(d)) {
+        c.Init(d, prev);
+        double taxable = 0;
+        if (supp.RequestFunds(c, taxable) > Money() && firstPaid.serial() <= 0)
+            firstPaid = d;
+    }
+    EXPECT_EQ(firstPaid, EncodeDate(2037, 1, 31)); // 57 on 15 January 2037
+    EXPECT_EQ(supp.MonthlyValues().Count(), 72);
 }
