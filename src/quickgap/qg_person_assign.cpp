@@ -38,6 +38,18 @@ void fillIncrease(TCashContribDepositInc& aInc, const TQGDeferral& d, TRetireAct
         aInc.SetMaxContrib(m == TRetireActDepMethod::radmDollar ? d.IncMaxDollar : d.IncMaxPercent);
 }
 
+// The single contribution change of a deferral: the event is reused when it is the only one.
+TContribChangeEvent& singleChangeEvent(TCustomContribConfig& aChanges)
+{
+    aChanges.SetChangeMethodID(plans::ccetYears);
+    TContribChangeEvents& events = aChanges.Events();
+    if (events.Count() != 1) {
+        events.Clear();
+        events.Add();
+    }
+    return events.Items(0);
+}
+
 void assignPreTax(TDCAccount& act, const TQGPersonInputs& p)
 {
     const TQGDeferral& d = p.PreTax;
@@ -50,13 +62,7 @@ void assignPreTax(TDCAccount& act, const TQGPersonInputs& p)
     TCashContribDepositInc* inc = &act.IncInfo();
     if (d.ChangeFutureContrib) {
         act.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimCustomize);
-        changes.SetChangeMethodID(plans::ccetYears);
-        TContribChangeEvents& events = changes.Events();
-        if (events.Count() != 1) {
-            events.Clear();
-            events.Add();
-        }
-        TContribChangeEvent& e = events.Items(0);
+        TContribChangeEvent& e = singleChangeEvent(changes);
         e.SetYears(d.YearsBeforeChange);
         e.SetContribMethod(d.NewContribMethod);
         m = e.ContribMethod();
@@ -74,8 +80,6 @@ void assignPreTax(TDCAccount& act, const TQGPersonInputs& p)
         fillIncrease(*inc, d, m);
 }
 
-// The Roth side account keeps no contribution changes of its own: a planned Roth change takes
-// effect as the future method from the start.
 void assignRoth(TDCRothAccount& roth, const TQGPersonInputs& p)
 {
     const TQGDeferral& d = p.Roth;
@@ -84,10 +88,27 @@ void assignRoth(TDCRothAccount& roth, const TQGPersonInputs& p)
     roth.SetContribMethod(d.ContribMethod);
     roth.SetElectiveDollar(dollars(d.ElectiveDollar));
     roth.SetElectivePercent(d.ElectivePercent);
-    const TRetireActDepMethod m = roth.ContribMethod();
-    if (m == TRetireActDepMethod::radmMaximum)
-        roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
-    else
+    TRetireActDepMethod m = roth.ContribMethod();
+    TCustomContribConfig& changes = roth.CustomContribChanges();
+    if (d.ChangeFutureContrib) {
+        roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimCustomize);
+        TContribChangeEvent& e = singleChangeEvent(changes);
+        e.SetYears(d.YearsBeforeChange);
+        e.SetContribMethod(d.NewContribMethod);
+        m = e.ContribMethod();
+        if (m == TRetireActDepMethod::radmMaximum)
+            return;
+        if (m == TRetireActDepMethod::radmDollar)
+            e.SetDollarContrib(dollars(d.NewElectiveDollar));
+        else
+            e.SetPercentContrib(d.NewElectivePercent);
+        fillIncrease(e.IncInfo(), d, m);
+        return;
+    }
+    roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
+    if (changes.Events().Count() > 0)
+        changes.Events().Clear();
+    if (m != TRetireActDepMethod::radmMaximum)
         fillIncrease(roth.IncInfo(), d, m);
 }
 
@@ -184,6 +205,7 @@ void assignDC(TDCAccount& dc, TQGPersonInputs& p, const TQGAssignContext& ctx)
             dc.RothAct().IncInfo().SetMethod(TSavingsActDepIncMethod::sadimNone);
         }
     }
+    dc.SetProfitSharingClass(p.ProfitSharingClass);
     assignERContrib(dc, p);
     assignPayout(dc.Payout(), p, ctx, false);
     if (hasRoth) {

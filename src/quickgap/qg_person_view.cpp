@@ -7,6 +7,7 @@
 #include "plans/pension_plan.h"
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "core/number_text.h"
 
 #include <QDate>
 #include <algorithm>
@@ -21,6 +22,33 @@ using M = TRetireActDepMethod;
 QString captionOr(const QString& aCaption, const char* aDefault)
 {
     return aCaption.isEmpty() ? QString::fromLatin1(aDefault) : aCaption;
+}
+
+// The increase rows of one deferral whose group is shown; aYearsNeedNonMax: the years row also
+// needs an effective method other than the maximum (the pre-tax rule).
+TQGIncreaseRows increaseRows(const TQGDeferral& d, bool aGroup, bool aYearsNeedNonMax)
+{
+    using I = TSavingsActDepIncMethod;
+    using L = TSavingsActIncLimiitMethod;
+    TQGIncreaseRows r;
+    r.Group = aGroup;
+    if (!aGroup)
+        return r;
+    const M eff = d.EffectiveMethod();
+    r.Percent = d.IncMethod == I::sadimIncContribValue && eff == M::radmPercentOfPay;
+    r.Dollar = d.IncMethod == I::sadimIncContribValue && eff == M::radmDollar;
+    r.Percentage = d.IncMethod == I::sadimIncContribPercent;
+    r.Years = d.IncLimitMethod == L::saditYears && (!aYearsNeedNonMax || eff != M::radmMaximum);
+    r.MaxIncPercent = d.IncLimitMethod == L::saditMaxIncrease && eff == M::radmPercentOfPay;
+    r.MaxIncDollar = d.IncLimitMethod == L::saditMaxIncrease && eff == M::radmDollar;
+    r.MaxPercent = d.IncHasMaxContrib && eff == M::radmPercentOfPay;
+    r.MaxDollar = d.IncHasMaxContrib && eff == M::radmDollar;
+    return r;
+}
+
+bool increases(const TQGDeferral& d)
+{
+    return d.IncMethod == TSavingsActDepIncMethod::sadimIncContribValue || d.IncMethod == TSavingsActDepIncMethod::sadimIncContribPercent;
 }
 
 void dcRows(const TQGPersonInputs& p, const TQGPlanFacts& f, TQGPersonView& v)
@@ -49,6 +77,18 @@ void dcRows(const TQGPersonInputs& p, const TQGPlanFacts& f, TQGPersonView& v)
     v.RothPercent = roth && p.Roth.ContribMethod == M::radmPercentOfPay;
     v.RothDollar = roth && p.Roth.ContribMethod == M::radmDollar;
     v.RothMax = roth && p.Roth.ContribMethod == M::radmMaximum;
+    const TQGDeferral& r = p.Roth;
+    v.RothYearsBeforeChange = roth && r.ChangeFutureContrib;
+    v.NewRothPercent = v.RothYearsBeforeChange && r.NewContribMethod == M::radmPercentOfPay;
+    v.NewRothDollar = v.RothYearsBeforeChange && r.NewContribMethod == M::radmDollar;
+    v.NewRothMax = v.RothYearsBeforeChange && r.NewContribMethod == M::radmMaximum;
+    v.NewRothElectiveCaption = QStringLiteral("Future ") + rothPrefix + QStringLiteral("Elective Contribution");
+    v.PreTaxInc = increaseRows(pre, e && increases(pre) && !(pre.ChangeFutureContrib && pre.NewContribMethod == M::radmMaximum), true);
+    v.RothInc = increaseRows(r, roth && increases(r) && !(r.ChangeFutureContrib && r.ContribMethod == M::radmMaximum), false);
+    if (f.EEMandatoryPercent > 0)
+        v.MandatoryNote = QStringLiteral("Note: Participant makes a mandatory contribution of %1 of gross pay.")
+                              .arg(core::TrimmedPercent(f.EEMandatoryPercent, 4));
+    v.ProfitSharingClass = !f.ProfitSharingClasses.isEmpty();
     // The panel when the match can be entered; else the employer's percent of pay alone.
     v.ERContribDropDown = f.ShowERContribPercent && f.CanHaveEEContrib && f.ERMatchEditable;
     v.ERContribPercent = f.ShowERContribPercent && !v.ERContribDropDown;
@@ -114,6 +154,15 @@ TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson)
             f.ERMatchPercent = er.MatchPercent;
             f.ERMaxMatchPercent = er.MatchMaxPercent;
             f.ERPercent = er.Percent;
+            if (plan->EEContrib().Mandatory)
+                f.EEMandatoryPercent = plan->EEContrib().PreTaxPercent;
+            const plans::TDCProfitSharing& ps = er.ProfitSharing;
+            if (ps.Method == plans::TEmployerProfitSharingMethod::epsmEmployeeClass) {
+                for (int i = 0; i < ps.EmployeeClasses.Count(); ++i)
+                    f.ProfitSharingClasses << ps.EmployeeClasses.Items(i)->EmployeeClass;
+                if (const plans::TDCProfitSharingEmployerClass* low = ps.EmployeeClasses.LowestRate())
+                    f.LowestRateClass = low->EmployeeClass;
+            }
         }
     }
     return f;

@@ -31,6 +31,11 @@ struct TQGPlanFacts {
     bool ShowERContribPercent = false; // the plan has an employer contribution
     bool CanHaveEEContrib = false;
     bool ERMatchEditable = false, ERPercentEditable = false;
+    // A mandatory employee contribution of the plan (percent of pay, 0 when none).
+    double EEMandatoryPercent = 0;
+    // The employee classes of a profit-sharing contribution by class, and the one with the lowest rate.
+    QStringList ProfitSharingClasses;
+    QString LowestRateClass;
     // The plan's own simple employer contribution, the starting point of the adviser's entries.
     double ERMatchPercent = 0, ERMaxMatchPercent = 0, ERPercent = 0;
 };
@@ -43,6 +48,12 @@ struct TQGViewSettings {
     bool AllowSocialSecurity = true;
     bool AlwaysShowAddFundsYOS = false;
     bool AlwaysShowCashPayoutStart = false;
+};
+
+// The rows of one deferral's contribution increase.
+struct TQGIncreaseRows {
+    bool Group = false, Percentage = false, Dollar = false, Percent = false, Years = false;
+    bool MaxIncPercent = false, MaxIncDollar = false, MaxPercent = false, MaxDollar = false;
 };
 
 struct TQGPersonView {
@@ -58,8 +69,13 @@ struct TQGPersonView {
     bool DCGroup = false, PreTaxPercent = false, PreTaxDollar = false, PreTaxMax = false, PercentOfMax = false;
     bool PreTaxYearsBeforeChange = false, NewPreTaxPercent = false, NewPreTaxDollar = false, NewPreTaxMax = false;
     bool RothGroup = false, RothPercent = false, RothDollar = false, RothMax = false;
+    bool RothYearsBeforeChange = false, NewRothPercent = false, NewRothDollar = false, NewRothMax = false;
+    TQGIncreaseRows PreTaxInc, RothInc;
+    QString MandatoryNote; // empty: the note is hidden
+    bool ProfitSharingClass = false;
     bool DCPreRetireROR = false, ERContribPercent = false, ERContribDropDown = false;
-    QString PreTaxBalanceCaption, PreTaxElectiveCaption, NewPreTaxElectiveCaption, RothBalanceCaption, RothElectiveCaption;
+    QString PreTaxBalanceCaption, PreTaxElectiveCaption, NewPreTaxElectiveCaption, RothBalanceCaption, RothElectiveCaption,
+        NewRothElectiveCaption;
     // Retirement distributions.
     bool PayoutGroup = false, UseForRetireIncome = false, PayoutMethod = false, PayoutROR = false;
     bool AnnuityReduceMethod = false, AnnuityReduceValue = false, PayoutPercent = false, PreTaxPayoutDollar = false;

@@ -120,7 +120,7 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
         QWidget* content = nullptr;
         QWidget* tab = scrolled(lgClientSpouse, &content);
         lgClientSpouse->addTab(tab, cs == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
-        auto* person = new TQGPersonDataFields(this, master, FRetireCalcs.Person(cs), content);
+        auto* person = new TQGPersonDataFields(this, master, FRetireCalcs, FRetireCalcs.Person(cs), content);
         person->SetViewSettings(cfg.QuickGapDBAlwaysShowAddFundsYOSPrompts, cfg.QuickGapAlwaysShowCashActPayoutStartMethod);
         person->OnDataChanged = [this](TQGPersonDataFields*, bool aUpdate) { doDataChanged(aUpdate); };
         person->OnDOBChanged = [this](TQGPersonDataFields* aSender, int aKind) {
@@ -132,6 +132,14 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
         };
         person->GetSpousesDOB = [this, cs] { return (cs == TClientSpouse::csClient ? FSpouse : FClient)->DOB(); };
         person->OnRetirePlanChanged = [this](TQGPersonDataFields*) { if (OnRetirePlanChanged) OnRetirePlanChanged(); };
+        person->OnEditSetup = [this](TQGPersonDataFields* aSender, const QString& aName, const QString& aDetails) {
+            if (OnEditSetup)
+                OnEditSetup(aSender, aName, aDetails);
+        };
+        person->OnEditCustomRetirePlan = [this](TQGPersonDataFields* aSender, int aPlanID) {
+            if (OnEditCustomRetirePlan)
+                OnEditCustomRetirePlan(aSender, aPlanID);
+        };
         (cs == TClientSpouse::csClient ? FClient : FSpouse) = person;
         if (auto* plan = qobject_cast<clients::TPlanPickCombo*>(person->Editor(QStringLiteral("icbRetirePlan")))) {
             plan->Combo()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -300,6 +308,9 @@ void TframeQGClientData::AssignFromEditors()
         FClient->AssignFromEditors(assignContext(TClientSpouse::csClient));
         if (HasSpouse())
             FSpouse->AssignFromEditors(assignContext(TClientSpouse::csSpouse));
+        // The claiming models follow the pay and dates just copied.
+        if (FClient->SSData())
+            FClient->UpdateSocialSecurityModels(true);
     } catch (...) {
         FRetireCalcs.ActMgr().EndUpdate();
         --FLockCount;

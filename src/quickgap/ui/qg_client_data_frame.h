@@ -66,6 +66,8 @@ public:
     std::function<void(QObject* aSender, bool aUpdateCSPrompts)> OnDataChanged;
     std::function<void()> OnClientSpouseFocusChanged;
     std::function<void()> OnRetirePlanChanged;
+    std::function<void(QObject* aSender, const QString& aSetupName, const QString& aInitDetails)> OnEditSetup;
+    std::function<void(QObject* aSender, int aPlanID)> OnEditCustomRetirePlan;
     // The adviser changed which plans the plan lists show.
     std::function<void()> OnPlanVisibilityChanged;
     // The visible-plans menu of the plan editors, built on its first showing.

@@ -12,6 +12,7 @@
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
+#include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
 #include "quickgap/ui/calc_years_dialog.h"
 #include "quickgap/ui/qg_editors.h"
@@ -20,6 +21,10 @@
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
+#include "socialsecurity/ss_data_store.h"
+#include "socialsecurity/ss_scenarios.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/accounts/social_security_act.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -29,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,12 +76,35 @@ QToolButton* menuButton(QWidget* aParent, const QString& aName, QMenu* aMenu)
     return b;
 }
 
+// Items marked to stay open toggle without closing the menu, so that several can be set in one go.
+constexpr const char* kStaysOpenProperty = "qgStaysOpen";
+
+class QGStayOpenMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* aEvent) override
+    {
+        QAction* a = actionAt(aEvent->position().toPoint());
+        if (a && a->isEnabled() && a->property(kStaysOpenProperty).toBool()) {
+            a->trigger();
+            return;
+        }
+        QMenu::mouseReleaseEvent(aEvent);
+    }
+};
+
 } // namespace
 
-TQGPersonDataFields::TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetirePerson& aPerson, QWidget* aParentTab)
-    : QObject(aFrame), FMaster(aMaster), FPerson(aPerson), FCS(aPerson.ClientSpouse()), FFrame(aFrame), FParentTab(aParentTab)
+TQGPersonDataFields::TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetireCalcs& aRetireCalcs,
+                                         engine::TRetirePerson& aPerson, QWidget* aParentTab)
+    : QObject(aFrame), FMaster(aMaster), FRetireCalcs(aRetireCalcs), FPerson(aPerson), FCS(aPerson.ClientSpouse()), FFrame(aFrame),
+      FParentTab(aParentTab)
 {
     FHasSpouse = FCS == TClientSpouse::csSpouse;
+    if (FCS == TClientSpouse::csClient)
+        FSSScenarios = std::make_unique<socialsecurity::TSSScenarios>();
     createMenus();
     createEditors();
     FLockCount = 0;
@@ -104,72 +133,60 @@ void TQGPersonDataFields::addRow(QFormLayout* aForm, const QString& aCaption, QW
 
 void TQGPersonDataFields::createMenus()
 {
-    // The contribution settings of one deferral account: method, future change, increase.
-    auto contribMenu = [this](bool aRoth) {
-        auto* menu = new QMenu(FFrame);
-        menu->setObjectName(suffixed(aRoth ? QStringLiteral("dxpmRothContrib") : QStringLiteral("dxpmPreTaxContrib"), FCS));
-        menu->addSection(QStringLiteral("Contribution Method"));
-        auto* methods = new QActionGroup(menu);
-        const std::pair<const char*, M> items[] = {{"&Percent of Income", M::radmPercentOfPay}, {"&Dollars per Paycheck", M::radmDollar},
-                                                   {"&Maximum Contribution", M::radmMaximum}};
-        for (const auto& [text, m] : items) {
-            QAction* a = menu->addAction(QString::fromUtf8(text));
-            a->setCheckable(true);
-            a->setData(static_cast<int>(m));
-            methods->addAction(a);
-            connect(a, &QAction::triggered, this, [this, aRoth, m = m] {
-                (aRoth ? FInputs.Roth : FInputs.PreTax).ContribMethod = m;
-                pushToEditors();
-                doDataChanged(false);
-            });
-        }
-        menu->addSection(QStringLiteral("Change Contribution"));
-        QAction* change = menu->addAction(QStringLiteral("&Change Future Contributions"));
-        change->setCheckable(true);
-        change->setObjectName(QStringLiteral("dxblbChangeFutureContrib"));
-        connect(change, &QAction::triggered, this, [this, aRoth](bool on) {
-            (aRoth ? FInputs.Roth : FInputs.PreTax).ChangeFutureContrib = on;
-            pushToEditors();
-            doDataChanged(false);
-        });
-        menu->addSection(QStringLiteral("Contribution Increase Method"));
-        auto* incs = new QActionGroup(menu);
-        using I = TSavingsActDepIncMethod;
-        const std::pair<const char*, I> incItems[] = {{"&No Increase", I::sadimNone}, {"Increase Contribution by &Value", I::sadimIncContribValue},
-                                                      {"&Increase Contribution by Percentage", I::sadimIncContribPercent}};
-        for (const auto& [text, m] : incItems) {
-            QAction* a = menu->addAction(QString::fromUtf8(text));
-            a->setCheckable(true);
-            a->setData(static_cast<int>(m));
-            incs->addAction(a);
-            connect(a, &QAction::triggered, this, [this, aRoth, m = m] {
-                (aRoth ? FInputs.Roth : FInputs.PreTax).IncMethod = m;
-                doDataChanged(false);
-            });
-        }
-        return menu;
-    };
-    FPreTaxMenu = contribMenu(false);
-    FRothMenu = contribMenu(true);
-    connect(FPreTaxMenu, &QMenu::aboutToShow, this, [this] { updateMenus(); });
-    connect(FRothMenu, &QMenu::aboutToShow, this, [this] { updateMenus(); });
-
-    FPlanConfigMenu = new QMenu(FFrame);
-    FPlanConfigMenu->addSection(QStringLiteral("DB Plan Config"));
-    auto toggle = [this](const char* aText, bool TQGPersonInputs::*aField) {
-        QAction* a = FPlanConfigMenu->addAction(QString::fromLatin1(aText));
+    // One contribution settings menu serves the four contributions; it is prepared for the one
+    // it opens on.
+    FContribMenu = new QGStayOpenMenu(FFrame);
+    FContribMenu->setObjectName(suffixed(QStringLiteral("dxpmContribSettings"), FCS));
+    using Item = TQGContribMenuItem;
+    auto item = [this](Item aItem, const char* aName, const char* aText, QActionGroup* aGroup, bool aStaysOpen) {
+        QAction* a = FContribMenu->addAction(QString::fromUtf8(aText));
+        a->setObjectName(suffixed(QString::fromLatin1(aName), FCS));
         a->setCheckable(true);
+        a->setProperty(kStaysOpenProperty, aStaysOpen);
+        if (aGroup)
+            aGroup->addAction(a);
+        FContribItems[static_cast<std::size_t>(aItem)] = a;
+        connect(a, &QAction::triggered, this, [this, aItem](bool aChecked) { contribMenuClick(aItem, aChecked); });
+    };
+    FContribSections[0] = FContribMenu->addSection(QStringLiteral("Contribution Method"));
+    auto* methods = new QActionGroup(FContribMenu);
+    item(Item::cmiPercentOfIncome, "dxblbPercentOfIncome", "&Percent of Income", methods, false);
+    item(Item::cmiDollarValue, "dxblbDollarValue", "&Dollars per Paycheck", methods, false);
+    item(Item::cmiMaxContrib, "dxblbMaxContrib", "&Maximum Contribution", methods, false);
+    FContribSections[1] = FContribMenu->addSection(QStringLiteral("Change Contribution"));
+    item(Item::cmiChangeFutureContrib, "dxblbChangeFutureContrib", "&Change Future Contributions", nullptr, true);
+    FContribSections[2] = FContribMenu->addSection(QStringLiteral("Contribution Increase Method"));
+    auto* incs = new QActionGroup(FContribMenu);
+    item(Item::cmiIncNone, "dxblbDCIncContribNone", "&No Increase", incs, true);
+    item(Item::cmiIncValue, "dxblbDCIncContribValue", "Increase Contribution by &Value", incs, true);
+    item(Item::cmiIncPercent, "dxblbDCIncContribPercent", "&Increase Contribution by Percentage", incs, true);
+    FContribSections[3] = FContribMenu->addSection(QStringLiteral("Limit Increase"));
+    auto* limits = new QActionGroup(FContribMenu);
+    item(Item::cmiTermNumYears, "dxblbDCIncTermNumYears", "Number of &Years", limits, true);
+    item(Item::cmiTermMaxValue, "dxblbDCIncTermMaxValue", "Ma&ximum Increase", limits, true);
+    FContribMenu->addSeparator();
+    item(Item::cmiHasMaxContrib, "dxblbDCContribHasMaxContrib", "&Has Maximum Contribution", nullptr, true);
+
+    FPlanConfigMenu = new QGStayOpenMenu(FFrame);
+    FPlanConfigMenu->setObjectName(suffixed(QStringLiteral("dxpmRetirePlanConfig"), FCS));
+    FPlanConfigMenu->addSection(QStringLiteral("DB Plan Config"))->setObjectName(QStringLiteral("sepDBPlanConfig"));
+    auto toggle = [this](const char* aName, const char* aText, bool TQGPersonInputs::*aField) {
+        QAction* a = FPlanConfigMenu->addAction(QString::fromLatin1(aText));
+        a->setObjectName(QString::fromLatin1(aName));
+        a->setCheckable(true);
+        a->setProperty(kStaysOpenProperty, true);
         connect(a, &QAction::triggered, this, [this, aField](bool on) {
             FInputs.*aField = on;
-            doDataChanged(false);
+            // The toggles show or hide rows; the person's prompts follow.
+            doDataChanged(true);
         });
         return a;
     };
-    toggle("Show Additional Funds", &TQGPersonInputs::DBShowAddFunds);
-    toggle("Show Additional Crediting YOS", &TQGPersonInputs::DBShowAddYOS);
-    toggle("Show Additional Qualifying YOS", &TQGPersonInputs::DBShowAddYOSQualifying);
-    FPlanConfigMenu->addSection(QStringLiteral("Cash Distribution Config"));
-    toggle("Show Start Payout Method", &TQGPersonInputs::DCShowPayoutStartMethod);
+    toggle("dxblbDBShowAddFunds", "Show Additional Funds", &TQGPersonInputs::DBShowAddFunds);
+    toggle("dxblbDBShowAddYOSCrediting", "Show Additional Crediting YOS", &TQGPersonInputs::DBShowAddYOS);
+    toggle("dxblbDBShowAddYOSQualifying", "Show Additional Qualifying YOS", &TQGPersonInputs::DBShowAddYOSQualifying);
+    FPlanConfigMenu->addSection(QStringLiteral("Cash Distribution Config"))->setObjectName(QStringLiteral("sepCashDistConfig"));
+    toggle("dxblbShowActStartPayout", "Show Start Payout Method", &TQGPersonInputs::DCShowPayoutStartMethod);
     connect(FPlanConfigMenu, &QMenu::aboutToShow, this, [this] { updateMenus(); });
 
     FYOSMenu = new QMenu(FFrame);
@@ -250,6 +267,10 @@ void TQGPersonDataFields::createEditors()
     addRow(ss, QStringLiteral("Monthly Value at FRA"), curSSFRAValueFRA);
     curSSSpecificValue = MakeNumberEdit(p, name("curSSSpecificValue"), 0, 0, 9999, QStringLiteral("$"), {}, 60);
     addRow(ss, QStringLiteral("Monthly Starting Value"), curSSSpecificValue);
+    icbSocialSecurityModels = MakeListEdit(p, name("icbSocialSecurityModels"), {});
+    icbSocialSecurityModels->setMinimumWidth(200);
+    icbSocialSecurityModels->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    addRow(ss, QStringLiteral("Scenario"), icbSocialSecurityModels);
 
     QFormLayout* plan = addGroup(root, QStringLiteral("lgRetirePlan"), QStringLiteral("Retirement Plan Information"), &lgRetirePlan);
     icbRetirePlan = new clients::TPlanPickCombo(FMaster, clients::TdmMaster::TPlanPickList::PensionPlansNoFed, p);
@@ -289,55 +310,68 @@ void TQGPersonDataFields::createEditors()
     addRow(db, QStringLiteral("Additional Qualifying YOS"), curDBAddYOSQualifying);
 
     QFormLayout* dc = addGroup(plan, QStringLiteral("lgDCPlanFields"), QStringLiteral("Defined Contribution Fields, Combined Values"), &lgDCPlanFields);
+    using T = TDCContribTime;
+    using A = TDCActType;
+    // The increase rows of one deferral; aPrefix is "PreTax" or "Roth".
+    auto increaseRows = [&](QFormLayout* aForm, const QString& aPrefix, TIncreaseEditors& aInc) {
+        auto n = [&](const char* aRest) { return suffixed(QStringLiteral("curDC") + aPrefix + QString::fromLatin1(aRest), FCS); };
+        aInc.Percentage = MakeNumberEdit(p, n("ContribIncPercentage"), 4, 0, 25, {}, QStringLiteral("%"), 80);
+        addRow(aForm, QStringLiteral("Annual Percentage Increase"), aInc.Percentage);
+        aInc.Dollar = MakeNumberEdit(p, n("ContribIncDollar"), 2, 0, 999999, QStringLiteral("$"), {}, 80);
+        addRow(aForm, QStringLiteral("Annual Increase per Paycheck"), aInc.Dollar);
+        aInc.Percent = MakeNumberEdit(p, n("ContribIncPercent"), 4, 0, 10, {}, QStringLiteral("%"), 80);
+        addRow(aForm, QStringLiteral("Annual Increase in Percent"), aInc.Percent);
+        aInc.Years = MakeSpinEdit(p, suffixed(QStringLiteral("spnDC") + aPrefix + QStringLiteral("ContribIncYears"), FCS), 1, 99, 45);
+        addRow(aForm, QStringLiteral("# of Years"), aInc.Years);
+        aInc.MaxIncPercent = MakeNumberEdit(p, n("ContribIncMaxIncPercent"), 2, 0, 90, {}, QStringLiteral("%"), 70);
+        addRow(aForm, QStringLiteral("Max. Increase"), aInc.MaxIncPercent);
+        aInc.MaxIncDollar = MakeNumberEdit(p, n("ContribIncMaxIncDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 70);
+        addRow(aForm, QStringLiteral("Max. Increase"), aInc.MaxIncDollar);
+        aInc.MaxPercent = MakeNumberEdit(p, n("ContribIncMaxPercent"), 2, 0, 90, {}, QStringLiteral("%"), 70);
+        addRow(aForm, QStringLiteral("Max. Contribution"), aInc.MaxPercent);
+        aInc.MaxDollar = MakeNumberEdit(p, n("ContribIncMaxDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 70);
+        addRow(aForm, QStringLiteral("Max. Contribution"), aInc.MaxDollar);
+    };
+
+    QFormLayout* pre = addGroup(dc, QStringLiteral("lgDCPreTax"), QStringLiteral("Pre-Tax Account"), &lgDCPreTax);
     curDCPreTaxActBalance = MakeNumberEdit(p, name("curDCPreTaxActBalance"), 0, 0, 999999999, QStringLiteral("$"), {}, 90);
-    addRow(dc, QStringLiteral("Pre-Tax Account Balance"), curDCPreTaxActBalance);
-    btnDCPreTaxContrib = menuButton(p, name("btnDCPreTaxContrib"), FPreTaxMenu);
-    btnDCPreTaxContrib->setToolTip(QStringLiteral("Contribution Method"));
-    curDCPreTaxElectivePercent = MakeNumberEdit(p, name("curDCPreTaxElectivePercent"), 4, 0, 90, {}, QStringLiteral("%"), 80);
-    curDCPreTaxElectiveDollar = MakeNumberEdit(p, name("curDCPreTaxElectiveDollar"), 2, 0, 999999, QStringLiteral("$"), {}, 80);
-    lliDCPreTaxMaxContrib = new QLabel(QStringLiteral("Maximum"), p);
-    auto* preTaxRow = new QWidget(p);
-    auto* preTaxLay = new QHBoxLayout(preTaxRow);
-    preTaxLay->setContentsMargins(0, 0, 0, 0);
-    preTaxLay->addWidget(curDCPreTaxElectivePercent);
-    preTaxLay->addWidget(curDCPreTaxElectiveDollar);
-    preTaxLay->addWidget(lliDCPreTaxMaxContrib);
-    preTaxLay->addWidget(btnDCPreTaxContrib);
-    addRow(dc, QStringLiteral("Pre-Tax Elective Contribution"), preTaxRow);
+    addRow(pre, QStringLiteral("Pre-Tax Account Balance"), curDCPreTaxActBalance);
+    lliDCEEMandaotryContrib = new QLabel(p);
+    lliDCEEMandaotryContrib->setObjectName(name("lliDCEEMandaotryContrib"));
+    lliDCEEMandaotryContrib->setWordWrap(true);
+    addRow(pre, QString(), lliDCEEMandaotryContrib);
+    addRow(pre, QStringLiteral("Pre-Tax Elective Contribution"),
+           contribRow(T::dcctToday, A::dcatPreTax, "curDCPreTaxElectivePercent", "curDCPreTaxElectiveDollar", "lliDCPreTaxMaxContrib",
+                      "btnDCPreTaxMaxContrib", curDCPreTaxElectivePercent, curDCPreTaxElectiveDollar, lliDCPreTaxMaxContrib));
     spnDCPreTaxPercentOfMax = MakeSpinEdit(p, name("spnPercentOfMax"), 0, 100, 60);
     spnDCPreTaxPercentOfMax->setSingleStep(10);
     spnDCPreTaxPercentOfMax->setSuffix(QStringLiteral("%"));
-    addRow(dc, QStringLiteral("% of Max. to Pre-Tax Act"), spnDCPreTaxPercentOfMax);
+    addRow(pre, QStringLiteral("% of Max. to Pre-Tax Act"), spnDCPreTaxPercentOfMax);
     curDCPreTaxYearsBeforeChange = MakeNumberEdit(p, name("curDCPreTaxYearsBeforeChange"), 1, 0, 99, {}, {}, 60);
-    addRow(dc, QStringLiteral("# of Years Before Changing Contrib"), curDCPreTaxYearsBeforeChange);
-    curDCNewPreTaxElectivePercent = MakeNumberEdit(p, name("curDCNewPreTaxElectivePercent"), 4, 0, 90, {}, QStringLiteral("%"), 80);
-    curDCNewPreTaxElectiveDollar = MakeNumberEdit(p, name("curDCNewPreTaxElectiveDollar"), 2, 0, 999999, QStringLiteral("$"), {}, 80);
-    lliDCNewPreTaxMaxContrib = new QLabel(QStringLiteral("Maximum"), p);
-    auto* newRow = new QWidget(p);
-    auto* newLay = new QHBoxLayout(newRow);
-    newLay->setContentsMargins(0, 0, 0, 0);
-    newLay->addWidget(curDCNewPreTaxElectivePercent);
-    newLay->addWidget(curDCNewPreTaxElectiveDollar);
-    newLay->addWidget(lliDCNewPreTaxMaxContrib);
-    addRow(dc, QStringLiteral("Future Pre-Tax Elective Contribution"), newRow);
+    addRow(pre, QStringLiteral("# of Years Before Changing Contrib"), curDCPreTaxYearsBeforeChange);
+    addRow(pre, QStringLiteral("Future Pre-Tax Elective Contribution"),
+           contribRow(T::dcctFuture, A::dcatPreTax, "curDCNewPreTaxElectivePercent", "curDCNewPreTaxElectiveDollar",
+                      "lliDCNewPreTaxMaxContrib", "btnDCNewPreTaxMaxContrib", curDCNewPreTaxElectivePercent, curDCNewPreTaxElectiveDollar,
+                      lliDCNewPreTaxMaxContrib));
+    increaseRows(pre, QStringLiteral("PreTax"), FPreTaxInc);
 
     QFormLayout* roth = addGroup(dc, QStringLiteral("lgDCRothAct"), QStringLiteral("Roth Account"), &lgDCRothAct);
     curDCRothActBalance = MakeNumberEdit(p, name("curDCRothActBalance"), 0, 0, 999999999, QStringLiteral("$"), {}, 90);
     addRow(roth, QStringLiteral("Roth Account Balance"), curDCRothActBalance);
-    btnDCRothContrib = menuButton(p, name("btnDCRothContrib"), FRothMenu);
-    curDCRothElectivePercent = MakeNumberEdit(p, name("curDCRothElectivePercent"), 4, 0, 90, {}, QStringLiteral("%"), 80);
-    curDCRothElectiveDollar = MakeNumberEdit(p, name("curDCRothElectiveDollar"), 2, 0, 999999, QStringLiteral("$"), {}, 80);
-    lliDCRothMaxContrib = new QLabel(QStringLiteral("Maximum"), p);
-    auto* rothRow = new QWidget(p);
-    auto* rothLay = new QHBoxLayout(rothRow);
-    rothLay->setContentsMargins(0, 0, 0, 0);
-    rothLay->addWidget(curDCRothElectivePercent);
-    rothLay->addWidget(curDCRothElectiveDollar);
-    rothLay->addWidget(lliDCRothMaxContrib);
-    rothLay->addWidget(btnDCRothContrib);
-    addRow(roth, QStringLiteral("Roth Contribution"), rothRow);
+    addRow(roth, QStringLiteral("Roth Contribution"),
+           contribRow(T::dcctToday, A::dcatRoth, "curDCRothElectivePercent", "curDCRothElectiveDollar", "lliDCRothMaxContrib",
+                      "btnDCRothMaxContrib", curDCRothElectivePercent, curDCRothElectiveDollar, lliDCRothMaxContrib));
+    curDCRothYearsBeforeChange = MakeNumberEdit(p, name("curDCRothYearsBeforeChange"), 1, 0, 99, {}, {}, 60);
+    addRow(roth, QStringLiteral("# of Years Before Changing Contrib"), curDCRothYearsBeforeChange);
+    addRow(roth, QStringLiteral("Future Roth Elective Contrib."),
+           contribRow(T::dcctFuture, A::dcatRoth, "curDCNewRothElectivePercent", "curDCNewRothElectiveDollar", "lliDCNewRothMaxContrib",
+                      "btnDCNewRothMaxContrib", curDCNewRothElectivePercent, curDCNewRothElectiveDollar, lliDCNewRothMaxContrib));
+    increaseRows(roth, QStringLiteral("Roth"), FRothInc);
     curDCPreRetireROR = MakeNumberEdit(p, name("curDCPreRetireROR"), 4, 0, 12, {}, QStringLiteral("%"), 80);
     addRow(dc, QStringLiteral("Pre-Retirement Rate of Return"), curDCPreRetireROR);
+    icbDCEEProfitSharingClass = MakeListEdit(p, name("icbDCEEProfitSharingClass"), {});
+    icbDCEEProfitSharingClass->setMinimumWidth(110);
+    addRow(dc, QStringLiteral("Employee Class"), icbDCEEProfitSharingClass);
     FfrmQGERContrib = new TfrmQGERContrib(FFrame);
     FfrmQGERContrib->setObjectName(name("FfrmQGERContrib"));
     pueDCERContrib = new QToolButton(p);
@@ -369,6 +403,8 @@ void TQGPersonDataFields::createEditors()
     addRow(payout, QStringLiteral("Annual Percent to Distribute"), curActPayoutPercent);
     curActPreTaxPayoutDollar = MakeNumberEdit(p, name("curActPreTaxPayoutDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 60);
     addRow(payout, QStringLiteral("Monthly Distribution Value"), curActPreTaxPayoutDollar);
+    curActRothPayoutDollar = MakeNumberEdit(p, name("curActRothPayoutDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 60);
+    addRow(payout, QStringLiteral("Roth Monthly Distribution Value"), curActRothPayoutDollar);
     icbActPayoutStartMethod = MakeListEdit(p, name("icbActPayoutStartMethod"),
                                            {"At Retirement", "Start Date", "Owner's Age", "# Years After Retirement", QStringLiteral("59\u00BD")});
     addRow(payout, QStringLiteral("Distributions Start Method"), icbActPayoutStartMethod);
@@ -385,8 +421,11 @@ void TQGPersonDataFields::createEditors()
     // Leaving a changed editor reports the change; lists and checks report at once.
     for (QAbstractSpinBox* e : FParentTab->findChildren<QAbstractSpinBox*>())
         connect(e, &QAbstractSpinBox::editingFinished, this, [this] { editorExit(); });
-    for (QComboBox* c : {icbRetireMonth, icbLifeExpectMethod, icbAnnuityReduceMethod, icbActPayoutMethod, icbActPayoutStartMethod})
+    for (QComboBox* c : {icbRetireMonth, icbLifeExpectMethod, icbAnnuityReduceMethod, icbActPayoutMethod, icbActPayoutStartMethod,
+                         icbSocialSecurityModels, icbDCEEProfitSharingClass})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { editValueChanged(false); });
+    // Ctrl+Enter in the plan editor edits the plan or the plan setup.
+    icbRetirePlan->Combo()->installEventFilter(this);
     connect(icbSocialSecurityMethod, &QComboBox::currentIndexChanged, this, [this] { editValueChanged(true); });
     connect(lcbDBUseForRetireIncome, &QCheckBox::toggled, this, [this] { editValueChanged(false); });
     connect(icbRetirePlan, &clients::TPlanPickCombo::PlanChanged, this, [this] {
@@ -419,18 +458,97 @@ void TQGPersonDataFields::createEditors()
 
 void TQGPersonDataFields::updateSSMethods()
 {
-    // Claiming models come from the Social Security window's stored scenarios; none are offered
-    // here yet, so the list holds the four calculated methods.
-    ++FLockCount;
-    const int keep = ListValue(icbSocialSecurityMethod, 0);
-    if (icbSocialSecurityMethod->count() != 4) {
+    // The claiming models are the client's, offered when the analysis holds at least one.
+    const bool models = FCS == TClientSpouse::csClient && icbSocialSecurityModels->count() > 1;
+    const int wanted = models ? 5 : 4;
+    const int before = ListValue(icbSocialSecurityMethod, 0);
+    if (icbSocialSecurityMethod->count() != wanted) {
+        ++FLockCount;
         icbSocialSecurityMethod->clear();
         int v = 0;
         for (const char* t : {"Do Not Calculate", "Retirement or 62 (Latter of)", "Age No Penalty Occurs", "Specified Age"})
             icbSocialSecurityMethod->addItem(QString::fromLatin1(t), v++);
+        if (models)
+            icbSocialSecurityMethod->addItem(QStringLiteral("Corvane Social Security Models"),
+                                             static_cast<int>(TSocialSecurityStartMethod::sssmScenario));
+        --FLockCount;
     }
-    SetListValue(icbSocialSecurityMethod, keep);
+    const bool wasScenario = before == static_cast<int>(TSocialSecurityStartMethod::sssmScenario);
+    ++FLockCount;
+    SetListValue(icbSocialSecurityMethod, wasScenario && !models ? static_cast<int>(TSocialSecurityStartMethod::sssmRetireAge) : before);
+    if (icbSocialSecurityMethod->currentIndex() < 0)
+        icbSocialSecurityMethod->setCurrentIndex(0);
     --FLockCount;
+    FSSMethodsAssigned = true;
+    if (wasScenario && !models) {
+        FInputs.SSStartMethod = TSocialSecurityStartMethod::sssmRetireAge;
+        if (FDataLoaded && FLockCount == 0)
+            doDataChanged(false);
+    }
+}
+
+void TQGPersonDataFields::UpdateSocialSecurityModels(bool aInvalidate)
+{
+    if (FCS != TClientSpouse::csClient || !FSSScenarios)
+        return;
+    const bool offeredBefore = icbSocialSecurityModels->count() > 1;
+    const int chosen = ListValue(icbSocialSecurityModels, FInputs.SSModelID);
+    ++FLockCount;
+    icbSocialSecurityModels->clear();
+    FSSScenarios->Clear();
+    icbSocialSecurityModels->addItem(QStringLiteral("None"), -1);
+    if (aInvalidate)
+        FRetireCalcs.Invalidate();
+    if (FdmSSData) {
+        // The analysis' persons take the projection's pay, retirement and life expectancy, so that
+        // the models describe the household the projection calculates.
+        socialsecurity::TSocialSecurityData& d = FdmSSData->Data();
+        engine::TRetirePerson& client = FRetireCalcs.Client();
+        engine::TRetirePerson& spouse = FRetireCalcs.Spouse();
+        // A spouse left out of the illustration has no dates of its own to lend.
+        const bool hasSpouse = FRetireCalcs.HasSpouse();
+        auto copy = [hasSpouse](socialsecurity::TSSPerson& aTo, engine::TRetirePerson& aFrom, engine::TRetirePerson& aPartner) {
+            aTo.RetireAge = aFrom.RetireAgeInt();
+            aTo.RetireMonth = aFrom.RetireMonth();
+            aTo.Income.Income = aFrom.PayrollIncome();
+            aTo.Income.PayPerYear = aFrom.PayPerYear();
+            aTo.Income.SetRaises(aFrom.Raises());
+            aTo.LifeExpectAge = aFrom.RetireLifeExpectAgeCalc();
+            if (hasSpouse)
+                aTo.SpouseLifeExpectDate = aPartner.RetireLifeExpectDate();
+            aTo.Calculate();
+        };
+        copy(d.Client(), client, spouse);
+        if (hasSpouse)
+            copy(d.Spouse(), spouse, client);
+        FdmSSData->LoadStoredScenarios(*FSSScenarios);
+        for (int i = 0; i < FSSScenarios->Count(); ++i) {
+            const socialsecurity::TSSScenario* model = (*FSSScenarios)[i];
+            icbSocialSecurityModels->addItem(model->GetDescription(socialsecurity::TSSDescriptionType::ssdtShort), model->ID);
+        }
+    }
+    SetListValue(icbSocialSecurityModels, chosen);
+    if (icbSocialSecurityModels->currentIndex() < 0)
+        icbSocialSecurityModels->setCurrentIndex(0);
+    --FLockCount;
+    if (!FSSMethodsAssigned || offeredBefore != (icbSocialSecurityModels->count() > 1))
+        updateSSMethods();
+    FInputs.SSModelID = ListValue(icbSocialSecurityModels, -1);
+    if (!aInvalidate)
+        return;
+    // The account holds a copy of the chosen model while the start method asks for one.
+    engine::TSocialSecurityAct& act = FPerson.SocialSecurity();
+    const bool scenario = act.StartMethod() == TSocialSecurityStartMethod::sssmScenario;
+    const socialsecurity::TSSScenario* model = ChosenSSModel();
+    act.SetScenario(scenario && model ? &FdmSSData->Data() : nullptr, scenario ? model : nullptr);
+}
+
+const socialsecurity::TSSScenario* TQGPersonDataFields::ChosenSSModel() const
+{
+    if (!FSSScenarios || !FdmSSData)
+        return nullptr;
+    const int id = ListValue(icbSocialSecurityModels, -1);
+    return id > -1 ? FSSScenarios->ByID(id) : nullptr;
 }
 
 void TQGPersonDataFields::attachYOSEditor(TQGDateEdit* aEditor)
@@ -441,8 +559,141 @@ void TQGPersonDataFields::attachYOSEditor(TQGDateEdit* aEditor)
             [this, aEditor](const QPoint& aAt) { FYOSMenu->popup(aEditor->mapToGlobal(aAt)); });
 }
 
+QWidget* TQGPersonDataFields::contribRow(TDCContribTime aTime, TDCActType aAct, const char* aPercent, const char* aDollar, const char* aMax,
+                                         const char* aButton, QDoubleSpinBox*& aPercentEdit, QDoubleSpinBox*& aDollarEdit,
+                                         QLabel*& aMaxLabel)
+{
+    QWidget* p = FParentTab;
+    aPercentEdit = MakeNumberEdit(p, suffixed(QString::fromLatin1(aPercent), FCS), 4, 0, 90, {}, QStringLiteral("%"), 80);
+    aDollarEdit = MakeNumberEdit(p, suffixed(QString::fromLatin1(aDollar), FCS), 2, 0, 999999, QStringLiteral("$"), {}, 80);
+    aMaxLabel = new QLabel(QStringLiteral("Maximum"), p);
+    aMaxLabel->setObjectName(suffixed(QString::fromLatin1(aMax), FCS));
+    auto* button = new QToolButton(p);
+    button->setObjectName(suffixed(QString::fromLatin1(aButton), FCS));
+    button->setArrowType(Qt::DownArrow);
+    button->setAutoRaise(true);
+    button->setFixedSize(20, 20);
+    button->setToolTip(QStringLiteral("Contribution Method"));
+    connect(button, &QToolButton::clicked, this, [this, aTime, aAct, button] { popupContribMenu(aTime, aAct, button); });
+    for (QDoubleSpinBox* e : {aPercentEdit, aDollarEdit}) {
+        e->installEventFilter(this);
+        FContribEditors.push_back({e, aTime, aAct});
+    }
+    auto* row = new QWidget(p);
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    lay->addWidget(aPercentEdit);
+    lay->addWidget(aDollarEdit);
+    lay->addWidget(aMaxLabel);
+    lay->addWidget(button);
+    lay->addStretch(1);
+    return row;
+}
+
+void TQGPersonDataFields::PrepareContribSettingsMenu(TDCContribTime aTime, TDCActType aAct)
+{
+    FDCContribTime = aTime;
+    FDCActType = aAct;
+    const TQGContribMenuState st = PrepareContribMenu(FInputs, aTime, aAct);
+    using Item = TQGContribMenuItem;
+    FContribSections[0]->setText(st.MethodCaption);
+    for (int i = 0; i < QGContribMenuItemCount; ++i)
+        FContribItems[static_cast<std::size_t>(i)]->setChecked(st.Down[static_cast<std::size_t>(i)]);
+    FContribSections[1]->setVisible(st.ChangeSectionVisible);
+    ContribMenuAction(Item::cmiChangeFutureContrib)->setVisible(st.ChangeSectionVisible);
+    const Item incItems[] = {Item::cmiIncNone, Item::cmiIncValue, Item::cmiIncPercent};
+    const Item limitItems[] = {Item::cmiTermNumYears, Item::cmiTermMaxValue, Item::cmiHasMaxContrib};
+    FContribSections[2]->setVisible(st.IncSectionVisible);
+    FContribSections[3]->setVisible(st.IncSectionVisible);
+    for (Item i : incItems)
+        ContribMenuAction(i)->setVisible(st.IncSectionVisible);
+    for (Item i : limitItems)
+        ContribMenuAction(i)->setVisible(st.IncSectionVisible);
+    if (!st.IncSectionVisible)
+        return;
+    FContribSections[2]->setEnabled(st.IncEnabled);
+    for (Item i : incItems)
+        ContribMenuAction(i)->setEnabled(st.IncEnabled);
+    FContribSections[3]->setEnabled(st.LimitEnabled);
+    for (Item i : limitItems)
+        ContribMenuAction(i)->setEnabled(st.LimitEnabled);
+}
+
+void TQGPersonDataFields::popupContribMenu(TDCContribTime aTime, TDCActType aAct, QWidget* aUnder)
+{
+    if (FLockCount > 0)
+        return;
+    // What the adviser typed counts before the menu changes the method.
+    editorExit();
+    PrepareContribSettingsMenu(aTime, aAct);
+    FContribMenu->popup(aUnder->mapToGlobal(QPoint(0, aUnder->height())));
+}
+
+void TQGPersonDataFields::contribMenuClick(TQGContribMenuItem aItem, bool aChecked)
+{
+    if (FLockCount > 0)
+        return;
+    bool prepareAgain = false;
+    if (!ContribMenuClick(FInputs, FDCContribTime, FDCActType, aItem, aChecked, prepareAgain))
+        return;
+    if (prepareAgain)
+        PrepareContribSettingsMenu(FDCContribTime, FDCActType);
+    pushToEditors();
+    doDataChanged(false);
+}
+
+void TQGPersonDataFields::planEditorCtrlEnter()
+{
+    const int planID = std::max(0, icbRetirePlan->PlanID());
+    if (plans::TPensionPlan::IsCustomPlan(planID)) {
+        if (OnEditCustomRetirePlan)
+            OnEditCustomRetirePlan(this, planID);
+    } else if (OnEditSetup) {
+        OnEditSetup(this, QStringLiteral("Gap Analysis:Retirement Plans"), QString());
+    }
+}
+
+void TQGPersonDataFields::fillProfitSharingClasses()
+{
+    // The list follows the plan's classes; a class the plan does not know becomes the lowest rate.
+    const TQGPlanFacts f = PlanFacts();
+    ++FLockCount;
+    QStringList have;
+    for (int i = 0; i < icbDCEEProfitSharingClass->count(); ++i)
+        have << icbDCEEProfitSharingClass->itemText(i);
+    if (have != f.ProfitSharingClasses) {
+        icbDCEEProfitSharingClass->clear();
+        for (const QString& c : f.ProfitSharingClasses)
+            icbDCEEProfitSharingClass->addItem(c, c);
+    }
+    bool known = false;
+    for (const QString& c : f.ProfitSharingClasses)
+        known = known || c.compare(FInputs.ProfitSharingClass, Qt::CaseInsensitive) == 0;
+    if (!known && !f.ProfitSharingClasses.isEmpty())
+        FInputs.ProfitSharingClass = f.LowestRateClass.isEmpty() ? f.ProfitSharingClasses.first() : f.LowestRateClass;
+    icbDCEEProfitSharingClass->setCurrentIndex(icbDCEEProfitSharingClass->findText(FInputs.ProfitSharingClass, Qt::MatchFixedString));
+    --FLockCount;
+}
+
 bool TQGPersonDataFields::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
+    if (aEvent->type() == QEvent::KeyPress && aWatched == icbRetirePlan->Combo()) {
+        const auto* key = static_cast<QKeyEvent*>(aEvent);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            planEditorCtrlEnter();
+            return true;
+        }
+    }
+    if (aEvent->type() == QEvent::KeyPress)
+        for (const TContribEditor& c : FContribEditors)
+            if (c.Editor == aWatched) {
+                const int k = static_cast<QKeyEvent*>(aEvent)->key();
+                if (k == Qt::Key_Down || k == Qt::Key_Return || k == Qt::Key_Enter) {
+                    popupContribMenu(c.Time, c.Act, c.Editor);
+                    return true;
+                }
+            }
     if (aEvent->type() == QEvent::KeyPress && (aWatched == dteDOE || aWatched == dteYOSDate)) {
         const auto* key = static_cast<QKeyEvent*>(aEvent);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -514,35 +765,32 @@ void TQGPersonDataFields::EditPlanHistory()
 
 void TQGPersonDataFields::updateMenus()
 {
-    auto sync = [](QMenu* aMenu, const TQGDeferral& d) {
-        for (QAction* a : aMenu->actions()) {
-            if (a->objectName() == QStringLiteral("dxblbChangeFutureContrib"))
-                a->setChecked(d.ChangeFutureContrib);
-            else if (a->isCheckable() && a->actionGroup()) {
-                const bool isMethod = a->actionGroup()->actions().size() == 3 && a->text().contains(QStringLiteral("Contribution")) == false;
-                const int v = a->data().toInt();
-                a->setChecked(isMethod ? v == static_cast<int>(d.ContribMethod) : v == static_cast<int>(d.IncMethod));
-            }
-        }
-    };
-    sync(FPreTaxMenu, FInputs.PreTax);
-    sync(FRothMenu, FInputs.Roth);
-    const QList<QAction*> cfg = FPlanConfigMenu->actions();
     const TQGPlanFacts f = PlanFacts();
-    for (QAction* a : cfg) {
-        if (a->text() == QStringLiteral("Show Additional Funds")) {
-            a->setChecked(FInputs.DBShowAddFunds);
-            a->setVisible(f.OffersAddFunds);
-        } else if (a->text() == QStringLiteral("Show Additional Crediting YOS")) {
-            a->setChecked(FInputs.DBShowAddYOS);
-            a->setVisible(f.OffersAddCrediting);
-        } else if (a->text() == QStringLiteral("Show Additional Qualifying YOS")) {
-            a->setChecked(FInputs.DBShowAddYOSQualifying);
-            a->setVisible(f.OffersAddQualifying);
-        } else if (a->text() == QStringLiteral("Show Start Payout Method")) {
-            a->setChecked(FInputs.DCShowPayoutStartMethod);
-        }
-    }
+    auto action = [this](const char* aName) { return FPlanConfigMenu->findChild<QAction*>(QString::fromLatin1(aName), Qt::FindDirectChildrenOnly); };
+    const bool isDB = f.Type == TPensionPlanType::pptDB;
+    const bool isDC = f.Type == TPensionPlanType::pptDC;
+    // The detail rows are offered here only while the settings do not always show them.
+    const bool dbDetail = isDB && !FSettings.AlwaysShowAddFundsYOS && FSettings.ShowDetailFields;
+    QAction* addFunds = action("dxblbDBShowAddFunds");
+    QAction* crediting = action("dxblbDBShowAddYOSCrediting");
+    QAction* qualifying = action("dxblbDBShowAddYOSQualifying");
+    QAction* startPayout = action("dxblbShowActStartPayout");
+    crediting->setVisible(dbDetail && f.OffersAddCrediting);
+    if (crediting->isVisible())
+        crediting->setText(QStringLiteral("Show ") + PersonViewFor(FInputs, f, FSettings).DBAddYOSCreditingCaption);
+    qualifying->setVisible(dbDetail && f.OffersAddQualifying);
+    if (qualifying->isVisible())
+        qualifying->setText(QStringLiteral("Show ") + PersonViewFor(FInputs, f, FSettings).DBAddYOSQualifyingCaption);
+    addFunds->setVisible(dbDetail && f.OffersAddFunds);
+    const bool cash = !FSettings.AlwaysShowCashPayoutStart && (isDC || (isDB && f.HasCashDist));
+    action("sepCashDistConfig")->setVisible(cash);
+    startPayout->setVisible(cash);
+    action("sepDBPlanConfig")->setVisible(addFunds->isVisible() || crediting->isVisible() || qualifying->isVisible() || cash);
+    startPayout->setEnabled(cash && (isDC || FInputs.DBCashActAsIncome));
+    addFunds->setChecked(FInputs.DBShowAddFunds);
+    crediting->setChecked(FInputs.DBShowAddYOS);
+    qualifying->setChecked(FInputs.DBShowAddYOSQualifying);
+    startPayout->setChecked(FInputs.DCShowPayoutStartMethod);
     // Without the through-date method the method items are disabled and the date of employment
     // is the method.
     for (QAction* a : FYOSMenu->actions())
@@ -570,6 +818,10 @@ void TQGPersonDataFields::pushToEditors()
     curLifeExpectAge->setValue(p.LifeExpectAge);
     curLifeExpectProb->setValue(p.LifeExpectProb);
     SetListValue(icbSocialSecurityMethod, static_cast<int>(p.SSStartMethod));
+    if (icbSocialSecurityModels->findData(p.SSModelID) >= 0)
+        SetListValue(icbSocialSecurityModels, p.SSModelID);
+    else
+        SetListValue(icbSocialSecurityModels, -1);
     curSocialSecurityStartAge->setValue(p.SSStartAge);
     FfrmSSValueMethod->SetValues(p.SSOptions);
     pueSocialSecurityValueMethod->setText(SSValueMethodText(p.SSOptions.ValueMethod));
@@ -596,7 +848,21 @@ void TQGPersonDataFields::pushToEditors()
     curDCRothActBalance->setValue(p.Roth.Balance);
     curDCRothElectivePercent->setValue(p.Roth.ElectivePercent);
     curDCRothElectiveDollar->setValue(p.Roth.ElectiveDollar);
+    curDCRothYearsBeforeChange->setValue(p.Roth.YearsBeforeChange);
+    curDCNewRothElectivePercent->setValue(p.Roth.NewElectivePercent);
+    curDCNewRothElectiveDollar->setValue(p.Roth.NewElectiveDollar);
+    for (auto [inc, d] : {std::pair{&FPreTaxInc, &p.PreTax}, std::pair{&FRothInc, &p.Roth}}) {
+        inc->Percentage->setValue(d->IncPercentage);
+        inc->Dollar->setValue(d->IncDollar);
+        inc->Percent->setValue(d->IncPercent);
+        inc->Years->setValue(std::max(1, d->IncYears));
+        inc->MaxIncPercent->setValue(d->IncMaxIncPercent);
+        inc->MaxIncDollar->setValue(d->IncMaxIncDollar);
+        inc->MaxPercent->setValue(d->IncMaxPercent);
+        inc->MaxDollar->setValue(d->IncMaxDollar);
+    }
     curDCPreRetireROR->setValue(p.DCRate);
+    fillProfitSharingClasses();
     curDCPreTaxERContribPercent->setValue(p.ERPercent);
     FfrmQGERContrib->SetValues({p.ERMatchPercent, p.ERPercentMatchMax, p.ERPercent});
     pueDCERContrib->setText(FfrmQGERContrib->SummaryText());
@@ -607,6 +873,7 @@ void TQGPersonDataFields::pushToEditors()
     curAnnuityReduceValue->setValue(p.AnnuityReduceValue);
     curActPayoutPercent->setValue(p.PayoutPercent);
     curActPreTaxPayoutDollar->setValue(p.PreTaxPayoutDollar);
+    curActRothPayoutDollar->setValue(p.RothPayoutDollar);
     SetListValue(icbActPayoutStartMethod, static_cast<int>(p.DistStartMethod));
     curActPayoutStartValue->setValue(p.DistStartValue);
     dteActPayoutStartDate->SetValue(p.DistStartDate.isZero() ? core::Clock::today() : p.DistStartDate);
@@ -628,6 +895,8 @@ void TQGPersonDataFields::pullFromEditors()
     p.LifeExpectAge = curLifeExpectAge->value();
     p.LifeExpectProb = curLifeExpectProb->value();
     p.SSStartMethod = static_cast<TSocialSecurityStartMethod>(ListValue(icbSocialSecurityMethod));
+    if (FCS == TClientSpouse::csClient)
+        p.SSModelID = ListValue(icbSocialSecurityModels, -1);
     p.SSStartAge = curSocialSecurityStartAge->value();
     p.SSOptions = FfrmSSValueMethod->Values();
     p.SSFRAValuePresent = curSSFRAValuePresent->value();
@@ -651,7 +920,22 @@ void TQGPersonDataFields::pullFromEditors()
     p.Roth.Balance = curDCRothActBalance->value();
     p.Roth.ElectivePercent = curDCRothElectivePercent->value();
     p.Roth.ElectiveDollar = curDCRothElectiveDollar->value();
+    p.Roth.YearsBeforeChange = curDCRothYearsBeforeChange->value();
+    p.Roth.NewElectivePercent = curDCNewRothElectivePercent->value();
+    p.Roth.NewElectiveDollar = curDCNewRothElectiveDollar->value();
+    for (auto [inc, d] : {std::pair{&FPreTaxInc, &p.PreTax}, std::pair{&FRothInc, &p.Roth}}) {
+        d->IncPercentage = inc->Percentage->value();
+        d->IncDollar = inc->Dollar->value();
+        d->IncPercent = inc->Percent->value();
+        d->IncYears = inc->Years->value();
+        d->IncMaxIncPercent = inc->MaxIncPercent->value();
+        d->IncMaxIncDollar = inc->MaxIncDollar->value();
+        d->IncMaxPercent = inc->MaxPercent->value();
+        d->IncMaxDollar = inc->MaxDollar->value();
+    }
     p.DCRate = curDCPreRetireROR->value();
+    if (icbDCEEProfitSharingClass->currentIndex() >= 0)
+        p.ProfitSharingClass = icbDCEEProfitSharingClass->currentText();
     p.ERPercent = curDCPreTaxERContribPercent->value();
     p.DBCashActAsIncome = lcbDBUseForRetireIncome->isChecked();
     p.PayoutMethod = static_cast<TRetirePayoutMethod>(ListValue(icbActPayoutMethod, static_cast<int>(p.PayoutMethod)));
@@ -660,6 +944,7 @@ void TQGPersonDataFields::pullFromEditors()
     p.AnnuityReduceValue = curAnnuityReduceValue->value();
     p.PayoutPercent = curActPayoutPercent->value();
     p.PreTaxPayoutDollar = curActPreTaxPayoutDollar->value();
+    p.RothPayoutDollar = curActRothPayoutDollar->value();
     p.DistStartMethod = static_cast<TSavingsDistStartMethods>(ListValue(icbActPayoutStartMethod));
     p.DistStartValue = curActPayoutStartValue->value();
     p.DistStartDate = dteActPayoutStartDate->Value();
@@ -672,6 +957,26 @@ void TQGPersonDataFields::LoadData()
     FPersonID = FMaster.PersonID(FCS);
     const int oldPlan = FInputs.PlanID;
     LoadPersonInputs(*FPersonDS, FInputs, true, FCS == TClientSpouse::csClient && !FHasSpouse);
+    // Social Security: the client's claiming models come from the client's analysis.
+    if (FCS == TClientSpouse::csClient) {
+        FdmSSData = socialsecurity::dmSocialSecData();
+        if (FdmSSData) {
+            try {
+                FdmSSData->LoadClient();
+                FdmSSData->Data().CalcPersons();
+            } catch (const std::exception& e) {
+                core::reportError(QStringLiteral("Social Security"), QString::fromUtf8(e.what()));
+            }
+        }
+        UpdateSocialSecurityModels(true);
+    } else {
+        updateSSMethods();
+    }
+    const bool models = FCS == TClientSpouse::csClient && icbSocialSecurityModels->count() > 1;
+    if (!models && FInputs.SSStartMethod == TSocialSecurityStartMethod::sssmScenario)
+        FInputs.SSStartMethod = TSocialSecurityStartMethod::sssmRetireAge;
+    if (icbSocialSecurityModels->findData(FInputs.SSModelID) < 0)
+        FInputs.SSModelID = -1;
     // The plan decides which stored years-of-service method applies.
     FPerson.SetPlanID(FInputs.PlanID > 0 ? FInputs.PlanID : 0);
     if (!PlanFacts().AcceptsDateYOS)
@@ -728,6 +1033,10 @@ void TQGPersonDataFields::AssignFromEditors(const TQGAssignContext& aContext)
     ctx.ShowDBAddYOSQualifying = FView.DBAddYOSQualifying;
     ctx.HasSpouse = FHasSpouse;
     ctx.IsClient = FCS == TClientSpouse::csClient;
+    if (const socialsecurity::TSSScenario* model = ChosenSSModel()) {
+        ctx.SSData = &FdmSSData->Data();
+        ctx.SSModel = model;
+    }
     const int raise = FInputs.RaiseCheckNo;
     AssignInputsToPerson(FInputs, FPerson, ctx);
     // The copy may lower the raise check number or pick the plan's account; the view follows.
@@ -994,6 +1303,14 @@ void TQGPersonDataFields::setRow(QWidget* aEditor, bool aVisible)
     }
 }
 
+void TQGPersonDataFields::setErrorLook(QWidget* aEditor, bool aError)
+{
+    QFormLayout* form = nullptr;
+    if (QWidget* row = rowWidget(aEditor, FRows, &form))
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(row)))
+            label->setStyleSheet(aError ? core::dmLayoutLAF().ItemStyleSheet(core::TdmLayoutLAF::Look::SkinError) : QString());
+}
+
 void TQGPersonDataFields::setCaption(QWidget* aEditor, const QString& aCaption)
 {
     QFormLayout* form = nullptr;
@@ -1021,6 +1338,7 @@ void TQGPersonDataFields::UpdateControls()
     setRow(curSSFRAValuePresent, v.SSFRAValuePresent);
     setRow(curSSFRAValueFRA, v.SSFRAValueFRA);
     setRow(curSSSpecificValue, v.SSSpecificValue);
+    setRow(icbSocialSecurityModels, v.SSModels && FCS == TClientSpouse::csClient);
 
     setRow(lliPlanWarningNote, v.PlanWarning);
     lliPlanWarningNote->setText(PlanFacts().PlanWarning);
@@ -1038,12 +1356,20 @@ void TQGPersonDataFields::UpdateControls()
     setCaption(curDBAddYOSQualifying, v.DBAddYOSQualifyingCaption);
 
     lgDCPlanFields->setVisible(v.DCGroup);
+    // The two accounts draw their frames only while one of them plans a change or an increase.
+    const bool borders = v.RothGroup && v.PreTaxBalanceCaption == QStringLiteral("Account Balance");
+    for (auto [box, title] : {std::pair{lgDCPreTax, "Pre-Tax Account"}, std::pair{lgDCRothAct, "Roth Account"}}) {
+        box->setTitle(borders ? QString::fromLatin1(title) : QString());
+        box->setStyleSheet(borders ? QString() : QStringLiteral("QGroupBox#%1 { border: 0; margin-top: 0; padding-top: 0; }").arg(box->objectName()));
+    }
     setCaption(curDCPreTaxActBalance, v.PreTaxBalanceCaption);
+    lliDCEEMandaotryContrib->setText(v.MandatoryNote);
+    setRow(lliDCEEMandaotryContrib, v.DCGroup && !v.MandatoryNote.isEmpty());
     setCaption(curDCPreTaxElectivePercent, v.PreTaxElectiveCaption);
     curDCPreTaxElectivePercent->setVisible(v.PreTaxPercent);
     curDCPreTaxElectiveDollar->setVisible(v.PreTaxDollar);
     lliDCPreTaxMaxContrib->setVisible(v.PreTaxMax);
-    setRow(btnDCPreTaxContrib->parentWidget(), v.PreTaxPercent || v.PreTaxDollar || v.PreTaxMax);
+    setRow(curDCPreTaxElectivePercent->parentWidget(), v.PreTaxPercent || v.PreTaxDollar || v.PreTaxMax);
     setRow(spnDCPreTaxPercentOfMax, v.PercentOfMax);
     setRow(curDCPreTaxYearsBeforeChange, v.PreTaxYearsBeforeChange);
     setCaption(curDCNewPreTaxElectivePercent, v.NewPreTaxElectiveCaption);
@@ -1057,7 +1383,29 @@ void TQGPersonDataFields::UpdateControls()
     curDCRothElectivePercent->setVisible(v.RothPercent);
     curDCRothElectiveDollar->setVisible(v.RothDollar);
     lliDCRothMaxContrib->setVisible(v.RothMax);
+    setRow(curDCRothYearsBeforeChange, v.RothYearsBeforeChange);
+    setCaption(curDCNewRothElectivePercent, v.NewRothElectiveCaption);
+    curDCNewRothElectivePercent->setVisible(v.NewRothPercent);
+    curDCNewRothElectiveDollar->setVisible(v.NewRothDollar);
+    lliDCNewRothMaxContrib->setVisible(v.NewRothMax);
+    setRow(curDCNewRothElectivePercent->parentWidget(), v.RothYearsBeforeChange);
+    for (auto [inc, rows] : {std::pair{&FPreTaxInc, &v.PreTaxInc}, std::pair{&FRothInc, &v.RothInc}}) {
+        setRow(inc->Percentage, rows->Group && rows->Percentage);
+        setRow(inc->Dollar, rows->Group && rows->Dollar);
+        setRow(inc->Percent, rows->Group && rows->Percent);
+        setRow(inc->Years, rows->Group && rows->Years);
+        setRow(inc->MaxIncPercent, rows->Group && rows->MaxIncPercent);
+        setRow(inc->MaxIncDollar, rows->Group && rows->MaxIncDollar);
+        setRow(inc->MaxPercent, rows->Group && rows->MaxPercent);
+        setRow(inc->MaxDollar, rows->Group && rows->MaxDollar);
+        // A limit of 0 stops nothing: the adviser is shown it needs a value.
+        for (QDoubleSpinBox* e : {inc->MaxIncPercent, inc->MaxIncDollar, inc->MaxPercent, inc->MaxDollar})
+            setErrorLook(e, e->value() == 0);
+    }
     setRow(curDCPreRetireROR, v.DCPreRetireROR);
+    if (v.DCGroup && v.ProfitSharingClass)
+        fillProfitSharingClasses();
+    setRow(icbDCEEProfitSharingClass, v.DCGroup && v.ProfitSharingClass);
     setRow(pueDCERContrib, v.ERContribDropDown);
     if (v.ERContribDropDown) {
         FfrmQGERContrib->SetShowMatch(PlanFacts().ERMatchEditable);
@@ -1087,6 +1435,8 @@ void TQGPersonDataFields::UpdateControls()
     setRow(curActPayoutPercent, v.PayoutPercent);
     setCaption(curActPayoutPercent, v.PayoutPercentCaption);
     setRow(curActPreTaxPayoutDollar, v.PreTaxPayoutDollar);
+    setCaption(curActPreTaxPayoutDollar, v.PreTaxPayoutDollarCaption);
+    setRow(curActRothPayoutDollar, false);
     setRow(icbActPayoutStartMethod, v.PayoutStartMethod);
     setRow(curActPayoutStartValue, v.PayoutStartValue);
     setRow(dteActPayoutStartDate, v.PayoutStartDate);
@@ -1098,6 +1448,9 @@ void TQGPersonDataFields::AfterCalcUpdateControls()
 {
     if (!FDataLoaded)
         return;
+    // Models saved in the Social Security window since are offered at once.
+    if (FInputs.SSStartMethod == TSocialSecurityStartMethod::sssmScenario)
+        UpdateSocialSecurityModels(false);
     const bool dc = FView.DCGroup;
     QString text;
     if (engine::TDCAccount* act = dc ? FPerson.DCAct() : nullptr) {

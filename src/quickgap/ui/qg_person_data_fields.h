@@ -3,12 +3,16 @@
 // and choices, and copied into the projection's person before each calculation.
 #pragma once
 
+#include "quickgap/qg_contrib_menu.h"
 #include "quickgap/qg_person_assign.h"
 #include "quickgap/qg_person_view.h"
 
 #include <QObject>
+#include <array>
 #include <functional>
+#include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -29,6 +33,16 @@ namespace qarn::db {
 class TDBDataset;
 }
 
+namespace qarn::engine {
+class TRetireCalcs;
+}
+
+namespace qarn::socialsecurity {
+class TdmSocialSecData;
+class TSSScenario;
+class TSSScenarios;
+} // namespace qarn::socialsecurity
+
 namespace qarn::quickgap {
 
 class TQGDateEdit;
@@ -38,7 +52,8 @@ class TfrmQGSSCalcMethod;
 class TQGPersonDataFields : public QObject {
     Q_OBJECT
 public:
-    TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetirePerson& aPerson, QWidget* aParentTab);
+    TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetireCalcs& aRetireCalcs, engine::TRetirePerson& aPerson,
+                        QWidget* aParentTab);
     ~TQGPersonDataFields() override;
 
     void LoadData();
@@ -64,6 +79,17 @@ public:
     // The benefit held from the former Social Security method: whether it can be taken over, taking
     // it over into the value the method asks for, and clearing it.
     bool CanSSValueBeUpdated() const;
+    // The client's claiming models of the Social Security analysis ("None" first); the spouse has
+    // none. aInvalidate: the projection is invalidated, as the models' persons were recalculated.
+    void UpdateSocialSecurityModels(bool aInvalidate = true);
+    // The chosen claiming model; null when none is chosen or offered.
+    const socialsecurity::TSSScenario* ChosenSSModel() const;
+    const socialsecurity::TdmSocialSecData* SSData() const { return FdmSSData; }
+    // The contribution settings menu, prepared for one contribution (it then works on that one).
+    QMenu* ContribMenu() const { return FContribMenu; }
+    void PrepareContribSettingsMenu(TDCContribTime aTime, TDCActType aAct);
+    QAction* ContribMenuAction(TQGContribMenuItem aItem) const { return FContribItems[static_cast<std::size_t>(aItem)]; }
+    QAction* ContribMenuSection(int aIndex) const { return FContribSections[static_cast<std::size_t>(aIndex)]; }
     void UpdateSSValues();
     void ClearOldSSValue();
 
@@ -92,6 +118,9 @@ public:
     std::function<void(TQGPersonDataFields* aSender, int aKind)> OnDOBChanged;
     std::function<DateTime()> GetSpousesDOB;
     std::function<void(TQGPersonDataFields* aSender)> OnRetirePlanChanged;
+    // Ctrl+Enter in the plan editor: a setup page to open, or a custom plan to edit.
+    std::function<void(TQGPersonDataFields* aSender, const QString& aSetupName, const QString& aInitDetails)> OnEditSetup;
+    std::function<void(TQGPersonDataFields* aSender, int aPlanID)> OnEditCustomRetirePlan;
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
@@ -110,6 +139,7 @@ private:
     void checkDOERange();
     void setRow(QWidget* aEditor, bool aVisible);
     void setCaption(QWidget* aEditor, const QString& aCaption);
+    void setErrorLook(QWidget* aEditor, bool aError);
     void updateMenus();
     void updateSSMethods();
     void popupYOSMenu(QWidget* aEditor);
@@ -118,9 +148,17 @@ private:
     void seedERContrib();
     void popupERContrib();
     void attachYOSEditor(TQGDateEdit* aEditor);
+    // One contribution's row: percent, dollars, the "Maximum" caption and the settings button.
+    QWidget* contribRow(TDCContribTime aTime, TDCActType aAct, const char* aPercent, const char* aDollar, const char* aMax,
+                        const char* aButton, QDoubleSpinBox*& aPercentEdit, QDoubleSpinBox*& aDollarEdit, QLabel*& aMaxLabel);
+    void contribMenuClick(TQGContribMenuItem aItem, bool aChecked);
+    void popupContribMenu(TDCContribTime aTime, TDCActType aAct, QWidget* aUnder);
+    void planEditorCtrlEnter();
+    void fillProfitSharingClasses();
     TQGSaveContext saveContext() const;
 
     clients::TdmMaster& FMaster;
+    engine::TRetireCalcs& FRetireCalcs;
     engine::TRetirePerson& FPerson;
     TClientSpouse FCS;
     QWidget* FFrame;
@@ -150,6 +188,7 @@ private:
     QDoubleSpinBox* curLifeExpectProb = nullptr;
     QGroupBox* lgSocialSecurity = nullptr;
     QComboBox* icbSocialSecurityMethod = nullptr;
+    QComboBox* icbSocialSecurityModels = nullptr;
     QDoubleSpinBox* curSocialSecurityStartAge = nullptr;
     QToolButton* pueSocialSecurityValueMethod = nullptr;
     TfrmQGSSCalcMethod* FfrmSSValueMethod = nullptr;
@@ -171,8 +210,9 @@ private:
     QDoubleSpinBox* curDBAddYOSCrediting = nullptr;
     QDoubleSpinBox* curDBAddYOSQualifying = nullptr;
     QGroupBox* lgDCPlanFields = nullptr;
+    QGroupBox* lgDCPreTax = nullptr;
     QDoubleSpinBox* curDCPreTaxActBalance = nullptr;
-    QToolButton* btnDCPreTaxContrib = nullptr;
+    QLabel* lliDCEEMandaotryContrib = nullptr;
     QDoubleSpinBox* curDCPreTaxElectivePercent = nullptr;
     QDoubleSpinBox* curDCPreTaxElectiveDollar = nullptr;
     QLabel* lliDCPreTaxMaxContrib = nullptr;
@@ -183,11 +223,27 @@ private:
     QLabel* lliDCNewPreTaxMaxContrib = nullptr;
     QGroupBox* lgDCRothAct = nullptr;
     QDoubleSpinBox* curDCRothActBalance = nullptr;
-    QToolButton* btnDCRothContrib = nullptr;
     QDoubleSpinBox* curDCRothElectivePercent = nullptr;
     QDoubleSpinBox* curDCRothElectiveDollar = nullptr;
     QLabel* lliDCRothMaxContrib = nullptr;
+    QDoubleSpinBox* curDCRothYearsBeforeChange = nullptr;
+    QDoubleSpinBox* curDCNewRothElectivePercent = nullptr;
+    QDoubleSpinBox* curDCNewRothElectiveDollar = nullptr;
+    QLabel* lliDCNewRothMaxContrib = nullptr;
+    // The increase rows of each deferral (pre-tax first, then Roth), in the order of TQGIncreaseRows.
+    struct TIncreaseEditors {
+        QDoubleSpinBox* Percentage = nullptr;
+        QDoubleSpinBox* Dollar = nullptr;
+        QDoubleSpinBox* Percent = nullptr;
+        QSpinBox* Years = nullptr;
+        QDoubleSpinBox* MaxIncPercent = nullptr;
+        QDoubleSpinBox* MaxIncDollar = nullptr;
+        QDoubleSpinBox* MaxPercent = nullptr;
+        QDoubleSpinBox* MaxDollar = nullptr;
+    };
+    TIncreaseEditors FPreTaxInc, FRothInc;
     QDoubleSpinBox* curDCPreRetireROR = nullptr;
+    QComboBox* icbDCEEProfitSharingClass = nullptr;
     QToolButton* pueDCERContrib = nullptr;
     TfrmQGERContrib* FfrmQGERContrib = nullptr;
     QDoubleSpinBox* curDCPreTaxERContribPercent = nullptr;
@@ -199,15 +255,32 @@ private:
     QDoubleSpinBox* curAnnuityReduceValue = nullptr;
     QDoubleSpinBox* curActPayoutPercent = nullptr;
     QDoubleSpinBox* curActPreTaxPayoutDollar = nullptr;
+    QDoubleSpinBox* curActRothPayoutDollar = nullptr;
     QComboBox* icbActPayoutStartMethod = nullptr;
     QDoubleSpinBox* curActPayoutStartValue = nullptr;
     TQGDateEdit* dteActPayoutStartDate = nullptr;
     QLabel* lliDBRetireBalances = nullptr;
 
-    QMenu* FPreTaxMenu = nullptr;
-    QMenu* FRothMenu = nullptr;
+    QMenu* FContribMenu = nullptr;
+    std::array<QAction*, QGContribMenuItemCount> FContribItems{};
+    // The separators: contribution method, change contribution, increase method, limit increase.
+    std::array<QAction*, 4> FContribSections{};
+    TDCContribTime FDCContribTime = TDCContribTime::dcctToday;
+    TDCActType FDCActType = TDCActType::dcatPreTax;
+    // The elective editors and the contribution each opens the settings menu for.
+    struct TContribEditor {
+        QWidget* Editor;
+        TDCContribTime Time;
+        TDCActType Act;
+    };
+    std::vector<TContribEditor> FContribEditors;
     QMenu* FPlanConfigMenu = nullptr;
     QMenu* FYOSMenu = nullptr;
+
+    // Client only: the Social Security analysis whose stored claiming models are offered.
+    socialsecurity::TdmSocialSecData* FdmSSData = nullptr;
+    std::unique_ptr<socialsecurity::TSSScenarios> FSSScenarios;
+    bool FSSMethodsAssigned = false;
 };
 
 } // namespace qarn::quickgap

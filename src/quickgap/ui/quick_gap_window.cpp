@@ -104,6 +104,14 @@ TfrmQuickGap::TfrmQuickGap(clients::TdmMaster& aMaster, QWidget* aOwner) : TCalc
     FframeDataEntry->setMinimumWidth(420);
     FframeDataEntry->OnDataChanged = [this](QObject*, bool aUpdate) { DataChanged(aUpdate); };
     FframeDataEntry->OnClientSpouseFocusChanged = [this] { InputPageChanged(); };
+    FframeDataEntry->OnEditSetup = [this](QObject* aSender, const QString& aSetupName, const QString& aInitDetails) {
+        if (OnEditSetup)
+            OnEditSetup(aSender, aSetupName, aInitDetails);
+    };
+    FframeDataEntry->OnEditCustomRetirePlan = [this](QObject* aSender, int aPlanID) {
+        if (OnEditCustomRetirePlan)
+            OnEditCustomRetirePlan(aSender, aPlanID);
+    };
     FframeDataEntry->OnPlanVisibilityChanged = [this] { NotifySetupChanged({TSetupChangedData::scdPensionPlanList}); };
     pnlInputs = FframeDataEntry;
     splitter->addWidget(FframeDataEntry);

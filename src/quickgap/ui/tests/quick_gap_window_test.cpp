@@ -50,6 +50,9 @@
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 #include "clients/ui/plan_pick_combo.h"
+#include "socialsecurity/ss_actions.h"
+#include "socialsecurity/ss_data_store.h"
+#include "socialsecurity/ss_scenarios.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -962,6 +965,139 @@ TEST_F(QuickGapWindowTest, ResultTabsAreShownHiddenClosedAndMovedWithTheRequired
     EXPECT_EQ(w->GetCalcTabIndex(b), 1) << "a new window shows the tabs in the kept order";
     w.reset();
     cfg.AnalysisWindows.Assign(kept);
+}
+
+
+// The Social Security analysis of the client, as the application installs it, over the window's
+// client.
+class QGSSClient : public socialsecurity::ISSClientSource {
+public:
+    explicit QGSSClient(clients::TdmMaster& aMaster) : FMaster(aMaster) {}
+    int GetClientID() const override { return FMaster.ClientID(); }
+    bool GetHasSpouse() const override { return FMaster.HasSpouse(); }
+    core::DateTime GetDOB(TClientSpouse aCS) const override { return FMaster.GetDOB(aCS); }
+    bool GetSpouseDOBValid() const override { return GetHasSpouse(); }
+    double GetRetireAgeDbl(TClientSpouse aCS) const override { return FMaster.PersonRetireAge(aCS); }
+    void PostClientSpouseDS() override { FMaster.PostClientSpouseDS(); }
+
+private:
+    clients::TdmMaster& FMaster;
+};
+class QGSSSettings : public socialsecurity::ISSSettingsSource {
+public:
+    socialsecurity::TSSTimingSettings Timing() const override { return {}; }
+    double DefaultLifeExpectAge(double) const override { return 90; }
+};
+
+TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachTheProjection)
+{
+    // Born in 1970: the stored model files at 66.
+    testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set DOB = '1970-03-10' where Person_Id = %1").arg(master.PersonID(CS::csClient)));
+    master.LoadFile(master.ClientID());
+    QGSSClient source(master);
+    QGSSSettings timing;
+    socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(file.Access(), source, timing));
+    struct Uninstall {
+        ~Uninstall() { socialsecurity::InstallSocialSecData(nullptr); }
+    } uninstall;
+    socialsecurity::TdmSocialSecData* store = socialsecurity::dmSocialSecData();
+    store->LoadClient();
+    {
+        socialsecurity::TSSScenarios saved;
+        auto model = std::make_unique<socialsecurity::TSSScenario>(&store->Data(), EncodeDate(2036, 5, 1), core::DateTime());
+        model->ID = 7;
+        model->TagName = QStringLiteral("Scenario 7");
+        model->Client().AddAction(std::make_unique<socialsecurity::TSSAction>(socialsecurity::TSSActionType::ssaFile, EncodeDate(2036, 5, 1), 1850.25, 0));
+        saved.Add(std::move(model));
+        store->SaveScenarios(&saved);
+        store->SaveClient();
+        socialsecurity::TSSScenarios offered;
+        store->LoadStoredScenarios(offered);
+        ASSERT_EQ(offered.Count(), 1) << (store->RetainedScenarios().empty() ? std::string() : store->RetainedScenarios()[0].Reason.toStdString());
+    }
+    {
+        auto w = open();
+        TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+        auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbSocialSecurityMethod")));
+        ASSERT_NE(method, nullptr);
+        ASSERT_EQ(method->count(), 5);
+        EXPECT_EQ(method->itemText(4), QStringLiteral("Corvane Social Security Models"));
+        auto* models = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbSocialSecurityModels")));
+        ASSERT_NE(models, nullptr);
+        ASSERT_EQ(models->count(), 2);
+        EXPECT_EQ(models->itemText(0), QStringLiteral("None"));
+        EXPECT_FALSE(client.RowShown(QStringLiteral("icbSocialSecurityModels")));
+        method->setCurrentIndex(4);
+        EXPECT_TRUE(client.RowShown(QStringLiteral("icbSocialSecurityModels")));
+        EXPECT_FALSE(client.RowShown(QStringLiteral("pueSocialSecurityValueMethod")));
+        models->setCurrentIndex(1);
+        const socialsecurity::TSSScenario* chosen = w->RetireCalcs().Client().SocialSecurity().Scenario();
+        ASSERT_NE(chosen, nullptr) << "the chosen model is copied into the client's account";
+        EXPECT_EQ(chosen->ID, 7);
+        w->SaveClient();
+    }
+    master.LoadFile(master.ClientID());
+    auto again = open();
+    EXPECT_EQ(again->DataEntry().Person(CS::csClient).Inputs().SSStartMethod, TSocialSecurityStartMethod::sssmScenario);
+    EXPECT_EQ(again->DataEntry().Person(CS::csClient).Inputs().SSModelID, 7);
+    EXPECT_NE(again->RetireCalcs().Client().SocialSecurity().Scenario(), nullptr);
+    // The spouse is never offered the client's models.
+    auto* spouseMethod = qobject_cast<QComboBox*>(again->DataEntry().Person(CS::csSpouse).Editor(QStringLiteral("icbSocialSecurityMethod")));
+    EXPECT_EQ(spouseMethod->count(), 4);
+}
+
+TEST_F(QuickGapWindowTest, WithoutClaimingModelsAStoredModelMethodReadsAsRetirementOr62)
+{
+    testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set SSStartMethod = 4, SSModelID = 7 where Person_Id = %1")
+                                         .arg(master.PersonID(CS::csClient)));
+    master.LoadFile(master.ClientID());
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    EXPECT_EQ(qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbSocialSecurityMethod")))->count(), 4);
+    EXPECT_EQ(client.Inputs().SSStartMethod, TSocialSecurityStartMethod::sssmRetireAge);
+    EXPECT_EQ(client.Inputs().SSModelID, -1);
+}
+
+TEST_F(QuickGapWindowTest, CtrlEnterInThePlanEditorOpensThePlanSetupOrTheCustomPlan)
+{
+    auto w = open();
+    QString setup;
+    int custom = -1;
+    w->OnEditSetup = [&](QObject*, const QString& aName, const QString&) { setup = aName; };
+    w->OnEditCustomRetirePlan = [&](QObject*, int aPlanID) { custom = aPlanID; };
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    choosePlan(client, 427);
+    QComboBox* combo = client.Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+    QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::sendEvent(combo, &ctrlEnter);
+    EXPECT_EQ(setup, QStringLiteral("Gap Analysis:Retirement Plans"));
+    EXPECT_EQ(custom, -1) << "a built-in plan is not a custom plan";
+}
+
+TEST_F(QuickGapWindowTest, TheContributionSettingsMenuOpensOnTheContributionAndShowsTheIncreaseRows)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    choosePlan(client, 427);
+    if (!client.PlanFacts().Elective)
+        GTEST_SKIP() << "the sample plan takes no elective deferrals";
+    QWidget* percent = client.Editor(QStringLiteral("curDCPreTaxElectivePercent"));
+    ASSERT_NE(percent, nullptr);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(percent, &down);
+    QMenu* menu = client.ContribMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(client.ContribMenuSection(0)->text(), QStringLiteral("Current Contribution Method"));
+    client.ContribMenuAction(TQGContribMenuItem::cmiIncValue)->trigger();
+    EXPECT_EQ(client.Inputs().PreTax.IncMethod, TSavingsActDepIncMethod::sadimIncContribValue);
+    EXPECT_TRUE(client.ContribMenuAction(TQGContribMenuItem::cmiTermNumYears)->isEnabled()) << "prepared again";
+    menu->hide();
+    EXPECT_TRUE(client.RowShown(QStringLiteral("curDCPreTaxContribIncPercent")));
+    EXPECT_TRUE(client.RowShown(QStringLiteral("spnDCPreTaxContribIncYears")));
+    EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxContribIncDollar")));
+    type(client, "curDCPreTaxContribIncPercent", 0.5);
+    EXPECT_DOUBLE_EQ(w->RetireCalcs().Client().DCAct()->IncInfo().IncPercent(), 0.5);
+    look(*w, QStringLiteral("quickgap_dc_increase.png"));
 }
 
 } // namespace
