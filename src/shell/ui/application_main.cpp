@@ -39,12 +39,12 @@
 #include "shell/single_instance.h"
 #include "shell/termination_signals.h"
 #include "shell/ui/exception_box.h"
-#include "shell/ui/getting_started_guide.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/qarn_application.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
+#include "shell/ui/shipped_documents.h"
 #include "shell/ui/splash_screen.h"
 #include "tax/tax_calc_class.h"
 
@@ -190,7 +190,7 @@ int runApplication(int argc, char** argv)
     StderrReporter toStderr;
     core::setReporter(unattended ? static_cast<core::Reporter*>(&toStderr) : &boxes);
     InstallSupportDatabases();
-    InstallGettingStartedGuide();
+    InstallShippedDocuments();
     clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
     clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
                                    [] { QApplication::restoreOverrideCursor(); });

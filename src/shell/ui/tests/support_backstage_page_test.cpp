@@ -2,7 +2,7 @@
 // settings (disabled without an address) and the getting-started page shown only when present.
 #include "core/mem_ini.h"
 #include "shell/support_links.h"
-#include "shell/ui/getting_started_guide.h"
+#include "shell/ui/shipped_documents.h"
 #include "shell/ui/support_backstage_page.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
@@ -45,33 +45,49 @@ TEST(SupportBackstagePage, TheGalleryAndTheGettingStartedPage)
     EXPECT_FALSE(page.Item(QStringLiteral("Email"))->isEnabled());
 }
 
-TEST(SupportBackstagePage, TheBuiltInGuideIsInstalledOnceAndShown)
+QString pdfTextOfFile(const QString& aFile)
 {
-    const QString file = TframeQARNSupport::GettingStartedFile();
-    QFile::remove(file);
-    InstallGettingStartedGuide();
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << qPrintable(file);
+    QFile pdf(aFile);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray bytes = pdf.readAll();
-    pdf.close();
-    ASSERT_TRUE(bytes.startsWith("%PDF"));
-    const QString text = testsupport::PdfTextOf(bytes);
-    for (const char* words : {"Getting Started with Larkspur", "Start the program and log in", "New Client File",
-                              "Quick Gap", "Corvane Social Security", "Print the reports"})
+    return bytes.startsWith("%PDF") ? testsupport::PdfTextOf(bytes) : QString();
+}
+
+TEST(SupportBackstagePage, TheBuiltInGuideAndManualAreInstalledOnceAndShown)
+{
+    const QString guide = TframeQARNSupport::GettingStartedFile();
+    const QString manual = TframeQARNSupport::UserManualFile();
+    QFile::remove(guide);
+    QFile::remove(manual);
+    InstallShippedDocuments();
+    const QString text = pdfTextOfFile(guide);
+    for (const char* words : {"Getting Started with Larkspur", "Start the program and log in", "New Client File", "Quick Gap",
+                              "Corvane Social Security", "Print the reports"})
         EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
     EXPECT_GE(text.count(QLatin1Char('\f')), 1) << "the guide spans more than one page";
+    // The manual: the guide, then every help topic of the contents, each on a page of its own.
+    const QString book = pdfTextOfFile(manual);
+    for (const char* words : {"User Manual", "Start the program and log in", "The main window", "The Home tab", "The Appearance tab",
+                              "Backing up and restoring your data"})
+        EXPECT_TRUE(book.contains(QLatin1String(words))) << words;
+    EXPECT_FALSE(book.contains(QStringLiteral("Contents\n"))) << "no topic keeps its link back to the contents";
+    EXPECT_GE(book.count(QLatin1Char('\f')), 10);
     TframeQARNSupport page;
     page.LoadGettingStartedPage();
     EXPECT_FALSE(page.GettingStartedGroup()->isHidden());
+    EXPECT_TRUE(page.Item(QStringLiteral("LIN User Manual"))->isEnabled());
     // A file already there is the adviser's own: it is not replaced.
-    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    pdf.write("%PDF-own");
-    pdf.close();
-    InstallGettingStartedGuide();
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-own"));
-    pdf.close();
-    QFile::remove(file);
+    QFile own(guide);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write("%PDF-own");
+    own.close();
+    InstallShippedDocuments();
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("%PDF-own"));
+    own.close();
+    QFile::remove(guide);
+    QFile::remove(manual);
     // A folder that cannot be made: a clear error, no file.
     QString error;
     EXPECT_FALSE(WriteGettingStartedGuide(QStringLiteral("/proc/qarn-no-such/guide.pdf"), error));
