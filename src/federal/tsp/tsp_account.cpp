@@ -4,6 +4,7 @@
 #include "core/date_helpers.h"
 #include "core/date_time_list.h"
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_calc_settings.h"
 #include "engine/retire_person_base.h"
@@ -51,6 +52,38 @@ void TTSPBaseAccount::Assign(const engine::TRetireAccount& aSource)
     DepositInc.Assign(s->DepositInc);
     MaxContribMgr.Assign(s->MaxContribMgr);
     ContribMethod = s->ContribMethod;
+}
+
+void TTSPBaseAccount::SetContribMethod(TTSPContribMethod aValue)
+{
+    if (aValue != ContribMethod) {
+        ContribMethod = aValue;
+        Changed();
+    }
+}
+
+void TTSPBaseAccount::SetContribPercent(double aValue)
+{
+    if (core::FloatsDiffer(aValue, ContribPercent)) {
+        ContribPercent = aValue;
+        Changed();
+    }
+}
+
+void TTSPBaseAccount::SetContribDollar(Money aValue)
+{
+    if (core::CurrencyDiffers(aValue, ContribDollar)) {
+        ContribDollar = aValue;
+        Changed();
+    }
+}
+
+void TTSPBaseAccount::SetPreRetireROR(double aValue)
+{
+    if (core::FloatsDiffer(aValue, PreRetireROR)) {
+        PreRetireROR = aValue;
+        Changed();
+    }
 }
 
 engine::TAnnuitySurvivorReduceMethod TTSPBaseAccount::EffectiveAnnuityReduceMethod() const
@@ -115,6 +148,24 @@ QString TTSPBaseAccount::ActName(int aWithOwner) const
 QString TTSPBaseAccount::UniqueName() const
 {
     return ClassName() + QLatin1Char('_') + QString::number(Person() ? static_cast<int>(Person()->ClientSpouse()) : 0);
+}
+
+void TTSPBaseAccount::PublishPreRetireRows(int aPayPerYear, bool aHasERContrib)
+{
+    engine::TPreRetireValues& values = PreRetireValues();
+    values.Clear();
+    engine::TPreRetireBalances& items = values.ItemizedValues();
+    items.Reserve(static_cast<int>(FundPreRetireValues.size()));
+    for (std::size_t i = 0; i < FundPreRetireValues.size(); ++i) {
+        const TTSPAccumRow& r = FundPreRetireValues[i];
+        if (i == 0)
+            items.Add(r.Date, r.Balance);
+        else
+            items.Emplace(r.Date, r.Growth, r.EEContrib, r.EEInterest, r.EEBalance, r.ERContrib, r.ERInterest, r.ERBalance,
+                          r.LoanPayment, r.Interest, r.Balance, Money(), Money());
+    }
+    values.SetHasERContrib(aHasERContrib);
+    values.UpdateAnnualizedList(aPayPerYear);
 }
 
 Money TTSPBaseAccount::ElectiveContrib(Money aPay) const
@@ -444,6 +495,9 @@ void TTSPAccount::Calculate()
     rothRows_ = rothAcc ? rothAcc->Rows() : std::vector<TTSPAccumRow>{};
     FundPreRetireValues = preTaxRows_;
     roth_->FundPreRetireValues = rothRows_;
+    const int payPerYear = std::max(person->PayPerYear(), 1);
+    PublishPreRetireRows(payPerYear, HasERContrib);
+    roth_->PublishPreRetireRows(payPerYear, false);
     FinishAccumulation(accs.BalanceByTaxType(TTSPActTaxType::tspattPreTax));
     if (rothAcc)
         roth_->FinishAccumulation(accs.BalanceByTaxType(TTSPActTaxType::tspattRoth));

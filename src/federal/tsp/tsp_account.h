@@ -28,7 +28,8 @@ public:
     // The inputs, holdings and elective allocations of another TSP account.
     void Assign(const engine::TRetireAccount& aSource) override;
 
-    // Inputs.
+    // Inputs. The owner sets them and calls Changed, or uses the setters below, which store a
+    // changed value only and then call Changed.
     core::Money Balance; // the balance today
     TTSPContribMethod ContribMethod = TTSPContribMethod::radmPercentOfPay;
     double ContribPercent = 0;
@@ -39,6 +40,10 @@ public:
     // Scheduled increases of the contribution; customised, the account's contribution changes
     // (CustomContribChanges) replace its own terms from their dates.
     engine::TCashContribDepositInc DepositInc{[this] { Changed(); }};
+    void SetContribMethod(TTSPContribMethod aValue);
+    void SetContribPercent(double aValue);
+    void SetContribDollar(core::Money aValue);
+    void SetPreRetireROR(double aValue);
 
     // Holdings and elective allocations by individual fund, and holdings by life-cycle fund.
     TGFCSIFunds Funds{[this] { Changed(); }};
@@ -101,6 +106,9 @@ public:
     core::Money ContribValue() const;
     // "5%", "$200", "Maximum" or "N/A".
     QString ContribText() const;
+    // Copies the pay-date rows of the last accumulation into the pre-retirement values that
+    // result pages and reports read, with their yearly summary.
+    void PublishPreRetireRows(int aPayPerYear, bool aHasERContrib);
     // Stores the balance at retirement and lays out the payout from it.
     void FinishAccumulation(core::Money aRetireBalance) { SetRetireBalance(aRetireBalance); }
     // The employee's limit of the account manager's year (base plus catch-up when asked), whole

@@ -122,6 +122,12 @@ TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
         }
     EXPECT_EQ(rows.back().Date, f.client.RetireDate());
     EXPECT_EQ(tsp.RetireBalance(), Money::fromUnits(400) * double(payDates)); // no growth assumed
+    // Result pages read the same rows from the account's pre-retirement values, with their years.
+    const auto& itemized = tsp.PreRetireValues().ItemizedValues();
+    ASSERT_EQ(itemized.Count(), static_cast<int>(rows.size()));
+    EXPECT_EQ(itemized.Last()->TotalBalance(), tsp.RetireBalance());
+    EXPECT_EQ(itemized.EEContribForYear(2027), Money::fromUnits(200 * 26));
+    EXPECT_GT(tsp.PreRetireValues().AnnualValues().Count(), 7);
 
     // FEGLI: Basic on 104,000 of pay is 106,000 at 54 (no extra benefit from 45).
     ASSERT_FALSE(f.act->FEGLI().Paychecks.empty());

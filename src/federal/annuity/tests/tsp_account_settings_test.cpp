@@ -270,3 +270,22 @@ TEST(TSPAccountSettings, MixedHoldingsTakeTheirShareOfLoanRepayments)
     EXPECT_EQ(l2050[4].LoanPayment, Money());
     EXPECT_EQ(tsp.MixedAllocs.Items(0).RetireBalance() + tsp.MixedAllocs.Items(1).RetireBalance(), tsp.RetireBalance());
 }
+
+// A setter stores a changed election and recalculates the pair on the next read.
+TEST(TSPAccountSettings, SettersChangeTheAccount)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    TTSPAccount& tsp = f.act->TSPAccount();
+    tsp.SetContribPercent(5);
+    const Money at5 = tsp.RetireBalance();
+    EXPECT_FALSE(tsp.Dirty());
+    tsp.SetContribPercent(5.00001); // within the tolerance: no change
+    EXPECT_FALSE(tsp.Dirty());
+    tsp.SetContribMethod(TTSPContribMethod::radmDollar);
+    tsp.SetContribDollar(Money::fromUnits(100));
+    EXPECT_TRUE(tsp.Dirty());
+    EXPECT_LT(tsp.RetireBalance(), at5); // 100 a pay date and its smaller match
+    const Money flat = tsp.RetireBalance();
+    tsp.SetPreRetireROR(4);
+    EXPECT_GT(tsp.RetireBalance(), flat);
+}
