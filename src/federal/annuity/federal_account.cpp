@@ -12,6 +12,8 @@
 #include "federal/annuity/fed_benefit_parts.h"
 #include "federal/annuity/fed_supplement.h"
 #include "plans/pension_plan.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -441,6 +443,13 @@ void TFederalAccount::CalculateFEGLI()
     fegli_.PayPerYear = std::max(person->PayPerYear(), 1);
     fegli_.Salary = person->PayrollIncome();
     fegli_.RaiseValue = person->Raises();
+    fegli_.RaisesCheckNo = person->RaiseCheckNo();
+    fegli_.RaiseMethod = person->RaiseMethod();
+    fegli_.RaiseStartDate = person->RaiseStartDate();
+    // The adviser's choice of key years, from the program's pension settings.
+    if (!fegli_.SetupPension)
+        if (settings::TConfig* config = settings::Config())
+            fegli_.SetupPension = config->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG"));
     fegli_.RetireAgeInt = person->RetireAgeInt();
     fegli_.RetireMonth = person->RetireMonth();
     fegli_.PostalEmployee = sickLeave_.IsPostalEmployee();

@@ -248,3 +248,19 @@ TEST(FederalAccount, VERASupplementWaitsForTheMRA)
     EXPECT_EQ(firstPaid, EncodeDate(2037, 1, 31)); // 57 on 15 January 2037
     EXPECT_EQ(supp.MonthlyValues().Count(), 72);
 }
+
+// FEGLI follows the person's raises: the raise reaches the pay on the raise paycheck of the year.
+TEST(FederalAccount, FEGLIPayRisesOnThePersonsRaisePaycheck)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    f.client.SetRaises(3);
+    f.client.SetRaiseCheckNo(5);
+    f.act->CalculateFEGLI();
+    std::vector<Money> pay2027;
+    for (const auto& row : f.act->FEGLI().Paychecks)
+        if (qarn::core::YearOf(row.Date) == 2027)
+            pay2027.push_back(row.Salary);
+    ASSERT_EQ(pay2027.size(), 26u);
+    EXPECT_EQ(pay2027[3], Money::fromUnits(4000));
+    EXPECT_EQ(pay2027[4], Money::fromUnits(4120));
+}
