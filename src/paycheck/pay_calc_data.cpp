@@ -807,8 +807,21 @@ const std::vector<FedColumn>& fedMoneyColumns()
 
 } // namespace
 
+void TdmPayCalc::FollowHouseholdFilingStatus()
+{
+    if (!newFederal_) return;
+    newFederal_ = false;
+    const QString w4 = Paycheck(TClientSpouse::csClient, TPaycheckIllustrationType::pitCurrent).FedStatus();
+    tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
+    tax::TTaxYear* y = t ? t->DefaultYear() : nullptr;
+    if (!y && t && t->Years().Count() > 0) y = t->Years().Items(t->Years().Count() - 1);
+    if (y && !w4.isEmpty() && y->Statuses().GetStatusByAbbr(w4)) federal_->SetFedStatusAbbr(w4);
+    else if (master_.HasSpouse()) federal_->SetFedStatusAbbr(QStringLiteral("M"));
+}
+
 void TdmPayCalc::loadFederal()
 {
+    newFederal_ = false;
     const int clientID = master_.ClientID();
     {
         auto tx = db().CreateTransaction(false);
@@ -821,7 +834,9 @@ void TdmPayCalc::loadFederal()
             Params p{*st};
             p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"), static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));
             p.integer(QStringLiteral("CLIENT_ID"), clientID);
+            if (master_.HasSpouse()) p.text(QStringLiteral("FEDSTATUSABBR"), QStringLiteral("M"));
             st->Execute();
+            newFederal_ = true;
         }
         tx->Commit();
     }

@@ -66,6 +66,9 @@ public:
 
     void LoadClient();
     void SaveClient();
+    // An estimate this load created files as the household does: the client's W-4 status when
+    // the 1040 table knows it, else jointly for a married client. Once per load.
+    void FollowHouseholdFilingStatus();
     bool HasSpousePaycheck() const { return hasSpousePaycheck_; }
     void SetHasSpousePaycheck(bool v);
     bool SpouseVisible() { return hasSpousePaycheck_ && Paycheck(TClientSpouse::csSpouse, TPaycheckIllustrationType::pitCurrent).Employer(); }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<engine::TRetireCalcs> retireCalcs_;
     std::unique_ptr<engine::TdmOtherActs> otherActs_;
     bool preparingPrint_ = false;
+    bool newFederal_ = false;
     bool dataLoaded_ = false;
     std::array<core::MemIni, 2> statePrompts_;
     TPaycheckConfig config_;

@@ -151,6 +151,10 @@ TdmPayPrint::TdmPayPrint(TdmPayCalc& aPayCalc) : payCalc_(aPayCalc)
         pictures->addPictureField(n, [this, n](int) { return DrawPicture ? DrawPicture(n) : QByteArray(); });
     }
     pipelines_.push_back(std::move(pictures));
+    fed1040_ = std::make_unique<TFed1040PrintData>(
+        payCalc_, [this](int aColumn) { return ColumnScenario(aColumn); }, [this] { return active_; });
+    for (auto& p : fed1040_->TakePipelines())
+        pipelines_.push_back(std::move(p));
 }
 
 TdmPayPrint::~TdmPayPrint() = default;
@@ -200,6 +204,7 @@ void TdmPayPrint::PreparePrint(TClientSpouse aActivePerson, TPaycheckIllustratio
     buildFootnote(P);
     static_cast<JitPipeline*>(Pipeline(QStringLiteral("plPaycheckPrompts")))->setRecordCount(prompts_.Count());
     static_cast<JitPipeline*>(Pipeline(QStringLiteral("plPaycheckCalcs")))->setRecordCount(values_.Count());
+    fed1040_->Prepare(aFederalActive);
 }
 
 void TdmPayPrint::buildDisclaimers(const TEmployer* aER)

@@ -3,6 +3,7 @@
 // contribution-limit colours), the disclaimers, the footnote and the legend of the report charts.
 #pragma once
 
+#include "paycheck/fed_1040_print.h"
 #include "paycheck/pay_calc_data.h"
 #include "paycheck/paycheck_value_prompts.h"
 #include "reports/report_prompts.h"
@@ -57,7 +58,10 @@ public:
     const QString& Footnote() const { return footnote_; }
     // The illustration printed in report column 1..6.
     TPaycheckIllustrationType ColumnScenario(int aColumn) const;
+    TPaycheckIllustrationType ActiveScenario() const { return active_; }
     TPaycheckIllustrationType SecondScenario() const { return second_; }
+    // The Federal 1040 data, built when the print comes from the 1040 analysis.
+    const TFed1040PrintData& Fed1040() const { return *fed1040_; }
     TPaycheckIllustrationType ThirdScenario() const { return third_; }
 
     std::vector<report::DataPipeline*> Pipelines() const;
@@ -85,6 +89,7 @@ private:
     QString disclaimer_, disclaimer1040_, footnote_;
     QString personName_;
     std::vector<std::unique_ptr<report::JitPipeline>> pipelines_;
+    std::unique_ptr<TFed1040PrintData> fed1040_;
 };
 
 } // namespace qarn::paycheck

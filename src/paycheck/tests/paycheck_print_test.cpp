@@ -205,3 +205,82 @@ TEST_F(PaycheckPrintTest, ShippedComparisonPrintsTheTakeHomePays)
     EXPECT_TRUE(text.contains(QStringLiteral("Quick Max")));
     EXPECT_TRUE(text.contains(QStringLiteral("Springfield Schools")));
 }
+
+TEST_F(PaycheckPrintTest, Fed1040DataComesOnlyFromThe1040Analysis)
+{
+    TFed1040Calcs& F = dm->Federal();
+    F.SetFedStatusAbbr(QStringLiteral("M"));
+    F.SetQuarterlyPayments(Dollars(500));
+    F.AddIncome.SetInterest(Dollars(50000)); // above every savers-credit limit
+    F.SpouseAnnual.SetInclude(true);
+    F.SpouseAnnual.SetIncome(Dollars(10000));
+    F.SpouseYTDValues.SetCheckNo(4); // the spouse's paycheck is not in the estimate
+    TdmPayPrint pp(*dm);
+    auto count = [&pp](const char* n) { return pp.Pipeline(QString::fromLatin1(n))->recordCount(); };
+
+    // From the paycheck editors: no 1040 rows, but the one-row data still answers.
+    prepare(pp);
+    for (const char* n : {"pl1040Calcs", "pl1040AddIncome", "pl1040AdjIncome", "pl1040ScheA", "pl1040ClientYTD", "pl1040SpouseYTD",
+                          "pl1040BracketAnalysis", "plFed1040Overview", "plFed1040Brackets"})
+        EXPECT_EQ(count(n), 0) << n;
+    auto* data = pp.Pipeline(QStringLiteral("pl1040Data"));
+    EXPECT_EQ(field(data, QStringLiteral("FedStatus"), 0).toString(), "Married, Joint");
+    EXPECT_EQ(field(data, QStringLiteral("QrtlyTaxPayments"), 0).toMoney(), Dollars(500));
+    EXPECT_EQ(field(data, QStringLiteral("Shwow1040Data"), 0).toBool(), setup().Fed1040PrintData);
+    EXPECT_TRUE(field(data, QStringLiteral("FedExemp"), 0).isNull());
+
+    pp.PreparePrint(TClientSpouse::csClient, IT::pitProposed1, IT::pitCurrent, IT::pitCurrent, true,
+                    qarn::settings::TPaycheckTaxDisplayMethod::ptdmDetails);
+    const TFed1040PrintData& d = pp.Fed1040();
+    EXPECT_EQ(count("pl1040Calcs"), d.Values().Count());
+    QStringList prompts;
+    for (int i = 0; i < d.Values().Count(); ++i)
+        prompts << d.Values().Items(i)->Prompt + d.Values().Items(i)->Indent;
+    EXPECT_FALSE(prompts.contains("Uses Year-To-Date Values"));
+    EXPECT_FALSE(prompts.contains("Credit for Qualified Retirement Savings Contributions")) << prompts.join('|').toStdString();
+    EXPECT_EQ(prompts.last(), "Refund/(Payment)");
+    auto* calcs = pp.Pipeline(QStringLiteral("pl1040Calcs"));
+    const int refundRow = static_cast<int>(prompts.size()) - 1;
+    EXPECT_EQ(field(calcs, QStringLiteral("Value1"), refundRow).toString(),
+              qarn::core::Format(QStringLiteral("%.2m"), {F.Current().Refund()}));
+    EXPECT_EQ(field(calcs, QStringLiteral("FocusedValue"), refundRow).toString(),
+              qarn::core::Format(QStringLiteral("%.2m"), {F.Proposed1().Refund()}));
+    EXPECT_EQ(field(calcs, QStringLiteral("FocusedName"), refundRow).toString(), "Proposed #1");
+    EXPECT_EQ(field(calcs, QStringLiteral("Value6"), 0).toString(), "M");
+    EXPECT_TRUE(field(calcs, QStringLiteral("Value1"), 99).isEmpty());
+
+    // Every input has its line, zero ones too; the spouse list holds only the annual part.
+    ASSERT_EQ(d.AddIncome().Count(), 12);
+    EXPECT_EQ(d.AddIncome().Items(0).RecType, T1040RecordType::trtTitle);
+    EXPECT_EQ(d.AddIncome().Items(1).Value, "$50,000");
+    EXPECT_EQ(d.AddIncome().Items(2).Prompt, "Dividend Income:");
+    EXPECT_EQ(d.AddIncome().Items(2).Value, "$0");
+    EXPECT_EQ(d.SchedA().Items(2).RecType, T1040RecordType::trtNotation);
+    EXPECT_EQ(d.ClientYTD().Count(), 0);
+    ASSERT_EQ(d.SpouseYTD().Count(), 4);
+    EXPECT_EQ(d.SpouseYTD().Items(0).Prompt, "Spouse's Annual Values");
+    EXPECT_EQ(d.SpouseYTD().Items(1).Value, "$10,000");
+    EXPECT_EQ(field(pp.Pipeline(QStringLiteral("pl1040SpouseYTD")), QStringLiteral("RecType"), 0).toInt(), 0);
+    // The declared overview answers a row it is asked for, Proposed 2 from its own return.
+    auto* overview = pp.Pipeline(QStringLiteral("plFed1040Overview"));
+    EXPECT_EQ(field(overview, QStringLiteral("Proposed2"), 1).toString(),
+              qarn::core::Format(QStringLiteral("%.0m"), {F.Proposed2().TaxDue()}));
+
+    // The shipped estimate prints every return's refund; the inputs report its input lists.
+    const QString estimate = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/fed_1040_estimate.template.json"), pp.Pipelines()));
+    for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitWholeYear})
+        EXPECT_TRUE(estimate.contains(qarn::core::Format(QStringLiteral("%.2m"), {F.GetReturn(t).Refund()}))) << estimate.toStdString();
+    const QString inputs = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/fed_1040_inputs.template.json"), pp.Pipelines()));
+    EXPECT_TRUE(inputs.contains(QStringLiteral("Spouse's Annual Values"))) << inputs.toStdString();
+    EXPECT_TRUE(inputs.contains(QStringLiteral("$50,000")));
+
+    T1040AnalysisRecord r(QStringLiteral("Top"));
+    try {
+        r.Values(6);
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Unable to access T1040AnalysisRecord value. Value (6) out of range (0 - 5).");
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
+#include "paycheck/ui/paycheck_bar_depth.h"
 #include "settings/pay_setup.h"
 #include "settings/ui/chart_config.h"
 
@@ -124,6 +125,9 @@ TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
         FViews[i]->viewport()->installEventFilter(this);
         FLayout->addWidget(FViews[i]);
     }
+    connect(FCharts[1], &QChart::plotAreaChanged, this, [this] {
+        if (FBarDepth) FBarDepth->Relayout();
+    });
     buildSettingsMenu();
 }
 
@@ -358,6 +362,8 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
             LegendItems.push_back({f.Caption, static_cast<TColour>(f.Colour.rgb() & 0xFFFFFF)});
     }
     const bool pies = PaySetup().GraphType == settings::TPaycheckChartType::pctPie;
+    delete FBarDepth;
+    FBarDepth = nullptr;
     for (QChart* c : FCharts) {
         c->removeAllSeries();
         for (QAbstractAxis* a : c->axes())
@@ -422,13 +428,19 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
         QStringList categories;
         for (auto it = charted.rbegin(); it != charted.rend(); ++it)
             categories << IllustrationName(*it);
+        std::vector<TBarDepthItem::TSegmentSet> depthSets;
         for (const auto& f : fields) {
             auto* set = new QBarSet(f.Caption);
             set->setColor(f.Colour);
             set->setBorderColor(f.Colour);
-            for (auto it = charted.rbegin(); it != charted.rend(); ++it)
-                *set << std::max(0.0, ChartFieldValue(FdmPayCalc.Paycheck(ClientSpouse, *it), f.FieldType));
+            TBarDepthItem::TSegmentSet segments{f.Colour, {}};
+            for (auto it = charted.rbegin(); it != charted.rend(); ++it) {
+                const double v = std::max(0.0, ChartFieldValue(FdmPayCalc.Paycheck(ClientSpouse, *it), f.FieldType));
+                *set << v;
+                segments.Values.push_back(v);
+            }
             series->append(set);
+            depthSets.push_back(std::move(segments));
         }
         chart->addSeries(series);
         auto* cats = new QBarCategoryAxis;
@@ -439,6 +451,10 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
         chart->addAxis(values, vertical ? Qt::AlignLeft : Qt::AlignBottom);
         series->attachAxis(cats);
         series->attachAxis(values);
+        if (FView3D) {
+            // Printed pictures keep the depth of the bars.
+            FBarDepth = new TBarDepthItem(chart, series, vertical, std::move(depthSets));
+        }
     }
 }
 

@@ -25,6 +25,8 @@ class TQARNReportGraphics;
 
 namespace qarn::paycheck::ui {
 
+class TBarDepthItem;
+
 enum class TPaycheckChartField { pcfTHP, pcfSummer, pcfSec125, pcfTSA, pcf457, pcfPension, pcfTotalTaxes, pcfTSARoth, pcf457Roth, pcfAfterTax };
 
 struct TChartPaycheckField {
@@ -65,7 +67,8 @@ public:
     void UpdateDisplay(bool aPrinting);
     void GetGraphics(core::TQARNReportGraphics& aGraphics);
     QChart* Chart(int i) const { return FCharts[i]; }
-    // Pies drawn with depth: darker copies stacked below each pie. Reports print them flat.
+    // Charts drawn with depth: darker copies stacked below each pie (reports print pies flat),
+    // side and top faces beside the bars.
     bool View3D() const { return FView3D; }
     void SetView3D(bool aValue);
     // The right-click menu: window state, chart type and slice grouping.
@@ -104,6 +107,10 @@ private:
     QChart* FCharts[3] = {};
     QChartView* FViews[3] = {};
     QBoxLayout* FLayout = nullptr;
+    TBarDepthItem* FBarDepth = nullptr;
+
+public:
+    TBarDepthItem* BarDepth() const { return FBarDepth; }
 };
 
 } // namespace qarn::paycheck::ui

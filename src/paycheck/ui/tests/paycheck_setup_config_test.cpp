@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include "paycheck/ui/paycheck_bar_depth.h"
+
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
 
@@ -479,6 +481,40 @@ TEST_F(PaycheckWindowTest, ThreeDPiesStandOnADarkerEdgeAndPrintFlat)
     checkDepth();
     flat->trigger();
     EXPECT_EQ(charts->Chart(0)->series().size(), 1);
+    w.ShowCharts(false);
+}
+
+TEST_F(PaycheckWindowTest, ThreeDBarsGetSideAndTopFaces)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    PaySetup().GraphType = settings::TPaycheckChartType::pctBarVert;
+    w.ShowCharts(true);
+    TfrmPaycheckCharts* charts = w.Charts();
+    charts->resize(600, 500);
+    EXPECT_FALSE(charts->BarDepth());
+    findAction(charts->SettingsMenu(), "3D Graph")->trigger();
+    ASSERT_TRUE(charts->BarDepth());
+    // The printed picture lays the chart out: each stack has one top face above its highest segment.
+    core::TQARNReportGraphics pictures;
+    core::TQARNReportGraphic* picture = pictures.Add(QStringLiteral("PaycheckCurrentActiveBar"), QRect(0, 0, 400, 300));
+    picture->SetUseBitmap(true);
+    charts->GetGraphics(pictures);
+    EXPECT_FALSE(picture->Bitmap().isNull());
+    charts->Chart(1)->resize(400, 300);
+    const std::vector<QPolygonF> faces = charts->BarDepth()->Faces();
+    const int stacks = charts->ChartCount();
+    ASSERT_GT(static_cast<int>(faces.size()), stacks);
+    for (const QPolygonF& top : std::vector<QPolygonF>(faces.end() - stacks, faces.end())) {
+        ASSERT_EQ(top.size(), 4);
+        EXPECT_LT(top[2].y(), top[1].y()); // drawn up and to the right of the stack
+        EXPECT_GT(top[2].x(), top[1].x());
+    }
+    findAction(charts->SettingsMenu(), "2D Graph")->trigger();
+    EXPECT_FALSE(charts->BarDepth());
+    PaySetup().GraphType = settings::TPaycheckChartType::pctPie;
     w.ShowCharts(false);
 }
 
