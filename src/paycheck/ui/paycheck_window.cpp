@@ -11,6 +11,8 @@
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
 #include "paycheck/ui/paycheck_state_prompts.h"
+#include "paycheck/ui/pay_proj_view.h"
+#include "paycheck/pay_proj_print.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
 #include "settings/pay_setup.h"
@@ -49,8 +51,15 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     lay->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(ClientArea());
     lay->addWidget(bar);
-    auto* splitter = new QSplitter(ClientArea());
-    lay->addWidget(splitter, 1);
+    // The views share the area below the tool bar; the paycheck editors are the first.
+    FViews = new QStackedWidget(ClientArea());
+    lay->addWidget(FViews, 1);
+    FEditorsView = new QWidget(FViews);
+    auto* editorsLay = new QVBoxLayout(FEditorsView);
+    editorsLay->setContentsMargins(0, 0, 0, 0);
+    FViews->addWidget(FEditorsView);
+    auto* splitter = new QSplitter(FEditorsView);
+    editorsLay->addWidget(splitter);
 
     // The person buttons and the configuration button head the input panel.
     auto* left = new QWidget(splitter);
@@ -114,6 +123,22 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         if (actViewCharts_->isChecked()) actViewCharts_->setChecked(false);
     };
 
+    FViewGroup = new QActionGroup(this);
+    FViewGroup->setExclusive(true);
+    actPaychecks_ = bar->addAction(QStringLiteral("Paycheck Editors"));
+    actPaychecks_->setIconText(QStringLiteral("Paycheck Data Editor"));
+    actPaychecks_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    actProjection_ = bar->addAction(QStringLiteral("Pro&jections"));
+    actProjection_->setIconText(QStringLiteral("Projections"));
+    actProjection_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    for (QAction* a : {actPaychecks_, actProjection_}) {
+        a->setCheckable(true);
+        FViewGroup->addAction(a);
+    }
+    actPaychecks_->setChecked(true);
+    connect(actPaychecks_, &QAction::triggered, this, [this] { ShowPaycheckEditors(); });
+    connect(actProjection_, &QAction::triggered, this, [this] { ShowProjections(); });
+    bar->addSeparator();
     actViewCharts_ = bar->addAction(QStringLiteral("View Charts"));
     actViewCharts_->setCheckable(true);
     connect(actViewCharts_, &QAction::toggled, this, [this](bool on) { ShowCharts(on); });
@@ -161,7 +186,71 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     UpdateActionStates(false);
 }
 
-TfrmPayCalc::~TfrmPayCalc() = default;
+TfrmPayCalc::~TfrmPayCalc()
+{
+    // The views read the data module while they are destroyed: they go before it.
+    FfrmPayCharts->OnHide = nullptr;
+    delete FfrmPayCharts;
+    FfrmPayCharts = nullptr;
+    delete FfrmProjections;
+    FfrmProjections = nullptr;
+    delete FViews;
+    FViews = nullptr;
+}
+
+QString TfrmPayCalc::DefaultSetup() const
+{
+    return ProjectionsShowing() ? QStringLiteral("Paycheck:Projection's Chart Options") : QStringLiteral("Paycheck:Calculator");
+}
+
+// ---- Views ------------------------------------------------------------------------------
+
+bool TfrmPayCalc::ProjectionsShowing() const { return FfrmProjections && FViews->currentWidget() == FfrmProjections; }
+
+void TfrmPayCalc::showView(QWidget* aView)
+{
+    FConfigButton->setEnabled(false);
+    FViews->setCurrentWidget(aView);
+}
+
+void TfrmPayCalc::ShowPaycheckEditors()
+{
+    const bool other = FViews->currentWidget() != FEditorsView;
+    if (ProjectionsShowing()) FfrmProjections->SaveClient();
+    if (other) {
+        FViews->setCurrentWidget(FEditorsView);
+        FConfigButton->setEnabled(FframeData->HasValidEmployer());
+        FframeCalcs->ReloadEditors();
+    }
+    FLastShowingPaycheckEditor = TLastShowingPaycheckEditor::lspeMain;
+    if (!actPaychecks_->isChecked()) actPaychecks_->setChecked(true);
+    UpdateActionStates(true);
+}
+
+void TfrmPayCalc::ShowProjections()
+{
+    const bool existed = FfrmProjections != nullptr;
+    if (!existed) {
+        FfrmProjections = new TfrmPaycheckProjections(FViews);
+        FViews->addWidget(FfrmProjections);
+        FfrmProjections->SetPayCalcs(FdmPayCalc.get());
+        FfrmProjections->OnDataChanged = [this](QObject*) {
+            FDataChanged = true;
+            RefreshCharts(false);
+        };
+        FfrmProjections->OnEditSetup = [this](QObject* s, const QString& n, const QString& d) {
+            if (OnEditSetup) OnEditSetup(s, n, d);
+        };
+        FfrmProjections->PrintData()->DrawPicture = [this](const QString& n) { return drawPicture(n); };
+    }
+    FfrmProjections->SetActivePerson(ActivePerson());
+    FfrmProjections->SetActiveScenario(ActiveScenario());
+    FfrmProjections->SetAllow1040Scenarios(false);
+    if (!ProjectionsShowing()) showView(FfrmProjections);
+    if (existed) FfrmProjections->ActivateClient();
+    if (!actProjection_->isChecked()) actProjection_->setChecked(true);
+    UpdateActionStates(true);
+}
 
 // ---- Client binding ---------------------------------------------------------------------
 
@@ -189,6 +278,7 @@ void TfrmPayCalc::BeforeSave()
 {
     FframeData->SaveClient();
     FdmPayCalc->SaveClient();
+    if (ProjectionsShowing()) FfrmProjections->SaveClient();
     FDataChanged = false;
 }
 
@@ -203,6 +293,7 @@ void TfrmPayCalc::EmployerFileChanged(int aEmployerID)
 
 void TfrmPayCalc::employerSettingsChanged()
 {
+    if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
     FframeData->EmployerFileChanged();
     FframeCalcs->EmployerFileChanged();
 }
@@ -214,7 +305,8 @@ void TfrmPayCalc::CustomPlansChanged()
     if (!changed) return;
     FframeData->UpdateRetireVisiblePrompts();
     FframeCalcs->UpdateRetireVisiblePrompts();
-    FframeCalcs->UpdateCalcs();
+    if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
+    else FframeCalcs->UpdateCalcs();
 }
 
 void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
@@ -225,14 +317,25 @@ void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
     FdmPayCalc->InvalidatePaychecks();
     FframeData->UpdateControls();
     FframeCalcs->UpdateCalcs();
+    if (aChanged.contains(core::TSetupChangedData::scdIndexContribLimit) && ProjectionsShowing()) FfrmProjections->UpdateCalcs();
 }
 
-void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(this, QStringLiteral("Paycheck")); }
+void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture)
+{
+    aCapture.Add(this, ProjectionsShowing() ? QStringLiteral("Paycheck Projection") : QStringLiteral("Paycheck"));
+}
+
+void TfrmPayCalc::SkinChanged()
+{
+    TCalculateForm::SkinChanged();
+    if (FfrmProjections) FfrmProjections->SkinChanged();
+}
 
 // ---- Persons ----------------------------------------------------------------------------
 
 TClientSpouse TfrmPayCalc::ActivePerson() const
 {
+    if (ProjectionsShowing()) return FfrmProjections->ActivePerson();
     return FdmPayCalc->HasSpousePaycheck() && FSpouseButton->isChecked() ? CS::csSpouse : CS::csClient;
 }
 
@@ -335,9 +438,12 @@ void TfrmPayCalc::UpdateActionStates(bool a)
 {
     TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
     const bool valid = a && p.Income() > Money() && p.Employer();
-    actViewCharts_->setEnabled(valid);
-    actContribSolver_->setEnabled(valid && FframeCalcs->AllowContribSolver());
-    actConvertW4_->setEnabled(valid && FframeData->DataValid(nullptr) && p.FedUsePre2020W4());
+    const bool projections = ProjectionsShowing();
+    actPaychecks_->setEnabled(a);
+    actProjection_->setEnabled(valid);
+    actViewCharts_->setEnabled(valid && !projections);
+    actContribSolver_->setEnabled(valid && !projections && FframeCalcs->AllowContribSolver());
+    actConvertW4_->setEnabled(valid && FframeData->DataValid(nullptr) && p.FedUsePre2020W4() && !projections);
 }
 
 // ---- W-4 conversion and the net-taxable solver -------------------------------------------
@@ -373,7 +479,10 @@ void TfrmPayCalc::NetTaxableSolver()
     core::ShowModalWithBackground(&dialog);
 }
 
-TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const { return FframeCalcs->ActiveScenario(); }
+TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const
+{
+    return ProjectionsShowing() ? FfrmProjections->ActiveScenario() : FframeCalcs->ActiveScenario();
+}
 
 // ---- Charts -----------------------------------------------------------------------------
 
@@ -409,21 +518,24 @@ core::TQARNReportEnabled TfrmPayCalc::GetEnableReport(const QString& aReportType
     if (aProperties.isEmpty()) return E::treTrue;
     auto has = [&aProperties](const char* p) { return aProperties.contains(QLatin1String(p), Qt::CaseInsensitive); };
     E result;
-    // The 1040 analysis and the account projections are not part of this window yet: their
-    // reports stay off and the comparison reports follow the paycheck editors.
-    if (has("PAYPROJ")) result = E::treFalse;
-    else if (has("PAYCHECK_ONLY")) result = E::treTrue;
-    else if (has("NOT1040")) result = E::treTrue;
+    const bool projections = ProjectionsShowing();
+    const bool editors = FViews->currentWidget() == FEditorsView;
+    const bool last1040 = FLastShowingPaycheckEditor == TLastShowingPaycheckEditor::lspe1040;
+    if (has("PAYPROJ")) {
+        result = projections ? E::treTrue : E::treFalse;
+        if (projections && has("COSTTOWAIT") && !has("ZEROPERCENT")) result = FfrmProjections->HasCostToWaitTab() ? E::treTrue : E::treFalse;
+    } else if (has("PAYCHECK_ONLY")) result = editors ? E::treTrue : E::treFalse;
+    else if ((has("1040") && last1040) || (has("NOT1040") && !last1040)) result = E::treTrue;
     else result = E::treFalse;
-    if (result == E::treTrue && has("3CHECKS") && FframeCalcs->VisiblePaycheckCount() != 3) result = E::treFalse;
+    if (result == E::treTrue && has("3CHECKS") && !(editors && FframeCalcs->VisiblePaycheckCount() == 3)) result = E::treFalse;
     if (result == E::treTrue && aReportName.contains(QLatin1Char('%'))) {
         auto put = [&aReportName](const QString& aTag, IT aScenario) {
             const int at = aReportName.indexOf(aTag);
             if (at >= 0) aReportName.replace(at, aTag.size(), IllustrationName(aScenario));
         };
         put(QStringLiteral("%FOCUSED%"), ActiveScenario());
-        put(QStringLiteral("%SECONDARY%"), FframeCalcs->Prop1Scenario());
-        put(QStringLiteral("%TERTIARY%"), FframeCalcs->Prop2Scenario());
+        put(QStringLiteral("%SECONDARY%"), editors ? FframeCalcs->Prop1Scenario() : IT::pitCurrent);
+        put(QStringLiteral("%TERTIARY%"), editors ? FframeCalcs->Prop2Scenario() : IT::pitCurrent);
     }
     return result;
 }
@@ -443,16 +555,21 @@ bool TfrmPayCalc::PreparePrint()
     FdmPayPrint->PaycheckChartLegend = FfrmPayCharts->LegendItems;
     FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), FframeCalcs->Prop1Scenario(), FframeCalcs->Prop2Scenario(), false,
                               FframeCalcs->TaxDisplayMethod());
+    if (ProjectionsShowing()) FfrmProjections->PreparePrint();
     return true;
 }
 
 std::vector<report::DataPipeline*> TfrmPayCalc::ReportPipelines()
 {
-    return FdmPayPrint ? FdmPayPrint->Pipelines() : std::vector<report::DataPipeline*>{};
+    std::vector<report::DataPipeline*> out = FdmPayPrint ? FdmPayPrint->Pipelines() : std::vector<report::DataPipeline*>{};
+    if (FfrmProjections)
+        for (report::DataPipeline* p : FfrmProjections->PrintData()->Pipelines()) out.push_back(p);
+    return out;
 }
 
 void TfrmPayCalc::GetReportGraphics(core::TQARNReportGraphics& aGraphics)
 {
+    if (FfrmProjections) FfrmProjections->GetGraphics(aGraphics);
     FfrmPayCharts->ActiveIllustration = ActiveScenario();
     RefreshCharts(true);
     FfrmPayCharts->GetGraphics(aGraphics);

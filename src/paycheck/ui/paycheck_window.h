@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -22,6 +23,11 @@ namespace qarn::paycheck::ui {
 class TframePaycheckData;
 class TframePayCalcs;
 class TfrmPaycheckCharts;
+class TfrmPaycheckProjections;
+
+// Which of the paycheck editors and the 1040 analysis was shown last (the projections view does
+// not count): it decides which comparison reports apply.
+enum class TLastShowingPaycheckEditor { lspeMain, lspe1040 };
 
 class TfrmPayCalc : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
@@ -39,9 +45,10 @@ public:
     void CustomPlansChanged() override;
     void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
     bool HasCapture() const override { return true; }
-    QString DefaultSetup() const override { return QStringLiteral("Paycheck:Calculator"); }
+    QString DefaultSetup() const override;
     QColor ContextColor() const override { return QColor(255, 128, 0); }
     void GetCapture(clients::TCaptureList& aCapture) override;
+    void SkinChanged() override;
 
     QString ReportType() const override { return QStringLiteral("PAYCHECK"); }
     QString CoverTitle() const override { return QStringLiteral("Paycheck Analysis Report"); }
@@ -58,6 +65,15 @@ public:
     TClientSpouse ActivePerson() const;
     void SetActivePerson(TClientSpouse aCS);
     TPaycheckIllustrationType ActiveScenario() const;
+    // The views of the window (one radio group): the paycheck editors and the account projections.
+    void ShowPaycheckEditors();
+    void ShowProjections();
+    bool ProjectionsShowing() const;
+    TfrmPaycheckProjections* Projections() const { return FfrmProjections; }
+    QAction* PaychecksAction() const { return actPaychecks_; }
+    QAction* ProjectionAction() const { return actProjection_; }
+    QActionGroup* ViewGroup() const { return FViewGroup; }
+    TLastShowingPaycheckEditor LastShowingPaycheckEditor() const { return FLastShowingPaycheckEditor; }
     void AddSpousePaycheck();
     // Asks first; answers whether the paycheck was deleted.
     bool DeleteSpousePaycheck();
@@ -97,6 +113,8 @@ private:
     void saveStateCustomPrompts();
     void updatePersonButtons();
     void employerSettingsChanged();
+    // Hides the input panel and the comparison for another view, and shows that view.
+    void showView(QWidget* aView);
     void buildConfigMenu();
     void fillConfigMenu();
     TEmployer* activeEmployer() const;
@@ -109,6 +127,9 @@ private:
     TframePaycheckData* FframeData = nullptr;
     TframePayCalcs* FframeCalcs = nullptr;
     TfrmPaycheckCharts* FfrmPayCharts = nullptr;
+    TfrmPaycheckProjections* FfrmProjections = nullptr;
+    QStackedWidget* FViews = nullptr;
+    QWidget* FEditorsView = nullptr;
     QStackedWidget* FRight = nullptr;
     QWidget* FErrorPanel = nullptr;
     QLabel* FErrorText = nullptr;
@@ -121,6 +142,10 @@ private:
     QAction* actContribSolver_ = nullptr;
     QAction* actConvertW4_ = nullptr;
     QAction* actNetTaxableSolver_ = nullptr;
+    QAction* actPaychecks_ = nullptr;
+    QAction* actProjection_ = nullptr;
+    QActionGroup* FViewGroup = nullptr;
+    TLastShowingPaycheckEditor FLastShowingPaycheckEditor = TLastShowingPaycheckEditor::lspeMain;
     bool FLoading = false;
     bool FDataChanged = false;
 };

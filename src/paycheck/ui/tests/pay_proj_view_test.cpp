@@ -1,0 +1,185 @@
+// The Paycheck window's Account Projections view on a real client database: switching views in
+// the one radio group, the person's inputs in the input column and back into the projection,
+// the grids page's years with real payouts, editing a proposal, the reports the view enables,
+// and the projection inputs saved to and read back from the person's row.
+#include "support/paycheck_window_fixture.h"
+
+#include "engine/pension/dc_account.h"
+#include "engine/projection/retire_calcs.h"
+#include "paycheck/pay_proj_print.h"
+#include "paycheck/pay_projection_assign.h"
+#include "paycheck/ui/pay_proj_calc_page.h"
+#include "paycheck/ui/pay_proj_grids_page.h"
+#include "paycheck/ui/pay_proj_input_frame.h"
+#include "paycheck/ui/pay_proj_view.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace qarn::paycheck::ui {
+namespace {
+
+using namespace windowtest;
+using E = core::TQARNReportEnabled;
+
+class PayProjViewTest : public PaycheckWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaycheckWindowTest::SetUp();
+        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DCBalance = 40000, PayProjAccumROR = 6, PayProjPayoutROR = 4, "
+                                                  "PayProjCOLA = 2, Raises = 3, LifeExpectMethod = 2, LifeExpectAge = 88"));
+        master->LoadFile(master->ClientID());
+    }
+    // Runs the queued redraws.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    TfrmPaycheckProjections* open(TfrmPayCalc& w)
+    {
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        w.ShowProjections();
+        TfrmPaycheckProjections* v = w.Projections();
+        v->AfterCreate();
+        settle();
+        return v;
+    }
+};
+
+TEST_F(PayProjViewTest, ViewsAreOneRadioGroupAndThePersonFollowsTheView)
+{
+    TfrmPayCalc w(*master);
+    EXPECT_TRUE(w.ViewGroup()->isExclusive());
+    EXPECT_TRUE(w.PaychecksAction()->isChecked());
+    EXPECT_EQ(w.ProjectionAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_J));
+    TfrmPaycheckProjections* v = open(w);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(w.ProjectionsShowing());
+    EXPECT_TRUE(w.ProjectionAction()->isChecked());
+    EXPECT_FALSE(w.PaychecksAction()->isChecked());
+    EXPECT_FALSE(w.ViewChartsAction()->isEnabled());
+    EXPECT_EQ(w.DefaultSetup(), "Paycheck:Projection's Chart Options");
+    EXPECT_EQ(w.ActiveScenario(), v->ActiveScenario());
+    // Reports follow the view.
+    QString name = QStringLiteral("Account Projection");
+    EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"PAYPROJ"}), E::treTrue);
+    EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"PAYCHECK_ONLY"}), E::treFalse);
+    EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"NOT1040"}), E::treTrue);
+    EXPECT_EQ(w.GetEnableReport("OTHER", {}, name, {"PAYPROJ"}), E::treUnassigned);
+    w.ShowPaycheckEditors();
+    EXPECT_FALSE(w.ProjectionsShowing());
+    EXPECT_TRUE(w.PaychecksAction()->isChecked());
+    EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"PAYPROJ"}), E::treFalse);
+    EXPECT_EQ(w.DefaultSetup(), "Paycheck:Calculator");
+    // Coming back reloads the view that exists.
+    w.ShowProjections();
+    EXPECT_EQ(w.Projections(), v);
+    EXPECT_TRUE(w.ProjectionsShowing());
+}
+
+TEST_F(PayProjViewTest, TheInputsReachTheProjectionAndTheGridsShowPayouts)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    TframePayProjInput* in = v->InputFrame();
+    // The person's row is in the editors.
+    EXPECT_EQ(in->RetireAgeEdit()->value(), 65);
+    EXPECT_DOUBLE_EQ(in->AccumROREdit()->value(), 6);
+    EXPECT_DOUBLE_EQ(in->Account(TPaycheckRetireAct::praTSAPreTax).Balance->value(), 40000);
+    EXPECT_EQ(in->ScenarioBox()->count(), 4);
+    EXPECT_EQ(in->ScenarioBox()->currentText(), IllustrationName(v->ActiveScenario()));
+    engine::TRetirePerson& R = w.PayCalc().RetireCalcs().Client();
+    EXPECT_EQ(R.DCAct()->ActBalance(), Money::fromUnits(40000));
+    EXPECT_EQ(R.PayrollIncome(), Money::fromUnits(3000));
+    EXPECT_DOUBLE_EQ(R.DCAct()->ContribValue(), 5);
+    ASSERT_NE(payproj::Get457Account(R), nullptr);
+
+    // The grids page is a tab of its own; its years come from the report module.
+    QTabWidget* tabs = v->Pages();
+    int grid = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == TframePayProjCalcGrids::PageTitle()) grid = i;
+    ASSERT_GE(grid, 0);
+    tabs->setCurrentIndex(grid);
+    settle();
+    auto* page = dynamic_cast<TframePayProjCalcGrids*>(v->CalcPage(grid, false));
+    ASSERT_NE(page, nullptr);
+    const TPayProjDistYears& D = v->PrintData()->DistYears();
+    ASSERT_GT(D.Count(), 10);
+    EXPECT_GT(D.Items(3)->TSA.Dist, Money::fromUnits(100));
+    EXPECT_GT(D.Items(3)->Four57.Dist, Money::fromUnits(50));
+    EXPECT_GT(D.Items(0)->TSA.Balance, Money::fromUnits(100000));
+    EXPECT_EQ(page->AccumDS()->CellText(0, 0), "Now");
+    EXPECT_EQ(page->AccumDS()->CellText(0, 3), QString()); // no deposits shown for now
+    EXPECT_EQ(page->DistDS()->CellText(0, 0), "Retirement");
+    EXPECT_EQ(page->DistDS()->CellText(3, 3), core::Format(QStringLiteral("%.0m"), {D.Items(3)->TSA.Dist}));
+    EXPECT_EQ(page->DistDS()->CellText(3, 15), "?");
+    EXPECT_EQ(page->AccumGrid()->model()->rowCount(), v->PrintData()->AccumYears().Count());
+    // The summary view shows every fifth year with the descriptions.
+    page->SummaryAction()->trigger();
+    settle();
+    EXPECT_EQ(page->AccumGrid()->model()->rowCount(),
+              TdmPayProjPrint::GetRecordCount(settings::TPayProjectionShowing::ppsSummary, v->PrintData()->AccumYears().Count()));
+    EXPECT_TRUE(page->AccumDescription()->isVisibleTo(page));
+    EXPECT_TRUE(page->AccumDescription()->text().startsWith("In "));
+    page->ConfigMenu()->actions().at(3)->trigger(); // back to every year
+
+    // A proposal with a higher deferral grows a larger balance.
+    const Money before = R.DCAct()->RetireActBalance();
+    in->ScenarioBox()->setCurrentIndex(in->ScenarioBox()->findData(static_cast<int>(IT::pitProposed1)));
+    emit in->ScenarioBox()->activated(in->ScenarioBox()->currentIndex());
+    settle();
+    EXPECT_EQ(v->ActiveScenario(), IT::pitProposed1);
+    QDoubleSpinBox* deposit = in->Account(TPaycheckRetireAct::praTSAPreTax).ContribPercent;
+    EXPECT_TRUE(deposit->isVisibleTo(in));
+    deposit->setValue(10);
+    emit deposit->editingFinished();
+    settle();
+    EXPECT_DOUBLE_EQ(pay(w, IT::pitProposed1).TSAPercent(), 10);
+    EXPECT_DOUBLE_EQ(R.DCAct()->ContribValue(), 10);
+    EXPECT_GT(R.DCAct()->RetireActBalance(), before);
+    EXPECT_TRUE(w.DataChanged());
+}
+
+TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
+{
+    {
+        TfrmPayCalc w(*master);
+        TfrmPaycheckProjections* v = open(w);
+        TframePayProjInput* in = v->InputFrame();
+        in->RetireAgeEdit()->setValue(62);
+        emit in->RetireAgeEdit()->editingFinished();
+        QDoubleSpinBox* balance = in->Account(TPaycheckRetireAct::pra457PreTax).Balance;
+        balance->setValue(12345);
+        emit balance->editingFinished();
+        settle();
+        w.BeforeSave();
+        master->SaveData();
+    }
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Person_Id = %1")
+                                                 .arg(master->PersonID(TClientSpouse::csClient))),
+              62);
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select cast(PayProj457Balance as integer) from PersonInfo where Person_Id = %1")
+                                                 .arg(master->PersonID(TClientSpouse::csClient))),
+              12345);
+    master->LoadFile(master->ClientID());
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    EXPECT_EQ(v->InputFrame()->RetireAgeEdit()->value(), 62);
+    EXPECT_DOUBLE_EQ(v->InputFrame()->Account(TPaycheckRetireAct::pra457PreTax).Balance->value(), 12345);
+}
+
+} // namespace
+} // namespace qarn::paycheck::ui
