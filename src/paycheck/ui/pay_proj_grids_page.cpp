@@ -42,66 +42,6 @@ enum PayProjDistColumn {
 QString payProjGridMoney(Money v) { return core::Format(QStringLiteral("%.0m"), {v}); }
 QString payProjGridDate(DateTime d) { return d.toQDate().toString(QStringLiteral("MMM, yyyy")); }
 
-// Two header lines: the band's caption over its columns, the column's caption below.
-class PayProjBandedHeader : public QHeaderView {
-public:
-    PayProjBandedHeader(TPayProjYearsDS* aDS, QWidget* aParent) : QHeaderView(Qt::Horizontal, aParent), ds_(aDS)
-    {
-        setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        setSectionsClickable(false);
-    }
-    QSize sizeHint() const override
-    {
-        QSize s = QHeaderView::sizeHint();
-        s.setHeight(fontMetrics().height() * 3 + 10);
-        return s;
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        QHeaderView::paintEvent(e);
-        QPainter p(viewport());
-        const int bandHeight = fontMetrics().height() + 4;
-        // One caption over each run of visible columns of a band.
-        int c = 0;
-        const int n = count();
-        while (c < n) {
-            const int logical = logicalIndex(c);
-            const int band = logical < static_cast<int>(ds_->Bands.size()) ? ds_->Bands[static_cast<std::size_t>(logical)] : -1;
-            int end = c;
-            while (end + 1 < n) {
-                const int l = logicalIndex(end + 1);
-                if (l >= static_cast<int>(ds_->Bands.size()) || ds_->Bands[static_cast<std::size_t>(l)] != band) break;
-                ++end;
-            }
-            int left = -1, right = -1;
-            for (int k = c; k <= end; ++k) {
-                const int l = logicalIndex(k);
-                if (isSectionHidden(l)) continue;
-                const int x = sectionViewportPosition(l);
-                if (left < 0) left = x;
-                right = x + sectionSize(l);
-            }
-            if (left >= 0 && band >= 0 && band < ds_->BandCaptions.size()) {
-                const QRect r(left, 0, right - left, bandHeight);
-                p.fillRect(r.adjusted(0, 0, -1, -1), palette().button());
-                p.setPen(palette().mid().color());
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-                p.setPen(palette().buttonText().color());
-                QFont f = font();
-                f.setBold(true);
-                p.setFont(f);
-                p.drawText(r, Qt::AlignCenter, ds_->BandCaptions[band]);
-            }
-            c = end + 1;
-        }
-    }
-
-private:
-    TPayProjYearsDS* ds_;
-};
-
 } // namespace
 
 // ---- Data sources -----------------------------------------------------------------------
@@ -341,7 +281,7 @@ TframePayProjCalcGrids::~TframePayProjCalcGrids()
 QTableView* TframePayProjCalcGrids::makeGrid(TPayProjYearsDS* aDS, const QString& aExportTitle)
 {
     auto* g = new QTableView(this);
-    g->setHorizontalHeader(new PayProjBandedHeader(aDS, g));
+    g->setHorizontalHeader(new TPayProjBandedHeader(aDS->Bands, aDS->BandCaptions, g));
     g->setModel(aDS);
     g->verticalHeader()->hide();
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
