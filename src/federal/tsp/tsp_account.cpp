@@ -133,7 +133,7 @@ Money TTSPBaseAccount::AnnualEELimit(bool aIncludeCatchUp, bool aIncludeAge60Inc
     const int year = ActMgr() ? ActMgr()->CurrentYear() : core::YearOf(core::Clock::today());
     ContribInfo().UpdateLimitsForYear(year, person->BirthYear(), false, aIncludeCatchUp, aIncludeAge60Increase,
                                       year >= person->RMDYear(), aCOLA);
-    return Money::fromUnits(std::llround(ContribInfo().EEAnnualLimit.TotalLimit().toDouble()));
+    return TSPWholeDollars(ContribInfo().EEAnnualLimit.TotalLimit());
 }
 
 QString TTSPBaseAccount::ActName(int aWithOwner) const

@@ -12,10 +12,6 @@ namespace qarn::federal {
 using core::Money;
 using engine::Cents;
 
-namespace {
-Money wholeUnits(Money m) { return Money::fromUnits(std::llround(m.toDouble())); }
-} // namespace
-
 TFedActAccum::TFedActAccum(TTSPActTaxType aTaxType, QString aFundName)
     : TBaseFedActAccum(aTaxType), fundName_(std::move(aFundName))
 {
@@ -141,7 +137,7 @@ Money TBaseTSPAccumulators::EEContrib() const
 {
     Money m;
     for (const auto& i : items_)
-        m = wholeUnits(m + i->EEContrib());
+        m = TSPWholeDollars(m + i->EEContrib());
     return m;
 }
 
@@ -149,7 +145,7 @@ Money TBaseTSPAccumulators::TotalTotalBalance() const
 {
     Money m;
     for (const auto& i : items_)
-        m = wholeUnits(m + i->TotalTotalBalance());
+        m = TSPWholeDollars(m + i->TotalTotalBalance());
     return m;
 }
 
@@ -158,7 +154,7 @@ Money TBaseTSPAccumulators::BalanceByTaxType(TTSPActTaxType aType) const
     Money m;
     for (const auto& i : items_)
         if (i->TaxType() == aType)
-            m = wholeUnits(m + i->TotalTotalBalance());
+            m = TSPWholeDollars(m + i->TotalTotalBalance());
     return m;
 }
 

@@ -11,10 +11,6 @@ namespace qarn::federal {
 
 using core::Money;
 
-namespace {
-Money wholeDollars(Money aValue) { return Money::fromDouble(std::nearbyint(aValue.toExtended())); }
-} // namespace
-
 TGFCSIFund::TGFCSIFund(TGFCSIFundType aFundType, std::function<void()> aOnChanged)
     : fundType_(aFundType), onChanged_(std::move(aOnChanged))
 {
@@ -86,7 +82,7 @@ Money TGFCSIFunds::TotalBalance() const
 {
     Money sum;
     for (const auto& f : items_)
-        sum = wholeDollars(sum + f->Balance());
+        sum = TSPWholeDollars(sum + f->Balance());
     return sum;
 }
 
@@ -112,7 +108,7 @@ Money TTSPMixedAlloc::InitERContrib() const { return PreRetireValues.size() < 2 
 
 Money TTSPMixedAlloc::RetireBalance() const
 {
-    return PreRetireValues.empty() ? Money() : wholeDollars(PreRetireValues.back().Total());
+    return PreRetireValues.empty() ? Money() : TSPWholeDollars(PreRetireValues.back().Total());
 }
 
 void TTSPMixedAllocs::Add(std::unique_ptr<TTSPMixedAlloc> aItem)
@@ -162,7 +158,7 @@ Money TTSPMixedAllocs::TotalBalance() const
 {
     Money sum;
     for (const auto& a : items_)
-        sum = wholeDollars(sum + a->Balance());
+        sum = TSPWholeDollars(sum + a->Balance());
     return sum;
 }
 
@@ -170,7 +166,7 @@ Money TTSPMixedAllocs::TotalContrib() const
 {
     Money sum;
     for (const auto& a : items_)
-        sum = wholeDollars(sum + a->Contrib());
+        sum = TSPWholeDollars(sum + a->Contrib());
     return sum;
 }
 
@@ -186,10 +182,10 @@ TTSPFundAlloc& TTSPFundAllocs::Add(TGFCSIFundType aFund, Money aBalance)
 {
     for (auto& e : items_)
         if (e.Fund == aFund) {
-            e.Balance = wholeDollars(e.Balance + aBalance);
+            e.Balance = TSPWholeDollars(e.Balance + aBalance);
             return e;
         }
-    items_.push_back({wholeDollars(aBalance), aFund});
+    items_.push_back({TSPWholeDollars(aBalance), aFund});
     return items_.back();
 }
 
@@ -211,7 +207,7 @@ Money TTSPFundAllocs::GetTotalBalance() const
 
 double TTSPFundAllocs::GetFundTypeAlloc(TGFCSIFundType aFund) const
 {
-    const Money total = wholeDollars(GetTotalBalance());
+    const Money total = TSPWholeDollars(GetTotalBalance());
     if (total <= Money())
         return 0;
     return GetBalanceByFundType(aFund).toExtended() / total.toExtended() * 100;

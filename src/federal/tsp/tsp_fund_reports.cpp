@@ -14,7 +14,6 @@ namespace qarn::federal {
 using core::Money;
 
 namespace {
-Money tspReportWholeDollars(Money aValue) { return Money::fromDouble(std::nearbyint(aValue.toExtended())); }
 
 // The fund's quarter for the date splits the amount over the five funds.
 void addFundSplit(const TBaseTSPLifeCycleFund& aFund, Money aAmount, TTSPFundAllocs& aAllocation)
@@ -98,7 +97,7 @@ void TTSPContribAlloc::GetContribInfo(const TBaseTSPLifeCycleFund& aFund, TTSPAc
         act_->Calculate();
     const auto* person = act_->Person();
     const int n = person ? std::max(person->PayPerYear(), 1) : 1;
-    auto perYear = [n](Money aPay) { return tspReportWholeDollars(aPay * static_cast<long double>(n)); };
+    auto perYear = [n](Money aPay) { return TSPWholeDollars(aPay * static_cast<long double>(n)); };
     const TTSPActTaxType tax = act_->TaxType();
     if (aFund.IsCustom()) {
         for (int i = 0; i < act_->Funds.Count(); ++i) {
