@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace qarn::federal;
 using qarn::federal::test::Federal;
@@ -263,4 +264,33 @@ TEST(FederalAccount, FEGLIPayRisesOnThePersonsRaisePaycheck)
     ASSERT_EQ(pay2027.size(), 26u);
     EXPECT_EQ(pay2027[3], Money::fromUnits(4000));
     EXPECT_EQ(pay2027[4], Money::fromUnits(4120));
+}
+
+// A supplement with the COLA grows each January after the retirement year: the FERS COLA of a 3%
+// CPI-W is 2% (OPM, "FERS cost-of-living adjustments"), the first one prorated by the months
+// retired in the first year.
+TEST(FederalAccount, SupplementCOLAFromTheYearAfterRetirement)
+{
+    Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // retiring January 2029
+    f.mgr.Settings().SetRetireCOLA(3);
+    TFedSupplemental& supp = f.act->Supplement();
+    supp.SetSS62Method(1);
+    supp.SetSS62Manual(Money::fromUnits(1600));
+    supp.SetHasCOLA(true);
+    ASSERT_TRUE(supp.Active());
+    EXPECT_DOUBLE_EQ(supp.COLAFactor(), 1.02);
+    EXPECT_DOUBLE_EQ(supp.FirstYearFraction(), 0.9167);
+    qarn::engine::TRetireMonthContext c;
+    c.Person = &f.client;
+    std::vector<Money> paid;
+    for (DateTime d = EncodeDate(2029, 1, 31), prev = EncodeDate(2028, 12, 31); d < EncodeDate(2031, 2, 1);
+         prev = d, d = qarn::core::NextMonthLastDay(d)) {
+        c.Init(d, prev);
+        double taxable = 0;
+        paid.push_back(supp.RequestFunds(c, taxable));
+    }
+    EXPECT_EQ(paid[11], Money::fromUnits(1320)); // December 2029
+    EXPECT_EQ(paid[12], qarn::engine::Cents(1320.0L * std::pow(1.02L, 0.9167L)));  // January 2030
+    EXPECT_EQ(paid[24], qarn::engine::Cents(1320.0L * std::pow(1.02L, 1.9167L)));  // January 2031
+    EXPECT_EQ(supp.LastCOLAYear(), 2031);
 }
