@@ -491,7 +491,6 @@ void TfrmMaster::AfterShow()
         tax::TaxTableManager().SetTaxTableFile(taxTableFile);
         tax::TaxTableManager().SetTaxTableSource(tax::TTaxTableSource::ttsFile);
     }
-    plans::UsePensionFileFromCommandLine();
     const bool ok = ConnectAndLogin(false, -1);
     QApplication::restoreOverrideCursor();
     if (settings::TConfig* config = settings::Config())
@@ -548,7 +547,12 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     plans::SetCustomPlansAgentProvider([] { return clients::dmMasterExists() ? clients::dmMaster().AgentID() : 0; });
     store.OnShowSetup = [this](const QString& page, const QString& details) { EditSystemSetup(page, details); };
     store.OnEditCustomRetirePlan = [this](int planID) { EditCustomRetirePlan(planID); };
-    core::RunReportingErrors(QStringLiteral("Retirement Plans"), [&] { store.UpdatePensionPlanList(); });
+    // Plan data from the file named by /PensionFile, else from the program's resource; the
+    // plan lists follow.
+    const QString pensionFile = core::GetCmdLineSwitchValue(QStringLiteral("/PensionFile"));
+    if (!pensionFile.isEmpty())
+        plans::SetPensionDataFileName(pensionFile);
+    SetPensionSource(!pensionFile.isEmpty());
     for (;;) {
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);

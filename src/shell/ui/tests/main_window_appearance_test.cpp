@@ -8,6 +8,7 @@
 #include "core/command_line.h"
 #include "core/ui/skin_colors.h"
 #include "db/db_dataset.h"
+#include "plans/pension_plan_data.h"
 #include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -240,6 +242,24 @@ TEST_F(MainWindowAppearanceTest, TheDebugWindowListsTheClientStoresDataSetsAndSa
     debug.List()->clearSelection();
     debug.List()->setCurrentRow(-1);
     EXPECT_EQ(debug.CreateListMenu(), nullptr);
+}
+
+TEST_F(MainWindowAppearanceTest, PensionFileOnTheCommandLineIsTheSourceOfPlanData)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PensionData.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/PENSION_DATA"), file));
+    core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath, QStringLiteral("/PensionFile:") + file});
+    ASSERT_TRUE(window->ResetConnection()) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(plans::PensionSourceIsFile());
+    EXPECT_EQ(QFileInfo(plans::GetPensionDataFileName()).fileName(), QStringLiteral("PensionData.dat"));
+    EXPECT_TRUE(window->Action(QStringLiteral("actPensionFromFile"))->isChecked());
+    // Without the switch the next connection reads the program's own plan data again.
+    core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath});
+    ASSERT_TRUE(window->ResetConnection()) << qPrintable(errors.join('\n'));
+    EXPECT_FALSE(plans::PensionSourceIsFile());
+    EXPECT_TRUE(window->Action(QStringLiteral("actPensionFromResource"))->isChecked());
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
 TEST_F(MainWindowAppearanceTest, WithoutDataSetsTheDebugWindowListsItsOwnersTree)
