@@ -105,3 +105,23 @@ TEST(FederalProjection, CSRSMemberGetsTheFederalAccountAndOtherPlansDoNot)
     EXPECT_EQ(state.fed, nullptr);
     EXPECT_NE(state.calcs.Client().DBAct(), nullptr);
 }
+
+TEST(FederalProjection, PartTimeServiceCountsAsFullYearsTowardEligibility)
+{
+    FederalHousehold h(qarn::plans::FERS_ID);
+    ASSERT_NE(h.fed, nullptr);
+    TRetirePerson& client = h.calcs.Client();
+    const qarn::core::DateTime through = EncodeDate(2017, 1, 31);
+    const double fullTime = h.fed->QualifyingYOSThrough(through);
+    EXPECT_NEAR(fullTime, 10.0, 0.01);
+
+    // Half time for the first ten years: the service is still ten years for eligibility, while
+    // the annuity's service counts the share.
+    TEmploymentHistory& history = client.PlanHistory();
+    history.SetStartDate(client.DOE());
+    history.AddTier(client.DOE(), through, 50);
+    history.AddTier(through + 1.0, qarn::core::DateTime(-1.0), 100);
+    ASSERT_TRUE(history.HasHistory());
+    EXPECT_NEAR(h.fed->QualifyingYOSThrough(through), fullTime, 0.01);
+    EXPECT_NEAR(history.YOSThrough(through + 1.0), 5.0, 0.01);
+}
