@@ -6,6 +6,7 @@
 #include "paycheck/pay_proj_inputs.h"
 #include "paycheck/pay_proj_print.h"
 #include "paycheck/pay_projection_assign.h"
+#include "paycheck/paycheck_print.h"
 #include "support/paycheck_fixtures.h"
 
 #include "core/date_helpers.h"
@@ -19,6 +20,7 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -285,3 +287,43 @@ TEST(PayProjPrintRows, SummaryRowsAreEveryFifthYearAndTheLast)
 }
 
 } // namespace
+
+TEST_F(PayProjPrintTest, ShippedReportsPrintTheProjection)
+{
+    TPaycheck& proposed = pay(IT::pitProposed1);
+    proposed.SetTSAPercent(10);
+    payproj::AssignPaycheckToClient(IT::pitProposed1, false, proposed, dm->RetireCalcs().Client());
+    print->PreparePrint(static_cast<int>(IT::pitProposed1));
+    TdmPayPrint pp(*dm);
+    pp.PreparePrint(TClientSpouse::csClient, IT::pitProposed1, IT::pitMaximum, IT::pitCurrent, false,
+                    qarn::settings::TPaycheckTaxDisplayMethod::ptdmDetails);
+    std::vector<qarn::report::DataPipeline*> pipelines = pp.Pipelines();
+    for (qarn::report::DataPipeline* p : print->Pipelines()) pipelines.push_back(p);
+    auto money = [](Money v) { return qarn::core::Format(QStringLiteral("%.0m"), {v}); };
+
+    const QString projection = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/account_projection.template.json"), pipelines));
+    EXPECT_TRUE(projection.contains(QStringLiteral("Paycheck Summary"))) << projection.toStdString();
+    EXPECT_TRUE(projection.contains(QStringLiteral("Contributes 10% of gross pay."))) << projection.toStdString();
+    // The balance at retirement and the last year's balance and monthly income.
+    const TPayProjAccumYear& atRetirement = *print->AccumYears().Items(print->AccumYears().Count() - 1);
+    EXPECT_TRUE(projection.contains(money(atRetirement.TotalBalance()))) << projection.toStdString();
+    const TPayProjDistYear& last = *print->DistYears().Items(print->DistYears().Count() - 1);
+    EXPECT_TRUE(projection.contains(money(last.TotalDist()))) << projection.toStdString();
+    EXPECT_GT(last.TotalDist(), Money());
+
+    const QString ctw = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/cost_of_waiting.template.json"), pipelines));
+    const TPayPrjoCTWYear& five = *print->CTWYears().Items(10);
+    EXPECT_TRUE(ctw.contains(money(five.BalanceDollarChange()))) << ctw.toStdString();
+    EXPECT_TRUE(ctw.contains(money(five.PayoutDollarChange()))) << ctw.toStdString();
+    EXPECT_TRUE(ctw.contains(QStringLiteral("N/A")));
+    EXPECT_TRUE(ctw.contains(QStringLiteral("6% to 10%"))) << ctw.toStdString();
+
+    const QString zero = qarn::testsupport::PdfTextOf(
+        qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/zero_percent_illustration.template.json"), pipelines));
+    const auto& zAccum = print->ZeroPercentAccumYears();
+    EXPECT_TRUE(zero.contains(money(zAccum.Items(zAccum.Count() - 1)->EOYBalance))) << zero.toStdString();
+    EXPECT_TRUE(zero.contains(QStringLiteral("Hypothetical 0% Illustration"))) << zero.toStdString();
+    EXPECT_TRUE(zero.contains(money(print->ZeroPercentDistYears().Items(1)->Distribution))) << zero.toStdString();
+}
