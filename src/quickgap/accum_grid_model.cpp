@@ -3,6 +3,8 @@
 #include "core/format.h"
 #include "engine/pre_retire_values.h"
 
+#include <algorithm>
+
 namespace qarn::quickgap {
 
 namespace {
@@ -259,6 +261,83 @@ QVariant TPreRetireValuesDS::headerData(int aSection, Qt::Orientation aOrientati
     if (aRole == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom));
     return {};
+}
+
+TPreRetireTransfersDS::TPreRetireTransfersDS(const TPreRetireValuesDS& aMaster, QObject* aParent)
+    : QAbstractTableModel(aParent), FMaster(aMaster)
+{
+    // The master's rows are rebuilt on each calculation; a kept row index would point elsewhere.
+    connect(&aMaster, &QAbstractItemModel::modelReset, this, [this] { Clear(); });
+}
+
+void TPreRetireTransfersDS::SetMasterRow(int aRow)
+{
+    beginResetModel();
+    FMasterRow = aRow;
+    sortByDate();
+    endResetModel();
+}
+
+void TPreRetireTransfersDS::sortByDate()
+{
+    FOrder.clear();
+    const engine::TPreRetireBalance* r = FMaster.Balance(FMasterRow);
+    if (!r)
+        return;
+    const engine::TRetireActTransfers& txs = r->Transfers();
+    for (int i = 0; i < txs.Count(); ++i)
+        FOrder.push_back(i);
+    std::stable_sort(FOrder.begin(), FOrder.end(), [&txs](int a, int b) { return txs.Items(a).Date < txs.Items(b).Date; });
+}
+
+const engine::TRetireActTransfer* TPreRetireTransfersDS::transfer(int aRow) const
+{
+    const engine::TPreRetireBalance* r = FMaster.Balance(FMasterRow);
+    if (!r || aRow < 0 || aRow >= static_cast<int>(FOrder.size()) || FOrder[aRow] >= r->Transfers().Count())
+        return nullptr;
+    return &r->Transfers().Items(FOrder[aRow]);
+}
+
+int TPreRetireTransfersDS::rowCount(const QModelIndex& aParent) const
+{
+    if (aParent.isValid() || !FMaster.Balance(FMasterRow))
+        return 0;
+    return static_cast<int>(FOrder.size());
+}
+
+int TPreRetireTransfersDS::columnCount(const QModelIndex& aParent) const { return aParent.isValid() ? 0 : tcColumnCount; }
+
+QString TPreRetireTransfersDS::DisplayText(int aRow, int aColumn) const
+{
+    const engine::TRetireActTransfer* t = transfer(aRow);
+    if (!t)
+        return {};
+    switch (aColumn) {
+    case tcDate: return core::FormatDateTime(QStringLiteral("m/d/yyyy"), t->Date);
+    case tcDescription: return t->Text(0);
+    case tcValue:
+        return core::FormatCurr(FMaster.ShowDecimals() ? QStringLiteral("$,0.00;($,0.00)") : QStringLiteral("$,0;($,0)"), t->Amount);
+    default: return {};
+    }
+}
+
+QVariant TPreRetireTransfersDS::data(const QModelIndex& aIndex, int aRole) const
+{
+    if (!aIndex.isValid())
+        return {};
+    if (aRole == Qt::DisplayRole)
+        return DisplayText(aIndex.row(), aIndex.column());
+    if (aRole == Qt::TextAlignmentRole && aIndex.column() != tcDescription)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    return {};
+}
+
+QVariant TPreRetireTransfersDS::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
+{
+    static const char* const kCaptions[tcColumnCount] = {"Date", "Description", "Value"};
+    if (aOrientation != Qt::Horizontal || aSection < 0 || aSection >= tcColumnCount || aRole != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
+    return QString::fromLatin1(kCaptions[aSection]);
 }
 
 } // namespace qarn::quickgap

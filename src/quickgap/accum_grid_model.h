@@ -7,11 +7,13 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace qarn::engine {
 class TPreRetireBalance;
 class TPreRetireBalances;
 class TPreRetireValues;
+class TRetireActTransfer;
 } // namespace qarn::engine
 
 namespace qarn::quickgap {
@@ -78,6 +80,8 @@ public:
     // The value of a column for a row, as the grid shows it; the footer sum of a column.
     QString DisplayText(int aRow, int aColumn) const;
     QString FooterText(int aColumn) const;
+    // The shown row (none while the grid is not active or past the rows).
+    const engine::TPreRetireBalance* Balance(int aRow) const { return row(aRow); }
 
 private:
     const engine::TPreRetireBalances* rows() const;
@@ -88,6 +92,35 @@ private:
     bool FGridActive = true;
     bool FShowDecimals = false;
     std::array<QString, acColumnCount> FCaptions;
+};
+
+// The transfers of the master grid's row: date, description and amount, earliest first. It reads
+// the master's rows, so it shows nothing while the master grid is not active.
+class TPreRetireTransfersDS : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum TTransferColumn { tcDate, tcDescription, tcValue, tcColumnCount };
+    explicit TPreRetireTransfersDS(const TPreRetireValuesDS& aMaster, QObject* aParent = nullptr);
+
+    // The master row whose transfers are shown; -1 shows none.
+    void SetMasterRow(int aRow);
+    int MasterRow() const { return FMasterRow; }
+    void Clear() { SetMasterRow(-1); }
+    QString DisplayText(int aRow, int aColumn) const;
+
+    int rowCount(const QModelIndex& aParent = {}) const override;
+    int columnCount(const QModelIndex& aParent = {}) const override;
+    QVariant data(const QModelIndex& aIndex, int aRole = Qt::DisplayRole) const override;
+    QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole = Qt::DisplayRole) const override;
+
+private:
+    const engine::TRetireActTransfer* transfer(int aRow) const;
+    void sortByDate();
+
+    const TPreRetireValuesDS& FMaster;
+    int FMasterRow = -1;
+    // Positions in the row's transfer list, by date.
+    std::vector<int> FOrder;
 };
 
 } // namespace qarn::quickgap

@@ -222,6 +222,43 @@ TEST(AccumGridRows, RowsComeFromTheChosenListAndStopWhileInactive)
     EXPECT_TRUE(ds.DisplayText(0, acContrib).isEmpty());
 }
 
+TEST(AccumGridTransfers, ARowsTransfersComeByDateAndGoWithItsMaster)
+{
+    engine::TPreRetireValues v(nullptr);
+    engine::TPreRetireBalance& row = v.AnnualValues().Add(core::EncodeDate(2027, 12, 31), core::Money::fromDouble(60000));
+    auto transfer = [](core::DateTime aDate, const char* aText, double aAmount) {
+        engine::TRetireActTransfer t;
+        t.Date = aDate;
+        t.Texts[0] = QString::fromLatin1(aText);
+        t.Amount = core::Money::fromDouble(aAmount);
+        return t;
+    };
+    row.Transfers().Add(transfer(core::EncodeDate(2027, 12, 31), "Year-end transfer to the Roth IRA", -4000));
+    row.Transfers().Add(transfer(core::EncodeDate(2027, 6, 30), "Rollover from the 401(k)", 12500.75));
+    v.AnnualValues().Add(core::EncodeDate(2028, 12, 31), core::Money::fromDouble(65000));
+    TPreRetireValuesDS master;
+    master.SetPreRetireValues(&v);
+    TPreRetireTransfersDS txs(master);
+    EXPECT_EQ(txs.rowCount(), 0) << "no master row chosen";
+    txs.SetMasterRow(0);
+    ASSERT_EQ(txs.rowCount(), 2);
+    EXPECT_EQ(txs.columnCount(), 3);
+    EXPECT_EQ(txs.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Description"));
+    EXPECT_EQ(txs.DisplayText(0, TPreRetireTransfersDS::tcDate), QStringLiteral("6/30/2027"));
+    EXPECT_EQ(txs.DisplayText(0, TPreRetireTransfersDS::tcDescription), QStringLiteral("Rollover from the 401(k)"));
+    EXPECT_EQ(txs.DisplayText(0, TPreRetireTransfersDS::tcValue), QStringLiteral("$12,501"));
+    EXPECT_EQ(txs.DisplayText(1, TPreRetireTransfersDS::tcValue), QStringLiteral("($4,000)"));
+    master.SetShowDecimals(true);
+    EXPECT_EQ(txs.DisplayText(0, TPreRetireTransfersDS::tcValue), QStringLiteral("$12,500.75"));
+    txs.SetMasterRow(1);
+    EXPECT_EQ(txs.rowCount(), 0) << "a row without transfers";
+    txs.SetMasterRow(0);
+    master.SetGridActive(false);
+    EXPECT_EQ(txs.MasterRow(), -1) << "the master's rows were read again";
+    EXPECT_EQ(txs.rowCount(), 0);
+    EXPECT_TRUE(txs.DisplayText(0, TPreRetireTransfersDS::tcDescription).isEmpty());
+}
+
 TEST(ContribChangeRows, RowsReadAndWriteTheChangeListDirectly)
 {
     const core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);

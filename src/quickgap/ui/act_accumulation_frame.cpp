@@ -1,6 +1,7 @@
 #include "quickgap/ui/act_accumulation_frame.h"
 
 #include "core/program_files.h"
+#include "core/ui/base_form.h"
 #include "engine/retire_account.h"
 #include "settings/ui/grid_export.h"
 
@@ -36,8 +37,17 @@ TframeRetireActAccumulation::TframeRetireActAccumulation(QWidget* aOwner) : QWid
     grdData->verticalHeader()->setDefaultSectionSize(rowHeight);
     grdData->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grdData->horizontalHeader()->setSectionsMovable(false);
-    grdData->setContextMenuPolicy(Qt::CustomContextMenu);
     lay->addWidget(grdData, 1);
+    // The transfers of the current row. Nothing offers the view yet, so it stays hidden and
+    // unbound: a hidden view must not read the projection.
+    FTxs = new TPreRetireTransfersDS(*FAccum, this);
+    tvwTransfers = new QTableView(this);
+    tvwTransfers->setObjectName(QStringLiteral("tvwTransfers"));
+    tvwTransfers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvwTransfers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvwTransfers->verticalHeader()->hide();
+    tvwTransfers->hide();
+    lay->addWidget(tvwTransfers);
     FFooterRows = new QStandardItemModel(1, acColumnCount, this);
     grdFooter = new QTableView(this);
     grdFooter->setObjectName(QStringLiteral("grdFooter"));
@@ -58,29 +68,46 @@ TframeRetireActAccumulation::TframeRetireActAccumulation(QWidget* aOwner) : QWid
             [this](int aSection, int, int aSize) { grdFooter->setColumnWidth(aSection, aSize); });
     connect(grdData->horizontalScrollBar(), &QScrollBar::valueChanged, grdFooter->horizontalScrollBar(), &QScrollBar::setValue);
     connect(FAccum, &QAbstractItemModel::modelReset, this, [this] { updateFooter(); });
-    connect(grdData, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu menu(this);
-        QAction* copy = menu.addAction(QStringLiteral("&Copy to Clipboard"));
-        QAction* exp = menu.addAction(QStringLiteral("&Export Grid to Excel File"));
-        QAction* chosen = menu.exec(grdData->viewport()->mapToGlobal(p));
-        if (chosen == copy)
-            CopyGridToClipboard();
-        else if (chosen == exp)
-            ExportGrid(core::TAfterExportFileAction::aeaNone);
+    // The grid's own menu is a developer's tool; advisers copy and export from the window's buttons.
+    if (core::TQARNBaseForm::DebugMode()) {
+        grdData->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grdData, &QTableView::customContextMenuRequested, this, [this](const QPoint& p) {
+            QMenu menu(this);
+            QAction* copy = menu.addAction(QStringLiteral("&Copy to Clipboard"));
+            copy->setShortcut(QKeySequence::Copy);
+            QAction* exp = menu.addAction(QStringLiteral("&Export Grid to Excel File"));
+            QAction* chosen = menu.exec(grdData->viewport()->mapToGlobal(p));
+            if (chosen == copy) {
+                CopyGridToClipboard();
+            } else if (chosen == exp) {
+                QString written;
+                settings::ExportGridData(QStringLiteral("Export Accumulation Grid"), *grdData, {}, written, {}, this);
+            }
+        });
+        auto* copyAction = new QAction(this);
+        copyAction->setShortcut(QKeySequence::Copy);
+        copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(copyAction, &QAction::triggered, this, [this] { CopyGridToClipboard(); });
+        grdData->addAction(copyAction);
+    }
+    connect(grdData, &QTableView::clicked, this, [this](const QModelIndex& aIndex) {
+        if (!tvwTransfers->isHidden())
+            FTxs->SetMasterRow(aIndex.row());
     });
-    auto* copyAction = new QAction(this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copyAction, &QAction::triggered, this, [this] { CopyGridToClipboard(); });
-    grdData->addAction(copyAction);
 }
 
-TframeRetireActAccumulation::~TframeRetireActAccumulation() { grdData->setModel(nullptr); }
+TframeRetireActAccumulation::~TframeRetireActAccumulation()
+{
+    tvwTransfers->setModel(nullptr);
+    grdData->setModel(nullptr);
+}
 
 void TframeRetireActAccumulation::SetAccount(engine::TRetireAccount* aAct)
 {
     FAct = aAct;
     FAccum->Name = aAct ? aAct->Name() : QString();
+    FTxs->Clear();
+    tvwTransfers->setModel(tvwTransfers->isHidden() ? nullptr : FTxs);
     FAccum->SetPreRetireValues(aAct ? &aAct->PreRetireValues() : nullptr);
     UpdateColumns();
 }

@@ -42,6 +42,8 @@ public:
 
     QTableView* Grid() const { return grdData; }
     TPreRetireValuesDS& Rows() const { return *FAccum; }
+    TPreRetireTransfersDS& Transfers() const { return *FTxs; }
+    QTableView* TransfersView() const { return tvwTransfers; }
     const TAccumColumnLayout& Layout() const { return FLayout; }
     QString FooterText(int aColumn) const;
 
@@ -50,11 +52,13 @@ private:
 
     engine::TRetireAccount* FAct = nullptr;
     TPreRetireValuesDS* FAccum = nullptr;
+    TPreRetireTransfersDS* FTxs = nullptr;
     TAccumViewOptions FOptions;
     TAccumColumnLayout FLayout;
     bool FAllowColumnFiltering = false;
     QTableView* grdData = nullptr;
     QTableView* grdFooter = nullptr;
+    QTableView* tvwTransfers = nullptr;
     QStandardItemModel* FFooterRows = nullptr;
 };
 

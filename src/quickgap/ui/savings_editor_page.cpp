@@ -5,6 +5,7 @@
 #include "core/ui/base_form.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/retire_act_mgr.h"
 #include "engine/retire_calc_settings.h"
 #include "engine/storage/other_acts_store.h"
 #include "plans/pension_plan_data.h"
@@ -17,6 +18,7 @@
 #include "settings/pension_config.h"
 #include "settings/ui/setup_page_widgets.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -237,6 +239,49 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     centre->addWidget(lgRetireDist);
     centre->addStretch();
 
+    // The allocation and horizon the payout would use, and the end-of-year transfer of funds, are
+    // not offered to the adviser; their controls stay hidden, yet the transfer values are loaded and
+    // written back so the account's row keeps what it holds.
+    icbPayoutAssetAlloc = MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutAssetAlloc"), settings::CaptionList(plans::TRetirePayoutAssetAllocTexts));
+    FDistForm->addRow(CaptionLabel(QStringLiteral("Asset Allocation"), lgRetireDist), icbPayoutAssetAlloc);
+    FDistForm->setRowVisible(icbPayoutAssetAlloc, false);
+    icbPayoutTimeHorizon =
+        MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutTimeHorizon"), settings::CaptionList(plans::TRetirePayoutTimeHorizonsTexts));
+    FDistForm->addRow(CaptionLabel(QStringLiteral("Time Horizon"), lgRetireDist), icbPayoutTimeHorizon);
+    FDistForm->setRowVisible(icbPayoutTimeHorizon, false);
+
+    auto* right = new QVBoxLayout;
+    columns->insertLayout(2, right);
+    lgTaxTransfer = new QGroupBox(QStringLiteral("End of Year Transfer of Funds"), g);
+    lgTaxTransfer->setObjectName(QStringLiteral("lgTaxTransfer"));
+    FTransferForm = MakeForm(lgTaxTransfer);
+    lcbHasTaxTransfer = new QCheckBox(QStringLiteral("Transfer Funds at the End of Each Year"), lgTaxTransfer);
+    lcbHasTaxTransfer->setObjectName(QStringLiteral("lcbHasTaxTransfer"));
+    FTransferForm->addRow(lcbHasTaxTransfer);
+    spnTaxTransferStartAge = MakeSpinEdit(lgTaxTransfer, QStringLiteral("spnTaxTransferStartAge"), 0, 120, 70);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Start Age"), lgTaxTransfer), spnTaxTransferStartAge);
+    spnTaxTransferYears = MakeSpinEdit(lgTaxTransfer, QStringLiteral("spnTaxTransferYears"), 0, 99, 70);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Years to Transfer"), lgTaxTransfer), spnTaxTransferYears);
+    QStringList methods;
+    for (const char* m : engine::TaxTransferMethodCaptions)
+        methods << QString::fromLatin1(m);
+    icbTaxTransferMethod = MakeListEdit(lgTaxTransfer, QStringLiteral("icbTaxTransferMethod"), methods);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Transfer Method"), lgTaxTransfer), icbTaxTransferMethod);
+    curTaxTransferBracket = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferBracket"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Tax Bracket Limit"), lgTaxTransfer), curTaxTransferBracket);
+    curTaxTransferDollar = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferDollar"), 0, 0, 999999999, QStringLiteral("$"), {}, 110);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Dollar Value per Year"), lgTaxTransfer), curTaxTransferDollar);
+    curTaxTransferPreTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferPreTransInc"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Increase Before Transfers"), lgTaxTransfer), curTaxTransferPreTransInc);
+    curTaxTransferTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferTransInc"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Increase During Transfers"), lgTaxTransfer), curTaxTransferTransInc);
+    icbTaxTransferTarget = new QComboBox(lgTaxTransfer);
+    icbTaxTransferTarget->setObjectName(QStringLiteral("icbTaxTransferTarget"));
+    FTransferForm->addRow(CaptionLabel(QStringLiteral("Transfer To"), lgTaxTransfer), icbTaxTransferTarget);
+    right->addWidget(lgTaxTransfer);
+    right->addStretch();
+    lgTaxTransfer->setVisible(false);
+
     tmrDataChanged = new QTimer(this);
     tmrDataChanged->setSingleShot(true);
     tmrDataChanged->setInterval(10);
@@ -252,7 +297,7 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
             DoChanged();
     };
     for (QComboBox* c : {icbActOwner, icbRMDMethod, icbRMDSecureActDistStartMethod, icbRMDSecureActDistMethod, icbPayoutMethod,
-                         icbAnnuityReduceMethod})
+                         icbAnnuityReduceMethod, icbPayoutAssetAlloc, icbPayoutTimeHorizon, icbTaxTransferMethod, icbTaxTransferTarget})
         connect(c, &QComboBox::currentIndexChanged, this, changed);
     connect(icbDistStartMethod, &QComboBox::currentIndexChanged, this, [this] {
         if (FLoading == 0)
@@ -264,8 +309,11 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     });
     for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{curBalance, curAccumROR, spnRMDInheritedYear, curPayoutPercent,
                                                                         curPayoutMonthlyDollar, curPayoutROR, curAnnuitySurvivorReduceValue,
-                                                                        curDistStartValue, dteDistStartDate})
+                                                                        curDistStartValue, dteDistStartDate, spnTaxTransferStartAge,
+                                                                        spnTaxTransferYears, curTaxTransferBracket, curTaxTransferDollar,
+                                                                        curTaxTransferPreTransInc, curTaxTransferTransInc})
         connect(e, &QAbstractSpinBox::editingFinished, this, changed);
+    connect(lcbHasTaxTransfer, &QCheckBox::toggled, this, changed);
     SetNoActVisible(true);
 }
 
@@ -335,8 +383,13 @@ void TframePenCashFlowSavings::assignActToControls(engine::TSavingsAct* a)
         FAccountID = 0;
         edtActName->clear();
         for (QDoubleSpinBox* d : {curBalance, curAccumROR, curPayoutPercent, curPayoutMonthlyDollar, curPayoutROR,
-                                  curAnnuitySurvivorReduceValue, curDistStartValue})
+                                  curAnnuitySurvivorReduceValue, curDistStartValue, curTaxTransferBracket, curTaxTransferDollar,
+                                  curTaxTransferPreTransInc, curTaxTransferTransInc})
             d->setValue(0);
+        spnTaxTransferStartAge->setValue(0);
+        spnTaxTransferYears->setValue(0);
+        lcbHasTaxTransfer->setChecked(false);
+        icbTaxTransferTarget->clear();
         tvwRMDSecureActCustomDist->setRowCount(0);
         FContribsEditors->ClearValues();
         --FLoading;
@@ -364,6 +417,8 @@ void TframePenCashFlowSavings::assignActToControls(engine::TSavingsAct* a)
     curPayoutROR->setValue(a->PayoutROR());
     SetListValue(icbAnnuityReduceMethod, static_cast<int>(a->AnnuityReduceMethod()));
     curAnnuitySurvivorReduceValue->setValue(a->AnnuityReduceValue());
+    SetListValue(icbPayoutAssetAlloc, static_cast<int>(a->PayoutAssetAlloc()));
+    SetListValue(icbPayoutTimeHorizon, static_cast<int>(a->PayoutTimeHorz()));
     curPayoutPercent->setValue(a->PayoutPercent());
     curPayoutMonthlyDollar->setValue(a->PayoutDollar().toDouble());
     SetListValue(icbDistStartMethod, static_cast<int>(a->DistStartMethod()));
@@ -374,6 +429,15 @@ void TframePenCashFlowSavings::assignActToControls(engine::TSavingsAct* a)
         dteDistStartDate->SetValue(ownerPerson()->RetireDate());
         curDistStartValue->setValue(a->DistStartValue());
     }
+    lcbHasTaxTransfer->setChecked(a->HasTaxTransfer());
+    spnTaxTransferStartAge->setValue(a->TaxTransferStartAge());
+    spnTaxTransferYears->setValue(a->TaxTransferYears());
+    SetListValue(icbTaxTransferMethod, a->TaxTransferMethod());
+    curTaxTransferBracket->setValue(a->TaxTransferBracket());
+    curTaxTransferDollar->setValue(a->TaxTransferDollar().toDouble());
+    curTaxTransferPreTransInc->setValue(a->TaxTransferPreTransIncrease());
+    curTaxTransferTransInc->setValue(a->TaxTransferTransIncrease());
+    fillTransferTargets(*a);
     payoutMethodLoadStep();
     --FLoading;
 }
@@ -424,6 +488,8 @@ void TframePenCashFlowSavings::assignControlsToAct(engine::TSavingsAct& a, bool 
         a.SetPayoutDollar(core::Money::fromDouble(FSettings.DefaultPayoutDollar));
     } else {
         a.SetPayoutROR(curPayoutROR->value());
+        a.SetPayoutAssetAlloc(static_cast<plans::TRetirePayoutAssetAlloc>(std::max(0, ListValue(icbPayoutAssetAlloc))));
+        a.SetPayoutTimeHorz(static_cast<plans::TRetirePayoutTimeHorizons>(std::max(0, ListValue(icbPayoutTimeHorizon))));
         a.SetPayoutPercent(curPayoutPercent->value());
         a.SetPayoutDollar(core::Money::fromDouble(curPayoutMonthlyDollar->value()));
     }
@@ -434,6 +500,35 @@ void TframePenCashFlowSavings::assignControlsToAct(engine::TSavingsAct& a, bool 
     const auto start = static_cast<TSavingsDistStartMethods>(std::max(0, ListValue(icbDistStartMethod)));
     a.SetDistStartMethod(start);
     a.SetDistStartValue(start == TSavingsDistStartMethods::sdsmDate ? dteDistStartDate->Value().serial() : curDistStartValue->value());
+    // A disabled page (an inactive account) transfers nothing, whatever the box still shows.
+    a.SetHasTaxTransfer(lcbHasTaxTransfer->isEnabled() && lcbHasTaxTransfer->isChecked());
+    if (a.HasTaxTransfer()) {
+        a.SetTaxTransferStartAge(spnTaxTransferStartAge->value());
+        a.SetTaxTransferYears(spnTaxTransferYears->value());
+        a.SetTaxTransferMethod(static_cast<unsigned char>(std::max(0, ListValue(icbTaxTransferMethod))));
+        a.SetTaxTransferBracket(curTaxTransferBracket->value());
+        a.SetTaxTransferDollar(core::Money::fromDouble(curTaxTransferDollar->value()));
+        a.SetTaxTransferPreTransIncrease(curTaxTransferPreTransInc->value());
+        a.SetTaxTransferTransIncrease(curTaxTransferTransInc->value());
+        a.SetTaxTransferTargetInternalName(icbTaxTransferTarget->currentData().toString());
+    }
+}
+
+void TframePenCashFlowSavings::fillTransferTargets(const engine::TSavingsAct& aAct)
+{
+    icbTaxTransferTarget->clear();
+    icbTaxTransferTarget->addItem(QStringLiteral("None"), QString());
+    for (engine::TSavingsAct* other : FRetireCalcs.SavingsActs())
+        if (other != &aAct)
+            icbTaxTransferTarget->addItem(other->Name(), other->InternalName());
+    const QString target = aAct.TaxTransferTargetInternalName();
+    int i = icbTaxTransferTarget->findData(target);
+    // A target the list does not know (an account since removed) is kept as it is stored.
+    if (i < 0) {
+        icbTaxTransferTarget->addItem(target, target);
+        i = icbTaxTransferTarget->count() - 1;
+    }
+    icbTaxTransferTarget->setCurrentIndex(i);
 }
 
 void TframePenCashFlowSavings::SaveChanges()

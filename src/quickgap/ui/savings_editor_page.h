@@ -7,6 +7,7 @@
 
 #include "quickgap/ui/cash_flow_editor_base.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -73,6 +74,12 @@ public:
     bool SecureActGroupShown() const;
     // The custom schedule's percents entered in the grid, in row order.
     void SetSecureActPercent(int aRow, int aPercent);
+    // The end-of-year transfer of funds, which the page keeps hidden.
+    QGroupBox* TransferGroup() const { return lgTaxTransfer; }
+    QCheckBox* HasTransfer() const { return lcbHasTaxTransfer; }
+    QSpinBox* TransferStartAge() const { return spnTaxTransferStartAge; }
+    QDoubleSpinBox* TransferDollar() const { return curTaxTransferDollar; }
+    QComboBox* TransferTarget() const { return icbTaxTransferTarget; }
 
 private:
     void assignActToControls(engine::TSavingsAct* aAct);
@@ -81,6 +88,7 @@ private:
     void payoutMethodLoadStep();
     void distStartMethodClicked();
     void updateSecureActGrid();
+    void fillTransferTargets(const engine::TSavingsAct& aAct);
     engine::TRetirePersonBase* ownerPerson() const;
     plans::TRetirePayoutMethod effectivePayoutMethod() const;
 
@@ -126,6 +134,19 @@ private:
     QComboBox* icbDistStartMethod = nullptr;
     QDoubleSpinBox* curDistStartValue = nullptr;
     TQGDateEdit* dteDistStartDate = nullptr;
+    QComboBox* icbPayoutAssetAlloc = nullptr;
+    QComboBox* icbPayoutTimeHorizon = nullptr;
+    QGroupBox* lgTaxTransfer = nullptr;
+    QFormLayout* FTransferForm = nullptr;
+    QCheckBox* lcbHasTaxTransfer = nullptr;
+    QSpinBox* spnTaxTransferStartAge = nullptr;
+    QSpinBox* spnTaxTransferYears = nullptr;
+    QComboBox* icbTaxTransferMethod = nullptr;
+    QDoubleSpinBox* curTaxTransferBracket = nullptr;
+    QDoubleSpinBox* curTaxTransferDollar = nullptr;
+    QDoubleSpinBox* curTaxTransferPreTransInc = nullptr;
+    QDoubleSpinBox* curTaxTransferTransInc = nullptr;
+    QComboBox* icbTaxTransferTarget = nullptr;
     QTimer* tmrDataChanged = nullptr;
 };
 

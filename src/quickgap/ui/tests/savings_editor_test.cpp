@@ -38,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -209,6 +210,44 @@ TEST_F(SavingsEditorTest, APreTaxAccountPairsWithARothAccountOfItsLimit)
     EXPECT_TRUE(roth.Contributions().Shown(roth.Contributions().lblAssociatedPreTaxName));
     EXPECT_EQ(roth.Contributions().lblAssociatedPreTaxName->text(), QStringLiteral("Traditional IRA"));
     EXPECT_FALSE(roth.Contributions().Shown(roth.Contributions().spnContribPerYear)) << "the partner's deposits are shown instead";
+}
+
+TEST_F(SavingsEditorTest, TheHiddenYearEndTransferIsLoadedAndWrittenBack)
+{
+    auto w = open();
+    toAccounts(*w);
+    auto& roth = addSavings(*w, "Roth IRA", 0, 40000, 250, 6, 0, 9, plans::TDCRetireActTaxType::rattRoth);
+    const QString rothName = roth.ShownAccount()->InternalName();
+    auto& page = addSavings(*w, "Traditional IRA", 0, 120000, 500, 6, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    engine::TSavingsAct* act = page.ShownAccount();
+    act->SetHasTaxTransfer(true);
+    act->SetTaxTransferStartAge(60);
+    act->SetTaxTransferYears(5);
+    act->SetTaxTransferMethod(engine::rttmDollar);
+    act->SetTaxTransferDollar(core::Money::fromDouble(15000));
+    act->SetTaxTransferTargetInternalName(rothName);
+    page.LoadAccount(act->ActID());
+    EXPECT_TRUE(page.TransferGroup()->isHidden()) << "the adviser is not offered the transfer";
+    EXPECT_TRUE(page.HasTransfer()->isChecked());
+    EXPECT_EQ(page.TransferStartAge()->value(), 60);
+    EXPECT_DOUBLE_EQ(page.TransferDollar()->value(), 15000);
+    EXPECT_EQ(page.TransferTarget()->currentText(), QStringLiteral("Roth IRA"));
+    EXPECT_EQ(page.TransferTarget()->findText(QStringLiteral("Traditional IRA")), -1) << "not into itself";
+
+    typeIn(page.Balance(), 125000);
+    EXPECT_EQ(act->Balance(), core::Money::fromDouble(125000));
+    EXPECT_TRUE(act->HasTaxTransfer()) << "an edit elsewhere keeps the transfer";
+    EXPECT_EQ(act->TaxTransferYears(), 5);
+    EXPECT_EQ(act->TaxTransferDollar(), core::Money::fromDouble(15000));
+    EXPECT_EQ(act->TaxTransferTargetInternalName(), rothName);
+    const QString row = QStringLiteral(" from SavingsInfo where Savings_ID = %1").arg(act->ActID());
+    EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 1);
+    EXPECT_EQ(query(QStringLiteral("select cast(TransferDollar as integer)") + row), 15000);
+
+    page.HasTransfer()->setChecked(false);
+    EXPECT_FALSE(act->HasTaxTransfer());
+    EXPECT_EQ(act->TaxTransferYears(), 5) << "the values stay for when the transfer comes back";
+    EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 0);
 }
 
 TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
