@@ -431,6 +431,9 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
         for (QLegendMarker* m : aChart->legend()->markers(tools.Line)) m->setVisible(false);
         if (aChart == chrtOneChart) tools.Retirement = new QGraphicsSimpleTextItem(QStringLiteral("Retirement"), aChart);
         tools.Income = new QGraphicsSimpleTextItem(aChart);
+        // Over the series.
+        for (QGraphicsSimpleTextItem* t : {tools.Retirement, tools.Income})
+            if (t) t->setZValue(1000);
     }
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, aChart);
 }
@@ -447,6 +450,11 @@ void TframePayProjCalcAccumDistChart::placeTools(QChart* aChart)
     }
     t.Line->setVisible(retire);
     const QRectF plot = aChart->plotArea();
+    // In the colour of the axis labels.
+    const QList<QAbstractAxis*> axes = aChart->axes(Qt::Horizontal);
+    const QBrush ink = axes.isEmpty() ? QBrush(Qt::black) : axes.first()->labelsBrush();
+    for (QGraphicsSimpleTextItem* item : {t.Retirement, t.Income})
+        if (item) item->setBrush(ink);
     if (t.Retirement) {
         t.Retirement->setVisible(retire);
         if (retire) {

@@ -1,0 +1,201 @@
+// The Account Projections view's charts and cost-of-waiting pages on a real client database: the
+// tabs in their order, the stacked series and what the legend shows, the distribution years read
+// per account with real balances, the retirement line and the income note, the report charts by
+// name; the cost-of-waiting rows, their texts and bars, the chart value setting and the report
+// charts that stand for others.
+#include "support/paycheck_window_fixture.h"
+
+#include "core/format.h"
+#include "core/ui/report_graphics.h"
+#include "engine/pension/dc_account.h"
+#include "engine/projection/retire_calcs.h"
+#include "paycheck/pay_proj_print.h"
+#include "paycheck/paycheck_print.h"
+#include "paycheck/ui/pay_proj_charts_page.h"
+#include "paycheck/ui/pay_proj_ctw_page.h"
+#include "paycheck/ui/pay_proj_grids_page.h"
+#include "paycheck/ui/pay_proj_input_frame.h"
+#include "paycheck/ui/pay_proj_view.h"
+#include "settings/pay_setup.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegendMarker>
+#include <gtest/gtest.h>
+
+namespace qarn::paycheck::ui {
+namespace {
+
+using namespace windowtest;
+
+class PayProjPagesTest : public PaycheckWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaycheckWindowTest::SetUp();
+        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DCBalance = 40000, PayProjAccumROR = 6, PayProjPayoutROR = 4, "
+                                                  "PayProjCOLA = 2, Raises = 3, LifeExpectMethod = 2, LifeExpectAge = 88"));
+        master->LoadFile(master->ClientID());
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    TfrmPaycheckProjections* open(TfrmPayCalc& w)
+    {
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        w.ShowProjections();
+        TfrmPaycheckProjections* v = w.Projections();
+        v->AfterCreate();
+        settle();
+        return v;
+    }
+    template <class T> T* page(TfrmPaycheckProjections* v, const QString& aTitle)
+    {
+        QTabWidget* tabs = v->Pages();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == aTitle) {
+                tabs->setCurrentIndex(i);
+                settle();
+                return dynamic_cast<T*>(v->CalcPage(i, true));
+            }
+        return nullptr;
+    }
+    static bool markerShown(QChart* aChart, const QString& aName)
+    {
+        for (QAbstractSeries* s : aChart->series())
+            if (s->name() == aName)
+                for (QLegendMarker* m : aChart->legend()->markers(s)) return m->isVisible();
+        return false;
+    }
+};
+
+TEST_F(PayProjPagesTest, TheChartsStackTheAccountsAndReadTheDistributionYearsPerAccount)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    QTabWidget* tabs = v->Pages();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), TframePayProjCalcAccumDistChart::PageTitle());
+    EXPECT_EQ(tabs->tabText(1), TframePayProjCalcGrids::PageTitle());
+    EXPECT_EQ(tabs->tabText(2), TframePayProjCalcCTW::PageTitle());
+    auto* charts = page<TframePayProjCalcAccumDistChart>(v, TframePayProjCalcAccumDistChart::PageTitle());
+    ASSERT_NE(charts, nullptr);
+    engine::TRetirePerson& R = w.PayCalc().RetireCalcs().Client();
+
+    // One chart: the accounts, then the grouped distribution on top.
+    if (!charts->OneChartAction()->isChecked()) charts->OneChartAction()->trigger();
+    if (!charts->GroupDistAction()->isChecked()) charts->GroupDistAction()->trigger();
+    const auto& one = charts->DrawnSeries(0);
+    ASSERT_GE(one.size(), 3u);
+    EXPECT_EQ(one.front().Name, R.DCAct()->Name());
+    EXPECT_DOUBLE_EQ(one.front().Values.front(), 40000);
+    EXPECT_EQ(one.back().Name, "Distribution");
+    // Accounts without a balance or deposits say nothing in the legend.
+    EXPECT_TRUE(markerShown(charts->OneChart(), R.DCAct()->Name()));
+    EXPECT_FALSE(markerShown(charts->OneChart(), R.DCAct()->RothAct().Name()));
+    EXPECT_TRUE(markerShown(charts->OneChart(), "Distribution"));
+    EXPECT_EQ(charts->RetireDate(), R.RetireDate());
+    EXPECT_FALSE(charts->MidRetireDate().isZero());
+    EXPECT_TRUE(charts->IncomeAnnotation().endsWith("of income level at retirement.")) << charts->IncomeAnnotation().toStdString();
+
+    // The distribution years one series per account: real balances from each account's months.
+    charts->GroupDistAction()->trigger();
+    ASSERT_FALSE(charts->GroupDistAction()->isChecked());
+    const auto& dist = charts->DrawnSeries(2);
+    ASSERT_FALSE(dist.empty());
+    v->PrintData()->UpdateAccumDistValues(); // the grids' and reports' rows of the same projection
+    const TPayProjDistYears& D = v->PrintData()->DistYears();
+    ASSERT_GT(D.Count(), 5);
+    EXPECT_EQ(dist.front().Name, R.DCAct()->Name());
+    // The chart's first distribution point is the end of the first year of retirement.
+    EXPECT_NEAR(dist.front().Values.at(0), D.Items(1)->TSA.Balance.toDouble(), 0.01);
+    EXPECT_GT(dist.front().Values.at(3), 100000);
+    double total = 0;
+    for (const TPayProjChartSeries& s : dist) total += s.Values.at(3);
+    EXPECT_NEAR(total, D.Items(4)->TotalBalance().toDouble(), 0.01);
+
+    // Report charts by name, without regard to case.
+    for (const char* n : {"payprojgrowth", "PayProjPayout", "PAYPROJGROWTHPAYOUT"}) {
+        core::TQARNReportGraphic g{QString::fromLatin1(n)};
+        g.SetRect(QRect(0, 0, 400, 300));
+        EXPECT_TRUE(charts->GetGraphic(g)) << n;
+    }
+    core::TQARNReportGraphic other(QStringLiteral("PayProjCTW_Balance"));
+    EXPECT_FALSE(charts->GetGraphic(other));
+    charts->GroupDistAction()->trigger();
+}
+
+TEST_F(PayProjPagesTest, TheCostOfWaitingShowsTheRowsAndTheChosenValue)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    // The proposal defers twice today's percent.
+    QDoubleSpinBox* deposit = v->InputFrame()->Account(TPaycheckRetireAct::praTSAPreTax).ContribPercent;
+    deposit->setValue(10);
+    emit deposit->editingFinished();
+    settle();
+    settings::TPaySetup& setup = PaySetup();
+    setup.CostToWaitDisplay = settings::TCostToWaitDisplayData::ctwddActValueChangeDollar;
+    auto* ctw = page<TframePayProjCalcCTW>(v, TframePayProjCalcCTW::PageTitle());
+    ASSERT_NE(ctw, nullptr);
+    EXPECT_TRUE(ctw->IsCTW());
+    ctw->UpdateDisplay();
+    const TPayPrjoCTWYears& rows = v->PrintData()->CTWYears();
+    ASSERT_EQ(rows.Count(), 11);
+    TPayProjCTWDS* ds = ctw->DataSource();
+    EXPECT_EQ(ds->CellText(0, 0), "Today");
+    for (int c : {2, 3, 5, 6}) EXPECT_EQ(ds->CellText(0, c), "N/A");
+    EXPECT_EQ(ds->CellText(1, 0), "½");
+    EXPECT_EQ(ds->CellText(3, 0), "1½");
+    const TPayPrjoCTWYear& five = *rows.Items(10);
+    EXPECT_GT(five.BalanceDollarChange(), Money());
+    EXPECT_EQ(ds->CellText(10, 2), core::Format(QStringLiteral("%.0m"), {five.BalanceDollarChange()}));
+    // The row keeps the percent itself: a few percent, not hundredths of one.
+    const double pct = five.BalancePercentChange().toDouble();
+    EXPECT_GT(pct, 1);
+    EXPECT_LT(pct, 50);
+    EXPECT_EQ(ds->CellText(10, 3), QString::number(std::round(pct * 10) / 10, 'f', 1).remove(QRegularExpression("\\.0$")) + "%");
+
+    // The bars: the loss in account value, one bar per row.
+    EXPECT_EQ(ctw->ChartValue(), 1);
+    EXPECT_EQ(ctw->LeftTitle(), "Loss in Account Value");
+    ASSERT_EQ(ctw->BarLabels().size(), 11);
+    EXPECT_EQ(ctw->BarLabels().at(0), "Today");
+    EXPECT_EQ(ctw->BarLabels().at(3), "1.5");
+    EXPECT_DOUBLE_EQ(ctw->BarValues().at(0), 0);
+    EXPECT_NEAR(ctw->BarValues().at(10), five.BalanceDollarChange().toDouble(), 0.5);
+
+    // A menu choice changes the setting and the chart.
+    ctw->ConfigMenu()->actions().at(1)->trigger(); // after the section: "Account Value"
+    EXPECT_EQ(setup.CostToWaitDisplay, settings::TCostToWaitDisplayData::ctwddActValue);
+    EXPECT_EQ(ctw->LeftTitle(), "Account Value");
+    EXPECT_NEAR(ctw->BarValues().at(0), rows.Items(0)->ActBalance().toDouble(), 0.5);
+    // A stored value out of range shows the account value.
+    EXPECT_EQ(TframePayProjCalcCTW::DisplayValue(9), 0);
+
+    // Report charts: the balance chart stands for the loss in value unless the setting says the
+    // balance; the screen keeps its own value and titles.
+    setup.CTWBalanceChart = settings::TCTWBalanceChart::ctwbcChangeInBalnce;
+    for (const char* n : {"payprojctw_balance", "PayProjCTW_Income", "PayProjCTW_ActValue", "PayProjCTW_AvgPayoutDollarChange"}) {
+        core::TQARNReportGraphic g{QString::fromLatin1(n)};
+        g.SetRect(QRect(0, 0, 400, 300));
+        EXPECT_TRUE(ctw->GetGraphic(g)) << n;
+        EXPECT_EQ(ctw->LeftTitle(), "Account Value") << n;
+    }
+    core::TQARNReportGraphic other(QStringLiteral("PayProjGrowth"));
+    EXPECT_FALSE(ctw->GetGraphic(other));
+    setup.CostToWaitDisplay = settings::TCostToWaitDisplayData::ctwddActValueChangeDollar;
+}
+
+} // namespace
+} // namespace qarn::paycheck::ui
