@@ -450,6 +450,11 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
     view->ShowPage(2); // after Client Management and Help & Support
     EXPECT_EQ(window->AboutPage()->Value(QStringLiteral("Product Name")), QStringLiteral("Larkspur Income Navigator"));
     EXPECT_TRUE(window->AboutPage()->Value(QStringLiteral("Connection Info:")).size() > 0);
+    // The latest changes lie beside the program.
+    ASSERT_TRUE(QFileInfo::exists(TfrmAboutQARN::ReadmeFile()));
+    window->AboutPage()->ShowReadme();
+    EXPECT_TRUE(window->AboutPage()->ReadmeGroup()->isVisibleTo(window->AboutPage()));
+    window->AboutPage()->HideReadme();
     view->ShowPage(3);
     ASSERT_TRUE(window->OtherPage()->BackupButton()->isEnabled());
     EXPECT_FALSE(window->OtherPage()->NotLocalNoteShown());
