@@ -2,6 +2,7 @@
 // only while the transport is active; the host field takes a host with an optional port.
 #include "core/diagnostic_log.h"
 #include "shell/diagnostic_tcp_transport.h"
+#include "shell/tests/support/wait_until.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,15 +14,6 @@
 
 namespace qarn::shell {
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 TEST(DiagnosticTcpTransport, HostTexts)
 {
@@ -63,10 +55,10 @@ TEST(DiagnosticTcpTransport, SendsMaskedLinesToTheViewerOnlyWhileActive)
     t.SetActive(true);
     // Sent before the connection is made: kept until it is.
     log.send(QStringLiteral("Login of 123-45-6789; password=hunter2"));
-    ASSERT_TRUE(waitFor([&] { return viewer.hasPendingConnections(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return viewer.hasPendingConnections(); }));
     QTcpSocket* peer = viewer.nextPendingConnection();
     QByteArray received;
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(test::WaitUntil([&] {
         received += peer->readAll();
         return received.endsWith('\n');
     }));
@@ -76,14 +68,14 @@ TEST(DiagnosticTcpTransport, SendsMaskedLinesToTheViewerOnlyWhileActive)
     EXPECT_FALSE(received.contains("before")) << "nothing sent before the transport was active";
     EXPECT_EQ(received.count('\n'), 1);
     log.send(QStringLiteral("second\nline"));
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(test::WaitUntil([&] {
         received += peer->readAll();
         return received.count('\n') == 2;
     }));
     EXPECT_TRUE(received.contains("second line\n")) << "one message is one line";
 
     t.SetActive(false);
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(test::WaitUntil([&] {
         received += peer->readAll();
         return peer->state() != QAbstractSocket::ConnectedState;
     }));

@@ -3,6 +3,7 @@
 #include "shell/bug_reports.h"
 #include "shell/ui/bug_report_viewer.h"
 #include "shell/ui/setup_bug_reporting_page.h"
+#include "shell/tests/support/wait_until.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,15 +26,6 @@
 
 namespace qarn::shell {
 namespace {
-
-bool viewerWaitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 class BugReportViewerTest : public ::testing::Test {
 protected:
@@ -111,7 +103,7 @@ TEST_F(BugReportViewerTest, ASendShowsItsOutcomeInTheRowAndAnEscapedErrorReadsPl
     viewer.Sender = [](const QString&) { return QStringLiteral("Server busy"); };
     viewer.show();
     viewer.SendReport();
-    ASSERT_TRUE(viewerWaitFor([&viewer] { return viewer.PendingSends() == 0; }));
+    ASSERT_TRUE(test::WaitUntil([&viewer] { return viewer.PendingSends() == 0; }));
     EXPECT_EQ(viewer.Grid()->item(0, 1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(viewer.Grid()->item(0, 2)->text(), QStringLiteral("Server busy"));
     viewer.OnReportSent(viewer.RowFileName(0), true, core::DateTime(46000.5), QString());

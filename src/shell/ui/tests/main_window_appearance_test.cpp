@@ -20,6 +20,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "shell/tests/support/wait_until.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,15 +42,6 @@
 
 namespace qarn::shell {
 namespace {
-
-bool appearanceWaitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 class MainWindowAppearanceTest : public ::testing::Test {
 protected:
@@ -75,7 +67,7 @@ protected:
         window->OnStartupFinished = [this] { started = true; };
         window->resize(1100, 700);
         window->show();
-        ASSERT_TRUE(appearanceWaitFor([this] { return started; })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(test::WaitUntil([this] { return started; })) << qPrintable(errors.join('\n'));
     }
     void TearDown() override
     {
@@ -143,11 +135,11 @@ TEST_F(MainWindowAppearanceTest, TheBannerNamesTheClientAndFadesItsNumberIn)
     QCoreApplication::sendEvent(banner, &enter);
     EXPECT_EQ(banner->FadeLevel(), 0.0);
     EXPECT_TRUE(banner->FadeTimerActive());
-    EXPECT_TRUE(appearanceWaitFor([banner] { return banner->FadeLevel() >= 0.85 - 1e-9; }));
+    EXPECT_TRUE(test::WaitUntil([banner] { return banner->FadeLevel() >= 0.85 - 1e-9; }));
     inside = false;
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(banner, &leave);
-    EXPECT_TRUE(appearanceWaitFor([banner] { return !banner->FadeTimerActive(); }));
+    EXPECT_TRUE(test::WaitUntil([banner] { return !banner->FadeTimerActive(); }));
     EXPECT_LT(banner->FadeLevel(), 0.0);
     QImage picture = banner->grab().toImage();
     EXPECT_FALSE(picture.isNull());

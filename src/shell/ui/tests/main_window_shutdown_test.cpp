@@ -22,6 +22,7 @@
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/termination_signals.h"
 #include "socialsecurity/ss_data_store.h"
+#include "shell/tests/support/wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,15 +39,6 @@
 
 namespace qarn::shell {
 namespace {
-
-bool waitForShutdown(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 QStringList names(const std::vector<QAction*>& actions)
 {
@@ -99,7 +91,7 @@ protected:
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
         window->show();
-        ASSERT_TRUE(waitForShutdown([this] { return started; })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(test::WaitUntil([this] { return started; })) << qPrintable(errors.join('\n'));
         ASSERT_TRUE(window->DBAccess().Connected());
     }
     void restart()
@@ -326,7 +318,7 @@ TEST_F(MainWindowShutdown, ATerminationSignalSavesWithoutQuestions)
         box.exec();
         questionEnded = true;
     });
-    ASSERT_TRUE(waitForShutdown([&] { return exitCode == 0; }, 20000)) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(test::WaitUntil([&] { return exitCode == 0; }, 20000)) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(questionEnded);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->DBAccess().Connected());

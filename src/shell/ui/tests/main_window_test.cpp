@@ -31,6 +31,7 @@
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
 #include "testsupport/modal_answerer.h"
+#include "shell/tests/support/wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,15 +123,6 @@ void registerClasses()
     RegisterShellSetupPages();
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -157,7 +149,7 @@ protected:
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
         window->show();
-        ASSERT_TRUE(waitFor([this] { return started; })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(test::WaitUntil([this] { return started; })) << qPrintable(errors.join('\n'));
     }
     void TearDown() override
     {
@@ -169,7 +161,7 @@ protected:
     void open(const TCalculateFormClassInfo& c)
     {
         window->OpenProgram(&c);
-        waitFor([this] { return !window->OpeningProgram(); });
+        test::WaitUntil([this] { return !window->OpeningProgram(); });
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -221,7 +213,7 @@ TEST_F(MainWindowTest, OpeningProgramsGivesWayByGroupAndExclusiveness)
     window->CloseChildren();
     EXPECT_EQ(openCount(), 0);
     EXPECT_TRUE(window->BackdropVisible());
-    waitFor([] { return false; }, 100);
+    test::WaitUntil([] { return false; }, 100);
     auto& access = window->DBAccess();
     if (access.TableExists(QStringLiteral("CalculatorUseLog"))) {
         auto tx = access.CreateTransaction(true);
@@ -301,7 +293,7 @@ TEST_F(MainWindowTest, ClosingStoresTheActiveClientForTheNextStart)
     window = std::make_unique<TfrmMaster>();
     window->OnStartupFinished = [this] { started = true; };
     window->show();
-    ASSERT_TRUE(waitFor([this] { return started; }));
+    ASSERT_TRUE(test::WaitUntil([this] { return started; }));
     EXPECT_EQ(clients::dmMaster().ClientID(), other);
 }
 
@@ -476,7 +468,7 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
 TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
 {
     open(*clients::ChildDataBaseClass());
-    waitFor([this] { return !window->GetCalculatorForms(false).empty(); });
+    test::WaitUntil([this] { return !window->GetCalculatorForms(false).empty(); });
     const auto forms = window->GetCalculatorForms(false);
     ASSERT_EQ(forms.size(), 1u) << qPrintable(errors.join('\n'));
     auto* db = dynamic_cast<clients::TfrmChildDataBase*>(forms.front());
@@ -489,7 +481,7 @@ TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
 TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
 {
     open(*clients::ChildDataBaseClass());
-    ASSERT_TRUE(waitFor([this] { return !window->GetCalculatorForms(false).empty(); })) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(test::WaitUntil([this] { return !window->GetCalculatorForms(false).empty(); })) << qPrintable(errors.join('\n'));
     auto* db = dynamic_cast<clients::TfrmChildDataBase*>(window->GetCalculatorForms(false).front());
     ASSERT_NE(db, nullptr);
     TRibbon* ribbon = window->Ribbon();
@@ -515,7 +507,7 @@ TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
             EXPECT_EQ(g->Button(0)->popupMode(), QToolButton::InstantPopup);
 
     window->CloseAll();
-    ASSERT_TRUE(waitFor([this] { return window->GetCalculatorForms(false).empty(); }));
+    ASSERT_TRUE(test::WaitUntil([this] { return window->GetCalculatorForms(false).empty(); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ribbon->TabVisible(tab));
     EXPECT_NE(ribbon->ActiveTab(), tab);
