@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/report_graphics.h"
+#include "paycheck/ui/fed_1040_analysis.h"
 #include "paycheck/ui/paycheck_charts.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
@@ -138,12 +139,16 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     actPaychecks_->setChecked(true);
     connect(actPaychecks_, &QAction::triggered, this, [this] { ShowPaycheckEditors(); });
     connect(actProjection_, &QAction::triggered, this, [this] { ShowProjections(); });
+    build1040Actions(bar);
     bar->addSeparator();
     actViewCharts_ = bar->addAction(QStringLiteral("View Charts"));
     actViewCharts_->setCheckable(true);
     connect(actViewCharts_, &QAction::toggled, this, [this](bool on) { ShowCharts(on); });
     actContribSolver_ = bar->addAction(QStringLiteral("Contribution Solver"));
-    connect(actContribSolver_, &QAction::triggered, this, [this] { FframeCalcs->ContribSolver(); });
+    connect(actContribSolver_, &QAction::triggered, this, [this] {
+        if (Showing1040()) Ffrm1040Analysis->ContribSolver();
+        else FframeCalcs->ContribSolver();
+    });
     actNetTaxableSolver_ = bar->addAction(QStringLiteral("Net-Taxable Solver"));
     connect(actNetTaxableSolver_, &QAction::triggered, this, [this] { NetTaxableSolver(); });
     actConvertW4_ = bar->addAction(QStringLiteral("Convert to New W-4"));
@@ -152,6 +157,7 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     // Events of the two editors.
     FframeData->OnDataChanged = [this](QObject*) { inputDataChanged(); };
     FframeData->OnFederalConfigChanged = [this](QObject*) {
+        if (Showing1040()) Ffrm1040Analysis->UpdateTaxPrompts();
         FframeCalcs->UpdateTaxPrompts();
         UpdateActionStates(true);
     };
@@ -194,6 +200,8 @@ TfrmPayCalc::~TfrmPayCalc()
     FfrmPayCharts = nullptr;
     delete FfrmProjections;
     FfrmProjections = nullptr;
+    delete Ffrm1040Analysis;
+    Ffrm1040Analysis = nullptr;
     delete FViews;
     FViews = nullptr;
 }
@@ -245,7 +253,7 @@ void TfrmPayCalc::ShowProjections()
     }
     FfrmProjections->SetActivePerson(ActivePerson());
     FfrmProjections->SetActiveScenario(ActiveScenario());
-    FfrmProjections->SetAllow1040Scenarios(false);
+    FfrmProjections->SetAllow1040Scenarios(Showing1040());
     if (!ProjectionsShowing()) showView(FfrmProjections);
     if (existed) FfrmProjections->ActivateClient();
     if (!actProjection_->isChecked()) actProjection_->setChecked(true);
@@ -294,6 +302,7 @@ void TfrmPayCalc::EmployerFileChanged(int aEmployerID)
 void TfrmPayCalc::employerSettingsChanged()
 {
     if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
+    else if (Showing1040()) Ffrm1040Analysis->EmployerFileChanged();
     FframeData->EmployerFileChanged();
     FframeCalcs->EmployerFileChanged();
 }
@@ -306,6 +315,7 @@ void TfrmPayCalc::CustomPlansChanged()
     FframeData->UpdateRetireVisiblePrompts();
     FframeCalcs->UpdateRetireVisiblePrompts();
     if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
+    else if (Showing1040() && Ffrm1040Analysis->ShowingCalcs()) Ffrm1040Analysis->EmployerFileChanged();
     else FframeCalcs->UpdateCalcs();
 }
 
@@ -318,11 +328,14 @@ void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
     FframeData->UpdateControls();
     FframeCalcs->UpdateCalcs();
     if (aChanged.contains(core::TSetupChangedData::scdIndexContribLimit) && ProjectionsShowing()) FfrmProjections->UpdateCalcs();
+    if (Showing1040()) Ffrm1040Analysis->RefreshDisplay();
 }
 
 void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture)
 {
-    aCapture.Add(this, ProjectionsShowing() ? QStringLiteral("Paycheck Projection") : QStringLiteral("Paycheck"));
+    aCapture.Add(this, ProjectionsShowing() ? QStringLiteral("Paycheck Projection")
+                       : Showing1040()      ? QStringLiteral("Paycheck 1040 Analysis")
+                                            : QStringLiteral("Paycheck"));
 }
 
 void TfrmPayCalc::SkinChanged()
@@ -336,6 +349,7 @@ void TfrmPayCalc::SkinChanged()
 TClientSpouse TfrmPayCalc::ActivePerson() const
 {
     if (ProjectionsShowing()) return FfrmProjections->ActivePerson();
+    if (Showing1040()) return Ffrm1040Analysis->ActivePerson();
     return FdmPayCalc->HasSpousePaycheck() && FSpouseButton->isChecked() ? CS::csSpouse : CS::csClient;
 }
 
@@ -411,6 +425,7 @@ void TfrmPayCalc::inputDataChanged()
     FDataChanged = true;
     FdmPayCalc->ResetCalcedPaychecks(ActivePerson());
     ValidateData();
+    if (Showing1040()) Ffrm1040Analysis->AssignPaycheckToEditors();
     FframeCalcs->AssignToEditors();
     RefreshCharts(false);
 }
@@ -442,8 +457,15 @@ void TfrmPayCalc::UpdateActionStates(bool a)
     actPaychecks_->setEnabled(a);
     actProjection_->setEnabled(valid);
     actViewCharts_->setEnabled(valid && !projections);
-    actContribSolver_->setEnabled(valid && !projections && FframeCalcs->AllowContribSolver());
+    const bool fed1040 = Showing1040();
+    actContribSolver_->setEnabled(valid && !projections &&
+                                  (fed1040 ? Ffrm1040Analysis->AllowContribSolver() : FframeCalcs->AllowContribSolver()));
     actConvertW4_->setEnabled(valid && FframeData->DataValid(nullptr) && p.FedUsePre2020W4() && !projections);
+    act1040Analysis_->setEnabled(valid);
+    atFed1040Input_->setEnabled(valid && fed1040);
+    atFed1040Calcs_->setEnabled(valid && fed1040);
+    atFed1040Input_->setChecked(fed1040 && Ffrm1040Analysis->ShowingInput());
+    atFed1040Calcs_->setChecked(fed1040 && Ffrm1040Analysis->ShowingCalcs());
 }
 
 // ---- W-4 conversion and the net-taxable solver -------------------------------------------
@@ -460,12 +482,13 @@ void TfrmPayCalc::ConvertToNewW4()
         p.SetFedUsePre2020W4(false);
         // The new form withholds what the old one did, so the change shows in take-home pay; the
         // whole- and partial-year paychecks of the 1040 estimate are only switched.
-        if (k <= static_cast<int>(IT::pitProposed2)) p.CalcFedWithholding(withholding, multi, settings::TPayFedWithholdChange::pfwcTHP);
+        if (k <= static_cast<int>(IT::pitProposed2) || Showing1040()) p.CalcFedWithholding(withholding, multi, settings::TPayFedWithholdChange::pfwcTHP);
     }
     FframeData->LoadClient();
     FframeData->UpdateFederalTaxPrompts();
     FframeCalcs->UpdateTaxPrompts();
     FframeCalcs->AssignToEditors();
+    if (Showing1040()) Ffrm1040Analysis->AssignPaycheckToEditors();
     FDataChanged = true;
     UpdateActionStates(true);
     RefreshCharts(false);
@@ -481,6 +504,7 @@ void TfrmPayCalc::NetTaxableSolver()
 
 TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const
 {
+    if (Showing1040()) return Ffrm1040Analysis->ActiveScenario();
     return ProjectionsShowing() ? FfrmProjections->ActiveScenario() : FframeCalcs->ActiveScenario();
 }
 
@@ -497,9 +521,14 @@ void TfrmPayCalc::RefreshCharts(bool aPrinting)
 {
     if (!aPrinting && !FfrmPayCharts->isVisible()) return;
     FfrmPayCharts->ClientSpouse = ActivePerson();
-    FfrmPayCharts->SetChartCount(FframeCalcs->VisiblePaycheckCount());
-    FfrmPayCharts->Chart2Illustration = FframeCalcs->Prop1Scenario();
-    FfrmPayCharts->Chart3Illustration = FframeCalcs->Prop2Scenario();
+    if (Showing1040()) {
+        FfrmPayCharts->SetChartCount(2);
+        FfrmPayCharts->Chart2Illustration = Ffrm1040Analysis->ActiveScenario();
+    } else {
+        FfrmPayCharts->SetChartCount(FframeCalcs->VisiblePaycheckCount());
+        FfrmPayCharts->Chart2Illustration = FframeCalcs->Prop1Scenario();
+        FfrmPayCharts->Chart3Illustration = FframeCalcs->Prop2Scenario();
+    }
     FfrmPayCharts->UpdateDisplay(aPrinting);
 }
 
@@ -553,8 +582,11 @@ bool TfrmPayCalc::PreparePrint()
     }
     RefreshCharts(true);
     FdmPayPrint->PaycheckChartLegend = FfrmPayCharts->LegendItems;
-    FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), FframeCalcs->Prop1Scenario(), FframeCalcs->Prop2Scenario(), false,
-                              FframeCalcs->TaxDisplayMethod());
+    const bool editors = FViews->currentWidget() == FEditorsView;
+    const bool federal = FLastShowingPaycheckEditor == TLastShowingPaycheckEditor::lspe1040;
+    FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), editors ? FframeCalcs->Prop1Scenario() : IT::pitCurrent,
+                              editors ? FframeCalcs->Prop2Scenario() : IT::pitCurrent, federal,
+                              federal && Ffrm1040Analysis ? Ffrm1040Analysis->TaxDisplayMethod() : FframeCalcs->TaxDisplayMethod());
     if (ProjectionsShowing()) FfrmProjections->PreparePrint();
     return true;
 }

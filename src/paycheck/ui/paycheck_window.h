@@ -12,9 +12,11 @@
 
 class QAction;
 class QActionGroup;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 
@@ -24,6 +26,8 @@ class TframePaycheckData;
 class TframePayCalcs;
 class TfrmPaycheckCharts;
 class TfrmPaycheckProjections;
+class Tfrm1040Analysis;
+class TPayPrintConfig;
 
 // Which of the paycheck editors and the 1040 analysis was shown last (the projections view does
 // not count): it decides which comparison reports apply.
@@ -61,14 +65,24 @@ public:
     bool PreparePrint() override;
     void GetReportGraphics(core::TQARNReportGraphics& aGraphics) override;
     std::vector<report::DataPipeline*> ReportPipelines() override;
+    bool HasPrintConfig() const override { return true; }
+    void ConfigPrintOptions(QGroupBox* aGroup) override;
 
     TClientSpouse ActivePerson() const;
     void SetActivePerson(TClientSpouse aCS);
     TPaycheckIllustrationType ActiveScenario() const;
-    // The views of the window (one radio group): the paycheck editors and the account projections.
+    // The views of the window (one radio group): the paycheck editors, the 1040 analysis and the
+    // account projections.
     void ShowPaycheckEditors();
+    void Show1040Analysis();
     void ShowProjections();
     bool ProjectionsShowing() const;
+    bool Showing1040() const;
+    Tfrm1040Analysis* Analysis1040() const { return Ffrm1040Analysis; }
+    QAction* Analysis1040Action() const { return act1040Analysis_; }
+    QAction* Fed1040InputAction() const { return atFed1040Input_; }
+    QAction* Fed1040CalcsAction() const { return atFed1040Calcs_; }
+    TPayPrintConfig* PrintConfig() const { return FPrintCfg; }
     TfrmPaycheckProjections* Projections() const { return FfrmProjections; }
     QAction* PaychecksAction() const { return actPaychecks_; }
     QAction* ProjectionAction() const { return actProjection_; }
@@ -120,6 +134,7 @@ private:
     TEmployer* activeEmployer() const;
     void saveEmployerFile(TEmployer& aEmployer, bool aHiddenFieldsOnly);
     QByteArray drawPicture(const QString& aName);
+    void build1040Actions(QToolBar* aBar);
 
     clients::TdmMaster& FMaster;
     std::unique_ptr<TdmPayCalc> FdmPayCalc;
@@ -144,6 +159,11 @@ private:
     QAction* actNetTaxableSolver_ = nullptr;
     QAction* actPaychecks_ = nullptr;
     QAction* actProjection_ = nullptr;
+    QAction* act1040Analysis_ = nullptr;
+    QAction* atFed1040Input_ = nullptr;
+    QAction* atFed1040Calcs_ = nullptr;
+    Tfrm1040Analysis* Ffrm1040Analysis = nullptr;
+    TPayPrintConfig* FPrintCfg = nullptr;
     QActionGroup* FViewGroup = nullptr;
     TLastShowingPaycheckEditor FLastShowingPaycheckEditor = TLastShowingPaycheckEditor::lspeMain;
     bool FLoading = false;

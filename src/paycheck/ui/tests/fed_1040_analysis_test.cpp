@@ -8,12 +8,16 @@
 #include "paycheck/ui/fed_1040_entry_dialogs.h"
 #include "paycheck/ui/fed_1040_input_frame.h"
 #include "paycheck/ui/fed_1040_values_frame.h"
+#include "paycheck/ui/paycheck_print_config.h"
+#include "testsupport/report/shipped_template_pdf.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
 #include "tax/taxed_paycheck.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -217,6 +221,64 @@ TEST_F(Fed1040AnalysisTest, BracketsAndRefundChange)
     TfrmFedIncomeLog log(nullptr, three, QStringLiteral("Current Client Income Log"));
     EXPECT_EQ(log.VisibleRows(), 10);
     EXPECT_EQ(log.Footer()->text(), "$300.00");
+}
+
+TEST_F(Fed1040AnalysisTest, WindowSwitchesToThe1040ViewPrintsItsReportsAndSavesItsInputs)
+{
+    {
+        TfrmPayCalc w(*master);
+        bool go = false;
+        w.LoadClient(go);
+        enterCurrentPaycheck(w);
+        ASSERT_TRUE(w.Analysis1040Action()->isEnabled());
+        EXPECT_FALSE(w.Fed1040InputAction()->isEnabled());
+        w.Analysis1040Action()->trigger();
+        ASSERT_TRUE(w.Showing1040());
+        EXPECT_TRUE(w.Fed1040InputAction()->isEnabled() && w.Fed1040InputAction()->isChecked());
+        w.Fed1040CalcsAction()->trigger();
+        EXPECT_TRUE(w.Analysis1040()->ShowingCalcs());
+        EXPECT_TRUE(w.Fed1040CalcsAction()->isChecked());
+
+        // The 1040 reports print from here; the paycheck-only ones do not.
+        using E = core::TQARNReportEnabled;
+        QString name = QStringLiteral("Federal 1040: Current and %FOCUSED% %SECONDARY%");
+        EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"1040"}), E::treTrue);
+        EXPECT_EQ(name, "Federal 1040: Current and " + IllustrationName(w.Analysis1040()->ActiveScenario()) + " Current");
+        EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"NOT1040"}), E::treFalse);
+        EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"PAYCHECK_ONLY"}), E::treFalse);
+        ASSERT_TRUE(w.PreparePrint());
+        EXPECT_GT(w.PrintData()->Fed1040().Values().Count(), 0);
+        const QString text = testsupport::PdfTextOf(
+            testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/fed_1040_estimate.template.json"), w.ReportPipelines()));
+        EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {w.PayCalc().Federal().Current().Refund()}))) << text.toStdString();
+        QGroupBox options;
+        w.ConfigPrintOptions(&options);
+        ASSERT_TRUE(w.PrintConfig()->Group()->isVisibleTo(&options));
+        const bool before = PaySetup().Fed1040PrintBrackets;
+        w.PrintConfig()->PrintBrackets()->click();
+        EXPECT_NE(PaySetup().Fed1040PrintBrackets, before);
+        w.PrintConfig()->PrintBrackets()->click();
+
+        // The projections do not change which editor was shown last.
+        w.ProjectionAction()->trigger();
+        EXPECT_FALSE(w.Showing1040());
+        EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"1040"}), E::treTrue);
+        w.Analysis1040Action()->trigger();
+        ASSERT_TRUE(w.Showing1040());
+
+        w.Analysis1040()->ShowInput();
+        w.Analysis1040()->InputFrame()->QuarterlyPaymentsEdit()->setValue(750);
+        EXPECT_TRUE(w.DataChanged());
+        w.PaychecksAction()->trigger();
+        EXPECT_FALSE(w.Showing1040());
+        EXPECT_EQ(w.GetEnableReport("PAYCHECK", {}, name, {"NOT1040"}), E::treTrue);
+        w.BeforeSave();
+    } // the window goes with its 1040 view built
+    TfrmPayCalc again(*master);
+    bool go = false;
+    again.LoadClient(go);
+    EXPECT_EQ(again.PayCalc().Federal().QuarterlyPayments(), Dollars(750));
+    EXPECT_EQ(again.PayCalc().Federal().FedStatusAbbr(), "M");
 }
 
 } // namespace
