@@ -12,6 +12,7 @@
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
 #include "paycheck/ui/paycheck_state_prompts.h"
+#include "paycheck/ui/pay_proj_setup_page.h"
 #include "paycheck/ui/pay_proj_view.h"
 #include "paycheck/pay_proj_print.h"
 #include "platform/report/report_pictures.h"
@@ -647,6 +648,7 @@ void RegisterPaycheckWindow()
     done = true;
     clients::CalculateFormClassList().Add(PaycheckClass());
     RegisterPaycheckSetupPages();
+    settings::RegisterSetupForm(TfrmSetupPayProj::ClassInfo());
 }
 
 } // namespace qarn::paycheck::ui
