@@ -4,10 +4,14 @@
 #include "clients/ui/plan_pick_combo.h"
 #include "core/clock.h"
 #include "core/format.h"
+#include "core/diagnostic_log.h"
+#include "core/mem_ini.h"
 #include "core/reporter.h"
 #include "db/db_dataset.h"
 #include "engine/projection/retire_person.h"
 #include "engine/pension/dc_account.h"
+#include "engine/pension/pension_account.h"
+#include "platform/script/script_engine.h"
 #include "quickgap/qg_ss_value.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
@@ -18,6 +22,8 @@
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_method_dialogs.h"
+#include "scripting/prompt_custom_define.h"
+#include "scripting/ui/custom_prompt_form.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
@@ -95,6 +101,11 @@ protected:
     }
 };
 
+const QString kCustomPromptSection = QStringLiteral("CustomPromptData_");
+const QString kQuestionSection = QStringLiteral("PensionQuestions_");
+// Every question's answers form their own exclusive group, numbered across all persons.
+int sQuestionGroupIndex = 10000;
+
 } // namespace
 
 TQGPersonDataFields::TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aMaster, engine::TRetireCalcs& aRetireCalcs,
@@ -107,6 +118,27 @@ TQGPersonDataFields::TQGPersonDataFields(QWidget* aFrame, clients::TdmMaster& aM
         FSSScenarios = std::make_unique<socialsecurity::TSSScenarios>();
     createMenus();
     createEditors();
+    FfrmCustomPrompts = new scripting::TfrmCustomGUIPrompts(this, lgCustomPrompts);
+    FfrmCustomPrompts->setObjectName(suffixed(QStringLiteral("frmCustomPrompts"), FCS));
+    // A plan's form script reads the person it belongs to.
+    FfrmCustomPrompts->AddScriptObject(QStringLiteral("Person"), [this](script::TatPascalScripter& aEngine, const QString& aName) {
+        script::TatClass* cls = aEngine.ClassOfType(std::type_index(typeid(FPerson)));
+        if (!cls)
+            cls = aEngine.ClassOfType(std::type_index(typeid(engine::TRetirePersonBase)));
+        if (cls)
+            aEngine.AddObjectValue(aName, aEngine.ObjectValueOf(dynamic_cast<void*>(&FPerson), cls));
+    });
+    FfrmCustomPrompts->OnDataChanged = [this](scripting::TfrmCustomPromptBaseForm*) {
+        if (FLockCount == 0)
+            customPromptsChanged();
+    };
+    FfrmCustomPrompts->OnSetControlVisible = [this](scripting::TfrmCustomPromptBaseForm*, QWidget* aControl, bool aVisible) {
+        FfrmCustomPrompts->SetRowVisible(aControl, aVisible);
+    };
+    FfrmCustomPrompts->OnDataBeingModifed = [this](scripting::TfrmCustomPromptBaseForm*) {
+        if (CustomPromptsShown())
+            FfrmCustomPrompts->RunScript();
+    };
     FLockCount = 0;
 }
 
@@ -298,6 +330,10 @@ void TQGPersonDataFields::createEditors()
         connect(button, &QToolButton::clicked, this, [this, editor = editor] { YOSButtonClicked(editor); });
         attachYOSEditor(editor);
     }
+
+    lgCustomPrompts = new QGroupBox(QStringLiteral("Custom Fields"), p);
+    lgCustomPrompts->setObjectName(name("lgCustomPrompts"));
+    plan->addRow(lgCustomPrompts);
 
     QFormLayout* db = addGroup(plan, QStringLiteral("lgDBPlanFields"), QStringLiteral("Defined Benefit fields"), &lgDBPlanFields);
     dteDBSpousesDOB = new TQGDateEdit(p, name("dteDBSpousesDOB"), true, MinBirthDate(), MaxBirthDate());
@@ -979,6 +1015,7 @@ void TQGPersonDataFields::LoadData()
         FInputs.SSModelID = -1;
     // The plan decides which stored years-of-service method applies.
     FPerson.SetPlanID(FInputs.PlanID > 0 ? FInputs.PlanID : 0);
+    ConfigCustomRetirePlanPrompts();
     if (!PlanFacts().AcceptsDateYOS)
         FInputs.YOSMethod = TRetireYOSMethod::rymDOE;
     if (FInputs.DOB.isZero())
@@ -1004,6 +1041,9 @@ void TQGPersonDataFields::LoadData()
         core::reportError(QStringLiteral("Employment Date Range Error"), msg);
     }
     Q_UNUSED(oldPlan);
+    if (auto& log = core::DiagnosticLogger::instance(); log.enabled())
+        log.send(QStringLiteral("Quick Gap Loaded Custom Data"), FInputs.CustomData);
+    LoadCustomData();
     FDataLoaded = true;
     --FLockCount;
 }
@@ -1122,6 +1162,7 @@ void TQGPersonDataFields::retirePlanChanged(bool aForce)
     if (aForce && chosen == FPerson.PlanID())
         FPerson.SetPlanID(-1);
     FPerson.SetPlanID(chosen);
+    ConfigCustomRetirePlanPrompts();
     if (FLockCount > 0)
         return;
     seedERContrib();
@@ -1340,6 +1381,8 @@ void TQGPersonDataFields::UpdateControls()
     setRow(curSSSpecificValue, v.SSSpecificValue);
     setRow(icbSocialSecurityModels, v.SSModels && FCS == TClientSpouse::csClient);
 
+    engine::TPensionAccount* planAct = planAccount();
+    lgCustomPrompts->setVisible(planAct && planAct->Plan()->Custom().HasCustomInput());
     setRow(lliPlanWarningNote, v.PlanWarning);
     lliPlanWarningNote->setText(PlanFacts().PlanWarning);
     btnPlanConfig->setVisible(v.PlanConfigButton);
@@ -1442,6 +1485,8 @@ void TQGPersonDataFields::UpdateControls()
     setRow(dteActPayoutStartDate, v.PayoutStartDate);
     // The clamped rate is the input from now on.
     FInputs.PayoutROR = curActPayoutROR->value();
+    if (CustomPromptsShown())
+        FfrmCustomPrompts->UpdateControls();
 }
 
 void TQGPersonDataFields::AfterCalcUpdateControls()
@@ -1458,6 +1503,228 @@ void TQGPersonDataFields::AfterCalcUpdateControls()
     }
     setRow(lliDBRetireBalances, !text.isEmpty());
     lliDBRetireBalances->setText(text);
+    if (CustomPromptsShown())
+        FfrmCustomPrompts->AfterCalcUpdateControls();
+}
+
+// --- the plan's custom prompts and configuration questions ----------------------------------
+
+engine::TPensionAccount* TQGPersonDataFields::planAccount() const
+{
+    engine::TPensionAccount* act = FPerson.Pension();
+    return act && act->Plan() ? act : nullptr;
+}
+
+bool TQGPersonDataFields::CustomPromptsShown() const { return !lgCustomPrompts->isHidden(); }
+
+void TQGPersonDataFields::ConfigCustomRetirePlanPrompts()
+{
+    engine::TPensionAccount* act = planAccount();
+    const scripting::TCustomPromptDefMgr* defs = act ? &act->Plan()->Custom() : nullptr;
+    scripting::ConfigureCustomPrompts(defs, *FfrmCustomPrompts, act ? act->Custom().Prompts : FNoPrompts);
+    if (defs && defs->HasCustomInput())
+        FfrmCustomPrompts->UpdateCustomPrompts(*defs);
+    BuildRetirePlanCustomMenu();
+    FfrmCustomPrompts->ProductID = act ? act->PlanID() : -1;
+    FfrmCustomPrompts->ProductName = act ? act->Plan()->PlanName : QStringLiteral("No Product");
+    if (act && act->HasCustomPrompts()) {
+        if (FLockCount == 0)
+            LoadCustomData();
+        if (OnConfigCustomPrompts)
+            OnConfigCustomPrompts(FfrmCustomPrompts);
+    }
+}
+
+void TQGPersonDataFields::LoadCustomData()
+{
+    engine::TPensionAccount* act = planAccount();
+    if (!act || !act->HasCustomPrompts() || !CustomPromptsShown())
+        return;
+    ++FLockCount;
+    FLastPlanID = act->PlanID();
+    core::MemIni ini;
+    ini.SetText(FInputs.CustomData);
+    FfrmCustomPrompts->LoadData(ini, kCustomPromptSection + QString::number(FLastPlanID));
+    LoadPensionQuestions();
+    FLockCount = std::max(0, FLockCount - 1);
+}
+
+void TQGPersonDataFields::customPromptsChanged()
+{
+    engine::TPensionAccount* act = planAccount();
+    if (!act)
+        return;
+    core::MemIni ini;
+    ini.SetText(FInputs.CustomData);
+    const QString section = kCustomPromptSection + QString::number(act->PlanID());
+    // The panel writes every prompt; a prompt the plan no longer has must not linger.
+    ini.EraseSection(section);
+    FfrmCustomPrompts->SaveData(ini, section);
+    FInputs.CustomData = ini.GetText();
+    if (auto& log = core::DiagnosticLogger::instance(); log.enabled())
+        log.send(QStringLiteral("Quick Gap Saved Prompt Changed"), FInputs.CustomData);
+    act->Changed();
+    doDataChanged(false);
+}
+
+void TQGPersonDataFields::updateCustomPromptVisibility()
+{
+    if (engine::TPensionAccount* act = planAccount(); act && act->Plan()->Custom().HasCustomInput())
+        FfrmCustomPrompts->UpdateCustomPrompts(act->Plan()->Custom());
+}
+
+void TQGPersonDataFields::BuildRetirePlanCustomMenu()
+{
+    for (QAction* a : FRetireCustomMenu) {
+        FPlanConfigMenu->removeAction(a);
+        if (QMenu* sub = a->menu())
+            sub->deleteLater();
+        a->deleteLater();
+    }
+    FRetireCustomMenu.clear();
+    engine::TPensionAccount* act = planAccount();
+    if (!act)
+        return;
+    const scripting::TPromptConfigQuestionDefs& questions = act->Plan()->Custom().Questions;
+    if (!questions.Active && questions.QARNVisibleCount() == 0)
+        return;
+    // The questions follow the additional qualifying years item, in their own order.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = FPlanConfigMenu->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        if (actions[i]->objectName() == QLatin1String("dxblbDBShowAddYOSQualifying"))
+            before = i + 1 < actions.size() ? actions[i + 1] : nullptr;
+    for (int i = 0; i < questions.QARNVisibleCount(); ++i) {
+        const scripting::TPromptConfigQuestionDef* q = questions.QARNVisibleItem(i);
+        if (!q || !q->Visible)
+            continue;
+        QAction* item = nullptr;
+        if (q->QARNMenuType == scripting::TQARNQuestionMenuType::tmtSubmenu) {
+            auto* sub = new QGStayOpenMenu(FFrame);
+            sub->setTitle(q->QARNMenuCaption);
+            sub->setProperty(kStaysOpenProperty, true);
+            // Each question's answers exclude one another, never another question's.
+            auto* answers = new QActionGroup(sub);
+            answers->setExclusive(true);
+            answers->setProperty("groupIndex", ++sQuestionGroupIndex);
+            for (int k = 0; k < q->Answers.Count(); ++k) {
+                const scripting::TPromptConfigQuestionDefAnswer* ans = q->Answers.Items(k);
+                QAction* b = sub->addAction(ans->QARNSubMenuCaption);
+                b->setCheckable(true);
+                b->setData(ans->AnswerID);
+                b->setProperty(kStaysOpenProperty, true);
+                answers->addAction(b);
+                connect(b, &QAction::triggered, this, [this, b] { customAnswerClicked(b); });
+            }
+            item = sub->menuAction();
+            const int id = q->QuestionID;
+            connect(sub, &QMenu::aboutToShow, this, [this, sub, id] { customSubmenuShown(sub, id); });
+        } else {
+            item = new QAction(q->QARNMenuCaption, FPlanConfigMenu);
+            item->setCheckable(true);
+            item->setProperty(kStaysOpenProperty, true);
+            connect(item, &QAction::triggered, this, [this, item](bool aChecked) { customCheckClicked(item, aChecked); });
+        }
+        item->setData(q->QuestionID);
+        item->setObjectName(QStringLiteral("dxbRetireCustom_%1").arg(q->QuestionID));
+        FPlanConfigMenu->insertAction(before, item);
+        FRetireCustomMenu.push_back(item);
+    }
+}
+
+void TQGPersonDataFields::customSubmenuShown(QMenu* aMenu, int aQuestionID)
+{
+    engine::TPensionAccount* act = planAccount();
+    const scripting::TPromptConfigQuestionDef* q = act ? act->Plan()->Custom().Questions.ByID(aQuestionID) : nullptr;
+    if (!q)
+        return;
+    const scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(aQuestionID);
+    const int answer = stored && q->Answers.ValidID(stored->AnswerID()) ? stored->AnswerID() : q->Answers.DefaultAnswerID();
+    for (QAction* b : aMenu->actions())
+        b->setChecked(b->data().toInt() == answer);
+}
+
+void TQGPersonDataFields::customAnswerClicked(QAction* aButton)
+{
+    engine::TPensionAccount* act = planAccount();
+    auto* sub = qobject_cast<QMenu*>(aButton->parent());
+    const int questionID = sub ? sub->menuAction()->data().toInt() : -1;
+    const scripting::TPromptConfigQuestionDef* q = act ? act->Plan()->Custom().Questions.ByID(questionID) : nullptr;
+    if (!q)
+        return;
+    const int answer = aButton->data().toInt();
+    scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(questionID);
+    if (!stored && answer == q->Answers.DefaultAnswerID())
+        return;
+    if (!stored)
+        stored = act->Custom().Answers.Add(q);
+    stored->SetAnswerID(answer);
+    act->ConfigChanged();
+    SavePensionQuestions();
+    updateCustomPromptVisibility();
+    doDataChanged(true);
+}
+
+void TQGPersonDataFields::customCheckClicked(QAction* aButton, bool aChecked)
+{
+    engine::TPensionAccount* act = planAccount();
+    const int questionID = aButton->data().toInt();
+    const scripting::TPromptConfigQuestionDef* q = act ? act->Plan()->Custom().Questions.ByID(questionID) : nullptr;
+    if (!q)
+        return;
+    scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(questionID);
+    if (!stored)
+        stored = act->Custom().Answers.Add(q);
+    if (stored->Checked() != aChecked) {
+        stored->SetChecked(aChecked);
+        act->ConfigChanged();
+    }
+    // A check item's answer is kept with the person at once, like a sub-menu answer.
+    SavePensionQuestions();
+    updateCustomPromptVisibility();
+    doDataChanged(true);
+}
+
+void TQGPersonDataFields::SavePensionQuestions()
+{
+    engine::TPensionAccount* act = planAccount();
+    if (!act)
+        return;
+    const scripting::TPromptConfigQuestionDefs& defs = act->Plan()->Custom().Questions;
+    core::MemIni ini;
+    ini.SetText(FInputs.CustomData);
+    const QString section = kQuestionSection + QString::number(act->PlanID());
+    ini.EraseSection(section);
+    for (int i = 0; i < defs.Count(); ++i) {
+        const scripting::TPromptConfigQuestionDef* q = defs.ByIndex(i);
+        const scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(q->QuestionID);
+        if (stored && stored->AnswerID() != q->Answers.DefaultAnswerID())
+            ini.WriteInteger(section, QString::number(q->QuestionID), stored->AnswerID());
+    }
+    FInputs.CustomData = ini.GetText();
+}
+
+void TQGPersonDataFields::LoadPensionQuestions()
+{
+    engine::TPensionAccount* act = planAccount();
+    if (FRetireCustomMenu.empty() || !act)
+        return;
+    core::MemIni ini;
+    ini.SetText(FInputs.CustomData);
+    const QString section = kQuestionSection + QString::number(act->PlanID());
+    if (!ini.SectionExists(section))
+        return;
+    const scripting::TPromptConfigQuestionDefs& defs = act->Plan()->Custom().Questions;
+    for (int i = 0; i < defs.Count(); ++i) {
+        const scripting::TPromptConfigQuestionDef* q = defs.ByIndex(i);
+        bool ok = false;
+        int answer = ini.ReadString(section, QString::number(q->QuestionID), QString()).trimmed().toInt(&ok);
+        if (!ok || answer < 0 || !q->Answers.ValidID(answer))
+            answer = -1;
+        act->Custom().Answers.Add(q)->SetAnswerID(answer);
+    }
+    act->ConfigChanged();
+    updateCustomPromptVisibility();
 }
 
 } // namespace qarn::quickgap

@@ -6,11 +6,13 @@
 #include "quickgap/qg_contrib_menu.h"
 #include "quickgap/qg_person_assign.h"
 #include "quickgap/qg_person_view.h"
+#include "scripting/prompt_custom_values.h"
 
 #include <QObject>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -42,6 +44,14 @@ class TdmSocialSecData;
 class TSSScenario;
 class TSSScenarios;
 } // namespace qarn::socialsecurity
+
+namespace qarn::engine {
+class TPensionAccount;
+}
+
+namespace qarn::scripting {
+class TfrmCustomGUIPrompts;
+}
 
 namespace qarn::quickgap {
 
@@ -92,6 +102,20 @@ public:
     QAction* ContribMenuSection(int aIndex) const { return FContribSections[static_cast<std::size_t>(aIndex)]; }
     void UpdateSSValues();
     void ClearOldSSValue();
+    // The plan's custom prompts, shown in their group, and its configuration questions, offered in
+    // the plan-configuration menu; their values and answers are kept in the custom-plan data text.
+    void ConfigCustomRetirePlanPrompts();
+    void LoadCustomData();
+    void BuildRetirePlanCustomMenu();
+    void SavePensionQuestions();
+    void LoadPensionQuestions();
+    scripting::TfrmCustomGUIPrompts& CustomPrompts() const { return *FfrmCustomPrompts; }
+    QGroupBox* CustomPromptsGroup() const { return lgCustomPrompts; }
+    bool CustomPromptsShown() const;
+    QMenu* PlanConfigMenu() const { return FPlanConfigMenu; }
+    // The menu items made for the plan's questions, in menu order.
+    const std::vector<QAction*>& RetireCustomMenu() const { return FRetireCustomMenu; }
+    int LastPlanID() const { return FLastPlanID; }
 
     TClientSpouse CS() const { return FCS; }
     const TQGPersonInputs& Inputs() const { return FInputs; }
@@ -121,6 +145,8 @@ public:
     // Ctrl+Enter in the plan editor: a setup page to open, or a custom plan to edit.
     std::function<void(TQGPersonDataFields* aSender, const QString& aSetupName, const QString& aInitDetails)> OnEditSetup;
     std::function<void(TQGPersonDataFields* aSender, int aPlanID)> OnEditCustomRetirePlan;
+    // The custom-prompt panel was set up for a plan: the window gives its editors their look.
+    std::function<void(scripting::TfrmCustomGUIPrompts* aPanel)> OnConfigCustomPrompts;
 
 protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
@@ -156,6 +182,12 @@ private:
     void planEditorCtrlEnter();
     void fillProfitSharingClasses();
     TQGSaveContext saveContext() const;
+    engine::TPensionAccount* planAccount() const;
+    void customPromptsChanged();
+    void updateCustomPromptVisibility();
+    void customSubmenuShown(QMenu* aMenu, int aQuestionID);
+    void customAnswerClicked(QAction* aButton);
+    void customCheckClicked(QAction* aButton, bool aChecked);
 
     clients::TdmMaster& FMaster;
     engine::TRetireCalcs& FRetireCalcs;
@@ -196,6 +228,12 @@ private:
     QDoubleSpinBox* curSSFRAValueFRA = nullptr;
     QDoubleSpinBox* curSSSpecificValue = nullptr;
     QGroupBox* lgRetirePlan = nullptr;
+    QGroupBox* lgCustomPrompts = nullptr;
+    scripting::TfrmCustomGUIPrompts* FfrmCustomPrompts = nullptr;
+    // The prompt values a person without a plan account shows: none.
+    scripting::TCustomPromptDatas FNoPrompts;
+    std::vector<QAction*> FRetireCustomMenu;
+    int FLastPlanID = 0;
     clients::TPlanPickCombo* icbRetirePlan = nullptr;
     QToolButton* btnPlanConfig = nullptr;
     QLabel* lliPlanWarningNote = nullptr;

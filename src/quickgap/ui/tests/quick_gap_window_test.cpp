@@ -12,6 +12,7 @@
 #include "quickgap/db_option_data.h"
 #include "quickgap/gap_report_data.h"
 #include "engine/pension/db_account.h"
+#include "engine/pension/pension_account.h"
 #include "engine/pension/db_account_options.h"
 #include "engine/pension/dc_account.h"
 #include "quickgap/ui/fas_method_dialog.h"
@@ -40,6 +41,9 @@
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/ss_update_value_dialog.h"
+#include "scripting/prompt_custom_define.h"
+#include "scripting/ui/custom_prompt_form.h"
+#include "core/mem_ini.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
@@ -1098,6 +1102,127 @@ TEST_F(QuickGapWindowTest, TheContributionSettingsMenuOpensOnTheContributionAndS
     type(client, "curDCPreTaxContribIncPercent", 0.5);
     EXPECT_DOUBLE_EQ(w->RetireCalcs().Client().DCAct()->IncInfo().IncPercent(), 0.5);
     look(*w, QStringLiteral("quickgap_dc_increase.png"));
+}
+
+// A plan's own inputs as its definition would bring them: a benefit-tier prompt, a question
+// answered from a sub-menu (default "Regular") and one check-item question.
+void givePlanItsOwnInputs(engine::TPensionAccount& aAct)
+{
+    core::MemIni ini;
+    ini.WriteInteger(QStringLiteral("CustomPrompts"), QStringLiteral("Count"), 1);
+    ini.WriteString(QStringLiteral("CustomPrompts0"), QStringLiteral("PromptType"), QStringLiteral("0"));
+    ini.WriteString(QStringLiteral("CustomPrompts0"), QStringLiteral("Name"), QStringLiteral("Tier"));
+    ini.WriteString(QStringLiteral("CustomPrompts0"), QStringLiteral("Caption"), QStringLiteral("Benefit Tier"));
+    ini.WriteString(QStringLiteral("CustomPrompts0"), QStringLiteral("Details"), QStringLiteral("\"Tier 1\",\"Tier 2\",\"Tier 3\""));
+    ini.WriteString(QStringLiteral("CustomPrompts0"), QStringLiteral("DefaultValue"), QStringLiteral("Tier 2"));
+    ini.WriteInteger(QStringLiteral("ConfigQuestions"), QStringLiteral("Count"), 2);
+    const QString q0 = QStringLiteral("ConfigQuestions_0");
+    ini.WriteInteger(q0, QStringLiteral("ID"), 10);
+    ini.WriteString(q0, QStringLiteral("QARNMenuText"), QStringLiteral("Member Class"));
+    ini.WriteInteger(q0, QStringLiteral("QARNMenuType"), 1);
+    ini.WriteInteger(q0, QStringLiteral("AnswserCount"), 2);
+    ini.WriteInteger(q0, QStringLiteral("QuestionAnswerID_0"), 1);
+    ini.WriteString(q0, QStringLiteral("QuestionAnswerQARNSubMenu_0"), QStringLiteral("Regular"));
+    ini.WriteInteger(q0, QStringLiteral("QuestionAnswerID_1"), 2);
+    ini.WriteString(q0, QStringLiteral("QuestionAnswerQARNSubMenu_1"), QStringLiteral("Public Safety"));
+    ini.WriteInteger(q0, QStringLiteral("DefaultAnswerID"), 1);
+    const QString q1 = QStringLiteral("ConfigQuestions_1");
+    ini.WriteInteger(q1, QStringLiteral("ID"), 11);
+    ini.WriteString(q1, QStringLiteral("QARNMenuText"), QStringLiteral("Include Unused Sick Leave"));
+    ini.WriteInteger(q1, QStringLiteral("QARNMenuType"), 0);
+    ini.WriteInteger(q1, QStringLiteral("AnswserCount"), 2);
+    ini.WriteInteger(q1, QStringLiteral("QuestionAnswerID_0"), 3);
+    ini.WriteInteger(q1, QStringLiteral("QuestionAnswerID_1"), 4);
+    ini.WriteBool(q1, QStringLiteral("QuestionChecked_1"), true);
+    ini.WriteInteger(q1, QStringLiteral("DefaultAnswerID"), 3);
+    aAct.Plan()->Custom().LoadFromINIFile(ini);
+    aAct.Custom().LoadPrompts(&aAct.Plan()->Custom().PromptDefs);
+    aAct.Custom().Answers.Init(&aAct.Plan()->Custom().Questions);
+}
+
+QString iniValue(const QString& aText, const QString& aSection, const QString& aKey)
+{
+    core::MemIni ini;
+    ini.SetText(aText);
+    return ini.ReadString(aSection, aKey, QStringLiteral("(none)"));
+}
+
+TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithThePerson)
+{
+    {
+        auto w = open();
+        TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+        choosePlan(client, 183);
+        engine::TPensionAccount* act = w->RetireCalcs().Client().Pension();
+        ASSERT_NE(act, nullptr);
+        EXPECT_FALSE(client.CustomPromptsShown()) << "the sample plan has no inputs of its own";
+        EXPECT_TRUE(client.RetireCustomMenu().empty());
+        givePlanItsOwnInputs(*act);
+        client.ConfigCustomRetirePlanPrompts();
+        client.UpdateControls();
+        EXPECT_TRUE(client.CustomPromptsShown());
+        EXPECT_EQ(client.CustomPrompts().ProductID, 183);
+        auto* tier = qobject_cast<QComboBox*>(client.CustomPrompts().PromptByName(QStringLiteral("Tier")));
+        ASSERT_NE(tier, nullptr);
+        EXPECT_EQ(tier->currentText(), QStringLiteral("Tier 2"));
+        tier->setCurrentIndex(2);
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")), QStringLiteral("Tier 3"));
+        EXPECT_EQ(act->Custom().Prompts.GetByName(QStringLiteral("Tier"))->Value().toString(), QStringLiteral("Tier 3"));
+
+        // The questions follow the additional qualifying years item.
+        ASSERT_EQ(client.RetireCustomMenu().size(), 2u);
+        const QList<QAction*> items = client.PlanConfigMenu()->actions();
+        const auto at = [&](const QString& aName) {
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i]->objectName() == aName)
+                    return i;
+            return -1;
+        };
+        const int qualifying = at(QStringLiteral("dxblbDBShowAddYOSQualifying"));
+        ASSERT_GE(qualifying, 0);
+        EXPECT_EQ(items.value(qualifying + 1), client.RetireCustomMenu()[0]);
+        EXPECT_EQ(items.value(qualifying + 2), client.RetireCustomMenu()[1]);
+        QMenu* member = client.RetireCustomMenu()[0]->menu();
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->title(), QStringLiteral("Member Class"));
+        emit member->aboutToShow();
+        ASSERT_EQ(member->actions().size(), 2);
+        EXPECT_TRUE(member->actions()[0]->isChecked()) << "no answer stored: the default";
+        EXPECT_EQ(member->actions()[1]->text(), QStringLiteral("Public Safety"));
+        const QString before = client.Inputs().CustomData;
+        member->actions()[0]->trigger();
+        EXPECT_EQ(client.Inputs().CustomData, before) << "the default while nothing is stored changes nothing";
+        member->actions()[1]->trigger();
+        EXPECT_EQ(act->Custom().Answers.ByQuestionID(10)->AnswerID(), 2);
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("10")), QStringLiteral("2"));
+        member->actions()[0]->trigger();
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("10")), QStringLiteral("(none)"))
+            << "the default answer is not written";
+        member->actions()[1]->trigger();
+        QAction* sick = client.RetireCustomMenu()[1];
+        EXPECT_EQ(sick->text(), QStringLiteral("Include Unused Sick Leave"));
+        EXPECT_TRUE(sick->isCheckable());
+        sick->trigger();
+        EXPECT_TRUE(act->Custom().Answers.ByQuestionID(11)->Checked());
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("11")), QStringLiteral("4"));
+        look(*w, QStringLiteral("quickgap_custom_prompts.png"));
+        w->SaveClient();
+    }
+    master.LoadFile(master.ClientID());
+    auto again = open();
+    TQGPersonDataFields& client = again->DataEntry().Person(CS::csClient);
+    EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")), QStringLiteral("Tier 3"))
+        << "kept with the person";
+    engine::TPensionAccount* act = again->RetireCalcs().Client().Pension();
+    ASSERT_NE(act, nullptr);
+    givePlanItsOwnInputs(*act);
+    client.ConfigCustomRetirePlanPrompts();
+    auto* tier = qobject_cast<QComboBox*>(client.CustomPrompts().PromptByName(QStringLiteral("Tier")));
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->currentText(), QStringLiteral("Tier 3"));
+    EXPECT_EQ(client.LastPlanID(), 183);
+    EXPECT_EQ(act->Custom().Answers.ByQuestionID(10)->AnswerID(), 2) << "the stored answer is loaded";
+    EXPECT_TRUE(act->Custom().Answers.ByQuestionID(11)->Checked());
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+// The panel of a plan's custom prompts: one editor per prompt with its caption and default, the
+// values written to and read back from an INI section (a contribution as method, percent and
+// dollars), a change reaching the prompt values and the embedder, and the panel emptied again.
+#include "core/mem_ini.h"
+#include "scripting/prompt_custom_define.h"
+#include "scripting/prompt_custom_values.h"
+#include "scripting/ui/custom_prompt_form.h"
+#include "scripting/ui/prompt_component_value.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qarn;
+using namespace qarn::scripting;
+
+namespace {
+
+struct CustomPromptPanel : ::testing::Test {
+    core::MemIni defsIni;
+    int prompts = 0;
+    TCustomPromptDefMgr defs;
+    TCustomPromptDataMgr values;
+    std::unique_ptr<QGroupBox> group = std::make_unique<QGroupBox>();
+
+    void prompt(std::initializer_list<std::pair<const char*, QString>> keys)
+    {
+        const QString s = QStringLiteral("CustomPrompts%1").arg(prompts++);
+        for (const auto& [k, v] : keys)
+            defsIni.WriteString(s, QLatin1String(k), v);
+        defsIni.WriteInteger(QStringLiteral("CustomPrompts"), QStringLiteral("Count"), prompts);
+    }
+    void SetUp() override
+    {
+        prompt({{"PromptType", "0"}, {"Name", "Tier"}, {"Caption", "Benefit Tier"}, {"Details", "\"Tier 1\",\"Tier 2\",\"Tier 3\""},
+                {"DefaultValue", "Tier 2"}});
+        prompt({{"PromptType", "1"}, {"Name", "Buyback"}, {"Caption", "Purchased Service"}, {"DefaultValue", "0"}});
+        prompt({{"PromptType", "2"}, {"Name", "Credits"}, {"Caption", "Sick Leave Days"}, {"DefaultValue", "30"}});
+        prompt({{"PromptType", "10"}, {"Name", "Deferral"}, {"Caption", "Supplemental Deferral"}});
+        prompt({{"PromptType", "5"}, {"Name", "Note1"}, {"Caption", "Tier 3 members joined after 2012."}});
+        defs.LoadFromINIFile(defsIni);
+        values.LoadPrompts(&defs.PromptDefs);
+    }
+};
+
+TEST_F(CustomPromptPanel, EachPromptGetsItsEditorWithItsDefault)
+{
+    TfrmCustomGUIPrompts panel(nullptr, group.get());
+    EXPECT_TRUE(group->isHidden()) << "no prompts yet";
+    ConfigureCustomPrompts(&defs, panel, values.Prompts);
+    EXPECT_FALSE(group->isHidden());
+    ASSERT_EQ(panel.AssnCount(), 4) << "a notation has no editor";
+    auto* tier = qobject_cast<QComboBox*>(panel.PromptByName(QStringLiteral("Tier")));
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->currentText(), QStringLiteral("Tier 2"));
+    EXPECT_EQ(tier->count(), 3);
+    auto* buyback = qobject_cast<QCheckBox*>(panel.PromptByName(QStringLiteral("Buyback")));
+    ASSERT_NE(buyback, nullptr);
+    EXPECT_EQ(buyback->text(), QStringLiteral("Purchased Service"));
+    EXPECT_FALSE(buyback->isChecked());
+    auto* credits = qobject_cast<QSpinBox*>(panel.PromptByName(QStringLiteral("Credits")));
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->value(), 30);
+    EXPECT_NE(panel.RowOf(credits), nullptr);
+    bool noteShown = false;
+    for (QLabel* l : group->findChildren<QLabel*>())
+        noteShown = noteShown || l->text() == QStringLiteral("Tier 3 members joined after 2012.");
+    EXPECT_TRUE(noteShown);
+    ConfigureCustomPrompts(nullptr, panel, values.Prompts);
+    EXPECT_TRUE(group->isHidden()) << "a plan without prompts hides the group";
+    EXPECT_EQ(panel.AssnCount(), 0);
+}
+
+TEST_F(CustomPromptPanel, ValuesGoToTheSectionAndComeBack)
+{
+    core::MemIni stored;
+    {
+        TfrmCustomGUIPrompts panel(nullptr, group.get());
+        ConfigureCustomPrompts(&defs, panel, values.Prompts);
+        int changes = 0;
+        panel.OnDataChanged = [&](TfrmCustomPromptBaseForm*) { ++changes; };
+        qobject_cast<QComboBox*>(panel.PromptByName(QStringLiteral("Tier")))->setCurrentIndex(2);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(values.Prompts.GetByName(QStringLiteral("Tier"))->Value().toString(), QStringLiteral("Tier 3"))
+            << "the change reaches the prompt value";
+        qobject_cast<QCheckBox*>(panel.PromptByName(QStringLiteral("Buyback")))->setChecked(true);
+        qobject_cast<QSpinBox*>(panel.PromptByName(QStringLiteral("Credits")))->setValue(45);
+        auto* deferral = qobject_cast<QDoubleSpinBox*>(panel.PromptByName(QStringLiteral("Deferral")));
+        ASSERT_NE(deferral, nullptr);
+        panel.SetContribMethod(deferral, TCustomContribMethod::ccmDollar);
+        EXPECT_EQ(panel.ContribMethod(deferral), TCustomContribMethod::ccmDollar);
+        TCustomPromptData* d = values.Prompts.GetByName(QStringLiteral("Deferral"));
+        d->SetContribMethod(TCustomContribMethod::ccmDollar);
+        d->SetContribDollar(core::Money::fromDouble(150));
+        EXPECT_TRUE(panel.SaveData(stored, QStringLiteral("CustomPromptData_42")));
+    }
+    const QString s = QStringLiteral("CustomPromptData_42");
+    EXPECT_EQ(stored.ReadString(s, QStringLiteral("Tier"), {}), QStringLiteral("Tier 3"));
+    EXPECT_EQ(stored.ReadInteger(s, QStringLiteral("Credits"), 0), 45);
+    EXPECT_EQ(stored.ReadInteger(s, QStringLiteral("Deferral_Method"), -1), 1);
+    EXPECT_DOUBLE_EQ(stored.ReadFloat(s, QStringLiteral("Deferral_Dollar"), 0), 150);
+
+    TCustomPromptDataMgr again;
+    again.LoadPrompts(&defs.PromptDefs);
+    TfrmCustomGUIPrompts panel(nullptr, group.get());
+    ConfigureCustomPrompts(&defs, panel, again.Prompts);
+    int changes = 0;
+    panel.OnDataChanged = [&](TfrmCustomPromptBaseForm*) { ++changes; };
+    panel.LoadData(stored, s);
+    EXPECT_EQ(changes, 0) << "loading reports no change";
+    EXPECT_EQ(qobject_cast<QComboBox*>(panel.PromptByName(QStringLiteral("Tier")))->currentText(), QStringLiteral("Tier 3"));
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(panel.PromptByName(QStringLiteral("Buyback")))->isChecked());
+    EXPECT_EQ(qobject_cast<QSpinBox*>(panel.PromptByName(QStringLiteral("Credits")))->value(), 45);
+    auto* deferral = qobject_cast<QDoubleSpinBox*>(panel.PromptByName(QStringLiteral("Deferral")));
+    EXPECT_EQ(panel.ContribMethod(deferral), TCustomContribMethod::ccmDollar);
+    EXPECT_DOUBLE_EQ(deferral->value(), 150);
+    EXPECT_EQ(again.Prompts.GetByName(QStringLiteral("Deferral"))->ContribDollar(), core::Money::fromDouble(150));
+
+    core::MemIni foreign;
+    foreign.WriteString(s, QStringLiteral("Tier"), QStringLiteral("Tier 9"));
+    foreign.WriteString(s, QStringLiteral("Credits"), QStringLiteral("lots"));
+    panel.LoadData(foreign, s);
+    EXPECT_EQ(qobject_cast<QComboBox*>(panel.PromptByName(QStringLiteral("Tier")))->currentText(), QStringLiteral("Tier 2"))
+        << "a value the list does not hold shows the default";
+}
+
+TEST_F(CustomPromptPanel, AControlNotOfThePanelHasNoContributionMethod)
+{
+    TfrmCustomGUIPrompts panel(nullptr, group.get());
+    ConfigureCustomPrompts(&defs, panel, values.Prompts);
+    QDoubleSpinBox stranger;
+    stranger.setObjectName(QStringLiteral("Stranger"));
+    EXPECT_THROW(panel.ContribMethod(&stranger), core::EQARNError);
+    EXPECT_THROW(panel.ContribMethod(panel.PromptByName(QStringLiteral("Credits"))), core::EQARNError) << "not a contribution editor";
+}
+
+} // namespace
