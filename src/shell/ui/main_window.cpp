@@ -510,6 +510,7 @@ void TfrmMaster::AfterShow()
     }
     FStartupDone = true;
     scheduleUpdateCheck();
+    scheduleOldBugReportCleaner();
     updateBackdrop();
     SetStatusText(QStringLiteral("   Welcome to ") + windowTitle());
     status_->LayoutStatusPanels();

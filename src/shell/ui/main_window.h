@@ -165,6 +165,9 @@ public:
     // --- shut-down ---
     bool CloseQuery();
     void SaveMainFormPosition();
+    // Removes the saved bug reports older than the bug-report settings keep them, on a thread
+    // of its own; the program does this once, a minute after start-up.
+    void CleanOldBugReports();
     void PerformAutoBackup(bool& aCancel, bool aForce);
     void DisconnectData(bool aDisconnect);
     bool Closing() const { return FClosing; }
@@ -252,6 +255,7 @@ private:
     void buildActions();
     // The one idle update check of a run, some seconds after start-up, when the settings ask.
     void scheduleUpdateCheck();
+    void scheduleOldBugReportCleaner();
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void ShowScriptLog();
     void umOpenProgram(clients::TCalculateFormClass cls);

@@ -4,6 +4,7 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "core/clock.h"
 #include "core/command_line.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
@@ -30,8 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -295,6 +298,31 @@ void TfrmMaster::applyServerConnectionItems()
     comm.TCPIPAddress = tcpAddress_->text().trimmed();
     comm.TCPIPPort = tcpPort_->value();
     remote::SetServerCommSettings(comm);
+}
+
+void TfrmMaster::scheduleOldBugReportCleaner()
+{
+    static bool scheduled = false; // once per run, whatever reconnects follow
+    if (scheduled)
+        return;
+    scheduled = true;
+    QPointer<TfrmMaster> self(this);
+    QTimer::singleShot(60000, this, [self] {
+        if (self && !self->Closing())
+            self->CleanOldBugReports();
+    });
+}
+
+void TfrmMaster::CleanOldBugReports()
+{
+    const core::DateTime oldest(core::Clock::now().serial() - settings::INIFileConfig().BugReportDays());
+    QThreadPool::globalInstance()->start([oldest] {
+        // Nothing may escape a pool thread; a report that cannot be removed now goes next run.
+        try {
+            TQARNExceptionsHandler::DeleteOldBugReports(oldest);
+        } catch (...) {
+        }
+    });
 }
 
 void TfrmMaster::SetDebugTabsVisible(bool aVisible)

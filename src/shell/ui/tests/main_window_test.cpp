@@ -3,6 +3,7 @@
 #include "clients/ui/client_database_window.h"
 #include "db/backup/ui/backup_restore_windows.h"
 #include "settings/ini_file_config.h"
+#include "shell/bug_reports.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/file_view.h"
 #include "shell/ui/other_backstage_page.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include "support/shell_test_env.h"
@@ -463,6 +465,22 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(window->DBAccess().Connected());
     EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
+}
+
+TEST_F(MainWindowTest, OldBugReportsAreRemovedAsTheSettingsSay)
+{
+    const QString report = TQARNExceptionsHandler::SaveQARNException(QStringLiteral("A report"), {});
+    ASSERT_TRUE(QFileInfo::exists(report));
+    settings::INIFileConfig().SetBugReportDays(30);
+    window->CleanOldBugReports();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    EXPECT_TRUE(QFileInfo::exists(report)) << "a report of today is kept for 30 days";
+    settings::INIFileConfig().SetBugReportDays(0);
+    window->CleanOldBugReports();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    EXPECT_FALSE(QFileInfo::exists(report));
+    EXPECT_TRUE(TQARNExceptionsHandler::LogRecords().isEmpty());
+    settings::INIFileConfig().SetBugReportDays(30);
 }
 
 TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
