@@ -50,6 +50,10 @@ enum PayProjSeriesKind { ppskTSA, ppskTSARoth, ppsk457, ppsk457Roth, ppskDistOne
 
 // The tool items a chart carries: the retirement line and its caption, the income note.
 struct PayProjChartTools {
+    // Kept from drawing to drawing: the chart deletes a removed axis's items only later, and a
+    // report picture drawn at once would show them.
+    QValueAxis* X = nullptr;
+    QCategoryAxis* Y = nullptr;
     QLineSeries* Line = nullptr;
     QGraphicsSimpleTextItem* Retirement = nullptr;
     QGraphicsSimpleTextItem* Income = nullptr;
@@ -169,10 +173,6 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
                                                           : QStringLiteral("Year");
     for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) {
         c->removeAllSeries();
-        for (QAbstractAxis* a : c->axes()) {
-            c->removeAxis(a);
-            delete a;
-        }
         c->setProperty("payProjBottomTitle", bottom);
     }
     engine::TRetireCalcs& calcs = FdmPayCalcs.RetireCalcs();
@@ -374,13 +374,20 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
     PayProjChartTools& tools = payProjTools(aChart);
     delete tools.Retirement;
     delete tools.Income;
+    QValueAxis* x = tools.X;
+    QCategoryAxis* y = tools.Y;
     tools = PayProjChartTools{};
-    auto* x = new QValueAxis;
-    auto* y = new QCategoryAxis;
+    if (!x) {
+        x = new QValueAxis;
+        y = new QCategoryAxis;
+        aChart->addAxis(x, Qt::AlignBottom);
+        aChart->addAxis(y, Qt::AlignLeft);
+    }
+    tools.X = x;
+    tools.Y = y;
+    for (const QString& label : y->categoriesLabels()) y->remove(label);
     x->setTitleText(aChart->property("payProjBottomTitle").toString());
     y->setTitleText(aLeftTitle);
-    aChart->addAxis(x, Qt::AlignBottom);
-    aChart->addAxis(y, Qt::AlignLeft);
     std::vector<double> lower(aXs.size(), 0.0);
     double maxY = 0;
     for (const TPayProjChartSeries& s : aSeries) {
@@ -450,11 +457,15 @@ void TframePayProjCalcAccumDistChart::placeTools(QChart* aChart)
     }
     t.Line->setVisible(retire);
     const QRectF plot = aChart->plotArea();
-    // In the colour of the axis labels.
+    // In the colour and font of the axis labels.
     const QList<QAbstractAxis*> axes = aChart->axes(Qt::Horizontal);
     const QBrush ink = axes.isEmpty() ? QBrush(Qt::black) : axes.first()->labelsBrush();
+    const QFont font = axes.isEmpty() ? aChart->font() : axes.first()->labelsFont();
     for (QGraphicsSimpleTextItem* item : {t.Retirement, t.Income})
-        if (item) item->setBrush(ink);
+        if (item) {
+            item->setBrush(ink);
+            item->setFont(font);
+        }
     if (t.Retirement) {
         t.Retirement->setVisible(retire);
         if (retire) {

@@ -159,6 +159,11 @@ TframePayProjCalcCTW::TframePayProjCalcCTW(QWidget* aOwner, TdmPayProjPrint& aPr
     FChartView = new QChartView(chtCTW, this);
     FChartView->setRenderHint(QPainter::Antialiasing);
     lay->addWidget(FChartView, 1);
+    FXAxis = new QBarCategoryAxis;
+    FXAxis->setTitleText(QStringLiteral("Years to Wait"));
+    FYAxis = new QCategoryAxis;
+    chtCTW->addAxis(FXAxis, Qt::AlignBottom);
+    chtCTW->addAxis(FYAxis, Qt::AlignLeft);
     settings::TChartConfig::ConfigChart(chtCTW, false);
     // The config button sits on the chart, hidden; the view's options button opens the menu.
     btnConfig->setParent(FChartView);
@@ -221,10 +226,6 @@ void TframePayProjCalcCTW::DrawCTWChart(int aValue, bool aForReport)
 {
     aValue = DisplayValue(aValue);
     chtCTW->removeAllSeries();
-    for (QAbstractAxis* a : chtCTW->axes()) {
-        chtCTW->removeAxis(a);
-        delete a;
-    }
     auto* series = new QBarSeries;
     auto* set = new QBarSet(QStringLiteral("Cost of Waiting"));
     set->setColor(settings::ChartColor(FPayConfig.Projection.CTWColor()));
@@ -251,10 +252,13 @@ void TframePayProjCalcCTW::DrawCTWChart(int aValue, bool aForReport)
     series->setLabelsPrecision(12);
     series->setLabelsFormat(percent ? QStringLiteral("@value%") : QStringLiteral("$@value"));
     chtCTW->addSeries(series);
-    auto* x = new QBarCategoryAxis;
+    // The axes stay from drawing to drawing: the chart deletes a removed axis's items only later,
+    // and a report picture drawn at once would show them.
+    QBarCategoryAxis* x = FXAxis;
+    QCategoryAxis* y = FYAxis;
+    x->clear();
     x->append(FBarLabels);
-    x->setTitleText(QStringLiteral("Years to Wait"));
-    auto* y = new QCategoryAxis;
+    for (const QString& label : y->categoriesLabels()) y->remove(label);
     y->setTitleText(QString::fromLatin1(aForReport ? kReportTitles[aValue] : kScreenTitles[aValue]));
     // Room above the tallest bar for its label; gridlines on round values.
     const double step = hi > 0 ? PayProjNiceStep(hi * 1.1) : (percent ? 1.0 : 100.0);
@@ -267,8 +271,6 @@ void TframePayProjCalcCTW::DrawCTWChart(int aValue, bool aForReport)
         const double at = std::abs(v) < step / 1000 ? 0.0 : v;
         y->append(percent ? core::TrimmedPercent(at, 1) : core::Format(QStringLiteral("%.0m"), {Money::fromDouble(at)}), at);
     }
-    chtCTW->addAxis(x, Qt::AlignBottom);
-    chtCTW->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
     settings::TChartConfig::ConfigureChartColors(aForReport ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,

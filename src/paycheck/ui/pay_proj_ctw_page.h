@@ -11,7 +11,9 @@
 #include <vector>
 
 class QAction;
+class QBarCategoryAxis;
 class QBarSeries;
+class QCategoryAxis;
 class QBarSet;
 class QChart;
 class QChartView;
@@ -79,6 +81,8 @@ private:
     TPayProjCTWDS* FDS = nullptr;
     QTableView* bndvwCTW = nullptr;
     QChart* chtCTW = nullptr;
+    QBarCategoryAxis* FXAxis = nullptr;
+    QCategoryAxis* FYAxis = nullptr;
     QChartView* FChartView = nullptr;
     QMenu* FConfigMenu = nullptr;
     std::vector<QAction*> FValueActions;

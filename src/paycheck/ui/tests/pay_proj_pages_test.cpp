@@ -11,6 +11,8 @@
 #include "engine/projection/retire_calcs.h"
 #include "paycheck/pay_proj_print.h"
 #include "paycheck/paycheck_print.h"
+#include "engine/accounts/savings_act.h"
+#include "paycheck/ui/pay_proj_acts_editor.h"
 #include "paycheck/ui/pay_proj_charts_page.h"
 #include "paycheck/ui/pay_proj_ctw_page.h"
 #include "paycheck/ui/pay_proj_grids_page.h"
@@ -24,7 +26,9 @@
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
@@ -195,6 +199,51 @@ TEST_F(PayProjPagesTest, TheCostOfWaitingShowsTheRowsAndTheChosenValue)
     core::TQARNReportGraphic other(QStringLiteral("PayProjGrowth"));
     EXPECT_FALSE(ctw->GetGraphic(other));
     setup.CostToWaitDisplay = settings::TCostToWaitDisplayData::ctwddActValueChangeDollar;
+}
+
+TEST_F(PayProjPagesTest, OtherAccountsAreNamedOnceAndReachTheProjection)
+{
+    TfrmPayProjActs alone;
+    EXPECT_EQ(alone.AddRow(), 0);
+    EXPECT_EQ(alone.EstimateText(0), "N/A"); // no data module, no estimate
+
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    v->InputFrame()->ShowOtherAccounts();
+    settle();
+    TfrmPayProjActs* acts = v->InputFrame()->OtherAccountsEditor();
+    ASSERT_NE(acts, nullptr);
+    QTableWidget* grid = acts->Grid();
+    const int before = grid->rowCount();
+    const int r1 = acts->AddRow();
+    const int r2 = acts->AddRow();
+    EXPECT_EQ(grid->item(r1, 0)->text(), QStringLiteral("Retirement Account #%1").arg(before + 1));
+    EXPECT_EQ(grid->item(r2, 0)->text(), QStringLiteral("Retirement Account #%1").arg(before + 2));
+    // Names: a taken name gets a number, a blank one a name of its own.
+    QString message;
+    EXPECT_EQ(acts->ValidateName(r2, grid->item(r1, 0)->text(), &message), grid->item(r1, 0)->text() + "_1");
+    EXPECT_EQ(message, "Account name already in use.  The account name was modified.");
+    EXPECT_EQ(acts->ValidateName(r2, "  ", &message), "Retire Account");
+    EXPECT_EQ(message, "Account name cannot be blank.  Account name assigned.");
+    grid->item(r1, 0)->setText(QStringLiteral("Brokerage"));
+    grid->item(r1, 1)->setText(QStringLiteral("25000"));
+    settle();
+    // Growing at the accumulation rate until retirement.
+    const QString estimate = acts->EstimateText(r1);
+    EXPECT_NE(estimate, "N/A");
+    EXPECT_GT(QString(estimate).remove(QRegularExpression("[$,]")).toDouble(), 25000);
+    EXPECT_TRUE(acts->Footer()->text().contains(estimate)) << acts->Footer()->text().toStdString();
+    acts->SaveRows();
+    engine::TSavingsActs& saved = w.PayCalc().RetireCalcs().SavingsActs();
+    bool found = false;
+    for (engine::TSavingsAct* a : saved)
+        if (a->Name() == "Brokerage") {
+            found = true;
+            EXPECT_EQ(a->Balance(), Money::fromUnits(25000));
+            EXPECT_LT(a->ActID(), 0);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_DOUBLE_EQ(acts->TotalCurrBalance(), 25000);
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "paycheck/ui/pay_proj_grids_page.h"
 #include "paycheck/ui/pay_proj_input_frame.h"
 #include "paycheck/ui/pay_proj_view.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_pictures.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/report/shipped_template_pdf.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -179,6 +182,34 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
     TfrmPaycheckProjections* v = open(w);
     EXPECT_EQ(v->InputFrame()->RetireAgeEdit()->value(), 62);
     EXPECT_DOUBLE_EQ(v->InputFrame()->Account(TPaycheckRetireAct::pra457PreTax).Balance->value(), 12345);
+}
+
+TEST_F(PayProjViewTest, TheProjectionReportsPrintWithTheirCharts)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    QDoubleSpinBox* deposit = v->InputFrame()->Account(TPaycheckRetireAct::praTSAPreTax).ContribPercent;
+    deposit->setValue(10);
+    emit deposit->editingFinished();
+    settle();
+    ASSERT_TRUE(w.PreparePrint());
+    report::DataPipeline* pictures = v->PrintData()->Pipeline(QStringLiteral("plPayProjPictures"));
+    ASSERT_NE(pictures, nullptr);
+    // Every report chart is drawn by its page as a vector picture.
+    for (const char* n : {"PayProjGrowth", "PayProjPayout", "PayProjGrowthPayout", "PayProjCTW_Balance", "PayProjCTW_Income"})
+        EXPECT_TRUE(report::IsVectorPicture(pictures->pictureData(QString::fromLatin1(n)))) << n;
+    const QString text = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/account_projection.template.json"), w.ReportPipelines()));
+    const TPayProjAccumYears& A = v->PrintData()->AccumYears();
+    ASSERT_GT(A.Count(), 2);
+    EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.0m"), {A.Items(A.Count() - 1)->TotalBalance()}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Distribution Years")));
+    const QString ctw = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/cost_of_waiting.template.json"), w.ReportPipelines()));
+    const TPayPrjoCTWYears& C = v->PrintData()->CTWYears();
+    ASSERT_EQ(C.Count(), 11);
+    EXPECT_GT(C.Items(10)->BalanceDollarChange(), Money());
+    EXPECT_TRUE(ctw.contains(core::Format(QStringLiteral("%.0m"), {C.Items(10)->BalanceDollarChange()}))) << ctw.toStdString();
 }
 
 } // namespace
