@@ -1,7 +1,7 @@
 // The 1040 analysis view for a married client: its figures are the tax engine's on the same
 // income and status, the income log adds up to the income, a typed refund moves the proposal's
 // withholding, the side builds stepwise or at once, and the inputs and pop-up lists keep their
-// limits.
+// limits; a spouse's paycheck joins the joint return.
 #include "support/paycheck_window_fixture.h"
 
 #include "paycheck/ui/fed_1040_analysis.h"
@@ -124,6 +124,44 @@ TEST_F(Fed1040AnalysisTest, FiguresAreTheTaxEnginesAndARefundCanBeTyped)
     v.ShowInputButton()->click();
     EXPECT_TRUE(v.ShowingInput());
     EXPECT_TRUE(f->AllControlsDisabled());
+}
+
+TEST_F(Fed1040AnalysisTest, ASpousesPaycheckJoinsTheJointReturn)
+{
+    TfrmPayCalc w(*master);
+    bool go = false;
+    w.LoadClient(go);
+    enterCurrentPaycheck(w);
+    w.AddSpousePaycheck();
+    ASSERT_EQ(w.ActivePerson(), TClientSpouse::csSpouse);
+    enterCurrentPaycheck(w);
+    type(w.InputFrame()->IncomeEdit(), 2000);
+    ASSERT_TRUE(w.PayCalc().SpouseVisible());
+
+    Tfrm1040Analysis v(nullptr);
+    v.SetdmPayCalcs(&w.PayCalc());
+    EXPECT_TRUE(v.InputFrame()->Person(TClientSpouse::csSpouse).CheckNo->isVisibleTo(v.InputFrame()));
+    v.ShowAnalysisButton()->click();
+    ASSERT_TRUE(v.FinishedLoadingCalcFrames());
+
+    TFed1040Return& R = w.PayCalc().Federal().Current();
+    Money spouse;
+    for (int i = 0; i < R.SpouseIncomeLog().Count(); ++i)
+        spouse += R.SpouseIncomeLog().Items(i).Value;
+    EXPECT_GT(spouse, Money());
+    EXPECT_EQ(spouse, R.SpouseIncome());
+    EXPECT_LT(R.SpouseIncome(), R.ClientIncome());
+    std::unique_ptr<TfrmFedIncomeLog> log = v.ValuesFrame()->MakeIncomeLog(TClientSpouse::csSpouse, Tframe1040Values::clmCurrent);
+    EXPECT_EQ(log->Footer()->text(), core::Format(QStringLiteral("%.2m"), {spouse}));
+
+    // Both incomes are taxed together on the joint schedule.
+    const Money netTaxable =
+        R.ClientIncome() + R.SpouseIncome() - w.PayCalc().Federal().ScheduleA.GetTotalDeductions("M", R.SchedAStateTaxes());
+    tax::TTaxedPaycheck direct(&tax::TaxTables());
+    direct.SetValues(tax::kFederal1040TaxTableID, netTaxable, "M", false, false, Money(), Money(), Money(), 0, 0, 1, nullptr);
+    Tframe1040Values* f = v.ValuesFrame();
+    EXPECT_EQ(f->Text("Net Taxable", Tframe1040Values::clmCurrent), dollars(netTaxable));
+    EXPECT_EQ(f->Text("Tax Due", Tframe1040Values::clmCurrent), dollars(direct.TaxDue()));
 }
 
 TEST_F(Fed1040AnalysisTest, BuildsStepByStepAndStopsWhenDestroyed)
