@@ -12,7 +12,8 @@ QString ClientDatabaseCopy(const QString& name)
 {
     const QString path = TempPath(name);
     QFile::remove(path);
-    const QString seed = db::SeedClientDatabasePath();
+    // The seed's twin without forced writes: the same schema and rows, without a disk wait per page.
+    const QString seed = QStringLiteral(QARN_TEST_SEED_DB);
     if (!QFile::copy(seed, path))
         throw core::EQARNError(QStringLiteral("cannot copy the seed client database \"%1\" to \"%2\"").arg(seed, path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -25,6 +25,14 @@ protected:
         dir = new QTemporaryDir;
         before = dir->filePath("Before1100.FDB");
         CreateClientDatabase(before); // only the earlier steps are registered yet
+        {
+            // Every copy below inherits it: without forced writes the steps do not wait on the disk.
+            TDBAccess unforced;
+            qarn::settings::ConnectionParams params;
+            params.databasePath = before;
+            unforced.ApplyConnectionParams(params);
+            unforced.SetForcedWrites(false);
+        }
         registerLateSchemaSteps();
         current = dir->filePath("Current.FDB");
         QFile::copy(before, current);
