@@ -7,6 +7,7 @@
 #include "core/reporter.h"
 #include "core/text_helpers.h"
 #include "db/db_access.h"
+#include "db/stored/person_info_init.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,9 @@ db::TDBDataset& TdmMaster::GetCSDataset(TClientSpouse aCS) const
 void TdmMaster::personNewRecord(TDBDataset& ds)
 {
     ++settingSpouseDOB_;
+    // The program's defaults of a new person first (payout method, Social Security start, rates):
+    // without them a person added here is projected with zero rates and no Social Security.
+    db::stored::TPersonInfoInit::Initialize(&ds);
     const bool spouse = &ds == dsqSpouse_.get();
     ds.FieldByName(QStringLiteral("Person_Id")).SetAsInteger(db_.GeneratorValue(QStringLiteral("GEN_PERSON_ID"), 1));
     ds.FieldByName(QStringLiteral("Client_Id")).SetAsInteger(clientID_);
@@ -332,8 +336,12 @@ void TdmMaster::personCalcFields(TDBDataset& ds)
     // retirement date to show until both are there.
     const int age = ds.FieldByName(QStringLiteral("RetireAge")).AsInteger();
     const int month = ds.FieldByName(QStringLiteral("RetireMonth")).AsInteger();
-    if (month < 1 || month > 12)
+    if (month < 1 || month > 12) {
+        // Nothing left from a month the row had before.
+        for (const char* f : {"RetireDateCalc", "RetireAgeCalc", "YearsUntilRetireCalc"})
+            ds.FieldByName(QLatin1String(f)).Clear();
         return;
+    }
     const core::DateTime retire = core::CalculateDateOfRetire(dob, age, month);
     ds.FieldByName(QStringLiteral("RetireDateCalc")).SetAsDateTime(retire);
     ds.FieldByName(QStringLiteral("RetireAgeCalc")).SetAsFloat(core::CalculateYears(dob, retire));

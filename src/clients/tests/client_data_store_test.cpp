@@ -3,6 +3,9 @@
 #include "support/client_db.h"
 
 #include "db/db_access.h"
+#include "db/stored/default_settings_access.h"
+#include "settings/default_setup.h"
+#include "settings/register_settings_classes.h"
 #include "settings/config_registry.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@ class ClientStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        settings::registerSettingsClasses(); // new person rows take their defaults from the settings
         access = test::OpenClientDatabase(QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         store = std::make_unique<TdmMaster>(*access);
     }
@@ -123,6 +127,21 @@ TEST_F(ClientStoreTest, SpouseIsAddedAndRemovedAfterTheQuestion)
     reporter.answer = true;
     store->SetHasSpouse(false);
     EXPECT_EQ(store->PersonID(TClientSpouse::csSpouse), 0);
+}
+
+TEST_F(ClientStoreTest, AnAddedSpouseStartsWithTheNewPersonDefaults)
+{
+    store->LoadFile(0);
+    store->SetHasSpouse(true);
+    store->SaveData();
+    const QString where = QStringLiteral(" from PersonInfo where Person_Type_Id=1");
+    // The same defaults a new person row gets everywhere else, not zeros.
+    auto& defaults = db::stored::RegisteredSettings<settings::TDefaultSetup>();
+    EXPECT_EQ(QueryInt(*access, "select SSStartMethod" + where), static_cast<int>(defaults.SSStartMethod));
+    EXPECT_EQ(QueryInt(*access, "select cast(SSPercent as integer)" + where), qRound(defaults.SSPercentOfCalc));
+    EXPECT_EQ(QueryInt(*access, "select cast(PercentOfIncome as integer)" + where), 100);
+    EXPECT_GT(QueryInt(*access, "select cast(DCPayoutRate * 100 as integer)" + where), 0);
+    EXPECT_EQ(QueryInt(*access, "select Person_Type_Id" + where), 1);
 }
 
 TEST_F(ClientStoreTest, ClientNamesFollowTheOrderAsked)
