@@ -220,7 +220,8 @@ void TdmMaster::personNewRecord(TDBDataset& ds)
     ++settingSpouseDOB_;
     // The program's defaults of a new person first (payout method, Social Security start, rates):
     // without them a person added here is projected with zero rates and no Social Security.
-    db::stored::TPersonInfoInit::Initialize(&ds);
+    if (db::stored::TPersonInfoInit::SettingsAvailable())
+        db::stored::TPersonInfoInit::Initialize(&ds);
     const bool spouse = &ds == dsqSpouse_.get();
     ds.FieldByName(QStringLiteral("Person_Id")).SetAsInteger(db_.GeneratorValue(QStringLiteral("GEN_PERSON_ID"), 1));
     ds.FieldByName(QStringLiteral("Client_Id")).SetAsInteger(clientID_);

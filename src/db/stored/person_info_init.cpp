@@ -94,6 +94,13 @@ QString TPersonInfoInit::Fields()
     return JoinFields({kValueColumns, kTrueColumns, kFalseColumns, kEmptyTextColumns, kZeroColumns, kUnsetColumns});
 }
 
+bool TPersonInfoInit::SettingsAvailable()
+{
+    settings::TConfig* config = settings::Config();
+    return config && config->GetBaseConfigByClass(settings::TDefaultSetup::ClassInfo()) &&
+           config->GetBaseConfigByClass(settings::TPensionConfig::ClassInfo());
+}
+
 void TPersonInfoInit::Initialize(const TParamTarget& aTarget)
 {
     using namespace person_info_columns;

@@ -12,6 +12,9 @@ public:
 
     static QString Fields();
     static void Initialize(const TParamTarget& aTarget);
+    // True when the settings Initialize reads are registered (the program registers them at
+    // start; a store used without them keeps its rows' own values).
+    static bool SettingsAvailable();
 };
 
 } // namespace qarn::db::stored

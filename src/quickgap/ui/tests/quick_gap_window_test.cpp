@@ -171,11 +171,12 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     EXPECT_EQ(client.Caption(QStringLiteral("curPaycheckIncome")), QStringLiteral("Current Monthly Gross Income"));
     EXPECT_EQ(w->RetireCalcs().Client().PayrollIncome(), core::Money::fromDouble(8000));
     const QString retireDate = overview(*w)->HeaderValue(QStringLiteral("Date"), 2);
-    EXPECT_TRUE(retireDate.endsWith(QStringLiteral("2039"))) << "January comes before the birth month" << retireDate.toStdString();
+    // A new person retires in the default month, June, which follows the March birthday.
+    EXPECT_TRUE(retireDate.endsWith(QStringLiteral("2038"))) << retireDate.toStdString();
     const int updates = overview(*w)->UpdateCount();
     type(client, "spnRetireAge", 65);
     EXPECT_GT(overview(*w)->UpdateCount(), updates) << "an edit recalculates the visible page";
-    EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Date"), 2).endsWith(QStringLiteral("2042")));
+    EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Date"), 2).endsWith(QStringLiteral("2041")));
     EXPECT_FALSE(overview(*w)->FundingShown()) << "the funding search waits until the edit is done";
     QElapsedTimer t;
     t.start();
