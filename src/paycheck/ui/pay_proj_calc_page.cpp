@@ -3,10 +3,12 @@
 #include "paycheck/paycheck_print.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -29,6 +31,17 @@ bool TframePayProjBaseCalc::GetGraphic(core::TQARNReportGraphic&) { return false
 TPaycheck& TframePayProjBaseCalc::ScenarioPaycheck(int i)
 {
     return FdmPayCalcs.Paycheck(ActivePerson, static_cast<TPaycheckIllustrationType>(std::clamp(i, 0, kIllustrationCount - 1)));
+}
+
+QVBoxLayout* TframePayProjBaseCalc::LayoutUnderConfigButton()
+{
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    auto* head = new QHBoxLayout;
+    head->addStretch();
+    head->addWidget(btnConfig);
+    lay->addLayout(head);
+    return lay;
 }
 
 void TframePayProjBaseCalc::PopupUnderConfig(QMenu* aMenu)

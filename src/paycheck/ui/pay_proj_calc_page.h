@@ -13,6 +13,7 @@
 
 class QMenu;
 class QToolButton;
+class QVBoxLayout;
 
 namespace qarn::settings {
 class TPaySetup;
@@ -46,6 +47,8 @@ public:
     TPaycheck& ScenarioPaycheck(int i);
 
 protected:
+    // The page's layout with the config button on its first line, at the right.
+    QVBoxLayout* LayoutUnderConfigButton();
     // Pops aMenu up under the config button, its right edge on the button's.
     void PopupUnderConfig(QMenu* aMenu);
 

@@ -21,7 +21,6 @@
 
 #include <QActionGroup>
 #include <QGraphicsSimpleTextItem>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QSplitter>
 #include <QTimer>
@@ -85,12 +84,7 @@ bool payProjIsCashValue(engine::TRetireAccount* a, engine::TRetireSavingValues& 
 TframePayProjCalcAccumDistChart::TframePayProjCalcAccumDistChart(QWidget* aOwner, TdmPayProjPrint& aPrint, TdmPayCalc& aDMPayCalc)
     : TframePayProjBaseCalc(aOwner, aPrint, aDMPayCalc)
 {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
-    auto* head = new QHBoxLayout;
-    head->addStretch();
-    head->addWidget(btnConfig);
-    lay->addLayout(head);
+    QVBoxLayout* lay = LayoutUnderConfigButton();
     auto makeChart = [this](QChart*& aChart, QChartView*& aView, const QString& aLeft) {
         aChart = new QChart;
         aChart->legend()->setAlignment(Qt::AlignBottom);

@@ -200,12 +200,7 @@ void TPayProjYearsDS::DataChanged()
 TframePayProjCalcGrids::TframePayProjCalcGrids(QWidget* aOwner, TdmPayProjPrint& aPrint, TdmPayCalc& aDMPayCalc)
     : TframePayProjBaseCalc(aOwner, aPrint, aDMPayCalc)
 {
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(2, 2, 2, 2);
-    auto* head = new QHBoxLayout;
-    head->addStretch();
-    head->addWidget(btnConfig);
-    lay->addLayout(head);
+    QVBoxLayout* lay = LayoutUnderConfigButton();
     FAccumDS = new TPayProjYearsDS(TPayProjYearsDS::kAccum, aPrint, this);
     FDistDS = new TPayProjYearsDS(TPayProjYearsDS::kDist, aPrint, this);
     auto group = [this](QWidget*& aGroup, QLabel*& aDescrip, QTableView*& aGrid, TPayProjYearsDS* aDS, const QString& aTitle,

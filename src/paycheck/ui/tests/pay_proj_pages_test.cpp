@@ -3,7 +3,7 @@
 // per account with real balances, the retirement line and the income note, the report charts by
 // name; the cost-of-waiting rows, their texts and bars, the chart value setting and the report
 // charts that stand for others.
-#include "support/paycheck_window_fixture.h"
+#include "support/pay_proj_view_fixture.h"
 
 #include "core/format.h"
 #include "core/ui/report_graphics.h"
@@ -39,30 +39,8 @@ namespace {
 
 using namespace windowtest;
 
-class PayProjPagesTest : public PaycheckWindowTest {
+class PayProjPagesTest : public PayProjWindowTest {
 protected:
-    void SetUp() override
-    {
-        PaycheckWindowTest::SetUp();
-        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DCBalance = 40000, PayProjAccumROR = 6, PayProjPayoutROR = 4, "
-                                                  "PayProjCOLA = 2, Raises = 3, LifeExpectMethod = 2, LifeExpectAge = 88"));
-        master->LoadFile(master->ClientID());
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    }
-    TfrmPaycheckProjections* open(TfrmPayCalc& w)
-    {
-        bool show = false;
-        w.LoadClient(show);
-        enterCurrentPaycheck(w);
-        w.ShowProjections();
-        TfrmPaycheckProjections* v = w.Projections();
-        v->AfterCreate();
-        settle();
-        return v;
-    }
     template <class T> T* page(TfrmPaycheckProjections* v, const QString& aTitle)
     {
         QTabWidget* tabs = v->Pages();

@@ -2,7 +2,7 @@
 // the one radio group, the person's inputs in the input column and back into the projection,
 // the grids page's years with real payouts, editing a proposal, the reports the view enables,
 // and the projection inputs saved to and read back from the person's row.
-#include "support/paycheck_window_fixture.h"
+#include "support/pay_proj_view_fixture.h"
 
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
@@ -34,32 +34,7 @@ namespace {
 using namespace windowtest;
 using E = core::TQARNReportEnabled;
 
-class PayProjViewTest : public PaycheckWindowTest {
-protected:
-    void SetUp() override
-    {
-        PaycheckWindowTest::SetUp();
-        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DCBalance = 40000, PayProjAccumROR = 6, PayProjPayoutROR = 4, "
-                                                  "PayProjCOLA = 2, Raises = 3, LifeExpectMethod = 2, LifeExpectAge = 88"));
-        master->LoadFile(master->ClientID());
-    }
-    // Runs the queued redraws.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    }
-    TfrmPaycheckProjections* open(TfrmPayCalc& w)
-    {
-        bool show = false;
-        w.LoadClient(show);
-        enterCurrentPaycheck(w);
-        w.ShowProjections();
-        TfrmPaycheckProjections* v = w.Projections();
-        v->AfterCreate();
-        settle();
-        return v;
-    }
-};
+using PayProjViewTest = PayProjWindowTest;
 
 TEST_F(PayProjViewTest, ViewsAreOneRadioGroupAndThePersonFollowsTheView)
 {
