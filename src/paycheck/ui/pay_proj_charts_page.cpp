@@ -422,15 +422,19 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
     for (double v = 0; v <= top + 0.5; v += step) y->append(core::Format(QStringLiteral("%.0m"), {Money::fromDouble(v)}), v);
     tools.MaxY = top;
     // The retirement line (on the charts that show retirement).
+    // The retirement line and caption on the one chart, the income note on both charts that show
+    // the distribution.
     if (aChart != chrtAccum && !aSeries.empty()) {
-        tools.Line = new QLineSeries;
-        QPen pen(Qt::darkGray, 1.5, Qt::DashLine);
-        tools.Line->setPen(pen);
-        aChart->addSeries(tools.Line);
-        tools.Line->attachAxis(x);
-        tools.Line->attachAxis(y);
-        for (QLegendMarker* m : aChart->legend()->markers(tools.Line)) m->setVisible(false);
-        if (aChart == chrtOneChart) tools.Retirement = new QGraphicsSimpleTextItem(QStringLiteral("Retirement"), aChart);
+        if (aChart == chrtOneChart) {
+            tools.Line = new QLineSeries;
+            QPen pen(Qt::darkGray, 1.5, Qt::DashLine);
+            tools.Line->setPen(pen);
+            aChart->addSeries(tools.Line);
+            tools.Line->attachAxis(x);
+            tools.Line->attachAxis(y);
+            for (QLegendMarker* m : aChart->legend()->markers(tools.Line)) m->setVisible(false);
+            tools.Retirement = new QGraphicsSimpleTextItem(QStringLiteral("Retirement"), aChart);
+        }
         tools.Income = new QGraphicsSimpleTextItem(aChart);
         // Over the series.
         for (QGraphicsSimpleTextItem* t : {tools.Retirement, tools.Income})
@@ -442,14 +446,16 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
 void TframePayProjCalcAccumDistChart::placeTools(QChart* aChart)
 {
     PayProjChartTools& t = payProjTools(aChart);
-    if (!t.Line) return;
+    if (!t.Line && !t.Income) return;
     const bool retire = t.RetireX > 0 && !FRetireDate.isZero();
-    t.Line->clear();
-    if (retire) {
-        t.Line->append(t.RetireX, 0);
-        t.Line->append(t.RetireX, t.MaxY);
+    if (t.Line) {
+        t.Line->clear();
+        if (retire) {
+            t.Line->append(t.RetireX, 0);
+            t.Line->append(t.RetireX, t.MaxY);
+        }
+        t.Line->setVisible(retire);
     }
-    t.Line->setVisible(retire);
     const QRectF plot = aChart->plotArea();
     // In the colour and font of the axis labels.
     const QList<QAbstractAxis*> axes = aChart->axes(Qt::Horizontal);

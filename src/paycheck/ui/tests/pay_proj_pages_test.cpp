@@ -224,5 +224,47 @@ TEST_F(PayProjPagesTest, OtherAccountsAreNamedOnceAndReachTheProjection)
     EXPECT_DOUBLE_EQ(acts->TotalCurrBalance(), 25000);
 }
 
+TEST_F(PayProjPagesTest, OtherSavingsAreOneSeriesAndTheArrayHasAColourPerAccount)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    v->InputFrame()->ShowOtherAccounts();
+    settle();
+    TfrmPayProjActs* acts = v->InputFrame()->OtherAccountsEditor();
+    for (const char* balance : {"10000", "15000"}) {
+        const int r = acts->AddRow();
+        acts->Grid()->item(r, 1)->setText(QString::fromLatin1(balance));
+    }
+    acts->SaveRows();
+    acts->hide();
+    settings::TPayProjSetup& opts = PaySetup().Projection;
+    const settings::TPayProjSetup saved = opts;
+    opts.ColorMethod = settings::TPayProjColorMethod::ppcmArray;
+    opts.HighlightOption = settings::TPayProjHighlightOption::pphoPrimaryAct;
+    auto* charts = page<TframePayProjCalcAccumDistChart>(v, TframePayProjCalcAccumDistChart::PageTitle());
+    ASSERT_NE(charts, nullptr);
+    if (!charts->GroupSavingsAction()->isChecked()) charts->GroupSavingsAction()->trigger();
+    if (!charts->GroupDistAction()->isChecked()) charts->GroupDistAction()->trigger();
+    charts->UpdateDisplay();
+    int others = 0;
+    const TPayProjChartSeries* grouped = nullptr;
+    for (const TPayProjChartSeries& s : charts->DrawnSeries(1))
+        if (s.Name == "Other Savings") {
+            ++others;
+            grouped = &s;
+        }
+    ASSERT_EQ(others, 1);
+    EXPECT_DOUBLE_EQ(grouped->Values.front(), 25000); // both balances today
+    // Highlighting the primary account and one distribution series: a colour per drawn account.
+    EXPECT_EQ(charts->ColourCount(), static_cast<int>(charts->DrawnSeries(1).size()));
+    // Without grouping each savings account is a series of its own.
+    charts->GroupSavingsAction()->trigger();
+    int named = 0;
+    for (const TPayProjChartSeries& s : charts->DrawnSeries(1)) named += s.Name.startsWith("Retirement Account #") ? 1 : 0;
+    EXPECT_EQ(named, 2);
+    charts->GroupSavingsAction()->trigger();
+    opts = saved;
+}
+
 } // namespace
 } // namespace qarn::paycheck::ui
