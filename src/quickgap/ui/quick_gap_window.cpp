@@ -1,5 +1,7 @@
 #include "quickgap/ui/quick_gap_window.h"
 
+#include "quickgap/ui/act_accumulation_page.h"
+
 #include "clients/client_data_store.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/wait_cursor.h"
@@ -784,6 +786,7 @@ void RegisterQuickGapWindow()
     RegisterDBCalcForm(TfrmDBCalcDBOptionAtAges::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcDBPlanValue::ClassInfo());
     RegisterDBCalcForm(TfrmSSDetails::ClassInfo());
+    RegisterDBCalcForm(TframeActAccumulationValues::ClassInfo());
     RegisterOtherAccountEditors();
     for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
         settings::TResultPageClassInfo info;

@@ -14,6 +14,7 @@
 #include "engine/retire_accounts.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/accum_grids_window.h"
+#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/act_accumulation_frame.h"
 #include "quickgap/ui/contrib_layout_editor.h"
 #include "quickgap/ui/known_income_editor_page.h"
@@ -248,6 +249,42 @@ TEST_F(SavingsEditorTest, TheHiddenYearEndTransferIsLoadedAndWrittenBack)
     EXPECT_FALSE(act->HasTaxTransfer());
     EXPECT_EQ(act->TaxTransferYears(), 5) << "the values stay for when the transfer comes back";
     EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 0);
+}
+
+TEST_F(SavingsEditorTest, TheAccountAccumulationPageShowsAGridPerAccumulatingAccount)
+{
+    auto w = open();
+    w->ShowCalcPage(TframeActAccumulationValues::ClassInfo());
+    auto* page = dynamic_cast<TframeActAccumulationValues*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    EXPECT_TRUE(page->GetAccumAccounts(false).empty());
+    EXPECT_FALSE(page->NoDataLabel()->isHidden()) << "no account accumulates yet";
+    EXPECT_TRUE(page->Tabs()->isHidden());
+
+    toAccounts(*w);
+    addSavings(*w, "Brokerage", 0, 50000, 300, 4, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    addSavings(*w, "Roth IRA", 0, 20000, 100, 5, 0, 9, plans::TDCRetireActTaxType::rattRoth);
+    w->MainTabs()->setCurrentIndex(0);
+    w->ShowCalcPage(TframeActAccumulationValues::ClassInfo());
+    page = dynamic_cast<TframeActAccumulationValues*>(w->LastCalcPage());
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    EXPECT_TRUE(page->NoDataLabel()->isHidden());
+    EXPECT_FALSE(page->Tabs()->isHidden());
+    TfrmRetireAccumGrids& grids = page->Grids();
+    ASSERT_EQ(grids.AccountCount(), static_cast<int>(page->GetAccumAccounts(false).size()));
+    QStringList names;
+    for (int i = 0; i < grids.Tabs()->count(); ++i)
+        names << grids.Tabs()->tabText(i);
+    EXPECT_TRUE(names.contains(QStringLiteral("Brokerage"))) << names.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Roth IRA")));
+    EXPECT_GT(grids.Grid(0)->Rows().rowCount(), 0) << "rows are read while the page is shown";
+    page->DeactivatePage();
+    EXPECT_EQ(grids.Grid(0)->Rows().rowCount(), 0) << "a page out of sight reads nothing";
+    page->Display();
+    EXPECT_GT(grids.Grid(0)->Rows().rowCount(), 0);
+    look(*w, QStringLiteral("account_accumulation_page.png"));
 }
 
 TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
