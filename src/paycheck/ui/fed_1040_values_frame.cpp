@@ -173,7 +173,7 @@ Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs)
     FConfigButton->setMenu(FConfigMenu);
     head->addWidget(FUseYTD);
     head->addWidget(FYTDNote, 1);
-    head->addWidget(FConfigButton);
+    head->addWidget(FConfigButton, 0, Qt::AlignRight);
     lay->addLayout(head);
 
     FMainGroup = new QGroupBox(QStringLiteral("Federal 1040 Calculations"), this);
@@ -261,6 +261,8 @@ Tframe1040Values::TLine& Tframe1040Values::addLine(QGridLayout* aGrid, const QSt
     TLine& l = FLines[aCaption];
     l.Caption = new QLabel(aCaption, aGrid->parentWidget());
     l.Caption->setWordWrap(true);
+    // A wrapped label's width hint depends on when it is asked; a floor keeps short captions on one line.
+    l.Caption->setMinimumWidth(170);
     l.Caption->setMaximumWidth(320);
     aGrid->addWidget(l.Caption, row, 0);
     for (int c = 0; c < 2; ++c) {
