@@ -1,9 +1,11 @@
 #include "shell/ui/main_status_bar.h"
 
 #include "shell/status_bar_texts.h"
+#include "shell/ui/keyboard_locks.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -32,7 +34,23 @@ TMainStatusBar::TMainStatusBar(QWidget* parent)
         addPermanentWidget(label);
     }
     Now = [] { return QDateTime::currentDateTime(); };
+    LockKeys = [] { return ReadKeyboardLocks(); };
     UpdateKeyboardState();
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool TMainStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationActivate && watched == QCoreApplication::instance()) {
+        UpdateKeyboardState();
+    } else if (event->type() == QEvent::KeyRelease && watched->isWindowType()) {
+        // Seen once per key, at the window, before the widgets.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateKeyboardState();
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
 void TMainStatusBar::SetStatusText(const QString& aText)

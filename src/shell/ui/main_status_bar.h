@@ -44,6 +44,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A released key or the program coming to the front may have changed a lock key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QLabel*, kPanelCount> panels_{};

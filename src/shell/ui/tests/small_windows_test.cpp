@@ -1,11 +1,16 @@
 // Smoke tests of the splash window and the login dialog.
 #include "support/shell_test_env.h"
 
+#include "shell/ui/keyboard_locks.h"
 #include "shell/ui/login_dialog.h"
+#include "shell/ui/main_status_bar.h"
 #include "shell/ui/splash_screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -53,6 +58,37 @@ TEST(LoginDialog, CarriesNameMaskedPasswordAndRememberChoice)
     EXPECT_EQ(out.Password, QStringLiteral("pw"));
     EXPECT_TRUE(out.Persist);
     EXPECT_FALSE(out.DBSettingsChanged);
+}
+
+TEST(MainStatusBar, KeyboardPanelFollowsTheLockKeys)
+{
+    // Off X11 (these tests run offscreen) no lock key reads as on.
+    EXPECT_EQ(ReadKeyboardLocks(), (std::array<bool, 3>{false, false, false}));
+
+    QMainWindow window;
+    auto* bar = new TMainStatusBar(&window);
+    window.setStatusBar(bar);
+    std::array<bool, 3> locks{false, false, false};
+    bar->LockKeys = [&locks] { return locks; };
+    bar->UpdateKeyboardState();
+    EXPECT_EQ(bar->PanelText(2), QStringLiteral("INS"));
+    window.show();
+    ASSERT_TRUE(window.windowHandle());
+
+    // Releasing Caps Lock at the window reads the locks again.
+    locks = {true, false, true};
+    QKeyEvent capsUp(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &capsUp);
+    EXPECT_EQ(bar->PanelText(2), QStringLiteral("CAPS SCRL INS"));
+
+    // Another key does not.
+    locks = {false, true, false};
+    QKeyEvent aUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &aUp);
+    EXPECT_EQ(bar->PanelText(2), QStringLiteral("CAPS SCRL INS"));
+    QKeyEvent numUp(QEvent::KeyRelease, Qt::Key_NumLock, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &numUp);
+    EXPECT_EQ(bar->PanelText(2), QStringLiteral("NUM INS"));
 }
 
 } // namespace

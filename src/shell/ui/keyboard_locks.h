@@ -1,0 +1,12 @@
+// The lock keys for the status bar's keyboard panel: Caps Lock, Num Lock and Scroll Lock as the
+// X server's keyboard indicators show them. Off everywhere else (Wayland, offscreen).
+#pragma once
+
+#include <array>
+
+namespace qarn::shell {
+
+// Caps, Num and Scroll, in that order.
+std::array<bool, 3> ReadKeyboardLocks();
+
+} // namespace qarn::shell
