@@ -1,7 +1,9 @@
 // Build-time tool: writes the seed client database (base schema plus every registered
 // upgrade step) that the program copies into the program-data folder on first start, and
-// optionally a copy of it for the tests with forced writes off: the tests make thousands of
-// copies, and synchronous page writes made them wait on the disk for most of their time.
+// optionally two databases for the tests, both with forced writes off (the tests make thousands
+// of copies, and synchronous page writes made them wait on the disk for most of their time): a
+// twin of the seed, and a database as it stood before the later steps (1100 on), which the later
+// steps' own tests start from.
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_upgrade_driver.h"
@@ -10,55 +12,72 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+
+namespace {
+
+void switchForcedWritesOff(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qarn::db::TDBAccess access;
+    qarn::settings::ConnectionParams params;
+    params.databasePath = path;
+    access.ApplyConnectionParams(params);
+    access.SetForcedWrites(false);
+}
+
+// Builds into a side file and puts it under its name only when it is complete.
+bool writeDatabase(const QString& target, const char* what, const std::function<void(const QString&)>& build)
+{
+    const QString partial = target + QStringLiteral(".building");
+    QFile::remove(partial);
+    try {
+        build(partial);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", what, e.what());
+        QFile::remove(partial);
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", what, qPrintable(target));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s <output.FDB> [<copy for tests.FDB>]\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <output.FDB> [<copy for tests.FDB> <before the later steps.FDB>]\n", argv[0]);
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);
-    const QString partial = target + QStringLiteral(".building");
-    QFile::remove(partial);
-    try {
-        qarn::db::registerDbSchemaSteps();
-        qarn::db::registerLateSchemaSteps();
-        qarn::db::CreateClientDatabase(partial);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "seed database: %s\n", e.what());
-        QFile::remove(partial);
-        return 1;
+    qarn::db::registerDbSchemaSteps();
+    if (argc == 4) {
+        // Made while only the earlier steps are registered.
+        const bool ok = writeDatabase(QString::fromLocal8Bit(argv[3]), "database before the later steps", [](const QString& path) {
+            qarn::db::CreateClientDatabase(path);
+            switchForcedWritesOff(path);
+        });
+        if (!ok)
+            return 1;
     }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        std::fprintf(stderr, "seed database: cannot write %s\n", argv[1]);
+    qarn::db::registerLateSchemaSteps();
+    if (!writeDatabase(target, "seed database", [](const QString& path) { qarn::db::CreateClientDatabase(path); }))
         return 1;
-    }
-    if (argc == 3) {
-        const QString testTarget = QString::fromLocal8Bit(argv[2]);
-        const QString testPartial = testTarget + QStringLiteral(".building");
-        QFile::remove(testPartial);
-        try {
-            if (!QFile::copy(target, testPartial))
+    if (argc == 4) {
+        const bool ok = writeDatabase(QString::fromLocal8Bit(argv[2]), "seed database for tests", [&target](const QString& path) {
+            if (!QFile::copy(target, path))
                 throw std::runtime_error("cannot copy the seed");
-            QFile::setPermissions(testPartial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            qarn::db::TDBAccess access;
-            qarn::settings::ConnectionParams params;
-            params.databasePath = testPartial;
-            access.ApplyConnectionParams(params);
-            access.SetForcedWrites(false);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "seed database for tests: %s\n", e.what());
-            QFile::remove(testPartial);
+            switchForcedWritesOff(path);
+        });
+        if (!ok)
             return 1;
-        }
-        QFile::remove(testTarget);
-        if (!QFile::rename(testPartial, testTarget)) {
-            std::fprintf(stderr, "seed database for tests: cannot write %s\n", argv[2]);
-            return 1;
-        }
     }
     return 0;
 }

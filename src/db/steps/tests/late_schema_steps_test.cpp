@@ -10,6 +10,7 @@
 #include <QDir>
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,27 +23,17 @@ class LateSteps : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // Both made by the build, without forced writes: the database before step 1100 (when only
+        // the earlier steps were registered) and a new database at the last step.
         dir = new QTemporaryDir;
         before = dir->filePath("Before1100.FDB");
-        CreateClientDatabase(before); // only the earlier steps are registered yet
-        {
-            // Every copy below inherits it: without forced writes the steps do not wait on the disk.
-            TDBAccess unforced;
-            qarn::settings::ConnectionParams params;
-            params.databasePath = before;
-            unforced.ApplyConnectionParams(params);
-            unforced.SetForcedWrites(false);
+        current = dir->filePath("Current.FDB");
+        for (const auto& [from, to] : {std::pair{QStringLiteral(QARN_BEFORE_LATE_STEPS_DB), before},
+                                       std::pair{QStringLiteral(QARN_TEST_SEED_DB), current}}) {
+            ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         registerLateSchemaSteps();
-        current = dir->filePath("Current.FDB");
-        QFile::copy(before, current);
-        QFile::setPermissions(current, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        TDBAccess access;
-        qarn::settings::ConnectionParams params;
-        params.databasePath = current;
-        access.ApplyConnectionParams(params);
-        access.UpdateDB(false, {});
-        ASSERT_EQ(access.ErrorCode(), 0) << access.Error().toStdString();
     }
     static void TearDownTestSuite()
     {
