@@ -13,6 +13,31 @@ Money roundCents(long double v)
 {
     return Cents(v);
 }
+
+// Every account of a projection keeps a record for the same month ends, so the year and month of
+// a whole day are remembered rather than decoded again for each account.
+struct MonthRecordDateParts {
+    int day = -1;
+    int year = 0, month = 0;
+};
+
+void monthRecordYearMonth(DateTime aDate, int& aYear, int& aMonth)
+{
+    static thread_local std::array<MonthRecordDateParts, 1024> cache;
+    const int day = aDate.dayNumber();
+    if (aDate.serial() != static_cast<double>(day) || day < 0) {
+        const auto ymd = core::DecodeDate(aDate);
+        aYear = ymd.year, aMonth = ymd.month;
+        return;
+    }
+    MonthRecordDateParts& e = cache[(static_cast<unsigned>(day) * 2654435761u) >> 22];
+    if (e.day != day) {
+        const auto ymd = core::DecodeDate(aDate);
+        e = {day, ymd.year, ymd.month};
+    }
+    aYear = e.year, aMonth = e.month;
+}
+
 } // namespace
 
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest,
@@ -20,10 +45,8 @@ TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, DateTime aDate, doubl
     : owner_(aOwner), date_(aDate), dateInt_(aDate.dayNumber()), age_(aAge), monthlyRate_(aMonthlyRate), balance_(aBalance),
       interest_(aInterest)
 {
-    const auto ymd = core::DecodeDate(aDate);
-    year_ = ymd.year;
-    month_ = ymd.month;
-    leapYear_ = core::IsLeapYear(ymd.year);
+    monthRecordYearMonth(aDate, year_, month_);
+    leapYear_ = core::IsLeapYear(year_);
     monthlyRateInverse_ = aMonthlyRate > 0 ? 1.0 / aMonthlyRate : 1.0;
     hasMonthlyRate_ = aMonthlyRate != 1.0;
 }

@@ -26,15 +26,26 @@ long double tenTo(int aDecimals)
 
 } // namespace
 
+// The 15-digit decimal of a value lies within 5e-15 of it, relatively. When the scaled value is
+// farther than twice that from the nearest point where rounding (a half) or truncation (a whole
+// number) changes its result, the decimal gives the same whole number; only values that close
+// need the text round trip.
 double RoundTo(double aValue, int aDecimals)
 {
     const long double scale = tenTo(aDecimals);
+    const long double scaled = aValue * scale;
+    if (std::fabs(scaled - std::floor(scaled) - 0.5L) > std::fabs(scaled) * 1e-14L)
+        return static_cast<double>(std::rintl(scaled) / scale);
     return static_cast<double>(std::rintl(decimalValue(aValue) * scale) / scale);
 }
 
 double TruncTo(double aValue, int aDecimals)
 {
     const long double scale = tenTo(aDecimals);
+    const long double scaled = aValue * scale;
+    const long double fraction = scaled - std::floor(scaled);
+    if (std::fmin(fraction, 1.0L - fraction) > std::fabs(scaled) * 1e-14L)
+        return static_cast<double>(std::truncl(scaled) / scale);
     return static_cast<double>(std::truncl(decimalValue(aValue) * scale) / scale);
 }
 

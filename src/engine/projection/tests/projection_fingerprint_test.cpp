@@ -1,0 +1,111 @@
+// A fingerprint of every result value of the reference household's projection: the monthly,
+// annual and average periods with each account's income by request type and balance, every
+// account's month records, and the funding measures. Work on the speed of the projection must
+// leave it unchanged; a deliberate change of results prints the new value to put here.
+#include "support/reference_household.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+using namespace qarn::engine;
+using namespace qarn::engine::test;
+using qarn::core::Money;
+
+namespace {
+
+class ResultFingerprint {
+public:
+    void add(std::int64_t v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= static_cast<std::uint8_t>(v >> (8 * i));
+            hash_ *= 1099511628211ULL;
+        }
+    }
+    void add(Money m) { add(m.raw()); }
+    void add(double d)
+    {
+        std::int64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        add(bits);
+    }
+    void add(const QString& s)
+    {
+        for (QChar c : s)
+            add(static_cast<std::int64_t>(c.unicode()));
+    }
+    void add(const TRetireValuesTimePeriod& p)
+    {
+        add(p.Date().serial());
+        add(p.TotalNeed());
+        add(p.Shortfall());
+        add(p.IgnoredIncome());
+        add(p.NewSavingsBalance);
+        add(p.NewSavingsIncome);
+        add(static_cast<std::int64_t>(p.Accounts().Count()));
+        for (const TRetireAccountIncome& e : p.Accounts()) {
+            add(e.Account ? e.Account->UniqueName() : QString());
+            add(e.Balance);
+            add(e.AltBalance);
+            for (const TRetireActTaxInfo& c : e.CashFlowTypes) {
+                add(static_cast<std::int64_t>(c.RequestType));
+                add(c.PreTaxIncome);
+                add(c.TaxableIncome);
+                add(c.TaxableAfterTaxIncome);
+                add(c.NonTaxableIncome);
+            }
+        }
+    }
+    void add(TRetireValuesTimePeriods& list)
+    {
+        add(static_cast<std::int64_t>(list.Count()));
+        for (int i = 0; i < list.Count(); ++i)
+            add(list[i]);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+std::uint64_t FingerprintOf(TRetireSavingValues& v)
+{
+    ResultFingerprint f;
+    f.add(v.MonthlyValues());
+    f.add(v.AnnualValues());
+    f.add(v.MonthlyAvgs());
+    f.add(v.Totals());
+    f.add(v.Averages());
+    f.add(v.RetireSavingsNeeded());
+    TRetireAccounts acts;
+    v.GetAccounts(acts, false);
+    for (TRetireAccount* a : acts) {
+        f.add(a->UniqueName());
+        TActRetireMonths& m = a->MonthlyValues();
+        for (int i = 0; i < m.Count(); ++i) {
+            const TActRetireMonth& r = m.Items(i);
+            f.add(r.Date().serial());
+            f.add(r.Balance());
+            f.add(r.Interest());
+            f.add(r.TotalDeposits());
+            f.add(r.TotalDist());
+            f.add(r.Fee());
+        }
+    }
+    f.add(v.GetPercentOfIncomeFunded(2));
+    return f.value();
+}
+
+} // namespace
+
+TEST(ProjectionFingerprint, ReferenceHouseholdResultsAreUnchanged)
+{
+    ReferenceHousehold h;
+    const std::uint64_t first = FingerprintOf(h.values());
+    // A second run over the same inputs (cached dates, reused month records) gives the same.
+    h.calcs->Invalidate();
+    EXPECT_EQ(FingerprintOf(h.values()), first);
+    EXPECT_EQ(first, 0xbcc683c6f91be4e2ULL) << "new fingerprint: 0x" << std::hex << first;
+}
