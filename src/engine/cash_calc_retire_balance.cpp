@@ -310,7 +310,11 @@ void TCashCalcRetireBalance::prepareDates(TActAccumulators& aActs)
     const DateTime initial = aActs.Count() > 0 && aActs.Items(0).FInitialDate.serial() > 0 ? aActs.Items(0).FInitialDate
                                                                                            : core::Clock::today();
     const TAccumLastData inputs = currentInputs(aActs, initial);
-    if (!FDates.empty() && !aActs.Dirty() && inputs == FLastData && !FLastPlanHistory.Different(p.PlanHistory()))
+    // Accounts make new accumulators for every calculation. What an accumulator brings to the dates
+    // (their first date, ages, years of service, the wage base) is among the inputs compared here,
+    // and the owner's paychecks follow from the owner's inputs compared here, so a new accumulator
+    // alone does not rebuild the dates.
+    if (!FDates.empty() && inputs == FLastData && !FLastPlanHistory.Different(p.PlanHistory()))
         return;
     const bool fromHistory = p.PayPerYear() == payPerYear_;
     FDates = fromHistory ? AccumDates(p, initial, inputs.SSWBRequired) : GeneratedDates(p, initial, inputs.SSWBRequired);

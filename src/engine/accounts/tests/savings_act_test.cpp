@@ -90,6 +90,13 @@ TEST(SavingsAct, DepositsAndGrowthCarryTheBalanceToRetirement)
     pct.SetDepPercent(5);
     EXPECT_TRUE(pct.Dirty());
     EXPECT_EQ(pct.RetireBalance(), M(20 * 250.0));
+    // Each calculation makes new accumulators; the pay dates are built once while the owner's pay
+    // stays the same, and again when it changes.
+    EXPECT_EQ(pct.Calculator().DateBuilds(), 1);
+    s.client.SetPayrollIncome(M(6000));
+    pct.Invalidate();
+    EXPECT_EQ(pct.RetireBalance(), M(20 * 300.0));
+    EXPECT_EQ(pct.Calculator().DateBuilds(), 2);
 }
 
 TEST(SavingsAct, TheDefaultRateOfTheProjectionReplacesTheAccountsRate)
