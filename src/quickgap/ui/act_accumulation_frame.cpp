@@ -1,7 +1,9 @@
 #include "quickgap/ui/act_accumulation_frame.h"
 
+#include "core/diagnostic_log.h"
 #include "core/program_files.h"
 #include "core/ui/base_form.h"
+#include "engine/pre_retire_values.h"
 #include "engine/retire_account.h"
 #include "settings/ui/grid_export.h"
 
@@ -153,8 +155,11 @@ QString TframeRetireActAccumulation::FooterText(int aColumn) const { return FAcc
 void TframeRetireActAccumulation::RefreshGrid()
 {
     // The account may have been recalculated: read its rows again.
-    if (FAct)
-        FAct->PreRetireValues();
+    if (FAct) {
+        engine::TPreRetireValues& values = FAct->PreRetireValues();
+        if (auto& log = core::DiagnosticLogger::instance(); log.enabled())
+            log.send(QStringLiteral("FAct.PreRetireValues.TotalTxCount"), QString::number(values.ItemizedValues().TransferCount()));
+    }
     FAccum->DataChanged();
 }
 

@@ -1577,9 +1577,11 @@ void TQGPersonDataFields::BuildRetirePlanCustomMenu()
 {
     for (QAction* a : FRetireCustomMenu) {
         FPlanConfigMenu->removeAction(a);
+        // A sub-menu owns its own item and takes it along.
         if (QMenu* sub = a->menu())
             sub->deleteLater();
-        a->deleteLater();
+        else
+            a->deleteLater();
     }
     FRetireCustomMenu.clear();
     engine::TPensionAccount* act = planAccount();
