@@ -20,6 +20,7 @@ public:
     ~TDBAccount() override;
 
     QString ClassName() const override { return QStringLiteral("TDBAccount"); }
+    script::HostLife Life; // parts a script made for this account see when it is gone
 
     // --- extension points ---
     virtual void AfterCalculateValue();
@@ -118,6 +119,7 @@ public:
     bool UseAnnualCrediting() const { return useAnnualCrediting_; }
     void SetUseAnnualCrediting(bool aValue);
     bool MaxPercentCreditingUsed() { ensure(); return maxPercentCreditingUsed_; }
+    void SetMaxPercentCreditingUsed(bool aValue) { maxPercentCreditingUsed_ = aValue; } // a script's, stored
     Money PrePenaltyValue() { ensure(); return prePenaltyValue_; }
     void SetPrePenaltyValue(Money aValue);
     bool PrePenaltyCalculated() const { return prePenaltyCalculated_; }

@@ -7,6 +7,7 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "plans/db_option_table.h"
+#include "platform/script/script_engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,16 @@ TDBActBaseOption::TDBActBaseOption(TDBAccount* aDBAct, TDBPlanBaseOption* aPlanO
 {
     if (auto* o = dynamic_cast<TDBPlanOption*>(aPlanOption); o && o->EditSpousePercent)
         spousePercent_ = o->SpousePercent;
+    // The option's script names "Person" and "Option", so they are handed over before its first
+    // compile; the plan option may outlive this option, so it finds the option through the account.
+    if (planOption_ && aDBAct)
+        planOption_->OnBeforeCompile = [account = script::HostWatch<TDBAccount>(aDBAct)](TDBPlanBaseOption& aSender,
+                                                                                         script::TatPascalScripter&) {
+            if (TDBAccount* a = account.get())
+                for (int i = 0; i < a->Options().Count(); ++i)
+                    if (a->Options().Items(i)->PlanOption() == &aSender)
+                        a->Options().Items(i)->IniScirpting();
+        };
 }
 
 bool TDBActBaseOption::Customized() const
@@ -59,7 +70,23 @@ int TDBActBaseOption::CustomizedValues() const
 void TDBActBaseOption::Calculate()
 {
     ResetRequests();
+    IniScirpting();
     totalRetireDist_ = Money();
+}
+
+void TDBActBaseOption::IniScirpting()
+{
+    if (!planOption_ || !planOption_->Scripted)
+        return;
+    script::TatPascalScripter& engine = planOption_->GetScripter(false);
+    if (TRetirePersonBase* person = dbAct_ ? dbAct_->Person() : nullptr) {
+        const script::Value value = PersonScriptValue(engine, *person);
+        if (value.rawInt() != 0)
+            engine.AddObjectValue(plans::STR_SCRIPT_PERSON, value);
+    }
+    // Without the pension-account library the option's script has no class to name it by.
+    if (script::TatClass* cls = engine.ClassOfType(std::type_index(typeid(*this))))
+        engine.AddObjectValue(QStringLiteral("Option"), engine.ObjectValueOf(dynamic_cast<void*>(this), cls));
 }
 
 void TDBActBaseOption::AssignTo(TDBActBaseOption& aDest) const

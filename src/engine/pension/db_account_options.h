@@ -9,6 +9,7 @@
 #include "core/string_list.h"
 #include "engine/act_retire_months.h"
 #include "plans/db_plan_options.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <functional>
@@ -25,7 +26,8 @@ class TDBAccount;
 using core::DateTime;
 using core::Money;
 
-class TDBActBaseOption {
+// Scripts may hold an option, the list and the monthly values; each reports its destruction.
+class TDBActBaseOption : public script::TatHostObject<TDBActBaseOption> {
 public:
     TDBActBaseOption(TDBAccount* aDBAct, plans::TDBPlanBaseOption* aPlanOption, std::function<void()> aOnChange);
     virtual ~TDBActBaseOption() = default;
@@ -83,6 +85,8 @@ public:
     static QString GetPresonSetPercentErrorMsg(bool aClient, double& aValue, double aMinimum, double aMaximum);
     Money MonthlyIncome(int aLivingStatus);
     void ResetRequests() { monthlyValues_.Clear(); }
+    // Hands the account's person ("Person") and this option ("Option") to the plan option's script.
+    void IniScirpting();
     void UpdateAnnualValues();
     void IncreaseActTotalDist(Money aAmount) { totalRetireDist_ = totalRetireDist_ + aAmount; }
     TDBAccount* DBAct() const { return dbAct_; }
@@ -165,7 +169,7 @@ public:
 };
 
 // The account's options: index 0 holds the primary option.
-class TDBActBaseOptions {
+class TDBActBaseOptions : public script::TatHostObject<TDBActBaseOptions> {
 public:
     explicit TDBActBaseOptions(TDBAccount* aDBAct) : dbAct_(aDBAct) {}
     TDBActBaseOption* Add(std::unique_ptr<TDBActBaseOption> aOption);
@@ -196,7 +200,12 @@ private:
     std::vector<std::unique_ptr<TDBActBaseOption>> items_;
 };
 
-struct TPensionMonthlyValues {
+struct TPensionMonthlyValues : script::TatHostObject<TPensionMonthlyValues> {
+    explicit TPensionMonthlyValues(DateTime aDate = DateTime()) : Date(aDate) {}
+    TPensionMonthlyValues(DateTime aDate, double aSpousesAge, double aClientsAge, Money aIncome, int aDays, bool aLeapYear)
+        : Date(aDate), SpousesAge(aSpousesAge), ClientsAge(aClientsAge), Income(aIncome), Days(aDays), IsLeapYear(aLeapYear)
+    {
+    }
     DateTime Date;
     double SpousesAge = 0, ClientsAge = 0;
     Money Income;
@@ -204,7 +213,7 @@ struct TPensionMonthlyValues {
     bool IsLeapYear = false;
 };
 
-class TPensionMonthlyValuesList {
+class TPensionMonthlyValuesList : public script::TatHostObject<TPensionMonthlyValuesList> {
 public:
     TPensionMonthlyValues& Add(DateTime aDate, int aDays, bool aLeapYear, double aClientsAge, double aSpousesAge,
                                Money aIncome);

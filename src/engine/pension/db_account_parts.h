@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "engine/employment_history.h"
 #include "plans/vocabulary/vocabulary.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <functional>
@@ -20,7 +21,7 @@ using core::DateTime;
 using core::Money;
 
 // The adviser's election: leave service earlier than the retirement date, or delay the benefit.
-class TDBActDeferredRetireData {
+class TDBActDeferredRetireData : public script::TatHostObject<TDBActDeferredRetireData> {
 public:
     explicit TDBActDeferredRetireData(TDBActDeferredRetire* aOwner) : owner_(aOwner) {}
     int Election() const { return election_; }
@@ -54,9 +55,10 @@ private:
     DateTime separationStartDate_, delayStartDate_;
 };
 
-class TDBActDeferredRetire {
+class TDBActDeferredRetire : public script::TatHostObject<TDBActDeferredRetire> {
 public:
     TDBActDeferredRetire(TDBAccount* aDBAct, std::function<void()> aOnChange);
+    script::HostLife Life; // election data a script made for this deferral see when it is gone
     TDBActDeferredRetireData& Data() { return data_; }
     const TDBActDeferredRetireData& Data() const { return data_; }
     DateTime SeparationDate() { check(); return separationDate_; }
@@ -85,7 +87,7 @@ private:
 };
 
 // The adviser's override of the plan's cost-of-living adjustment.
-class TDBCOLAConfig {
+class TDBCOLAConfig : public script::TatHostObject<TDBCOLAConfig> {
 public:
     TDBCOLAConfig(TDBAccount* aDBAct, std::function<void()> aOnChange) : dbAct_(aDBAct), onChange_(std::move(aOnChange)) {}
     plans::TDBCustomCOLAMethod Method() const { return method_; }
@@ -124,7 +126,7 @@ private:
 };
 
 // The account named by the plan's reduction prompt.
-class TDBReduceAccount {
+class TDBReduceAccount : public script::TatHostObject<TDBReduceAccount> {
 public:
     explicit TDBReduceAccount(TDBAccount* aDBAct) : dbAct_(aDBAct) {}
     void Assign(const TDBReduceAccount& o) { Value = o.Value, Text = o.Text, Active = o.Active; }
@@ -139,7 +141,7 @@ private:
 };
 
 // One qualifying-service result with the inputs it came from.
-struct THoldQualifiedHistory {
+struct THoldQualifiedHistory : script::TatHostObject<THoldQualifiedHistory> {
     int PlanID = -1;
     DateTime DOE{-1.0}, EndDate{-1.0}, SeparationDate{-1.0};
     std::vector<TEmploymentHistoryItem> History;
@@ -148,7 +150,7 @@ struct THoldQualifiedHistory {
                  DateTime aDOE) const;
 };
 
-class THoldQualifiedHistoryItems {
+class THoldQualifiedHistoryItems : public script::TatHostObject<THoldQualifiedHistoryItems> {
 public:
     THoldQualifiedHistory& Add(int aPlanID, DateTime aDOE, DateTime aEndDate, DateTime aSeparation);
     int ByEndDate(DateTime aDate) const;

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/money.h"
+#include "platform/script/script_host_objects.h"
 
 namespace qarn::engine {
 
 class TDBAccount;
 using core::Money;
 
-class TDBActISSCrediting {
+class TDBActISSCrediting : public script::TatHostObject<TDBActISSCrediting> {
 public:
     explicit TDBActISSCrediting(TDBAccount* aDBAct) : dbAct_(aDBAct) {}
     void Assign(const TDBActISSCrediting& o);

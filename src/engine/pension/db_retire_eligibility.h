@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "engine/employment_history.h"
 #include "engine/pension/db_account_parts.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <vector>
@@ -67,7 +68,7 @@ private:
 
 // The early-retirement part of a defined-benefit account: months early, whether retirement is
 // allowed at all, and the penalty.
-class TDBEarlyRetire {
+class TDBEarlyRetire : public script::TatHostObject<TDBEarlyRetire> {
 public:
     explicit TDBEarlyRetire(TDBAccount* aDBAct) : dbAct_(aDBAct) {}
     virtual ~TDBEarlyRetire() = default;

@@ -90,17 +90,22 @@ int TPensionComparisons::CategoryIdx(const TPensionComparison* aItem) const
 
 // --- account ---
 
+script::Value PersonScriptValue(script::TatPascalScripter& aEngine, TRetirePersonBase& aPerson)
+{
+    // Without the engine's script classes a plan script cannot name the person.
+    script::TatClass* cls = aEngine.ClassOfType(std::type_index(typeid(aPerson)));
+    if (!cls)
+        cls = aEngine.ClassOfType(std::type_index(typeid(TRetirePersonBase)));
+    return cls ? aEngine.ObjectValueOf(dynamic_cast<void*>(&aPerson), cls) : script::Value::nil();
+}
+
 void HandPersonToScripts(scripting::TCustomPensionCalcMgr& aCalcs, TRetirePersonBase& aPerson)
 {
     for (int i = 0; i < aCalcs.Count(); ++i) {
         scripting::TCustomPensionCalc* calc = aCalcs.ByIndex(i);
-        script::TatPascalScripter& engine = calc->Engine();
-        // Without the engine's script classes a plan script cannot name the person.
-        script::TatClass* cls = engine.ClassOfType(std::type_index(typeid(aPerson)));
-        if (!cls)
-            cls = engine.ClassOfType(std::type_index(typeid(TRetirePersonBase)));
-        if (cls)
-            calc->AddObject(plans::STR_SCRIPT_PERSON, engine.ObjectValueOf(dynamic_cast<void*>(&aPerson), cls));
+        const script::Value person = PersonScriptValue(calc->Engine(), aPerson);
+        if (person.isObject() && person.rawInt() != 0)
+            calc->AddObject(plans::STR_SCRIPT_PERSON, person);
     }
 }
 

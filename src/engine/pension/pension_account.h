@@ -57,6 +57,8 @@ private:
 
 // Hands the person to every custom calculation of a plan as "Person".
 void HandPersonToScripts(scripting::TCustomPensionCalcMgr& aCalcs, TRetirePersonBase& aPerson);
+// The person as a value of the engine's script, nil when the engine lacks the person's script class.
+script::Value PersonScriptValue(script::TatPascalScripter& aEngine, TRetirePersonBase& aPerson);
 
 class TPensionAccount : public TRetireAccount {
 public:
