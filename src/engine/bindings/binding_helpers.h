@@ -6,6 +6,7 @@
 #include "platform/script/script_binding.h"
 
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 namespace qarn::engine::bindings {
@@ -63,6 +64,78 @@ inline void DestroyMethod(script::TatClass& cls)
         script::TatPascalScripter& s = vm.Scripter();
         s.FreeObject(s.ObjectValueOf(vm.CurrentObject(), vm.CurrentClass()));
     });
+}
+
+// Parts a script makes for an owner it does not own (an early-retirement part for an account):
+// the part keeps a plain pointer to the owner, which may end first, so every member of the part's
+// class checks that the owner of a part made so still exists. The owner holds a HostLife `Life`.
+template <class Owner>
+class ScriptMadeParts {
+public:
+    static void Add(const void* aPart, Owner* aOwner) { parts()[aPart] = script::HostWatch<Owner>(aOwner); }
+    static void Remove(const void* aPart) { parts().erase(aPart); }
+    static void Check(const void* aPart)
+    {
+        auto& all = parts();
+        if (auto it = all.find(aPart); it != all.end() && !it->second)
+            throw script::EScriptRuntime(QStringLiteral("The object this part was made for no longer exists"));
+    }
+
+private:
+    static std::unordered_map<const void*, script::HostWatch<Owner>>& parts()
+    {
+        thread_local std::unordered_map<const void*, script::HostWatch<Owner>> all;
+        return all;
+    }
+};
+
+template <class Part, class Owner>
+class ScriptMadePart : public Part {
+public:
+    explicit ScriptMadePart(Owner* aOwner) : Part(aOwner) { ScriptMadeParts<Owner>::Add(static_cast<Part*>(this), aOwner); }
+    ~ScriptMadePart() { ScriptMadeParts<Owner>::Remove(static_cast<Part*>(this)); }
+};
+
+// Constructor `Create` of such a part: the script names the owner (nil is refused), and owns
+// the part it gets.
+template <class Part, class Owner>
+script::TatMethod& OwnedPartConstructor(script::TatClass& cls, const QString& argText)
+{
+    using Made = ScriptMadePart<Part, Owner>;
+    script::TatMethod& m = script::bind::Constructor<Part, Owner*>(cls, argText);
+    cls.factories.insert(1, [](script::TatVirtualMachine& vm) -> void* {
+        Owner* owner = vm.Scripter().ObjectArg<Owner>(vm.GetInputArg(0));
+        if (!owner) throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+        return static_cast<Part*>(new Made(owner));
+    });
+    cls.destroy = [](void* p) { delete static_cast<Made*>(static_cast<Part*>(p)); };
+    cls.LifetimeProbe = [](script::TatPascalScripter& s) -> std::pair<script::Value, void*> {
+        Part* p = new Made(nullptr);
+        return {s.ObjectValueOf(p, s.ClassOfType(std::type_index(typeid(Part)))), p};
+    };
+    return m;
+}
+
+// The members of a class whose parts a script may make: each first checks the part's owner.
+template <class Owner>
+script::TatMethod& OwnerChecked(script::TatMethod& m)
+{
+    m.Wrapper = [w = std::move(m.Wrapper)](script::TatVirtualMachine& vm) {
+        ScriptMadeParts<Owner>::Check(vm.CurrentObject());
+        w(vm);
+    };
+    return m;
+}
+template <class Owner>
+script::TatProperty& OwnerChecked(script::TatProperty& p)
+{
+    for (script::TatWrapper* f : {&p.Getter, &p.Setter})
+        if (*f)
+            *f = [w = std::move(*f)](script::TatVirtualMachine& vm) {
+                ScriptMadeParts<Owner>::Check(vm.CurrentObject());
+                w(vm);
+            };
+    return p;
 }
 
 // The ordinals of an enumeration, or any named integers, as library constants.

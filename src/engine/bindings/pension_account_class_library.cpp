@@ -55,11 +55,23 @@ void RegisterPensionAccount(TatClass& c)
 void TatPensionAccountClassLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
+    // Classes of libraries that attach after this one are declared with their parents.
+    s.DefineClass(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
+    s.DefineClass(QStringLiteral("TMaxContribMgr"));
+    TatClass& accum = s.DefineClass(QStringLiteral("TDBCashActAccumulator"), QStringLiteral("TBaseActAccumulator"));
+
+    TatClass& month = s.DefineClass<TPensionMonthlyValues>(QStringLiteral("TPensionMonthlyValues"));
+    TatClass& months = s.DefineClass<TPensionMonthlyValuesList>(QStringLiteral("TPensionMonthlyValuesList"));
     TatClass& row = s.DefineClass<TPensionComparison>(QStringLiteral("TPensionComparison"));
     TatClass& rows = s.DefineClass<TPensionComparisons>(QStringLiteral("TPensionComparisons"));
     TatClass& pension = s.DefineClass<PA, TRetireAccount>(QStringLiteral("TPensionAccount"), QStringLiteral("TRetireAccount"));
-    // Classes of libraries that attach after this one are declared with their parents.
-    s.DefineClass(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
+    TatClass& option = s.DefineClass<TDBActBaseOption>(QStringLiteral("TDBActBaseOption"));
+    TatClass& options = s.DefineClass<TDBActBaseOptions>(QStringLiteral("TDBActBaseOptions"));
+    TatClass& primary =
+        s.DefineClass<TDBActPrimaryOption, TDBActBaseOption>(QStringLiteral("TDBActPrimaryOption"), QStringLiteral("TDBActBaseOption"));
+    TatClass& planOption = s.DefineClass<TDBActOption, TDBActBaseOption>(QStringLiteral("TDBActOption"), QStringLiteral("TDBActBaseOption"));
+    TatClass& early = s.DefineClass<TDBEarlyRetire>(QStringLiteral("TDBEarlyRetire"));
+    TatClass& iss = s.DefineClass<TDBActISSCrediting>(QStringLiteral("TDBActISSCrediting"));
     TatClass& baseCash =
         s.DefineClass<TDBBaseCashAccount, TCashValueAccount>(QStringLiteral("TDBBaseCashAccount"), QStringLiteral("TCashValueAccount"));
     TatClass& event = s.DefineClass<TCashActScriptEvent>(QStringLiteral("TCashActScriptEvent"));
@@ -69,17 +81,41 @@ void TatPensionAccountClassLibrary::Init()
     TatClass& fixed = s.DefineClass<TDBCashActFixedIncome>(QStringLiteral("TDBCashActFixedIncome"));
     TatClass& cash = s.DefineClass<TDBCashAccount, TDBBaseCashAccount>(QStringLiteral("TDBCashAccount"), QStringLiteral("TDBBaseCashAccount"));
     TatClass& cashes = s.DefineClass<TDBCashAccounts>(QStringLiteral("TDBCashAccounts"));
+    TatClass& cola = s.DefineClass<TDBCOLAConfig>(QStringLiteral("TDBCOLAConfig"));
+    TatClass& deferData = s.DefineClass<TDBActDeferredRetireData>(QStringLiteral("TDBActDeferredRetireData"));
+    TatClass& defer = s.DefineClass<TDBActDeferredRetire>(QStringLiteral("TDBActDeferredRetire"));
+    TatClass& reduce = s.DefineClass<TDBReduceAccount>(QStringLiteral("TDBReduceAccount"));
+    TatClass& held = s.DefineClass<THoldQualifiedHistory>(QStringLiteral("THoldQualifiedHistory"));
+    TatClass& heldItems = s.DefineClass<THoldQualifiedHistoryItems>(QStringLiteral("THoldQualifiedHistoryItems"));
     TatClass& db = s.DefineClass<TDBAccount, PA>(QStringLiteral("TDBAccount"), QStringLiteral("TPensionAccount"));
-    s.DefineClass<TDCAccount, PA>(QStringLiteral("TDCAccount"), QStringLiteral("TPensionAccount"));
-    TatClass& accum = s.DefineClass(QStringLiteral("TDBCashActAccumulator"), QStringLiteral("TBaseActAccumulator"));
+    // Known to scripts as a class; it offers only what its ancestors offer.
+    s.DefineClass(QStringLiteral("TDBAccountList"));
+    TatClass& preTaxMgr =
+        s.DefineClass<TDPreTaxCMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDPreTaxCMaxContribMgr"), QStringLiteral("TMaxContribMgr"));
+    TatClass& rothMgr =
+        s.DefineClass<TDCRothMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDCRothMaxContribMgr"), QStringLiteral("TMaxContribMgr"));
+    TatClass& roth = s.DefineClass<TDCRothAccount, TCashValueAccount>(QStringLiteral("TDCRothAccount"), QStringLiteral("TCashValueAccount"));
+    TatClass& dc = s.DefineClass<TDCAccount, PA>(QStringLiteral("TDCAccount"), QStringLiteral("TPensionAccount"));
+    TatClass& eligibility = RecordWrapperClass<TDBRetireAgeElgibilityOptions>(s, QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper"));
 
+    RegisterPensionMonthlyValues(month, months);
     RegisterPensionComparisons(row, rows);
     RegisterPensionAccount(pension);
+    RegisterPensionAccountPlanMembers(pension);
+    RegisterDBActOptions(option, options, primary, planOption);
+    RegisterDBEarlyRetire(early);
+    RegisterDBActISSCrediting(iss);
     RegisterDBBaseCashAccount(baseCash, db);
     RegisterCashActScriptEvents(event, events);
     RegisterCashActFixedIncome(change, changes, fixed);
     RegisterDBCashAccount(cash, events, fixed, accum);
     RegisterDBCashAccounts(cashes, cash);
+    RegisterDBAccountParts(cola, deferData, defer, reduce, held, heldItems);
+    RegisterDBAccount(db, eligibility);
+    RegisterMaxContribMgrs(preTaxMgr, rothMgr);
+    RegisterDCRothAccount(roth);
+    RegisterDCAccount(dc);
+    RegisterPensionAccountEvents(s);
     RegisterPensionAccountConstants(s.LibraryClass(LibraryName()));
 }
 

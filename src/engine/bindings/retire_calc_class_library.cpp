@@ -58,6 +58,13 @@ void TatRetireCalcClassLibrary::Init()
     Method<&V::Invalidate>(values, "Invalidate");
     values.DefineMethod(QStringLiteral("GetLumpSumSavingsNeeded"), 2, TatTypeKind::tkVariant, nullptr, &lumpSumSavingsNeeded,
                         false, 0, QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aYears: double"));
+    // Registered for scripts that name them; what they should answer is not settled, so they
+    // read nothing and give nothing.
+    for (const char* name : {"GetAddMonthlySavingsBelowBracket", "GetAddMonthlySavingsAboveBracket", "GetAddMonthlySavingsAtBracket"})
+        values.DefineMethod(QString::fromLatin1(name), 2, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine&) {}, false, 0,
+                            QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aBracket: double"));
+    values.DefineMethod(QStringLiteral("GetAccounts"), 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {}, false, 0,
+                        QStringLiteral("aActs: TRetireAccounts; aCheckAct: TCheckActFunc"));
     Property<&V::Dirty>(values, "Dirty");
     UntypedPartProperty<&V::Accounts>(values, "Accounts");
     PartProperty<&V::SideFundAct>(values, "SideFundAct");
@@ -80,6 +87,8 @@ void TatRetireCalcClassLibrary::Init()
     Property<&V::CurrRetireSavings>(values, "CurrRetireSavings");
     Property<&V::RetireBalance>(values, "RetireBalance");
     PartProperty<&V::Averages>(values, "Averages");
+    // The model's change event stays the program's own.
+    values.DefineProp(QStringLiteral("OnChanged"), TatTypeKind::tkVariant, [](TatVirtualMachine&) {}, [](TatVirtualMachine&) {});
     Property<&V::RerequestActListCount>(values, "RerequestActListCount");
 
     Constructor<R, bool>(calcs, "aAdvanced: boolean");
@@ -106,6 +115,7 @@ void TatRetireCalcClassLibrary::Init()
     PartProperty<&R::RetireValues>(calcs, "RetireValues");
     UntypedPartProperty<&R::SavingsActs>(calcs, "SavingsActs");
     UntypedPartProperty<&R::KnownIncomeActs>(calcs, "KnownIncomeActs");
+    UntypedPartProperty<&R::LumpSumActs>(calcs, "LumpSumActs");
     PartProperty<&R::Spouse>(calcs, "Spouse");
     Property<&R::SpouseHasPlan>(calcs, "SpouseHasPlan");
 

@@ -70,6 +70,7 @@ struct EngineOwners {
     engine::TRetireCalcs calcs;
     engine::TCustomContribConfig contribConfig{&person};
     engine::TDBAccount db{&mgr, &person};
+    engine::TDCAccount dc{&mgr, &person};
 };
 EngineOwners& owners()
 {
@@ -115,6 +116,24 @@ Probe madeHereInEngine(const QString& cls)
         return engineObject<TBaseActAccumulator>([] { return new TBaseActAccumulator(nullptr, nullptr); });
     if (cls == QLatin1String("TCashCalcRetireBalance"))
         return engineObject<TCashCalcRetireBalance>([] { return new TCashCalcRetireBalance(&owners().person); });
+    auto primaryOption = [] { return new TDBActPrimaryOption(&owners().db, nullptr, {}); };
+    if (cls == QLatin1String("TDBActBaseOption")) return engineObject<TDBActBaseOption>(primaryOption);
+    if (cls == QLatin1String("TDBActPrimaryOption")) return engineObject<TDBActPrimaryOption>(primaryOption);
+    if (cls == QLatin1String("TDBActOption"))
+        return engineObject<TDBActOption>([] {
+            static plans::TDBPlanOption planOption(nullptr, nullptr, 1, 1, QStringLiteral("Joint"), nullptr, 100, 50,
+                                                   plans::TDBSpousePercentMethod::dbspmReducedOption, 0, false);
+            return new TDBActOption(&owners().db, &planOption, {});
+        });
+    if (cls == QLatin1String("TDBCOLAConfig")) return engineObject<TDBCOLAConfig>([] { return new TDBCOLAConfig(&owners().db, {}); });
+    if (cls == QLatin1String("TDBActDeferredRetire"))
+        return engineObject<TDBActDeferredRetire>([] { return new TDBActDeferredRetire(&owners().db, {}); });
+    if (cls == QLatin1String("TDPreTaxCMaxContribMgr"))
+        return engineObject<TDPreTaxCMaxContribMgr>([] { return new TDPreTaxCMaxContribMgr(&owners().dc); });
+    if (cls == QLatin1String("TDCRothMaxContribMgr"))
+        return engineObject<TDCRothMaxContribMgr>([] { return new TDCRothMaxContribMgr(&owners().dc); });
+    if (cls == QLatin1String("TDCRothAccount"))
+        return engineObject<TDCRothAccount>([] { return new TDCRothAccount(&owners().dc, &owners().person); });
     if (cls == QLatin1String("TContribChangeEvents"))
         return engineObject<TContribChangeEvents>([] { return new TContribChangeEvents(&owners().contribConfig); });
     return {};
@@ -161,7 +180,7 @@ Probe madeHere(const QString& cls)
 // object, which reports them; a record's wrapper is a copy the engine frees.
 const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TStringList"), QStringLiteral("TStream"),
                                   QStringLiteral("TIntegerList"), QStringLiteral("TContribTiers"),
-                                  QStringLiteral("TAccumDateWrapper")};
+                                  QStringLiteral("TAccumDateWrapper"), QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper")};
 
 TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
 {

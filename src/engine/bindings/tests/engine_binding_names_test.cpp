@@ -8,7 +8,9 @@
 #include "engine/max_contrib_mgr.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_act_accumulator.h"
+#include "engine/pension/dc_account.h"
 #include "engine/person_income_history.h"
+#include "platform/script/script_binding.h"
 #include "engine/projection/tests/support/reference_household.h"
 #include "scripting/tms_scripted_units.h"
 
@@ -78,6 +80,14 @@ protected:
     std::unique_ptr<engine::TCashCalcRetireBalance> driver;
     // Values before retirement, as an accumulation leaves them: two pay dates of 2030.
     engine::TPreRetireValues preRetire{nullptr};
+    // Parts of pension accounts outside any account: an income schedule, a qualifying-service
+    // result and its list, an eligibility record, the maximum-contribution shares of a DC account.
+    engine::TPensionMonthlyValuesList months;
+    engine::THoldQualifiedHistory held;
+    engine::THoldQualifiedHistoryItems heldItems;
+    script::bind::TatRecordWrapper<engine::TDBRetireAgeElgibilityOptions> eligibility;
+    std::unique_ptr<engine::TDPreTaxCMaxContribMgr> preTaxMgr;
+    std::unique_ptr<engine::TDCRothMaxContribMgr> rothMgr;
     EngineBindingNames()
     {
         using core::EncodeDate;
@@ -182,6 +192,56 @@ protected:
             {"TDBCashActFixedIncome", [&] { e.AddObject("X", &dbParts().FixedIncome()); }},
         };
         if (auto p = pensionParts.find(cls); p != pensionParts.end()) return p->second();
+        auto needDB = [&]() -> engine::TDBAccount& {
+            if (!db) throw std::runtime_error("the client's plan is not a DB plan");
+            return *db;
+        };
+        auto needDC = [&]() -> engine::TDCAccount& {
+            auto* dc = dynamic_cast<engine::TDCAccount*>(c.Spouse().Pension());
+            if (!dc) throw std::runtime_error("the spouse's plan is not a DC plan");
+            return *dc;
+        };
+        auto planOption = [&]() -> engine::TDBActOption* {
+            for (int i = 0; i < needDB().Options().Count(); ++i)
+                if (auto* o = dynamic_cast<engine::TDBActOption*>(needDB().Options().Items(i))) return o;
+            throw std::runtime_error("the client's plan has no survivor option");
+        };
+        if (months.Count() == 0) months.Add(core::EncodeDate(2040, 1, 31), 31, false, 62, 60, core::Money::fromDouble(1500));
+        const std::map<QString, std::function<void()>> accountParts{
+            {"TPensionMonthlyValues", [&] { e.AddObject("X", const_cast<engine::TPensionMonthlyValues*>(&months.Items(0))); }},
+            {"TPensionMonthlyValuesList", [&] { e.AddObject("X", &months); }},
+            {"TDBActBaseOption", [&] { e.AddObject("X", needDB().Options().Items(0)); }},
+            {"TDBActBaseOptions", [&] { e.AddObject("X", &needDB().Options()); }},
+            {"TDBActPrimaryOption", [&] { e.AddObject("X", needDB().PrimaryOption()); }},
+            {"TDBActOption", [&] { e.AddObject("X", planOption()); }},
+            {"TDBEarlyRetire", [&] { e.AddObject("X", &needDB().EarlyRetire()); }},
+            {"TDBActISSCrediting", [&] { e.AddObject("X", &needDB().SSIL()); }},
+            {"TDBCOLAConfig", [&] { e.AddObject("X", &needDB().COLA()); }},
+            {"TDBActDeferredRetireData", [&] { e.AddObject("X", &needDB().DeferredRetire().Data()); }},
+            {"TDBActDeferredRetire", [&] { e.AddObject("X", &needDB().DeferredRetire()); }},
+            {"TDBReduceAccount", [&] { e.AddObject("X", &needDB().ReductionPrompt()); }},
+            {"THoldQualifiedHistory", [&] { e.AddObject("X", &held); }},
+            {"THoldQualifiedHistoryItems", [&] { e.AddObject("X", &heldItems); }},
+            {"TDBAccount",
+             [&] {
+                 e.AddObject("X", static_cast<engine::TRetireAccount*>(&needDB()));
+                 e.AddObject("Months", &months);
+             }},
+            {"TDBRetireAgeElgibilityOptionsWrapper", [&] { e.AddObject("X", &eligibility); }},
+            {"TDPreTaxCMaxContribMgr",
+             [&] {
+                 preTaxMgr = std::make_unique<engine::TDPreTaxCMaxContribMgr>(&needDC());
+                 e.AddObject("X", preTaxMgr.get());
+             }},
+            {"TDCRothMaxContribMgr",
+             [&] {
+                 rothMgr = std::make_unique<engine::TDCRothMaxContribMgr>(&needDC());
+                 e.AddObject("X", rothMgr.get());
+             }},
+            {"TDCRothAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&needDC().RothAct())); }},
+            {"TDCAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&needDC())); }},
+        };
+        if (auto p = accountParts.find(cls); p != accountParts.end()) return p->second();
         auto it = objects.find(cls);
         if (it != objects.end()) it->second();
     }
