@@ -57,6 +57,16 @@ script::TatProperty& UntypedPartProperty(script::TatClass& cls, const QString& n
     return cls.DefineProp(name, script::TatTypeKind::tkVariant, &partGet<G>, nullptr);
 }
 
+// Assign of an account: it copies from another account of its kind; any other source is the
+// model's own refusal.
+template <class T>
+void AssignAccountFrom(script::TatVirtualMachine& vm)
+{
+    TRetireAccount* from = vm.Scripter().ObjectArg<TRetireAccount>(vm.GetInputArg(0));
+    if (!from) throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    static_cast<T*>(vm.CurrentObject())->Assign(*from);
+}
+
 // Destroy frees an object the script made; the engine refuses to free the model's own.
 inline void DestroyMethod(script::TatClass& cls)
 {

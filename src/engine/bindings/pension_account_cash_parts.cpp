@@ -20,16 +20,6 @@ using Chgs = TDBCashActFixedIncomeChanges;
 using Fixed = TDBCashActFixedIncome;
 using Cashes = TDBCashAccounts;
 
-// An account copies from another of its kind; any other source is the model's own refusal.
-template <class T>
-void assignAccountFrom(TatVirtualMachine& vm)
-{
-    TatPascalScripter& s = vm.Scripter();
-    TRetireAccount* from = s.ObjectArg<TRetireAccount>(vm.GetInputArg(0));
-    if (!from) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-    static_cast<T*>(vm.CurrentObject())->Assign(*from);
-}
-
 void cashItemsGet(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Cashes*>(vm.CurrentObject());
@@ -75,7 +65,7 @@ void RegisterDBBaseCashAccount(TatClass& c, TatClass& db)
     c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
         vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratRolloverTSP))));
     }, true);
-    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &assignAccountFrom<BaseCash>, false, 0,
+    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<BaseCash>, false, 0,
                    QStringLiteral("aSource: TPersistent"));
     c.DefineProp(QStringLiteral("DBAct"), TatTypeKind::tkClass, [](TatVirtualMachine& vm) {
         vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), static_cast<BaseCash*>(vm.CurrentObject())->DBAct()));
@@ -136,7 +126,7 @@ void RegisterDBCashAccount(TatClass& c, TatClass& evs, TatClass& fixed, TatClass
     Method<&Cash::Invalidate>(c, "Invalidate");
     Method<&Cash::AllowReRequest>(c, "AllowReRequest");
     Method<&Cash::Calculate>(c, "Calculate");
-    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &assignAccountFrom<Cash>, false, 0,
+    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<Cash>, false, 0,
                    QStringLiteral("aSource: TPersistent"));
     c.DefineProp(QStringLiteral("ScriptEvents"), TatTypeKind::tkClass, &partGet<&Cash::ScriptEvents>, nullptr, &evs);
     Property<&Cash::RequiresAge, &Cash::RequiresAge>(c, "RequiresAge");

@@ -17,14 +17,6 @@ using DC = TDCAccount;
 using Roth = TDCRothAccount;
 using PreTaxMgr = TDPreTaxCMaxContribMgr;
 
-// A Roth side account copies from another account; any other source is the model's own refusal.
-void assignRoth(TatVirtualMachine& vm)
-{
-    TRetireAccount* from = vm.Scripter().ObjectArg<TRetireAccount>(vm.GetInputArg(0));
-    if (!from) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-    static_cast<Roth*>(vm.CurrentObject())->Assign(*from);
-}
-
 // The payout settings of a DC account are those of its payout part.
 template <class V, V (TCashValueAccount::*Get)() const, void (TCashValueAccount::*Set)(V)>
 void payoutProperty(TatClass& c, const char* name)
@@ -51,7 +43,7 @@ void RegisterDCRothAccount(TatClass& c)
     DestroyMethod(c);
     Method<&Roth::Calculate>(c, "Calculate");
     Method<&Roth::Init>(c, "Init");
-    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &assignRoth, false, 0, QStringLiteral("aAct: TDCRothAccount"));
+    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<Roth>, false, 0, QStringLiteral("aAct: TDCRothAccount"));
     Method<&Roth::Changed>(c, "Changed");
 
     Property<&Roth::DCAct>(c, "DCAct");
