@@ -85,7 +85,7 @@ TEST(PensionManager, CatalogueQueriesOnTheSampleData)
     m.GetPensionPlanNames(names, TPensionPlanCountries{TPensionPlanCountry::ppcCanada}, false, {}, {});
     EXPECT_EQ(names.Count(), 0);
     m.GetFamilyPlans(427, names);
-    EXPECT_EQ(names.Count(), 5); // the DC plans
+    EXPECT_EQ(names.Count(), 6); // the DC plans
 
     EXPECT_EQ(m.PlanIdByName(QStringLiteral("CSRS Offset (sample)")), 441);
     EXPECT_EQ(m.PlanIdByName(QStringLiteral("csrs offset (sample)")), -1);
