@@ -14,10 +14,36 @@ TSSIncomeType::TSSIncomeType(TSSActionType aIncomeType, double aIncome) : Income
 {
 }
 
+void TSSIncomeTypes::Overflow::Create()
+{
+    if (list_)
+        return;
+    list_ = new std::vector<TSSIncomeType>();
+    overflowLists_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void TSSIncomeTypes::Overflow::reset()
+{
+    if (!list_)
+        return;
+    delete std::exchange(list_, nullptr);
+    overflowLists_.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void TSSIncomeTypes::Overflow::CopyFrom(const Overflow& aFrom)
+{
+    if (!aFrom.list_) {
+        reset();
+        return;
+    }
+    Create();
+    *list_ = *aFrom.list_;
+}
+
 void TSSIncomeTypes::CopyMore(const TSSIncomeTypes& a)
 {
     if (&a != this)
-        more_ = a.more_ ? std::make_unique<std::vector<TSSIncomeType>>(*a.more_) : nullptr;
+        more_.CopyFrom(a.more_);
 }
 
 void TSSIncomeTypes::Add(TSSActionType aIncomeType, double aIncome)
@@ -28,8 +54,7 @@ void TSSIncomeTypes::Add(TSSActionType aIncomeType, double aIncome)
     } else if (i >= 0) {
         incomes_[static_cast<std::size_t>(i)] += aIncome;
     } else if (count_ >= InlineCount) {
-        if (!more_)
-            more_ = std::make_unique<std::vector<TSSIncomeType>>();
+        more_.Create();
         more_->emplace_back(aIncomeType, aIncome);
         ++count_;
     } else {
@@ -195,6 +220,7 @@ void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aIncomes)
         return;
     BeginUpdate();
     totalKnown_ = false;
+    DropMonths();
     items_ = aIncomes.items_;
     sorted_ = aIncomes.sorted_;
     EndUpdate();
@@ -202,7 +228,7 @@ void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aIncomes)
 
 void TSSMonthlyIncomes::Clear()
 {
-    items_.clear();
+    DropMonths();
     totalKnown_ = false;
     sorted_ = true;
     incomeTypes_ = TSSActionTypeSet();

@@ -5,8 +5,11 @@
 #include "socialsecurity/ss_calc_types.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qarn::socialsecurity {
@@ -55,7 +58,40 @@ public:
     TSSIncomeType operator[](int i) const { return TSSIncomeType(TypeAt(i), IncomeAt(i)); }
     void Assign(const TSSIncomeTypes& a) { *this = a; }
 
+    // Whether any entries beyond the inline ones are held anywhere in the process: while none
+    // are, months can be dropped without visiting each one (see TSSMonthlyIncomes).
+    static bool AnyOverflow() { return overflowLists_.load(std::memory_order_relaxed) != 0; }
+
 private:
+    // Entries beyond the inline ones, counted process-wide while they exist.
+    class Overflow {
+    public:
+        Overflow() = default;
+        ~Overflow() { reset(); }
+        Overflow(Overflow&& a) noexcept : list_(std::exchange(a.list_, nullptr)) {}
+        Overflow& operator=(Overflow&& a) noexcept
+        {
+            if (this != &a) {
+                reset();
+                list_ = std::exchange(a.list_, nullptr);
+            }
+            return *this;
+        }
+        Overflow(const Overflow&) = delete;
+        Overflow& operator=(const Overflow&) = delete;
+        explicit operator bool() const { return list_ != nullptr; }
+        std::vector<TSSIncomeType>& operator*() const { return *list_; }
+        std::vector<TSSIncomeType>* operator->() const { return list_; }
+        // Replaces the entries by a copy of aFrom (none when aFrom holds none).
+        void CopyFrom(const Overflow& aFrom);
+        void Create();
+        void reset();
+
+    private:
+        std::vector<TSSIncomeType>* list_ = nullptr;
+    };
+    static inline std::atomic<std::int64_t> overflowLists_{0};
+
     void CopyMore(const TSSIncomeTypes& a);
     static constexpr int InlineCount = 3;
     TSSActionType TypeAt(int i) const
@@ -67,7 +103,7 @@ private:
         return i < InlineCount ? incomes_[static_cast<std::size_t>(i)] : (*more_)[static_cast<std::size_t>(i - InlineCount)].Income;
     }
     std::array<double, InlineCount> incomes_{};
-    std::unique_ptr<std::vector<TSSIncomeType>> more_;
+    Overflow more_;
     std::array<std::uint8_t, InlineCount> types_{};
     std::uint8_t count_ = 0;
 };
@@ -118,9 +154,24 @@ private:
     TSSIncomeTypes incomes_;
 };
 
+// The months' storage: vectors built on it leave the months' destruction to their owner.
+template <class T>
+struct TSSMonthStorage : std::allocator<T> {
+    TSSMonthStorage() = default;
+    template <class U>
+    TSSMonthStorage(const TSSMonthStorage<U>&) noexcept
+    {
+    }
+    template <class U>
+    void destroy(U*) noexcept
+    {
+    }
+};
+
 class TSSMonthlyIncomes {
 public:
     explicit TSSMonthlyIncomes(const TSSBasePerson* aPerson) : person_(aPerson) {}
+    ~TSSMonthlyIncomes() { DropMonths(); }
     TSSMonthlyIncomes(const TSSMonthlyIncomes&) = delete;
     TSSMonthlyIncomes& operator=(const TSSMonthlyIncomes&) = delete;
 
@@ -180,9 +231,20 @@ private:
     // The parts of aDate, a date after the last month's: from the last month's when it falls in
     // the month after it (the month loop's case), else decoded.
     core::YearMonthDay DecodeNext(DateTime aDate) const;
+    // Empties the list, keeping its room. A couple's grid drops hundreds of megabytes of months
+    // on the calculating thread at every calculation; a month owns nothing but the rare entries
+    // beyond its inline ones, so while no such entries exist anywhere the months are dropped
+    // without reading each one again.
+    void DropMonths()
+    {
+        if (TSSIncomeTypes::AnyOverflow())
+            std::destroy(items_.begin(), items_.end());
+        items_.clear();
+    }
 
     const TSSBasePerson* person_;
-    std::vector<TSSMonthlyIncome> items_;
+    // Destroyed only by DropMonths (the storage's destroy does nothing).
+    std::vector<TSSMonthlyIncome, TSSMonthStorage<TSSMonthlyIncome>> items_;
     int updating_ = 0;
     bool sorted_ = true;
     TSSActionTypeSet incomeTypes_;

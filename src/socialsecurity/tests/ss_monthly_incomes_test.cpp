@@ -48,3 +48,34 @@ TEST(SSMonthlyIncomes, TotalsAndQueries)
     EXPECT_DOUBLE_EQ(copy.TotalIncome(), incomes.TotalIncome());
     EXPECT_NEAR(copy[0].Age(), 67 + 7.0 / 12 - 5.0 / 360, 1e-9);
 }
+
+// A month with more incomes than fit inline keeps them through copies, sorting and Assign, and
+// gives them back when the list is cleared or destroyed: lists are dropped without visiting each
+// month only while no such month exists.
+TEST(SSMonthlyIncomes, CrowdedMonthsAreKeptAndReleased)
+{
+    TSSBasePerson person;
+    person.SetDOB(D(1960, 1, 15));
+    ASSERT_FALSE(TSSIncomeTypes::AnyOverflow());
+    {
+        TSSMonthlyIncomes incomes(&person);
+        const T types[] = {T::ssaFile, T::ssaSpousal, T::ssaSurvivor, T::ssaEarnedIncomeOverwithheld, T::ssaEarnedIncomeFRAAdj};
+        for (int m = 12; m >= 1; --m)  // added backwards: sorted by moving the months
+            for (T t : types)
+                incomes.Add(D(2030, m, 3), t, 100 * m);
+        EXPECT_TRUE(TSSIncomeTypes::AnyOverflow());
+        ASSERT_EQ(incomes.Count(), 12);
+        EXPECT_EQ(incomes[0].Incomes().Count(), 5);
+        EXPECT_DOUBLE_EQ(incomes.IncomeForMonth(2030, 4), 3 * 400);  // four paid, one withheld
+
+        TSSMonthlyIncomes copy(&person);
+        copy.Assign(incomes);
+        copy.Assign(incomes);  // over months that hold entries of their own
+        incomes.Clear();
+        EXPECT_EQ(incomes.Count(), 0);
+        EXPECT_DOUBLE_EQ(copy.IncomeForYear(2030), 3 * 100 * 78);
+        EXPECT_DOUBLE_EQ(copy.IncomeByType(D(2030, 12, 3), {T::ssaEarnedIncomeOverwithheld}), 1200);
+        EXPECT_TRUE(TSSIncomeTypes::AnyOverflow());
+    }
+    EXPECT_FALSE(TSSIncomeTypes::AnyOverflow());
+}
