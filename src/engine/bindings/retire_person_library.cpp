@@ -14,13 +14,13 @@ using namespace qarn::script::bind;
 
 namespace {
 
-using P = TRetirePerson;
+using TheRetirePerson = TRetirePerson;
 
 // Any account of the projection; only a pension account has plan scripts to prepare.
 void prepareScripts(TatVirtualMachine& vm)
 {
     auto* act = vm.Scripter().ObjectArg<TRetireAccount>(vm.GetInputArg(0));
-    static_cast<P*>(vm.CurrentObject())->PrepareScripts(dynamic_cast<TPensionAccount*>(act));
+    static_cast<TheRetirePerson*>(vm.CurrentObject())->PrepareScripts(dynamic_cast<TPensionAccount*>(act));
 }
 
 // TGetPensionPlanType: sender, plan, and the two out values written back.
@@ -49,21 +49,21 @@ void dispatchGetPensionAct(TatEventDispatcher& d, void* aSender, int aPlanID, in
 void TatRetirePersonLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
-    TatClass& c = s.DefineClass<P, TRetirePersonBase>(QStringLiteral("TRetirePerson"), QStringLiteral("TRetirePersonBase"));
+    TatClass& c = s.DefineClass<TheRetirePerson, TRetirePersonBase>(QStringLiteral("TRetirePerson"), QStringLiteral("TRetirePersonBase"));
     s.DefineClass(QStringLiteral("TRetirePersons"));
 
     DestroyMethod(c);
     c.DefineMethod(QStringLiteral("PrepareScripts"), 1, TatTypeKind::tkNone, nullptr, &prepareScripts, false, 0,
                    QStringLiteral("aPensionAct: TPensionAccount"));
-    Property<&P::DCAct>(c, "DCAct");
-    Property<&P::DBAct>(c, "DBAct");
-    PartProperty<static_cast<TSocialSecurityAct& (P::*)()>(&P::SocialSecurity)>(c, "SocialSecurity");
+    Property<&TheRetirePerson::DCAct>(c, "DCAct");
+    Property<&TheRetirePerson::DBAct>(c, "DBAct");
+    PartProperty<static_cast<TSocialSecurityAct& (TheRetirePerson::*)()>(&TheRetirePerson::SocialSecurity)>(c, "SocialSecurity");
     c.DefineProp(QStringLiteral("PensionActType"), TatTypeKind::tkEnumeration,
-                 [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<P*>(vm.CurrentObject())->PensionActType()))); },
+                 [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<TheRetirePerson*>(vm.CurrentObject())->PensionActType()))); },
                  nullptr);
-    Property<&P::Pension>(c, "Pension");
-    Property<&P::CurrentYOS>(c, "CurrentYOS");
-    Property<&P::PlanID, &P::SetPlanID>(c, "PlanID");
+    Property<&TheRetirePerson::Pension>(c, "Pension");
+    Property<&TheRetirePerson::CurrentYOS>(c, "CurrentYOS");
+    Property<&TheRetirePerson::PlanID, &TheRetirePerson::SetPlanID>(c, "PlanID");
 
     const QString dispatcher = QStringLiteral("TatRetirePersonDispatcher");
     s.DefineEventAdapter(QStringLiteral("TGetPensionPlanType"), dispatcher, reinterpret_cast<const void*>(&dispatchGetPlanType));
