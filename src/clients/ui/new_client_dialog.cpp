@@ -372,7 +372,7 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(memAddress, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
         connect(icbMaritalStatus, &QComboBox::currentIndexChanged, this, [this] { markChanged(); });
         // Entering the last name decides whether the spouse's follows it.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now == FClient.last)
                 FClientSpouseLastName = FClient.last->text().compare(FSpouse.last->text(), Qt::CaseInsensitive) == 0;
         });
@@ -380,6 +380,13 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(p.female, &QRadioButton::clicked, this, [this] { markChanged(); });
         connect(p.male, &QRadioButton::clicked, this, [this] { markChanged(); });
     }
+}
+
+// Destroying the editors moves the focus, and the application reports it while the dialog is only
+// a QWidget any more.
+TfrmNewName::~TfrmNewName()
+{
+    disconnect(focusWatch_);
 }
 
 void TfrmNewName::fillEmployerList(QComboBox* aCombo, bool aWithNone)

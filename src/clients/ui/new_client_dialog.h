@@ -30,6 +30,7 @@ class TfrmNewName : public core::TQARNBaseForm {
     Q_OBJECT
 public:
     TfrmNewName(TdmMaster& aStore, TClientActionType aCAT, const TNewClientSettings& aSettings, QWidget* aOwner = nullptr);
+    ~TfrmNewName() override;
 
     TNewClientModel& Model() { return FModel; }
     bool DataChanged() const { return FDataChanged; }
@@ -43,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The application's focus signal, which reaches the dialog's editors; let go before they go.
+    QMetaObject::Connection focusWatch_;
     struct PersonEditors {
         QGroupBox* group = nullptr;
         QLineEdit *first = nullptr, *mi = nullptr, *last = nullptr, *ssn = nullptr;

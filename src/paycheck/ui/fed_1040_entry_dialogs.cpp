@@ -68,15 +68,17 @@ const Fed1040EntryLine<TFedSchedA> kSchedALines[] = {
 template <typename T, std::size_t N>
 void fed1040LoadLines(TfrmPayFed1040Entry& aDialog, const Fed1040EntryLine<T> (&aLines)[N], const T& aItems)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        aDialog.SetValue(static_cast<int>(i), (aItems.*aLines[i].Get)());
+    int i = 0;
+    for (const auto& line : aLines)
+        aDialog.SetValue(i++, (aItems.*line.Get)());
 }
 
 template <typename T, std::size_t N>
 void fed1040SaveLines(const TfrmPayFed1040Entry& aDialog, const Fed1040EntryLine<T> (&aLines)[N], T& aItems)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        (aItems.*aLines[i].Set)(aDialog.Value(static_cast<int>(i)));
+    int i = 0;
+    for (const auto& line : aLines)
+        (aItems.*line.Set)(aDialog.Value(i++));
 }
 
 } // namespace

@@ -248,7 +248,8 @@ TEST(PensionFactory, DamagedPlanTextsFailCleanly)
     t.start();
     auto p = build(QStringLiteral("[Main]\r\nPlanType=1\r\n[NormalRequire]\r\nCount=2000000000\r\n[EarlyPenalty]\r\nCount=2000000000\r\n"
                                   "[COLAReqs]\r\nCount=2000000000\r\n[Options]\r\nCount=2000000000\r\n"));
-    EXPECT_LT(t.elapsed(), 5000);
+    // Bounded, not a race: the sanitizer build and a loaded machine take a few seconds.
+    EXPECT_LT(t.elapsed(), 20000);
     EXPECT_EQ(dynamic_cast<TDBPlan*>(p.get())->EarlyRetire.NormalRequirements.Count(), kMaxPlanTextItems);
 }
 
