@@ -281,6 +281,9 @@ void TdmDBCalcs::createPipelines()
 
     report::JitPipeline* years = make("plRetireYears", 0);
     years->onGetFieldValue = [this](const QString& f, int rec) -> Variant {
+        // Pages that print after this one compare through the projection, which renews its period
+        // lists; the list is looked up again so that no read meets a dropped one.
+        selectPeriods();
         if (!FGridMonthlyValues || rec < 0 || rec >= FGridMonthlyValues->Count())
             return Variant::Null;
         const engine::TRetireValuesTimePeriod& y = (*FGridMonthlyValues)[rec];

@@ -5,6 +5,7 @@
 
 #include "core/shared_enums.h"
 #include "core/ui/base_form.h"
+#include "core/ui/printable_form.h"
 #include "plans/vocabulary/enum_set.h"
 #include "plans/vocabulary/vocabulary_enums.h"
 
@@ -15,6 +16,9 @@
 
 namespace qarn::engine {
 class TRetireCalcs;
+}
+namespace qarn::report {
+class DataPipeline;
 }
 
 namespace qarn::quickgap {
@@ -87,6 +91,14 @@ public:
     virtual void LoadSettings();
     virtual void SaveSettings();
     virtual void PreparePrint() {}
+    // Just before the report runs (the page recalculated when dirty): the page fills its own
+    // print data. The callback tells whether a report id is chosen; it may be empty.
+    virtual void BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo) {}
+    virtual void AfterPrint() {}
+    // A report picture asked for by name; false when the page draws no picture of that name.
+    virtual bool GetReportGraphic(core::TQARNReportGraphic& aRG) { return false; }
+    // The page's own pipelines, which its report templates read beside the gap report's.
+    virtual std::vector<report::DataPipeline*> ReportPipelines() const { return {}; }
     virtual void Shutdown() {}
     virtual void ConfigureMenus() {}
     virtual void SkinChanged() {}

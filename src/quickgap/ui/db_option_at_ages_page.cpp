@@ -1,10 +1,13 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
 #include "core/format.h"
+#include "core/ui/chart_capture.h"
+#include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "plans/pension_plan.h"
+#include "quickgap/fed_pen_data.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -42,7 +45,7 @@ QCheckBox* atAgesCheck(QWidget* aParent, QLayout* aLayout, const QString& aName,
 
 TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData,
                                                    bool aAdvanced, TdmDBCalcs* aDBCalcs)
-    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs), FdmDBOptionAtAges(&aPenData.Master())
 {
     setObjectName(QStringLiteral("TfrmDBCalcDBOptionAtAges"));
     ++FLoading;
@@ -289,6 +292,7 @@ void TfrmDBCalcDBOptionAtAges::ApplyDisplayOptions()
 
 void TfrmDBCalcDBOptionAtAges::UpdateDisplayValues(TClientSpouse aCS)
 {
+    FShownCS = aCS;
     FGridDS.Data().Clear();
     FGridDS.DBAct = nullptr;
     FFootnotes.clear();
@@ -447,6 +451,62 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     chrtIncomeAtAges->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chrtIncomeAtAges->legend()->setVisible(showChange);
+}
+
+void TfrmDBCalcDBOptionAtAges::BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo)
+{
+    TfrmDBCalcBaseFrame::BeforePrint(aGetReportInfo);
+    TdmDBOptionAtAges& dm = FdmDBOptionAtAges;
+    dm.Reset();
+    for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
+        dm.SetShowDeferredElectionNote(cs, false);
+        dm.SetColumnCount(cs, 0);
+    }
+    // The page shows its own person again afterwards, also when a person's values fail.
+    struct Restore {
+        TfrmDBCalcDBOptionAtAges& page;
+        ~Restore()
+        {
+            if (page.FShownCS != page.WorkingWith())
+                page.UpdateDisplayValues(page.WorkingWith());
+        }
+    } restore{*this};
+    for (int i = 0; i < FRetireCalcs.PersonCount(); ++i) {
+        const TClientSpouse cs = i == 0 ? TClientSpouse::csClient : TClientSpouse::csSpouse;
+        engine::TRetirePerson& person = FRetireCalcs.Person(cs);
+        engine::TDBAccount* act = person.PensionActType() == 1 ? person.DBAct() : nullptr;
+        if (!act)
+            continue;
+        dm.AddPerson(cs);
+        if (cs != FShownCS)
+            UpdateDisplayValues(cs);
+        const int columns = FGridDS.Data().Count();
+        const int current = FGridDS.Data().CurrentColumnIdx() + 2;
+        dm.SetShowDeferredElectionNote(cs, act->DeferredRetire().Data().Election() != 0);
+        for (int c = 2; c < columns + 2; ++c)
+            dm.ColumnHeaders().Add(cs, FGridDS.Data().Items(c - 2).Caption(), c == current);
+        dm.SetColumnCount(cs, columns);
+        for (int r = 0; r < FGridDS.GetRecordCount(); ++r) {
+            const TDBOVRecord& rec = dm.Records().Add(cs, FGridDS.GetCategoryName(FGridDS.Row(r).CategoryIdx), FGridDS.GetValue(r, 1));
+            for (int c = 2; c < columns + 2; ++c)
+                dm.ColumnValues().Add(rec.FRecordID, FGridDS.GetValue(r, c)).FIsCurrent = c == current;
+        }
+        dm.AddFootnotes(cs, FFootnotes);
+    }
+    dm.IncludeChartInReport = lcbChartIncludeInReport->isChecked();
+    dm.PreparePrint();
+}
+
+bool TfrmDBCalcDBOptionAtAges::GetReportGraphic(core::TQARNReportGraphic& aRG)
+{
+    if (aRG.ChartName().compare(QStringLiteral("imgLive_DBIncomeAtAges"), Qt::CaseInsensitive) != 0)
+        return false;
+    const TClientSpouse cs = FdmDBOptionAtAges.GetActivePerson();
+    UpdateDisplayValues(cs);
+    core::DrawChartToGraphic(chrtIncomeAtAges, aRG.Rect(), aRG.Graphic(), aRG.AllowTransparent());
+    if (cs != WorkingWith())
+        UpdateDisplayValues(WorkingWith());
+    return true;
 }
 
 QStringList TfrmDBCalcDBOptionAtAges::RowTexts() const

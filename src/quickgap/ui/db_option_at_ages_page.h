@@ -4,6 +4,7 @@
 #pragma once
 
 #include "quickgap/option_values_at_ages.h"
+#include "quickgap/db_option_ages_print.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 
 class QCheckBox;
@@ -30,6 +31,12 @@ public:
     void UpdateDisplay(bool aState) override;
     void LoadSettings() override;
     void SetDirty(bool aValue) override;
+    // Copies the grid of every person with a defined-benefit plan into the print data.
+    void BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo) override;
+    // The chart of the person being printed, for the picture "imgLive_DBIncomeAtAges".
+    bool GetReportGraphic(core::TQARNReportGraphic& aRG) override;
+    std::vector<report::DataPipeline*> ReportPipelines() const override { return FdmDBOptionAtAges.Pipelines(); }
+    TdmDBOptionAtAges& PrintData() { return FdmDBOptionAtAges; }
 
     // Recomputes the values at the dates for aCS and refills the grid and the chart.
     void UpdateDisplayValues(TClientSpouse aCS);
@@ -56,6 +63,8 @@ private:
     void fillChart();
 
     TDBOptionDisplayGridData FGridDS;
+    TdmDBOptionAtAges FdmDBOptionAtAges;
+    TClientSpouse FShownCS = TClientSpouse::csClient;
     TRetirementAgeResult FResult;
     int FLoading = 0;
     QStringList FFootnotes;

@@ -5,6 +5,7 @@
 #include "engine/pension/db_account_options.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
+#include "platform/report/data_pipeline.h"
 #include "quickgap/db_plan_value_data.h"
 #include "quickgap/gap_report_data.h"
 
@@ -197,11 +198,13 @@ void TfrmDBCalcDBPlanValue::UpdateDisplay(bool)
     SetDirty(false);
 }
 
-void TfrmDBCalcDBPlanValue::PreparePrint()
+void TfrmDBCalcDBPlanValue::BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo)
 {
-    TfrmDBCalcBaseFrame::PreparePrint();
+    TfrmDBCalcBaseFrame::BeforePrint(aGetReportInfo);
     FdmCalcs->PreparePrint();
 }
+
+std::vector<report::DataPipeline*> TfrmDBCalcDBPlanValue::ReportPipelines() const { return {FdmCalcs->Pipeline()}; }
 
 QString TfrmDBCalcDBPlanValue::Text(const QString& aItemName) const
 {

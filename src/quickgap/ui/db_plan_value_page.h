@@ -23,7 +23,8 @@ public:
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;
-    void PreparePrint() override;
+    void BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo) override;
+    std::vector<report::DataPipeline*> ReportPipelines() const override;
 
     TdmDBCalcDBPlanValue& Calcs() const { return *FdmCalcs; }
     QWidget* ValueGroup() const { return lgLifetimePayout; }

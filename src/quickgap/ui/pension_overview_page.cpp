@@ -50,9 +50,12 @@ QString overviewDate(core::DateTime d) { return core::FormatDateTime(core::Progr
 QString overviewYears(double aYears) { return core::GetYearsDescription(aYears, true, false, true); }
 
 // The funding search runs between a need adjusted by -90% and +200%; outside that range it only
-// reports which end was passed.
-QString overviewFundedText(double aFunded)
+// reports which end was passed. Without a need there is nothing to fund (a need of nothing is
+// "funded" at any adjustment), so no percent is shown.
+QString overviewFundedText(double aFunded, bool aHasNeed)
 {
+    if (!aHasNeed)
+        return QStringLiteral("N/A");
     if (aFunded == -1.0)
         return QStringLiteral("Under 10%");
     if (aFunded < 0)
@@ -543,7 +546,9 @@ void TfrmPensionOverview::showFunding(int aUpdate)
     // A later edit has refilled the page and queued its own search.
     if (aUpdate != updates_ || fundingShown_)
         return;
-    const QString text = overviewFundedText(FRetireCalcs.RetireValues().GetPercentOfIncomeFunded(1));
+    engine::TRetireSavingValues& values = FRetireCalcs.RetireValues();
+    const bool hasNeed = values.Averages().TotalNeed() > Money();
+    const QString text = overviewFundedText(hasNeed ? values.GetPercentOfIncomeFunded(1) : 0.0, hasNeed);
     for (int r = 0; r < grdHeader_->rowCount(); ++r)
         if (grdHeader_->item(r, 0) && grdHeader_->item(r, 0)->text() == QStringLiteral("Percent of Income Funded"))
             grdHeader_->item(r, 2)->setText(text);

@@ -733,7 +733,49 @@ bool TfrmQuickGap::PreparePrint()
     return true;
 }
 
-std::vector<report::DataPipeline*> TfrmQuickGap::ReportPipelines() { return FdmDBCalcs->Pipelines(); }
+std::vector<report::DataPipeline*> TfrmQuickGap::ReportPipelines()
+{
+    std::vector<report::DataPipeline*> out = FdmDBCalcs->Pipelines();
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        for (report::DataPipeline* p : page->ReportPipelines())
+            out.push_back(p);
+    return out;
+}
+
+void TfrmQuickGap::BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
+                               core::TQARNReportInfoProc getReportInfo)
+{
+    clients::TCalculateForm::BeforePrint(sender, setStatus, getCancelled, getReportInfo);
+    for (TfrmDBCalcBaseFrame* page : FCalcPages) {
+        if (getCancelled && getCancelled())
+            return;
+        if (!showsForAnyone(page->PageClass(), TPensionActionState::pasPrinting))
+            continue;
+        if (setStatus)
+            setStatus(QStringLiteral("Updating Data: ") + page->PageClass()->PageName);
+        if (page->Dirty())
+            page->UpdateDisplay(false);
+        page->BeforePrint(getReportInfo);
+    }
+    // Pages recalculate the projection (and compare through it); the gap report's rows are built
+    // again from the projection as it now stands, so they never point at values it has dropped.
+    FdmDBCalcs->PreparePrint();
+}
+
+void TfrmQuickGap::AfterPrint(QObject* sender)
+{
+    clients::TCalculateForm::AfterPrint(sender);
+    for (TfrmDBCalcBaseFrame* page : FCalcPages)
+        page->AfterPrint();
+}
+
+void TfrmQuickGap::GetReportGraphics(core::TQARNReportGraphics& aGraphics)
+{
+    for (int i = 0; i < aGraphics.Count(); ++i)
+        for (TfrmDBCalcBaseFrame* page : FCalcPages)
+            if (page->GetReportGraphic(*aGraphics.Items(i)))
+                break;
+}
 
 bool TfrmQuickGap::HasCapture() const { return FframeLastCalcPage != nullptr; }
 

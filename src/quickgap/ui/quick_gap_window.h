@@ -64,6 +64,8 @@ public:
     QString ReportType() const override { return QStringLiteral("PENSION"); }
     QString CoverTitle() const override { return GetReportCaption(); }
     bool HasPrintConfig() const override { return true; }
+    // The option-values chart is drawn for the person its report prints.
+    bool HasLiveImages() const override { return true; }
     QString DefaultReportIds() override { return QStringLiteral("1175, 1178, 1182, 1327, 1362"); }
     void GetReportInfo(reports::TQARNCalculatorReports& aReports) override;
     core::TQARNReportEnabled GetEnableReport(const QString& aReportType, const QString& aCategory, QString& aReportName,
@@ -81,7 +83,10 @@ public:
     TQuickGapPrintConfig* PrintCfg() const { return FPrintCfg.get(); }
     // Each progress text the page creation showed, for tests.
     std::function<void(const QString& aMsg)> OnCreatingCalcPage;
-    void GetReportGraphics(core::TQARNReportGraphics&) override {}
+    void BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
+                     core::TQARNReportInfoProc getReportInfo) override;
+    void AfterPrint(QObject* sender) override;
+    void GetReportGraphics(core::TQARNReportGraphics& aGraphics) override;
     bool HasCapture() const override;
     void GetCapture(clients::TCaptureList& aCapture) override;
 

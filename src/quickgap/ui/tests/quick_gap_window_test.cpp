@@ -49,6 +49,7 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "reports/report_functions.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/window/client_file.h"
@@ -93,6 +94,8 @@ protected:
     {
         settings::registerSettingsClasses();
         RegisterQuickGapWindow();
+        // The templates call the report functions, as the program registers them.
+        reports::RegisterReportFunctions();
     }
     void SetUp() override
     {
@@ -149,6 +152,16 @@ protected:
         }
     }
 
+    // For a look at a report: QARN_LOOK_DIR names a folder to keep the document in.
+    static void keep(const QByteArray& aPdf, const QString& aName)
+    {
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+            QFile out(dir + QLatin1Char('/') + aName);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(aPdf);
+        }
+    }
+
     testsupport::TestClientFile file;
     clients::TdmMaster& master = file.Master();
     core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
@@ -161,10 +174,19 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     ASSERT_NE(overview(*w), nullptr) << "the required overview page is shown first";
     EXPECT_EQ(w->CalcPages()->tabText(0), QStringLiteral("Overview"));
     EXPECT_FALSE(w->DataChanged()) << "loading is no change";
+    auto fundingText = [&w] {
+        QElapsedTimer t;
+        t.start();
+        while (!overview(*w)->FundingShown() && t.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        return overview(*w)->HeaderValue(QStringLiteral("Percent of Income Funded"), 2);
+    };
 
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
     typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
     type(client, "spnPaychecksPerYear", 12);
+    type(client, "curPaycheckIncome", 0);
+    EXPECT_EQ(fundingText(), QStringLiteral("N/A")) << "no income means no need, and nothing to fund";
     type(client, "curPaycheckIncome", 8000);
     type(client, "spnRetireAge", 62);
     EXPECT_TRUE(w->DataChanged());
@@ -178,11 +200,7 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     EXPECT_GT(overview(*w)->UpdateCount(), updates) << "an edit recalculates the visible page";
     EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Date"), 2).endsWith(QStringLiteral("2041")));
     EXPECT_FALSE(overview(*w)->FundingShown()) << "the funding search waits until the edit is done";
-    QElapsedTimer t;
-    t.start();
-    while (!overview(*w)->FundingShown() && t.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(overview(*w)->HeaderValue(QStringLiteral("Percent of Income Funded"), 2).endsWith(QLatin1Char('%')));
+    EXPECT_TRUE(fundingText().endsWith(QLatin1Char('%')));
     look(*w, QStringLiteral("quickgap_client.png"));
 }
 
@@ -344,15 +362,16 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(w->PreparePrint());
 
+    auto dollars = [](core::Money v) { return core::FormatFloat(QStringLiteral("$,0"), v.toDouble()); };
+
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1178"));
+    ASSERT_FALSE(pdf.isEmpty());
+    // The result periods as the projection holds them after the pages prepared their print data.
     engine::TRetireSavingValues& values = w->RetireCalcs().RetireValues();
     engine::TRetireValuesTimePeriods& years = values.MonthlyAvgs();
     ASSERT_GT(years.Count(), 10);
     report::JitPipeline* pipeline = w->DBCalcs().Pipeline(QStringLiteral("plRetireYears"));
     ASSERT_EQ(pipeline->recordCount(), years.Count());
-    auto dollars = [](core::Money v) { return core::FormatFloat(QStringLiteral("$,0"), v.toDouble()); };
-
-    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1178"));
-    ASSERT_FALSE(pdf.isEmpty());
     const QString text = testsupport::PdfTextOf(pdf);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < years.Count(); ++i) {
@@ -529,7 +548,13 @@ TEST_F(QuickGapWindowTest, DBAccountIncomeShowsWhatThePensionPaysAndTheBalanceTh
     EXPECT_FALSE(page->Text(QStringLiteral("liCalcNotes")).isEmpty());
     look(*w, QStringLiteral("db_account_income.png"));
 
-    page->PreparePrint();
+    // Printed through the print centre: the page fills its pipeline just before the report runs.
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1731"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    keep(pdf, QStringLiteral("gap_db_value.pdf"));
+    for (const QString& figure : {c.Title, c.TotalDistCaption[0], c.TotalDistCaption[2], c.BalanceCaption[0], c.BalanceCaption[8], c.LifeExpectCaption[1]})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     report::JitPipeline* pl = page->Calcs().Pipeline();
     ASSERT_EQ(pl->recordCount(), 1) << "only the spouse has a defined-benefit income";
     EXPECT_EQ(pl->onGetFieldValue(QStringLiteral("retirebalance2a"), 0).toString(), c.BalanceCaption[3]);
@@ -577,6 +602,9 @@ TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlann
     EXPECT_EQ(db->PrimaryOption()->MonthlyValue(), plannedBenefit);
     EXPECT_EQ(values.OptionNames.size(), db->Options().VisibleCount() - 1);
     EXPECT_EQ(page->Grid()->columnCount(), values.Count() + 1);
+    const int columns = values.Count();
+    const QString plannedText = values.Items(current).GetDisplayValueByIdx(rarMonthlyAnnuity);
+    const QString plannedDateText = values.Items(current).GetDisplayValueByIdx(rarDate);
     const QStringList rows = page->RowTexts();
     EXPECT_TRUE(rows.contains(QStringLiteral("[Calculations]")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Initial Monthly Annuity")));
@@ -600,6 +628,24 @@ TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlann
     page->UpdateDisplayValues(CS::csClient);
     EXPECT_TRUE(page->NoAnalysis()->isVisibleTo(page)) << "the client's plan is a defined-contribution plan";
     EXPECT_EQ(page->GridData().Data().Count(), 0);
+
+    // Printed while the client is shown: the spouse's grid is printed and the page shows the client again.
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1732")));
+    TdmDBOptionAtAges& dm = page->PrintData();
+    report::JitPipeline* people = dm.Pipeline(QStringLiteral("plDBOptionValuePeople"));
+    ASSERT_EQ(people->recordCount(), 1) << "only the spouse has a defined-benefit plan";
+    EXPECT_EQ(people->onGetFieldValue(QStringLiteral("cs"), 0).toInt(), 1);
+    EXPECT_EQ(dm.ColumnCount(CS::csSpouse), columns);
+    EXPECT_EQ(dm.ColumnHeaders().Count(), columns);
+    EXPECT_EQ(dm.Records().Items(0).FRecordID, 2) << "record ids start at 2";
+    EXPECT_EQ(dm.ColumnValues().Count(), dm.Records().Count() * columns);
+    EXPECT_TRUE(dm.Pipeline(QStringLiteral("plDBOptionValueRecords"))->onGetFieldValue(QStringLiteral("Bogus"), 0).isNull());
+    for (const QString& figure : {QStringLiteral("Option Values at Various Ages"), QStringLiteral("Planned"), QStringLiteral("Initial Monthly Annuity"),
+                                  plannedText, plannedDateText})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(page->NoAnalysis()->isVisibleTo(page)) << "the page shows the client again";
+    keep(testsupport::WindowReportPdf(master, *w, QStringLiteral("1732")), QStringLiteral("gap_db_options_at_ages.pdf"));
 }
 
 TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptAClickedValue)
