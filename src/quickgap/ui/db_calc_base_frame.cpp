@@ -72,6 +72,11 @@ QString TfrmDBCalcBaseFrame::GetPersonFirstName(TClientSpouse aCS) const
 
 void TfrmDBCalcBaseFrame::GetTagValue(TClientSpouse aCS, const QString& aTag, QString& aValue, TVariableParameters& aParams) const
 {
+    GetGapTagValue(TagPerson(aCS), aTag, aValue, aParams);
+}
+
+TGapTagPerson TfrmDBCalcBaseFrame::TagPerson(TClientSpouse aCS) const
+{
     TGapTagPerson person;
     person.Calcs = &FRetireCalcs;
     person.CS = aCS;
@@ -82,7 +87,7 @@ void TfrmDBCalcBaseFrame::GetTagValue(TClientSpouse aCS, const QString& aTag, QS
         if (!gender.IsNull())
             person.Gender = gender.AsInteger() == 1 ? core::TGender::geMale : core::TGender::geFemale;
     }
-    GetGapTagValue(person, aTag, aValue, aParams);
+    return person;
 }
 
 QString TfrmDBCalcBaseFrame::GetAddSavingsCaption(TClientSpouse aCS) const

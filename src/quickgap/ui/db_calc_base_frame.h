@@ -27,6 +27,7 @@ class TdmFedPenData;
 class TdmDBCalcs;
 class TfrmDBCalcBaseFrame;
 class TVariableParameters;
+struct TGapTagPerson;
 
 using core::TClientSpouse;
 using TRetireSavingsSolutionSet = plans::EnumSet<plans::TRetireSavingsSolution>;
@@ -122,6 +123,8 @@ public:
     QString GetPersonFirstName(TClientSpouse aCS) const;
     // The value of a tag common to every page (see gap_text_tags.h) for the person shown.
     void GetTagValue(TClientSpouse aCS, const QString& aTag, QString& aValue, TVariableParameters& aParams) const;
+    // The person as the tagged sentences know them (name, gender, the pronoun setting).
+    TGapTagPerson TagPerson(TClientSpouse aCS) const;
     QString GetAddSavingsCaption(TClientSpouse aCS) const;
     QString GetAddSavingsStartCaption(TClientSpouse aCS, bool aIncludeCaption, int aMonths) const;
     TdmDBCalcs* DBCalcs() const { return FdmDBCalcs; }

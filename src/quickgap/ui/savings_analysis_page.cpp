@@ -1,6 +1,13 @@
 #include "quickgap/ui/savings_analysis_page.h"
 
 #include "core/format.h"
+#include "core/number_text.h"
+#include "core/ui/chart_capture.h"
+#include "platform/report/report_pictures.h"
+#include "quickgap/fed_pen_data.h"
+#include "quickgap/gap_text_tags.h"
+#include "engine/pension/db_account.h"
+#include "engine/pension/db_account_options.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
@@ -18,6 +25,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -45,7 +54,7 @@ settings::TPensionConfig& solutionsPensionConfig() { return settings::Config()->
 
 TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData,
                                                      bool aAdvanced, TdmDBCalcs* aDBCalcs)
-    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs), FdmPrint(aDBCalcs, &aPenData.Master())
 {
     setObjectName(QStringLiteral("TfrmDBCalcSavingsAnalysis"));
     ++FLoading;
@@ -198,7 +207,7 @@ void TfrmDBCalcSavingsAnalysis::RefreshComparisonList()
     ++FLoading;
     const QVariant was = icbComparison->currentData();
     icbComparison->clear();
-    const TSavingsSolutionSet set = GetSavingsConfigurableControls(FRetireCalcs, WorkingWith(), TSavingsControlFilter::vsfComparison,
+    const TSavingsSolutionSet set = GetSavingsConfigurableControls(FRetireCalcs, chartPerson(), TSavingsControlFilter::vsfComparison,
                                                                    S::cvWaiting);
     for (int i = 0; i < 10; ++i)
         if (set.Contains(static_cast<S>(i)))
@@ -212,7 +221,7 @@ TRetireSavingsSolution TfrmDBCalcSavingsAnalysis::GetActiveComparison()
 {
     const QVariant v = icbComparison->currentData();
     S s = v.isValid() ? static_cast<S>(v.toInt()) : S::cvWaiting;
-    engine::TRetirePerson& person = FRetireCalcs.Person(WorkingWith());
+    engine::TRetirePerson& person = FRetireCalcs.Person(chartPerson());
     const bool fits = !((s == S::cvDBOption && person.PensionActType() != 1) ||
                         ((s == S::cvDCAccumROR || s == S::cvDCPayoutROR) && person.PensionActType() != 2));
     if (!v.isValid() || !fits) {
@@ -232,7 +241,7 @@ void TfrmDBCalcSavingsAnalysis::SetActiveComparison(TRetireSavingsSolution aValu
 
 void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
 {
-    const TClientSpouse cs = WorkingWith();
+    const TClientSpouse cs = chartPerson();
     const S c = GetActiveComparison();
     // A fresh chart each time: old axes and their labels go with the old one.
     QChart* old = chrtSavingsNeeded;
@@ -293,6 +302,94 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     chrtSavingsNeeded->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chrtSavingsNeeded->setTitle(SavingsSolutionInfo(c).Title);
+}
+
+QString TfrmDBCalcSavingsAnalysis::ExpandDescription(const QString& aTemplate, TClientSpouse aPerson, bool aBelow) const
+{
+    auto pageTags = [this, aBelow](const QString& aTag, QString& aValue, TVariableParameters&) {
+        if (aTag.compare(QStringLiteral("Position"), Qt::CaseInsensitive) == 0)
+            aValue = aBelow ? QStringLiteral("below") : QStringLiteral("above");
+        else if (aTag.compare(QStringLiteral("Title"), Qt::CaseInsensitive) == 0)
+            aValue = QString::fromLatin1(settings::TPensionReportCaptionTexts[static_cast<std::size_t>(solutionsPensionConfig().ReportCaption)]);
+        else if (aTag.compare(QStringLiteral("PreROR"), Qt::CaseInsensitive) == 0)
+            aValue = core::TrimmedPercent(FRetireCalcs.RetireValues().PreRetireROR(), 4);
+        else if (aTag.compare(QStringLiteral("RetireNeed"), Qt::CaseInsensitive) == 0)
+            aValue = core::Format(QStringLiteral("%.0m"),
+                                  {FRetireCalcs.RetireValues().GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0)});
+        else
+            return false;
+        return true;
+    };
+    return ExpandGapTaggedText(aTemplate, TagPerson(aPerson), pageTags);
+}
+
+void TfrmDBCalcSavingsAnalysis::BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo)
+{
+    TfrmDBCalcBaseFrame::BeforePrint(aGetReportInfo);
+    FdmPrint.PrintingOptions().Clear();
+    FdmPrint.SetCurrDescrip(TClientSpouse::csClient, QString());
+    FdmPrint.SetCurrDescrip(TClientSpouse::csSpouse, QString());
+    FdmPrint.InitPrint();
+    const S active = GetActiveComparison();
+    std::vector<TClientSpouse> persons{TClientSpouse::csClient};
+    if (FRetireCalcs.HasSpouse())
+        persons.push_back(TClientSpouse::csSpouse);
+    for (TClientSpouse p : persons)
+        FdmPrint.SetCurrDescrip(p, ExpandDescription(SavingsSolutionInfo(active).DescripTemplate, p, false));
+    // The page shows its own person and comparison again afterwards, also on failure.
+    struct Restore {
+        TfrmDBCalcSavingsAnalysis& page;
+        S active;
+        ~Restore()
+        {
+            page.FcsPrinting.reset();
+            page.RefreshComparisonList();
+            page.SetActiveComparison(active);
+            page.UpdateSavingsChart(false);
+        }
+    } restore{*this, active};
+    const settings::TPensionConfig& config = solutionsPensionConfig();
+    const bool perPaycheck = config.AddSavingsFreq != plans::TAddSavingsFreq::asfMonthly;
+    // The report's chart is 7.5 by 2.8 inches; drawn a quarter larger than screen pixels, so that
+    // the bars' captions and values fit under them once the picture is scaled into place.
+    const QRect rect(0, 0, 900, 336);
+    static const S printOrder[] = {S::cvRetireAge, S::cvDBOption, S::cvLifeExpect, S::cvWaiting, S::cvInflation,
+                                   S::cvDCAccumROR, S::cvDCPayoutROR, S::cvRetireIncomeNeeded, S::cvAddSavingsPreRetireROR,
+                                   S::cvAddSavingsRetireROR};
+    for (TClientSpouse p : persons) {
+        FcsPrinting = p;
+        RefreshComparisonList();
+        TSavingsSolutionSet set = GetSavingsConfigurableControls(FRetireCalcs, p, TSavingsControlFilter::vsfComparison, S::cvWaiting);
+        engine::TRetirePerson& person = FRetireCalcs.Person(p);
+        for (S c : printOrder) {
+            const bool personal = c == S::cvDBOption || c == S::cvDCAccumROR || c == S::cvDCPayoutROR || c == S::cvRetireAge || c == S::cvLifeExpect;
+            if (!set.Contains(c) || !config.RetireSolutions.GetPrintConfigOption(c) || (p == TClientSpouse::csSpouse && !personal))
+                continue;
+            // A plan with many options would clutter its chart.
+            if (c == S::cvDBOption && person.PensionActType() == 1 && person.DBAct() && spnDBMaxOptions->value() > 0 &&
+                person.DBAct()->Options().VisibleCount() > spnDBMaxOptions->value())
+                continue;
+            SetActiveComparison(c);
+            const TSavingsSolutionInfo& info = SavingsSolutionInfo(c);
+            const QString descrip = ReplaceSavingsFreq(ExpandDescription(info.DescripTemplate, p, true), 1, perPaycheck, person.PayPerYear(),
+                                                       FRetireCalcs.HasSpouse(), p, true);
+            TRetirementScenario& scenario = FdmPrint.PrintingOptions().Add(p, c, descrip, info.Title);
+            UpdateSavingsChart(true);
+            for (const TSavingsBar& b : FScenario.Bars)
+                scenario.FScenarios.Add(b.Label, 0, b.Value.toDouble());
+            QPicture picture;
+            core::DrawChartToGraphic(chrtSavingsNeeded, rect, &picture, true);
+            scenario.FPicture = report::RecordVectorPicture(rect.size(), [&picture](QPainter& painter) { picture.play(&painter); });
+        }
+    }
+    FdmPrint.BeforePrint(FRetireCalcs.HasSpouse());
+    FRetireCalcs.Invalidate();
+}
+
+void TfrmDBCalcSavingsAnalysis::AfterPrint()
+{
+    TfrmDBCalcBaseFrame::AfterPrint();
+    FdmPrint.PrintingOptions().Clear();
 }
 
 void TfrmDBCalcSavingsAnalysis::BarClick(int aIndex)

@@ -2,10 +2,12 @@
 // varied factor with the additional monthly savings it would need; clicking a bar adopts the value.
 #pragma once
 
+#include "quickgap/savings_analysis_print.h"
 #include "quickgap/savings_solutions.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 
 #include <array>
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -25,6 +27,13 @@ public:
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;
     void LoadSettings() override;
+    // Draws every comparison chosen for printing, for the client and the spouse, into the print data.
+    void BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo) override;
+    void AfterPrint() override;
+    std::vector<report::DataPipeline*> ReportPipelines() const override { return FdmPrint.Pipelines(); }
+    TdmDBCalcSavingsAnalysis& PrintData() { return FdmPrint; }
+    // A description template with its "%" tags filled for the person; aBelow places the chart.
+    QString ExpandDescription(const QString& aTemplate, TClientSpouse aPerson, bool aBelow) const;
 
     TRetireSavingsSolution GetActiveComparison();
     void SetActiveComparison(TRetireSavingsSolution aValue);
@@ -41,7 +50,12 @@ public:
     QCheckBox* PrintItem(TRetireSavingsSolution aSolution) const { return FPrintItems[static_cast<std::size_t>(aSolution)]; }
 
 private:
+    TClientSpouse chartPerson() const { return FcsPrinting.value_or(WorkingWith()); }
+
     TSavingsScenarioResult FScenario;
+    TdmDBCalcSavingsAnalysis FdmPrint;
+    // While printing, the person whose charts are drawn.
+    std::optional<TClientSpouse> FcsPrinting;
     QString FFootText;
     int FLoading = 0;
     bool FColorEachBarDifferently = false;

@@ -63,6 +63,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -702,6 +703,41 @@ TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptACl
     EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
     page->BarClick(0);
     EXPECT_DOUBLE_EQ(dc->AccumROR(), rate - 1.0);
+
+    // Printing draws the chosen comparisons of each person and leaves the page as it was.
+    using S = TRetireSavingsSolution;
+    for (int i = 0; i < 10; ++i)
+        page->PrintItem(static_cast<S>(i))->setChecked(i == static_cast<int>(S::cvRetireAge) || i == static_cast<int>(S::cvWaiting));
+    page->SetActiveComparison(S::cvLifeExpect);
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1733"));
+    keep(pdf, QStringLiteral("gap_savings_analysis.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    EXPECT_EQ(page->PrintData().PrintingOptions().Count(), 0) << "the drawn charts go once the report is done";
+    // The same print data again, to look at what the report was given.
+    page->BeforePrint({});
+    TRetirementScenarios& printed = page->PrintData().PrintingOptions();
+    ASSERT_EQ(printed.Count(), 3) << "the client's ages and waiting, the spouse's ages only";
+    EXPECT_EQ(printed.Items(0).FScenario, S::cvRetireAge);
+    EXPECT_EQ(printed.Items(1).FScenario, S::cvWaiting);
+    EXPECT_EQ(printed.Items(2).FCS, CS::csSpouse);
+    EXPECT_EQ(printed.Items(2).FScenario, S::cvRetireAge);
+    EXPECT_EQ(printed.GetScenarios(S::cvRetireAge), &printed.Items(0)) << "the client's comes first";
+    EXPECT_EQ(printed.GetScenarioCount(), printed.Items(0).FScenarios.Count() * 2 + printed.Items(1).FScenarios.Count());
+    for (int i = 0; i < printed.Count(); ++i) {
+        EXPECT_FALSE(printed.Items(i).FPicture.isEmpty());
+        EXPECT_FALSE(printed.Items(i).FDescrip.contains(QRegularExpression(QStringLiteral("%[A-Za-z]")))) << printed.Items(i).FDescrip.toStdString();
+        EXPECT_TRUE(text.contains(printed.Items(i).FTitle)) << printed.Items(i).FTitle.toStdString();
+    }
+    const core::Money current = core::Money::fromDouble(printed.Items(0).FScenarios.Items(2).FMonthlySavings);
+    EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.0m"), {current}))) << "the bars' values print under them";
+    EXPECT_TRUE(printed.Items(0).FDescrip.contains(QStringLiteral("below")));
+    EXPECT_TRUE(page->PrintData().CurrDescrip(CS::csClient).contains(QStringLiteral("above")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Retirement planning is important.")));
+    EXPECT_EQ(page->GetActiveComparison(), S::cvLifeExpect) << "the page shows the comparison it showed before";
+    EXPECT_EQ(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_RetireAge"), 0).toString(),
+              printed.Items(0).FTitle);
+    EXPECT_TRUE(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_Inflation"), 0).isNull());
 }
 
 TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSurvivesReopening)
