@@ -5,6 +5,7 @@
 #include "core/date_helpers.h"
 #include "core/format.h"
 #include "socialsecurity/ss_memory_guard.h"
+#include "socialsecurity/ss_month_room.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
@@ -80,7 +81,16 @@ TSocialSecurityCalcs::TSocialSecurityCalcs(TSocialSecurityData* aData)
     : data_(aData), currentYear_(YearOf(Clock::today()))
 {
     KeepFreedMemoryForReuse();
+    HoldMonthRoom();
     Init();
+}
+
+TSocialSecurityCalcs::~TSocialSecurityCalcs()
+{
+    // The scenarios go first, so their months are among the room handed back.
+    generated_.reset();
+    saved_.reset();
+    ReleaseMonthRoom();
 }
 
 void TSocialSecurityCalcs::Init()

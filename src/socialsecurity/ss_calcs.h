@@ -17,7 +17,7 @@ namespace qarn::socialsecurity {
 class TSocialSecurityCalcs {
 public:
     explicit TSocialSecurityCalcs(TSocialSecurityData* aData);
-    virtual ~TSocialSecurityCalcs() = default;
+    virtual ~TSocialSecurityCalcs();
     TSocialSecurityCalcs(const TSocialSecurityCalcs&) = delete;
     TSocialSecurityCalcs& operator=(const TSocialSecurityCalcs&) = delete;
 

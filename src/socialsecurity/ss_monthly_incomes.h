@@ -3,12 +3,14 @@
 #pragma once
 
 #include "socialsecurity/ss_calc_types.h"
+#include "socialsecurity/ss_month_room.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -154,17 +156,28 @@ private:
     TSSIncomeTypes incomes_;
 };
 
-// The months' storage: vectors built on it leave the months' destruction to their owner.
+// The months' storage: cut from per-thread slabs (see ss_month_room.h); vectors built on it leave
+// the months' destruction to their owner.
 template <class T>
-struct TSSMonthStorage : std::allocator<T> {
+struct TSSMonthStorage {
+    using value_type = T;
+    using is_always_equal = std::true_type;
+    static_assert(alignof(T) <= 16, "month room is aligned to 16 bytes");
     TSSMonthStorage() = default;
     template <class U>
     TSSMonthStorage(const TSSMonthStorage<U>&) noexcept
     {
     }
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeMonthRoom(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveBackMonthRoom(p, n * sizeof(T)); }
     template <class U>
     void destroy(U*) noexcept
     {
+    }
+    template <class U>
+    bool operator==(const TSSMonthStorage<U>&) const noexcept
+    {
+        return true;
     }
 };
 
