@@ -1,6 +1,8 @@
 #include "quickgap/ui/quick_gap_window.h"
 
+#include "quickgap/ui/account_retire_values_page.h"
 #include "quickgap/ui/act_accumulation_page.h"
+#include "quickgap/ui/average_values_page.h"
 
 #include "clients/client_data_store.h"
 #include "core/ui/modal_background.h"
@@ -709,6 +711,13 @@ core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString&, const QSt
 {
     // A template for defined-benefit plans only shows when someone has one; federal ones never.
     for (const QString& p : aProperties) {
+        // A page's own report prints when the page applies to someone.
+        if (p.startsWith(QStringLiteral("CalcPage="), Qt::CaseInsensitive)) {
+            const QString page = p.mid(9).trimmed();
+            for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses())
+                if (c->CalcReportPageName.compare(page, Qt::CaseInsensitive) == 0 && !showsForAnyone(c, TPensionActionState::pasPrinting))
+                    return core::TQARNReportEnabled::treFalse;
+        }
         if (p.compare(QStringLiteral("Federal"), Qt::CaseInsensitive) == 0)
             return core::TQARNReportEnabled::treFalse;
         if (p.compare(QStringLiteral("DB"), Qt::CaseInsensitive) == 0) {
@@ -829,6 +838,8 @@ void RegisterQuickGapWindow()
     RegisterDBCalcForm(TfrmDBCalcDBPlanValue::ClassInfo());
     RegisterDBCalcForm(TfrmSSDetails::ClassInfo());
     RegisterDBCalcForm(TframeActAccumulationValues::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcAverageValues::ClassInfo());
+    RegisterDBCalcForm(TfrmAccountValuesAtRetirement::ClassInfo());
     RegisterOtherAccountEditors();
     for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
         settings::TResultPageClassInfo info;

@@ -405,6 +405,19 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     }
 }
 
+TEST_F(QuickGapWindowTest, TheChartPagesPrintTheirOwnCharts)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    ASSERT_TRUE(w->PreparePrint());
+    const QString accounts = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1372")));
+    for (const QString& figure : {QStringLiteral("Accounts at Retirement"), QStringLiteral("Values shown do not account for inflation"),
+                                  QStringLiteral("Estimated Total Balances at First Retirement")})
+        EXPECT_TRUE(accounts.contains(figure)) << figure.toStdString() << "\n" << accounts.toStdString();
+    const QString averages = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1371")));
+    EXPECT_TRUE(averages.contains(QStringLiteral("Monthly Average Incomes During Retirement"))) << averages.toStdString();
+}
+
 TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
 {
     auto w = open();

@@ -1,0 +1,108 @@
+#include "quickgap/ui/result_chart_frame.h"
+
+#include "core/ui/report_graphics.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_pictures.h"
+
+#include <QChart>
+#include <QPainter>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qarn::quickgap {
+
+TResultChartFrame BuildResultChartFrame(QWidget* aPage, const QString& aChartName, int aPanelWidth)
+{
+    TResultChartFrame f;
+    auto* outer = new QHBoxLayout(aPage);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* data = new QWidget(aPage);
+    data->setObjectName(QStringLiteral("lctrlData"));
+    auto* v = new QVBoxLayout(data);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    f.OptionsButton = new QToolButton(data);
+    f.OptionsButton->setObjectName(QStringLiteral("btnChartOptions"));
+    f.OptionsButton->setText(QStringLiteral("Chart Options"));
+    f.OptionsButton->setCheckable(true);
+    top->addWidget(f.OptionsButton);
+    v->addLayout(top);
+    f.View = new QChartView(new QChart, data);
+    f.View->setObjectName(aChartName);
+    f.View->setRenderHint(QPainter::Antialiasing);
+    v->addWidget(f.View, 1);
+    f.Note = new QLabel(data);
+    f.Note->setObjectName(QStringLiteral("lblChartNote"));
+    f.Note->setAlignment(Qt::AlignCenter);
+    f.Note->setWordWrap(true);
+    v->addWidget(f.Note);
+    outer->addWidget(data, 1);
+
+    auto* scroll = new QScrollArea(aPage);
+    scroll->setObjectName(QStringLiteral("dpnlChartOptions"));
+    scroll->setWidgetResizable(true);
+    scroll->setFixedWidth(aPanelWidth);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVisible(false);
+    QObject::connect(f.OptionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    auto* panel = new QWidget(scroll);
+    scroll->setWidget(panel);
+    f.Options = new QVBoxLayout(panel);
+    auto* caption = new QLabel(QStringLiteral("Chart Options"), panel);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    f.Options->addWidget(caption);
+    outer->addWidget(scroll);
+    f.OptionsPanel = scroll;
+    return f;
+}
+
+QString WrapChartLabel(const QString& aText, int aWidth)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : aText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > aWidth) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    for (QString& l : lines)
+        l = l.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QChart* ReplaceResultChart(QChartView* aView)
+{
+    QChart* old = aView->chart();
+    auto* chart = new QChart;
+    aView->setChart(chart);
+    delete old;
+    return chart;
+}
+
+std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
+                                                               std::function<bool(core::TQARNReportGraphic&)> aDraw)
+{
+    auto pipeline = std::make_unique<report::JitPipeline>(aPipeline, 1);
+    pipeline->addPictureField(aField, [aField, draw = std::move(aDraw)](int) {
+        const QSize size(960, 640);
+        core::TQARNReportGraphics graphics;
+        core::TQARNReportGraphic* g = graphics.Add(aField, QRect(QPoint(0, 0), size));
+        g->SetUseBitmap(false);
+        if (!draw(*g))
+            return QByteArray();
+        return report::RecordVectorPicture(size, [g](QPainter& p) { g->Metafile().play(&p); });
+    });
+    return pipeline;
+}
+
+} // namespace qarn::quickgap

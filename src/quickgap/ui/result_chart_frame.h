@@ -1,0 +1,44 @@
+// The frame two chart result pages share: the chart filling the page with a note under it, and
+// its options in a panel at the right that a "Chart Options" button shows and hides.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace qarn::core {
+class TQARNReportGraphic;
+}
+namespace qarn::report {
+class JitPipeline;
+}
+
+namespace qarn::quickgap {
+
+struct TResultChartFrame {
+    QChartView* View = nullptr;
+    QLabel* Note = nullptr;
+    QToolButton* OptionsButton = nullptr;
+    QWidget* OptionsPanel = nullptr;
+    // The options' layout, inside the panel.
+    QVBoxLayout* Options = nullptr;
+};
+
+// Lays the frame out on aPage (which must have no layout yet); the chart view's object name is aChartName.
+TResultChartFrame BuildResultChartFrame(QWidget* aPage, const QString& aChartName, int aPanelWidth = 290);
+// The text broken into lines of about aWidth characters at blanks, joined by "<br>".
+QString WrapChartLabel(const QString& aText, int aWidth);
+// Puts a new chart into the view and frees the old one with its series and axes.
+QChart* ReplaceResultChart(QChartView* aView);
+// A one-record pipeline whose picture field aField the page draws (7.5 by 5 inches) through aDraw.
+std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
+                                                               std::function<bool(core::TQARNReportGraphic&)> aDraw);
+
+} // namespace qarn::quickgap
