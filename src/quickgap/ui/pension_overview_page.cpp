@@ -2,6 +2,8 @@
 
 #include "clients/client_data_store.h"
 #include "core/clock.h"
+#include "core/mem_ini.h"
+#include "core/reporter.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "db/field_setters.h"
@@ -16,6 +18,7 @@
 #include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
 #include "plans/db_crediting.h"
+#include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
 #include "quickgap/db_option_data.h"
 #include "quickgap/fed_pen_data.h"
@@ -26,17 +29,22 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qarn::quickgap {
@@ -85,10 +93,9 @@ QString overviewCashCaption(const QString& aName)
     return QStringLiteral("Estimated %1 Balance at Retirement").arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account"));
 }
 
-enum TOverviewOptionColumn {
-    ocSelected, ocName, ocSavingsToday, ocSavingsInMonths, ocBothIncome, ocBothPercent, ocInitialCost, ocLifetimeCost,
-    ocClientIncome, ocClientPercent, ocSpouseIncome, ocSpousePercent, ocOptionColumnCount
-};
+using OI = TDBOptionData::Item;
+
+const char* const kOverviewDetailsSection = "TfrmPensionOverview";
 
 } // namespace
 
@@ -99,11 +106,26 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     setObjectName(QStringLiteral("TfrmPensionOverview"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    btnConfig_ = new QToolButton(this);
+    btnConfig_->setObjectName(QStringLiteral("btnConfig"));
+    btnConfig_->setCheckable(true);
+    btnConfig_->hide();
+    bar->addWidget(btnConfig_);
+    outer->addLayout(bar);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("dpnlMain"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    row->addWidget(scroll, 1);
+    dpnlConfig_ = new QScrollArea(this);
+    dpnlConfig_->setObjectName(QStringLiteral("dpnlConfig"));
+    row->addWidget(dpnlConfig_);
+    dpnlConfig_->hide();
+    connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, &QWidget::setVisible);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lctrlData"));
     scroll->setWidget(content);
@@ -157,20 +179,27 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     bold.setBold(true);
     options->setFont(bold);
     lgDBAct_->layout()->addWidget(options);
-    grdOptions_ = new QTableWidget(0, ocOptionColumnCount, lgDBAct_);
+    grdOptions_ = new QTableWidget(0, kOverviewOptionColumnCount, lgDBAct_);
     grdOptions_->setObjectName(QStringLiteral("grdOptions"));
     grdOptions_->verticalHeader()->hide();
-    grdOptions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdOptions_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grdOptions_->setSelectionMode(QAbstractItemView::NoSelection);
     grdOptions_->setWordWrap(false);
     grdOptions_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdOptions_->horizontalHeader()->setSectionResizeMode(ocName, QHeaderView::Interactive);
-    grdOptions_->setColumnWidth(ocName, 240);
+    grdOptions_->horizontalHeader()->setSectionResizeMode(OI::diName, QHeaderView::Interactive);
+    grdOptions_->horizontalHeader()->setSectionsMovable(false);
+    grdOptions_->setColumnWidth(OI::diName, 240);
+    grdOptions_->setColumnWidth(OI::diSelected, 26);
     connect(grdOptions_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == ocSelected)
+        if (column == OI::diSelected)
             SelectOptionRow(row);
     });
+    connect(grdOptions_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { optionCellChanged(item); });
     lgDBAct_->layout()->addWidget(grdOptions_);
+    lblDBAddSavingsMsg_ = new QLabel(lgDBAct_);
+    lblDBAddSavingsMsg_->setWordWrap(true);
+    lblDBAddSavingsMsg_->hide();
+    lgDBAct_->layout()->addWidget(lblDBAddSavingsMsg_);
 
     lgPlanNotes_ = overviewGroup(content, lay, QStringLiteral("lgPlanNotes"), QStringLiteral("Calculation Notes"));
     lblPlanNotes_ = new QLabel(lgPlanNotes_);
@@ -178,9 +207,381 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     lgPlanNotes_->layout()->addWidget(lblPlanNotes_);
     lay->addStretch();
     lgActMsgs_->hide();
+
+    FGridSettings.Load(settings::Config()->INIFile(), GetSettingsSection());
+    FDetailsDisplayOption = settings::Config()->INIFile().ReadInteger(QString::fromLatin1(kOverviewDetailsSection),
+                                                                      QStringLiteral("DBDetailsDisplayOption"), 0) == 1 ? 1 : 0;
+    createConfigPanels();
+    applyGridColumns();
 }
 
-TfrmPensionOverview::~TfrmPensionOverview() = default;
+TfrmPensionOverview::~TfrmPensionOverview()
+{
+    core::MemIni& ini = settings::Config()->INIFile();
+    ini.WriteInteger(QString::fromLatin1(kOverviewDetailsSection), QStringLiteral("DBDetailsDisplayOption"), rbVertical_->isChecked() ? 1 : 0);
+    FGridSettings.Save(ini, GetSettingsSection());
+}
+
+void TfrmPensionOverview::createConfigPanels()
+{
+    ++FLoading;
+    settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    auto* host = new QWidget(dpnlConfig_);
+    auto* hostLay = new QVBoxLayout(host);
+    static_cast<QScrollArea*>(dpnlConfig_)->setWidget(host);
+    static_cast<QScrollArea*>(dpnlConfig_)->setWidgetResizable(true);
+    auto general = [&](QWidget* aPanel, QVBoxLayout* aLay, int aIndex) {
+        auto* g = new QGroupBox(QStringLiteral("General"), aPanel);
+        auto* form = new QFormLayout(g);
+        cbLifeExpect_[aIndex] = new QComboBox(g);
+        cbLifeExpect_[aIndex]->addItems({QStringLiteral("Age at Life Expectancy"), QStringLiteral("Number of Years")});
+        cbLifeExpect_[aIndex]->setCurrentIndex(config.LifeExpectDisplayOption == plans::TLifeExpectDisplayOption::ledoNumYears ? 1 : 0);
+        form->addRow(QStringLiteral("Life Expectancy Display Value"), cbLifeExpect_[aIndex]);
+        cbFreq_[aIndex] = new QComboBox(g);
+        cbFreq_[aIndex]->addItems({QStringLiteral("Monthly"), QStringLiteral("Per Paycheck")});
+        cbFreq_[aIndex]->setCurrentIndex(config.AddSavingsFreq == plans::TAddSavingsFreq::asfMonthly ? 0 : 1);
+        form->addRow(QStringLiteral("Additional Savings Frequency"), cbFreq_[aIndex]);
+        for (QComboBox* combo : {cbLifeExpect_[aIndex], cbFreq_[aIndex]})
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { frequencyOrLifeChanged(combo); });
+        aLay->addWidget(g);
+    };
+
+    dpnlGridConfig_ = new QGroupBox(QStringLiteral("Config"), host);
+    dpnlGridConfig_->setObjectName(QStringLiteral("dpnlGridConfig1"));
+    auto* otherLay = new QVBoxLayout(dpnlGridConfig_);
+    general(dpnlGridConfig_, otherLay, 0);
+    otherLay->addStretch(1);
+    hostLay->addWidget(dpnlGridConfig_);
+
+    dpnlDBGridConfig_ = new QGroupBox(QStringLiteral("Defined Benefit Config"), host);
+    dpnlDBGridConfig_->setObjectName(QStringLiteral("dpnlDBGridConfig1"));
+    auto* dbLay = new QVBoxLayout(dpnlDBGridConfig_);
+    general(dpnlDBGridConfig_, dbLay, 1);
+
+    lgColumns_ = new QGroupBox(QStringLiteral("Visible Columns in Survivor Benefit Options Grid "), dpnlDBGridConfig_);
+    auto* cols = new QVBoxLayout(lgColumns_);
+    rbFullName_ = new QRadioButton(QStringLiteral("Option Full Name"), lgColumns_);
+    rbShortName_ = new QRadioButton(QStringLiteral("Option Short Name"), lgColumns_);
+    cols->addWidget(rbFullName_);
+    cols->addWidget(rbShortName_);
+    auto box = [&](QGroupBox* aGroup, QVBoxLayout* aLay, const QString& aGroupName, const QString& aCaption) {
+        auto* c = new QCheckBox(aCaption, aGroup);
+        aLay->addWidget(c);
+        FColumnBoxes.emplace_back(aGroupName.isEmpty() ? aCaption : aGroupName + QStringLiteral(": ") + aCaption, c);
+        connect(c, &QCheckBox::toggled, this, [this] { viewOptionsChanged(); });
+        return c;
+    };
+    auto group = [&](const QString& aCaption) {
+        auto* g = new QGroupBox(aCaption, lgColumns_);
+        auto* l = new QVBoxLayout(g);
+        cols->addWidget(g);
+        return std::pair{g, l};
+    };
+    auto [gSavings, lSavings] = group(QStringLiteral("Savings Needed"));
+    chkSavingsToday_ = box(gSavings, lSavings, QString(), QStringLiteral("Addional Savings Needed Starting Today"));
+    chkSavingsInMonths_ = box(gSavings, lSavings, QString(), QStringLiteral("Additional Savings Needed Starting in X Months"));
+    cbPosition_ = new QComboBox(gSavings);
+    cbPosition_->addItems({QStringLiteral("Left of Values"), QStringLiteral("Right of Values")});
+    auto* posRow = new QFormLayout;
+    posRow->addRow(QStringLiteral("Position for Additional Savings"), cbPosition_);
+    lSavings->addLayout(posRow);
+    connect(cbPosition_, &QComboBox::currentIndexChanged, this, [this] { viewOptionsChanged(); });
+    auto [gBoth, lBoth] = group(QStringLiteral("Both Alive"));
+    box(gBoth, lBoth, QStringLiteral("Both Alive"), QStringLiteral("Monthly Income"));
+    chkBothPercent_ = box(gBoth, lBoth, QStringLiteral("Both Alive"), QStringLiteral("Percent of Primary Option Value"));
+    box(gBoth, lBoth, QStringLiteral("Both Alive"), QStringLiteral("Initial Monthly Cost"));
+    box(gBoth, lBoth, QStringLiteral("Both Alive"), QStringLiteral("Estimated Lifetime Cost"));
+    auto [gClient, lClient] = group(QStringLiteral("Client as Survivor"));
+    box(gClient, lClient, QStringLiteral("Client as Survivor"), QStringLiteral("Income"));
+    box(gClient, lClient, QStringLiteral("Client as Survivor"), QStringLiteral("Percent of Option"));
+    auto [gSpouse, lSpouse] = group(QStringLiteral("Spouse as Survivor"));
+    box(gSpouse, lSpouse, QStringLiteral("Spouse as Survivor"), QStringLiteral("Income"));
+    box(gSpouse, lSpouse, QStringLiteral("Spouse as Survivor"), QStringLiteral("Percent of Option"));
+    connect(rbShortName_, &QRadioButton::toggled, this, [this] { viewOptionsChanged(); });
+    dbLay->addWidget(lgColumns_);
+
+    // Only kept: the page lays its calculation out one way.
+    auto* details = new QGroupBox(QStringLiteral("DB Details Display Option"), dpnlDBGridConfig_);
+    auto* detailsLay = new QVBoxLayout(details);
+    detailsLay->addWidget(new QLabel(QStringLiteral("Display Options for the Primary Option Calculation and Retirement Age"), details));
+    rbTabs_ = new QRadioButton(QStringLiteral("Tabs"), details);
+    rbVertical_ = new QRadioButton(QStringLiteral("Vertical"), details);
+    detailsLay->addWidget(rbTabs_);
+    detailsLay->addWidget(rbVertical_);
+    (FDetailsDisplayOption == 1 ? rbVertical_ : rbTabs_)->setChecked(true);
+    details->hide();
+    dbLay->addWidget(details);
+
+    auto* sizing = new QGroupBox(QStringLiteral("Options for Survivor Benefit Options Grid"), dpnlDBGridConfig_);
+    auto* sizingLay = new QVBoxLayout(sizing);
+    chkShowAll_ = new QCheckBox(QStringLiteral("Size Grid to Display All Options"), sizing);
+    chkCustomize_ = new QCheckBox(QStringLiteral("Allow Customization of Values"), sizing);
+    auto* autoSize = new QPushButton(QStringLiteral("Auto-Size Columns"), sizing);
+    auto* reset = new QPushButton(QStringLiteral("Reset Customization"), sizing);
+    chkFullWidth_ = new QCheckBox(QStringLiteral("Show Grid Full Width"), sizing);
+    chkHSizing_ = new QCheckBox(QStringLiteral("Allow Grid Horizontal Sizing"), sizing);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkShowAll_, chkCustomize_, autoSize, reset, chkFullWidth_, chkHSizing_})
+        sizingLay->addWidget(w);
+    chkShowAll_->setChecked(config.DBOptionsVertSizeToShowAll);
+    chkFullWidth_->setChecked(config.DBOptionGridFullSize);
+    chkHSizing_->setChecked(config.DBOptionGridAllowHSizing);
+    connect(chkShowAll_, &QCheckBox::toggled, this, [this](bool on) {
+        settings::Config()->Get<settings::TPensionConfig>().DBOptionsVertSizeToShowAll = on;
+        sizeOptionGrid();
+    });
+    connect(chkFullWidth_, &QCheckBox::toggled, this, [this](bool on) {
+        settings::Config()->Get<settings::TPensionConfig>().DBOptionGridFullSize = on;
+        configureGridEditing();
+        sizeOptionGrid();
+    });
+    connect(chkHSizing_, &QCheckBox::toggled, this, [this](bool on) {
+        settings::Config()->Get<settings::TPensionConfig>().DBOptionGridAllowHSizing = on;
+        sizeOptionGrid();
+    });
+    connect(chkCustomize_, &QCheckBox::toggled, this, [this] {
+        configureGridEditing();
+        applyGridColumns();
+        RefreshOptionGrid();
+    });
+    connect(autoSize, &QPushButton::clicked, this, [this] { grdOptions_->resizeColumnsToContents(); });
+    connect(reset, &QPushButton::clicked, this, [this] { ResetCustomization(); });
+    dbLay->addWidget(sizing);
+    dbLay->addStretch(1);
+    hostLay->addWidget(dpnlDBGridConfig_);
+
+    // The choices as the settings left them.
+    const TOverviewColumnChoices c = FGridSettings.Choices();
+    (c.ShortName ? rbShortName_ : rbFullName_)->setChecked(true);
+    chkSavingsToday_->setChecked(c.SavingsToday);
+    chkSavingsInMonths_->setChecked(c.SavingsInMonths);
+    const bool boxes[] = {c.BothIncome, c.BothPercent, c.InitialCost, c.LifetimeCost, c.ClientIncome, c.ClientPercent, c.SpouseIncome, c.SpousePercent};
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        FColumnBoxes[i + 2].second->setChecked(boxes[i]);
+    cbPosition_->setCurrentIndex(FGridSettings.AddSavingsPosition);
+    dpnlGridConfig_->hide();
+    dpnlDBGridConfig_->hide();
+    --FLoading;
+}
+
+QCheckBox* TfrmPensionOverview::ViewOption(const QString& aCaption) const
+{
+    for (const auto& [caption, box] : FColumnBoxes)
+        if (caption == aCaption)
+            return box;
+    if (aCaption == chkShowAll_->text())
+        return chkShowAll_;
+    if (aCaption == chkCustomize_->text())
+        return chkCustomize_;
+    if (aCaption == chkFullWidth_->text())
+        return chkFullWidth_;
+    if (aCaption == chkHSizing_->text())
+        return chkHSizing_;
+    return nullptr;
+}
+
+void TfrmPensionOverview::switchConfigPanel(unsigned char aPlanType)
+{
+    if (aPlanType == FPanelPlanType)
+        return;
+    FPanelPlanType = aPlanType;
+    const bool db = aPlanType == 1;
+    dpnlDBGridConfig_->setVisible(db);
+    dpnlGridConfig_->setVisible(!db);
+    btnConfig_->setText(db ? QStringLiteral("Defined Benefit Config") : QStringLiteral("Config"));
+    btnConfig_->show();
+}
+
+void TfrmPensionOverview::frequencyOrLifeChanged(QComboBox* aFrom)
+{
+    if (FLoading > 0)
+        return;
+    // The panel the combo belongs to decides; both panels then show the same.
+    const int i = aFrom == cbLifeExpect_[1] || aFrom == cbFreq_[1] ? 1 : 0;
+    settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    const plans::TAddSavingsFreq freq = cbFreq_[i]->currentIndex() == 1 ? plans::TAddSavingsFreq::asfPrePaycheck : plans::TAddSavingsFreq::asfMonthly;
+    const bool freqChanged = freq != config.AddSavingsFreq;
+    config.LifeExpectDisplayOption = cbLifeExpect_[i]->currentIndex() == 1 ? plans::TLifeExpectDisplayOption::ledoNumYears
+                                                                           : plans::TLifeExpectDisplayOption::ledoLifeExpectAge;
+    config.AddSavingsFreq = freq;
+    ++FLoading;
+    for (int k = 0; k < 2; ++k) {
+        cbLifeExpect_[k]->setCurrentIndex(cbLifeExpect_[i]->currentIndex());
+        cbFreq_[k]->setCurrentIndex(cbFreq_[i]->currentIndex());
+    }
+    --FLoading;
+    if (freqChanged)
+        DoCalcValueChanged(TPensionCalcValuesAction::pcvaNone, {}, QString());
+    else
+        UpdateDisplay(false);
+}
+
+void TfrmPensionOverview::viewOptionsChanged()
+{
+    if (FLoading > 0)
+        return;
+    applyGridColumns();
+    RefreshOptionGrid();
+}
+
+bool TfrmPensionOverview::planShowsPercentOfPrimary() const
+{
+    engine::TDBAccount* act = GetPersonDBAct();
+    return act && act->DBPlan() && act->DBPlan()->Options().CalcsUsePercentOfPrimary;
+}
+
+void TfrmPensionOverview::applyGridColumns()
+{
+    TOverviewColumnChoices c;
+    c.ShortName = rbShortName_->isChecked();
+    c.SavingsToday = chkSavingsToday_->isChecked();
+    c.SavingsInMonths = chkSavingsInMonths_->isChecked();
+    bool* flags[] = {&c.BothIncome, &c.BothPercent, &c.InitialCost, &c.LifetimeCost, &c.ClientIncome, &c.ClientPercent, &c.SpouseIncome, &c.SpousePercent};
+    for (std::size_t i = 0; i < std::size(flags); ++i)
+        *flags[i] = FColumnBoxes[i + 2].second->isChecked();
+    const bool customize = chkCustomize_->isChecked();
+    const std::array<bool, kOverviewOptionColumnCount> shown = ApplyGridColumns(c, planShowsPercentOfPrimary(), customize);
+    // The settings keep the adviser's choices, not what customizing forces on.
+    const std::array<bool, kOverviewOptionColumnCount> chosen = ApplyGridColumns(c, true, false);
+    for (int i = 0; i < kOverviewOptionColumnCount; ++i) {
+        FGridSettings.Visible[static_cast<std::size_t>(i)] = chosen[static_cast<std::size_t>(i)];
+        grdOptions_->setColumnHidden(i, !shown[static_cast<std::size_t>(i)]);
+    }
+    FGridSettings.AddSavingsPosition = cbPosition_->currentIndex() == 1 ? 1 : 0;
+    // The savings band left of the values or at the end.
+    QHeaderView* h = grdOptions_->horizontalHeader();
+    std::vector<int> order;
+    for (int i = 0; i < kOverviewOptionColumnCount; ++i)
+        if (OverviewOptionColumns()[static_cast<std::size_t>(i)].Band != 1)
+            order.push_back(i);
+    const auto at = FGridSettings.AddSavingsPosition == 1 ? order.end() : order.begin() + OI::diSavingsToday;
+    order.insert(at, {OI::diSavingsToday, OI::diSavingsPreTax, OI::diSavingsAfterTax, OI::diSavingsInMonths, OI::diSavingsInMonthsPreTax,
+                      OI::diSavingsInMonthsAfterTax});
+    // Placing each column in turn leaves the ones before it where they are.
+    for (int t = 0; t < kOverviewOptionColumnCount; ++t)
+        if (h->visualIndex(order[static_cast<std::size_t>(t)]) != t)
+            h->moveSection(h->visualIndex(order[static_cast<std::size_t>(t)]), t);
+    for (int i = 0; i < kOverviewOptionColumnCount; ++i)
+        FGridSettings.ColIdx[static_cast<std::size_t>(i)] = h->visualIndex(i);
+    cbPosition_->setEnabled(c.SavingsToday || c.SavingsInMonths);
+    chkBothPercent_->setEnabled(planShowsPercentOfPrimary());
+    lgColumns_->setEnabled(!customize);
+}
+
+void TfrmPensionOverview::configureGridEditing()
+{
+    chkHSizing_->setEnabled(!chkFullWidth_->isChecked());
+}
+
+void TfrmPensionOverview::sizeOptionGrid()
+{
+    const int rows = grdOptions_->rowCount();
+    const int rowHeight = rows > 0 ? grdOptions_->rowHeight(0) : grdOptions_->verticalHeader()->defaultSectionSize();
+    const int header = grdOptions_->horizontalHeader()->sizeHint().height() + grdOptions_->horizontalScrollBar()->sizeHint().height();
+    grdOptions_->setFixedHeight(OverviewGridHeight(header, rowHeight, rows, chkShowAll_->isChecked()));
+    const settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    if (chkFullWidth_->isChecked()) {
+        grdOptions_->setMinimumWidth(0);
+        grdOptions_->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        const double dpi = grdOptions_->logicalDpiX() > 0 ? grdOptions_->logicalDpiX() : 96.0;
+        const int stored = chkHSizing_->isChecked() && config.DBOptionGridHSizing > 0 ? config.DBOptionGridHSizing : 540;
+        grdOptions_->setMaximumWidth(static_cast<int>(std::lround(stored * dpi / 96.0)));
+    }
+}
+
+TOverviewCellContext TfrmPensionOverview::cellContext(int aRow) const
+{
+    TOverviewCellContext c;
+    engine::TDBAccount* act = GetPersonDBAct();
+    if (!act || !FDBOptionsData || FDBOptionsData->DBAct() != act || aRow < 0 || aRow >= FDBOptionsData->RecordCount())
+        return c;
+    c.DBPlanOfPerson = true;
+    const TDBAccountGridOption& row = FDBOptionsData->Row(aRow);
+    engine::TDBActBaseOption* o = row.IsPrimary ? act->PrimaryOption() : act->Options().ByID(row.ID);
+    c.OptionFound = o != nullptr;
+    c.IsPrimary = row.IsPrimary;
+    auto* plan = o ? dynamic_cast<plans::TDBPlanOption*>(o->PlanOption()) : nullptr;
+    c.PercentOfPrimaryAsNumber = plan && plan->PercentOfOptionDisplay == 0;
+    c.SpouseCustomPercent = row.SpouseCustomPercent;
+    c.SpouseCustomDollar = row.SpouseCustomDollar;
+    return c;
+}
+
+bool TfrmPensionOverview::OptionCellEditable(int aRow, int aItem) const
+{
+    return IsOverviewCellEditable(cellContext(aRow), chkCustomize_->isChecked(), aItem);
+}
+
+bool TfrmPensionOverview::OptionColumnShown(int aItem) const { return !grdOptions_->isColumnHidden(aItem); }
+
+bool TfrmPensionOverview::EditOptionCell(int aRow, int aItem, const QString& aText)
+{
+    QTableWidgetItem* item = grdOptions_->item(aRow, aItem);
+    if (!item || !(item->flags() & Qt::ItemIsEditable))
+        return false;
+    item->setText(aText);
+    return true;
+}
+
+void TfrmPensionOverview::optionCellChanged(QTableWidgetItem* aItem)
+{
+    if (FLoading > 0 || !FDBOptionsData || !aItem)
+        return;
+    const int row = aItem->row();
+    const int column = aItem->column();
+    if (!OptionCellEditable(row, column))
+        return;
+    core::Variant value;
+    if (column == OI::diBothIncome || column == OI::diClientIncome || column == OI::diSpouseIncome) {
+        QString digits = aItem->text();
+        digits.remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        const bool negative = digits.startsWith(QLatin1Char('(')) && digits.endsWith(QLatin1Char(')'));
+        if (negative)
+            digits = digits.mid(1, digits.size() - 2);
+        bool ok = false;
+        const double v = digits.toDouble(&ok);
+        if (!ok || v < 0 || v > 9999999) {
+            core::reportError(QStringLiteral("Invalid Value"), QStringLiteral("\"%1\" is not a dollar amount from 0 to 9,999,999.").arg(aItem->text()));
+            QTimer::singleShot(0, this, [this] { RefreshOptionGrid(); });
+            return;
+        }
+        value = core::Variant(Money::fromDouble(negative ? -v : v));
+    } else if (column == OI::diBothPercent) {
+        QString digits = aItem->text();
+        digits.remove(QLatin1Char('%')).remove(QLatin1Char(','));
+        bool ok = false;
+        const double v = digits.trimmed().toDouble(&ok);
+        if (!ok || v < 0 || v > 200) {
+            core::reportError(QStringLiteral("Invalid Value"), QStringLiteral("\"%1\" is not a percent from 0 to 200.").arg(aItem->text()));
+            QTimer::singleShot(0, this, [this] { RefreshOptionGrid(); });
+            return;
+        }
+        value = core::Variant(v);
+    } else {
+        value = core::Variant(aItem->text());
+    }
+    try {
+        FDBOptionsData->SetValue(row, column, value);
+    } catch (const core::EQARNError& e) {
+        core::reportError(QStringLiteral("Unable to Set Value"), e.message());
+        QTimer::singleShot(0, this, [this] { RefreshOptionGrid(); });
+    }
+}
+
+void TfrmPensionOverview::ResetCustomization()
+{
+    engine::TDBAccount* act = GetPersonDBAct();
+    if (!act)
+        return;
+    ++FLoading;
+    for (int i = 0; i < act->Options().Count(); ++i)
+        act->Options().Items(i)->ClearCustomization();
+    if (act->PrimaryOption())
+        act->PrimaryOption()->ClearCustomization();
+    --FLoading;
+    DoCalcValueChanged(TPensionCalcValuesAction::pcvaNone, {}, QString());
+    RefreshOptionGrid();
+}
 
 TfrmDBCalcBaseFrameClass TfrmPensionOverview::ClassInfo()
 {
@@ -230,6 +631,7 @@ void TfrmPensionOverview::UpdateDisplay(bool aState)
         UpdateDCAct(WorkingWith(), dc);
     else if (db)
         UpdateDBAct(person, *db);
+    switchConfigPanel(planType);
     UpdateActMsgs();
     UpdatePlanNotes(person);
     --FLoading;
@@ -405,6 +807,8 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     }
     FDBOptionsData->SetDBAct(&aAct);
     FDBOptionsData->SetMonthsToWait(FdmPenData.MonthsToWait());
+    applyGridColumns();
+    configureGridEditing();
     RefreshOptionGrid();
 }
 
@@ -414,37 +818,112 @@ void TfrmPensionOverview::RefreshOptionGrid()
         return;
     FDBOptionsData->UpdateData();
     const TClientSpouse cs = WorkingWith();
-    const QString inMonths = GetAddSavingsStartCaption(cs, false, FDBOptionsData->MonthsToWait()).trimmed();
-    grdOptions_->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Savings Needed\nStarting Today"),
-                                            QStringLiteral("Savings Needed\n") + inMonths, QStringLiteral("Both Alive\nMonthly Income"),
-                                            QStringLiteral("Both Alive\nPercent of Primary"), QStringLiteral("Both Alive\nInitial Monthly Cost"),
-                                            QStringLiteral("Both Alive\nEst. Lifetime Cost"), QStringLiteral("Member as Survivor\nMonthly Income"),
-                                            QStringLiteral("Member as Survivor\nPercent of Option"),
-                                            QStringLiteral("Spouse as Survivor\nMonthly Income"),
-                                            QStringLiteral("Spouse as Survivor\nPercent of Option")});
+    engine::TRetirePerson& person = FRetireCalcs.Person(cs);
+    const settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    const bool perPaycheck = config.AddSavingsFreq != plans::TAddSavingsFreq::asfMonthly && person.PayPerYear() != 12;
+    const int months = FDBOptionsData->MonthsToWait();
+    const QString inMonths = GetAddSavingsStartCaption(cs, false, months).trimmed();
+    chkSavingsToday_->setText(GetAddSavingsCaption(cs));
+    chkSavingsInMonths_->setText(GetAddSavingsStartCaption(cs, true, months));
+    QStringList headers;
+    for (int i = 0; i < kOverviewOptionColumnCount; ++i) {
+        const TOverviewOptionColumn& c = OverviewOptionColumns()[static_cast<std::size_t>(i)];
+        QString caption = QString::fromLatin1(c.Caption);
+        if (i == OI::diSavingsInMonths)
+            caption = inMonths;
+        else if (i == OI::diSavingsInMonthsPreTax)
+            caption = QStringLiteral("Pre-Tax ") + inMonths;
+        else if (i == OI::diSavingsInMonthsAfterTax)
+            caption = QStringLiteral("After-Tax ") + inMonths;
+        QString band = OverviewOptionBandCaption(c.Band);
+        if (c.Band == 1 && perPaycheck)
+            band = QStringLiteral("Savings per Paycheck Needed");
+        headers << (band.isEmpty() ? caption : band + QLatin1Char('\n') + caption);
+    }
+    grdOptions_->setHorizontalHeaderLabels(headers);
+    const bool differ = RetireDatesDiffer(FRetireCalcs);
+    lblDBAddSavingsMsg_->setVisible(differ && (chkSavingsToday_->isChecked() || chkSavingsInMonths_->isChecked()));
+    if (lblDBAddSavingsMsg_->isVisibleTo(lgDBAct_))
+        lblDBAddSavingsMsg_->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(),
+                                                                                 config.AddSavingsFreq));
+
+    ++FLoading;
     const int rows = FDBOptionsData->RecordCount();
     grdOptions_->setRowCount(rows);
-    auto dollars = [](double v) { return core::FormatFloat(QStringLiteral("$,0;($,0)"), v); };
+    const bool customize = chkCustomize_->isChecked();
+    engine::TDBAccount* act = FDBOptionsData->DBAct();
+    const bool anyCustomized = act->Options().Customized();
     for (int r = 0; r < rows; ++r) {
         const TDBAccountGridOption& o = FDBOptionsData->Row(r);
-        const QStringList cells{o.Selected ? QStringLiteral("\u2714") : QString(), o.Name, dollars(o.SavingsToday), dollars(o.SavingsInMonths),
-                                dollars(o.BothIncome.toDouble()), o.IsPrimary ? QStringLiteral("N/A") : core::TrimmedPercent(o.BothPercent, 2),
-                                o.IsPrimary ? QStringLiteral("N/A") : dollars(o.InitialCost),
-                                o.IsPrimary ? QStringLiteral("N/A") : dollars(o.LifetimeCost), dollars(o.ClientIncome.toDouble()),
-                                o.ClientPercentStr(), dollars(o.SpouseIncome.toDouble()), o.SpousePercentStr()};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment((c == ocName ? Qt::AlignLeft : c == ocSelected ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-            if (c == ocName && !o.Description.isEmpty())
+        const TOverviewCellContext cell = cellContext(r);
+        engine::TDBActBaseOption* option = o.IsPrimary ? act->PrimaryOption() : act->Options().ByID(o.ID);
+        const int customized = option ? option->CustomizedValues() : 0;
+        for (int c = 0; c < kOverviewOptionColumnCount; ++c) {
+            auto* item = new QTableWidgetItem(optionCellText(r, c));
+            const bool left = c == OI::diName || c == OI::diShortName;
+            item->setTextAlignment((left ? Qt::AlignLeft : c == OI::diSelected ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+            if ((c == OI::diName || c == OI::diShortName) && !o.Description.isEmpty())
                 item->setToolTip(o.Description);
+            const bool editable = IsOverviewCellEditable(cell, customize, c);
+            item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled);
+            // Values the adviser changed are bold; cells that take an entry are shaded.
+            // The account's bits: 1 percent of primary, 2 both-alive income, 4/8 member, 16/32 spouse.
+            const int bit = c == OI::diBothIncome ? 2 : c == OI::diBothPercent ? 1 : c == OI::diClientIncome ? 4 : c == OI::diClientPercent ? 8
+                          : c == OI::diSpouseIncome ? 16 : c == OI::diSpousePercent ? 32 : 0;
+            const bool bold = anyCustomized && (o.IsPrimary ? (act->CustomizedPrimaryOption() && IsOverviewCellEditable(cell, true, c))
+                                                           : (bit != 0 && (customized & bit) != 0));
+            if (bold) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            if (editable)
+                item->setBackground(QColor(0xFF, 0xFF, 0xE8));
             grdOptions_->setItem(r, c, item);
         }
     }
+    --FLoading;
     grdOptions_->resizeRowsToContents();
-    int height = grdOptions_->horizontalHeader()->sizeHint().height() + grdOptions_->horizontalScrollBar()->sizeHint().height() + 6;
-    for (int r = 0; r < std::min(rows, 10); ++r)
-        height += grdOptions_->rowHeight(r);
-    grdOptions_->setFixedHeight(height + grdOptions_->verticalHeader()->defaultSectionSize() * std::max(0, 3 - rows));
+    sizeOptionGrid();
+}
+
+QString TfrmPensionOverview::optionCellText(int aRow, int aItem) const
+{
+    const TDBAccountGridOption& o = FDBOptionsData->Row(aRow);
+    auto dollars = [](double v) { return core::FormatFloat(QStringLiteral("$,0;($,0)"), v); };
+    auto money = [](Money v) { return core::FormatFloat(QStringLiteral("$,0.00;($,0.00)"), v.toDouble()); };
+    switch (aItem) {
+    case OI::diID: return QString::number(o.ID);
+    case OI::diSelected: return o.Selected ? QStringLiteral("\u2714") : QString();
+    case OI::diName: return o.Name;
+    case OI::diShortName: return o.ShortName;
+    case OI::diSavingsToday: return dollars(o.SavingsToday);
+    case OI::diSavingsPreTax: return dollars(o.SavingsPreTax);
+    case OI::diSavingsAfterTax: return dollars(o.SavingsAfterTax);
+    case OI::diSavingsInMonths: return dollars(o.SavingsInMonths);
+    case OI::diSavingsInMonthsPreTax: return dollars(o.SavingsInMonthsPreTax);
+    case OI::diSavingsInMonthsAfterTax: return dollars(o.SavingsInMonthsAfterTax);
+    case OI::diBothIncome: return money(o.BothIncome);
+    case OI::diBothPercent: {
+        if (o.IsPrimary)
+            return QStringLiteral("N/A");
+        engine::TDBAccount* act = FDBOptionsData->DBAct();
+        engine::TDBActBaseOption* option = act ? act->Options().ByID(o.ID) : nullptr;
+        auto* plan = option ? dynamic_cast<plans::TDBPlanOption*>(option->PlanOption()) : nullptr;
+        if (plan && plan->PercentOfOptionDisplay != 0)
+            return plan->PercentOfOptionDisplay == 1 ? QStringLiteral("N/A") : plan->PercentOfOptionText();
+        const int decimals = act && act->DBPlan() ? act->DBPlan()->Options().NumDecOptionGrid : 0;
+        QString t = core::FormatFloat(decimals > 0 ? QStringLiteral(",0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral(",0"), o.BothPercent);
+        return t.endsWith(QLatin1Char('%')) ? t : t + QLatin1Char('%');
+    }
+    case OI::diInitialCost: return o.IsPrimary ? QStringLiteral("N/A") : dollars(o.InitialCost);
+    case OI::diLifetimeCost: return o.IsPrimary ? QStringLiteral("N/A") : dollars(o.LifetimeCost);
+    case OI::diClientIncome: return money(o.ClientIncome);
+    case OI::diClientPercent: return OverviewPercentDisplayText(o.ClientPercentStr());
+    case OI::diSpouseIncome: return money(o.SpouseIncome);
+    case OI::diSpousePercent: return OverviewPercentDisplayText(o.SpousePercentStr());
+    default: return QString();
+    }
 }
 
 void TfrmPensionOverview::SelectOptionRow(int aRow)
@@ -535,10 +1014,12 @@ void TfrmPensionOverview::UpdatePlanNotes(engine::TRetirePerson& aPerson)
 
 void TfrmPensionOverview::PreparePrint()
 {
-    // The options grid's savings columns as the report prints them.
+    // The options grid's savings columns as the report prints them: as the page shows them.
     settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
-    config.DBGridShowAddSavings = true;
-    config.DBGridShowAddSavingsInMonths = true;
+    config.DBGridShowAddSavings = chkSavingsToday_->isChecked();
+    config.DBGridShowAddSavingsInMonths = chkSavingsInMonths_->isChecked();
+    config.DBGridAddSavingsPosition = cbPosition_->currentIndex() == 1 ? settings::TDBGridAddSavingsPosition::aspAfterValues
+                                                                       : settings::TDBGridAddSavingsPosition::aspBeforeValues;
 }
 
 void TfrmPensionOverview::showFunding(int aUpdate)

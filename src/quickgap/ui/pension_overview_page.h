@@ -4,12 +4,18 @@
 // survivor-benefit options of a defined-benefit plan, the accounts' warnings and the plan's notes.
 #pragma once
 
+#include "quickgap/overview_option_columns.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QRadioButton;
+class QTableWidgetItem;
+class QToolButton;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -62,6 +68,26 @@ public:
     // A choice of a row's "Selected" cell: that option becomes the account's active option.
     void SelectOptionRow(int aRow);
 
+    // The options panels: the one for defined-benefit plans and the one for any other plan.
+    QWidget* DBGridConfigPanel() const { return dpnlDBGridConfig_; }
+    QWidget* GridConfigPanel() const { return dpnlGridConfig_; }
+    QToolButton* ConfigButton() const { return btnConfig_; }
+    // A view option of the defined-benefit panel by its caption ("Monthly Income" is the one of
+    // its group: "Both Alive: Monthly Income").
+    QCheckBox* ViewOption(const QString& aCaption) const;
+    QCheckBox* CustomizeBox() const { return chkCustomize_; }
+    QCheckBox* ShowAllRowsBox() const { return chkShowAll_; }
+    QComboBox* SavingsPositionCombo() const { return cbPosition_; }
+    QRadioButton* ShortNameButton() const { return rbShortName_; }
+    const TOverviewGridSettings& GridSettings() const { return FGridSettings; }
+    // The grid column of a data item is shown.
+    bool OptionColumnShown(int aItem) const;
+    // The row's cell may be edited now (customization as checked).
+    bool OptionCellEditable(int aRow, int aItem) const;
+    // Types a cell's text as the adviser would; false when the cell may not be edited.
+    bool EditOptionCell(int aRow, int aItem, const QString& aText);
+    void ResetCustomization();
+
 private:
     bool IsDBPlan() const;
     engine::TDBAccount* GetPersonDBAct() const;
@@ -76,6 +102,17 @@ private:
     void MarkDataChanged();
     void FASDialogClosed(class TfrmDBFASMethod& aDialog);
     void showFunding(int aUpdate);
+    void createConfigPanels();
+    void switchConfigPanel(unsigned char aPlanType);
+    void viewOptionsChanged();
+    void applyGridColumns();
+    void configureGridEditing();
+    void sizeOptionGrid();
+    void frequencyOrLifeChanged(QComboBox* aFrom);
+    void optionCellChanged(QTableWidgetItem* aItem);
+    QString optionCellText(int aRow, int aItem) const;
+    TOverviewCellContext cellContext(int aRow) const;
+    bool planShowsPercentOfPrimary() const;
 
     bool FDataChanged = false;
     std::unique_ptr<TDBOptionData> FDBOptionsData;
@@ -101,6 +138,31 @@ private:
     QTableWidget* grdOptions_;
     QGroupBox* lgPlanNotes_;
     QLabel* lblPlanNotes_;
+
+    TOverviewGridSettings FGridSettings;
+    unsigned char FPanelPlanType = 2; // the plan type the panels were last switched for
+    int FDetailsDisplayOption = 0;
+    QToolButton* btnConfig_;
+    QWidget* dpnlConfig_;
+    QWidget* dpnlDBGridConfig_;
+    QWidget* dpnlGridConfig_;
+    QComboBox* cbLifeExpect_[2];
+    QComboBox* cbFreq_[2];
+    QComboBox* cbPosition_;
+    QRadioButton* rbFullName_;
+    QRadioButton* rbShortName_;
+    QRadioButton* rbTabs_;
+    QRadioButton* rbVertical_;
+    QGroupBox* lgColumns_;
+    std::vector<std::pair<QString, QCheckBox*>> FColumnBoxes;
+    QCheckBox* chkSavingsToday_;
+    QCheckBox* chkSavingsInMonths_;
+    QCheckBox* chkBothPercent_;
+    QCheckBox* chkShowAll_;
+    QCheckBox* chkCustomize_;
+    QCheckBox* chkFullWidth_;
+    QCheckBox* chkHSizing_;
+    QLabel* lblDBAddSavingsMsg_;
 };
 
 } // namespace qarn::quickgap

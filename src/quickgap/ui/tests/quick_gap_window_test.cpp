@@ -72,6 +72,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -486,6 +487,77 @@ TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
     again.btnOKClick();
     EXPECT_FALSE(again.DataChanged()) << "the manual method again with its value unchanged";
     EXPECT_TRUE(again.Description()->text().contains(db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS)));
+}
+
+TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridFollowsItsViewOptionsAndTakesCustomValues)
+{
+    using OI = TDBOptionData::Item;
+    const QString section = QStringLiteral("Gap Analysis: Overview");
+    settings::Config()->INIFile().EraseSection(section);
+    {
+        auto w = open();
+        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        TfrmPensionOverview* page = overview(*w);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ConfigButton()->text(), QStringLiteral("Config")) << "the client's plan is not a defined-benefit plan";
+        w->DataEntry().ShowPerson(CS::csSpouse);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(page->ConfigButton()->isVisibleTo(page));
+        EXPECT_EQ(page->ConfigButton()->text(), QStringLiteral("Defined Benefit Config"));
+        EXPECT_TRUE(page->DBGridConfigPanel()->isVisibleTo(page->DBGridConfigPanel()->parentWidget()));
+        EXPECT_FALSE(page->GridConfigPanel()->isVisibleTo(page->GridConfigPanel()->parentWidget()));
+        page->ConfigButton()->click();
+        look(*w, QStringLiteral("overview_db_config.png"));
+
+        // Columns follow their boxes; the savings band moves to the right of the values.
+        EXPECT_TRUE(page->OptionColumnShown(OI::diName));
+        EXPECT_FALSE(page->OptionColumnShown(OI::diInitialCost));
+        EXPECT_FALSE(page->OptionColumnShown(OI::diID));
+        page->ViewOption(QStringLiteral("Both Alive: Initial Monthly Cost"))->setChecked(true);
+        EXPECT_TRUE(page->OptionColumnShown(OI::diInitialCost));
+        page->ShortNameButton()->setChecked(true);
+        EXPECT_TRUE(page->OptionColumnShown(OI::diShortName));
+        EXPECT_FALSE(page->OptionColumnShown(OI::diName));
+        QHeaderView* header = page->OptionsGrid()->horizontalHeader();
+        EXPECT_LT(header->visualIndex(OI::diSavingsToday), header->visualIndex(OI::diBothIncome));
+        page->SavingsPositionCombo()->setCurrentIndex(1);
+        EXPECT_GT(header->visualIndex(OI::diSavingsToday), header->visualIndex(OI::diSpousePercent));
+
+        // Customizing: every income may be typed, the primary option only its both-alive income.
+        TDBOptionData* options = page->OptionData();
+        ASSERT_NE(options, nullptr);
+        ASSERT_GE(options->RecordCount(), 2);
+        ASSERT_TRUE(options->Row(0).IsPrimary);
+        EXPECT_FALSE(page->OptionCellEditable(1, OI::diClientIncome));
+        page->ViewOption(QStringLiteral("Client as Survivor: Income"))->setChecked(false);
+        page->CustomizeBox()->setChecked(true);
+        EXPECT_TRUE(page->OptionColumnShown(OI::diClientIncome)) << "customizing shows every income";
+        EXPECT_TRUE(page->OptionCellEditable(1, OI::diClientIncome));
+        EXPECT_TRUE(page->OptionCellEditable(0, OI::diBothIncome));
+        EXPECT_FALSE(page->OptionCellEditable(0, OI::diClientIncome));
+        engine::TDBAccount* db = w->RetireCalcs().Spouse().DBAct();
+        const int id = options->Row(1).ID;
+        const core::Money before = db->Options().ByID(id)->MonthlyValue();
+        ASSERT_TRUE(page->EditOptionCell(1, OI::diBothIncome, QStringLiteral("$1,234.00")));
+        EXPECT_EQ(db->Options().ByID(id)->MonthlyValue(), core::Money::fromDouble(1234));
+        EXPECT_TRUE(w->DataChanged());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page->OptionsGrid()->item(1, OI::diBothIncome)->font().bold()) << "a customized value is bold";
+        EXPECT_FALSE(page->EditOptionCell(1, OI::diInitialCost, QStringLiteral("5"))) << "costs are never typed";
+        page->ResetCustomization();
+        EXPECT_EQ(db->Options().ByID(id)->MonthlyValue(), before);
+    }
+    // The choices outlive the window.
+    core::MemIni& ini = settings::Config()->INIFile();
+    EXPECT_TRUE(ini.ReadBool(section, QStringLiteral("tblvwOptionsBothInitialCost_Visible"), false));
+    EXPECT_TRUE(ini.ReadBool(section, QStringLiteral("tblvwOptionsShortName_Visible"), false));
+    EXPECT_EQ(ini.ReadInteger(section, QStringLiteral("DBGridAddSavingsPosition"), 0), 1);
+    auto w = open();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->ViewOption(QStringLiteral("Both Alive: Initial Monthly Cost"))->isChecked());
+    EXPECT_EQ(page->SavingsPositionCombo()->currentIndex(), 1);
+    EXPECT_FALSE(page->CustomizeBox()->isChecked()) << "customizing starts off in every window";
 }
 
 TEST_F(QuickGapWindowTest, SocialSecurityDetailsExplainTheEstimateOfThePersonShown)
