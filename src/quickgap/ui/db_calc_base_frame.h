@@ -100,6 +100,8 @@ public:
     virtual bool GetReportGraphic(core::TQARNReportGraphic& aRG) { return false; }
     // The page's own pipelines, which its report templates read beside the gap report's.
     virtual std::vector<report::DataPipeline*> ReportPipelines() const { return {}; }
+    // Whether a template of the page's report with these properties prints.
+    virtual bool ShowReport(const QStringList& aProperties) { return true; }
     virtual void Shutdown() {}
     virtual void ConfigureMenus() {}
     virtual void SkinChanged() {}

@@ -3,6 +3,7 @@
 #include "quickgap/ui/account_retire_values_page.h"
 #include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/average_values_page.h"
+#include "quickgap/ui/general_overview_page.h"
 
 #include "clients/client_data_store.h"
 #include "core/ui/modal_background.h"
@@ -709,6 +710,21 @@ void TfrmQuickGap::GetReportInfo(reports::TQARNCalculatorReports& aReports)
 
 core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString&, const QString&, QString&, const QStringList& aProperties)
 {
+    // A result page's report ("GapPage=" its report page name) prints when the page shows for
+    // someone and agrees to the template.
+    for (const QString& p : aProperties) {
+        if (!p.startsWith(QStringLiteral("GapPage="), Qt::CaseInsensitive))
+            continue;
+        const QString name = p.mid(8).trimmed();
+        for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
+            if (c->CalcReportPageName.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!showsForAnyone(c, TPensionActionState::pasPrinting))
+                return core::TQARNReportEnabled::treFalse;
+            if (TfrmDBCalcBaseFrame* page = FCalcPages.GetByClass(c); page && !page->ShowReport(aProperties))
+                return core::TQARNReportEnabled::treFalse;
+        }
+    }
     // A template for defined-benefit plans only shows when someone has one; federal ones never.
     for (const QString& p : aProperties) {
         // A page's own report prints when the page applies to someone.
@@ -840,6 +856,7 @@ void RegisterQuickGapWindow()
     RegisterDBCalcForm(TframeActAccumulationValues::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcAverageValues::ClassInfo());
     RegisterDBCalcForm(TfrmAccountValuesAtRetirement::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcGeneralOverview::ClassInfo());
     RegisterOtherAccountEditors();
     for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
         settings::TResultPageClassInfo info;

@@ -1,0 +1,95 @@
+#include "quickgap/ui/gap_side_panels.h"
+
+#include <QFrame>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qarn::quickgap {
+
+TGapSidePanels::TGapSidePanels(QWidget* aPage, QWidget* aMain) : QObject(aPage), FPage(aPage)
+{
+    auto* outer = new QVBoxLayout(aPage);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(2);
+    FButtons = new QHBoxLayout;
+    FButtons->setContentsMargins(4, 2, 4, 0);
+    FButtons->addStretch(1);
+    outer->addLayout(FButtons);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(aMain, 1);
+    FPanelColumn = new QWidget(aPage);
+    FPanelColumn->setObjectName(QStringLiteral("dstSidePanels"));
+    FPanels = new QVBoxLayout(FPanelColumn);
+    FPanels->setContentsMargins(0, 0, 0, 0);
+    FPanels->addStretch(1);
+    FPanelColumn->hide();
+    row->addWidget(FPanelColumn);
+    outer->addLayout(row, 1);
+}
+
+QScrollArea* TGapSidePanels::AddPanel(const QString& aName, const QString& aCaption, QWidget* aContent)
+{
+    auto* panel = new QScrollArea(FPanelColumn);
+    panel->setObjectName(aName);
+    panel->setWidgetResizable(true);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* box = new QWidget(panel);
+    auto* lay = new QVBoxLayout(box);
+    auto* caption = new QLabel(aCaption, box);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    lay->addWidget(caption);
+    lay->addWidget(aContent);
+    lay->addStretch(1);
+    panel->setWidget(box);
+    panel->setMinimumWidth(std::max(aContent->sizeHint().width() + 30, 240));
+    panel->hide();
+    FPanels->insertWidget(FPanels->count() - 1, panel, 1);
+    auto* button = new QToolButton(FPage);
+    button->setObjectName(QStringLiteral("btn") + aName);
+    button->setText(aCaption);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    FButtons->addWidget(button);
+    connect(button, &QToolButton::toggled, panel, [this, panel](bool on) {
+        panel->setVisible(on);
+        updateColumn();
+    });
+    return panel;
+}
+
+QScrollArea* TGapSidePanels::Panel(const QString& aName) const { return FPanelColumn->findChild<QScrollArea*>(aName); }
+
+QToolButton* TGapSidePanels::Button(const QString& aName) const { return FPage->findChild<QToolButton*>(QStringLiteral("btn") + aName); }
+
+void TGapSidePanels::SetPanelAvailable(const QString& aName, bool aAvailable)
+{
+    QToolButton* b = Button(aName);
+    if (!b)
+        return;
+    b->setVisible(aAvailable);
+    if (!aAvailable)
+        b->setChecked(false);
+}
+
+void TGapSidePanels::ShowPanel(const QString& aName, bool aShow)
+{
+    if (QToolButton* b = Button(aName))
+        b->setChecked(aShow);
+}
+
+void TGapSidePanels::updateColumn()
+{
+    bool any = false;
+    for (QScrollArea* p : FPanelColumn->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        any = any || !p->isHidden();
+    FPanelColumn->setVisible(any);
+}
+
+} // namespace qarn::quickgap

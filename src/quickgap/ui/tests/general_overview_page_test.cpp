@@ -1,0 +1,169 @@
+// The General Overview: the percent-of-income bar's scale and geometry, the printed lines, and
+// the page's figures against the projection on screen and in the printed report.
+#include "quickgap/ui/general_overview_page.h"
+
+#include "core/format.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_time_periods.h"
+#include "platform/report/data_pipeline.h"
+#include "quickgap/general_overview_data.h"
+#include "quickgap/ui/chart_percent_of_income.h"
+#include "result_pages_fixture.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+
+namespace qarn::quickgap {
+namespace {
+
+TEST(PercentOfIncomeBar, TheScaleTopsAtTheNextStepOfItsRange)
+{
+    const std::pair<int, int> cases[] = {{130, 150}, {510, 550}, {1001, 1100}, {40, 100}, {0, 100}, {100, 100},
+                                         {101, 125}, {499, 500}, {500, 500}, {999, 1000}, {1000, 1000}};
+    for (auto [percent, top] : cases)
+        EXPECT_EQ(TChartPercentOfIncome::ScaleMaximum(percent), top) << percent;
+}
+
+TEST(PercentOfIncomeBar, TheLevelFollowsThePercentAndAShortBarShowsOnlyItsEnds)
+{
+    TChartPercentOfIncome bar;
+    bar.SetAllowScaling(false);
+    bar.resize(360, 420);
+    QImage scratch(360, 420, QImage::Format_ARGB32);
+    struct Case {
+        int percent;
+        int height;
+        double fromTop; // share of the bar above the level
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {100, 420, 0.0, {}},
+        {0, 420, 1.0, {}},
+        {130, 420, 1.0 - 130.0 / 150.0, {}},
+        {60, 90, 0.4, {QStringLiteral("0%"), QStringLiteral("100%")}},
+    };
+    for (const Case& c : cases) {
+        bar.SetPercent(c.percent);
+        QPainter p(&scratch);
+        bar.PaintChart(p, QRect(0, 0, 360, c.height));
+        const QRect r = bar.BarRect();
+        EXPECT_NEAR(bar.LevelY(), r.top() + r.height() * c.fromTop, 1.0) << c.percent;
+        if (!c.labels.isEmpty())
+            EXPECT_EQ(bar.ScaleLabels(), c.labels);
+    }
+    bar.SetPercent(130);
+    QPainter p(&scratch);
+    bar.PaintChart(p, QRect(0, 0, 360, 420));
+    EXPECT_EQ(bar.ScaleLabels().last(), QStringLiteral("150%"));
+}
+
+TEST(PercentOfIncomeBar, CaptionsKeepTheirTextAndALowerRightFooterMakesRoomForThem)
+{
+    TChartPercentOfIncome bar;
+    bar.SetAllowScaling(false);
+    bar.SetHeader(QStringLiteral("  Goal\t"));
+    EXPECT_EQ(bar.Header(), QStringLiteral("Goal"));
+    bar.SetHeader(QStringLiteral("GOAL"));
+    EXPECT_EQ(bar.Header(), QStringLiteral("Goal")) << "a change of letter case alone is no change";
+    bar.SetFooterPosition(TChartFooterPostion::cfpBottomRight);
+    bar.SetPercent(3);
+    bar.SetTargetCaption(QStringLiteral("The estimated average monthly income in retirement is $210."));
+    bar.SetFooter(QStringLiteral("The estimated income is 97% less the Retirement Income Needed."));
+    QImage scratch(300, 260, QImage::Format_ARGB32);
+    QPainter p(&scratch);
+    bar.PaintChart(p, QRect(0, 0, 300, 260));
+    EXPECT_EQ(bar.UsedFooterPosition(), TChartFooterPostion::cfpBottom) << "the captions at the foot of the bar would meet the footer";
+}
+
+TEST(GeneralOverviewLines, PlusSignsNeedTwoLinesAndUnknownFieldsAreNull)
+{
+    TdmRetireGeneralOverview rpt;
+    rpt.AddLine(TGeneralValueType::gvtIncomeNeeded, false, QStringLiteral("Client"), QStringLiteral("$1"), QStringLiteral("$2"));
+    rpt.AddPlusToLastLine(TGeneralValueType::gvtIncomeNeeded);
+    EXPECT_FALSE(rpt.Lines(TGeneralValueType::gvtIncomeNeeded).back().ShowPlusSign);
+    rpt.AddLine(TGeneralValueType::gvtIncomeNeeded, true, QStringLiteral("Spouse"), QStringLiteral("$3"), QStringLiteral("$4"));
+    rpt.AddPlusToLastLine(TGeneralValueType::gvtIncomeNeeded);
+    EXPECT_TRUE(rpt.Lines(TGeneralValueType::gvtIncomeNeeded).back().ShowPlusSign);
+    rpt.AddLine(TGeneralValueType::gvtSavingsSolution, false, QStringLiteral("Lump Sum"), QStringLiteral("$9"));
+    rpt.BeforePrint();
+    report::JitPipeline* needs = rpt.Pipeline(QStringLiteral("plGONeeds"));
+    needs->moveTo(1);
+    EXPECT_EQ(needs->fieldValue(QStringLiteral("indent")).toString(), QStringLiteral("Spouse"));
+    EXPECT_EQ(needs->fieldValue(QStringLiteral("Caption")).toString(), QString());
+    EXPECT_TRUE(needs->fieldValue(QStringLiteral("Notation")).isNull()) << "the needs have no notation";
+    needs->moveTo(2);
+    EXPECT_TRUE(needs->fieldValue(QStringLiteral("Value1")).isNull()) << "outside the list";
+    report::JitPipeline* solutions = rpt.Pipeline(QStringLiteral("plGOSolutions"));
+    EXPECT_EQ(solutions->fieldValue(QStringLiteral("Value")).toString(), QStringLiteral("$9"));
+    rpt.Clear();
+    EXPECT_EQ(rpt.IncomeNeedAllYears, QStringLiteral("N/A"));
+}
+
+class GeneralOverviewPageTest : public ResultPagesFixture {};
+
+TEST_F(GeneralOverviewPageTest, ShowsAndPrintsTheProjectionsNeedsIncomesAndSolutions)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireSavingValues& v = w->RetireCalcs().RetireValues();
+    const engine::TRetireValuesTimePeriod& avg = v.Averages();
+    const engine::TRetireValuesTimePeriod& first = v.MonthlyAvgs()[0];
+    auto money = [](core::Money m) { return core::Format(QStringLiteral("%.0m"), {m}); };
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Client")),
+              QStringList({QStringLiteral("Client"), money(first.GetNeed(TClientSpouse::csClient)), money(avg.GetNeed(TClientSpouse::csClient))}));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Need")).value(2), money(avg.TotalNeed()));
+    using RT = plans::TRetireAccountRequestType;
+    const QString totalIncome = money(avg.GetTotalIncome({}, {RT::rartTransfer}, plans::TRetireIncomeTaxType::rittAfterTax));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Income")).value(2), totalIncome);
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Estimated Average Monthly Shortfall")).value(2), money(std::max(avg.Shortfall(), core::Money())));
+    EXPECT_FALSE(page->RowTexts(QStringLiteral("Additional Monthly Savings")).isEmpty());
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Lump Sum Today")).value(1),
+              money(v.GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, false, 0)));
+    EXPECT_FALSE(page->RowTexts(QStringLiteral("Spouse")).isEmpty()) << "the spouse's need row and fully-funded date";
+
+    // The bar states the funded share of the average need.
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    cfg.ShortfallCalcMethod = settings::TGapShortfallCalcMethod::gscmPercentFunded;
+    page->UpdateIncomeChart();
+    EXPECT_EQ(page->Chart()->Percent(), avg.Shortfall() > core::Money() ? static_cast<int>(avg.PercentFunded()) : 100);
+    EXPECT_TRUE(page->Chart()->Header().endsWith(money(avg.TotalNeed())));
+    look(*page, QStringLiteral("general_overview.png"));
+
+    // Printing runs the projection again, which makes its periods anew.
+    const QString totalNeed = money(avg.TotalNeed());
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1690"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = testsupport::PdfTextOf(pdf);
+    for (const QString& figure : {QStringLiteral("General Overview"), QStringLiteral("Total Income Needed"), totalNeed,
+                                  totalIncome, QStringLiteral("Additional Lump Sum at Retirement")})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(page->ReportData().Lines(TGeneralValueType::gvtIncomeSource).front().Notation, page->GetPersonFirstName(TClientSpouse::csClient));
+    keep(pdf, QStringLiteral("gap_general_values.pdf"));
+}
+
+TEST_F(GeneralOverviewPageTest, ChangingTheShortfallMethodRedrawsTheBarAndKeepsTheSetting)
+{
+    auto w = openHousehold(false);
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->RowTexts(QStringLiteral("Spouse")).isEmpty()) << "no spouse rows without a spouse";
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    page->ShortfallMethod()->setCurrentIndex(1);
+    EXPECT_EQ(cfg.ShortfallCalcMethod, settings::TGapShortfallCalcMethod::gscmFundingAvailable);
+    const bool error = !page->ChartError()->isHidden();
+    EXPECT_NE(error, !page->Chart()->isHidden());
+    if (!error)
+        EXPECT_TRUE(page->Chart()->TargetCaption().contains(QStringLiteral("current funding")) ||
+                    page->Chart()->TargetCaption().startsWith(QStringLiteral("Estimated calculation meets")));
+    page->ShortfallMethod()->setCurrentIndex(0);
+    EXPECT_EQ(cfg.ShortfallCalcMethod, settings::TGapShortfallCalcMethod::gscmPercentFunded);
+    EXPECT_FALSE(page->Chart()->isHidden());
+}
+
+} // namespace
+} // namespace qarn::quickgap

@@ -1,0 +1,139 @@
+// The Quick Gap window on a real client database for the tests of the result pages that chart
+// and print the retirement years, the general overview and the accounts' accumulation: a
+// household with a defined-contribution plan and a spouse, the page made as its tab would make it,
+// and the report generated as the Print command does.
+#pragma once
+
+#include "quickgap/ui/quick_gap_window.h"
+
+#include "clients/client_data_store.h"
+#include "quickgap/ui/qg_client_data_frame.h"
+#include "quickgap/ui/qg_editors.h"
+#include "quickgap/ui/qg_person_data_fields.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/window/client_file.h"
+#include "testsupport/window/window_report_pdf.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qarn::quickgap {
+
+class ResultPagesFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        settings::registerSettingsClasses();
+        RegisterQuickGapWindow();
+    }
+    void SetUp() override
+    {
+        master.UpdatePensionPlanList();
+        if (master.PersonID(TClientSpouse::csClient) <= 0)
+            master.AddPerson(TClientSpouse::csClient);
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse)
+    {
+        auto w = std::make_unique<TfrmQuickGap>(master);
+        bool show = false;
+        w->LoadClient(show);
+        w->resize(1400, 900);
+        w->show();
+        QElapsedTimer t;
+        t.start();
+        while (!w->LastCalcPage() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        TframeQGClientData& frame = w->DataEntry();
+        TQGPersonDataFields& client = frame.Person(TClientSpouse::csClient);
+        setDate(client, "dteDOB", core::EncodeDate(1968, 4, 12));
+        setNumber(client, "spnPaychecksPerYear", 12);
+        setNumber(client, "curPaycheckIncome", 7500);
+        setNumber(client, "spnRetireAge", 64);
+        pickPlan(client, 427);
+        setNumber(client, "curDCPreTaxActBalance", 240000);
+        if (aWithSpouse) {
+            frame.SetIncludeSpouse(true);
+            frame.ShowPerson(TClientSpouse::csSpouse);
+            TQGPersonDataFields& spouse = frame.Person(TClientSpouse::csSpouse);
+            setDate(spouse, "dteDOB", core::EncodeDate(1971, 9, 3));
+            setNumber(spouse, "curPaycheckIncome", 4100);
+            setNumber(spouse, "spnRetireAge", 66);
+            frame.ShowPerson(TClientSpouse::csClient);
+        }
+        EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+        return w;
+    }
+    template <class Page> Page* pageOf(TfrmQuickGap& w)
+    {
+        auto* page = dynamic_cast<Page*>(w.CreateCalcPage(Page::ClassInfo()));
+        EXPECT_NE(page, nullptr);
+        if (page) {
+            page->resize(1100, 760);
+            page->show();
+            page->UpdateDisplay(false);
+            settle();
+        }
+        return page;
+    }
+    // QARN_LOOK_DIR names a folder for a look at pages and reports.
+    static void look(QWidget& aWidget, const QString& aName)
+    {
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+            settle();
+            aWidget.grab().save(dir + QLatin1Char('/') + aName);
+        }
+    }
+    static void keep(const QByteArray& aPdf, const QString& aName)
+    {
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
+            QFile out(dir + QLatin1Char('/') + aName);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(aPdf);
+        }
+    }
+
+    testsupport::TestClientFile file;
+    clients::TdmMaster& master = file.Master();
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+
+private:
+    static void setNumber(TQGPersonDataFields& p, const char* aBase, double v)
+    {
+        QWidget* e = p.Editor(QString::fromLatin1(aBase));
+        ASSERT_NE(e, nullptr) << aBase;
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(e))
+            d->setValue(v);
+        else if (auto* s = qobject_cast<QSpinBox*>(e))
+            s->setValue(static_cast<int>(v));
+        emit static_cast<QAbstractSpinBox*>(e)->editingFinished();
+    }
+    static void setDate(TQGPersonDataFields& p, const char* aBase, core::DateTime d)
+    {
+        auto* e = static_cast<TQGDateEdit*>(p.Editor(QString::fromLatin1(aBase)));
+        ASSERT_NE(e, nullptr) << aBase;
+        e->SetValue(d);
+        emit e->editingFinished();
+    }
+    static void pickPlan(TQGPersonDataFields& p, int aPlanID)
+    {
+        auto* combo = p.Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->findData(aPlanID), 0) << aPlanID;
+        combo->setCurrentIndex(combo->findData(aPlanID));
+    }
+};
+
+} // namespace qarn::quickgap
