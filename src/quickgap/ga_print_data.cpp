@@ -229,6 +229,7 @@ void TGAPrintData::Clear()
 {
     FPersonInfo.Clear();
     FDBOptionGrid.Clear();
+    FDBPrimaryOption.Clear();
     FDBOptions.Clear();
     FDCData.Clear();
     FDBPostCalcDetails.Clear();

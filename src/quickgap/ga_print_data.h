@@ -196,6 +196,7 @@ private:
 class TDBPostCalcDetails {
 public:
     TDBPostCalcDetail& Add(core::TClientSpouse aCS, const QString& aCaption, const QString& aValue);
+    TDBPostCalcDetail& Last() { return items_.back(); }
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
     const TDBPostCalcDetail& Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }
@@ -204,8 +205,49 @@ private:
     std::vector<TDBPostCalcDetail> items_;
 };
 
+// One defined-benefit account's calculation as printed, taken when the report's data is built
+// (amounts the account keeps as currency in dollars).
+struct TDBActInfo {
+    core::TClientSpouse CS = core::TClientSpouse::csClient;
+    QString PrimaryOptionShortName, FASName, PercentCreditingName;
+    double FAS = 0, PercentCrediting = 0, PrePenaltyValue = 0, PenaltyPercent = 0, PenaltyValue = 0;
+    int MonthsEarly = 0;
+    bool ShowPenaltyLine = false, ShowPrimaryCalcMethod = false, ShowDBFASLine = false;
+    double Value = 0;
+    bool ShowYOSForCalc = false;
+    double AnnualCrediting = 0, YOS = 0;
+    bool ShowReductionLine = false;
+    QString ReducePrompt;
+    double ReduceValue = 0;
+    bool ShowDivorceReduct = false;
+    core::Money DivorceReduct;
+    bool UseSSIL = false;
+    double SSIL = 0, SSILFASBelow = 0, SSILFASAbove = 0, SSILValueBelow = 0, SSILValueAbove = 0, SSILTotalValue = 0, SSILPercentBelow = 0,
+           SSILPercentAbove = 0;
+    QString SSILFirstTierCaption;
+    bool IsFederal = false, FERSSuppActive = false;
+    core::Money FERSSuppSSAge62, FERSSuppValue;
+    QString FERSSuppYOS, FERSSuppFootnote;
+};
+
+class TDBActInfoList {
+public:
+    TDBActInfo& Add(const TDBActInfo& aItem)
+    {
+        items_.push_back(aItem);
+        return items_.back();
+    }
+    void Clear() { items_.clear(); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TDBActInfo& Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+
+private:
+    std::vector<TDBActInfo> items_;
+};
+
 class TGAPrintData {
 public:
+    TDBActInfoList& DBPrimaryOption() { return FDBPrimaryOption; }
     TDBOptionGridRecords& DBOptionGrid() { return FDBOptionGrid; }
     TGAClientReportRecords& PersonInfo() { return FPersonInfo; }
     TDBOptionToPrintList& DBOptions() { return FDBOptions; }
@@ -216,6 +258,7 @@ public:
 private:
     TDBOptionGridRecords FDBOptionGrid;
     TGAClientReportRecords FPersonInfo;
+    TDBActInfoList FDBPrimaryOption;
     TDBOptionToPrintList FDBOptions;
     TDCDataList FDCData;
     TDBPostCalcDetails FDBPostCalcDetails;

@@ -581,6 +581,7 @@ void TdmDBCalcs::createPipelines()
 
     for (report::JitPipeline* detail : {notes, dc, options, grid, post, ssEarnings})
         detail->setMasterLink(cs, QStringLiteral("CS_ID"), QStringLiteral("CS_ID"));
+    createDBPipelines(cs);
 }
 
 QString TdmDBCalcs::retireNeedText() const
@@ -611,6 +612,7 @@ void TdmDBCalcs::PreparePrint()
     selectPeriods();
     Pipeline(QStringLiteral("plRetireYears"))->setRecordCount(FGridMonthlyValues->Count());
     FPrintData.Clear();
+    FDBCostYears = FDBCostOptions = 0;
 
     addPersonInfo(TClientSpouse::csClient);
     if (FRetireCalcs.HasSpouse())
@@ -632,6 +634,9 @@ void TdmDBCalcs::PreparePrint()
     Pipeline(QStringLiteral("plDBOptions"))->setRecordCount(FPrintData.DBOptions().Count());
     Pipeline(QStringLiteral("plDCValues"))->setRecordCount(FPrintData.DCData().Count());
     Pipeline(QStringLiteral("plDBPostCalcDetails"))->setRecordCount(FPrintData.DBPostCalcDetails().Count());
+    Pipeline(QStringLiteral("plDBNormalData"))->setRecordCount(FPrintData.DBPrimaryOption().Count());
+    Pipeline(QStringLiteral("plDBCostYears"))->setRecordCount(FDBCostYears);
+    Pipeline(QStringLiteral("plDBCostOptions"))->setRecordCount(FDBCostOptions);
     addNotations();
     Pipeline(QStringLiteral("plNotations"))->setRecordCount(FNotations.size());
     // The earnings of each person's Social Security estimate, when the report shows them.

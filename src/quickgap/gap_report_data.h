@@ -17,6 +17,7 @@ namespace qarn::clients {
 class TdmMaster;
 }
 namespace qarn::engine {
+class TDBAccount;
 class TRetireCalcs;
 class TRetirePerson;
 class TRetireValuesTimePeriods;
@@ -45,6 +46,10 @@ public:
 
     // Builds every printed row and sets the pipelines' record counts for the projection as it is.
     void PreparePrint();
+    // The person's defined-benefit options with their values, costs and savings needed, and each
+    // option's value at the whole retirement ages up to 70; the projection is as it was afterwards.
+    void UpdateOptionsGrid(core::TClientSpouse aCS);
+    static TDBActInfo dbActInfo(engine::TDBAccount& aAct, core::TClientSpouse aCS);
     std::vector<report::DataPipeline*> Pipelines() const;
     report::JitPipeline* Pipeline(const QString& aName) const;
 
@@ -68,6 +73,10 @@ private:
     void addSocialSecurityRows(engine::TRetirePerson& aPerson, TGapDataGroup aG);
     void addRetirePlanInfo(engine::TRetirePerson& aPerson, TGapDataGroup aG);
     void addAgeAndDateRows(engine::TRetirePerson& aPerson, TGapDataGroup aG);
+    void addDBPlanRows(engine::TRetirePerson& aPerson, TGapDataGroup aG);
+    void createDBPipelines(report::JitPipeline* aPersons);
+    // A cost record's person, year and option from the two pipelines' record indexes.
+    bool costIndexes(int aYearRec, int aOptionRec, core::TClientSpouse& aCS, int& aYear, int& aOption);
     void addRetireIncome();
     void addRetireInvestments();
     void addRetireBalances();
@@ -86,6 +95,8 @@ private:
     QStringList FNotations;
     std::vector<int> FNotationPersons;
     int FClientNotationCount = 0;
+    int FDBCostYears = 0;
+    int FDBCostOptions = 0;
     std::vector<std::unique_ptr<report::JitPipeline>> FPipelines;
 };
 

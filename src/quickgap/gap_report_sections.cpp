@@ -159,7 +159,10 @@ void TdmDBCalcs::addRetirePlanInfo(engine::TRetirePerson& aPerson, G aG)
         rows.Add(aG, QStringLiteral("Current Balance"), sectionMoney(dc->ActBalance()));
         return;
     }
-    rows.Add(aG, QStringLiteral("Date Entered Plan"), sectionDate(aPerson.DOE()));
+    if (aPerson.PensionActType() == 1)
+        addDBPlanRows(aPerson, aG);
+    else
+        rows.Add(aG, QStringLiteral("Date Entered Plan"), sectionDate(aPerson.DOE()));
 }
 
 void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)

@@ -362,7 +362,37 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     auto w = open();
     typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
     ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+    engine::TDBAccount* db = w->RetireCalcs().Spouse().DBAct();
+    ASSERT_NE(db, nullptr);
+    const core::Money shortfall = w->RetireCalcs().RetireValues().Averages().Shortfall();
+    const int activeOption = db->ActiveOptionIdx();
     ASSERT_TRUE(w->PreparePrint());
+    EXPECT_EQ(w->RetireCalcs().RetireValues().Averages().Shortfall(), shortfall) << "the options' values at other ages leave the projection as it was";
+    EXPECT_EQ(db->ActiveOptionIdx(), activeOption);
+
+    // The spouse's defined-benefit plan: each visible option, its values at whole ages, and the primary option's calculation.
+    TdmDBCalcs& dm = w->DBCalcs();
+    report::JitPipeline* options = dm.Pipeline(QStringLiteral("plDBOptions"));
+    ASSERT_EQ(options->recordCount(), db->Options().VisibleCount());
+    for (int i = 0, rec = 0; i < db->Options().Count(); ++i) {
+        engine::TDBActBaseOption* o = db->Options().Items(i);
+        if (!o->Visible)
+            continue;
+        options->moveTo(rec++);
+        EXPECT_EQ(options->fieldValue(QStringLiteral("OptionName")).toString(), o->Name());
+        EXPECT_EQ(options->fieldValue(QStringLiteral("BothValue")).toMoney(), core::MoneyRoundCurrency(o->MonthlyValue())) << o->Name().toStdString();
+    }
+    EXPECT_GT(dm.Pipeline(QStringLiteral("plDBOptionsGrid"))->recordCount(), options->recordCount());
+    report::JitPipeline* normal = dm.Pipeline(QStringLiteral("plDBNormalData"));
+    ASSERT_EQ(normal->recordCount(), 1);
+    normal->moveTo(0);
+    EXPECT_EQ(normal->fieldValue(QStringLiteral("CS_ID")).toInt(), static_cast<int>(CS::csSpouse));
+    EXPECT_DOUBLE_EQ(normal->fieldValue(QStringLiteral("Value")).toDouble(), db->PrimaryOption()->AnnualValue().toDouble());
+    EXPECT_EQ(normal->fieldValue(QStringLiteral("PrimaryOptionShortName")).toString(),
+              db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPrimaryOption).isEmpty()
+                  ? QStringLiteral("[Primary Option]")
+                  : db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPrimaryOption));
+    EXPECT_EQ(dm.Pipeline(QStringLiteral("plDBCostOptions"))->recordCount(), db->Options().Count() - 1);
 
     auto dollars = [](core::Money v) { return core::FormatFloat(QStringLiteral("$,0"), v.toDouble()); };
 
@@ -394,7 +424,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     const QByteArray data = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
     const QString dataText = testsupport::PdfTextOf(data);
     for (const QString& figure : {QStringLiteral("Date of Birth"), QStringLiteral("3/10/1976"), QStringLiteral("8/20/1978"),
-                                  QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*")})
+                                  QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*"),
+                                  QStringLiteral("Survivor Benefit Option"), db->ActiveOption()->Name()})
         EXPECT_TRUE(dataText.contains(figure)) << figure.toStdString() << "\n" << dataText.toStdString();
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
