@@ -180,7 +180,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
             const double delay = i * step;
             if (!(years > delay))
                 continue;
-            bar(i == 0 ? QStringLiteral("Start Today") : QStringLiteral("Waiting ") + core::GetYearsDescription(delay, aPrinting, false, false),
+            bar(i == 0 ? QStringLiteral("Start Today") : QStringLiteral("Waiting ") + core::GetYearsDescription(delay, aPrinting, false, false).trimmed(),
                 delay);
         }
         break;

@@ -1,11 +1,14 @@
-// The comparisons of the retirement-solutions page: their names and texts, and the savings
-// wording by frequency.
+// The comparisons of the retirement-solutions page: their names and texts, the savings wording by
+// frequency, and the bars each comparison draws for the reference household.
 #include "quickgap/savings_analysis_print.h"
 #include "quickgap/savings_solutions.h"
+#include "engine/projection/tests/support/reference_household.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/report_variables.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qarn::quickgap {
 namespace {
@@ -73,6 +76,106 @@ TEST(SavingsAnalysisPrint, BarsAreCountedAcrossTheComparisonsInOrder)
     dm.BeforePrint(true);
     EXPECT_EQ(dm.Pipeline(QStringLiteral("plGASavingsAnalysisCurrent"))->recordCount(), 2);
     EXPECT_TRUE(dm.PageHeader().endsWith(QStringLiteral(" Additional savings occurs until the first retirement.")));
+}
+
+// The bars each comparison draws for the reference household, and every input as it was afterwards.
+class SavingsScenarios : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { household = new engine::test::ReferenceHousehold; }
+    static void TearDownTestSuite()
+    {
+        delete household;
+        household = nullptr;
+    }
+    static engine::TRetireCalcs& calcs() { return *household->calcs; }
+    static QStringList labels(const TSavingsScenarioResult& aResult)
+    {
+        QStringList out;
+        for (const auto& b : aResult.Bars)
+            out << QString(b.Label).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return out;
+    }
+    static engine::test::ReferenceHousehold* household;
+};
+engine::test::ReferenceHousehold* SavingsScenarios::household = nullptr;
+
+TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinItsLimits)
+{
+    engine::TRetireCalcs& c = calcs();
+    engine::TRetireCalcSettings& settings = c.RetireValues().Settings();
+    engine::TDCAccount* dc = c.Spouse().DCAct();
+    ASSERT_NE(dc, nullptr);
+    auto inflation = [&](double aPre, double aPost) {
+        return [&settings, aPre, aPost] {
+            settings.SetPreRetireCOLA(aPre);
+            settings.SetRetireCOLA(aPost);
+        };
+    };
+    auto clientRetires = [&](int aAge, int aMonth) {
+        return [&c, aAge, aMonth] {
+            c.Client().SetRetireAgeInt(aAge);
+            c.Client().SetRetireMonth(aMonth);
+        };
+    };
+    struct Case {
+        const char* what;
+        CS person;
+        S comparison;
+        std::function<void()> set;
+        QStringList bars;
+    } cases[] = {
+        {"about 12 years to wait: a year between bars", CS::csClient, S::cvWaiting, clientRetires(62, 3),
+         {"Start Today", "Waiting 1y", "Waiting 2y", "Waiting 3y", "Waiting 4y"}},
+        {"about 8 years to wait: half a year between bars", CS::csClient, S::cvWaiting, clientRetires(58, 3),
+         {"Start Today", "Waiting 6m", "Waiting 1y", "Waiting 1y 6m", "Waiting 2y"}},
+        {"1.3 years to wait: only waits shorter than that", CS::csClient, S::cvWaiting, clientRetires(51, 9),
+         {"Start Today", "Waiting 6m", "Waiting 1y"}},
+        {"an account rate of 11.5% tries nothing above 12%", CS::csSpouse, S::cvDCAccumROR, [dc] { dc->SetAccumROR(11.5); },
+         {"10.5%", "11%", "11.5% (Current)", "12%"}},
+        {"an additional-savings rate of 11%", CS::csSpouse, S::cvAddSavingsPreRetireROR, [&c] { c.RetireValues().SetPreRetireROR(11); },
+         {"10%", "10.5%", "11% (Current)", "11.5%", "12%"}},
+        {"one inflation rate of 0.5% starts at none", CS::csClient, S::cvInflation, inflation(0.5, 0.5),
+         {"0%", "0.5% (Current)", "1%", "1.5%", "2%"}},
+        {"two inflation rates start from the smaller one", CS::csClient, S::cvInflation, inflation(3, 0.5),
+         {"2.5% / 0%", "3% / 0.5% (Current)", "3.5% / 1%", "4% / 1.5%", "4.5% / 2%"}},
+        {"a life expectancy of 112 has no bar past 120", CS::csSpouse, S::cvLifeExpect, [&c] { c.Spouse().SetRetireLifeExpectAgeData(112); },
+         {"102y", "107y", "112y (Current)", "117y"}},
+        {"the retirement ages around 65", CS::csSpouse, S::cvRetireAge, [] {}, {"63y", "64y", "65y (Current)", "66y", "67y"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const double accum = dc->AccumROR(), addRate = c.RetireValues().PreRetireROR(), pre = settings.PreRetireCOLA(), post = settings.RetireCOLA();
+        const double life = c.Spouse().RetireLifeExpectAgeData();
+        const int age = c.Client().RetireAgeInt(), month = c.Client().RetireMonth();
+        k.set();
+        const core::Money need = c.RetireValues().GetMonthlySavingsNeededNoTax(k.person, 0);
+        const double rate = dc->AccumROR(), retireAge = c.Person(k.person).RetireAgeDbl();
+        const TSavingsScenarioResult r = RunSavingsScenario(c, k.person, k.comparison, false, true);
+        EXPECT_EQ(labels(r), k.bars);
+        EXPECT_EQ(c.RetireValues().GetMonthlySavingsNeededNoTax(k.person, 0), need) << "the inputs are as they were";
+        EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
+        EXPECT_DOUBLE_EQ(c.Person(k.person).RetireAgeDbl(), retireAge);
+        if (k.comparison == S::cvRetireAge)
+            EXPECT_FALSE(AdoptSavingsBar(c, k.person, k.comparison, false, 2, r.Comparisons)) << "the current age's bar changes nothing";
+        dc->SetAccumROR(accum);
+        c.RetireValues().SetPreRetireROR(addRate);
+        inflation(pre, post)();
+        c.Spouse().SetRetireLifeExpectAgeData(life);
+        clientRetires(age, month)();
+    }
+}
+
+TEST_F(SavingsScenarios, OnlyThePersonsOwnKindOfPlanIsCompared)
+{
+    const TSavingsSolutionSet db = GetSavingsConfigurableControls(calcs(), CS::csClient, TSavingsControlFilter::vsfComparison, S::cvWaiting);
+    const TSavingsSolutionSet dc = GetSavingsConfigurableControls(calcs(), CS::csSpouse, TSavingsControlFilter::vsfComparison, S::cvWaiting);
+    EXPECT_TRUE(db.Contains(S::cvDBOption));
+    EXPECT_FALSE(db.Contains(S::cvDCAccumROR));
+    EXPECT_FALSE(dc.Contains(S::cvDBOption));
+    EXPECT_TRUE(dc.Contains(S::cvDCAccumROR));
+    EXPECT_TRUE(dc.Contains(S::cvDCPayoutROR));
+    EXPECT_TRUE(RunSavingsScenario(calcs(), CS::csSpouse, S::cvDBOption, false, false).Bars.empty());
+    EXPECT_FALSE(RunSavingsScenario(calcs(), CS::csClient, S::cvDBOption, false, false).Bars.empty());
 }
 
 } // namespace
