@@ -281,15 +281,35 @@ void TatPascalScripter::deferObject(const QString& name, const void* object, std
 
 void TatPascalScripter::registerHostType(TatClass& c, std::type_index t) { ownTables().classByType.insert(t, &c); }
 
+namespace {
+// A constant two libraries both publish with one value of one type keeps its one meaning.
+bool sameConstantOfOtherLibrary(const TatGlobalEntry& a, const TatGlobalEntry& b)
+{
+    if (a.kind != TatGlobalEntry::Constant || b.kind != TatGlobalEntry::Constant || a.library == b.library) return false;
+    const Value &x = a.constant, &y = b.constant;
+    if (x.type() != y.type()) return false;
+    switch (x.type()) {
+    case ValueType::Boolean:
+    case ValueType::Integer:
+    case ValueType::Currency: return x.rawInt() == y.rawInt();
+    case ValueType::Double:
+    case ValueType::Date: return x.rawDouble() == y.rawDouble();
+    case ValueType::String: return x.rawString() == y.rawString();
+    default: return false;
+    }
+}
+} // namespace
+
 // One global name, one meaning: a second registration of a name (by another library or twice
-// by one) replaces the first and is recorded, so a test over all libraries finds it.
+// by one) replaces the first and is recorded, so a test over all libraries finds it. A constant
+// another library publishes with the same value is no second meaning and is not recorded.
 void TatPascalScripter::insertGlobal(const QString& name, TatGlobalEntry e)
 {
     e.library = e.kind == TatGlobalEntry::LibraryName ? e.library : registering_;
     const QString lower = name.toLower();
     Tables& t = ownTables();
     auto it = t.globals.constFind(lower);
-    if (it != t.globals.constEnd()) {
+    if (it != t.globals.constEnd() && !sameConstantOfOtherLibrary(*it, e)) {
         const QString first = it->library ? it->library->name : QStringLiteral("the engine");
         const QString second = e.library ? e.library->name : QStringLiteral("the engine");
         t.duplicates.push_back(TatDuplicateGlobal{name, first, second});

@@ -2,6 +2,8 @@
 // a tax script sees without and with a uses clause.
 #include "scripting/tms_scripted_units.h"
 
+#include "engine/bindings/engine_script_libraries.h"
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -77,9 +79,12 @@ TEST(ScriptEngineSetUp, UndeclaredAssignmentFailsOnlyWithOptionExplicit)
 }
 
 // Two libraries giving one global name two meanings make one of them unreachable: none may.
+// The engine's libraries are registered too, so the check covers every library whichever tests
+// ran before it.
 TEST(ScriptLibraries, NoGlobalNameIsRegisteredTwice)
 {
     RegisterScriptLibraries();
+    engine::bindings::RegisterEngineScriptLibraries();
     auto names = [](const script::TatPascalScripter& e) {
         QStringList out;
         for (const auto& d : e.DuplicateGlobals()) out << d.name + QStringLiteral(" (") + d.first + QStringLiteral(", ") + d.second + QLatin1Char(')');

@@ -75,4 +75,41 @@ TEST(EngineTables, AnObjectGoneBeforeTheTablesAreMadeIsNil)
     EXPECT_TRUE(e.ExecuteSubroutine(QStringLiteral("T")).toBool());
 }
 
+// Two libraries that both publish a constant: one value is one meaning; two values are a fault
+// the engine records.
+struct TatTestFirstConstantsLibrary : TatScripterLibrary {
+    using TatScripterLibrary::TatScripterLibrary;
+    static QString LibraryName() { return QStringLiteral("TestFirstConstants"); }
+    void Init() override
+    {
+        TatClass& own = Scripter().LibraryClass(LibraryName());
+        own.AddConstant(QStringLiteral("tcSame"), Value(3));
+        own.AddConstant(QStringLiteral("tcSameText"), Value(QStringLiteral("a")));
+        own.AddConstant(QStringLiteral("tcOtherValue"), Value(1));
+        own.AddConstant(QStringLiteral("tcOtherType"), Value(1));
+    }
+};
+struct TatTestSecondConstantsLibrary : TatScripterLibrary {
+    using TatScripterLibrary::TatScripterLibrary;
+    static QString LibraryName() { return QStringLiteral("TestSecondConstants"); }
+    void Init() override
+    {
+        TatClass& own = Scripter().LibraryClass(LibraryName());
+        own.AddConstant(QStringLiteral("TCSAME"), Value(3));
+        own.AddConstant(QStringLiteral("tcSameText"), Value(QStringLiteral("a")));
+        own.AddConstant(QStringLiteral("tcOtherValue"), Value(2));
+        own.AddConstant(QStringLiteral("tcOtherType"), Value(1.0));
+    }
+};
+
+TEST(EngineTables, AConstantTwoLibrariesShareIsADuplicateOnlyWhenItsValuesDiffer)
+{
+    TatPascalScripter e;
+    e.AddLibrary(LibraryClassOf<TatTestFirstConstantsLibrary>());
+    e.AddLibrary(LibraryClassOf<TatTestSecondConstantsLibrary>());
+    QStringList recorded;
+    for (const auto& d : e.DuplicateGlobals()) recorded << d.name;
+    EXPECT_EQ(recorded, (QStringList{QStringLiteral("tcOtherValue"), QStringLiteral("tcOtherType")}));
+}
+
 } // namespace
