@@ -95,21 +95,28 @@ private:
     int index_ = -1;
 };
 
-class TRetireUpdatedBalance {
+class TRetireUpdatedBalance : public script::TatHostObject<TRetireUpdatedBalance> {
 public:
+    TRetireUpdatedBalance(DateTime aDate, Money aBalance) : Date(aDate), Balance(aBalance) {}
     DateTime Date;
     Money Balance;
 };
 
+// Items live on their own, so a script holding one keeps it while the list grows and is told
+// when the list lets it go.
 class TRetireUpdatedBalances : public script::TatHostObject<TRetireUpdatedBalances> {
 public:
-    void Add(DateTime aDate, Money aBalance) { items_.push_back({aDate, aBalance}); }
+    TRetireUpdatedBalance& Add(DateTime aDate, Money aBalance)
+    {
+        items_.push_back(script::MakeHostOwned<TRetireUpdatedBalance>(aDate, aBalance));
+        return *items_.back();
+    }
     int Count() const { return static_cast<int>(items_.size()); }
-    const TRetireUpdatedBalance& Items(int i) const { return items_.at(i); }
+    const TRetireUpdatedBalance& Items(int i) const { return *items_.at(i); }
     void Clear() { items_.clear(); }
 
 private:
-    std::vector<TRetireUpdatedBalance> items_;
+    std::vector<script::HostOwned<TRetireUpdatedBalance>> items_;
 };
 
 class TActRetireMonths : public script::TatHostObject<TActRetireMonths> {

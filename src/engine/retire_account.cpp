@@ -50,10 +50,18 @@ void TRetireMonthContext::Init(DateTime aDate, DateTime aPrevDate)
         RMDRequired = RMDRequiredAtAge(o->BirthYear(), OtherEOYAge);
 }
 
-void TDateDaysRaiseItems::Add(DateTime aDate, int aDays, bool aDoRaise)
+void TDateDaysRaiseItem::SetDate(DateTime aDate)
 {
     const auto ymd = core::DecodeDate(aDate);
-    items_.push_back({aDate, aDays, aDoRaise, static_cast<quint16>(ymd.month), core::IsLeapYear(ymd.year)});
+    Date = aDate;
+    Month = static_cast<quint16>(ymd.month);
+    LeapYear = core::IsLeapYear(ymd.year);
+}
+
+TDateDaysRaiseItem& TDateDaysRaiseItems::Add(DateTime aDate, int aDays, bool aDoRaise)
+{
+    items_.push_back(script::MakeHostOwned<TDateDaysRaiseItem>(aDate, aDays, aDoRaise));
+    return *items_.back();
 }
 
 // --- lifecycle ---

@@ -45,7 +45,12 @@ struct TRetireMonthContext {
     void Init(DateTime aDate, DateTime aPrevDate);
 };
 
-struct TDateDaysRaiseItem {
+class TDateDaysRaiseItem : public script::TatHostObject<TDateDaysRaiseItem> {
+public:
+    TDateDaysRaiseItem(DateTime aDate, int aDays, bool aDoRaise) : Days(aDays), DoRaise(aDoRaise) { SetDate(aDate); }
+    // Month and LeapYear follow the date.
+    void SetDate(DateTime aDate);
+
     DateTime Date;
     int Days = 0;
     bool DoRaise = false;
@@ -53,14 +58,16 @@ struct TDateDaysRaiseItem {
     bool LeapYear = false;
 };
 
-class TDateDaysRaiseItems {
+// Items live on their own, so a script holding one keeps it while the list grows and is told
+// when the list lets it go.
+class TDateDaysRaiseItems : public script::TatHostObject<TDateDaysRaiseItems> {
 public:
-    void Add(DateTime aDate, int aDays, bool aDoRaise);
+    TDateDaysRaiseItem& Add(DateTime aDate, int aDays, bool aDoRaise);
     int Count() const { return static_cast<int>(items_.size()); }
-    const TDateDaysRaiseItem& Items(int i) const { return items_.at(i); }
+    const TDateDaysRaiseItem& Items(int i) const { return *items_.at(i); }
 
 private:
-    std::vector<TDateDaysRaiseItem> items_;
+    std::vector<script::HostOwned<TDateDaysRaiseItem>> items_;
 };
 
 // Root of every projection account; accounts are owned by lists and freed explicitly.

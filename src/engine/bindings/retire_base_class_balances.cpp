@@ -54,6 +54,18 @@ void balancesItems(TatVirtualMachine& vm)
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&list->Items(static_cast<int>(i))));
 }
 
+// Indexes: an amount, the month's position, the request types left out. The model answers from
+// the position and the types alone; the amount is taken for the call's shape and not used.
+void monthsEstMaxDist(TatVirtualMachine& vm)
+{
+    auto* list = static_cast<Ms*>(vm.CurrentObject());
+    (void)vm.GetArrayIndex(0).toCurrency();
+    const auto i = vm.GetArrayIndex(1).toInt();
+    const auto types = TRetireAccountRequestTypes::FromBits(static_cast<std::uint64_t>(vm.GetArrayIndex(2).toInt()) & 0xffu);
+    const int index = i < 0 || i >= list->Count() ? -1 : static_cast<int>(i);
+    vm.ReturnOutputArg(Value(list->EstMaxDist(index, types)));
+}
+
 void monthsItems(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Ms*>(vm.CurrentObject());
@@ -68,7 +80,24 @@ void balancesAdd(TatVirtualMachine& vm)
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&b));
 }
 
+void updatedBalancesAdd(TatVirtualMachine& vm)
+{
+    auto* list = static_cast<TRetireUpdatedBalances*>(vm.CurrentObject());
+    TRetireUpdatedBalance& item = list->Add(DateTime(vm.GetInputArg(0).toDouble()), vm.GetInputArg(1).toCurrency());
+    vm.ReturnOutputArg(vm.Scripter().ObjectValue(&item));
+}
+
 } // namespace
+
+void RegisterUpdatedBalances(TatClass& item, TatClass& items)
+{
+    using U = TRetireUpdatedBalance;
+    Constructor<U, TDate, Money>(item, "aDate: TDate; aBalance: currency");
+    Property<&U::Date, nullptr, Dates>(item, "Date");
+    Property<&U::Balance>(item, "Balance");
+    items.DefineMethod(QStringLiteral("Add"), 2, TatTypeKind::tkClass, &item, &updatedBalancesAdd, false, 0,
+                       QStringLiteral("aDate: TDate; aBalance: currency"));
+}
 
 void RegisterRetireMonths(TatClass& month, TatClass& months)
 {
@@ -135,6 +164,7 @@ void RegisterRetireMonths(TatClass& month, TatClass& months)
     Property<&Ms::InitialBalance>(months, "InitialBalance");
     Property<&Ms::UsesFixedDistROR, &Ms::UsesFixedDistROR>(months, "UsesFixedDistROR");
     Default(months, months.DefineProp(QStringLiteral("Items"), TatTypeKind::tkClass, &monthsItems, nullptr, &month, false, 1));
+    months.DefineProp(QStringLiteral("EstMaxDist"), TatTypeKind::tkVariant, &monthsEstMaxDist, nullptr, nullptr, false, 3);
     Property<&Ms::BalanceForDate, nullptr, Dates>(months, "BalanceForDate");
 }
 

@@ -41,6 +41,30 @@ void RegisterDatesAndAges(TatClass& item, TatClass& items)
     Property<&L::Count, &L::SetCount>(items, "Count");
 }
 
+namespace {
+// The list's new item stays the list's.
+void raiseItemsAdd(TatVirtualMachine& vm)
+{
+    auto* list = static_cast<TDateDaysRaiseItems*>(vm.CurrentObject());
+    TDateDaysRaiseItem& item = list->Add(DateTime(vm.GetInputArg(0).toDouble()), static_cast<int>(vm.GetInputArg(1).toInt()),
+                                         vm.GetInputArg(2).toBool());
+    vm.ReturnOutputArg(vm.Scripter().ObjectValue(&item));
+}
+} // namespace
+
+void RegisterDateDaysRaise(TatClass& item, TatClass& items)
+{
+    using I = TDateDaysRaiseItem;
+    Constructor<I, DateTime, int, bool>(item, "aDate: TDateTime; aDays: integer; aDoRaise: boolean");
+    Property<&I::Month>(item, "Month");
+    Property<&I::LeapYear>(item, "LeapYear");
+    Property<&I::Date, &I::SetDate, Dates>(item, "Date");
+    Property<&I::Days, &I::Days>(item, "Days");
+    Property<&I::DoRaise, &I::DoRaise>(item, "DoRaise");
+    items.DefineMethod(QStringLiteral("Add"), 3, TatTypeKind::tkClass, &item, &raiseItemsAdd, false, 0,
+                       QStringLiteral("aDate: TDateTime; aDays: integer; aDoRaise: boolean"));
+}
+
 void TatRetireBaseClassLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
@@ -48,6 +72,8 @@ void TatRetireBaseClassLibrary::Init()
     k.addSavingsMsg = &s.DefineClass(QStringLiteral("TRetireAddSavingsMsg"));
     k.depositInc = &s.DefineClass<TCashContribDepositInc>(QStringLiteral("TCashContribDepositInc"));
     k.distStartPrompt = &s.DefineClass(QStringLiteral("TDistStartMethodPrompt"));
+    TatClass& raiseItem = s.DefineClass<TDateDaysRaiseItem>(QStringLiteral("TDateDaysRaiseItem"));
+    TatClass& raiseItems = s.DefineClass<TDateDaysRaiseItems>(QStringLiteral("TDateDaysRaiseItems"));
     TatClass& datesItem = s.DefineClass<TDatesAndAgesItem>(QStringLiteral("TDatesAndAgesItem"));
     TatClass& datesItems = s.DefineClass<TDatesAndAgesItems>(QStringLiteral("TDatesAndAgesItems"));
     k.cashActContribs = &s.DefineClass<TICashActContribs>(QStringLiteral("TICashActContribs"));
@@ -57,7 +83,8 @@ void TatRetireBaseClassLibrary::Init()
                                                                               QStringLiteral("TBaseContribConfig"));
     k.maxContribMgr = &s.DefineClass<TMaxContribMgr>(QStringLiteral("TMaxContribMgr"));
     k.calcContribution = &s.DefineClass(QStringLiteral("TCalcContributionValue"));
-    s.DefineClass<TRetireUpdatedBalances>(QStringLiteral("TRetireUpdatedBalances"));
+    TatClass& updated = s.DefineClass<TRetireUpdatedBalance>(QStringLiteral("TRetireUpdatedBalance"));
+    TatClass& updatedList = s.DefineClass<TRetireUpdatedBalances>(QStringLiteral("TRetireUpdatedBalances"));
     TatClass& month = s.DefineClass<TActRetireMonth>(QStringLiteral("TActRetireMonth"));
     TatClass& months = s.DefineClass<TActRetireMonths>(QStringLiteral("TActRetireMonths"));
     TatClass& balance = s.DefineClass<TPreRetireBalance>(QStringLiteral("TPreRetireBalance"));
@@ -72,7 +99,9 @@ void TatRetireBaseClassLibrary::Init()
     TatClass& person = s.DefineClass<TRetirePersonBase>(QStringLiteral("TRetirePersonBase"));
 
     RegisterContribs(k);
+    RegisterDateDaysRaise(raiseItem, raiseItems);
     RegisterDatesAndAges(datesItem, datesItems);
+    RegisterUpdatedBalances(updated, updatedList);
     RegisterRetireMonths(month, months);
     RegisterPreRetireBalances(balance, balances, preRetire);
     RegisterTaxCalcClass(taxCalc);

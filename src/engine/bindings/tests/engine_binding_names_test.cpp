@@ -80,6 +80,10 @@ protected:
     std::unique_ptr<engine::TCashCalcRetireBalance> driver;
     // Values before retirement, as an accumulation leaves them: two pay dates of 2030.
     engine::TPreRetireValues preRetire{nullptr};
+    // A raise schedule of two month-ends and the balances a re-request reports, as the model
+    // builds them.
+    engine::TDateDaysRaiseItems raiseSteps;
+    engine::TRetireUpdatedBalances updatedBalances;
     // Parts of pension accounts outside any account: an income schedule, a qualifying-service
     // result and its list, an eligibility record, the maximum-contribution shares of a DC account.
     engine::TPensionMonthlyValuesList months;
@@ -95,6 +99,9 @@ protected:
         for (int month : {1, 2})
             preRetire.ItemizedValues().Add(engine::TPreRetireBalance(EncodeDate(2030, month, 31 - month * 3), 5, M(100), M(1), M(1000),
                                                                      M(50), M(1), M(500), M(0), M(2), M(1502), M(0), M(0)));
+        raiseSteps.Add(EncodeDate(2030, 1, 31), 0, false);
+        raiseSteps.Add(EncodeDate(2030, 2, 28), 28, true);
+        updatedBalances.Add(EncodeDate(2030, 2, 28), M(900));
     }
 
     // A real object of each class the table names.
@@ -143,6 +150,10 @@ protected:
             {"TContribChangeEvent", [&] { e.AddObject("X", &cash->CustomContribChanges().Events().Add()); }},
             {"TActRetireMonths", [&] { e.AddObject("X", &need(retired)->MonthlyValues()); }},
             {"TActRetireMonth", [&] { e.AddObject("X", &need(retired)->MonthlyValues().Items(0)); }},
+            {"TDateDaysRaiseItems", [&] { e.AddObject("X", &raiseSteps); }},
+            {"TDateDaysRaiseItem", [&] { e.AddObject("X", const_cast<engine::TDateDaysRaiseItem*>(&raiseSteps.Items(1))); }},
+            {"TRetireUpdatedBalances", [&] { e.AddObject("X", &updatedBalances); }},
+            {"TRetireUpdatedBalance", [&] { e.AddObject("X", const_cast<engine::TRetireUpdatedBalance*>(&updatedBalances.Items(0))); }},
             {"TPreRetireValues", [&] { e.AddObject("X", &preRetire); }},
             {"TPreRetireBalances", [&] { e.AddObject("X", &preRetire.ItemizedValues()); }},
             {"TPreRetireBalance", [&] { e.AddObject("X", &preRetire.ItemizedValues().Items(0)); }},
