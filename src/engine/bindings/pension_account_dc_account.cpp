@@ -45,18 +45,27 @@ void RegisterDCRothAccount(TatClass& c)
     Method<&Roth::Init>(c, "Init");
     c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<Roth>, false, 0, QStringLiteral("aAct: TDCRothAccount"));
     Method<&Roth::Changed>(c, "Changed");
+    Method<&Roth::MaxEEAnnualContrib>(c, "MaxEEAnnualContrib", "aIncludeCatchup: boolean; aIncludeAge60Increase: boolean; aCOLA: double");
 
     Property<&Roth::DCAct>(c, "DCAct");
     mb::Get<Roth>(c, "DCPlan", [](Roth* r) { return r->DCAct() ? r->DCAct()->DCPlan() : nullptr; });
     UntypedPartProperty<static_cast<TCashContribDepositInc& (Roth::*)()>(&Roth::IncInfo)>(c, "IncInfo");
     Property<&Roth::ActBalance, &Roth::SetActBalance>(c, "ActBalance");
     Property<&Roth::AccumROR, &Roth::SetAccumROR>(c, "AccumROR");
+    Property<&Roth::ContribValuePic>(c, "ContribValuePic");
+    Property<&Roth::ContribValue, &Roth::SetContribValue>(c, "ContribValue");
+    Property<&Roth::HasContrib>(c, "HasContrib");
     Property<&Roth::ContribMethod, &Roth::SetContribMethod>(c, "ContribMethod").Kind = TatTypeKind::tkVariant;
     Property<&Roth::ElectivePercent, &Roth::SetElectivePercent>(c, "ElectivePercent");
     Property<&Roth::ElectiveDollar, &Roth::SetElectiveDollar>(c, "ElectiveDollar");
+    Property<&Roth::DollarContribCalc>(c, "DollarContribCalc");
     Property<&Roth::RothPercentOfMax>(c, "RothPercentOfMax");
+    Property<&Roth::HasDepositInc>(c, "HasDepositInc");
     Property<&Roth::UsesMaxContribMethod>(c, "UsesMaxContribMethod");
     Property<&Roth::ContribMethodForDate, nullptr, Dates>(c, "ContribMethodForDate").Kind = TatTypeKind::tkVariant;
+    Property<&Roth::HasLoan, &Roth::SetHasLoan>(c, "HasLoan");
+    Property<&Roth::LoanNumPayments, &Roth::SetLoanNumPayments>(c, "LoanNumPayments");
+    Property<&Roth::LoanPayment, &Roth::SetLoanPayment>(c, "LoanPayment");
 }
 
 void RegisterDCAccount(TatClass& c)
@@ -66,6 +75,7 @@ void RegisterDCAccount(TatClass& c)
     Method<&DC::Calculate>(c, "Calculate");
     Method<&DC::AllowReRequest>(c, "AllowReRequest");
     Method<&DC::GetEOYRMDDist, Dates>(c, "GetEOYRMDDist", "aDate: TDate");
+    Method<&DC::MaxEEAnnualContrib>(c, "MaxEEAnnualContrib", "aIncludeCatchup: boolean; aIncludeAge60Increase: boolean; aCOLA: double");
 
     Property<&DC::AllowRothAct, &DC::SetAllowRothAct>(c, "AllowRothAct");
     Property<&DC::ContribMethod, &DC::SetContribMethod>(c, "ContribMethod").Kind = TatTypeKind::tkVariant;
@@ -74,6 +84,7 @@ void RegisterDCAccount(TatClass& c)
     Property<&DC::ElectiveDollar, &DC::SetElectiveDollar>(c, "ElectiveDollar");
     Property<&DC::ContribValue, &DC::SetContribValue>(c, "ContribValue");
     Property<&DC::ProfitSharingClass, &DC::SetProfitSharingClass>(c, "ProfitSharingClass");
+    Property<&DC::HasDepositInc>(c, "HasDepositInc");
     UntypedPartProperty<static_cast<TCashContribDepositInc& (DC::*)()>(&DC::IncInfo)>(c, "IncInfo");
     Property<&DC::RequiresPreTaxPercentOfMax>(c, "RequiresPreTaxPercentOfMax");
     Property<&DC::DollarContribCalc>(c, "DollarContribCalc");

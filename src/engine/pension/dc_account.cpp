@@ -10,6 +10,8 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 
+#include <cmath>
+
 namespace qarn::engine {
 
 using namespace plans;
@@ -51,9 +53,9 @@ private:
 };
 
 TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
-    : TPensionAccount(aActMgr, aPerson), incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })),
-      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this)),
-      contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); }))
+    : TPensionAccount(aActMgr, aPerson), contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); })),
+      incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })),
+      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this))
 {
     roth_ = std::make_unique<TDCRothAccount>(this, aPerson);
     accum_ = std::make_unique<TDCPreTaxAccumulator>(this, &roth_->Accumulator(), &ContribInfo());
@@ -122,16 +124,48 @@ void TDCAccount::SetContribMethod(RDM aValue)
         contribMethod_ = aValue, Changed();
 }
 
-double TDCAccount::ContribValue() const
+double TDCElectiveTerms::Value() const
 {
-    switch (contribMethod_) {
+    switch (Method) {
     case RDM::radmPercentOfPay:
-        return ElectivePercent();
+        return Percent;
     case RDM::radmDollar:
-        return electiveDollar_.toDouble();
+        return Dollar.toDouble();
     default:
         return 0;
     }
+}
+
+QString TDCElectiveTerms::Picture() const
+{
+    switch (Method) {
+    case RDM::radmPercentOfPay:
+        return core::TrimmedPercent(Percent, 4);
+    case RDM::radmDollar:
+        return core::TrimmedDollar(Dollar.toDouble());
+    case RDM::radmMaximum:
+        return QStringLiteral("Maximum");
+    }
+    return QStringLiteral("N/A");
+}
+
+bool TDCElectiveTerms::HasContrib() const
+{
+    switch (Method) {
+    case RDM::radmPercentOfPay:
+        return Percent > 0;
+    case RDM::radmDollar:
+        return Dollar > Money();
+    default:
+        return true;
+    }
+}
+
+Money TDCElectiveTerms::DollarContribCalc(const TRetirePersonBase* aPerson) const
+{
+    if (Method == RDM::radmDollar)
+        return Dollar;
+    return aPerson ? Cents(Percent / 100 * aPerson->PayrollIncome().toExtended()) : Money();
 }
 
 void TDCAccount::SetContribValue(double aValue)
@@ -142,36 +176,18 @@ void TDCAccount::SetContribValue(double aValue)
         SetElectiveDollar(Money::fromDouble(aValue));
 }
 
-QString TDCAccount::ContribValuePic() const
+bool TDCAccount::HasDepositInc() const
 {
-    switch (contribMethod_) {
-    case RDM::radmPercentOfPay:
-        return core::TrimmedPercent(ElectivePercent(), 4);
-    case RDM::radmDollar:
-        return core::TrimmedDollar(electiveDollar_.toDouble());
-    case RDM::radmMaximum:
-        return QStringLiteral("Maximum");
-    }
-    return QStringLiteral("N/A");
+    return incInfo_->HasDepositIncrease(person_ ? person_->Raises() : 0, contribMethod_, ContribValue(), &contribChanges_->Events());
 }
 
-bool TDCAccount::HasContrib() const
+Money TDCAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA)
 {
-    switch (contribMethod_) {
-    case RDM::radmPercentOfPay:
-        return ElectivePercent() > 0;
-    case RDM::radmDollar:
-        return electiveDollar_ > Money();
-    default:
-        return true;
-    }
-}
-
-Money TDCAccount::DollarContribCalc() const
-{
-    if (contribMethod_ == RDM::radmDollar)
-        return electiveDollar_;
-    return person_ ? Cents(ElectivePercent() / 100 * person_->PayrollIncome().toExtended()) : Money();
+    const int year = actMgr_ ? actMgr_->CurrentYear() : core::YearOf(core::Clock::today());
+    const int birthYear = person_ ? person_->BirthYear() : year;
+    ContribInfo().UpdateLimitsForYear(year, birthYear, false, aIncludeCatchup, aIncludeAge60Increase,
+                                      person_ && year >= person_->RMDYear(), aCOLA);
+    return Money::fromUnits(static_cast<std::int64_t>(std::nearbyint(ContribInfo().EEAnnualLimit.TotalLimit().toExtended())));
 }
 
 void TDCAccount::SetAllowRothAct(bool aValue)

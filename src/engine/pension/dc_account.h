@@ -19,6 +19,18 @@ namespace qarn::engine {
 
 class TDCAccount;
 
+// One side's elective deferral (pre-tax or Roth) as the adviser enters it: its value in the
+// method's own unit, its picture, whether it defers anything, and the dollars of one paycheck.
+struct TDCElectiveTerms {
+    TRetireActDepMethod Method;
+    double Percent;
+    Money Dollar;
+    double Value() const;
+    QString Picture() const;
+    bool HasContrib() const;
+    Money DollarContribCalc(const TRetirePersonBase* aPerson) const;
+};
+
 // The maximum-contribution share of one side (pre-tax or Roth), rounded to cents.
 class TDPreTaxCMaxContribMgr : public TMaxContribMgr {
 public:
@@ -66,6 +78,20 @@ public:
     void SetElectiveDollar(Money aValue);
     TRetireActDepMethod ContribMethod() const { return contribMethod_; }
     void SetContribMethod(TRetireActDepMethod aValue);
+    double ContribValue() const { return electiveTerms().Value(); }
+    void SetContribValue(double aValue);
+    QString ContribValuePic() const { return electiveTerms().Picture(); }
+    bool HasContrib() const { return electiveTerms().HasContrib(); }
+    Money DollarContribCalc() const { return electiveTerms().DollarContribCalc(person_); }
+    bool HasDepositInc() const;
+    // The owner's employee limit (its contribution info is the one both sides share).
+    Money MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA);
+    bool HasLoan() const { return hasLoan_; }
+    void SetHasLoan(bool aValue);
+    int LoanNumPayments() const { return loanNumPayments_; }
+    void SetLoanNumPayments(int aValue);
+    Money LoanPayment() const { return loanPayment_; }
+    void SetLoanPayment(Money aValue);
     double RothPercentOfMax() const;
     TRetireActDepMethod ContribMethodForDate(DateTime aDate) const;
     bool UsesMaxContribMethod() const;
@@ -79,7 +105,10 @@ public:
     // The owner's run hands over what the Roth money reached at retirement.
     void SetRetireBalanceFromAccumulation(Money aBalance) { SetRetireBalanceValue(aBalance); }
 
+    void AssignTo(TRetireAccount& aDest) const override;
+
 private:
+    TDCElectiveTerms electiveTerms() const { return {contribMethod_, electivePercent_, electiveDollar_}; }
     Money eeContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
     Money erContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aAnnualSalaryLimit);
 
@@ -87,6 +116,9 @@ private:
     Money actBalance_, electiveDollar_;
     double accumROR_ = 0, electivePercent_ = 0;
     TRetireActDepMethod contribMethod_ = TRetireActDepMethod::radmPercentOfPay;
+    bool hasLoan_ = false;
+    int loanNumPayments_ = 0;
+    Money loanPayment_;
     std::unique_ptr<TCashContribDepositInc> incInfo_;
     std::unique_ptr<TDCRothAccumulator> accum_;
     TDCRothMaxContribMgr maxMgr_;
@@ -135,11 +167,17 @@ public:
     void SetElectiveDollar(Money aValue);
     TRetireActDepMethod ContribMethod() const { return contribMethod_; }
     void SetContribMethod(TRetireActDepMethod aValue);
-    double ContribValue() const;
+    double ContribValue() const { return electiveTerms().Value(); }
     void SetContribValue(double aValue);
-    QString ContribValuePic() const;
-    bool HasContrib() const;
-    Money DollarContribCalc() const;
+    QString ContribValuePic() const { return electiveTerms().Picture(); }
+    bool HasContrib() const { return electiveTerms().HasContrib(); }
+    Money DollarContribCalc() const { return electiveTerms().DollarContribCalc(person_); }
+    // The increase settings give the deferral an automatic increase.
+    bool HasDepositInc() const;
+    // The employee limit of the account manager's current year for this person (catch-up and
+    // the age-60 increase as asked, grown by aCOLA percent a year), in whole dollars; the
+    // contribution info keeps the limits of that year.
+    Money MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA);
     bool AllowRothAct() const { return allowRothAct_; }
     void SetAllowRothAct(bool aValue);
     double PreTaxPercentOfMax() const { return preTaxPercentOfMax_; }
@@ -184,6 +222,7 @@ public:
 
 private:
     class PayoutPart;
+    TDCElectiveTerms electiveTerms() const { return {contribMethod_, ElectivePercent(), electiveDollar_}; }
     plans::TDCPlan* dcPlan_ = nullptr;
     Money actBalance_, electiveDollar_, retireActBalance_;
     double accumROR_ = 0, preTaxPercentOfMax_ = 100;

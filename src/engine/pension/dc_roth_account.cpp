@@ -117,6 +117,57 @@ void TDCRothAccount::SetContribMethod(RDM aValue)
         contribMethod_ = aValue, Changed();
 }
 
+void TDCRothAccount::SetContribValue(double aValue)
+{
+    if (contribMethod_ == RDM::radmPercentOfPay)
+        SetElectivePercent(aValue);
+    else if (contribMethod_ == RDM::radmDollar)
+        SetElectiveDollar(Money::fromDouble(aValue));
+}
+
+bool TDCRothAccount::HasDepositInc() const
+{
+    return incInfo_->HasDepositIncrease(person_ ? person_->Raises() : 0, contribMethod_, ContribValue(), &CustomContribChanges().Events());
+}
+
+Money TDCRothAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA)
+{
+    return owner_->MaxEEAnnualContrib(aIncludeCatchup, aIncludeAge60Increase, aCOLA);
+}
+
+void TDCRothAccount::SetHasLoan(bool aValue)
+{
+    if (aValue != hasLoan_)
+        hasLoan_ = aValue, Changed();
+}
+
+void TDCRothAccount::SetLoanNumPayments(int aValue)
+{
+    if (aValue != loanNumPayments_)
+        loanNumPayments_ = aValue, Changed();
+}
+
+void TDCRothAccount::SetLoanPayment(Money aValue)
+{
+    if (core::CurrencyDiffers(aValue, loanPayment_))
+        loanPayment_ = aValue, Changed();
+}
+
+// The Roth inputs travel with a copy of the account, as the owner's do.
+void TDCRothAccount::AssignTo(TRetireAccount& aDest) const
+{
+    TCashValueAccount::AssignTo(aDest);
+    auto* d = dynamic_cast<TDCRothAccount*>(&aDest);
+    if (!d || d == this)
+        return;
+    d->Allowed = Allowed;
+    d->actBalance_ = actBalance_, d->accumROR_ = accumROR_;
+    d->electivePercent_ = electivePercent_, d->electiveDollar_ = electiveDollar_, d->contribMethod_ = contribMethod_;
+    d->maxMgr_.Assign(maxMgr_);
+    d->incInfo_->Assign(*incInfo_);
+    d->hasLoan_ = hasLoan_, d->loanNumPayments_ = loanNumPayments_, d->loanPayment_ = loanPayment_;
+}
+
 double TDCRothAccount::RothPercentOfMax() const
 {
     return owner_->ContribMethod() == RDM::radmMaximum ? 100 - owner_->PreTaxPercentOfMax() : 100;

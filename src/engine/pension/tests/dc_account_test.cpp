@@ -67,6 +67,65 @@ TEST(DCAccount, ContributionMethodsAndTheirWording)
     EXPECT_GT(max, pct.act->RetireActBalance());
 }
 
+// The Roth side reads its deferral as the owner does, answers the owner's employee limit, and
+// its inputs (loan included) travel with a copy of the owner.
+TEST(DCAccount, RothSideInputsReadAndTravelAsTheOwnersDo)
+{
+    Saver s(427);
+    TDCRothAccount& roth = s.act->RothAct();
+    using RDM = TRetireActDepMethod;
+    struct Case { RDM method; double percent, dollar; const char* pic; double value; bool has; double perPaycheck; } cases[] = {
+        {RDM::radmPercentOfPay, 4.5, 0, "4.5%", 4.5, true, 337.5},
+        {RDM::radmPercentOfPay, 0, 250, "0%", 0, false, 0},
+        {RDM::radmDollar, 4.5, 250, "$250", 250, true, 250},
+        {RDM::radmDollar, 0, 0, "$0", 0, false, 0},
+        {RDM::radmMaximum, 4.5, 250, "Maximum", 0, true, 337.5},
+    };
+    for (const Case& c : cases) {
+        roth.SetContribMethod(c.method);
+        roth.SetElectivePercent(c.percent);
+        roth.SetElectiveDollar(M(c.dollar));
+        EXPECT_EQ(roth.ContribValuePic(), QLatin1String(c.pic)) << c.pic;
+        EXPECT_DOUBLE_EQ(roth.ContribValue(), c.value) << c.pic;
+        EXPECT_EQ(roth.HasContrib(), c.has) << c.pic;
+        EXPECT_EQ(roth.DollarContribCalc(), M(c.perPaycheck)) << c.pic;
+    }
+    roth.SetContribMethod(RDM::radmDollar);
+    roth.SetContribValue(275);
+    EXPECT_EQ(roth.ElectiveDollar(), M(275));
+    EXPECT_FALSE(roth.HasDepositInc());
+    roth.IncInfo().SetMethod(TSavingsActDepIncMethod::sadimIncContribValue);
+    roth.IncInfo().SetIncDollar(M(25));
+    roth.IncInfo().SetIncLimitMethod(TSavingsActIncLimiitMethod::saditYears);
+    roth.IncInfo().SetIncYears(5);
+    EXPECT_TRUE(roth.HasDepositInc());
+    EXPECT_FALSE(s.act->HasDepositInc()); // the owner's own settings give no increase
+
+    // 2026 limits of a 401(k) (IRS: 24,500 elective deferrals, 8,000 catch-up from 50) for a
+    // client who is 60 in 2026; the table's age-60 catch-up replaces the regular one.
+    EXPECT_EQ(s.act->MaxEEAnnualContrib(false, false, 0), M(24500));
+    EXPECT_EQ(s.act->MaxEEAnnualContrib(true, false, 0), M(32500));
+    EXPECT_EQ(roth.MaxEEAnnualContrib(true, true, 0), M(24500 + 11500));
+
+    roth.SetHasLoan(true);
+    roth.SetLoanNumPayments(24);
+    roth.SetLoanPayment(M(150));
+    roth.SetActBalance(M(12000));
+    roth.SetAccumROR(6);
+    TDCAccount copy(&s.mgr, &s.client);
+    copy.Assign(*s.act);
+    TDCRothAccount& r = copy.RothAct();
+    EXPECT_EQ(r.DCAct(), &copy);
+    EXPECT_TRUE(r.HasLoan());
+    EXPECT_EQ(r.LoanNumPayments(), 24);
+    EXPECT_EQ(r.LoanPayment(), M(150));
+    EXPECT_EQ(r.ActBalance(), M(12000));
+    EXPECT_DOUBLE_EQ(r.AccumROR(), 6);
+    EXPECT_EQ(r.ContribMethod(), RDM::radmDollar);
+    EXPECT_EQ(r.ElectiveDollar(), M(275));
+    EXPECT_TRUE(r.HasDepositInc());
+}
+
 TEST(DCAccount, PaysOutAfterRetirement)
 {
     Saver s(427);
