@@ -5,6 +5,7 @@
 #include "core/mem_ini.h"
 #include "plans/pension_plan_data.h"
 #include "scripting/custom_calc_lookup_table.h"
+#include "scripting/mem_ini_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans {
@@ -19,19 +20,11 @@ using mb::need;
 
 namespace {
 
-// No library hands scripts an INI file object, so the class is known by name only and an INI
-// argument can only be nil, which the model cannot take.
-[[noreturn]] core::MemIni& iniArg(TatVirtualMachine& vm, int i)
-{
-    (void)vm.GetInputArg(i);
-    throw EScriptRuntime(QStringLiteral("Access violation: the INI file object is nil"));
-}
-
 template <class Table, auto F>
 void tableMethod(TatClass& cls, const char* name, const char* argText)
 {
     cls.DefineMethod(QLatin1String(name), 3, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) {
-        core::MemIni& ini = iniArg(vm, 0);
+        core::MemIni& ini = scripting::MemIniArg(vm, 0);
         const QString section = vm.GetInputArg(1).toString();
         Table& table = need(vm.Scripter().ObjectArg<Table>(vm.GetInputArg(2)));
         F(ini, section, table);
@@ -44,7 +37,7 @@ void TatPensionFunctionsLibrary::Init()
 {
     auto& s = Scripter();
     using Data = TPensionPlanData;
-    s.DefineClass("TMemINIFile");
+    scripting::DefineMemIniClass(s);
     s.DefineClass<TCustomCalcLookupTable>("TCustomCalcLookupTable");
     s.DefineClass<TCustomCalcLookupTables>("TCustomCalcLookupTables");
     s.DefineClass<TPensionPlan>("TPensionPlan");
@@ -60,7 +53,7 @@ void TatPensionFunctionsLibrary::Init()
                       [](TatVirtualMachine& vm) {
                           auto* self = mb::self<Data>(vm);
                           const int id = Conv<int>::from(vm, vm.GetInputArg(0));
-                          core::MemIni& ini = iniArg(vm, 1);
+                          core::MemIni& ini = scripting::MemIniArg(vm, 1);
                           vm.ReturnOutputArg(mb::Owned(vm.Scripter(), self->CreatePlanWithData(id, ini)));
                       },
                       false, 0, "aPlanID: integer; aSourceIF: TMemINIFile");

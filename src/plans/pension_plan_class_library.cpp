@@ -8,6 +8,7 @@
 #include "platform/script/script_binding.h"
 #include "platform/script/script_events.h"
 #include "plans/pension_plan.h"
+#include "scripting/mem_ini_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans {
@@ -99,6 +100,7 @@ void TatPensionPlanClassLibrary::Init()
     s.DefineClass<TDBCreditingList>("TDBCreditingList");
     s.DefineClass<TDBPlanBaseOption>("TDBPlanBaseOption");
     s.DefineClass<TDBPlanPrimaryOption, TDBPlanBaseOption>("TDBPlanPrimaryOption", "TDBPlanBaseOption");
+    scripting::DefineMemIniClass(s);
     s.DefineClass<TDBPlanOptionTable>("TDBPlanOptionTable");
     s.DefineClass<TDBPlanOption, TDBPlanBaseOption>("TDBPlanOption", "TDBPlanBaseOption");
     s.DefineClass<TDBPlanOptions>("TDBPlanOptions");

@@ -66,6 +66,16 @@ void BindPlanCatalogue(TatPascalScripter& s)
 
     TatClass& plans = cls(s, "TPensionPlans");
     Method<&TPensionPlans::ByID>(plans, "ByID", "aPlanID: integer");
+    // The script's list owns what it holds, so it gets copies of the plans: it can never free a
+    // plan of this list, nor hold one this list frees. The matches are taken first, so a list
+    // filling itself copies each of its plans once.
+    mb::Meth<TPensionPlans>(plans, "GetPensionPlans", "aStateID: integer; aPlans: TPensionPlans",
+                            [](TPensionPlans* o, int aStateID, TPensionPlans* aPlans) {
+                                std::vector<TPensionPlan*> found;
+                                o->GetPensionPlans(aStateID, found);
+                                TPensionPlans& into = mb::need(aPlans);
+                                for (TPensionPlan* p : found) into.Add(p->CreateClone());
+                            });
 
     using P = TPensionPlan;
     TatClass& plan = cls(s, "TPensionPlan");

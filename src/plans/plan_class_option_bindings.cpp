@@ -4,6 +4,7 @@
 
 #include "platform/script/script_binding.h"
 #include "plans/pension_plan.h"
+#include "scripting/mem_ini_binding.h"
 #include "scripting/model_binding.h"
 
 #include <QBuffer>
@@ -82,6 +83,12 @@ void BindPayoutOptions(TatPascalScripter& s)
     Constructor<T, TDBPlanOption*>(table, "aOption: TDBPlanBaseOption");
     mb::Destroy(table);
     mb::AssignFrom<T>(table, "aTable: TDBPlanOptionTable");
+    table.DefineMethod("SaveToINIFile", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) {
+        mb::self<T>(vm)->SaveToINIFile(scripting::MemIniArg(vm, 0), vm.GetInputArg(1).toString());
+    }, false, 0, "aIF: TMemINIFile; aSection: String");
+    table.DefineMethod("LoadFromINIFile", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) {
+        mb::self<T>(vm)->LoadFromINIFile(scripting::MemIniArg(vm, 0), vm.GetInputArg(1).toString());
+    }, false, 0, "aIF: TMemINIFile; aSection: String");
     table.DefineMethod("GetPercent", 5, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
         T* t = mb::self<T>(vm);
         percentWithWarnings<float>(vm, [t](float c, float sp, int& m, int& ca, int& sa) { return t->GetPercent(c, sp, m, ca, sa); });

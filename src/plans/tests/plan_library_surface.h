@@ -23,6 +23,23 @@ PensionFunctions||gfunc|GetFERTransferDateValid|aDate: TDateTime|boolean
 PensionFunctions||gfunc|GetPensionPlanDOEWarningMsg|aPlan: TPensionPlan; aDOE: TDate|string
 PensionFunctions||const|ritNeed||0
 PensionFunctions||const|ritSource||1
+PensionFunctions|TMemINIFile|cmethod|Create||TMemINIFile
+PensionFunctions|TMemINIFile|method|Destroy||
+PensionFunctions|TMemINIFile|method|Clear||
+PensionFunctions|TMemINIFile|method|SectionExists|Section: string|boolean
+PensionFunctions|TMemINIFile|method|ValueExists|Section: string; Ident: string|boolean
+PensionFunctions|TMemINIFile|method|ReadString|Section: string; Ident: string; Default: string|string
+PensionFunctions|TMemINIFile|method|WriteString|Section: string; Ident: string; Value: string|
+PensionFunctions|TMemINIFile|method|ReadInteger|Section: string; Ident: string; Default: integer|integer
+PensionFunctions|TMemINIFile|method|WriteInteger|Section: string; Ident: string; Value: integer|
+PensionFunctions|TMemINIFile|method|ReadBool|Section: string; Ident: string; Default: boolean|boolean
+PensionFunctions|TMemINIFile|method|WriteBool|Section: string; Ident: string; Value: boolean|
+PensionFunctions|TMemINIFile|method|ReadFloat|Section: string; Ident: string; Default: double|double
+PensionFunctions|TMemINIFile|method|WriteFloat|Section: string; Ident: string; Value: double|
+PensionFunctions|TMemINIFile|method|EraseSection|Section: string|
+PensionFunctions|TMemINIFile|method|DeleteKey|Section: string; Ident: string|
+PensionFunctions|TMemINIFile|method|GetStrings|List: TStrings|
+PensionFunctions|TMemINIFile|method|SetStrings|List: TStrings|
 # PensionPlanClass: catalogue, printing configuration, base plan
 PensionPlanClass|TStateDefaultPensonPlan|cmethod|Create|aStateID: integer; aPlanID: integer|TStateDefaultPensonPlan
 PensionPlanClass|TStateDefaultPensonPlan|prop|StateID||integer
@@ -49,6 +66,7 @@ PensionPlanClass|TDBPrintingCfg|rwprop|Active||boolean
 PensionPlanClass|TDBPrintingCfg|iprop|Items|aItem: integer|TDBPrintItemCfg
 PensionPlanClass|TDBPrintingCfg|prop|CustomItems||TDBPrintingCustomItems
 PensionPlanClass|TPensionPlans|method|ByID|aPlanID: integer|TPensionPlan
+PensionPlanClass|TPensionPlans|method|GetPensionPlans|aStateID: integer; aPlans: TPensionPlans|
 PensionPlanClass|TPensionPlan|cmethod|IsCustomPlan|aPlanID: Integer|boolean
 PensionPlanClass|TPensionPlan|cmethod|Create||TPensionPlan
 PensionPlanClass|TPensionPlan|method|Destroy||
@@ -487,6 +505,8 @@ PensionPlanClass|TDBPlanPrimaryOption|rwprop|SpouseBenefitLoss||integer
 PensionPlanClass|TDBPlanPrimaryOption|prop|SpouseBenefitLossNotes||
 PensionPlanClass|TDBPlanOptionTable|cmethod|Create|aOption: TDBPlanOption|TDBPlanOptionTable
 PensionPlanClass|TDBPlanOptionTable|method|Assign|aTable: TDBPlanOptionTable|
+PensionPlanClass|TDBPlanOptionTable|method|SaveToINIFile|aIF: TMemINIFile; aSection: String|
+PensionPlanClass|TDBPlanOptionTable|method|LoadFromINIFile|aIF: TMemINIFile; aSection: String|
 PensionPlanClass|TDBPlanOptionTable|rwprop|RequiresSpouseDOB||boolean
 PensionPlanClass|TDBPlanOptionTable|rwprop|TranslateMethod||integer
 PensionPlanClass|TDBPlanOptionTable|prop|MinClientAge||integer

@@ -1,6 +1,7 @@
 // The plan model's script libraries (PensionFunctions, PensionPlanClass, PensionPlanEEContrib,
 // RetireEEContribYOSIncomeTier): every listed name works in a one-line script against a real
 // object, and the behaviours scripts rely on hold.
+#include "core/mem_ini.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan_script_libraries.h"
@@ -105,6 +106,7 @@ TEST(PlanScriptLibraries, EveryListedNameWorksInAScript)
     });
     f["TDBPlanOptions"] = partOfPlan([](TDBPlan& d) { return &d.Options(); });
     f["TStrings"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<core::StringList>(e, k); };
+    f["TMemINIFile"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<core::MemIni>(e, k); };
     const QStringList failures = check.Run(testsupport::ParseSurface(kPlanLibrarySurface));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
@@ -153,6 +155,66 @@ TEST(PlanScriptLibraries, BasePlanAndCatalogueAsScriptsSeeThem)
                      "BoolToStr(part.HasRetireActBalance, True)", "var c: TDBPlan; part: TDBActScripted;\n")
                   .toString(),
               QStringLiteral("False"));
+}
+
+// The list a script fills gets copies: freeing it leaves the catalogue's plans, and a list
+// filling itself copies each of its plans once.
+TEST(PlanScriptLibraries, GetPensionPlansFillsTheGivenListWithCopies)
+{
+    PlanEngine p;
+    TPensionPlans catalogue, chosen;
+    for (auto [id, state] : {std::pair{101, 5}, std::pair{102, 6}, std::pair{103, 5}}) {
+        auto plan = std::make_unique<TDBPlan>();
+        plan->PlanID = id;
+        plan->StateID = state;
+        catalogue.Add(std::move(plan));
+    }
+    p.engine.AddObject(QStringLiteral("Catalogue"), &catalogue);
+    p.engine.AddObject(QStringLiteral("Chosen"), &chosen);
+    EXPECT_EQ(p.eval("  Catalogue.GetPensionPlans(5, Chosen);\n  Chosen.ByID(101).PlanName := 'Changed';",
+                     "IntToStr(Chosen.ByID(103).PlanID) + ' ' + BoolToStr(Chosen.ByID(102) = nil, True) + ' ' + Chosen.ByID(101).ClassName")
+                  .toString(),
+              QStringLiteral("103 True TDBPlan"));
+    EXPECT_EQ(chosen.Count(), 2);
+    EXPECT_NE(chosen.ByID(101), catalogue.ByID(101));
+    EXPECT_NE(catalogue.ByID(101)->PlanName, QStringLiteral("Changed"));
+    EXPECT_EQ(p.eval("  Catalogue.GetPensionPlans(0, Catalogue);", "0").toInt(), 0);
+    EXPECT_EQ(catalogue.Count(), 6);
+    EXPECT_THROW(p.eval("  Catalogue.GetPensionPlans(0, nil);", "0"), EScriptError);
+}
+
+// A script's own INI document carries an option table: written by the script, loaded into one
+// option's table, saved from it and loaded into another's, the lookups agree.
+TEST(PlanScriptLibraries, AnOptionTableTravelsThroughAScriptsINIDocument)
+{
+    PlanEngine p;
+    TDBPlan plan;
+    plan.SurvivorBenefitTableMethod = TDBSurvivorBenefitTableMethod::dbsbtmSpouseAge;
+    for (int id : {1, 2})
+        plan.Options().AddWithValues(id, id, QStringLiteral("Option %1").arg(id), nullptr, -1, 100,
+                                     TDBSpousePercentMethod::dbspmReducedOption, 0, false);
+    p.engine.AddObject(QStringLiteral("Plan"), &plan);
+    const QString vars = QStringLiteral("var ini: TMemINIFile; m, ca, sa: integer;\n");
+    const QString fill = QStringLiteral(
+        "  ini := TMemINIFile.Create;\n"
+        "  ini.WriteInteger('Given', 'VERSION', 1);\n"
+        "  ini.WriteString('Given', 'ClientAges', '65,66');\n"
+        "  ini.WriteString('Given', 'SpouseAges', '60,65');\n"
+        "  ini.WriteString('Given', 'OptionValues65', '80,90');\n"
+        "  ini.WriteString('Given', 'OptionValues66', '82,92');\n"
+        "  Plan.Options.ByID(1).Table.LoadFromINIFile(ini, 'Given');\n"
+        "  Plan.Options.ByID(1).Table.SaveToINIFile(ini, 'Saved');\n"
+        "  Plan.Options.ByID(2).Table.LoadFromINIFile(ini, 'Saved');\n");
+    EXPECT_EQ(p.eval(fill, "IntToStr(Round(Plan.Options.ByID(2).Table.GetPercent(65.5, 62, m, ca, sa) * 100)) + ' ' + "
+                           "ini.ReadString('Saved', 'OptionValues66', '') + ' ' + IntToStr(Plan.Options.ByID(2).Table.MaxSpouseAge)",
+                     vars)
+                  .toString(),
+              QStringLiteral("85 82.00,92.00 65"));
+    EXPECT_FLOAT_EQ(plan.Options().ByID(2)->Table().Value(1, 1), 0.92f);
+    // The model's refusals reach the script: a section it did not write, and no document.
+    EXPECT_THROW(p.eval("  ini := TMemINIFile.Create;\n  Plan.Options.ByID(1).Table.LoadFromINIFile(ini, 'Missing');", "0", vars),
+                 EScriptError);
+    EXPECT_THROW(p.eval("  Plan.Options.ByID(1).Table.SaveToINIFile(nil, 'Saved');", "0", vars), EScriptError);
 }
 
 TEST(PlanScriptLibraries, CustomCalculationsAsScriptsSeeThem)

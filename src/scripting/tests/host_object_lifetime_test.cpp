@@ -173,12 +173,12 @@ Probe madeHere(const QString& cls)
     return {};
 }
 
-// Classes no model object of which reaches a script: the script's own (freed by the engine),
-// the string lists (the script's own, or the model's for one call: see the binding frame's
-// test), and an abstract stream whose makeable descendants are probed.
+// Classes no model object of which reaches a script: the script's own (freed by the engine:
+// exceptions, INI documents), the string lists (the script's own, or the model's for one call:
+// see the binding frame's test), and an abstract stream whose makeable descendants are probed.
 // An integer list and a list of contribution tiers are reached only as members of a model
 // object, which reports them; a record's wrapper is a copy the engine frees.
-const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TStringList"), QStringLiteral("TStream"),
+const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TMemINIFile"), QStringLiteral("TStringList"), QStringLiteral("TStream"),
                                   QStringLiteral("TIntegerList"), QStringLiteral("TContribTiers"),
                                   QStringLiteral("TAccumDateWrapper"), QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper")};
 
