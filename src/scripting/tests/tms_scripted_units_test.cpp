@@ -3,6 +3,8 @@
 #include "scripting/tms_scripted_units.h"
 
 #include "engine/bindings/engine_script_libraries.h"
+#include "plans/plan_script_libraries.h"
+#include "tax/tax_script_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,29 @@ TEST(ScriptLibraries, NoGlobalNameIsRegisteredTwice)
     script::TatPascalScripter all;
     for (const auto& entry : script::TatLibraryList::Instance().Entries()) all.AddLibrary(entry.lib);
     EXPECT_TRUE(all.DuplicateGlobals().empty()) << names(all);
+}
+
+// Once every part of the program has registered its libraries, each library an engine can be
+// given defines something: none is left an empty stand-in.
+TEST(ScriptLibraries, EveryProgramLibraryRegistersSomething)
+{
+    RegisterScriptLibraries();
+    tax::RegisterTaxCalcClassLibrary();
+    plans::RegisterPlanScriptLibraries();
+    engine::bindings::RegisterEngineScriptLibraries();
+    const std::size_t bare = [] {
+        script::TatPascalScripter e;
+        return e.Classes().size();
+    }();
+    QStringList names = DefaultLibraryNames(skPromptForm);
+    names << QStringLiteral("TaxCalcClass");
+    QStringList empty;
+    for (const QString& name : names) {
+        script::TatPascalScripter e;
+        e.AddLibrary(script::TatLibraryList::Instance().Find(name));
+        if (e.Classes().size() <= bare) empty << name;
+    }
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
