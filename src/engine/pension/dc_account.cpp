@@ -168,17 +168,10 @@ Money TDCElectiveTerms::DollarContribCalc(const TRetirePersonBase* aPerson) cons
     return aPerson ? Cents(Percent / 100 * aPerson->PayrollIncome().toExtended()) : Money();
 }
 
-void TDCAccount::SetContribValue(double aValue)
+bool TDCElectiveTerms::HasDepositInc(const TCashContribDepositInc& aIncInfo, const TRetirePersonBase* aPerson,
+                                     const TContribChangeEvents& aEvents) const
 {
-    if (contribMethod_ == RDM::radmPercentOfPay)
-        SetElectivePercent(aValue);
-    else if (contribMethod_ == RDM::radmDollar)
-        SetElectiveDollar(Money::fromDouble(aValue));
-}
-
-bool TDCAccount::HasDepositInc() const
-{
-    return incInfo_->HasDepositIncrease(person_ ? person_->Raises() : 0, contribMethod_, ContribValue(), &contribChanges_->Events());
+    return aIncInfo.HasDepositIncrease(aPerson ? aPerson->Raises() : 0, Method, Value(), &aEvents);
 }
 
 Money TDCAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA)

@@ -29,7 +29,20 @@ struct TDCElectiveTerms {
     QString Picture() const;
     bool HasContrib() const;
     Money DollarContribCalc(const TRetirePersonBase* aPerson) const;
+    bool HasDepositInc(const TCashContribDepositInc& aIncInfo, const TRetirePersonBase* aPerson,
+                       const TContribChangeEvents& aEvents) const;
 };
+
+// A new value of a side's deferral goes to the field of its method: the percent or the dollar
+// amount (the maximum has none).
+template <class Side>
+void SetElectiveContribValue(Side& aSide, double aValue)
+{
+    if (aSide.ContribMethod() == TRetireActDepMethod::radmPercentOfPay)
+        aSide.SetElectivePercent(aValue);
+    else if (aSide.ContribMethod() == TRetireActDepMethod::radmDollar)
+        aSide.SetElectiveDollar(Money::fromDouble(aValue));
+}
 
 // The maximum-contribution share of one side (pre-tax or Roth), rounded to cents.
 class TDPreTaxCMaxContribMgr : public TMaxContribMgr {
@@ -79,11 +92,11 @@ public:
     TRetireActDepMethod ContribMethod() const { return contribMethod_; }
     void SetContribMethod(TRetireActDepMethod aValue);
     double ContribValue() const { return electiveTerms().Value(); }
-    void SetContribValue(double aValue);
+    void SetContribValue(double aValue) { SetElectiveContribValue(*this, aValue); }
     QString ContribValuePic() const { return electiveTerms().Picture(); }
     bool HasContrib() const { return electiveTerms().HasContrib(); }
     Money DollarContribCalc() const { return electiveTerms().DollarContribCalc(person_); }
-    bool HasDepositInc() const;
+    bool HasDepositInc() const { return electiveTerms().HasDepositInc(*incInfo_, person_, CustomContribChanges().Events()); }
     // The owner's employee limit (its contribution info is the one both sides share).
     Money MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA);
     bool HasLoan() const { return hasLoan_; }
@@ -168,12 +181,12 @@ public:
     TRetireActDepMethod ContribMethod() const { return contribMethod_; }
     void SetContribMethod(TRetireActDepMethod aValue);
     double ContribValue() const { return electiveTerms().Value(); }
-    void SetContribValue(double aValue);
+    void SetContribValue(double aValue) { SetElectiveContribValue(*this, aValue); }
     QString ContribValuePic() const { return electiveTerms().Picture(); }
     bool HasContrib() const { return electiveTerms().HasContrib(); }
     Money DollarContribCalc() const { return electiveTerms().DollarContribCalc(person_); }
     // The increase settings give the deferral an automatic increase.
-    bool HasDepositInc() const;
+    bool HasDepositInc() const { return electiveTerms().HasDepositInc(*incInfo_, person_, contribChanges_->Events()); }
     // The employee limit of the account manager's current year for this person (catch-up and
     // the age-60 increase as asked, grown by aCOLA percent a year), in whole dollars; the
     // contribution info keeps the limits of that year.

@@ -117,19 +117,6 @@ void TDCRothAccount::SetContribMethod(RDM aValue)
         contribMethod_ = aValue, Changed();
 }
 
-void TDCRothAccount::SetContribValue(double aValue)
-{
-    if (contribMethod_ == RDM::radmPercentOfPay)
-        SetElectivePercent(aValue);
-    else if (contribMethod_ == RDM::radmDollar)
-        SetElectiveDollar(Money::fromDouble(aValue));
-}
-
-bool TDCRothAccount::HasDepositInc() const
-{
-    return incInfo_->HasDepositIncrease(person_ ? person_->Raises() : 0, contribMethod_, ContribValue(), &CustomContribChanges().Events());
-}
-
 Money TDCRothAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Increase, double aCOLA)
 {
     return owner_->MaxEEAnnualContrib(aIncludeCatchup, aIncludeAge60Increase, aCOLA);

@@ -75,38 +75,27 @@ TEST(EngineTables, AnObjectGoneBeforeTheTablesAreMadeIsNil)
     EXPECT_TRUE(e.ExecuteSubroutine(QStringLiteral("T")).toBool());
 }
 
-// Two libraries that both publish a constant: one value is one meaning; two values are a fault
-// the engine records.
-struct TatTestFirstConstantsLibrary : TatScripterLibrary {
+// Two libraries that both publish a constant: one value is one meaning; two values (or two
+// types) are a fault the engine records. The second spells one name in capitals.
+template <int N>
+struct TatTestConstantsLibrary : TatScripterLibrary {
     using TatScripterLibrary::TatScripterLibrary;
-    static QString LibraryName() { return QStringLiteral("TestFirstConstants"); }
+    static QString LibraryName() { return QStringLiteral("TestConstants%1").arg(N); }
     void Init() override
     {
         TatClass& own = Scripter().LibraryClass(LibraryName());
-        own.AddConstant(QStringLiteral("tcSame"), Value(3));
+        own.AddConstant(N == 1 ? QStringLiteral("tcSame") : QStringLiteral("TCSAME"), Value(3));
         own.AddConstant(QStringLiteral("tcSameText"), Value(QStringLiteral("a")));
-        own.AddConstant(QStringLiteral("tcOtherValue"), Value(1));
-        own.AddConstant(QStringLiteral("tcOtherType"), Value(1));
-    }
-};
-struct TatTestSecondConstantsLibrary : TatScripterLibrary {
-    using TatScripterLibrary::TatScripterLibrary;
-    static QString LibraryName() { return QStringLiteral("TestSecondConstants"); }
-    void Init() override
-    {
-        TatClass& own = Scripter().LibraryClass(LibraryName());
-        own.AddConstant(QStringLiteral("TCSAME"), Value(3));
-        own.AddConstant(QStringLiteral("tcSameText"), Value(QStringLiteral("a")));
-        own.AddConstant(QStringLiteral("tcOtherValue"), Value(2));
-        own.AddConstant(QStringLiteral("tcOtherType"), Value(1.0));
+        own.AddConstant(QStringLiteral("tcOtherValue"), Value(N));
+        own.AddConstant(QStringLiteral("tcOtherType"), N == 1 ? Value(1) : Value(1.0));
     }
 };
 
 TEST(EngineTables, AConstantTwoLibrariesShareIsADuplicateOnlyWhenItsValuesDiffer)
 {
     TatPascalScripter e;
-    e.AddLibrary(LibraryClassOf<TatTestFirstConstantsLibrary>());
-    e.AddLibrary(LibraryClassOf<TatTestSecondConstantsLibrary>());
+    e.AddLibrary(LibraryClassOf<TatTestConstantsLibrary<1>>());
+    e.AddLibrary(LibraryClassOf<TatTestConstantsLibrary<2>>());
     QStringList recorded;
     for (const auto& d : e.DuplicateGlobals()) recorded << d.name;
     EXPECT_EQ(recorded, (QStringList{QStringLiteral("tcOtherValue"), QStringLiteral("tcOtherType")}));
