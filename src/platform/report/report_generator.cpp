@@ -170,6 +170,10 @@ private:
             ++sectionDepth_;
         }
         const bool child = !isSection && r.owner();
+        // A report or section leaves the pipeline it ran on at the record where it found it, for
+        // the reports that read that pipeline after it.
+        DataPipeline* ranOn = child ? nullptr : g_.resolve(r);
+        const int ranFrom = ranOn ? ranOn->recordNo() : 0;
         const double x = isSection || !r.owner() ? r.page.marginLeft : xOrigin;
         printBand(r.band(BandKind::Title), r, x);
         if (child) {
@@ -181,6 +185,8 @@ private:
         if (child && r.band(BandKind::Header))
             reprints_.pop_back();
         printBand(r.band(BandKind::Summary), r, x);
+        if (ranOn)
+            ranOn->moveTo(ranFrom);
         if (isSection) {
             --sectionDepth_;
             closePage();

@@ -43,6 +43,27 @@ TEST(ReportGenerator, DetailWithoutPipelinePrintsOnce)
     EXPECT_EQ(pageTexts(archive.page(0)), QStringList{QStringLiteral("Once")});
 }
 
+TEST(ReportGenerator, AReportLeavesItsPipelineWhereItFoundItForTheNextReport)
+{
+    auto pipeline = numbers(3);
+    PipelineRegistry registry;
+    registry.add(pipeline.get());
+    ReportGenerator generator(&registry);
+    Report all;
+    all.pipelineName = pipeline->name();
+    AddDBText(all.addBand(BandKind::Detail), QStringLiteral("txt"), QStringLiteral("Value"), 0, 0).pipelineName = pipeline->name();
+    PageArchive first;
+    ASSERT_TRUE(generator.generate(all, first));
+    EXPECT_EQ(pageTexts(first.page(0)), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(pipeline->recordNo(), 0);
+    // A report on no pipeline of its own reads the current record.
+    Report lookup;
+    AddDBText(lookup.addBand(BandKind::Detail), QStringLiteral("txt"), QStringLiteral("Value"), 0, 0).pipelineName = pipeline->name();
+    PageArchive second;
+    ASSERT_TRUE(generator.generate(lookup, second));
+    EXPECT_EQ(pageTexts(second.page(0)), QStringList{QStringLiteral("1")});
+}
+
 TEST(ReportGenerator, RecordsFlowOverPagesWithPageSetDescription)
 {
     auto pipeline = numbers(100);

@@ -393,6 +393,20 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                   ? QStringLiteral("[Primary Option]")
                   : db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPrimaryOption));
     EXPECT_EQ(dm.Pipeline(QStringLiteral("plDBCostOptions"))->recordCount(), db->Options().Count() - 1);
+    const QByteArray overviewPdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1734"));
+    keep(overviewPdf, QStringLiteral("gap_overview.pdf"));
+    const QString overviewText = testsupport::PdfTextOf(overviewPdf);
+    const QStringList overviewLines = overviewText.split(QLatin1Char('\n'));
+    EXPECT_TRUE(overviewText.contains(core::FormatFloat(QStringLiteral("$,0"), db->PrimaryOption()->AnnualValue().toDouble()))) << overviewText.toStdString();
+    for (int i = 0; i < options->recordCount(); ++i) {
+        options->moveTo(i);
+        // A long name wraps onto a second line; its row starts with the beginning of the name.
+        const QString name = options->fieldValue(QStringLiteral("OptionName")).toString();
+        const QString value = core::FormatFloat(QStringLiteral("$,0"), options->fieldValue(QStringLiteral("BothValue")).toDouble());
+        const auto line = std::find_if(overviewLines.begin(), overviewLines.end(), [&](const QString& l) { return l.trimmed().startsWith(name.left(20)); });
+        ASSERT_NE(line, overviewLines.end()) << name.toStdString() << "\n" << overviewText.toStdString();
+        EXPECT_TRUE(line->contains(value)) << line->toStdString() << " " << value.toStdString();
+    }
 
     auto dollars = [](core::Money v) { return core::FormatFloat(QStringLiteral("$,0"), v.toDouble()); };
 
