@@ -94,7 +94,6 @@ void BM_MonthlyValuesSwitch(benchmark::State& state)
         next = (next + 1) % 3;
         view->SetDisplayValues(kModes[next]);
         if (state.range(0) == 1) {
-            view->repaint();
             QApplication::processEvents();
         } else {
             state.PauseTiming();

@@ -209,4 +209,32 @@ void TMonthlyValuesDelegate::initStyleOption(QStyleOptionViewItem* aOption, cons
         aOption->font.setBold(true);
 }
 
+QSize TMonthlyValuesDelegate::sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const
+{
+    // Room for the padding paint() keeps on both sides.
+    return QStyledItemDelegate::sizeHint(aOption, aIndex) + QSize(10, 0);
+}
+
+void TMonthlyValuesDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const
+{
+    QStyleOptionViewItem opt(aOption);
+    initStyleOption(&opt, aIndex);
+    aPainter->save();
+    QColor pen = opt.palette.color(QPalette::Active, QPalette::Text);
+    if (opt.state & QStyle::State_Selected) {
+        const QPalette::ColorGroup group = (opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        aPainter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+        pen = opt.palette.color(group, QPalette::HighlightedText);
+    } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        aPainter->fillRect(opt.rect, opt.backgroundBrush);
+    }
+    if (!opt.text.isEmpty()) {
+        aPainter->setFont(opt.font);
+        aPainter->setPen(pen);
+        const QRect r = opt.rect.adjusted(4, 0, -4, 0);
+        aPainter->drawText(r, static_cast<int>(opt.displayAlignment), opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, r.width()));
+    }
+    aPainter->restore();
+}
+
 } // namespace qarn::quickgap

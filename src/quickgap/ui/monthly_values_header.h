@@ -81,6 +81,11 @@ public:
         : QStyledItemDelegate(aParent), FSource(aSource) {}
     TMonthlyValuesLooks Looks;
 
+    // One line of text on the cell's background: cheaper than the style's text layout for the
+    // hundreds of cells a page of months shows.
+    void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
+    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* aOption, const QModelIndex& aIndex) const override;
 
