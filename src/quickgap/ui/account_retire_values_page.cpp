@@ -6,7 +6,7 @@
 #include "core/ui/report_graphics.h"
 #include "platform/report/data_pipeline.h"
 #include "engine/projection/retire_calcs.h"
-#include "quickgap/ui/result_act_colors.h"
+#include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
 #include "settings/ui/chart_config.h"
@@ -37,7 +37,7 @@ QColor accountValuesGroupedColour()
 {
     settings::TConfig* c = settings::Config();
     settings::TGapChartConfig* g = c ? c->GetAs<settings::TGapChartConfig>(QStringLiteral("PensionSeriesClrs")) : nullptr;
-    return g ? GapChartColor(g->GroupedIncome()) : QColor(0x43, 0x86, 0xAC);
+    return g ? settings::ChartColor(g->GroupedIncome()) : QColor(0x43, 0x86, 0xAC);
 }
 
 } // namespace
@@ -170,14 +170,13 @@ void TfrmAccountValuesAtRetirement::applyDisplayOptions()
 void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
 {
     FValues = AccountValuesAtRetirement(FRetireCalcs);
-    InitResultActColors(FRetireCalcs);
+    InitActChartColors(FRetireCalcs);
     QChart* chart = ReplaceResultChart(FFrame.View);
     chart->setTitle(QStringLiteral("<b>%1</b><br>%2").arg(FValues.Title.toHtmlEscaped(), FValues.SubTitle.toHtmlEscaped()));
     const bool bar = BarChart();
     const bool own = !bar || lcbEachDiffColor->isChecked();
     lcbEachDiffColor->setEnabled(bar);
     const QColor grouped = accountValuesGroupedColour();
-    const int n = static_cast<int>(FValues.Points.size());
     if (bar) {
         auto* series = new QStackedBarSeries;
         QStringList categories;
@@ -187,13 +186,20 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
             categories << WrapChartLabel(label.value(0), 18) + QStringLiteral("<br><b>") + label.value(1).toHtmlEscaped() + QStringLiteral("</b>");
             top = std::max(top, p.Value);
         }
-        const int sets = own ? n : 1;
-        for (int s = 0; s < sets; ++s) {
-            auto* set = new QBarSet(own ? FValues.Points[static_cast<std::size_t>(s)].Name : QStringLiteral("Account Balances"));
-            set->setColor(own ? ResultActChartColor(FRetireCalcs, *FValues.Points[static_cast<std::size_t>(s)].Act) : grouped);
-            set->setBorderColor(set->color());
-            for (int i = 0; i < n; ++i)
-                set->append(!own || i == s ? FValues.Points[static_cast<std::size_t>(i)].Value : 0.0);
+        if (own) {
+            std::vector<std::pair<double, QColor>> bars;
+            QStringList names;
+            for (const TRetireBalancePoint& p : FValues.Points) {
+                bars.emplace_back(p.Value, ActChartColor(FRetireCalcs, p.Act));
+                names << p.Name;
+            }
+            AppendOwnColourBars(series, bars, names);
+        } else {
+            auto* set = new QBarSet(QStringLiteral("Account Balances"));
+            set->setColor(grouped);
+            set->setBorderColor(grouped);
+            for (const TRetireBalancePoint& p : FValues.Points)
+                set->append(p.Value);
             series->append(set);
         }
         series->setLabelsFormat(QStringLiteral("$@value"));
@@ -213,7 +219,7 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
         pie->setPieSize(0.75);
         for (const TRetireBalancePoint& p : FValues.Points) {
             QPieSlice* slice = pie->append(AccountValuesPointLabel(FRetireCalcs, p).replace(QLatin1Char('\r'), QLatin1Char(' ')), p.Value);
-            slice->setColor(ResultActChartColor(FRetireCalcs, *p.Act));
+            slice->setColor(ActChartColor(FRetireCalcs, p.Act));
             slice->setBorderColor(Qt::white);
         }
         chart->addSeries(pie);

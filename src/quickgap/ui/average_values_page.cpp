@@ -10,7 +10,7 @@
 #include "engine/projection/side_fund_act.h"
 #include "engine/retire_account.h"
 #include "quickgap/fed_pen_data.h"
-#include "quickgap/ui/result_act_colors.h"
+#include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
 #include "settings/ui/chart_config.h"
@@ -319,12 +319,12 @@ void TfrmDBCalcAverageValues::addChartPoint(const QString& aName, double aValue,
 
 void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
 {
-    InitResultActColors(FRetireCalcs);
+    InitActChartColors(FRetireCalcs);
     const bool pie = lrbChartTypePie->isChecked();
     const bool byType = pie && icbPieChartData->currentIndex() == 1;
     settings::TGapChartConfig* colours = avgValuesChartColours();
-    const QColor shortfallColour = colours ? GapChartColor(colours->Shortfall()) : QColor(Qt::red);
-    const QColor needColour = colours ? GapChartColor(colours->IncomeNeed()) : QColor(Qt::darkGray);
+    const QColor shortfallColour = colours ? settings::ChartColor(colours->Shortfall()) : QColor(Qt::red);
+    const QColor needColour = colours ? settings::ChartColor(colours->IncomeNeed()) : QColor(Qt::darkGray);
     FPointNames.clear();
     FPoints.clear();
     FShortfallMark.clear();
@@ -335,8 +335,8 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
             for (int i = 0; i <= FValues.LastType; ++i) {
                 if (!(FValues.Percents[i] > 0))
                     continue;
-                const QColor c = i == aitShortfall ? ResultActChartColor(FRetireCalcs, FRetireCalcs.RetireValues().SideFundAct())
-                                                   : (colours ? GapChartColor(colours->GetColorIndex(i)) : QColor(Qt::blue));
+                const QColor c = i == aitShortfall ? ActChartColor(FRetireCalcs, &FRetireCalcs.RetireValues().SideFundAct())
+                                                   : (colours ? settings::ChartColor(colours->GetColorIndex(i)) : QColor(Qt::blue));
                 FPointNames << QStringLiteral("%1 %2").arg(QString::fromLatin1(AvgIncomeTypeNames[i]), core::TrimmedPercent(FValues.Percents[i], 1));
                 FPoints.emplace_back(FValues.Percents[i], c);
             }
@@ -347,7 +347,7 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         if (!pie && !FShortfallMark.isEmpty() && FIncludeValueInName && !FPointNames.isEmpty())
             FPointNames.back() += QStringLiteral("<br><i>") + FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1Char(' ')) + QStringLiteral("</i>");
         for (const TAvgValuesAccount& a : AvgChartAccounts(FValues))
-            addChartPoint(a.Act->ShortName(), a.Income.toDouble(), ResultActChartColor(FRetireCalcs, *a.Act), pie);
+            addChartPoint(a.Act->ShortName(), a.Income.toDouble(), ActChartColor(FRetireCalcs, a.Act), pie);
         if (!pie)
             addChartPoint(QStringLiteral("Total Need"), FValues.AvgNeed.toDouble(), needColour, pie);
     }
@@ -366,15 +366,9 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         auto* series = new QHorizontalStackedBarSeries;
         series->setBarWidth(0.6);
         double top = 0;
-        for (int s = 0; s < n; ++s) {
-            auto* set = new QBarSet(QString());
-            set->setColor(FPoints[static_cast<std::size_t>(s)].second);
-            set->setBorderColor(set->color());
-            for (int i = 0; i < n; ++i)
-                set->append(i == s ? FPoints[static_cast<std::size_t>(i)].first : 0.0);
-            top = std::max(top, FPoints[static_cast<std::size_t>(s)].first);
-            series->append(set);
-        }
+        for (const auto& p : FPoints)
+            top = std::max(top, p.first);
+        AppendOwnColourBars(series, FPoints);
         // Without the values in the names the bars carry them as marks.
         series->setLabelsVisible(!FIncludeValueInName);
         series->setLabelsFormat(QStringLiteral("$@value"));

@@ -27,6 +27,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 namespace qarn::quickgap {
 
 using plans::TRetireGridDisplayValues;
@@ -45,13 +49,28 @@ QCheckBox* mvCheck(QWidget* aParent, QLayout* aLayout, const QString& aName, con
     return c;
 }
 
-QRadioButton* mvRadio(QWidget* aParent, QLayout* aLayout, QButtonGroup* aGroup, const QString& aName, const QString& aCaption)
+// A titled box of radio buttons (object name, caption) filling aButtons; aChosen runs when one of
+// them becomes checked.
+QGroupBox* mvRadioBox(QWidget* aParent, const QString& aTitle, const QString& aName, std::initializer_list<std::pair<const char*, const char*>> aRadios,
+                      QRadioButton** aButtons, std::function<void()> aChosen)
 {
-    auto* r = new QRadioButton(aCaption, aParent);
-    r->setObjectName(aName);
-    aGroup->addButton(r);
-    aLayout->addWidget(r);
-    return r;
+    auto* box = new QGroupBox(aTitle, aParent);
+    box->setObjectName(aName);
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    int i = 0;
+    for (const auto& [name, caption] : aRadios) {
+        auto* r = new QRadioButton(QString::fromUtf8(caption), box);
+        r->setObjectName(QString::fromLatin1(name));
+        group->addButton(r);
+        layout->addWidget(r);
+        aButtons[i++] = r;
+    }
+    QObject::connect(group, &QButtonGroup::buttonToggled, box, [aChosen](QAbstractButton*, bool on) {
+        if (on && aChosen)
+            aChosen();
+    });
+    return box;
 }
 
 QColor mvHighlight(core::TColor aColor)
@@ -165,18 +184,9 @@ void TfrmPensionMonthlyValues::buildOptions()
         FGridRetireData->SetIncludeExcessIncome(on);
     });
 
-    auto* gDisplay = new QGroupBox(QStringLiteral("Display Values"), FConfig);
-    gDisplay->setObjectName(QStringLiteral("lgDisplayValues"));
-    auto* vd = new QVBoxLayout(gDisplay);
-    auto* displayGroup = new QButtonGroup(gDisplay);
-    FDisplay[0] = mvRadio(gDisplay, vd, displayGroup, QStringLiteral("lrbAnnualTotals"), QStringLiteral("Annual Totals"));
-    FDisplay[1] = mvRadio(gDisplay, vd, displayGroup, QStringLiteral("lrbMonthlyAvgs"), QStringLiteral("Annual Monthly Averages"));
-    FDisplay[2] = mvRadio(gDisplay, vd, displayGroup, QStringLiteral("lrbMonthly"), QStringLiteral("Monthly"));
-    connect(displayGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
-        if (on)
-            displayValuesChanged();
-    });
-    v->addWidget(gDisplay);
+    v->addWidget(mvRadioBox(FConfig, QStringLiteral("Display Values"), QStringLiteral("lgDisplayValues"),
+                            {{"lrbAnnualTotals", "Annual Totals"}, {"lrbMonthlyAvgs", "Annual Monthly Averages"}, {"lrbMonthly", "Monthly"}},
+                            FDisplay, [this] { displayValuesChanged(); }));
 
     lgWarning = new QGroupBox(QStringLiteral("Warning"), FConfig);
     lgWarning->setObjectName(QStringLiteral("lgWarning"));
@@ -227,14 +237,12 @@ void TfrmPensionMonthlyValues::buildOptions()
     lcbShowYear = mvCheck(gHeaders, vh, QStringLiteral("lcbShowYear"), QStringLiteral("Show \"Year\" Column"));
     lcbShowYear->setVisible(core::TQARNBaseForm::DebugMode());
     lcbShowDate = mvCheck(gHeaders, vh, QStringLiteral("lcbShowDate"), QStringLiteral("Show \"Date\" Column"));
-    auto* gAges = new QGroupBox(QStringLiteral("Options for Client's and Spouse's Age"), gHeaders);
-    auto* va = new QVBoxLayout(gAges);
-    auto* ageGroup = new QButtonGroup(gAges);
-    FAge[0] = mvRadio(gAges, va, ageGroup, QStringLiteral("lrbNoAgeClm"), QStringLiteral("No Age Column"));
-    FAge[1] = mvRadio(gAges, va, ageGroup, QStringLiteral("lrbClientAge"), QStringLiteral("Only Client's Age"));
-    FAge[2] = mvRadio(gAges, va, ageGroup, QStringLiteral("lrbAgesOneClm"), QStringLiteral("Client && Spouse Ages, One Column"));
-    FAge[3] = mvRadio(gAges, va, ageGroup, QStringLiteral("lrbAgesTwoClms"), QStringLiteral("Client && Spouse Ages, Two Columns"));
-    vh->addWidget(gAges);
+    vh->addWidget(mvRadioBox(gHeaders, QStringLiteral("Options for Client's and Spouse's Age"), QStringLiteral("lgAges"),
+                             {{"lrbNoAgeClm", "No Age Column"},
+                              {"lrbClientAge", "Only Client's Age"},
+                              {"lrbAgesOneClm", "Client && Spouse Ages, One Column"},
+                              {"lrbAgesTwoClms", "Client && Spouse Ages, Two Columns"}},
+                             FAge, [this] { rowHeaderChanged(); }));
     auto* needLabel = new QLabel(QStringLiteral("Income Needed"), gHeaders);
     QFont bold = needLabel->font();
     bold.setBold(true);
@@ -255,26 +263,14 @@ void TfrmPensionMonthlyValues::buildOptions()
     auto rowHeaders = [this] { rowHeaderChanged(); };
     for (QCheckBox* c : {lcbShowYear, lcbShowDate, lcbShowIncomeInOneColumn})
         connect(c, &QCheckBox::toggled, this, rowHeaders);
-    connect(ageGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
-        if (on)
-            rowHeaderChanged();
-    });
     connect(icbSpecialExpenses, &QComboBox::currentIndexChanged, this, rowHeaders);
     v->addWidget(gHeaders);
 
-    auto* gColumns = new QGroupBox(QStringLiteral("Account Columns"), FConfig);
-    gColumns->setObjectName(QStringLiteral("lgColumns"));
-    auto* vc = new QVBoxLayout(gColumns);
-    auto* columnGroup = new QButtonGroup(gColumns);
-    FColumns[0] = mvRadio(gColumns, vc, columnGroup, QStringLiteral("lrbIncomeAndBalances"), QStringLiteral("Income && Balances"));
-    FColumns[1] = mvRadio(gColumns, vc, columnGroup, QStringLiteral("lrbIncome"), QStringLiteral("Income"));
-    FColumns[2] = mvRadio(gColumns, vc, columnGroup, QStringLiteral("lrbBalances"), QStringLiteral("Balances"));
+    QGroupBox* gColumns = mvRadioBox(FConfig, QStringLiteral("Account Columns"), QStringLiteral("lgColumns"),
+                                     {{"lrbIncomeAndBalances", "Income && Balances"}, {"lrbIncome", "Income"}, {"lrbBalances", "Balances"}},
+                                     FColumns, [this] { visibleColumnsChanged(); });
     FColumns[0]->setChecked(true);
-    lcbTotalIncomeColumn = mvCheck(gColumns, vc, QStringLiteral("lcbTotalIncomeColumn"), QStringLiteral("Total Income Column"));
-    connect(columnGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
-        if (on)
-            visibleColumnsChanged();
-    });
+    lcbTotalIncomeColumn = mvCheck(gColumns, gColumns->layout(), QStringLiteral("lcbTotalIncomeColumn"), QStringLiteral("Total Income Column"));
     connect(lcbTotalIncomeColumn, &QCheckBox::toggled, this, [this] {
         if (FLoading > 0)
             return;
@@ -310,14 +306,12 @@ void TfrmPensionMonthlyValues::buildOptions()
     connect(lcbFooterFontBold, &QCheckBox::toggled, this, footer);
     v->addWidget(gFooter);
 
-    lgCashFlowType = new QGroupBox(QStringLiteral("Cash Flow Types"), FConfig);
-    lgCashFlowType->setObjectName(QStringLiteral("lgCashFlowType"));
-    auto* vt = new QVBoxLayout(lgCashFlowType);
-    auto* flowGroup = new QButtonGroup(lgCashFlowType);
-    mvRadio(lgCashFlowType, vt, flowGroup, QStringLiteral("lrbBothIncomesAndTransfers"), QStringLiteral("Both Incomes && Transfers"))->setChecked(true);
-    mvRadio(lgCashFlowType, vt, flowGroup, QStringLiteral("lrbIncomesOnly"), QStringLiteral("Incomes Only"));
-    mvRadio(lgCashFlowType, vt, flowGroup, QStringLiteral("lrbTransfersOnly"), QStringLiteral("Transfers Only"));
-    lcbIgnoredIncomeColumn = mvCheck(lgCashFlowType, vt, QStringLiteral("lcbIgnoredIncomeColumn"), QStringLiteral("Ignored Income Column"));
+    QRadioButton* flows[3]{};
+    lgCashFlowType = mvRadioBox(FConfig, QStringLiteral("Cash Flow Types"), QStringLiteral("lgCashFlowType"),
+                                {{"lrbBothIncomesAndTransfers", "Both Incomes && Transfers"}, {"lrbIncomesOnly", "Incomes Only"}, {"lrbTransfersOnly", "Transfers Only"}},
+                                flows, {});
+    flows[0]->setChecked(true);
+    lcbIgnoredIncomeColumn = mvCheck(lgCashFlowType, lgCashFlowType->layout(), QStringLiteral("lcbIgnoredIncomeColumn"), QStringLiteral("Ignored Income Column"));
     connect(lcbIgnoredIncomeColumn, &QCheckBox::toggled, this, footer);
     v->addWidget(lgCashFlowType);
     v->addStretch(1);

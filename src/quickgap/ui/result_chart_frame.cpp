@@ -4,6 +4,8 @@
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QPainter>
 #include <QChartView>
@@ -103,6 +105,19 @@ std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aP
         return report::RecordVectorPicture(size, [g](QPainter& p) { g->Metafile().play(&p); });
     });
     return pipeline;
+}
+
+void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pair<double, QColor>>& aBars, const QStringList& aNames)
+{
+    const int n = static_cast<int>(aBars.size());
+    for (int s = 0; s < n; ++s) {
+        auto* set = new QBarSet(aNames.value(s));
+        set->setColor(aBars[static_cast<std::size_t>(s)].second);
+        set->setBorderColor(set->color());
+        for (int i = 0; i < n; ++i)
+            set->append(i == s ? aBars[static_cast<std::size_t>(i)].first : 0.0);
+        aSeries->append(set);
+    }
 }
 
 } // namespace qarn::quickgap

@@ -2,10 +2,14 @@
 // its options in a panel at the right that a "Chart Options" button shows and hides.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QAbstractBarSeries;
 class QChart;
 class QChartView;
 class QLabel;
@@ -37,6 +41,9 @@ TResultChartFrame BuildResultChartFrame(QWidget* aPage, const QString& aChartNam
 QString WrapChartLabel(const QString& aText, int aWidth);
 // Puts a new chart into the view and frees the old one with its series and axes.
 QChart* ReplaceResultChart(QChartView* aView);
+// One bar set per value, holding the value at its own category and nothing elsewhere, so that each
+// bar of a stacked series has its own colour; aNames names the sets (for the legend) when given.
+void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pair<double, QColor>>& aBars, const QStringList& aNames = {});
 // A one-record pipeline whose picture field aField the page draws (7.5 by 5 inches) through aDraw.
 std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
                                                                std::function<bool(core::TQARNReportGraphic&)> aDraw);
