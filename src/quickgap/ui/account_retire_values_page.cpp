@@ -209,7 +209,7 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
         chart->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
         auto* y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("$%.0f"));
+        y->setLabelFormat(QStringLiteral("$%'.0f"));
         y->setRange(0, top > 0 ? top * 1.1 : 1);
         y->applyNiceNumbers();
         chart->addAxis(y, Qt::AlignLeft);

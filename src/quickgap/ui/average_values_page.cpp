@@ -378,7 +378,7 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(y);
         auto* x = new QValueAxis;
-        x->setLabelFormat(QStringLiteral("$%.0f"));
+        x->setLabelFormat(QStringLiteral("$%'.0f"));
         x->setRange(0, top > 0 ? top * 1.1 : 1);
         x->applyNiceNumbers();
         chart->addAxis(x, Qt::AlignBottom);
