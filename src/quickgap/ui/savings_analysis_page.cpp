@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/report_graphics.h"
 #include "platform/report/report_pictures.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/gap_text_tags.h"
@@ -390,6 +391,58 @@ void TfrmDBCalcSavingsAnalysis::AfterPrint()
 {
     TfrmDBCalcBaseFrame::AfterPrint();
     FdmPrint.PrintingOptions().Clear();
+}
+
+bool TfrmDBCalcSavingsAnalysis::GetReportGraphic(core::TQARNReportGraphic& aRG)
+{
+    static const QString prefix = QStringLiteral("Gap_SavingsAnalysis");
+    const QString name = aRG.ChartName();
+    if (!name.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    const S active = GetActiveComparison();
+    S wanted = active;
+    if (name.size() > prefix.size() + 1 && name.at(prefix.size()) == QLatin1Char('_')) {
+        const QString shortName = name.mid(prefix.size() + 1);
+        for (int i = 0; i <= static_cast<int>(S::cvAddSavingsRetireROR); ++i)
+            if (SavingsSolutionInfo(static_cast<S>(i)).ShortName.compare(shortName, Qt::CaseInsensitive) == 0)
+                wanted = static_cast<S>(i);
+        // A comparison that does not fit the person's plan has no chart (and so no page).
+        if (!GetSavingsConfigurableControls(FRetireCalcs, WorkingWith(), TSavingsControlFilter::vsfComparison, active).Contains(wanted))
+            return false;
+    }
+    // The page shows its comparison again afterwards, also on failure.
+    struct Restore {
+        TfrmDBCalcSavingsAnalysis& page;
+        S active;
+        bool changed;
+        ~Restore()
+        {
+            if (changed)
+                page.SetActiveComparison(active);
+            page.UpdateSavingsChart(false);
+        }
+    } restore{*this, active, wanted != active};
+    if (wanted != active)
+        SetActiveComparison(wanted);
+    if (!FdmPrint.PrintingOptions().GetScenarios(wanted)) {
+        const TSavingsSolutionInfo& info = SavingsSolutionInfo(wanted);
+        const TClientSpouse cs = TClientSpouse::csClient;
+        const bool perPaycheck = solutionsPensionConfig().AddSavingsFreq != plans::TAddSavingsFreq::asfMonthly;
+        const QString descrip = ReplaceSavingsFreq(ExpandDescription(info.DescripTemplate, cs, true), 1, perPaycheck,
+                                                   FRetireCalcs.Person(cs).PayPerYear(), FRetireCalcs.HasSpouse(), cs, true);
+        FdmPrint.PrintingOptions().Add(cs, wanted, descrip, info.Title);
+    }
+    UpdateSavingsChart(true);
+    core::DrawChartToGraphic(chrtSavingsNeeded, aRG.Rect(), aRG.Graphic(), true);
+    return true;
+}
+
+bool TfrmDBCalcSavingsAnalysis::ShowReport(const QStringList& aProperties)
+{
+    for (int i = 1; i < aProperties.size(); ++i)
+        if (aProperties.at(i).trimmed().compare(QStringLiteral("GAP_SAVINGSANALYSIS_ONECHART"), Qt::CaseInsensitive) == 0)
+            return solutionsPensionConfig().AllowSavingsSolutionsOneChartReport;
+    return true;
 }
 
 void TfrmDBCalcSavingsAnalysis::BarClick(int aIndex)

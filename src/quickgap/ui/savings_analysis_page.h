@@ -30,6 +30,11 @@ public:
     // Draws every comparison chosen for printing, for the client and the spouse, into the print data.
     void BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo) override;
     void AfterPrint() override;
+    // "Gap_SavingsAnalysis" or "Gap_SavingsAnalysis_" and a comparison's short name: that
+    // comparison's chart for the person shown.
+    bool GetReportGraphic(core::TQARNReportGraphic& aRG) override;
+    // The one-chart report prints only when the settings allow it.
+    bool ShowReport(const QStringList& aProperties) override;
     std::vector<report::DataPipeline*> ReportPipelines() const override { return FdmPrint.Pipelines(); }
     TdmDBCalcSavingsAnalysis& PrintData() { return FdmPrint; }
     // A description template with its "%" tags filled for the person; aBelow places the chart.

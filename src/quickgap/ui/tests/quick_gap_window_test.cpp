@@ -21,6 +21,8 @@
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/savings_analysis_page.h"
+#include "quickgap/savings_solutions.h"
+#include "core/ui/report_graphics.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -868,6 +870,34 @@ TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptACl
     EXPECT_EQ(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_RetireAge"), 0).toString(),
               printed.Items(0).FTitle);
     EXPECT_TRUE(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_Inflation"), 0).isNull());
+    page->AfterPrint();
+
+    // The one-chart report prints only when the settings allow it, each comparison that fits the plan with its own chart.
+    settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
+    config.AllowSavingsSolutionsOneChartReport = false;
+    const QStringList oneChart{QStringLiteral("GapPage=Gap_SavingsAnalysis"), QStringLiteral("GAP_SAVINGSANALYSIS_ONECHART")};
+    EXPECT_FALSE(page->ShowReport(oneChart));
+    EXPECT_TRUE(page->ShowReport({QStringLiteral("GAP_SAVINGSANALYSIS_ONECHART")})) << "only a later property asks";
+    config.AllowSavingsSolutionsOneChartReport = true;
+    const QByteArray oneChartPdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1735"));
+    keep(oneChartPdf, QStringLiteral("gap_savings_one_chart.pdf"));
+    const QString oneChartText = testsupport::PdfTextOf(oneChartPdf);
+    config.AllowSavingsSolutionsOneChartReport = false;
+    EXPECT_TRUE(oneChartText.contains(SavingsSolutionInfo(S::cvRetireAge).Title)) << oneChartText.toStdString();
+    EXPECT_TRUE(oneChartText.contains(SavingsSolutionInfo(S::cvWaiting).Title));
+    EXPECT_TRUE(oneChartText.contains(SavingsSolutionInfo(S::cvLifeExpect).Title)) << "every comparison the template draws";
+    EXPECT_FALSE(oneChartText.contains(SavingsSolutionInfo(S::cvDBOption).Title)) << "the client has no defined-benefit plan";
+    EXPECT_FALSE(oneChartText.contains(QStringLiteral("<SavingsFreq"))) << "the savings wording is filled in";
+    core::TQARNReportGraphics graphics;
+    core::TQARNReportGraphic* chart = graphics.Add(QStringLiteral("Gap_SavingsAnalysis_Inflation"), QRect(0, 0, 720, 300));
+    core::TQARNReportGraphic* other = graphics.Add(QStringLiteral("Gap_AvgValues"), QRect(0, 0, 720, 300));
+    chart->SetUseBitmap(false);
+    EXPECT_TRUE(page->GetReportGraphic(*chart));
+    EXPECT_FALSE(chart->Metafile().boundingRect().isEmpty());
+    EXPECT_FALSE(page->GetReportGraphic(*other));
+    EXPECT_EQ(page->PrintData().PrintingOptions().GetScenarios(S::cvInflation)->FTitle, SavingsSolutionInfo(S::cvInflation).Title)
+        << "a comparison not printed yet gets its title and description";
+    EXPECT_EQ(page->GetActiveComparison(), S::cvLifeExpect) << "the page shows the comparison it showed before";
 }
 
 TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSurvivesReopening)
