@@ -150,6 +150,18 @@ public:
     virtual DateTime RetireDate() const { return DateTime(); }
 
 protected:
+    // The date of birth with its parts as aPerson holds them, leaving the age to the caller: a
+    // copy made for every scenario of a grid would otherwise read the clock each time.
+    void CopyDOB(const TSSBasePerson& aPerson)
+    {
+        dob_ = aPerson.dob_;
+        birthYear_ = aPerson.birthYear_;
+        birthMonth_ = aPerson.birthMonth_;
+        birthDay_ = aPerson.birthDay_;
+        ssBirthYear_ = aPerson.ssBirthYear_;
+        dobValid_ = aPerson.dobValid_;
+    }
+
     double currAge_ = 0;
 
 private:

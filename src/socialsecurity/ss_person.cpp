@@ -30,7 +30,9 @@ void TSSPerson::Assign(const TSSPerson& aPerson)
 {
     if (&aPerson == this)
         return;
-    TSSPersonData::Assign(aPerson);
+    // The age is copied with the rest, so the date of birth is too (not set again from the clock).
+    CopyDOB(aPerson);
+    AssignDetails(aPerson);
     currAge_ = aPerson.currAge_;
     age62Date_ = aPerson.age62Date_;
     fraDate_ = aPerson.fraDate_;

@@ -52,6 +52,11 @@ void TSSPersonData::Assign(const TSSPersonData& aPerson)
     if (&aPerson == this)
         return;
     TSSBasePerson::Assign(aPerson);
+    AssignDetails(aPerson);
+}
+
+void TSSPersonData::AssignDetails(const TSSPersonData& aPerson)
+{
     cs_ = aPerson.cs_;
     LifeExpectAge = aPerson.LifeExpectAge;
     BenefitMethod = aPerson.BenefitMethod;

@@ -72,6 +72,10 @@ public:
     void Assign(const TSSPersonData& aPerson);
     void CheckData(TSSErrors& aErrors) const;
 
+protected:
+    // What Assign copies besides the date of birth.
+    void AssignDetails(const TSSPersonData& aPerson);
+
 private:
     TClientSpouse cs_;
     QString firstName_;

@@ -168,7 +168,9 @@ void TSSScenarioCalculator::Run()
     const bool withSpouse = scenario_.HasSpouse();
     const TSSActions& clientActions = scenario_.Client().Actions();
     const TSSActions& spouseActions = scenario_.Spouse().Actions();
-    const DateTime today = Clock::today();
+    // One reading of the clock per scenario: each costs a look at the time zone.
+    const DateTime now = Clock::now();
+    const DateTime today = now.datePart();
 
     DateTime start = today;
     int lastYear = YearOf(today) - 1;
@@ -218,7 +220,6 @@ void TSSScenarioCalculator::Run()
         }
     } endUpdates{scenario_};
 
-    const DateTime now = Clock::now();
     for (auto& p : persons_)
         p->HasErrors = p->Scenario->HasErrors(now);
     if (persons_[0]->HasErrors || (withSpouse && persons_[1]->HasErrors))
