@@ -4,16 +4,12 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "socialsecurity/ss_free_threads.h"
 #include "socialsecurity/ss_memory_guard.h"
 #include "socialsecurity/ss_month_room.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <functional>
-#include <mutex>
 #include <utility>
 
 namespace qarn::socialsecurity {
@@ -28,40 +24,6 @@ const QString ReducedNote = QStringLiteral("(The benefit was reduced from %.0m t
 const QString SpousalReducedNote =
     QStringLiteral("(The spousal benefit was reduced from %.0m to %.0m for filing before reaching FRA.)");
 const QString SurvivorMinimumNote = QStringLiteral("(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)");
-
-// Runs work(i) for every i below n on the calling thread and on the pool threads that are free
-// now, and returns when all have finished. It never waits for a thread to become free: the
-// caller may itself be the pool's only thread.
-void RunOnFreeThreads(int n, const std::function<void(int)>& work)
-{
-    std::atomic<int> next{0};
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    auto drain = [&] {
-        try {
-            for (int i = next.fetch_add(1); i < n; i = next.fetch_add(1))
-                work(i);
-        } catch (...) {
-            next = n;
-            std::lock_guard lock(failureMutex);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    QSemaphore finished;
-    int helpers = 0;
-    QThreadPool* pool = QThreadPool::globalInstance();
-    for (int wanted = std::min(n, pool->maxThreadCount()) - 1; helpers < wanted; ++helpers)
-        if (!pool->tryStart([&] {
-                drain();
-                finished.release();
-            }))
-            break;
-    drain();
-    finished.acquire(helpers);
-    if (failure)
-        std::rethrow_exception(failure);
-}
 
 int FrequencyMonths(TScenarioFrequency f)
 {

@@ -2,6 +2,7 @@
 #include "socialsecurity/ss_scenarios.h"
 
 #include "core/date_time.h"
+#include "socialsecurity/ss_free_threads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,16 @@ void TSSScenarios::Clear()
         index_.clear();
         indexValid_ = true;
     }
+    // A grid's thousands of scenarios (each with its actions, notes and months) are let go on
+    // the free pool threads as well: on the calling thread alone this held up every new run.
+    constexpr std::size_t perTask = 256;
+    if (old.size() <= perTask)
+        return;
+    RunOnFreeThreads(static_cast<int>((old.size() + perTask - 1) / perTask), [&old](int task) {
+        const std::size_t first = static_cast<std::size_t>(task) * perTask;
+        for (std::size_t i = first; i < std::min(old.size(), first + perTask); ++i)
+            old[i].reset();
+    });
 }
 
 TSSScenario* TSSScenarios::ByID(int aID) const
