@@ -191,6 +191,7 @@ void TSSGenScenariosAsync::CalculateAll()
     for (int i = 0; i < n; ++i)
         scenarios.push_back(static_cast<TSSScenarioAsync*>((*this)[i]));
     auto batch = std::make_shared<TSSCalcBatch>(scenarios, this);
+    const DateTime now = Clock::now();
     for (int i = 0; i < n; ++i) {
         TSSScenarioAsync* s = scenarios[static_cast<std::size_t>(i)];
         if (s->batch_)
@@ -198,6 +199,7 @@ void TSSGenScenariosAsync::CalculateAll()
         s->cancelled_ = false;
         s->batch_ = batch;
         s->batchIndex_ = i;
+        s->batchMoment_ = now;
     }
     started_ += n;
     batch_ = batch;

@@ -33,8 +33,8 @@ public:
     QString CalcError() const;
 
 protected:
-    // The work of the task.
-    virtual void CalculateInTask() { Calculate(); }
+    // The work of the task, as of the moment its batch was started.
+    virtual void CalculateInTask() { Calculate(batchMoment_); }
 
 private:
     friend class TSSCalcBatch;
@@ -43,6 +43,7 @@ private:
     void RunTask(TSSGenScenariosAsync* aOwner);
     std::shared_ptr<TSSCalcBatch> batch_;
     int batchIndex_ = -1;
+    DateTime batchMoment_;
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> ranOutOfMemory_{false};
     mutable std::mutex errorMutex_;

@@ -164,9 +164,15 @@ void TSSScenario::Clear()
 
 void TSSScenario::Calculate()
 {
+    if (dirty_)
+        Calculate(Clock::now());
+}
+
+void TSSScenario::Calculate(DateTime aNow)
+{
     if (!dirty_)
         return;
-    TSSScenarioCalculator(*this).Run();
+    TSSScenarioCalculator(*this, aNow).Run();
     dirty_ = false;
 }
 

@@ -75,6 +75,9 @@ public:
 
     void Assign(const TSSScenario& aScenario);
     void Calculate();
+    // As of aNow (the moment "now" and "today" come from): a grid takes the clock once for all
+    // its scenarios, since reading it takes a process-wide lock.
+    void Calculate(DateTime aNow);
     void Invalidate() { dirty_ = true; }
     void Clear();
     bool HasSpouse() const { return data_->IncludeSpouse; }

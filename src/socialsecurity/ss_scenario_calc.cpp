@@ -1,7 +1,6 @@
 // Monthly scenario calculation.
 #include "socialsecurity/ss_scenario_calc.h"
 
-#include "core/clock.h"
 #include "core/date_helpers.h"
 #include "socialsecurity/ss_pia_calc.h"
 
@@ -168,8 +167,7 @@ void TSSScenarioCalculator::Run()
     const bool withSpouse = scenario_.HasSpouse();
     const TSSActions& clientActions = scenario_.Client().Actions();
     const TSSActions& spouseActions = scenario_.Spouse().Actions();
-    // One reading of the clock per scenario: each costs a look at the time zone.
-    const DateTime now = Clock::now();
+    const DateTime now = now_;
     const DateTime today = now.datePart();
 
     DateTime start = today;

@@ -74,7 +74,7 @@ private:
 
 class TSSScenarioCalculator {
 public:
-    explicit TSSScenarioCalculator(TSSScenario& aScenario) : scenario_(aScenario) {}
+    TSSScenarioCalculator(TSSScenario& aScenario, DateTime aNow) : scenario_(aScenario), now_(aNow) {}
     void Run();
 
 private:
@@ -92,6 +92,7 @@ private:
     static bool HasAdjustment(const TSSActions& aInForce);
 
     TSSScenario& scenario_;
+    DateTime now_;
     std::vector<std::unique_ptr<TSSCalcPerson>> persons_;
     std::vector<TSSCalcPerson*> parts_;
     int firstYear_ = 0;

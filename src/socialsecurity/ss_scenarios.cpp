@@ -1,6 +1,7 @@
 // Scenario lists.
 #include "socialsecurity/ss_scenarios.h"
 
+#include "core/clock.h"
 #include "core/date_time.h"
 #include "socialsecurity/ss_free_threads.h"
 
@@ -231,8 +232,9 @@ void TSSGenScenarios::UpdateIncomeScenarios()
 
 void TSSGenScenarios::CalculateAll()
 {
+    const DateTime now = Clock::now();
     for (int i = Count() - 1; i >= 0; --i)
-        (*this)[i]->Calculate();
+        (*this)[i]->Calculate(now);
     AfterCalculate();
 }
 
