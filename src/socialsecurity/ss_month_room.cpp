@@ -18,6 +18,8 @@ namespace {
 // times instead of a hundred thousand. Slabs are aligned to their size, so a list finds its slab.
 constexpr std::size_t kMonthSlabBytes = std::size_t{2} << 20;
 constexpr std::size_t kMonthSlabHeaderBytes = 64;
+// Slabs mapped at once while a grid is being made (a grid takes about 160).
+constexpr std::size_t kMonthSlabsPerMap = 16;
 constexpr std::size_t kMonthRoomAlign = 16;
 // Larger lists are rare (no scenario has that many months); they come from the heap.
 constexpr std::size_t kMonthRoomLargest = kMonthSlabBytes / 8;
@@ -41,32 +43,41 @@ MonthSlabPool& MonthSlabs()
     return *pool;
 }
 
-MonthSlab* MapMonthSlab()
+// Maps aCount slabs in one go (each needs a few calls that take the process's address-space lock,
+// which every other thread's page faults wait for) and adds all but the first to the free ones.
+void* MapMonthSlabs(MonthSlabPool& aPool, std::size_t aCount)
 {
-    const std::size_t span = 2 * kMonthSlabBytes;
+    const std::size_t bytes = aCount * kMonthSlabBytes;
+    const std::size_t span = bytes + kMonthSlabBytes;
     void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t slab = (start + kMonthSlabBytes - 1) & ~(kMonthSlabBytes - 1);
-    if (slab > start)
-        munmap(mapped, slab - start);
-    if (start + span > slab + kMonthSlabBytes)
-        munmap(reinterpret_cast<void*>(slab + kMonthSlabBytes), start + span - (slab + kMonthSlabBytes));
-    // Only advice: without huge pages the slab is faulted in page by page as before.
-    madvise(reinterpret_cast<void*>(slab), kMonthSlabBytes, MADV_HUGEPAGE);
-    return new (reinterpret_cast<void*>(slab)) MonthSlab();
+    const std::uintptr_t first = (start + kMonthSlabBytes - 1) & ~(kMonthSlabBytes - 1);
+    if (first > start)
+        munmap(mapped, first - start);
+    if (start + span > first + bytes)
+        munmap(reinterpret_cast<void*>(first + bytes), start + span - (first + bytes));
+    // Only advice: without huge pages the slabs are faulted in page by page as before.
+    madvise(reinterpret_cast<void*>(first), bytes, MADV_HUGEPAGE);
+    if (aCount > 1) {
+        std::lock_guard lock(aPool.mutex);
+        for (std::size_t i = aCount - 1; i >= 1; --i)
+            aPool.free.push_back(reinterpret_cast<MonthSlab*>(first + i * kMonthSlabBytes));
+    }
+    return reinterpret_cast<void*>(first);
 }
 
 void UnmapMonthSlab(MonthSlab* aSlab)
 {
-    aSlab->~MonthSlab();
     munmap(aSlab, kMonthSlabBytes);
 }
 
-MonthSlab* TakeMonthSlab()
+// A slab nobody uses, not yet set up.
+void* TakeMonthSlab()
 {
     MonthSlabPool& pool = MonthSlabs();
+    std::size_t count = 1;
     {
         std::lock_guard lock(pool.mutex);
         if (!pool.free.empty()) {
@@ -74,14 +85,17 @@ MonthSlab* TakeMonthSlab()
             pool.free.pop_back();
             return slab;
         }
-        // Counted before mapping, so that a release meanwhile cannot miss it.
-        ++pool.mapped;
+        // While an engine holds the room a grid is being made: slabs come many at a time. Counted
+        // before mapping, so that a release meanwhile cannot miss them.
+        if (pool.holders > 0)
+            count = kMonthSlabsPerMap;
+        pool.mapped += count;
     }
     try {
-        return MapMonthSlab();
+        return MapMonthSlabs(pool, count);
     } catch (...) {
         std::lock_guard lock(pool.mutex);
-        --pool.mapped;
+        pool.mapped -= count;
         throw;
     }
 }
@@ -131,7 +145,7 @@ void* TakeMonthRoom(std::size_t aBytes)
         return ::operator new(aBytes);
     MonthSlabCutter& cutter = monthSlabCutter;
     if (!cutter.slab || cutter.used + bytes > kMonthSlabBytes) {
-        MonthSlab* next = TakeMonthSlab();
+        auto* next = new (TakeMonthSlab()) MonthSlab();
         next->users.store(1, std::memory_order_relaxed);
         if (cutter.slab)
             LeaveMonthSlab(cutter.slab);
