@@ -250,6 +250,24 @@ RT TRetireProjectionRun::firstRequestType(bool aClientRMD, bool aSpouseRMD) cons
     return RT::rartRestrictedNeed;
 }
 
+void TRetireSavingValues::SortDistAccounts(int aYear, std::vector<TRetireAccount*>& aActs)
+{
+    std::vector<std::unique_ptr<SortOptions>> options;
+    std::vector<std::pair<TRetireAccount*, const SortOptions*>> seen;
+    for (TRetireAccount* a : aActs)
+        if (auto* o = dynamic_cast<IRetireActDistOptions*>(a)) {
+            options.push_back(std::make_unique<SortOptions>(*o));
+            seen.emplace_back(a, options.back().get());
+        }
+    distMgr_->TaxNeutral.SortRetireActs(aYear, aActs, [&seen](TRetireAccount* a) {
+        const IRetireActDistSortOptions* o = nullptr;
+        for (const auto& s : seen)
+            if (s.first == a)
+                o = s.second;
+        return TDistSortEntry{o, a->InternalName(), categoryOf(a), a->PaycheckActType};
+    });
+}
+
 void TRetireProjectionRun::sortRequests(int aYear)
 {
     v.distMgr_->TaxNeutral.SortRetireActs(aYear, requests, [this](TRetireAccount* a) { return sortEntry(a); });

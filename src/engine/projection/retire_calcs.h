@@ -86,6 +86,8 @@ public:
     void Invalidate();
     void Changed();
     void GetAccounts(TRetireAccounts& aActs, bool aIncludeInactive, const std::function<bool(TRetireAccount&)>& aCheckAct = {});
+    // The accounts in the order the withdrawal order draws on them in aYear (0: at retirement).
+    void SortDistAccounts(int aYear, std::vector<TRetireAccount*>& aActs);
 
     // --- results (each recalculates first as it must) ---
     TRetireValuesMonthlyMonies& MonthlyValues();

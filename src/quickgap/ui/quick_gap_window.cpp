@@ -4,6 +4,7 @@
 #include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/general_overview_page.h"
+#include "quickgap/ui/retirement_years_page.h"
 
 #include "clients/client_data_store.h"
 #include "core/ui/modal_background.h"
@@ -857,6 +858,7 @@ void RegisterQuickGapWindow()
     RegisterDBCalcForm(TfrmDBCalcAverageValues::ClassInfo());
     RegisterDBCalcForm(TfrmAccountValuesAtRetirement::ClassInfo());
     RegisterDBCalcForm(TfrmDBCalcGeneralOverview::ClassInfo());
+    RegisterDBCalcForm(TfrmDBCalcRetirementYears::ClassInfo());
     RegisterOtherAccountEditors();
     for (TfrmDBCalcBaseFrameClass c : DBCalcBaseFrameClasses()) {
         settings::TResultPageClassInfo info;

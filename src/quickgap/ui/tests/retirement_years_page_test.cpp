@@ -1,0 +1,304 @@
+// The Retirement Years page: its stored options, the stacked bars of incomes and balances per
+// period with their captions, the pie of one period, the withdrawal-order editor beside it, and
+// the printed chart pages.
+#include "quickgap/ui/retirement_years_page.h"
+
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_time_periods.h"
+#include "engine/withdrawal_order.h"
+#include "platform/report/data_pipeline.h"
+#include "quickgap/ui/act_dist_priority_editor.h"
+#include "quickgap/ui/retire_years_print.h"
+#include "result_pages_fixture.h"
+#include "settings/config_registry.h"
+#include "settings/pension_config.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedBarSeries>
+
+namespace qarn::quickgap {
+namespace {
+
+TEST(RetirementYearsOptions, StoredValuesOutOfRangeFallBackToTheDefaults)
+{
+    struct Case {
+        int Value;
+        TRetireChartLegendPos Legend;
+        TRetireChartVertAxis Vert;
+        TRetireIncomesBottomAxisType Horz;
+        TRetirementValuesView View;
+    };
+    const Case cases[] = {
+        {1, TRetireChartLegendPos::rclpRight, TRetireChartVertAxis::rvAnnual, TRetireIncomesBottomAxisType::ribatAges,
+         TRetirementValuesView::rvvBalances},
+        {2, TRetireChartLegendPos::rclpTop, TRetireChartVertAxis::rvMonthly, TRetireIncomesBottomAxisType::ribatCalendarYear,
+         TRetirementValuesView::rvvBoth},
+        {5, TRetireChartLegendPos::rclpBottom, TRetireChartVertAxis::rvAvgMonthly, TRetireIncomesBottomAxisType::ribatDate,
+         TRetirementValuesView::rvvIncomes},
+        {7, TRetireChartLegendPos::rclpBottom, TRetireChartVertAxis::rvAvgMonthly, TRetireIncomesBottomAxisType::ribatDate,
+         TRetirementValuesView::rvvIncomes},
+        {-1, TRetireChartLegendPos::rclpBottom, TRetireChartVertAxis::rvAvgMonthly, TRetireIncomesBottomAxisType::ribatDate,
+         TRetirementValuesView::rvvIncomes},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TfrmDBCalcRetirementYears::ReadLegendPos(c.Value), c.Legend) << c.Value;
+        EXPECT_EQ(TfrmDBCalcRetirementYears::ReadVertAxis(c.Value), c.Vert) << c.Value;
+        EXPECT_EQ(TfrmDBCalcRetirementYears::ReadHorzAxis(c.Value), c.Horz) << c.Value;
+        EXPECT_EQ(TfrmDBCalcRetirementYears::ReadValuesView(c.Value), c.View) << c.Value;
+    }
+}
+
+class RetirementYearsPageTest : public ResultPagesFixture {
+protected:
+    static QStackedBarSeries* barsOf(QChart* aChart)
+    {
+        for (QAbstractSeries* s : aChart->series())
+            if (auto* b = qobject_cast<QStackedBarSeries*>(s))
+                return b;
+        return nullptr;
+    }
+    static QStringList setNames(QStackedBarSeries* aBars)
+    {
+        QStringList out;
+        for (QBarSet* s : aBars->barSets())
+            out << s->label();
+        return out;
+    }
+};
+
+TEST_F(RetirementYearsPageTest, BarsStackEachAccountsIncomeUnderTheShortfallWithCaptionsPerPeriod)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetHorzAxis(TRetireIncomesBottomAxisType::ribatAges);
+    page->SetVertAxis(TRetireChartVertAxis::rvAnnual);
+    page->SetValuesView(TRetirementValuesView::rvvIncomes);
+    engine::TRetireValuesTimePeriods& periods = page->GetChartPeriods();
+    ASSERT_GT(periods.Count(), 5);
+    EXPECT_EQ(&periods, &w->RetireCalcs().RetireValues().AnnualValues());
+
+    QStackedBarSeries* bars = barsOf(page->Chart1());
+    ASSERT_NE(bars, nullptr);
+    const QStringList names = setNames(bars);
+    ASSERT_GE(names.size(), 2);
+    EXPECT_EQ(names.last(), QStringLiteral("Shortfall")) << "the shortfall stacks on top";
+    for (QBarSet* s : bars->barSets()) {
+        ASSERT_EQ(s->count(), periods.Count());
+        for (int i = 0; i < s->count(); ++i)
+            EXPECT_TRUE(s->at(i) == 0 || s->at(i) > 1) << s->label().toStdString() << " " << i;
+    }
+    // A bar's account piece is the period's after-tax income from it, transfers left out.
+    const engine::TRetireValuesTimePeriod& first = periods.Items(0);
+    double stacked = 0;
+    for (QBarSet* s : bars->barSets())
+        if (s->label() != QStringLiteral("Shortfall"))
+            stacked += s->at(0);
+    EXPECT_NEAR(stacked,
+                first.GetTotalIncome({}, {engine::TRetireAccountRequestType::rartTransfer}, engine::TRetireIncomeTaxType::rittAfterTax).toDouble(),
+                names.size() + 1.0);
+    EXPECT_TRUE(page->ChartView2()->isHidden());
+
+    // Ages of both persons under the bars, the client's first; the titles name the axes.
+    ASSERT_EQ(page->Captions().size(), periods.Count());
+    EXPECT_TRUE(page->Captions().first().contains(QLatin1Char('/'))) << page->Captions().first().toStdString();
+    auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->titleText(), QStringLiteral("Client/Spouse's Age"));
+    EXPECT_EQ(page->Chart1()->axes().size(), 2) << "the last rebuild's axes only";
+    EXPECT_EQ(page->Chart1()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Estimated Annual Incomes"));
+    look(*page, QStringLiteral("retirement_years_incomes.png"));
+
+    // Balances: no shortfall, no vertical-axis choice; both views show the second chart.
+    page->SetValuesView(TRetirementValuesView::rvvBalances);
+    EXPECT_FALSE(setNames(barsOf(page->Chart1())).contains(QStringLiteral("Shortfall")));
+    EXPECT_TRUE(page->VertAxisGroup()->isHidden());
+    EXPECT_EQ(page->Chart1()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Estimated End-of-Year\nAccount Balances"));
+    page->SetValuesView(TRetirementValuesView::rvvBoth);
+    EXPECT_FALSE(page->ChartView2()->isHidden());
+    EXPECT_FALSE(page->VertAxisGroup()->isHidden());
+    look(*page, QStringLiteral("retirement_years_both.png"));
+}
+
+TEST_F(RetirementYearsPageTest, PeriodCaptionsFollowTheHorizontalAxisChoice)
+{
+    auto w = openHousehold(false);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireSavingValues& v = w->RetireCalcs().RetireValues();
+    const engine::TRetireValuesTimePeriod& month = v.MonthlyValues().Items(0);
+    struct Case {
+        TRetireIncomesBottomAxisType Horz;
+        TRetireChartVertAxis Vert;
+        int Index;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {TRetireIncomesBottomAxisType::ribatRetireYear, TRetireChartVertAxis::rvMonthly, 0, QStringLiteral("1")},
+        {TRetireIncomesBottomAxisType::ribatRetireYear, TRetireChartVertAxis::rvMonthly, 5, QString()},
+        {TRetireIncomesBottomAxisType::ribatRetireYear, TRetireChartVertAxis::rvMonthly, 24, QStringLiteral("3")},
+        {TRetireIncomesBottomAxisType::ribatRetireYear, TRetireChartVertAxis::rvAnnual, 5, QStringLiteral("6")},
+        {TRetireIncomesBottomAxisType::ribatCalendarYear, TRetireChartVertAxis::rvAnnual, 0, QString::number(month.Year())},
+        {TRetireIncomesBottomAxisType::ribatAges, TRetireChartVertAxis::rvAnnual, 0,
+         QString::number(static_cast<int>(month.GetAge(TClientSpouse::csClient)))},
+    };
+    for (const Case& c : cases) {
+        page->SetVertAxis(c.Vert);
+        page->SetHorzAxis(c.Horz);
+        EXPECT_EQ(page->PeriodCaption(c.Index, month), c.Expected) << static_cast<int>(c.Horz) << " " << c.Index;
+    }
+    auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->titleText(), QStringLiteral("Client's Age")) << "one person: the client's age";
+}
+
+TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetVertAxis(TRetireChartVertAxis::rvMonthly);
+    const int months = page->GetChartPeriods().Count();
+    QStackedBarSeries* bars = barsOf(page->Chart1());
+    ASSERT_NE(bars, nullptr);
+    emit bars->barSets().first()->clicked(months - 1);
+    EXPECT_EQ(page->YearIdx(), months - 1);
+    // Fewer periods after switching to annual values: the last one shows.
+    page->SetVertAxis(TRetireChartVertAxis::rvAnnual);
+    engine::TRetireValuesTimePeriods& years = page->GetChartPeriods();
+    EXPECT_EQ(page->YearIdx(), years.Count() - 1);
+    EXPECT_EQ(page->PieYear()->value(), years.Count() - 1);
+    ASSERT_EQ(page->Chart1()->series().size(), 1);
+    auto* pie = qobject_cast<QPieSeries*>(page->Chart1()->series().first());
+    ASSERT_NE(pie, nullptr);
+    const engine::TRetireValuesTimePeriod& last = years.Items(years.Count() - 1);
+    EXPECT_TRUE(page->Chart1()->title().startsWith(QStringLiteral("Estimated Annual Incomes for %1").arg(last.Year())))
+        << page->Chart1()->title().toStdString();
+    // Slices from the smallest income up, the shortfall (if any) last.
+    double previous = 0;
+    for (QPieSlice* s : pie->slices()) {
+        if (s->color() == QColor() || s->label().startsWith(QStringLiteral("Shortfall")))
+            continue;
+        EXPECT_GE(s->value(), previous);
+        previous = s->value();
+    }
+    look(*page, QStringLiteral("retirement_years_single_year.png"));
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &escape);
+    EXPECT_TRUE(escape.isAccepted());
+    EXPECT_EQ(page->YearIdx(), -1);
+    EXPECT_NE(barsOf(page->Chart1()), nullptr);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    again.ignore();
+    QCoreApplication::sendEvent(page, &again);
+    EXPECT_EQ(page->YearIdx(), -1) << "the multi-year view lets the key pass";
+}
+
+TEST_F(RetirementYearsPageTest, TheWithdrawalOrderEditorMovesADroppedRowOntoItsTarget)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    TframeActDistPriorityEditor& editor = page->DistPriority();
+    editor.AskClearAll = [](QWidget*) { return true; };
+    int changed = 0;
+    const auto pageHook = editor.OnOrderChanged;
+    editor.OnOrderChanged = [&] {
+        ++changed;
+        pageHook();
+    };
+    const QStringList start = editor.Names();
+    ASSERT_GE(start.size(), 2) << "re-requestable accounts of the household";
+    EXPECT_EQ(editor.ChangesStart()->text(), QStringLiteral("Priority at Retirement"));
+    EXPECT_TRUE(editor.Footer()->isHidden());
+    const int n = static_cast<int>(start.size());
+    QStringList lastFirst = start;
+    lastFirst.move(n - 1, 0);
+    QStringList firstLast = start;
+    firstLast.move(0, n - 1);
+    struct Case {
+        int From, To;
+        QStringList Expected;
+    };
+    const Case cases[] = {{n - 1, 0, lastFirst}, {0, n - 1, firstLast}};
+    for (const Case& c : cases) {
+        editor.ClearAll();
+        editor.MoveRow(c.From, c.To);
+        EXPECT_EQ(editor.Names(), c.Expected) << c.From << "->" << c.To;
+        EXPECT_TRUE(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering());
+        EXPECT_FALSE(editor.Footer()->isHidden());
+        EXPECT_FALSE(editor.ClearButton()->isHidden()) << "the basic window has one clear button";
+        EXPECT_TRUE(editor.ClearAllButton()->isHidden());
+    }
+    EXPECT_GE(changed, 2);
+    editor.ClearAll();
+    EXPECT_FALSE(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering());
+    EXPECT_TRUE(editor.Footer()->isHidden());
+    EXPECT_EQ(editor.Names(), start);
+    EXPECT_TRUE(page->GetDataChanged());
+}
+
+TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePageAsItWas)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const bool fullWas = cfg.RetireYearsChartsFullPage;
+    struct Case {
+        bool FullPage;
+        QStringList Properties;
+        bool Shows;
+    };
+    const Case cases[] = {
+        {false, {QStringLiteral("GapPage=Gap_RetireYears")}, true},
+        {false, {QStringLiteral("GapPage=Gap_RetireYears"), QStringLiteral("FullPageChart")}, false},
+        {true, {QStringLiteral("GapPage=Gap_RetireYears"), QStringLiteral("FullPageChart")}, true},
+        {true, {QStringLiteral("GapPage=Gap_RetireYears")}, false},
+        {true, {QStringLiteral("RetireYearsGrid")}, true},
+    };
+    for (const Case& c : cases) {
+        cfg.RetireYearsChartsFullPage = c.FullPage;
+        EXPECT_EQ(page->ShowReport(c.Properties), c.Shows) << c.Properties.join(QLatin1Char(',')).toStdString() << c.FullPage;
+    }
+    cfg.RetireYearsChartsFullPage = fullWas;
+
+    page->SetValuesView(TRetirementValuesView::rvvBalances);
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        EXPECT_TRUE(page->DrawReportGraphic(QStringLiteral("imgLiveGap_RetireIncomes"), p, QRect(0, 0, 800, 500)));
+        EXPECT_FALSE(page->DrawReportGraphic(QStringLiteral("Gap_Other"), p, QRect(0, 0, 800, 500)));
+    }
+    EXPECT_GT(picture.size(), 0u);
+    EXPECT_EQ(page->ValuesView(), TRetirementValuesView::rvvBalances);
+    EXPECT_TRUE(page->ChartView2()->isHidden());
+
+    EXPECT_FALSE(TdmPensionMonthlyValuesPrint::GetNeededForReport({}));
+    page->BeforePrint([](const QVariant& aId, core::TQARNReportInfo& aInfo) {
+        aInfo.ReportSelected = aId.toString() == QStringLiteral("1467");
+        aInfo.PrintableWidth = 10;
+    });
+    EXPECT_EQ(page->PrintData().ReportTitle(),
+              QStringLiteral("Estimated %1 Retirement Needs and Incomes").arg(TdmPensionMonthlyValuesPrint::PeriodText()));
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1693"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(testsupport::PdfTextOf(pdf).contains(QStringLiteral("Retirement Years")));
+    keep(pdf, QStringLiteral("gap_retire_years_charts.pdf"));
+}
+
+} // namespace
+} // namespace qarn::quickgap
