@@ -316,7 +316,7 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
                                                                                                          : ryHorzAxisText(FChartHorzAxis));
     x->setLabelsAngle(captions.size() > 24 ? -90 : 0);
     auto* y = new QValueAxis;
-    y->setTitleText(aValues == 1 ? QStringLiteral("Estimated End-of-Year\nAccount Balances")
+    y->setTitleText(aValues == 1 ? QStringLiteral("Estimated End-of-Year<br>Account Balances")
                                  : QStringLiteral("Estimated %1 Incomes").arg(ryVertAxisText(FChartVertAxis)));
     y->setMin(0);
     aChart->addAxis(x, Qt::AlignBottom);

@@ -124,7 +124,7 @@ TEST_F(RetirementYearsPageTest, BarsStackEachAccountsIncomeUnderTheShortfallWith
     page->SetValuesView(TRetirementValuesView::rvvBalances);
     EXPECT_FALSE(setNames(barsOf(page->Chart1())).contains(QStringLiteral("Shortfall")));
     EXPECT_TRUE(page->VertAxisGroup()->isHidden());
-    EXPECT_EQ(page->Chart1()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Estimated End-of-Year\nAccount Balances"));
+    EXPECT_EQ(page->Chart1()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Estimated End-of-Year<br>Account Balances"));
     page->SetValuesView(TRetirementValuesView::rvvBoth);
     EXPECT_FALSE(page->ChartView2()->isHidden());
     EXPECT_FALSE(page->VertAxisGroup()->isHidden());
