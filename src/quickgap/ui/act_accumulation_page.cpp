@@ -7,7 +7,7 @@
 #include "platform/report/report_pictures.h"
 #include "quickgap/act_accum_report_data.h"
 #include "quickgap/ui/accum_grids_window.h"
-#include "quickgap/ui/result_act_colors.h"
+#include "quickgap/ui/act_chart_colors.h"
 #include "quickgap/ui/gap_side_panels.h"
 #include "quickgap/ui/retire_accum_chart.h"
 
@@ -60,7 +60,7 @@ TframeActAccumulationValues::TframeActAccumulationValues(QWidget* aOwner, engine
     lgCalcs = new QTabWidget(main);
     lgCalcs->setObjectName(QStringLiteral("lgCalcs"));
     FframeChart = new TframeRetireAccumChart(lgCalcs, FRetireCalcs);
-    FframeChart->OnGetActColor = [this](engine::TRetireAccount* aAct) { return ResultActChartColor(FRetireCalcs, *aAct); };
+    FframeChart->OnGetActColor = [this](engine::TRetireAccount* aAct) { return ActChartColor(FRetireCalcs, aAct); };
     lgCalcs->addTab(FframeChart, QStringLiteral("Chart"));
     FframeGrids = new TfrmRetireAccumGrids(lgCalcs);
     lgCalcs->addTab(FframeGrids, QStringLiteral("Grid"));
@@ -114,7 +114,7 @@ void TframeActAccumulationValues::UpdateDisplay(bool aState)
     // are read from it.
     FRetireCalcs.RetireValues().GetMonthlySavingsNeededNoTax(TClientSpouse::csClient, 0);
     QWidget* selected = lgCalcs->currentWidget();
-    InitResultActColors(FRetireCalcs);
+    InitActChartColors(FRetireCalcs);
     FframeChart->ShowBalancesUntilSecondRetire = lcbShowBalancesUntilSecondRetire1->isChecked();
     const std::vector<engine::TRetireAccount*> chartActs = GetAccumAccounts(true);
     FframeChart->UpdateDisplay(chartActs);
@@ -147,7 +147,7 @@ void TframeActAccumulationValues::BeforePrint(const core::TQARNReportInfoProc&)
     FdmAccumActs->Acts = GetAccumAccounts(false);
     FdmAccumActs->PreparePrint();
     // The report picture is the chart as it stands now.
-    InitResultActColors(FRetireCalcs);
+    InitActChartColors(FRetireCalcs);
     FframeChart->ShowBalancesUntilSecondRetire = lcbShowBalancesUntilSecondRetire1->isChecked();
     FframeChart->UpdateDisplay(GetAccumAccounts(true));
 }

@@ -10,7 +10,7 @@
 #include "engine/retire_account.h"
 #include "engine/retire_accounts.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
-#include "quickgap/ui/result_act_colors.h"
+#include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
 #include "settings/pension_config.h"
@@ -55,13 +55,13 @@ settings::TGapChartConfig* ryChartColours()
 QColor ryShortfallColour()
 {
     settings::TGapChartConfig* c = ryChartColours();
-    return c ? GapChartColor(c->Shortfall()) : QColor(Qt::red);
+    return c ? settings::ChartColor(c->Shortfall()) : QColor(Qt::red);
 }
 
 QColor ryGroupedColour()
 {
     settings::TGapChartConfig* c = ryChartColours();
-    return c ? GapChartColor(c->GroupedIncome()) : QColor(0x33, 0x66, 0x99);
+    return c ? settings::ChartColor(c->GroupedIncome()) : QColor(0x33, 0x66, 0x99);
 }
 
 // A bar value: dollars, with 1 or less left out.
@@ -174,7 +174,7 @@ void TfrmDBCalcRetirementYears::UpdateIncomeSourceChart()
     applyChartView();
     FRedIndexes.clear();
     FCaptions.clear();
-    InitResultActColors(FRetireCalcs);
+    InitActChartColors(FRetireCalcs);
     lgPieYear->setVisible(FYearIdx >= 0);
     const bool both = FRetireValuesView == TRetirementValuesView::rvvBoth;
     FView2->setVisible(both);
@@ -249,7 +249,7 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
             values.GetAccounts(acts, false, [](TRetireAccount& a) { return a.ActHasDist() && a.HasIncome(); });
             acts.SortForRetireYearsIncomeChart();
             for (TRetireAccount* a : acts) {
-                QBarSet* set = addSet(a->Name(), ResultActChartColor(FRetireCalcs, *a));
+                QBarSet* set = addSet(a->Name(), ActChartColor(FRetireCalcs, a));
                 for (int i = 0; i < periods.Count(); ++i)
                     *set << ryBarValue(ryActIncome(periods.Items(i), a, includeExcess));
                 sets.push_back(set);
@@ -287,7 +287,7 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         });
         acts.SortForRetireYearsBalanceChart();
         for (TRetireAccount* a : acts) {
-            QBarSet* set = addSet(a->Name(), ResultActChartColor(FRetireCalcs, *a));
+            QBarSet* set = addSet(a->Name(), ActChartColor(FRetireCalcs, a));
             for (int i = 0; i < periods.Count(); ++i)
                 *set << ryBarValue(periods.Items(i).BalanceByAccount(a));
             sets.push_back(set);
@@ -373,7 +373,7 @@ void TfrmDBCalcRetirementYears::chartSingleYearIncome(int aValues, QChart* aChar
         if (dollars <= 0)
             continue;
         QPieSlice* slice = pie->append(a->Name(), dollars);
-        slice->setColor(ResultActChartColor(FRetireCalcs, *a));
+        slice->setColor(ActChartColor(FRetireCalcs, a));
         slice->setBorderWidth(2);
         slice->setLabel(QStringLiteral("%1:\n%2").arg(a->Name(), core::Format(QStringLiteral("%.0m"), {v})));
     }
