@@ -92,22 +92,13 @@ double TSSIncomeTypes::TotalIncome() const
     return sum;
 }
 
-double TSSIncomeTypes::TotalCollectingTypes(TSSActionTypeSet& aTypes) const
+double TSSIncomeTypes::AddMoreCollectingTypes(double aSum, TSSActionTypeSet& aTypes) const
 {
-    constexpr auto withheld = static_cast<std::uint8_t>(TSSActionType::ssaEarnedIncomeFRAAdj);
-    double sum = 0;
-    const int inlineCount = count_ < InlineCount ? count_ : InlineCount;
-    for (int i = 0; i < inlineCount; ++i) {
-        const std::uint8_t t = types_[static_cast<std::size_t>(i)];
-        aTypes.insert(static_cast<TSSActionType>(t));
-        sum += t == withheld ? -incomes_[static_cast<std::size_t>(i)] : incomes_[static_cast<std::size_t>(i)];
+    for (const TSSIncomeType& t : *more_) {
+        aTypes.insert(t.IncomeType);
+        aSum += t.IncomeAdder();
     }
-    if (more_)
-        for (const TSSIncomeType& t : *more_) {
-            aTypes.insert(t.IncomeType);
-            sum += t.IncomeAdder();
-        }
-    return sum;
+    return aSum;
 }
 
 TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate)
@@ -381,9 +372,12 @@ double TSSMonthlyIncomes::TotalTimeValueOfMoneyAtAge(double aAge, double aRate) 
 
 void TSSMonthlyIncomes::UpdateTotals()
 {
+    // The types are gathered in a local set, which stays in a register over the months.
     double sum = 0;
+    TSSActionTypeSet types = incomeTypes_;
     for (const auto& m : items_)
-        sum += m.Incomes().TotalCollectingTypes(incomeTypes_);
+        sum += m.Incomes().TotalCollectingTypes(types);
+    incomeTypes_ = types;
     total_ = sum;
     totalKnown_ = true;
 }

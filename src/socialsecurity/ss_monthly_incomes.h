@@ -54,8 +54,20 @@ public:
     int IndexOfIncomeType(TSSActionType aIncomeType) const;
     double IncomeByType(TSSActionType aIncomeType) const;
     double TotalIncome() const;
-    // TotalIncome, adding the types present to aTypes on the way.
-    double TotalCollectingTypes(TSSActionTypeSet& aTypes) const;
+    // TotalIncome, adding the types present to aTypes on the way. Inline: it runs for every month
+    // of every scenario of a grid when its calculation ends.
+    double TotalCollectingTypes(TSSActionTypeSet& aTypes) const
+    {
+        constexpr auto withheld = static_cast<std::uint8_t>(TSSActionType::ssaEarnedIncomeFRAAdj);
+        double sum = 0;
+        const int inlineCount = count_ < InlineCount ? count_ : InlineCount;
+        for (int i = 0; i < inlineCount; ++i) {
+            const std::uint8_t t = types_[static_cast<std::size_t>(i)];
+            aTypes.insert(static_cast<TSSActionType>(t));
+            sum += t == withheld ? -incomes_[static_cast<std::size_t>(i)] : incomes_[static_cast<std::size_t>(i)];
+        }
+        return more_ ? AddMoreCollectingTypes(sum, aTypes) : sum;
+    }
     int Count() const { return count_; }
     TSSIncomeType operator[](int i) const { return TSSIncomeType(TypeAt(i), IncomeAt(i)); }
     void Assign(const TSSIncomeTypes& a) { *this = a; }
@@ -95,6 +107,8 @@ private:
     static inline std::atomic<std::int64_t> overflowLists_{0};
 
     void CopyMore(const TSSIncomeTypes& a);
+    // aSum plus the entries beyond the inline ones, adding their types to aTypes.
+    double AddMoreCollectingTypes(double aSum, TSSActionTypeSet& aTypes) const;
     static constexpr int InlineCount = 3;
     TSSActionType TypeAt(int i) const
     {
