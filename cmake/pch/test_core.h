@@ -1,0 +1,3 @@
+#pragma once
+#include "core.h"
+#include <gtest/gtest.h>
