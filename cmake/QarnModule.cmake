@@ -44,6 +44,9 @@ endif()
 function(_qarn_use_pch target kind)
   if(QARN_PCH)
     target_precompile_headers(${target} REUSE_FROM qarn_pch_${kind})
+    # Most targets have few or no moc files: loading the header would cost more than it saves.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
