@@ -39,7 +39,7 @@ void setInfo(QPDF& pdf, const PdfDocumentSettings& s)
     put("/Creator", s.creator);
 }
 
-struct Node {
+struct OutlineNode {
     QPDFObjectHandle item;
     std::vector<size_t> children;
 };
@@ -53,11 +53,11 @@ void setOutline(QPDF& pdf, const std::vector<OutlineEntry>& outline)
         return;
     QPDFObjectHandle root = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
     root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-    std::vector<Node> nodes;
+    std::vector<OutlineNode> nodes;
     std::vector<size_t> top;
     std::vector<std::pair<int, size_t>> stack; // level, node
     for (const OutlineEntry& e : outline) {
-        Node node;
+        OutlineNode node;
         node.item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         node.item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(utf8(e.title)));
         const size_t pageIndex = static_cast<size_t>(std::clamp(e.pageIndex, 0, static_cast<int>(pages.size()) - 1));

@@ -24,28 +24,28 @@ namespace qarn::settings {
 
 using core::TColor;
 using core::TColorButton;
-using S = TGapColorSource;
-using F = TGapFund;
+using ColorSrc = TGapColorSource;
+using GapFund = TGapFund;
 
 namespace {
 
 struct SourceRow {
     const char* caption;
-    S client;
+    ColorSrc client;
     int spouse; // -1: the row has one colour
 };
 const SourceRow kSourceRows[] = {
-    {"Retirement Plan", S::ClientPension, static_cast<int>(S::SpousePension)},
-    {"DB Rollover/TSP Account ", S::ClientRollover, static_cast<int>(S::SpouseRollover)},
-    {"Roth Account", S::ClientRoth, static_cast<int>(S::SpouseRoth)},
-    {"Social Security Account", S::ClientSS, static_cast<int>(S::SpouseSS)},
-    {"Federal Supplement Income", S::ClientFedSupp, static_cast<int>(S::SpouseFedSupp)},
-    {"Income Needed", S::IncomeNeed, -1},
-    {"Shortfall", S::Shortfall, -1},
+    {"Retirement Plan", ColorSrc::ClientPension, static_cast<int>(ColorSrc::SpousePension)},
+    {"DB Rollover/TSP Account ", ColorSrc::ClientRollover, static_cast<int>(ColorSrc::SpouseRollover)},
+    {"Roth Account", ColorSrc::ClientRoth, static_cast<int>(ColorSrc::SpouseRoth)},
+    {"Social Security Account", ColorSrc::ClientSS, static_cast<int>(ColorSrc::SpouseSS)},
+    {"Federal Supplement Income", ColorSrc::ClientFedSupp, static_cast<int>(ColorSrc::SpouseFedSupp)},
+    {"Income Needed", ColorSrc::IncomeNeed, -1},
+    {"Shortfall", ColorSrc::Shortfall, -1},
 };
 const SourceRow kSourceRowsAfterTransparency[] = {
-    {"Side Fund", S::SideFund, -1},
-    {"Grouped Income/Balances", S::GroupedIncome, -1},
+    {"Side Fund", ColorSrc::SideFund, -1},
+    {"Grouped Income/Balances", ColorSrc::GroupedIncome, -1},
 };
 
 struct FundEntry {
@@ -53,11 +53,11 @@ struct FundEntry {
     F fund;
     bool reports;
 };
-const FundEntry kTSPFunds[] = {{"G Fund", F::G, true}, {"F Fund", F::F, true}, {"C Fund", F::C, true}, {"S Fund", F::S, true}, {"I Fund", F::I, true}};
+const FundEntry kTSPFunds[] = {{"G Fund", GapFund::G, true}, {"F Fund", GapFund::F, true}, {"C Fund", GapFund::C, true}, {"S Fund", GapFund::S, true}, {"I Fund", GapFund::I, true}};
 const FundEntry kLifeCycleFunds[] = {
-    {"2020 Fund", F::L2020, true},  {"2025 Fund", F::L2025, true},  {"2030 Fund", F::L2030, true},   {"2035 Fund", F::L2035, false},
-    {"2040 Fund", F::L2040, true},  {"2045 Fund", F::L2045, false}, {"2050 Fund", F::L2050, true},   {"2055 Fund", F::L2055, false},
-    {"2060 Fund", F::L2060, false}, {"2065 Fund", F::L2065, false}, {"2070 Fund", F::L2070, false},  {"Income Fund", F::Income, true},
+    {"2020 Fund", GapFund::L2020, true},  {"2025 Fund", GapFund::L2025, true},  {"2030 Fund", GapFund::L2030, true},   {"2035 Fund", GapFund::L2035, false},
+    {"2040 Fund", GapFund::L2040, true},  {"2045 Fund", GapFund::L2045, false}, {"2050 Fund", GapFund::L2050, true},   {"2055 Fund", GapFund::L2055, false},
+    {"2060 Fund", GapFund::L2060, false}, {"2065 Fund", GapFund::L2065, false}, {"2070 Fund", GapFund::L2070, false},  {"Income Fund", GapFund::Income, true},
 };
 
 QTableWidget* colorGrid(const QStringList& headers)
@@ -251,7 +251,7 @@ void TfrmPensionSeriesColors::buildActPart(QWidget* part)
             auto* label = new QLabel(QString::fromLatin1(r.caption));
             FActRowLabels << label;
             grid->addWidget(label, row, 0);
-            TColorButton* client = colorBox(QString::fromLatin1(r.caption), r.client == S::ClientPension);
+            TColorButton* client = colorBox(QString::fromLatin1(r.caption), r.client == ColorSrc::ClientPension);
             FSourceBoxes[static_cast<int>(r.client)] = client;
             grid->addWidget(client, row, 1);
             if (r.spouse >= 0) {
@@ -485,9 +485,9 @@ void TfrmPensionSeriesColors::SaveSettings()
         c.ColorArrayTheme = static_cast<TRetireActArrayColorTheme>(ComboValue(icbColorArrayTheme));
         c.ShortfallTransparency = spnShortfallTransparency1->value();
         if (c.ColorArrayTheme == TRetireActArrayColorTheme::raactCustom) {
-            c.SetSourceColor(S::Shortfall, ccomShortfall1->Color());
-            c.SetSourceColor(S::IncomeNeed, ccomIncomeNeed1->Color());
-            c.SetSourceColor(S::GroupedIncome, ccomGroupedIncome1->Color());
+            c.SetSourceColor(ColorSrc::Shortfall, ccomShortfall1->Color());
+            c.SetSourceColor(ColorSrc::IncomeNeed, ccomIncomeNeed1->Color());
+            c.SetSourceColor(ColorSrc::GroupedIncome, ccomGroupedIncome1->Color());
             c.ColorArrayCustomColors.clear();
             for (int r = 0; r < tvwColorArray->rowCount(); ++r)
                 c.ColorArrayCustomColors << GridColor(tvwColorArray, r, 1);
