@@ -10,7 +10,7 @@ namespace qarn::quickgap {
 
 using core::Money;
 using engine::TRetireValuesTimePeriod;
-using RT = TRetireAccountRequestType;
+using AcctRequest = TRetireAccountRequestType;
 
 namespace {
 
@@ -130,12 +130,12 @@ TRetireGridActIncome::TRetireGridActIncome(engine::TRetireAccount* aAct, engine:
 void TRetireGridActIncome::AssingDefaultIncomes()
 {
     IncludeTypes = {};
-    ExcludeTypes = {RT::rartTransfer};
+    ExcludeTypes = {AcctRequest::rartTransfer};
 }
 
 TGridActIncomeType TRetireGridActIncome::IncomeType() const
 {
-    const TRetireAccountRequestTypes tx{RT::rartTransfer};
+    const TRetireAccountRequestTypes tx{AcctRequest::rartTransfer};
     if (IncludeTypes.IsEmpty() && ExcludeTypes == tx)
         return TGridActIncomeType::gaitIncome;
     if (IncludeTypes.IsEmpty() && ExcludeTypes.IsEmpty())
@@ -150,14 +150,14 @@ void TRetireGridActIncome::SetIncomeType(TGridActIncomeType aValue)
     switch (aValue) {
     case TGridActIncomeType::gaitIncome:
         IncludeTypes = {};
-        ExcludeTypes = {RT::rartTransfer};
+        ExcludeTypes = {AcctRequest::rartTransfer};
         break;
     case TGridActIncomeType::gaitIncomeAndTx:
         IncludeTypes = {};
         ExcludeTypes = {};
         break;
     case TGridActIncomeType::gaitTxOnly:
-        IncludeTypes = {RT::rartTransfer};
+        IncludeTypes = {AcctRequest::rartTransfer};
         ExcludeTypes = {};
         break;
     case TGridActIncomeType::gaitCustom: break;
@@ -172,7 +172,7 @@ TRetireGridActRequestIncome::TRetireGridActRequestIncome(engine::TRetireAccount*
 
 void TRetireGridActRequestIncome::AssingDefaultIncomes()
 {
-    IncludeTypes = {RT::rartRequired};
+    IncludeTypes = {AcctRequest::rartRequired};
     ExcludeTypes = {};
 }
 
@@ -185,7 +185,7 @@ TRetireGridActNonRequestIncome::TRetireGridActNonRequestIncome(engine::TRetireAc
 void TRetireGridActNonRequestIncome::AssingDefaultIncomes()
 {
     IncludeTypes = {};
-    ExcludeTypes = {RT::rartRequired};
+    ExcludeTypes = {AcctRequest::rartRequired};
 }
 
 QVariant TRetireGridActBalance::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const

@@ -10,7 +10,7 @@ namespace qarn::quickgap {
 
 using core::TClientSpouse;
 using core::Variant;
-using S = plans::TRetireSavingsSolution;
+using SavingsSol = plans::TRetireSavingsSolution;
 
 TSavingsScenario& TSavingsScenarios::Add(const QString& aDescrip, double aShortfallPercent, double aMonthlySavings)
 {
@@ -24,13 +24,13 @@ TSavingsScenario& TSavingsScenarios::Add(const QString& aDescrip, double aShortf
     return *FItems.back();
 }
 
-TRetirementScenario& TRetirementScenarios::Add(TClientSpouse aCS, S aScenario, const QString& aDescription, const QString& aTitle)
+TRetirementScenario& TRetirementScenarios::Add(TClientSpouse aCS, SavingsSol aScenario, const QString& aDescription, const QString& aTitle)
 {
     FItems.push_back(std::make_unique<TRetirementScenario>(aCS, aDescription, aTitle, aScenario));
     return *FItems.back();
 }
 
-TRetirementScenario* TRetirementScenarios::GetScenarios(S aIndex) const
+TRetirementScenario* TRetirementScenarios::GetScenarios(SavingsSol aIndex) const
 {
     for (const auto& s : FItems)
         if (s->FScenario == aIndex)
@@ -179,7 +179,7 @@ void TdmDBCalcSavingsAnalysis::createPipelines()
         if (rec != 0)
             return Variant::Null;
         for (int i = 0; i < 10; ++i) {
-            const S s = static_cast<S>(i);
+            const SavingsSol s = static_cast<SavingsSol>(i);
             const QString shortName = SavingsSolutionInfo(s).ShortName;
             const bool title = f.compare(QStringLiteral("Title_") + shortName, Qt::CaseInsensitive) == 0;
             if (!title && f.compare(QStringLiteral("Descrip_") + shortName, Qt::CaseInsensitive) != 0)

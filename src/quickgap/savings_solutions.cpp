@@ -21,7 +21,7 @@ namespace qarn::quickgap {
 
 using core::Money;
 using core::TClientSpouse;
-using S = TRetireSavingsSolution;
+using SavingsSol = TRetireSavingsSolution;
 
 namespace {
 
@@ -122,24 +122,24 @@ TSavingsSolutionSet GetSavingsConfigurableControls(engine::TRetireCalcs& aCalcs,
     const int type = person.PensionActType();
     TSavingsSolutionSet s;
     if (aFilter == TSavingsControlFilter::vsfControls) {
-        s = {S::cvDBOption, S::cvDCPayoutROR, S::cvRetireAge, S::cvRetireIncomeNeeded, S::cvLifeExpect, S::cvInflation, S::cvAddSavingsRetireROR};
-        if (aActive == S::cvDBOption)
-            s.Exclude(S::cvDBOption);
+        s = {SavingsSol::cvDBOption, SavingsSol::cvDCPayoutROR, SavingsSol::cvRetireAge, SavingsSol::cvRetireIncomeNeeded, SavingsSol::cvLifeExpect, SavingsSol::cvInflation, SavingsSol::cvAddSavingsRetireROR};
+        if (aActive == SavingsSol::cvDBOption)
+            s.Exclude(SavingsSol::cvDBOption);
     } else {
-        s = {S::cvWaiting, S::cvRetireAge, S::cvRetireIncomeNeeded, S::cvLifeExpect, S::cvInflation, S::cvAddSavingsPreRetireROR,
-             S::cvAddSavingsRetireROR};
+        s = {SavingsSol::cvWaiting, SavingsSol::cvRetireAge, SavingsSol::cvRetireIncomeNeeded, SavingsSol::cvLifeExpect, SavingsSol::cvInflation, SavingsSol::cvAddSavingsPreRetireROR,
+             SavingsSol::cvAddSavingsRetireROR};
         if (type == 1)
-            s.Include(S::cvDBOption);
+            s.Include(SavingsSol::cvDBOption);
         if (type == 2)
-            s.Include(S::cvDCPayoutROR);
+            s.Include(SavingsSol::cvDCPayoutROR);
     }
     if (type == 1) {
         engine::TDBAccount* db = person.DBAct();
         if (db && db->CustomizedPrimaryOption())
-            s.Exclude(S::cvRetireAge);
+            s.Exclude(SavingsSol::cvRetireAge);
     }
     if (type == 2)
-        s.Include(S::cvDCAccumROR);
+        s.Include(SavingsSol::cvDCAccumROR);
     return s;
 }
 
@@ -173,7 +173,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
     auto bar = [&](const QString& aLabel, double aYears = 0) { r.Bars.push_back({aLabel, solutionsSavings(aCalcs, aCS, aYears)}); };
 
     switch (aSolution) {
-    case S::cvWaiting: {
+    case SavingsSol::cvWaiting: {
         const double years = values.YearsUntilRetire();
         const double step = years > 10 ? 1.0 : 0.5;
         for (int i = 0; i <= 4; ++i) {
@@ -185,7 +185,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvDBOption: {
+    case SavingsSol::cvDBOption: {
         engine::TDBAccount* db = solutionsDBAct(person);
         if (!db)
             break;
@@ -201,12 +201,12 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvDCAccumROR:
-    case S::cvDCPayoutROR: {
+    case SavingsSol::cvDCAccumROR:
+    case SavingsSol::cvDCPayoutROR: {
         engine::TDCAccount* dc = solutionsDCAct(person);
         if (!dc)
             break;
-        const bool accum = aSolution == S::cvDCAccumROR;
+        const bool accum = aSolution == SavingsSol::cvDCAccumROR;
         const bool roth = dc->AllowRothAct();
         auto get = [&](bool aRoth) {
             if (accum)
@@ -244,7 +244,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvRetireAge: {
+    case SavingsSol::cvRetireAge: {
         const int age = person.RetireAgeInt();
         engine::TDBAccount* db = solutionsDBAct(person);
         const int option = db ? db->ActiveOptionIdx() : -1;
@@ -272,7 +272,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvRetireIncomeNeeded: {
+    case SavingsSol::cvRetireIncomeNeeded: {
         engine::TRetireNeedBase* model = values.IncomeModels().ActiveModel();
         if (!model)
             break;
@@ -290,7 +290,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvLifeExpect: {
+    case SavingsSol::cvLifeExpect: {
         const double o = person.RetireLifeExpectOffset();
         TScopeRestore restore{[&person, o] { person.SetRetireLifeExpectOffset(o); }};
         const double age = person.RetireLifeExpectAgeCalc();
@@ -303,7 +303,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvInflation: {
+    case SavingsSol::cvInflation: {
         engine::TRetireCalcSettings& settings = values.Settings();
         const double pre = settings.PreRetireCOLA();
         const double post = settings.RetireCOLA();
@@ -326,9 +326,9 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         }
         break;
     }
-    case S::cvAddSavingsPreRetireROR:
-    case S::cvAddSavingsRetireROR: {
-        const bool pre = aSolution == S::cvAddSavingsPreRetireROR;
+    case SavingsSol::cvAddSavingsPreRetireROR:
+    case SavingsSol::cvAddSavingsRetireROR: {
+        const bool pre = aSolution == SavingsSol::cvAddSavingsPreRetireROR;
         const double base = pre ? values.PreRetireROR() : values.RetireROR();
         auto set = [&values, pre](double v) { pre ? values.SetPreRetireROR(v) : values.SetRetireROR(v); };
         TScopeRestore restore{[set, base] { set(base); }};
@@ -349,26 +349,26 @@ bool AdoptSavingsBar(engine::TRetireCalcs& aCalcs, TClientSpouse aCS, TRetireSav
 {
     engine::TRetirePerson& person = aCalcs.Person(aCS);
     engine::TRetireSavingValues& values = aCalcs.RetireValues();
-    if (aSolution == S::cvDBOption) {
+    if (aSolution == SavingsSol::cvDBOption) {
         engine::TDBAccount* db = solutionsDBAct(person);
         if (!db)
             return false;
         db->SetActiveOptionVisibleIdx(aIndex);
         return true;
     }
-    if (aSolution == S::cvWaiting || aIndex < 0 || aIndex >= static_cast<int>(aComparisons.size()))
+    if (aSolution == SavingsSol::cvWaiting || aIndex < 0 || aIndex >= static_cast<int>(aComparisons.size()))
         return false;
     const double v = aComparisons[static_cast<std::size_t>(aIndex)];
     switch (aSolution) {
-    case S::cvDCAccumROR:
+    case SavingsSol::cvDCAccumROR:
         if (engine::TDCAccount* dc = solutionsDCAct(person))
             dc->SetAccumROR(dc->AccumROR() + v);
         break;
-    case S::cvDCPayoutROR:
+    case SavingsSol::cvDCPayoutROR:
         if (engine::TDCAccount* dc = solutionsDCAct(person))
             dc->Payout().SetPayoutROR(dc->Payout().PayoutROR() + v);
         break;
-    case S::cvRetireAge: {
+    case SavingsSol::cvRetireAge: {
         core::DateTime d = core::CalculateDate(person.DOB(), v);
         d = core::DayOf(d) < 16 ? core::LastDayOfMonth(core::IncMonth(d, -1)) : core::LastDayOfMonth(d);
         const int age = static_cast<int>(core::CalculateAge(person.DOB(), d));
@@ -379,7 +379,7 @@ bool AdoptSavingsBar(engine::TRetireCalcs& aCalcs, TClientSpouse aCS, TRetireSav
         person.SetRetireMonth(month);
         break;
     }
-    case S::cvRetireIncomeNeeded: {
+    case SavingsSol::cvRetireIncomeNeeded: {
         engine::TRetireNeedBase* model = values.IncomeModels().ActiveModel();
         if (!model)
             return false;
@@ -389,7 +389,7 @@ bool AdoptSavingsBar(engine::TRetireCalcs& aCalcs, TClientSpouse aCS, TRetireSav
             model->ChangeIncomeLevel(v);
         break;
     }
-    case S::cvLifeExpect: {
+    case SavingsSol::cvLifeExpect: {
         const double le = person.RetireLifeExpectAgeCalc() - person.RetireLifeExpectOffset();
         switch (person.RetireLifeExpectMethod()) {
         case plans::TLifeExpectMethod::lemAge: person.SetRetireLifeExpectAgeData(le + v); break;
@@ -404,14 +404,14 @@ bool AdoptSavingsBar(engine::TRetireCalcs& aCalcs, TClientSpouse aCS, TRetireSav
         }
         break;
     }
-    case S::cvInflation: {
+    case SavingsSol::cvInflation: {
         engine::TRetireCalcSettings& settings = values.Settings();
         settings.SetPreRetireCOLA(std::max(v + settings.PreRetireCOLA(), 0.0));
         settings.SetRetireCOLA(std::max(settings.RetireCOLA() + v, 0.0));
         break;
     }
-    case S::cvAddSavingsPreRetireROR: values.SetPreRetireROR(values.PreRetireROR() + v); break;
-    case S::cvAddSavingsRetireROR: values.SetRetireROR(values.RetireROR() + v); break;
+    case SavingsSol::cvAddSavingsPreRetireROR: values.SetPreRetireROR(values.PreRetireROR() + v); break;
+    case SavingsSol::cvAddSavingsRetireROR: values.SetRetireROR(values.RetireROR() + v); break;
     default: return false;
     }
     return true;

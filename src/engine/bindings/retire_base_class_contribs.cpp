@@ -18,21 +18,21 @@ using namespace qarn::script::bind;
 namespace {
 
 using Inc = TCashContribDepositInc;
-using Ev = TContribChangeEvent;
-using Evs = TContribChangeEvents;
+using ContribEv = TContribChangeEvent;
+using ContribEvs = TContribChangeEvents;
 using Cfg = TCustomContribConfig;
 using Max = TMaxContribMgr;
 
 void eventsAdd(TatVirtualMachine& vm)
 {
-    vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<Evs*>(vm.CurrentObject())->Add()));
+    vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<ContribEvs*>(vm.CurrentObject())->Add()));
 }
 
 // aValues is an out argument: what the variable held is not read.
 void eventsSaveToString(TatVirtualMachine& vm)
 {
     QString values;
-    static_cast<Evs*>(vm.CurrentObject())->SaveToString(static_cast<int>(vm.GetInputArg(0).toInt()), values);
+    static_cast<ContribEvs*>(vm.CurrentObject())->SaveToString(static_cast<int>(vm.GetInputArg(0).toInt()), values);
     vm.SetInputArg(1, Value(values));
 }
 
@@ -42,7 +42,7 @@ void createEvents(TatVirtualMachine& vm)
     TatPascalScripter& s = vm.Scripter();
     auto* cfg = s.ObjectArg<Cfg>(vm.GetInputArg(0));
     if (!cfg) throw EScriptRuntime(QStringLiteral("TBaseContribConfig expected, nil given"));
-    vm.ReturnOutputArg(s.ObjectValueOf(new Evs(cfg), s.ClassOfType(std::type_index(typeid(Evs))), true));
+    vm.ReturnOutputArg(s.ObjectValueOf(new ContribEvs(cfg), s.ClassOfType(std::type_index(typeid(ContribEvs))), true));
 }
 
 void changeEventTypeGet(TatVirtualMachine& vm)
@@ -92,29 +92,29 @@ void RegisterContribs(const TRetireBaseContribClasses& k)
     TatClass& evs = *k.events;
     evs.DefineMethod(QStringLiteral("Create"), 1, TatTypeKind::tkClass, &evs, &createEvents, true, 0,
                      QStringLiteral("aCustomContribConfig: TBaseContribConfig"));
-    Method<&Evs::Assign>(evs, "Assign", "aList: TContribChangeEvents");
+    Method<&ContribEvs::Assign>(evs, "Assign", "aList: TContribChangeEvents");
     evs.DefineMethod(QStringLiteral("Add"), 0, TatTypeKind::tkClass, k.event, &eventsAdd);
-    Method<&Evs::Sort>(evs, "Sort");
-    Method<&Evs::ListsDiffer>(evs, "ListsDiffer", "aItems: TContribChangeEvents");
-    Method<&Evs::DoChangeItemsMatch>(evs, "DoChangeItemsMatch", "aItem: TContribChangeEvent");
-    Method<&Evs::GetEventForDate, Dates>(evs, "GetEventForDate", "aDate: TDate");
-    Method<&Evs::Sorted>(evs, "Sorted");
-    Method<&Evs::LoadFromString>(evs, "LoadFromString",
+    Method<&ContribEvs::Sort>(evs, "Sort");
+    Method<&ContribEvs::ListsDiffer>(evs, "ListsDiffer", "aItems: TContribChangeEvents");
+    Method<&ContribEvs::DoChangeItemsMatch>(evs, "DoChangeItemsMatch", "aItem: TContribChangeEvent");
+    Method<&ContribEvs::GetEventForDate, Dates>(evs, "GetEventForDate", "aDate: TDate");
+    Method<&ContribEvs::Sorted>(evs, "Sorted");
+    Method<&ContribEvs::LoadFromString>(evs, "LoadFromString",
                                  "aContribMethod: TRetireActDepMethod; aChangeMethod: TContribChangesEventTypes; aValues: String");
     TatMethod& save = evs.DefineMethod(QStringLiteral("SaveToString"), 2, TatTypeKind::tkNone, nullptr, &eventsSaveToString, false, 0,
                                        QStringLiteral("aChangeMethod: TContribChangesEventTypes; aValues: string"));
     save.VarArgs = {false, true};
-    Method<&Evs::UsesContribMethod>(evs, "UsesContribMethod", "aMethod: TRetireActDepMethod");
-    Property<&Evs::CustomContribConfig>(evs, "CustomContribConfig");
-    Property<&Evs::Loading>(evs, "Loading");
-    WriteOnlyProperty<&Evs::SetIncDate, Dates>(evs, "IncDate");
+    Method<&ContribEvs::UsesContribMethod>(evs, "UsesContribMethod", "aMethod: TRetireActDepMethod");
+    Property<&ContribEvs::CustomContribConfig>(evs, "CustomContribConfig");
+    Property<&ContribEvs::Loading>(evs, "Loading");
+    WriteOnlyProperty<&ContribEvs::SetIncDate, Dates>(evs, "IncDate");
 
     TatClass& cfg = *k.customConfig;
     DestroyMethod(cfg);
     Method<&Cfg::Clear>(cfg, "Clear");
     Method<&Cfg::Assign>(cfg, "Assign", "aEventDetails: TCustomContribConfig");
     Method<&Cfg::UpdateValues>(cfg, "UpdateValues");
-    PartProperty<static_cast<Evs& (Cfg::*)()>(&Cfg::Events)>(cfg, "Events");
+    PartProperty<static_cast<ContribEvs& (Cfg::*)()>(&Cfg::Events)>(cfg, "Events");
     Property<&Cfg::ChangeMethodID, &Cfg::SetChangeMethodID>(cfg, "ChangeMethodID");
     Property<&Cfg::Person, &Cfg::SetPerson>(cfg, "Person");
 
@@ -135,20 +135,20 @@ void RegisterContribs(const TRetireBaseContribClasses& k)
 void RegisterContribEvent(TatClass& ev)
 {
     DestroyMethod(ev);
-    Method<&Ev::Assign>(ev, "Assign", "aItem: TContribChangeEvent");
-    Method<&Ev::UpdateValues>(ev, "UpdateValues", "aChangeMethod: TContribChangesEventTypes; aPerson: TRetirePersonBase");
-    Method<&Ev::ChangeItemsMatch>(ev, "ChangeItemsMatch", "aItem: TContribChangeEvent");
-    Property<&Ev::Age, &Ev::SetAge>(ev, "Age");
-    Property<&Ev::Date, &Ev::SetDate, Dates>(ev, "Date");
-    Property<&Ev::CalendarYear, &Ev::SetCalendarYear>(ev, "CalendarYear");
-    Property<&Ev::Years, &Ev::SetYears>(ev, "Years");
-    Property<&Ev::ContribMethod, &Ev::SetContribMethod>(ev, "ContribMethod");
-    Property<&Ev::Tag, &Ev::Tag>(ev, "Tag");
-    Property<&Ev::AlwaysFirst, &Ev::SetAlwaysFirst>(ev, "AlwaysFirst");
-    Property<&Ev::PercentContrib, &Ev::SetPercentContrib>(ev, "PercentContrib");
-    Property<&Ev::DollarContrib, &Ev::SetDollarContrib>(ev, "DollarContrib");
-    Property<&Ev::ContribValue, &Ev::SetContribValue>(ev, "ContribValue");
-    PartProperty<static_cast<TCashContribDepositInc& (Ev::*)()>(&Ev::IncInfo)>(ev, "IncInfo");
+    Method<&ContribEv::Assign>(ev, "Assign", "aItem: TContribChangeEvent");
+    Method<&ContribEv::UpdateValues>(ev, "UpdateValues", "aChangeMethod: TContribChangesEventTypes; aPerson: TRetirePersonBase");
+    Method<&ContribEv::ChangeItemsMatch>(ev, "ChangeItemsMatch", "aItem: TContribChangeEvent");
+    Property<&ContribEv::Age, &ContribEv::SetAge>(ev, "Age");
+    Property<&ContribEv::Date, &ContribEv::SetDate, Dates>(ev, "Date");
+    Property<&ContribEv::CalendarYear, &ContribEv::SetCalendarYear>(ev, "CalendarYear");
+    Property<&ContribEv::Years, &ContribEv::SetYears>(ev, "Years");
+    Property<&ContribEv::ContribMethod, &ContribEv::SetContribMethod>(ev, "ContribMethod");
+    Property<&ContribEv::Tag, &ContribEv::Tag>(ev, "Tag");
+    Property<&ContribEv::AlwaysFirst, &ContribEv::SetAlwaysFirst>(ev, "AlwaysFirst");
+    Property<&ContribEv::PercentContrib, &ContribEv::SetPercentContrib>(ev, "PercentContrib");
+    Property<&ContribEv::DollarContrib, &ContribEv::SetDollarContrib>(ev, "DollarContrib");
+    Property<&ContribEv::ContribValue, &ContribEv::SetContribValue>(ev, "ContribValue");
+    PartProperty<static_cast<TCashContribDepositInc& (ContribEv::*)()>(&ContribEv::IncInfo)>(ev, "IncInfo");
 }
 
 } // namespace qarn::engine::bindings

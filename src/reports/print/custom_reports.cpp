@@ -18,7 +18,7 @@ namespace {
 
 using qarn::core::S;
 
-report::PageOrientation orientationOf(int value)
+report::PageOrientation customPageOrientation(int value)
 {
     return value == 1 ? report::PageOrientation::Landscape : report::PageOrientation::Portrait;
 }
@@ -142,7 +142,7 @@ void TQARNCustomReports::LoadReportListFromINIFile(TQARNCalculatorReport& aCalcR
                         aINI.ReadBool(sec, S("ClearParentMargins"), false),
                         aINI.ReadBool(sec, S("IsParentReport"), false), aINI.ReadString(sec, S("ParentReport_ID"), {}),
                         aINI.ReadBool(sec, S("FixedOrientation"), true),
-                        orientationOf(aINI.ReadInteger(sec, S("Orientation"), 0)),
+                        customPageOrientation(aINI.ReadInteger(sec, S("Orientation"), 0)),
                         aINI.ReadBool(sec, S("AllowTOC"), true));
             r.INIFileName = aINI.FileName();
             r.ReportFileName = file;
@@ -200,7 +200,7 @@ void TQARNCustomReports::ConfigCoverPageFromINIFile(const core::MemIni& aINI, TC
     aCover->SetValues(file, S("COVER"), S("Cover Page"), {}, lastWrite(fullName),
                       aINI.ReadBool(S("ReplaceCover"), S("Required"), false), false, {},
                       TQARNReportSource::trsFileReport, true, false, false, {}, true,
-                      orientationOf(aINI.ReadInteger(S("ReplaceCover"), S("Orientation"), 0)), true);
+                      customPageOrientation(aINI.ReadInteger(S("ReplaceCover"), S("Orientation"), 0)), true);
     aCover->ReportFileName = file;
 }
 

@@ -50,7 +50,7 @@ const SourceRow kSourceRowsAfterTransparency[] = {
 
 struct FundEntry {
     const char* caption;
-    F fund;
+    GapFund fund;
     bool reports;
 };
 const FundEntry kTSPFunds[] = {{"G Fund", GapFund::G, true}, {"F Fund", GapFund::F, true}, {"C Fund", GapFund::C, true}, {"S Fund", GapFund::S, true}, {"I Fund", GapFund::I, true}};
