@@ -53,7 +53,7 @@ const OptionalColumn kOptional[] = {
     {TClientRowsModel::colCreated, nullptr, "CreatedVisible", false},
 };
 
-core::MemIni* agentSettings()
+core::MemIni* pickerAgentSettings()
 {
     settings::TConfig* config = settings::Config();
     return config ? &config->INIFile() : nullptr;
@@ -227,7 +227,7 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     });
 
     // Columns menu and the stored choices.
-    core::MemIni* ini = agentSettings();
+    core::MemIni* ini = pickerAgentSettings();
     auto* menu = new QMenu(btnConfig);
     menu->addSection(QStringLiteral("Columns"));
     for (const OptionalColumn& c : kOptional) {
@@ -292,7 +292,7 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
 
 TfrmLoadClient::~TfrmLoadClient()
 {
-    core::MemIni* ini = agentSettings();
+    core::MemIni* ini = pickerAgentSettings();
     if (!ini)
         return;
     ini->EraseSection(kSection);

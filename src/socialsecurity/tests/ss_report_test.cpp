@@ -22,8 +22,8 @@ using qarn::core::Variant;
 namespace {
 
 // Robert (64, PIA $2,400) and Linda (61, PIA $1,300), claiming dates a year apart.
-struct Couple {
-    explicit Couple(bool spouse = true)
+struct ReportHousehold {
+    explicit ReportHousehold(bool spouse = true)
     {
         PersonSpec client{D(1962, 4, 10), 2400, 88};
         PersonSpec wife{D(1964, 9, 2), 1300, 92};
@@ -89,7 +89,7 @@ TEST(SSReportGrids, WidthsScaleOnlyAboveOneAndGiveRunningEdges)
 
 TEST(SSReportGrids, CoupleAnnualGridWithAges)
 {
-    Couple couple;
+    ReportHousehold couple;
     couple.Save({0, 5});
     const TSSScenarios& saved = couple.calcs->SavedScenarios1();
     TSSIncomeGridReportRecords income;
@@ -127,7 +127,7 @@ TEST(SSReportGrids, CoupleAnnualGridWithAges)
 
 TEST(SSReportGrids, SingleMonthlyAndEmptyLists)
 {
-    Couple single(false);
+    ReportHousehold single(false);
     single.Save({2});
     TSSIncomeGridReportRecords income;
     TSSAccumGridReportRecords accum;
@@ -151,7 +151,7 @@ TEST(SSReportGrids, SingleMonthlyAndEmptyLists)
 
 TEST(SSReportData, HighestIncomeScenarioIsPrintedFirstUnlessSaved)
 {
-    Couple couple;
+    ReportHousehold couple;
     TSSScenario* high = couple.generated()->HighestIncome();
     ASSERT_NE(high, nullptr);
     const int highIndex = couple.IndexOf(high);
@@ -182,7 +182,7 @@ TEST(SSReportData, HighestIncomeScenarioIsPrintedFirstUnlessSaved)
 
 TEST(SSReportData, StepsAreNumberedPerPersonAndSingleStepsMarked)
 {
-    Couple single(false);
+    ReportHousehold single(false);
     single.Save({0});
     single.config.AlwaysReportHighIncome = false;
     TdmSSReporting r(*single.data, *single.calcs, single.config, 0);
@@ -209,7 +209,7 @@ TEST(SSReportData, BenefitMethodBlocksAndCalculatedRows)
         {TSSBenefitMethod::ssbmProjectedValue, TSSBenefitMethod::ssbmMonthlyIncome, 2, false},
     };
     for (const Case& c : cases) {
-        Couple couple;
+        ReportHousehold couple;
         couple.data->Client().BenefitMethod = c.client;
         couple.data->Spouse().BenefitMethod = c.spouse;
         couple.data->Spouse().CurrentBenefit = M(900);
@@ -235,7 +235,7 @@ TEST(SSReportData, BenefitMethodBlocksAndCalculatedRows)
 
 TEST(SSReportData, EarningsTableRunsDownTheColumns)
 {
-    Couple single(false);
+    ReportHousehold single(false);
     TSSPerson& p = single.data->Client();
     p.BenefitMethod = TSSBenefitMethod::ssbmHistoricalIncome;
     p.Earnings().BeginUpdate();
@@ -277,7 +277,7 @@ TEST(SSReportTexts, PlaceholdersAndLimits)
     EXPECT_EQ(SocialSecurityDefs().size(), 28u);
     EXPECT_STREQ(SocialSecurityDefs()[16].SSAbbr, "PIA");
 
-    Couple couple;
+    ReportHousehold couple;
     TdmSSReporting r(*couple.data, *couple.calcs, couple.config, 0x00804020);
     const QString filled = r.ReplaceReportPlaceholders("%heading_r%/%HEADING_G%/%Heading_B% %fullretireage% %FullRetireAge%");
     EXPECT_EQ(filled.left(10), "32/64/128 ");
