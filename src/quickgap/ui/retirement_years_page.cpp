@@ -2,6 +2,7 @@
 
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/wait_cursor.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/report_pictures.h"
@@ -9,6 +10,7 @@
 #include "quickgap/ui/retire_years_print.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
 #include "quickgap/ui/gap_side_panels.h"
+#include "quickgap/ui/pension_monthly_values.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/ui/chart_config.h"
@@ -167,7 +169,17 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
         UpdateIncomeSourceChart();
     });
     lgTabs->addTab(chartTab, QStringLiteral("Chart"));
+    // The Grid tab's view is made the first time the tab is shown: most advisers never open it.
+    lgGridGroup = new QWidget(lgTabs);
+    lgGridGroup->setObjectName(QStringLiteral("lgGridGroup"));
+    auto* gridLay = new QVBoxLayout(lgGridGroup);
+    gridLay->setContentsMargins(0, 0, 0, 0);
+    lgTabs->addTab(lgGridGroup, QStringLiteral("Grid"));
     mainLay->addWidget(lgTabs, 1);
+    connect(lgTabs, &QTabWidget::currentChanged, this, [this] {
+        checkGridTab();
+        QMetaObject::invokeMethod(this, [this] { showTabPanels(); }, Qt::QueuedConnection);
+    });
 
     FPanels = new TGapSidePanels(this, main);
     FfrmActDistPriority = new TframeActDistPriorityEditor(nullptr, FRetireCalcs, aAdvanced);
@@ -439,8 +451,56 @@ void TfrmDBCalcRetirementYears::UpdateDisplay(bool aState)
     --FLoading;
     lcbIncludeExcessIncome->setEnabled(v.HasExcessIncome());
     UpdateIncomeSourceChart();
+    if (ffrmMonthlyValues)
+        ffrmMonthlyValues->DataChanged();
     FfrmActDistPriority->UpdateDisplay();
     SetDirty(false);
+}
+
+bool TfrmDBCalcRetirementYears::gridTabActive() const
+{
+    return lgTabs->currentWidget() == lgGridGroup;
+}
+
+void TfrmDBCalcRetirementYears::checkGridTab()
+{
+    if (gridTabActive() && !ffrmMonthlyValues)
+        createGridView();
+    if (ffrmMonthlyValues)
+        ffrmMonthlyValues->SetDisplayActive(gridTabActive());
+}
+
+void TfrmDBCalcRetirementYears::createGridView()
+{
+    core::TWaitCursor wait;
+    ffrmMonthlyValues = new TfrmPensionMonthlyValues(lgGridGroup, FdmDBCalcs, FRetireCalcs);
+    lgGridGroup->layout()->addWidget(ffrmMonthlyValues);
+    FPanels->AddPanel(QStringLiteral("dpnlGridOptions"), QStringLiteral("Grid Options"), ffrmMonthlyValues->lctrlConfig());
+    FPanels->AddPanel(QStringLiteral("dpnlGridDebug"), QStringLiteral("Grid Debug"), ffrmMonthlyValues->lctrlDebug());
+    showTabPanels();
+}
+
+void TfrmDBCalcRetirementYears::showTabPanels()
+{
+    // Each tab offers only its own panels.
+    const bool grid = gridTabActive();
+    for (const char* name : {"dpnlActDist", "dpnlDisplayOptions", "dpnlChartConfig"})
+        FPanels->SetPanelAvailable(QLatin1String(name), !grid);
+    if (ffrmMonthlyValues) {
+        FPanels->SetPanelAvailable(QStringLiteral("dpnlGridOptions"), grid);
+        FPanels->SetPanelAvailable(QStringLiteral("dpnlGridDebug"), grid && core::TQARNBaseForm::DebugMode());
+    }
+}
+
+void TfrmDBCalcRetirementYears::Display()
+{
+    checkGridTab();
+}
+
+void TfrmDBCalcRetirementYears::DeactivatePage()
+{
+    if (ffrmMonthlyValues)
+        ffrmMonthlyValues->SetDisplayActive(false);
 }
 
 void TfrmDBCalcRetirementYears::actDistOrderChanged()

@@ -32,6 +32,7 @@ class TRetireValuesTimePeriods;
 namespace qarn::quickgap {
 
 class TframeActDistPriorityEditor;
+class TfrmPensionMonthlyValues;
 class TGapSidePanels;
 class TdmPensionMonthlyValuesPrint;
 
@@ -50,6 +51,8 @@ public:
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
 
     void UpdateDisplay(bool aState) override;
+    void Display() override;
+    void DeactivatePage() override;
     void LoadSettings() override;
     void SaveSettings() override;
     void SaveData() override;
@@ -85,6 +88,9 @@ public:
     QChartView* ChartView2() const { return FView2; }
     TframeActDistPriorityEditor& DistPriority() const { return *FfrmActDistPriority; }
     TGapSidePanels& Panels() const { return *FPanels; }
+    QTabWidget* Tabs() const { return lgTabs; }
+    // The Grid tab's monthly-values view; nil until that tab is first shown.
+    TfrmPensionMonthlyValues* MonthlyValues() const { return ffrmMonthlyValues; }
     TdmPensionMonthlyValuesPrint& PrintData() const { return *FdmPensionMonthlyValues; }
     QCheckBox* IncludeExcessIncome() const { return lcbIncludeExcessIncome; }
     QCheckBox* IncludeIncomeNeedLine() const { return lcbIncludeIncomeNeedLine; }
@@ -112,6 +118,10 @@ private:
     void chartSingleYearIncome(int aValues, QChart* aChart);
     QChart* clearChart(QChartView* aView);
     void actDistOrderChanged();
+    bool gridTabActive() const;
+    void checkGridTab();
+    void createGridView();
+    void showTabPanels();
 
     std::unique_ptr<TdmPensionMonthlyValuesPrint> FdmPensionMonthlyValues;
     TframeActDistPriorityEditor* FfrmActDistPriority = nullptr;
@@ -127,6 +137,8 @@ private:
     QStringList FCaptions;
 
     QTabWidget* lgTabs = nullptr;
+    QWidget* lgGridGroup = nullptr;
+    TfrmPensionMonthlyValues* ffrmMonthlyValues = nullptr;
     QChart* FChart1 = nullptr;
     QChart* FChart2 = nullptr;
     QChartView* FView1 = nullptr;
