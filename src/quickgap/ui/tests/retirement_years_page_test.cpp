@@ -8,6 +8,8 @@
 #include "engine/withdrawal_order.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
+#include "quickgap/ui/gap_side_panels.h"
+#include "quickgap/ui/pension_monthly_values.h"
 #include "quickgap/ui/retire_years_print.h"
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
@@ -26,6 +28,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 
 namespace qarn::quickgap {
 namespace {
@@ -204,6 +209,40 @@ TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
     again.ignore();
     QCoreApplication::sendEvent(page, &again);
     EXPECT_EQ(page->YearIdx(), -1) << "the multi-year view lets the key pass";
+}
+
+TEST_F(RetirementYearsPageTest, TheGridTabMakesItsMonthlyValuesViewWhenFirstShownAndOffersOnlyItsOwnPanels)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Tabs()->count(), 2);
+    EXPECT_EQ(page->Tabs()->tabText(1), QStringLiteral("Grid"));
+    EXPECT_EQ(page->MonthlyValues(), nullptr) << "made only when the tab is first shown";
+    auto offered = [page](const char* aName) {
+        QToolButton* b = page->Panels().Button(QLatin1String(aName));
+        return b && !b->isHidden();
+    };
+    EXPECT_TRUE(offered("dpnlActDist"));
+
+    page->Tabs()->setCurrentIndex(1);
+    settle();
+    TfrmPensionMonthlyValues* grid = page->MonthlyValues();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->DisplayActive());
+    EXPECT_GT(grid->Grid()->model()->rowCount(), 0) << "the view reads the page's projection";
+    EXPECT_TRUE(offered("dpnlGridOptions"));
+    EXPECT_FALSE(offered("dpnlGridDebug")) << "debug mode only";
+    for (const char* chartPanel : {"dpnlActDist", "dpnlDisplayOptions", "dpnlChartConfig"})
+        EXPECT_FALSE(offered(chartPanel)) << chartPanel;
+    look(*page, QStringLiteral("retirement_years_grid.png"));
+
+    page->Tabs()->setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(page->MonthlyValues(), grid) << "the view stays for the page's life";
+    EXPECT_FALSE(grid->DisplayActive());
+    EXPECT_FALSE(offered("dpnlGridOptions"));
+    EXPECT_TRUE(offered("dpnlActDist"));
 }
 
 TEST_F(RetirementYearsPageTest, TheWithdrawalOrderEditorMovesADroppedRowOntoItsTarget)
