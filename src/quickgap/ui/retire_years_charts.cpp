@@ -44,7 +44,7 @@ using engine::TRetireValuesTimePeriods;
 
 namespace {
 
-settings::TPensionConfig& ryPensionConfig() { return settings::Config()->Get<settings::TPensionConfig>(); }
+settings::TPensionConfig& chartsPensionConfig() { return settings::Config()->Get<settings::TPensionConfig>(); }
 
 settings::TGapChartConfig* ryChartColours()
 {
@@ -211,7 +211,7 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
     engine::TRetireSavingValues& values = FRetireCalcs.RetireValues();
     const bool red = lcbShowShortfallYearsInRed->isChecked();
     const bool includeExcess = lcbIncludeExcessIncome->isChecked();
-    const bool byAct = ryPensionConfig().RetirementYearsGridContents == settings::TRetireChartIncomeDisplay::rccByAct;
+    const bool byAct = chartsPensionConfig().RetirementYearsGridContents == settings::TRetireChartIncomeDisplay::rccByAct;
     aChart->legend()->setVisible(true);
 
     QStringList captions;
