@@ -204,16 +204,7 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
         }
         series->setLabelsFormat(QStringLiteral("$@value"));
         chart->addSeries(series);
-        auto* x = new QBarCategoryAxis;
-        x->append(categories);
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        auto* y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("$%'.0f"));
-        y->setRange(0, top > 0 ? top * 1.1 : 1);
-        y->applyNiceNumbers();
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
+        AttachBarAndMoneyAxes(chart, series, categories, top, false);
     } else {
         auto* pie = new QPieSeries;
         pie->setPieSize(0.75);

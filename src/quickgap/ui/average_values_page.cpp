@@ -373,16 +373,7 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         series->setLabelsVisible(!FIncludeValueInName);
         series->setLabelsFormat(QStringLiteral("$@value"));
         chart->addSeries(series);
-        auto* y = new QBarCategoryAxis;
-        y->append(FPointNames);
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
-        auto* x = new QValueAxis;
-        x->setLabelFormat(QStringLiteral("$%'.0f"));
-        x->setRange(0, top > 0 ? top * 1.1 : 1);
-        x->applyNiceNumbers();
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
+        AttachBarAndMoneyAxes(chart, series, FPointNames, top, true);
     }
     settings::TChartConfig::ConfigChart(chart, !pie);
     settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay, chart);

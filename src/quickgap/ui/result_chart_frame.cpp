@@ -5,9 +5,11 @@
 #include "platform/report/report_pictures.h"
 
 #include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QPainter>
+#include <QValueAxis>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,6 +120,21 @@ void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pai
             set->append(i == s ? aBars[static_cast<std::size_t>(i)].first : 0.0);
         aSeries->append(set);
     }
+}
+
+void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop,
+                           bool aHorizontalBars)
+{
+    auto* names = new QBarCategoryAxis;
+    names->append(aCategories);
+    aChart->addAxis(names, aHorizontalBars ? Qt::AlignLeft : Qt::AlignBottom);
+    aSeries->attachAxis(names);
+    auto* money = new QValueAxis;
+    money->setLabelFormat(QStringLiteral("$%'.0f"));
+    money->setRange(0, aTop > 0 ? aTop * 1.1 : 1);
+    money->applyNiceNumbers();
+    aChart->addAxis(money, aHorizontalBars ? Qt::AlignBottom : Qt::AlignLeft);
+    aSeries->attachAxis(money);
 }
 
 } // namespace qarn::quickgap

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -44,6 +45,10 @@ QChart* ReplaceResultChart(QChartView* aView);
 // One bar set per value, holding the value at its own category and nothing elsewhere, so that each
 // bar of a stacked series has its own colour; aNames names the sets (for the legend) when given.
 void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pair<double, QColor>>& aBars, const QStringList& aNames = {});
+// The category axis of aCategories and a money axis from 0 to a tenth above aTop (rounded), both
+// attached to aSeries: categories along the bottom for vertical bars, along the left for horizontal.
+void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop,
+                           bool aHorizontalBars);
 // A one-record pipeline whose picture field aField the page draws (7.5 by 5 inches) through aDraw.
 std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
                                                                std::function<bool(core::TQARNReportGraphic&)> aDraw);
