@@ -53,6 +53,20 @@ float roundTo(float v, int decimals)
     return static_cast<float>(std::nearbyint(static_cast<double>(v) * scale) / scale);
 }
 
+// Names the plan and option the table belongs to, as every plan error does.
+[[noreturn]] void throwTableError(const TDBPlanOption* option, const QString& message)
+{
+    const TDBPlan* plan = option ? option->Plan() : nullptr;
+    throw ERetirePlanException(QStringLiteral("%1 [%2]: %3 %4")
+                                   .arg(plan ? plan->PlanName : QString())
+                                   .arg(plan ? plan->PlanID : -1)
+                                   .arg(option ? option->Name : QString())
+                                   .arg(message));
+}
+
+// Ages run from 0 to about 120 (offsets both ways): far more is a damaged file.
+constexpr std::size_t kMaxOptionTableAges = 1000;
+
 std::vector<int> intItems(const QString& text, int minimum)
 {
     std::vector<int> out;
@@ -113,21 +127,26 @@ void TDBPlanOptionTable::LoadFromINIFile(const core::MemIni& aIF, const QString&
     Clear();
     const int version = aIF.ReadInteger(aSection, QStringLiteral("VERSION"), 0);
     if (version != 1) {
-        const TDBPlan* plan = FOption ? FOption->Plan() : nullptr;
-        throw ERetirePlanException(QStringLiteral("%1 [%2]: %3 Incorrect Custom DB Option Version (%4, %5)")
-                                       .arg(plan ? plan->PlanName : QString())
-                                       .arg(plan ? plan->PlanID : -1)
-                                       .arg(FOption ? FOption->Name : QString())
-                                       .arg(version)
-                                       .arg(1));
+        throwTableError(FOption, QStringLiteral("Incorrect Custom DB Option Version (%1, %2)").arg(version).arg(1));
     }
     RequiresSpouseDOB = aIF.ReadBool(aSection, QStringLiteral("OptionRequiresSpouseDOB"), true);
     FClientAges = intItems(aIF.ReadString(aSection, QStringLiteral("ClientAges"), QString()), 0);
     const bool offsets = usesOffsets();
     std::vector<int> axis;
-    if (RequiresSpouseDOB) {
+    if (RequiresSpouseDOB)
         axis = intItems(aIF.ReadString(aSection, offsets ? QStringLiteral("AgeOffsets") : QStringLiteral("SpouseAges"), QString()),
                         -999998);
+    // A damaged plan file must not make the grid (ages by ages) exhaust memory.
+    if (FClientAges.size() > kMaxOptionTableAges || axis.size() > kMaxOptionTableAges) {
+        const std::size_t clientAges = FClientAges.size();
+        FClientAges.clear();
+        size();
+        throwTableError(FOption, QStringLiteral("Custom DB Option table has too many ages (%1 by %2, at most %3)")
+                                     .arg(clientAges)
+                                     .arg(axis.size())
+                                     .arg(kMaxOptionTableAges));
+    }
+    if (RequiresSpouseDOB) {
         const TDBPlan* plan = FOption ? FOption->Plan() : nullptr;
         if (offsets && (!plan || plan->MirrorOffsetAges)) {
             const std::size_t n = axis.size();

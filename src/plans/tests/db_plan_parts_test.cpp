@@ -208,6 +208,20 @@ TEST(DBOptionTable, LookupsInterpolationWarningsAndErrors)
     } catch (const ERetirePlanException& e) {
         EXPECT_TRUE(e.message().endsWith(QLatin1String("Incorrect Custom DB Option Version (2, 1)"))) << e.message().toStdString();
     }
+    // A damaged file listing thousands of ages is refused, not turned into a grid of millions of cells.
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QString::number(60 + i % 40);
+    for (const bool offsets : {false, true}) {
+        try {
+            TableFixture bad(QStringLiteral("VERSION=1\r\nClientAges=%1\r\n%2=%1\r\n")
+                                 .arg(many.join(QLatin1Char(',')), offsets ? QStringLiteral("AgeOffsets") : QStringLiteral("SpouseAges")),
+                             offsets);
+            FAIL();
+        } catch (const ERetirePlanException& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String("too many ages (5000 by 5000, at most 1000)"))) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(DBPlanOptions, ListOperations)
