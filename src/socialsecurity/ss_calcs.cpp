@@ -176,22 +176,32 @@ void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aC
                     rememberSpousalClaim(*person, d, spousal);
     }
 
+    // When both claim a benefit of their own, the spouse-first scenario of a pair of dates has
+    // exactly the actions of the client-first one made just before it, so the list never keeps
+    // it (whatever drops the first drops it too): it is not made. Half the grid's scenarios were
+    // made only to be thrown away in the serial pass below.
+    const bool spouseFirstRepeats = client.BenefitMethod != B::ssbmNone && spouse.BenefitMethod != B::ssbmNone;
     // One row per client claiming date, made on the pool; the rows are then kept in their order,
     // so the list is the one a single thread makes.
     std::vector<std::vector<PreparedScenario>> rows(clientDates.size());
     RunOnFreeThreads(static_cast<int>(clientDates.size()), [&](int row) {
         std::vector<PreparedScenario>& out = rows[static_cast<std::size_t>(row)];
-        out.reserve(spouseDates.size() * 2);
+        out.reserve(spouseDates.size() * (spouseFirstRepeats ? 1 : 2));
         const DateTime d = clientDates[static_cast<std::size_t>(row)];
         for (DateTime s : spouseDates) {
             if (stoppingCalculations_.load())
                 return;
             out.push_back(PrepareCoupleScenario(CS::csClient, CS::csSpouse, d, s));
-            out.push_back(PrepareCoupleScenario(CS::csSpouse, CS::csClient, s, d));
+            if (!spouseFirstRepeats)
+                out.push_back(PrepareCoupleScenario(CS::csSpouse, CS::csClient, s, d));
         }
     });
     if (stoppingCalculations_.load())
         return;
+    std::size_t prepared = 0;
+    for (const auto& row : rows)
+        prepared += row.size();
+    generated_->Reserve(generated_->Count() + static_cast<int>(prepared));
     for (auto& row : rows)
         for (PreparedScenario& p : row)
             KeepScenario(std::move(p));
@@ -372,15 +382,19 @@ TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::Prepare(std::unique
     AddSurvivorAction(*aScenario);
     PreparedScenario p;
     p.hasErrors = aScenario->HasErrors(generationMoment_);
+    // Worked out here, where the scenario was just made: the serial pass that keeps the grid's
+    // scenarios then reads no more than the key of each.
+    if (!p.hasErrors)
+        p.matchKey = ScenarioMatchKey(*aScenario);
     p.scenario = std::move(aScenario);
     return p;
 }
 
 void TSocialSecurityCalcs::KeepScenario(PreparedScenario aPrepared)
 {
-    if (!aPrepared.scenario || aPrepared.hasErrors || generated_->FindMatching(*aPrepared.scenario))
+    if (!aPrepared.scenario || aPrepared.hasErrors || generated_->FindMatching(*aPrepared.scenario, aPrepared.matchKey))
         return;
-    generated_->Add(std::move(aPrepared.scenario));
+    generated_->Add(std::move(aPrepared.scenario), aPrepared.matchKey);
 }
 
 void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario)

@@ -61,6 +61,7 @@ private:
     struct PreparedScenario {
         std::unique_ptr<TSSScenario> scenario;
         bool hasErrors = false;
+        std::size_t matchKey = 0;  // its ScenarioMatchKey
     };
     PreparedScenario Prepare(std::unique_ptr<TSSScenario> aScenario) const;
     // Adds it unless it has errors or the list holds its match (in the order of the calls).

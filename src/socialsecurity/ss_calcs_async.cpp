@@ -45,10 +45,16 @@ public:
     }
 
     bool Finished(int i) const { return state_[static_cast<std::size_t>(i)].load(std::memory_order_acquire) == Done; }
+    // Every scenario of the batch has ended (or was skipped).
+    bool AllDone() const { return doneCount_.load(std::memory_order_acquire) == scenarios_.size(); }
 
     // Runs scenario i here when nobody has taken it, else waits until its claimer is done.
     void WaitFor(int i)
     {
+        // A grid's thousands of scenarios are let go on several threads at once: one that has
+        // ended takes no lock.
+        if (Finished(i))
+            return;
         if (Claim(i)) {
             Run(i);
             return;
@@ -77,6 +83,8 @@ public:
     // Forgets scenario i (being destroyed) without touching it.
     void Detach(int i)
     {
+        if (Finished(i))
+            return;
         if (Claim(i))
             Skip(i);
         else
@@ -118,6 +126,7 @@ private:
         {
             std::lock_guard lock(mutex_);
             state_[static_cast<std::size_t>(i)].store(Done, std::memory_order_release);
+            doneCount_.fetch_add(1, std::memory_order_release);
         }
         done_.notify_all();
     }
@@ -126,6 +135,7 @@ private:
     std::unique_ptr<std::atomic<std::uint8_t>[]> state_;
     TSSGenScenariosAsync* owner_;
     std::atomic<int> next_{0};
+    std::atomic<std::size_t> doneCount_{0};
     std::mutex mutex_;
     std::condition_variable done_;
     std::vector<QFuture<void>> workers_;
@@ -234,9 +244,10 @@ bool TSSGenScenariosAsync::Calculating()
     // The counters answer without visiting thousands of scenarios on every poll.
     if (ended_.load() < started_.load())
         return true;
-    for (int i = 0; i < Count(); ++i)
-        if (!static_cast<TSSScenarioAsync*>((*this)[i])->AsyncFinished())
-            return true;
+    // Each CalculateAll puts every scenario of the list in its batch, and scenarios added since
+    // have none (and nothing to wait for): the latest batch answers for all of them.
+    if (batch_ && !batch_->AllDone())
+        return true;
     AfterCalculate();
     return false;
 }
@@ -295,6 +306,9 @@ TSSCalcsAsync::~TSSCalcsAsync()
 {
     if (calcState_.load() != TCalculatingState::csNoCalculations)
         StopCalculations();
+    // The smart search's task gives up its state just before it ends, and uses this object until
+    // then.
+    WaitForCalcs();
 }
 
 std::unique_ptr<TSSGenScenarios> TSSCalcsAsync::CreateGenScenarios()
@@ -324,7 +338,9 @@ void TSSCalcsAsync::Calculate()
 {
     if (!data_ || data_->GetHasErrors())
         return;
-    if (Calculating())
+    // A run whose end was already seen has nothing left to stop or finish; asking again would
+    // only go over the whole grid once more.
+    if (!endSeen_ && Calculating())
         StopCalculations();
     generated_->Clear();
     {
@@ -338,6 +354,7 @@ void TSSCalcsAsync::Calculate()
 void TSSCalcsAsync::GenerateScenariosAsync()
 {
     calcState_ = TCalculatingState::csGenerating;
+    endSeen_ = false;
     const int run = ++run_;
     const bool quick = data_->ScenarioFreq == TScenarioFrequency::sfQuick;
     generateStarted_ = true;
@@ -463,6 +480,7 @@ bool TSSCalcsAsync::Calculating()
         return true;
     calcState_ = TCalculatingState::csIdle;
     FinishRun();
+    endSeen_ = true;
     return false;
 }
 

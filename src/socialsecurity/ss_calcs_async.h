@@ -112,6 +112,8 @@ private:
     std::unique_ptr<QObject> mainThread_;  // context of hand-overs to the main thread
     QFuture<void> generate_;
     bool generateStarted_ = false;
+    // Calculating has answered false since the last run started (main thread only).
+    bool endSeen_ = false;
     std::atomic<int> run_{0};
     mutable std::mutex errorMutex_;
     QString error_;

@@ -50,12 +50,12 @@ std::size_t ActionsKey(const TSSActions& actions, std::size_t seed)
     return sum ^ (seed * 0xC2B2AE3D27D4EB4Full);
 }
 
-std::size_t ScenarioKey(const TSSScenario& s)
+} // namespace
+
+std::size_t ScenarioMatchKey(const TSSScenario& s)
 {
     return ActionsKey(s.Client().Actions(), 1) + ActionsKey(s.Spouse().Actions(), 2);
 }
-
-} // namespace
 
 bool SameScenario(const TSSScenario& a, const TSSScenario& b)
 {
@@ -79,7 +79,7 @@ TSSScenario* TSSScenarios::operator[](int i) const
 
 void TSSScenarios::IndexScenario(std::size_t aIndex) const
 {
-    index_.emplace(ScenarioKey(*items_[aIndex]), aIndex);
+    IndexScenario(aIndex, ScenarioMatchKey(*items_[aIndex]));
 }
 
 void TSSScenarios::Add(std::unique_ptr<TSSScenario> aScenario)
@@ -88,6 +88,21 @@ void TSSScenarios::Add(std::unique_ptr<TSSScenario> aScenario)
     items_.push_back(std::move(aScenario));
     if (indexValid_)
         IndexScenario(items_.size() - 1);
+}
+
+void TSSScenarios::Add(std::unique_ptr<TSSScenario> aScenario, std::size_t aKey)
+{
+    std::lock_guard lock(mutex_);
+    items_.push_back(std::move(aScenario));
+    if (indexValid_)
+        IndexScenario(items_.size() - 1, aKey);
+}
+
+void TSSScenarios::Reserve(int aCount)
+{
+    std::lock_guard lock(mutex_);
+    items_.reserve(static_cast<std::size_t>(aCount));
+    index_.reserve(static_cast<std::size_t>(aCount));
 }
 
 void TSSScenarios::Insert(int aIndex, std::unique_ptr<TSSScenario> aScenario)
@@ -149,6 +164,11 @@ int TSSScenarios::IndexOfID(int aID) const
 
 TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario) const
 {
+    return FindMatching(aScenario, ScenarioMatchKey(aScenario));
+}
+
+TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario, std::size_t aKey) const
+{
     std::lock_guard lock(mutex_);
     if (!indexValid_) {
         index_.clear();
@@ -156,7 +176,7 @@ TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario) const
             IndexScenario(i);
         indexValid_ = true;
     }
-    const auto range = index_.equal_range(ScenarioKey(aScenario));
+    const auto range = index_.equal_range(aKey);
     TSSScenario* first = nullptr;
     std::size_t firstIndex = items_.size();
     for (auto it = range.first; it != range.second; ++it)

@@ -14,6 +14,9 @@ namespace qarn::socialsecurity {
 // Two scenarios are the same when their filing, spousal and survivor actions are pairwise equal
 // (same type and date, income within a cent) for both persons.
 bool SameScenario(const TSSScenario& a, const TSSScenario& b);
+// What the duplicate test looks scenarios up by: equal for scenarios that may be the same, and
+// unchanged while a scenario's actions are.
+std::size_t ScenarioMatchKey(const TSSScenario& aScenario);
 
 // Owns its scenarios. Appending and counting are safe while another thread reads the count.
 class TSSScenarios {
@@ -26,6 +29,9 @@ public:
     int Count() const;
     TSSScenario* operator[](int i) const;
     void Add(std::unique_ptr<TSSScenario> aScenario);
+    // With aKey its ScenarioMatchKey, worked out before (on another thread, say).
+    void Add(std::unique_ptr<TSSScenario> aScenario, std::size_t aKey);
+    void Reserve(int aCount);
     void Insert(int aIndex, std::unique_ptr<TSSScenario> aScenario);
     std::unique_ptr<TSSScenario> Extract(int aIndex);
     void Delete(int aIndex);
@@ -34,11 +40,13 @@ public:
     TSSScenario* ByID(int aID) const;
     int IndexOfID(int aID) const;
     TSSScenario* FindMatching(const TSSScenario& aScenario) const;
+    TSSScenario* FindMatching(const TSSScenario& aScenario, std::size_t aKey) const;
     DateTime IncomeStartDate() const;
     DateTime IncomeEndDate() const;
 
 private:
     void IndexScenario(std::size_t aIndex) const;
+    void IndexScenario(std::size_t aIndex, std::size_t aKey) const { index_.emplace(aKey, aIndex); }
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<TSSScenario>> items_;
     // Scenarios by a key of their action types and dates, for the duplicate test.

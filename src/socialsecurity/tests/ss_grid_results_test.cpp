@@ -177,28 +177,34 @@ TEST(SSGridResults, CallingThread)
     EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
 }
 
-void RunInBackground(int threads)
+// aRuns calculations one after the other on one engine, each checked once it has ended.
+void RunInBackground(int threads, int aRuns = 1)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int saved = pool->maxThreadCount();
-    pool->setMaxThreadCount(threads);
+    struct PoolSize {
+        int saved = QThreadPool::globalInstance()->maxThreadCount();
+        ~PoolSize() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
+    } restore;
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
     FixedClock clock(TestToday());
     auto data = MonthlyCoupleGrid();
     TSSCalcsAsync calcs(data.get());
-    calcs.Calculate();
-    QElapsedTimer timer;
-    timer.start();
-    while (calcs.Calculating() && timer.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    pool->setMaxThreadCount(saved);
-    ASSERT_FALSE(calcs.Calculating());
-    ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
-    EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
+    for (int run = 0; run < aRuns; ++run) {
+        SCOPED_TRACE(run);
+        calcs.Calculate();
+        QElapsedTimer timer;
+        timer.start();
+        while (calcs.Calculating() && timer.elapsed() < 300000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(calcs.Calculating());
+        ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
+        EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
+    }
 }
 
+// The second run replaces the grid of the first, which has ended and been seen to end.
 TEST(SSGridResults, Background)
 {
-    RunInBackground(QThread::idealThreadCount());
+    RunInBackground(QThread::idealThreadCount(), 2);
 }
 
 // The grid is made on the pool's only thread, which must not wait for another.
