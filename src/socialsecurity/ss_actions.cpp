@@ -107,6 +107,10 @@ int TSSActions::Add(TSSAction* aItem)
         return -1;
     if (owns_)
         CalcYearsMonths(*aItem);
+    // A person's claims come to a few actions: room for them at once instead of growing one by
+    // one (a grid holds thousands of these lists).
+    if (items_.capacity() == 0)
+        items_.reserve(4);
     // The list is always in order, so the new action goes after every one not later than it:
     // where a stable sort of the list would put it (the month loop adds thousands of these).
     const auto at = std::upper_bound(items_.begin(), items_.end(), aItem, ComesBefore);

@@ -44,9 +44,9 @@ public:
             aBatch->workers_.push_back(QtConcurrent::run(QThreadPool::globalInstance(), [aBatch] { aBatch->Work(); }));
     }
 
-    bool Finished(int i) const { return state_[static_cast<std::size_t>(i)].load(std::memory_order_acquire) == Done; }
+    bool Finished(int i) const { return state_[static_cast<std::size_t>(i)].load(std::memory_order_seq_cst) == Done; }
     // Every scenario of the batch has ended (or was skipped).
-    bool AllDone() const { return doneCount_.load(std::memory_order_acquire) == scenarios_.size(); }
+    bool AllDone() const { return doneCount_.load(std::memory_order_seq_cst) == scenarios_.size(); }
 
     // Runs scenario i here when nobody has taken it, else waits until its claimer is done.
     void WaitFor(int i)
@@ -59,8 +59,7 @@ public:
             Run(i);
             return;
         }
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return Finished(i); });
+        WaitUntil([&] { return Finished(i); });
     }
 
     // No scenario is started any more; returns once the running ones have ended.
@@ -71,13 +70,7 @@ public:
                 Skip(static_cast<int>(i));
         for (QFuture<void>& f : workers_)
             f.waitForFinished();
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] {
-            for (std::size_t i = 0; i < scenarios_.size(); ++i)
-                if (!Finished(static_cast<int>(i)))
-                    return false;
-            return true;
-        });
+        WaitUntil([&] { return AllDone(); });
     }
 
     // Forgets scenario i (being destroyed) without touching it.
@@ -121,14 +114,25 @@ private:
         MarkDone(i);
     }
 
+    // Every scenario's end goes through here, on every worker: only when a thread waits for one
+    // (seen from the count it raises before it looks) does it take the lock to wake it.
     void MarkDone(int i)
     {
-        {
-            std::lock_guard lock(mutex_);
-            state_[static_cast<std::size_t>(i)].store(Done, std::memory_order_release);
-            doneCount_.fetch_add(1, std::memory_order_release);
+        state_[static_cast<std::size_t>(i)].store(Done, std::memory_order_seq_cst);
+        doneCount_.fetch_add(1, std::memory_order_seq_cst);
+        if (waiting_.load(std::memory_order_seq_cst) > 0) {
+            { std::lock_guard lock(mutex_); }
+            done_.notify_all();
         }
-        done_.notify_all();
+    }
+
+    template <class Ready>
+    void WaitUntil(Ready aReady)
+    {
+        std::unique_lock lock(mutex_);
+        waiting_.fetch_add(1, std::memory_order_seq_cst);
+        done_.wait(lock, aReady);
+        waiting_.fetch_sub(1, std::memory_order_seq_cst);
     }
 
     std::vector<TSSScenarioAsync*> scenarios_;
@@ -136,6 +140,7 @@ private:
     TSSGenScenariosAsync* owner_;
     std::atomic<int> next_{0};
     std::atomic<std::size_t> doneCount_{0};
+    std::atomic<int> waiting_{0};
     std::mutex mutex_;
     std::condition_variable done_;
     std::vector<QFuture<void>> workers_;

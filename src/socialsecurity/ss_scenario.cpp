@@ -117,8 +117,8 @@ bool TSSPersonScenario::HasErrors(DateTime now) const
 
 TSSScenario::TSSScenario(TSocialSecurityData* aData, DateTime aOrigClientDate, DateTime aOrigSpouseDate, int aCurrentYear)
     : data_(aData),
-      client_(std::make_unique<TSSPersonScenario>(aData, TClientSpouse::csClient)),
-      spouse_(std::make_unique<TSSPersonScenario>(aData, TClientSpouse::csSpouse)),
+      client_(aData, TClientSpouse::csClient),
+      spouse_(aData, TClientSpouse::csSpouse),
       origClientDate_(aOrigClientDate),
       origSpouseDate_(aOrigSpouseDate),
       currentYear_(aCurrentYear != 0 ? aCurrentYear : YearOf(Clock::today()))
@@ -138,8 +138,8 @@ void TSSScenario::Assign(const TSSScenario& s)
     if (&s == this)
         return;
     ID = s.ID;
-    client_->Assign(*s.client_);
-    spouse_->Assign(*s.spouse_);
+    client_.Assign(s.client_);
+    spouse_.Assign(s.spouse_);
     timeValueRate_ = s.timeValueRate_;
     presentValueDirty_ = s.presentValueDirty_;
     timeValueOfMoney_ = s.timeValueOfMoney_;
@@ -154,8 +154,8 @@ void TSSScenario::Assign(const TSSScenario& s)
 
 void TSSScenario::Clear()
 {
-    client_->Clear();
-    spouse_->Clear();
+    client_.Clear();
+    spouse_.Clear();
     ID = -1;
     timeValueRate_ = 0;
     TagName.clear();
@@ -183,48 +183,48 @@ bool TSSScenario::HasErrors() const
 
 bool TSSScenario::HasErrors(DateTime aNow) const
 {
-    return client_->HasErrors(aNow) || (HasSpouse() && spouse_->HasErrors(aNow));
+    return client_.HasErrors(aNow) || (HasSpouse() && spouse_.HasErrors(aNow));
 }
 
 bool TSSScenario::HasCalcErrors() const
 {
-    return client_->HasCalcErrors || (HasSpouse() && spouse_->HasCalcErrors);
+    return client_.HasCalcErrors || (HasSpouse() && spouse_.HasCalcErrors);
 }
 
 double TSSScenario::IncomeForMonth(int aYear, int aMonth) const
 {
-    double v = client_->Incomes().IncomeForMonth(aYear, aMonth);
+    double v = client_.Incomes().IncomeForMonth(aYear, aMonth);
     if (HasSpouse())
-        v += spouse_->Incomes().IncomeForMonth(aYear, aMonth);
+        v += spouse_.Incomes().IncomeForMonth(aYear, aMonth);
     return v;
 }
 
 double TSSScenario::IncomeForYear(int aYear) const
 {
-    double v = client_->Incomes().IncomeForYear(aYear);
+    double v = client_.Incomes().IncomeForYear(aYear);
     if (HasSpouse())
-        v += spouse_->Incomes().IncomeForYear(aYear);
+        v += spouse_.Incomes().IncomeForYear(aYear);
     return v;
 }
 
 double TSSScenario::AvgMonthlyIncome(int aYear) const
 {
-    double v = client_->Incomes().AvgMonthlyIncome(aYear);
+    double v = client_.Incomes().AvgMonthlyIncome(aYear);
     if (HasSpouse())
-        v += spouse_->Incomes().AvgMonthlyIncome(aYear);
+        v += spouse_.Incomes().AvgMonthlyIncome(aYear);
     return v;
 }
 
 DateTime TSSScenario::LastDateOfYear(int aYear) const
 {
-    return std::max(client_->Incomes().LastDateForYear(aYear), spouse_->Incomes().LastDateForYear(aYear));
+    return std::max(client_.Incomes().LastDateForYear(aYear), spouse_.Incomes().LastDateForYear(aYear));
 }
 
 double TSSScenario::LifetimeIncome() const
 {
-    double v = client_->Incomes().TotalIncome();
+    double v = client_.Incomes().TotalIncome();
     if (HasSpouse())
-        v += spouse_->Incomes().TotalIncome();
+        v += spouse_.Incomes().TotalIncome();
     return v;
 }
 
@@ -237,8 +237,8 @@ double TSSScenario::TimeValueOfMoney()
             ps.TimeValueOfMoney = ps.Incomes().TotalTimeValueOfMoneyAtAge(age, timeValueRate_);
             return ps.TimeValueOfMoney;
         };
-        timeValueOfMoney_ = personValue(*client_);
-        const double spouseValue = personValue(*spouse_);
+        timeValueOfMoney_ = personValue(client_);
+        const double spouseValue = personValue(spouse_);
         if (HasSpouse())
             timeValueOfMoney_ += spouseValue;
         presentValueDirty_ = false;
@@ -250,29 +250,29 @@ QString TSSScenario::GetDescription(TSSDescriptionType aType) const
 {
     const QString clientName = data_->Client().GetFirstName();
     const QString spouseName = data_->Spouse().GetFirstName();
-    return GetSSDescription(aType, client_->Actions(), clientName, spouseName, HasSpouse() ? &spouse_->Actions() : nullptr);
+    return GetSSDescription(aType, client_.Actions(), clientName, spouseName, HasSpouse() ? &spouse_.Actions() : nullptr);
 }
 
 DateTime TSSScenario::IncomeStartDate() const
 {
-    DateTime d = client_->IncomeStartDate();
-    if (HasSpouse() && spouse_->IncomeStartDate().serial() > 0 && (d.serial() <= 0 || spouse_->IncomeStartDate() < d))
-        d = spouse_->IncomeStartDate();
+    DateTime d = client_.IncomeStartDate();
+    if (HasSpouse() && spouse_.IncomeStartDate().serial() > 0 && (d.serial() <= 0 || spouse_.IncomeStartDate() < d))
+        d = spouse_.IncomeStartDate();
     return d;
 }
 
 DateTime TSSScenario::IncomeEndDate() const
 {
     if (!HasSpouse())
-        return client_->IncomeEndDate();
-    return std::max(client_->IncomeEndDate(), spouse_->IncomeEndDate());
+        return client_.IncomeEndDate();
+    return std::max(client_.IncomeEndDate(), spouse_.IncomeEndDate());
 }
 
 DateTime TSSScenario::StartDate() const
 {
     DateTime d;
-    for (const TSSPersonScenario* p : {client_.get(), spouse_.get()}) {
-        if (p == spouse_.get() && !HasSpouse())
+    for (const TSSPersonScenario* p : {&client_, &spouse_}) {
+        if (p == &spouse_ && !HasSpouse())
             continue;
         if (p->Incomes().Count() > 0 && (d.serial() == 0 || p->Incomes().StartDate() < d))
             d = p->Incomes().StartDate();
@@ -310,9 +310,9 @@ QString TSSScenario::Category() const
         suspend = suspend || actions.HasAction(TSSActionType::ssaFileSuspend);
         restricted = restricted || actions.HasAction(TSSActionType::ssaRestrictedApplication);
     };
-    scan(client_->Actions());
+    scan(client_.Actions());
     if (HasSpouse())
-        scan(spouse_->Actions());
+        scan(spouse_.Actions());
     if (suspend && restricted)
         return QStringLiteral("File & Suspend, Restricted");
     if (suspend)

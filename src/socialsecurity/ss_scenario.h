@@ -59,12 +59,12 @@ public:
     int ID = -1;
     QString TagName;
     TSocialSecurityData* Data() const { return data_; }
-    TSSPersonScenario& Client() { return *client_; }
-    const TSSPersonScenario& Client() const { return *client_; }
-    TSSPersonScenario& Spouse() { return *spouse_; }
-    const TSSPersonScenario& Spouse() const { return *spouse_; }
-    TSSPersonScenario& GetPerson(TClientSpouse aCS) { return aCS == TClientSpouse::csSpouse ? *spouse_ : *client_; }
-    const TSSPersonScenario& GetPerson(TClientSpouse aCS) const { return aCS == TClientSpouse::csSpouse ? *spouse_ : *client_; }
+    TSSPersonScenario& Client() { return client_; }
+    const TSSPersonScenario& Client() const { return client_; }
+    TSSPersonScenario& Spouse() { return spouse_; }
+    const TSSPersonScenario& Spouse() const { return spouse_; }
+    TSSPersonScenario& GetPerson(TClientSpouse aCS) { return aCS == TClientSpouse::csSpouse ? spouse_ : client_; }
+    const TSSPersonScenario& GetPerson(TClientSpouse aCS) const { return aCS == TClientSpouse::csSpouse ? spouse_ : client_; }
     DateTime OrigClientDate1() const { return origClientDate_; }
     DateTime OrigSpouseDate1() const { return origSpouseDate_; }
     std::vector<int> QuickSelectIds;
@@ -104,7 +104,9 @@ public:
 
 private:
     TSocialSecurityData* data_;
-    std::unique_ptr<TSSPersonScenario> client_, spouse_;
+    // Held in place: a grid makes thousands of scenarios, and every allocation is one more to
+    // make and let go of.
+    TSSPersonScenario client_, spouse_;
     DateTime origClientDate_, origSpouseDate_;
     bool dirty_ = true;
     int currentYear_;
