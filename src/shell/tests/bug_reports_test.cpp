@@ -94,6 +94,11 @@ TEST_F(BugReportsTest, ACrashingChildLeavesAReportNamingTheCrashingFunction)
     for (const char* mode : {"segv", "throw"}) {
         QDir(TQARNExceptionsHandler::GeBugRptPath()).removeRecursively();
         QProcess child;
+        // In the sanitizer build AddressSanitizer would take the fault before the program's handler.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty() ? QStringLiteral("handle_segv=0") : asan + QStringLiteral(":handle_segv=0"));
+        child.setProcessEnvironment(env);
         child.start(QStringLiteral(QARN_CRASH_CHILD), {QString::fromLatin1(mode)});
         ASSERT_TRUE(child.waitForFinished(60000)) << mode;
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << mode;
