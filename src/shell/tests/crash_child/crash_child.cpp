@@ -8,7 +8,8 @@
 
 namespace {
 
-[[gnu::noinline]] void CrashInsideDeliberateFault(volatile int* where)
+// The sanitizer build must let the write fault, not report it as undefined behaviour.
+[[gnu::noinline, gnu::no_sanitize("null")]] void CrashInsideDeliberateFault(volatile int* where)
 {
     *where = 42; // a write through a null pointer
 }
