@@ -177,6 +177,17 @@ TEST(SSGridResults, CallingThread)
     EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
 }
 
+// Polls a background calculation (answering its hand-overs) for at most five minutes; false when
+// it still runs then.
+bool GridRunEndsInTime(TSSCalcsAsync& aCalcs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (aCalcs.Calculating() && timer.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return !aCalcs.Calculating();
+}
+
 // aRuns calculations one after the other on one engine, each checked once it has ended.
 void RunInBackground(int threads, int aRuns = 1)
 {
@@ -191,11 +202,7 @@ void RunInBackground(int threads, int aRuns = 1)
     for (int run = 0; run < aRuns; ++run) {
         SCOPED_TRACE(run);
         calcs.Calculate();
-        QElapsedTimer timer;
-        timer.start();
-        while (calcs.Calculating() && timer.elapsed() < 300000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(calcs.Calculating());
+        ASSERT_TRUE(GridRunEndsInTime(calcs));
         ExpectKnownFigures(Figures(calcs.GeneratedScenarios()));
         EXPECT_EQ(Detail(calcs.GeneratedScenarios()), kDetail);
     }
@@ -252,11 +259,7 @@ TEST(SSGridResults, WorkingCouple)
     auto background = WorkingCoupleGrid();
     TSSCalcsAsync async(background.get());
     async.Calculate();
-    QElapsedTimer timer;
-    timer.start();
-    while (async.Calculating() && timer.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_FALSE(async.Calculating());
+    ASSERT_TRUE(GridRunEndsInTime(async));
     EXPECT_EQ(Detail(async.GeneratedScenarios()), kWorkingDetail);
 }
 
