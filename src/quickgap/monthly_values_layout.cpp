@@ -33,6 +33,21 @@ engine::TRetireValuesTimePeriods& DisplayedPeriods(engine::TRetireCalcs& aCalcs,
     }
 }
 
+std::vector<int> MonthlyValuesExpenseIDs(engine::TRetireCalcs& aCalcs)
+{
+    std::vector<int> ids;
+    const engine::TRetireCustomExpenseItems& items = aCalcs.RetireValues().Averages().CustomExpenses();
+    for (int i = 0; i < items.Count(); ++i)
+        if (std::find(ids.begin(), ids.end(), items.Items(i).ID) == ids.end())
+            ids.push_back(items.Items(i).ID);
+    std::sort(ids.begin(), ids.end());
+    if (ids.size() >= 2 && ids.front() == -1) {
+        ids.erase(ids.begin());
+        ids.push_back(-1);
+    }
+    return ids;
+}
+
 namespace {
 
 // One build pass: appends value objects and their column descriptions side by side.
@@ -122,28 +137,12 @@ struct MonthlyValuesBuilder {
             add<TRetireGridHeaderTotalCustomExpenses>(band, QStringLiteral("Special Expenses"), Style::styNeed, true, Footer::mvfSpecialExpenses,
                                                       periods);
         } else if (options.SpecialExpenses == TShowSpecialExpenses::sseColumnPerExpense) {
-            for (int id : MonthlyValuesExpenseIDs()) {
+            for (int id : MonthlyValuesExpenseIDs(calcs)) {
                 const engine::TRetireCustomExpense* e = id == -1 ? nullptr : model->CustomExpenses().ByID(id);
                 const QString caption = id == -1 ? QStringLiteral("Life Expect. Balance") : (e ? e->Name() : QString());
                 add<TRetireGridHeaderCustomExpense>(band, caption, Style::styNeed, true, Footer::mvfExpense, periods, id);
             }
         }
-    }
-
-    // The expense IDs of the retirement averages, ascending; -1 goes last among two or more.
-    std::vector<int> MonthlyValuesExpenseIDs() const
-    {
-        std::vector<int> ids;
-        const engine::TRetireCustomExpenseItems& items = calcs.RetireValues().Averages().CustomExpenses();
-        for (int i = 0; i < items.Count(); ++i)
-            if (std::find(ids.begin(), ids.end(), items.Items(i).ID) == ids.end())
-                ids.push_back(items.Items(i).ID);
-        std::sort(ids.begin(), ids.end());
-        if (ids.size() >= 2 && ids.front() == -1) {
-            ids.erase(ids.begin());
-            ids.push_back(-1);
-        }
-        return ids;
     }
 
     void addOwnerBands()

@@ -54,6 +54,8 @@ struct TMonthlyValuesLayout {
 // The periods the grid shows for a display choice.
 engine::TRetireValuesTimePeriods& DisplayedPeriods(engine::TRetireCalcs& aCalcs, plans::TRetireGridDisplayValues aValues);
 
+// The custom-expense IDs of the retirement averages, ascending; -1 goes last among two or more.
+std::vector<int> MonthlyValuesExpenseIDs(engine::TRetireCalcs& aCalcs);
 // Builds the value objects into aColumns (emptied first) and answers how each column shows.
 TMonthlyValuesLayout BuildMonthlyValuesLayout(engine::TRetireCalcs& aCalcs, engine::TRetireValuesTimePeriods& aPeriods,
                                               const TMonthlyValuesLayoutOptions& aOptions, TRetireGridBaseColumns& aColumns);

@@ -52,6 +52,9 @@ public:
 
     void InitHeaders();
     engine::TRetireValuesTimePeriods* Values() const { return FValues; }
+    // The projection makes its period lists anew on each calculation; the holder points the
+    // column at the current one.
+    void SetValues(engine::TRetireValuesTimePeriods* aValues) { FValues = aValues; }
     QString Header1, Header2, Header3;
     bool RightLine = false;
     unsigned BackColor = 0;
@@ -292,6 +295,11 @@ public:
     TReirtActGroupHeaderInfo& Items(int i) const { return *FItems.at(static_cast<std::size_t>(i)); }
     double TotalWidth() const;
     virtual void UpdateColumnWidths() = 0;
+    virtual void Clear() { FItems.clear(); }
+    void Insert(int aIndex, const TReirtActGroupHeaderInfo& aInfo)
+    {
+        FItems.insert(FItems.begin() + aIndex, std::make_unique<TReirtActGroupHeaderInfo>(aInfo));
+    }
 
 protected:
     std::vector<std::unique_ptr<TReirtActGroupHeaderInfo>> FItems;
@@ -301,12 +309,22 @@ protected:
 class TReirtActGroupHeaderInfoList : public TRetireActBaseHeader {
 public:
     void UpdateColumnWidths() override;
+    void Clear() override
+    {
+        TRetireActBaseHeader::Clear();
+        GroupColumnWidths.clear();
+    }
     QStringList GroupColumnWidths;
 };
 
 class TReirtActSummaryHeaderInfoList : public TRetireActBaseHeader {
 public:
     void UpdateColumnWidths() override;
+    void Clear() override
+    {
+        TRetireActBaseHeader::Clear();
+        ColumnWidths.clear();
+    }
     QString ColumnWidths;
 };
 
@@ -324,6 +342,7 @@ public:
     const TRetireActGroupRecordInfo& Items(int i) const { return FItems.at(static_cast<std::size_t>(i)); }
     int ColumnCount() const;
     double TotalWidth() const;
+    void Clear() { FItems.clear(); }
 
 private:
     std::vector<TRetireActGroupRecordInfo> FItems;

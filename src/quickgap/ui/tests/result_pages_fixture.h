@@ -10,6 +10,7 @@
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_person_data_fields.h"
+#include "reports/report_functions.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
@@ -33,6 +34,8 @@ protected:
     {
         settings::registerSettingsClasses();
         RegisterQuickGapWindow();
+        // The report templates call the report functions (shortened header names).
+        reports::RegisterReportFunctions();
     }
     void SetUp() override
     {

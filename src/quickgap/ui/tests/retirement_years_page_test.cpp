@@ -1,12 +1,14 @@
 // The Retirement Years page: its stored options, the stacked bars of incomes and balances per
 // period with their captions, the pie of one period, the withdrawal-order editor beside it, and
-// the printed chart pages.
+// the printed chart, grid and summary pages.
 #include "quickgap/ui/retirement_years_page.h"
 
+#include "core/format.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/withdrawal_order.h"
 #include "platform/report/data_pipeline.h"
+#include "quickgap/monthly_values_layout.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
 #include "quickgap/ui/gap_side_panels.h"
 #include "quickgap/ui/pension_monthly_values.h"
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
 
 namespace qarn::quickgap {
 namespace {
@@ -337,6 +340,184 @@ TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePage
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(testsupport::PdfTextOf(pdf).contains(QStringLiteral("Retirement Years")));
     keep(pdf, QStringLiteral("gap_retire_years_charts.pdf"));
+}
+
+// The printed line of a period: the one that starts with its date.
+QString ryLineOf(const QStringList& aLines, const QString& aDate)
+{
+    for (const QString& l : aLines)
+        if (l.trimmed().startsWith(aDate + QLatin1Char(' ')))
+            return l;
+    return {};
+}
+
+QString ryCell(core::Money aValue) { return aValue > core::Money() ? core::Format(QStringLiteral("%.0n"), {aValue}) : QString(); }
+
+TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray gridPdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1364"));
+    ASSERT_FALSE(gridPdf.isEmpty());
+    keep(gridPdf, QStringLiteral("gap_retire_years_grid.pdf"));
+
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    const settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    EXPECT_EQ(data.ReportTitle(), QStringLiteral("Estimated %1 Retirement Needs and Incomes").arg(TdmPensionMonthlyValuesPrint::PeriodText()));
+    // A cell as the report reads it, from the pipeline of the account values.
+    report::JitPipeline* values = data.Pipeline(QStringLiteral("plPMVActValues"));
+    auto printedCell = [&](int aColumn, int aRow) {
+        const TRetireActGroupRecordInfoList& groups = data.ActGroupInfo();
+        for (int g = 0; g < groups.Count(); ++g) {
+            const TRetireActGroupRecordInfo& info = groups.Items(g);
+            if (aColumn < info.PrevColumnCount || aColumn >= info.PrevColumnCount + info.ColumnCount)
+                continue;
+            const int before = g == 0 ? 0 : groups.Items(g - 1).AccumValueCount;
+            values->moveTo(before + aRow * info.ColumnCount + aColumn - info.PrevColumnCount);
+            return values->fieldValue(QStringLiteral("Value")).toString();
+        }
+        return QStringLiteral("no group");
+    };
+    printedCell(0, 0); // the print data follows the projection's current periods
+    engine::TRetireValuesTimePeriods& periods = DisplayedPeriods(calcs, cfg.GridDisplayValues);
+    ASSERT_GT(periods.Count(), 10);
+
+    // Every account column prints what the grid on the page shows for that account, row by row.
+    TRetireGridBaseColumns gridColumns;
+    BuildMonthlyValuesLayout(calcs, periods, TMonthlyValuesLayoutOptions(), gridColumns);
+    int accountColumns = 0;
+    for (int k = 0; k < data.AccountValueItems().Count(); ++k) {
+        const auto* printed = dynamic_cast<const TRetireRecordBaseAccountColumn*>(&data.AccountValueItems().Items(k));
+        if (!printed || printed->ActType == TRetireGridReportActType::rarSideFund)
+            continue;
+        const bool balance = dynamic_cast<const TRetireReportRecordActBalance*>(printed) != nullptr;
+        const TRetireGridValueBase* shown = nullptr;
+        for (int i = 0; i < gridColumns.Count() && !shown; ++i)
+            if (gridColumns.Items(i).Act() == printed->Account() && gridColumns.Items(i).IsBalance() == balance &&
+                (balance || dynamic_cast<const TRetireGridActIncome*>(&gridColumns.Items(i))))
+                shown = &gridColumns.Items(i);
+        ASSERT_NE(shown, nullptr) << printed->ActName().toStdString();
+        ++accountColumns;
+        for (int r = 0; r < periods.Count(); ++r) {
+            const QVariant v = shown->GetValue(r);
+            EXPECT_EQ(printedCell(k, r), v.isNull() ? QString() : ryCell(v.value<core::Money>()))
+                << printed->ActName().toStdString() << " row " << r;
+        }
+    }
+    EXPECT_GE(accountColumns, 3) << "the client's plan with its balance and the Social Security incomes";
+
+    // Each period prints on one line with its need, total income and shortfall.
+    const QStringList lines = testsupport::PdfTextOf(gridPdf).split(QLatin1Char('\n'));
+    for (int r : {0, 1, periods.Count() - 1}) {
+        const engine::TRetireValuesTimePeriod& p = periods.Items(r);
+        const QString line = ryLineOf(lines, core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()));
+        ASSERT_FALSE(line.isEmpty()) << r;
+        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax, cfg.PrintGridIncludeExcessIncome);
+        for (core::Money m : {p.GetNeed(TClientSpouse::csClient), p.GetNeed(TClientSpouse::csSpouse), income, p.Shortfall()})
+            if (m > core::Money())
+                EXPECT_TRUE(line.contains(ryCell(m))) << line.toStdString() << " lacks " << ryCell(m).toStdString();
+    }
+    for (const QString& caption : {QStringLiteral("Balance"), QStringLiteral("Shortfall"), data.ReportTitle()})
+        EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(caption)) << caption.toStdString();
+
+    // The summary: one line per period, the need, the total income and the shortfall.
+    const QByteArray summaryPdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1467"));
+    ASSERT_FALSE(summaryPdf.isEmpty());
+    keep(summaryPdf, QStringLiteral("gap_retire_years_summary.pdf"));
+    const QString summary = testsupport::PdfTextOf(summaryPdf);
+    EXPECT_TRUE(summary.contains(data.SummaryReportTitle()));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Needed")));
+    const QStringList summaryLines = summary.split(QLatin1Char('\n'));
+    report::JitPipeline* summaryValues = data.Pipeline(QStringLiteral("plPMSummaryValues"));
+    const int summaryColumns = data.SummaryClms().Count();
+    ASSERT_EQ(summaryColumns, 5) << "date, ages, need, income, shortfall";
+    summaryValues->moveTo(1);
+    const QString firstAges = summaryValues->fieldValue(QStringLiteral("Value")).toString();
+    engine::TRetireValuesTimePeriods& summaryPeriods = DisplayedPeriods(calcs, cfg.GridDisplayValues);
+    EXPECT_FALSE(firstAges.isEmpty());
+    core::Money printedShortfall;
+    for (int r = 0; r < summaryPeriods.Count(); ++r) {
+        const engine::TRetireValuesTimePeriod& p = summaryPeriods.Items(r);
+        summaryValues->moveTo(r * summaryColumns + 1);
+        const QString line = ryLineOf(summaryLines, core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()));
+        ASSERT_FALSE(line.isEmpty()) << r << "\n" << summary.toStdString();
+        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax, cfg.PrintGridIncludeExcessIncome);
+        EXPECT_EQ(line.simplified().toStdString(), (QStringList{core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()),
+                                                   summaryValues->fieldValue(QStringLiteral("Value")).toString(), ryCell(p.TotalNeed()), ryCell(income),
+                                                   ryCell(p.Shortfall())})
+                                         .join(QLatin1Char(' '))
+                                         .simplified()
+                                         .toStdString());
+        printedShortfall += p.Shortfall() > core::Money() ? p.Shortfall() : core::Money();
+    }
+    EXPECT_GT(printedShortfall, core::Money()) << "the household falls short in some years";
+}
+
+TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThatKeepEachAccountWhole)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    page->BeforePrint([](const QVariant& aId, core::TQARNReportInfo& aInfo) {
+        aInfo.ReportSelected = aId.toString() == QStringLiteral("1364");
+        aInfo.PrintableWidth = 10;
+    });
+    TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    const int rows = DisplayedPeriods(w->RetireCalcs(), settings::Config()->Get<settings::TPensionConfig>().GridDisplayValues).Count();
+    const TRetireRecordBaseActColumns& columns = data.AccountValueItems();
+    double rowWidth = 0;
+    for (const auto& c : data.RecordDescripClms())
+        rowWidth += c->Width();
+    EXPECT_EQ(data.AvailableWidth(), 10 - 0.4375);
+    ASSERT_EQ(data.ActGroupInfo().Count(), 1) << "the household fits one page width";
+
+    // Room for the row descriptions and two columns: the plan's income and balance stay together.
+    data.LayoutColumns(rows, true, false, rowWidth + 1.7);
+    const TRetireActGroupRecordInfoList& groups = data.ActGroupInfo();
+    ASSERT_GE(groups.Count(), 3);
+    EXPECT_EQ(groups.ColumnCount(), columns.Count());
+    int prev = 0;
+    for (int g = 0; g < groups.Count(); ++g) {
+        const TRetireActGroupRecordInfo& info = groups.Items(g);
+        EXPECT_EQ(info.PrevColumnCount, prev);
+        EXPECT_EQ(info.PrevRecordCount, g * rows);
+        EXPECT_LE(info.ClmsTotalWidth, rowWidth + 1.7 + 1e-6);
+        EXPECT_TRUE(info.ClmWidthsCommaText.startsWith(QString::asprintf("%.4f", rowWidth))) << "each group prints after the row descriptions";
+        prev += info.ColumnCount;
+    }
+    for (int c = 1; c < columns.Count(); ++c)
+        if (columns.Items(c).HasSameClmGroup(false, columns.Items(c - 1)))
+            EXPECT_EQ(columns.Items(c).GroupIdx, columns.Items(c - 1).GroupIdx) << columns.Items(c).ActName().toStdString();
+    // Each group's third header line starts with the row descriptions' captions.
+    const TReirtActGroupHeaderInfoList& line3 = data.GroupHeaderLine(3);
+    EXPECT_EQ(line3.GroupColumnWidths.size(), groups.Count());
+    for (int g = 0; g < groups.Count(); ++g) {
+        int first = 0;
+        while (first < line3.Count() && line3.Items(first).GroupIdx != g)
+            ++first;
+        ASSERT_LT(first, line3.Count());
+        EXPECT_EQ(line3.Items(first).Caption, data.RecordDescripClms().Items(0).Header3) << g;
+    }
+
+    // The records of the second group: their rows, the last with the group's bottom line.
+    report::JitPipeline* records = data.Pipeline(QStringLiteral("plPMVRecords"));
+    ASSERT_EQ(records->recordCount(), groups.Count() * rows);
+    records->moveTo(rows + 3);
+    EXPECT_EQ(records->fieldValue(QStringLiteral("RowNo")).toInt(), 4);
+    EXPECT_EQ(records->fieldValue(QStringLiteral("GroupIdx")).toInt(), 1);
+    EXPECT_FALSE(records->fieldValue(QStringLiteral("BottomLine")).toBool());
+    records->moveTo(2 * rows - 1);
+    EXPECT_TRUE(records->fieldValue(QStringLiteral("BottomLine")).toBool());
+    // The values of a row of the second group are that group's columns for that row.
+    report::JitPipeline* values = data.Pipeline(QStringLiteral("plPMVActValues"));
+    const TRetireActGroupRecordInfo& second = groups.Items(1);
+    const int j = groups.Items(0).AccumValueCount + 2 * second.ColumnCount;
+    values->moveTo(j);
+    EXPECT_EQ(values->fieldValue(QStringLiteral("RecIdx")).toInt(), rows + 2);
+    EXPECT_EQ(values->fieldValue(QStringLiteral("Value")).toString(), columns.Items(second.PrevColumnCount).GetValue(2));
 }
 
 } // namespace
