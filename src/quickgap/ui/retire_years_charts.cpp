@@ -9,6 +9,7 @@
 #include "engine/projection/retire_time_periods.h"
 #include "engine/retire_account.h"
 #include "engine/retire_accounts.h"
+#include "engine/withdrawal_order.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
 #include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
@@ -16,6 +17,7 @@
 #include "settings/pension_config.h"
 #include "settings/ui/chart_config.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBoxLayout>
@@ -24,6 +26,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPieSeries>
@@ -153,6 +156,24 @@ QString TfrmDBCalcRetirementYears::PeriodCaption(int aIndex, const TRetireValues
     const int spouse = age(core::TClientSpouse::csSpouse);
     auto text = [](int a) { return a < 0 ? QStringLiteral("--") : QString::number(a); };
     return text(client) + QLatin1Char('/') + text(spouse);
+}
+
+std::vector<int> TfrmDBCalcRetirementYears::DistOrderChangeIndexes()
+{
+    std::vector<int> out;
+    if (!FAdvanced || !lcbHighlightActDistChanges->isChecked())
+        return out;
+    TRetireValuesTimePeriods& periods = GetChartPeriods();
+    const engine::TRetireDateActPriorties& years = FRetireCalcs.RetireValues().DistMgr().TaxNeutral.Years;
+    const core::DateTime start = FRetireCalcs.RetireStartDate();
+    for (int i = years.Count() - 1; i >= 0; --i) {
+        // The order at retirement is stored as year 0.
+        const int year = years.Items(i).Year > 0 ? years.Items(i).Year : (start.isZero() ? 0 : core::YearOf(start));
+        const int idx = periods.GetStartOfYearIdx(year);
+        if (idx >= 0 && std::find(out.begin(), out.end(), idx) == out.end())
+            out.push_back(idx);
+    }
+    return out;
 }
 
 QChart* TfrmDBCalcRetirementYears::clearChart(QChartView* aView)
@@ -306,6 +327,21 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         connect(s, &QBarSet::clicked, this, [this](int aIndex) { SelectYear(aIndex); });
     }
     bars->setBarWidth(0.8);
+    // Orange bands behind the bars mark where a custom withdrawal order starts; added first so
+    // that they are drawn underneath.
+    std::vector<std::pair<int, QAreaSeries*>> bands;
+    for (int idx : DistOrderChangeIndexes()) {
+        auto* lower = new QLineSeries;
+        auto* upper = new QLineSeries;
+        *lower << QPointF(idx - 0.4, 0) << QPointF(idx + 0.4, 0);
+        *upper << QPointF(idx - 0.4, 0) << QPointF(idx + 0.4, 0);
+        auto* band = new QAreaSeries(upper, lower);
+        band->setName(QStringLiteral("Distribution Order Change"));
+        band->setColor(kDistOrderBandColour);
+        band->setPen(Qt::NoPen);
+        aChart->addSeries(band);
+        bands.emplace_back(idx, band);
+    }
     aChart->addSeries(bars);
     if (need)
         aChart->addSeries(need);
@@ -327,6 +363,11 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
     }
     y->applyNiceNumbers();
     y->setMin(0);
+    for (auto& [idx, band] : bands) {
+        band->upperSeries()->replace({QPointF(idx - 0.4, y->max()), QPointF(idx + 0.4, y->max())});
+        for (QLegendMarker* m : aChart->legend()->markers(band))
+            m->setVisible(false);
+    }
     // Money labels with thousands separators.
     y->setLabelFormat(QStringLiteral("$%.0f"));
     aChart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));

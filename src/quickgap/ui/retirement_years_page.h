@@ -6,6 +6,7 @@
 
 #include "quickgap/ui/db_calc_base_frame.h"
 
+#include <QColor>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -100,6 +101,11 @@ public:
     // Period indexes whose caption a shortfall marks (when that option is on), from the last rebuild.
     const std::vector<int>& ShortfallCaptions() const { return FRedIndexes; }
     QStringList Captions() const { return FCaptions; }
+    // The charted periods where a custom withdrawal order starts, when the advanced window
+    // highlights them; the bars there get a band of kDistOrderBandColour behind them.
+    std::vector<int> DistOrderChangeIndexes();
+    static inline const QColor kDistOrderBandColour = QColor(0xFF, 0x80, 0x00, 0x80);
+    QCheckBox* HighlightActDistChanges() const { return lcbHighlightActDistChanges; }
 
     static TRetireChartLegendPos ReadLegendPos(int aValue);
     static TRetireChartVertAxis ReadVertAxis(int aValue);

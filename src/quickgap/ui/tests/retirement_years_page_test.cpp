@@ -3,6 +3,7 @@
 // the printed chart, grid and summary pages.
 #include "quickgap/ui/retirement_years_page.h"
 
+#include "core/date_time.h"
 #include "core/format.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
@@ -17,6 +18,7 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPicture>
 #include <QPieSeries>
@@ -34,6 +37,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 
 namespace qarn::quickgap {
 namespace {
@@ -518,6 +523,56 @@ TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThat
     values->moveTo(j);
     EXPECT_EQ(values->fieldValue(QStringLiteral("RecIdx")).toInt(), rows + 2);
     EXPECT_EQ(values->fieldValue(QStringLiteral("Value")).toString(), columns.Items(second.PrevColumnCount).GetValue(2));
+}
+
+TEST_F(RetirementYearsPageTest, TheAdvancedWindowBandsTheYearsWhereTheWithdrawalOrderChanges)
+{
+    auto w = openHousehold(true);
+    // Only the advanced window offers the highlight; Quick Gap's own page is the basic one.
+    std::unique_ptr<TfrmDBCalcBaseFrame> made(
+        TfrmDBCalcRetirementYears::ClassInfo()->Create(w.get(), &w->DBCalcs(), w->RetireCalcs(), w->PensionData(), true));
+    auto* page = dynamic_cast<TfrmDBCalcRetirementYears*>(made.get());
+    ASSERT_NE(page, nullptr);
+    page->LoadSettings();
+    page->LoadData();
+    page->resize(1100, 760);
+    page->show();
+    page->SetValuesView(TRetirementValuesView::rvvIncomes);
+    page->SetVertAxis(TRetireChartVertAxis::rvAnnual);
+    settle();
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    engine::TRetireActDistMgr& mgr = calcs.RetireValues().DistMgr();
+    const int start = core::YearOf(calcs.RetireStartDate());
+    const QStringList names = page->DistPriority().Names();
+    mgr.TaxNeutral.SetOrder(0, names);
+    mgr.TaxNeutral.SetOrder(start + 4, names);
+    page->HighlightActDistChanges()->setChecked(true);
+    settle();
+
+    engine::TRetireValuesTimePeriods& periods = page->GetChartPeriods();
+    const int first = periods.GetStartOfYearIdx(start), later = periods.GetStartOfYearIdx(start + 4);
+    ASSERT_GE(first, 0);
+    ASSERT_GT(later, first);
+    std::vector<int> banded;
+    for (QAbstractSeries* s : page->Chart1()->series())
+        if (auto* band = qobject_cast<QAreaSeries*>(s)) {
+            EXPECT_EQ(band->color(), TfrmDBCalcRetirementYears::kDistOrderBandColour);
+            const QList<QPointF> top = band->upperSeries()->points();
+            ASSERT_EQ(top.size(), 2);
+            EXPECT_NEAR(top[1].x() - top[0].x(), 0.8, 1e-9);
+            EXPECT_GT(top[0].y(), 0) << "the band reaches the top of the chart";
+            banded.push_back(static_cast<int>(std::lround((top[0].x() + top[1].x()) / 2)));
+        }
+    std::sort(banded.begin(), banded.end());
+    EXPECT_EQ(banded, (std::vector<int>{first, later})) << "the order at retirement and the later change, no other period";
+    EXPECT_TRUE(page->Chart1()->series().indexOf(barsOf(page->Chart1())) > 0) << "the bands lie behind the bars";
+    look(*page, QStringLiteral("retirement_years_order_bands.png"));
+
+    page->HighlightActDistChanges()->setChecked(false);
+    settle();
+    for (QAbstractSeries* s : page->Chart1()->series())
+        EXPECT_EQ(qobject_cast<QAreaSeries*>(s), nullptr) << "no bands without the highlight";
+    mgr.ClearCustomOrdering();
 }
 
 } // namespace
