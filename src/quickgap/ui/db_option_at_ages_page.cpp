@@ -8,6 +8,7 @@
 #include "engine/projection/retire_person.h"
 #include "plans/pension_plan.h"
 #include "quickgap/fed_pen_data.h"
+#include "quickgap/ui/result_chart_frame.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -445,7 +446,7 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     series->attachAxis(x);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Monthly Value"));
-    y->setLabelFormat(QStringLiteral("$%.0f"));
+    y->setLabelFormat(kResultChartMoneyFormat);
     y->setRange(anyLoss ? bottom * 1.15 : 0, top * 1.1 + 1);
     y->applyNiceNumbers();
     chrtIncomeAtAges->addAxis(y, Qt::AlignLeft);

@@ -130,7 +130,7 @@ void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QS
     aChart->addAxis(names, aHorizontalBars ? Qt::AlignLeft : Qt::AlignBottom);
     aSeries->attachAxis(names);
     auto* money = new QValueAxis;
-    money->setLabelFormat(QStringLiteral("$%'.0f"));
+    money->setLabelFormat(kResultChartMoneyFormat);
     money->setRange(0, aTop > 0 ? aTop * 1.1 : 1);
     money->applyNiceNumbers();
     aChart->addAxis(money, aHorizontalBars ? Qt::AlignBottom : Qt::AlignLeft);

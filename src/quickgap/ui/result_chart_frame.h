@@ -45,6 +45,8 @@ QChart* ReplaceResultChart(QChartView* aView);
 // One bar set per value, holding the value at its own category and nothing elsewhere, so that each
 // bar of a stacked series has its own colour; aNames names the sets (for the legend) when given.
 void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pair<double, QColor>>& aBars, const QStringList& aNames = {});
+// The label format of the result charts' money axes: whole dollars with thousands separators.
+inline const QString kResultChartMoneyFormat = QStringLiteral("$%'.0f");
 // The category axis of aCategories and a money axis from 0 to a tenth above aTop (rounded), both
 // attached to aSeries: categories along the bottom for vertical bars, along the left for horizontal.
 void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop,

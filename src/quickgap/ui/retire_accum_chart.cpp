@@ -8,6 +8,7 @@
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/retire_account.h"
+#include "quickgap/ui/result_chart_frame.h"
 #include "settings/ui/chart_config.h"
 
 #include <QActionGroup>
@@ -255,7 +256,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
     const TAccumChartData data = BuildChartData(aActs);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Projected Value of Account(s)"));
-    y->setLabelFormat(QStringLiteral("$%.0f"));
+    y->setLabelFormat(kResultChartMoneyFormat);
     y->setMin(0);
     chrtAccumValues->addAxis(y, Qt::AlignLeft);
     double top = 0;

@@ -13,6 +13,7 @@
 #include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
 #include "quickgap/gap_page_captions.h"
+#include "quickgap/ui/result_chart_frame.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
 #include "settings/pension_config.h"
@@ -295,7 +296,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     chrtSavingsNeeded->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("$%.0f"));
+    y->setLabelFormat(kResultChartMoneyFormat);
     y->setRange(0, top > 0 ? top * 1.15 : 1);
     y->applyNiceNumbers();
     y->setTitleText(ReplaceSavingsFreq(QStringLiteral("Additional <SavingsFreq>"), 0, perPaycheck, person.PayPerYear(),
