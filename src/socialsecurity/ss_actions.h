@@ -3,6 +3,7 @@
 #pragma once
 
 #include "socialsecurity/ss_calc_types.h"
+#include "socialsecurity/ss_month_room.h"
 
 #include <QStringList>
 #include <memory>
@@ -20,6 +21,11 @@ public:
     TSSAction(TSSActionType aType, DateTime aDate, double aIncome, int aMonthsEarly);
     explicit TSSAction(const TSSAction& aAction) { Assign(aAction); }
     virtual ~TSSAction() = default;
+    // A grid makes and lets go of tens of thousands of actions at once, on every pool thread: cut
+    // from the thread's slab of the grid room, not from the C library's heap, whose arenas the
+    // threads queued on (the virtual destructor gives the delete each kind's own size).
+    static void* operator new(std::size_t aBytes) { return TakeMonthRoom(aBytes); }
+    static void operator delete(void* aRoom, std::size_t aBytes) noexcept { GiveBackMonthRoom(aRoom, aBytes); }
     TSSAction& operator=(const TSSAction&) = delete;
     virtual void Assign(const TSSAction& aAction);
     virtual std::unique_ptr<TSSAction> Clone() const { return std::make_unique<TSSAction>(*this); }

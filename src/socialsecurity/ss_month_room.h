@@ -4,7 +4,9 @@
 // handed back to the system as soon as it is empty), heap growth that stops every other thread's
 // page faults, and a search of long free lists for each list. Here each thread cuts its lists
 // from a slab of its own; a slab is free again once all lists cut from it are gone, and free
-// slabs are kept, already in memory, for the next run while a claiming engine exists.
+// slabs are kept, already in memory, for the next run while a claiming engine exists. The
+// scenarios and their actions, made and let go of by the thousand with their months, come from
+// here as well.
 #pragma once
 
 #include <cstddef>

@@ -53,6 +53,9 @@ public:
     // aCurrentYear 0 takes this year from the clock.
     TSSScenario(TSocialSecurityData* aData, DateTime aOrigClientDate, DateTime aOrigSpouseDate, int aCurrentYear = 0);
     virtual ~TSSScenario() = default;
+    // From the grid room too, like the actions (see TSSAction).
+    static void* operator new(std::size_t aBytes) { return TakeMonthRoom(aBytes); }
+    static void operator delete(void* aRoom, std::size_t aBytes) noexcept { GiveBackMonthRoom(aRoom, aBytes); }
     TSSScenario(const TSSScenario&) = delete;
     TSSScenario& operator=(const TSSScenario&) = delete;
 
