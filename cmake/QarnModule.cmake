@@ -6,9 +6,9 @@
 #
 #   qarn_module(NAME db DEPS qarn_core qarn_firebird [UI_DEPS ...] [TEST_DEPS ...] [TEST_APP core|gui])
 #
-# Test programs are compiled at -O1 (QARN_TEST_OPT_LEVEL): the code they test keeps the build
-# type's level, and optimizing the test bodies themselves (large, macro-made functions) took as
-# long as compiling the libraries.
+# Test programs are compiled at -O1 (QARN_TEST_OPT): the code they test keeps the build type's
+# level, and optimizing the test bodies themselves (large, macro-made functions) took as long as
+# compiling the libraries.
 #
 # Every library and test program takes one of four shared precompiled headers (cmake/pch/):
 # the Qt and standard headers nearly every unit includes are then parsed four times per build,
@@ -45,10 +45,8 @@ endif()
 
 function(_qarn_use_pch target kind)
   if(QARN_PCH)
+    # The moc unit takes it too: only targets that declare meta-objects have one (QarnAutomoc).
     target_precompile_headers(${target} REUSE_FROM qarn_pch_${kind})
-    # Most targets have few or no moc files: loading the header would cost more than it saves.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
