@@ -118,9 +118,11 @@ QString FormatNamedTextWithEllipse(const Report& aReport, const ReportComponent&
     QString result = shorten(aReport.textMeasurer(), aLabel, aText);
     if (aName.isEmpty() || result.isEmpty())
         return result;
-    const TNamedTruncatedNames* existing = NamedTruncatedNames().GetByName(aName);
-    if (existing && existing->TruncatedNames().FindByOriginalName(aText))
-        return result;
+    // A text already in the set keeps the short form its legend lists (a second pass of the
+    // report, or the same name in another column), marked or not.
+    if (const TNamedTruncatedNames* existing = NamedTruncatedNames().GetByName(aName))
+        if (const TTruncatedName* known = existing->TruncatedNames().FindByOriginalName(aText))
+            return known->NewName;
     if (result.compare(aText, Qt::CaseInsensitive) == 0)
         return result;
     TTruncatedNames& set = NamedTruncatedNames().Add(aName)->TruncatedNames();

@@ -64,6 +64,9 @@ TEST_F(ReportFunctionsTest, NamedEllipsisMakesShortNamesUnique)
     EXPECT_EQ(FormatNamedTextWithEllipse(report_, *label_, "RetireGrid", a), QStringLiteral("abcdefg..."));
     EXPECT_EQ(FormatNamedTextWithEllipse(report_, *label_, "RetireGrid", b), QStringLiteral("abcdef2..."));
     EXPECT_EQ(FormatNamedTextWithEllipse(report_, *label_, "retiregrid", c), QStringLiteral("abcdef3..."));
+    // Printed again (the next page, a second pass), each keeps the form its legend lists.
+    EXPECT_EQ(FormatNamedTextWithEllipse(report_, *label_, "RetireGrid", b), QStringLiteral("abcdef2..."));
+    EXPECT_EQ(FormatNamedTextWithEllipse(report_, *label_, "RetireGrid", a), QStringLiteral("abcdefg..."));
     const TNamedTruncatedNames* set = NamedTruncatedNames().GetByName(QStringLiteral("RETIREGRID"));
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->TruncatedNames().Count(), 3);
