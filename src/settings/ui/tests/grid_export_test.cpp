@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -155,6 +157,10 @@ protected:
             }
             dialog->selectNameFilter(filter);
             dialog->selectFile(file);
+            // The dialog leaves its name field alone once that field has the focus (it may,
+            // depending on when this runs), and would then accept its folder instead.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(file).fileName());
             QMetaObject::invokeMethod(dialog, "accept"); // a protected slot
         });
     }
