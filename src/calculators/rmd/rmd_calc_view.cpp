@@ -178,11 +178,12 @@ QString RMDBottomAxisLabel(TRMDAccount& aAccount, const QString& aLabel)
     const int i = aLabel.toInt(&ok);
     if (!ok || i < 0 || i >= aAccount.YearCount())
         return {};
-    auto age = [](double a) { return a <= 0 ? QStringLiteral("--") : core::FormatFloat(QStringLiteral("#0"), a); };
+    // Whole years as the grid counts them: a rounded 75.8 would put the year's marks under 76.
+    auto age = [](double a) { return a <= 0 ? QStringLiteral("--") : RMDAgeText(a, false); };
     const engine::TRMDYear& y = aAccount.Year(i);
     if (aAccount.HasBene() && aAccount.ShowBeneDist())
         return age(y.ClientAge) + QLatin1Char('/') + age(y.BeneAge);
-    return core::FormatFloat(QStringLiteral("#0"), y.ClientAge);
+    return age(y.ClientAge);
 }
 
 QString RMDBottomAxisTitle(TRMDAccount& aAccount)

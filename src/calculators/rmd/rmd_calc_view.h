@@ -68,7 +68,8 @@ TRMDChartMarks FindRMDChartMarks(engine::TRMDAccount& aAccount);
 QString RMDMarkText(const TRMDChartMarks& aMarks, int aIndex, int aRMDStartAge);
 // A left-axis label: on an axis reaching 10,000 or more "1,250,000" reads "1,250k".
 QString RMDLeftAxisLabel(const QString& aLabel, double aAxisMax);
-// A bottom-axis label read as a point index: the client's (and beneficiary's) whole age.
+// A bottom-axis label read as a point index: the client's (and beneficiary's) whole age, truncated
+// as in the grid.
 QString RMDBottomAxisLabel(engine::TRMDAccount& aAccount, const QString& aLabel);
 // Axis titles for the series shown.
 QString RMDBottomAxisTitle(engine::TRMDAccount& aAccount);

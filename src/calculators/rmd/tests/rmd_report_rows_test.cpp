@@ -58,8 +58,8 @@ TEST(RMDReportRowsTest, AxisLabelsAndTitles)
     a.SetDepPerYear(1);
     ASSERT_GT(a.YearCount(), 20);
     EXPECT_EQ(RMDBottomAxisTitle(a), QStringLiteral("Client's Age"));
-    // The end-of-year age 66.8 rounds as the label format does.
-    EXPECT_EQ(RMDBottomAxisLabel(a, QStringLiteral("0")), QStringLiteral("67"));
+    // The end-of-year age 66.8 counts as 66, as in the grid.
+    EXPECT_EQ(RMDBottomAxisLabel(a, QStringLiteral("0")), QStringLiteral("66"));
     EXPECT_EQ(RMDBottomAxisLabel(a, QStringLiteral("2.5")), QStringLiteral("2.5"));
     EXPECT_EQ(RMDBottomAxisLabel(a, QStringLiteral("x")), QString());
     EXPECT_EQ(RMDBottomAxisLabel(a, QString::number(a.YearCount())), QString());
@@ -73,6 +73,19 @@ TEST(RMDReportRowsTest, AxisLabelsAndTitles)
     EXPECT_EQ(RMDMarkText(m, m.RMDAgeIdx, 75), QStringLiteral("Year turn 75"));
     EXPECT_EQ(RMDMarkText(m, m.RetireIdx, 75), QStringLiteral("Retirement"));
     EXPECT_EQ(RMDMarkText(m, m.RMDAgeIdx + 1, 75), QString());
+    // Each mark sits over its grid row's age: the year turning 75 is the first row with an RMD.
+    const auto rows = BuildRMDDetails(a, TRMDSetup());
+    for (const int i : {m.RetireIdx, m.RMDAgeIdx})
+        EXPECT_EQ(RMDBottomAxisLabel(a, QString::number(i)), rows[i].ClientAge) << i;
+    EXPECT_EQ(RMDBottomAxisLabel(a, QString::number(m.RMDAgeIdx)), QStringLiteral("75"));
+    EXPECT_TRUE(rows[m.RMDAgeIdx].HasRMD);
+    EXPECT_FALSE(rows[m.RMDAgeIdx - 1].HasRMD);
+
+    // With the beneficiary's values shown, both ages are counted the same way.
+    a.SetHasBene(true);
+    a.SetBenesDOB(core::EncodeDate(1962, 10, 1));
+    a.SetShowBeneDist(true);
+    EXPECT_EQ(RMDBottomAxisLabel(a, QStringLiteral("0")), QStringLiteral("66/64"));
 }
 
 } // namespace
