@@ -26,6 +26,8 @@ namespace {
 QString ageValuesMoney(Money aValue) { return core::Format(QStringLiteral("%.0m"), {aValue}); }
 QString ageValuesMoney(double aValue) { return ageValuesMoney(Money::fromDouble(aValue)); }
 QString ageValuesYears(double aYears) { return core::GetYearsDescription(aYears, true, false, true); }
+// One fixed number of decimals, so that a row's columns line up (85.40% beside 54.71%).
+QString ageValuesPercent(double aPercent) { return core::Format(QStringLiteral("%.2f%%"), {aPercent}); }
 
 // The day before the anniversary aMonths away of the day after aDate.
 DateTime ageValuesAnniversary(DateTime aDate, int aMonths) { return core::IncMonth(aDate + 1.0, aMonths) - 1.0; }
@@ -64,16 +66,16 @@ QString TRetirementAgeValues::GetDisplayValueByIdx(int aIdx) const
     case rarAge: return ageValuesYears(FAge);
     case rarYOS: return ageValuesYears(FYOS);
     case rarFAS: return ageValuesMoney(FFAS);
-    case rarPercentCrediting: return core::TrimmedPercent(FPercentCrediting, 4);
+    case rarPercentCrediting: return ageValuesPercent(FPercentCrediting);
     case rarPrePenalty: return ageValuesMoney(FPrePenaltyAnnuity);
     case rarPenaltyDollar: return ageValuesMoney(FPenaltyDollar);
-    case rarPenaltyPercent: return core::TrimmedPercent(FPenaltyPercent, 4);
+    case rarPenaltyPercent: return ageValuesPercent(FPenaltyPercent);
     case rarDelayedDate: return FDelayedDate > DateTime() ? core::DateToStr(FDelayedDate) : QStringLiteral("N/A");
     case rarAnnualAnnuity: return ageValuesMoney(AnnualAnnuity());
     case rarAnnualChange: return FIsCurrent ? QStringLiteral("N/A") : ageValuesMoney(AnnualAnnuityChange());
     case rarMonthlyAnnuity: return ageValuesMoney(FMonthlyAnnuity1);
     case rarMonthlyChange: return FIsCurrent ? QStringLiteral("N/A") : ageValuesMoney(FMonthlyAnnuityChange);
-    case rarPercentChange: return core::TrimmedPercent(FPercentageChange, 4);
+    case rarPercentChange: return ageValuesPercent(FPercentageChange);
     default: return {};
     }
 }

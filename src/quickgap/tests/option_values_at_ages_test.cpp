@@ -30,10 +30,10 @@ TEST(OptionValuesAtAges, EachRowHasItsText)
     EXPECT_EQ(planned->GetDisplayValueByIdx(rarAnnualAnnuity), QStringLiteral("$24,000"));
     EXPECT_EQ(planned->GetDisplayValueByIdx(rarMonthlyChange), QStringLiteral("N/A")) << "no change at the planned date";
     EXPECT_EQ(planned->GetDisplayValueByIdx(rarAnnualChange), QStringLiteral("N/A"));
-    EXPECT_EQ(planned->GetDisplayValueByIdx(rarPercentChange), QStringLiteral("0%")) << "shown for the planned date too";
+    EXPECT_EQ(planned->GetDisplayValueByIdx(rarPercentChange), QStringLiteral("0.00%")) << "shown for the planned date too";
     EXPECT_EQ(before->GetDisplayValueByIdx(rarMonthlyChange), QStringLiteral("-$50"));
     EXPECT_EQ(before->GetDisplayValueByIdx(rarAnnualChange), QStringLiteral("-$600"));
-    EXPECT_EQ(before->GetDisplayValueByIdx(rarPenaltyPercent), QStringLiteral("6.5%"));
+    EXPECT_EQ(before->GetDisplayValueByIdx(rarPenaltyPercent), QStringLiteral("6.50%"));
     EXPECT_EQ(before->GetDisplayValueByIdx(rarAge), QStringLiteral("59y 6m"));
     EXPECT_EQ(before->GetDisplayValueByIdx(rarYOS), QStringLiteral("20y 3m"));
     EXPECT_EQ(before->GetDisplayValueByIdx(rarFAS), QStringLiteral("$81,235"));
@@ -46,6 +46,26 @@ TEST(OptionValuesAtAges, EachRowHasItsText)
     EXPECT_EQ(planned->GetDisplayValueByIdx(20), QString());
     planned->Comparisons().Add(7, QStringLiteral("Plan"), QStringLiteral("Benefit"), QStringLiteral("Full"));
     EXPECT_EQ(planned->GetDisplayValueByIdx(rarComparisonFirst + 7), QStringLiteral("Full"));
+}
+
+// A row of percents reads down its columns with one number of decimals, however many the
+// figures have (years of service of 22.79, 30.225 and 35.58 at 2.4% a year).
+TEST(OptionValuesAtAges, PercentRowsShowTwoDecimalsInEveryColumn)
+{
+    TRetirementAgeValuesList list;
+    const double crediting[] = {54.706666, 72.54, 85.4, 100};
+    const char* const shown[] = {"54.71%", "72.54%", "85.40%", "100.00%"};
+    for (int i = 0; i < 4; ++i)
+        list.Add(i == 2, core::EncodeDate(2040 + i, 6, 30), 60 + i, core::DateTime(), 20 + i, 80000, Money::fromDouble(24000),
+                 Money(), crediting[i] / 10, crediting[i] - 50, Money::fromDouble(2000), Money(), crediting[i]);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.Items(i).GetDisplayValueByIdx(rarPercentCrediting), QString::fromLatin1(shown[i])) << i;
+        for (const int row : {rarPercentCrediting, rarPenaltyPercent, rarPercentChange}) {
+            const QString t = list.Items(i).GetDisplayValueByIdx(row);
+            EXPECT_TRUE(t.endsWith(QLatin1Char('%'))) << t.toStdString();
+            EXPECT_EQ(t.size() - t.indexOf(QLatin1Char('.')), 4) << "two decimals: " << t.toStdString();
+        }
+    }
 }
 
 TEST(OptionValuesAtAges, TheDisplayChoicesDecideTheRows)
