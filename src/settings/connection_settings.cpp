@@ -172,6 +172,17 @@ QString TDBLocalSettings::SupportPath() const
     return FUseDefaultSupportDir ? DefaultLocalSupportPath() : FSupportPath;
 }
 
+bool TDBLocalSettings::setCustom(TCustomSupportDB& field, const TCustomSupportDB& value)
+{
+    bool changed = SetFlag(field.Use, value.Use);
+    changed = SetText(field.Server, value.Server) || changed;
+    // File names are case-sensitive here.
+    changed = SetText(field.PathDBName, value.PathDBName, true) || changed;
+    changed = SetText(field.UserName, value.UserName) || changed;
+    changed = SetText(field.Password, value.Password, true) || changed;
+    return changed;
+}
+
 void TDBLocalSettings::loadCustom(TRegistryIniFile& aReg, const QString& kind, TCustomSupportDB& db)
 {
     const QString s = GetSectionName();

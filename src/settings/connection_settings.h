@@ -107,7 +107,11 @@ public:
     const QString& LocalDBPassword() const { return FLocalDBPassword; }
     void SetLocalDBPassword(const QString& v) { if (SetText(FLocalDBPassword, v, true)) Changed(); }
 
-    // Plan data, reports, phrase books.
+    // Plan data, reports, phrase books. The setters fire the change event once when any field
+    // differs (texts without regard to case, the path and the password with it).
+    void SetPension(const TCustomSupportDB& v) { if (setCustom(FPension, v)) Changed(); }
+    void SetReports(const TCustomSupportDB& v) { if (setCustom(FReports, v)) Changed(); }
+    void SetLanguages(const TCustomSupportDB& v) { if (setCustom(FLanguages, v)) Changed(); }
     TCustomSupportDB& Pension() { return FPension; }
     TCustomSupportDB& Reports() { return FReports; }
     TCustomSupportDB& Languages() { return FLanguages; }
@@ -116,6 +120,7 @@ public:
     const TCustomSupportDB& Languages() const { return FLanguages; }
 
 private:
+    bool setCustom(TCustomSupportDB& field, const TCustomSupportDB& value);
     void loadCustom(platform::TRegistryIniFile& aReg, const QString& kind, TCustomSupportDB& db);
     void saveCustom(platform::TRegistryIniFile& aReg, const QString& kind, const TCustomSupportDB& db);
 

@@ -334,6 +334,22 @@ ConnectionParams TINIFileConfig::ConfigClientDBConn()
     return p;
 }
 
+const TCustomSupportDB* TINIFileConfig::CustomSupportDB(TQARNDBConnType aConnType) const
+{
+    if (FActiveDBConn != TDBConnType::dbctLocal || !core::IsDebugMode())
+        return nullptr;
+    const TDBLocalSettings& l = FConnSettings->DBLocal();
+    const TCustomSupportDB* custom = nullptr;
+    switch (aConnType) {
+    case TQARNDBConnType::tdbctPension: custom = &l.Pension(); break;
+    case TQARNDBConnType::tdbctReports: custom = &l.Reports(); break;
+    case TQARNDBConnType::tdbctLanguages: custom = &l.Languages(); break;
+    default: return nullptr;
+    }
+    // A ticked connection that names no database would open nothing: the default one stays.
+    return custom->Use && !custom->PathDBName.trimmed().isEmpty() ? custom : nullptr;
+}
+
 ConnectionParams TINIFileConfig::ConfigSupportConn(TQARNDBConnType aConnType, const QString& aDBName)
 {
     FCommandLineOverridesSupportDBSettings = false;
@@ -351,20 +367,12 @@ ConnectionParams TINIFileConfig::ConfigSupportConn(TQARNDBConnType aConnType, co
         p.databasePath = l.SupportPath() + aDBName;
         p.user = l.LocalDBUserName();
         p.password = l.LocalDBPassword();
-        if (core::IsDebugMode()) {
-            const TCustomSupportDB* custom = nullptr;
-            if (aConnType == TQARNDBConnType::tdbctPension && l.Pension().Use)
-                custom = &l.Pension();
-            else if (aConnType == TQARNDBConnType::tdbctReports && l.Reports().Use)
-                custom = &l.Reports();
-            else if (aConnType == TQARNDBConnType::tdbctLanguages && l.Languages().Use)
-                custom = &l.Languages();
-            if (custom) {
-                p.server = custom->Server;
-                p.databasePath = custom->PathDBName;
-                p.user = custom->UserName;
-                p.password = custom->Password;
-            }
+        if (const TCustomSupportDB* custom = CustomSupportDB(aConnType)) {
+            // With a server the database is reached over TCP/IP, else the embedded engine opens the file.
+            p.server = custom->Server.trimmed();
+            p.databasePath = custom->PathDBName.trimmed();
+            p.user = custom->UserName;
+            p.password = custom->Password;
         }
     }
     const QString path = core::GetCmdLineSwitchValue(QStringLiteral("/SupportPath")).trimmed();

@@ -109,6 +109,10 @@ public:
     // /SupportServer applied.
     ConnectionParams ConfigClientDBConn();
     ConnectionParams ConfigSupportConn(TQARNDBConnType aConnType, const QString& aDBName);
+    // The custom connection that replaces that support database (plan data, reports, phrase
+    // books): only with the local connection active, in debug mode, ticked and naming a
+    // database; null when the default one is used.
+    const TCustomSupportDB* CustomSupportDB(TQARNDBConnType aConnType) const;
     void AddServerURL(const QString& aURL);
 
     static QString DefaultServerURL();

@@ -5,7 +5,9 @@
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
 #include "db/phrasebooks/book_text.h"
+#include "db/support_connection.h"
 #include "db/support_database_file.h"
+#include "settings/ini_file_config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,7 @@ TdmLanguages::~TdmLanguages() = default;
 void TdmLanguages::SetConnection(const settings::ConnectionParams& params)
 {
     params_ = params;
+    FDescription = QStringLiteral("phrase-book database");
     params_.sqlDialect = 3;
     FConnection.Disconnect();
 }
@@ -33,14 +36,14 @@ void TdmLanguages::OpenConnection(bool aReOpen)
     if (FConnection.Connected() && !aReOpen)
         return;
     FConnection.Disconnect();
-    FConnection.DatabaseName = params_.connectionString();
-    FConnection.Options.user = params_.user;
-    FConnection.Options.password = params_.password;
-    FConnection.Options.role = params_.role;
-    // The phrase texts are UTF-8 columns, whatever character set the client database uses.
-    FConnection.Options.charset = QStringLiteral("UTF8");
-    FConnection.Options.sqlDialect = 3;
-    FConnection.Connect();
+    ConnectSupportDatabase(FConnection, params_, FDescription);
+}
+
+void TdmLanguages::UseConnectionSettings(settings::TINIFileConfig& aConfig)
+{
+    SetConnection(aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctLanguages, QString::fromLatin1(LanguagesDatabaseFileName)));
+    if (aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctLanguages))
+        FDescription = QStringLiteral("custom languages database connection");
 }
 
 // Each query runs in a read-only transaction of its own; leaving by an exception rolls it back.
@@ -93,6 +96,11 @@ bool TdmLanguages::LoadBookData(TBook& aBook)
 TdmLanguages& dmLanguages()
 {
     static TdmLanguages instance;
+    static const bool configured = [] {
+        instance.UseConnectionSettings(settings::INIFileConfig());
+        return true;
+    }();
+    (void)configured;
     return instance;
 }
 

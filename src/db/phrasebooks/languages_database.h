@@ -5,6 +5,10 @@
 #include "db/phrasebooks/multilingual.h"
 #include "settings/connection_params.h"
 
+namespace qarn::settings {
+class TINIFileConfig;
+}
+
 namespace qarn::db {
 
 class TdmLanguages : public TPhraseBookSource {
@@ -14,6 +18,9 @@ public:
 
     // Where the database is; the default is LKPLanguages.FDB in the program-data folder.
     void SetConnection(const settings::ConnectionParams& params);
+    // The connection the program's settings name: the support folder's file, or the custom
+    // languages database connection where that one applies.
+    void UseConnectionSettings(settings::TINIFileConfig& aConfig);
     const settings::ConnectionParams& Connection() const { return params_; }
     // Opens the connection (again, with aReOpen); throws the engine's error (EDBServerError).
     void OpenConnection(bool aReOpen = false);
@@ -26,9 +33,10 @@ private:
     // Separate from the client database's connection: the phrase books have a file of their own.
     TDBConnection FConnection;
     settings::ConnectionParams params_;
+    QString FDescription = QStringLiteral("phrase-book database"); // names it in a failure
 };
 
-// The program's phrase-book connection.
+// The program's phrase-book connection, set up from the program's settings when first used.
 TdmLanguages& dmLanguages();
 
 // The file name the database ships under.

@@ -126,14 +126,13 @@ void TConnSettingsModel::SaveSettings()
     l.SetLocalDBPassword(v.localPassword);
     l.SetUseDefaultSupportDir(!v.useCustomSupportDir);
     l.SetSupportPath(v.localSupportDir);
-    settings::TCustomSupportDB* custom[ccCount] = {&l.Pension(), &l.Reports(), &l.Languages()};
-    for (int i = 0; i < ccCount; ++i) {
-        custom[i]->Use = v.custom[i].use;
-        custom[i]->Server = v.custom[i].server;
-        custom[i]->UserName = v.custom[i].userName;
-        custom[i]->Password = v.custom[i].password;
-        custom[i]->PathDBName = v.custom[i].pathDBName;
-    }
+    const auto custom = [&v](int i) {
+        const TCustomConnFields& f = v.custom[i];
+        return settings::TCustomSupportDB{f.use, f.server, f.pathDBName, f.userName, f.password};
+    };
+    l.SetPension(custom(ccPension));
+    l.SetReports(custom(ccReports));
+    l.SetLanguages(custom(ccLanguages));
 
     settings::TDBRemoteSettings& r = FConnSettings.DBRemote();
     r.SetServer(v.remoteServer);

@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/program_folders.h"
 #include "db/db_statement.h"
+#include "db/support_connection.h"
 #include "db/db_transaction.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/print/custom_reports.h"
@@ -10,6 +11,7 @@
 #include "reports/print/program_settings.h"
 #include "reports/report_template_entry.h"
 #include "settings/config_registry.h"
+#include "settings/ini_file_config.h"
 #include "core/text_literal.h"
 
 #include <QDir>
@@ -119,6 +121,7 @@ void TdmQARNPrint::SetConnection(const settings::ConnectionParams& params)
     FConnection.Disconnect();
     FParams = params;
     FParams.sqlDialect = 3;
+    FDescription = S("reports database");
     FHasPreviewImages = -1;
 }
 
@@ -126,14 +129,15 @@ void TdmQARNPrint::OpenConnection()
 {
     if (FConnection.Connected())
         return;
-    FConnection.DatabaseName = FParams.connectionString();
-    FConnection.Options.user = FParams.user;
-    FConnection.Options.password = FParams.password;
-    FConnection.Options.role = FParams.role;
-    FConnection.Options.charset = S("UTF8");
-    FConnection.Options.sqlDialect = 3;
-    FConnection.Connect();
+    db::ConnectSupportDatabase(FConnection, FParams, FDescription);
     FHasPreviewImages = -1;
+}
+
+void TdmQARNPrint::UseConnectionSettings(settings::TINIFileConfig& aConfig)
+{
+    SetConnection(aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctReports, QString::fromLatin1(ReportsDatabaseFileName)));
+    if (aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctReports))
+        FDescription = S("custom reports database connection");
 }
 
 db::TDBConnection& TdmQARNPrint::Connection()
@@ -389,6 +393,11 @@ std::unique_ptr<report::JitPipeline> TdmQARNPrint::CreateCalcMethodConfigPipelin
 TdmQARNPrint& dmQARNPrint()
 {
     static TdmQARNPrint store;
+    static const bool configured = [] {
+        store.UseConnectionSettings(settings::INIFileConfig());
+        return true;
+    }();
+    (void)configured;
     return store;
 }
 

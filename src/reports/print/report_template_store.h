@@ -18,6 +18,9 @@
 namespace qarn::report {
 class JitPipeline;
 }
+namespace qarn::settings {
+class TINIFileConfig;
+}
 
 namespace qarn::reports {
 
@@ -45,6 +48,9 @@ public:
 
     // Where the database is; by default LKPReports.FDB in the program-data folder.
     void SetConnection(const settings::ConnectionParams& params);
+    // The connection the program's settings name: the support folder's file, or the custom
+    // reports database connection where that one applies.
+    void UseConnectionSettings(settings::TINIFileConfig& aConfig);
     void OpenConnection();
     db::TDBConnection& Connection();
     bool HasPreviewImages();
@@ -82,6 +88,7 @@ public:
 private:
     db::TDBConnection FConnection;
     settings::ConnectionParams FParams;
+    QString FDescription = QStringLiteral("reports database"); // names it in a failure
     settings::TReportsSetup* FReportSetup = nullptr;
     TQARNReportIcons FReportIcons;
     int FHasPreviewImages = -1; // unknown until connected
@@ -90,7 +97,7 @@ private:
     QByteArray FCustomCoverImage;
 };
 
-// The program's store, created on first use.
+// The program's store, created on first use and connected as the program's settings say.
 TdmQARNPrint& dmQARNPrint();
 
 } // namespace qarn::reports

@@ -313,3 +313,97 @@ TEST_F(IniFileConfigTest, BackupDateSupportToggleAndCustomSupportDatabases)
 }
 
 } // namespace
+
+namespace {
+
+// The three custom support-database connections keep their values under their own names; their
+// passwords go to the keyring only; a setter tells the listeners only about a real change.
+TEST_F(IniFileConfigTest, CustomSupportConnectionsRoundTripThroughTheirOwnValues)
+{
+    int events = 0;
+    {
+        TINIFileConfig config;
+        config.RegisterForDataPathChanged(this, [&](void*) { ++events; });
+        TDBLocalSettings& local = config.ConnSettings().DBLocal();
+        local.SetPension({true, "planhost", "/plans/Plans.FDB", "PLANUSER", "plan pw"});
+        local.SetReports({false, "", "/r/LKPReports.FDB", "REPUSER", ""});
+        local.SetLanguages({true, "", "/l/LKPLanguages.FDB", "LANGUSER", "lang pw"});
+        EXPECT_EQ(events, 3);
+        local.SetPension({true, "PLANHOST", "/plans/Plans.FDB", "planuser", "plan pw"});
+        EXPECT_EQ(events, 3) << "server and user name compare without regard to case";
+        local.SetPension({true, "planhost", "/plans/plans.FDB", "PLANUSER", "plan pw"});
+        EXPECT_EQ(events, 4) << "a file name's case matters";
+        config.UnregisterForDataPathChanged(this);
+        config.SaveSettings();
+    }
+    auto reg = userReg();
+    const QString s = "Database\\Local DB";
+    const struct {
+        const char* value;
+        const char* text;
+    } stored[] = {
+        {"UseCustomPensionDB", "1"},           {"CustomPensionServer", "planhost"},
+        {"CustomPensionPathDBName", "/plans/plans.FDB"}, {"CustomPensionUserName", "PLANUSER"},
+        {"UseCustomReportsDB", "0"},           {"CustomReportsPathDBName", "/r/LKPReports.FDB"},
+        {"UseCustomLanguagesDB", "1"},         {"CustomLanguagesServer", ""},
+        {"CustomLanguagesUserName", "LANGUSER"},
+    };
+    for (const auto& v : stored)
+        EXPECT_EQ(reg.ReadString(s, v.value, "(missing)"), v.text) << v.value;
+    for (const char* name : {"CustomPensionPassword", "CustomReportsPassword", "CustomLanguagesPassword"})
+        EXPECT_FALSE(reg.ValueExists(s, name)) << name;
+    EXPECT_EQ(vault.entries["Local DB/CustomPensionPassword"], "plan pw");
+    EXPECT_EQ(vault.entries["Local DB/CustomLanguagesPassword"], "lang pw");
+
+    TINIFileConfig again;
+    const TDBLocalSettings& local = again.ConnSettings().DBLocal();
+    EXPECT_TRUE(local.Pension().Use);
+    EXPECT_EQ(local.Pension().Server, "planhost");
+    EXPECT_EQ(local.Pension().PathDBName, "/plans/plans.FDB");
+    EXPECT_EQ(local.Pension().Password, "plan pw");
+    EXPECT_FALSE(local.Reports().Use);
+    EXPECT_EQ(local.Reports().UserName, "REPUSER");
+    EXPECT_EQ(local.Languages().Password, "lang pw");
+}
+
+// Which connection each support database gets: the custom one only for its own kind, with the
+// local connection active and in debug mode; a ticked one that names no database falls back.
+TEST_F(IniFileConfigTest, CustomSupportConnectionReplacesOnlyItsOwnDatabase)
+{
+    const struct Case {
+        const char* name;
+        bool debug;
+        bool remote;
+        TQARNDBConnType kind;
+        TCustomSupportDB custom;
+        const char* server;
+        const char* path; // empty: the support folder's file
+        const char* user;
+    } cases[] = {
+        {"plan data on its server", true, false, TQARNDBConnType::tdbctPension, {true, "ph", "/p/Plans.FDB", "PU", "PP"}, "ph", "/p/Plans.FDB", "PU"},
+        {"reports, a local file", true, false, TQARNDBConnType::tdbctReports, {true, " ", " /r/R.FDB ", "RU", ""}, "", "/r/R.FDB", "RU"},
+        {"phrase books", true, false, TQARNDBConnType::tdbctLanguages, {true, "lh", "/l/L.FDB", "LU", ""}, "lh", "/l/L.FDB", "LU"},
+        {"outside debug mode", false, false, TQARNDBConnType::tdbctReports, {true, "rh", "/r/R.FDB", "RU", ""}, "", "", "SYSDBA"},
+        {"not ticked", true, false, TQARNDBConnType::tdbctReports, {false, "rh", "/r/R.FDB", "RU", ""}, "", "", "SYSDBA"},
+        {"ticked without a database", true, false, TQARNDBConnType::tdbctReports, {true, "rh", "  ", "RU", ""}, "", "", "SYSDBA"},
+        {"remote connection active", true, true, TQARNDBConnType::tdbctReports, {true, "rh", "/r/R.FDB", "RU", ""}, "", "", "SYSDBA"},
+        {"asset allocation never", true, false, TQARNDBConnType::tdbctAssetAlloc, {true, "rh", "/r/R.FDB", "RU", ""}, "", "", "SYSDBA"},
+    };
+    for (const Case& c : cases) {
+        core::SetCmdLineParams(c.debug ? QStringList{"/debug"} : QStringList{});
+        TINIFileConfig config;
+        config.SetActiveConnection(c.remote ? TDBConnType::dbctRemote : TDBConnType::dbctLocal);
+        TDBLocalSettings& local = config.ConnSettings().DBLocal();
+        local.SetPension(c.custom);
+        local.SetReports(c.custom);
+        local.SetLanguages(c.custom);
+        const ConnectionParams p = config.ConfigSupportConn(c.kind, "Support.FDB");
+        const QString defaultPath = config.ActiveConnSettings().SupportPath() + "Support.FDB";
+        EXPECT_EQ(p.server, c.server) << c.name;
+        EXPECT_EQ(p.databasePath, *c.path ? QString(c.path) : defaultPath) << c.name;
+        EXPECT_EQ(p.user, c.user) << c.name;
+        EXPECT_EQ(config.CustomSupportDB(c.kind) != nullptr, *c.path != 0) << c.name;
+    }
+}
+
+} // namespace

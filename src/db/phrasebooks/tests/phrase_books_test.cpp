@@ -8,6 +8,9 @@
 #include "db/phrasebooks/book_text.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
+#include "core/program_folders.h"
+#include "settings/ini_file_config.h"
+#include "settings/tests/support/settings_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,3 +191,72 @@ TEST(LanguagesDatabase, InvisibleBooksCodePageTextsAndMissingRows)
     EXPECT_FALSE(db.LoadBookData(gone)) << "a book whose row is gone";
     EXPECT_FALSE(gone.DataLoaded());
 }
+
+namespace {
+
+// The program's phrase books come from the support folder's file, or in debug mode from the
+// custom languages connection of the local settings.
+class LanguagesFromSettings : public qarn::settings::test_support::SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        InstallLanguagesDatabase(qarn::core::GetProgramDataDir());
+        const QString folder = tmp.filePath("custom");
+        QDir().mkpath(folder);
+        custom = QDir(folder).filePath("Languages-Custom.FDB");
+        ASSERT_TRUE(QFile::copy(qarn::core::GetProgramDataDir() + LanguagesDatabaseFileName, custom));
+        TDBConnection conn;
+        conn.DatabaseName = custom;
+        conn.Options.charset = "UTF8";
+        conn.Connect();
+        TDBTransaction tx(conn);
+        TDBStatement(conn, &tx, "insert into Languages (ID, Name) values (99, 'Custom Only')").Execute();
+        tx.Commit();
+    }
+    QString custom;
+};
+
+TEST_F(LanguagesFromSettings, CustomConnectionInDebugModeAndTheDefaultOtherwise)
+{
+    const struct {
+        const char* name;
+        QStringList switches;
+        bool use;
+        bool withPath;
+        bool custom;
+    } cases[] = {
+        {"outside debug mode", {}, true, true, false},
+        {"in debug mode", {"/debug"}, true, true, true},
+        {"ticked without a database", {"/debug"}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        qarn::core::SetCmdLineParams(c.switches);
+        qarn::settings::TINIFileConfig config;
+        config.ConnSettings().DBLocal().SetLanguages({c.use, QString(), c.withPath ? custom : QString(), "SYSDBA", QString()});
+        TdmLanguages db;
+        db.UseConnectionSettings(config);
+        TLanguageList list;
+        db.GetLanguages(list);
+        EXPECT_EQ(list.GetLanguageName(99) == "Custom Only", c.custom) << c.name;
+        EXPECT_EQ(list.GetLanguageName(16), "English") << c.name;
+    }
+
+    qarn::core::SetCmdLineParams({"/debug"});
+    qarn::settings::TINIFileConfig config;
+    const QString missing = tmp.filePath("nowhere/LKPLanguages.FDB");
+    config.ConnSettings().DBLocal().SetLanguages({true, QString(), missing, "SYSDBA", "pw-never-shown"});
+    TdmLanguages db;
+    db.UseConnectionSettings(config);
+    TLanguageList list;
+    try {
+        db.GetLanguages(list);
+        FAIL() << "a missing custom database must raise";
+    } catch (const qarn::core::EQARNError& e) {
+        EXPECT_TRUE(e.message().startsWith(QString("Unable to open the custom languages database connection (%1): ").arg(missing)))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("pw-never-shown"));
+    }
+}
+
+} // namespace

@@ -190,6 +190,21 @@ TEST_F(ConnSettingsModelTest, SavingWritesEveryFieldNotifiesOnceAndClearsDataCha
     config->UnregisterForDataPathChanged(this);
 }
 
+// Saving goes through the settings' setters for the custom connections too, so that a change of
+// one of them alone reaches the listeners.
+TEST_F(ConnSettingsModelTest, SavingOnlyACustomConnectionNotifiesTheListeners)
+{
+    int notified = 0;
+    config->RegisterForDataPathChanged(this, [&](void*) { ++notified; });
+    model->LoadSettings();
+    v().custom[ccReports] = {true, "", "/r/LKPReports.FDB", "RU", "RP"};
+    model->FieldEdited();
+    model->SaveSettings();
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(local().Reports().PathDBName, "/r/LKPReports.FDB");
+    config->UnregisterForDataPathChanged(this);
+}
+
 TEST_F(ConnSettingsModelTest, EditsWithoutSavingLeaveTheSettingsAlone)
 {
     model->LoadSettings();

@@ -1,8 +1,15 @@
 #include "reports/print/report_template_store.h"
 
 #include "core/command_line.h"
+#include "core/program_folders.h"
+#include "db/db_errors.h"
+#include "settings/ini_file_config.h"
+#include "settings/tests/support/settings_fixture.h"
 #include "support/print_fixture.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/test_environment.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -137,3 +144,117 @@ TEST(ShippedReportsDatabase, HoldsTheFixedPagesAndInstallsOnce)
     EXPECT_FALSE(shipped.LoadDBReport(1450, revised).isEmpty());
     EXPECT_EQ(shipped.GetCoverPageProp(QStringLiteral("1447"))->Orientation, PageOrientation::Landscape);
 }
+
+namespace {
+
+// The program's store takes its database from the connection settings: the support folder's file,
+// or in debug mode the custom reports connection of the local settings.
+class StoreFromSettings : public settings::test_support::SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        QDir().mkpath(core::GetProgramDataDir());
+        MakeReportsDatabase(core::GetProgramDataDir() + QString::fromLatin1(ReportsDatabaseFileName), StandardRows());
+        std::vector<TemplateRow> rows = StandardRows();
+        rows.push_back({901, QStringLiteral("Only In The Custom One"), QStringLiteral("Worksheets"), QStringLiteral("GAP"), 9});
+        custom = tmp.filePath(QStringLiteral("custom/Reports-Custom.FDB"));
+        QDir().mkpath(QFileInfo(custom).absolutePath());
+        MakeReportsDatabase(custom, rows);
+    }
+    // A store connected as these settings say; true when it opened the custom database.
+    bool opensCustom(settings::TINIFileConfig& config)
+    {
+        TdmQARNPrint store;
+        store.UseConnectionSettings(config);
+        return store.ReportIDExists(QStringLiteral("901"));
+    }
+    QString custom;
+};
+
+TEST_F(StoreFromSettings, CustomReportsConnectionReplacesTheDefaultOnlyWhereItApplies)
+{
+    const struct Case {
+        const char* name;
+        QStringList switches;
+        bool remote;
+        bool use;
+        bool withPath;
+        bool custom;
+    } cases[] = {
+        {"outside debug mode", {}, false, true, true, false},
+        {"in debug mode", {QStringLiteral("/debug")}, false, true, true, true},
+        {"not ticked", {QStringLiteral("/debug")}, false, false, true, false},
+        {"ticked without a database", {QStringLiteral("/debug")}, false, true, false, false},
+        {"with the remote connection active", {QStringLiteral("/debug")}, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        core::SetCmdLineParams(c.switches);
+        settings::TINIFileConfig config;
+        config.SetActiveConnection(c.remote ? settings::TDBConnType::dbctRemote : settings::TDBConnType::dbctLocal);
+        config.ConnSettings().DBLocal().SetReports({c.use, QString(), c.withPath ? custom : QString(), QStringLiteral("SYSDBA"), QString()});
+        EXPECT_EQ(opensCustom(config), c.custom) << c.name;
+    }
+}
+
+TEST_F(StoreFromSettings, AFailingConnectionIsNamedWithoutItsPassword)
+{
+    core::SetCmdLineParams({QStringLiteral("/debug")});
+    settings::TINIFileConfig config;
+    const QString missing = tmp.filePath(QStringLiteral("nowhere/LKPReports.FDB"));
+    config.ConnSettings().DBLocal().SetReports({true, QString(), missing, QStringLiteral("SYSDBA"), QStringLiteral("pw-never-shown")});
+    TdmQARNPrint store;
+    store.UseConnectionSettings(config);
+    try {
+        store.ReportIDExists(QStringLiteral("101"));
+        FAIL() << "a missing custom database must raise";
+    } catch (const db::EDBServerError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the custom reports database connection (%1): ").arg(missing))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("pw-never-shown")));
+    }
+
+    QFile::remove(core::GetProgramDataDir() + QString::fromLatin1(ReportsDatabaseFileName));
+    core::SetCmdLineParams({});
+    store.UseConnectionSettings(config);
+    EXPECT_THROW(
+        {
+            try {
+                store.ReportIDExists(QStringLiteral("101"));
+            } catch (const db::EDBServerError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the reports database (%1): ")
+                                                        .arg(core::GetProgramDataDir() + QString::fromLatin1(ReportsDatabaseFileName))))
+                    << e.message().toStdString();
+                throw;
+            }
+        },
+        db::EDBServerError);
+}
+
+// A server named in the custom connection is reached over TCP/IP with that connection's login.
+TEST_F(StoreFromSettings, CustomConnectionOnAServerUsesItsOwnLogin)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = testsupport::FirebirdTestServer::Shared();
+    const QString onServer = server.PlaceDatabase(custom, QStringLiteral("custom-reports.fdb"));
+    core::SetCmdLineParams({QStringLiteral("/debug")});
+    settings::TINIFileConfig config;
+    settings::TDBLocalSettings& local = config.ConnSettings().DBLocal();
+    local.SetReports({true, server.Server(), onServer, QStringLiteral("SYSDBA"), settings::DefaultAdminPassword()});
+    EXPECT_TRUE(opensCustom(config));
+
+    local.SetReports({true, server.Server(), onServer, QStringLiteral("SYSDBA"), QStringLiteral("wrong-pw")});
+    TdmQARNPrint store;
+    store.UseConnectionSettings(config);
+    try {
+        store.ReportIDExists(QStringLiteral("901"));
+        FAIL() << "a wrong password must raise";
+    } catch (const db::EDBServerError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the custom reports database connection (%1:%2)")
+                                                .arg(server.Server(), onServer)))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("refused the database user name or password"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("wrong-pw")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "db/support_connection.h"
+
+#include "db/db_connection.h"
+#include "db/db_errors.h"
+
+namespace qarn::db {
+
+void ConnectSupportDatabase(TDBConnection& aConn, const settings::ConnectionParams& aParams, const QString& aDescription)
+{
+    aConn.DatabaseName = aParams.connectionString();
+    aConn.Options.user = aParams.user;
+    aConn.Options.password = aParams.password;
+    aConn.Options.role = aParams.role;
+    // The support texts are UTF-8 columns, whatever character set the client database uses.
+    aConn.Options.charset = QStringLiteral("UTF8");
+    aConn.Options.sqlDialect = 3;
+    try {
+        aConn.Connect();
+    } catch (const EDBServerError& e) {
+        QString text = QStringLiteral("Unable to open the %1 (%2): %3").arg(aDescription, aParams.connectionString(), e.message());
+        const QString server = DescribeServerConnectFailure(aParams.server, aParams.databasePath, e.errorCode());
+        if (!server.isEmpty())
+            text += QLatin1Char(' ') + server;
+        throw EDBServerError(text, e.gdsCodes(), e.sqlCode());
+    }
+}
+
+} // namespace qarn::db
