@@ -37,6 +37,9 @@ TfrmDBConnEditor::TfrmDBConnEditor(QWidget* owner, settings::TINIFileConfig* con
             FWidthTimer->stop();
     });
     FFrame->LoadSettings();
+    // As tall as the login window's settings dialog: the local group with its custom
+    // connections fits without scrolling.
+    resize(std::max(FFrame->RequiredWidth(), 600), 640);
 }
 
 QString TfrmDBConnEditor::ClassDescription()
