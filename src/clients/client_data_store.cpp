@@ -178,17 +178,11 @@ int TdmMaster::AddClient(const TNewClientFill& fill)
     return id;
 }
 
-namespace {
-
-// Posts the datasets as one save: all of them are kept or none, and a failure leaves every
-// edit pending so that the adviser can correct it and save again.
-void postTogether(db::TDBAccess& db, std::initializer_list<TDBDataset*> datasets)
+void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites)
 {
-    db::TDBSaveScope save(db.IBConn());
+    db::TDBSaveScope save(aDB.IBConn());
     try {
-        for (auto* ds : datasets)
-            if (editing(*ds))
-                ds->Post();
+        aWrites();
         save.Commit();
     } catch (const EClientSaveError&) {
         throw;
@@ -200,10 +194,26 @@ void postTogether(db::TDBAccess& db, std::initializer_list<TDBDataset*> datasets
                                                   "the other workstation's changes, then make yours again."));
         throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
                                    .arg(e.message()));
+    } catch (const core::EQARNError& e) {
+        throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
+                                   .arg(e.message()));
     } catch (const std::exception& e) {
         throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
                                    .arg(QString::fromUtf8(e.what())));
     }
+}
+
+namespace {
+
+// Posts the datasets as one save: all of them are kept or none, and a failure leaves every
+// edit pending so that the adviser can correct it and save again.
+void postTogether(db::TDBAccess& db, std::initializer_list<TDBDataset*> datasets)
+{
+    SaveClientFile(db, [&] {
+        for (auto* ds : datasets)
+            if (editing(*ds))
+                ds->Post();
+    });
 }
 
 } // namespace

@@ -36,6 +36,12 @@ using core::TQARNGroups;
 // A save of the client file that failed: nothing of it was written and its edits stay pending.
 QARN_DECLARE_ERROR(EClientSaveError, core::EQARNError);
 
+// Runs aWrites as one save of the client file on the database: the rows every writer posts or
+// writes meanwhile (the client data store's, the working windows') commit once at the end, or
+// nothing of them is kept, every dataset keeps its pending edits, and EClientSaveError says
+// why in the adviser's words. A save begun inside another is part of it.
+void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites);
+
 // Writes the rest of a new client file (names, person rows) in the transaction of its row.
 using TNewClientFill = std::function<void(db::TDBTransaction& tx, int clientID)>;
 

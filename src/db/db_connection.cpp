@@ -32,18 +32,33 @@ TDBConnection::~TDBConnection()
 
 void TDBConnection::BeginSave()
 {
-    ++saveDepth_;
+    if (saveDepth_++ == 0) {
+        ++saveSerial_;
+        saveFailed_ = false;
+    }
+}
+
+void TDBConnection::FailSave()
+{
+    if (Saving())
+        saveFailed_ = true;
 }
 
 void TDBConnection::EndSave(bool aCommit)
 {
-    if (saveDepth_ == 0 || --saveDepth_ > 0) {
-        // An inner save that fails fails the outer one too: its caller sees the exception.
+    if (saveDepth_ == 0)
+        return;
+    if (--saveDepth_ > 0) {
+        // An inner save that fails fails the outer one too, even when its caller carries on.
+        if (!aCommit)
+            saveFailed_ = true;
         return;
     }
     std::vector<TDBDataset*> touched;
     touched.swap(saveJournal_);
-    if (aCommit) {
+    const bool failed = saveFailed_;
+    saveFailed_ = false;
+    if (aCommit && !failed) {
         try {
             default_->CommitRetaining();
         } catch (...) {
@@ -63,6 +78,33 @@ void TDBConnection::EndSave(bool aCommit)
     for (auto it = touched.rbegin(); it != touched.rend(); ++it)
         (*it)->RestoreSaved();
     default_->RollbackRetaining();
+    if (aCommit)
+        throw EDBError(QStringLiteral("A part of the save failed, so none of it was written."));
+}
+
+void TDBConnection::executeOnDefault(const QByteArray& aSQL)
+{
+    fb::Status st;
+    Attachment()->execute(st.get(), default_->Handle(), 0, aSQL.constData(), static_cast<unsigned>(dialect_), nullptr,
+                          nullptr, nullptr, nullptr);
+    st.check();
+}
+
+QByteArray TDBConnection::OpenSavepoint()
+{
+    const QByteArray name = "QARN_SAVE_" + QByteArray::number(++savepoints_);
+    executeOnDefault("SAVEPOINT " + name);
+    return name;
+}
+
+void TDBConnection::ReleaseSavepoint(const QByteArray& aName)
+{
+    executeOnDefault("RELEASE SAVEPOINT " + aName + " ONLY");
+}
+
+void TDBConnection::RollbackToSavepoint(const QByteArray& aName)
+{
+    executeOnDefault("ROLLBACK TO SAVEPOINT " + aName);
 }
 
 void TDBConnection::JournalDataset(TDBDataset* aDataset)

@@ -42,13 +42,25 @@ public:
     Firebird::IAttachment* Attachment() const;
     TDBTransaction& DefaultTransaction() { return *default_; }
 
-    // A save: posts and deletes of datasets on the default transaction commit together when the
-    // outermost save ends, so a save is kept whole or not at all. A save that fails rolls the
-    // default transaction back and puts every dataset it touched back as it was, pending edits
-    // included.
+    // A save: everything written on this connection while it is open commits together when the
+    // outermost save ends, so a save is kept whole or not at all. Posts and deletes of datasets
+    // and commits of the default transaction wait for its end; transactions started meanwhile
+    // work on the default transaction too (their commit and rollback end at a savepoint), so
+    // nothing written during the save waits on a row the save holds. A save that fails, or one
+    // an inner save or a rollback of the default transaction failed, rolls the default
+    // transaction back and puts every dataset it touched back as it was, pending edits included.
     void BeginSave();
     void EndSave(bool aCommit);
     bool Saving() const { return saveDepth_ > 0; }
+    // Counts the saves begun, so a transaction knows that the save it joined has ended.
+    int SaveSerial() const { return saveSerial_; }
+    // The open save can no longer be kept whole: its end rolls back instead of committing.
+    void FailSave();
+    bool IsDefaultTransaction(const TDBTransaction* aTx) const { return default_.get() == aTx; }
+    // Savepoints on the default transaction, for the transactions that joined a save.
+    QByteArray OpenSavepoint();
+    void ReleaseSavepoint(const QByteArray& aName);
+    void RollbackToSavepoint(const QByteArray& aName);
     // Datasets touched during a save (they keep their own state to restore).
     void JournalDataset(TDBDataset* aDataset);
     void ForgetDataset(TDBDataset* aDataset);
@@ -71,7 +83,12 @@ private:
     QString parkedKey_;
     std::unique_ptr<TDBTransaction> default_;
     int dialect_ = 1;
+    void executeOnDefault(const QByteArray& aSQL);
+
     int saveDepth_ = 0;
+    int saveSerial_ = 0;
+    int savepoints_ = 0;
+    bool saveFailed_ = false;
     std::vector<TDBDataset*> saveJournal_;
 };
 

@@ -54,7 +54,9 @@ TDBDataset::~TDBDataset()
 
 void TDBDataset::journal()
 {
-    if (saved_ || tx_ || !connection_.Saving())
+    // A dataset on a transaction of its own that was running before the save began is not part
+    // of it; every other one is (its transaction joins the save).
+    if (saved_ || !connection_.Saving() || (tx_ && !tx_->InSave()))
         return;
     saved_ = std::make_unique<TSavedState>(TSavedState{rows_, editRow_, modified_, current_, editIndex_, eof_, bof_, state_});
     connection_.JournalDataset(this);

@@ -11,6 +11,15 @@ TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : conne
 
 TDBTransaction::~TDBTransaction()
 {
+    if (joined_) {
+        // Left without a commit: its part of the save is undone, as a rollback of its own would.
+        try {
+            if (!joinedSaveEnded() && !savepoint_.isEmpty())
+                connection_.RollbackToSavepoint(savepoint_);
+        } catch (...) {
+        }
+        return;
+    }
     if (!tx_)
         return;
     fb::Status st;
@@ -19,10 +28,42 @@ TDBTransaction::~TDBTransaction()
         tx_->release();
 }
 
+bool TDBTransaction::isDefault() const { return connection_.IsDefaultTransaction(this); }
+
+bool TDBTransaction::joinedSaveEnded() const { return !connection_.Saving() || connection_.SaveSerial() != joinedSave_; }
+
+bool TDBTransaction::InSave() const
+{
+    if (!connection_.Saving())
+        return false;
+    if (isDefault())
+        return true;
+    return joined_ ? !joinedSaveEnded() : tx_ == nullptr;
+}
+
+void TDBTransaction::leaveSave()
+{
+    joined_ = false;
+    savepoint_.clear();
+}
+
 void TDBTransaction::StartTransaction()
 {
-    if (tx_)
+    if (joined_ && joinedSaveEnded())
+        leaveSave();
+    if (tx_ || joined_)
         return;
+    if (!isDefault() && connection_.Saving()) {
+        // A window's own transaction during a client save: on a transaction of its own it would
+        // wait on the rows the save holds (the client row its triggers stamp) and commit apart
+        // from it. Its work goes into the save instead, bounded by a savepoint so that its own
+        // rollback still undoes only its part.
+        joined_ = true;
+        joinedSave_ = connection_.SaveSerial();
+        if (!readOnly_)
+            savepoint_ = connection_.OpenSavepoint();
+        return;
+    }
     fb::Status st;
     IXpbBuilder* tpb = fb::util()->getXpbBuilder(st.get(), IXpbBuilder::TPB, nullptr, 0);
     st.check();
@@ -48,12 +89,21 @@ void TDBTransaction::StartTransaction()
 ITransaction* TDBTransaction::Handle()
 {
     StartTransaction();
-    return tx_;
+    return joined_ ? connection_.DefaultTransaction().Handle() : tx_;
 }
 
 void TDBTransaction::Commit()
 {
-    if (!tx_)
+    if (joined_) {
+        // Kept as part of the save, which commits it with everything else.
+        const QByteArray sp = savepoint_;
+        const bool ended = joinedSaveEnded();
+        leaveSave();
+        if (!ended && !sp.isEmpty())
+            connection_.ReleaseSavepoint(sp);
+        return;
+    }
+    if (!tx_ || (isDefault() && connection_.Saving()))
         return;
     fb::Status st;
     tx_->commit(st.get());
@@ -63,7 +113,18 @@ void TDBTransaction::Commit()
 
 void TDBTransaction::CommitRetaining()
 {
-    if (!tx_)
+    if (joined_) {
+        if (joinedSaveEnded()) {
+            leaveSave();
+            return;
+        }
+        if (!savepoint_.isEmpty()) {
+            connection_.ReleaseSavepoint(savepoint_);
+            savepoint_ = connection_.OpenSavepoint();
+        }
+        return;
+    }
+    if (!tx_ || (isDefault() && connection_.Saving()))
         return;
     fb::Status st;
     tx_->commitRetaining(st.get());
@@ -72,8 +133,17 @@ void TDBTransaction::CommitRetaining()
 
 void TDBTransaction::RollbackRetaining()
 {
+    if (joined_) {
+        if (joinedSaveEnded())
+            leaveSave();
+        else if (!savepoint_.isEmpty())
+            connection_.RollbackToSavepoint(savepoint_); // the savepoint stays for what follows
+        return;
+    }
     if (!tx_)
         return;
+    if (isDefault())
+        connection_.FailSave(); // what the save wrote so far is gone; it must not commit the rest
     fb::Status st;
     tx_->rollbackRetaining(st.get());
     st.check();
@@ -81,8 +151,18 @@ void TDBTransaction::RollbackRetaining()
 
 void TDBTransaction::Rollback()
 {
+    if (joined_) {
+        const QByteArray sp = savepoint_;
+        const bool ended = joinedSaveEnded();
+        leaveSave();
+        if (!ended && !sp.isEmpty())
+            connection_.RollbackToSavepoint(sp);
+        return;
+    }
     if (!tx_)
         return;
+    if (isDefault())
+        connection_.FailSave();
     fb::Status st;
     tx_->rollback(st.get());
     ITransaction* old = tx_;

@@ -1,8 +1,11 @@
 // A transaction on one connection, started on first use; read-only or read-write, read
-// committed so that long-lived transactions see each other's commits.
+// committed so that long-lived transactions see each other's commits. One started while the
+// connection has a save open works on the save's transaction instead (see TDBConnection).
 #pragma once
 
 #include "db/fb_api.h"
+
+#include <QByteArray>
 
 namespace qarn::db {
 
@@ -17,7 +20,10 @@ public:
 
     TDBConnection& Connection() const { return connection_; }
     bool ReadOnly() const { return readOnly_; }
-    bool Active() const { return tx_ != nullptr; }
+    bool Active() const { return tx_ != nullptr || joined_; }
+    // True while what is written through this transaction belongs to the connection's open save:
+    // the default transaction, or one that is on the save's transaction or will be when it starts.
+    bool InSave() const;
 
     void StartTransaction();
     void Commit();
@@ -28,9 +34,18 @@ public:
     Firebird::ITransaction* Handle();
 
 private:
+    bool isDefault() const;
+    // Joined to a save that has ended since: its work was committed or rolled back with it.
+    bool joinedSaveEnded() const;
+    void leaveSave();
+
     TDBConnection& connection_;
     bool readOnly_;
     Firebird::ITransaction* tx_ = nullptr;
+    // On the connection's save: its own commit and rollback end at a savepoint of the save.
+    bool joined_ = false;
+    int joinedSave_ = 0;
+    QByteArray savepoint_;
 };
 
 } // namespace qarn::db

@@ -1,10 +1,14 @@
 // Database access: statements, parameters, transactions, scripts, record helpers, error codes.
 #include "db/db_access.h"
+#include "db/db_connection.h"
+#include "db/db_transaction.h"
 #include "db/sql_text.h"
 #include "support/temp_database.h"
 #include "settings/connection_settings.h"
 #include "testsupport/db/firebird_test_server.h"
+#include "testsupport/db/test_databases.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -122,6 +126,86 @@ TEST_P(DBAccessTest, TransactionsAreIsolatedUntilCommit)
     tx->Commit();
     db->CommitDefault(); // a fresh default transaction sees the commit
     EXPECT_EQ(db->GetRecordCount(nullptr, QStringLiteral("T"), QStringLiteral("NAME = 'a'")), 1);
+}
+
+// A save holds the rows it wrote until it ends. Transactions its writers start meanwhile work
+// inside it: they neither wait on those rows (a lock wait of seconds, then a failure) nor
+// commit apart from it, and what any of them writes is kept only when the whole save commits.
+TEST_P(DBAccessTest, TransactionsStartedDuringASaveCommitOnceWithIt)
+{
+    db->ExecuteSQL(QStringLiteral("insert into T (ID, NAME) values (1, 'before')"), true);
+    const QString path = db->DatabasePath();
+    auto committed = [&](const char* where) {
+        return qarn::testsupport::QueryIntOn(path, QStringLiteral("select count(*) from T where %1").arg(QLatin1String(where)));
+    };
+    QElapsedTimer clock;
+    clock.start();
+    {
+        TDBSaveScope save(db->IBConn());
+        db->ExecuteSQL(QStringLiteral("update T set NAME = 'saved' where ID = 1"), true); // its commit waits for the save
+        auto own = db->CreateTransaction(false);
+        auto upd = db->CreateDSQL(own.get(), QStringLiteral("update T set AMOUNT = 2 where ID = 1")); // the row the save holds
+        upd->Execute();
+        auto ins = db->CreateDSQL(own.get(), QStringLiteral("insert into T (ID, NAME) values (2, 'window')"));
+        ins->Execute();
+        own->Commit();
+        auto reader = db->CreateTransaction(true); // sees what the save wrote so far
+        EXPECT_EQ(db->GetRecordCount(reader.get(), QStringLiteral("T"), QStringLiteral("NAME = 'window' or AMOUNT = 2")), 2);
+        reader->Commit();
+        {
+            auto undone = db->CreateTransaction(false); // its own rollback undoes only its part
+            auto del = db->CreateDSQL(undone.get(), QStringLiteral("delete from T where ID = 2"));
+            del->Execute();
+        }
+        EXPECT_EQ(committed("NAME = 'saved' or ID = 2 or AMOUNT = 2"), 0); // nothing is visible before the save ends
+        save.Commit();
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(committed("ID = 1 and NAME = 'saved' and AMOUNT = 2"), 1);
+    EXPECT_EQ(committed("ID = 2 and NAME = 'window'"), 1);
+
+    // After the save a transaction is its own again.
+    auto after = db->CreateTransaction(false);
+    auto ins = db->CreateDSQL(after.get(), QStringLiteral("insert into T (ID) values (3)"));
+    ins->Execute();
+    EXPECT_EQ(committed("ID = 3"), 0);
+    after->Commit();
+    EXPECT_EQ(committed("ID = 3"), 1);
+}
+
+// A save that fails anywhere keeps nothing: a failing writer, or an inner save that failed
+// while its caller carried on, rolls back what every transaction wrote in it.
+TEST_P(DBAccessTest, ASaveThatFailsPartWayKeepsNothingOfIt)
+{
+    const QString path = db->DatabasePath();
+    auto rows = [&] { return qarn::testsupport::QueryIntOn(path, QStringLiteral("select count(*) from T")); };
+    auto write = [&](int id) {
+        auto tx = db->CreateTransaction(false);
+        auto ins = db->CreateDSQL(tx.get(), QStringLiteral("insert into T (ID) values (%1)").arg(id));
+        ins->Execute();
+        tx->Commit();
+    };
+    try {
+        TDBSaveScope save(db->IBConn());
+        db->ExecuteSQL(QStringLiteral("insert into T (ID) values (10)"), true);
+        write(11);
+        write(11); // a taken key
+        save.Commit();
+        ADD_FAILURE() << "the duplicate key was accepted";
+    } catch (const EDBServerError&) {
+    }
+    EXPECT_EQ(rows(), 0);
+
+    TDBSaveScope outer(db->IBConn());
+    write(20);
+    {
+        TDBSaveScope inner(db->IBConn());
+        write(21);
+    } // left without its commit
+    write(22);
+    EXPECT_THROW(outer.Commit(), EDBError);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(db->GetRecordCount(nullptr, QStringLiteral("T"), QString()), 0);
 }
 
 TEST_P(DBAccessTest, RecordHelpers)

@@ -303,7 +303,8 @@ void TfrmPayCalc::BeforeSave()
     FframeData->SaveClient();
     FdmPayCalc->SaveClient();
     if (ProjectionsShowing()) FfrmProjections->SaveClient();
-    FDataChanged = false;
+    // The change flag stays until the whole client save has committed (ClearDataChangeFlag):
+    // a save that fails keeps the changes and the question before they are dropped.
 }
 
 int TfrmPayCalc::ActiveEmployerFileID() const { return FframeData->EmployerID(); }

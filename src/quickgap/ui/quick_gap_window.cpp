@@ -614,6 +614,9 @@ bool TfrmQuickGap::CheckSocialSecurityValue()
 
 void TfrmQuickGap::SaveClient()
 {
+    // The pages' own flags clear as they save; the window's flag keeps what was changed until the
+    // whole client save has committed (ClearDataChangeFlag), so a failed save still asks.
+    FDataChanged = DataChanged();
     FframeDataEntry->SaveData();
     // The person rows are posted first: the pension data renews the client's time stamp, which
     // reopens them.
@@ -621,7 +624,6 @@ void TfrmQuickGap::SaveClient()
     for (TfrmDBCalcBaseFrame* page : FCalcPages)
         page->SaveData();
     FdmPensionData->SaveClient();
-    FDataChanged = false;
 }
 
 bool TfrmQuickGap::DataChanged() const

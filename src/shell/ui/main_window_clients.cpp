@@ -76,10 +76,7 @@ int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 bool TfrmMaster::SaveClientData(bool aActiveOnly)
 {
     const auto forms = GetCalculatorForms(aActiveOnly);
-    try {
-        // The client data store saves its rows in one transaction. The windows commit their own
-        // rows as they go: several write through transactions of their own, and the triggers that
-        // stamp the client row would make those wait on one held open across the windows.
+    auto passes = [&] {
         for (auto* f : forms)
             f->BeforeSave();
         for (auto* f : forms)
@@ -90,6 +87,14 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly)
             clients::dmMaster().SaveData();
             clients::dmMaster().PostClientSpouseDS();
         }
+    };
+    try {
+        // The windows' rows, the client row and the person rows are one save: it commits once,
+        // and a failure anywhere keeps nothing of it and leaves every change pending.
+        if (db_ && db_->Connected())
+            clients::SaveClientFile(*db_, passes);
+        else
+            passes();
     } catch (const clients::EClientSaveError& e) {
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
         return false;

@@ -854,7 +854,6 @@ void TfrmCalcRothConversion::SaveClient()
     FInputs.Save(ini);
     FdmData.SetClientID(master_.ClientID());
     FdmData.SaveData(ini.GetText().toUtf8());
-    FDataChanged = false;
 }
 
 void TfrmCalcRothConversion::GetReportInfo(reports::TQARNCalculatorReports& reports)

@@ -50,6 +50,8 @@ public:
     void LoadClient(bool& aContinue) override;
     void SaveClient() override;
     bool DataChanged() const override { return FDataChanged; }
+    // Cleared once the whole client save has committed, not by SaveClient: a failed save keeps it.
+    void ClearDataChangeFlag() override { FDataChanged = false; }
     bool HasCapture() const override { return true; }
     void GetCapture(clients::TCaptureList& capture) override;
 

@@ -179,6 +179,7 @@ TEST_F(PaycheckWindowTest, EditSolveSaveAndReopen)
         EXPECT_TRUE(w.DataChanged());
         w.BeforeSave();
         master->SaveData();
+        w.ClearDataChangeFlag();
         EXPECT_FALSE(w.DataChanged());
     }
     TfrmPayCalc w(*master);
@@ -196,6 +197,45 @@ TEST_F(PaycheckWindowTest, EditSolveSaveAndReopen)
     w.ComparisonFrame()->Reset();
     EXPECT_EQ(pay(w, IT::pitProposed1).THP(), pay(w, IT::pitCurrent).THP());
     EXPECT_EQ(editor(w, "TSA1", C::pcsProposed2)->value(), 5);
+}
+
+// The window writes its paycheck rows through transactions of its own; in a client save they are
+// kept only together with the client's rows. A failure after them keeps none, quickly (the rows'
+// triggers stamp the client row the save holds), and the window still has its changes to save.
+TEST_F(PaycheckWindowTest, ThePaycheckIsKeptOnlyWithTheRestOfTheClientSave)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    ASSERT_TRUE(w.DataChanged());
+    const QString path = access->DatabasePath();
+    auto storedIncome = [&] { return testsupport::QueryIntOn(path, QStringLiteral("select coalesce(max(Income), 0) from PaycheckInfo")); };
+    const int before = storedIncome();
+    ASSERT_NE(before, 3000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(clients::SaveClientFile(*access,
+                                         [&] {
+                                             w.BeforeSave();
+                                             master->SaveData();
+                                             access->ExecuteSQL(QStringLiteral("insert into ClientInfo (Client_Id) values (%1)")
+                                                                    .arg(master->ClientID()), true); // a taken key
+                                         }),
+                 clients::EClientSaveError);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(storedIncome(), before);
+    EXPECT_TRUE(w.DataChanged());
+
+    clients::SaveClientFile(*access, [&] {
+        w.BeforeSave();
+        master->SaveData();
+    });
+    w.ClearDataChangeFlag();
+    EXPECT_EQ(storedIncome(), 3000);
+    TfrmPayCalc again(*master);
+    again.LoadClient(show);
+    EXPECT_EQ(pay(again, IT::pitCurrent).Income(), Money::fromDouble(3000));
 }
 
 TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)

@@ -320,6 +320,7 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
         look(*w, QStringLiteral("quickgap_client_dc.png"));
         EXPECT_TRUE(w->DataChanged());
         w->SaveClient();
+        w->ClearDataChangeFlag();
         EXPECT_FALSE(w->DataChanged());
         EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select PaycheckValue from PersonInfo where Person_Id = %1")
                                                            .arg(master.PersonID(CS::csSpouse))), 2200);
@@ -1374,6 +1375,7 @@ TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSur
         EXPECT_NEAR(w->RetireCalcs().Client().YOSBetween(EncodeDate(2010, 1, 1), EncodeDate(2020, 1, 1)), 5, 0.01);
         EXPECT_TRUE(w->DataChanged());
         w->SaveClient();
+        w->ClearDataChangeFlag();
         EXPECT_EQ(storedPeriods(), 2);
         EXPECT_FALSE(w->DataChanged());
     }

@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace qarn::shell {
 namespace {
@@ -60,6 +61,8 @@ using clients::TCalculateFormClassInfo;
 struct Journal {
     QStringList calls;
     bool changed = false;
+    // What a window writes when it saves, and looks at after, by short name.
+    std::map<QString, std::function<void()>> onSave, onAfterSave;
 };
 Journal journal;
 
@@ -79,8 +82,18 @@ public:
     void LoadClient(bool&) override { journal.calls << Class()->ShortName + QStringLiteral(".LoadClient"); }
     bool DataChanged() const override { return journal.changed; }
     void BeforeSave() override { journal.calls << Class()->ShortName + QStringLiteral(".BeforeSave"); }
-    void SaveClient() override { journal.calls << Class()->ShortName + QStringLiteral(".SaveClient"); }
-    void AfterSave() override { journal.calls << Class()->ShortName + QStringLiteral(".AfterSave"); }
+    void SaveClient() override
+    {
+        journal.calls << Class()->ShortName + QStringLiteral(".SaveClient");
+        if (auto hook = journal.onSave.find(Class()->ShortName); hook != journal.onSave.end())
+            hook->second();
+    }
+    void AfterSave() override
+    {
+        journal.calls << Class()->ShortName + QStringLiteral(".AfterSave");
+        if (auto hook = journal.onAfterSave.find(Class()->ShortName); hook != journal.onAfterSave.end())
+            hook->second();
+    }
     void CancelDataChanges() override { journal.calls << Class()->ShortName + QStringLiteral(".Cancel"); }
     void ClearDataChangeFlag() override { journal.changed = false; }
     QString DefaultSetup() const override { return Class()->ShortName + QStringLiteral(" Page"); }
@@ -266,6 +279,95 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsTheChanges)
     EXPECT_EQ(window->CheckForChangesToSave(false), core::mrCancel);
     spouse.Cancel();
     store.MasterDataset().Cancel();
+}
+
+// The windows' rows are part of the client save. Here one window posts the person rows (the
+// person row's trigger stamps the client row, which the save then holds) and another writes its
+// own row through a transaction of its own, as the paycheck window does: that write must neither
+// wait on the stamped client row nor commit before the rest.
+class ClientSaveWithWindowsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        open(quickGap);
+        open(interest);
+        auto& store = clients::dmMaster();
+        store.GetCSDataset(core::TClientSpouse::csClient).FieldByName(QStringLiteral("DearName")).SetAsString(QStringLiteral("Jan"));
+        journal.onSave[QStringLiteral("QG")] = [&store] { store.PostClientSpouseDS(); };
+        journal.changed = true;
+    }
+    // The window's own row, written as the paycheck window writes its federal values.
+    void writeWindowRow(int id)
+    {
+        auto& access = window->DBAccess();
+        auto tx = access.CreateTransaction(false);
+        auto ins = access.CreateDSQL(tx.get(), QStringLiteral("insert into PaycheckFederalInfo (PaycheckFederal_Id, Client_Id) values (:id, :client)"));
+        ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
+        ins->ParamByName(QStringLiteral("client")).SetAsInteger(clients::dmMaster().ClientID());
+        ins->Execute();
+        tx->Commit();
+    }
+    int storedWindowRows() { return test::QueryIntOn(dbPath, QStringLiteral("select count(*) from PaycheckFederalInfo")); }
+    QString storedDearName()
+    {
+        return test::QueryTextOn(dbPath, QStringLiteral("select coalesce(DearName, '') from PersonInfo where Person_Type_Id = 0"));
+    }
+};
+
+TEST_F(ClientSaveWithWindowsTest, TheWindowsRowsAndThePersonRowsCommitOnce)
+{
+    const int id = static_cast<int>(window->DBAccess().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1));
+    journal.onSave[QStringLiteral("IC")] = [&] { writeWindowRow(id); };
+    int rowsSeenBeforeTheEnd = -1;
+    QString dearNameSeenBeforeTheEnd;
+    journal.onAfterSave[QStringLiteral("IC")] = [&] {
+        rowsSeenBeforeTheEnd = storedWindowRows();
+        dearNameSeenBeforeTheEnd = storedDearName();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    window->SaveData(true);
+    EXPECT_LT(clock.elapsed(), 5000) << "a window's write waited on the save";
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(infos, QStringList{"Client data saved."});
+    EXPECT_EQ(rowsSeenBeforeTheEnd, 0);
+    EXPECT_EQ(dearNameSeenBeforeTheEnd, QString());
+    EXPECT_EQ(storedWindowRows(), 1);
+    EXPECT_EQ(storedDearName(), QStringLiteral("Jan"));
+    EXPECT_FALSE(window->AnyDataChanged(false));
+}
+
+TEST_F(ClientSaveWithWindowsTest, AWindowsFailingRowKeepsNothingOfTheSave)
+{
+    const int id = static_cast<int>(window->DBAccess().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1));
+    journal.onSave[QStringLiteral("IC")] = [&] {
+        writeWindowRow(id);
+        writeWindowRow(id); // a taken key, after the person rows were posted
+    };
+    QElapsedTimer clock;
+    clock.start();
+    window->SaveData(true);
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("The client file could not be saved; none of its changes were written."))) << qPrintable(errors.front());
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_EQ(storedWindowRows(), 0);
+    EXPECT_EQ(storedDearName(), QString());
+    auto& store = clients::dmMaster();
+    EXPECT_TRUE(store.EditingData());
+    EXPECT_EQ(store.GetCSDataset(core::TClientSpouse::csClient).FieldByName(QStringLiteral("DearName")).AsString(), QStringLiteral("Jan"));
+    EXPECT_TRUE(window->AnyDataChanged(false));
+
+    // Put right, the same changes save whole.
+    journal.onSave[QStringLiteral("IC")] = [&] { writeWindowRow(id); };
+    errors.clear();
+    window->SaveData(false);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(storedWindowRows(), 1);
+    EXPECT_EQ(storedDearName(), QStringLiteral("Jan"));
 }
 
 TEST_F(MainWindowTest, UnsavedChangesQuestion)

@@ -80,6 +80,7 @@ TEST_F(RothConversionWindowTest, LoadsRecalculatesAndSavesTheClientsInputs)
         EXPECT_FALSE(w->Editor(QStringLiteral("PayTaxWithDist"))->isVisibleTo(w.get())) << "the payer is not shown by default";
         w->SaveClient();
         w->SaveClient();
+        w->ClearDataChangeFlag();
         EXPECT_FALSE(w->DataChanged());
     }
     EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select count(*) from RothConversionInfo")), 1);
