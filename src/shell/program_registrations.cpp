@@ -22,6 +22,7 @@
 #include "federal/tsp/tsp_historical_data.h"
 #include "plans/plan_script_libraries.h"
 #include "remote/setup_updates.h"
+#include "reports/print/report_language_books.h"
 #include "reports/print/report_template_store.h"
 #include "reports/report_functions.h"
 #include "scripting/tms_scripted_units.h"
@@ -60,13 +61,8 @@ void RegisterProgramParts()
     // Employer files check their state table against the tax tables, which sit above them.
     clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
     reports::RegisterReportFunctions();
-    reports::SetPhraseBookLookup([](const QString& bookType, const QString& key) {
-        try {
-            return db::Multilingual().GetValueInBook(bookType, key);
-        } catch (const core::EQARNError&) {
-            return QString(); // a missing phrase-book database leaves the wording empty
-        }
-    });
+    // A missing phrase-book database leaves the reports in their English wording.
+    reports::InstallReportLanguageBooks([] { return &db::Multilingual(); });
 }
 
 void InstallSupportDatabases()

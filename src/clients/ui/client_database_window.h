@@ -110,6 +110,8 @@ public:
     QString ReportType() const override { return QStringLiteral("DAT"); }
     QString CoverTitle() const override { return QStringLiteral("Client Data Report"); }
     bool ShowClientInfoOnCover() const override { return false; }
+    // The letters print their wording from the phrase books, so they can go out in Spanish too.
+    const std::vector<int>& LanguageIDs() override { return FLanguageIDs; }
     void GetReportInfo(reports::TQARNCalculatorReports& reports) override;
     core::TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
                                              const QStringList& properties) override;
@@ -197,6 +199,7 @@ private:
     db::TDBAccess& FDB;
     std::unique_ptr<TdmDatabase> FdmDatabase;
     std::vector<std::unique_ptr<report::JitPipeline>> FReportPipelines;
+    std::vector<int> FLanguageIDs{16, 13}; // English, Spanish
     std::vector<int> FFilteredClientIDs;
     TCustomDatabaseFrames FCustomEditors;
     bool FUpdatingWordList = false;

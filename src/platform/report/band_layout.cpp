@@ -7,6 +7,7 @@
 #include "platform/report/page_painter.h"
 #include "platform/report/report.h"
 #include "platform/report/report_binding.h"
+#include "platform/report/report_language.h"
 #include "platform/report/report_pictures.h"
 #include "platform/report/report_units.h"
 #include "platform/report/rtf_reader.h"
@@ -23,32 +24,45 @@ namespace {
 constexpr double kEps = 0.5;
 } // namespace
 
-QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount)
+namespace {
+// "Page 2 of 9" in the report language.
+QString pageText(int pageNo) { return ReportPhrase(QStringLiteral("General"), QStringLiteral("Page"), QStringLiteral("Page")) + QLatin1Char(' ') + QString::number(pageNo); }
+QString pageOfText(int pageNo, int pageCount)
+{
+    return pageText(pageNo) + QLatin1Char(' ') + ReportPhrase(QStringLiteral("General"), QStringLiteral("PageOf"), QStringLiteral("of")) +
+           QLatin1Char(' ') + QString::number(pageCount);
+}
+} // namespace
+
+QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount, const QString& format)
 {
     switch (kind) {
     case SystemVariableKind::PageNo: return QString::number(pageNo);
     case SystemVariableKind::PageCount: return QString::number(pageCount);
-    case SystemVariableKind::PageNoDesc: return QStringLiteral("Page %1").arg(pageNo);
-    case SystemVariableKind::PageSetDesc: return QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount);
-    case SystemVariableKind::PrintDate: return core::DateToStr(core::Clock::today());
+    case SystemVariableKind::PageNoDesc: return pageText(pageNo);
+    case SystemVariableKind::PageSetDesc: return pageOfText(pageNo, pageCount);
+    case SystemVariableKind::PrintDate:
+        if (format.compare(QLatin1String(LongDateFormat), Qt::CaseInsensitive) == 0)
+            return ReportLongDate(core::Clock::today());
+        return format.isEmpty() ? core::DateToStr(core::Clock::today()) : core::FormatDateTime(format, core::Clock::today());
     case SystemVariableKind::PrintTime: return core::FormatDateTime(QStringLiteral("h:nn AMPM"), core::Clock::now());
     case SystemVariableKind::PrintDateTime:
         return core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn AMPM"), core::Clock::now());
     case SystemVariableKind::SectionPageNo: return QString::number(pageNo);
     case SystemVariableKind::SectionPageCount: return QString::number(pageCount);
-    case SystemVariableKind::SectionPageSetDesc: return QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount);
+    case SystemVariableKind::SectionPageSetDesc: return pageOfText(pageNo, pageCount);
     }
     return {};
 }
 
-QString SystemVariableText(SystemVariableKind kind, const PageContext& context)
+QString SystemVariableText(SystemVariableKind kind, const PageContext& context, const QString& format)
 {
     switch (kind) {
     case SystemVariableKind::SectionPageNo:
     case SystemVariableKind::SectionPageCount:
     case SystemVariableKind::SectionPageSetDesc:
-        return SystemVariableText(kind, context.sectionPageNo(), context.sectionPageCount());
-    default: return SystemVariableText(kind, context.pageNo(), context.pageCount());
+        return SystemVariableText(kind, context.sectionPageNo(), context.sectionPageCount(), format);
+    default: return SystemVariableText(kind, context.pageNo(), context.pageCount(), format);
     }
 }
 
@@ -129,7 +143,7 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
     };
     switch (c.componentClass()) {
     case ComponentClass::Label: layoutText(c.caption, c.wordWrap); break;
-    case ComponentClass::SystemVariable: layoutText(SystemVariableText(c.variable, context), false); break;
+    case ComponentClass::SystemVariable: layoutText(SystemVariableText(c.variable, context, c.displayFormat), false); break;
     case ComponentClass::DBText:
         layoutText(DataFieldText(c, context.pipeline(c.pipelineName, report)), c.wordWrap);
         break;

@@ -83,8 +83,11 @@ struct PreparedBand {
     bool splittable = false;
 };
 
-QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount);
-QString SystemVariableText(SystemVariableKind kind, const PageContext& context);
+// The print date takes the object's format: a FormatDateTime pattern, or LongDateFormat for the
+// date written out in the report language; without one the short date.
+inline constexpr const char* LongDateFormat = "longdate";
+QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount, const QString& format = QString());
+QString SystemVariableText(SystemVariableKind kind, const PageContext& context, const QString& format = QString());
 // The text a data-aware object shows for the pipeline's current record.
 QString DataFieldText(const ReportComponent& component, const DataPipeline* pipeline);
 

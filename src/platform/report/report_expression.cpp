@@ -4,6 +4,7 @@
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report.h"
 #include "platform/report/report_generator.h"
+#include "platform/report/report_language.h"
 
 #include <vector>
 
@@ -209,6 +210,10 @@ private:
             node->literal = quoted(c);
             return node;
         }
+        if (c == QLatin1Char('#')) {
+            node->literal = characters();
+            return node;
+        }
         if (c.isDigit() || (c == QLatin1Char('.') && pos_ + 1 < s_.size() && s_[pos_ + 1].isDigit())) {
             node->literal = number();
             return node;
@@ -244,6 +249,23 @@ private:
         }
         node->kind = Node::Kind::Name;
         return node;
+    }
+
+    // Pascal's character codes, one or more in a row: #13#10 is a line break.
+    core::Variant characters()
+    {
+        QString text;
+        while (pos_ < s_.size() && s_[pos_] == QLatin1Char('#')) {
+            const qsizetype start = ++pos_;
+            while (pos_ < s_.size() && s_[pos_].isDigit())
+                ++pos_;
+            bool ok = false;
+            const int code = s_.mid(start, pos_ - start).toInt(&ok);
+            if (!ok || code < 1 || code > 0xFFFF)
+                fail(QStringLiteral("a character code from 1 to 65535 was expected after \"#\""));
+            text += QChar(static_cast<char16_t>(code));
+        }
+        return core::Variant(text);
     }
 
     core::Variant quoted(QChar quote)
@@ -346,6 +368,9 @@ public:
             ReportParams params;
             for (const auto& a : n.args)
                 params.push_back(eval(*a));
+            if (n.name.compare(QLatin1String(PhraseCallName), Qt::CaseInsensitive) == 0 &&
+                !scope_.functions().Find(n.name))
+                return phrase(params);
             return scope_.functions().Call(n.name, std::move(params));
         }
         case Node::Kind::Unary: {
@@ -360,6 +385,14 @@ public:
     }
 
 private:
+    ReportValue phrase(const ReportParams& params) const
+    {
+        if (params.size() != 3)
+            evalError(text_, QStringLiteral("Phrase takes a book, a key and the designed text"));
+        return core::Variant(ReportPhrase(value(params[0]).toString(), value(params[1]).toString(),
+                                          value(params[2]).toString()));
+    }
+
     const core::Variant& value(const ReportValue& v) const
     {
         if (v.isObject())

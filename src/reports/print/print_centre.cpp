@@ -8,6 +8,7 @@
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/text_helpers.h"
+#include "db/phrasebooks/multilingual.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/report.h"
@@ -144,6 +145,24 @@ void TQARNPrintCentre::LoadReportsToDisplay()
 {
     FCoverRequired = false;
     FCalculatorsSupportOpenPDF = true;
+    // A language is offered only when every window's templates print in it.
+    FOfferedLanguages = {db::DefaultLanguageID};
+    bool firstWindow = true;
+    std::vector<int> common;
+    for (int e = 0; e < FReports.Count(); ++e) {
+        TPrintWindow* window = PrintWindowOf(FReports.Items(e));
+        const std::vector<int> ids = window ? window->LanguageIDs() : std::vector<int>{db::DefaultLanguageID};
+        if (firstWindow)
+            common = ids;
+        else
+            std::erase_if(common, [&](int id) { return std::find(ids.begin(), ids.end(), id) == ids.end(); });
+        firstWindow = false;
+    }
+    for (int id : common)
+        if (id != db::DefaultLanguageID && std::find(FOfferedLanguages.begin(), FOfferedLanguages.end(), id) == FOfferedLanguages.end())
+            FOfferedLanguages.push_back(id);
+    if (std::find(FOfferedLanguages.begin(), FOfferedLanguages.end(), LanguageID) == FOfferedLanguages.end())
+        LanguageID = 0;
     settings::TReportsSetup& setup = ReportSetup();
     for (int e = 0; e < FReports.Count(); ++e) {
         TQARNCalculatorReport& entry = *FReports.Items(e);
@@ -178,6 +197,46 @@ void TQARNPrintCentre::LoadReportsToDisplay()
         FTree.SelectDefaultReports(setup.DefaultConfigs(), setup.AutoSelectDefaultReports);
     SetupCoverProperties();
 }
+
+db::TMultilingual* TQARNPrintCentre::Multilingual()
+{
+    if (FMultilingual)
+        return FMultilingual;
+    try {
+        return &db::Multilingual();
+    } catch (const core::EQARNError&) {
+        return nullptr; // no phrase-book database: reports print their English wording
+    }
+}
+
+QString TQARNPrintCentre::LanguageName(int aLanguageID)
+{
+    db::TMultilingual* m = Multilingual();
+    return m ? m->GetLanguageName(aLanguageID) : QString();
+}
+
+namespace {
+// The run's report language, and the default one again when the run ends however it ends.
+class TReportLanguageScope {
+public:
+    TReportLanguageScope(db::TMultilingual* multilingual, int language)
+        : FMultilingual(language > 0 && language != db::DefaultLanguageID ? multilingual : nullptr)
+    {
+        if (FMultilingual)
+            FMultilingual->SetActiveLanguage(language);
+    }
+    ~TReportLanguageScope()
+    {
+        if (FMultilingual)
+            FMultilingual->SetActiveLanguage(db::DefaultLanguageID);
+    }
+    TReportLanguageScope(const TReportLanguageScope&) = delete;
+    TReportLanguageScope& operator=(const TReportLanguageScope&) = delete;
+
+private:
+    db::TMultilingual* FMultilingual;
+};
+} // namespace
 
 bool TQARNPrintCentre::AllowAutoGenPreview() const
 {
@@ -563,6 +622,7 @@ void TQARNPrintCentre::LoadReports()
                 self->OnBusy(false);
         }
     } done{this};
+    const TReportLanguageScope language(LanguageID > 0 ? Multilingual() : nullptr, LanguageID);
     const bool selfPrinting = customHandlePrinting();
     if (OnBusy)
         OnBusy(true);

@@ -26,7 +26,8 @@
 
 namespace qarn::db {
 class TDBAccess;
-}
+class TMultilingual;
+} // namespace qarn::db
 namespace qarn::settings {
 class TAgentSetup;
 class TReportArchiveSetup;
@@ -141,6 +142,19 @@ public:
                                                                            report::PageOrientation aOrientation);
     // The caption of the page: the entry's description, or "LIN Print" for several.
     QString PageCaption() const;
+
+    // --- report language ---
+    // The languages every window of the request offers, the default one first; set by
+    // LoadReportsToDisplay.
+    const std::vector<int>& OfferedLanguages() const { return FOfferedLanguages; }
+    // The language box's choice; 0 when none is chosen, and the default language prints.
+    int LanguageID = 0;
+    // The language's name in the phrase books; empty when they do not know it.
+    QString LanguageName(int aLanguageID);
+    // The phrase books whose active language a run sets: the program's unless set.
+    void SetMultilingual(db::TMultilingual* aMultilingual) { FMultilingual = aMultilingual; }
+    // Null when the phrase-book database cannot be opened.
+    db::TMultilingual* Multilingual();
 
     // --- outputs ---
     TQARNReportOutputOption SelectedOutput = TQARNReportOutputOption::trooPreview;
@@ -294,6 +308,9 @@ private:
     std::unique_ptr<report::JitPipeline> FCalcMethodConfigPipeline;
     std::unique_ptr<TClientReportSources> FClientSources;
     QStringList FWindowPipelineNames; // the windows' pipelines offered to the running print
+
+    db::TMultilingual* FMultilingual = nullptr;
+    std::vector<int> FOfferedLanguages{16};
 
     TQARNCalculatorReports FReports;
     TReportTree FTree;

@@ -56,6 +56,8 @@ public:
     virtual bool CustomHandlePrinting() const { return false; }
     virtual bool ClassSupportsAutoGenPreview() const { return true; }
     virtual bool GetPrintMultipleFiles() { return false; }
+    // The report languages the window's templates print in (phrase-book language numbers).
+    virtual std::vector<int> LanguageIDs() const { return {16}; }
     // Pictures drawn while a report prints ("imgLive..." pictures).
     virtual bool HasLiveImages() const { return false; }
     // Fills the requests whose names the window knows and leaves the others.

@@ -18,6 +18,7 @@ QString TPrintableFormHooks::CoverTitle() const { return form_->CoverTitle(); }
 QString TPrintableFormHooks::CoverSubTitle() const { return form_->CoverSubTitle(); }
 bool TPrintableFormHooks::ShowClientInfoOnCover() const { return form_->ShowClientInfoOnCover(); }
 bool TPrintableFormHooks::CoverRequired() const { return form_->CoverRequired(); }
+std::vector<int> TPrintableFormHooks::LanguageIDs() const { return form_->LanguageIDs(); }
 bool TPrintableFormHooks::SupportsOpenPDFReport() const { return form_->SupportsOpenPDFReport(); }
 bool TPrintableFormHooks::UseFileStreamForCreatingReports() const { return form_->UseFileStreamForCreatingReports(); }
 bool TPrintableFormHooks::CustomHandlePrinting() const { return form_->CustomHandlePrinting(); }

@@ -23,6 +23,7 @@ public:
     bool CustomHandlePrinting() const override;
     bool ClassSupportsAutoGenPreview() const override;
     bool GetPrintMultipleFiles() override;
+    std::vector<int> LanguageIDs() const override;
     bool HasLiveImages() const override;
     void GetReportGraphics(TReportGraphicRequests& requests) override;
     TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
