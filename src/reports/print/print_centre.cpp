@@ -161,8 +161,8 @@ void TQARNPrintCentre::LoadReportsToDisplay()
     for (int id : common)
         if (id != db::DefaultLanguageID && std::find(FOfferedLanguages.begin(), FOfferedLanguages.end(), id) == FOfferedLanguages.end())
             FOfferedLanguages.push_back(id);
-    if (std::find(FOfferedLanguages.begin(), FOfferedLanguages.end(), LanguageID) == FOfferedLanguages.end())
-        LanguageID = 0;
+    if (std::find(FOfferedLanguages.begin(), FOfferedLanguages.end(), FLanguageID) == FOfferedLanguages.end())
+        FLanguageID = 0;
     settings::TReportsSetup& setup = ReportSetup();
     for (int e = 0; e < FReports.Count(); ++e) {
         TQARNCalculatorReport& entry = *FReports.Items(e);
@@ -207,6 +207,16 @@ db::TMultilingual* TQARNPrintCentre::Multilingual()
     } catch (const core::EQARNError&) {
         return nullptr; // no phrase-book database: reports print their English wording
     }
+}
+
+void TQARNPrintCentre::SetLanguageID(int aLanguageID)
+{
+    auto printed = [](int id) { return id > 0 ? id : db::DefaultLanguageID; };
+    if (printed(aLanguageID) != printed(FLanguageID)) {
+        CancelPrint();
+        ResetPreview();
+    }
+    FLanguageID = aLanguageID;
 }
 
 QString TQARNPrintCentre::LanguageName(int aLanguageID)
@@ -622,7 +632,7 @@ void TQARNPrintCentre::LoadReports()
                 self->OnBusy(false);
         }
     } done{this};
-    const TReportLanguageScope language(LanguageID > 0 ? Multilingual() : nullptr, LanguageID);
+    const TReportLanguageScope language(FLanguageID > 0 ? Multilingual() : nullptr, FLanguageID);
     const bool selfPrinting = customHandlePrinting();
     if (OnBusy)
         OnBusy(true);

@@ -147,8 +147,10 @@ public:
     // The languages every window of the request offers, the default one first; set by
     // LoadReportsToDisplay.
     const std::vector<int>& OfferedLanguages() const { return FOfferedLanguages; }
-    // The language box's choice; 0 when none is chosen, and the default language prints.
-    int LanguageID = 0;
+    // The language box's choice; 0 when none is chosen, and the default language prints. A new
+    // choice drops what was generated in the other language.
+    int LanguageID() const { return FLanguageID; }
+    void SetLanguageID(int aLanguageID);
     // The language's name in the phrase books; empty when they do not know it.
     QString LanguageName(int aLanguageID);
     // The phrase books whose active language a run sets: the program's unless set.
@@ -311,6 +313,7 @@ private:
 
     db::TMultilingual* FMultilingual = nullptr;
     std::vector<int> FOfferedLanguages{16};
+    int FLanguageID = 0;
 
     TQARNCalculatorReports FReports;
     TReportTree FTree;

@@ -6,10 +6,16 @@
 #include "platform/report/report_expression.h"
 #include "platform/report/report_function_registry.h"
 #include "platform/report/report_generator.h"
+#include "platform/report/report_language.h"
 #include "platform/report/report_pictures.h"
 #include "platform/report/template_codec.h"
 #include "platform/report/text_measurer.h"
 #include "support/sample_reports.h"
+#include "testsupport/fixed_clock.h"
+
+#include "core/format.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -287,4 +293,41 @@ TEST_F(TemplateFeatures, PicturesNamedByResourceOrPipelineField)
     EXPECT_EQ(page.items[1].data, SamplePng(8, 4, Qt::blue));
     // The template holds the names, not the pictures.
     EXPECT_FALSE(SaveTemplate(*report).contains("\"image\""));
+}
+
+// Phrases and written-out dates come from the report language the program installs; without
+// one, or for a phrase its book lacks, the template prints the wording it was designed with.
+TEST_F(TemplateFeatures, PhrasesAndWrittenOutDatesFollowTheReportLanguage)
+{
+    const auto clock = qarn::testsupport::ClockAt(2026, 1, 5);
+    auto report = TemplateFromJson(R"T({"name": "rptLetter", "bands": [{"kind": "detail", "height": 2, "objects": [
+        {"class": "SystemVariable", "name": "sysDate", "variable": "printdate", "format": "longdate", "width": 3, "height": 0.2},
+        {"class": "SystemVariable", "name": "sysShort", "variable": "printdate", "top": 0.2, "width": 3, "height": 0.2},
+        {"class": "Label", "name": "lblClosing", "caption": "Sincerely,", "top": 0.4, "width": 3, "height": 0.2,
+         "bind": {"text": "Phrase('Letters', 'Closing', 'Sincerely,')"}},
+        {"class": "Label", "name": "lblMissing", "top": 0.6, "width": 3, "height": 0.2,
+         "bind": {"text": "Phrase('Letters', 'NotInTheBook', 'Kind regards')"}},
+        {"class": "Memo", "name": "memBody", "top": 0.8, "width": 6, "height": 0.4, "stretch": true,
+         "bind": {"text": "Phrase('Letters', 'Wishes', 'Happy birthday!') + #13#10#13#10 + 'Thank you.'"}},
+        {"class": "SystemVariable", "name": "sysPage", "variable": "pagesetdesc", "top": 1.6, "width": 3, "height": 0.2}]}]})T");
+
+    EXPECT_EQ(PageTexts(generate(*report).page(0)),
+              (QStringList{"January 5, 2026", "1/5/2026", "Sincerely,", "Kind regards", "Happy birthday!", "Thank you.",
+                           "Page 1 of 1"}));
+
+    const QHash<QString, QString> spanish{{"Letters/Closing", "Atentamente,"},
+                                          {"Letters/Wishes", QString::fromUtf8("¡Feliz cumpleaños!")},
+                                          {"General/Page", QString::fromUtf8("Página")},
+                                          {"General/PageOf", "de"}};
+    ReportLanguage language;
+    language.phrase = [&](const QString& book, const QString& key) { return spanish.value(book + '/' + key); };
+    language.longDate = [](qarn::core::DateTime d) { return qarn::core::FormatDateTime(QStringLiteral("d.m.yyyy"), d); };
+    SetReportLanguage(language);
+    const QStringList texts = PageTexts(generate(*report).page(0));
+    SetReportLanguage({});
+    EXPECT_EQ(texts, (QStringList{"5.1.2026", "1/5/2026", "Atentamente,", "Kind regards", QString::fromUtf8("¡Feliz cumpleaños!"),
+                                  "Thank you.", QString::fromUtf8("Página 1 de 1")}));
+
+    for (const char* bad : {"#", "#0", "#70000", "Phrase('Letters', 'Closing')"})
+        EXPECT_ANY_THROW(ReportExpression::Parse(QLatin1String(bad))->evaluate(PipelineScope(nullptr))) << bad;
 }

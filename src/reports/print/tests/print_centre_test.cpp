@@ -1,6 +1,9 @@
 #include "reports/print/print_centre.h"
 
 #include "clients/client_data_store.h"
+#include "db/phrasebooks/languages_database.h"
+#include "db/phrasebooks/multilingual.h"
+#include "reports/print/report_language_books.h"
 #include "reports/print/client_report_sources.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
@@ -20,6 +23,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QImage>
 
 #include <map>
@@ -549,6 +554,7 @@ QByteArray ShippedTemplate(const char* path)
 
 // The cover pages the program ships.
 class ShippedCoverRoad : public PrintRoad {
+protected:
     std::vector<TemplateRow> rows() override
     {
         auto r = StandardRows();
@@ -581,4 +587,159 @@ TEST_F(ShippedCoverRoad, TheNameTheAgentEntersIsOnTheCoverAndIsThePdfsAuthor)
     EXPECT_TRUE(text.contains(QStringLiteral("Rosa Alvarez"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("555-0142")));
     EXPECT_EQ(ReadPdf(previews[0]).author, QStringLiteral("Rosa Alvarez"));
+}
+
+namespace {
+// The shipped cover and birthday letter, printed through phrase books over the shipped
+// phrase-book database, for a window whose templates print in English and Spanish.
+class LanguageRoad : public ShippedCoverRoad {
+protected:
+    std::vector<TemplateRow> rows() override
+    {
+        auto r = ShippedCoverRoad::rows();
+        r.push_back({110, QStringLiteral("Birthday Letters"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 10, true, 0,
+                     {}, false,
+                     report::MergeTemplateStyles(ShippedTemplate("database/birthday_letters_next_month.template.json"),
+                                                 ShippedTemplate("styles.json"))});
+        return r;
+    }
+    void SetUp() override
+    {
+        ShippedCoverRoad::SetUp();
+        db::TdmLanguages& books = phraseBooks;
+        settings::ConnectionParams params;
+        params.databasePath = db::InstallLanguagesDatabase(testsupport::TempPath(QStringLiteral("support")));
+        books.SetConnection(params);
+        languages = std::make_unique<db::TMultilingual>(books);
+        centre->SetMultilingual(languages.get());
+        InstallReportLanguageBooks([this] { return languages.get(); });
+        birthdays.addField(QStringLiteral("FirstName"), report::FieldKind::Text, [](int) { return core::Variant(QStringLiteral("Rosa")); });
+        birthdays.addField(QStringLiteral("ClientName"), report::FieldKind::Text,
+                           [](int) { return core::Variant(QStringLiteral("Rosa Vega")); });
+        birthdays.addField(QStringLiteral("FullAddress"), report::FieldKind::Text,
+                           [](int) { return core::Variant(QStringLiteral("4 Elm Road")); });
+        settings::registerSettingsClasses();
+        settings::Config()->LoadFromStream(nullptr);
+        master = std::make_unique<clients::TdmMaster>(*db);
+        ASSERT_TRUE(master->LoginAgent(false, false, QString(), QString()));
+        master->SetAgentName(QStringLiteral("Luis"), QStringLiteral("Ortega"));
+        auto* agent = settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"));
+        ASSERT_TRUE(agent);
+        centre->SetAgent(agent);
+        centre->SetClientSources(std::make_unique<TClientReportSources>([this] { return master.get(); }, agent, &s.reports));
+        window.pipelines = {&birthdays};
+        window.languages = {16, 13};
+        centre->LoadReportsToDisplay();
+        centre->Tree().ClearAllSelectedReports();
+        centre->Tree().TogglePrintReport(node("110"));
+        centre->PrintCover = true;
+    }
+    void TearDown() override
+    {
+        InstallReportLanguageBooks({});
+        centre->SetClientSources(nullptr);
+        master.reset();
+    }
+    // The PDF file the "PDF" command writes.
+    QString printToFile()
+    {
+        centre->SelectedOutput = O::trooPDF;
+        const QString file = testsupport::TempPath(QStringLiteral("letters%1").arg(++files));
+        centre->PrintToFile(file);
+        QFile written(file + QStringLiteral(".pdf"));
+        return written.open(QIODevice::ReadOnly) ? PdfToText(written.readAll()) : QString();
+    }
+
+    std::unique_ptr<clients::TdmMaster> master;
+    db::TdmLanguages phraseBooks;
+    std::unique_ptr<db::TMultilingual> languages;
+    report::JitPipeline birthdays{QStringLiteral("plNextMonthBirthdays"), 1};
+    int files = 0;
+};
+} // namespace
+
+TEST_F(LanguageRoad, ASpanishReportPrintsSpanishDatesAndPhrasesAndTheRunEndsInTheDefaultLanguage)
+{
+    const auto clock = testsupport::ClockAt(2026, 1, 5);
+    ASSERT_EQ(centre->OfferedLanguages(), (std::vector<int>{16, 13}));
+    EXPECT_EQ(centre->LanguageName(13), QStringLiteral("Spanish"));
+    int activeDuringRun = 0;
+    window.cancelOnPrepare = [&] {
+        activeDuringRun = languages->ActiveLanguage();
+        return false;
+    };
+
+    centre->SetLanguageID(13);
+    const QString spanish = printToFile();
+    EXPECT_EQ(activeDuringRun, 13);
+    EXPECT_EQ(languages->ActiveLanguage(), 16);
+    for (const char* text : {"5 de enero de 2026", "Estimado/a Rosa:", "¡Feliz cumpleaños!", "Atentamente,", "Preparado por"})
+        EXPECT_TRUE(spanish.contains(QString::fromUtf8(text))) << text << "\n" << spanish.toStdString();
+    EXPECT_FALSE(spanish.contains(QStringLiteral("Sincerely")));
+
+    // English, chosen or not, prints the wording the templates were designed with.
+    for (int english : {16, 0}) {
+        centre->SetLanguageID(english);
+        const QString text = printToFile();
+        EXPECT_EQ(activeDuringRun, 16);
+        for (const char* t : {"January 5, 2026", "Dear Rosa,", "Happy birthday!", "Sincerely,", "Prepared by"})
+            EXPECT_TRUE(text.contains(QLatin1String(t))) << t << "\n" << text.toStdString();
+    }
+
+    // A run that fails or is cancelled while the windows prepare ends in the default language too.
+    centre->SetLanguageID(13);
+    window.cancelOnPrepare = [&]() -> bool { throw core::EQARNError(QStringLiteral("The window could not prepare.")); };
+    EXPECT_THROW(centre->GeneratePreview(), core::EQARNError);
+    EXPECT_EQ(languages->ActiveLanguage(), 16);
+    window.cancelOnPrepare = [&] {
+        activeDuringRun = languages->ActiveLanguage();
+        centre->CancelPrint();
+        return false;
+    };
+    previews.clear();
+    centre->GeneratePreview();
+    EXPECT_EQ(activeDuringRun, 13);
+    EXPECT_EQ(languages->ActiveLanguage(), 16);
+    EXPECT_TRUE(previews.empty()) << "a cancelled run publishes nothing";
+}
+
+TEST_F(LanguageRoad, ALanguageIsOfferedOnlyWhenEveryWindowsReportsPrintInIt)
+{
+    centre->SetLanguageID(13);
+    TFixtureWindow englishOnly;
+    centre->Reports().Add(&englishOnly, QStringLiteral("GAP"), QStringLiteral("Other Window"));
+    centre->LoadReportsToDisplay();
+    EXPECT_EQ(centre->OfferedLanguages(), std::vector<int>{16});
+    EXPECT_EQ(centre->LanguageID(), 0) << "a choice no longer offered is dropped";
+}
+
+// Every phrase a shipped template asks for is in both books, and the English book holds the
+// wording the template was designed with, so English reports read the same with the books.
+TEST(ShippedTemplatePhrases, EveryPhraseIsInBothBooksAndTheEnglishIsTheDesignedText)
+{
+    db::TdmLanguages books;
+    settings::ConnectionParams params;
+    params.databasePath = db::InstallLanguagesDatabase(testsupport::TempPath(QStringLiteral("support")));
+    books.SetConnection(params);
+    db::TMultilingual m(books);
+    const QRegularExpression phrase(QStringLiteral(R"(Phrase\('((?:[^']|'')*)', '((?:[^']|'')*)', '((?:[^']|'')*)'\))"));
+    int found = 0;
+    QDirIterator it(QStringLiteral(QARN_TEMPLATES_DIR), {QStringLiteral("*.template.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = phrase.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch p = match.next();
+            const QString book = p.captured(1), key = p.captured(2), designed = QString(p.captured(3)).replace(QStringLiteral("''"), QStringLiteral("'"));
+            SCOPED_TRACE((it.fileName() + QLatin1Char(' ') + book + QLatin1Char('.') + key).toStdString());
+            m.SetActiveLanguage(16);
+            EXPECT_EQ(m.GetValueInBook(book, key), designed);
+            m.SetActiveLanguage(13);
+            EXPECT_FALSE(m.GetValueInBook(book, key).isEmpty());
+            ++found;
+        }
+    }
+    m.SetActiveLanguage(16);
+    EXPECT_GT(found, 5);
 }

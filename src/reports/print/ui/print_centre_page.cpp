@@ -285,6 +285,18 @@ void TfrmQARNPrint::buildUi()
     archive_ = new QCheckBox(S("Save Report to Archive"), left_);
     archive_->setObjectName(S("chkSaveToArchive"));
     l->addWidget(archive_);
+    // Shown only when the windows' reports print in more than one language.
+    languageRow_ = new QWidget(left_);
+    auto* lr = new QHBoxLayout(languageRow_);
+    lr->setContentsMargins(0, 0, 0, 0);
+    auto* languageLabel = new QLabel(S("Report Language"), languageRow_);
+    language_ = new QComboBox(languageRow_);
+    language_->setObjectName(S("cbReportLanguage"));
+    languageLabel->setBuddy(language_);
+    lr->addWidget(languageLabel);
+    lr->addWidget(language_, 1);
+    languageRow_->hide();
+    l->addWidget(languageRow_);
 
     auto* outputRow = new QHBoxLayout;
     outputButton_ = new QToolButton(left_);
@@ -431,6 +443,11 @@ void TfrmQARNPrint::buildUi()
         ResetPreview();
         centre_.Tree().ClearAllSelectedReports();
         refreshChecks();
+    });
+    connect(language_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        const int id = language_->itemData(index).toInt();
+        if (!filling_)
+            centre_.SetLanguageID(id); // drops what was generated in the other language
     });
     connect(cover_, &QCheckBox::toggled, this, [this](bool on) {
         if (filling_)
@@ -825,6 +842,7 @@ void TfrmQARNPrint::PrepareDisplay()
     centre_.PrintCover = setup.PrintCoverPage;
     configOptions_->UpdateConfigOptions(Reports());
     centre_.LoadReportsToDisplay();
+    fillLanguages();
     fillTree();
     if (!centre_.DisclaimerErrors().isEmpty()) {
         disclaimerTimer_->start();
@@ -832,6 +850,28 @@ void TfrmQARNPrint::PrepareDisplay()
         autoPreviewTimer_->start();
     }
     SelectOutput(centre_.SelectedOutput);
+}
+
+void TfrmQARNPrint::fillLanguages()
+{
+    filling_ = true;
+    language_->clear();
+    if (centre_.OfferedLanguages().size() > 1)
+        for (int id : centre_.OfferedLanguages())
+            if (const QString name = centre_.LanguageName(id); !name.isEmpty())
+                language_->addItem(name, id);
+    if (language_->count() < 2) {
+        language_->clear();
+        centre_.SetLanguageID(0);
+    } else {
+        int chosen = language_->findData(centre_.LanguageID());
+        if (chosen < 0)
+            chosen = language_->findData(centre_.ReportSetup().LanguageID);
+        language_->setCurrentIndex(std::max(0, chosen));
+        centre_.SetLanguageID(language_->currentData().toInt());
+    }
+    languageRow_->setVisible(language_->count() > 1);
+    filling_ = false;
 }
 
 void TfrmQARNPrint::fillTree()
@@ -930,6 +970,7 @@ void TfrmQARNPrint::updateControls(bool enabled)
     previewWithReport_->setEnabled(enabled);
     tree_->setEnabled(enabled);
     cover_->setEnabled(enabled && !centre_.CoverRequired());
+    language_->setEnabled(enabled);
     const bool p = enabled && anySelected && (printers || centre_.SelectedOutput != O::trooPrinter);
     outputButton_->setEnabled(p);
     copies_->setEnabled(p && printers);
@@ -1096,6 +1137,8 @@ void TfrmQARNPrint::SaveSettings()
     settings::TReportsSetup& setup = centre_.ReportSetup();
     if (!centre_.CoverRequired())
         setup.PrintCoverPage = cover_->isChecked();
+    if (centre_.LanguageID() > 0)
+        setup.LanguageID = centre_.LanguageID();
     setup.AfterCreatePDFAction = !centre_.CalculatorsSupportOpenPDF() ? TAfterCreatePDFAction::acpaNone
                                  : afterOpen_->isChecked()            ? TAfterCreatePDFAction::acpaOpenFile
                                  : afterFolder_->isChecked()          ? TAfterCreatePDFAction::acpaOpenFolder

@@ -72,6 +72,8 @@ public:
     bool PreviewShown() const;
     QCheckBox* CoverBox() const { return cover_; }
     QCheckBox* ArchiveBox() const { return archive_; }
+    // "Report Language": the languages the catalogue's windows print in (hidden for one).
+    QComboBox* LanguageBox() const { return language_; }
     // The thumbnail of a report (empty when it has none) and the pop-up that shows it on hover.
     QByteArray ReportIcon(const QString& reportID);
     TfrmReportPreview* Thumbnail() const { return thumbnail_; }
@@ -111,6 +113,7 @@ private:
     void buildUi();
     void buildConfigMenu();
     void fillTree();
+    void fillLanguages();
     void refreshChecks();
     void itemChanged(QTreeWidgetItem* item);
     void updateControls(bool enabled);
@@ -132,6 +135,8 @@ private:
     QToolButton* configButton_ = nullptr;
     QMenu* configMenu_ = nullptr;
     QCheckBox* cover_ = nullptr;
+    QWidget* languageRow_ = nullptr;
+    QComboBox* language_ = nullptr;
     QToolButton* outputButton_ = nullptr;
     QToolButton* selectOutput_ = nullptr;
     QSpinBox* copies_ = nullptr;

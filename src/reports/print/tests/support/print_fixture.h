@@ -68,6 +68,7 @@ public:
     void AfterPrint() override { ++afterPrints; }
     std::vector<report::DataPipeline*> ReportPipelines() override { return pipelines; }
     bool GetPrintMultipleFiles() override { return multipleFiles; }
+    std::vector<int> LanguageIDs() const override { return languages; }
     bool HasLiveImages() const override { return liveImages; }
     void GetReportGraphics(TReportGraphicRequests& requests) override
     {
@@ -82,6 +83,7 @@ public:
     QHash<QString, QString> renamed; // report names the window gives instead of the stored ones
     QString defaultIds;
     bool multipleFiles = false;
+    std::vector<int> languages{16};
     bool liveImages = false;
     QHash<QString, QByteArray> pictures; // by the name the templates ask for
     TReportGraphicRequests asked;

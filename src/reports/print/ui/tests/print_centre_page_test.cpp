@@ -1,6 +1,8 @@
 #include "reports/print/ui/print_centre_page.h"
 
 #include "core/ui/printable_form.h"
+#include "db/phrasebooks/languages_database.h"
+#include "db/phrasebooks/multilingual.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/print/printer_settings_text.h"
@@ -66,8 +68,10 @@ public:
         for (int i = 0; i < optionBoxes; ++i)
             layout->addWidget(new QCheckBox(QStringLiteral("Include the growth table"), group));
     }
+    const std::vector<int>& LanguageIDs() override { return languages; }
     core::TQARNReportInfo lastInfo;
     int optionBoxes = -1; // -1: no print options
+    std::vector<int> languages{16};
 };
 
 class PrintCentrePage : public ::testing::Test {
@@ -394,4 +398,41 @@ TEST_F(PrintCentrePage, CoverLayoutMenuAndReportInformation)
     EXPECT_TRUE(texts.contains(QStringLiteral("8.00\"")));
     page->ToggleReportInformation();
     EXPECT_FALSE(page->ReportInformation()->isVisible());
+}
+
+TEST_F(PrintCentrePage, TheLanguageBoxOffersTheWindowsLanguagesAndKeepsTheChoice)
+{
+    EXPECT_FALSE(page->LanguageBox()->isVisibleTo(page.get())) << "reports in one language need no choice";
+    db::TdmLanguages books;
+    settings::ConnectionParams params;
+    params.databasePath = db::InstallLanguagesDatabase(testsupport::TempPath(QStringLiteral("support")));
+    books.SetConnection(params);
+    db::TMultilingual languages(books);
+    page->Centre().SetMultilingual(&languages);
+    window.languages = {16, 13};
+    page->PrepareDisplay();
+    QComboBox* box = page->LanguageBox();
+    ASSERT_TRUE(box->isVisibleTo(page.get()));
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("English"));
+    EXPECT_EQ(box->itemText(1), QStringLiteral("Spanish"));
+    EXPECT_EQ(box->currentIndex(), 0) << "the stored choice is English";
+
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked);
+    page->GeneratePreview();
+    ASSERT_TRUE(page->PreviewShown());
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_EQ(page->Centre().LanguageID(), 13);
+    EXPECT_FALSE(page->PreviewShown()) << "the preview was in the other language";
+    page->SaveSettings();
+    EXPECT_EQ(s.reports.LanguageID, 13);
+    page->PrepareDisplay();
+    EXPECT_EQ(box->currentText(), QStringLiteral("Spanish"));
+
+    window.languages = {16};
+    page->PrepareDisplay();
+    EXPECT_FALSE(box->isVisibleTo(page.get()));
+    EXPECT_EQ(page->Centre().LanguageID(), 0);
+    page->Centre().SetMultilingual(nullptr);
 }
