@@ -16,6 +16,8 @@ struct ConnectionParams {
     QString charset = QStringLiteral("NONE");
     int sqlDialect = 1;    // the client database is dialect 1, support databases dialect 3
 
+    friend bool operator==(const ConnectionParams&, const ConnectionParams&) = default;
+
     bool isEmbedded() const { return server.trimmed().isEmpty(); }
     // "host/port:path" for a server, the plain path for the embedded engine.
     QString connectionString() const

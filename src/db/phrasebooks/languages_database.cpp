@@ -39,11 +39,18 @@ void TdmLanguages::OpenConnection(bool aReOpen)
     ConnectSupportDatabase(FConnection, params_, FDescription);
 }
 
-void TdmLanguages::UseConnectionSettings(settings::TINIFileConfig& aConfig)
+bool TdmLanguages::UseConnectionSettings(settings::TINIFileConfig& aConfig)
 {
-    SetConnection(aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctLanguages, QString::fromLatin1(LanguagesDatabaseFileName)));
-    if (aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctLanguages))
-        FDescription = QStringLiteral("custom languages database connection");
+    settings::ConnectionParams params =
+        aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctLanguages, QString::fromLatin1(LanguagesDatabaseFileName));
+    params.sqlDialect = 3;
+    const bool changed = !(params == params_);
+    if (changed)
+        SetConnection(params);
+    FDescription = aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctLanguages)
+                       ? QStringLiteral("custom languages database connection")
+                       : QStringLiteral("phrase-book database");
+    return changed;
 }
 
 // Each query runs in a read-only transaction of its own; leaving by an exception rolls it back.

@@ -20,7 +20,8 @@ public:
     void SetConnection(const settings::ConnectionParams& params);
     // The connection the program's settings name: the support folder's file, or the custom
     // languages database connection where that one applies.
-    void UseConnectionSettings(settings::TINIFileConfig& aConfig);
+    // True when that is another database than before (the connection was closed).
+    bool UseConnectionSettings(settings::TINIFileConfig& aConfig);
     const settings::ConnectionParams& Connection() const { return params_; }
     // Opens the connection (again, with aReOpen); throws the engine's error (EDBServerError).
     void OpenConnection(bool aReOpen = false);

@@ -2,6 +2,9 @@
 
 #include "db/phrasebooks/languages_database.h"
 
+#include "core/errors.h"
+#include "core/reporter.h"
+
 namespace qarn::db {
 
 TMultilingual::TMultilingual(TPhraseBookSource& source) : FSource(source)
@@ -10,6 +13,13 @@ TMultilingual::TMultilingual(TPhraseBookSource& source) : FSource(source)
     FSource.GetBooks(FBooks, false);
     SetActiveLanguage(DefaultLanguageID);
     registerBuiltInCustomBooks();
+}
+
+void TMultilingual::Reload()
+{
+    FSource.GetLanguages(FLanguages);
+    FSource.GetBooks(FBooks, false);
+    FActiveLanguageName = FLanguages.GetLanguageName(FActiveLanguage);
 }
 
 void TMultilingual::SetActiveLanguage(int language)
@@ -52,10 +62,26 @@ TCustomBook* TMultilingual::GetCustomBook(const QString& aName)
     return nullptr;
 }
 
+namespace {
+TMultilingual* made = nullptr;
+}
+
 TMultilingual& Multilingual()
 {
     static TMultilingual instance(dmLanguages());
+    made = &instance;
     return instance;
+}
+
+void ReloadMultilingual()
+{
+    if (!made)
+        return;
+    try {
+        made->Reload();
+    } catch (const core::EQARNError& e) {
+        core::reportError(QStringLiteral("LIN"), e.message());
+    }
 }
 
 } // namespace qarn::db

@@ -36,6 +36,9 @@ public:
     TCustomBook* GetCustomBook(const QString& aName);
     template <typename T> T* GetCustomBookAs(const QString& aName) { return dynamic_cast<T*>(GetCustomBook(aName)); }
     QString GetLanguageName(int aID) const { return FLanguages.GetLanguageName(aID); }
+    // Reads the languages and visible books again (their database changed); the texts load
+    // again on first use. Throws the source's error.
+    void Reload();
 
 private:
     TPhraseBookSource& FSource;
@@ -48,5 +51,8 @@ private:
 
 // The program-wide instance over the phrase-book database, made on first use.
 TMultilingual& Multilingual();
+// Has the program-wide instance read its books again, when it has been made (its database
+// changed); a failure is reported, naming the database.
+void ReloadMultilingual();
 
 } // namespace qarn::db

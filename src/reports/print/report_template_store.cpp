@@ -133,11 +133,17 @@ void TdmQARNPrint::OpenConnection()
     FHasPreviewImages = -1;
 }
 
-void TdmQARNPrint::UseConnectionSettings(settings::TINIFileConfig& aConfig)
+bool TdmQARNPrint::UseConnectionSettings(settings::TINIFileConfig& aConfig)
 {
-    SetConnection(aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctReports, QString::fromLatin1(ReportsDatabaseFileName)));
-    if (aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctReports))
-        FDescription = S("custom reports database connection");
+    settings::ConnectionParams params =
+        aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctReports, QString::fromLatin1(ReportsDatabaseFileName));
+    params.sqlDialect = 3;
+    const bool changed = !(params == FParams);
+    if (changed)
+        SetConnection(params);
+    FDescription = aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctReports) ? S("custom reports database connection")
+                                                                                   : S("reports database");
+    return changed;
 }
 
 db::TDBConnection& TdmQARNPrint::Connection()

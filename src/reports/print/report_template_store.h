@@ -50,7 +50,8 @@ public:
     void SetConnection(const settings::ConnectionParams& params);
     // The connection the program's settings name: the support folder's file, or the custom
     // reports database connection where that one applies.
-    void UseConnectionSettings(settings::TINIFileConfig& aConfig);
+    // True when that is another database than before (the connection was closed).
+    bool UseConnectionSettings(settings::TINIFileConfig& aConfig);
     void OpenConnection();
     db::TDBConnection& Connection();
     bool HasPreviewImages();

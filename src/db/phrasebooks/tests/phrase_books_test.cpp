@@ -244,6 +244,19 @@ TEST_F(LanguagesFromSettings, CustomConnectionInDebugModeAndTheDefaultOtherwise)
 
     qarn::core::SetCmdLineParams({"/debug"});
     qarn::settings::TINIFileConfig config;
+    {
+        // Books read before the settings changed are read again from the new database.
+        TdmLanguages db;
+        EXPECT_TRUE(db.UseConnectionSettings(config));
+        TMultilingual m(db);
+        EXPECT_EQ(m.GetLanguageName(99), "");
+        config.ConnSettings().DBLocal().SetLanguages({true, QString(), custom, "SYSDBA", QString()});
+        EXPECT_TRUE(db.UseConnectionSettings(config));
+        EXPECT_FALSE(db.UseConnectionSettings(config)) << "the same database again";
+        m.Reload();
+        EXPECT_EQ(m.GetLanguageName(99), "Custom Only");
+        EXPECT_EQ(m.GetValueInBook("General", "PreparedFor"), "Prepared for");
+    }
     const QString missing = tmp.filePath("nowhere/LKPLanguages.FDB");
     config.ConnSettings().DBLocal().SetLanguages({true, QString(), missing, "SYSDBA", "pw-never-shown"});
     TdmLanguages db;

@@ -3,6 +3,9 @@
 #include "clients/ui/client_database_window.h"
 #include "db/backup/ui/backup_restore_windows.h"
 #include "settings/ini_file_config.h"
+#include "reports/print/report_template_store.h"
+#include "reports/report_template_entry.h"
+#include "testsupport/test_environment.h"
 #include "shell/bug_reports.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/file_view.h"
@@ -589,6 +592,34 @@ TEST_F(MainWindowTest, OkInTheConnectionEditorReconnectsOnTheLastClient)
     EXPECT_EQ(openCount(), 0);
     EXPECT_EQ(clients::dmMaster().ClientID(), jane);
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+// The support databases follow connection settings edited while the program runs: here the
+// custom reports connection of debug mode, and back to the support folder's file.
+TEST_F(MainWindowTest, OkInTheConnectionEditorPointsTheReportsAtTheEditedSettings)
+{
+    const QString custom = testsupport::TempPath(QStringLiteral("custom-reports.fdb"));
+    QFile::remove(custom);
+    ASSERT_TRUE(QFile::copy(reports::ShippedReportsDatabase(), custom));
+    settings::TDBLocalSettings& local = settings::INIFileConfig().ConnSettings().DBLocal();
+    const settings::TCustomSupportDB before = local.Reports();
+    core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath, QStringLiteral("/debug")});
+    connectionAnswer = core::mrOk;
+    local.SetReports({true, QString(), custom, QStringLiteral("SYSDBA"), QString()});
+    window->Action(QStringLiteral("actDBConnection"))->trigger();
+    ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(reports::dmQARNPrint().Connection().DatabaseName, custom);
+
+    local.SetReports(before);
+    window->Action(QStringLiteral("actDBConnection"))->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    // Where no reports database is installed, the default one is named in the failure.
+    const QString folderFile = local.SupportPath() + QString::fromLatin1(reports::ReportsDatabaseFileName);
+    try {
+        EXPECT_EQ(reports::dmQARNPrint().Connection().DatabaseName, folderFile);
+    } catch (const core::EQARNError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the reports database (%1)").arg(folderFile))) << qPrintable(e.message());
+    }
 }
 
 TEST_F(MainWindowTest, RetirementPlansOpensTheCustomPlanEditor)
