@@ -49,4 +49,73 @@ void GradientColors(TColor colourFrom, TColor colourTo, std::vector<TColor>& col
     colours[static_cast<std::size_t>(n)] = colourTo;
 }
 
+double ColorHue(TColor colour)
+{
+    const double r = channel(colour, 0) / 255.0, g = channel(colour, 1) / 255.0, b = channel(colour, 2) / 255.0;
+    const double high = std::max({r, g, b}), low = std::min({r, g, b}), spread = high - low;
+    // Below these the eye sees grey or black rather than a hue.
+    if (high < 0.15 || spread / high < 0.15)
+        return -1;
+    double hue = 0;
+    if (high == r)
+        hue = 60 * std::fmod((g - b) / spread, 6.0);
+    else if (high == g)
+        hue = 60 * ((b - r) / spread + 2);
+    else
+        hue = 60 * ((r - g) / spread + 4);
+    return hue < 0 ? hue + 360 : hue;
+}
+
+double HueDistance(double hueA, double hueB)
+{
+    const double d = std::fmod(std::abs(hueA - hueB), 360.0);
+    return std::min(d, 360 - d);
+}
+
+std::vector<TColor> DistinctHueColors(const std::vector<TColor>& palette, int count)
+{
+    std::vector<TColor> chosen;
+    if (palette.empty() || count <= 0)
+        return chosen;
+    std::vector<std::size_t> coloured, greys;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        (ColorHue(palette[i]) < 0 ? greys : coloured).push_back(i);
+    std::vector<std::size_t> order;
+    std::vector<bool> taken(palette.size(), false);
+    while (order.size() < coloured.size()) {
+        std::size_t best = coloured.size();
+        double bestDistance = -1;
+        for (std::size_t k = 0; k < coloured.size(); ++k) {
+            const std::size_t i = coloured[k];
+            if (taken[i])
+                continue;
+            double nearest = 360;
+            for (std::size_t j : order)
+                nearest = std::min(nearest, HueDistance(ColorHue(palette[i]), ColorHue(palette[j])));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = k;
+            }
+        }
+        taken[coloured[best]] = true;
+        order.push_back(coloured[best]);
+    }
+    order.insert(order.end(), greys.begin(), greys.end());
+    for (int n = 0; n < count; ++n)
+        chosen.push_back(palette[order[static_cast<std::size_t>(n) % order.size()]]);
+    return chosen;
+}
+
+double SmallestHueDistance(const std::vector<TColor>& colours)
+{
+    double smallest = 180;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
+            const double a = ColorHue(colours[i]), b = ColorHue(colours[j]);
+            if (a >= 0 && b >= 0)
+                smallest = std::min(smallest, HueDistance(a, b));
+        }
+    return smallest;
+}
+
 } // namespace qarn::core

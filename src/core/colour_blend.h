@@ -18,4 +18,15 @@ TColor BlendColors(TColor colourFrom, TColor colourTo, double fraction);
 // Fills the array's n + 1 entries from colourFrom to colourTo (n = its last index).
 void GradientColors(TColor colourFrom, TColor colourTo, std::vector<TColor>& colours);
 
+// The hue in degrees (0 to below 360), or -1 for a grey or near-black colour whose hue is not seen.
+double ColorHue(TColor colour);
+// How far apart two hues lie around the colour wheel, 0 to 180 degrees.
+double HueDistance(double hueA, double hueB);
+// count colours of the palette whose hues lie as far apart as it allows: its first coloured entry,
+// then each time the entry farthest in hue from those chosen (the earlier one on a tie). Greys
+// follow the coloured entries; the choice repeats when more are asked for than the palette holds.
+std::vector<TColor> DistinctHueColors(const std::vector<TColor>& palette, int count);
+// The smallest hue distance between two of the colours (180 for fewer than two coloured ones).
+double SmallestHueDistance(const std::vector<TColor>& colours);
+
 } // namespace qarn::core

@@ -101,6 +101,28 @@ TRetireActColorMgr& RetireActColorMgr()
     return mgr;
 }
 
+TColorList DistinctSeriesColors(int aCount)
+{
+    // Series closer in hue than this are hard to tell apart in a legend.
+    constexpr double kClearHueDistance = 30;
+    const TColorList fallback = TGapChartConfig::BuiltInPalette(TRetireActArrayColorTheme::raactSoftPastel);
+    TColorList palette = fallback;
+    if (TGapChartConfig* config = GapChartConfig())
+        config->AssignColorArray(palette);
+    auto pick = [aCount](const TColorList& aPalette) {
+        return core::DistinctHueColors(std::vector<TColor>(aPalette.begin(), aPalette.end()), aCount);
+    };
+    std::vector<TColor> chosen = pick(palette);
+    if (chosen.empty()) {
+        chosen = pick(fallback);
+    } else if (core::SmallestHueDistance(chosen) < kClearHueDistance) {
+        std::vector<TColor> other = pick(fallback);
+        if (core::SmallestHueDistance(other) > core::SmallestHueDistance(chosen))
+            chosen = std::move(other);
+    }
+    return TColorList(chosen.begin(), chosen.end());
+}
+
 TColor TRetireActColorConfig::GetActChartColor(const TActChartColorQuery& aAct) const
 {
     TGapChartConfig* config = GapChartConfig();

@@ -38,6 +38,11 @@ private:
 
 TRetireActColorMgr& RetireActColorMgr();
 
+// Colours for series that are told apart from each other (compared scenarios): the account palette's
+// colours with hues as far apart as it allows. A palette whose hues lie too close for aCount series
+// gives way to the built-in default palette when that does better.
+TColorList DistinctSeriesColors(int aCount);
+
 // What a result page knows of one account of its projection.
 struct TActChartColorQuery {
     TRetireAccountRef Act = nullptr;

@@ -161,6 +161,29 @@ TEST(ColourBlend, BlendsAndGradients)
         EXPECT_EQ(colours[static_cast<std::size_t>(i)], RGBColor(expected[i], expected[i], expected[i])) << i;
 }
 
+// Series picked from a palette of two near-identical blues, red, grey and green: hues far apart
+// first, the second blue only when asked for more, the grey last, then round again.
+TEST(ColourBlend, DistinctHuesAreTakenFirst)
+{
+    const TColor blue = RGBColor(40, 60, 220), blue2 = RGBColor(60, 90, 230), red = RGBColor(220, 30, 30),
+                 grey = RGBColor(128, 128, 130), green = RGBColor(30, 180, 60);
+    EXPECT_NEAR(ColorHue(red), 0, 0.5);
+    EXPECT_NEAR(ColorHue(blue), 233, 0.5);
+    EXPECT_EQ(ColorHue(grey), -1);
+    EXPECT_EQ(ColorHue(RGBColor(20, 0, 0)), -1) << "near black";
+    EXPECT_DOUBLE_EQ(HueDistance(350, 10), 20);
+    const std::vector<TColor> palette{blue, blue2, red, grey, green};
+    const struct {
+        int count;
+        std::vector<TColor> chosen;
+    } cases[] = {{1, {blue}}, {3, {blue, red, green}}, {6, {blue, red, green, blue2, grey, blue}}, {0, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DistinctHueColors(palette, c.count), c.chosen) << c.count;
+    EXPECT_GT(SmallestHueDistance(DistinctHueColors(palette, 3)), 100);
+    EXPECT_LT(SmallestHueDistance({blue, blue2, red}), 10);
+    EXPECT_TRUE(DistinctHueColors({}, 3).empty());
+}
+
 TEST(VariantConversions, DefaultsForNullEmptyAndBadText)
 {
     EXPECT_EQ(VarToFloatDef(Variant(Variant::Null), 5), 0.0);

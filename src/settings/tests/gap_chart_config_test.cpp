@@ -118,4 +118,37 @@ TEST(AccountColours, BalancingMovesFromTheFirstLargest)
     g->ColorArrayTheme = TRetireActArrayColorTheme::raactSoftPastel;
 }
 
+// Compared series take the account palette's colours with clearly different hues; a palette whose
+// hues lie close together (all warm browns) gives way to the default one.
+TEST(AccountColours, ComparedSeriesGetClearlyDifferentHues)
+{
+    registerSettingsClasses();
+    TGapChartConfig* g = GapChartConfig();
+    ASSERT_NE(g, nullptr);
+    const TColorList softPastel = TGapChartConfig::BuiltInPalette(TRetireActArrayColorTheme::raactSoftPastel);
+    const struct {
+        TRetireActArrayColorTheme theme;
+        bool ownPalette;
+    } cases[] = {{TRetireActArrayColorTheme::raactSoftPastel, true},
+                 {TRetireActArrayColorTheme::raactBright, true},
+                 {TRetireActArrayColorTheme::raactVintage, false}};
+    for (const auto& c : cases) {
+        g->ColorArrayTheme = c.theme;
+        const TColorList palette = TGapChartConfig::BuiltInPalette(c.theme);
+        for (const int count : {2, 4, 5}) {
+            const TColorList colours = DistinctSeriesColors(count);
+            ASSERT_EQ(colours.size(), count);
+            EXPECT_GE(qarn::core::SmallestHueDistance({colours.begin(), colours.end()}), 30) << static_cast<int>(c.theme) << " " << count;
+            if (!c.ownPalette && count == 2)
+                continue; // two warm colours can still lie far enough apart
+            for (TColor colour : colours)
+                EXPECT_TRUE((c.ownPalette ? palette : softPastel).contains(colour)) << static_cast<int>(c.theme) << " " << count;
+        }
+    }
+    g->ColorArrayTheme = TRetireActArrayColorTheme::raactCustom;
+    g->ColorArrayCustomColors.clear();
+    EXPECT_EQ(DistinctSeriesColors(3).size(), 3) << "an empty custom palette takes the default one";
+    g->ColorArrayTheme = TRetireActArrayColorTheme::raactSoftPastel;
+}
+
 } // namespace

@@ -5,8 +5,8 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "settings/account_colours.h"
 #include "settings/config_registry.h"
-#include "settings/reports_setup.h"
 #include "settings/social_security_setup.h"
 #include "settings/ui/chart_config.h"
 #include "socialsecurity/ss_descriptions.h"
@@ -43,6 +43,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace qarn::socialsecurity {
 
 using settings::TSocialSecurityCompareConfig;
@@ -50,15 +52,6 @@ using settings::TSocialSecurityCompareConfig;
 namespace {
 using qarn::core::S;
 QString moneyOrBlank(double v) { return v == 0 ? QString() : core::FormatFloat(S("$,0;($,0)"), v); }
-
-std::vector<TSSScenario*> savedList(TSSCalcsAsync* aCalcs)
-{
-    std::vector<TSSScenario*> out;
-    TSSScenarios& saved = aCalcs->SavedScenarios1();
-    for (int i = 0; i < saved.Count(); ++i)
-        out.push_back(saved[i]);
-    return out;
-}
 } // namespace
 
 // --- grid --------------------------------------------------------------------------------------
@@ -497,19 +490,6 @@ void TfrmSSCalcCompare::BuildDescriptions()
     layout->addStretch(1);
 }
 
-QColor TfrmSSCalcCompare::ReportColor(int aIndex) const
-{
-    settings::TReportDefs defs;
-    if (settings::TConfig* c = settings::Config())
-        if (auto* r = c->GetAs<settings::TReportsSetup>(S("Reports")))
-            defs = r->ReportDefs();
-    settings::TReportDefColorArray colours = defs.ActiveDef().PrimaryColorArray;
-    if (colours.size() < 2)
-        colours = defs.DefaultDef().PrimaryColorArray;
-    const settings::TColor c = colours.isEmpty() ? defs.ActiveDef().HeaderFontColor : colours[aIndex % colours.size()];
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrinting)
 {
     if (aChart == chart_->chart()) {
@@ -531,13 +511,34 @@ void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrin
                                                  aChart);
 }
 
+std::map<int, QColor> TfrmSSCalcCompare::ScenarioColours() const
+{
+    // The saved scenarios in their order, then any other picked one the cash-flow chart draws.
+    std::vector<int> ids;
+    auto add = [&ids](const TSSScenario& s) {
+        if (s.ID >= 0 && std::find(ids.begin(), ids.end(), s.ID) == ids.end())
+            ids.push_back(s.ID);
+    };
+    TSSScenarios& saved = Calcs()->SavedScenarios1();
+    for (int i = 0; i < saved.Count(); ++i)
+        add(*saved[i]);
+    TSSGenScenarios& generated = Calcs()->GeneratedScenarios();
+    for (int i = 0; i < generated.Count(); ++i)
+        add(*generated[i]);
+    const settings::TColorList colours = settings::DistinctSeriesColors(static_cast<int>(ids.size()));
+    std::map<int, QColor> out;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        out[ids[i]] = settings::ChartColor(colours.value(static_cast<qsizetype>(i)));
+    return out;
+}
+
 void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, bool)
 {
     auto* series = new QBarSeries;
     double low = 0, high = 0;
     bool first = true;
     TSSScenarios& saved = Calcs()->SavedScenarios1();
-    int n = 0;
+    const std::map<int, QColor> colours = ScenarioColours();
     for (int i = 0; i < saved.Count(); ++i) {
         TSSScenario& s = *saved[i];
         if (s.ID < 0)
@@ -545,7 +546,7 @@ void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, bool)
         const double v = aType == 2 ? s.TimeValueOfMoney() : s.LifetimeIncome();
         auto* set = new QBarSet(QString(s.WrappedTagName()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         set->append(v);
-        set->setColor(ReportColor(n++));
+        set->setColor(colours.at(s.ID));
         set->setBorderColor(set->color());
         set->setLabelColor(Qt::black);
         series->append(set);
@@ -588,11 +589,12 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     double top = 0;
     const bool spouse = Data()->IncludeSpouse;
+    const std::map<int, QColor> colours = ScenarioColours();
     for (std::size_t k = 0; k < picked.size(); ++k) {
         TSSScenario& s = *picked[k];
         auto* line = new QLineSeries;
         line->setName(s.TagName);
-        QPen pen(ReportColor(static_cast<int>(k)));
+        QPen pen(colours.at(s.ID));
         pen.setWidth(3);
         if (styled)
             pen.setStyle(styles[k % 5]);

@@ -3,6 +3,8 @@
 // grid of yearly or monthly incomes with one band per scenario.
 #pragma once
 
+#include <map>
+
 #include "socialsecurity/ui/ss_banded_grid.h"
 #include "socialsecurity/ui/ss_page_base.h"
 
@@ -95,11 +97,12 @@ private:
     void UpdateCompareChart(int aType, QChart* aChart, bool aPrinting);
     void BuildBarChart(int aType, QChart* aChart, bool aPrinting);
     void BuildCashFlowChart(int aType, QChart* aChart, bool aPrinting);
+    // One colour per picked scenario, by save identifier, the same in both charts.
+    std::map<int, QColor> ScenarioColours() const;
     void BuildDescriptions();
     void LoadCompareSettings();
     void StoreCompareSettings();
     void UpdateOptionPanels();
-    QColor ReportColor(int aIndex) const;
 public:
     // A legend item under the mouse (index in the legend) or left by it.
     void LegendHovered(int aIndex, bool aOver);

@@ -41,6 +41,8 @@
 #include <QTreeView>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 #include <gtest/gtest.h>
 
@@ -450,8 +452,29 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
         compare->BuildNow();
         EXPECT_EQ(compare->Chart()->chart()->series().size(), list->CompareCount());
         Shot(&w, "compare_chart");
+        // Each scenario's line, and its bar, has a hue of its own.
+        const auto smallestHueDistance = [](const QList<QColor>& colours) {
+            double smallest = 180;
+            for (qsizetype i = 0; i < colours.size(); ++i)
+                for (qsizetype j = i + 1; j < colours.size(); ++j) {
+                    const double d = std::abs(colours[i].hsvHueF() - colours[j].hsvHueF()) * 360;
+                    smallest = std::min({smallest, d, 360 - d});
+                }
+            return smallest;
+        };
+        QList<QColor> lineColours;
+        for (QAbstractSeries* s : compare->Chart()->chart()->series())
+            lineColours << qobject_cast<QLineSeries*>(s)->color();
+        EXPECT_GE(smallestHueDistance(lineColours), 30);
         compare->SetChartType(1);
         Shot(&w, "compare_bars");
+        QList<QColor> barColours;
+        for (QAbstractSeries* s : compare->Chart()->chart()->series())
+            if (auto* bars = qobject_cast<QBarSeries*>(s))
+                for (QBarSet* set : bars->barSets())
+                    barColours << set->color();
+        EXPECT_EQ(barColours.size(), list->CompareCount());
+        EXPECT_GE(smallestHueDistance(barColours), 30);
         compare->Tabs()->setCurrentIndex(1);
         compare->BuildNow();
         // One band per scenario after the year and age bands, each with four columns.
