@@ -118,11 +118,21 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     outer->addWidget(scroll);
     auto* body = new QWidget;
     scroll->setWidget(body);
-    auto* columns = new QHBoxLayout(body);
-    auto* left = new QWidget;
-    main_ = new QVBoxLayout(left);
-    main_->setContentsMargins(4, 4, 4, 4);
-    columns->addWidget(left);
+    auto* bodyLayout = new QVBoxLayout(body);
+    // The groups sit in two columns that share a wide screen, each no wider than its forms can
+    // use, with the earnings record beside them.
+    columns_ = new QHBoxLayout;
+    const int columnMax = static_cast<int>(460 * logicalDpiX() / 96.0);
+    left_ = new QWidget;
+    left_->setMaximumWidth(columnMax);
+    main_ = new QVBoxLayout(left_);
+    main_->setContentsMargins(0, 0, 0, 0);
+    right_ = new QWidget;
+    right_->setMaximumWidth(columnMax);
+    side_ = new QVBoxLayout(right_);
+    side_->setContentsMargins(0, 0, 0, 0);
+    columns_->addWidget(left_, 1);
+    columns_->addWidget(right_, 1);
 
     grpErrors_ = new QGroupBox(S("Error:"));
     grpErrors_->setStyleSheet(S("QGroupBox { color: #b00000; font-weight: bold; }"));
@@ -132,7 +142,8 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     lblErrors_->setStyleSheet(S("font-weight: bold; color: #b00000;"));
     el->addWidget(lblErrors_);
     grpErrors_->hide();
-    main_->addWidget(grpErrors_);
+    bodyLayout->addWidget(grpErrors_);
+    bodyLayout->addLayout(columns_, 1);
 
     auto* personal = new QGroupBox(S("Personal Information"));
     auto* pl = new QFormLayout(personal);
@@ -176,6 +187,8 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
         l->setMinimumWidth(150);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setStyleSheet(S("font-weight: bold;"));
+        // As wide as an editor, so that a wide page keeps each amount beside its caption.
+        value->setMaximumWidth(static_cast<int>(220 * logicalDpiX() / 96.0));
         cl->addRow(l, value);
         rows_[S(key)] = l;
     };
@@ -188,8 +201,9 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
         QDesktopServices::openUrl(QUrl(S("https://secure.ssa.gov/RIL/SiView.do")));
     });
     cl->addRow(link);
-    main_->addWidget(grpCalculated_);
+    side_->addWidget(grpCalculated_);
     main_->addStretch(1);
+    side_->addStretch(1);
 
     grpEarnings_ = new QGroupBox(S("Earnings History"));
     auto* gl = new QVBoxLayout(grpEarnings_);
@@ -208,8 +222,8 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     lblMaxNote_ = new QLabel;
     lblMaxNote_->setWordWrap(true);
     gl->addWidget(lblMaxNote_);
-    columns->addWidget(grpEarnings_, 1);
-    columns->addStretch(0);
+    columns_->addWidget(grpEarnings_);
+    columns_->addStretch(0);
     lblMaxNote_->setText(core::Format(S("Max Earnings are projected past %d at %.2f%% per year."), {core::SSConstsLastYear, 3.418271}));
 
     tmrEarningsDataChanged_ = new QTimer(this);
@@ -307,10 +321,12 @@ QWidget* TfrmSSPersonBase::AddEditor(QLayout* aLayout, const QString& aKey, cons
     personField_[aKey] = aPersonRow;
     auto* label = new QLabel(aCaption);
     label->setWordWrap(true);
-    label->setMinimumWidth(150);
-    label->setMaximumWidth(230);
-    aEditor->setMinimumWidth(90);
-    aEditor->setMaximumWidth(150);
+    const double scale = logicalDpiX() / 96.0;
+    label->setMinimumWidth(static_cast<int>(150 * scale));
+    label->setMaximumWidth(static_cast<int>(280 * scale));
+    // Editors grow with the page up to a width that still reads as one value.
+    aEditor->setMinimumWidth(static_cast<int>(90 * scale));
+    aEditor->setMaximumWidth(static_cast<int>(220 * scale));
     if (auto* form = qobject_cast<QFormLayout*>(aLayout))
         form->addRow(label, aEditor);
     rows_[aKey] = label;
@@ -707,9 +723,8 @@ TfrmSSClient::TfrmSSClient(QWidget* owner, TSocialSecurityData* aData, TSSCalcsA
     // Check boxes carry their own captions: their empty form labels are not shown.
     for (const char* k : {"IncludeSpouse", "ClientHasExSpouseBenes", "ClientHasWidowBenes"})
         rows_[S(k)]->hide();
-    MainLayout()->insertWidget(MainLayout()->count() - 1, household);
-    MainLayout()->insertWidget(MainLayout()->count() - 1, grpExSpouse_);
-    MainLayout()->insertWidget(MainLayout()->count() - 1, grpWidow_);
+    for (QWidget* group : {static_cast<QWidget*>(household), static_cast<QWidget*>(grpExSpouse_), static_cast<QWidget*>(grpWidow_)})
+        SideLayout()->insertWidget(SideLayout()->count() - 1, group);
     --FLoading;
 }
 

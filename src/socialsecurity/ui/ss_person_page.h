@@ -8,6 +8,7 @@
 
 #include <map>
 
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -65,7 +66,9 @@ protected:
     void BindChange(QWidget* aEditor, const QString& aKey);
     void WriteField(const QString& aKey);
     void LoadEditors();
+    // The first column (person and benefit inputs) and the second (calculated values, household).
     QVBoxLayout* MainLayout() const { return main_; }
+    QVBoxLayout* SideLayout() const { return side_; }
     std::map<QString, QWidget*> rows_;
     int FLoading = 0;
 
@@ -81,7 +84,11 @@ private:
 
     TClientSpouse cs_;
     TSSAnnualEarnings FSSEarnings;
+    QHBoxLayout* columns_ = nullptr;
+    QWidget* left_ = nullptr;
+    QWidget* right_ = nullptr;
     QVBoxLayout* main_ = nullptr;
+    QVBoxLayout* side_ = nullptr;
     std::map<QString, QWidget*> editors_;
     std::map<QString, bool> personField_;
     QDateEdit* dteDOB_ = nullptr;

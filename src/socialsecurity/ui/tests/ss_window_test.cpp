@@ -21,6 +21,9 @@
 #include "core/text_literal.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -265,6 +268,73 @@ TEST_F(SSWindowTest, TheEarningsGridsColumnsFollowItsMenuAndSetWidth)
     setup.ShowGridSubstantialEarnings = false;
 }
 
+// A wide window's person page lays its groups out side by side over more than half the width,
+// editors no wider than a value needs; a narrow one keeps every group in view.
+TEST_F(SSWindowTest, PersonPagesUseTheWidthOfAWideWindowAndFitANarrowOne)
+{
+    MakeCouple(false);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1600, 900);
+    w.show();
+    auto* person = w.Host().Pages().Get<TfrmSSClient>();
+    const double scale = person->logicalDpiX() / 96.0;
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    auto group = [&](const char* title) {
+        for (QGroupBox* g : person->findChildren<QGroupBox*>())
+            if (g->title() == S(title))
+                return g;
+        return static_cast<QGroupBox*>(nullptr);
+    };
+    auto spanOfGroups = [&] {
+        int left = person->width(), right = 0;
+        for (QGroupBox* g : person->findChildren<QGroupBox*>())
+            if (g->isVisible()) {
+                const QPoint at = g->mapTo(person, QPoint(0, 0));
+                left = std::min(left, at.x());
+                right = std::max(right, at.x() + g->width());
+            }
+        return right - left;
+    };
+    QGroupBox* personal = group("Personal Information");
+    QGroupBox* calculated = group("Calculated Benefits");
+    ASSERT_NE(personal, nullptr);
+    ASSERT_NE(calculated, nullptr);
+    const struct {
+        int benefitMethod; // 1: the earnings record is shown too
+        const char* shot;
+    } cases[] = {{0, "client_page_wide"}, {1, "client_page_wide_earnings"}};
+    for (const auto& c : cases) {
+        auto* method = qobject_cast<QComboBox*>(person->Editor(S("ClientBenefitStatus_ID")));
+        ASSERT_NE(method, nullptr);
+        method->setCurrentIndex(method->findData(c.benefitMethod));
+        person->UpdateControls();
+        settle();
+        EXPECT_GT(person->width(), 1500);
+        EXPECT_GT(spanOfGroups(), person->width() / 2) << c.shot;
+        EXPECT_EQ(personal->mapTo(person, QPoint()).y(), calculated->mapTo(person, QPoint()).y()) << "side by side";
+        for (QAbstractSpinBox* e : person->findChildren<QAbstractSpinBox*>())
+            if (e->isVisible())
+                EXPECT_LE(e->width(), 260 * scale) << e->metaObject()->className();
+        Shot(&w, c.shot);
+    }
+
+    // At the window's least width the columns narrow and everything still shows.
+    w.resize(640, 900);
+    settle();
+    auto* scroll = person->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    for (QGroupBox* g : person->findChildren<QGroupBox*>())
+        if (g->isVisible())
+            EXPECT_LE(g->mapTo(scroll->viewport(), QPoint(g->width(), 0)).x(), scroll->viewport()->width()) << g->title().toStdString();
+    Shot(&w, "client_page_narrow");
+}
+
 // The scenario list keeps the adviser's list-panel width and the filter settings it does not use yet.
 TEST_F(SSWindowTest, TheScenarioListKeepsItsPanelWidthAndFilterSettings)
 {
@@ -375,6 +445,9 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     EXPECT_FALSE(person->ErrorGroup()->isHidden());
     EXPECT_TRUE(person->ErrorText()->text().contains(S("DOB is not entered"))) << person->ErrorText()->text().toStdString();
     EXPECT_EQ(person->FRALabel()->text(), "N/A");
+    w.resize(1280, 820);
+    w.show();
+    Shot(&w, "client_page_errors");
     EXPECT_FALSE(host.PageControl()->isTabEnabled(TabOf(host, "Select Scenarios")));
     // Nothing was written into the empty field.
     w.SaveClient();
