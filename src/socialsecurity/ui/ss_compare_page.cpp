@@ -611,9 +611,17 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
         }
         aChart->addSeries(line);
     }
-    // Labels every few years so that they stay readable.
+    // Labels every few years so that they stay readable: a couple's "64/62" needs about twice the
+    // room of a year, so it takes at most eight labels.
     const int span = std::max(1, lastYear - firstYear);
-    const int step = span > 30 ? 5 : span > 15 ? 2 : 1;
+    const bool pairs = spouse && c.ChartHorzAxis != settings::TBottomAxisType::batCalendarYear;
+    const int most = pairs ? 8 : 16;
+    int step = 10;
+    for (const int s : {1, 2, 5})
+        if (span / s <= most) {
+            step = s;
+            break;
+        }
     for (int year = firstYear; picked.size() > 0 && year <= lastYear; year += step) {
         const DateTime d = core::EncodeDate(year, 12, 30);
         QString label = c.ChartHorzAxis == settings::TBottomAxisType::batCalendarYear
