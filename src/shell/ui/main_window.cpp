@@ -11,9 +11,11 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_errors.h"
+#include "db/phrasebooks/languages_database.h"
 #include "db/stored/stored_helpers.h"
 #include "db/ui/edit_db_settings.h"
 #include "plans/custom_pension_plans.h"
+#include "reports/print/report_template_store.h"
 #include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
 #include "settings/config_registry.h"
@@ -682,6 +684,10 @@ void TfrmMaster::ConnectToDataStore()
     FDisconnecting = false;
     auto& ini = settings::INIFileConfig();
     settings::ConnectionParams params = ini.ConfigClientDBConn();
+    // The support databases follow the connection settings, also when they were edited since.
+    reports::dmQARNPrint().UseConnectionSettings(ini);
+    if (db::dmLanguages().UseConnectionSettings(ini))
+        db::ReloadMultilingual();
     if (params.isEmbedded()) {
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
         const bool defaultPlace = !ini.CommandLineOverridesDBSettings() &&

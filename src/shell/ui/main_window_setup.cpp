@@ -6,10 +6,7 @@
 #include "clients/progress_sink.h"
 #include "core/reporter.h"
 #include "core/diagnostic_log.h"
-#include "db/phrasebooks/languages_database.h"
 #include "db/ui/db_conn_editor.h"
-#include "reports/print/report_template_store.h"
-#include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
 #include "settings/ui/setup_editor.h"
 #include "shell/ui/ribbon.h"
@@ -84,11 +81,6 @@ bool TfrmMaster::ResetConnection()
         return false;
     CloseChildren();
     DisconnectData(true);
-    // The support databases follow the connection settings just edited.
-    auto& ini = settings::INIFileConfig();
-    reports::dmQARNPrint().UseConnectionSettings(ini);
-    if (db::dmLanguages().UseConnectionSettings(ini))
-        db::ReloadMultilingual();
     return ConnectAndLogin(true, -1);
 }
 
