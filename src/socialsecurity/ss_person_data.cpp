@@ -79,7 +79,7 @@ void TSSPersonData::CheckData(TSSErrors& aErrors) const
         aErrors.Add(cs_, text);
     }
     if (LifeExpectAge < 62)
-        aErrors.Add(cs_, Format("The %s's life expeancy age must be at least %d.", {role, 62}));
+        aErrors.Add(cs_, Format("The %s's life expectancy age must be at least %d.", {role, 62}));
     const bool calculated = BenefitMethod == TSSBenefitMethod::ssbmProjectedValue
                             || BenefitMethod == TSSBenefitMethod::ssbmHistoricalIncome;
     if (DOBValid() && calculated && CalculateAge(DOB(), Clock::now()) >= 70) {

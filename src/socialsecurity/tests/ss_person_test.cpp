@@ -72,7 +72,7 @@ TEST(SSPerson, InputChecks)
     data.GetHasErrors();
     EXPECT_EQ(Messages(data.Errors()),
               QStringList({"The client's DOB is not entered. It must be between 1/1/1920 and 1/1/2009.",
-                           "The client's life expeancy age must be at least 62.",
+                           "The client's life expectancy age must be at least 62.",
                            "Enter the projected value for the client's FRA income."}));
 
     data.Client().SetDOB(D(1956, 6, 15));  // exactly 70 today
