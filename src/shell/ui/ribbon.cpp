@@ -1,6 +1,8 @@
 #include "shell/ui/ribbon.h"
 
 #include <QAction>
+#include <QActionEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qarn::shell {
 
@@ -38,17 +41,90 @@ QString TRibbonGroup::Caption() const
     return caption_->text();
 }
 
+namespace {
+
+// The label of a large button: one word as it is, several words over two lines, broken where
+// the wider line is narrowest.
+QString RibbonLargeLabel(const QString& aText, const QFontMetrics& aMetrics)
+{
+    const QString text = aText.simplified();
+    QString best = text;
+    int bestWidth = aMetrics.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString first = text.left(at);
+        const QString second = text.mid(at + 1);
+        const int width = std::max(aMetrics.horizontalAdvance(first), aMetrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best;
+}
+
+// A large ribbon button: icon over a label of up to two lines, never narrower than its label.
+// The layout may not squeeze it below its size hint, which would elide the label.
+class TRibbonLargeButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    void SetAction(QAction* aAction)
+    {
+        setDefaultAction(aAction);
+        wrapLabel();
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = QToolButton::sizeHint();
+        s.setWidth(std::max(s.width(), kMinimumWidth));
+        return s;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void actionEvent(QActionEvent* aEvent) override
+    {
+        QToolButton::actionEvent(aEvent);
+        wrapLabel(); // the button took the action's text again
+    }
+    void changeEvent(QEvent* aEvent) override
+    {
+        QToolButton::changeEvent(aEvent);
+        if (aEvent->type() == QEvent::FontChange)
+            wrapLabel();
+    }
+
+private:
+    static constexpr int kMinimumWidth = 56;
+    void wrapLabel()
+    {
+        if (QAction* a = defaultAction()) {
+            const QString label = RibbonLargeLabel(a->iconText(), fontMetrics());
+            if (label != text())
+                setText(label);
+        }
+    }
+};
+
+} // namespace
+
 static QToolButton* makeButton(QWidget* parent, QAction* action, bool large)
 {
-    auto* b = new QToolButton(parent);
-    b->setDefaultAction(action);
+    QToolButton* b = nullptr;
+    if (large) {
+        auto* big = new TRibbonLargeButton(parent);
+        big->SetAction(action);
+        b = big;
+    } else {
+        b = new QToolButton(parent);
+        b->setDefaultAction(action);
+    }
     b->setAutoRaise(true);
     if (action->menu())
         b->setPopupMode(QToolButton::InstantPopup);
     if (large) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setIconSize(QSize(32, 32));
-        b->setMinimumWidth(56);
     } else {
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(16, 16));
@@ -69,7 +145,7 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* action)
 {
     auto* b = makeButton(this, action, true);
     offerContextMenu(this, b);
-    row_->addWidget(b);
+    row_->addWidget(b, 0, Qt::AlignTop); // icons in one line whether the label takes one line or two
     buttons_.push_back(b);
     return b;
 }
@@ -160,7 +236,10 @@ TRibbon::TRibbon(QWidget* parent)
     top->addWidget(help_);
     layout->addLayout(top);
     pages_ = new QStackedWidget(this);
-    pages_->setFixedHeight(92);
+    // As tall as the tallest group needs (a large button's label may take two lines), never
+    // lower than the usual ribbon.
+    pages_->setMinimumHeight(92);
+    pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pages_->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(pages_);
     connect(file_, &QToolButton::clicked, this, &TRibbon::fileClicked);

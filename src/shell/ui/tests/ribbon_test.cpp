@@ -1,10 +1,14 @@
 // The ribbon's quick-access toolbar: the right-click menu of a command, links that outlive
-// their command, and hidden items.
+// their command, and hidden items; large buttons whose labels are never cut.
 #include "shell/ui/ribbon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
+#include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -94,6 +98,50 @@ TEST(RibbonQuickAccess, GroupButtonsOfferTheMenuAndTheHelpButtonSignals)
     ribbon.HelpButton()->click();
     EXPECT_TRUE(help);
     EXPECT_TRUE(ribbon.HelpButton()->toolTip().contains(QStringLiteral("Help for using Larkspur Income Navigator")));
+}
+
+// Six large program buttons in a window too narrow for their labels on one line: each label
+// is whole (two words or more over two lines), the button as wide as its widest line, and the
+// second line above the group's caption.
+TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* ribbon = new TRibbon(&window);
+    layout->addWidget(ribbon);
+    TRibbonGroup* group = ribbon->AddGroup(ribbon->AddTab(QStringLiteral("Home")), QStringLiteral("Client Programs"));
+    struct Case {
+        const char* caption;
+        int lines;
+    };
+    const Case cases[] = {{"Quick Gap", 2},          {"Corvane Social Security", 2}, {"Paycheck", 1},
+                          {"Roth Conversion", 2},    {"Interest Calculator", 2},     {"Required Minimum Distribution", 2}};
+    QPixmap icon(32, 32);
+    icon.fill(Qt::darkBlue);
+    for (const Case& c : cases) {
+        auto* a = new QAction(QIcon(icon), QString::fromLatin1(c.caption), &window);
+        group->AddLargeButton(a);
+    }
+    window.resize(420, 200);
+    window.show();
+    QApplication::processEvents();
+    const QLabel* caption = nullptr;
+    for (const QLabel* l : group->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Client Programs"))
+            caption = l;
+    ASSERT_TRUE(caption);
+    for (int i = 0; i < group->ButtonCount(); ++i) {
+        const QToolButton* b = group->Button(i);
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.caption);
+        const QStringList lines = b->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromLatin1(c.caption));
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        for (const QString& line : lines)
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(line), b->width());
+        EXPECT_LE(b->mapTo(group, QPoint(0, b->height())).y(), caption->mapTo(group, QPoint(0, 0)).y());
+    }
 }
 
 } // namespace
