@@ -1,5 +1,7 @@
 #include "clients/ui/plan_pick_combo.h"
 
+#include "core/ui/combo_popup_width.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -15,6 +17,7 @@ TPlanPickCombo::TPlanPickCombo(TdmMaster& aStore, TdmMaster::TPlanPickList aList
     layout->setSpacing(2);
     FCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FCombo->setMinimumContentsLength(24);
+    core::ui::FitComboPopupToItems(FCombo); // plan names are long; the list shows them whole
     FEllipsis->setText(QStringLiteral("..."));
     FEllipsis->setToolTip(QStringLiteral("Edit the custom plan or choose the plans listed"));
     layout->addWidget(FCombo, 1);
