@@ -1,5 +1,7 @@
 #include "core/ui/skin_colors.h"
 
+#include "core/ui/program_style.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -51,9 +53,11 @@ void TSkinColorMgr::SetUseSkins(bool value)
 void TSkinColorMgr::SetSkinName(const QString& wanted)
 {
     const QString name = ChooseSkinName(wanted, InstalledSkins());
-    // The same name may still not be the application's style (at start the desktop's own is).
+    // The same name may still not be the application's style (at start the desktop's own is,
+    // without the program's corrections).
     const bool applied = !qobject_cast<QApplication*>(QCoreApplication::instance()) || !useSkins_ ||
-                         QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0;
+                         (dynamic_cast<TProgramStyle*>(QApplication::style()) &&
+                          AppliedSkinName().compare(name, Qt::CaseInsensitive) == 0);
     if (name.compare(skinName_, Qt::CaseInsensitive) == 0 && applied)
         return;
     skinName_ = name;
@@ -73,7 +77,7 @@ void TSkinColorMgr::SetSkinPaletteName(const QString& name)
 void TSkinColorMgr::applyStyle()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && useSkins_ && !skinName_.isEmpty())
-        QApplication::setStyle(skinName_);
+        QApplication::setStyle(new TProgramStyle(skinName_));
     applyPalette();
 }
 

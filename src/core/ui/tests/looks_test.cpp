@@ -1,5 +1,6 @@
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/program_style.h"
 #include "core/ui/progress_dialog.h"
 #include "core/ui/skin_colors.h"
 
@@ -45,16 +46,21 @@ TEST(SkinColors, SkinNameFallsBackAndColoursReturnToDefaultsWithoutSkins)
 }
 
 // The program's default look is applied at start even when the wanted skin is the manager's
-// own default: a plain desktop otherwise keeps its grey Windows style.
+// own default: a plain desktop otherwise keeps its grey Windows style, or its plain Fusion
+// without the program's corrections.
 TEST(SkinColors, TheDefaultSkinIsAppliedAtStart)
 {
-    if (!QStyleFactory::keys().contains(QStringLiteral("Windows"), Qt::CaseInsensitive))
-        GTEST_SKIP() << "no Windows style to start from";
-    const QString before = QApplication::style()->name();
-    QApplication::setStyle(QStringLiteral("Windows"));
-    TSkinColorMgr colors;
-    colors.SetSkinName(QStringLiteral("WXICompact"));
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    const QString before = AppliedSkinName();
+    for (const char* desktop : {"Windows", "Fusion"}) {
+        if (!QStyleFactory::keys().contains(QString::fromLatin1(desktop), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(desktop);
+        QApplication::setStyle(QString::fromLatin1(desktop));
+        TSkinColorMgr colors;
+        colors.SetSkinName(QStringLiteral("WXICompact"));
+        EXPECT_EQ(AppliedSkinName().toLower(), QStringLiteral("fusion"));
+        EXPECT_TRUE(dynamic_cast<TProgramStyle*>(QApplication::style()));
+    }
     QApplication::setStyle(before);
 }
 
