@@ -65,6 +65,17 @@ void SetMoneyAxisRange(QValueAxis* axis, double aTop, double aHeadroom)
         axis->applyNiceNumbers();
 }
 
+void RemoveChartAxes(QChart* chart)
+{
+    if (!chart)
+        return;
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setVisible(false);
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
 QAbstractAxis* LeftAxis(const QChart* chart)
 {
     if (!chart)

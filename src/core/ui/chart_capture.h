@@ -47,6 +47,11 @@ QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const Q
 // would only show "$0, $1, $1, $2".
 void SetMoneyAxisRange(QValueAxis* axis, double aTop, double aHeadroom);
 
+// Removes and deletes every axis of the chart. Qt deletes a removed axis's labels, grid and title
+// only when the event loop runs again, and until then they are still drawn: a chart rebuilt and
+// captured at once (printing) would show its old axes over the new ones. Hidden first, they are not.
+void RemoveChartAxes(QChart* chart);
+
 // The axis drawn at the chart's left side, nullptr when it has none.
 QAbstractAxis* LeftAxis(const QChart* chart);
 

@@ -366,8 +366,7 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
     FBarDepth = nullptr;
     for (QChart* c : FCharts) {
         c->removeAllSeries();
-        for (QAbstractAxis* a : c->axes())
-            c->removeAxis(a);
+        core::RemoveChartAxes(c);
     }
     FViews[0]->setVisible(pies);
     FViews[2]->setVisible(pies && count == 3);

@@ -1,6 +1,7 @@
 #include "quickgap/ui/db_plan_value_page.h"
 
 #include "core/number_text.h"
+#include "core/ui/wrapped_label.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_account_options.h"
 #include "engine/projection/retire_calcs.h"
@@ -18,22 +19,31 @@ namespace qarn::quickgap {
 
 namespace {
 
-// aLook: 0 plain, 1 bold, 2 header, 3 extra large.
-QLabel* planValueLabel(QWidget* aParent, const QString& aName, const QString& aText = {}, int aLook = 0)
+// How a label of the page looks. Text and headers wrap; a table's captions and values stay on
+// one line, so that their rows are never made lower than their font.
+enum class TPlanValueLook { Text, Caption, Header, Total, Value };
+
+QLabel* planValueLabel(QWidget* aParent, const QString& aName, const QString& aText = {}, TPlanValueLook aLook = TPlanValueLook::Text)
 {
-    auto* l = new QLabel(aText, aParent);
+    const bool wraps = aLook == TPlanValueLook::Text || aLook == TPlanValueLook::Header;
+    QLabel* l = wraps ? new core::ui::TWrappedLabel(aText, aParent) : new QLabel(aText, aParent);
     l->setObjectName(aName);
-    l->setWordWrap(aLook == 0 || aLook == 2);
-    if (aLook > 0) {
+    if (aLook == TPlanValueLook::Caption || aLook == TPlanValueLook::Header || aLook == TPlanValueLook::Total) {
         QFont f = l->font();
         f.setBold(true);
-        if (aLook == 2)
+        if (aLook == TPlanValueLook::Header)
             f.setPointSizeF(f.pointSizeF() * 1.25);
-        else if (aLook == 3)
+        else if (aLook == TPlanValueLook::Total)
             f.setPointSizeF(f.pointSizeF() * 2.0);
         l->setFont(f);
     }
     return l;
+}
+
+// A paragraph is kept to a readable line length of the page's font.
+void limitToReadableWidth(QLabel* aLabel)
+{
+    aLabel->setMaximumWidth(aLabel->fontMetrics().averageCharWidth() * 90);
 }
 
 bool planValueHasIncome(engine::TRetirePerson& aPerson)
@@ -61,7 +71,7 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     scroll->setWidget(lctrlData);
     auto* lay = new QVBoxLayout(lctrlData);
 
-    lgErrorMsg = planValueLabel(lctrlData, QStringLiteral("lgErrorMsg"), {}, 2);
+    lgErrorMsg = planValueLabel(lctrlData, QStringLiteral("lgErrorMsg"), {}, TPlanValueLook::Header);
     lgErrorMsg->setAlignment(Qt::AlignCenter);
     lay->addWidget(lgErrorMsg);
 
@@ -69,32 +79,32 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     lgLifetimePayout->setObjectName(QStringLiteral("lgLifetimePayout"));
     auto* v = new QVBoxLayout(lgLifetimePayout);
     v->setContentsMargins(0, 0, 0, 0);
-    lliTitle = planValueLabel(lgLifetimePayout, QStringLiteral("lliTitle"), {}, 2);
+    lliTitle = planValueLabel(lgLifetimePayout, QStringLiteral("lliTitle"), {}, TPlanValueLook::Header);
     v->addWidget(lliTitle);
     v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDistIntro"),
                                 QStringLiteral("Your account is estimated to have a total distribution of")));
-    lliTotalDist = planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDist"), {}, 3);
+    lliTotalDist = planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDist"), {}, TPlanValueLook::Total);
     v->addWidget(lliTotalDist);
     lliTotalDistFootnote = planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalDistFootnote"));
     v->addWidget(lliTotalDistFootnote);
     v->addSpacing(10);
-    lliRetireDistCaption = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireDistCaption"), {}, 2);
+    lliRetireDistCaption = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireDistCaption"), {}, TPlanValueLook::Header);
     v->addWidget(lliRetireDistCaption);
     lliRetireDistDescrip = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireDistDescrip"));
-    lliRetireDistDescrip->setMaximumWidth(600);
+    limitToReadableWidth(lliRetireDistDescrip);
     v->addWidget(lliRetireDistDescrip);
 
     static const char* const letters[] = {"A", "B", "C"};
     auto* dist = new QGridLayout;
     dist->setHorizontalSpacing(24);
-    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliAgeLiveTo"), QStringLiteral("Age You Live To"), 1), 0, 0);
-    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalLifetimeDist"), QStringLiteral("Total Lifetime Distribution"), 1), 0, 1);
+    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliAgeLiveTo"), QStringLiteral("Age You Live To"), TPlanValueLook::Caption), 0, 0);
+    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalLifetimeDist"), QStringLiteral("Total Lifetime Distribution"), TPlanValueLook::Caption), 0, 1);
     for (int s = 0; s < 3; ++s) {
         TValueLabels& val = FValues[static_cast<std::size_t>(s)];
         val.YearsBeyond = TdmDBCalcDBPlanValue::LifeSpans[static_cast<std::size_t>(s)];
-        val.AgeA = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%11").arg(QLatin1String(letters[s])));
-        val.AgeB = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%12").arg(QLatin1String(letters[s])), {}, 1);
-        val.Total = planValueLabel(lgLifetimePayout, QStringLiteral("lliDistColumn%1").arg(s + 1));
+        val.AgeA = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%11").arg(QLatin1String(letters[s])), {}, TPlanValueLook::Value);
+        val.AgeB = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%12").arg(QLatin1String(letters[s])), {}, TPlanValueLook::Caption);
+        val.Total = planValueLabel(lgLifetimePayout, QStringLiteral("lliDistColumn%1").arg(s + 1), {}, TPlanValueLook::Value);
         val.Total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         dist->addWidget(val.AgeA, s + 1, 0);
         dist->addWidget(val.Total, s + 1, 1);
@@ -104,23 +114,24 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     v->addSpacing(10);
 
     v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliBalancesHeader"),
-                                QStringLiteral("Account Balances Needed at Retirement at Various Life Expectancies"), 2));
+                                QStringLiteral("Account Balances Needed at Retirement at Various Life Expectancies"), TPlanValueLook::Header));
     liActBalancesNote = planValueLabel(lgLifetimePayout, QStringLiteral("liActBalancesNote"));
-    liActBalancesNote->setMaximumWidth(600);
+    limitToReadableWidth(liActBalancesNote);
     v->addWidget(liActBalancesNote);
     auto* bal = new QGridLayout;
     bal->setHorizontalSpacing(24);
-    bal->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireRORHeader"), QStringLiteral("Retirement Rates of Return"), 1), 0, 0);
+    bal->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireRORHeader"), QStringLiteral("Retirement Rates of Return"), TPlanValueLook::Caption), 0, 0);
     for (int s = 0; s < 3; ++s) {
         TValueLabels& val = FValues[static_cast<std::size_t>(s)];
         val.AgeB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bal->addWidget(val.AgeB, 0, s + 1);
     }
     for (int r = 0; r < 3; ++r) {
-        FRORItems[static_cast<std::size_t>(r)] = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireROR%1").arg(r + 1));
+        FRORItems[static_cast<std::size_t>(r)] = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireROR%1").arg(r + 1), {}, TPlanValueLook::Value);
         bal->addWidget(FRORItems[static_cast<std::size_t>(r)], r + 1, 0);
         for (int s = 0; s < 3; ++s) {
-            auto* l = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireBalance%1%2").arg(QLatin1String(letters[s])).arg(r + 1));
+            auto* l = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireBalance%1%2").arg(QLatin1String(letters[s])).arg(r + 1), {},
+                                     TPlanValueLook::Value);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             FValues[static_cast<std::size_t>(s)].Balance[static_cast<std::size_t>(r)] = l;
             bal->addWidget(l, r + 1, s + 1);
@@ -129,9 +140,9 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     bal->setColumnStretch(4, 1);
     v->addLayout(bal);
     v->addSpacing(10);
-    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliCalcNotesHeader"), QStringLiteral("Calculation Notes"), 2));
+    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliCalcNotesHeader"), QStringLiteral("Calculation Notes"), TPlanValueLook::Header));
     liCalcNotes = planValueLabel(lgLifetimePayout, QStringLiteral("liCalcNotes"));
-    liCalcNotes->setMaximumWidth(600);
+    limitToReadableWidth(liCalcNotes);
     v->addWidget(liCalcNotes);
     lay->addWidget(lgLifetimePayout);
     lay->addStretch(1);

@@ -251,8 +251,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
     // Reading the accounts' rows brings the projection up to date.
     FRetireCalcs.RetireValues().MonthlyValues();
     chrtAccumValues->removeAllSeries();
-    for (QAbstractAxis* a : chrtAccumValues->axes())
-        chrtAccumValues->removeAxis(a);
+    core::RemoveChartAxes(chrtAccumValues);
     const TAccumChartData data = BuildChartData(aActs);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Projected Value of Account(s)"));

@@ -79,6 +79,24 @@ TEST_F(AccountAccumulationPageTest, ChartsEachAccountsBalanceAndMarksTheFirstRet
     look(*page, QStringLiteral("account_accumulation_chart.png"));
 }
 
+// The printed chart is the one the page shows, drawn once: a chart rebuilt for another view and
+// printed at once kept drawing its earlier axes under the new ones.
+TEST_F(AccountAccumulationPageTest, ThePrintedChartHasOneValueAxis)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TframeActAccumulationValues>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->GetAccumAccounts(true).empty());
+    page->ShowBalancesUntilSecondRetire()->setChecked(false);
+    page->ShowBalancesUntilSecondRetire()->setChecked(true);
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1692"));
+    keep(pdf, QStringLiteral("gap_accumulation_chart_teacher.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    EXPECT_EQ(text.count(QStringLiteral("Projected Value of Account(s)")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("$100,000")), 1) << text.toStdString();
+}
+
 TEST_F(AccountAccumulationPageTest, TheReportTablesFollowTheAccountsRowsAndTheDetailSetting)
 {
     auto w = openHousehold(false);

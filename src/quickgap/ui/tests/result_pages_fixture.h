@@ -79,6 +79,41 @@ protected:
         EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
         return w;
     }
+    // The client in the sample California teachers' plan with an entered plan date, the spouse
+    // saving in a 401(k): a defined-benefit income with a long plan name, and an account that
+    // accumulates until retirement.
+    std::unique_ptr<TfrmQuickGap> openTeacherHousehold()
+    {
+        auto w = std::make_unique<TfrmQuickGap>(master);
+        bool show = false;
+        w->LoadClient(show);
+        w->resize(1400, 900);
+        w->show();
+        QElapsedTimer t;
+        t.start();
+        while (!w->LastCalcPage() && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        TframeQGClientData& frame = w->DataEntry();
+        TQGPersonDataFields& client = frame.Person(TClientSpouse::csClient);
+        setDate(client, "dteDOB", core::EncodeDate(1966, 3, 15));
+        setNumber(client, "spnPaychecksPerYear", 12);
+        setNumber(client, "curPaycheckIncome", 3500);
+        setNumber(client, "curAvgRaise", 2);
+        setNumber(client, "spnRetireAge", 65);
+        pickPlan(client, 156);
+        setDate(client, "dteDOE", core::EncodeDate(1995, 8, 15));
+        frame.SetIncludeSpouse(true);
+        frame.ShowPerson(TClientSpouse::csSpouse);
+        TQGPersonDataFields& spouse = frame.Person(TClientSpouse::csSpouse);
+        setDate(spouse, "dteDOB", core::EncodeDate(1968, 4, 12));
+        setNumber(spouse, "curPaycheckIncome", 4100);
+        setNumber(spouse, "spnRetireAge", 64);
+        pickPlan(spouse, 427);
+        setNumber(spouse, "curDCPreTaxActBalance", 240000);
+        frame.ShowPerson(TClientSpouse::csClient);
+        EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+        return w;
+    }
     template <class Page> Page* pageOf(TfrmQuickGap& w)
     {
         auto* page = dynamic_cast<Page*>(w.CreateCalcPage(Page::ClassInfo()));
