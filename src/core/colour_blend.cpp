@@ -18,6 +18,18 @@ int clampChannel(double value)
     return std::clamp(static_cast<int>(value), 0, 255);
 }
 
+// Relative luminance, 0 for black to 1 for white.
+double luminance(TColor colour)
+{
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    double l = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double v = channel(colour, i) / 255.0;
+        l += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
 } // namespace
 
 TColor BlendColors(TColor colourFrom, TColor colourTo, double fraction)
@@ -116,6 +128,34 @@ double SmallestHueDistance(const std::vector<TColor>& colours)
                 smallest = std::min(smallest, HueDistance(a, b));
         }
     return smallest;
+}
+
+double ContrastRatio(TColor a, TColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ReadableTextColor(TColor aText, const std::vector<TColor>& aBackgrounds, double aMinContrast)
+{
+    if (aBackgrounds.empty())
+        return aText;
+    auto reads = [&](TColor c) {
+        return std::all_of(aBackgrounds.begin(), aBackgrounds.end(), [&](TColor b) { return ContrastRatio(c, b) >= aMinContrast; });
+    };
+    if (reads(aText))
+        return aText;
+    // Towards black on light backgrounds, towards white on dark ones (judged by the lightest).
+    double lightest = 0;
+    for (TColor b : aBackgrounds)
+        lightest = std::max(lightest, luminance(b));
+    const TColor target = lightest >= 0.18 ? RGBColor(0, 0, 0) : RGBColor(255, 255, 255);
+    for (int step = 1; step < 20; ++step) {
+        const TColor c = BlendColors(aText, target, step / 20.0);
+        if (reads(c))
+            return c;
+    }
+    return target;
 }
 
 } // namespace qarn::core

@@ -29,4 +29,12 @@ std::vector<TColor> DistinctHueColors(const std::vector<TColor>& palette, int co
 // The smallest hue distance between two of the colours (180 for fewer than two coloured ones).
 double SmallestHueDistance(const std::vector<TColor>& colours);
 
+// The contrast ratio of two colours as the web accessibility guidelines define it: 1 for equal
+// colours, 21 for black on white.
+double ContrastRatio(TColor a, TColor b);
+// The text colour itself when it reads on every one of the backgrounds (a contrast of at least
+// aMinContrast, 4.5 for small print); otherwise the least darkening of it towards black (or, on
+// dark backgrounds, lightening towards white) that does, so a scheme's hue is kept.
+TColor ReadableTextColor(TColor aText, const std::vector<TColor>& aBackgrounds, double aMinContrast = 4.5);
+
 } // namespace qarn::core

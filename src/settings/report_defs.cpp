@@ -109,6 +109,16 @@ TReportDef BuiltInReportDef(TReportDefType type)
     return custom;
 }
 
+TColor GridHeaderPrintColor(const TReportDef& aDef)
+{
+    return core::ReadableTextColor(aDef.GridHeaderFontColor, {aDef.ShadePrimaryColor, aDef.ShadeSecondaryColor});
+}
+
+TColor GridGroupHeaderPrintColor(const TReportDef& aDef)
+{
+    return core::ReadableTextColor(aDef.GridGroupHeaderFontColor, {aDef.ShadePrimaryColor, aDef.ShadeSecondaryColor});
+}
+
 TReportDefColorArray ColorArrayFrom(const TReportDefColorArray& colors, const TReportDefIntegerArray& order, int aCount)
 {
     TReportDefColorArray out;

@@ -33,6 +33,11 @@ struct TReportDef {
 // The built-in definition of a type.
 TReportDef BuiltInReportDef(TReportDefType type);
 
+// The colours printed tables' column and group headers are drawn in: the definition's own, made
+// to read on the shades behind them (a scheme may pair a light grey with a light shade).
+TColor GridHeaderPrintColor(const TReportDef& aDef);
+TColor GridGroupHeaderPrintColor(const TReportDef& aDef);
+
 // Exactly aCount colours from colours C in the order O: blends between neighbours when there are
 // fewer colours than asked for.
 TReportDefColorArray ColorArrayFrom(const TReportDefColorArray& colors, const TReportDefIntegerArray& order, int aCount);

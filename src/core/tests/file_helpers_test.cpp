@@ -184,6 +184,42 @@ TEST(ColourBlend, DistinctHuesAreTakenFirst)
     EXPECT_TRUE(DistinctHueColors({}, 3).empty());
 }
 
+// Print colours of a scheme are made to read on their backgrounds with as little change as
+// needed: a readable colour stays, a light grey on a light shade darkens, text on a dark shade
+// lightens.
+TEST(ColourBlend, ReadableTextColours)
+{
+    const TColor white = RGBColor(255, 255, 255), black = RGBColor(0, 0, 0);
+    EXPECT_NEAR(ContrastRatio(black, white), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(white, white), 1.0, 1e-9);
+    struct Case {
+        const char* name;
+        TColor text;
+        std::vector<TColor> backs;
+        bool unchanged;
+    };
+    const TColor lightBlue = 0xDFC7B0, paleBlue = 0xECDDCE, grey = 0x8C7878, navy = RGBColor(0, 0, 0x80);
+    const Case cases[] = {
+        {"dark text stays", RGBColor(0x20, 0x1F, 0x23), {lightBlue}, true},
+        {"grey on light blue darkens", grey, {lightBlue, paleBlue}, false},
+        {"grey on navy lightens", grey, {navy}, false},
+        {"no background", grey, {}, true},
+    };
+    for (const Case& c : cases) {
+        const TColor got = ReadableTextColor(c.text, c.backs);
+        if (c.unchanged) {
+            EXPECT_EQ(got, c.text) << c.name;
+            continue;
+        }
+        EXPECT_NE(got, c.text) << c.name;
+        for (TColor b : c.backs)
+            EXPECT_GE(ContrastRatio(got, b), 4.5) << c.name;
+        // Changed only as far as needed: not all the way to black or white.
+        EXPECT_NE(got, black) << c.name;
+        EXPECT_NE(got, white) << c.name;
+    }
+}
+
 TEST(VariantConversions, DefaultsForNullEmptyAndBadText)
 {
     EXPECT_EQ(VarToFloatDef(Variant(Variant::Null), 5), 0.0);

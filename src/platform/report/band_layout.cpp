@@ -131,7 +131,8 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
     auto layoutText = [&](const QString& text, bool wrap) {
         if (c.autoSize && !wrap)
             p.width = std::max(c.width, measurer.textWidth(c.font, text));
-        p.lineHeight = wrap ? measurer.lineHeight(c.font) : c.height;
+        p.fontHeight = measurer.lineHeight(c.font);
+        p.lineHeight = wrap ? p.fontHeight : c.height;
         if (wrap) {
             p.lines = measurer.wrapText(c.font, text, p.width, &p.lineEnds);
         } else {
@@ -489,7 +490,9 @@ void EmitBand(const PreparedBand& band, double x, double y, const PageContext&, 
             for (int i = 0; i < p.lines.size(); ++i) {
                 if (p.lines[i].isEmpty())
                     continue;
-                const double lh = p.lines.size() == 1 && !c.isMemoLike() && !c.wordWrap ? p.height : p.lineHeight;
+                // A one-line text box lower than its font would cut the glyphs' feet off ("88y"
+                // read as "88v"): its line gets the font's height, drawn from the same top.
+                const double lh = p.lines.size() == 1 && !c.isMemoLike() && !c.wordWrap ? std::max(p.height, p.fontHeight) : p.lineHeight;
                 DisplayItem item = textItem(c, QRectF(rect.left(), rect.top() + i * p.lineHeight, p.width, lh), p.lines[i]);
                 // The last line of a justified paragraph stays ragged.
                 const bool ends = static_cast<size_t>(i) >= p.lineEnds.size() || p.lineEnds[static_cast<size_t>(i)];

@@ -61,6 +61,7 @@ struct PreparedObject {
     QByteArray picture;
     double top = 0;             // in the band, after moving down below stretched objects
     double width = 0, height = 0, lineHeight = 0;
+    double fontHeight = 0; // the line height of a text's font: a one-line text is drawn no lower
 };
 
 struct PreparedChild {

@@ -329,8 +329,8 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
         Pipeline(QLatin1String(name))->setRecordCount(0);
 
     const settings::TReportDef def = ryPrintReportDef();
-    FHeaderFontColor = static_cast<unsigned>(def.GridHeaderFontColor);
-    FGroupHeaderFontColor = static_cast<unsigned>(def.GridGroupHeaderFontColor);
+    FHeaderFontColor = static_cast<unsigned>(settings::GridHeaderPrintColor(def));
+    FGroupHeaderFontColor = static_cast<unsigned>(settings::GridGroupHeaderPrintColor(def));
 
     if (aGrid) {
         FRecordCount = aRecordCount;

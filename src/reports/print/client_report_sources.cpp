@@ -213,7 +213,7 @@ core::Variant TClientReportSources::ReportDefValue(const QString& f) const
         {"TitleLineColor", d.TitleLineColor}, {"VertLineColor", d.VertLineColor}, {"HorzLineColor", d.HorzLineColor},
         {"FooterLineColor", d.FooterLineColor}, {"FooterFontColor", d.FooterFontColor},
         {"ShadePrimaryColor", d.ShadePrimaryColor}, {"ShadeSecondaryColor", d.ShadeSecondaryColor},
-        {"GridGroupHeaderFontColor", d.GridGroupHeaderFontColor}, {"GridHeaderFontColor", d.GridHeaderFontColor},
+        {"GridGroupHeaderFontColor", settings::GridGroupHeaderPrintColor(d)}, {"GridHeaderFontColor", settings::GridHeaderPrintColor(d)},
         {"GridAltRowBackColor", d.GridAltRowBackColor}, {"TeriaryGradiantStartColor", d.TeriaryGradiantStart}};
     for (const auto& [name, value] : colours)
         if (is(f, name))

@@ -6,6 +6,7 @@
 #include "platform/report/report.h"
 #include "platform/report/template_codec.h"
 #include "platform/report/template_render.h"
+#include "platform/report/text_measurer.h"
 #include "reports/report_functions.h"
 #include "reports/report_template_entry.h"
 #include "testsupport/db/test_databases.h"
@@ -14,6 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -188,4 +192,43 @@ TEST(ReportTemplates, NoTwoTemplatesOfOneCategoryShareAName)
         EXPECT_EQ(seen.count(key), 0u) << key.toStdString() << ": " << e.reportId << " and " << seen[key];
         seen[key] = e.reportId;
     }
+}
+
+// A plan's name longer than the room beside the person's name: the Overview's heading keeps the
+// start of the name and ends with "..." inside its box, instead of losing its first letters.
+TEST(ReportTemplates, TheOverviewsPlanHeadingKeepsTheStartOfALongName)
+{
+    RegisterReportFunctions();
+    const QString templateFile = QStringLiteral(QARN_TEMPLATES_DIR "/quickgap/gap_overview.template.json");
+    QFile in(report::SampleDataFileFor(templateFile));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QJsonObject sample = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonObject pipelines = sample.value(QStringLiteral("pipelines")).toObject();
+    QJsonArray persons = pipelines.value(QStringLiteral("plGapClientSpouse")).toArray();
+    ASSERT_FALSE(persons.isEmpty());
+    const QString longName = QStringLiteral("Sample California Teachers Plan (2% at 60), Defined Benefit Program (Christopher)");
+    QJsonObject client = persons[0].toObject();
+    client[QStringLiteral("PlanName")] = longName;
+    persons[0] = client;
+    pipelines[QStringLiteral("plGapClientSpouse")] = persons;
+    sample[QStringLiteral("pipelines")] = pipelines;
+    QTemporaryDir dir;
+    QFile out(QDir(dir.path()).filePath(QStringLiteral("long_plan.sample.json")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(sample).toJson());
+    out.close();
+
+    report::TemplateRenderRequest request;
+    request.templateFile = templateFile;
+    request.sampleDataFile = out.fileName();
+    const report::RenderedTemplate rendered = report::RenderTemplateFile(request);
+    ASSERT_GE(rendered.archive.pageCount(), 1);
+    const report::ArchivePage page = rendered.archive.page(0);
+    const report::DisplayItem* heading = nullptr;
+    for (const report::DisplayItem& item : page.items)
+        if (item.kind == report::DisplayItem::Kind::Text && item.text.startsWith(QStringLiteral("Sample California")))
+            heading = &item;
+    ASSERT_NE(heading, nullptr) << "the heading begins with the name's first words";
+    EXPECT_TRUE(heading->text.endsWith(QStringLiteral("...")));
+    EXPECT_LE(report::QtTextMeasurer::shared().textWidth(heading->font, heading->text), heading->rect.width());
 }

@@ -1,5 +1,6 @@
 // Every registered settings class round-trips through its INI text, and the program-wide,
 // report, tools, agent and employer settings follow their stored-value rules.
+#include "core/colour_blend.h"
 #include "core/program_folders.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/agent_setup.h"
@@ -141,6 +142,22 @@ TEST_F(SettingsClassesTest, ReportColourArrays)
     const int red = (a & 0xFF) + static_cast<int>(std::lround(0.6 * ((b & 0xFF) - (a & 0xFF))));
     EXPECT_EQ(ten[1] & 0xFF, red);
     EXPECT_EQ(ten[5], deep.PrimaryColorArray[3]); // 5 x 6 / 10 = 3 exactly
+}
+
+// Printed tables' headers read on their shades in every built-in scheme; a scheme whose colour
+// already reads keeps it.
+TEST_F(SettingsClassesTest, PrintedTableHeadersReadOnTheirShades)
+{
+    for (TReportDefType type : {TReportDefType::rdtGreen, TReportDefType::rdtOrange, TReportDefType::rdtBlue, TReportDefType::rdbDeepBlue}) {
+        const TReportDef d = BuiltInReportDef(type);
+        for (TColor back : {d.ShadePrimaryColor, d.ShadeSecondaryColor}) {
+            EXPECT_GE(core::ContrastRatio(GridHeaderPrintColor(d), back), 4.5) << static_cast<int>(type);
+            EXPECT_GE(core::ContrastRatio(GridGroupHeaderPrintColor(d), back), 4.5) << static_cast<int>(type);
+        }
+    }
+    TReportDef dark = BuiltInReportDef(TReportDefType::rdtGreen);
+    dark.GridHeaderFontColor = core::RGBColor(0x20, 0x20, 0x20);
+    EXPECT_EQ(GridHeaderPrintColor(dark), dark.GridHeaderFontColor);
 }
 
 TEST_F(SettingsClassesTest, SystemSettingsDefaultsAndDialogsValue)

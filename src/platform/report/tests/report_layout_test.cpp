@@ -404,6 +404,25 @@ TEST(ReportLayout, FooterKnowsWhetherItsSectionContinues)
 }
 
 // A data text's display format applies to numbers as a number mask and to dates as a date pattern.
+// A one-line text in a box lower than its font is drawn in a line as tall as the font from the
+// box's top, so its descenders are not cut off; a taller box keeps its height.
+TEST(ReportLayout, AOneLineTextIsDrawnAtLeastAsTallAsItsFont)
+{
+    Report report;
+    ReportBand& detail = report.addBand(BandKind::Detail);
+    detail.height = 1.0 * kIn;
+    AddLabel(detail, QStringLiteral("low"), QStringLiteral("88y 9m"), 0, 0, 1, 0.1);
+    AddLabel(detail, QStringLiteral("tall"), QStringLiteral("$1,113,281"), 0, 0.5, 1, 0.3);
+    const ArchivePage page = generate(report).page(0);
+    const DisplayItem* low = FindText(page, QStringLiteral("88y 9m"));
+    ASSERT_NE(low, nullptr);
+    EXPECT_NEAR(low->rect.top(), report.page.marginTop, 1.0);
+    EXPECT_GE(low->rect.height(), kLine - 1.0);
+    const DisplayItem* tall = FindText(page, QStringLiteral("$1,113,281"));
+    ASSERT_NE(tall, nullptr);
+    EXPECT_NEAR(tall->rect.height(), 0.3 * kIn, 1.0);
+}
+
 TEST(ReportLayout, DisplayFormatsFormatNumbersAndDates)
 {
     JitPipeline p(QStringLiteral("plValues"), 1);

@@ -1,5 +1,7 @@
 #include "reports/print/client_report_sources.h"
 
+#include "core/colour_blend.h"
+
 #include "support/print_fixture.h"
 
 #include <gtest/gtest.h>
@@ -55,5 +57,10 @@ TEST(ClientReportSources, AgentBlockDisclaimerAndColours)
     EXPECT_EQ(sources.ReportDefValue(QStringLiteral("FooterNotation1")).toString(),
               QStringLiteral("Report is incomplete without attached disclaimer."));
     EXPECT_EQ(sources.ReportDefValue(QStringLiteral("HeaderFooterHMargin")).toDouble(), 2000.0);
+    // Table headers print in colours that read on their shades (the scheme's light grey did not).
+    auto colour = [&sources](const char* f) { return static_cast<core::TColor>(sources.ReportDefValue(QLatin1String(f)).toInt()); };
+    for (const char* shade : {"ShadePrimaryColor", "ShadeSecondaryColor"})
+        for (const char* text : {"GridHeaderFontColor", "GridGroupHeaderFontColor"})
+            EXPECT_GE(core::ContrastRatio(colour(text), colour(shade)), 4.5) << text << " on " << shade;
     EXPECT_TRUE(sources.ClientCoverValue(QStringLiteral("EMail")).isNull()) << "no client loaded";
 }
