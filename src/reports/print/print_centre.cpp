@@ -12,6 +12,7 @@
 #include "platform/report/data_pipeline.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/report.h"
+#include "platform/report/report_language.h"
 #include "platform/report/template_codec.h"
 #include "reports/print/client_report_sources.h"
 #include "reports/print/custom_reports.h"
@@ -538,7 +539,9 @@ void TQARNPrintCentre::beforePrint(const std::vector<TPrintWindow*>& windows)
         FClientSources->BeforePrint();
     FStore.BeforePrint();
     if (!windows.empty()) {
-        FStore.CoverTitle = windows.front()->CoverTitle();
+        // A cover title the phrase books know prints in the run's language.
+        const QString title = windows.front()->CoverTitle();
+        FStore.CoverTitle = report::ReportPhrase(S("CoverTitles"), title, title);
         FStore.ShowClientInfoOnCover = windows.front()->ShowClientInfoOnCover();
     }
     TQARNReportInfoProc info = [this](const core::Variant& id, TQARNReportInfo& out) {

@@ -669,11 +669,13 @@ TEST_F(LanguageRoad, ASpanishReportPrintsSpanishDatesAndPhrasesAndTheRunEndsInTh
         return false;
     };
 
+    window.coverTitle = QStringLiteral("Client Data Report");
     centre->SetLanguageID(13);
     const QString spanish = printToFile();
     EXPECT_EQ(activeDuringRun, 13);
     EXPECT_EQ(languages->ActiveLanguage(), 16);
-    for (const char* text : {"5 de enero de 2026", "Estimado/a Rosa:", "¡Feliz cumpleaños!", "Atentamente,", "Preparado por"})
+    for (const char* text : {"5 de enero de 2026", "Estimado/a Rosa:", "¡Feliz cumpleaños!", "Atentamente,", "Preparado por",
+                             "Informe de datos de clientes"})
         EXPECT_TRUE(spanish.contains(QString::fromUtf8(text))) << text << "\n" << spanish.toStdString();
     EXPECT_FALSE(spanish.contains(QStringLiteral("Sincerely")));
 
@@ -682,7 +684,7 @@ TEST_F(LanguageRoad, ASpanishReportPrintsSpanishDatesAndPhrasesAndTheRunEndsInTh
         centre->SetLanguageID(english);
         const QString text = printToFile();
         EXPECT_EQ(activeDuringRun, 16);
-        for (const char* t : {"January 5, 2026", "Dear Rosa,", "Happy birthday!", "Sincerely,", "Prepared by"})
+        for (const char* t : {"January 5, 2026", "Dear Rosa,", "Happy birthday!", "Sincerely,", "Prepared by", "Client Data Report"})
             EXPECT_TRUE(text.contains(QLatin1String(t))) << t << "\n" << text.toStdString();
     }
 

@@ -46,7 +46,7 @@ settings::ConnectionParams MakeReportsDatabase(const QString& path, const std::v
 // The working window of the tests: offers every template, records the calls it gets.
 class TFixtureWindow : public QObject, public TPrintWindow {
 public:
-    QString CoverTitle() const override { return QStringLiteral("Retirement Gap"); }
+    QString CoverTitle() const override { return coverTitle; }
     TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString& name, const QStringList&) override
     {
         if (hidden.contains(name))
@@ -79,6 +79,7 @@ public:
         }
     }
 
+    QString coverTitle = QStringLiteral("Retirement Gap");
     QStringList hidden;
     QHash<QString, QString> renamed; // report names the window gives instead of the stored ones
     QString defaultIds;
