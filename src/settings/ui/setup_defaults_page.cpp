@@ -18,7 +18,9 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QScrollArea>
+#include <QResizeEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,13 +60,31 @@ void showDate(QDateEdit* edit, core::DateTime value)
     edit->setDate(date.isValid() ? std::clamp(date, edit->minimumDate(), edit->maximumDate()) : edit->minimumDate());
 }
 
+// Lists with long captions may narrow (down to a few words) so that the page fits the editor.
+QFormLayout* newForm()
+{
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    return form;
+}
+
 QGroupBox* formGroup(const QString& title, QFormLayout*& form)
 {
     auto* group = new QGroupBox(title);
-    form = new QFormLayout(group);
-    form->setLabelAlignment(Qt::AlignLeft);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form = newForm();
+    group->setLayout(form);
     return group;
+}
+
+// A list that is as wide as its longest caption when there is room, and narrower when not.
+void narrowable(QComboBox* combo)
+{
+    const int full = combo->sizeHint().width();
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+    combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    combo->setMaximumWidth(std::max(full, combo->minimumSizeHint().width()));
 }
 
 QStringList monthNames()
@@ -87,17 +107,23 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     SetHelpContext(kHelpContext);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    FScroll = new QScrollArea;
+    FScroll->setWidgetResizable(true);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(FScroll);
     auto* content = new QWidget;
-    scroll->setWidget(content);
-    auto* columns = new QHBoxLayout(content);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    FScroll->setWidget(content);
+    auto* rows = new QVBoxLayout(content);
+    FColumns = new QBoxLayout(QBoxLayout::LeftToRight);
+    rows->addLayout(FColumns);
+    rows->addStretch(1);
+    FLeft = new QVBoxLayout;
+    FRight = new QVBoxLayout;
+    FColumns->addLayout(FLeft);
+    FColumns->addLayout(FRight, 1);
+    QVBoxLayout* left = FLeft;
+    QVBoxLayout* right = FRight;
 
     QFormLayout* form = nullptr;
     left->addWidget(formGroup(QStringLiteral("Multiple Calculators "), form));
@@ -133,6 +159,7 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     const QStringList statuses = statusSource() ? statusSource()() : QStringList();
     cbFedStatus->addItems(statuses);
     cbFedStatus->setEnabled(!statuses.isEmpty());
+    narrowable(cbFedStatus);
     form->addRow(QStringLiteral("Federal Status"), cbFedStatus);
     chkFedMultipleJobs = new QCheckBox(QStringLiteral("Multiple Jobs/Spouse Works"));
     form->addRow(chkFedMultipleJobs);
@@ -146,7 +173,10 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     form->addRow(QStringLiteral("Payout Percent"), curPayoutPercent);
     left->addStretch(1);
 
-    QGroupBox* gap = formGroup(QStringLiteral("Gap Calculator "), form);
+    auto* gap = new QGroupBox(QStringLiteral("Gap Calculator "));
+    auto* gapRows = new QVBoxLayout(gap);
+    form = FGapForm = newForm();
+    gapRows->addLayout(form);
     right->addWidget(gap);
     icbLifeExpectMethod = CaptionCombo(CaptionList(plans::TLifeExpectMethodMethodTexts));
     form->addRow(QStringLiteral("Life Expectancy Method"), icbLifeExpectMethod);
@@ -162,6 +192,7 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     form->addRow(QStringLiteral("Percent of Income Needed in Retirement"), curPercentOfIncome);
     icbPayoutMethod = new QComboBox;
     icbPayoutMethod->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    loadPayoutMethodItems(TRetirePayoutMethodSet::All());
     form->addRow(QStringLiteral("Account Payout Method"), icbPayoutMethod);
     icbDBFASMethod = CaptionCombo(CaptionList(plans::TDBFASMethodTexts));
     form->addRow(QStringLiteral("DB Final Average Salary Method"), icbDBFASMethod);
@@ -177,8 +208,10 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     chkQuickGapUsesFlatTax = new QCheckBox(QStringLiteral("Quick Gap Calculator uses Flat Tax"));
     form->addRow(chkQuickGapUsesFlatTax);
 
+    // Below the gap form rather than a row of it: that form hides rows, and a row whose height
+    // follows its width (the wrapped check box below) among hidden rows breaks Qt 6.4's form layout.
     QFormLayout* ss = nullptr;
-    form->addRow(formGroup(QStringLiteral("Social Security"), ss));
+    gapRows->addWidget(formGroup(QStringLiteral("Social Security"), ss));
     icbSSStartMethod = CaptionCombo(CaptionList(TSocialSecurityStartMethodTexts));
     ss->addRow(QStringLiteral("Social Security Start Method"), icbSSStartMethod);
     curSSStartAge = NumberEdit(62, 70, 2);
@@ -193,15 +226,28 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     ss->addRow(QStringLiteral("Historical Minimum Raises"), curSSHistoricalMinRaises);
     right->addStretch(1);
 
+    for (QComboBox* combo : {icbLifeExpectMethod, icbPayoutMethod, icbDBFASMethod, icbGapTaxMethod, icbSSStartMethod, icbSSValueMethod})
+        narrowable(combo);
+
     connect(icbLifeExpectMethod, &QComboBox::currentIndexChanged, this, [this] { icbLifeExpectMethodPropertiesChange(); });
 }
 
-QFormLayout* TfrmSetupDefaults::formOf(QWidget* aEditor) const
+void TfrmSetupDefaults::resizeEvent(QResizeEvent* event)
 {
-    for (QWidget* w = aEditor->parentWidget(); w; w = w->parentWidget())
-        if (auto* form = qobject_cast<QFormLayout*>(w->layout()); form && form->indexOf(aEditor) >= 0)
-            return form;
-    return nullptr;
+    TfrmSetupBase::resizeEvent(event);
+    arrangeColumns();
+}
+
+void TfrmSetupDefaults::arrangeColumns()
+{
+    // Side by side when both columns fit beside each other (a vertical scroll bar counted in),
+    // one above the other when not, so that the page never scrolls sideways.
+    const QMargins m = FScroll->widget()->layout()->contentsMargins();
+    const int room = FScroll->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - m.left() - m.right();
+    const int sideBySide = FLeft->minimumSize().width() + FRight->minimumSize().width() + FColumns->spacing();
+    const auto direction = room >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (FColumns->direction() != direction)
+        FColumns->setDirection(direction);
 }
 
 bool TfrmSetupDefaults::RowShown(QWidget* aEditor) const
@@ -342,11 +388,9 @@ void TfrmSetupDefaults::icbLifeExpectMethodPropertiesChange()
 void TfrmSetupDefaults::updateLifeExpectItems()
 {
     const auto method = static_cast<plans::TLifeExpectMethod>(ComboValue(icbLifeExpectMethod));
-    if (QFormLayout* form = formOf(curLifeExpectAge)) {
-        form->setRowVisible(curLifeExpectAge, method == plans::TLifeExpectMethod::lemAge);
-        form->setRowVisible(curLifeExpectAddYears, method == plans::TLifeExpectMethod::lemIRSTablesPlusYears);
-        form->setRowVisible(curLifeExpectPercent, method == plans::TLifeExpectMethod::lemPercentile);
-    }
+    FGapForm->setRowVisible(curLifeExpectAge, method == plans::TLifeExpectMethod::lemAge);
+    FGapForm->setRowVisible(curLifeExpectAddYears, method == plans::TLifeExpectMethod::lemIRSTablesPlusYears);
+    FGapForm->setRowVisible(curLifeExpectPercent, method == plans::TLifeExpectMethod::lemPercentile);
 }
 
 } // namespace qarn::settings

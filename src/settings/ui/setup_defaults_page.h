@@ -13,7 +13,10 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QBoxLayout;
 class QFormLayout;
+class QScrollArea;
+class QVBoxLayout;
 class QSpinBox;
 
 namespace qarn::settings {
@@ -53,16 +56,24 @@ public:
     // Clears "Date of Birth" (its clear button).
     void ClearDateOfBirth();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void arrangeColumns();
     void icbLifeExpectMethodPropertiesChange();
     void updateLifeExpectItems();
     void loadPayoutMethodItems(plans::TRetirePayoutMethodSet aMethods);
-    QFormLayout* formOf(QWidget* aEditor) const;
 
     TDefaultSetup& FDefaultConfig;
     TPensionConfig& FPensionConfig;
     bool FLoading = false;
     plans::TRetirePayoutMethodSet FLastRetirePayoutMethod;
+    QScrollArea* FScroll = nullptr;
+    QBoxLayout* FColumns = nullptr;
+    QVBoxLayout* FLeft = nullptr;
+    QVBoxLayout* FRight = nullptr;
+    QFormLayout* FGapForm = nullptr; // holds the life-expectancy rows
 
     QDateEdit* deDOB = nullptr;
     QDoubleSpinBox* curInflation = nullptr;

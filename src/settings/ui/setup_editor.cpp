@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -32,7 +34,7 @@ TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
 {
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(kCaption);
-    resize(751, 498);
+    resize(kOpeningSize);
 
     FTree = new QTreeWidget(this);
     FTree->setObjectName(QStringLiteral("tlSetup"));
@@ -108,7 +110,8 @@ QString TfrmSetup::HeaderText() const
 
 QWidget* TfrmSetup::PageArea() const
 {
-    return FPages->currentWidget();
+    auto* scroll = qobject_cast<QScrollArea*>(FPages->currentWidget());
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void TfrmSetup::buildTree()
@@ -137,14 +140,28 @@ void TfrmSetup::DoShow()
     if (FBuilt)
         return;
     FBuilt = true;
+    buildTree();
+    core::RunReportingErrors(kCaption, [this] { FModel.Show(); });
+    syncTree();
+    fitOpeningSize();
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
         QRect frame = frameGeometry();
         frame.moveCenter(main->frameGeometry().center());
         move(frame.topLeft());
     }
-    buildTree();
-    core::RunReportingErrors(kCaption, [this] { FModel.Show(); });
-    syncTree();
+}
+
+void TfrmSetup::fitOpeningSize()
+{
+    // Opened large enough for the page it opens on, within the screen, and kept so: pages
+    // larger still scroll rather than stretch the editor.
+    QSize wanted = size();
+    if (TfrmSetupBase* page = FModel.ActivePage())
+        wanted += (page->minimumSizeHint().expandedTo(page->minimumSize()) - FPages->size()).expandedTo(QSize(0, 0));
+    if (const QScreen* shown = screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
+    if (wanted != size())
+        resize(wanted);
 }
 
 void TfrmSetup::settleFocus()
@@ -163,12 +180,28 @@ void TfrmSetup::syncTree()
     if (QTreeWidgetItem* item = FItems.value(FModel.Focused(), nullptr); item && FTree->currentItem() != item)
         FTree->setCurrentItem(item);
     if (TfrmSetupBase* page = FModel.ActivePage()) {
-        if (FPages->indexOf(page) < 0)
-            FPages->addWidget(page);
-        FPages->setCurrentWidget(page);
+        FPages->setCurrentWidget(pageScroller(page));
         FHeader->setText(FModel.Header());
     }
     FSyncing = false;
+}
+
+QScrollArea* TfrmSetup::pageScroller(TfrmSetupBase* page)
+{
+    if (auto* scroll = qobject_cast<QScrollArea*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+        scroll && FPages->indexOf(scroll) >= 0)
+        return scroll;
+    // Each page scrolls inside the editor: a stacked page's size would otherwise become the
+    // editor's minimum, so the window grew with the largest page visited.
+    auto* scroll = new QScrollArea(FPages);
+    scroll->setObjectName(page->objectName() + QStringLiteral("Scroller"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    // The model frees its pages; the scroller goes with its page.
+    connect(page, &QObject::destroyed, scroll, &QObject::deleteLater);
+    FPages->addWidget(scroll);
+    return scroll;
 }
 
 void TfrmSetup::btnOKClick()

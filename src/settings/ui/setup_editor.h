@@ -5,9 +5,11 @@
 #include "settings/ui/setup_editor_model.h"
 
 #include <QHash>
+#include <QSize>
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QTreeWidget;
@@ -19,6 +21,9 @@ class TfrmSetup : public core::TQARNBaseForm {
     Q_OBJECT
 public:
     static constexpr int kFocusDelayMs = 1000;
+    // Room for the program's widest pages at the usual desktop font (Printing: Config, the
+    // paycheck chart options); pages that need more scroll.
+    static constexpr QSize kOpeningSize{1040, 640};
 
     explicit TfrmSetup(QWidget* owner = nullptr, std::vector<TSetupFormClass> classes = RegisteredSetupForms());
     ~TfrmSetup() override;
@@ -47,7 +52,9 @@ protected:
 private:
     void buildTree();
     void settleFocus();
+    void fitOpeningSize();
     void syncTree();
+    QScrollArea* pageScroller(TfrmSetupBase* page);
     void btnOKClick();
 
     TSetupEditorModel FModel;

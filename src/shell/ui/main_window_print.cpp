@@ -51,7 +51,8 @@ void registerWindowPipelines(reports::TQARNPrintCentre& centre, QObject* window)
         }
 }
 
-// A page of the main window with a way back to the working windows.
+// A page of the main window with a way back to the working windows; the page's content goes
+// in with addPageContent.
 QWidget* pageHost(QStackedWidget* stack, const QString& title, const std::function<void()>& back)
 {
     auto* host = new QWidget(stack);
@@ -67,6 +68,12 @@ QWidget* pageHost(QStackedWidget* stack, const QString& title, const std::functi
     QObject::connect(backButton, &QPushButton::clicked, host, back);
     stack->addWidget(host);
     return host;
+}
+
+// Below the Back bar, taking all the height the bar does not need.
+void addPageContent(QWidget* host, QWidget* content)
+{
+    static_cast<QVBoxLayout*>(host->layout())->addWidget(content, 1);
 }
 } // namespace
 
@@ -93,7 +100,7 @@ void TfrmMaster::PrintReports()
     if (!printPage_) {
         printHost_ = pageHost(stack_, S("Print"), [this] { ClosePrintPage(); });
         printPage_ = new reports::TfrmQARNPrint(*db_, reports::dmQARNPrint(), printHost_);
-        printHost_->layout()->addWidget(printPage_);
+        addPageContent(printHost_, printPage_);
         reports::TQARNPrintCentre& c = printPage_->Centre();
         c.ActiveClientID = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0; };
         c.ClientName = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientName() : QString(); };
@@ -152,7 +159,7 @@ void TfrmMaster::ShowReportArchive()
         // Back goes to the working windows as File's own Back does, programs usable again.
         archiveHost_ = pageHost(stack_, S("Print Archive Viewer"), [this] { ShowFileView(false); });
         archivePage_ = new reports::TfrmArchiveViewer(*db_, archiveHost_);
-        archiveHost_->layout()->addWidget(archivePage_);
+        addPageContent(archiveHost_, archivePage_);
         archivePage_->ActiveClientID = [] { return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0; };
     }
     stack_->setCurrentWidget(archiveHost_);

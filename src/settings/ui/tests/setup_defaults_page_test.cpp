@@ -6,8 +6,13 @@
 #include "core/clock.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
+#include "settings/ui/setup_editor.h"
 #include "settings/ui/setup_pension_page.h"
 #include "support/setup_page_fixture.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,6 +78,32 @@ TEST_F(SetupDefaultsPageTest, AClearedBirthDateIsStoredAsNoDateAndShownEmptyAgai
     SetupDefaultsPage again;
     EXPECT_EQ(again.page.DateOfBirth()->date(), again.page.DateOfBirth()->minimumDate());
     EXPECT_EQ(again.page.DateOfBirth()->text().trimmed(), "");
+}
+
+// In the configuration editor at its opening size, and narrowed to 751 x 498, with any
+// life-expectancy row shown, the page needs no sideways scrolling: its columns stack and its
+// lists narrow to the editor's width.
+TEST_F(SetupDefaultsPageTest, FitsTheEditorsWidthWithoutScrollingSideways)
+{
+    SetFederalFilingStatusSource([] { return QStringList{"Single", "Married Filing Jointly", "Married Filing Separately", "Head of Household"}; });
+    TfrmSetup editor(nullptr, {TfrmSetupDefaults::ClassInfo()});
+    editor.show();
+    const QSize opened = editor.size();
+    auto* page = dynamic_cast<TfrmSetupDefaults*>(editor.PageArea());
+    ASSERT_NE(page, nullptr);
+    for (const QSize size : {opened, QSize(751, 498)}) {
+        editor.resize(size);
+        for (int method = 0; method < page->LifeExpectMethod()->count(); ++method) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", method " << method);
+            page->LifeExpectMethod()->setCurrentIndex(method);
+            QApplication::processEvents();
+            for (QScrollArea* scroll : editor.findChildren<QScrollArea*>()) {
+                SCOPED_TRACE(scroll->objectName().toStdString());
+                EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width());
+                EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+            }
+        }
+    }
 }
 
 TEST_F(SetupDefaultsPageTest, FilingStatusesComeFromTheTaxTablesAndAnUnknownOneShowsTheFirst)

@@ -5,11 +5,13 @@
 #include "core/ui/modal_result.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -34,6 +36,22 @@ public:
     static QString ClassCalculatorName() { return QStringLiteral("Smoke:Second"); }
     void LoadSettings() override { SetupDataChanged(core::TSetupChangedData::scdWordList); }
     void SaveSettings() override { ++saves; }
+};
+
+// A page far larger than the editor, as some of the program's pages are at its opening size.
+class WidePage : public TfrmSetupBase {
+public:
+    QARN_SETUP_FORM(WidePage)
+    explicit WidePage(QWidget* owner = nullptr) : TfrmSetupBase(owner)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* content = new QLabel(QStringLiteral("wide"), this);
+        content->setMinimumSize(1400, 1000);
+        layout->addWidget(content);
+    }
+    static QString ClassCalculatorName() { return QStringLiteral("Wide Page"); }
+    void LoadSettings() override {}
+    void SaveSettings() override {}
 };
 
 std::vector<TSetupFormClass> twoPages()
@@ -68,6 +86,35 @@ TEST(SetupEditor, ShowsTheTreeAndSwitchesPages)
     editor.Tree()->setCurrentItem(smoke); // moving down onto the category opens its page
     EXPECT_EQ(editor.ActiveSetup(), "Smoke:Second");
     EXPECT_EQ(editor.Tree()->currentItem(), smoke->child(0));
+}
+
+// Moving through the list with the arrow keys shows each page in turn, and however large a page
+// is, the editor keeps the size it opened at (the page scrolls instead).
+TEST(SetupEditor, ArrowKeysChangePagesAndTheEditorKeepsItsSize)
+{
+    TfrmSetup editor(nullptr, {PageOne::ClassInfo(), PageTwo::ClassInfo(), WidePage::ClassInfo()});
+    editor.SetFocusDelay(0);
+    editor.show();
+    QApplication::processEvents();
+    const QSize opened = editor.size();
+    ASSERT_EQ(editor.ActiveSetup(), "First Page");
+    const struct {
+        Qt::Key key;
+        const char* shown;
+    } presses[] = {
+        {Qt::Key_Down, "Smoke:Second"}, // onto the category: its first page
+        {Qt::Key_Down, "Wide Page"},
+        {Qt::Key_Up, "Smoke:Second"},
+        {Qt::Key_Up, "First Page"}, // up from the category's first page steps over the category
+    };
+    for (const auto& p : presses) {
+        QKeyEvent press(QEvent::KeyPress, p.key, Qt::NoModifier);
+        QApplication::sendEvent(editor.Tree(), &press);
+        QApplication::processEvents();
+        EXPECT_EQ(editor.ActiveSetup(), p.shown);
+        EXPECT_EQ(editor.HeaderText(), QString::fromLatin1(p.shown).replace(QStringLiteral(":"), QStringLiteral(": ")));
+        EXPECT_EQ(editor.size(), opened) << p.shown;
+    }
 }
 
 TEST(SetupEditor, FocusReportIsDelayed)

@@ -2,6 +2,7 @@
 // the event log, saving and switching clients, the setup commands, and closing.
 #include "clients/ui/client_database_window.h"
 #include "db/backup/ui/backup_restore_windows.h"
+#include "reports/print/ui/report_archive_viewer.h"
 #include "settings/ini_file_config.h"
 #include "reports/print/report_template_store.h"
 #include "reports/report_template_entry.h"
@@ -703,6 +704,21 @@ TEST_F(MainWindowTest, BackFromTheReportArchiveReenablesThePrograms)
     EXPECT_FALSE(window->FileViewVisible());
     for (QAction* a : window->ProgramActions())
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+// The archive list and viewer start right below the Back bar and take the page's height.
+TEST_F(MainWindowTest, TheReportArchiveFillsItsPage)
+{
+    window->resize(1200, 800);
+    window->Action(QStringLiteral("actReportArchive"))->trigger();
+    QApplication::processEvents();
+    QWidget* archive = window->ArchivePage();
+    ASSERT_NE(archive, nullptr);
+    ASSERT_TRUE(archive->isVisible());
+    QWidget* page = archive->parentWidget();
+    const QRect shown(archive->mapTo(page, QPoint(0, 0)), archive->size());
+    EXPECT_LT(shown.top(), page->height() / 10) << "the list starts at " << shown.top() << " of " << page->height();
+    EXPECT_GT(shown.height(), page->height() * 8 / 10) << shown.height() << " of " << page->height();
 }
 
 TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)

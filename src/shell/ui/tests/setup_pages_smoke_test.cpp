@@ -1,6 +1,7 @@
 // On a fresh start every page of the configuration editor opens: the program's own registrations
-// fill the tree with the pages' paths, each page loads the new agent's settings without an error,
-// and OK stores every visited page. Set QARN_SETUP_GRABS to a folder to keep a picture of each page.
+// fill the tree with the pages' paths, each page loads the new agent's settings without an error
+// and leaves the editor at its size, and OK stores every visited page. Set QARN_SETUP_GRABS to a
+// folder to keep a picture of each page.
 #include "support/shell_test_env.h"
 
 #include "core/command_line.h"
@@ -54,6 +55,7 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     editor.SetFocusDelay(0);
     editor.resize(900, 640);
     editor.show();
+    const QSize openedAt = editor.size();
     QStringList leaves;
     for (QTreeWidgetItemIterator it(editor.Tree()); *it; ++it)
         if ((*it)->childCount() == 0)
@@ -81,6 +83,7 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
         ASSERT_NE(editor.PageArea(), nullptr);
         EXPECT_EQ(editor.HeaderText(), QString(path).replace(QStringLiteral(":"), QStringLiteral(": ")));
         EXPECT_EQ(errorsOf(reporter).toStdString(), "");
+        EXPECT_EQ(editor.size(), openedAt) << "a page larger than the editor scrolls instead of stretching it";
         if (!grabs.isEmpty()) {
             QDir().mkpath(grabs);
             editor.grab().save(QDir(grabs).filePath(QString(path).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
