@@ -5,7 +5,42 @@
 #include "platform/report/report_language.h"
 #include "reports/report_functions.h"
 
+#include <QElapsedTimer>
+#include <memory>
+
 namespace qarn::reports {
+
+namespace {
+
+// The phrase books, or none for a while after they could not be read: a report asks for
+// hundreds of phrases, and an unreachable support server must not be asked for each of them.
+class TBooksAccess {
+public:
+    explicit TBooksAccess(std::function<db::TMultilingual*()> source) : FSource(std::move(source)) {}
+
+    template <typename Use> QString With(Use use)
+    {
+        if (FFailed && FSinceFailure.elapsed() < kRetryAfterMs)
+            return QString();
+        try {
+            db::TMultilingual* books = FSource();
+            FFailed = false;
+            return books ? use(*books) : QString();
+        } catch (const core::EQARNError&) {
+            FFailed = true;
+            FSinceFailure.start();
+            return QString();
+        }
+    }
+
+private:
+    static constexpr qint64 kRetryAfterMs = 30000;
+    std::function<db::TMultilingual*()> FSource;
+    bool FFailed = false;
+    QElapsedTimer FSinceFailure;
+};
+
+} // namespace
 
 void InstallReportLanguageBooks(std::function<db::TMultilingual*()> source)
 {
@@ -14,26 +49,19 @@ void InstallReportLanguageBooks(std::function<db::TMultilingual*()> source)
         report::SetReportLanguage({});
         return;
     }
-    auto books = [source]() -> db::TMultilingual* {
-        try {
-            return source();
-        } catch (const core::EQARNError&) {
-            return nullptr;
-        }
-    };
+    auto books = std::make_shared<TBooksAccess>(std::move(source));
     auto phrase = [books](const QString& bookType, const QString& key) {
-        db::TMultilingual* m = books();
-        return m ? m->GetValueInBook(bookType, key) : QString();
+        return books->With([&](db::TMultilingual& m) { return m.GetValueInBook(bookType, key); });
     };
     SetPhraseBookLookup(phrase);
     report::ReportLanguage language;
     language.phrase = phrase;
     language.longDate = [books](core::DateTime date) {
-        db::TMultilingual* m = books();
-        if (auto* dates = m ? m->GetCustomBookAs<db::TDateBook>(QStringLiteral("Dates")) : nullptr)
-            return dates->GetLongDate(date);
-        db::TDateBook english; // the default language's wording without the phrase books
-        return english.GetLongDate(date);
+        const QString text = books->With([&](db::TMultilingual& m) {
+            auto* dates = m.GetCustomBookAs<db::TDateBook>(QStringLiteral("Dates"));
+            return dates ? dates->GetLongDate(date) : QString();
+        });
+        return text.isEmpty() ? db::TDateBook().GetLongDate(date) : text; // the default language's wording
     };
     report::SetReportLanguage(std::move(language));
 }

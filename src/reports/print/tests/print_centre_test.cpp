@@ -12,6 +12,7 @@
 #include "platform/registry/registry.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report.h"
+#include "platform/report/report_language.h"
 #include "platform/report/template_codec.h"
 #include "reports/report_functions.h"
 #include "reports/print/printer_settings_text.h"
@@ -744,4 +745,22 @@ TEST(ShippedTemplatePhrases, EveryPhraseIsInBothBooksAndTheEnglishIsTheDesignedT
     }
     m.SetActiveLanguage(16);
     EXPECT_GT(found, 5);
+}
+
+// Phrase-book database that cannot be read (a support server out of reach): the reports print
+// their English wording, and the database is not asked again for every phrase of the run.
+TEST(ReportLanguageBooks, AnUnreadablePhraseBookDatabaseIsNotAskedForEveryPhrase)
+{
+    int asked = 0;
+    InstallReportLanguageBooks([&]() -> db::TMultilingual* {
+        ++asked;
+        throw core::EQARNError(QStringLiteral("The phrase-book database cannot be reached."));
+    });
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(report::ReportPhrase(QStringLiteral("General"), QStringLiteral("PreparedFor"), QStringLiteral("Prepared for")),
+                  QStringLiteral("Prepared for"));
+    EXPECT_EQ(report::ReportLongDate(core::EncodeDate(2026, 1, 5)), QStringLiteral("January 5, 2026"));
+    EXPECT_EQ(GetValueInBook(QStringLiteral("General"), QStringLiteral("PreparedFor")), QString());
+    InstallReportLanguageBooks({});
+    EXPECT_EQ(asked, 1);
 }
