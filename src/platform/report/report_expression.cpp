@@ -261,7 +261,7 @@ private:
                 ++pos_;
             bool ok = false;
             const int code = s_.mid(start, pos_ - start).toInt(&ok);
-            if (!ok || code < 1 || code > 0xFFFF)
+            if (!ok || code < 1 || code > 0xFFFF || QChar::isSurrogate(static_cast<char32_t>(code)))
                 fail(QStringLiteral("a character code from 1 to 65535 was expected after \"#\""));
             text += QChar(static_cast<char16_t>(code));
         }

@@ -328,6 +328,6 @@ TEST_F(TemplateFeatures, PhrasesAndWrittenOutDatesFollowTheReportLanguage)
     EXPECT_EQ(texts, (QStringList{"5.1.2026", "1/5/2026", "Atentamente,", "Kind regards", QString::fromUtf8("¡Feliz cumpleaños!"),
                                   "Thank you.", QString::fromUtf8("Página 1 de 1")}));
 
-    for (const char* bad : {"#", "#0", "#70000", "Phrase('Letters', 'Closing')"})
+    for (const char* bad : {"#", "#0", "#70000", "#55296", "Phrase('Letters', 'Closing')"})
         EXPECT_ANY_THROW(ReportExpression::Parse(QLatin1String(bad))->evaluate(PipelineScope(nullptr))) << bad;
 }
