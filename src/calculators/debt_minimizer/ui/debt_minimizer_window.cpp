@@ -8,6 +8,7 @@
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/help_context.h"
 #include "core/ui/report_graphics.h"
 #include "db/db_dataset.h"
@@ -221,9 +222,8 @@ QWidget* TfrmDebtMinimizer::buildDataPage()
     debtGrid_->setHorizontalHeaderLabels({S("Type of Account"), S("Current Balance"), S("Monthly Payment"), S("APR"),
                                           S("# of Monthly Payments Left"), S("Interest Paid")});
     debtGrid_->verticalHeader()->hide();
-    debtGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    debtGrid_->horizontalHeader()->setSectionResizeMode(dcType, QHeaderView::ResizeToContents);
-    debtGrid_->horizontalHeader()->setSectionResizeMode(dcPeriods, QHeaderView::ResizeToContents);
+    // Every caption whole: a narrow window scrolls the grid rather than squeeze its columns.
+    core::ui::KeepColumnsFitted(debtGrid_);
     for (int c : {dcBalance, dcPayment, dcAPR, dcInterest}) {
         auto* d = new DebtCellDelegate(debtGrid_);
         d->setColumn(c);

@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/fitted_columns.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
@@ -715,23 +716,7 @@ void TfrmChildInterest::layoutColumns(QTableWidget* aGrid, int aColumnsBefore)
 
 void TfrmChildInterest::spreadColumns(QTableWidget* aGrid)
 {
-    QHeaderView* header = aGrid->horizontalHeader();
-    const int n = aGrid->columnCount();
-    std::vector<int> want(static_cast<size_t>(n));
-    int total = 0;
-    for (int i = 0; i < n; ++i) {
-        want[static_cast<size_t>(i)] = std::max(static_cast<QAbstractItemView*>(aGrid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        total += want[static_cast<size_t>(i)];
-    }
-    const int room = aGrid->viewport()->width();
-    int used = 0;
-    for (int i = 0; i < n; ++i) {
-        int w = want[static_cast<size_t>(i)];
-        if (total > 0 && total < room)
-            w = i == n - 1 ? room - used : w * room / total;
-        header->resizeSection(i, w);
-        used += w;
-    }
+    core::ui::SpreadColumnsToFit(aGrid);
 }
 
 bool TfrmChildInterest::eventFilter(QObject* aWatched, QEvent* aEvent)

@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::debt_minimizer {
@@ -225,6 +227,28 @@ TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
         QFile out(dir + QStringLiteral("/debt_analysis.pdf"));
         if (out.open(QIODevice::WriteOnly))
             out.write(pdf);
+    }
+}
+
+
+// The debt grid's captions stay whole however narrow the window: the grid scrolls instead.
+TEST_F(DebtMinimizerWindowTest, TheDebtGridsCaptionsAreNeverCut)
+{
+    auto w = open();
+    w->AddDebt(6, 5000, 200, 24);
+    for (int width : {800, 1400}) {
+        SCOPED_TRACE(width);
+        w->resize(width, 700);
+        w->show();
+        QApplication::processEvents();
+        QHeaderView* h = w->DebtGrid()->horizontalHeader();
+        int total = 0;
+        for (int c = 0; c < w->DebtGrid()->columnCount(); ++c) {
+            SCOPED_TRACE(w->DebtGrid()->horizontalHeaderItem(c)->text().toStdString());
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c));
+            total += h->sectionSize(c);
+        }
+        EXPECT_GE(total, w->DebtGrid()->viewport()->width()) << "the room left over is spread, not left empty";
     }
 }
 

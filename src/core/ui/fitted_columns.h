@@ -1,0 +1,15 @@
+// Grid columns that are never narrower than their caption and their cells: any room left over is
+// spread across the columns in proportion to what they hold, and with too little room the grid
+// scrolls sideways instead of cutting its captions.
+#pragma once
+
+class QTableView;
+
+namespace qarn::core::ui {
+
+// Sizes the columns once.
+void SpreadColumnsToFit(QTableView* aGrid);
+// Sizes them now and again whenever the grid is resized or its rows or captions change.
+void KeepColumnsFitted(QTableView* aGrid);
+
+} // namespace qarn::core::ui
