@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qarn::reports {
 
@@ -64,6 +65,9 @@ namespace {
 using qarn::core::S;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kRadioRole = Qt::UserRole + 2;
+// The settings panel's usual widest, and the room its frames take around the report list.
+constexpr int kSettingsPanelWidth = 420;
+constexpr int kListMargins = 40;
 
 // Members of a radio group show a radio button where other reports show a check box.
 class RadioCheckStyle : public QProxyStyle {
@@ -241,7 +245,7 @@ void TfrmQARNPrint::buildUi()
     auto* layout = new QHBoxLayout(this);
     left_ = new QWidget(this);
     left_->setObjectName(S("pnlSettings"));
-    left_->setMaximumWidth(420);
+    left_->setMaximumWidth(kSettingsPanelWidth);
     auto* l = new QVBoxLayout(left_);
     l->setContentsMargins(0, 0, 0, 0);
     caption_ = new QLabel(left_);
@@ -907,6 +911,7 @@ void TfrmQARNPrint::fillTree()
     for (const auto& top : centre_.Tree().TopNodes())
         add(nullptr, *top);
     tree_->expandAll();
+    fitTreeToNames();
     filling_ = false;
     refreshChecks();
     cover_->setEnabled(!centre_.CoverRequired());
@@ -914,6 +919,18 @@ void TfrmQARNPrint::fillTree()
     cover_->setChecked(centre_.PrintCover);
     filling_ = false;
     updateControls(true);
+}
+
+void TfrmQARNPrint::fitTreeToNames()
+{
+    // The list as wide as its widest report name, indent and check box included (the preview
+    // beside it gives way), up to a width that still leaves the preview most of the page.
+    constexpr int kWidestList = 600;
+    const int needed = static_cast<QAbstractItemView*>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() +
+                       tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+    const int width = std::min(needed, kWidestList);
+    tree_->setMinimumWidth(width);
+    left_->setMaximumWidth(std::max(kSettingsPanelWidth, width + kListMargins));
 }
 
 QTreeWidgetItem* TfrmQARNPrint::ItemOf(const QString& reportID) const

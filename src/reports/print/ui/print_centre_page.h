@@ -113,6 +113,7 @@ private:
     void buildUi();
     void buildConfigMenu();
     void fillTree();
+    void fitTreeToNames();
     void fillLanguages();
     void refreshChecks();
     void itemChanged(QTreeWidgetItem* item);

@@ -436,3 +436,40 @@ TEST_F(PrintCentrePage, TheLanguageBoxOffersTheWindowsLanguagesAndKeepsTheChoice
     EXPECT_EQ(page->Centre().LanguageID(), 0);
     page->Centre().SetMultilingual(nullptr);
 }
+
+namespace {
+
+// A window whose reports go under a long name, as the Social Security window's do.
+class TLongNamedWindow : public TGapWindow {
+public:
+    void GetReportInfo(TQARNCalculatorReports& reports) override
+    {
+        reports.Add(this, ReportType(), QStringLiteral("Social Security Earnings Test and Taxation of the Benefits"));
+    }
+};
+
+} // namespace
+
+// The report list is as wide as its widest name, indent and check box included.
+TEST_F(PrintCentrePage, ReportNamesShowWhole)
+{
+    TLongNamedWindow longNamed;
+    TfrmQARNPrint wide(*db, store);
+    wide.Centre().SetReportSetup(&s.reports);
+    wide.Centre().SetArchiveSetup(&s.archive);
+    wide.Centre().SetAgent(&s.agent);
+    longNamed.GetReportInfo(wide.Reports());
+    wide.PrepareDisplay();
+    wide.resize(1400, 750);
+    wide.show();
+    QApplication::processEvents();
+    QTreeWidget* tree = wide.TreeView();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItemIterator it(tree);
+    for (; *it; ++it) {
+        SCOPED_TRACE((*it)->text(0).toStdString());
+        const QRect row = tree->visualItemRect(*it);
+        const int textWidth = QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0));
+        EXPECT_LE(row.left() + textWidth, tree->viewport()->width());
+    }
+}
