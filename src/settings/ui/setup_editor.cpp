@@ -44,7 +44,7 @@ TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
     FTree->setSortingEnabled(false);
     FTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FTree->setFixedWidth(177);
+    FTree->setFixedWidth(kTreeWidth);
 
     FHeader = new QLabel(this);
     FHeader->setObjectName(QStringLiteral("lblHeader"));
@@ -130,8 +130,24 @@ void TfrmSetup::buildTree()
         FItems.insert(node, item);
     }
     FTree->collapseAll();
+    fitTreeWidth();
     FTree->setUpdatesEnabled(true);
     FSyncing = false;
+}
+
+void TfrmSetup::fitTreeWidth()
+{
+    // At least the usual width, and wide enough that no page's name is cut short.
+    int widest = 0;
+    for (auto it = FItems.cbegin(); it != FItems.cend(); ++it) {
+        int depth = 1;
+        for (const TSetupNode* p = it.key()->Parent; p && p->Parent; p = p->Parent)
+            ++depth;
+        widest = std::max(widest, depth * FTree->indentation() + FTree->fontMetrics().horizontalAdvance(it.key()->Description));
+    }
+    const int chrome = 2 * FTree->frameWidth() + FTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * FTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    FTree->setFixedWidth(std::max(kTreeWidth, widest + chrome));
 }
 
 void TfrmSetup::DoShow()
@@ -155,7 +171,8 @@ void TfrmSetup::fitOpeningSize()
 {
     // Opened large enough for the page it opens on, within the screen, and kept so: pages
     // larger still scroll rather than stretch the editor.
-    QSize wanted = size();
+    // A list widened for a long page name takes its room beside the pages, not from them.
+    QSize wanted = size() + QSize(FTree->maximumWidth() - kTreeWidth, 0);
     if (TfrmSetupBase* page = FModel.ActivePage())
         wanted += (page->minimumSizeHint().expandedTo(page->minimumSize()) - FPages->size()).expandedTo(QSize(0, 0));
     if (const QScreen* shown = screen())

@@ -24,6 +24,7 @@ public:
     // Room for the program's widest pages at the usual desktop font (Printing: Config, the
     // paycheck chart options); pages that need more scroll.
     static constexpr QSize kOpeningSize{1040, 640};
+    static constexpr int kTreeWidth = 177;
 
     explicit TfrmSetup(QWidget* owner = nullptr, std::vector<TSetupFormClass> classes = RegisteredSetupForms());
     ~TfrmSetup() override;
@@ -53,6 +54,7 @@ private:
     void buildTree();
     void settleFocus();
     void fitOpeningSize();
+    void fitTreeWidth();
     void syncTree();
     QScrollArea* pageScroller(TfrmSetupBase* page);
     void btnOKClick();

@@ -1,5 +1,5 @@
 // On a fresh start every page of the configuration editor opens: the program's own registrations
-// fill the tree with the pages' paths, each page loads the new agent's settings without an error
+// fill the tree with the pages' paths (none cut short), each page loads the new agent's settings without an error
 // and leaves the editor at its size, and OK stores every visited page. Set QARN_SETUP_GRABS to a
 // folder to keep a picture of each page.
 #include "support/shell_test_env.h"
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -83,6 +84,9 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
         ASSERT_NE(editor.PageArea(), nullptr);
         EXPECT_EQ(editor.HeaderText(), QString(path).replace(QStringLiteral(":"), QStringLiteral(": ")));
         EXPECT_EQ(errorsOf(reporter).toStdString(), "");
+        const int textRoom = editor.Tree()->viewport()->width() - (item->parent() ? 2 : 1) * editor.Tree()->indentation() -
+                             2 * (editor.Tree()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        EXPECT_GE(textRoom, editor.Tree()->fontMetrics().horizontalAdvance(item->text(0))) << "the page's name is cut short";
         EXPECT_EQ(editor.size(), openedAt) << "a page larger than the editor scrolls instead of stretching it";
         if (!grabs.isEmpty()) {
             QDir().mkpath(grabs);
