@@ -139,7 +139,7 @@ TfrmSetupPaycheck::TfrmSetupPaycheck(QWidget* owner) : TfrmSetupBase(owner), FSe
     auto* tf = new QFormLayout;
     tf->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     icbW4Option_ = captionList({"Prompt", "Use Pre-2020 W4", "Use Post-2019 W-4"});
-    tf->addRow(QStringLiteral("Federal Form W-4 Withholding Optionn"), icbW4Option_);
+    tf->addRow(QStringLiteral("Federal Form W-4 Withholding Option"), icbW4Option_);
     icbTaxDisplay_ = captionList({"Itemize", "Only Total"});
     tf->addRow(QStringLiteral("Default Taxation Display"), icbTaxDisplay_);
     icbFICAMedicare_ = captionList({"Single Value", "Show Separately"});
