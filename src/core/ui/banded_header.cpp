@@ -1,14 +1,71 @@
 #include "core/ui/banded_header.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace qarn::core::ui {
 
 TBandedHeader::TBandedHeader(const std::vector<int>& aBands, const QStringList& aBandCaptions, QWidget* aParent, int aCaptionLines)
     : QHeaderView(Qt::Horizontal, aParent), bands_(aBands), captions_(aBandCaptions), lines_(aCaptionLines)
 {
-    setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    setDefaultAlignment(Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom) | Qt::Alignment(Qt::TextWordWrap));
     setSectionsClickable(false);
+}
+
+namespace {
+
+// Whether the words, wrapped where a line would grow wider than aWidth, take at most aLines lines.
+bool wrapsWithin(const QStringList& aWords, const QFontMetrics& aMetrics, int aWidth, int aLines)
+{
+    int lines = 0;
+    QString line;
+    for (const QString& word : aWords) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || aMetrics.horizontalAdvance(longer) <= aWidth) {
+            line = longer;
+            continue;
+        }
+        ++lines;
+        line = word;
+    }
+    return lines + 1 <= aLines;
+}
+
+// The narrowest width the text wraps into at most aLines lines at its spaces.
+int wrappedWidth(const QString& aText, const QFontMetrics& aMetrics, int aLines)
+{
+    const QStringList words = aText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int low = 0;
+    for (const QString& w : words)
+        low = std::max(low, aMetrics.horizontalAdvance(w));
+    int high = aMetrics.horizontalAdvance(aText.simplified());
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (wrapsWithin(words, aMetrics, mid, aLines))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high;
+}
+
+} // namespace
+
+QSize TBandedHeader::sectionSizeFromContents(int aLogicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(aLogicalIndex);
+    if (orientation() != Qt::Horizontal || lines_ < 2 || !model())
+        return size;
+    const QString text = model()->headerData(aLogicalIndex, orientation(), Qt::DisplayRole).toString();
+    if (text.contains(QLatin1Char('\n')))
+        return size;
+    // Measured bold, as Qt measures a caption that may be drawn highlighted.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int oneLine = metrics.horizontalAdvance(text);
+    size.setWidth(size.width() - oneLine + wrappedWidth(text, metrics, lines_) + 2);
+    return size;
 }
 
 QSize TBandedHeader::sizeHint() const

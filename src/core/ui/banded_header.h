@@ -1,5 +1,6 @@
 // A grid header of two tiers: a band's caption over each run of its visible columns, each
-// column's own caption (in a number of lines) below. The bands live with the grid's data, which
+// column's own caption (wrapped over a number of lines, the column as wide as the wrapped
+// caption needs) below. The bands live with the grid's data, which
 // may change them; the header reads them at each paint.
 #pragma once
 
@@ -17,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* aEvent) override;
+    QSize sectionSizeFromContents(int aLogicalIndex) const override;
 
 private:
     const std::vector<int>& bands_;

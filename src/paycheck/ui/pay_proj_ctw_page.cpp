@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/ui/banded_header.h"
+#include "core/ui/fitted_columns.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_value_labels.h"
@@ -152,7 +153,7 @@ TframePayProjCalcCTW::TframePayProjCalcCTW(QWidget* aOwner, TdmPayProjPrint& aPr
     bndvwCTW->setSelectionBehavior(QAbstractItemView::SelectRows);
     bndvwCTW->setSelectionMode(QAbstractItemView::SingleSelection);
     bndvwCTW->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    bndvwCTW->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(bndvwCTW); // captions whole; a narrow window scrolls the grid
     bndvwCTW->horizontalHeader()->setSectionsMovable(false);
     lay->addWidget(bndvwCTW);
 

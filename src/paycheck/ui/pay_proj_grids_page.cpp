@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/ui/banded_header.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/ui_queue.h"
 #include "engine/projection/retire_calcs.h"
 #include "paycheck/pay_proj_print.h"
@@ -281,8 +282,9 @@ QTableView* TframePayProjCalcGrids::makeGrid(TPayProjYearsDS* aDS, const QString
     g->setModel(aDS);
     g->verticalHeader()->hide();
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    g->horizontalHeader()->setMinimumSectionSize(60);
+    // Every caption whole (over its two lines): a narrow window scrolls the grid rather than
+    // squeeze its columns below their captions.
+    core::ui::KeepColumnsFitted(g);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setContextMenuPolicy(Qt::CustomContextMenu);

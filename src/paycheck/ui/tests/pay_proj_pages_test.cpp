@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QLabel>
@@ -283,6 +285,38 @@ TEST_F(PayProjPagesTest, ChartsOfANewPageDrawOnTheirOwnAxes)
         for (QChart* c : {charts->OneChart(), charts->AccumChart(), charts->DistChart()}) {
             ASSERT_EQ(c->axes(Qt::Horizontal).size(), 1) << "round " << round;
             ASSERT_EQ(c->axes(Qt::Vertical).size(), 1) << "round " << round;
+        }
+    }
+}
+
+
+// The projection grids' captions stay whole in a narrow window (the grids scroll instead), and
+// a wide window spreads the room over the columns.
+TEST_F(PayProjPagesTest, TheGridsCaptionsAreNeverCut)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    auto* grids = page<TframePayProjCalcGrids>(v, TframePayProjCalcGrids::PageTitle());
+    auto* ctw = page<TframePayProjCalcCTW>(v, TframePayProjCalcCTW::PageTitle());
+    ASSERT_NE(grids, nullptr);
+    ASSERT_NE(ctw, nullptr);
+    for (int width : {700, 1800}) {
+        v->window()->resize(width, 800);
+        v->window()->show();
+        settle();
+        for (QTableView* g : {grids->AccumGrid(), grids->DistGrid(), ctw->Grid()}) {
+            page<QWidget>(v, g == ctw->Grid() ? TframePayProjCalcCTW::PageTitle() : TframePayProjCalcGrids::PageTitle());
+            QHeaderView* h = g->horizontalHeader();
+            int total = 0;
+            for (int c = 0; c < h->count(); ++c) {
+                if (h->isSectionHidden(c))
+                    continue;
+                SCOPED_TRACE(std::to_string(width) + " " + g->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+                EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c));
+                total += h->sectionSize(c);
+            }
+            ASSERT_TRUE(g->isVisible());
+            EXPECT_GE(total, g->viewport()->width());
         }
     }
 }
