@@ -55,6 +55,24 @@ QString TDateBook::GetLongDate(core::DateTime aDate) const
     return core::FormatDateTime(QStringLiteral("mmmm d, yyyy"), aDate);
 }
 
+QString TDateBook::GetDayMonth(core::DateTime aDate) const
+{
+    if (Language() == SpanishLanguageID) {
+        const core::YearMonthDay ymd = core::DecodeDate(aDate);
+        return core::Format(QStringLiteral("%d de %s"), {ymd.day, QString::fromUtf8(kSpanishMonths[ymd.month - 1])});
+    }
+    return core::FormatDateTime(QStringLiteral("mmmm d"), aDate);
+}
+
+QString TDateBook::GetMonthName(core::DateTime aDate) const
+{
+    if (Language() == SpanishLanguageID) {
+        const QString month = QString::fromUtf8(kSpanishMonths[core::DecodeDate(aDate).month - 1]);
+        return month.left(1).toUpper() + month.mid(1); // a heading starts with a capital
+    }
+    return core::FormatDateTime(QStringLiteral("mmmm"), aDate);
+}
+
 QString TYearsDescripBook::GetYearsDescrip(double aYears) const
 {
     if (Language() != SpanishLanguageID)

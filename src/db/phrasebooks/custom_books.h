@@ -36,6 +36,10 @@ public:
     QString Name() const override { return QStringLiteral("Dates"); }
     // "14 de diciembre de 2026" in Spanish, "December 14, 2026" otherwise.
     QString GetLongDate(core::DateTime aDate) const;
+    // A birthday without its year: "20 de enero" in Spanish, "January 20" otherwise.
+    QString GetDayMonth(core::DateTime aDate) const;
+    // The date's month standing alone, as over a list: "Enero" in Spanish, "January" otherwise.
+    QString GetMonthName(core::DateTime aDate) const;
 };
 
 class TYearsDescripBook : public TCustomBook {

@@ -42,9 +42,7 @@ QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount, c
     case SystemVariableKind::PageNoDesc: return pageText(pageNo);
     case SystemVariableKind::PageSetDesc: return pageOfText(pageNo, pageCount);
     case SystemVariableKind::PrintDate:
-        if (format.compare(QLatin1String(LongDateFormat), Qt::CaseInsensitive) == 0)
-            return ReportLongDate(core::Clock::today());
-        return format.isEmpty() ? core::DateToStr(core::Clock::today()) : core::FormatDateTime(format, core::Clock::today());
+        return format.isEmpty() ? core::DateToStr(core::Clock::today()) : ReportDateText(format, core::Clock::today());
     case SystemVariableKind::PrintTime: return core::FormatDateTime(QStringLiteral("h:nn AMPM"), core::Clock::now());
     case SystemVariableKind::PrintDateTime:
         return core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn AMPM"), core::Clock::now());
@@ -74,7 +72,7 @@ QString DataFieldText(const ReportComponent& component, const DataPipeline* pipe
     if (value.isNull() || value.isEmpty())
         return {};
     if (!component.displayFormat.isEmpty() && value.type() == core::VariantType::Date)
-        return core::FormatDateTime(component.displayFormat, value.toDateTime());
+        return ReportDateText(component.displayFormat, value.toDateTime());
     if (!component.displayFormat.isEmpty() && value.isNumeric())
         return core::FormatFloat(component.displayFormat, value.toDouble());
     return value.toString();

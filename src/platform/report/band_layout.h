@@ -84,9 +84,8 @@ struct PreparedBand {
     bool splittable = false;
 };
 
-// The print date takes the object's format: a FormatDateTime pattern, or LongDateFormat for the
-// date written out in the report language; without one the short date.
-inline constexpr const char* LongDateFormat = "longdate";
+// The print date takes the object's format (ReportDateText: a FormatDateTime pattern, or the
+// date written out in the report language); without one the short date.
 QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount, const QString& format = QString());
 QString SystemVariableText(SystemVariableKind kind, const PageContext& context, const QString& format = QString());
 // The text a data-aware object shows for the pipeline's current record.

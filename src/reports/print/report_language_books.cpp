@@ -56,13 +56,19 @@ void InstallReportLanguageBooks(std::function<db::TMultilingual*()> source)
     SetPhraseBookLookup(phrase);
     report::ReportLanguage language;
     language.phrase = phrase;
-    language.longDate = [books](core::DateTime date) {
-        const QString text = books->With([&](db::TMultilingual& m) {
-            auto* dates = m.GetCustomBookAs<db::TDateBook>(QStringLiteral("Dates"));
-            return dates ? dates->GetLongDate(date) : QString();
-        });
-        return text.isEmpty() ? db::TDateBook().GetLongDate(date) : text; // the default language's wording
+    // A date in the words of the Dates book, or of the default language without the books.
+    auto dateWords = [books](QString (db::TDateBook::*words)(core::DateTime) const) {
+        return [books, words](core::DateTime date) {
+            const QString text = books->With([&](db::TMultilingual& m) {
+                auto* dates = m.GetCustomBookAs<db::TDateBook>(QStringLiteral("Dates"));
+                return dates ? (dates->*words)(date) : QString();
+            });
+            return text.isEmpty() ? (db::TDateBook().*words)(date) : text;
+        };
     };
+    language.longDate = dateWords(&db::TDateBook::GetLongDate);
+    language.dayMonth = dateWords(&db::TDateBook::GetDayMonth);
+    language.monthName = dateWords(&db::TDateBook::GetMonthName);
     report::SetReportLanguage(std::move(language));
 }
 

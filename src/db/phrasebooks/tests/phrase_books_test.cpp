@@ -96,6 +96,8 @@ TEST(Multilingual, ComputedBooks)
     auto* dates = m.GetCustomBookAs<TDateBook>("dates");
     ASSERT_NE(dates, nullptr);
     EXPECT_EQ(dates->GetLongDate(qarn::core::EncodeDate(2026, 1, 5)), "5 de enero de 2026");
+    EXPECT_EQ(dates->GetDayMonth(qarn::core::EncodeDate(1970, 9, 30)), "30 de septiembre");
+    EXPECT_EQ(dates->GetMonthName(qarn::core::EncodeDate(1970, 12, 1)), "Diciembre");
     auto* years = m.GetCustomBookAs<TYearsDescripBook>("YearsDescrip");
     ASSERT_NE(years, nullptr);
     struct Case { double years; const char* spanish; } cases[] = {
@@ -106,6 +108,8 @@ TEST(Multilingual, ComputedBooks)
         EXPECT_EQ(years->GetYearsDescrip(c.years), QString::fromUtf8(c.spanish)) << c.years;
     m.SetActiveLanguage(16);
     EXPECT_EQ(m.GetCustomBookAs<TDateBook>("Dates")->GetLongDate(qarn::core::EncodeDate(2026, 12, 14)), "December 14, 2026");
+    EXPECT_EQ(m.GetCustomBookAs<TDateBook>("Dates")->GetDayMonth(qarn::core::EncodeDate(1970, 9, 30)), "September 30");
+    EXPECT_EQ(m.GetCustomBookAs<TDateBook>("Dates")->GetMonthName(qarn::core::EncodeDate(1970, 12, 1)), "December");
     EXPECT_EQ(m.GetCustomBookAs<TYearsDescripBook>("YearsDescrip")->GetYearsDescrip(5.25), "5 Years, 3 Months");
     EXPECT_EQ(m.GetCustomBook("NoSuchBook"), nullptr);
 }

@@ -59,6 +59,7 @@ protected:
             if (f.compare(QLatin1String("HasSpouse"), Qt::CaseInsensitive) == 0) return hasSpouse_;
             if (f.compare(QLatin1String("Income"), Qt::CaseInsensitive) == 0) return 41250.0;
             if (f.compare(QLatin1String("Columns"), Qt::CaseInsensitive) == 0) return 3;
+            if (f.compare(QLatin1String("Birthday"), Qt::CaseInsensitive) == 0) return qarn::core::EncodeDate(1970, 1, 20);
             return Variant();
         });
         reportDef_ = std::make_unique<JitPipeline>(QStringLiteral("plReportDef"), 1);
@@ -309,11 +310,15 @@ TEST_F(TemplateFeatures, PhrasesAndWrittenOutDatesFollowTheReportLanguage)
          "bind": {"text": "Phrase('Letters', 'NotInTheBook', 'Kind regards')"}},
         {"class": "Memo", "name": "memBody", "top": 0.8, "width": 6, "height": 0.4, "stretch": true,
          "bind": {"text": "Phrase('Letters', 'Wishes', 'Happy birthday!') + #13#10#13#10 + 'Thank you.'"}},
+        {"class": "DBText", "name": "txtBirthday", "pipeline": "plData", "field": "Birthday", "format": "daymonth",
+         "top": 1.3, "width": 3, "height": 0.2},
+        {"class": "DBText", "name": "txtMonth", "pipeline": "plData", "field": "Birthday", "format": "month",
+         "top": 1.45, "width": 3, "height": 0.15},
         {"class": "SystemVariable", "name": "sysPage", "variable": "pagesetdesc", "top": 1.6, "width": 3, "height": 0.2}]}]})T");
 
     EXPECT_EQ(PageTexts(generate(*report).page(0)),
               (QStringList{"January 5, 2026", "1/5/2026", "Sincerely,", "Kind regards", "Happy birthday!", "Thank you.",
-                           "Page 1 of 1"}));
+                           "January 20", "January", "Page 1 of 1"}));
 
     const QHash<QString, QString> spanish{{"Letters/Closing", "Atentamente,"},
                                           {"Letters/Wishes", QString::fromUtf8("¡Feliz cumpleaños!")},
@@ -322,11 +327,13 @@ TEST_F(TemplateFeatures, PhrasesAndWrittenOutDatesFollowTheReportLanguage)
     ReportLanguage language;
     language.phrase = [&](const QString& book, const QString& key) { return spanish.value(book + '/' + key); };
     language.longDate = [](qarn::core::DateTime d) { return qarn::core::FormatDateTime(QStringLiteral("d.m.yyyy"), d); };
+    language.dayMonth = [](qarn::core::DateTime d) { return qarn::core::FormatDateTime(QStringLiteral("d.m."), d); };
+    language.monthName = [](qarn::core::DateTime) { return QStringLiteral("M1"); };
     SetReportLanguage(language);
     const QStringList texts = PageTexts(generate(*report).page(0));
     SetReportLanguage({});
     EXPECT_EQ(texts, (QStringList{"5.1.2026", "1/5/2026", "Atentamente,", "Kind regards", QString::fromUtf8("¡Feliz cumpleaños!"),
-                                  "Thank you.", QString::fromUtf8("Página 1 de 1")}));
+                                  "Thank you.", "20.1.", "M1", QString::fromUtf8("Página 1 de 1")}));
 
     for (const char* bad : {"#", "#0", "#70000", "#55296", "Phrase('Letters', 'Closing')"})
         EXPECT_ANY_THROW(ReportExpression::Parse(QLatin1String(bad))->evaluate(PipelineScope(nullptr))) << bad;
