@@ -73,15 +73,22 @@ int TQARNBaseForm::ShowModal()
     modalLoop_ = &loop;
     QPointer<TQARNBaseForm> self(this);
     // Without a place of its own the window manager may put it in a corner of the screen: centre
-    // it on the window it belongs to.
+    // it on the window it belongs to. The place must stand when the window is first shown (a window
+    // shown unmoved is the window manager's to place), and only then may the form forget it was
+    // moved, so that it is centred again at the next showing unless the caller places it.
+    bool centred = false;
     if (!testAttribute(Qt::WA_Moved)) {
         QWidget* over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
         if (over && over != this && over->isVisible()) {
+            if (!testAttribute(Qt::WA_Resized))
+                adjustSize(); // the size its layout gives it, as showing would
             move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-            setAttribute(Qt::WA_Moved, false); // centred again at the next showing unless the caller places it
+            centred = true;
         }
     }
     show();
+    if (centred)
+        setAttribute(Qt::WA_Moved, false);
     raise();
     activateWindow();
     const int result = loop.exec();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -116,6 +117,32 @@ TEST(BaseForm, AModalFormOpensCentredOnItsParent)
     });
     dialog->ShowModal();
     EXPECT_EQ(placed, QPoint(10, 20));
+}
+
+// The window manager places a window whose position was left to it (a corner of the screen under
+// a plain one): the centred position must be the window's own when it is first shown, also for a
+// form sized by its layout and for one without a parent that opens over the active window.
+TEST(BaseForm, TheCentredPlaceIsTheWindowsOwnWhenFirstShown)
+{
+    QWidget main;
+    main.setGeometry(150, 120, 500, 400);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    for (bool parented : {true, false}) {
+        QApplication::setActiveWindow(&main);
+        auto* dialog = new TQARNBaseForm(parented ? &main : nullptr);
+        auto* body = new QWidget(dialog); // no size of its own: its layout's
+        body->setFixedSize(240, 160);
+        (new QVBoxLayout(dialog))->addWidget(body);
+        QRect shown;
+        QueueCall(dialog, [&] {
+            shown = dialog->frameGeometry();
+            dialog->SetModalResult(mrOk);
+        });
+        dialog->ShowModal();
+        EXPECT_LE((shown.center() - main.frameGeometry().center()).manhattanLength(), 4) << (parented ? "parented" : "active window");
+        delete dialog;
+    }
 }
 
 TEST(BaseForm, ScalingRoundsHalvesToEven)
