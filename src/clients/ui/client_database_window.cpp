@@ -49,6 +49,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -453,6 +454,9 @@ void TfrmChildDataBase::buildUi()
     grdData->setObjectName(S("grdData"));
     grdData->installEventFilter(this);
     connect(FFindPanel, &TGridFindPanel::closed, grdData, [this] { grdData->setFocus(); });
+    // Ctrl+F anywhere in the window, the detail editors too, opens the grid's find panel.
+    auto* find = new QShortcut(QKeySequence::Find, this, this, [this] { ShowFindPanel(); });
+    find->setContext(Qt::WidgetWithChildrenShortcut);
     grdData->setModel(FFilter);
     grdData->setSortingEnabled(true);
     grdData->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -1469,6 +1473,9 @@ void TfrmChildDataBase::BeforePrint(QObject* sender, core::TPrintSetStatus setSt
 void TfrmChildDataBase::DoShow()
 {
     TCalculateForm::DoShow();
+    // The grid is what the window is for: it takes the keys (Ctrl+F among them) as soon as the
+    // window opens, not only after a click into it.
+    grdData->setFocus();
     QTimer::singleShot(0, this, [this] { BestFitColumns(); });
 }
 

@@ -17,6 +17,8 @@
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <QApplication>
+#include <QVBoxLayout>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -184,6 +186,32 @@ TEST_F(ClientDatabaseWindowTest, GroupFilterAndANewGroupOfTheShownClients)
     EXPECT_EQ(w->ShownClientIDs().size(), 3u);
     EXPECT_FALSE(w->ClearFiltersAction()->isEnabled());
     EXPECT_FALSE(w->CreateGroupAction()->isEnabled());
+}
+
+// Opened from the ribbon inside the main window, the window takes the keys at once: Ctrl+F
+// pressed right away opens the find panel instead of going to the ribbon button just clicked.
+TEST_F(ClientDatabaseWindowTest, TheGridHasTheKeysAsSoonAsTheWindowOpensInItsHost)
+{
+    QWidget host;
+    auto* ribbonButton = new QPushButton(QStringLiteral("Database"), &host);
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(ribbonButton);
+    host.resize(1100, 800);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ribbonButton->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ribbonButton);
+    auto* w = new TfrmChildDataBase(*access, &host);
+    layout->addWidget(w, 1);
+    bool go = true;
+    w->LoadClient(go);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid());
+    QKeyEvent ctrlF(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &ctrlF);
+    EXPECT_TRUE(w->FindPanel()->Shown());
 }
 
 TEST_F(ClientDatabaseWindowTest, TheFindPanelNarrowsTheGridAndKeepsItsRecentSearches)
