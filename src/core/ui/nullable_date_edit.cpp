@@ -107,17 +107,18 @@ void TNullableDateEdit::keyPressEvent(QKeyEvent* aEvent)
         aEvent->accept();
         return;
     }
-    if (IsEmpty() && !aEvent->text().isEmpty() && aEvent->text().at(0).isDigit()) {
-        // Typing starts a date: the blank gives way to a full date whose sections the keys then
-        // overwrite from the first one on.
+    const bool allSelected = !lineEdit()->text().isEmpty() && lineEdit()->selectedText() == lineEdit()->text();
+    if ((IsEmpty() || allSelected) && !aEvent->text().isEmpty() && aEvent->text().at(0).isDigit()) {
+        // Typing starts a date: the blank (or the text selected whole, which the plain editor
+        // would refuse to replace with one digit) gives way to a full date whose sections the
+        // keys then overwrite from the first one on.
         const bool blocked = blockSignals(true);
         setDate(typingStartDate());
         blockSignals(blocked);
         setCurrentSectionIndex(0);
         lineEdit()->setSelection(0, sectionText(sectionAt(0)).size());
     }
-    if ((aEvent->key() == Qt::Key_Delete || aEvent->key() == Qt::Key_Backspace) && nullable_ &&
-        lineEdit()->selectedText() == lineEdit()->text() && !lineEdit()->text().isEmpty()) {
+    if ((aEvent->key() == Qt::Key_Delete || aEvent->key() == Qt::Key_Backspace) && nullable_ && allSelected) {
         // Deleting the whole text empties the field.
         Clear();
         aEvent->accept();

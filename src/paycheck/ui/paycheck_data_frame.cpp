@@ -88,7 +88,7 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     editEmployer_->setText(QStringLiteral("Edit"));
     editEmployer_->setToolTip(QStringLiteral("Edit the employer file"));
     topForm_->addRow(QStringLiteral("E&mployer"), withButton(employer_, editEmployer_));
-    dob_ = new QDateEdit(top);
+    dob_ = new core::ui::TNullableDateEdit(top, false);
     dob_->setDateRange(kMinBirth, kMaxBirth);
     dob_->setCalendarPopup(false);
     topForm_->addRow(QStringLiteral("Date of Birth"), dob_);

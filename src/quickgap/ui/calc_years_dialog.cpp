@@ -3,6 +3,7 @@
 #include "core/ui/committing_table_widget.h"
 #include "core/ui/dialog_buttons.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ public:
             e->setSuffix(QStringLiteral("%"));
             return e;
         }
-        auto* e = new QDateEdit(aParent);
+        auto* e = new core::ui::TNullableDateEdit(aParent, false);
         e->setDisplayFormat(kCalcYearsDateFormat);
         e->setCalendarPopup(true);
         e->setDateRange(min_->toQDate(), max_->toQDate());
@@ -90,7 +91,7 @@ QWidget* calcYearsRow(const QString& aCaption, QWidget* aEditor, QLabel** aLabel
 
 QDateEdit* calcYearsDateEditor()
 {
-    auto* e = new QDateEdit;
+    auto* e = new core::ui::TNullableDateEdit(nullptr, false);
     e->setDisplayFormat(kCalcYearsDateFormat);
     e->setCalendarPopup(true);
     e->setMinimumWidth(120);

@@ -7,6 +7,7 @@
 #include "scripting/ui/prompt_check_combo.h"
 #include "scripting/ui/prompt_component_value.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,7 +215,7 @@ QWidget* TfrmCustomPromptBaseForm::CreateCustomPrompt(TCustomPromptDef& aDef, TA
         break;
     }
     case ET::cetDateEdit: {
-        auto* d = new QDateEdit(aParent);
+        auto* d = new core::ui::TNullableDateEdit(aParent, false);
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
         if (aDef.HasMinValue)

@@ -13,6 +13,7 @@
 #include "socialsecurity/ss_page_logic.h"
 #include "core/text_literal.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -147,11 +148,11 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
 
     auto* personal = new QGroupBox(S("Personal Information"));
     auto* pl = new QFormLayout(personal);
-    dteDOB_ = new QDateEdit;
-    dteDOB_->setCalendarPopup(true);
-    dteDOB_->setDisplayFormat(S("M/d/yyyy"));
-    dteDOB_->setDateRange(kEmptyDOB, kMaxDOB);
-    dteDOB_->setSpecialValueText(kBlank);
+    auto* dob = new core::ui::TNullableDateEdit;
+    dob->setCalendarPopup(true);
+    dob->setDisplayFormat(S("M/d/yyyy"));
+    dob->SetEditRange(kMinDOB, kMaxDOB); // kEmptyDOB, the day before, is the blank
+    dteDOB_ = dob;
     AddEditor(pl, S("DOB"), S("Date of Birth"), dteDOB_, true);
     AddEditor(pl, SSField("LifeExpectAge"), S("Life Expectancy Age"), nullableNumber(62, 110, 2), false);
     AddEditor(pl, S("PayPerYear"), S("# of Pay Periods per Year"), nullableInteger(1, 52), true);

@@ -11,6 +11,7 @@
 #include "core/format.h"
 #include "db/db_dataset.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,7 @@ core::DateTime fromQDate(const QDate& d) { return core::EncodeDate(d.year(), d.m
 
 QDateEdit* dateEditor()
 {
-    auto* e = new QDateEdit;
+    auto* e = new core::ui::TNullableDateEdit(nullptr, false);
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     e->setDateRange(QDate(1920, 1, 1), QDate(2009, 1, 1));

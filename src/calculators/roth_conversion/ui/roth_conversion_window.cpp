@@ -21,6 +21,7 @@
 #include "settings/ui/grid_export.h"
 #include "core/text_literal.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -155,7 +156,7 @@ void TfrmCalcRothConversion::buildLayout()
     };
 
     QFormLayout* personal = group("Personal");
-    dteDOB_ = new QDateEdit;
+    dteDOB_ = new core::ui::TNullableDateEdit(nullptr, false);
     dteDOB_->setCalendarPopup(true);
     dteDOB_->setDisplayFormat(S("M/d/yyyy"));
     dteDOB_->setDateRange(QDate(1920, 1, 1), QDate(2009, 1, 1));

@@ -18,6 +18,7 @@
 #include "reports/report_catalogue.h"
 #include "core/text_literal.h"
 
+#include "core/ui/nullable_date_edit.h"
 #include <QApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -101,7 +102,7 @@ void TfrmChild72t::buildLayout()
     auto* input = new QGroupBox(S("Data Input"));
     core::SetHelpContext(input, 26300);
     auto* in = new QVBoxLayout(input);
-    dbdteDOB_ = new QDateEdit;
+    dbdteDOB_ = new core::ui::TNullableDateEdit(nullptr, false);
     dbdteDOB_->setCalendarPopup(true);
     dbdteDOB_->setDisplayFormat(S("M/d/yyyy"));
     dbdteDOB_->setDateRange(QDate(1920, 1, 1), QDate(2009, 1, 1));

@@ -57,6 +57,20 @@ TEST(NullableDateEdit, CtrlASelectsTheTextAndDeletingItEmptiesTheField)
     EXPECT_TRUE(e.edit.IsEmpty());
 }
 
+// Ctrl+A and typing replaces the whole date, in an editor that may be empty and in one that may not.
+TEST(NullableDateEdit, TypingOverTheSelectedTextEntersTheNewDate)
+{
+    for (bool nullable : {true, false}) {
+        Editor e("MM/dd/yyyy");
+        e.edit.SetNullable(nullable);
+        e.edit.SetEditRange(QDate(1920, 1, 1), QDate(2009, 1, 1));
+        e.edit.setDate(QDate(1970, 1, 2));
+        testsupport::PressKey(&e.edit, Qt::Key_A, Qt::ControlModifier);
+        testsupport::TypeKeys(&e.edit, QStringLiteral("04/20/1967"));
+        EXPECT_EQ(e.edit.date(), QDate(1967, 4, 20)) << nullable << ": " << e.edit.findChild<QLineEdit*>()->text().toStdString();
+    }
+}
+
 TEST(NullableDateEdit, TheCalendarOfABlankOpensNearTodayAndAPickedDateIsEnteredAtOnce)
 {
     const auto clock = testsupport::ClockAt(2026, 6, 15);

@@ -16,6 +16,7 @@
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/typing.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/window_report_pdf.h"
 #include "core/text_literal.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QDoubleSpinBox>
@@ -452,6 +454,16 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     // Nothing was written into the empty field.
     w.SaveClient();
     EXPECT_EQ(testsupport::QueryInt(*access, S("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 0 and DOB is null").arg(id)), 1);
+
+    // The empty field takes a typed date as any date field does (it used to give " 03151966").
+    auto* dob = qobject_cast<QDateEdit*>(person->Editor(S("DOB")));
+    ASSERT_NE(dob, nullptr);
+    dob->setFocus();
+    testsupport::TypeKeys(dob, S("03/15/1966"));
+    testsupport::PressKey(dob, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dob->date(), QDate(1966, 3, 15)) << dob->text().toStdString();
+    EXPECT_TRUE(host.Data()->Client().DOBValid());
 }
 
 // Saved picks that no longer load are named with their reason instead of disappearing.
