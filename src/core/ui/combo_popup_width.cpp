@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <memory>
 
 namespace qarn::core::ui {
 
@@ -25,11 +26,19 @@ void FitComboPopupToItems(QComboBox* aCombo)
         if (combo)
             combo->view()->setMinimumWidth(std::max(0, ComboPopupWidthForItems(combo)));
     };
+    // Once per burst of changes, after it: a list filled item by item is measured once.
+    auto pending = std::make_shared<bool>(false);
+    auto fitLater = [aCombo, fit, pending] {
+        if (*pending)
+            return;
+        *pending = true;
+        QMetaObject::invokeMethod(aCombo, [fit, pending] { *pending = false; fit(); }, Qt::QueuedConnection);
+    };
     QAbstractItemModel* model = aCombo->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, aCombo, fit);
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, aCombo, fit);
-    QObject::connect(model, &QAbstractItemModel::modelReset, aCombo, fit);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, aCombo, fit);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, aCombo, fitLater);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, aCombo, fitLater);
+    QObject::connect(model, &QAbstractItemModel::modelReset, aCombo, fitLater);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, aCombo, fitLater);
     fit();
 }
 

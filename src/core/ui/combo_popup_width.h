@@ -6,7 +6,8 @@ class QComboBox;
 
 namespace qarn::core::ui {
 
-// Keeps the list's minimum width at what its widest item needs, as items come and go.
+// Keeps the list's minimum width at what its widest item needs, as items come and go (measured
+// again once the event loop runs after a change).
 void FitComboPopupToItems(QComboBox* aCombo);
 
 // The width the combo's list needs to show every item whole (frame and scroll bar included).

@@ -1,6 +1,9 @@
 #include "core/ui/program_style.h"
 
+#include "core/ui/combo_popup_width.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QStyleFactory>
 #include <QStyleOptionToolButton>
 
@@ -9,6 +12,8 @@ namespace qarn::core {
 TProgramStyle::TProgramStyle(const QString& aSkin) : QProxyStyle(QStyleFactory::create(aSkin)) {}
 
 namespace {
+
+constexpr const char* kPopupFitted = "qarnPopupFitted";
 
 bool isSection(const QStyleOption* aOption)
 {
@@ -29,6 +34,17 @@ QStyleOptionMenuItem asHeading(const QStyleOption* aOption)
 }
 
 } // namespace
+
+void TProgramStyle::polish(QWidget* aWidget)
+{
+    QProxyStyle::polish(aWidget);
+    // Every drop-down list as wide as its widest item: some skins open it only as wide as the
+    // closed box and elide the rest.
+    if (auto* combo = qobject_cast<QComboBox*>(aWidget); combo && !combo->property(kPopupFitted).toBool()) {
+        combo->setProperty(kPopupFitted, true);
+        ui::FitComboPopupToItems(combo);
+    }
+}
 
 bool TProgramStyle::skinDrawsSections() const
 {

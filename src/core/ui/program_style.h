@@ -17,6 +17,8 @@ public:
                      const QWidget* aWidget) const override;
     int styleHint(StyleHint aHint, const QStyleOption* aOption, const QWidget* aWidget,
                   QStyleHintReturn* aReturn) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget* aWidget) override;
 
 private:
     // Whether the skin itself draws a menu's section heading (some show only a line).

@@ -67,6 +67,7 @@ TEST(PlanPickCombo, TheDropDownShowsLongPlanNamesWhole)
     pick.Refill();
     pick.resize(200, pick.sizeHint().height());
     pick.show();
+    QApplication::processEvents();
     combo->showPopup();
     QApplication::processEvents();
     const int row = combo->findData(custom);

@@ -15,6 +15,7 @@ namespace {
 // Every item is as wide in the open list as its delegate asks for.
 void expectItemsWhole(QComboBox& combo)
 {
+    QApplication::processEvents(); // the list is measured after a change
     combo.showPopup();
     QApplication::processEvents();
     QAbstractItemView* view = combo.view();

@@ -3,6 +3,9 @@
 // heading shows whole in every skin.
 #include "core/ui/program_style.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -76,6 +79,21 @@ TEST(ProgramStyle, MenuSectionHeadingsShowWhole)
         EXPECT_GE(menu.actionGeometry(section).width(), menu.fontMetrics().horizontalAdvance(heading));
         EXPECT_GE(menu.actionGeometry(section).height(), menu.fontMetrics().height());
     }
+}
+
+
+// Every combo box drawn in the program's style gets a list as wide as its widest item.
+TEST(ProgramStyle, DropDownListsFitTheirItems)
+{
+    TProgramStyle style{QStringLiteral("Windows")};
+    QComboBox combo;
+    combo.addItem(QStringLiteral("(No Plan)"));
+    combo.setStyle(&style);
+    combo.ensurePolished(); // as when it is first shown
+    combo.addItem(QStringLiteral("Sample 401(k) Plan, Scripted Automatic and Matching Contributions"));
+    QApplication::processEvents();
+    EXPECT_GE(combo.view()->minimumWidth(), combo.fontMetrics().horizontalAdvance(combo.itemText(1)));
+    combo.setStyle(nullptr);
 }
 
 } // namespace
