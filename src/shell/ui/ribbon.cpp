@@ -62,8 +62,9 @@ QString RibbonLargeLabel(const QString& aText, const QFontMetrics& aMetrics)
     return best;
 }
 
-// A large ribbon button: icon over a label of up to two lines, never narrower than its label.
-// The layout may not squeeze it below its size hint, which would elide the label.
+// A large ribbon button: icon over a label of up to two lines, as wide as its label wherever
+// the window has room; only a window too narrow for the whole ribbon squeezes it (and its
+// label) down to the icon's width, so that the window can still be made that narrow.
 class TRibbonLargeButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -72,6 +73,7 @@ public:
     {
         setDefaultAction(aAction);
         wrapLabel();
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy()); // may give way, as above
     }
     QSize sizeHint() const override
     {
@@ -79,7 +81,7 @@ public:
         s.setWidth(std::max(s.width(), kMinimumWidth));
         return s;
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override { return QSize(kMinimumWidth, sizeHint().height()); }
 
 protected:
     void actionEvent(QActionEvent* aEvent) override

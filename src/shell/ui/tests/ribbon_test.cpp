@@ -100,9 +100,9 @@ TEST(RibbonQuickAccess, GroupButtonsOfferTheMenuAndTheHelpButtonSignals)
     EXPECT_TRUE(ribbon.HelpButton()->toolTip().contains(QStringLiteral("Help for using Larkspur Income Navigator")));
 }
 
-// Six large program buttons in a window too narrow for their labels on one line: each label
-// is whole (two words or more over two lines), the button as wide as its widest line, and the
-// second line above the group's caption.
+// Six large program buttons in a window with room for the ribbon but not for their labels on
+// one line: each label is whole (two words or more over two lines), the button as wide as its
+// widest line, and the second line above the group's caption.
 TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
 {
     QWidget window;
@@ -122,7 +122,7 @@ TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
         auto* a = new QAction(QIcon(icon), QString::fromLatin1(c.caption), &window);
         group->AddLargeButton(a);
     }
-    window.resize(420, 200);
+    window.resize(window.sizeHint().width(), 200);
     window.show();
     QApplication::processEvents();
     const QLabel* caption = nullptr;
@@ -142,6 +142,8 @@ TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
             EXPECT_LE(b->fontMetrics().horizontalAdvance(line), b->width());
         EXPECT_LE(b->mapTo(group, QPoint(0, b->height())).y(), caption->mapTo(group, QPoint(0, 0)).y());
     }
+    // A screen narrower than the whole ribbon can still hold the window.
+    EXPECT_LT(window.minimumSizeHint().width(), window.sizeHint().width());
 }
 
 } // namespace
