@@ -83,8 +83,8 @@ QSize TProgramStyle::sizeFromContents(ContentsType aType, const QStyleOption* aO
     }
     QSize size = QProxyStyle::sizeFromContents(aType, aOption, aContents, aWidget);
     // A tool button that opens its menu on a click draws the menu's arrow in its corner, over
-    // the end of its caption ("Quick Config" read "Quick Confi"); Qt leaves room for the arrow
-    // only when the arrow is a part of its own.
+    // the end of its caption; Qt leaves room for the arrow only when the arrow is a part of its
+    // own.
     if (aType == CT_ToolButton)
         if (const auto* b = qstyleoption_cast<const QStyleOptionToolButton*>(aOption))
             if ((b->features & QStyleOptionToolButton::HasMenu) && !(b->features & QStyleOptionToolButton::MenuButtonPopup) &&
