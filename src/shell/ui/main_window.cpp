@@ -37,6 +37,8 @@
 #include "scripting/ui/script_log_window.h"
 #include "tax/tax_table_manager.h"
 
+#include <QTimer>
+#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -480,12 +482,35 @@ void TfrmMaster::applyPlacement()
     if (auto* s = screen())
         monitor = s->availableGeometry();
     const TWindowPlacement p = PlaceMainWindow(stored, monitor);
-    // Left and Top are the frame's (as saved): moved, not set as the inner geometry, so that the
-    // window does not creep down by its title bar at each start.
+    // Left and Top are the frame's (as saved). The frame is not known before the window manager
+    // has framed the window, so the move puts the inner corner there for now, and the frame is
+    // put in its place once it is known; otherwise the window creeps by its title bar at each start.
     resize(p.geometry.size());
     move(p.geometry.topLeft());
     if (p.windowState == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
+    else {
+        pendingFramePlace_ = p.geometry.topLeft();
+        // A window manager that draws no frame never makes it known: the inner corner stays.
+        QTimer::singleShot(3000, this, [this] { pendingFramePlace_.reset(); });
+    }
+}
+
+void TfrmMaster::settlePlacement()
+{
+    const QWindow* native = windowHandle();
+    if (!pendingFramePlace_ || !native || native->frameMargins().isNull())
+        return; // nothing pending, or the frame is not known yet
+    const QPoint place = *pendingFramePlace_;
+    pendingFramePlace_.reset();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    // The inner geometry, so that the widget's own idea of where it is agrees with the window's
+    // (a later resize of the widget would otherwise move the window back).
+    const QMargins m = native->frameMargins();
+    const QPoint inner = place + QPoint(m.left(), m.top());
+    if (geometry().topLeft() != inner)
+        setGeometry(QRect(inner, size()));
 }
 
 void TfrmMaster::BringToFront()

@@ -9,6 +9,8 @@
 #include "shell/login_dialog_model.h"
 #include "shell/ss_sources.h"
 
+#include <optional>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -276,6 +278,7 @@ private:
     void updateBackdrop();
     void refreshFileView();
     void applyPlacement();
+    void settlePlacement();
     TMRUClientsSetup* mruSetup() const;
     settings::TSystemSetup* systemSetup() const;
     int systemFileNumber() const;
@@ -355,6 +358,9 @@ private:
     bool FExiting = false;
     bool FNoQuestions = false;
     bool FDestroying = false;
+    // The frame corner the start placed the window at, until its frame is known (std::nullopt
+    // once settled).
+    std::optional<QPoint> pendingFramePlace_;
 };
 
 // The default hooks: message boxes and the login dialog; with QARN_NONINTERACTIVE set, errors go

@@ -370,6 +370,9 @@ bool TfrmMaster::event(QEvent* e)
         SetStatusText(static_cast<QStatusTipEvent*>(e)->tip());
         return true;
     }
+    if (pendingFramePlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate ||
+                               e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest))
+        settlePlacement();
     return TQARNBaseForm::event(e);
 }
 

@@ -435,6 +435,34 @@ TEST_F(MainWindowTest, BroughtToFrontTheWindowKeepsItsState)
     EXPECT_FALSE(window->isMaximized());
 }
 
+// A normal window opens where it was closed, frame corner and all: restart after restart it stays
+// put instead of creeping by its title bar.
+TEST_F(MainWindowTest, ANormalWindowReopensWhereItWasClosed)
+{
+    EXPECT_TRUE(window->close());
+    window.reset();
+    auto& mf = settings::INIFileConfig().MainForm();
+    const QPoint place(120, 90);
+    mf.SetLeft(place.x());
+    mf.SetTop(place.y());
+    mf.SetWidth(500);
+    mf.SetHeight(400);
+    mf.SetWindowState(0);
+    for (int start = 0; start < 2; ++start) {
+        started = false;
+        window = std::make_unique<TfrmMaster>();
+        window->OnStartupFinished = [this] { started = true; };
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([this] { return started; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry().topLeft(), place) << "start " << start;
+        EXPECT_EQ(window->size(), QSize(500, 400));
+        EXPECT_TRUE(window->close());
+        window.reset();
+        EXPECT_EQ(QPoint(mf.Left(), mf.Top()), place) << "saved at start " << start;
+    }
+}
+
 TEST_F(MainWindowTest, ClosingStoresTheActiveClientForTheNextStart)
 {
     auto& store = clients::dmMaster();
