@@ -127,6 +127,17 @@ QString GetAppVersionText()
 #endif
 }
 
+QString ShippedDataFile(const QString& fileName, const QString& builtPath)
+{
+    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/") + fileName)};
+    if (!builtPath.isEmpty())
+        candidates << builtPath;
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isFile())
+            return c;
+    return {};
+}
+
 bool RenameFileSafely(const QString& oldName, const QString& newName)
 {
     const QFileInfo oldInfo(oldName);

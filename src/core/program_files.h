@@ -1,5 +1,5 @@
-// The program file's path and version text, a rename that works across folders, unique file
-// names from a pattern, and handing files and folders to the desktop.
+// The program file's path and version text, the data files it ships, a rename that works across
+// folders, unique file names from a pattern, and handing files and folders to the desktop.
 #pragma once
 
 #include "core/errors.h"
@@ -18,6 +18,9 @@ inline constexpr const char* AppEditionSuffix = "LKQ";
 QString FormatAppVersionText(std::uint16_t major, std::uint16_t minor, std::uint16_t release, std::uint16_t build);
 // The build's version, or "LKQ" alone when the build carries none.
 QString GetAppVersionText();
+// A data file the installation ships: the one of that name in the program's data/ folder, else
+// the one at builtPath (the build tree); empty when there is neither.
+QString ShippedDataFile(const QString& fileName, const QString& builtPath);
 
 // Moves a file, also into another folder (through an intermediate name there); false when the
 // last move fails; throws EFileRenameError when the intermediate name cannot be freed or used.

@@ -1,8 +1,10 @@
-// Build steps that make a support database (phrase books, report templates) from source files:
-// a new dialect-3 UTF-8 database is filled under a temporary name and moved into place only
-// when filling succeeded, so a failed step never leaves a half-made file behind.
+// The support databases the program ships (phrase books, report templates, asset allocation):
+// the build step that makes one from source files, and its installed copy in the program-data
+// folder. A build step fills a new dialect-3 UTF-8 database under a temporary name and moves it
+// into place only when filling succeeded, so a failed step never leaves a half-made file behind.
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 #include <functional>
 
@@ -14,11 +16,19 @@ class TDBConnection;
 // reports failure by returning false (after its own message) or by throwing EQARNError.
 int BuildSupportDatabaseFile(const QString& output, const std::function<bool(TDBConnection&)>& fill);
 
-// Copies a shipped support database into the program-data folder when it is not there yet. The
-// shipped copy is the one in the program's data/ folder, else the one at builtPath (the build
-// tree). Returns the installed file's path; throws EQARNError, naming the database by its
-// description ("phrase-book database"), when no shipped copy exists or copying fails.
+// The file beside an installed copy that names the shipped build it was copied from.
+QString SupportDatabaseStampPath(const QString& installedPath);
+
+// Puts the support database the installation ships (core::ShippedDataFile) into the program-data folder: copied when it is not there
+// yet (with those permissions), and replaced when the program ships another build than the copy
+// came from, which is how new templates and wording reach an installation after an upgrade.
+// Only for databases that hold nothing the adviser made, and only before anything connects: a
+// copy that is still open, or that cannot be replaced, stays as it is (one line in the log).
+// Returns the installed file's path; throws EQARNError, naming the database by its description
+// ("phrase-book database"), when there is neither a copy nor a shipped one, or copying fails.
 QString InstallSupportDatabaseFile(const QString& programDataDir, const QString& fileName, const QString& builtPath,
-                                   const QString& description);
+                                   const QString& description,
+                                   QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
 
 } // namespace qarn::db

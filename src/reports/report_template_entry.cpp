@@ -1,13 +1,12 @@
 // Template files of the templates folder into rows of the reports database.
 #include "reports/report_template_entry.h"
+#include "core/program_files.h"
 
 #include "platform/report/report.h"
 #include "platform/report/template_codec.h"
 #include "platform/report/template_render.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -158,14 +157,11 @@ QStringList ReportsDatabaseSchema()
 
 QString ShippedReportsDatabase()
 {
-    QStringList candidates{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/LKPReports.FDB"))};
 #ifdef QARN_BUILT_REPORTS_DATABASE
-    candidates << QStringLiteral(QARN_BUILT_REPORTS_DATABASE);
+    return core::ShippedDataFile(QStringLiteral("LKPReports.FDB"), QStringLiteral(QARN_BUILT_REPORTS_DATABASE));
+#else
+    return core::ShippedDataFile(QStringLiteral("LKPReports.FDB"), {});
 #endif
-    for (const QString& c : candidates)
-        if (QFileInfo::exists(c))
-            return c;
-    return {};
 }
 
 } // namespace qarn::reports

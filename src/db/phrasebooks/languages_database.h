@@ -47,8 +47,8 @@ inline constexpr const char* LanguagesDatabaseFileName = "LKPLanguages.FDB";
 
 namespace qarn::db {
 
-// Copies the shipped phrase-book database into the program-data folder when it is not there
-// yet. Returns the path of the installed file; throws EQARNError when no shipped copy exists.
+// Puts the shipped phrase-book database into the program-data folder, or a newer build of it
+// over an older copy (InstallSupportDatabaseFile). Returns the path of the installed file.
 QString InstallLanguagesDatabase(const QString& programDataDir);
 
 } // namespace qarn::db

@@ -102,8 +102,8 @@ TdmAssetAllocate& dmAssetAllocate();
 
 inline constexpr const char* AssetAllocationDatabaseFileName = "AssetAllocation.FDB";
 
-// Copies the shipped database into the program-data folder when it is not there yet; returns
-// the installed path, throws EQARNError when no shipped copy exists.
+// Puts the shipped database into the program-data folder, or a newer build of it over an older
+// copy (db::InstallSupportDatabaseFile); returns the installed path.
 QString InstallAssetAllocationDatabase(const QString& aProgramDataDir);
 
 // Lets the asset-allocation settings take their questionnaire list and default from the

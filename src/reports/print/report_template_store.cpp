@@ -4,6 +4,7 @@
 #include "core/program_folders.h"
 #include "db/db_statement.h"
 #include "db/support_connection.h"
+#include "db/support_database_file.h"
 #include "db/db_transaction.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/print/custom_reports.h"
@@ -27,17 +28,8 @@ using settings::TDisclaimerPageOption;
 
 QString InstallReportsDatabase(const QString& programDataDir)
 {
-    const QString target = QDir(programDataDir).filePath(QString::fromLatin1(ReportsDatabaseFileName));
-    if (QFileInfo::exists(target))
-        return target;
-    const QString shipped = ShippedReportsDatabase();
-    if (shipped.isEmpty())
-        throw EReportTemplateError(QStringLiteral("The reports database %1 is not installed.").arg(QString::fromLatin1(ReportsDatabaseFileName)));
-    QDir().mkpath(programDataDir);
-    if (!QFile::copy(shipped, target))
-        throw EReportTemplateError(QStringLiteral("The reports database cannot be copied to \"%1\".").arg(target));
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return target;
+    return db::InstallSupportDatabaseFile(programDataDir, QString::fromLatin1(ReportsDatabaseFileName), ShippedReportsDatabase(),
+                                          QStringLiteral("reports database"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 namespace {

@@ -35,8 +35,8 @@ inline const QString kDisclaimerPortraitID = QStringLiteral("1450");
 inline const QString kDisclaimerLandscapeID = QStringLiteral("1393");
 inline constexpr const char* ReportsDatabaseFileName = "LKPReports.FDB";
 
-// Copies the shipped reports database into the program-data folder when it is not there yet;
-// the installed file's path. Throws EReportTemplateError when no shipped copy exists.
+// Puts the shipped reports database into the program-data folder, or a newer build of it over
+// an older copy (db::InstallSupportDatabaseFile); the installed file's path.
 QString InstallReportsDatabase(const QString& programDataDir);
 
 class TdmQARNPrint {
