@@ -18,7 +18,7 @@ QString AccountCaption(TTaxDeferralAccount aAccount)
     switch (aAccount) {
     case A::tdaAfterTax: return QStringLiteral("After-Tax Investment");
     case A::tdaTaxDeferredGrowth: return QStringLiteral("After-Tax Investment & Tax Deferred Growth");
-    case A::tdaTaxFreeGrowth: return QStringLiteral("After-Tax Investment &  Tax Free Growth");
+    case A::tdaTaxFreeGrowth: return QStringLiteral("After-Tax Investment & Tax Free Growth");
     case A::tdaTaxDeferred: return QStringLiteral("Pre-Tax Investment & Tax Deferred Growth");
     }
     return {};

@@ -93,7 +93,7 @@ TEST(TaxDeferralPrintTest, PromptsFollowTheDepositTypeAndCellsTheShownAccounts)
                                   "Amount of Pre-Tax Deposit Value:=$250", "Annual Increase in Deposit:=$50",
                                   "# Federal & State Marginal Tax Rates=", "Rate During Accumulation:=25%",
                                   "Rate During Distribution:=15%"}));
-    EXPECT_EQ(print.ColumnHeaders(), (QStringList{"After-Tax Investment", "After-Tax Investment &  Tax Free Growth",
+    EXPECT_EQ(print.ColumnHeaders(), (QStringList{"After-Tax Investment", "After-Tax Investment & Tax Free Growth",
                                                   "Pre-Tax Investment & Tax Deferred Growth"}));
     EXPECT_EQ(print.DataColumnCount(), 6);
     ASSERT_EQ(print.Cells().size(), 18u);
