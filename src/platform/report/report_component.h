@@ -91,6 +91,9 @@ public:
     QString shiftRelativeTo;
     // The named style the object was given (fonts and colours of the report definition).
     QString style;
+    // A table's column heading in the page header: it heads the detail rows, so a page that
+    // holds none of them (the summary going on after the last record) prints without it.
+    bool headsDetailRows = false;
 
     QString caption;   // labels
     QStringList lines; // memos

@@ -151,9 +151,11 @@ private:
         Report* savedOwner = owner_;
         const size_t pendingBefore = pending_.size();
         std::vector<Reprint> savedReprints;
+        const bool recordsDoneBefore = recordsDone_;
         if (isSection) {
             closePage();
             owner_ = &r;
+            recordsDone_ = false;
             // A section's pages repeat none of the bands of the pages around it.
             savedReprints.swap(reprints_);
             startSegment();
@@ -185,6 +187,8 @@ private:
         printRecords(r, x);
         if (child && r.band(BandKind::Header))
             reprints_.pop_back();
+        if (&r == owner_)
+            recordsDone_ = true;
         printBand(r.band(BandKind::Summary), r, x);
         if (ranOn)
             ranOn->moveTo(ranFrom);
@@ -195,6 +199,7 @@ private:
             if (pending_.size() > pendingBefore)
                 pending_.resize(pendingBefore);
             owner_ = savedOwner;
+            recordsDone_ = recordsDoneBefore;
             reprints_.swap(savedReprints);
             startSegment();
         }
@@ -608,6 +613,8 @@ private:
             PreparedBand prepared = PrepareBand(*band, *this);
             if (!prepared.visible)
                 return;
+            if (recordsDone_ && band == owner_->band(BandKind::Header))
+                std::erase_if(prepared.objects, [](const PreparedObject& o) { return o.component->headsDetailRows; });
             drawBand(prepared, x, y_);
             y_ += prepared.height;
         };
@@ -661,6 +668,7 @@ private:
     int segment_ = -1, segmentPage_ = 0;
     std::vector<Reprint> reprints_;
     std::vector<Region*> regions_;
+    bool recordsDone_ = false; // the page owner's detail records have all printed
     bool rootOutlined_ = false;
     int sectionDepth_ = 0; // sections inside sections, for outline levels
     std::vector<OutlineEntry> pending_;

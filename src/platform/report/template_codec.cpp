@@ -352,6 +352,8 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
             if (col.contains("headerbind")) label["bind"] = col.value("headerbind");
             if (header.contains("wordwrap")) label["wordwrap"] = header.value("wordwrap");
             componentFromJson(*headerBand, label, r);
+            headerBand->objects().back()->headsDetailRows =
+                headerBand->kind() == BandKind::Header && band.kind() == BandKind::Detail;
         }
         QJsonObject cell{{"name", table + QStringLiteral("Col") + id}, {"align", align}};
         QJsonObject bind = col.value("bind").toObject();

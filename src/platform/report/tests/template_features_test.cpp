@@ -281,6 +281,30 @@ TEST_F(TemplateFeatures, TableShorthandExpandsToHeadingsAndCells)
     EXPECT_EQ(SaveTemplate(*LoadTemplate(saved)), saved);
 }
 
+// Column headings in the page header head the table's rows: the pages its rows continue on
+// repeat them, a page the summary goes on to after the last row prints without them.
+TEST_F(TemplateFeatures, TableHeadingsPrintOnlyOverTheTablesRows)
+{
+    JitPipeline years(QStringLiteral("plYears"), 12);
+    years.addField(QStringLiteral("Year"), FieldKind::Number, [](int rec) { return Variant(2030 + rec); });
+    pipelines_.add(&years);
+    auto report = TemplateFromJson(R"T({"name": "rptYears", "pipeline": "plYears",
+        "page": {"width": 8.5, "height": 3, "margins": [0.5, 0.5, 0.5, 0.5]},
+        "bands": [{"kind": "header", "height": 0.2, "objects": [
+            {"class": "Label", "name": "lblTitle", "caption": "Years", "width": 2, "height": 0.2}]},
+          {"kind": "detail", "height": 0.2, "objects": [
+            {"class": "Table", "name": "tbl", "header": {"top": 0.2, "height": 0.3, "band": "header"},
+             "columns": [{"caption": "Year", "field": "Year", "width": 0.8}]}]},
+          {"kind": "summary", "height": 1.2, "keeptogether": true, "objects": [
+            {"class": "Label", "name": "lblSummary", "caption": "Summary", "width": 2, "height": 0.2}]}]})T");
+    const PageArchive archive = generate(*report);
+    ASSERT_EQ(archive.pageCount(), 3);
+    const QStringList first = PageTexts(archive.page(0)), second = PageTexts(archive.page(1));
+    EXPECT_EQ(first.mid(0, 3), (QStringList{"Years", "Year", "2030"}));
+    EXPECT_EQ(second.mid(0, 3), (QStringList{"Years", "Year", "2037"}));
+    EXPECT_EQ(PageTexts(archive.page(2)), (QStringList{"Years", "Summary"}));
+}
+
 TEST_F(TemplateFeatures, PicturesNamedByResourceOrPipelineField)
 {
     ReportPictures::global().add(QStringLiteral("Logo"), SamplePng(4, 4, Qt::red));
