@@ -118,6 +118,12 @@ QByteArray resolvePicture(const ReportComponent& c, const Report& report, const 
     return pipeline && !pipeline->eof() ? pipeline->pictureData(source.mid(dot + 1)) : QByteArray();
 }
 
+// A data-aware text whose text is bound shows the bound text instead of its field's.
+bool hasBoundText(const ReportComponent& c)
+{
+    return std::any_of(c.bindings.begin(), c.bindings.end(), [](const PropertyBinding& b) { return b.property == QLatin1String("text"); });
+}
+
 PreparedObject prepareObject(ReportComponent& c, const Report& report, const PageContext& context)
 {
     PreparedObject p;
@@ -144,15 +150,15 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
     case ComponentClass::Label: layoutText(c.caption, c.wordWrap); break;
     case ComponentClass::SystemVariable: layoutText(SystemVariableText(c.variable, context, c.displayFormat), false); break;
     case ComponentClass::DBText:
-        layoutText(DataFieldText(c, context.pipeline(c.pipelineName, report)), c.wordWrap);
+        layoutText(hasBoundText(c) ? c.caption : DataFieldText(c, context.pipeline(c.pipelineName, report)), c.wordWrap);
         break;
     case ComponentClass::Memo: layoutText(c.lines.join(QLatin1Char('\n')), true); break;
     case ComponentClass::DBMemo:
-        layoutText(DataFieldText(c, context.pipeline(c.pipelineName, report)), true);
+        layoutText(hasBoundText(c) ? c.lines.join(QLatin1Char('\n')) : DataFieldText(c, context.pipeline(c.pipelineName, report)), true);
         break;
     case ComponentClass::RichText:
     case ComponentClass::DBRichText: {
-        p.richText = c.componentClass() == ComponentClass::RichText
+        p.richText = c.componentClass() == ComponentClass::RichText || hasBoundText(c)
                          ? c.richText
                          : DataFieldText(c, context.pipeline(c.pipelineName, report));
         if (c.stretch)

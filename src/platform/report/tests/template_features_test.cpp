@@ -185,6 +185,20 @@ TEST_F(TemplateFeatures, BoundPropertiesAndCallsFollowTheData)
     EXPECT_EQ(SaveTemplate(*LoadTemplate(saved)), saved);
 }
 
+// A data text or memo whose text is bound prints the bound text (a field shortened to fit, a
+// field with words around it); without the binding it prints its field.
+TEST_F(TemplateFeatures, ABoundTextWinsOverTheDataFieldsText)
+{
+    auto report = TemplateFromJson(R"T({"name": "rptBoundData", "bands": [{"kind": "detail", "height": 1, "objects": [
+        {"class": "DBText", "name": "txtBound", "pipeline": "plData", "field": "Income", "width": 2, "height": 0.2,
+         "bind": {"text": "'About ' + Twice(plData.Income)"}},
+        {"class": "DBMemo", "name": "memBound", "pipeline": "plData", "field": "Income", "top": 0.3, "width": 2, "height": 0.2,
+         "bind": {"text": "'Memo ' + plData.Columns"}},
+        {"class": "DBText", "name": "txtField", "pipeline": "plData", "field": "Income", "format": "$,0", "top": 0.6,
+         "width": 2, "height": 0.2}]}]})T");
+    EXPECT_EQ(PageTexts(generate(*report).page(0)), (QStringList{"About 82500", "Memo 3", "$41,250"}));
+}
+
 TEST_F(TemplateFeatures, BindingErrorsNameTheObjectAndProperty)
 {
     auto load = [](const char* object) {

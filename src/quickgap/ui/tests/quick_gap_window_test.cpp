@@ -1961,6 +1961,34 @@ TEST_F(QuickGapWindowTest, TheOverviewAnnualValueOfADBPlanIsTheCalculatedBenefit
     check(*again, "after reopening");
 }
 
+// A printed row description too long for its column is shortened with "..." and the legend under
+// the grid gives it whole (a plan whose name for the final average salary is long).
+TEST_F(QuickGapWindowTest, PrintedOptionValuesShortenALongRowDescriptionAndGiveItInTheLegend)
+{
+    auto w = open();
+    typeTeacher(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    QCoreApplication::processEvents();
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    const QString term = QStringLiteral("Highest Average Annual Compensation Earnable over the Final Three Years");
+    db->DBPlan()->Terms().Add(plans::TDBPlanTerminology::dbptFAS, term, QStringLiteral("FAS"));
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1732"));
+    keep(pdf, QStringLiteral("gap_db_options_at_ages_long_row.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    QString row;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("Highest Average")) && line.contains(QLatin1Char('$')))
+            row = line.simplified();
+    ASSERT_FALSE(row.isEmpty()) << text.toStdString();
+    const QString shortened = row.left(row.indexOf(QStringLiteral("...")) + 3);
+    EXPECT_TRUE(shortened.endsWith(QStringLiteral("..."))) << row.toStdString();
+    EXPECT_LT(shortened.size(), term.size()) << row.toStdString();
+    EXPECT_TRUE(text.simplified().contains(
+        QStringLiteral("Description of Row Header Abbreviation(s): \"%1\" is \"%2\"").arg(shortened, term)))
+        << text.toStdString();
+}
+
 // The entered plan date, empty until typed: the typed date reaches the person on leaving the field,
 // and a date picked from the calendar at once.
 TEST_F(QuickGapWindowTest, AnEmptyPlanDateTakesATypedDate)
