@@ -64,6 +64,24 @@ bool TImportRow::Blank() const
     return true;
 }
 
+std::vector<int> TImportTable::OfferedColumns() const
+{
+    std::vector<char> offered(static_cast<std::size_t>(ColumnCount()), 0);
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (Headers[c] != QStringLiteral("Column %1").arg(c + 1))
+            offered[static_cast<std::size_t>(c)] = 1;
+    for (const TImportRow& row : Rows)
+        row.ForEachCell([&](int column, QStringView text) {
+            if (column < ColumnCount() && !text.trimmed().isEmpty())
+                offered[static_cast<std::size_t>(column)] = 1;
+        });
+    std::vector<int> columns;
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (offered[static_cast<std::size_t>(c)])
+            columns.push_back(c);
+    return columns;
+}
+
 void FinishTable(TImportTable& aTable, bool aFirstRowHeaders)
 {
     if (aFirstRowHeaders && !aTable.Rows.empty()) {

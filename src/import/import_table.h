@@ -34,6 +34,15 @@ public:
     // Every column up to Width, empty ones included (for headings and tests).
     QStringList Values() const;
     bool Blank() const;
+    // Calls aCell(column, text) for each cell held, in column order.
+    template <typename F> void ForEachCell(F&& aCell) const
+    {
+        for (int cell = 0; cell < CellCount(); ++cell) {
+            const std::int32_t begin = cell == 0 ? 0 : ends_[static_cast<std::size_t>(cell) - 1];
+            aCell(columns_.empty() ? cell : columns_[static_cast<std::size_t>(cell)],
+                  QStringView(text_).mid(begin, ends_[static_cast<std::size_t>(cell)] - begin));
+        }
+    }
     // Gives back what the row's growth reserved once it is complete.
     void Squeeze()
     {
@@ -48,11 +57,20 @@ private:
     std::vector<std::int32_t> columns_; // empty while every cell is in the next column
 };
 
+// The most columns a file to import may have: a spreadsheet's own limit, held to by the text
+// readers too, so that a line of nothing but delimiters cannot make millions of columns.
+inline constexpr int kMaxImportColumns = 16384;
+
 struct TImportTable {
     QStringList Headers;
     std::vector<TImportRow> Rows;
 
     int ColumnCount() const { return static_cast<int>(Headers.size()); }
+    // The columns a field can be taken from, ascending: those with a heading from the file or a
+    // value in some row. A made-up "Column n" heading over empty cells has nothing to import, and
+    // leaving those out keeps the choice (and its memory) to the cells present, however far out
+    // a sheet's last cell sits.
+    std::vector<int> OfferedColumns() const;
     // The value of a row's column; empty when the row is shorter.
     static QString Value(const TImportRow& aRow, int aColumn) { return aRow.Value(aColumn); }
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <map>
@@ -107,6 +108,12 @@ TImportTable ReadDelimited(const QString& aText, const TDelimitedOptions& aOptio
                 row.Append(field);
                 field.clear();
                 ++i;
+                // At least one more field follows this delimiter.
+                if (row.CellCount() >= kMaxImportColumns)
+                    throw EImportFileError(QStringLiteral("Line %1 holds more than %2 fields; a file to import may have at "
+                                                          "most %2 columns.")
+                                               .arg(rowLine)
+                                               .arg(QLocale(QLocale::English).toString(kMaxImportColumns)));
             } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
                 if (c == QLatin1Char('\r') && i + 1 < n && aText[i + 1] == QLatin1Char('\n'))
                     ++i;

@@ -148,7 +148,7 @@ int columnOf(QStringView ref)
     return letters ? col - 1 : -1;
 }
 
-constexpr int kMaxColumns = 16384; // the format's own limit
+constexpr int kMaxColumns = kMaxImportColumns; // the format's own limit
 
 } // namespace
 

@@ -43,6 +43,19 @@ TEST(DelimitedReader, QuotingLineEndsAndLineNumbers)
     EXPECT_EQ(t.Rows[3].Line, 8);
 }
 
+// A line of nothing but delimiters would otherwise make a column (and a heading) per byte.
+TEST(DelimitedReader, ALineWiderThanASpreadsheetIsRefused)
+{
+    const QString widest = QStringLiteral("a") + QString(kMaxImportColumns - 1, QLatin1Char(','));
+    EXPECT_EQ(ReadDelimited(widest + "\n1\n", TDelimitedOptions{}).ColumnCount(), kMaxImportColumns);
+    try {
+        ReadDelimited("a,b\n" + widest + ",\n", TDelimitedOptions{});
+        FAIL();
+    } catch (const EImportFileError& e) {
+        EXPECT_EQ(e.message(), "Line 2 holds more than 16,384 fields; a file to import may have at most 16,384 columns.");
+    }
+}
+
 TEST(DelimitedReader, HeadingsOptionsAndBadFiles)
 {
     TDelimitedOptions tab;

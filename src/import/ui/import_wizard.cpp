@@ -3,6 +3,7 @@
 #include "core/ui/wait_cursor.h"
 #include "import/xlsx_reader.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -414,6 +415,10 @@ void TfrmSMIImportEx::fillMapping()
 {
     FFilling = true;
     const auto& fields = ImportFields();
+    std::vector<int> offered = FTable.OfferedColumns();
+    for (int f = 0; f < static_cast<int>(fields.size()); ++f)
+        if (const int c = FMapping.Column(f); c >= 0 && !std::binary_search(offered.begin(), offered.end(), c))
+            offered.insert(std::lower_bound(offered.begin(), offered.end(), c), c);
     FMappingGrid->setRowCount(static_cast<int>(fields.size()));
     for (int f = 0; f < FMappingGrid->rowCount(); ++f) {
         FMappingGrid->setItem(f, 0, readOnlyItem(ImportTargetCaption(fields[f].Target)));
@@ -426,9 +431,9 @@ void TfrmSMIImportEx::fillMapping()
         FMappingGrid->setItem(f, 1, caption);
         auto* combo = new QComboBox(FMappingGrid);
         combo->addItem(QStringLiteral("(not imported)"), -1);
-        for (int c = 0; c < FTable.ColumnCount(); ++c)
+        for (const int c : offered)
             combo->addItem(FTable.Headers[c], c);
-        combo->setCurrentIndex(FMapping.Column(f) + 1);
+        combo->setCurrentIndex(std::max(0, combo->findData(FMapping.Column(f))));
         connect(combo, &QComboBox::currentIndexChanged, this, [this, f, combo] {
             FMapping.SetColumn(f, combo->currentData().toInt());
             mappingChanged();
@@ -449,9 +454,9 @@ void TfrmSMIImportEx::mappingChanged()
     for (int f = 0; f < FMappingGrid->rowCount(); ++f) {
         const int c = FMapping.Column(f);
         FMappingGrid->item(f, 3)->setText(c >= 0 ? TImportTable::Value(FTable.Rows.front(), c) : QString());
-        if (auto* combo = qobject_cast<QComboBox*>(FMappingGrid->cellWidget(f, 2)); combo && combo->currentIndex() != c + 1) {
+        if (auto* combo = qobject_cast<QComboBox*>(FMappingGrid->cellWidget(f, 2)); combo && combo->currentData().toInt() != c) {
             const QSignalBlocker block(combo);
-            combo->setCurrentIndex(c + 1);
+            combo->setCurrentIndex(std::max(0, combo->findData(c)));
         }
     }
     FMappingProblems->setText(FMapping.Problems().join(QLatin1Char('\n')));

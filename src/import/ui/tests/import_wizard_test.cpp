@@ -77,6 +77,29 @@ TEST_F(ImportWizardTest, ASemicolonFileIsMappedPreviewedAndImported)
                      2166.67); // 52,000 over 24 paychecks, to the cent
 }
 
+// Columns without a heading or a value are not offered: a file with ten thousand empty columns
+// (or a sheet with one cell far out) gives each field a short choice, not ten thousand entries.
+TEST_F(ImportWizardTest, OnlyColumnsThatHoldSomethingAreOffered)
+{
+    const QByteArray empty(10000, ',');
+    const QString path = writeFile("wide.csv", "First,Last" + empty + "\nAnn,Lee" + empty + "far\n");
+    TfrmSMIImportEx wizard(*db, 1);
+    wizard.SetFileName(path);
+    wizard.DelimiterBox()->setCurrentIndex(wizard.DelimiterBox()->findData(","));
+    ASSERT_TRUE(wizard.GoNext()) << wizard.PageMessage()->text().toStdString();
+    auto* combo = qobject_cast<QComboBox*>(wizard.MappingGrid()->cellWidget(ImportFieldIndex("Email"), 2));
+    ASSERT_NE(combo, nullptr);
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i)
+        offered << combo->itemText(i);
+    EXPECT_EQ(offered.join('|').toStdString(), "(not imported)|First|Last|Column 10002");
+    combo->setCurrentIndex(3);
+    EXPECT_EQ(wizard.Mapping().Column(ImportFieldIndex("Email")), 10001);
+    EXPECT_EQ(wizard.MappingGrid()->item(ImportFieldIndex("Email"), 3)->text(), "far");
+    EXPECT_EQ(qobject_cast<QComboBox*>(wizard.MappingGrid()->cellWidget(ImportFieldIndex("LastName"), 2))->currentText(),
+              "Last");
+}
+
 TEST_F(ImportWizardTest, PagesKeepTheAdviserUntilTheirInputIsUsable)
 {
     TfrmSMIImportEx wizard(*db, 1);
