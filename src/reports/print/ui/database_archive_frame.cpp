@@ -111,10 +111,15 @@ void TframeDatabaseArchiveViewer::updateArchiveToPDF(int archiveID, const QByteA
     entry->LoadReport(&pdf);
 }
 
+bool ConfirmArchivedReportDeletion()
+{
+    return core::confirm(S("Delete Archived Report?"),
+                         S("Archived report will be deleted and cannot be restored. Do you wish to continue?"), false);
+}
+
 void TframeDatabaseArchiveViewer::DeleteArchivedReport()
 {
-    if (!core::confirm(S("Delete Archived Report?"),
-                       S("Archived report will be deleted and cannot be restored. Do you wish to continue?"), false))
+    if (!ConfirmArchivedReportDeletion())
         return;
     const int row = grid_->currentRow();
     ClearArchive(FAccess, row >= 0 && grid_->item(row, 2) ? grid_->item(row, 2)->text().toInt() : -1);

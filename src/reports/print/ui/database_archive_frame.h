@@ -45,4 +45,7 @@ private:
     QPushButton* delete_;
 };
 
+// Asks before an archived report is deleted: it cannot be brought back.
+bool ConfirmArchivedReportDeletion();
+
 } // namespace qarn::reports

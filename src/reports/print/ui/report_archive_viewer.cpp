@@ -9,6 +9,7 @@
 #include "reports/pdf_file_filter.h"
 #include "reports/print/program_settings.h"
 #include "reports/print/report_archive_store.h"
+#include "reports/print/ui/database_archive_frame.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
@@ -374,7 +375,8 @@ bool TfrmArchiveViewer::confirm(int n)
 void TfrmArchiveViewer::DeleteFocused()
 {
     const int id = focusedArchiveID();
-    if (id <= 0)
+    // One click must not lose a client's printed report for good.
+    if (id <= 0 || !ConfirmArchivedReportDeletion())
         return;
     DeleteArchive(FAccess, id);
     // A group left without archive rows goes with its last row.

@@ -1,5 +1,6 @@
 #include "reports/print/ui/print_centre_page.h"
 
+#include "core/reporter.h"
 #include "core/ui/printable_form.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
@@ -228,10 +229,30 @@ TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
     viewer.DeleteFocused();
     EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from ReportArchive"), 4);
 
-    // Deleting a client's only report takes its groups with it.
+    // "Delete Archive" asks first: No keeps the report.
+    struct Answering : core::CollectingReporter {
+        bool answer = false;
+        QStringList asked;
+        bool confirm(const QString& title, const QString& text, bool) override
+        {
+            asked << title + QStringLiteral(": ") + text;
+            return answer;
+        }
+    } reporter;
+    core::setReporter(&reporter);
     grid->setCurrentItem(viewer.ArchiveRows().front());
     ASSERT_EQ(viewer.ShownArchiveID(), cys);
     viewer.DeleteFocused();
+    ASSERT_EQ(reporter.asked.size(), 1);
+    EXPECT_EQ(reporter.asked[0], QStringLiteral("Delete Archived Report?: Archived report will be deleted and cannot be restored. "
+                                                "Do you wish to continue?"));
+    EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from ReportArchive"), 4);
+    EXPECT_EQ(viewer.ArchiveRows().size(), 4u);
+
+    // Deleting a client's only report takes its groups with it.
+    reporter.answer = true;
+    viewer.DeleteFocused();
+    core::setReporter(nullptr);
     ASSERT_EQ(grid->topLevelItemCount(), 1);
     EXPECT_EQ(grid->topLevelItem(0)->text(0), QStringLiteral("Last Name : Smith"));
     EXPECT_EQ(viewer.CountsLabel()->text(), QStringLiteral("Listed Reports: 3; Total Reports: 3"));
