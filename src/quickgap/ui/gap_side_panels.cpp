@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,7 +27,8 @@ TGapSidePanels::TGapSidePanels(QWidget* aPage, QWidget* aMain) : QObject(aPage),
     FPanelColumn->setObjectName(QStringLiteral("dstSidePanels"));
     FPanels = new QVBoxLayout(FPanelColumn);
     FPanels->setContentsMargins(0, 0, 0, 0);
-    FPanels->addStretch(1);
+    // Takes the room only while no panel is shown; a shown panel has the column's whole height.
+    FPanels->addStretch(0);
     FPanelColumn->hide();
     row->addWidget(FPanelColumn);
     outer->addLayout(row, 1);
@@ -48,7 +50,10 @@ QScrollArea* TGapSidePanels::AddPanel(const QString& aName, const QString& aCapt
     lay->addWidget(aContent);
     lay->addStretch(1);
     panel->setWidget(box);
-    panel->setMinimumWidth(std::max(aContent->sizeHint().width() + 30, 240));
+    // As wide as the content with its margins and the vertical scroll bar, so that it never needs
+    // a horizontal one.
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setMinimumWidth(std::max(box->sizeHint().width() + panel->verticalScrollBar()->sizeHint().width() + 2 * panel->frameWidth(), 240));
     panel->hide();
     FPanels->insertWidget(FPanels->count() - 1, panel, 1);
     auto* button = new QToolButton(FPage);

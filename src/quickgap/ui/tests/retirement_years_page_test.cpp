@@ -18,6 +18,8 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -248,6 +250,14 @@ TEST_F(RetirementYearsPageTest, TheGridTabMakesItsMonthlyValuesViewWhenFirstShow
     EXPECT_TRUE(page->Panels().Panel(QStringLiteral("dpnlGridOptions"))->isVisible());
     EXPECT_TRUE(grid->lctrlConfig()->isVisible());
     EXPECT_GT(grid->lctrlConfig()->height(), 100);
+    {
+        // The panel has the column's height to itself and its content's width: no scroll bar
+        // with room left below it.
+        QScrollArea* options = page->Panels().Panel(QStringLiteral("dpnlGridOptions"));
+        EXPECT_GE(options->height(), options->parentWidget()->height() - 8);
+        EXPECT_FALSE(options->horizontalScrollBar()->isVisible());
+        EXPECT_GE(options->viewport()->width(), options->widget()->minimumSizeHint().width());
+    }
     look(*page, QStringLiteral("retirement_years_grid_options.png"));
     page->Panels().ShowPanel(QStringLiteral("dpnlGridOptions"), false);
     for (const char* chartPanel : {"dpnlActDist", "dpnlDisplayOptions", "dpnlChartConfig"})
