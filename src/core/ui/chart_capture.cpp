@@ -60,6 +60,8 @@ void SetMoneyAxisRange(QValueAxis* axis, double aTop, double aHeadroom)
     axis->setLabelFormat(QStringLiteral("$%'.0f"));
     const bool data = aTop > 0;
     axis->setLabelsVisible(data);
+    // Without its labels the chart has no room for the title and draws "..." in its place.
+    axis->setTitleVisible(data);
     axis->setRange(0, data ? aTop * (1.0 + aHeadroom) : 1.0);
     if (data)
         axis->applyNiceNumbers();

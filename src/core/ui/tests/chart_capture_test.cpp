@@ -216,19 +216,23 @@ TEST_F(ChartCapture, FitLeftAxisTitleKeepsEveryLineWithinTheAxisAndUnwrapsAgain)
 }
 
 // A money axis reads "$40,167" with its separators; with no data it shows no labels instead of
-// "$0, $1, $1, $2".
+// "$0, $1, $1, $2", and no title (which would be drawn as "...").
 TEST(MoneyAxis, RoundStepsWithSeparatorsAndNoLabelsWithoutData)
 {
     QValueAxis axis;
+    axis.setTitleText(QStringLiteral("Required Annual Distributions"));
     SetMoneyAxisRange(&axis, 40167, 0.1);
     EXPECT_TRUE(axis.labelsVisible());
+    EXPECT_TRUE(axis.isTitleVisible());
     EXPECT_TRUE(axis.labelFormat().contains(QLatin1Char('\'')));
     EXPECT_GE(axis.max(), 40167 * 1.1);
     EXPECT_EQ(axis.min(), 0);
     SetMoneyAxisRange(&axis, 0, 0.1);
     EXPECT_FALSE(axis.labelsVisible());
+    EXPECT_FALSE(axis.isTitleVisible()) << "drawn as \"...\" without its labels";
     SetMoneyAxisRange(&axis, 12, 0.2);
     EXPECT_TRUE(axis.labelsVisible());
+    EXPECT_TRUE(axis.isTitleVisible());
 }
 
 } // namespace
