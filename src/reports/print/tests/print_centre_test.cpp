@@ -588,6 +588,26 @@ TEST_F(ShippedCoverRoad, TheNameTheAgentEntersIsOnTheCoverAndIsThePdfsAuthor)
     EXPECT_TRUE(text.contains(QStringLiteral("Rosa Alvarez"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("555-0142")));
     EXPECT_EQ(ReadPdf(previews[0]).author, QStringLiteral("Rosa Alvarez"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Prepared by")));
+}
+
+// Without an adviser's name or contact the cover has no "Prepared by" heading over nothing.
+TEST_F(ShippedCoverRoad, ACoverWithoutAnAdviserHasNoPreparedByHeading)
+{
+    settings::registerSettingsClasses();
+    settings::Config()->LoadFromStream(nullptr);
+    clients::TdmMaster master(*db);
+    ASSERT_TRUE(master.LoginAgent(false, false, QString(), QString()));
+    auto* agent = settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"));
+    ASSERT_TRUE(agent);
+    ASSERT_TRUE(agent->NameAndContactInfoMultiLine().trimmed().isEmpty()) << agent->NameAndContactInfoMultiLine().toStdString();
+    centre->SetAgent(agent);
+    centre->SetClientSources(std::make_unique<TClientReportSources>([&] { return &master; }, agent, &s.reports));
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u);
+    const QString text = PdfToText(previews[0]);
+    EXPECT_FALSE(text.contains(QStringLiteral("Prepared by"))) << text.toStdString();
 }
 
 namespace {
