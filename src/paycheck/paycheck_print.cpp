@@ -153,8 +153,9 @@ TdmPayPrint::TdmPayPrint(TdmPayCalc& aPayCalc) : payCalc_(aPayCalc)
         const QString f = field.toLower();
         if (f.startsWith(QLatin1String("title")) && f.size() == 6 && f[5] >= '1' && f[5] <= '6')
             return columnHidden(f[5].digitValue()) ? QString() : IllustrationName(ColumnScenario(f[5].digitValue()));
-        if (f == QLatin1String("secondaryname")) return IllustrationName(second_);
-        if (f == QLatin1String("tertiaryname")) return IllustrationName(third_);
+        // A proposal the window does not show has no caption, and its chart is left out with it.
+        if (f == QLatin1String("secondaryname")) return scenarioHidden(second_) ? QString() : IllustrationName(second_);
+        if (f == QLatin1String("tertiaryname")) return scenarioHidden(third_) ? QString() : IllustrationName(third_);
         if (f == QLatin1String("footnote")) return footnote_;
         return Variant(Variant::Null);
     };
@@ -172,9 +173,14 @@ TdmPayPrint::TdmPayPrint(TdmPayCalc& aPayCalc) : payCalc_(aPayCalc)
 
 TdmPayPrint::~TdmPayPrint() = default;
 
+bool TdmPayPrint::scenarioHidden(TPaycheckIllustrationType aScenario) const
+{
+    return std::find(hidden_.begin(), hidden_.end(), aScenario) != hidden_.end();
+}
+
 bool TdmPayPrint::columnHidden(int aColumn) const
 {
-    return aColumn >= 2 && aColumn <= 4 && std::find(hidden_.begin(), hidden_.end(), clm_[aColumn - 2]) != hidden_.end();
+    return aColumn >= 2 && aColumn <= 4 && scenarioHidden(clm_[aColumn - 2]);
 }
 
 TPaycheckIllustrationType TdmPayPrint::ColumnScenario(int aColumn) const

@@ -84,6 +84,7 @@ private:
     TPaycheckIllustrationType second_ = TPaycheckIllustrationType::pitCurrent;
     TPaycheckIllustrationType third_ = TPaycheckIllustrationType::pitCurrent;
     std::vector<TPaycheckIllustrationType> hidden_;
+    bool scenarioHidden(TPaycheckIllustrationType aScenario) const;
     bool columnHidden(int aColumn) const;
     TPaycheckIllustrationType clm_[3] = {TPaycheckIllustrationType::pitMaximum, TPaycheckIllustrationType::pitProposed1,
                                          TPaycheckIllustrationType::pitProposed2};

@@ -261,6 +261,23 @@ TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)
     EXPECT_TRUE(text.contains(QStringLiteral("Take Home")));
 }
 
+// The printed comparison shows what the window shows: without its column on screen the second
+// proposal has no caption, no column heading and no chart in the report.
+TEST_F(PaycheckWindowTest, AProposalTheWindowDoesNotShowIsNotPrinted)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    type(editor(w, "TSA1", C::pcsProposed1), 10);
+    w.ComparisonFrame()->SetColumnVisible(C::pcsProposed2, false);
+    ASSERT_TRUE(w.PreparePrint());
+    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines());
+    const QString text = testsupport::PdfTextOf(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Proposed #1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Proposed #2"))) << text.toStdString();
+}
+
 TEST_F(PaycheckWindowTest, SummerPayDialogCascadesAndItemsPopupNumbersNewRows)
 {
     TfrmSummerPay d(nullptr);
