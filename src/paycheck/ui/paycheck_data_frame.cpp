@@ -91,6 +91,7 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     dob_ = new core::ui::TNullableDateEdit(top, false);
     dob_->setDateRange(kMinBirth, kMaxBirth);
     dob_->setCalendarPopup(false);
+    dob_->setDisplayFormat(QStringLiteral("M/d/yyyy")); // as every other date field
     topForm_->addRow(QStringLiteral("Date of Birth"), dob_);
     doe_ = new core::ui::TNullableDateEdit(top);
     topForm_->addRow(QStringLiteral("Date of Employment"), doe_);
