@@ -2,6 +2,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/mem_ini.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/wait_cursor.h"
@@ -74,7 +75,7 @@ QTableView* grid(QWidget* parent, const char* name, QAbstractItemModel* model)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSortingEnabled(true);
     g->verticalHeader()->hide();
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(g); // names and dates whole; many columns scroll the grid
     return g;
 }
 

@@ -3,6 +3,7 @@
 #include "clients/employer_store.h"
 #include "clients/ui/grid_find_panel.h"
 #include "core/errors.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "core/string_list.h"
@@ -200,7 +201,7 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSortingEnabled(true);
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(grid_); // names whole; with many columns shown the grid scrolls
     findPanel_ = new TGridFindPanel(this);
     layout->addWidget(findPanel_);
     connect(findPanel_, &TGridFindPanel::applyRequested, this, [this] { ApplyFindPanel(); });

@@ -63,6 +63,11 @@ public:
         connect(model, &QAbstractItemModel::dataChanged, this, fit);
         connect(model, &QAbstractItemModel::headerDataChanged, this, fit);
         connect(model, &QAbstractItemModel::columnsInserted, this, fit);
+        // A column hidden or shown (from a columns menu) changes what the others may take.
+        connect(aGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this, fit](int, int aOld, int aNew) {
+            if (!fitting_ && (aOld == 0 || aNew == 0))
+                fit();
+        });
         refit();
     }
 

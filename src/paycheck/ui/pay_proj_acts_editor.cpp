@@ -1,6 +1,7 @@
 #include "paycheck/ui/pay_proj_acts_editor.h"
 
 #include "core/format.h"
+#include "core/ui/fitted_columns.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/storage/other_acts_store.h"
@@ -32,7 +33,7 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     auto* lay = new QVBoxLayout(this);
     bndvwActs = new QTableWidget(0, pacCount, this);
     bndvwActs->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Current Balance"), QStringLiteral("Est. Retirement Balance")});
-    bndvwActs->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(bndvwActs); // captions and balances whole; a narrow editor scrolls the grid
     bndvwActs->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     bndvwActs->verticalHeader()->hide();
     bndvwActs->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,6 +2,7 @@
 #include "paycheck/ui/paycheck_dialogs.h"
 
 #include "core/format.h"
+#include "core/ui/fitted_columns.h"
 #include "core/money.h"
 
 #include <QCheckBox>
@@ -44,7 +45,7 @@ TfrmPaycheckValues::TfrmPaycheckValues(QWidget* aOwner) : QDialog(aOwner, Qt::To
     auto* lay = new QVBoxLayout(this);
     grid_ = new QTableWidget(0, 3, this);
     grid_->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Value"), QStringLiteral("Move to Sec 125")});
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(grid_); // "Move to Sec 125" and long item names whole
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);

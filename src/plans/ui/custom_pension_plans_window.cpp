@@ -1,6 +1,7 @@
 #include "plans/ui/custom_pension_plans_window.h"
 
 #include "core/clock.h"
+#include "core/ui/fitted_columns.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
 #include "core/string_list.h"
@@ -157,7 +158,7 @@ QTableWidget* grid(const QStringList& headers)
 {
     auto* g = new QTableWidget(0, headers.size());
     g->setHorizontalHeaderLabels(headers);
-    g->horizontalHeader()->setStretchLastSection(true);
+    core::ui::KeepColumnsFitted(g); // "Percent of Income" is wider than a default column
     g->verticalHeader()->hide();
     g->setMinimumHeight(90);
     g->setMaximumHeight(140);

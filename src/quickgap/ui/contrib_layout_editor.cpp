@@ -1,5 +1,6 @@
 #include "quickgap/ui/contrib_layout_editor.h"
 
+#include "core/ui/fitted_columns.h"
 #include "core/ui/layout_looks.h"
 #include "engine/accounts/savings_act.h"
 #include "plans/vocabulary/retire_fund_types.h"
@@ -133,7 +134,7 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     grdContribChanges = new QTableView(lgDetail);
     grdContribChanges->setObjectName(QStringLiteral("grdContribChanges"));
     grdContribChanges->setModel(FChangeRows);
-    grdContribChanges->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(grdContribChanges); // six captions cannot share 330 px evenly: it scrolls instead
     grdContribChanges->verticalHeader()->hide();
     grdContribChanges->setMinimumSize(330, 130);
     detail->addWidget(grdContribChanges);

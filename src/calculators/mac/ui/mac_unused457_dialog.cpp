@@ -2,6 +2,7 @@
 #include "calculators/mac/ui/mac_unused457_dialog.h"
 
 #include "core/format.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/committing_table_widget.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/text_literal.h"
@@ -53,7 +54,7 @@ TfrmMEAUnused457Contrib::TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Ye
     grid_ = new core::TCommittingTableWidget(0, 5);
     grid_->setHorizontalHeaderLabels({S("Year"), S("Limit"), S("Compensation"), S("Contribution"), S("Unused")});
     grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(grid_); // figures and captions whole; a narrow dialog scrolls the grid
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid_->setToolTip(S("Annual Values"));
     root->addWidget(grid_, 1);

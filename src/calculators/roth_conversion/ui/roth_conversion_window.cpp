@@ -6,6 +6,7 @@
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
+#include "core/ui/fitted_columns.h"
 #include "core/command_line.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
@@ -257,7 +258,7 @@ void TfrmCalcRothConversion::buildLayout()
                                             S("Non-Converted"), S("Converted")});
     comparison_->verticalHeader()->hide();
     comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    comparison_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    core::ui::KeepColumnsFitted(comparison_); // captions whole; a narrow window scrolls the grid
     comparison_->setFixedHeight(comparison_->horizontalHeader()->sizeHint().height() + 5 * 30 + 4);
     cl->addWidget(comparison_);
     tabs_->addTab(comparisonPage, S("Comparison"));

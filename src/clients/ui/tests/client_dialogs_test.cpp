@@ -8,6 +8,7 @@
 #include "db/db_access.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
 
@@ -294,6 +295,31 @@ TEST_F(ClientDialogsTest, PickerFindPanelSearchesShownColumns)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(find->lineEdit(), &enter);
     EXPECT_EQ(picker.RecentSearches(), QStringList{QStringLiteral("Dayton")});
+}
+
+
+// The picker's and the delete dialog's grids show their captions and values whole at the size
+// they open with (the picker with its own columns and with every column shown).
+TEST_F(ClientDialogsTest, TheClientGridsColumnsAreWhole)
+{
+    Exec(*access, QStringLiteral("update ClientInfo set FirstName = 'Bartholomew-Alexander', LastName = 'Worthington-Smythe' where Client_Id = 3"));
+    store->AddGroupWithClients(QStringLiteral("Retired Teachers of the County"), {2, 3});
+    TfrmLoadClient picker(*access);
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutColumns(picker.Grid()), "") << "the picker's own columns";
+    for (int c = 0; c < picker.Grid()->model()->columnCount(); ++c)
+        picker.Grid()->setColumnHidden(c, false);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutColumns(picker.Grid()), "") << "every column";
+
+    TfrmDeleteClient dialog(*store);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutColumns(dialog.ClientGrid()), "");
+    dialog.SetDeleteAction(TClientDeleteAction::cdaGroupName);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutColumns(dialog.GroupGrid()), "");
 }
 
 } // namespace

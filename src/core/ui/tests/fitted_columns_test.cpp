@@ -1,5 +1,5 @@
 // Fitted grid columns: never narrower than caption and cells, room left over spread in
-// proportion, hidden columns left hidden, refitted when rows change.
+// proportion, hidden columns left hidden, refitted when rows change or a column is shown.
 #include "core/ui/fitted_columns.h"
 
 #include <QApplication>
@@ -39,6 +39,15 @@ TEST(FittedColumns, CaptionsStayWholeAndRoomIsSpread)
     grid.setItem(0, 1, new QTableWidgetItem(QStringLiteral("$1,234,567,890.00 and a long remark")));
     QApplication::processEvents();
     EXPECT_GE(h->sectionSize(1), grid.fontMetrics().horizontalAdvance(grid.item(0, 1)->text()));
+    // A column shown again (from a columns menu) takes its share, and the others give way.
+    grid.setColumnHidden(3, false);
+    QApplication::processEvents();
+    int total = 0;
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;
+        total += h->sectionSize(c);
+    }
+    EXPECT_EQ(total, grid.viewport()->width());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "paycheck/ui/pay_proj_view.h"
 #include "settings/pay_setup.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/grid_columns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -319,6 +320,15 @@ TEST_F(PayProjPagesTest, TheGridsCaptionsAreNeverCut)
             EXPECT_GE(total, g->viewport()->width());
         }
     }
+    // The other accounts' editor, at the size it opens with, shows its captions and figures whole.
+    v->InputFrame()->ShowOtherAccounts();
+    settle();
+    TfrmPayProjActs* acts = v->InputFrame()->OtherAccountsEditor();
+    ASSERT_NE(acts, nullptr);
+    const int r = acts->AddRow();
+    acts->Grid()->item(r, 1)->setText(QStringLiteral("$1,250,000.00"));
+    settle();
+    EXPECT_EQ(testsupport::CutColumns(acts->Grid()), "");
 }
 
 } // namespace

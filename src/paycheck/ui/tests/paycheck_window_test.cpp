@@ -19,6 +19,7 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
@@ -34,6 +35,7 @@
 #include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace qarn::paycheck::ui {
@@ -321,6 +323,21 @@ TEST_F(PaycheckWindowTest, SummerPayDialogCascadesAndItemsPopupNumbersNewRows)
     v.SaveItems();
     EXPECT_EQ(items.Count(), 3); // the unnamed row is dropped
     EXPECT_EQ(items.Items(0).Value, Money());
+}
+
+
+// The deduction items' grid shows its captions and figures whole at the size it opens with.
+TEST_F(PaycheckWindowTest, TheDeductionItemsGridsColumnsAreWhole)
+{
+    TfrmPaycheckValues v(nullptr);
+    TPaycheckDeductItems items;
+    items.Add(QStringLiteral("Dental Insurance Premium"), Money::fromDouble(1234.56));
+    v.Items = &items;
+    v.SetShowMoveTo125Column(true);
+    v.LoadItems();
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutColumns(v.Grid()), "");
 }
 
 } // namespace

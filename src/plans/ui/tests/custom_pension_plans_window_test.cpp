@@ -3,12 +3,14 @@
 #include "plans/pension_plan.h"
 #include "plans/ui/custom_pension_plans_window.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/grid_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -289,6 +291,25 @@ TEST(CustomPlanEditor, OldServiceRequirementsShowTheNoteUntilSaved)
     again->LoadPensionPlan(id);
     EXPECT_FALSE(!again->NoteGroup()->isHidden());
     EXPECT_FALSE(again->DataChanged());
+}
+
+
+// The tier and class grids show their captions whole in the editor as it opens.
+TEST(CustomPlanEditor, TheTierAndClassGridsColumnsAreWhole)
+{
+    Editor e;
+    e.names = {QStringLiteral("Grids")};
+    ASSERT_TRUE(e.window->NewPlan());
+    e.window->TierMethod()->setCurrentIndex(static_cast<int>(TEmployerTierMethod::etmPercentMatching));
+    e.window->ProfitSharingMethod()->setCurrentIndex(2);
+    e.window->show();
+    QApplication::processEvents();
+    for (QTableWidget* g : {e.window->TierGrid(), e.window->ClassGrid()}) {
+        SCOPED_TRACE(g->horizontalHeaderItem(0)->text().toStdString());
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_EQ(testsupport::CutColumns(g), "");
+    }
+    e.answer = QMessageBox::No;
 }
 
 } // namespace

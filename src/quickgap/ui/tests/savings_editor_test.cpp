@@ -31,6 +31,7 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/window/client_file.h"
 
 #include <QApplication>
@@ -470,6 +471,20 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
     EXPECT_EQ(query(QStringLiteral("select count(*) from SavingsInfo where Client_ID = %1").arg(file.ClientID())), 3);
     EXPECT_EQ(query(QStringLiteral("select count(*) from KnownIncomeInfo where Client_ID = %1").arg(file.ClientID())), 1);
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 1);
+}
+
+
+// The contribution changes' grid shows its captions whole in the account's page as it opens.
+TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
+{
+    auto w = open();
+    toAccounts(*w);
+    auto& page = addSavings(*w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    TSavingsActContribLayoutEditor& c = page.Contributions();
+    pick(c.icbAnnualIncMethod, 3);
+    settle();
+    ASSERT_TRUE(c.grdContribChanges->isVisible());
+    EXPECT_EQ(testsupport::CutColumns(c.grdContribChanges), "");
 }
 
 } // namespace

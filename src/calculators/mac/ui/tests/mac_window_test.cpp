@@ -13,6 +13,7 @@
 #include "quickgap/ui/calc_years_dialog.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
@@ -30,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::mac {
@@ -412,6 +414,21 @@ TEST_F(MACWindowTest, TheUnused457DialogEditsTheHistory)
     EXPECT_DOUBLE_EQ(w->Row().Float("Unused457Contrib"), 2500 + 0 + 23500) << "2023, 2024 and the whole of 2025";
     EXPECT_EQ(w->Row().Blob("HISTORIC457CONTRIB"), QByteArray("Year2023=20000\r\nYear2024=23000\r\nYear2025=0\r\n"));
     EXPECT_DOUBLE_EQ(w->Inputs().Unused457Contribs().toDouble(), 26000);
+}
+
+
+// The unused 457 grid shows its captions and figures whole at the size it opens with, with or
+// without the compensation column.
+TEST_F(MACWindowTest, TheUnused457GridsColumnsAreWhole)
+{
+    for (int first : {2003, 1990}) {
+        SCOPED_TRACE(first);
+        TfrmMEAUnused457Contrib dialog(nullptr, first, 2008);
+        dialog.UpdateYearList();
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::CutColumns(dialog.Grid()), "");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
@@ -248,6 +249,15 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
                 out.write(testsupport::WindowReportPdf(file.Master(), *w, QLatin1String(id)));
         }
     }
+}
+
+
+// The comparison grid shows its captions and figures whole in the window as it opens.
+TEST_F(RothConversionWindowTest, TheComparisonGridsColumnsAreWhole)
+{
+    auto w = open();
+    settle();
+    EXPECT_EQ(testsupport::CutColumns(w->ComparisonGrid()), "") << "window " << w->width();
 }
 
 } // namespace
