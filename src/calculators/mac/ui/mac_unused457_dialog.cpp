@@ -80,6 +80,11 @@ TfrmMEAUnused457Contrib::TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Ye
     resize(sizeHint().width(), 420);
 }
 
+// The first-year spin that still has the focus reports it left when the dialog goes, and its
+// handler would read the history after the members are freed (closing the window under an open
+// dialog).
+TfrmMEAUnused457Contrib::~TfrmMEAUnused457Contrib() { disconnect(spin_, nullptr, this, nullptr); }
+
 int TfrmMEAUnused457Contrib::Start457Year() const { return spin_->value(); }
 
 void TfrmMEAUnused457Contrib::LoadFromStream(const QByteArray& aStream)

@@ -17,6 +17,7 @@ class TfrmMEAUnused457Contrib : public QDialog {
 public:
     enum Column { colYear, colLimit, colComp, colContrib, colUnused };
     TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Year, int aCalcYear);
+    ~TfrmMEAUnused457Contrib() override;
 
     void LoadFromStream(const QByteArray& aStream);
     QByteArray SaveToStream() const { return FData.SaveToStream(); }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -306,6 +307,10 @@ TEST(CustomPlanEditor, TheTierAndClassGridsColumnsAreWhole)
     QApplication::processEvents();
     for (QTableWidget* g : {e.window->TierGrid(), e.window->ClassGrid()}) {
         SCOPED_TRACE(g->horizontalHeaderItem(0)->text().toStdString());
+        for (QWidget* p = g; p; p = p->parentWidget()) // the grid's tab shown
+            if (auto* pages = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                pages->setCurrentWidget(p);
+        QApplication::processEvents();
         ASSERT_TRUE(g->isVisible());
         EXPECT_EQ(testsupport::CutColumns(g), "");
     }

@@ -418,7 +418,7 @@ TEST_F(MACWindowTest, TheUnused457DialogEditsTheHistory)
 
 
 // The unused 457 grid shows its captions and figures whole at the size it opens with, with or
-// without the compensation column.
+// without the compensation column; the shown dialog, its spin in focus, is freed safely.
 TEST_F(MACWindowTest, TheUnused457GridsColumnsAreWhole)
 {
     for (int first : {2003, 1990}) {
