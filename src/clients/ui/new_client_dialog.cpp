@@ -266,8 +266,10 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     form->addRow(QStringLiteral("Date of Employment"), p.doe);
     if (!aSpouse) {
         dteSpouseDOB2 = dateEditor(host, "dteSpouseDOB2");
-        spouseDOB2Row = row(host, {{"Spouse's DOB", dteSpouseDOB2}});
-        form->addRow(spouseDOB2Row);
+        // A captioned row like the others, so that its editor lines up with theirs.
+        spouseDOB2Row = row(host, {{"", dteSpouseDOB2}});
+        form->addRow(QStringLiteral("Spouse's DOB"), spouseDOB2Row);
+        spouseDOB2Label = form->labelForField(spouseDOB2Row);
     }
     p.email = lineEditor(host, name("Email").constData());
     p.salutation = lineEditor(host, name("Salutation").constData());
@@ -495,6 +497,8 @@ void TfrmNewName::UpdateLayout()
     fromEditors();
     const bool hasSpouse = FModel.HasSpouse;
     spouseDOB2Row->setVisible(!hasSpouse);
+    if (spouseDOB2Label)
+        spouseDOB2Label->setVisible(!hasSpouse);
     chkHasSpouse->setVisible(!hasSpouse);
     btnDeleteSpouse->setVisible(hasSpouse);
     spouseFields->setVisible(hasSpouse);

@@ -84,6 +84,7 @@ private:
     QPushButton* btnDeleteSpouse = nullptr;
     QDateEdit* dteSpouseDOB2 = nullptr;
     QWidget* spouseDOB2Row = nullptr;
+    QWidget* spouseDOB2Label = nullptr;
     QWidget* spouseFields = nullptr;
     QPlainTextEdit* memAddress = nullptr;
     QLineEdit *edtCity = nullptr, *edtState = nullptr, *edtZip = nullptr, *edtHomePhone = nullptr, *edtFax = nullptr;

@@ -77,6 +77,11 @@ TEST_F(ClientDialogsTest, NewClientDialogValidatesWhileTypingAndSaves)
     auto* ok = child<QPushButton>(dialog, "btnOK");
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(dialog.ErrorText(), QStringLiteral("Client's First Name must be entered."));
+    // The spouse's date of birth lines up with the client's, its caption in the caption column.
+    {
+        auto left = [&dialog, this](const char* name) { return child<QDateEdit>(dialog, name)->mapTo(&dialog, QPoint(0, 0)).x(); };
+        EXPECT_EQ(left("dteSpouseDOB2"), left("dteClientDOB"));
+    }
     child<QLineEdit>(dialog, "edtClientFirstName")->setText(QStringLiteral("Ann"));
     EXPECT_EQ(dialog.ErrorText(), QStringLiteral("Client's Last Name must be entered."));
     child<QLineEdit>(dialog, "edtClientLastName")->setText(QStringLiteral("Lee"));
