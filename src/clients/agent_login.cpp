@@ -184,6 +184,11 @@ int TdmMaster::AgentCount() const
     return selectInt(QStringLiteral("select count(*) from AgentInfo"));
 }
 
+bool TdmMaster::HasAdminAgent() const
+{
+    return selectInt(QStringLiteral("select count(*) from AgentInfo where AdminRights = 'T'")) > 0;
+}
+
 void TdmMaster::LogProgramEvent(int aEventType, int aCalculatorID, int aClientID, const QString& aDetails)
 {
     auto tx = db_.CreateTransaction(false);

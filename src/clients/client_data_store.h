@@ -131,6 +131,9 @@ public:
     int AgentID() const { return agentID_; }
     // Whether the logged-in agent may add agents, set passwords and grant rights.
     bool AgentAdminRights() const { return agentAdmin_; }
+    // Whether any agent of the database holds administrator rights (older databases, where the
+    // right decided nothing, may have none).
+    bool HasAdminAgent() const;
     // The logged-in agent's first and last name, kept in the agent's row; the "Agents"
     // settings (what reports print) take them at login and on every change.
     QString AgentFirstName() const { return agentFirstName_; }

@@ -364,8 +364,9 @@ int ShowAgentEditor(QWidget* owner)
 {
     TdmMaster& store = dmMaster();
     // Adding agents, setting passwords and granting rights decide who gets into every client
-    // file, so only an administrator may do it.
-    if (!store.AgentAdminRights()) {
+    // file, so only an administrator may do it. Where no agent holds the right (an older database,
+    // or the last administrator gave it up) the agent signed in may, or nobody ever could again.
+    if (!store.AgentAdminRights() && store.HasAdminAgent()) {
         core::reportInformation(QStringLiteral("Agent Editor"), kAdminRightsRequired);
         return core::mrCancel;
     }

@@ -196,6 +196,14 @@ TEST_F(AgentEditorWindowTest, AnAgentWithoutAdministratorRightsIsToldWhyTheEdito
     EXPECT_FALSE(opened);
     ASSERT_FALSE(reporter.messages().empty());
     EXPECT_EQ(reporter.messages().back().text, kAdminRightsRequired);
+
+    // With no administrator left in the database the agent signed in may grant the right again.
+    Exec(*access, QStringLiteral("update AgentInfo set AdminRights = 'F'"));
+    const auto told = reporter.messages().size();
+    probe.start(0);
+    EXPECT_EQ(ShowAgentEditor(nullptr), core::mrCancel);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reporter.messages().size(), told);
     FreeDmMaster();
 }
 
