@@ -196,6 +196,9 @@ void RegistryHive::refresh()
             v.name = decodeName(line.left(eq));
             if (decodeValue(line.mid(eq + 1), v))
                 key.values.push_back(v);
+            else // read as absent, so as the reader's default
+                spdlog::warn("Registry value {}\\{} in {} cannot be read; its default is used", norm.toStdString(),
+                             v.name.toStdString(), file.toStdString());
         }
     }
 }

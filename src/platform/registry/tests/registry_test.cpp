@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
 
 using namespace qarn::platform;
 
@@ -71,8 +75,12 @@ TEST_F(RegistryTest, AHostileFileNeitherStopsNorFloodsTheProgram)
     QDir().mkpath(tmp_.filePath("user"));
     QFile f(RegistryFile(RegRoot::CurrentUser));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("[" + deep + "]\nA=sz:x\n\n[Software\\Look]\nSkinName=hex:zzzz\nWhen=sz:soon\nSize=sz:big\n").toUtf8());
+    f.write(("[" + deep + "]\nA=sz:x\n\n[Software\\Look]\nSkinName=hex:zzzz\nWhen=sz:soon\nSize=sz:big\n"
+             "Style=dword:zzzz\n").toUtf8());
     f.close();
+    std::ostringstream logged;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
+    spdlog::default_logger()->sinks().push_back(sink);
     reopen();
     TRegistry reg;
     EXPECT_FALSE(reg.KeyExists("\\Software\\k"));
@@ -80,6 +88,9 @@ TEST_F(RegistryTest, AHostileFileNeitherStopsNorFloodsTheProgram)
     EXPECT_EQ(reg.ReadStringDef("SkinName", "Default"), "Default");
     EXPECT_EQ(reg.ReadIntegerDef("Size", 7), 7);
     EXPECT_EQ(reg.ReadStringDef("Missing", "Other"), "Other");
+    EXPECT_EQ(reg.ReadIntegerDef("Style", 5), 5) << "a value that cannot be read at all";
+    spdlog::default_logger()->sinks().pop_back();
+    EXPECT_NE(logged.str().find("Software\\Look\\Style in "), std::string::npos) << logged.str();
     TRegistryIniFile ini(RegRoot::CurrentUser, "Software", true);
     EXPECT_DOUBLE_EQ(ini.ReadFloat("Look", "When", 2.5), 2.5);
     EXPECT_EQ(ini.ReadString("Look", "SkinName", "Default"), "Default");
