@@ -542,6 +542,10 @@ TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const
 void TfrmPayCalc::ShowCharts(bool aShow)
 {
     if (actViewCharts_->isChecked() != aShow) actViewCharts_->setChecked(aShow);
+    // Left unplaced, the window manager puts the frameless pop-up in a corner of the screen: it
+    // opens centred on the program's window, and where the adviser dragged it after that.
+    if (aShow && !FfrmPayCharts->isVisible() && !FfrmPayCharts->testAttribute(Qt::WA_Moved))
+        FfrmPayCharts->move(window()->frameGeometry().center() - QPoint(FfrmPayCharts->width() / 2, FfrmPayCharts->height() / 2));
     FfrmPayCharts->setVisible(aShow);
     if (aShow) RefreshCharts(false);
 }

@@ -463,8 +463,12 @@ TEST_F(PaycheckWindowTest, ChartMenuGroupsSlicesAndFollowsTheChartType)
     settings::TPaySetup& s = PaySetup();
     s.GraphType = settings::TPaycheckChartType::pctPie;
     s.GroupPieSlice = false;
+    w.setGeometry(40, 30, 1000, 700);
+    w.show();
     w.ShowCharts(true);
     TfrmPaycheckCharts* charts = w.Charts();
+    // The pop-up opens centred on the window, not in a corner of the screen.
+    EXPECT_LE((charts->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 4);
     QMenu* menu = charts->SettingsMenu();
     QAction* group = findAction(menu, "Group Pie Slices below Percent");
     ASSERT_TRUE(group);
@@ -500,8 +504,12 @@ TEST_F(PaycheckWindowTest, ThreeDPiesStandOnADarkerEdgeAndPrintFlat)
     w.LoadClient(show);
     enterCurrentPaycheck(w);
     PaySetup().GraphType = settings::TPaycheckChartType::pctPie;
+    w.setGeometry(40, 30, 1000, 700);
+    w.show();
     w.ShowCharts(true);
     TfrmPaycheckCharts* charts = w.Charts();
+    // The pop-up opens centred on the window, not in a corner of the screen.
+    EXPECT_LE((charts->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 4);
     QMenu* menu = charts->SettingsMenu();
     QAction* flat = findAction(menu, "2D Graph");
     QAction* depth = findAction(menu, "3D Graph");
