@@ -14,4 +14,18 @@ public:
     int heightForWidth(int aWidth) const override;
 };
 
+// A word-wrapping label of one line width whose lines' height is its plain size, for form
+// layouts: a form with hidden rows that holds an item with a height for its width sums its rows
+// short by one (Qt 6.4) and squeezes its last visible row to nothing.
+class TFixedWidthWrappedLabel : public QLabel {
+public:
+    TFixedWidthWrappedLabel(int aLineWidth, QWidget* aParent = nullptr);
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int FLineWidth;
+};
+
 } // namespace qarn::core::ui

@@ -31,6 +31,7 @@
 #include "plans/pension_plan_data.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/wrapped_label.h"
 #include "quickgap/ui/calc_years_dialog.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_er_contrib_panel.h"
@@ -343,18 +344,22 @@ void TQGPersonDataFields::createEditors()
     btnPlanConfig = menuButton(p, name("btnPlanConfig"), FPlanConfigMenu);
     btnPlanConfig->setToolTip(QStringLiteral("Retirement Plan Configuration"));
     addRow(plan, QStringLiteral("Retirement Plan"), withButton(icbRetirePlan, btnPlanConfig));
-    lliPlanWarningNote = new QLabel(p);
+    // The note and its help link share one row.
+    auto* planWarning = new QWidget(p);
+    planWarning->setObjectName(name("pnlPlanWarning"));
+    auto* planWarningLay = new QVBoxLayout(planWarning);
+    planWarningLay->setContentsMargins(0, 0, 0, 0);
+    lliPlanWarningNote = new core::ui::TFixedWidthWrappedLabel(300, planWarning);
     lliPlanWarningNote->setObjectName(name("lliPlanWarningNote"));
-    lliPlanWarningNote->setWordWrap(true);
-    lliPlanWarningNote->setMaximumWidth(300);
-    addRow(plan, QStringLiteral("Note"), lliPlanWarningNote);
+    planWarningLay->addWidget(lliPlanWarningNote);
     // The plan's warning points to the help topic that explains dates of employment.
-    flbPlanWarningLink = new QLabel(QStringLiteral("<a href=\"#help\">Click here</a> for more information."), p);
+    flbPlanWarningLink = new QLabel(QStringLiteral("<a href=\"#help\">Click here</a> for more information."), planWarning);
     flbPlanWarningLink->setObjectName(name("flbPlanWarningLink"));
     flbPlanWarningLink->setTextFormat(Qt::RichText);
     flbPlanWarningLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(flbPlanWarningLink, &QLabel::linkActivated, this, [] { core::ShowHelpTopic(kPlanWarningHelpTopic); });
-    addRow(plan, QString(), flbPlanWarningLink);
+    planWarningLay->addWidget(flbPlanWarningLink);
+    addRow(plan, QStringLiteral("Note"), planWarning);
     dteDOE = new TQGDateEdit(p, name("dteDOE"), true, core::EncodeDate(1935, 1, 1), core::EncodeDate(2100, 12, 31));
     btnYOSMethod = menuButton(p, name("btnYOSMethod"), nullptr);
     addRow(plan, QStringLiteral("Entered Plan Date"), withButton(dteDOE, btnYOSMethod));
@@ -1499,8 +1504,7 @@ void TQGPersonDataFields::UpdateControls()
 
     engine::TPensionAccount* planAct = planAccount();
     lgCustomPrompts->setVisible(planAct && planAct->Plan()->Custom().HasCustomInput());
-    setRow(lliPlanWarningNote, v.PlanWarning);
-    setRow(flbPlanWarningLink, v.PlanWarning);
+    setRow(lliPlanWarningNote->parentWidget(), v.PlanWarning);
     lliPlanWarningNote->setText(PlanFacts().PlanWarning);
     btnPlanConfig->setVisible(v.PlanConfigButton);
     // The date rows carry their years-of-service button; the whole row comes and goes.

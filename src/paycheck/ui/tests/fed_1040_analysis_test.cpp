@@ -9,11 +9,13 @@
 #include "paycheck/ui/fed_1040_input_frame.h"
 #include "paycheck/ui/fed_1040_values_frame.h"
 #include "paycheck/ui/paycheck_print_config.h"
+#include "testsupport/label_heights.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
 #include "tax/taxed_paycheck.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
@@ -162,6 +164,39 @@ TEST_F(Fed1040AnalysisTest, ASpousesPaycheckJoinsTheJointReturn)
     Tframe1040Values* f = v.ValuesFrame();
     EXPECT_EQ(f->Text("Net Taxable", Tframe1040Values::clmCurrent), dollars(netTaxable));
     EXPECT_EQ(f->Text("Tax Due", Tframe1040Values::clmCurrent), dollars(direct.TaxDue()));
+}
+
+// Every caption and value of the 1040 figures is as tall as its text needs, at the program's font
+// and at a larger one (a larger desktop font or a higher DPI).
+TEST_F(Fed1040AnalysisTest, TheFiguresCaptionsAreAsTallAsTheirTextAtAnyFontSize)
+{
+    TfrmPayCalc w(*master);
+    bool go = false;
+    w.LoadClient(go);
+    enterCurrentPaycheck(w);
+    const QFont programFont = QApplication::font();
+    for (double scale : {1.0, 1.5}) {
+        QFont f = programFont;
+        f.setPointSizeF(programFont.pointSizeF() * scale);
+        QApplication::setFont(f);
+        Tfrm1040Analysis v(nullptr);
+        v.SetdmPayCalcs(&w.PayCalc());
+        v.ShowAnalysisButton()->click();
+        if (!v.FinishedLoadingCalcFrames() || !v.ValuesFrame()) {
+            ADD_FAILURE() << "no figures at " << scale;
+            continue;
+        }
+        v.resize(1200, 800);
+        v.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        int checked = 0;
+        EXPECT_EQ(testsupport::SqueezedLabels(*v.ValuesFrame(), &checked).join(QLatin1Char('\n')).toStdString(), "") << scale;
+        EXPECT_GT(checked, 10);
+        if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty())
+            v.grab().save(dir + QStringLiteral("/fed_1040_values_%1.png").arg(scale));
+    }
+    QApplication::setFont(programFont);
 }
 
 TEST_F(Fed1040AnalysisTest, BuildsStepByStepAndStopsWhenDestroyed)

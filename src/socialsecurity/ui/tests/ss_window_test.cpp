@@ -16,6 +16,7 @@
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/label_heights.h"
 #include "testsupport/typing.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/window_report_pdf.h"
@@ -335,6 +336,35 @@ TEST_F(SSWindowTest, PersonPagesUseTheWidthOfAWideWindowAndFitANarrowOne)
         if (g->isVisible())
             EXPECT_LE(g->mapTo(scroll->viewport(), QPoint(g->width(), 0)).x(), scroll->viewport()->width()) << g->title().toStdString();
     Shot(&w, "client_page_narrow");
+}
+
+// Every caption of the person page is as tall as its text needs, at the program's font and at a
+// larger one (a larger desktop font or a higher DPI), in a wide window and a narrow one.
+TEST_F(SSWindowTest, PersonPageCaptionsAreAsTallAsTheirTextAtAnyFontSize)
+{
+    MakeCouple(false);
+    const QFont programFont = QApplication::font();
+    for (double scale : {1.0, 1.5}) {
+        QFont f = programFont;
+        f.setPointSizeF(programFont.pointSizeF() * scale);
+        QApplication::setFont(f);
+        TfrmEstSocialSecurity w;
+        bool go = true;
+        w.LoadClient(go);
+        w.show();
+        auto* person = w.Host().Pages().Get<TfrmSSClient>();
+        for (int width : {1600, 640}) {
+            w.resize(width, 900);
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            int checked = 0;
+            EXPECT_EQ(testsupport::SqueezedLabels(*person, &checked).join(QLatin1Char('\n')).toStdString(), "")
+                << width << " wide at " << scale;
+            EXPECT_GT(checked, 5);
+            Shot(&w, QStringLiteral("client_page_%1_%2").arg(width).arg(scale).toLatin1().constData());
+        }
+    }
+    QApplication::setFont(programFont);
 }
 
 // The scenario list keeps the adviser's list-panel width and the filter settings it does not use yet.
