@@ -70,6 +70,9 @@ QComboBox* timingCombo()
 }
 
 QString money(Money v) { return core::FormatCurr(QStringLiteral("$#,0.00;($#,0.00)"), v); }
+// Every rate of the grid with the rate editor's four decimals, so that a column never mixes
+// "5%" with "5.125%".
+QString gridRate(double aRate) { return core::FormatFloat(QStringLiteral(",0.0000%;-,0.0000%"), aRate); }
 
 } // namespace
 
@@ -659,7 +662,7 @@ void TfrmChildInterest::updateGrids()
             const bool opening = r == 0;
             const TIntCalcClass& c = a == 1 ? FCalc1 : FCalc2;
             if (!ad)
-                grid_->setItem(r, col++, cell(opening ? QString() : core::TrimmedPercent(d.ROR(), 4),
+                grid_->setItem(r, col++, cell(opening ? QString() : gridRate(d.ROR()),
                                               GridCellEditable(c, view, r, TIntCalcGridItem::gitRate), d.InterestChanged()));
             const QString dep = opening ? QString() : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A");
             grid_->setItem(r, col++, cell(dep, !ad && GridCellEditable(c, view, r, static_cast<TIntCalcGridItem>(depositItem)),

@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -224,6 +225,29 @@ TEST_F(InterestWindowTest, GridEditsRecalculateAndASecondAccountComparesThem)
         QCoreApplication::processEvents();
         w.grab().save(dir + QStringLiteral("/interest_ad_chart.png"));
     }
+}
+
+// A whole rate and one with three decimals in the same column both show four decimals.
+TEST_F(InterestWindowTest, TheInterestRateColumnShowsEveryRateWithTheSameDecimals)
+{
+    TfrmChildInterest w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    w.show();
+    EnterAccumulation(w);
+    w.ResultTabs()->setCurrentIndex(1);
+    w.CarryBox()->setChecked(false);
+    QTableWidget* g = w.Grid();
+    ASSERT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("Interest Rate"));
+    g->item(3, 1)->setText(QStringLiteral("5.125"));
+    QCoreApplication::processEvents();
+    g = w.Grid();
+    ASSERT_DOUBLE_EQ(w.Calc1().Years()[3].ROR(), 5.125);
+    EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("5.0000%"));
+    EXPECT_EQ(g->item(3, 1)->text(), QStringLiteral("5.1250%"));
+    const QRegularExpression fourDecimals(QStringLiteral("^\\d+\\.\\d{4}%$"));
+    for (int r = 1; r < g->rowCount(); ++r)
+        EXPECT_TRUE(fourDecimals.match(g->item(r, 1)->text()).hasMatch()) << r << " " << g->item(r, 1)->text().toStdString();
 }
 
 // What the adviser compares on screen prints: account 2 beside account 1 and the gain.
