@@ -2,6 +2,7 @@
 
 #include "core/ui/layout_looks.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -67,7 +68,20 @@ TCalculateForm::TCalculateForm(TCalculateFormClass cls, QWidget* parent)
     UpdateClientHeader();
 }
 
-TCalculateForm::~TCalculateForm() = default;
+TCalculateForm::~TCalculateForm()
+{
+    // A window that goes while an editor holds the focus leaves that editor only as its widgets go,
+    // after the descendant's own data has gone: from here on nothing inside may signal a handler.
+    for (QObject* child : findChildren<QObject*>())
+        child->blockSignals(true);
+}
+
+void TCalculateForm::FinishEditing()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
 
 void TCalculateForm::AfterCreate()
 {

@@ -64,6 +64,9 @@ public:
     virtual void GetCapture(TCaptureList& capture) {}
     virtual void SkinChanged() {}
 
+    // Leaves the focused editor of the window, which takes what was typed into it as it does
+    // when the adviser moves on: the window's changes then include it.
+    void FinishEditing();
     void NotifySetupChanged(const core::TSetupChangedDataSet& changed);
     void RequestPrintDlg();
     bool MinimizedHeader() const { return minimizeHeader_; }

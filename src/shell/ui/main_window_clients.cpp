@@ -12,7 +12,9 @@
 #include "shell/mru_clients_setup.h"
 #include "shell/ui/file_view.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 
 namespace qarn::shell {
@@ -53,10 +55,19 @@ bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
 
 int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 {
-    if (FClosing || !AnyDataChanged(aActiveOnly))
+    if (FClosing)
+        return core::mrOk;
+    // A value typed but not yet left counts as a change, as it would had the adviser moved on;
+    // Cancel gives the editor its focus back.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    for (auto* f : GetCalculatorForms(aActiveOnly))
+        f->FinishEditing();
+    if (!AnyDataChanged(aActiveOnly))
         return core::mrOk;
     const int answer = FNoQuestions ? core::mrYes
                                     : hooks_.askYesNoCancel(QStringLiteral("Confirm"), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+    if (answer == core::mrCancel && focused)
+        focused->setFocus();
     if (answer == core::mrYes) {
         // A failed save keeps the client: its changes are still pending, and leaving would lose them.
         if (aActiveOnly) {
@@ -76,6 +87,8 @@ int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 bool TfrmMaster::SaveClientData(bool aActiveOnly)
 {
     const auto forms = GetCalculatorForms(aActiveOnly);
+    for (auto* f : forms)
+        f->FinishEditing();
     auto passes = [&] {
         for (auto* f : forms)
             f->BeforeSave();

@@ -12,7 +12,6 @@
 #include "db/db_dataset.h"
 
 #include "core/ui/nullable_date_edit.h"
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -113,13 +112,7 @@ TfrmRMDCalculator::TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner
     --FLoading;
 }
 
-TfrmRMDCalculator::~TfrmRMDCalculator()
-{
-    // The focused editor is left while the window's widgets go, after its data module has gone:
-    // its "left the editor" signal must not reach the window any more.
-    for (QAbstractSpinBox* e : findChildren<QAbstractSpinBox*>())
-        disconnect(e, nullptr, this, nullptr);
-}
+TfrmRMDCalculator::~TfrmRMDCalculator() = default;
 
 void TfrmRMDCalculator::buildLayout()
 {

@@ -44,9 +44,11 @@
 #include "shell/ui/setup_ribbon_bar_page.h"
 #include "testsupport/modal_answerer.h"
 #include "shell/tests/support/wait_until.h"
+#include "testsupport/typing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -389,6 +391,31 @@ TEST_F(MainWindowTest, UnsavedChangesQuestion)
     answer = core::mrCancel;
     EXPECT_FALSE(window->close()); // Cancel keeps the program open with its windows
     EXPECT_EQ(openCount(), 1);
+}
+
+// A value still being typed when the program is closed or the client saved counts as entered,
+// as it does once the adviser has left its editor.
+TEST_F(MainWindowTest, AValueStillBeingTypedIsAskedAboutAndSaved)
+{
+    open(quickGap);
+    TCalculateForm* f = window->GetCalculatorForms(false).at(0);
+    auto* rate = new QDoubleSpinBox(f);
+    rate->setKeyboardTracking(false); // as the windows' number editors: the value comes on leaving
+    QObject::connect(rate, &QDoubleSpinBox::editingFinished, [] { journal.changed = true; });
+    rate->show();
+    QApplication::setActiveWindow(window.get());
+    testsupport::TypeOver(rate, QStringLiteral("7"));
+    ASSERT_TRUE(rate->hasFocus());
+    answer = core::mrCancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(questions.value(0), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+    EXPECT_TRUE(rate->hasFocus()) << "Cancel goes back to the editor";
+
+    double saved = 0;
+    journal.onSave[QStringLiteral("QG")] = [&] { saved = rate->value(); };
+    testsupport::TypeOver(rate, QStringLiteral("8"));
+    window->SaveData(false);
+    EXPECT_EQ(saved, 8);
 }
 
 TEST_F(MainWindowTest, EditedClientIsSavedAndTheRecentListSwitchesBack)
