@@ -106,6 +106,7 @@ QWidget* TfrmSMIImportEx::buildSourcePage()
     auto* form = new QFormLayout;
     auto* fileRow = new QHBoxLayout;
     FFileName = new QLineEdit(page);
+    FFileName->setObjectName(QStringLiteral("edtFileName"));
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), page);
     fileRow->addWidget(FFileName, 1);
     fileRow->addWidget(browse);
@@ -200,7 +201,9 @@ QWidget* TfrmSMIImportEx::buildSourcePage()
         if (!path.isEmpty())
             SetFileName(path);
     });
-    connect(FFileName, &QLineEdit::editingFinished, this, &TfrmSMIImportEx::loadRawPreview);
+    // A typed name picks the format by its extension as a browsed one does: a workbook read as
+    // text shows only its zip bytes.
+    connect(FFileName, &QLineEdit::editingFinished, this, [this] { SetFileName(FFileName->text()); });
     connect(FFormat, &QComboBox::currentIndexChanged, this, &TfrmSMIImportEx::formatChanged);
     connect(FEncoding, &QComboBox::currentIndexChanged, this, &TfrmSMIImportEx::loadRawPreview);
     return page;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -98,6 +99,20 @@ TEST_F(ImportWizardTest, OnlyColumnsThatHoldSomethingAreOffered)
     EXPECT_EQ(wizard.MappingGrid()->item(ImportFieldIndex("Email"), 3)->text(), "far");
     EXPECT_EQ(qobject_cast<QComboBox*>(wizard.MappingGrid()->cellWidget(ImportFieldIndex("LastName"), 2))->currentText(),
               "Last");
+}
+
+// A file name typed into the box chooses the format by its extension, as one picked by Browse does.
+TEST_F(ImportWizardTest, ATypedWorkbookNameChoosesTheWorkbookFormat)
+{
+    TfrmSMIImportEx wizard(*db, 1);
+    auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("edtFileName"));
+    ASSERT_NE(name, nullptr);
+    for (const auto& [file, format] : std::vector<std::pair<QString, int>>{{"staff.XLSX", TfrmSMIImportEx::fmtXlsx},
+                                                                           {"staff.csv", TfrmSMIImportEx::fmtDelimited}}) {
+        name->setText(dir.filePath(file));
+        emit name->editingFinished();
+        EXPECT_EQ(wizard.FormatBox()->currentIndex(), format) << file.toStdString();
+    }
 }
 
 TEST_F(ImportWizardTest, PagesKeepTheAdviserUntilTheirInputIsUsable)
