@@ -228,7 +228,7 @@ QWidget* TfrmChildMEA::buildClientPage()
         caption->setFixedWidth(320);
         dates->addWidget(caption, i, 0);
         dates->addWidget(derived_[i], i, 1);
-        items_[S(i == 3 ? "DoubleUpYears" : "Derived%1").arg(i)] = derived_[i];
+        items_[i == 3 ? S("DoubleUpYears") : S("Derived%1").arg(i)] = derived_[i];
     }
     dates->setColumnStretch(2, 1);
     items_[S("DoubleUpYearsCaption")] = dates->itemAtPosition(3, 0)->widget();
