@@ -900,7 +900,7 @@ void TframePayProjInput::ShowOtherAccounts()
     FfrmPayProjActs->AccumROR = curAccumROR->value();
     FOtherActsDataChanged = false;
     QPoint at = btnActBalances->mapToGlobal(QPoint(0, btnActBalances->height()));
-    FfrmPayProjActs->adjustSize();
+    // The editor keeps its own size: the layout's would squeeze its three columns into 280 px.
     const QRect screen = btnActBalances->screen() ? btnActBalances->screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     if (at.x() + btnActBalances->width() + FfrmPayProjActs->width() > screen.right())
         at.rx() -= FfrmPayProjActs->width() - btnActBalances->width();

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QMenu>
 #include <QRegularExpression>
@@ -329,6 +330,7 @@ TEST_F(PayProjPagesTest, TheGridsCaptionsAreNeverCut)
     acts->Grid()->item(r, 1)->setText(QStringLiteral("$1,250,000.00"));
     settle();
     EXPECT_EQ(testsupport::CutColumns(acts->Grid()), "");
+    EXPECT_EQ(acts->Grid()->horizontalScrollBar()->maximum(), 0) << "the editor opens wide enough for its grid, " << acts->width() << " px";
 }
 
 } // namespace
