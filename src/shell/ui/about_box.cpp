@@ -1,5 +1,6 @@
 #include "shell/ui/about_box.h"
 
+#include "core/ui/fitted_columns.h"
 #include "core/date_time.h"
 #include "core/file_helpers.h"
 #include "core/program_files.h"
@@ -199,7 +200,7 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
     grdVersions->setHorizontalHeaderLabels({S("Initial Run Date"), S("App Version"), S("Exe Date"), S("App Type")});
     grdVersions->verticalHeader()->hide();
     grdVersions->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdVersions->horizontalHeader()->setStretchLastSection(true);
+    core::ui::KeepColumnsFitted(grdVersions); // run dates whole, not cut at a default 100 px
     auto* historyForm = static_cast<QFormLayout*>(history_->layout());
     historyForm->addRow(new QLabel(S("Application Version History"), history_));
     historyForm->addRow(grdVersions);

@@ -13,6 +13,7 @@
 #include "shell/ui/other_backstage_page.h"
 #include "tax/table_year.h"
 #include "tax/tax_table_manager.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "core/reporter.h"
 #include "settings/appearance_settings.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include "support/shell_test_env.h"
 
@@ -808,6 +810,29 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(window->DBAccess().Connected());
     EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
+}
+
+// The About page's version history shows its run dates and captions whole once opened.
+TEST_F(MainWindowTest, TheVersionHistorysColumnsAreWhole)
+{
+    {
+        auto tx = window->DBAccess().CreateTransaction(false);
+        window->DBAccess().CreateDSQL(tx.get(), QStringLiteral("insert into AppVersionLog (APPVERSION, EXE_DATE, APP_TYPE) values ('12.10.3.1457', '2026-12-19 17:25:41', 'LKP')"))->Execute();
+        tx->Commit();
+    }
+    window->ShowFileView(true);
+    window->FileView()->ShowPage(2);
+    QToolButton* history = nullptr;
+    for (QToolButton* b : window->AboutPage()->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("&Version History"))
+            history = b;
+    ASSERT_NE(history, nullptr);
+    history->click();
+    QApplication::processEvents();
+    QTableWidget* grid = window->AboutPage()->VersionHistory();
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_GT(grid->rowCount(), 0);
+    EXPECT_EQ(testsupport::CutColumns(grid), "");
 }
 
 TEST_F(MainWindowTest, OldBugReportsAreRemovedAsTheSettingsSay)
