@@ -893,7 +893,10 @@ void TfrmEmployer::syncVisibleFieldChecks()
 
 void TfrmEmployer::SetEmployerID(int aID)
 {
-    FStore->EnsureFirstEmployer();
+    // The first employer file is made here; the open windows hear of it as of any other change,
+    // so that it is in their employer lists once the editor closes.
+    if (const int created = FStore->EnsureFirstEmployer(); created > 0 && OnEmployerFileChanged)
+        OnEmployerFileChanged(this, created);
     int id = aID;
     if (!FStore->EmployerIDExists(id)) {
         const int last = FSetup ? FSetup->LastERFile : -1;

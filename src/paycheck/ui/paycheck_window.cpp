@@ -314,6 +314,7 @@ void TfrmPayCalc::EmployerFileChanged(int aEmployerID)
     FdmPayCalc->EmployerFileChanged(aEmployerID);
     FframeData->EmployerListChanged();
     if (aEmployerID == FframeData->EmployerID()) employerSettingsChanged();
+    ValidateData(); // a first employer file turns "No employer file exists yet" into "choose one"
 }
 
 void TfrmPayCalc::employerSettingsChanged()

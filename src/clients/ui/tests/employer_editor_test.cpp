@@ -107,6 +107,21 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
 
 // The adviser's own plans in the plan slots, and the employer-sponsored plan's percent taken from a
 // pre-defined plan.
+// Opened where no employer file exists (the paycheck window's "Create Employer File..."), the
+// editor makes the first one and says so, so the open windows list it once the editor closes.
+TEST_F(EmployerEditorTest, TheFirstEmployerFileItMakesIsAnnounced)
+{
+    Exec(*access, QStringLiteral("delete from EmployerInfo"));
+    std::vector<int> changed;
+    TfrmEmployer editor(*access);
+    editor.OnEmployerFileChanged = [&](QObject*, int id) { changed.push_back(id); };
+    editor.SetEmployerID(0);
+    const int made = QueryInt(*access, QStringLiteral("select min(Employer_Id) from EmployerInfo"));
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(changed, std::vector<int>{made});
+    EXPECT_EQ(editor.CurrentEmployerID(), made);
+}
+
 TEST_F(EmployerEditorTest, CustomPlansAndTheEmployerSponsoredPlan)
 {
     db::stored::SetSharedDBAccess(access.get());
