@@ -559,6 +559,14 @@ std::unique_ptr<TdmEmployer>& storeHolder()
     static std::unique_ptr<TdmEmployer> holder;
     return holder;
 }
+// The database the store was made over, and the one a caller set in place of the shared one.
+// Kept apart so that the shared one is asked again on every use: a store that remembered it
+// would outlive the main window's database and read a freed object.
+db::TDBAccess*& storeHolderDB()
+{
+    static db::TDBAccess* access = nullptr;
+    return access;
+}
 db::TDBAccess*& storeDB()
 {
     static db::TDBAccess* access = nullptr;
@@ -576,8 +584,8 @@ void SetEmployerStoreDatabase(db::TDBAccess* aDB)
 TdmEmployer& dmEmployer()
 {
     db::TDBAccess* access = storeDB() ? storeDB() : &db::stored::SharedDBAccess();
-    if (!storeHolder() || storeDB() != access) {
-        storeDB() = access;
+    if (!storeHolder() || storeHolderDB() != access) {
+        storeHolderDB() = access;
         storeHolder() = std::make_unique<TdmEmployer>(*access);
     }
     return *storeHolder();

@@ -1,6 +1,7 @@
 #include "clients/employer_store.h"
 #include "support/client_db.h"
 
+#include "core/errors.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
@@ -333,6 +334,27 @@ TEST_F(EmployerStoreTest, ACustomPlanInASlotIsStoredByIdAndLoadedFromThePlanStor
     ASSERT_TRUE(loaded.Four57().DCPlan());
     EXPECT_EQ(loaded.Four57().FundName(), QStringLiteral("401(k)"));
     EXPECT_THROW(plans::GetCustomPensionPlansDM().DeletePlan(plan), plans::ECustomPlanInUse);
+    db::stored::SetSharedDBAccess(nullptr);
+}
+
+// The program's store follows the shared database: once that database is gone the store does not
+// read it, and the next one opened gets a store of its own.
+TEST(EmployerStoreSharedTest, FollowsTheSharedDatabaseAfterTheFirstOneIsFreed)
+{
+    auto first = test::OpenClientDatabase(QStringLiteral("employers_shared_first.fdb"));
+    Exec(*first, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (3, 'First')"));
+    db::stored::SetSharedDBAccess(first.get());
+    const int firstDefault = dmEmployer().DefaultEmployerID();
+    ASSERT_GT(firstDefault, 0);
+    db::stored::SetSharedDBAccess(nullptr);
+    first.reset();
+    EXPECT_THROW(dmEmployer(), core::EQARNError);
+
+    auto second = test::OpenClientDatabase(QStringLiteral("employers_shared_second.fdb"));
+    Exec(*second, QStringLiteral("delete from EmployerInfo"));
+    Exec(*second, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (8, 'Second')"));
+    db::stored::SetSharedDBAccess(second.get());
+    EXPECT_EQ(dmEmployer().DefaultEmployerID(), 8);
     db::stored::SetSharedDBAccess(nullptr);
 }
 
