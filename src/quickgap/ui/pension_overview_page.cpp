@@ -49,6 +49,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -511,9 +512,28 @@ void TfrmPensionOverview::sizeOptionGrid()
         grdOptions_->setMaximumWidth(QWIDGETSIZE_MAX);
     } else {
         const double dpi = grdOptions_->logicalDpiX() > 0 ? grdOptions_->logicalDpiX() : 96.0;
-        const int stored = chkHSizing_->isChecked() && config.DBOptionGridHSizing > 0 ? config.DBOptionGridHSizing : 540;
-        grdOptions_->setMaximumWidth(static_cast<int>(std::lround(stored * dpi / 96.0)));
+        const bool sized = chkHSizing_->isChecked() && config.DBOptionGridHSizing > 0;
+        const int stored = static_cast<int>(std::lround((sized ? config.DBOptionGridHSizing : 540) * dpi / 96.0));
+        // Without a width of the adviser's the grid is as wide as its columns need where the page
+        // has the room: at the fixed width the value columns past it were cut ("$5,621.2").
+        grdOptions_->setMaximumWidth(sized ? stored : std::max(stored, optionColumnsWidth()));
     }
+}
+
+int TfrmPensionOverview::optionColumnsWidth() const
+{
+    const QHeaderView* h = grdOptions_->horizontalHeader();
+    int width = 2 * grdOptions_->frameWidth();
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c))
+            continue;
+        // A column sized to its contents is measured now: the header sizes it only when laid out.
+        const int cells = static_cast<const QAbstractItemView*>(grdOptions_)->sizeHintForColumn(c);
+        width += h->sectionResizeMode(c) == QHeaderView::ResizeToContents ? std::max(cells, h->sectionSizeHint(c)) : h->sectionSize(c);
+    }
+    if (grdOptions_->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && grdOptions_->verticalScrollBar()->isVisible())
+        width += grdOptions_->verticalScrollBar()->sizeHint().width();
+    return width;
 }
 
 TOverviewCellContext TfrmPensionOverview::cellContext(int aRow) const

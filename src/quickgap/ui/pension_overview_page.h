@@ -112,6 +112,8 @@ private:
     void applyGridColumns();
     void configureGridEditing();
     void sizeOptionGrid();
+    // The width of the shown columns with their contents, frame included.
+    int optionColumnsWidth() const;
     void frequencyOrLifeChanged(QComboBox* aFrom);
     void optionCellChanged(QTableWidgetItem* aItem);
     QString optionCellText(int aRow, int aItem) const;

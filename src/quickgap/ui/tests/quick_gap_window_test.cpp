@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include "quickgap/db_plan_value_data.h"
 #include "engine/accounts/social_security_act.h"
@@ -62,6 +63,7 @@
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
 #include "reports/report_functions.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/modal_answerer.h"
@@ -1959,6 +1961,42 @@ TEST_F(QuickGapWindowTest, TheOverviewAnnualValueOfADBPlanIsTheCalculatedBenefit
     master.LoadFile(master.ClientID());
     auto again = open();
     check(*again, "after reopening");
+}
+
+// The survivor options grid is as wide as its columns where the page has the room, and scrolls
+// only past it: at its fixed width the both-alive income was cut to "$5,621.2" in a wide window.
+TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridShowsItsValueColumnsWhereThePageHasRoom)
+{
+    using OI = TDBOptionData::Item;
+    auto w = open();
+    typeTeacher(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    QTableWidget* grid = page->OptionsGrid();
+    const QHeaderView* header = grid->horizontalHeader();
+    auto whole = [&](int c) { return header->sectionViewportPosition(c) + header->sectionSize(c) <= grid->viewport()->width(); };
+    const struct {
+        int Width;
+        bool AllWhole; // else the both-alive columns at least
+    } cases[] = {{1600, false}, {2400, true}};
+    for (const auto& c : cases) {
+        w->resize(c.Width, 1000);
+        page->UpdateDisplay(false);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->isVisible());
+        ASSERT_GE(grid->rowCount(), 2);
+        EXPECT_EQ(testsupport::CutColumns(grid), "") << c.Width;
+        for (int col : {OI::diName, OI::diBothIncome, OI::diBothPercent})
+            EXPECT_TRUE(whole(col)) << header->model()->headerData(col, Qt::Horizontal).toString().toStdString() << " at " << c.Width;
+        if (c.AllWhole) {
+            for (int col = 0; col < header->count(); ++col)
+                if (!header->isSectionHidden(col))
+                    EXPECT_TRUE(whole(col)) << header->model()->headerData(col, Qt::Horizontal).toString().toStdString();
+            EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        }
+        look(*w, QStringLiteral("overview_teacher_options_%1.png").arg(c.Width));
+    }
 }
 
 // A printed row description too long for its column is shortened with "..." and the legend under
