@@ -616,10 +616,16 @@ private:
             if (recordsDone_ && band == owner_->band(BandKind::Header))
                 std::erase_if(prepared.objects, [](const PreparedObject& o) { return o.component->headsDetailRows; });
             drawBand(prepared, x, y_);
+            const double bandTop = y_;
             y_ += prepared.height;
+            // A reprinted header's child reports (a grid's column headings) print with it.
+            if (!prepared.children.empty())
+                printChildren(prepared, nullptr, x, bandTop, x);
         };
         top(owner_->band(BandKind::Header), owner_->page.marginLeft);
-        for (const Reprint& r : reprints_)
+        // Child reports printed here add and drop reprints of their own.
+        const std::vector<Reprint> reprints = reprints_;
+        for (const Reprint& r : reprints)
             top(r.band, r.x);
         contentTop_ = y_;
         for (Region* region : regions_) {

@@ -362,6 +362,24 @@ TEST(ReportLayout, GroupBandsAndNewPageSettings)
     EXPECT_EQ(PageTexts(reprintArchive.page(1)).first(), QStringLiteral("Owner: Client"));
     EXPECT_EQ(PageTexts(reprintArchive.page(1)).count(QStringLiteral("Owner: Client")), 1);
 
+    // A reprinted header prints the child report it holds too (a grid's column headings).
+    JitPipeline headings(QStringLiteral("plHeadings"), 2);
+    headings.addField(QStringLiteral("Caption"), FieldKind::Text, [](int rec) { return Variant(QStringLiteral("Heading%1").arg(rec + 1)); });
+    pipelines.add(&headings);
+    auto withChild = TemplateFromJson(R"({"name": "rptAccounts", "pipeline": "plAccounts",
+        "groups": [{"name": "Owner", "break": "'all'", "reprintheader": true,
+            "header": {"height": 0.2, "objects": [{"class": "SubReport", "name": "subHeadings", "width": 7, "height": 0.2,
+                "report": {"name": "rptHeadings", "pipeline": "plHeadings", "bands": [{"kind": "detail", "height": 0.2, "objects": [
+                    {"class": "DBText", "name": "txtHeading", "field": "Caption", "width": 2, "height": 0.2}]}]}}]}}],
+        "bands": [{"kind": "title", "height": 8.0},
+                  {"kind": "detail", "height": 0.5, "objects": [
+                      {"class": "DBText", "name": "txtName", "field": "Name", "width": 2, "height": 0.2}]}]})");
+    const PageArchive childArchive = generate(*withChild, &pipelines);
+    ASSERT_GE(childArchive.pageCount(), 2);
+    for (int page : {0, 1})
+        EXPECT_EQ(PageTexts(childArchive.page(page)).mid(0, 2), (QStringList{"Heading1", "Heading2"})) << page;
+    EXPECT_EQ(PageTexts(childArchive.page(1)).count(QStringLiteral("Heading1")), 1);
+
     // A summary band and a child report that ask for a new page get one.
     Report report;
     AddLabel(report.addBand(BandKind::Detail), QStringLiteral("first"), QStringLiteral("First"), 0, 0);
