@@ -5,12 +5,13 @@
 
 #include "db/db_upgrade_driver.h"
 #include "core/command_line.h"
+#include "core/file_helpers.h"
+#include "core/program_files.h"
 #include "db/generator_links.h"
 #include "db/sql_text.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 #include <arpa/inet.h>
 #include <exception>
@@ -198,11 +199,11 @@ void TDBAccess::writeVersionLog()
     if (versionLogChecked_ || updatingDB_)
         return;
     AppVersionInfo info = appVersion();
-    if (!info.set && QCoreApplication::instance()) {
-        info.text = QCoreApplication::applicationVersion();
-        const QString exe = QCoreApplication::applicationFilePath();
-        if (!exe.isEmpty())
-            info.exeDate = core::DateTime::fromQDateTime(QFileInfo(exe).lastModified());
+    if (!info.set) {
+        // The program's own version and file date: no start-up code hands them over, so the log
+        // stayed empty when this looked only at what was set.
+        info.text = core::GetAppVersionText();
+        info.exeDate = core::GetExeFileDate();
     }
     if (info.text.isEmpty())
         return;

@@ -1,5 +1,6 @@
 // Database access: statements, parameters, transactions, scripts, record helpers, error codes.
 #include "db/db_access.h"
+#include "core/program_files.h"
 #include "db/db_connection.h"
 #include "db/db_transaction.h"
 #include "db/sql_text.h"
@@ -334,6 +335,18 @@ TEST(DBAccessFiles, ANewDatabaseIsPrivate)
     auto db = CreateEmptyDatabase(QStringLiteral("private.fdb"), 1);
     EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The About box lists every program version that worked with the client database.
+TEST(DBAccessFiles, EachProgramVersionIsLoggedOnceInTheClientDatabase)
+{
+    const QString path = qarn::testsupport::ClientDatabaseCopy(QStringLiteral("versions.fdb"));
+    const QString count = QStringLiteral("select count(*) from APPVERSIONLOG where APPVERSION = '%1' and APP_TYPE = 'LKP'")
+                              .arg(qarn::core::GetAppVersionText());
+    for (int start = 1; start <= 2; ++start) {
+        auto db = qarn::testsupport::OpenDatabase(path);
+        EXPECT_EQ(qarn::testsupport::QueryInt(*db, count), 1) << "start " << start;
+    }
 }
 
 TEST(DBAccessErrors, OpenDatabaseFactsAndTrialConnection)
