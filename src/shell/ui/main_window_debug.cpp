@@ -42,6 +42,10 @@
 namespace qarn::shell {
 namespace {
 
+// The Debug tab holds some twenty small commands: in one row they would need twice a wide
+// screen, so they stack three high.
+constexpr int kDebugButtonRows = 3;
+
 QAction* debugCheckAction(QAction* a)
 {
     a->setCheckable(true);
@@ -71,6 +75,7 @@ void TfrmMaster::buildDebugTabs()
     debugTab_ = ribbon_->AddTab(QStringLiteral("Debug"));
 
     auto* mode = ribbon_->AddGroup(debugTab_, QStringLiteral("Debug"));
+    mode->SetSmallButtonRows(kDebugButtonRows);
     auto* inDebug = debugCheckAction(addAction(QStringLiteral("actInDebugMode"), QStringLiteral("In Debug Mode")));
     auto* support = debugCheckAction(addAction(QStringLiteral("actSupportActive"), QStringLiteral("Support Active")));
     auto* hide = addAction(QStringLiteral("actHideDebugMenu"), QStringLiteral("Hide Debug Menu"));
@@ -88,6 +93,7 @@ void TfrmMaster::buildDebugTabs()
     });
 
     auto* sizes = ribbon_->AddGroup(debugTab_, QStringLiteral("Screen Size"));
+    sizes->SetSmallButtonRows(kDebugButtonRows);
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 720}}) {
         auto* a = addAction(QStringLiteral("actScreen%1x%2").arg(w).arg(h), QStringLiteral("%1 x %2").arg(w).arg(h));
         sizes->AddSmallButton(a);
@@ -103,6 +109,7 @@ void TfrmMaster::buildDebugTabs()
     connect(screenSize_, &QLineEdit::editingFinished, this, [this] { ApplyScreenSizeText(screenSize_->text()); });
 
     auto* pension = ribbon_->AddGroup(debugTab_, QStringLiteral("Pension Plans"));
+    pension->SetSmallButtonRows(kDebugButtonRows);
     auto* fromFile = debugCheckAction(addAction(QStringLiteral("actPensionFromFile"), QStringLiteral("From File")));
     auto* fromResource = debugCheckAction(addAction(QStringLiteral("actPensionFromResource"), QStringLiteral("From Resource")));
     auto* sourceGroup = new QActionGroup(this);
@@ -127,6 +134,7 @@ void TfrmMaster::buildDebugTabs()
     connect(&pensionFileTimer_, &QTimer::timeout, this, [this] { pensionFileTick(); });
 
     auto* tools = ribbon_->AddGroup(debugTab_, QStringLiteral("Tools"));
+    tools->SetSmallButtonRows(kDebugButtonRows);
     auto* clearData = addAction(QStringLiteral("actClearPersonalData"), QStringLiteral("Clear All Personal Data"));
     auto* eraseSSNs = addAction(QStringLiteral("actEraseSSNs"), QStringLiteral("Erase All SSNs from DB"));
     QAction* scriptLog = Action(QStringLiteral("actShowScriptLog"));

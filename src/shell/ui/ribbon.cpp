@@ -147,6 +147,7 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* action)
 {
     auto* b = makeButton(this, action, true);
     offerContextMenu(this, b);
+    smallColumn_ = nullptr;
     row_->addWidget(b, 0, Qt::AlignTop); // icons in one line whether the label takes one line or two
     buttons_.push_back(b);
     return b;
@@ -156,13 +157,30 @@ QToolButton* TRibbonGroup::AddSmallButton(QAction* action)
 {
     auto* b = makeButton(this, action, false);
     offerContextMenu(this, b);
-    row_->addWidget(b);
+    if (smallRows_ > 1) {
+        if (!smallColumn_ || smallColumn_->count() >= smallRows_) {
+            smallColumn_ = new QVBoxLayout;
+            smallColumn_->setSpacing(0);
+            smallColumn_->setAlignment(Qt::AlignTop);
+            row_->addLayout(smallColumn_);
+        }
+        smallColumn_->addWidget(b, 0, Qt::AlignLeft); // each as wide as its own label
+    } else {
+        row_->addWidget(b);
+    }
     buttons_.push_back(b);
     return b;
 }
 
+void TRibbonGroup::SetSmallButtonRows(int rows)
+{
+    smallRows_ = std::max(1, rows);
+    smallColumn_ = nullptr;
+}
+
 QWidget* TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
 {
+    smallColumn_ = nullptr;
     if (label.isEmpty()) {
         widget->setParent(this);
         row_->addWidget(widget);
@@ -186,6 +204,11 @@ void TRibbonGroup::Clear()
     for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
         delete *it;
     buttons_.clear();
+    // The emptied columns of stacked small buttons go too.
+    for (int i = row_->count() - 1; i >= 0; --i)
+        if (QLayout* column = row_->itemAt(i)->layout(); column && column->count() == 0)
+            delete row_->takeAt(i);
+    smallColumn_ = nullptr;
 }
 
 void TRibbonGroup::SetCaptionAction(QAction* action)

@@ -18,6 +18,7 @@ class QStackedWidget;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 
 namespace qarn::shell {
 
@@ -27,6 +28,9 @@ public:
     TRibbonGroup(const QString& caption, QWidget* parent);
     QToolButton* AddLargeButton(QAction* action);
     QToolButton* AddSmallButton(QAction* action);
+    // Small buttons added from now on stack in columns of this many (a group of many small
+    // commands then fits the ribbon); 1, the default, keeps them in one row.
+    void SetSmallButtonRows(int rows);
     // An editor or chooser of its own (a gallery, a field) with its label.
     QWidget* AddWidget(QWidget* widget, const QString& label = QString());
     // Removes and frees every button.
@@ -46,6 +50,8 @@ private:
     QHBoxLayout* row_;
     QLabel* caption_;
     QHBoxLayout* captionRow_;
+    QVBoxLayout* smallColumn_ = nullptr; // the column being filled, if stacking
+    int smallRows_ = 1;
     std::vector<QToolButton*> buttons_;
 };
 

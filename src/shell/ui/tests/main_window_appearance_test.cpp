@@ -21,6 +21,7 @@
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/tests/support/wait_until.h"
+#include "support/ribbon_layout_check.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace qarn::shell {
 namespace {
@@ -187,6 +189,14 @@ TEST_F(MainWindowAppearanceTest, TheDebugTabsStayHiddenUntilCtrlShiftClick)
     window->Ribbon()->SetActiveTab(window->DebugTab());
     EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("edScreenSize"))->text(),
               QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()));
+    // Its twenty-odd commands fit a 1600 pixel wide window, each whole and clear of the others.
+    window->resize(1600, 900);
+    QCoreApplication::processEvents();
+    std::vector<TRibbonGroup*> groups;
+    for (const char* name : {"barDebug", "barScreenSize", "barPensionPlans", "barTools"})
+        groups.push_back(window->Ribbon()->findChild<TRibbonGroup*>(QLatin1String(name)));
+    ASSERT_EQ(std::count(groups.begin(), groups.end(), nullptr), 0);
+    test::ExpectTabLaidOutWhole(*window->Ribbon(), groups);
     window->ApplyScreenSizeText(QStringLiteral("900x650"));
     EXPECT_EQ(window->size(), QSize(900, 650));
     window->ApplyScreenSizeText(QStringLiteral("abc x 480"));

@@ -1,17 +1,21 @@
 // The ribbon's quick-access toolbar: the right-click menu of a command, links that outlive
-// their command, and hidden items; large buttons whose labels are never cut.
+// their command, and hidden items; large buttons whose labels are never cut, and groups of
+// small buttons stacked so that a tab of many commands fits the window whole.
 #include "shell/ui/ribbon.h"
+#include "support/ribbon_layout_check.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace qarn::shell {
 namespace {
@@ -142,8 +146,53 @@ TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
             EXPECT_LE(b->fontMetrics().horizontalAdvance(line), b->width());
         EXPECT_LE(b->mapTo(group, QPoint(0, b->height())).y(), caption->mapTo(group, QPoint(0, 0)).y());
     }
+    test::ExpectTabLaidOutWhole(*ribbon, {group});
     // A screen narrower than the whole ribbon can still hold the window.
     EXPECT_LT(window.minimumSizeHint().width(), window.sizeHint().width());
+}
+
+// The support staff's Debug tab: some twenty small commands in four groups, stacked three
+// high, fit a 1600 pixel wide window with every label whole and every button clear of the
+// others (in one row they needed twice that and overlapped).
+TEST(RibbonSmallButtons, StackedGroupsFitTheWindowWhole)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* ribbon = new TRibbon(&window);
+    layout->addWidget(ribbon);
+    const int tab = ribbon->AddTab(QStringLiteral("Debug"));
+    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+        {"Debug", {"In Debug Mode", "Support Active", "Hide Debug Menu"}},
+        {"Screen Size", {"800 x 600", "1024 x 768", "1280 x 720"}},
+        {"Pension Plans",
+         {"From File", "From Resource", "Load Pension File", "Reset Pension Plan Connection", "Free Managed Pension Plans"}},
+        {"Tools",
+         {"Clear All Personal Data", "Erase All SSNs from DB", "Show Script Log...", "Free Report Dialog",
+          "Save all Exceptions to File", "Save Config", "Auto-Backup", "Raise Exception",
+          "Clear Asset Allocation Questionnaires", "Show Splash", "Open DB Folder", "Clear DB Config Settings on Exit"}},
+    };
+    std::vector<TRibbonGroup*> shown;
+    for (const auto& [caption, labels] : groups) {
+        TRibbonGroup* group = ribbon->AddGroup(tab, QString::fromLatin1(caption));
+        group->SetSmallButtonRows(3);
+        for (const char* label : labels)
+            group->AddSmallButton(new QAction(QString::fromLatin1(label), &window));
+        shown.push_back(group);
+    }
+    auto* sizeField = new QLineEdit;
+    sizeField->setFixedWidth(90);
+    shown[1]->AddWidget(sizeField);
+    window.setMinimumSize(400, 300); // as the main window's: its layout may not widen it
+    window.resize(1600, 200);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.sizeHint().width(), 1600);
+    test::ExpectTabLaidOutWhole(*ribbon, shown);
+    // Three buttons to a column: the fourth starts the next one.
+    const TRibbonGroup* pension = shown[2];
+    EXPECT_EQ(pension->Button(3)->y(), pension->Button(0)->y());
+    EXPECT_GT(pension->Button(3)->x(), pension->Button(2)->x() + pension->Button(2)->width() - 1);
+    EXPECT_GT(pension->Button(2)->y(), pension->Button(1)->y());
 }
 
 } // namespace
