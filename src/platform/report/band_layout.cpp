@@ -124,6 +124,14 @@ bool hasBoundText(const ReportComponent& c)
     return std::any_of(c.bindings.begin(), c.bindings.end(), [](const PropertyBinding& b) { return b.property == QLatin1String("text"); });
 }
 
+double TextInset(const ReportComponent& c, double aWidth)
+{
+    // Text on a shaded box (a column heading) keeps clear of the box's edges, as unshaded text
+    // keeps clear of its neighbours by the gap between columns.
+    constexpr double kShadedTextInset = 1000; // microns, about 3 points
+    return !c.transparent && c.backColor.alpha() > 0 && (c.isText() || c.isMemoLike()) ? std::min(kShadedTextInset, aWidth / 4) : 0.0;
+}
+
 PreparedObject prepareObject(ReportComponent& c, const Report& report, const PageContext& context)
 {
     PreparedObject p;
@@ -132,13 +140,14 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
     p.width = c.width;
     p.height = c.height;
     const TextMeasurer& measurer = report.textMeasurer();
+    const double inset = TextInset(c, c.width);
     auto layoutText = [&](const QString& text, bool wrap) {
         if (c.autoSize && !wrap)
-            p.width = std::max(c.width, measurer.textWidth(c.font, text));
+            p.width = std::max(c.width, measurer.textWidth(c.font, text) + 2 * inset);
         p.fontHeight = measurer.lineHeight(c.font);
         p.lineHeight = wrap ? p.fontHeight : c.height;
         if (wrap) {
-            p.lines = measurer.wrapText(c.font, text, p.width, &p.lineEnds);
+            p.lines = measurer.wrapText(c.font, text, std::max(0.0, p.width - 2 * inset), &p.lineEnds);
         } else {
             p.lines = QStringList{text};
             p.lineEnds = {true};
@@ -497,7 +506,8 @@ void EmitBand(const PreparedBand& band, double x, double y, const PageContext&, 
                 // A one-line text box lower than its font would cut the glyphs' feet off ("88y"
                 // read as "88v"): its line gets the font's height, drawn from the same top.
                 const double lh = p.lines.size() == 1 && !c.isMemoLike() && !c.wordWrap ? std::max(p.height, p.fontHeight) : p.lineHeight;
-                DisplayItem item = textItem(c, QRectF(rect.left(), rect.top() + i * p.lineHeight, p.width, lh), p.lines[i]);
+                const double inset = TextInset(c, c.width);
+                DisplayItem item = textItem(c, QRectF(rect.left() + inset, rect.top() + i * p.lineHeight, p.width - 2 * inset, lh), p.lines[i]);
                 // The last line of a justified paragraph stays ragged.
                 const bool ends = static_cast<size_t>(i) >= p.lineEnds.size() || p.lineEnds[static_cast<size_t>(i)];
                 if (c.alignment == TextAlignment::Justify && ends)

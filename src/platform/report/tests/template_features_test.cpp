@@ -319,6 +319,39 @@ TEST_F(TemplateFeatures, TableHeadingsPrintOnlyOverTheTablesRows)
     EXPECT_EQ(PageTexts(archive.page(2)), (QStringList{"Years", "Summary"}));
 }
 
+// A shaded heading keeps its text clear of its box's edges: a caption exactly as wide as its column
+// wraps instead of touching both sides, and its lines are drawn inside the box; the unshaded cells
+// below still start at the column's edge.
+TEST_F(TemplateFeatures, ShadedHeadingsKeepTheirTextClearOfTheBoxEdges)
+{
+    JitPipeline years(QStringLiteral("plYears"), 1);
+    years.addField(QStringLiteral("Income"), FieldKind::Number, [](int) { return Variant(4100.0); });
+    pipelines_.add(&years);
+    // 15 characters of a 10-point fixed-pitch font are 1.25 inches wide, as wide as the column.
+    auto report = TemplateFromJson(R"T({"name": "rptYears", "pipeline": "plYears",
+        "bands": [{"kind": "detail", "height": 0.2, "objects": [
+            {"class": "Table", "name": "tbl", "left": 0.5,
+             "header": {"height": 0.4, "font": {"size": 10}, "wordwrap": true},
+             "detail": {"height": 0.2, "font": {"size": 10}},
+             "columns": [{"caption": "Social Security", "field": "Income", "width": 1.25}]}]}]})T");
+    const double left = report->page.marginLeft + 0.5 * kFeatureIn, right = left + 1.25 * kFeatureIn;
+    EXPECT_EQ(PageTexts(generate(*report).page(0)), (QStringList{"Social Security", "4100"})) << "unshaded, the caption fits";
+
+    ReportComponent* heading = report->findUserObject(QStringLiteral("tblHdrIncome"));
+    ASSERT_NE(heading, nullptr);
+    heading->transparent = false;
+    heading->backColor = QColor(0xb0, 0xc4, 0xde);
+    const ArchivePage page = generate(*report).page(0);
+    EXPECT_EQ(PageTexts(page), (QStringList{"Social", "Security", "4100"}));
+    for (const char* line : {"Social", "Security"}) {
+        const DisplayItem* text = FindText(page, QString::fromLatin1(line));
+        ASSERT_NE(text, nullptr) << line;
+        EXPECT_GT(text->rect.left(), left + 500) << line;
+        EXPECT_LT(text->rect.right(), right - 500) << line;
+    }
+    EXPECT_NEAR(FindText(page, QStringLiteral("4100"))->rect.left(), left, 1.0);
+}
+
 TEST_F(TemplateFeatures, PicturesNamedByResourceOrPipelineField)
 {
     ReportPictures::global().add(QStringLiteral("Logo"), SamplePng(4, 4, Qt::red));
