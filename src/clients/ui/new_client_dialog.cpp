@@ -612,6 +612,11 @@ void TfrmNewName::keyPressEvent(QKeyEvent* event)
         fillFromAgent();
         return;
     }
+    // Escape cancels, as the Cancel button does (asking first when something was changed).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelClicked();
+        return;
+    }
     core::TQARNBaseForm::keyPressEvent(event);
 }
 

@@ -178,6 +178,37 @@ TEST_F(ClientDialogsTest, CancellingAChangedDialogAsks)
     EXPECT_EQ(dialog.ModalResult(), core::mrNone);
 }
 
+TEST_F(ClientDialogsTest, EscapeCancelsTheDialogLikeCancel)
+{
+    {
+        // Untouched: Escape from the date-of-birth editor closes the dialog at once.
+        TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+        dialog.show();
+        QApplication::processEvents();
+        auto* dob = child<QDateEdit>(dialog, "dteClientDOB");
+        dob->setFocus();
+        testsupport::PressKey(dob, Qt::Key_Escape);
+        EXPECT_EQ(dialog.ModalResult(), core::mrCancel);
+    }
+    // Changed: Escape asks first, and answering Cancel keeps the dialog open.
+    TfrmNewName dialog(*store, TClientActionType::catEdit, TNewClientSettings());
+    dialog.show();
+    QApplication::processEvents();
+    auto* first = child<QLineEdit>(dialog, "edtClientFirstName");
+    first->setText(QStringLiteral("Anne"));
+    first->setFocus();
+    QString asked;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        }
+    });
+    testsupport::PressKey(first, Qt::Key_Escape);
+    EXPECT_EQ(asked, QStringLiteral("The new client data has changed. Do you want to cancel modifying the client?"));
+    EXPECT_EQ(dialog.ModalResult(), core::mrNone);
+}
+
 TEST_F(ClientDialogsTest, PickerFiltersByNameAndReturnsTheFocusedClient)
 {
     TfrmLoadClient picker(*access);
