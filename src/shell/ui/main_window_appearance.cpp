@@ -13,6 +13,8 @@
 #include "shell/ui/main_status_bar.h"
 #include "shell/ui/ribbon.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -301,7 +303,11 @@ void TfrmMaster::UpdateWindowRibbonTab()
             }
     if (bar && bar == windowTabBar_)
         return;
-    const int shownTab = windowTabBar_ ? WindowRibbonTab(windowTabBar_->property("qarnRibbonTab").toString()) : -1;
+    // Read before the tabs are hidden: hiding the active tab moves the ribbon to a neighbour
+    // (Appearance, say), and the window that leaves should hand back Home instead. The tool bar
+    // of a closed window is gone by now, so the question is whether any window tab is active.
+    const int activeTab = ribbon_->ActiveTab();
+    const bool wasOnWindowTab = std::any_of(windowTabs_.begin(), windowTabs_.end(), [activeTab](const auto& entry) { return entry.second == activeTab; });
     windowTabBar_ = bar;
     // The buttons of the window left behind go with it.
     for (const auto& [tab, group] : windowTabGroups_)
@@ -309,7 +315,7 @@ void TfrmMaster::UpdateWindowRibbonTab()
     for (const auto& entry : windowTabs_)
         ribbon_->SetTabVisible(entry.second, false);
     if (!bar) {
-        if (shownTab >= 0 && ribbon_->ActiveTab() == shownTab)
+        if (wasOnWindowTab)
             ribbon_->SetActiveTab(0);
         return;
     }

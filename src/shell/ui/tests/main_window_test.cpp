@@ -897,6 +897,8 @@ TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
     QCoreApplication::processEvents();
     EXPECT_FALSE(ribbon->TabVisible(tab));
     EXPECT_NE(ribbon->ActiveTab(), tab);
+    // The ribbon goes back to Home, not to the neighbouring Appearance tab.
+    EXPECT_EQ(ribbon->ActiveTab(), 0);
 }
 
 } // namespace
