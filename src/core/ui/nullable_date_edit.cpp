@@ -94,6 +94,11 @@ bool TNullableDateEdit::eventFilter(QObject* aWatched, QEvent* aEvent)
     if (aWatched == watchedCalendar_ && aEvent->type() == QEvent::Show && IsEmpty()) {
         auto* calendar = static_cast<QCalendarWidget*>(aWatched);
         const QDate start = calendarStartDate();
+        // The blank's own date stays selected otherwise, and its day (the 31st) shows highlighted
+        // in the month opened. Quietly: the field stays blank until a date is picked.
+        const bool blocked = calendar->blockSignals(true);
+        calendar->setSelectedDate(start);
+        calendar->blockSignals(blocked);
         calendar->setCurrentPage(start.year(), start.month());
     }
     return QDateEdit::eventFilter(aWatched, aEvent);

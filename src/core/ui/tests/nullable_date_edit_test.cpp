@@ -83,7 +83,11 @@ TEST(NullableDateEdit, TheCalendarOfABlankOpensNearTodayAndAPickedDateIsEnteredA
     ASSERT_TRUE(calendar->isVisible());
     // Today is past the editor's last date, so the calendar opens at its last month.
     EXPECT_EQ(std::make_pair(calendar->yearShown(), calendar->monthShown()), std::make_pair(2009, 1));
+    // The highlighted day is the one it opened at, not the blank's 31st, and the field stays blank.
+    EXPECT_EQ(calendar->selectedDate(), QDate(2009, 1, 1));
+    EXPECT_TRUE(e.edit.IsEmpty());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(e.edit.IsEmpty());
     finished = 0; // opening the pop-up takes the focus away from the field
     e.edit.setDate(QDate(1980, 5, 5));
     emit calendar->clicked(QDate(1980, 5, 5));
@@ -99,6 +103,8 @@ TEST(NullableDateEdit, TheCalendarOfABlankOpensNearTodayAndAPickedDateIsEnteredA
     wide.show();
     testsupport::ClickDropDownArrow(&wide);
     EXPECT_EQ(std::make_pair(wide.calendarWidget()->yearShown(), wide.calendarWidget()->monthShown()), std::make_pair(2026, 6));
+    EXPECT_EQ(wide.calendarWidget()->selectedDate(), QDate(2026, 6, 15)) << "today is the day highlighted";
+    EXPECT_TRUE(wide.IsEmpty());
     wide.calendarWidget()->window()->hide();
 }
 
