@@ -1,6 +1,7 @@
 #include "quickgap/ui/qg_side_fund_frame.h"
 
 #include "core/ui/layout_looks.h"
+#include "core/ui/wrapped_label.h"
 #include "db/db_dataset.h"
 #include "db/field_setters.h"
 #include "engine/projection/retire_calcs.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -41,9 +43,9 @@ TframeQGSideFund::TframeQGSideFund(QWidget* aOwner, engine::TRetireCalcs& aRetir
     auto* group = new QGroupBox(QStringLiteral("Side Fund / Additional Savings"), this);
     group->setMaximumWidth(ScaleByPPI(560));
     auto* groupLay = new QVBoxLayout(group);
-    lliDescrip = new QLabel(group);
+    // Kept to its line width when the box grows wider for the check box below.
+    lliDescrip = new core::ui::TWrappedLabel(QString(), group);
     lliDescrip->setObjectName(QStringLiteral("lliDescrip"));
-    lliDescrip->setWordWrap(true);
     lliDescrip->setMaximumWidth(ScaleByPPI(520));
     groupLay->addWidget(lliDescrip);
     auto* form = new QFormLayout;
@@ -56,6 +58,9 @@ TframeQGSideFund::TframeQGSideFund(QWidget* aOwner, engine::TRetireCalcs& aRetir
     dbchkSavingsRaises = new QCheckBox(QStringLiteral("Annually Increase Additional Monthly Savings with Client's Raises"), group);
     dbchkSavingsRaises->setObjectName(QStringLiteral("dbchkSavingsRaises"));
     form->addRow(dbchkSavingsRaises);
+    // A check box cannot wrap its caption: at a larger font the box grows past its usual width
+    // rather than cutting the caption off.
+    group->setMaximumWidth(std::max(group->maximumWidth(), group->minimumSizeHint().width()));
     lay->addWidget(group);
     auto* excess = new QWidget(this);
     auto* excessLay = new QVBoxLayout(excess);

@@ -1,6 +1,7 @@
 // Quick Gap parts with paragraphs kept to a readable width (the DB Account Income page, the plan
 // warning in the person fields, the side fund's description): every line of them is as tall as
-// its font needs, at the program's font and at a larger one (a larger desktop font or a higher DPI).
+// its font needs, and every check box as wide as its caption, at the program's font and at a larger
+// one (a larger desktop font or a higher DPI).
 #include "quickgap/ui/db_plan_value_page.h"
 
 #include "engine/pension/pension_account.h"
@@ -12,6 +13,7 @@
 #include "testsupport/label_heights.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <functional>
@@ -78,6 +80,10 @@ TEST_F(DBPlanValuePageTest, EveryLineIsAsTallAsItsFontAtAnyFontSize)
             int checked = 0;
             EXPECT_EQ(testsupport::SqueezedLabels(*shown, &checked).join(QLatin1Char('\n')).toStdString(), "");
             EXPECT_GT(checked, 1);
+            // A check box shows its whole caption.
+            for (const QCheckBox* box : shown->findChildren<QCheckBox*>())
+                if (box->isVisible())
+                    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
         }
     }
     QApplication::setFont(programFont);
