@@ -1,6 +1,7 @@
 // The engine's operations: OptionExplicit, error events with the show flag and silent abort,
 // missing routines, globals between runs, host objects replaced by name, uses clauses.
 #include "support/engine_fixture.h"
+#include "testsupport/answering_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -316,15 +317,7 @@ TEST(ScriptEngine, ObjectsCountOnTheMemoryLimit)
 // (or collects them in tests and batch runs) and answers the questions.
 TEST(ScriptEngine, MessagesGoThroughTheReportingSeam)
 {
-    struct Answering : core::CollectingReporter {
-        bool answer = true;
-        QStringList asked;
-        bool confirm(const QString& title, const QString& text, bool) override
-        {
-            asked << title + QStringLiteral(": ") + text;
-            return answer;
-        }
-    } reporter;
+    testsupport::AnsweringReporter reporter(true);
     core::setReporter(&reporter);
     EngineFixture fx;
     fx.engine->SetSourceCode(QStringLiteral(

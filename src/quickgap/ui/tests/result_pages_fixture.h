@@ -48,7 +48,8 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse)
+    // The window on the fixture's client, shown and calculated once.
+    std::unique_ptr<TfrmQuickGap> openLoaded()
     {
         auto w = std::make_unique<TfrmQuickGap>(master);
         bool show = false;
@@ -59,6 +60,11 @@ protected:
         t.start();
         while (!w->LastCalcPage() && t.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return w;
+    }
+    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse)
+    {
+        auto w = openLoaded();
         TframeQGClientData& frame = w->DataEntry();
         TQGPersonDataFields& client = frame.Person(TClientSpouse::csClient);
         setDate(client, "dteDOB", core::EncodeDate(1968, 4, 12));
@@ -84,15 +90,7 @@ protected:
     // accumulates until retirement.
     std::unique_ptr<TfrmQuickGap> openTeacherHousehold()
     {
-        auto w = std::make_unique<TfrmQuickGap>(master);
-        bool show = false;
-        w->LoadClient(show);
-        w->resize(1400, 900);
-        w->show();
-        QElapsedTimer t;
-        t.start();
-        while (!w->LastCalcPage() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        auto w = openLoaded();
         TframeQGClientData& frame = w->DataEntry();
         TQGPersonDataFields& client = frame.Person(TClientSpouse::csClient);
         setDate(client, "dteDOB", core::EncodeDate(1966, 3, 15));

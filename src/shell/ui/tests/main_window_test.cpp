@@ -6,6 +6,7 @@
 #include "settings/ini_file_config.h"
 #include "reports/print/report_template_store.h"
 #include "reports/report_template_entry.h"
+#include "testsupport/answering_reporter.h"
 #include "testsupport/test_environment.h"
 #include "shell/bug_reports.h"
 #include "shell/ui/about_box.h"
@@ -515,14 +516,7 @@ TEST_F(MainWindowTest, AModifiedCustomDisclaimerIsRemindedOnceAndOpensItsPage)
     reports->DisclaimerPageInclusion = settings::TDisclaimerPageOption::dpoRequired;
     reports->UseDefaultPageDisclaimer = false;
     reports->CustomDisclaimerUpdated = true;
-    struct Answering : core::CollectingReporter {
-        QStringList asked;
-        bool confirm(const QString& title, const QString& text, bool) override
-        {
-            asked << title + QStringLiteral(": ") + text;
-            return true;
-        }
-    } reporter;
+    testsupport::AnsweringReporter reporter(true);
     core::setReporter(&reporter);
     QString openedOn, details;
     setupEditor = [&](QString& page, core::TSetupChangedDataSet&, bool&, const QString& d) {

@@ -7,6 +7,7 @@
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "shell/ui/other_backstage_page.h"
+#include "testsupport/answering_reporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,16 +22,7 @@ namespace {
 using settings::TToolFolder;
 using settings::TToolsItemType;
 
-class AnsweringReporter : public core::CollectingReporter {
-public:
-    bool answer = false;
-    QStringList questions;
-    bool confirm(const QString& title, const QString& text, bool) override
-    {
-        questions << title + QStringLiteral(": ") + text;
-        return answer;
-    }
-};
+using testsupport::AnsweringReporter;
 
 class ToolsEditorTest : public ::testing::Test {
 protected:
@@ -74,7 +66,7 @@ protected:
     QTemporaryDir dir;
     QString tool;
     settings::TToolsSetup setup{nullptr};
-    AnsweringReporter reporter;
+    AnsweringReporter reporter{false};
     TToolItemValues answer;
     QStringList asked;
     std::unique_ptr<TfrmToolsEditor> editor_;
@@ -161,8 +153,8 @@ TEST_F(ToolsEditorTest, DeletingAFolderWithItemsAsksFirstAndAnEmptyOneDoesNot)
     e.Tree()->setCurrentItem(node("Office"));
     reporter.answer = false;
     e.DeleteFocused();
-    ASSERT_EQ(reporter.questions.size(), 1);
-    EXPECT_EQ(reporter.questions.first(), "Clear Folder and Sub-Items: This will clear the selected folder and all items "
+    ASSERT_EQ(reporter.asked.size(), 1);
+    EXPECT_EQ(reporter.asked.first(), "Clear Folder and Sub-Items: This will clear the selected folder and all items "
                                           "underneath it. Do you wish to continue?");
     EXPECT_NE(node("Office"), nullptr);
     reporter.answer = true;
@@ -173,7 +165,7 @@ TEST_F(ToolsEditorTest, DeletingAFolderWithItemsAsksFirstAndAnEmptyOneDoesNot)
     answer = {"Empty", {}, {}, {}};
     e.AddToolFolder();
     e.DeleteFocused();
-    EXPECT_EQ(reporter.questions.size(), 2); // nothing asked for the empty folder
+    EXPECT_EQ(reporter.asked.size(), 2); // nothing asked for the empty folder
     EXPECT_EQ(node("Empty"), nullptr);
 }
 
@@ -183,8 +175,8 @@ TEST_F(ToolsEditorTest, RemoveUnusedToolsAsksWithTheCount)
     TfrmToolsEditor& e = editor();
     reporter.answer = true;
     e.RemoveUnused();
-    ASSERT_EQ(reporter.questions.size(), 1);
-    EXPECT_EQ(reporter.questions.first(), "Delete All Unused Tools: This will delete all 2 unused tools. Continue?");
+    ASSERT_EQ(reporter.asked.size(), 1);
+    EXPECT_EQ(reporter.asked.first(), "Delete All Unused Tools: This will delete all 2 unused tools. Continue?");
     EXPECT_EQ(node("Old"), nullptr);
     EXPECT_EQ(node("Also gone"), nullptr);
     EXPECT_NE(node("Writer"), nullptr);

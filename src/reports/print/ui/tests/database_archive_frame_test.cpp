@@ -4,6 +4,7 @@
 #include "platform/report/page_archive.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "support/print_fixture.h"
+#include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QTableWidget>
@@ -42,15 +43,7 @@ TEST(DatabaseArchiveFrame, ListsTheClientsReportsConvertsOlderOnesOnceAndDeletes
         << "written back as PDF";
     EXPECT_EQ(frame.Archives().Items(0)->ArchiveType, 1);
 
-    struct Answering : core::CollectingReporter {
-        bool answer = false;
-        QStringList asked;
-        bool confirm(const QString& title, const QString& text, bool) override
-        {
-            asked << title + QStringLiteral(": ") + text;
-            return answer;
-        }
-    } reporter;
+    testsupport::AnsweringReporter reporter(false);
     core::setReporter(&reporter);
     frame.DeleteArchivedReport(); // answered No
     EXPECT_EQ(frame.Grid()->rowCount(), 1);

@@ -12,6 +12,7 @@
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "support/print_fixture.h"
+#include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
@@ -230,15 +231,7 @@ TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
     EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from ReportArchive"), 4);
 
     // "Delete Archive" asks first: No keeps the report.
-    struct Answering : core::CollectingReporter {
-        bool answer = false;
-        QStringList asked;
-        bool confirm(const QString& title, const QString& text, bool) override
-        {
-            asked << title + QStringLiteral(": ") + text;
-            return answer;
-        }
-    } reporter;
+    testsupport::AnsweringReporter reporter(false);
     core::setReporter(&reporter);
     grid->setCurrentItem(viewer.ArchiveRows().front());
     ASSERT_EQ(viewer.ShownArchiveID(), cys);
