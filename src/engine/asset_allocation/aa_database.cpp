@@ -4,6 +4,7 @@
 #include "core/reporter.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
+#include "db/support_connection.h"
 #include "db/support_database_file.h"
 #include "engine/asset_allocation/aa_questionnaire_ini.h"
 #include "settings/asset_alloc_config.h"
@@ -222,13 +223,7 @@ void TdmAssetAllocate::OpenConnection(bool aReopen)
     if (FConnection.Connected() && !aReopen)
         return;
     FConnection.Disconnect();
-    FConnection.DatabaseName = FParams.connectionString();
-    FConnection.Options.user = FParams.user;
-    FConnection.Options.password = FParams.password;
-    FConnection.Options.role = FParams.role;
-    FConnection.Options.charset = S("UTF8");
-    FConnection.Options.sqlDialect = 3;
-    FConnection.Connect();
+    db::ConnectSupportDatabase(FConnection, FParams, S("asset-allocation database"));
     InitValues();
 }
 
