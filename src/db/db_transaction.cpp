@@ -47,6 +47,15 @@ void TDBTransaction::leaveSave()
     savepoint_.clear();
 }
 
+void TDBTransaction::leaveJoinedSave(void (TDBConnection::*endSavepoint)(const QByteArray&))
+{
+    const QByteArray sp = savepoint_;
+    const bool ended = joinedSaveEnded();
+    leaveSave();
+    if (!ended && !sp.isEmpty())
+        (connection_.*endSavepoint)(sp);
+}
+
 void TDBTransaction::StartTransaction()
 {
     if (joined_ && joinedSaveEnded())
@@ -96,11 +105,7 @@ void TDBTransaction::Commit()
 {
     if (joined_) {
         // Kept as part of the save, which commits it with everything else.
-        const QByteArray sp = savepoint_;
-        const bool ended = joinedSaveEnded();
-        leaveSave();
-        if (!ended && !sp.isEmpty())
-            connection_.ReleaseSavepoint(sp);
+        leaveJoinedSave(&TDBConnection::ReleaseSavepoint);
         return;
     }
     if (!tx_ || (isDefault() && connection_.Saving()))
@@ -152,11 +157,7 @@ void TDBTransaction::RollbackRetaining()
 void TDBTransaction::Rollback()
 {
     if (joined_) {
-        const QByteArray sp = savepoint_;
-        const bool ended = joinedSaveEnded();
-        leaveSave();
-        if (!ended && !sp.isEmpty())
-            connection_.RollbackToSavepoint(sp);
+        leaveJoinedSave(&TDBConnection::RollbackToSavepoint);
         return;
     }
     if (!tx_)

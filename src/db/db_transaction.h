@@ -38,6 +38,8 @@ private:
     // Joined to a save that has ended since: its work was committed or rolled back with it.
     bool joinedSaveEnded() const;
     void leaveSave();
+    // Leaves the joined save; while the save still runs, its savepoint ends the given way.
+    void leaveJoinedSave(void (TDBConnection::*endSavepoint)(const QByteArray&));
 
     TDBConnection& connection_;
     bool readOnly_;

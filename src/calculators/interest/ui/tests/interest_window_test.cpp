@@ -53,6 +53,14 @@ protected:
         access.reset();
         core::setReporter(nullptr);
     }
+    // The window on the test's client, shown at a size that holds its grids.
+    static void showLoaded(TfrmChildInterest& w)
+    {
+        bool show = false;
+        w.LoadClient(show);
+        w.resize(1200, 800);
+        w.show();
+    }
     core::CollectingReporter reporter;
     std::unique_ptr<db::TDBAccess> access;
     std::unique_ptr<clients::TdmMaster> master;
@@ -157,10 +165,7 @@ TEST_F(InterestWindowTest, AnAccumulationAndDistributionSolvesBothPhasesAndAFail
 TEST_F(InterestWindowTest, GridEditsRecalculateAndASecondAccountComparesThem)
 {
     TfrmChildInterest w(*master);
-    bool show = false;
-    w.LoadClient(show);
-    w.resize(1200, 800);
-    w.show();
+    showLoaded(w);
     EnterAccumulation(w);
     QTableWidget* g = w.Grid();
     ASSERT_EQ(g->horizontalHeaderItem(1)->text(), QStringLiteral("Interest Rate"));
@@ -254,10 +259,7 @@ TEST_F(InterestWindowTest, TheInterestRateColumnShowsEveryRateWithTheSameDecimal
 TEST_F(InterestWindowTest, TwoAccountsOnShowPrintSideBySideWithTheGain)
 {
     TfrmChildInterest w(*master);
-    bool show = false;
-    w.LoadClient(show);
-    w.resize(1200, 800);
-    w.show();
+    showLoaded(w);
     EnterAccumulation(w);
     w.ShowSecondAccount(true);
     w.Grid()->item(2, 5)->setText(QStringLiteral("7")); // account 2's rate from year 2 on
@@ -330,10 +332,7 @@ TEST_F(InterestWindowTest, GridColumnsAlignLeftOrUseTheFullWidthAndTheChoiceIsKe
     ini.WriteInteger(section, QStringLiteral("ColumnDisplay"), 1);
     {
         TfrmChildInterest w(*master);
-        bool show = false;
-        w.LoadClient(show);
-        w.resize(1200, 800);
-        w.show();
+        showLoaded(w);
         EnterAccumulation(w);
         QStringList texts;
         bool inGroup = false;
@@ -374,10 +373,7 @@ TEST_F(InterestWindowTest, GridColumnsAlignLeftOrUseTheFullWidthAndTheChoiceIsKe
 TEST_F(InterestWindowTest, CalculateCursorLineTakesTheValueBeingTypedAndPutsAccountTwoAway)
 {
     TfrmChildInterest w(*master);
-    bool show = false;
-    w.LoadClient(show);
-    w.resize(1200, 800);
-    w.show();
+    showLoaded(w);
     QApplication::setActiveWindow(&w);
     EnterAccumulation(w);
     QAction* calc = w.CalculateLineAction();
