@@ -110,6 +110,14 @@ void TConnSettingsModel::LoadSettings()
 
 void TConnSettingsModel::SaveSettings()
 {
+    storeValues();
+    // Written at once: kept only in memory until a normal exit, the settings were lost with a
+    // crash, and the next start silently opened another database.
+    FConfig.SaveSettings();
+}
+
+void TConnSettingsModel::storeValues()
+{
     // One notification of the settings' listeners for the whole save, also when a setter throws.
     struct Update {
         settings::TINIFileConfig& config;

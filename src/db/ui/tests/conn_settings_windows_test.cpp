@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -238,6 +239,44 @@ TEST_F(ConnSettingsWindows, EditDialogReportsWhetherOkSavedChanges)
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(result == core::mrOk && form.DataChanged(), c.changed) << c.name;
         EXPECT_EQ(local().LocalDBUserName(), c.userAfter) << c.name;
+    }
+}
+
+// OK writes the settings at once, not at the program's normal exit: after a crash the next
+// start opens the database chosen here. The password goes to the keyring, never to the file.
+TEST_F(ConnSettingsWindows, OkInEitherWindowWritesTheSettingsAtOnce)
+{
+    const std::function<int()> windows[] = {
+        [this] {
+            TfrmDBConnEditor editor(nullptr, config.get());
+            clickLater(&editor, "btnOK");
+            return editor.exec() == QDialog::Accepted ? core::mrOk : core::mrCancel;
+        },
+        [this] {
+            TfrmEditDBSettings form(nullptr, config.get());
+            clickLater(&form, "btnOK");
+            return form.ShowModal();
+        },
+    };
+    int n = 0;
+    for (const auto& run : windows) {
+        SCOPED_TRACE(++n == 1 ? "connection editor" : "login window's settings dialog");
+        const QString path = folder(QStringLiteral("office%1").arg(n)) + "client.FDB";
+        const QString password = QStringLiteral("s3cret-%1").arg(n);
+        // Values only in memory: the window shows them, and OK is what stores them.
+        local().SetClientDB(path);
+        local().SetLocalDBPassword(password);
+        EXPECT_EQ(run(), core::mrOk);
+        settings::TINIFileConfig stored;
+        stored.LoadSettings();
+        EXPECT_EQ(stored.ConnSettings().DBLocal().ClientDB(), path);
+        EXPECT_EQ(stored.ConnSettings().DBLocal().LocalDBPassword(), password);
+        QDirIterator files(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << qPrintable(file.fileName());
+        }
     }
 }
 
