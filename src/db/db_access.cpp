@@ -9,6 +9,7 @@
 #include "core/program_files.h"
 #include "db/generator_links.h"
 #include "db/sql_text.h"
+#include "settings/server_name.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -233,8 +234,9 @@ TDBConnectionTypeEnum TDBAccess::ConnectionType() const
 {
     if (!Connected())
         return TDBConnectionTypeEnum::dbctNone;
-    // The host set by parameter wins; otherwise the server of the connection settings.
-    const QString host = (hostName_.isEmpty() ? params_.server : hostName_).trimmed();
+    // The host set by parameter wins; otherwise the server of the connection settings, whose
+    // port says nothing about where it runs.
+    const QString host = settings::ServerHost(hostName_.isEmpty() ? params_.server : hostName_);
     char name[256] = {};
     gethostname(name, sizeof name - 1);
     const QString self = QString::fromLocal8Bit(name);

@@ -4,6 +4,7 @@
 #include "core/program_folders.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/password_vault.h"
+#include "settings/server_name.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -312,7 +313,8 @@ ConnectionParams RemoteClientDBConn(const TDBRemoteSettings& remote)
 
 bool TDBRemoteSettings::DBServerIsLocal() const
 {
-    const QString server = FServer.trimmed();
+    // "127.0.0.1/3051" is this machine too: the port says nothing about where the server runs.
+    const QString server = ServerHost(FServer);
     if (server.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || server.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0
         || server == QLatin1String("127.0.0.1"))

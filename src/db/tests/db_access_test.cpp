@@ -412,7 +412,8 @@ TEST(ServerConnections, TrialConnectionNamesTheServerAndWhatFailed)
     qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Server);
     auto db = CreateEmptyDatabase(QStringLiteral("trial.fdb"), 3);
     qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Embedded);
-    EXPECT_EQ(db->ConnectionType(), TDBConnectionTypeEnum::dbctDBServer);
+    // The test server runs on this machine; its port ("127.0.0.1/<port>") does not make it another.
+    EXPECT_EQ(db->ConnectionType(), TDBConnectionTypeEnum::dbctDBLocal);
     const QString password = qarn::settings::DefaultAdminPassword();
     const QString host = server.Server();
     struct Case {
