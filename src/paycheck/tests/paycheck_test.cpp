@@ -423,6 +423,19 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
     EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
 }
 
+// Oregon's formula for annual wages up to 50,000 (150-206-436, 2026): a biweekly 1,500, single,
+// one allowance, withholds 100.76 (its constants hold the 263 the plain schedule lacks).
+TEST_F(PaycheckTest, OregonWagesUpToFiftyThousandTakeTheFirstSchedule)
+{
+    er->SetStateTaxTableID(118);
+    p.EmployerChanged();
+    p.SetIncome(Dollars(1500));
+    p.SetStateStatus("S");
+    p.SetStateAllow(1);
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(100.76));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
 TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)
 {
     p.SetIncome(Dollars(3000));
