@@ -436,6 +436,23 @@ TEST_F(PaycheckTest, OregonWagesUpToFiftyThousandTakeTheFirstSchedule)
     EXPECT_TRUE(p.TaxError().isEmpty());
 }
 
+// Circular M (2026) withholds the 4 % surtax on wages above the year's threshold of 1,083,150: a
+// monthly 200,000 withholds (2,400,000 - 4,400 - 2,000) x 5 % + (2,393,600 - 1,083,150) x 4 %,
+// a twelfth of 172,098.
+TEST(MassachusettsWithholding, TheSurtaxIsWithheldOnWagesAboveItsThreshold)
+{
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    TPaycheckConfig config;
+    auto er = MakeEmployer(12, 102);
+    TPaycheck p{&config};
+    p.SetEmployer(er.get());
+    p.SetFedStatus("S");
+    p.SetIncome(Dollars(200000));
+    p.SetStateStatus("S");
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(14341.50));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
 TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)
 {
     p.SetIncome(Dollars(3000));
