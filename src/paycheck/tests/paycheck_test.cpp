@@ -423,6 +423,36 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
     EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
 }
 
+// Oregon's formula for annual wages up to 50,000 (150-206-436, 2026): a biweekly 1,500, single,
+// one allowance, withholds 100.76 (its constants hold the 263 the plain schedule lacks).
+TEST_F(PaycheckTest, OregonWagesUpToFiftyThousandTakeTheFirstSchedule)
+{
+    er->SetStateTaxTableID(118);
+    p.EmployerChanged();
+    p.SetIncome(Dollars(1500));
+    p.SetStateStatus("S");
+    p.SetStateAllow(1);
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(100.76));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
+// Circular M (2026) withholds the 4 % surtax on wages above the year's threshold of 1,083,150: a
+// monthly 200,000 withholds (2,400,000 - 4,400 - 2,000) x 5 % + (2,393,600 - 1,083,150) x 4 %,
+// a twelfth of 172,098.
+TEST(MassachusettsWithholding, TheSurtaxIsWithheldOnWagesAboveItsThreshold)
+{
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    TPaycheckConfig config;
+    auto er = MakeEmployer(12, 102);
+    TPaycheck p{&config};
+    p.SetEmployer(er.get());
+    p.SetFedStatus("S");
+    p.SetIncome(Dollars(200000));
+    p.SetStateStatus("S");
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(14341.50));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
 TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)
 {
     p.SetIncome(Dollars(3000));

@@ -456,6 +456,10 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     for (const QString& figure : {dollars(values.Averages().Shortfall()), dollars(values.RetireBalance()),
                                   dollars(values.GetMonthlySavingsNeededNoTax(CS::csClient, 0)), QStringLiteral("Retirement Years")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    // The couple's need in percents of their incomes, worded as a sentence.
+    ASSERT_FALSE(values.IncomeModels().UseDollarModel());
+    for (const char* words : {" of the first retiree's income, ", " of your combined incomes and "})
+        EXPECT_TRUE(text.simplified().contains(QLatin1String(words))) << words << "\n" << text.toStdString();
 
     const QByteArray data = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
     const QString dataText = testsupport::PdfTextOf(data);
