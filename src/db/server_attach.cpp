@@ -140,7 +140,7 @@ IAttachment* AttachToServer(const QString& server, const QByteArray& databaseNam
     bool cancelled = false;
     QCoreApplication* app = QCoreApplication::instance();
     if (waitHook() && app && QThread::currentThread() == app->thread()) {
-        cancelled = !waitHook()(server, [&] {
+        cancelled = !waitHook()(server, timeoutSeconds, [&] {
             std::lock_guard<std::mutex> guard(attempt->lock);
             return attempt->finished || std::chrono::steady_clock::now() >= deadline;
         });

@@ -13,9 +13,10 @@ namespace qarn::db {
 
 inline constexpr int kDefaultConnectTimeoutSeconds = 10;
 
-// Waits until finished() answers true and answers true; false when the adviser cancelled the wait.
-// The windows install one; it is called on the program's main thread only.
-using TServerWaitHook = std::function<bool(const QString& server, const std::function<bool()>& finished)>;
+// Waits until finished() answers true (the attempt ended, or its time limit of seconds passed)
+// and answers true; false when the adviser cancelled the wait. The windows install one; it is
+// called on the program's main thread only.
+using TServerWaitHook = std::function<bool(const QString& server, int seconds, const std::function<bool()>& finished)>;
 void SetServerWaitHook(TServerWaitHook hook);
 
 // The server of a connection text: "host/port" of "host/port:path", empty for a file of this machine.

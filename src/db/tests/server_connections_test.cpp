@@ -63,7 +63,7 @@ TEST(ServerConnectTimeouts, AWaitThatIsCancelledEndsAtOnceAndSaysSo)
 {
     LoopbackListener silent(LoopbackListener::Kind::Silent);
     int asked = 0;
-    SetServerWaitHook([&](const QString& server, const std::function<bool()>&) {
+    SetServerWaitHook([&](const QString& server, int, const std::function<bool()>&) {
         ++asked;
         EXPECT_EQ(server, silent.Server());
         return false; // the adviser pressed Cancel
