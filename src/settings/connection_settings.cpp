@@ -264,6 +264,24 @@ void TDBRemoteSettings::SetDefaults()
     FSupportDBServer.clear();
 }
 
+namespace {
+
+int validConnectTimeout(int seconds)
+{
+    return seconds >= 1 && seconds <= 300 ? seconds : TDBRemoteSettings::kDefaultConnectTimeout;
+}
+
+} // namespace
+
+void TDBRemoteSettings::SetConnectTimeout(int v)
+{
+    v = validConnectTimeout(v);
+    if (v == FConnectTimeout)
+        return;
+    FConnectTimeout = v;
+    Changed();
+}
+
 void TDBRemoteSettings::SetServer(const QString& v)
 {
     if (!SetText(FServer, v))
@@ -284,6 +302,7 @@ void TDBRemoteSettings::LoadSettings(TRegistryIniFile& aReg)
     FClientDBUserName = aReg.ReadString(s, QStringLiteral("ClientDBUserName"), FClientDBUserName);
     FSupportDBsAreLocal = aReg.ReadBool(s, QStringLiteral("SupportDBSLocal"), FSupportDBsAreLocal);
     FSupportDBServer = aReg.ReadString(s, QStringLiteral("SupportDBServer"), FSupportDBServer);
+    FConnectTimeout = validConnectTimeout(aReg.ReadInteger(s, QStringLiteral("ConnectTimeout"), kDefaultConnectTimeout));
 }
 
 void TDBRemoteSettings::SaveSettings(TRegistryIniFile& aReg)
@@ -298,6 +317,7 @@ void TDBRemoteSettings::SaveSettings(TRegistryIniFile& aReg)
     aReg.WriteString(s, QStringLiteral("ClientDBUserName"), FClientDBUserName);
     aReg.WriteBool(s, QStringLiteral("SupportDBSLocal"), FSupportDBsAreLocal);
     aReg.WriteString(s, QStringLiteral("SupportDBServer"), FSupportDBServer);
+    aReg.WriteInteger(s, QStringLiteral("ConnectTimeout"), FConnectTimeout);
 }
 
 ConnectionParams RemoteClientDBConn(const TDBRemoteSettings& remote)
@@ -308,6 +328,7 @@ ConnectionParams RemoteClientDBConn(const TDBRemoteSettings& remote)
     p.databasePath = remote.ClientDB();
     p.user = remote.ClientDBUserName();
     p.password = remote.ClientDBPassword();
+    p.connectTimeout = remote.ConnectTimeout();
     return p;
 }
 
