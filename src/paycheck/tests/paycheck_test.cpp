@@ -453,6 +453,26 @@ TEST(MassachusettsWithholding, TheSurtaxIsWithheldOnWagesAboveItsThreshold)
     EXPECT_TRUE(p.TaxError().isEmpty());
 }
 
+// Quick Max per paycheck in 2026 (Notice 2025-67): the 24,500 deferral limit, with the 8,000
+// catch-up from 50 and, for those 60 to 63 at the end of the year, the 11,250 one in its place
+// (IRC 414(v)(2)(E)); 26 paychecks.
+TEST_F(PaycheckTest, QuickMaxTakesTheCatchUpOfTheAgeAtTheEndOfTheYear)
+{
+    const std::pair<int, double> cases[] = {
+        {1981, 942.30},  // 45: 24,500 / 26, cut to the cent
+        {1971, 1250.00}, // 55: 32,500
+        {1966, 1375.00}, // 60: 35,750
+        {1964, 1375.00}, // 62
+        {1963, 1375.00}, // 63
+        {1962, 1250.00}, // 64: the age-50 catch-up again
+    };
+    p.SetIncome(Dollars(5000));
+    for (const auto& [born, perPaycheck] : cases) {
+        p.SetDOB(qarn::core::EncodeDate(born, 7, 1));
+        EXPECT_EQ(p.GetMACDollars(qarn::clients::TERRetirePlanType::eptTSA, Money(), false, true, 0), Dollars(perPaycheck)) << born;
+    }
+}
+
 TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)
 {
     p.SetIncome(Dollars(3000));

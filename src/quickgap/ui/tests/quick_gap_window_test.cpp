@@ -722,6 +722,40 @@ TEST_F(QuickGapWindowTest, TheInputsShowTheBalancesAtRetirementOfThePlanAccounts
     }
 }
 
+// The age at retirement in years and months, on the Overview and in the printed age-and-date
+// table: a retirement 10 months (or one month) after a birthday reads so, not a month short.
+TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint)
+{
+    auto w = open();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        core::DateTime dob;
+        int age, month;
+        const char* text;
+    } cases[] = {{EncodeDate(1960, 1, 31), 67, 11, "67y 10m"}, {EncodeDate(1961, 6, 30), 66, 7, "66y 1m"}};
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    for (const Case& c : cases) {
+        typeDate(client, "dteDOB", c.dob);
+        type(client, "spnRetireAge", c.age);
+        auto* month = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbRetireMonth")));
+        ASSERT_NE(month, nullptr);
+        month->setCurrentIndex(month->findData(c.month));
+        QCoreApplication::processEvents();
+        page->UpdateDisplay(false);
+        EXPECT_EQ(page->HeaderValue(QStringLiteral("Age"), 2), QString::fromLatin1(c.text));
+        w->DBCalcs().PreparePrint();
+        const TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+        QString printed;
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.Items(i).GDG == TGapDataGroup::gdgClient && rows.Items(i).Prompt.endsWith(QStringLiteral("'s Age"))) {
+                EXPECT_FALSE(rows.Items(i).Prompt.contains(QStringLiteral(" 's"))) << rows.Items(i).Prompt.toStdString();
+                printed = rows.Items(i).Data2;
+            }
+        EXPECT_EQ(printed, QString::fromLatin1(c.text));
+    }
+}
+
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the
 // debug-only plan line, debug notes and calculation values.
 TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDebugValues)
