@@ -69,6 +69,7 @@ void clientCounts(benchmark::internal::Benchmark* b)
 
 void BackupToArchive(benchmark::State& state)
 {
+    databaseOf(state); // made before the timing
     qint64 size = 0;
     for (auto _ : state) {
         qarn::db::TFBBackupData backup;
@@ -111,6 +112,7 @@ BENCHMARK(RestoreFromArchive)->Apply(clientCounts)->Unit(benchmark::kMillisecond
 void GbakBackup(benchmark::State& state)
 {
     const QString fbk = folder().filePath("Gbak.fbk");
+    databaseOf(state); // made before the timing
     for (auto _ : state) {
         QFile::remove(fbk);
         if (QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), fbk}) != 0)
