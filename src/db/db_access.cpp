@@ -146,6 +146,7 @@ void TDBAccess::SetConnected(bool value)
 {
     errorCode_ = 0;
     errorMsg_.clear();
+    errorStatusCodes_.clear();
     if (Connected() == value)
         return;
     if (!value) {
@@ -170,6 +171,7 @@ void TDBAccess::SetConnected(bool value)
                 throw;
             }
             errorMsg_ = e.message();
+            errorStatusCodes_ = e.gdsCodes();
             if (code == fbcode::IOError)
                 errorCode_ = 101;
             else if (code == fbcode::Unavailable)
@@ -593,6 +595,11 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             return;
         } catch (const EEncryptedDatabase& e) {
             errorMsg_ = QStringLiteral("Encrypted Database ") + e.message();
+            errorCode_ = 200;
+            throw;
+        } catch (const ENewerDatabase& e) {
+            // Not to be connected to at all: the caller says so and keeps the settings reachable.
+            errorMsg_ = e.message();
             errorCode_ = 200;
             throw;
         } catch (const ENotSingleConnection& e) {

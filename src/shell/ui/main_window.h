@@ -153,6 +153,8 @@ public:
     void DBRestore();
     // A database on this machine: backup and restore are offered for it only.
     bool BackupRestoreEnabled() const;
+    // Restore also when the local database did not open.
+    bool RestoreEnabled() const;
     TfrmAboutQARN* AboutPage() const { return aboutPage_; }
     TframeOtherBackStageView* OtherPage() const { return otherPage_; }
     TframeQARNSupport* SupportPage() const { return supportPage_; }
@@ -190,6 +192,9 @@ public:
     // The custom plan editor on aPlanID (below 0: the active working window's plan, if any).
     void EditCustomRetirePlan(int aPlanID);
     bool ResetConnection();
+    // Connects and logs in again on the last client, and completes a start-up that was left
+    // without a database; false when that did not connect.
+    bool ReconnectAndLogin();
     // The update window; a forced check reports every outcome, the idle one only a newer build.
     void CheckForUpdates(bool aForce);
     // Once a converted custom disclaimer needs reconfiguring, asks (once) whether to open its
@@ -266,6 +271,9 @@ private:
     void buildPrintActions();
     void buildUi();
     void buildActions();
+    // What start-up does once the first connection and login have succeeded (the program list,
+    // the splash closing, the scheduled checks); also when a start left unconnected connects later.
+    void completeStartup();
     // The one idle update check of a run, some seconds after start-up, when the settings ask.
     void scheduleUpdateCheck();
     void scheduleOldBugReportCleaner();
