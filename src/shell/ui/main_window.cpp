@@ -116,12 +116,12 @@ TShellHooks DefaultShellHooks(QWidget* window)
         };
         h.loginDialog = [window](TLoginDialogModel& model) {
             TfrmQARNLoginDlg dlg(window);
-            dlg.SetModel(model);
             dlg.OnEditConnectionSettings = [](QWidget* parent) {
                 bool changed = false;
                 db::ShowEditDBSettings(parent, changed);
                 return changed;
             };
+            dlg.SetModel(model);
             if (core::ShowModalWithBackground(&dlg) != core::mrOk)
                 return false;
             model = dlg.Model();
@@ -751,8 +751,11 @@ void TfrmMaster::ConnectToDataStore()
         db::ReloadMultilingual();
     if (params.isEmbedded()) {
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
+        // Compared by path: files that do not exist have no canonical path, and QFileInfo's own
+        // comparison took any missing file for the default one and made a new database there.
+        const auto place = [](const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
         const bool defaultPlace = !ini.CommandLineOverridesDBSettings() &&
-            QFileInfo(params.databasePath) == QFileInfo(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
+            place(params.databasePath) == place(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
         // Without a shipped seed the first start makes the database in the default place.
         if (defaultPlace && !QFileInfo::exists(params.databasePath)) {
             SetSplashStatus(QStringLiteral("Creating the client database"));

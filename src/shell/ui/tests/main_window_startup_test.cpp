@@ -1,8 +1,11 @@
-// Start-ups that find a client database the program must not open as it stands (one a newer
-// program brought further, one kept in an older on-disk structure): the adviser reads what the
-// file is and what to do, nothing is written to it, and the program stays usable, its
-// connection settings one click away, until a database it can open is chosen.
+// Start-ups that cannot connect as the settings stand: a client database the program must not
+// open (one a newer program brought further, one kept in an older on-disk structure), a missing
+// database file and a database login the server refuses. The adviser reads what happened, nothing
+// is written, and the connection settings stay one click away until a database opens.
 #include "support/shell_test_env.h"
+
+#include "testsupport/db/firebird_test_server.h"
+#include "testsupport/modal_answerer.h"
 
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
@@ -10,6 +13,9 @@
 #include "settings/register_settings_classes.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/tests/support/wait_until.h"
+#include "db/ui/edit_db_settings.h"
+#include "settings/connection_settings.h"
+#include "shell/ui/login_dialog.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/other_backstage_page.h"
 #include "shell/ui/ribbon_bar_setup.h"
@@ -17,6 +23,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPushButton>
@@ -57,6 +66,23 @@ void MarkAsOlderStructure(const QString& path)
     ASSERT_EQ(f.write(version), 2);
 }
 
+// Types the text over the editor's entry as the adviser does, key by key.
+void TypeOver(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+void ClickLater(QWidget* window, const char* button)
+{
+    if (auto* b = window->findChild<QPushButton*>(QLatin1String(button)))
+        QMetaObject::invokeMethod(b, &QPushButton::click, Qt::QueuedConnection);
+}
+
 class MainWindowStartup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -75,12 +101,18 @@ protected:
         delete TfrmSplashScreen::Instance();
         local().SetClientDB(keptClientDB);
         settings::INIFileConfig().SetActiveConnection(keptConnection);
+        settings::INIFileConfig().SaveSettings();
     }
     static settings::TDBLocalSettings& local() { return settings::INIFileConfig().ConnSettings().DBLocal(); }
+    static settings::TDBRemoteSettings& remote() { return settings::INIFileConfig().ConnSettings().DBRemote(); }
 
     void start(const QString& database)
     {
         local().SetClientDB(database);
+        startWithSettings();
+    }
+    void startWithSettings()
+    {
         // As the program starts: the splash on top while the main window connects.
         new TfrmSplashScreen();
         TfrmSplashScreen::Instance()->show();
@@ -92,6 +124,8 @@ protected:
         };
         hooks.information = [](const QString&, const QString&) {};
         hooks.exitProcess = [this](int code) { exitCode = code; };
+        if (testLoginDialog)
+            hooks.loginDialog = testLoginDialog;
         hooks.connectionEditor = [this] {
             if (!chosenInEditor.isEmpty())
                 local().SetClientDB(chosenInEditor);
@@ -113,6 +147,7 @@ protected:
     int exitCode = -1;
     QStringList errors;
     QString chosenInEditor;
+    std::function<bool(TLoginDialogModel&)> testLoginDialog = [](TLoginDialogModel&) { return false; };
 };
 
 TEST_F(MainWindowStartup, ADatabaseItMustNotOpenIsExplainedAndAnotherCanBeChosen)
@@ -172,6 +207,88 @@ TEST_F(MainWindowStartup, ADatabaseItMustNotOpenIsExplainedAndAnotherCanBeChosen
         EXPECT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
         window.reset();
         delete TfrmSplashScreen::Instance();
+    }
+}
+
+// A wrong saved database path, and a database login the server refuses: the login window that
+// follows the message offers "Edit Connection Settings"; corrected there, the program starts.
+TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrectedOneStarts)
+{
+    auto& server = testsupport::FirebirdTestServer::Shared();
+    struct Case {
+        const char* name;
+        std::function<void()> misconfigure;
+        std::function<void(db::TfrmEditDBSettings*)> correct;
+        const char* caption;
+        QString absent; // a file that must not be made
+    };
+    const QString good = test::ClientDatabaseCopy(QStringLiteral("corrected.fdb"));
+    const QString missing = test::TempRoot() + QStringLiteral("/nowhere/missing.fdb");
+    std::vector<Case> cases = {
+        {"missing database file",
+         [missing] { local().SetClientDB(missing); },
+         [&good](db::TfrmEditDBSettings* edit) { TypeOver(edit->findChild<QComboBox*>(QStringLiteral("cbLocalClientDB"))->lineEdit(), good); },
+         "Unable to Locate Database", missing},
+    };
+    if (server.Available()) {
+        testsupport::SetActiveBackend(testsupport::DbBackend::Server);
+        const QString onServer = test::ClientDatabaseCopy(QStringLiteral("refused-login.fdb"));
+        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
+        cases.push_back({"refused database login",
+                         [&server, onServer] {
+                             settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctRemote);
+                             remote().SetServer(server.Server());
+                             remote().SetClientDB(onServer);
+                             remote().SetClientDBUserName(QStringLiteral("SYSDBA"));
+                             remote().SetClientDBPassword(QStringLiteral("not-the-password"));
+                             remote().SetSupportDBsAreLocal(true);
+                             remote().SetSupportPath(local().SupportPath());
+                         },
+                         [](db::TfrmEditDBSettings* edit) {
+                             TypeOver(edit->findChild<QLineEdit*>(QStringLiteral("edtRemotePassword")), settings::DefaultAdminPassword());
+                         },
+                         "Database Connection Error", QString()});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        c.misconfigure();
+        bool buttonShown = false, editorOpened = false, corrected = false, loggedIn = false;
+        testsupport::ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* login = qobject_cast<TfrmQARNLoginDlg*>(modal)) {
+                QPushButton* edit = login->findChild<QPushButton*>(QStringLiteral("btnAdvanced"));
+                buttonShown = buttonShown || (edit && edit->isVisible());
+                if (!buttonShown || (editorOpened && !corrected)) {
+                    ClickLater(login, "btnCancel"); // locked out: the test fails below
+                } else if (!editorOpened) {
+                    editorOpened = true;
+                    QMetaObject::invokeMethod(edit, &QPushButton::click, Qt::QueuedConnection);
+                } else if (!loggedIn) {
+                    loggedIn = true;
+                    ClickLater(login, "btnOK");
+                }
+            } else if (auto* settingsDialog = qobject_cast<db::TfrmEditDBSettings*>(modal); settingsDialog && !corrected) {
+                c.correct(settingsDialog);
+                corrected = true;
+                ClickLater(settingsDialog, "btnOK");
+            }
+        });
+        testLoginDialog = nullptr; // the program's own login window
+        testsupport::ScopedEnvironment interactive;
+        interactive.Unset("QARN_NONINTERACTIVE");
+        startWithSettings();
+        EXPECT_TRUE(buttonShown) << "the login window offers the connection settings";
+        EXPECT_TRUE(corrected);
+        ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(window->StartupDone());
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors[0].startsWith(QLatin1String(c.caption))) << qPrintable(errors[0]);
+        EXPECT_FALSE(errors[0].contains(QStringLiteral("not-the-password"))) << "no password in a message";
+        if (!c.absent.isEmpty())
+            EXPECT_FALSE(QFile::exists(c.absent)) << "no new database where the setting pointed";
+        window.reset();
+        delete TfrmSplashScreen::Instance();
+        settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctLocal);
     }
 }
 
