@@ -126,6 +126,8 @@ public:
     // --- clients ---
     bool AnyDataChanged(bool aActiveOnly) const;
     int CheckForChangesToSave(bool aActiveOnly);
+    // The same question about one window's changes (the one that closes or gives way).
+    int CheckForChangesToSave(clients::TCalculateForm* aForm);
     // The system or the desktop session ends the program: nobody is there to answer, so
     // unsaved changes and settings are saved without questions and the window closes (the
     // automatic backup waits for the next normal exit).
@@ -280,6 +282,9 @@ private:
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void ShowScriptLog();
     void umOpenProgram(clients::TCalculateFormClass cls);
+    // The windows' changes, with the client's own (the store's) when aWholeClient.
+    int checkForChangesToSave(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
+    bool saveClientData(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
     void wireWorkingWindow(clients::TCalculateForm* form);
     void windowDestroyed(clients::TCalculateFormClass cls);
     void updateCloseCommands();
