@@ -91,9 +91,18 @@ bool TfrmMaster::BackupRestoreEnabled() const
     return db_->Connected() && db_->ConnectionType() == db::TDBConnectionTypeEnum::dbctDBLocal;
 }
 
+bool TfrmMaster::RestoreEnabled() const
+{
+    if (db_->Connected())
+        return BackupRestoreEnabled();
+    // Not open (the start found a database it could not open): the settings say where it is.
+    return settings::INIFileConfig().ActiveConnection() == settings::TDBConnType::dbctLocal;
+}
+
 void TfrmMaster::UpdateOtherPage()
 {
     otherPage_->BackupRestoreEnabled = BackupRestoreEnabled();
+    otherPage_->RestoreEnabled = RestoreEnabled();
     otherPage_->UpdateDisplay();
 }
 
@@ -157,7 +166,7 @@ void TfrmMaster::DBRestore()
     } catch (const core::EQARNError& e) {
         ShowErrorBox(e.message(), QStringLiteral("Restore Data"));
     }
-    ConnectAndLogin(true, -1);
+    ReconnectAndLogin();
     RefreshClientBanner();
 }
 
