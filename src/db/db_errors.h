@@ -90,5 +90,7 @@ QString DescribeServerConnectFailure(const QString& server, const QString& datab
 bool IsConnectionLost(const EDBServerError& error);
 // What the adviser is told then: the server cannot be reached and nothing typed is lost.
 QString ConnectionLostText(const QString& server);
+// What the adviser is told when the session's settings could not be written on the way out.
+QString ConnectionLostSettingsText(const QString& server);
 
 } // namespace qarn::db
