@@ -4,6 +4,7 @@
 #include "clients/employer/employer_schedules.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_file_dialogs.h"
+#include "core/name_compare.h"
 #include "core/name_tables.h"
 #include "core/ui/layout_looks.h"
 #include "core/clock.h"
@@ -1762,7 +1763,7 @@ void TfrmEmployer::RenameEmployerFile()
     dialog.SetNewEmployerName(lliERName->text());
     while (core::ShowModalWithBackground(&dialog) == core::mrOk) {
         const QString name = dialog.NewEmployerName();
-        const bool caseOnly = name.compare(lliERName->text(), Qt::CaseInsensitive) == 0;
+        const bool caseOnly = core::SameName(name, lliERName->text());
         if (!caseOnly && FStore->GetEmployerNameExists(name, FCurrentEmployerID)) {
             QMessageBox::warning(this, QStringLiteral("Unable to Create Employer File"),
                                  QStringLiteral("Employer name already exists--employer name must be unique in the database."));
