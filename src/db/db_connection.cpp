@@ -4,6 +4,7 @@
 #include "db/db_dataset.h"
 #include "db/db_transaction.h"
 #include "db/fb_engine_exit.h"
+#include "db/server_attach.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -175,6 +176,16 @@ void TDBConnection::Connect()
     fb::Status st;
     IXpbBuilder* dpb = fb::buildDpb(Options, false);
     const QByteArray name = fb::toDb(DatabaseName);
+    const QString server = ServerOfDatabaseName(DatabaseName);
+    if (!server.isEmpty()) {
+        const QByteArray block(reinterpret_cast<const char*>(dpb->getBuffer(st.get())),
+                               static_cast<int>(dpb->getBufferLength(st.get())));
+        dpb->dispose();
+        st.check();
+        attachment_ = AttachToServer(server, name, block, Options.connectTimeout);
+        afterAttach();
+        return;
+    }
     IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
                                                       dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
@@ -182,6 +193,30 @@ void TDBConnection::Connect()
     st.check();
     attachment_ = att;
     afterAttach();
+}
+
+bool TDBConnection::Lost()
+{
+    if (!attachment_)
+        return false;
+    fb::Status st;
+    attachment_->ping(st.get());
+    return (st->getState() & IStatus::STATE_ERRORS) != 0;
+}
+
+void TDBConnection::Reconnect()
+{
+    DropParked();
+    if (attachment_) {
+        // The server has let it go already: nothing of it is asked of the server again.
+        default_->ForgetLost();
+        fb::Status st;
+        attachment_->detach(st.get());
+        if (st->getState() & IStatus::STATE_ERRORS)
+            attachment_->release();
+        attachment_ = nullptr;
+    }
+    Connect();
 }
 
 void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
@@ -209,6 +244,7 @@ void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
 
 void TDBConnection::afterAttach()
 {
+    ++attachSerial_;
     const std::int64_t d = InfoInteger(isc_info_db_sql_dialect);
     dialect_ = d == 3 ? 3 : 1;
 }
@@ -218,8 +254,15 @@ void TDBConnection::Disconnect()
     DropParked();
     if (!attachment_)
         return;
-    if (default_->Active())
-        default_->Commit();
+    try {
+        if (default_->Active())
+            default_->Commit();
+    } catch (const EDBServerError& e) {
+        // The server has ended the connection: what it held is gone, and the detach goes on.
+        if (!IsConnectionLost(e))
+            throw;
+        default_->ForgetLost();
+    }
     fb::Status st;
     attachment_->detach(st.get());
     if (st->getState() & IStatus::STATE_ERRORS) {

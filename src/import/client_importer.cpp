@@ -84,7 +84,7 @@ QSet<QString> ExistingImportIDs(db::TDBAccess& aDB)
     auto tx = aDB.CreateTransaction(true);
     auto cur = aDB.CreateCursor(tx.get(), QStringLiteral("select ImportID from ClientInfo where ImportID is not null"));
     for (cur->First(); !cur->Eof(); cur->Next())
-        ids.insert(cur->Field(0).AsString().trimmed().toUpper());
+        ids.insert(ImportIDKey(cur->Field(0).AsString()));
     cur->Close();
     tx->Commit();
     ids.remove(QString());
@@ -136,15 +136,17 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
         // The keys of the whole file are taken from the generators at once (a rolled-back
         // import leaves a gap in the numbers, as any rolled-back insert does).
         int spouses = 0;
-        for (const TImportRecord& r : aCheck.Records)
-            spouses += r.Valid && r.HasSpouse() ? 1 : 0;
+        for (int i = 0; i < aCheck.RecordCount(); ++i)
+            spouses += aCheck.Valid(i) && aCheck.HasSpouse(i) ? 1 : 0;
         int nextClientID = reserveKeys(tx.get(), QStringLiteral("GEN_CLIENT_ID"), total);
         int nextPersonID = reserveKeys(tx.get(), QStringLiteral("GEN_PERSON_ID"), total + spouses);
         int nextPaycheckID = reserveKeys(tx.get(), QStringLiteral("GEN_PAYCHECK_ID"), total);
 
-        for (const TImportRecord& r : aCheck.Records) {
-            if (!r.Valid)
+        TImportRecord r;
+        for (int i = 0; i < aCheck.RecordCount(); ++i) {
+            if (!aCheck.Valid(i))
                 continue;
+            aCheck.FillRecord(i, r);
             if (aProgress && !aProgress(written, total)) {
                 tx->Rollback();
                 result.Cancelled = true;
@@ -172,7 +174,7 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
                     setValue(client[fields[f].Column], r.Values[f]);
             client.Execute();
 
-            const bool hasSpouse = r.HasSpouse();
+            const bool hasSpouse = aCheck.HasSpouse(i);
             person.Reset();
             person["PERSON_ID"].SetAsInteger(personID);
             person["CLIENT_ID"].SetAsInteger(clientID);

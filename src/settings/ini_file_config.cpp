@@ -321,6 +321,8 @@ ConnectionParams TINIFileConfig::ConfigClientDBConn()
         p.user = l.LocalDBUserName();
         p.password = l.LocalDBPassword();
     }
+    // A server named on the command line is given up on as the remote settings say.
+    p.connectTimeout = FConnSettings->DBRemote().ConnectTimeout();
     const QString db = core::GetCmdLineSwitchValue(QStringLiteral("/DB"));
     if (!db.isEmpty()) {
         p.databasePath = db;
@@ -385,6 +387,7 @@ ConnectionParams TINIFileConfig::ConfigSupportConn(TQARNDBConnType aConnType, co
         p.server = server;
         FCommandLineOverridesSupportDBSettings = true;
     }
+    p.connectTimeout = FConnSettings->DBRemote().ConnectTimeout();
     return p;
 }
 

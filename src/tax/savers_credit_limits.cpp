@@ -28,7 +28,8 @@ const std::map<int, TSaversCreditLimits>& jointLimits()
             if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
             const QStringList f = line.split(blanks, Qt::SkipEmptyParts);
             if (f.size() != 4) throw core::EQARNError(QStringLiteral("Savers credit limits: bad line \"%1\"").arg(line));
-            rows[f[0].toInt()] = {core::StrToFloatInvariant(f[1]), core::StrToFloatInvariant(f[2]), core::StrToFloatInvariant(f[3])};
+            const int year = f[0].toInt();
+            rows[year] = {core::StrToFloatInvariant(f[1]), core::StrToFloatInvariant(f[2]), core::StrToFloatInvariant(f[3]), year};
         }
         if (rows.empty()) throw core::EQARNError(QStringLiteral("Savers credit limits: no years in %1").arg(path));
         return rows;
@@ -46,7 +47,7 @@ TSaversCreditLimits SaversCreditLimits(int aYear, const QString& aStatusAbbr)
     const double share = aStatusAbbr.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0   ? 1.0
                          : aStatusAbbr.compare(QStringLiteral("H"), Qt::CaseInsensitive) == 0 ? 0.75
                                                                                                 : 0.5;
-    return {joint.Fifty * share, joint.Twenty * share, joint.Ten * share};
+    return {joint.Fifty * share, joint.Twenty * share, joint.Ten * share, joint.Year};
 }
 
 double SaversCreditRate(const TSaversCreditLimits& aLimits, long double aAGI)

@@ -4,6 +4,7 @@
 #include "import/text_import_readers.h"
 #include "import_db.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -20,14 +21,16 @@ protected:
         employer = {AddEmployerFile(*db, "Acme Schools", 26), "Acme Schools", 26};
         clientsBefore = QueryInt(*db, "select count(*) from ClientInfo");
     }
+    // The table stays with the fixture: a check reads the table it was made from.
     TImportCheck checkText(const QString& csv)
     {
-        const TImportTable table = ReadDelimited(csv, TDelimitedOptions{});
+        const TImportTable& table = tables.emplace_back(ReadDelimited(csv, TDelimitedOptions{}));
         return CheckImportRows(table, TImportMapping::AutoMap(table.Headers), ExistingImportIDs(*db));
     }
     int importedClients() { return QueryInt(*db, "select count(*) from ClientInfo") - clientsBefore; }
 
     std::unique_ptr<db::TDBAccess> db;
+    std::deque<TImportTable> tables;
     TEmployerFileInfo employer;
     int clientsBefore = 0;
 };
@@ -41,8 +44,8 @@ const char* const kFile =
 TEST_F(ClientImporterTest, EachRowBecomesAClientFileWithPersonsAndAPaycheckUnderTheEmployer)
 {
     const TImportCheck check = checkText(kFile);
-    ASSERT_EQ(check.Problems.size(), 1u);
-    EXPECT_EQ(check.Problems[0].Line, 3);
+    ASSERT_EQ(check.ProblemCount(), 1);
+    EXPECT_EQ(check.Problem(0).Line, 3);
 
     const TImportResult result = TClientImporter(*db, 7).Import(check, employer);
     ASSERT_TRUE(result.Succeeded()) << result.FailReason.toStdString();

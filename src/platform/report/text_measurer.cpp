@@ -25,6 +25,25 @@ const QImage& printerResolutionDevice()
 }
 } // namespace
 
+QString TextMeasurer::elideText(const ReportFont& font, const QString& text, double width) const
+{
+    if (textWidth(font, text) <= width)
+        return text;
+    static const QString dots = QStringLiteral("...");
+    // The longest start that fits with the dots (widths grow with the length).
+    qsizetype fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = (fits + tooLong) / 2;
+        if (textWidth(font, text.left(mid).trimmed() + dots) <= width)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    if (fits == 0)
+        return textWidth(font, dots) <= width ? dots : QString();
+    return text.left(fits).trimmed() + dots;
+}
+
 QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, double width,
                                    std::vector<bool>* paragraphEnds) const
 {

@@ -27,6 +27,9 @@ public:
     // paragraphEnds, when given, gets one entry per line: true for the last line of a paragraph.
     QStringList wrapText(const ReportFont& font, const QString& text, double width,
                          std::vector<bool>* paragraphEnds = nullptr) const;
+    // The text when it fits the width; else as much of its start as fits followed by "...", so
+    // that a cut text says so at its right end (empty when not even "..." fits).
+    QString elideText(const ReportFont& font, const QString& text, double width) const;
 };
 
 // Measures with the Qt font engine at printer resolution. Needs a QGuiApplication.

@@ -25,6 +25,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "db/ui/server_wait_dialog.h"
 #include "plans/ui/plan_setup_pages.h"
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "reports/print/ui/printing_setup_pages.h"
@@ -191,6 +192,9 @@ int runApplication(int argc, char** argv)
     core::setReporter(unattended ? static_cast<core::Reporter*>(&toStderr) : &boxes);
     InstallSupportDatabases();
     InstallShippedDocuments();
+    // A server that is slow to answer is waited for with the windows responsive and a Cancel.
+    if (!unattended)
+        db::InstallServerWaitDialog();
     clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
     clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
                                    [] { QApplication::restoreOverrideCursor(); });

@@ -441,6 +441,81 @@ TEST(ReportLayout, AOneLineTextIsDrawnAtLeastAsTallAsItsFont)
     EXPECT_NEAR(tall->rect.height(), 0.3 * kIn, 1.0);
 }
 
+// A one-line text longer than its box ends in "..." within the box, whatever its alignment; one
+// that fits, or a box that grows with its text, prints whole.
+TEST(ReportLayout, AOneLineTextTooLongForItsBoxEndsInDots)
+{
+    struct Case {
+        const char* text;
+        TextAlignment align;
+        bool autoSize;
+        const char* printed;
+    };
+    // 1.5 inches hold 18 characters of the fixed-pitch font.
+    const Case cases[] = {
+        {"Konstantinos-Evangelos Papadopoulou", TextAlignment::Right, false, "Konstantinos-Ev..."},
+        {"Social Security Earnings Test", TextAlignment::Left, false, "Social Security..."},
+        {"Konstantinos-Evangelos", TextAlignment::Center, false, "Konstantinos-Ev..."},
+        {"Exactly eighteen..", TextAlignment::Right, false, "Exactly eighteen.."},
+        {"Konstantinos-Evangelos", TextAlignment::Left, true, "Konstantinos-Evangelos"},
+    };
+    for (const Case& c : cases) {
+        Report report;
+        ReportBand& detail = report.addBand(BandKind::Detail);
+        detail.height = 1.0 * kIn;
+        ReportComponent& label = AddLabel(detail, QStringLiteral("lbl"), QString::fromLatin1(c.text), 1, 0, 1.5, 0.2);
+        label.alignment = c.align;
+        label.autoSize = c.autoSize;
+        const ArchivePage page = generate(report).page(0);
+        const DisplayItem* item = FindText(page, QString::fromLatin1(c.printed));
+        ASSERT_NE(item, nullptr) << c.text << ": " << PageTexts(page).join(QLatin1Char('|')).toStdString();
+        if (!c.autoSize) {
+            FixedPitchTextMeasurer measurer;
+            EXPECT_LE(measurer.textWidth(label.font, item->text), item->rect.width() + 1.0) << c.text;
+        }
+    }
+}
+
+// A page's title and the client's name, boxes side by side: the name takes the room a short
+// title leaves, a long title takes room from the name, and the two never run into each other.
+TEST(ReportLayout, ATitleAndANameShareTheirLine)
+{
+    struct Case {
+        const char* title;
+        const char* name;
+        const char* printedTitle;
+        const char* printedName;
+    };
+    // A 3-inch title box and a 2-inch name box: 36 and 24 characters of the fixed-pitch font.
+    const Case cases[] = {
+        {"Overview", "Konstantinos-Evangelos Papadopoulou", "Overview", "Konstantinos-Evangelos Papadopoulou"},
+        {"Social Security Earnings Test and Tax", "Ann Lee", "Social Security Earnings Test and Tax", "Ann Lee"},
+        {"Social Security Earnings Test and Taxation", "Konstantinos-Evangelos Papadopoulou",
+         "Social Security Earnings Test and Taxation", "Konstantinos-..."},
+        {"Paycheck", "Ann Lee", "Paycheck", "Ann Lee"},
+    };
+    FixedPitchTextMeasurer measurer;
+    for (const Case& c : cases) {
+        Report report;
+        ReportBand& header = report.addBand(BandKind::Detail);
+        header.height = 0.5 * kIn;
+        ReportComponent& title = AddLabel(header, QStringLiteral("lblTitle"), QString::fromLatin1(c.title), 0, 0, 3, 0.2);
+        ReportComponent& name = AddLabel(header, QStringLiteral("txtName"), QString::fromLatin1(c.name), 3, 0, 2, 0.2);
+        name.alignment = TextAlignment::Right;
+        const ArchivePage page = generate(report).page(0);
+        const DisplayItem* t = FindText(page, QString::fromLatin1(c.printedTitle));
+        const DisplayItem* n = FindText(page, QString::fromLatin1(c.printedName));
+        ASSERT_TRUE(t && n) << c.title << " / " << c.name << ": " << PageTexts(page).join(QLatin1Char('|')).toStdString();
+        // Where the texts are drawn: the title from its box's left, the name up to its box's right.
+        const double titleEnds = t->rect.left() + measurer.textWidth(title.font, t->text);
+        const double nameStarts = n->rect.right() - measurer.textWidth(name.font, n->text);
+        EXPECT_LT(titleEnds, nameStarts) << c.title << " / " << c.name;
+        EXPECT_LE(measurer.textWidth(title.font, t->text), t->rect.width() + 1.0) << c.title;
+        EXPECT_LE(measurer.textWidth(name.font, n->text), n->rect.width() + 1.0) << c.name;
+        EXPECT_NEAR(n->rect.right(), report.page.marginLeft + 5 * kIn, 1.0) << "the name stays right-aligned at its box's end";
+    }
+}
+
 TEST(ReportLayout, DisplayFormatsFormatNumbersAndDates)
 {
     JitPipeline p(QStringLiteral("plValues"), 1);

@@ -456,6 +456,10 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     for (const QString& figure : {dollars(values.Averages().Shortfall()), dollars(values.RetireBalance()),
                                   dollars(values.GetMonthlySavingsNeededNoTax(CS::csClient, 0)), QStringLiteral("Retirement Years")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    // The couple's need in percents of their incomes, worded as a sentence.
+    ASSERT_FALSE(values.IncomeModels().UseDollarModel());
+    for (const char* words : {" of the first retiree's income, ", " of your combined incomes and "})
+        EXPECT_TRUE(text.simplified().contains(QLatin1String(words))) << words << "\n" << text.toStdString();
 
     const QByteArray data = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
     const QString dataText = testsupport::PdfTextOf(data);
@@ -715,6 +719,40 @@ TEST_F(QuickGapWindowTest, TheInputsShowTheBalancesAtRetirementOfThePlanAccounts
         ADD_FAILURE() << "a known income has no balance at retirement";
     } catch (const core::EQARNError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to access retirement account balance from account: Rent [TKnownIncomeAct]"));
+    }
+}
+
+// The age at retirement in years and months, on the Overview and in the printed age-and-date
+// table: a retirement 10 months (or one month) after a birthday reads so, not a month short.
+TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint)
+{
+    auto w = open();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        core::DateTime dob;
+        int age, month;
+        const char* text;
+    } cases[] = {{EncodeDate(1960, 1, 31), 67, 11, "67y 10m"}, {EncodeDate(1961, 6, 30), 66, 7, "66y 1m"}};
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    for (const Case& c : cases) {
+        typeDate(client, "dteDOB", c.dob);
+        type(client, "spnRetireAge", c.age);
+        auto* month = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbRetireMonth")));
+        ASSERT_NE(month, nullptr);
+        month->setCurrentIndex(month->findData(c.month));
+        QCoreApplication::processEvents();
+        page->UpdateDisplay(false);
+        EXPECT_EQ(page->HeaderValue(QStringLiteral("Age"), 2), QString::fromLatin1(c.text));
+        w->DBCalcs().PreparePrint();
+        const TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+        QString printed;
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.Items(i).GDG == TGapDataGroup::gdgClient && rows.Items(i).Prompt.endsWith(QStringLiteral("'s Age"))) {
+                EXPECT_FALSE(rows.Items(i).Prompt.contains(QStringLiteral(" 's"))) << rows.Items(i).Prompt.toStdString();
+                printed = rows.Items(i).Data2;
+            }
+        EXPECT_EQ(printed, QString::fromLatin1(c.text));
     }
 }
 
