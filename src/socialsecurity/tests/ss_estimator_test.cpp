@@ -15,6 +15,22 @@ using qarn::core::FixedClock;
 using S = TSocialSecurityStartMethod;
 using V = TSocialSecurityValueMethod;
 
+namespace {
+// An estimate calculated from pay: 35 income years, the benefit counted in full.
+void SetCalculatedEstimate(TSSEstimator& e, double aAnnualIncome, qarn::core::DateTime aDOB, int aRetireAge, int aRetireMonth,
+                           double aCOLA)
+{
+    e.SetAnnualIncome(M(aAnnualIncome));
+    e.SetDOB(aDOB);
+    e.SetRetireAgeInt(aRetireAge);
+    e.SetRetireMonth(aRetireMonth);
+    e.SetIncomeYears(35);
+    e.SetValueMethod(V::ssvmCalculate);
+    e.SetPercentOfCalcValue(100);
+    e.SetRetireCOLA(aCOLA);
+}
+} // namespace
+
 TEST(SSEstimator, ClassFunctions)
 {
     struct Case { int yob; int age; int months; } cases[] = {
@@ -96,16 +112,9 @@ TEST(SSEstimator, CalculatedBenefitFromPay)
 {
     FixedClock clock(TestToday());
     TSSEstimator e;
-    e.SetAnnualIncome(M(80000));
-    e.SetDOB(D(1970, 7, 10));
-    e.SetRetireAgeInt(67);
-    e.SetRetireMonth(7);
-    e.SetIncomeYears(35);
+    SetCalculatedEstimate(e, 80000, D(1970, 7, 10), 67, 7, 2);
     e.SetStartMethod(S::sssmNoPenalty);
     e.SetRaises(3);
-    e.SetValueMethod(V::ssvmCalculate);
-    e.SetPercentOfCalcValue(100);
-    e.SetRetireCOLA(2);
     const auto value = e.MonthlyValue();
     EXPECT_GT(e.AIME(), M(5000));
     EXPECT_LT(e.AIME(), M(12000));
@@ -144,16 +153,9 @@ TEST(SSEstimator, EstimatesPastTheYearlyConstants)
     for (const int year : {qarn::core::SSConstsLastYear + 1, qarn::core::SSConstsLastYear + 6}) {
         FixedClock clock(D(year, 1, 1));
         TSSEstimator e;
-        e.SetAnnualIncome(M(80000));
-        e.SetDOB(D(year - 55, 7, 10)); // 62 after the table's last year
-        e.SetRetireAgeInt(67);
-        e.SetRetireMonth(7);
-        e.SetIncomeYears(35);
+        SetCalculatedEstimate(e, 80000, D(year - 55, 7, 10), 67, 7, 2); // 62 after the table's last year
         e.SetStartMethod(S::sssmNoPenalty);
         e.SetRaises(3);
-        e.SetValueMethod(V::ssvmCalculate);
-        e.SetPercentOfCalcValue(100);
-        e.SetRetireCOLA(2);
         Money value;
         ASSERT_NO_THROW(value = e.MonthlyValue()) << year;
         EXPECT_GT(e.PIA(), M(2500)) << year;
@@ -199,15 +201,9 @@ TEST(SSEstimator, COLAsCountFromTheYearOfReachingSixtyTwo)
     FixedClock clock(TestToday());
     for (const int retireAge : {60, 62, 64}) {
         TSSEstimator e;
-        e.SetAnnualIncome(M(70000));
-        e.SetDOB(D(1968, 4, 10));
-        e.SetRetireAgeInt(retireAge);
-        e.SetRetireMonth(4);
+        SetCalculatedEstimate(e, 70000, D(1968, 4, 10), retireAge, 4, 2.5);
         e.SetStartMethod(S::sssmManualAge);
         e.SetManualStartAge(67);
-        e.SetValueMethod(V::ssvmCalculate);
-        e.SetPercentOfCalcValue(100);
-        e.SetRetireCOLA(2.5);
         const double ratio = e.MonthlyValue().toDouble() / e.PIA().toDouble();
         EXPECT_EQ(e.MonthsEarly(), 0) << retireAge;
         EXPECT_NEAR(ratio, 1.1314, 0.0003) << retireAge;

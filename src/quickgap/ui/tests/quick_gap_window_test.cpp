@@ -7,6 +7,7 @@
 #include "db/db_dataset.h"
 #include "core/format.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -383,6 +384,7 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
 {
     auto w = open();
     typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    type(w->DataEntry().Person(CS::csClient), "curDCPreTaxElectivePercent", 6); // the client defers 6 % to the 401(k)
     ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
     engine::TDBAccount* db = w->RetireCalcs().Spouse().DBAct();
     ASSERT_NE(db, nullptr);
@@ -467,6 +469,14 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                                   QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*"),
                                   QStringLiteral("Survivor Benefit Option"), db->ActiveOption()->Name()})
         EXPECT_TRUE(dataText.contains(figure)) << figure.toStdString() << "\n" << dataText.toStdString();
+    // The client's 401(k) deferral, described as the account makes it.
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    QString deferral;
+    engine::DescribeCashActContrib(dc, deferral);
+    EXPECT_EQ(deferral, QStringLiteral("Contributes 6% of gross pay."));
+    EXPECT_TRUE(dataText.simplified().contains(QStringLiteral("Contributions: ") + deferral)) << dataText.toStdString();
+    EXPECT_FALSE(dataText.contains(QStringLiteral("Contributions: None")));
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         for (const auto& [name, bytes] : {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
