@@ -36,6 +36,11 @@ TEST(SamplePlans, EveryPlanBuildsFromTheCacheAndClones)
         ASSERT_TRUE(p) << entry.PlanID;
         EXPECT_EQ(p->PlanType(), entry.PlanType) << entry.PlanID;
         EXPECT_EQ(p->PlanName, entry.PlanName);
+        // The short name that pages and reports print is never the name cut inside a word ("Sample 401").
+        const QString shortName = p->PlanShortName();
+        EXPECT_FALSE(shortName.isEmpty()) << entry.PlanID;
+        if (p->PlanName.startsWith(shortName) && p->PlanName.size() > shortName.size())
+            EXPECT_EQ(p->PlanName.at(shortName.size()), QLatin1Char(' ')) << entry.PlanID << " " << shortName.toStdString();
         auto clone = p->CreateClone();
         EXPECT_NE(clone->CreateID(), p->CreateID());
         EXPECT_EQ(clone->PlanName, p->PlanName);
