@@ -41,6 +41,11 @@ TEST(SamplePlans, EveryPlanBuildsFromTheCacheAndClones)
         EXPECT_FALSE(shortName.isEmpty()) << entry.PlanID;
         if (p->PlanName.startsWith(shortName) && p->PlanName.size() > shortName.size())
             EXPECT_EQ(p->PlanName.at(shortName.size()), QLatin1Char(' ')) << entry.PlanID << " " << shortName.toStdString();
+        // Every payout option that takes its value from a table has one (one without would pay 0).
+        if (auto* db = dynamic_cast<TDBPlan*>(p); db && db->Options().CalcsUsePercentOfPrimary)
+            for (int k = 0; k < db->Options().Count(); ++k)
+                if (!db->Options().Items(k)->Scripted)
+                    EXPECT_FALSE(db->Options().Items(k)->Table().ClientAges().empty()) << entry.PlanID << " " << db->Options().Items(k)->Name.toStdString();
         auto clone = p->CreateClone();
         EXPECT_NE(clone->CreateID(), p->CreateID());
         EXPECT_EQ(clone->PlanName, p->PlanName);
