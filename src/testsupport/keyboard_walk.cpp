@@ -116,7 +116,8 @@ QStringList TabOrderFaults(QWidget* window)
     for (int i = 0; i <= fields.size(); ++i) {
         QWidget* now = press(true);
         if (now == forward.last()) {
-            faults << QStringLiteral("Tab stays in %1").arg(FieldName(now));
+            if (fields.size() > 1)
+                faults << QStringLiteral("Tab stays in %1").arg(FieldName(now));
             break;
         }
         if (now == start || !now)
