@@ -180,6 +180,17 @@ int TdmMaster::AddClient(const TNewClientFill& fill)
 
 void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites)
 {
+    const QString server = aDB.ConnectionParams().server;
+    const bool outermost = !aDB.IBConn().Saving();
+    if (outermost) {
+        // After an outage of the server the save opens the connection again and writes what
+        // was kept pending meanwhile.
+        try {
+            aDB.ReconnectIfLost();
+        } catch (const db::EDBServerError&) {
+            throw EClientSaveError(db::ConnectionLostText(server));
+        }
+    }
     db::TDBSaveScope save(aDB.IBConn());
     try {
         aWrites();
@@ -187,6 +198,8 @@ void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites)
     } catch (const EClientSaveError&) {
         throw;
     } catch (const db::EDBServerError& e) {
+        if (db::IsConnectionLost(e))
+            throw EClientSaveError(db::ConnectionLostText(server));
         // Two workstations of an office saving one client: the first save stays.
         if (e.hasCode(db::fbcode::UpdateConflict) || e.hasCode(db::fbcode::LockConflict))
             throw EClientSaveError(QStringLiteral("Another workstation saved this client while it was being saved here, so "

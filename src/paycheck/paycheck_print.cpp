@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/clock.h"
 #include "core/format.h"
 #include "core/diagnostic_log.h"
 #include "core/number_text.h"
@@ -11,6 +12,7 @@
 #include "platform/report/data_pipeline.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
+#include "tax/savers_credit_limits.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/taxed_paycheck.h"
@@ -255,8 +257,10 @@ void TdmPayPrint::buildDisclaimers(const TEmployer* aER)
         "report has been made.  None of the information in this document should be considered tax or legal advice. Consult "
         "your tax or legal advisor for information concerning your individual situation before investing.");
     disclaimer_ = base + illustrative;
+    // The year of the limits the 1040 estimate takes for the current year.
+    const int limitsYear = tax::SaversCreditLimits(core::YearOf(core::Clock::today()), QStringLiteral("M")).Year;
     disclaimer1040_ =
-        base + QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from 2024.") +
+        base + QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from %1.").arg(limitsYear) +
         illustrative;
 }
 

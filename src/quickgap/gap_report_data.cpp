@@ -614,7 +614,7 @@ QString TdmDBCalcs::retireNeedText() const
                                 {m.FirstRetireIncome(), m.BothRetiredIncome(), m.SurvivorIncome()});
         }
         engine::TRetireIncomePercentModel& m = models.PercentModel();
-        return QStringLiteral("%1 of the the first retiree's income, %2 of your cominbed incomes and %3 for the survivor")
+        return QStringLiteral("%1 of the first retiree's income, %2 of your combined incomes and %3 for the survivor")
             .arg(core::TrimmedPercent(m.FirstRetired(), 2), core::TrimmedPercent(m.BothRetired(), 2), core::TrimmedPercent(m.Survivor(), 2));
     }
     if (dollars)

@@ -1,11 +1,11 @@
 // Reading and writing report templates as JSON.
 #include "platform/report/template_codec.h"
 
+#include "core/regular_file.h"
 #include "platform/report/report.h"
 #include "platform/report/report_binding.h"
 #include "platform/report/report_expression.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -586,12 +586,13 @@ std::unique_ptr<Report> LoadTemplate(const QByteArray& text)
 
 void LoadTemplateFile(Report& report, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ETemplateError(QStringLiteral("Unable to open the report template \"%1\".").arg(fileName));
-    if (file.size() > kMaxTemplateFileSize)
-        throw ETemplateError(QStringLiteral("The report template \"%1\" is larger than %2 MB.").arg(fileName).arg(kMaxTemplateFileSize / (1024 * 1024)));
-    LoadTemplate(report, file.readAll());
+    QByteArray text;
+    try {
+        text = core::ReadRegularFile(fileName, kMaxTemplateFileSize, QStringLiteral("report template"));
+    } catch (const core::EFileReadError& e) {
+        throw ETemplateError(e.message());
+    }
+    LoadTemplate(report, text);
 }
 
 QByteArray MergeTemplateStyles(const QByteArray& templateText, const QByteArray& styleSheet)

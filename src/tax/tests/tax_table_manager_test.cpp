@@ -2,6 +2,7 @@
 #include "support/synthetic_tax_tables.h"
 #include "tax/store/tax_table_source.h"
 #include "tax/tax_table_manager.h"
+#include "testsupport/hostile_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,8 +122,12 @@ TEST(TaxTableManager, AFileThatIsNoContainerIsRefused)
         h.write("TDir");
         ASSERT_TRUE(h.resize(65LL * 1024 * 1024)); // sparse: costs no disk
     }
-    for (const auto& [file, words] : {std::pair{notes, QStringLiteral("is not a tax table file")},
-                                      std::pair{huge, QStringLiteral("is larger than 64 MB")}}) {
+    std::vector<std::pair<QString, QString>> cases{{notes, QStringLiteral("is not a tax table file")},
+                                                   {huge, QStringLiteral("is larger than 64 MB")}};
+    // A pipe held the start in open(), a link to /dev/zero was read for ever.
+    for (const auto& f : qarn::testsupport::MakeHostileFiles(dir.path(), "tables.dat"))
+        cases.emplace_back(f.path, "is " + f.kind + ", not a file");
+    for (const auto& [file, words] : cases) {
         m.SetTaxTableFile(file);
         m.SetTaxTableSource(TTaxTableSource::ttsFile);
         try {

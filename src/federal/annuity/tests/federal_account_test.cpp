@@ -59,6 +59,44 @@ TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
     EXPECT_TRUE(std::all_of(paid.begin() + 1, paid.end(), [&](Money m) { return m == paid[1]; }));
 }
 
+// An MRA+10 retiree who postpones the annuity: it commences on the first day of a month on or
+// after the birthday of the chosen age (5 CFR 842.404(b)(1)), so the first month paid is the one
+// after the 60th birthday (the birthday's own month only for a birthday on the 1st). With 20 years
+// at 60 it is not reduced; with 12 years it is reduced 5/12 % for each full month under 62 then
+// (5 CFR 842.403). The income start and its note follow the postponed start.
+TEST(FederalAccount, APostponedMRAPlusTenAnnuityStartsTheMonthAfterTheBirthday)
+{
+    const struct {
+        const char* how;
+        DateTime doe, dob;
+        int firstPaid; // months after the January 2029 retirement
+        int monthsEarly;
+        const char* begins;
+    } cases[] = {
+        {"20 years, born on the 15th", EncodeDate(2009, 1, 1), EncodeDate(1972, 1, 15), 37, 0, "February, 2032"},
+        {"12 years, born on the 15th", EncodeDate(2017, 1, 1), EncodeDate(1972, 1, 15), 37, 23, "February, 2032"},
+        {"20 years, born on the 1st", EncodeDate(2009, 1, 1), EncodeDate(1972, 1, 1), 36, 0, "January, 2032"},
+    };
+    for (const auto& c : cases) {
+        Federal f(FERS_ID, c.doe, 57); // MRA 57, leaving in January 2029
+        f.client.SetDOB(c.dob);
+        f.act->SetBenefitStartMethod(2);
+        f.act->SetSpecificStartAge(60);
+        f.act->Changed();
+        f.act->FAS();
+        ASSERT_TRUE(f.act->RetireAllowed()) << c.how;
+        EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), c.monthsEarly) << c.how;
+        const auto paid = f.run(40);
+        const auto first = std::find_if(paid.begin(), paid.end(), [](Money m) { return m > Money(); });
+        EXPECT_EQ(first - paid.begin(), c.firstPaid) << c.how;
+        // The age at the end of the first month paid, not the 57 of the separation.
+        EXPECT_GT(f.act->IncomeStartAge(), 60) << c.how;
+        EXPECT_LT(f.act->IncomeStartAge(), 60.2) << c.how;
+        EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in %1.").arg(QString::fromLatin1(c.begins))))
+            << c.how << ": " << NotationText(*f.act, 1007).toStdString();
+    }
+}
+
 TEST(FederalAccount, SupplementUntilSixtyTwo)
 {
     Federal f(FERS_ID, EncodeDate(1996, 2, 1), 57); // 33 years at the MRA of 57
@@ -144,12 +182,14 @@ TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
 
 TEST(FederalAccount, LaterIncomeAndMandatoryAgeNotations)
 {
-    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57: the annuity waits for 62
+    // 12 years at 57: the annuity waits for 62, and commences on the first of the month after the
+    // 62nd birthday of 15 January 2034 (5 CFR 842.404(b)(1)).
+    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57);
     f.act->FAS();
     EXPECT_GT(f.act->IncomeStartDate(), f.client.RetireDate());
     EXPECT_TRUE(NotationText(*f.act, 1007).startsWith(QStringLiteral("The monthly income from ")));
-    EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in January, 2034.")));
-    EXPECT_NEAR(f.act->IncomeStartAge(), 62, 0.1);
+    EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in February, 2034.")));
+    EXPECT_NEAR(f.act->IncomeStartAge(), 62.125, 0.01); // at the end of February
 
     Federal leo(FERS_ID, EncodeDate(1995, 1, 1), 60); // a law enforcement officer past 57 with 34 years
     leo.act->EmployeeType = TFedEmployeeType::fetLawEnforecement;

@@ -88,6 +88,21 @@ protected:
         EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
         return w;
     }
+    // A new client's household: dates of birth only, no plan and no account balance, so nothing
+    // accumulates; with a spouse the two retire on different dates.
+    std::unique_ptr<TfrmQuickGap> openBareHousehold(bool aWithSpouse)
+    {
+        auto w = openLoaded();
+        TframeQGClientData& frame = w->DataEntry();
+        setDate(frame.Person(TClientSpouse::csClient), "dteDOB", core::EncodeDate(1970, 5, 15));
+        if (aWithSpouse) {
+            frame.SetIncludeSpouse(true);
+            frame.ShowPerson(TClientSpouse::csSpouse);
+            setDate(frame.Person(TClientSpouse::csSpouse), "dteDOB", core::EncodeDate(1972, 8, 20));
+            frame.ShowPerson(TClientSpouse::csClient);
+        }
+        return w;
+    }
     // The client in the sample California teachers' plan with an entered plan date, the spouse
     // saving in a 401(k): a defined-benefit income with a long plan name, and an account that
     // accumulates until retirement.
