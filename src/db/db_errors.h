@@ -56,6 +56,9 @@ QARN_DECLARE_ERROR(EDBUpgradeStepError, core::EQARNError);
 
 QARN_DECLARE_ERROR(EEncryptedDatabase, EQARNException);
 QARN_DECLARE_ERROR(ENotSingleConnection, EQARNException);
+// The database records a schema step above the highest this program knows: a newer program
+// brought it up to date, and this one must not write to it.
+QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
 
 // Firebird status codes the layer classifies.
 namespace fbcode {
@@ -75,6 +78,7 @@ inline constexpr std::intptr_t Login = 335544472;
 inline constexpr std::intptr_t UpdateConflict = 335544451; // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;
 inline constexpr std::intptr_t AccessDenied = 335544831; // the server's DatabaseAccess refuses the path
+inline constexpr std::intptr_t AlreadyOpened = 335545107; // another engine instance holds the file
 } // namespace fbcode
 
 // What a failed attempt to reach a database on a server means for the adviser, in one sentence
@@ -86,5 +90,7 @@ QString DescribeServerConnectFailure(const QString& server, const QString& datab
 bool IsConnectionLost(const EDBServerError& error);
 // What the adviser is told then: the server cannot be reached and nothing typed is lost.
 QString ConnectionLostText(const QString& server);
+// What the adviser is told when the session's settings could not be written on the way out.
+QString ConnectionLostSettingsText(const QString& server);
 
 } // namespace qarn::db

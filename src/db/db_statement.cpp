@@ -129,6 +129,8 @@ void TDBStatement::SetSQL(const QString& sql)
 
 void TDBStatement::Unprepare()
 {
+    if (stale())
+        forgetHandles(); // its attachment was lost: nothing is asked of its server
     Close();
     if (cachedInMeta_) {
         cachedInMeta_->release();
@@ -483,6 +485,13 @@ void TDBStatement::fetchRow()
 
 void TDBStatement::Close()
 {
+    if (cursor_ && stale()) {
+        // A cursor of a lost attachment: let go without asking its server.
+        cursor_->release();
+        cursor_ = nullptr;
+        eof_ = true;
+        return;
+    }
     if (cursor_) {
         fb::Status st;
         cursor_->close(st.get());

@@ -1,6 +1,8 @@
 // The built-in tables as data: the catalogue of 61 tables, the state numbering, the hidden and
 // percent-of-federal tables, and the consistency of every bracket schedule.
 #include "core/states.h"
+#include "tax/reference_table.h"
+#include "tax/state_wage_rules.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
@@ -243,4 +245,22 @@ TEST(TaxTableYear, OlderTablesAreNamedWithTheirYear)
         TTaxYear y(1, QStringLiteral("2026 (public sources)"));
         EXPECT_EQ(OlderTableNote(&y, 2026), QStringLiteral("2026 table")) << year;
     }
+}
+
+// The states' rules for which payroll deductions reduce the taxed wages name state tables of the
+// set; Pennsylvania taxes deferrals and pension contributions, state and local, but not Section
+// 125 (72 P.S. 7301(d); 53 P.S. 6924.501); a state not listed takes every deduction off.
+TEST(StateWageRules, PennsylvaniaTaxesDeferralsAndOtherStatesTakeThemOff)
+{
+    for (const QStringList& row : ReadReferenceRows(QStringLiteral("state_wage_rules.txt"), 9, QStringLiteral("State wage rules"))) {
+        TTaxTable* t = TaxTables().TaxTableByID(row[0].toInt());
+        ASSERT_NE(t, nullptr) << row[0].toStdString();
+        EXPECT_TRUE(t->IsState) << row[0].toStdString();
+    }
+    using qarn::clients::TWageDeductions;
+    const qarn::clients::TStateWageRule pa = StateWageRuleOf(119);
+    EXPECT_EQ(pa.State, (TWageDeductions{true, false, false, false}));
+    EXPECT_EQ(pa.Local, (TWageDeductions{true, false, false, false}));
+    EXPECT_EQ(StateWageRuleOf(78), qarn::clients::TStateWageRule{}) << "California";
+    EXPECT_EQ(StateWageRuleOf(78).State, (TWageDeductions{true, true, true, true}));
 }

@@ -7,6 +7,7 @@
 #include "db/db_dataset.h"
 #include "core/format.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -353,6 +354,36 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
     EXPECT_FALSE(again->PensionData().GetDataChanged());
 }
 
+// "Include Spouse in Illustration" ticked for a single client and unticked again leaves the
+// client single: no spouse row kept or stored, and no spouse in the projection or the Overview.
+TEST_F(QuickGapWindowTest, IncludingASpouseAndTakingItBackLeavesASingleClientSingle)
+{
+    ASSERT_LE(master.PersonID(CS::csSpouse), 0);
+    const QString spouseRows = QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1").arg(file.ClientID());
+    auto w = open();
+    auto* include = w->findChild<QCheckBox*>(QStringLiteral("chkIncludeSpouse"));
+    ASSERT_NE(include, nullptr);
+    include->click();
+    EXPECT_TRUE(w->RetireCalcs().HasSpouse()) << "ticked, the spouse is in the illustration";
+    include->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(include->isChecked());
+    EXPECT_LE(master.PersonID(CS::csSpouse), 0) << "no spouse row for a spouse nobody entered";
+    EXPECT_FALSE(w->RetireCalcs().HasSpouse());
+    EXPECT_FALSE(w->RetireCalcs().Client().SpousesDOBValid());
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    for (const char* row : {"Spouse", "Spouse Life Expectancy (Age)"})
+        EXPECT_TRUE(page->HeaderValue(QLatin1String(row), 1).isEmpty()) << row;
+    w->SaveClient();
+    master.SaveData();
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), spouseRows), 0);
+    master.LoadFile(master.ClientID());
+    EXPECT_FALSE(master.HasSpouse());
+    EXPECT_FALSE(open()->DataEntry().HasSpouse());
+}
+
 // The household of the save-and-reopen test: a client with a defined-contribution plan and a
 // spouse with a defined-benefit plan.
 void typeGapReportHousehold(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),
@@ -383,6 +414,7 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
 {
     auto w = open();
     typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    type(w->DataEntry().Person(CS::csClient), "curDCPreTaxElectivePercent", 6); // the client defers 6 % to the 401(k)
     ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
     engine::TDBAccount* db = w->RetireCalcs().Spouse().DBAct();
     ASSERT_NE(db, nullptr);
@@ -467,6 +499,14 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                                   QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*"),
                                   QStringLiteral("Survivor Benefit Option"), db->ActiveOption()->Name()})
         EXPECT_TRUE(dataText.contains(figure)) << figure.toStdString() << "\n" << dataText.toStdString();
+    // The client's 401(k) deferral, described as the account makes it.
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    QString deferral;
+    engine::DescribeCashActContrib(dc, deferral);
+    EXPECT_EQ(deferral, QStringLiteral("Contributes 6% of gross pay."));
+    EXPECT_TRUE(dataText.simplified().contains(QStringLiteral("Contributions: ") + deferral)) << dataText.toStdString();
+    EXPECT_FALSE(dataText.contains(QStringLiteral("Contributions: None")));
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         for (const auto& [name, bytes] : {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
