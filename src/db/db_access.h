@@ -52,6 +52,11 @@ public:
     void SetConnected(bool value);
     void Connect() { SetConnected(true); }
     void Disconnect() { SetConnected(false); }
+    // After the server was lost (it stopped, or the database was shut down): a new attachment in
+    // place of the old one, under every statement and dataset (see TDBConnection::Reconnect).
+    // False when the connection was not lost; throws EDBServerError when the server still
+    // cannot be reached.
+    bool ReconnectIfLost();
     TDBConnectionTypeEnum ConnectionType() const;
     int ErrorCode() const { return errorCode_; }
     const QString& Error() const { return errorMsg_; }

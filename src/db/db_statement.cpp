@@ -129,6 +129,8 @@ void TDBStatement::SetSQL(const QString& sql)
 
 void TDBStatement::Unprepare()
 {
+    if (stale())
+        forgetHandles(); // its attachment was lost: nothing is asked of its server
     Close();
     if (cachedInMeta_) {
         cachedInMeta_->release();
@@ -157,10 +159,36 @@ void TDBStatement::Unprepare()
     row_.clear();
 }
 
+bool TDBStatement::stale() const { return stmt_ && preparedOn_ != connection_.AttachSerial(); }
+
+void TDBStatement::forgetHandles()
+{
+    // Objects of a lost attachment: released here without asking its server anything.
+    for (auto* meta : {cachedInMeta_, inMeta_, outMeta_})
+        if (meta)
+            meta->release();
+    cachedInMeta_ = inMeta_ = outMeta_ = nullptr;
+    cachedShapes_.clear();
+    if (cursor_)
+        cursor_->release();
+    cursor_ = nullptr;
+    eof_ = true;
+    if (stmt_)
+        stmt_->release();
+    stmt_ = nullptr;
+    paramIndex_.clear();
+}
+
 void TDBStatement::Prepare()
 {
-    if (stmt_)
-        return;
+    std::vector<TDBValue> keptParams;
+    if (stmt_) {
+        if (!stale())
+            return;
+        // The values already set stay for the statement prepared again on the new attachment.
+        keptParams = params_;
+        forgetHandles();
+    }
     const ParsedSQL parsed = ParseNamedParams(sql_);
     fb::Status st;
     const QByteArray text = fb::toDb(parsed.sql);
@@ -179,6 +207,9 @@ void TDBStatement::Prepare()
         paramIndex_[name.toUpper()].push_back(static_cast<int>(i));
     }
     paramNames_ = parsed.paramNames;
+    preparedOn_ = connection_.AttachSerial();
+    if (keptParams.size() == params_.size())
+        params_ = std::move(keptParams);
     describeOutput();
 }
 
@@ -218,7 +249,7 @@ void TDBStatement::describeOutput()
 
 void TDBStatement::ensurePrepared()
 {
-    if (!stmt_)
+    if (!stmt_ || stale())
         Prepare();
 }
 
@@ -406,6 +437,7 @@ void TDBStatement::Execute()
             st.check();
             rowsAffected_ = static_cast<int>(stmt_->getAffectedRecords(st.get()));
             st->init();
+            Transaction().NoteWrite();
             if (hasOutput) {
                 decodeRow(reinterpret_cast<const unsigned char*>(outBuffer_.constData()));
                 eof_ = false;
@@ -453,6 +485,13 @@ void TDBStatement::fetchRow()
 
 void TDBStatement::Close()
 {
+    if (cursor_ && stale()) {
+        // A cursor of a lost attachment: let go without asking its server.
+        cursor_->release();
+        cursor_ = nullptr;
+        eof_ = true;
+        return;
+    }
     if (cursor_) {
         fb::Status st;
         cursor_->close(st.get());

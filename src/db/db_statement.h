@@ -74,6 +74,9 @@ public:
 
 private:
     void ensurePrepared();
+    // Prepared on an attachment the connection has replaced since (see TDBConnection::Reconnect).
+    bool stale() const;
+    void forgetHandles();
     void describeOutput();
     QByteArray buildInput(Firebird::IMessageMetadata*& meta);
     void fetchRow();
@@ -89,6 +92,7 @@ private:
     QHash<QString, int> fieldIndex_;
     std::vector<TDBValue> row_;
     Firebird::IStatement* stmt_ = nullptr;
+    int preparedOn_ = 0;
     Firebird::IMessageMetadata* inMeta_ = nullptr;
     // The input message layout of the last execution and the parameter shapes it was built for.
     struct TParamShape {

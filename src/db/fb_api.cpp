@@ -84,6 +84,11 @@ IXpbBuilder* buildDpb(const AttachOptions& options, bool forCreate)
     add(isc_dpb_sql_role_name, options.role);
     add(isc_dpb_config, options.config);
     add(isc_dpb_lc_ctype, options.charset.isEmpty() ? QStringLiteral("NONE") : options.charset);
+    if (options.connectTimeout > 0) {
+        // The engine's own limit on a server that takes the connection but never answers.
+        dpb->insertInt(st.get(), isc_dpb_connect_timeout, options.connectTimeout);
+        st.check();
+    }
     if (options.forcedWrites >= 0) {
         dpb->insertInt(st.get(), isc_dpb_force_write, options.forcedWrites);
         st.check();

@@ -7,6 +7,7 @@
 #include "socialsecurity/ss_free_threads.h"
 #include "socialsecurity/ss_memory_guard.h"
 #include "socialsecurity/ss_month_room.h"
+#include "socialsecurity/ss_pia_calc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,8 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
     if (!withSpouse && widow) {
         // Survivor benefits can start at 60.
         const DateTime age60 = IncMonth(client.DOB(), 720);
-        d = client.BirthDayOfMonth() == 1 ? FirstDayOfMonth(age60) : FirstDayOfNextMonth(age60);
+        // As for a benefit of one's own: born on the 1st or 2nd, 60 is attained by the 1st of the month.
+        d = client.BirthDayOfMonth() <= 2 ? FirstDayOfMonth(age60) : FirstDayOfNextMonth(age60);
     }
     if (withSpouse) {
         GenerateCoupleGrid(d, last, FirstDayOfMonth(std::max(spouse.EarliestStartDate(), aSpouseStart)), spouseLast);
@@ -362,9 +364,8 @@ void TSocialSecurityCalcs::AddExSpouseScenario(DateTime aDate)
 void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
 {
     const TSSClient& client = data_->Client();
-    const double age = GetMonthCount(client.DOB(), aDate) / 12.0;
-    const double survivorFRA = client.SurvivorFRA();
-    const double factor = age > survivorFRA ? 1.0 : 0.715 + 0.285 * (age - 60) / (survivorFRA - 60);
+    const int fraMonths = static_cast<int>(std::lround(client.SurvivorFRA() * 12));
+    const double factor = SSSurvivorFactor(GetMonthCount(aDate, client.SurvivorFRAFirstDayOfMonth()), fraMonths);
     const double pia = client.PredeceasedPIA.toDouble();
     const double amount = factor * pia;
     auto scenario = CreateScenario(aDate, DateTime());

@@ -127,6 +127,9 @@ private:
     void CalcStartDate();
     void CalcMonthlyValue();
     void CalcEarlyReduction(Money& aValue);
+    // The value after the claim's delayed credits, and the amount its early months take off.
+    Money WithDelayedCredit(Money aValue, double aCreditRate) const;
+    Money EarlyReduction(Money aValue) const;
 
     int FMonthsEarly = 0;
     DateTime FStartDate;

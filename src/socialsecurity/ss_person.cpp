@@ -37,6 +37,7 @@ void TSSPerson::Assign(const TSSPerson& aPerson)
     age62Date_ = aPerson.age62Date_;
     fraDate_ = aPerson.fraDate_;
     fraFirstDay_ = aPerson.fraFirstDay_;
+    survivorFraFirstDay_ = aPerson.survivorFraFirstDay_;
     age70Date_ = aPerson.age70Date_;
     lifeExpectDate_ = aPerson.lifeExpectDate_;
     earliestStartDate_ = aPerson.earliestStartDate_;
@@ -97,7 +98,7 @@ bool TSSPerson::HasCalculatedBenefit() const
 void TSSPerson::Clear()
 {
     currAge_ = 0;
-    age62Date_ = fraDate_ = fraFirstDay_ = age70Date_ = lifeExpectDate_ = earliestStartDate_ = DateTime();
+    age62Date_ = fraDate_ = fraFirstDay_ = survivorFraFirstDay_ = age70Date_ = lifeExpectDate_ = earliestStartDate_ = DateTime();
     fra_ = 0;
     earliestStartYear_ = 0;
     years_.Clear();
@@ -120,6 +121,7 @@ void TSSPerson::Calculate()
         fraFirstDay_ = FirstDayOfMonth(fraDate_);
         fra_ = calc.FRA() / 12.0;
         survivorFra_ = calc.SurvivorFRA() / 12.0;
+        survivorFraFirstDay_ = FirstDayOfMonth(calc.SurvivorFRADate().ToDate());
         age70Date_ = calc.Age70Date().ToDate();
 
         const int years = calc.FRA() / 12;
@@ -161,7 +163,7 @@ void TSSPerson::Calculate()
         pension_.Calculate();
     } else {
         currAge_ = -1;
-        age62Date_ = fraDate_ = fraFirstDay_ = age70Date_ = lifeExpectDate_ = DateTime(-1);
+        age62Date_ = fraDate_ = fraFirstDay_ = survivorFraFirstDay_ = age70Date_ = lifeExpectDate_ = DateTime(-1);
         fra_ = -1;
         pia_ = ssIncomeAge62_ = ssIncomeAge70_ = Money::fromUnits(-1);
         ssDayOfMonth_ = TSSPaymentDayOfMonth::ssdom2ndWed;

@@ -24,6 +24,7 @@ public:
     DateTime FRAFirstDayOfMonth() const { return fraFirstDay_; }
     const QString& FRADescrip() const { return fraDescrip_; }
     double SurvivorFRA() const { return survivorFra_; }
+    DateTime SurvivorFRAFirstDayOfMonth() const { return survivorFraFirstDay_; }
     DateTime Age70Date() const { return age70Date_; }
     DateTime LifeExpectDate() const { return lifeExpectDate_; }
     int LifeExpectYear() const { return lifeExpectYear_; }
@@ -68,7 +69,7 @@ public:
     Money IncomeBetweenDates(DateTime aStart, DateTime aEnd) const;
 
 private:
-    DateTime age62Date_, fraDate_, fraFirstDay_, age70Date_, lifeExpectDate_, earliestStartDate_;
+    DateTime age62Date_, fraDate_, fraFirstDay_, survivorFraFirstDay_, age70Date_, lifeExpectDate_, earliestStartDate_;
     double fra_ = 0, survivorFra_ = 0;
     int fraYear_ = 0, fraMonth_ = 0, lifeExpectYear_ = 0, earliestStartYear_ = 0;
     QString fraDescrip_;

@@ -105,15 +105,35 @@ int SSFRAMonths(int aAge62Year, int aBaseYear)
     return 792 + std::min(12, 2 * (aAge62Year - aBaseYear - 79));
 }
 
+Money SSPIARoundDown(Money aPIA)
+{
+    constexpr std::int64_t dime = Money::Scale / 10;
+    const std::int64_t raw = aPIA.raw();
+    const std::int64_t rest = raw % dime;
+    return Money::fromRaw(raw - rest - (rest < 0 ? dime : 0));
+}
+
+double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths)
+{
+    const int span = aSurvivorFRAMonths - 720;
+    if (aMonthsBeforeFRA <= 0 || span <= 0)
+        return 1.0;
+    return 1.0 - 0.285 * std::min(aMonthsBeforeFRA, span) / span;
+}
+
 TSSPIACalc::TSSPIACalc(DateTime aDOB)
 {
     dob_ = TDateRec::FromDate(aDOB);
-    ssdob_ = (dob_.month == 1 && dob_.day == 1) ? dob_.AddDay(-1) : dob_;
+    ssdob_ = dob_.day == 1 ? dob_.AddDay(-1) : dob_;
+    // The earliest claim keeps to the birthday (the day rule below); every other age is the
+    // month it is attained in.
     age62_ = dob_.AddMonth(744);
-    age70_ = dob_.AddMonth(840);
-    fra_ = SSFRAMonths(age62_.year, 1937);
-    survivorFra_ = SSFRAMonths(age62_.year, 1939);
-    fraDate_ = dob_.AddYear(fra_ / 12).AddMonth(fra_ % 12);
+    age70_ = ssdob_.AddMonth(840);
+    eligibilityYear_ = ssdob_.AddMonth(744).year;
+    fra_ = SSFRAMonths(eligibilityYear_, 1937);
+    survivorFra_ = SSFRAMonths(eligibilityYear_, 1939);
+    fraDate_ = ssdob_.AddYear(fra_ / 12).AddMonth(fra_ % 12);
+    survivorFraDate_ = ssdob_.AddYear(survivorFra_ / 12).AddMonth(survivorFra_ % 12);
     fraMonthStart_ = FirstDayOfMonth(fraDate_.ToDate());
     const DateTime age62 = age62_.ToDate();
     DateTime earliest = dob_.day <= 2 ? FirstDayOfMonth(age62) : FirstDayOfNextMonth(age62);
@@ -127,17 +147,17 @@ void TSSPIACalc::SetAIME(Money value)
 {
     aime_ = value;
     TSSPIATiers tiers;
-    tiers.InitForYear(age62_.year);
+    tiers.InitForYear(eligibilityYear_);
     tiers.CalcFromAIME(value.toDouble());
-    ssIncomeFRA_ = tiers.GetPIA();
+    ssIncomeFRA_ = SSPIARoundDown(tiers.GetPIA());
 }
 
 Money TSSPIACalc::CalcWEP(int aWEPYears, Money aPensionIncome) const
 {
     TSSPIATiers tiers;
-    tiers.InitForYear(age62_.year);
+    tiers.InitForYear(eligibilityYear_);
     tiers.CalcFromPIA(ssIncomeFRA_);
-    return tiers.GetWEPPIA(aWEPYears, aPensionIncome);
+    return SSPIARoundDown(tiers.GetWEPPIA(aWEPYears, aPensionIncome));
 }
 
 Money TSSPIACalc::PIACalc() const

@@ -28,13 +28,25 @@ double SSDelayedCreditRate(int aSSBirthYear);
 // Full retirement age in months for the year of reaching 62; aBaseYear 1937 for retirement,
 // 1939 for survivor benefits.
 int SSFRAMonths(int aAge62Year, int aBaseYear);
+// A primary insurance amount that is not a multiple of $0.10 is rounded to the next lower
+// multiple, after the benefit formula and again after each cost-of-living increase
+// (42 U.S.C. 415(a)(1)(A) and (i)(2)(A)(ii)).
+Money SSPIARoundDown(Money aPIA);
+// A widow(er)'s benefit as a fraction of the deceased's PIA, claimed aMonthsBeforeFRA months
+// before the survivor full retirement age of aSurvivorFRAMonths: 71.5 % at 60, rising evenly to
+// 100 % at that age (20 CFR 404.410).
+double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths);
 
 class TSSPIACalc {
 public:
     explicit TSSPIACalc(DateTime aDOB);
 
     TDateRec DOB() const { return dob_; }
+    // The day before the date of birth for a person born on the 1st of a month: an age is attained
+    // the day before the birthday, so such a person reaches each age in the month before.
     TDateRec SSDOB() const { return ssdob_; }
+    // The year of reaching 62 (attained a day early), whose bend points and full retirement age apply.
+    int EligibilityYear() const { return eligibilityYear_; }
     Money SSIncomeFRA() const { return ssIncomeFRA_; }
     void SetSSIncomeFRA(Money value) { ssIncomeFRA_ = value; }
     Money PensionIncome = Money();
@@ -46,6 +58,7 @@ public:
     int FRA() const { return fra_; }
     int SurvivorFRA() const { return survivorFra_; }
     TDateRec FRADate() const { return fraDate_; }
+    TDateRec SurvivorFRADate() const { return survivorFraDate_; }
     TDateRec Age62Date() const { return age62_; }
     TDateRec Age70Date() const { return age70_; }
     TDateRec EarliestStartDate() const { return earliest_; }
@@ -58,9 +71,9 @@ public:
     Money BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const;
 
 private:
-    TDateRec dob_, ssdob_, fraDate_, age62_, age70_, earliest_;
+    TDateRec dob_, ssdob_, fraDate_, survivorFraDate_, age62_, age70_, earliest_;
     DateTime fraMonthStart_;
-    int fra_ = 0, survivorFra_ = 0;
+    int eligibilityYear_ = 0, fra_ = 0, survivorFra_ = 0;
     Money ssIncomeFRA_, aime_;
 };
 

@@ -1,4 +1,5 @@
-// The reporter the program installs: model messages become message boxes over the main window.
+// The reporter the program installs: model messages become message boxes over the dialog in use,
+// or over the main window when no dialog is open.
 #pragma once
 
 #include "core/reporter.h"

@@ -43,11 +43,17 @@ QDate TNullableDateEdit::calendarStartDate() const
 QDate TNullableDateEdit::typingStartDate() const
 {
     // A first of January in a year strictly inside the range: every month and day typed over it
-    // stays a date in range, whatever the typed year turns out to be.
+    // stays a date in range, whatever the typed year turns out to be. A leap year where the range
+    // has one, so that a typed 29 February is not cut to the 28th before its year is typed.
     const QDate lo = nullable_ ? minimumDate().addDays(1) : minimumDate();
     if (maximumDate().year() - lo.year() < 2)
         return calendarStartDate();
-    const int year = std::clamp(calendarStartDate().year(), lo.year() + 1, maximumDate().year() - 1);
+    const int first = lo.year() + 1, last = maximumDate().year() - 1;
+    const int year = std::clamp(calendarStartDate().year(), first, last);
+    for (int step = 0; step <= last - first; ++step)
+        for (const int candidate : {year - step, year + step})
+            if (candidate >= first && candidate <= last && QDate::isLeapYear(candidate))
+                return QDate(candidate, 1, 1);
     return QDate(year, 1, 1);
 }
 
@@ -102,6 +108,22 @@ bool TNullableDateEdit::eventFilter(QObject* aWatched, QEvent* aEvent)
         calendar->setCurrentPage(start.year(), start.month());
     }
     return QDateEdit::eventFilter(aWatched, aEvent);
+}
+
+bool TNullableDateEdit::event(QEvent* aEvent)
+{
+    // Tab goes on to the next field: the plain date editor steps through its parts first, and a
+    // blank one (which has none) kept the focus for good.
+    if (aEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(aEvent);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QWidget::focusNextPrevChild(forward))
+                return true;
+        }
+    }
+    return QDateEdit::event(aEvent);
 }
 
 void TNullableDateEdit::keyPressEvent(QKeyEvent* aEvent)

@@ -412,7 +412,8 @@ TEST(ServerConnections, TrialConnectionNamesTheServerAndWhatFailed)
     qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Server);
     auto db = CreateEmptyDatabase(QStringLiteral("trial.fdb"), 3);
     qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Embedded);
-    EXPECT_EQ(db->ConnectionType(), TDBConnectionTypeEnum::dbctDBServer);
+    // The test server runs on this machine; its port ("127.0.0.1/<port>") does not make it another.
+    EXPECT_EQ(db->ConnectionType(), TDBConnectionTypeEnum::dbctDBLocal);
     const QString password = qarn::settings::DefaultAdminPassword();
     const QString host = server.Server();
     struct Case {
@@ -422,7 +423,8 @@ TEST(ServerConnections, TrialConnectionNamesTheServerAndWhatFailed)
     const QString refusedHost = QStringLiteral("127.0.0.1/1");
     const Case cases[] = {
         {"refused", refusedHost, db->DatabasePath(), password,
-         QStringLiteral("The server \"127.0.0.1/1\" refused the connection: no database server answers there.")},
+         QStringLiteral("The server \"127.0.0.1/1\" refused the connection: the machine answers, but no database server "
+                        "listens on that port.")},
         {"unknown database", host, server.DatabasePath(QStringLiteral("none.fdb")), password,
          QStringLiteral("The server \"%1\" does not know the database \"%2\".").arg(host, server.DatabasePath(QStringLiteral("none.fdb")))},
         {"outside its folders", host, QStringLiteral("/etc/x.fdb"), password,

@@ -253,4 +253,17 @@ TEST(ClientDatabaseSeed, FirstStartCopiesTheSeedOnlyWhenNothingIsThere)
     EXPECT_EQ(a.ErrorCode(), 101);
 }
 
+// The settings name the default place outright; it is seeded as when nothing is configured, and
+// without a seed it is handed back for the caller to build.
+TEST(ClientDatabaseSeed, TheConfiguredDefaultPlaceIsSeededToo)
+{
+    const QString dataDir = TempPath(QStringLiteral("configured-default"));
+    const QString configured = dataDir + QStringLiteral("/./QARNClientData.FDB");
+    EXPECT_EQ(EnsureClientDatabase(configured, dataDir, CurrentCopy(QStringLiteral("seed-default.fdb"))), configured);
+    EXPECT_TRUE(QFile::exists(configured));
+    const QString unseeded = TempPath(QStringLiteral("unseeded")) + QStringLiteral("/QARNClientData.FDB");
+    EXPECT_EQ(EnsureClientDatabase(unseeded, QFileInfo(unseeded).path(), TempPath(QStringLiteral("no-seed.fdb"))), unseeded);
+    EXPECT_FALSE(QFile::exists(unseeded));
+}
+
 } // namespace

@@ -326,6 +326,7 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
                                     const QString& password, const QString& failureTitle)
 {
     TDBAccess access;
+    access.IBConn().Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
     busy(true);
     bool ok = false;
     try {
@@ -353,6 +354,7 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
     trial.Options.user = user;
     trial.Options.password = password;
     trial.Options.sqlDialect = 3;
+    trial.Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
     QString failure;
     busy(true);
     try {

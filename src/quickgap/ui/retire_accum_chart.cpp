@@ -258,6 +258,8 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
     y->setLabelFormat(kResultChartMoneyFormat);
     y->setMin(0);
     chrtAccumValues->addAxis(y, Qt::AlignLeft);
+    // Without a date to chart there is no date axis, and nothing may be attached to one.
+    QAbstractAxis* dateAxis = nullptr;
     double top = 0;
     if (data.Bars) {
         auto* bars = new QStackedBarSeries;
@@ -278,6 +280,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
         bars->attachAxis(y);
     } else if (!data.Dates.empty()) {
         auto* x = new QDateTimeAxis;
+        dateAxis = x;
         x->setFormat(QStringLiteral("MM/yyyy"));
         x->setRange(data.Dates.front().toQDateTime(), data.Dates.back().toQDateTime());
         chrtAccumValues->addAxis(x, Qt::AlignBottom);
@@ -316,7 +319,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
 
     // The first of two different retirement dates.
     FMarkerCaption.clear();
-    if (FRetireCalcs.HasSpouse() && !data.Bars) {
+    if (FRetireCalcs.HasSpouse() && dateAxis) {
         const DateTime c = FRetireCalcs.Client().RetireDate(), s = FRetireCalcs.Spouse().RetireDate();
         if (accumWholeDay(c) != accumWholeDay(s)) {
             FMarkerDate = c < s ? c : s;
@@ -329,7 +332,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
             pen.setWidth(2);
             line->setPen(pen);
             chrtAccumValues->addSeries(line);
-            line->attachAxis(chrtAccumValues->axes(Qt::Horizontal).value(0));
+            line->attachAxis(dateAxis);
             line->attachAxis(y);
             for (QLegendMarker* m : chrtAccumValues->legend()->markers(line))
                 m->setVisible(false);

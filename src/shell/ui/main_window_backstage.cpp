@@ -2,6 +2,7 @@
 // working windows close, the database is let go, and the program connects again afterwards.
 #include "shell/ui/main_window.h"
 
+#include "core/exception_class_name.h"
 #include "core/bug_report_logs.h"
 #include "core/command_line.h"
 
@@ -61,7 +62,7 @@ QString TfrmMaster::GetDBConnInfo()
         return text;
     } catch (const core::EQARNError& e) {
         HideSplash();
-        return QStringLiteral("Unavailable (%1: %2)").arg(QString::fromLatin1(typeid(e).name()), e.message());
+        return QStringLiteral("Unavailable (%1: %2)").arg(core::ExceptionClassName(e), e.message());
     }
 }
 

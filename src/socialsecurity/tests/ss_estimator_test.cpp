@@ -15,6 +15,22 @@ using qarn::core::FixedClock;
 using S = TSocialSecurityStartMethod;
 using V = TSocialSecurityValueMethod;
 
+namespace {
+// An estimate calculated from pay: 35 income years, the benefit counted in full.
+void SetCalculatedEstimate(TSSEstimator& e, double aAnnualIncome, qarn::core::DateTime aDOB, int aRetireAge, int aRetireMonth,
+                           double aCOLA)
+{
+    e.SetAnnualIncome(M(aAnnualIncome));
+    e.SetDOB(aDOB);
+    e.SetRetireAgeInt(aRetireAge);
+    e.SetRetireMonth(aRetireMonth);
+    e.SetIncomeYears(35);
+    e.SetValueMethod(V::ssvmCalculate);
+    e.SetPercentOfCalcValue(100);
+    e.SetRetireCOLA(aCOLA);
+}
+} // namespace
+
 TEST(SSEstimator, ClassFunctions)
 {
     struct Case { int yob; int age; int months; } cases[] = {
@@ -37,7 +53,8 @@ TEST(SSEstimator, ClassFunctions)
 
     TSSPIACalcDetails d;
     EXPECT_EQ(TSSEstimator::CalcSSIncome(2026, 1.0, M(1000), d), M(900));
-    EXPECT_EQ(TSSEstimator::CalcSSIncome(2026, 1.0, M(5000), d), M(1157.40 + 0.32 * (5000 - 1286)));
+    // 1,157.40 + 1,188.48 = 2,345.88, rounded down to the dime (42 U.S.C. 415(a)(1)(A)).
+    EXPECT_EQ(TSSEstimator::CalcSSIncome(2026, 1.0, M(5000), d), M(2345.80));
     EXPECT_EQ(d.Tier3Value, M(0));
     EXPECT_EQ(d.Tier1High, M(1286));
     EXPECT_EQ(TSSEstimator::CalcSSIncome(1936, 1.0, M(5000), d), M(0));
@@ -95,24 +112,21 @@ TEST(SSEstimator, CalculatedBenefitFromPay)
 {
     FixedClock clock(TestToday());
     TSSEstimator e;
-    e.SetAnnualIncome(M(80000));
-    e.SetDOB(D(1970, 7, 10));
-    e.SetRetireAgeInt(67);
-    e.SetRetireMonth(7);
-    e.SetIncomeYears(35);
+    SetCalculatedEstimate(e, 80000, D(1970, 7, 10), 67, 7, 2);
     e.SetStartMethod(S::sssmNoPenalty);
     e.SetRaises(3);
-    e.SetValueMethod(V::ssvmCalculate);
-    e.SetPercentOfCalcValue(100);
-    e.SetRetireCOLA(2);
     const auto value = e.MonthlyValue();
     EXPECT_GT(e.AIME(), M(5000));
     EXPECT_LT(e.AIME(), M(12000));
     EXPECT_GT(e.PIA(), M(2500));
     EXPECT_EQ(e.MonthsEarly(), 0);
-    // The monthly value ends in whole dimes and carries the cost of living from 62 to 67.
+    // The monthly value ends in whole dimes and carries the cost of living from 62 to 67: five 2 %
+    // increases of the PIA, each rounded down to the dime (42 U.S.C. 415(i)(2)(A)(ii)).
     EXPECT_EQ(value.raw() % 1000, 0);
-    EXPECT_NEAR(value.toDouble(), e.PIA().toDouble() * std::pow(1.02, 5), 0.06);
+    qarn::core::Money raised = e.PIA();
+    for (int year = 0; year < 5; ++year)
+        raised = M(std::floor(raised.toDouble() * 1.02 * 10 + 1e-6) / 10);
+    EXPECT_EQ(value, raised);
     e.SetPercentOfCalcValue(50);
     EXPECT_NEAR(e.MonthlyValue().toDouble(), value.toDouble() / 2, 0.051);
 
@@ -139,16 +153,9 @@ TEST(SSEstimator, EstimatesPastTheYearlyConstants)
     for (const int year : {qarn::core::SSConstsLastYear + 1, qarn::core::SSConstsLastYear + 6}) {
         FixedClock clock(D(year, 1, 1));
         TSSEstimator e;
-        e.SetAnnualIncome(M(80000));
-        e.SetDOB(D(year - 55, 7, 10)); // 62 after the table's last year
-        e.SetRetireAgeInt(67);
-        e.SetRetireMonth(7);
-        e.SetIncomeYears(35);
+        SetCalculatedEstimate(e, 80000, D(year - 55, 7, 10), 67, 7, 2); // 62 after the table's last year
         e.SetStartMethod(S::sssmNoPenalty);
         e.SetRaises(3);
-        e.SetValueMethod(V::ssvmCalculate);
-        e.SetPercentOfCalcValue(100);
-        e.SetRetireCOLA(2);
         Money value;
         ASSERT_NO_THROW(value = e.MonthlyValue()) << year;
         EXPECT_GT(e.PIA(), M(2500)) << year;
@@ -183,4 +190,44 @@ TEST(SSEstimator, DelayedCreditsAreTwoThirdsOfAPercentAsInTheClaimingEngine)
         EXPECT_EQ(claim.BenefitAtDate(M(c.pia), e.StartDate(), months), e.BenefitAtFileDate()) << c.months;
         EXPECT_EQ(months, c.months);
     }
+}
+
+// Cost-of-living increases reach the PIA from the year of reaching 62 (2030 for 1968), whenever
+// work stopped: claiming at 67 in 2035 carries the five COLAs of 2030 to 2034 (42 U.S.C.
+// 415(i)(1)(B), (i)(2)(A)). At 2.5 % a year that is 1.1314 times the PIA, not 1.1887 (seven years
+// counted from a retirement at 60).
+TEST(SSEstimator, COLAsCountFromTheYearOfReachingSixtyTwo)
+{
+    FixedClock clock(TestToday());
+    for (const int retireAge : {60, 62, 64}) {
+        TSSEstimator e;
+        SetCalculatedEstimate(e, 70000, D(1968, 4, 10), retireAge, 4, 2.5);
+        e.SetStartMethod(S::sssmManualAge);
+        e.SetManualStartAge(67);
+        const double ratio = e.MonthlyValue().toDouble() / e.PIA().toDouble();
+        EXPECT_EQ(e.MonthsEarly(), 0) << retireAge;
+        EXPECT_NEAR(ratio, 1.1314, 0.0003) << retireAge;
+    }
+}
+
+// Ages are attained the day before the birthday, so a person born on 1 January has the full
+// retirement age, bend points and credits of the year before (SSA, "Retirement age calculator":
+// born 1 January, use the year before); the day after, the own year's.
+TEST(SSEstimator, BornOnTheFirstOfJanuaryCountsAsBornTheYearBefore)
+{
+    EXPECT_DOUBLE_EQ(TSSEstimator::CalcSSFullRetireAge(D(1960, 1, 1)), 66 + 10 / 12.0);
+    EXPECT_DOUBLE_EQ(TSSEstimator::CalcSSFullRetireAge(D(1960, 1, 2)), 67);
+    EXPECT_DOUBLE_EQ(TSSEstimator::CalcSSFullRetireAge(D(1955, 1, 1)), 66);
+    FixedClock clock(TestToday());
+    TSSEstimator e;
+    e.SetDOB(D(1960, 1, 1));
+    e.SetRetireAgeInt(62);
+    e.SetRetireMonth(1);
+    e.SetValueMethod(V::ssvmFRAValueFuture);
+    e.SetManualValue(M(2000));
+    e.SetStartMethod(S::sssmNoPenalty);
+    EXPECT_EQ(e.MonthsEarly(), 0);
+    EXPECT_EQ(e.MonthsDelayed(), 0);
+    EXPECT_EQ(e.MonthlyValue(), M(2000));
+    EXPECT_EQ(e.StartDate(), D(2026, 11, 2)); // 66 and 10 months: November 2026, not January 2027
 }

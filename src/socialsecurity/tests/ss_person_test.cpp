@@ -63,6 +63,27 @@ TEST(SSPerson, CalculatedValues)
     EXPECT_EQ(p.FRADate(), qarn::core::DateTime(-1));
 }
 
+// Born on 1 January 1960 a person counts as born in 1959 (an age is attained the day before the
+// birthday): full retirement age 66 and 10 months, attained in October 2026, for the own and the
+// spousal benefit alike (a spousal claim in October is not reduced, in September it is by one
+// month), and the survivor full retirement age of 1959, 66 and 6 months, attained in June 2026.
+TEST(SSPerson, BornOnTheFirstOfJanuaryTakesTheYearBefore)
+{
+    FixedClock clock(TestToday());
+    TSSPerson p(TClientSpouse::csClient);
+    SetUpPerson(p, {D(1960, 1, 1), 2000, 90});
+    p.Calculate();
+    EXPECT_EQ(p.FRADescrip(), "66 years, 10 months");
+    EXPECT_EQ(p.FRAFirstDayOfMonth(), D(2026, 10, 1));
+    EXPECT_DOUBLE_EQ(p.SurvivorFRA(), 798 / 12.0);
+    EXPECT_EQ(p.SurvivorFRAFirstDayOfMonth(), D(2026, 6, 1));
+    int early = -1;
+    EXPECT_DOUBLE_EQ(p.GetSpousalBenefitPenalty(D(2026, 10, 1), early), 0);
+    EXPECT_EQ(early, 0);
+    EXPECT_GT(p.GetSpousalBenefitPenalty(D(2026, 9, 1), early), 0);
+    EXPECT_EQ(early, 1);
+}
+
 TEST(SSPerson, InputChecks)
 {
     FixedClock clock(TestToday());

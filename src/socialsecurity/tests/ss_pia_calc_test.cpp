@@ -1,4 +1,5 @@
 // Benefit formula, full retirement age and claiming adjustments against the published rules.
+#include "socialsecurity/ss_estimator.h"
 #include "socialsecurity/ss_pia_calc.h"
 #include "support/ss_fixture.h"
 
@@ -103,4 +104,82 @@ TEST(SSPIACalc, WindfallEliminationProvision)
     EXPECT_EQ(tiers.GetWEPPIA(35, M(0)), tiers.GetPIA());
     // The reduction never exceeds half the non-covered pension.
     EXPECT_EQ(tiers.GetWEPPIA(20, M(400)), tiers.GetPIA() - M(200));
+}
+
+// The PIA is rounded down to the next lower dime after the benefit formula (42 U.S.C.
+// 415(a)(1)(A)); with the 2026 bend points of 1,286 and 7,749 an AIME of 5,000 gives 2,345.88 by
+// the formula and a PIA of 2,345.80.
+TEST(SSPIACalc, PIAIsRoundedDownToTheDime)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        double aime, pia;
+    } cases[] = {{5000, 2345.80}, {8000, 3263.20}, {1287, 1157.70}, {1000, 900.00}, {1001, 900.90}};
+    for (const auto& c : cases) {
+        TSSPIACalc calc(D(1964, 5, 20)); // 62 in 2026
+        calc.SetAIME(M(c.aime));
+        EXPECT_EQ(calc.SSIncomeFRA(), M(c.pia)) << c.aime;
+        TSSPIACalcDetails details;
+        EXPECT_EQ(TSSEstimator::CalcSSIncome(2026, 1.0, M(c.aime), details), M(c.pia)) << c.aime;
+    }
+    EXPECT_EQ(SSPIARoundDown(M(1234.5678)), M(1234.50));
+    EXPECT_EQ(SSPIARoundDown(M(1234.50)), M(1234.50));
+}
+
+// 20 CFR 404.410: a widow(er)'s benefit is 71.5 % of the deceased's PIA at 60, rising by equal
+// monthly steps to 100 % at the survivor full retirement age (67 here: 84 months from 60).
+TEST(SSPIACalc, SurvivorFactor)
+{
+    const struct {
+        int monthsEarly;
+        double factor;
+    } cases[] = {{84, 0.715}, {83, 1 - 0.285 * 83 / 84}, {42, 0.8575}, {1, 1 - 0.285 / 84}, {0, 1}, {-5, 1}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(SSSurvivorFactor(c.monthsEarly, 804), c.factor, 1e-12) << c.monthsEarly;
+    EXPECT_NEAR(SSSurvivorFactor(84, 804) * 2400, 1716.00, 1e-9);
+}
+
+// An age is attained the day before the birthday (SSA: born on 1 January, use the year before;
+// born on the 1st of a month, the month before). Born 1 January 1960: reaches 62 in 2021, so full
+// retirement age 66 and 10 months, attained in October 2026, with 2021's bend points; survivor
+// full retirement age 66 and 6 months; 70 in December 2029. The neighbours keep their own.
+TEST(SSPIACalc, AgesAreAttainedTheDayBeforeTheBirthday)
+{
+    FixedClock clock(D(2020, 1, 10));
+    const struct {
+        qarn::core::DateTime dob;
+        int eligibility, fra, survivorFra;
+        qarn::core::DateTime fraMonth, age70, earliest;
+    } cases[] = {
+        {D(1960, 1, 1), 2021, 802, 798, D(2026, 10, 1), D(2029, 12, 31), D(2022, 1, 1)},
+        {D(1959, 12, 31), 2021, 802, 798, D(2026, 10, 1), D(2029, 12, 31), D(2022, 1, 1)},
+        {D(1960, 1, 2), 2022, 804, 800, D(2027, 1, 1), D(2030, 1, 2), D(2022, 1, 1)},
+        {D(1960, 5, 1), 2022, 804, 800, D(2027, 4, 1), D(2030, 4, 30), D(2022, 5, 1)},
+        {D(1960, 5, 15), 2022, 804, 800, D(2027, 5, 1), D(2030, 5, 15), D(2022, 6, 1)},
+    };
+    for (const auto& c : cases) {
+        const QString dob = qarn::core::DateToInvariantString(c.dob);
+        TSSPIACalc calc(c.dob);
+        EXPECT_EQ(calc.EligibilityYear(), c.eligibility) << dob.toStdString();
+        EXPECT_EQ(calc.FRA(), c.fra) << dob.toStdString();
+        EXPECT_EQ(calc.SurvivorFRA(), c.survivorFra) << dob.toStdString();
+        EXPECT_EQ(qarn::core::FirstDayOfMonth(calc.FRADate().ToDate()), c.fraMonth) << dob.toStdString();
+        EXPECT_EQ(calc.Age70Date().ToDate(), c.age70) << dob.toStdString();
+        EXPECT_EQ(calc.EarliestStartDate().ToDate(), c.earliest) << dob.toStdString();
+        // Unreduced from the month the full retirement age is attained, reduced the month before,
+        // and the credits stop in the month 70 is attained.
+        calc.SetSSIncomeFRA(M(2000));
+        int m = 0;
+        EXPECT_EQ(calc.MonthlyBenefitAtDate(c.fraMonth, m), M(2000)) << dob.toStdString();
+        EXPECT_EQ(m, 0);
+        EXPECT_LT(calc.MonthlyBenefitAtDate(qarn::core::IncMonth(c.fraMonth, -1), m), M(2000)) << dob.toStdString();
+        EXPECT_EQ(m, -1);
+        calc.MonthlyBenefitAtDate(qarn::core::IncMonth(qarn::core::FirstDayOfMonth(c.age70), -1), m);
+        EXPECT_EQ(m, 840 - c.fra - 1) << dob.toStdString();
+    }
+    // Born 1 January 1960 the AIME of 5,000 takes 2021's bend points (996 and 6,002):
+    // 896.40 + 1,281.28 = 2,177.68, a PIA of 2,177.60.
+    TSSPIACalc calc(D(1960, 1, 1));
+    calc.SetAIME(M(5000));
+    EXPECT_EQ(calc.SSIncomeFRA(), M(2177.60));
 }

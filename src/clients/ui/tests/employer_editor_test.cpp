@@ -1,3 +1,4 @@
+#include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/employer_file_dialogs.h"
@@ -9,6 +10,7 @@
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ protected:
 
     std::unique_ptr<db::TDBAccess> access;
     QStringList boxes;
+    TfrmEmployer* editorOf = nullptr;
 };
 
 TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
@@ -103,6 +106,65 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
     editor.SaveEmployerFile();
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(boxes.size(), 2);
+}
+
+// Picking a state gives the deduction flags that were the old state's defaults the new state's
+// defaults (Pennsylvania's rule as the tax data holds it: only Section 125 comes off, state and
+// local); flags set by hand stay. A local tax added in the state takes the state's local rule.
+TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
+{
+    TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}}; });
+    SetStateWageRuleSource([](int aID) {
+        TStateWageRule rule;
+        if (aID == 119)
+            rule = {{true, false, false, false}, {true, false, false, false}};
+        return rule;
+    });
+    struct Restore {
+        ~Restore()
+        {
+            TfrmEmployer::SetStateTableSource({});
+            SetStateWageRuleSource({});
+        }
+    } restore;
+    Exec(*access, QStringLiteral("update EmployerInfo set State_Id = 78")); // every state flag 'T', the schema's default
+    auto flags = [&](const char* aStem) {
+        QString f;
+        for (int i = 0; i < 4; ++i)
+            f += child<QCheckBox>(*editorOf, QStringLiteral("%1%2").arg(QLatin1String(aStem)).arg(i).toLatin1().constData())->isChecked() ? 'T' : 'F';
+        return f;
+    };
+    auto pick = [&](int aState) {
+        auto* combo = child<QComboBox>(*editorOf, "icbStateTable");
+        combo->setCurrentIndex(combo->findData(aState));
+        emit combo->activated(combo->currentIndex());
+    };
+    {
+        TfrmEmployer editor(*access);
+        editorOf = &editor;
+        editor.SetEmployerID(4);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TTTT"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("FFFF"));
+        pick(119);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TFFF"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("TFFF")) << "the file's local tax";
+        auto answer = answerBoxes(QMessageBox::Ok);
+        editor.SaveEmployerFile();
+        // By hand the deferral comes off the state wages after all: back in California it stays so.
+        child<QCheckBox>(editor, "lcbStateAfter1")->click();
+        pick(78);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TTFF"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("FFFF"));
+        editorOf = nullptr;
+    }
+    TEmployer saved;
+    TdmEmployer(*access).LoadEmployer(4, saved);
+    EXPECT_EQ(saved.StateTaxTableID(), 119);
+    EXPECT_TRUE(saved.StateCalcAfter125());
+    EXPECT_FALSE(saved.StateCalcAfterTSA());
+    ASSERT_EQ(saved.LocalTaxes().Count(), 1);
+    EXPECT_TRUE(saved.LocalTaxes().Items(0)->After125());
+    EXPECT_FALSE(saved.LocalTaxes().Items(0)->AfterTSA());
 }
 
 // The adviser's own plans in the plan slots, and the employer-sponsored plan's percent taken from a
@@ -325,6 +387,37 @@ TEST_F(EmployerEditorTest, SelectAndNameDialogs)
     named.SetNewEmployerName(QStringLiteral("  abcde "));
     EXPECT_TRUE(named.OKButton()->isEnabled());
     EXPECT_EQ(named.NewEmployerName(), QStringLiteral("abcde"));
+}
+
+// Tab goes through every field of the employer file editor, on each of its pages, and of its
+// dialogs, in the order they show.
+TEST_F(EmployerEditorTest, TabGoesThroughEveryFieldInOrder)
+{
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(4);
+    editor.show();
+    QApplication::processEvents();
+    for (QTabWidget* tabs : editor.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isVisible() || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::TabOrderReport(&editor), "") << qPrintable(tabs->objectName()) << " page " << qPrintable(tabs->tabText(i));
+        }
+    TfrmEmployerPay pay;
+    pay.SetPaycheckCount(26);
+    pay.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&pay), "") << "pay schedule";
+    TfrmEmployerSelect select(*access);
+    select.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&select), "") << "select";
+    TfrmEmployerNew named(false);
+    named.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&named), "") << "new name";
 }
 
 } // namespace

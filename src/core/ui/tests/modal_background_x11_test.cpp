@@ -4,15 +4,14 @@
 // window's pixels where the dialog is.
 #include "core/ui/modal_background.h"
 
+#include "testsupport/x11_desktop.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -20,16 +19,6 @@
 
 namespace qarn::core {
 namespace {
-
-constexpr const char* kChildSwitch = "QARN_X11_DESKTOP_CHILD";
-
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 // Takes the selection a compositing manager owns, as if one ran.
 void pretendCompositingManager()
@@ -89,7 +78,7 @@ void runOnDesktop()
     mainWindow.setPalette(palette);
     mainWindow.setGeometry(60, 60, 700, 500);
     mainWindow.show();
-    settle(1000);
+    testsupport::ProcessEventsFor(1000);
     SetModalBackdropHost(&mainWindow);
     SetModalDisplayOptionsSource([] { return ModalDisplayOptions{}; });
 
@@ -103,7 +92,7 @@ void runOnDesktop()
     // With a compositing manager the backdrop is shown (here it is black, since nothing really
     // composites) and the dialog stays above it.
     pretendCompositingManager();
-    settle(200);
+    testsupport::ProcessEventsFor(200);
     EXPECT_TRUE(BackdropCanBeTranslucent());
     const Shot dimmed = showAndLook(mainWindow);
     EXPECT_TRUE(dimmed.backdrop);
@@ -115,31 +104,14 @@ void runOnDesktop()
 
 TEST(ModalBackgroundX11, DialogIsSeenOnADesktopWithoutCompositing)
 {
-    if (qEnvironmentVariableIsSet(kChildSwitch)) {
+    if (testsupport::OnPrivateDesktop()) {
         runOnDesktop();
         return;
     }
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfbRun.isEmpty() || openbox.isEmpty())
+    const testsupport::DesktopRun run = testsupport::RunOnPrivateDesktop(QStringLiteral("ModalBackgroundX11.*"));
+    if (!run.available)
         GTEST_SKIP() << "xvfb-run and openbox are needed";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString script = QStringLiteral("%1 & sleep 2; exec \"$0\" --gtest_filter=ModalBackgroundX11.*").arg(openbox);
-    child.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"), QStringLiteral("sh"),
-                          QStringLiteral("-c"), script, QCoreApplication::applicationFilePath()});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(180000);
-    if (!finished)
-        child.kill();
-    const QByteArray output = child.readAll();
-    ASSERT_TRUE(finished) << output.constData();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_TRUE(run.Passed()) << run.output.constData();
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "db/ui/conn_settings_frame.h"
 #include "db/ui/db_conn_editor.h"
 #include "db/ui/edit_db_settings.h"
+#include "db/ui/server_wait_dialog.h"
+#include "db/server_attach.h"
+#include "testsupport/db/loopback_listeners.h"
 
 #include "support/conn_test_env.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -213,6 +219,40 @@ TEST_F(ConnSettingsWindows, ConnectionEditorSavesOnOkAndCancelLeavesTheSettingsA
     EXPECT_FALSE(TfrmDBConnEditor::ClassDescription().isEmpty());
 }
 
+// "Test Remote DB Connections" to a server that takes the connection and never answers: the wait
+// shows with a Cancel button while the window keeps working, and Cancel ends the test at once.
+TEST_F(ConnSettingsWindows, AServerThatDoesNotAnswerIsWaitedForWithACancel)
+{
+    testsupport::LoopbackListener silent(testsupport::LoopbackListener::Kind::Silent);
+    InstallServerWaitDialog();
+    TfrmDBConnEditor editor(nullptr, config.get());
+    editor.show();
+    std::vector<QString> texts;
+    editor.Frame().Model().OnMessage = [&](core::MessageKind, const QString&, const QString& text) { texts.push_back(text); };
+    editor.Frame().Model().Values().connType = TDBConnType::dbctRemote;
+    editor.Frame().Model().Values().remoteServer = silent.Server();
+    QString waitText;
+    QTimer::singleShot(1000, &editor, [&] {
+        // The window is still drawn and answered meanwhile: this timer runs.
+        if (auto* wait = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            waitText = wait->labelText();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(wait, &escape);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(editor.Frame().Model().TestRemote());
+    SetServerWaitHook({});
+    EXPECT_LT(timer.elapsed(), 5000) << "ended by Cancel, not by the time limit";
+    EXPECT_TRUE(waitText.contains(QStringLiteral("Connecting to the database server \"%1\"").arg(silent.Server())))
+        << waitText.toStdString();
+    EXPECT_TRUE(waitText.contains(QStringLiteral("after 10 seconds"))) << waitText.toStdString();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(silent.Server())))
+        << texts[0].toStdString();
+}
+
 TEST_F(ConnSettingsWindows, EditDialogReportsWhetherOkSavedChanges)
 {
     struct Case {
@@ -290,6 +330,28 @@ TEST_F(ConnSettingsWindows, ShowEditDBSettingsUsesTheProgramSettings)
     });
     EXPECT_EQ(ShowEditDBSettings(nullptr, changed), core::mrCancel);
     EXPECT_FALSE(changed);
+}
+
+// Both connection windows by keyboard: Tab goes through every field in the order they show, and
+// Escape cancels the settings dialog.
+TEST_F(ConnSettingsWindows, TheConnectionWindowsByKeyboard)
+{
+    {
+        TfrmEditDBSettings form(nullptr, config.get());
+        std::string faults = "not shown";
+        QTimer::singleShot(0, &form, [&] {
+            faults = testsupport::TabOrderReport(&form);
+            QWidget* field = child<QLineEdit>(&form, "edtLocalUserName");
+            field->setFocus();
+            testsupport::PressKey(field, Qt::Key_Escape);
+        });
+        EXPECT_EQ(form.ShowModal(), core::mrCancel);
+        EXPECT_EQ(faults, "");
+    }
+    TfrmDBConnEditor editor(nullptr, config.get());
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&editor), "");
 }
 
 } // namespace

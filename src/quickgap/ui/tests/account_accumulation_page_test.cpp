@@ -97,6 +97,31 @@ TEST_F(AccountAccumulationPageTest, ThePrintedChartHasOneValueAxis)
     EXPECT_EQ(text.count(QStringLiteral("$100,000")), 1) << text.toStdString();
 }
 
+// A household where nothing accumulates has no dates to chart: the page shows an empty chart
+// without the retirement marker (which had no date axis to stand on), and printing leaves the
+// chart report out.
+TEST_F(AccountAccumulationPageTest, AHouseholdWithoutAccumulationDatesChartsNothing)
+{
+    for (bool withSpouse : {true, false}) {
+        SCOPED_TRACE(withSpouse ? "couple retiring on different dates" : "single client");
+        auto w = openBareHousehold(withSpouse);
+        auto* page = pageOf<TframeActAccumulationValues>(*w);
+        ASSERT_NE(page, nullptr);
+        TframeRetireAccumChart& chart = page->AccumChart();
+        for (bool untilSecond : {true, false}) {
+            page->ShowBalancesUntilSecondRetire()->setChecked(untilSecond);
+            chart.ShowBalancesUntilSecondRetire = untilSecond;
+            chart.UpdateDisplay(page->GetAccumAccounts(false));
+            EXPECT_TRUE(chart.BuildChartData(page->GetAccumAccounts(false)).Dates.empty());
+            EXPECT_TRUE(chart.RetirementMarkerCaption().isEmpty());
+        }
+        // Printing prepares every page, this one among them; its chart report is not offered.
+        ASSERT_TRUE(w->PreparePrint());
+        EXPECT_FALSE(page->ShowReport({QStringLiteral("Chart")}));
+        EXPECT_TRUE(testsupport::WindowReportPdf(master, *w, QStringLiteral("1692")).isEmpty());
+    }
+}
+
 TEST_F(AccountAccumulationPageTest, TheReportTablesFollowTheAccountsRowsAndTheDetailSetting)
 {
     auto w = openHousehold(false);

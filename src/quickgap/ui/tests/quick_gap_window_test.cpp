@@ -7,6 +7,7 @@
 #include "db/db_dataset.h"
 #include "core/format.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -413,6 +414,7 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
 {
     auto w = open();
     typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    type(w->DataEntry().Person(CS::csClient), "curDCPreTaxElectivePercent", 6); // the client defers 6 % to the 401(k)
     ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
     engine::TDBAccount* db = w->RetireCalcs().Spouse().DBAct();
     ASSERT_NE(db, nullptr);
@@ -486,6 +488,10 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     for (const QString& figure : {dollars(values.Averages().Shortfall()), dollars(values.RetireBalance()),
                                   dollars(values.GetMonthlySavingsNeededNoTax(CS::csClient, 0)), QStringLiteral("Retirement Years")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    // The couple's need in percents of their incomes, worded as a sentence.
+    ASSERT_FALSE(values.IncomeModels().UseDollarModel());
+    for (const char* words : {" of the first retiree's income, ", " of your combined incomes and "})
+        EXPECT_TRUE(text.simplified().contains(QLatin1String(words))) << words << "\n" << text.toStdString();
 
     const QByteArray data = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
     const QString dataText = testsupport::PdfTextOf(data);
@@ -493,6 +499,14 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                                   QStringLiteral("Retirement Investments"), QStringLiteral("Age and Date Calculations*"),
                                   QStringLiteral("Survivor Benefit Option"), db->ActiveOption()->Name()})
         EXPECT_TRUE(dataText.contains(figure)) << figure.toStdString() << "\n" << dataText.toStdString();
+    // The client's 401(k) deferral, described as the account makes it.
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    QString deferral;
+    engine::DescribeCashActContrib(dc, deferral);
+    EXPECT_EQ(deferral, QStringLiteral("Contributes 6% of gross pay."));
+    EXPECT_TRUE(dataText.simplified().contains(QStringLiteral("Contributions: ") + deferral)) << dataText.toStdString();
+    EXPECT_FALSE(dataText.contains(QStringLiteral("Contributions: None")));
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         for (const auto& [name, bytes] : {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
@@ -745,6 +759,40 @@ TEST_F(QuickGapWindowTest, TheInputsShowTheBalancesAtRetirementOfThePlanAccounts
         ADD_FAILURE() << "a known income has no balance at retirement";
     } catch (const core::EQARNError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to access retirement account balance from account: Rent [TKnownIncomeAct]"));
+    }
+}
+
+// The age at retirement in years and months, on the Overview and in the printed age-and-date
+// table: a retirement 10 months (or one month) after a birthday reads so, not a month short.
+TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint)
+{
+    auto w = open();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        core::DateTime dob;
+        int age, month;
+        const char* text;
+    } cases[] = {{EncodeDate(1960, 1, 31), 67, 11, "67y 10m"}, {EncodeDate(1961, 6, 30), 66, 7, "66y 1m"}};
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    for (const Case& c : cases) {
+        typeDate(client, "dteDOB", c.dob);
+        type(client, "spnRetireAge", c.age);
+        auto* month = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbRetireMonth")));
+        ASSERT_NE(month, nullptr);
+        month->setCurrentIndex(month->findData(c.month));
+        QCoreApplication::processEvents();
+        page->UpdateDisplay(false);
+        EXPECT_EQ(page->HeaderValue(QStringLiteral("Age"), 2), QString::fromLatin1(c.text));
+        w->DBCalcs().PreparePrint();
+        const TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+        QString printed;
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.Items(i).GDG == TGapDataGroup::gdgClient && rows.Items(i).Prompt.endsWith(QStringLiteral("'s Age"))) {
+                EXPECT_FALSE(rows.Items(i).Prompt.contains(QStringLiteral(" 's"))) << rows.Items(i).Prompt.toStdString();
+                printed = rows.Items(i).Data2;
+            }
+        EXPECT_EQ(printed, QString::fromLatin1(c.text));
     }
 }
 

@@ -62,7 +62,8 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return w;
     }
-    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse)
+    // With aWithPlan false, a single client on Social Security alone (no plan, no account).
+    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse, bool aWithPlan = true)
     {
         auto w = openLoaded();
         TframeQGClientData& frame = w->DataEntry();
@@ -71,6 +72,8 @@ protected:
         setNumber(client, "spnPaychecksPerYear", 12);
         setNumber(client, "curPaycheckIncome", 7500);
         setNumber(client, "spnRetireAge", 64);
+        if (!aWithPlan)
+            return w;
         pickPlan(client, 427);
         setNumber(client, "curDCPreTaxActBalance", 240000);
         if (aWithSpouse) {
@@ -83,6 +86,21 @@ protected:
             frame.ShowPerson(TClientSpouse::csClient);
         }
         EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+        return w;
+    }
+    // A new client's household: dates of birth only, no plan and no account balance, so nothing
+    // accumulates; with a spouse the two retire on different dates.
+    std::unique_ptr<TfrmQuickGap> openBareHousehold(bool aWithSpouse)
+    {
+        auto w = openLoaded();
+        TframeQGClientData& frame = w->DataEntry();
+        setDate(frame.Person(TClientSpouse::csClient), "dteDOB", core::EncodeDate(1970, 5, 15));
+        if (aWithSpouse) {
+            frame.SetIncludeSpouse(true);
+            frame.ShowPerson(TClientSpouse::csSpouse);
+            setDate(frame.Person(TClientSpouse::csSpouse), "dteDOB", core::EncodeDate(1972, 8, 20));
+            frame.ShowPerson(TClientSpouse::csClient);
+        }
         return w;
     }
     // The client in the sample California teachers' plan with an entered plan date, the spouse

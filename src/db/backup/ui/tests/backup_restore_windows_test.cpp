@@ -4,7 +4,14 @@
 
 #include "core/reporter.h"
 #include "settings/ini_file_config.h"
+#include "db/backup/ui/data_restore_dialog.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
+#include "core/ui/modal_result.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,6 +88,27 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")), QStringLiteral("Kept"));
     EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
     core::setReporter(nullptr);
+}
+
+// The backup and restore windows by keyboard: Tab goes through every field in the order they
+// show (with encryption on, where the password fields open), and Escape closes them.
+TEST(BackupRestoreWindows, TheWindowsByKeyboard)
+{
+    TfrmBackupData backup;
+    TfrmRestoreData restore;
+    TfrmBackupShowErrors errors;
+    TfrmDataRestoreDlg password;
+    backup.Encrypt()->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&backup, &restore, &errors, &password}) {
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(w), "") << w->metaObject()->className();
+        w->hide();
+    }
+    for (core::TQARNBaseForm* w : std::initializer_list<core::TQARNBaseForm*>{&backup, &restore, &errors}) {
+        QTimer::singleShot(0, w, [w] { testsupport::PressKey(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
+        EXPECT_EQ(w->ShowModal(), core::mrCancel) << w->metaObject()->className();
+    }
 }
 
 } // namespace
