@@ -538,7 +538,7 @@ bool TfrmRestoreData::DoRestore()
     QString error;
     try {
         restore.Execute(false, error);
-        if (!error.isEmpty())
+        if (!error.isEmpty() && !restore.ErrorShown())
             core::reportError(S("Restore Data"), error);
     } catch (const core::EQARNError& e) {
         core::reportError(S("Exception occurred in restoring database"),

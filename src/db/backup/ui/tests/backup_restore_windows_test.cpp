@@ -56,6 +56,8 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     QTemporaryDir dir;
     const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin.fdb"));
     testsupport::ExecOn(database, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (4242, 'Ann', 'Kept', 'F')"));
+    // As a database the program has worked with: its first start logged the default agent in.
+    testsupport::ExecOn(database, QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (1, 'Default', '', 'T')"));
     settings::INIFileConfig().SetShowAutoBackedupMsg(false);
     TfrmBackupData backup;
     backup.SourceDatabase = database;
