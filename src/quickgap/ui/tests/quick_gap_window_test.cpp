@@ -3,6 +3,10 @@
 // round trip through save and reopen.
 #include "quickgap/ui/quick_gap_window.h"
 
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/ui/custom_pension_plans_window.h"
+
 #include "clients/client_data_store.h"
 #include "db/db_dataset.h"
 #include "core/format.h"
@@ -515,6 +519,48 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                 out.write(bytes);
         }
     }
+}
+
+// A plan the adviser made in the plan editor and chose in Quick Gap is the client's plan: its
+// fields show, the projection calculates on it and the gap report prints its name.
+TEST_F(QuickGapWindowTest, APlanMadeInThePlanEditorIsTheClientsPlan)
+{
+    db::stored::SetSharedDBAccess(&file.Access());
+    struct Unshare {
+        ~Unshare() { db::stored::SetSharedDBAccess(nullptr); }
+    } unshare;
+    plans::TdmCustomPensionPlans store(file.Access(), [] { return 0; });
+    int plan = 0;
+    {
+        plans::TfrmCustomPensionPlans editor(store);
+        editor.OnAskName = [](const QString&, const QString&, const QString&) { return std::optional<QString>(QStringLiteral("District 401(k)")); };
+        editor.OnAsk = [](const QString&, const QString&, int) { return static_cast<int>(QMessageBox::Yes); };
+        ASSERT_TRUE(editor.NewPlan());
+        editor.SalaryPercent()->setValue(2); // the district adds 2 % of pay
+        ASSERT_TRUE(editor.Save());
+        plan = editor.PlanID();
+    }
+    master.UpdatePensionPlanList();
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "curPaycheckIncome", 3000);
+    choosePlan(client, plan);
+    type(client, "curDCPreTaxActBalance", 50000);
+    ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    ASSERT_NE(dc->DCPlan(), nullptr);
+    EXPECT_EQ(dc->DCPlan()->PlanName, QStringLiteral("District 401(k)"));
+    for (const char* field : {"curDCPreTaxActBalance", "curDCPreTaxElectivePercent", "curDCPreRetireROR"})
+        EXPECT_TRUE(client.Editor(QString::fromLatin1(field))->isVisibleTo(w.get())) << field;
+    EXPECT_GT(dc->RetireActBalance(), core::Money::fromUnits(50000));
+
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
+    EXPECT_TRUE(text.contains(QStringLiteral("District 401(k)"))) << text.toStdString();
+    for (const char* wrong : {"(None)", "Unassigned"})
+        EXPECT_FALSE(text.contains(QLatin1String(wrong))) << wrong << "\n" << text.toStdString();
 }
 
 // A household with one account of every kind the projection holds: the data pages print each
