@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
@@ -166,6 +167,26 @@ void TQARNBaseForm::letTabPassThrough()
         memo->setTabChangesFocus(true);
     for (QScrollArea* area : findChildren<QScrollArea*>())
         area->setFocusPolicy(Qt::NoFocus);
+    // A label's link is a stop of its own (Enter opens it), which Tab leaves again.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard) {
+            label->removeEventFilter(this);
+            label->installEventFilter(this);
+        }
+}
+
+bool TQARNBaseForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLabel*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // The label steps through its links round and round, never out of the last.
+            QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TQARNBaseForm::answerDialogKey(QKeyEvent* event)
