@@ -1,6 +1,7 @@
 #include "clients/employer_store.h"
 
 #include "clients/employer/state_wage_rule.h"
+#include "core/name_compare.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
 #include "db/db_access.h"
@@ -407,10 +408,12 @@ void TdmEmployer::GetEmployerNames(TEmployerNames& aEmployerNames) const
 bool TdmEmployer::GetEmployerNameExists(const QString& aName, int aIgnoreERId) const
 {
     TxScope s(FDB, true);
-    auto c = FDB.CreateCursor(s.tx.get(), QStringLiteral("select Employer_Id from EmployerInfo where Upper(Employer_Name)=:name"));
-    c->ParamByName(QStringLiteral("name")).SetAsString(aName.toUpper());
-    c->First();
-    const bool exists = !c->Eof() && c->Field(0).AsInteger() != aIgnoreERId;
+    // Compared here, not by the database's UPPER, which folds only ASCII letters.
+    const QString key = core::NameKey(aName);
+    auto c = FDB.CreateCursor(s.tx.get(), QStringLiteral("select Employer_Id, Employer_Name from EmployerInfo"));
+    bool exists = false;
+    for (c->First(); !c->Eof() && !exists; c->Next())
+        exists = c->Field(0).AsInteger() != aIgnoreERId && core::NameKey(c->Field(1).AsString()) == key;
     c->Close();
     s.tx->Commit();
     return exists;

@@ -148,6 +148,7 @@ void TDBAccess::SetConnected(bool value)
 {
     errorCode_ = 0;
     errorMsg_.clear();
+    errorStatusCodes_.clear();
     if (Connected() == value)
         return;
     if (!value) {
@@ -164,6 +165,10 @@ void TDBAccess::SetConnected(bool value)
         afterConnect();
     } catch (const EDBServerError& e) {
         const auto code = e.errorCode();
+        // A file of an older on-disk structure is no connection failure: the caller says how to move it over.
+        if (code == fbcode::WrongODS)
+            throw;
+        errorStatusCodes_ = e.gdsCodes();
         // The adviser is told what failed at the server before the engine's words.
         const QString why = DescribeServerConnectFailure(params_.server.isEmpty() ? hostName_ : params_.server,
                                                          DatabasePath(), e);
@@ -577,6 +582,11 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             return;
         } catch (const EEncryptedDatabase& e) {
             errorMsg_ = QStringLiteral("Encrypted Database ") + e.message();
+            errorCode_ = 200;
+            throw;
+        } catch (const ENewerDatabase& e) {
+            // Not to be connected to at all: the caller says so and keeps the settings reachable.
+            errorMsg_ = e.message();
             errorCode_ = 200;
             throw;
         } catch (const ENotSingleConnection& e) {

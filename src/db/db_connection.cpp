@@ -27,6 +27,8 @@ TDBConnection::~TDBConnection()
             if (st->getState() & IStatus::STATE_ERRORS)
                 attachment_->release();
         }
+        for (IAttachment* lost : lost_)
+            lost->release();
     } catch (...) {
     }
 }
@@ -173,6 +175,12 @@ void TDBConnection::Connect()
         }
         DropParked();
     }
+    attachment_ = attach();
+    afterAttach();
+}
+
+IAttachment* TDBConnection::attach()
+{
     fb::Status st;
     IXpbBuilder* dpb = fb::buildDpb(Options, false);
     const QByteArray name = fb::toDb(DatabaseName);
@@ -182,17 +190,14 @@ void TDBConnection::Connect()
                                static_cast<int>(dpb->getBufferLength(st.get())));
         dpb->dispose();
         st.check();
-        attachment_ = AttachToServer(server, name, block, Options.connectTimeout);
-        afterAttach();
-        return;
+        return AttachToServer(server, name, block, Options.connectTimeout);
     }
     IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
                                                       dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
-    attachment_ = att;
-    afterAttach();
+    return att;
 }
 
 bool TDBConnection::Lost()
@@ -207,16 +212,20 @@ bool TDBConnection::Lost()
 void TDBConnection::Reconnect()
 {
     DropParked();
-    if (attachment_) {
-        // The server has let it go already: nothing of it is asked of the server again.
-        default_->ForgetLost();
-        fb::Status st;
-        attachment_->detach(st.get());
-        if (st->getState() & IStatus::STATE_ERRORS)
-            attachment_->release();
-        attachment_ = nullptr;
+    if (!attachment_) {
+        Connect();
+        return;
     }
-    Connect();
+    // The lost attachment stays in place until a new one is there: while the server is still
+    // away, the connection stays lost (and open) for the next attempt.
+    IAttachment* fresh = attach();
+    // The server has let the old one go already: nothing of it is asked of the server again.
+    // Statements and transactions of it may still be about; the client library's object stays
+    // until this connection goes, so that letting go of them later is safe.
+    default_->ForgetLost();
+    lost_.push_back(attachment_);
+    attachment_ = fresh;
+    afterAttach();
 }
 
 void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
@@ -266,9 +275,18 @@ void TDBConnection::Disconnect()
     fb::Status st;
     attachment_->detach(st.get());
     if (st->getState() & IStatus::STATE_ERRORS) {
-        // Open transactions of other objects keep the attachment busy: drop it anyway.
-        st->init();
-        attachment_->release();
+        bool lost = false;
+        try {
+            fb::check(st.get());
+        } catch (const EDBServerError& e) {
+            lost = IsConnectionLost(e);
+        }
+        // A lost one is kept for what may still hang on it (see Reconnect); open transactions of
+        // other objects keep a live one busy: dropped anyway.
+        if (lost)
+            lost_.push_back(attachment_);
+        else
+            attachment_->release();
     }
     attachment_ = nullptr;
 }

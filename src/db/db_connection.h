@@ -38,6 +38,8 @@ public:
     // this connection carry on over it: they prepare and start again on their next use, and
     // datasets keep their rows and pending edits. What a transaction had written and not
     // committed went with the old attachment; such a transaction reports that when used again.
+    // When the new attachment cannot be made, the connection stays as it was (lost) and the
+    // failure is thrown.
     void Reconnect();
     // Counts the attachments made; statements and transactions started on an earlier one are stale.
     int AttachSerial() const { return attachSerial_; }
@@ -88,11 +90,15 @@ public:
 
 private:
     QByteArray info(unsigned char item);
+    // A new attachment to DatabaseName with the options (see Connect).
+    Firebird::IAttachment* attach();
     void afterAttach();
 
     QString key() const;
     Firebird::IAttachment* attachment_ = nullptr;
     Firebird::IAttachment* parked_ = nullptr;
+    // Attachments the server lost, kept until this connection goes (see Reconnect).
+    std::vector<Firebird::IAttachment*> lost_;
     QString parkedKey_;
     std::unique_ptr<TDBTransaction> default_;
     int dialect_ = 1;

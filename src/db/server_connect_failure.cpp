@@ -55,12 +55,28 @@ bool IsConnectionLost(const EDBServerError& error)
     return std::any_of(std::begin(lost), std::end(lost), [&](std::intptr_t code) { return error.hasCode(code); });
 }
 
-QString ConnectionLostText(const QString& server)
+namespace {
+
+QString namedServer(const QString& server)
 {
     const QString host = server.trimmed();
+    return host.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(host);
+}
+
+} // namespace
+
+QString ConnectionLostText(const QString& server)
+{
     return QStringLiteral("The database server%1 cannot be reached; your changes are kept. Save again once the server is "
                           "back (or ask whoever looks after it); nothing typed here is lost meanwhile.")
-        .arg(host.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(host));
+        .arg(namedServer(server));
+}
+
+QString ConnectionLostSettingsText(const QString& server)
+{
+    return QStringLiteral("The database server%1 cannot be reached, so the settings changed in this session could not be "
+                          "written to the database.")
+        .arg(namedServer(server));
 }
 
 } // namespace qarn::db

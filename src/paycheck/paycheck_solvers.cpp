@@ -23,6 +23,7 @@ void TPaycheck::SetNetPay(Money aTarget) { solveNetPay(aTarget); }
 
 void TPaycheck::solveNetPay(Money T)
 {
+    const core::CalculationDay day; // one day for every trial paycheck
     calcIfDirty();
     if (!core::CurrencyDiffers(T, netPayCalc_)) return;
     const Money pay = RetireSysIncome();
@@ -173,6 +174,7 @@ void TPaycheck::adjustW4(Money aWithholding)
 
 void TPaycheck::CalcFedWithholding(Money aWithholding, bool aMultipleJobs, TPayFedWithholdChange aChangeInIncomeTo)
 {
+    const core::CalculationDay day; // one day for every trial paycheck
     if (aChangeInIncomeTo == TPayFedWithholdChange::pfwcRoth && (!employer_ || employer_->HiddenFields().HideTSARoth())) return;
     if (RetireSysIncome() <= Money()) return;
     const Money p0 = THP();

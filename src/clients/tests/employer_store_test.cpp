@@ -241,6 +241,15 @@ TEST_F(EmployerStoreTest, NewFilesCopyTheSourceUnderANewName)
     }
 }
 
+// Employer names beyond ASCII are compared without regard to case too (the database's UPPER did not).
+TEST_F(EmployerStoreTest, NamesBeyondAsciiAreFoundWhateverTheirCase)
+{
+    Exec(*access, QString::fromUtf8("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'Écoles Müller')"));
+    EXPECT_TRUE(store->GetEmployerNameExists(QString::fromUtf8("ÉCOLES MÜLLER"), -1));
+    EXPECT_FALSE(store->GetEmployerNameExists(QString::fromUtf8("écoles müller"), 4));
+    EXPECT_FALSE(store->GetEmployerNameExists(QString::fromUtf8("Ecoles Muller"), -1));
+}
+
 TEST_F(EmployerStoreTest, NamesLookupsAndDeletion)
 {
     Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, State_Id) values (3, 'Zeta', 12, 113)"));

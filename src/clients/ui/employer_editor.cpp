@@ -5,6 +5,7 @@
 #include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_file_dialogs.h"
+#include "core/name_compare.h"
 #include "core/name_tables.h"
 #include "core/ui/layout_looks.h"
 #include "core/clock.h"
@@ -417,6 +418,7 @@ void TfrmEmployer::buildRetirePlans()
     lblRothHeader = headerOf(QStringLiteral("Roth Contributions"), icbRothMethod[0], icbRothMethod[1]);
     FInclude[10] = check(lgRetirePlans, "lcbIncludeTSARoth", QStringLiteral("Include a Roth Account"));
     grid->addWidget(FInclude[10], row++, 1);
+    QWidget::setTabOrder(curDollarContrib[0], FInclude[10]); // Tab takes it where it shows, above the Roth rows
     connect(FInclude[10], &QCheckBox::clicked, this, [this] {
         if (FLoadingDepth)
             return;
@@ -1791,7 +1793,7 @@ void TfrmEmployer::RenameEmployerFile()
     dialog.SetNewEmployerName(lliERName->text());
     while (core::ShowModalWithBackground(&dialog) == core::mrOk) {
         const QString name = dialog.NewEmployerName();
-        const bool caseOnly = name.compare(lliERName->text(), Qt::CaseInsensitive) == 0;
+        const bool caseOnly = core::SameName(name, lliERName->text());
         if (!caseOnly && FStore->GetEmployerNameExists(name, FCurrentEmployerID)) {
             QMessageBox::warning(this, QStringLiteral("Unable to Create Employer File"),
                                  QStringLiteral("Employer name already exists--employer name must be unique in the database."));

@@ -9,7 +9,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QShowEvent>
 #include <cmath>
 
@@ -49,6 +56,8 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (ActsAsDialog())
+        letTabPassThrough();
     DoShow();
     QueueCall(this, [this] { AfterShow(); });
 }
@@ -105,6 +114,106 @@ void TQARNBaseForm::SetModalResult(int result)
     modalResult_ = result;
     if (result != mrNone && modalLoop_)
         close();
+}
+
+bool TQARNBaseForm::ActsAsDialog() const
+{
+    if (!isWindow())
+        return false;
+    const Qt::WindowType type = windowType();
+    return modalLoop_ || isModal() || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+void TQARNBaseForm::SetCancelButton(QAbstractButton* button)
+{
+    cancelButton_ = button;
+}
+
+QAbstractButton* TQARNBaseForm::CancelButton() const
+{
+    if (cancelButton_)
+        return cancelButton_;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("btnCancel")))
+        if (b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+QPushButton* TQARNBaseForm::DefaultButton() const
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+void TQARNBaseForm::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys no field took come here (a memo keeps its Enter, an open editor its Escape).
+    if (ActsAsDialog() && answerDialogKey(event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void TQARNBaseForm::letTabPassThrough()
+{
+    // Tab goes from field to field: a grid gives it on instead of moving between its cells, a memo
+    // instead of typing it, and the scroll area that holds the fields is no stop of its own.
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+        view->setTabKeyNavigation(false);
+    for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
+        memo->setTabChangesFocus(true);
+    for (QTextEdit* memo : findChildren<QTextEdit*>())
+        memo->setTabChangesFocus(true);
+    for (QScrollArea* area : findChildren<QScrollArea*>())
+        area->setFocusPolicy(Qt::NoFocus);
+    // A label's link is a stop of its own (Enter opens it), which Tab leaves again.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard) {
+            label->removeEventFilter(this);
+            label->installEventFilter(this);
+        }
+}
+
+bool TQARNBaseForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLabel*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // The label steps through its links round and round, never out of the last.
+            QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TQARNBaseForm::answerDialogKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QAbstractButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A plain widget's push buttons know no default: the window presses it.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        button = focused && focused->window() == this && focused->isVisible() ? focused : DefaultButton();
+        if (!button)
+            return false;
+    } else if (event->key() == Qt::Key_Escape) {
+        button = CancelButton();
+        if (!button) {
+            close(); // as the close box: the window's own questions are asked there
+            event->accept();
+            return true;
+        }
+    } else {
+        return false;
+    }
+    if (button->isEnabled())
+        button->click();
+    event->accept();
+    return true;
 }
 
 void TQARNBaseForm::DoEditEmployer(int employerID)

@@ -70,6 +70,13 @@ TEST_F(ClientImporterTest, EachRowBecomesAClientFileWithPersonsAndAPaycheckUnder
     const QString cy = "(select Client_Id from ClientInfo where ImportID='E102')";
     EXPECT_EQ(QueryInt(*db, "select count(*) from PersonInfo where Client_Id=" + cy), 1);
     EXPECT_FALSE(QueryText(*db, "select RetireAge from PersonInfo where Client_Id=" + cy).isEmpty());
+    // Each row is a copy of the new-row defaults with its own values: every person, spouse and
+    // paycheck equals one written column by column, and nothing of the copying stays behind.
+    EXPECT_EQ(QueryText(*db, "select count(distinct RetireAge || '/' || coalesce(Raises, -1) || '/' || Person_Type_Id) from PersonInfo "
+                             "where Client_Id in (select Client_Id from ClientInfo where ImportID in ('E100', 'E102'))"),
+              "2");
+    EXPECT_EQ(QueryInt(*db, "select count(*) from ClientInfo where LastName is null"), 0);
+    EXPECT_EQ(QueryInt(*db, "select count(*) from PaycheckInfo where Employer_Id=" + QString::number(employer.EmployerID)), 2);
 
     // The same file again imports nothing twice.
     const TImportCheck again = checkText(kFile);

@@ -298,6 +298,28 @@ TEST_F(PaycheckTest, QuickMaxFillsTheRoomOfTheAnnualLimit)
     EXPECT_EQ(p.EndOfYearOver50, over50);
 }
 
+// A paycheck reads today once, and the take-home solver once for all its trial paychecks; the
+// solved figures are those on the fixed day.
+TEST_F(PaycheckTest, APaycheckAndTheTakeHomeSolverReadTheClockOnce)
+{
+    p.SetIncome(Dollars(3000));
+    p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+    const auto solve = [](TPaycheck& pay) {
+        pay.SetNetPay(pay.NetPay() - Dollars(200));
+        return std::pair(pay.NetPay(), pay.TSAPercent());
+    };
+    TPaycheck same(&config);
+    same.Assign(p);
+    const auto expected = solve(same);
+    p.Invalidate();
+    qarn::testsupport::CountedClock counted(*qarn::core::Clock::fixedMoment());
+    p.NetPay();
+    EXPECT_EQ(counted.count(), 1);
+    counted.restart();
+    EXPECT_EQ(solve(p), expected);
+    EXPECT_EQ(counted.count(), 1);
+}
+
 TEST_F(PaycheckTest, TakeHomeSolverMovesTheChosenLine)
 {
     p.SetIncome(Dollars(3000));

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <utility>
 
 namespace qarn::report {
 
@@ -87,10 +88,11 @@ QtTextMeasurer::~QtTextMeasurer() = default;
 const QFontMetricsF& QtTextMeasurer::metrics(const ReportFont& font) const
 {
     // Metrics per font are kept: building them is far dearer than measuring.
-    const QString key = QStringLiteral("%1|%2|%3%4").arg(font.name).arg(font.size).arg(font.bold).arg(font.italic);
+    // The key is no formatted text: layout asks for the metrics of every line it measures.
+    FontKey key{font.name, font.size, font.bold, font.italic};
     auto it = cache_.find(key);
     if (it == cache_.end())
-        it = cache_.emplace(key, std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice())).first;
+        it = cache_.emplace(std::move(key), std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice())).first;
     return *it->second;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace qarn::report {
@@ -42,7 +43,9 @@ public:
 
 private:
     const QFontMetricsF& metrics(const ReportFont& font) const;
-    mutable std::map<QString, std::unique_ptr<QFontMetricsF>> cache_;
+    // By name, size, bold and italic: what the metrics depend on.
+    using FontKey = std::tuple<QString, double, bool, bool>;
+    mutable std::map<FontKey, std::unique_ptr<QFontMetricsF>> cache_;
 };
 
 // Every character is 0.6 of the point size wide and a line is 1.2 times the point size high.

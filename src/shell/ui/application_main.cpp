@@ -21,6 +21,7 @@
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
 #include "clients/progress_sink.h"
+#include "core/exception_class_name.h"
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/reporter.h"
@@ -257,7 +258,7 @@ int runApplication(int argc, char** argv)
             delete s;
     } catch (const core::EQARNError& e) {
         const QString text = QStringLiteral("Unexpected Exception Occurred in QARN: ") + e.message() + QStringLiteral("[") +
-                             QString::fromLatin1(typeid(e).name()) + QStringLiteral("]");
+                             core::ExceptionClassName(e) + QStringLiteral("]");
         core::reportError(QStringLiteral("LIN"), text);
     }
     if (settings::TConfig* config = settings::Config(); config && config->SaveOnExit())

@@ -4,6 +4,7 @@
 
 #include "core/date_helpers.h"
 #include "core/errors.h"
+#include "testsupport/fixed_clock.h"
 #include "engine/needs/dollar_need_model.h"
 
 #include <gtest/gtest.h>
@@ -149,24 +150,6 @@ TEST(ProjectionDriver, ARunThatCannotFinishKeepsThePreviousResults)
     h.calcs.Client().Accounts().Extract(&failing);
 }
 
-namespace {
-// The system clock stood in for by one that counts its reads, standing at the reference day.
-int g_clockReads = 0;
-qarn::core::DateTime countedReferenceDay()
-{
-    ++g_clockReads;
-    return EncodeDate(2026, 6, 15) + 0.5;
-}
-struct CountedClock {
-    CountedClock()
-    {
-        qarn::core::Clock::useSystemTime();
-        qarn::core::Clock::setSource(countedReferenceDay);
-    }
-    ~CountedClock() { qarn::core::Clock::setSource(nullptr); }
-};
-} // namespace
-
 // A projection and each funding solve read the clock once (not at every deposit date and
 // probe), and the results are those on the fixed reference day.
 TEST(ProjectionDriver, AProjectionAndEachSolveReadTheClockOnce)
@@ -178,22 +161,22 @@ TEST(ProjectionDriver, AProjectionAndEachSolveReadTheClockOnce)
     fixed.values().FullyFundedRetireDate(fixedClient, fixedSpouse);
 
     ReferenceHousehold h;
-    const CountedClock clock;
+    qarn::testsupport::CountedClock clock;
     // An edit recalculates what it touches (a read each); the counts start after it.
-    const auto edit = [&h] {
+    const auto edit = [&] {
         h.calcs->Invalidate();
-        g_clockReads = 0;
+        clock.restart();
     };
     edit();
     EXPECT_EQ(h.values().MonthlyValues()[1].GrossIncome(), gross);
-    EXPECT_EQ(g_clockReads, 1);
+    EXPECT_EQ(clock.count(), 1);
     edit();
     EXPECT_EQ(h.values().GetPercentOfIncomeFunded(2), funded);
-    EXPECT_EQ(g_clockReads, 1);
+    EXPECT_EQ(clock.count(), 1);
     edit();
     qarn::core::DateTime client, spouse;
     h.values().FullyFundedRetireDate(client, spouse);
     EXPECT_EQ(client, fixedClient);
     EXPECT_EQ(spouse, fixedSpouse);
-    EXPECT_EQ(g_clockReads, 1);
+    EXPECT_EQ(clock.count(), 1);
 }

@@ -360,6 +360,36 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
     EXPECT_FALSE(again->PensionData().GetDataChanged());
 }
 
+// "Include Spouse in Illustration" ticked for a single client and unticked again leaves the
+// client single: no spouse row kept or stored, and no spouse in the projection or the Overview.
+TEST_F(QuickGapWindowTest, IncludingASpouseAndTakingItBackLeavesASingleClientSingle)
+{
+    ASSERT_LE(master.PersonID(CS::csSpouse), 0);
+    const QString spouseRows = QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1").arg(file.ClientID());
+    auto w = open();
+    auto* include = w->findChild<QCheckBox*>(QStringLiteral("chkIncludeSpouse"));
+    ASSERT_NE(include, nullptr);
+    include->click();
+    EXPECT_TRUE(w->RetireCalcs().HasSpouse()) << "ticked, the spouse is in the illustration";
+    include->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(include->isChecked());
+    EXPECT_LE(master.PersonID(CS::csSpouse), 0) << "no spouse row for a spouse nobody entered";
+    EXPECT_FALSE(w->RetireCalcs().HasSpouse());
+    EXPECT_FALSE(w->RetireCalcs().Client().SpousesDOBValid());
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    for (const char* row : {"Spouse", "Spouse Life Expectancy (Age)"})
+        EXPECT_TRUE(page->HeaderValue(QLatin1String(row), 1).isEmpty()) << row;
+    w->SaveClient();
+    master.SaveData();
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), spouseRows), 0);
+    master.LoadFile(master.ClientID());
+    EXPECT_FALSE(master.HasSpouse());
+    EXPECT_FALSE(open()->DataEntry().HasSpouse());
+}
+
 // The household of the save-and-reopen test: a client with a defined-contribution plan and a
 // spouse with a defined-benefit plan.
 void typeGapReportHousehold(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),

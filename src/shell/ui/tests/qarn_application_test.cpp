@@ -1,5 +1,6 @@
 // Exceptions nobody caught: each one, the first or a later one, ends in the exception box with
 // its report, whatever the stack looked like when an earlier one was handled.
+#include "shell/bug_reports.h"
 #include "shell/exception_reporting.h"
 #include "shell/ui/qarn_application.h"
 
@@ -32,6 +33,9 @@ TEST(UncaughtExceptions, EveryOneInARowEndsInTheExceptionBoxWithItsCallStack)
 {
     TExceptionReporting& reporting = ProgramExceptionReporting();
     const TExceptionReporting kept = reporting;
+    // As while the main window is there (an earlier test's window may have gone).
+    const bool keptDestroyed = MainWindowDestroyed();
+    SetMainWindowDestroyed(false);
     QStringList boxes;
     reporting.SaveReport = [](const QString&, const QByteArray&) { return QString(); };
     reporting.SendReport = [](const QString&, bool, std::function<void(bool, const QString&)>) {};
@@ -43,7 +47,8 @@ TEST(UncaughtExceptions, EveryOneInARowEndsInTheExceptionBoxWithItsCallStack)
     for (int n = 1; n <= 4; ++n)
         n % 2 ? FailUnexpectedly(n) : FailUnexpectedlyDeeper(n);
     reporting = kept;
-    EXPECT_EQ(boxes, (QStringList{"unexpected failure 1", "unexpected failure 2", "unexpected failure 3", "unexpected failure 4"}));
+    SetMainWindowDestroyed(keptDestroyed);
+    EXPECT_EQ(boxes.join('|'), QStringLiteral("unexpected failure 1|unexpected failure 2|unexpected failure 3|unexpected failure 4"));
 }
 
 } // namespace

@@ -128,6 +128,40 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     }
 }
 
+// A home folder shared by two computers: the second copy has a runtime folder of its own, so the
+// single-instance guard does not see the first, and the database file it finds is held.
+TEST(StartupExitCodes, ASecondCopyOnTheSameHomeSaysAnotherCopyHoldsTheDatabase)
+{
+    const QString path = test::ClientDatabaseCopy(QStringLiteral("shared-home.fdb"));
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_REPORT_READY"), QStringLiteral("1"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(QARN_EXECUTABLE), {QStringLiteral("/DB:%1").arg(path)});
+    ASSERT_TRUE(first.waitForStarted());
+    QByteArray output;
+    while (!output.contains("qarn: ready") && first.state() == QProcess::Running && first.waitForReadyRead(120000))
+        output += first.readAll();
+    ASSERT_TRUE(output.contains("qarn: ready")) << output.constData();
+
+    const QString otherRuntime = test::TempRoot() + QStringLiteral("/other-computer-run");
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment second = programEnvironment();
+    second.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+    const ProgramRun r = runProgram({QStringLiteral("/DB:%1").arg(path)}, second);
+    first.terminate();
+    if (!first.waitForFinished(10000)) {
+        first.kill();
+        first.waitForFinished();
+    }
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Database in Use: "))) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("is in use by another running copy of the program"))) << qPrintable(r.output);
+    EXPECT_FALSE(r.output.contains(QStringLiteral("Unable to Locate Database"))) << qPrintable(r.output);
+}
+
 } // namespace
 } // namespace qarn::shell
 
