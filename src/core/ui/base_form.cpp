@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/command_line.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/edit_validate.h"
 #include "core/ui/ui_queue.h"
 
@@ -10,13 +11,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
-#include <QAbstractItemView>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTextEdit>
 #include <QShowEvent>
 #include <cmath>
 
@@ -57,7 +53,7 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     if (ActsAsDialog())
-        letTabPassThrough();
+        LetTabPassThrough(this);
     DoShow();
     QueueCall(this, [this] { AfterShow(); });
 }
@@ -153,40 +149,6 @@ void TQARNBaseForm::keyPressEvent(QKeyEvent* event)
     if (ActsAsDialog() && answerDialogKey(event))
         return;
     QWidget::keyPressEvent(event);
-}
-
-void TQARNBaseForm::letTabPassThrough()
-{
-    // Tab goes from field to field: a grid gives it on instead of moving between its cells, a memo
-    // instead of typing it, and the scroll area that holds the fields is no stop of its own.
-    for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
-        view->setTabKeyNavigation(false);
-    for (QPlainTextEdit* memo : findChildren<QPlainTextEdit*>())
-        memo->setTabChangesFocus(true);
-    for (QTextEdit* memo : findChildren<QTextEdit*>())
-        memo->setTabChangesFocus(true);
-    for (QScrollArea* area : findChildren<QScrollArea*>())
-        area->setFocusPolicy(Qt::NoFocus);
-    // A label's link is a stop of its own (Enter opens it), which Tab leaves again.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard) {
-            label->removeEventFilter(this);
-            label->installEventFilter(this);
-        }
-}
-
-bool TQARNBaseForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLabel*>(watched)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            // The label steps through its links round and round, never out of the last.
-            QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TQARNBaseForm::answerDialogKey(QKeyEvent* event)

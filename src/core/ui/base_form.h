@@ -70,12 +70,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Overrides handle their own keys first and pass the others on here.
     void keyPressEvent(QKeyEvent* event) override;
-    // Overrides pass on what they do not handle (Tab out of a help link of a dialog).
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool answerDialogKey(QKeyEvent* event);
-    void letTabPassThrough();
     QPointer<QAbstractButton> cancelButton_;
     bool afterCreateCalled_ = false;
     int modalResult_ = mrNone;

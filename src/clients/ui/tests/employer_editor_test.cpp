@@ -1,4 +1,3 @@
-#include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/employer_file_dialogs.h"
@@ -114,19 +113,10 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
 TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
 {
     TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}}; });
-    SetStateWageRuleSource([](int aID) {
-        TStateWageRule rule;
-        if (aID == 119)
-            rule = {{true, false, false, false}, {true, false, false, false}};
-        return rule;
-    });
     struct Restore {
-        ~Restore()
-        {
-            TfrmEmployer::SetStateTableSource({});
-            SetStateWageRuleSource({});
-        }
+        ~Restore() { TfrmEmployer::SetStateTableSource({}); }
     } restore;
+    test::PennsylvaniaRuleScope pennsylvania;
     Exec(*access, QStringLiteral("update EmployerInfo set State_Id = 78")); // every state flag 'T', the schema's default
     auto flags = [&](const char* aStem) {
         QString f;
