@@ -2,6 +2,7 @@
 #include "db/db_transaction.h"
 
 #include "db/db_connection.h"
+#include "db/fb_engine_exit.h"
 
 #include <mutex>
 #include <unordered_set>
@@ -86,6 +87,8 @@ TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : conne
 
 TDBTransaction::~TDBTransaction()
 {
+    if (fb::EngineShutDown())
+        return;
     if (joined_) {
         // Left without a commit: its part of the save is undone, as a rollback of its own would.
         try {
