@@ -176,6 +176,7 @@ void TDBConnection::Connect()
         DropParked();
     }
     attachment_ = attach();
+    written_.clear();
     afterAttach();
 }
 

@@ -91,6 +91,7 @@ TShellHooks DefaultShellHooks(QWidget* window)
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
             return false;
         };
+        h.retryCancel = h.askYesNo;
         h.errorBox = [](const QString& text, const QString& caption) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         };
@@ -111,6 +112,12 @@ TShellHooks DefaultShellHooks(QWidget* window)
         h.askYesNo = [window](const QString& caption, const QString& text) {
             return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                    QMessageBox::Yes;
+        };
+        h.retryCancel = [window](const QString& caption, const QString& text) {
+            QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Retry | QMessageBox::Cancel, window);
+            box.setDefaultButton(QMessageBox::Retry);
+            box.setEscapeButton(QMessageBox::Cancel);
+            return box.exec() == QMessageBox::Retry;
         };
         h.errorBox = [window](const QString& text, const QString& caption) {
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, window);
@@ -161,6 +168,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
     if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
     if (!hooks_.askYesNo) hooks_.askYesNo = defaults.askYesNo;
+    if (!hooks_.retryCancel) hooks_.retryCancel = defaults.retryCancel;
     if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
@@ -658,9 +666,11 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
 
 bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
 {
+    bool retrying = false;
     for (int pass = 1;; ++pass) {
-        if (pass > 1 && !ShowLoginDialog(aUserName, aPassword, QString()))
+        if (pass > 1 && !retrying && !ShowLoginDialog(aUserName, aPassword, QString()))
             return false;
+        retrying = false;
         try {
             ConnectToDataStore();
         } catch (const db::EEncryptedDatabase& e) {
@@ -671,6 +681,17 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
         } catch (const db::EDiskFull& e) {
             ShowErrorBox(e.message(), QStringLiteral("Disk Full"));
             FExiting = true;
+            return false;
+        } catch (const db::EWorkstationsConnected& e) {
+            // Workstations still working on the database that this version must update: they are
+            // named at once, and the adviser tries again once they have closed.
+            HideSplash();
+            if (hooks_.retryCancel(QStringLiteral("Multiple Users"), e.message())) {
+                retrying = true; // the same login
+                continue;
+            }
+            FExiting = true;
+            hooks_.exitProcess(kExitEncryptedOrMultipleUsers);
             return false;
         } catch (const db::ENotSingleConnection& e) {
             ShowErrorBox(e.message(), QStringLiteral("Multiple Users"));

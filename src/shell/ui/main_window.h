@@ -66,6 +66,8 @@ struct TShellHooks {
     std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
     // A question answered Yes or No (No is the default button); Yes answers true.
     std::function<bool(const QString& caption, const QString& text)> askYesNo;
+    // A message with Retry (the default button) and Cancel; Retry answers true.
+    std::function<bool(const QString& caption, const QString& text)> retryCancel;
     // A message with a "do not show this again" box; answers whether to show it again.
     std::function<bool(const QString& message, const QString& caption)> informationDontAsk;
     // Replaces the automatic backup of a local database on the way out (unset: the program's

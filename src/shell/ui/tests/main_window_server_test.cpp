@@ -6,13 +6,18 @@
 
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
+#include "db/client_database.h"
 #include "db/db_access.h"
+#include "settings/connection_settings.h"
 #include "settings/register_settings_classes.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "testsupport/db/firebird_test_server.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -177,6 +182,88 @@ TEST_F(MainWindowOnServer, ExitClosesWhileTheServerIsAwayAfterAskingAboutTheChan
     // What could not be written on the way out is told in the same words, not the engine's.
     for (const QString& e : errors)
         EXPECT_TRUE(e.contains(QStringLiteral("cannot be reached"))) << e.toStdString();
+}
+
+// Another workstation's connection to a database of the test server: a program of its own (isql)
+// that stays connected until it goes.
+class ConnectedElsewhere {
+public:
+    explicit ConnectedElsewhere(const QString& database)
+    {
+        process_.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")),
+                       {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                        settings::DefaultAdminPassword(), FirebirdTestServer::Shared().ConnectionString(database)});
+        process_.write("select 'connected' from rdb$database;\n");
+        test::WaitUntil([this] { return (output_ += process_.readAllStandardOutput()).contains("connected"); }, 20000);
+    }
+    ~ConnectedElsewhere() { Close(); }
+    bool Connected() const { return output_.contains("connected"); }
+    void Close()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.write("quit;\n");
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(10000))
+            process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+// The first start of this version on a database an older workstation still works on: the window
+// names that workstation at once and offers Retry and Cancel; Retry once it has closed updates
+// the database and starts, Cancel ends the program with the "multiple users" code.
+TEST(MainWindowUpgradeOnServer, ConnectedWorkstationsAreNamedWithRetryAndCancel)
+{
+    QARN_NEED_TEST_SERVER();
+    settings::registerSettingsClasses();
+    RegisterShellSettings();
+    RegisterRibbonBarSettings();
+    auto& server = FirebirdTestServer::Shared();
+    const QString base = testsupport::TempPath(QStringLiteral("older_shell.fdb"));
+    QFile::remove(base);
+    db::CreateBaseSchemaDatabase(base, QStringLiteral("SYSDBA"), {}, false);
+    for (const bool retry : {false, true}) {
+        const QString database = server.PlaceDatabase(base, QStringLiteral("older_shell_%1.fdb").arg(retry));
+        ASSERT_FALSE(database.isEmpty());
+        core::SetCmdLineParams({QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + server.Server()});
+        auto older = std::make_unique<ConnectedElsewhere>(database);
+        ASSERT_TRUE(older->Connected());
+        QStringList asked, errors;
+        int exitCode = -1;
+        bool started = false;
+        TShellHooks hooks;
+        hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        hooks.errorBox = [&](const QString& text, const QString&) { errors << text; };
+        hooks.information = [](const QString&, const QString&) {};
+        hooks.retryCancel = [&](const QString&, const QString& text) {
+            asked << text;
+            if (retry)
+                older.reset(); // it closed meanwhile
+            return retry;
+        };
+        hooks.exitProcess = [&](int code) { exitCode = code; };
+        auto window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [&] { started = true; };
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([&] { return started || exitCode >= 0; }, 60000)) << qPrintable(errors.join('\n'));
+        ASSERT_EQ(asked.size(), 1) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("These workstations are connected now:"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("isql-fb, user SYSDBA, connected since"))) << asked[0].toStdString();
+        if (retry) {
+            EXPECT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+            EXPECT_EQ(exitCode, -1);
+        } else {
+            EXPECT_EQ(exitCode, TfrmMaster::kExitEncryptedOrMultipleUsers);
+            EXPECT_FALSE(window->DBAccess().Connected());
+        }
+        window.reset();
+        core::SetCmdLineParams({});
+    }
 }
 
 } // namespace
