@@ -151,6 +151,7 @@ void TDBAccess::SetConnected(bool value)
 {
     errorCode_ = 0;
     errorMsg_.clear();
+    loginRefused_ = false;
     if (Connected() == value)
         return;
     if (!value) {
@@ -167,6 +168,7 @@ void TDBAccess::SetConnected(bool value)
         afterConnect();
     } catch (const EDBServerError& e) {
         const auto code = e.errorCode();
+        loginRefused_ = e.hasCode(fbcode::Login);
         // The adviser is told what failed at the server before the engine's words.
         const QString why = DescribeServerConnectFailure(params_.server.isEmpty() ? hostName_ : params_.server,
                                                          DatabasePath(), e);

@@ -59,6 +59,8 @@ public:
     TDBConnectionTypeEnum ConnectionType() const;
     int ErrorCode() const { return errorCode_; }
     const QString& Error() const { return errorMsg_; }
+    // The last connect failed because the server did not accept the user name or password.
+    bool LoginRefused() const { return loginRefused_; }
     std::function<void()> OnDBConnStatusChanged;
 
     // With aCheckRights, a connection that opens must also let the user read and write the
@@ -173,6 +175,7 @@ private:
     QString errorMsg_;
     QString testError_;
     int errorCode_ = 0;
+    bool loginRefused_ = false;
     bool versionLogChecked_ = false;
     bool updatingDB_ = false;
 };

@@ -9,6 +9,10 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "settings/connection_settings.h"
+#include "settings/ini_file_config.h"
+#include "settings/password_vault.h"
+#include "platform/registry/registry_hive.h"
+#include "testsupport/test_environment.h"
 #include "settings/register_settings_classes.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
@@ -182,6 +186,87 @@ TEST_F(MainWindowOnServer, ExitClosesWhileTheServerIsAwayAfterAskingAboutTheChan
     // What could not be written on the way out is told in the same words, not the engine's.
     for (const QString& e : errors)
         EXPECT_TRUE(e.contains(QStringLiteral("cannot be reached"))) << e.toStdString();
+}
+
+// A database user of the office's own with a password of its own, and no desktop keyring: the
+// settings cannot keep the password between starts, so each start asks for it (a refused one
+// again), and the password never reaches a settings file.
+TEST(MainWindowPasswordOnServer, WithoutAKeyringTheDatabasePasswordIsAskedForAtEachStart)
+{
+    QARN_NEED_TEST_SERVER();
+    settings::registerSettingsClasses();
+    RegisterShellSettings();
+    RegisterRibbonBarSettings();
+    testsupport::ScopedEnvironment environment;
+    environment.Unset("DBUS_SESSION_BUS_ADDRESS"); // no secret service answers
+    settings::setPasswordVault(nullptr);
+    auto& server = FirebirdTestServer::Shared();
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("clerk.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    const QString secret = QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("create or alter user QARN_CLERK password '%1'").arg(secret)));
+    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral(
+        "set term ^ ;\n"
+        "execute block as\n"
+        "  declare n varchar(63);\n"
+        "begin\n"
+        "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant all on ' || n || ' to QARN_CLERK';\n"
+        "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant usage on generator ' || n || ' to QARN_CLERK';\n"
+        "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant execute on procedure ' || n || ' to QARN_CLERK';\n"
+        "end^\n"
+        "set term ; ^\n"
+        "commit")));
+    auto& ini = settings::INIFileConfig();
+    ini.SetActiveConnection(settings::TDBConnType::dbctRemote);
+    auto& remote = ini.ConnSettings().DBRemote();
+    remote.SetServer(server.Server());
+    remote.SetClientDB(database);
+    remote.SetClientDBUserName(QStringLiteral("QARN_CLERK"));
+    remote.SetSupportDBsAreLocal(true);
+    ini.SaveSettings();
+    struct Restore {
+        settings::TINIFileConfig& ini;
+        ~Restore()
+        {
+            ini.SetActiveConnection(settings::TDBConnType::dbctLocal);
+            ini.SaveSettings();
+        }
+    } restore{ini};
+
+    for (int start = 1; start <= 2; ++start) {
+        // As a new start reads them: without a keyring it knows only the preset password.
+        remote.SetClientDBPassword(settings::DefaultAdminPassword());
+        ini.LoadSettings();
+        QStringList asked, errors;
+        bool started = false;
+        TShellHooks hooks;
+        hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        hooks.errorBox = [&](const QString& text, const QString&) { errors << text; };
+        hooks.information = [](const QString&, const QString&) {};
+        hooks.exitProcess = [](int) {};
+        hooks.databasePassword = [&](const QString& onServer, const QString& user, bool again) {
+            asked << QStringLiteral("%1 %2 %3").arg(onServer, user).arg(again);
+            return std::optional<QString>(asked.size() == 1 && start == 1 ? QStringLiteral("not-it") : secret);
+        };
+        auto window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [&] { started = true; };
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([&] { return started; }, 60000)) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+        const QStringList expected = start == 1 ? QStringList{server.Server() + QStringLiteral(" QARN_CLERK 0"),
+                                                              server.Server() + QStringLiteral(" QARN_CLERK 1")}
+                                                : QStringList{server.Server() + QStringLiteral(" QARN_CLERK 0")};
+        EXPECT_EQ(asked, expected) << "start " << start;
+        EXPECT_TRUE(window->close());
+        window.reset();
+        QFile registry(platform::RegistryFile(platform::RegRoot::CurrentUser));
+        ASSERT_TRUE(registry.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(registry.readAll().contains(secret.toUtf8())) << "never written in the clear";
+    }
 }
 
 // Another workstation's connection to a database of the test server: a program of its own (isql)
