@@ -7,11 +7,14 @@
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "db/client_database.h"
+#include "db/backup/ui/backup_restore_windows.h"
+#include "db/backup/zip_archive.h"
 #include "db/db_access.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 #include "settings/password_vault.h"
 #include "platform/registry/registry_hive.h"
+#include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
 #include "settings/register_settings_classes.h"
 #include "shell/tests/support/wait_until.h"
@@ -22,6 +25,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -143,6 +151,61 @@ TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersARe
     window->SaveData(true);
     EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
     EXPECT_EQ(storedLastName(), QStringLiteral("Here"));
+}
+
+// File -> Other -> "Backup to File..." of the server's database: the server's own backup service
+// writes it into a folder the server may write to, and the archive's comment names the database
+// as the server knows it. A folder the server may not write to is told with what to do. Restore
+// is the server's own, and says how.
+TEST_F(MainWindowOnServer, BackupToFileIsMadeByTheServerAndRestoreSaysHowItIsDoneThere)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the test server runs as this user: every folder of ours is the server's too";
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    const QString writable = server().DatabasePath(QStringLiteral("backups_%1").arg(QCoreApplication::applicationPid()));
+    QTemporaryDir shutOut; // the test's own, which the server's user may not enter
+    QDir().mkpath(writable);
+    server().GiveToServer(writable);
+    struct Case {
+        QString folder;
+        bool written;
+    };
+    for (const Case& c : {Case{writable, true}, Case{shutOut.path(), false}}) {
+        QString result;
+        bool answered = false;
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            auto* backup = qobject_cast<db::TfrmBackupData*>(modal);
+            if (!backup || answered)
+                return;
+            answered = true;
+            backup->Names()->setCurrentText(c.folder + QStringLiteral("/Office"));
+            result = backup->DoBackup();
+            if (!result.isEmpty())
+                backup->SetModalResult(core::mrCancel);
+        });
+        window->DBBackup();
+        ASSERT_TRUE(answered);
+        EXPECT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+        const QString archive = c.folder + QStringLiteral("/Office1.ZIP");
+        if (c.written) {
+            EXPECT_EQ(result, QString());
+            ASSERT_TRUE(QFileInfo::exists(archive)) << qPrintable(errors.join('\n'));
+            db::ZipArchive zip(archive, db::ZipArchive::Mode::Read);
+            EXPECT_TRUE(QString::fromLatin1(zip.comment()).contains(QStringLiteral("DB_NAME:%1:%2\r\n").arg(server().Server(), database)))
+                << zip.comment().toStdString();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(archive));
+            EXPECT_TRUE(result.startsWith(QStringLiteral("The database server could not write the backup into the folder \"%1\"")
+                                              .arg(shutOut.path())))
+                << result.toStdString();
+            EXPECT_TRUE(result.contains(QStringLiteral("sudo chgrp firebird"))) << result.toStdString();
+        }
+    }
+    errors.clear();
+    window->DBRestore();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("(gbak -rep)"))) << errors[0].toStdString();
+    EXPECT_TRUE(window->DBAccess().Connected());
 }
 
 TEST_F(MainWindowOnServer, DBConnectionOkConnectsAgainAfterAnOutage)
