@@ -324,6 +324,7 @@ TEST(MainWindowPasswordOnServer, WithoutAKeyringTheDatabasePasswordIsAskedForAtE
                                                               server.Server() + QStringLiteral(" QARN_CLERK 1")}
                                                 : QStringList{server.Server() + QStringLiteral(" QARN_CLERK 0")};
         EXPECT_EQ(asked, expected) << "start " << start;
+        EXPECT_TRUE(errors.isEmpty()) << "the support files of this machine open too: " << qPrintable(errors.join('\n'));
         EXPECT_TRUE(window->close());
         window.reset();
         QFile registry(platform::RegistryFile(platform::RegRoot::CurrentUser));
