@@ -8,7 +8,6 @@
 #include "core/reporter.h"
 #include "core/text_helpers.h"
 #include "db/db_access.h"
-#include "db/db_transaction.h"
 #include "db/stored/person_info_init.h"
 
 #include <algorithm>
@@ -245,7 +244,7 @@ bool TdmMaster::SavedElsewhere() const
     if (clientID_ <= 0)
         return false;
     const std::int64_t version = clientRowVersion();
-    return version != loadedVersion_ && !db::TDBTransaction::WrittenHere(version);
+    return version != loadedVersion_ && !db_.IBConn().Wrote(version);
 }
 
 void TdmMaster::CheckNotSavedElsewhere() const

@@ -67,8 +67,8 @@ public:
 
     // --- active client -------------------------------------------------------------------
     void LoadFile(int aClientID);
-    // Whether a workstation other than this program wrote the active client since it was loaded
-    // here (its row's record version is neither the loaded one nor one this program wrote).
+    // Whether another workstation wrote the active client since it was loaded here (its row's
+    // record version is neither the loaded one nor one this store's connection wrote).
     bool SavedElsewhere() const;
     // Throws EClientSavedElsewhere when it did.
     void CheckNotSavedElsewhere() const;

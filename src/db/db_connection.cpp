@@ -179,6 +179,7 @@ void TDBConnection::Connect()
         DropParked();
     }
     attachment_ = attach();
+    written_.clear();
     afterAttach();
 }
 

@@ -220,6 +220,31 @@ TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
     EXPECT_EQ(testsupport::QueryIntOn(restored, QStringLiteral("select count(*) from ClientInfo where Client_Id in (%1, %2)").arg(first).arg(second)), 2);
 }
 
+// An older workstation is still at work on a database that the newer version must update: the
+// newer one names it at once instead of waiting for it, and updates once it has closed.
+TEST(TwoWorkstationsStarting, AWorkstationAtWorkIsNamedAtOnceAndTheUpgradeRunsOnceItCloses)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    const QString base = testsupport::TempPath(QStringLiteral("at_work.fdb"));
+    QFile::remove(base);
+    db::CreateBaseSchemaDatabase(base, QStringLiteral("SYSDBA"), {}, false);
+    const QString database = server.PlaceDatabase(base, QStringLiteral("at_work.fdb"));
+    ASSERT_FALSE(database.isEmpty());
+    auto atWork = testsupport::OpenDatabase(database); // the older workstation: it never upgrades
+    {
+        Workstation newer({QStringLiteral("upgrade"), server.Server(), database});
+        // Said at once: well within the minute the upgrade waits for workstations starting up.
+        const QString result = newer.result(20000);
+        EXPECT_TRUE(result.contains(QStringLiteral("These workstations are connected now:"))) << result.toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("qarn_clients_tests, user SYSDBA, connected since"))) << result.toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("Close the program on each of them, then try again."))) << result.toStdString();
+    }
+    atWork.reset();
+    Workstation again({QStringLiteral("upgrade"), server.Server(), database});
+    EXPECT_EQ(again.result(120000), QStringLiteral("ok upgraded"));
+}
+
 // Both start on a database that needs the upgrade: it runs once, and both then work on it.
 TEST(TwoWorkstationsStarting, UpgradeRunsOnceWhenTwoStartTogether)
 {
@@ -232,8 +257,10 @@ TEST(TwoWorkstationsStarting, UpgradeRunsOnceWhenTwoStartTogether)
     ASSERT_FALSE(database.isEmpty());
     Workstation a({QStringLiteral("upgrade"), server.Server(), database});
     Workstation b({QStringLiteral("upgrade"), server.Server(), database});
-    EXPECT_EQ(a.result(120000), QStringLiteral("ok upgraded"));
-    EXPECT_EQ(b.result(120000), QStringLiteral("ok upgraded"));
+    const QString first = a.result(120000);
+    const QString second = b.result(120000);
+    EXPECT_EQ(first, QStringLiteral("ok upgraded")) << first.toStdString();
+    EXPECT_EQ(second, QStringLiteral("ok upgraded")) << second.toStdString();
     auto access = testsupport::OpenDatabase(database);
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from VersionInfo where VERSION_ID between 1001 and 1099")), 91);
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from (select VERSION_ID from VersionInfo group by VERSION_ID having count(*) > 1)")), 0);
