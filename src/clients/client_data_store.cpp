@@ -245,7 +245,7 @@ bool TdmMaster::SavedElsewhere() const
     if (clientID_ <= 0)
         return false;
     const std::int64_t version = clientRowVersion();
-    return version != loadedVersion_ && !db::TDBTransaction::WrittenHere(version);
+    return version != loadedVersion_ && !db::TDBTransaction::WrittenHere(db_.IBConn().DatabaseName, version);
 }
 
 void TdmMaster::CheckNotSavedElsewhere() const

@@ -4,6 +4,7 @@
 #include "db/db_connection.h"
 
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qarn::db {
@@ -12,9 +13,11 @@ using namespace Firebird;
 
 namespace {
 
+// By database: each numbers its transactions from its own counter, so a number written on one
+// database says nothing about another's row.
 struct TWrittenHere {
     std::mutex lock;
-    std::unordered_set<std::int64_t> numbers;
+    std::unordered_map<QString, std::unordered_set<std::int64_t>> numbers;
 };
 
 TWrittenHere& writtenHere()
@@ -48,11 +51,12 @@ std::int64_t transactionNumber(ITransaction* tx)
 
 } // namespace
 
-bool TDBTransaction::WrittenHere(std::int64_t transactionNumber)
+bool TDBTransaction::WrittenHere(const QString& aDatabase, std::int64_t transactionNumber)
 {
     auto& w = writtenHere();
     std::lock_guard<std::mutex> guard(w.lock);
-    return w.numbers.count(transactionNumber) > 0;
+    const auto it = w.numbers.find(aDatabase);
+    return it != w.numbers.end() && it->second.count(transactionNumber) > 0;
 }
 
 bool TDBTransaction::stale() const { return tx_ && startedOn_ != connection_.AttachSerial(); }
@@ -79,7 +83,7 @@ void TDBTransaction::NoteWrite()
     const std::int64_t number = transactionNumber(tx_);
     auto& w = writtenHere();
     std::lock_guard<std::mutex> guard(w.lock);
-    w.numbers.insert(number);
+    w.numbers[connection_.DatabaseName].insert(number);
 }
 
 TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : connection_(connection), readOnly_(readOnly) {}

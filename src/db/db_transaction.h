@@ -6,6 +6,7 @@
 #include "db/fb_api.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace qarn::db {
 
@@ -40,9 +41,10 @@ public:
     // Lets go of the engine's transaction of a lost connection without asking the server.
     void ForgetLost();
 
-    // Whether the engine's transaction of that number was one of this program's that wrote:
-    // the record version (RDB$RECORD_VERSION) of a row tells who changed it last.
-    static bool WrittenHere(std::int64_t transactionNumber);
+    // Whether the engine's transaction of that number on that database (a connection's
+    // DatabaseName) was one of this program's that wrote: the record version
+    // (RDB$RECORD_VERSION) of a row tells who changed it last.
+    static bool WrittenHere(const QString& aDatabase, std::int64_t transactionNumber);
 
 private:
     bool isDefault() const;
