@@ -142,6 +142,28 @@ TEST_F(TwoWorkstations, ALaterSaveOfAClientSavedElsewhereSinceItWasLoadedIsRefus
     EXPECT_EQ(firstName(first), QStringLiteral("Here"));
 }
 
+// This workstation had another office database open before and wrote there: that database counts
+// its transactions from the same start, so the number of the other workstation's save was one
+// this one wrote, on the other database. That does not make the other save one of its own.
+TEST_F(TwoWorkstations, WritesOnAnotherDatabaseDoNotHideASaveElsewhere)
+{
+    {
+        testsupport::SetActiveBackend(DbBackend::Embedded);
+        auto office = testsupport::OpenDatabase(test::ClientDatabaseCopy(QStringLiteral("other-office.fdb")));
+        for (int i = 0; i < 300; ++i)
+            test::Exec(*office, QStringLiteral("update ClientInfo set FirstName = 'Elsewhere'"));
+    }
+    store->LoadFile(first);
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
+    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Other"));
+}
+
 // The other way round: the other workstation loaded the client, this one saved it, and then the
 // other saves.
 TEST_F(TwoWorkstations, TheOtherWorkstationIsToldWhenThisOneSavedFirst)
