@@ -1,5 +1,5 @@
-// Backup to a zip archive and restore from it, for a client database holding 1,000 client
-// files, beside the engine's own gbak as the reference. Prints the archive size.
+// Backup to a zip archive and restore from it, for a client database holding 1,000 and 10,000
+// client files, beside the engine's own gbak as the reference. Prints the archive size.
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/client_database.h"
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
 
@@ -19,11 +20,13 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// The seed database with 1,000 clients, each with a client and a spouse person row.
-const QString& populated()
+// The seed database with the clients, each with a client and a spouse person row.
+const QString& populated(int clients)
 {
-    static const QString path = [] {
-        const QString p = folder().filePath("Clients.FDB");
+    static std::map<int, QString> paths;
+    auto [it, made] = paths.try_emplace(clients);
+    if (made) {
+        const QString p = folder().filePath(QStringLiteral("Clients%1.FDB").arg(clients));
         QFile::copy(qarn::db::SeedClientDatabasePath(), p);
         QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         qarn::db::TDBAccess db;
@@ -33,7 +36,7 @@ const QString& populated()
         db.Connect();
         auto client = db.CreateDSQL(nullptr, "insert into ClientInfo (Client_ID, FirstName, LastName, SSN) values (:id, :first, :last, :ssn)");
         auto person = db.CreateDSQL(nullptr, "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, DOB) values (:pid, :cid, :type, '1960-03-15')");
-        for (int i = 1; i <= 1000; ++i) {
+        for (int i = 1; i <= clients; ++i) {
             client->ParamByName("id").SetAsInteger(100000 + i);
             client->ParamByName("first").SetAsString(QStringLiteral("First%1").arg(i));
             client->ParamByName("last").SetAsString(QStringLiteral("Last%1").arg(i));
@@ -48,36 +51,48 @@ const QString& populated()
         }
         db.CommitDefault();
         db.Disconnect();
-        return p;
-    }();
-    return path;
+        it->second = p;
+    }
+    return it->second;
+}
+
+const QString& databaseOf(const benchmark::State& state)
+{
+    return populated(static_cast<int>(state.range(0)));
+}
+
+void clientCounts(benchmark::internal::Benchmark* b)
+{
+    for (const int clients : {1000, 10000})
+        b->Arg(clients);
 }
 
 void BackupToArchive(benchmark::State& state)
 {
+    databaseOf(state); // made before the timing
     qint64 size = 0;
     for (auto _ : state) {
         qarn::db::TFBBackupData backup;
         backup.SetBackupDestFile(false);
-        backup.SetEncrypt(state.range(0) != 0);
+        backup.SetEncrypt(state.range(1) != 0);
         backup.SetPassword("bench-pass");
         QString error;
-        backup.BackupData(populated(), folder().filePath("Bench.zip"), nullptr, error);
+        backup.BackupData(databaseOf(state), folder().filePath("Bench.zip"), nullptr, error);
         if (!error.isEmpty())
             state.SkipWithError(error.toStdString().c_str());
         size = QFileInfo(backup.DestFileName()).size();
     }
     state.counters["archive_bytes"] = static_cast<double>(size);
-    state.counters["database_bytes"] = static_cast<double>(QFileInfo(populated()).size());
+    state.counters["database_bytes"] = static_cast<double>(QFileInfo(databaseOf(state)).size());
 }
-BENCHMARK(BackupToArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BackupToArchive)->ArgsProduct({{1000, 10000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void RestoreFromArchive(benchmark::State& state)
 {
     qarn::db::TFBBackupData backup;
     backup.SetBackupDestFile(false);
     QString error;
-    backup.BackupData(populated(), folder().filePath("Restore.zip"), nullptr, error);
+    backup.BackupData(databaseOf(state), folder().filePath("Restore.zip"), nullptr, error);
     const QString archive = backup.DestFileName();
     for (auto _ : state) {
         const QString target = folder().filePath("Restored.FDB");
@@ -91,30 +106,31 @@ void RestoreFromArchive(benchmark::State& state)
             state.SkipWithError(error.toStdString().c_str());
     }
 }
-BENCHMARK(RestoreFromArchive)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RestoreFromArchive)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The engine's own tool on the same file, as the reference.
 void GbakBackup(benchmark::State& state)
 {
     const QString fbk = folder().filePath("Gbak.fbk");
+    databaseOf(state); // made before the timing
     for (auto _ : state) {
         QFile::remove(fbk);
-        if (QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", populated(), fbk}) != 0)
+        if (QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), fbk}) != 0)
             state.SkipWithError("gbak failed");
     }
 }
-BENCHMARK(GbakBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GbakBackup)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void GbakRestore(benchmark::State& state)
 {
     const QString ref = folder().filePath("Ref.fbk");
-    QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", populated(), ref});
+    QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), ref});
     const QString restored = folder().filePath("GbakRestored.FDB");
     for (auto _ : state) {
         QFile::remove(restored);
         QProcess::execute("/usr/bin/gbak", {"-c", "-user", "SYSDBA", ref, restored});
     }
 }
-BENCHMARK(GbakRestore)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GbakRestore)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

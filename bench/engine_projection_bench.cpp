@@ -19,9 +19,8 @@ void countHousehold(benchmark::State& state, ReferenceHousehold& h)
 }
 } // namespace
 
-static void BM_ReferenceHouseholdFullProjection(benchmark::State& state)
+static void projectRepeatedly(benchmark::State& state, ReferenceHousehold& h)
 {
-    ReferenceHousehold h;
     TRetireSavingValues& v = h.values();
     qarn::core::Money total;
     for (auto _ : state) {
@@ -32,7 +31,23 @@ static void BM_ReferenceHouseholdFullProjection(benchmark::State& state)
         state.SkipWithError("the projection did not finish");
     countHousehold(state, h);
 }
+
+static void BM_ReferenceHouseholdFullProjection(benchmark::State& state)
+{
+    ReferenceHousehold h;
+    projectRepeatedly(state, h);
+}
 BENCHMARK(BM_ReferenceHouseholdFullProjection)->Unit(benchmark::kMillisecond);
+
+// The same on the system clock, as the program runs it (the fixed clock of the others reads no
+// time zone).
+static void BM_ReferenceHouseholdFullProjectionOnTheSystemClock(benchmark::State& state)
+{
+    ReferenceHousehold h;
+    qarn::core::Clock::useSystemTime();
+    projectRepeatedly(state, h);
+}
+BENCHMARK(BM_ReferenceHouseholdFullProjectionOnTheSystemClock)->Unit(benchmark::kMillisecond);
 
 // The percentage of the need the household can fund, to two decimals: a bisection on the need
 // level with one full projection per probe.

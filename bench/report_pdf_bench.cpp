@@ -1,10 +1,13 @@
-// A 50-page report from template to encrypted PDF: a cover, a table of 2,000 rows (portrait)
-// and ten chart pictures (landscape), with page footers "Page x of y".
+// A 50-page report from template to encrypted PDF: a cover with a logo picture, a table of 2,000
+// rows (portrait) and ten charts (landscape), with page footers "Page x of y". The charts come as
+// the program's windows hand them over (recorded vector drawing), and as bitmaps for a template
+// that asks for them.
 #include "platform/report/data_pipeline.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/report.h"
 #include "platform/report/report_generator.h"
+#include "platform/report/report_pictures.h"
 #include "platform/report/template_codec.h"
 
 #include <QBuffer>
@@ -30,11 +33,8 @@ QGuiApplication& app()
 
 double in(double inches) { return inches * kMicronsPerInch; }
 
-QByteArray chartPng(int seed)
+void drawChart(QPainter& p, int seed)
 {
-    QImage image(900, 560, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::gray, 1));
     for (int x = 60; x < 900; x += 80)
@@ -48,12 +48,29 @@ QByteArray chartPng(int seed)
             last = next;
         }
     }
+}
+
+QByteArray chartPng(int seed)
+{
+    QImage image(900, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    drawChart(p, seed);
     p.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// As the program's windows hand their charts to a report: recorded drawing, kept as vectors.
+QByteArray chartVector(int seed)
+{
+    return RecordVectorPicture(QSize(900, 560), [seed](QPainter& p) {
+        p.fillRect(QRect(0, 0, 900, 560), Qt::white);
+        drawChart(p, seed);
+    });
 }
 
 ReportComponent& text(ReportBand& band, ComponentClass cls, const QString& name, double l, double t, double w)
@@ -137,8 +154,9 @@ void BM_ReportToEncryptedPdf(benchmark::State& state)
     app();
     const QByteArray templ = benchmarkTemplate();
     std::vector<QByteArray> pictures;
+    const bool bitmaps = state.range(0) != 0;
     for (int i = 0; i < 10; ++i)
-        pictures.push_back(chartPng(i));
+        pictures.push_back(bitmaps ? chartPng(i) : chartVector(i));
     JitPipeline rows(QStringLiteral("plRows"), 2000);
     const char* names[] = {"Year", "Age", "Income", "Expenses", "Balance"};
     for (int c = 0; c < 5; ++c)
@@ -176,4 +194,4 @@ void BM_ReportToEncryptedPdf(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReportToEncryptedPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportToEncryptedPdf)->ArgName("bitmapCharts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

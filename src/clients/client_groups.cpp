@@ -2,6 +2,7 @@
 #include "clients/client_data_store.h"
 #include "clients/progress_sink.h"
 
+#include "core/exception_class_name.h"
 #include "core/clock.h"
 #include "core/format.h"
 #include "core/reporter.h"
@@ -125,7 +126,7 @@ void TdmMaster::DeleteClients(const std::vector<int>& aClientIDs)
                                                                           : QString::fromUtf8(e.what());
         core::reportError(QStringLiteral("Client files not deleted"),
                           QStringLiteral("An exception occurred deleting the client file(s): ") + message +
-                              QStringLiteral("\r\rClent files not deleted. (") + QString::fromLatin1(typeid(e).name()) +
+                              QStringLiteral("\r\rClent files not deleted. (") + core::ExceptionClassName(e) +
                               QStringLiteral(")"));
     }
 }

@@ -1,5 +1,7 @@
 #include "clients/employer_store.h"
 
+#include "clients/employer/state_wage_rule.h"
+#include "core/name_compare.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
 #include "db/db_access.h"
@@ -361,6 +363,7 @@ int TdmEmployer::EnsureFirstEmployer() const
     e.SetFICARate(6.2);
     e.SetMedicareRate(1.45);
     e.SetStateTaxTableID(78);
+    ApplyStateWageRule(e);
     e.SetRaiseCheckNo(1);
     e.SummerPay().SetNumberOfChecks(1);
     e.TSA().SetFundTypeID(plans::RetireFunds().DefaultFundClass() ? plans::RetireFunds().DefaultFundClass()->ID() : 0);
@@ -405,10 +408,12 @@ void TdmEmployer::GetEmployerNames(TEmployerNames& aEmployerNames) const
 bool TdmEmployer::GetEmployerNameExists(const QString& aName, int aIgnoreERId) const
 {
     TxScope s(FDB, true);
-    auto c = FDB.CreateCursor(s.tx.get(), QStringLiteral("select Employer_Id from EmployerInfo where Upper(Employer_Name)=:name"));
-    c->ParamByName(QStringLiteral("name")).SetAsString(aName.toUpper());
-    c->First();
-    const bool exists = !c->Eof() && c->Field(0).AsInteger() != aIgnoreERId;
+    // Compared here, not by the database's UPPER, which folds only ASCII letters.
+    const QString key = core::NameKey(aName);
+    auto c = FDB.CreateCursor(s.tx.get(), QStringLiteral("select Employer_Id, Employer_Name from EmployerInfo"));
+    bool exists = false;
+    for (c->First(); !c->Eof() && !exists; c->Next())
+        exists = c->Field(0).AsInteger() != aIgnoreERId && core::NameKey(c->Field(1).AsString()) == key;
     c->Close();
     s.tx->Commit();
     return exists;
@@ -525,7 +530,16 @@ core::Variant iv(int v) { return core::Variant(static_cast<std::int64_t>(v)); }
 
 void TdmEmployer::SetWithholdingStateID(int aID) const
 {
-    execWith(FDB, QStringLiteral("update EmployerInfo set State_id=:id"), {{"id", iv(aID)}});
+    // File by file, so that the deduction flags that were the old state's defaults become the
+    // new state's (flags set otherwise stay).
+    TEmployerNames names;
+    GetEmployerNames(names);
+    for (int i = 0; i < names.Count(); ++i) {
+        TEmployer e;
+        LoadEmployer(names.Items(i)->EmployerID, e);
+        MoveEmployerToState(e, aID);
+        SaveEmployer(e);
+    }
 }
 
 void TdmEmployer::SetWithholdingStateID(int aEmployerID, int aStateID) const

@@ -1,5 +1,6 @@
 #include "core/bug_report_logs.h"
 
+#include "core/file_helpers.h"
 #include "core/program_folders.h"
 
 #include <QDir>
@@ -130,10 +131,14 @@ TOpenGLLog& OpenGLLog()
 
 QString SaveDiagnosticFile()
 {
+    // What the diagnostics list holds may be a client's: for the user alone, as bug reports are
+    // (the saved file keeps the mode of the one it replaces).
     const QString folder = QDir(GetLocalAppDataDir()).filePath(QStringLiteral("Diagnostics"));
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return {};
     const QString name = QDir(folder).filePath(QStringLiteral("Diagnostic.txt"));
+    if (!MakePrivateFile(name))
+        return {};
     QSaveFile out(name);
     if (!out.open(QIODevice::WriteOnly))
         return {};

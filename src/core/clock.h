@@ -15,6 +15,23 @@ public:
     static void useSystemTime();
     // The moment the clock stands at, or nothing while it follows the system time.
     static std::optional<DateTime> fixedMoment();
+    // Where a clock that is not fixed reads the moment; nullptr = the system time. Tests hand in
+    // their own to see how often a calculation reads it.
+    using Source = DateTime (*)();
+    static void setSource(Source source);
+};
+
+// One "today" for a whole calculation: the outermost scope on a thread reads the clock once, and
+// Clock::today() on that thread returns that day until it closes. A projection asks for today at
+// every deposit date and a paycheck at every run; reading the system clock each time cost a
+// good part of a projection (the C library checks the time zone file at every read), and a
+// calculation running over midnight could mix two days. Nested scopes keep the outer day.
+class CalculationDay {
+public:
+    CalculationDay();
+    ~CalculationDay();
+    CalculationDay(const CalculationDay&) = delete;
+    CalculationDay& operator=(const CalculationDay&) = delete;
 };
 
 // Fixes the clock for a scope (tests).

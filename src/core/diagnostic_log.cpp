@@ -2,6 +2,7 @@
 #include "core/diagnostic_log.h"
 
 #include "core/command_line.h"
+#include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/program_folders.h"
 
@@ -24,7 +25,9 @@ std::shared_ptr<spdlog::logger> fileLogger(const TDiagnosticDestination& destina
     static QString openedPath;
     const QString path = QDir(destination.logFilePath).filePath(destination.logFileName);
     if (!logger || openedPath != path) {
-        QDir().mkpath(destination.logFilePath);
+        // The log holds clients' pay: for the user alone, as bug reports are.
+        MakePrivateFolder(destination.logFilePath);
+        MakePrivateFile(path);
         try {
             logger = std::make_shared<spdlog::logger>(
                 "qarn.diagnostic", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.toStdString()));

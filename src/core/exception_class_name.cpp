@@ -9,7 +9,12 @@ namespace qarn::core {
 
 QString ExceptionClassName(const std::exception& e)
 {
-    const char* mangled = typeid(e).name();
+    return ClassNameOf(typeid(e));
+}
+
+QString ClassNameOf(const std::type_info& aType)
+{
+    const char* mangled = aType.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);

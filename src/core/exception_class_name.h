@@ -4,9 +4,12 @@
 
 #include <QString>
 #include <exception>
+#include <typeinfo>
 
 namespace qarn::core {
 
 QString ExceptionClassName(const std::exception& e);
+// The same for any class, as typeid gives it.
+QString ClassNameOf(const std::type_info& aType);
 
 } // namespace qarn::core

@@ -38,5 +38,10 @@ QString GetTempFileNameText(const QString& prefix);
 bool IsDirectoryWritable(const QString& folder);
 // Creates the path; when that fails, switches to the fallback and creates that (errors swallowed).
 void ForceDirectoriesSafe(QString& path, const QString& fallback);
+// For what may hold a client's data (logs, diagnostics, bug reports): a folder only the user can
+// enter (made, or made so, 0700) and a file only the user can read (0600, made empty when missing,
+// so that a writer that keeps a file's mode keeps this one). False when it cannot be done.
+bool MakePrivateFolder(const QString& folder);
+bool MakePrivateFile(const QString& fileName);
 
 } // namespace qarn::core

@@ -57,14 +57,10 @@ QString MemIni::GetText() const
 
 bool MemIni::LoadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!LoadTextListFile(path, text, QStringLiteral("INI file")))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        SetText(QString::fromUtf8(bytes.mid(3)));
-    else
-        SetText(QString::fromLatin1(bytes));
+    SetText(text);
     return true;
 }
 

@@ -112,10 +112,12 @@ QString GetYearsDescription(double aYears, bool aShortYMFormat, bool aShowFracMo
 
     int years = static_cast<int>(std::trunc(aYears));
     const double months = (aYears - years) * 12.0;
+    // Ages and spans arrive rounded to four places of a year, up to 0.0006 of a month short of a
+    // whole month (10 months is 0.8333 of a year, 9.9996 months); a day is 0.033 of a month.
+    int wholeMonths = static_cast<int>(std::trunc(months + 0.0006 + 1E-6));
     int tenths = 0;
     if (aShowFracMonths)
-        tenths = static_cast<int>(std::nearbyint((months - std::trunc(months)) * 10.0));
-    int wholeMonths = static_cast<int>(std::trunc(months + 1E-6));
+        tenths = static_cast<int>(std::nearbyint(std::max(0.0, months - wholeMonths) * 10.0));
     if (tenths == 10) {
         ++wholeMonths;
         tenths = 0;

@@ -1,6 +1,8 @@
 #include "core/string_list.h"
 
 #include "core/errors.h"
+#include "core/regular_file.h"
+#include "core/reporter.h"
 
 #include <QFile>
 #include <algorithm>
@@ -368,13 +370,26 @@ QStringList StringList::toQStringList() const
     return out;
 }
 
+bool LoadTextListFile(const QString& path, QString& text, const QString& what)
+{
+    QByteArray bytes;
+    QString error;
+    TFileRefusal why = TFileRefusal::frNone;
+    if (!TryReadRegularFile(path, kMaxTextListFileBytes, what, bytes, error, &why)) {
+        if (why != TFileRefusal::frMissing)
+            reportWarning(QStringLiteral("LIN"), error);
+        return false;
+    }
+    text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : QString::fromLatin1(bytes);
+    return true;
+}
+
 bool StringList::LoadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!LoadTextListFile(path, text))
         return false;
-    const QByteArray bytes = file.readAll();
-    SetText(bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : QString::fromLatin1(bytes));
+    SetText(text);
     return true;
 }
 

@@ -104,4 +104,11 @@ private:
 // Splits at CR LF, CR or LF; a final line break adds no empty line.
 QStringList SplitLines(const QString& text);
 
+// The largest text file (INI, list) read whole into a list.
+inline constexpr qint64 kMaxTextListFileBytes = 16LL * 1024 * 1024;
+// The text of an INI or list file (what: how messages name it): UTF-8 after a byte-order mark, else ANSI (Latin-1). False when
+// it cannot be read; a file that is there but is refused (a pipe, a device, too large) is reported
+// through the reporting seam, a missing one is not.
+bool LoadTextListFile(const QString& path, QString& text, const QString& what = QStringLiteral("file"));
+
 } // namespace qarn::core

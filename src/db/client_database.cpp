@@ -21,6 +21,12 @@ settings::ConnectionParams localParams(const QString& path, const QString& user,
     return p;
 }
 
+// Compared by name: neither file need exist yet.
+bool SamePlace(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
 } // namespace
 
 void CheckDiskSpaceFor(const QString& aTarget, qint64 aNeededBytes)
@@ -69,14 +75,22 @@ QString SeedClientDatabasePath()
 
 QString EnsureClientDatabase(const QString& configuredPath, const QString& programDataDir, const QString& seedPath)
 {
-    if (!configuredPath.trimmed().isEmpty())
-        return configuredPath;
     const QString target = QDir(programDataDir).filePath(DefaultClientDBFileName());
-    if (QFileInfo::exists(target))
-        return target;
+    const bool configured = !configuredPath.trimmed().isEmpty();
+    // The settings name the default place unless the adviser chose another; that place is
+    // seeded all the same, so a first start copies instead of building the schema step by step.
+    if (configured && !SamePlace(configuredPath, target))
+        return configuredPath;
+    const QString placed = configured ? configuredPath : target;
+    if (QFileInfo::exists(placed))
+        return placed;
     const QString seed = seedPath.isEmpty() ? SeedClientDatabasePath() : seedPath;
-    if (!QFileInfo::exists(seed))
+    if (!QFileInfo::exists(seed)) {
+        // Without a shipped seed the caller builds the configured database itself.
+        if (configured)
+            return placed;
         throw core::EQARNError(QStringLiteral("The new client database \"%1\" is missing.").arg(seed));
+    }
     QDir().mkpath(programDataDir);
     const qint64 needed = QFileInfo(seed).size();
     CheckDiskSpaceFor(target, needed);
@@ -89,7 +103,7 @@ QString EnsureClientDatabase(const QString& configuredPath, const QString& progr
         CheckDiskSpaceFor(target, needed); // the disk filled up meanwhile
         throw core::EQARNError(QStringLiteral("Unable to create the client database \"%1\".").arg(target));
     }
-    return target;
+    return placed;
 }
 
 } // namespace qarn::db

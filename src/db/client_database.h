@@ -34,11 +34,12 @@ void CreateBaseSchemaDatabase(const QString& path, const QString& user = QString
 void CreateClientDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
                           const QString& password = {});
 
-// First start: when no client database is configured and none is at the default place in the
-// program-data folder, copies the seed database there. Returns the path the program should
-// use: the configured one when set (even when missing: connecting then reports code 101),
-// else the default place. seedPath empty = the seed beside the executable, else the one of
-// the build tree.
+// First start: when the configured client database is the default place in the program-data
+// folder (or none is configured) and nothing is there, copies the seed database there. Returns
+// the path the program should use: a configured one elsewhere as it is (even when missing:
+// connecting then reports code 101), else the default place; without a seed, a configured
+// default place is returned uncopied for the caller to build. seedPath empty = the seed beside
+// the executable, else the one of the build tree.
 QString EnsureClientDatabase(const QString& configuredPath, const QString& programDataDir,
                              const QString& seedPath = {});
 

@@ -9,6 +9,7 @@
 #include "core/program_files.h"
 #include "db/generator_links.h"
 #include "db/sql_text.h"
+#include "settings/server_name.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,7 @@ void TDBAccess::ApplyConnectionParams(const settings::ConnectionParams& params)
     conn_->Options.role = params.role;
     conn_->Options.charset = params.charset;
     conn_->Options.sqlDialect = params.sqlDialect;
+    conn_->Options.connectTimeout = params.connectTimeout;
     if (wasConnected)
         Connect();
 }
@@ -146,6 +148,7 @@ void TDBAccess::SetConnected(bool value)
 {
     errorCode_ = 0;
     errorMsg_.clear();
+    errorStatusCodes_.clear();
     if (Connected() == value)
         return;
     if (!value) {
@@ -154,37 +157,44 @@ void TDBAccess::SetConnected(bool value)
             OnDBConnStatusChanged();
         return;
     }
-    for (int attempt = 1;; ++attempt) {
-        try {
-            applyDatabaseName();
-            conn_->Connect();
-            afterConnect();
-            return;
-        } catch (const EDBServerError& e) {
-            const auto code = e.errorCode();
-            if (code == fbcode::WrongODS || code == fbcode::ConnectRejected) {
-                if (attempt == 1) {
-                    FBConnLibConfig().SwitchClientDBLibFileType();
-                    continue;
-                }
-                throw;
-            }
-            errorMsg_ = e.message();
-            if (code == fbcode::IOError)
-                errorCode_ = 101;
-            else if (code == fbcode::Unavailable)
-                errorCode_ = 102;
-            else if (code == fbcode::NetworkError)
-                errorCode_ = 103;
-            else
-                errorCode_ = 100;
-            return;
-        } catch (const core::EQARNError& e) {
-            errorMsg_ = e.message();
-            errorCode_ = 200;
-            return;
-        }
+    // One attempt: this platform has one client library, so a second "with the other library"
+    // would only double the wait on a server that does not answer.
+    try {
+        applyDatabaseName();
+        conn_->Connect();
+        afterConnect();
+    } catch (const EDBServerError& e) {
+        const auto code = e.errorCode();
+        // A file of an older on-disk structure is no connection failure: the caller says how to move it over.
+        if (code == fbcode::WrongODS)
+            throw;
+        errorStatusCodes_ = e.gdsCodes();
+        // The adviser is told what failed at the server before the engine's words.
+        const QString why = DescribeServerConnectFailure(params_.server.isEmpty() ? hostName_ : params_.server,
+                                                         DatabasePath(), e);
+        errorMsg_ = why.isEmpty() ? e.message() : why + QLatin1Char(' ') + e.message();
+        if (code == fbcode::IOError)
+            errorCode_ = 101;
+        else if (code == fbcode::Unavailable)
+            errorCode_ = 102;
+        else if (code == fbcode::NetworkError || code == fbcode::ConnectRejected)
+            errorCode_ = 103;
+        else
+            errorCode_ = 100;
+    } catch (const core::EQARNError& e) {
+        errorMsg_ = e.message();
+        errorCode_ = 200;
     }
+}
+
+bool TDBAccess::ReconnectIfLost()
+{
+    if (!Connected() || !conn_->Lost())
+        return false;
+    conn_->Reconnect();
+    if (OnDBConnStatusChanged)
+        OnDBConnStatusChanged();
+    return true;
 }
 
 void TDBAccess::afterConnect()
@@ -233,8 +243,9 @@ TDBConnectionTypeEnum TDBAccess::ConnectionType() const
 {
     if (!Connected())
         return TDBConnectionTypeEnum::dbctNone;
-    // The host set by parameter wins; otherwise the server of the connection settings.
-    const QString host = (hostName_.isEmpty() ? params_.server : hostName_).trimmed();
+    // The host set by parameter wins; otherwise the server of the connection settings, whose
+    // port says nothing about where it runs.
+    const QString host = settings::ServerHost(hostName_.isEmpty() ? params_.server : hostName_);
     char name[256] = {};
     gethostname(name, sizeof name - 1);
     const QString self = QString::fromLocal8Bit(name);
@@ -258,21 +269,6 @@ TDBConnectionTypeEnum TDBAccess::ConnectionType() const
 bool TDBAccess::TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName,
                                const QString& password)
 {
-    TFBConnLibConfig& lib = FBConnLibConfig();
-    const TFBLibFileType keep = lib.ClientDBLibFileType();
-    const bool keepAllow = lib.AllowSave();
-    lib.SetAllowSave(false);
-    struct Restore {
-        TFBConnLibConfig& lib;
-        TFBLibFileType type;
-        bool allow;
-        ~Restore()
-        {
-            lib.SetClientDBLibFileType(type);
-            lib.SetAllowSave(allow);
-        }
-    } restore{lib, keep, keepAllow};
-
     settings::ConnectionParams p;
     p.server = server;
     p.port = port;
@@ -283,23 +279,16 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
     trial.Options.user = userName;
     trial.Options.password = password;
     testError_.clear();
-    for (int attempt = 1;; ++attempt) {
-        try {
-            trial.Connect();
-            break;
-        } catch (const EDBServerError& e) {
-            if ((e.errorCode() == fbcode::WrongODS || e.errorCode() == fbcode::ConnectRejected) && attempt == 1) {
-                lib.SwitchClientDBLibFileType();
-                continue;
-            }
-            const QString why = DescribeServerConnectFailure(p.server, databasePath, e.errorCode());
-            testError_ = QStringLiteral("%1%2 [%3]").arg(why.isEmpty() ? QString() : why + QLatin1Char(' '), e.message(),
-                                                          QStringLiteral("EDBServerError"));
-            return false;
-        } catch (const core::EQARNError& e) {
-            testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
-            return false;
-        }
+    try {
+        trial.Connect();
+    } catch (const EDBServerError& e) {
+        const QString why = DescribeServerConnectFailure(p.server, databasePath, e);
+        testError_ = QStringLiteral("%1%2 [%3]").arg(why.isEmpty() ? QString() : why + QLatin1Char(' '), e.message(),
+                                                      QStringLiteral("EDBServerError"));
+        return false;
+    } catch (const core::EQARNError& e) {
+        testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
+        return false;
     }
     const bool ok = trial.Connected();
     trial.Disconnect();
@@ -580,7 +569,7 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
     QElapsedTimer waitingForOthers;
     waitingForOthers.start();
     std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()) ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
-    for (int attempt = 1;; ++attempt) {
+    for (;;) {
         try {
             updatingDB_ = true;
             if (!conn_->Connected()) {
@@ -595,23 +584,23 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             errorMsg_ = QStringLiteral("Encrypted Database ") + e.message();
             errorCode_ = 200;
             throw;
+        } catch (const ENewerDatabase& e) {
+            // Not to be connected to at all: the caller says so and keeps the settings reachable.
+            errorMsg_ = e.message();
+            errorCode_ = 200;
+            throw;
         } catch (const ENotSingleConnection& e) {
             if (waitingForOthers.elapsed() < UpgradeWaitForOthersMs) {
                 if (status)
                     status(QStringLiteral("Waiting for another workstation to finish updating the database"));
                 conn_->Disconnect();
                 QThread::msleep(std::uniform_int_distribution<int>(150, 600)(jitter));
-                --attempt; // not a retry of the client library
                 continue;
             }
             errorMsg_ = QStringLiteral("Exception in Update DB: %1").arg(e.message());
             errorCode_ = 200;
             throw;
         } catch (const EDBServerError& e) {
-            if ((e.errorCode() == fbcode::WrongODS || e.errorCode() == fbcode::ConnectRejected) && attempt == 1) {
-                FBConnLibConfig().SwitchClientDBLibFileType();
-                continue;
-            }
             errorMsg_ = QStringLiteral("Exception in Update DB: %1").arg(e.message());
             errorCode_ = 200;
             return;

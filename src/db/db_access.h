@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,9 +52,17 @@ public:
     void SetConnected(bool value);
     void Connect() { SetConnected(true); }
     void Disconnect() { SetConnected(false); }
+    // After the server was lost (it stopped, or the database was shut down): a new attachment in
+    // place of the old one, under every statement and dataset (see TDBConnection::Reconnect).
+    // False when the connection was not lost; throws EDBServerError when the server still
+    // cannot be reached.
+    bool ReconnectIfLost();
     TDBConnectionTypeEnum ConnectionType() const;
     int ErrorCode() const { return errorCode_; }
     const QString& Error() const { return errorMsg_; }
+    // The engine's status codes of the last failed connect (empty after a success), for a
+    // caller that tells apart failures ErrorCode puts together.
+    const std::vector<std::intptr_t>& ErrorStatusCodes() const { return errorStatusCodes_; }
     std::function<void()> OnDBConnStatusChanged;
 
     bool TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName,
@@ -134,6 +143,8 @@ public:
     bool GetConstraintExists(const QString& tableName, const QString& constraint, QString& constraintType);
 
     // --- schema upgrade ----------------------------------------------------------------
+    // Failures are left in ErrorCode and Error; an encrypted database, one that another user
+    // holds, and one of a newer program (ENewerDatabase) are thrown as well.
     void UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status);
     // How long UpdateDB waits for other attachments to go (another workstation upgrading the
     // same database) before it refuses to upgrade.
@@ -158,6 +169,7 @@ private:
     QString errorMsg_;
     QString testError_;
     int errorCode_ = 0;
+    std::vector<std::intptr_t> errorStatusCodes_;
     bool versionLogChecked_ = false;
     bool updatingDB_ = false;
 };

@@ -4,6 +4,7 @@
 #include "db/db_dataset.h"
 #include "db/db_transaction.h"
 #include "db/fb_engine_exit.h"
+#include "db/server_attach.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,8 @@ TDBConnection::~TDBConnection()
             if (st->getState() & IStatus::STATE_ERRORS)
                 attachment_->release();
         }
+        for (IAttachment* lost : lost_)
+            lost->release();
     } catch (...) {
     }
 }
@@ -172,15 +175,56 @@ void TDBConnection::Connect()
         }
         DropParked();
     }
+    attachment_ = attach();
+    afterAttach();
+}
+
+IAttachment* TDBConnection::attach()
+{
     fb::Status st;
     IXpbBuilder* dpb = fb::buildDpb(Options, false);
     const QByteArray name = fb::toDb(DatabaseName);
+    const QString server = ServerOfDatabaseName(DatabaseName);
+    if (!server.isEmpty()) {
+        const QByteArray block(reinterpret_cast<const char*>(dpb->getBuffer(st.get())),
+                               static_cast<int>(dpb->getBufferLength(st.get())));
+        dpb->dispose();
+        st.check();
+        return AttachToServer(server, name, block, Options.connectTimeout);
+    }
     IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
                                                       dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
-    attachment_ = att;
+    return att;
+}
+
+bool TDBConnection::Lost()
+{
+    if (!attachment_)
+        return false;
+    fb::Status st;
+    attachment_->ping(st.get());
+    return (st->getState() & IStatus::STATE_ERRORS) != 0;
+}
+
+void TDBConnection::Reconnect()
+{
+    DropParked();
+    if (!attachment_) {
+        Connect();
+        return;
+    }
+    // The lost attachment stays in place until a new one is there: while the server is still
+    // away, the connection stays lost (and open) for the next attempt.
+    IAttachment* fresh = attach();
+    // The server has let the old one go already: nothing of it is asked of the server again.
+    // Statements and transactions of it may still be about; the client library's object stays
+    // until this connection goes, so that letting go of them later is safe.
+    default_->ForgetLost();
+    lost_.push_back(attachment_);
+    attachment_ = fresh;
     afterAttach();
 }
 
@@ -209,6 +253,7 @@ void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
 
 void TDBConnection::afterAttach()
 {
+    ++attachSerial_;
     const std::int64_t d = InfoInteger(isc_info_db_sql_dialect);
     dialect_ = d == 3 ? 3 : 1;
 }
@@ -218,14 +263,30 @@ void TDBConnection::Disconnect()
     DropParked();
     if (!attachment_)
         return;
-    if (default_->Active())
-        default_->Commit();
+    try {
+        if (default_->Active())
+            default_->Commit();
+    } catch (const EDBServerError& e) {
+        // The server has ended the connection: what it held is gone, and the detach goes on.
+        if (!IsConnectionLost(e))
+            throw;
+        default_->ForgetLost();
+    }
     fb::Status st;
     attachment_->detach(st.get());
     if (st->getState() & IStatus::STATE_ERRORS) {
-        // Open transactions of other objects keep the attachment busy: drop it anyway.
-        st->init();
-        attachment_->release();
+        bool lost = false;
+        try {
+            fb::check(st.get());
+        } catch (const EDBServerError& e) {
+            lost = IsConnectionLost(e);
+        }
+        // A lost one is kept for what may still hang on it (see Reconnect); open transactions of
+        // other objects keep a live one busy: dropped anyway.
+        if (lost)
+            lost_.push_back(attachment_);
+        else
+            attachment_->release();
     }
     attachment_ = nullptr;
 }

@@ -25,9 +25,24 @@ public:
     fb::AttachOptions Options;
 
     bool Connected() const { return attachment_ != nullptr; }
+    // A database on a server is attached on a thread of its own and given up after
+    // Options.connectTimeout seconds (see server_attach.h).
     void Connect();
-    // Commits the default transaction when it is active, then detaches.
+    // Commits the default transaction when it is active, then detaches. A connection the server
+    // has already lost is let go all the same.
     void Disconnect();
+    // True when the open connection no longer reaches its database (the server stopped, the
+    // network failed, the database was shut down); asks the server.
+    bool Lost();
+    // Opens a new attachment in place of the lost one. Statements, datasets and transactions of
+    // this connection carry on over it: they prepare and start again on their next use, and
+    // datasets keep their rows and pending edits. What a transaction had written and not
+    // committed went with the old attachment; such a transaction reports that when used again.
+    // When the new attachment cannot be made, the connection stays as it was (lost) and the
+    // failure is thrown.
+    void Reconnect();
+    // Counts the attachments made; statements and transactions started on an earlier one are stale.
+    int AttachSerial() const { return attachSerial_; }
     // Closes the connection for its users but keeps the attachment aside, so that the next
     // Connect to the same database with the same options reuses it instead of opening the
     // file again (the upgrade check at start-up is followed at once by the connect).
@@ -75,14 +90,19 @@ public:
 
 private:
     QByteArray info(unsigned char item);
+    // A new attachment to DatabaseName with the options (see Connect).
+    Firebird::IAttachment* attach();
     void afterAttach();
 
     QString key() const;
     Firebird::IAttachment* attachment_ = nullptr;
     Firebird::IAttachment* parked_ = nullptr;
+    // Attachments the server lost, kept until this connection goes (see Reconnect).
+    std::vector<Firebird::IAttachment*> lost_;
     QString parkedKey_;
     std::unique_ptr<TDBTransaction> default_;
     int dialect_ = 1;
+    int attachSerial_ = 0;
     void executeOnDefault(const QByteArray& aSQL);
 
     int saveDepth_ = 0;

@@ -29,6 +29,41 @@ private:
     int sqlCode_ = 0;
 };
 
+// A server that was not reached: it refused, stayed silent past the time limit, cannot be
+// reached from here, or the adviser cancelled the wait. Its first code is the engine's network
+// error, so it is classified as every other network failure is.
+class EDBServerNotReached : public EDBServerError {
+public:
+    enum class TWhy { Refused, NoAnswer, Unreachable, Cancelled };
+    EDBServerNotReached(const QString& message, std::vector<std::intptr_t> gdsCodes, TWhy why, int seconds)
+        : EDBServerError(message, std::move(gdsCodes)), why_(why), seconds_(seconds) {}
+    TWhy why() const { return why_; }
+    // The time limit it was given.
+    int seconds() const { return seconds_; }
+
+private:
+    TWhy why_;
+    int seconds_;
+};
+
+// A text longer than the column (or parameter) it is written to: named with the column's width
+// in bytes and the text's own length, instead of the engine's words and its message slot's size.
+class EDBTextTooLong : public EDBServerError {
+public:
+    EDBTextTooLong(const QString& field, int maxBytes, int bytes, int paramIndex, std::vector<std::intptr_t> gdsCodes);
+    const QString& field() const { return field_; }
+    int maxBytes() const { return maxBytes_; }
+    int bytes() const { return bytes_; }
+    // The statement's parameter that held it (0-based).
+    int paramIndex() const { return paramIndex_; }
+
+private:
+    QString field_;
+    int maxBytes_;
+    int bytes_;
+    int paramIndex_;
+};
+
 // Misuse of the layer (unknown field or parameter, statement not prepared, bad identifier).
 QARN_DECLARE_ERROR(EDBError, core::EQARNError);
 // A statement of a script failed; the text starts with "Script Error:".
@@ -39,6 +74,9 @@ QARN_DECLARE_ERROR(EDBUpgradeStepError, core::EQARNError);
 
 QARN_DECLARE_ERROR(EEncryptedDatabase, EQARNException);
 QARN_DECLARE_ERROR(ENotSingleConnection, EQARNException);
+// The database records a schema step above the highest this program knows: a newer program
+// brought it up to date, and this one must not write to it.
+QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
 
 // Firebird status codes the layer classifies.
 namespace fbcode {
@@ -47,14 +85,31 @@ inline constexpr std::intptr_t ConnectRejected = 335544421;
 inline constexpr std::intptr_t IOError = 335544344;
 inline constexpr std::intptr_t Unavailable = 335544375;
 inline constexpr std::intptr_t NetworkError = 335544721;
+inline constexpr std::intptr_t NetConnectError = 335544722; // failed to establish a connection
+inline constexpr std::intptr_t NetLookupError = 335544706;  // the host name is not known
+inline constexpr std::intptr_t NetReadError = 335544726;
+inline constexpr std::intptr_t NetWriteError = 335544727;
+inline constexpr std::intptr_t LostConnection = 335544741;
+inline constexpr std::intptr_t Shutdown = 335544528;           // the database is shut down
+inline constexpr std::intptr_t AttachmentShutdown = 335544856; // the server ended the connection
 inline constexpr std::intptr_t Login = 335544472;
 inline constexpr std::intptr_t UpdateConflict = 335544451; // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;
 inline constexpr std::intptr_t AccessDenied = 335544831; // the server's DatabaseAccess refuses the path
+inline constexpr std::intptr_t AlreadyOpened = 335545107; // another engine instance holds the file
+inline constexpr std::intptr_t StringTruncation = 335544914; // a text longer than where it goes
 } // namespace fbcode
 
 // What a failed attempt to reach a database on a server means for the adviser, in one sentence
 // naming the server (empty for an error it has no words for, and for the embedded engine).
-QString DescribeServerConnectFailure(const QString& server, const QString& database, std::intptr_t code);
+QString DescribeServerConnectFailure(const QString& server, const QString& database, const EDBServerError& error);
+
+// The connection to the server is gone (the server stopped, the network failed, the database
+// was shut down): not a fault of the program, and the next connect may well succeed.
+bool IsConnectionLost(const EDBServerError& error);
+// What the adviser is told then: the server cannot be reached and nothing typed is lost.
+QString ConnectionLostText(const QString& server);
+// What the adviser is told when the session's settings could not be written on the way out.
+QString ConnectionLostSettingsText(const QString& server);
 
 } // namespace qarn::db

@@ -129,6 +129,8 @@ void TDBStatement::SetSQL(const QString& sql)
 
 void TDBStatement::Unprepare()
 {
+    if (stale())
+        forgetHandles(); // its attachment was lost: nothing is asked of its server
     Close();
     if (cachedInMeta_) {
         cachedInMeta_->release();
@@ -157,10 +159,36 @@ void TDBStatement::Unprepare()
     row_.clear();
 }
 
+bool TDBStatement::stale() const { return stmt_ && preparedOn_ != connection_.AttachSerial(); }
+
+void TDBStatement::forgetHandles()
+{
+    // Objects of a lost attachment: released here without asking its server anything.
+    for (auto* meta : {cachedInMeta_, inMeta_, outMeta_})
+        if (meta)
+            meta->release();
+    cachedInMeta_ = inMeta_ = outMeta_ = nullptr;
+    cachedShapes_.clear();
+    if (cursor_)
+        cursor_->release();
+    cursor_ = nullptr;
+    eof_ = true;
+    if (stmt_)
+        stmt_->release();
+    stmt_ = nullptr;
+    paramIndex_.clear();
+}
+
 void TDBStatement::Prepare()
 {
-    if (stmt_)
-        return;
+    std::vector<TDBValue> keptParams;
+    if (stmt_) {
+        if (!stale())
+            return;
+        // The values already set stay for the statement prepared again on the new attachment.
+        keptParams = params_;
+        forgetHandles();
+    }
     const ParsedSQL parsed = ParseNamedParams(sql_);
     fb::Status st;
     const QByteArray text = fb::toDb(parsed.sql);
@@ -179,6 +207,9 @@ void TDBStatement::Prepare()
         paramIndex_[name.toUpper()].push_back(static_cast<int>(i));
     }
     paramNames_ = parsed.paramNames;
+    preparedOn_ = connection_.AttachSerial();
+    if (keptParams.size() == params_.size())
+        params_ = std::move(keptParams);
     describeOutput();
 }
 
@@ -218,7 +249,7 @@ void TDBStatement::describeOutput()
 
 void TDBStatement::ensurePrepared()
 {
-    if (!stmt_)
+    if (!stmt_ || stale())
         Prepare();
 }
 
@@ -265,6 +296,7 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
     // building a new one each time.
     std::vector<QByteArray> texts(params_.size());
     std::vector<TParamShape> shapes(params_.size());
+    sentTextBytes_.assign(params_.size(), -1);
     for (unsigned i = 0; i < params_.size(); ++i) {
         const TDBValue& p = params_[i];
         const unsigned origType = inMeta_->getType(st.get(), i) & ~1u;
@@ -298,9 +330,14 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
             }
         }
         const bool textual = origType == SQL_TEXT || origType == SQL_VARYING;
+        if (textual)
+            sentTextBytes_[i] = static_cast<int>(texts[i].size());
         const unsigned described = textual ? inMeta_->getLength(st.get(), i) : 0;
         const unsigned needed = std::max<unsigned>({1, static_cast<unsigned>(texts[i].size()), described});
-        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, (needed + 63) / 64 * 64), textual ? inMeta_->getCharSet(st.get(), i) : 0};
+        // A text longer than described is sent at its own length, so that the engine's refusal
+        // quotes the text's length rather than the slot's.
+        const unsigned slot = needed > described ? needed : (needed + 63) / 64 * 64;
+        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, slot), textual ? inMeta_->getCharSet(st.get(), i) : 0};
         if (needed > shape.length)
             shape.length = needed;
         st.check();
@@ -406,6 +443,7 @@ void TDBStatement::Execute()
             st.check();
             rowsAffected_ = static_cast<int>(stmt_->getAffectedRecords(st.get()));
             st->init();
+            Transaction().NoteWrite();
             if (hasOutput) {
                 decodeRow(reinterpret_cast<const unsigned char*>(outBuffer_.constData()));
                 eof_ = false;
@@ -413,11 +451,33 @@ void TDBStatement::Execute()
                 eof_ = true;
             }
         }
+    } catch (const EDBServerError& e) {
+        inMeta->release();
+        if (e.hasCode(fbcode::StringTruncation))
+            throwTextTooLong(e);
+        throw;
     } catch (...) {
         inMeta->release();
         throw;
     }
     inMeta->release();
+}
+
+void TDBStatement::throwTextTooLong(const EDBServerError& aError) const
+{
+    fb::Status st;
+    for (unsigned i = 0; i < sentTextBytes_.size(); ++i) {
+        if (sentTextBytes_[i] < 0)
+            continue;
+        const auto described = static_cast<int>(inMeta_->getLength(st.get(), i));
+        st.check();
+        if (sentTextBytes_[i] > described) {
+            const QString name = i < static_cast<unsigned>(paramNames_.size()) && !paramNames_[i].isEmpty()
+                                     ? paramNames_[i]
+                                     : QStringLiteral("parameter %1").arg(i + 1);
+            throw EDBTextTooLong(name, described, sentTextBytes_[i], static_cast<int>(i), aError.gdsCodes());
+        }
+    }
 }
 
 void TDBStatement::First()
@@ -453,6 +513,13 @@ void TDBStatement::fetchRow()
 
 void TDBStatement::Close()
 {
+    if (cursor_ && stale()) {
+        // A cursor of a lost attachment: let go without asking its server.
+        cursor_->release();
+        cursor_ = nullptr;
+        eof_ = true;
+        return;
+    }
     if (cursor_) {
         fb::Status st;
         cursor_->close(st.get());

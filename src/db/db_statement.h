@@ -74,8 +74,13 @@ public:
 
 private:
     void ensurePrepared();
+    // Prepared on an attachment the connection has replaced since (see TDBConnection::Reconnect).
+    bool stale() const;
+    void forgetHandles();
     void describeOutput();
     QByteArray buildInput(Firebird::IMessageMetadata*& meta);
+    // A refused text longer than its parameter is named with its length and the parameter's.
+    void throwTextTooLong(const EDBServerError& aError) const;
     void fetchRow();
     void decodeRow(const unsigned char* buffer);
 
@@ -84,11 +89,14 @@ private:
     QString sql_;
     QStringList paramNames_;
     std::vector<TDBValue> params_;
+    // The bytes of each text parameter of the last execution (-1: not sent as text).
+    std::vector<int> sentTextBytes_;
     QHash<QString, std::vector<int>> paramIndex_;
     std::vector<TDBFieldInfo> fields_;
     QHash<QString, int> fieldIndex_;
     std::vector<TDBValue> row_;
     Firebird::IStatement* stmt_ = nullptr;
+    int preparedOn_ = 0;
     Firebird::IMessageMetadata* inMeta_ = nullptr;
     // The input message layout of the last execution and the parameter shapes it was built for.
     struct TParamShape {

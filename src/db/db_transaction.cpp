@@ -3,9 +3,84 @@
 
 #include "db/db_connection.h"
 
+#include <mutex>
+#include <unordered_set>
+
 namespace qarn::db {
 
 using namespace Firebird;
+
+namespace {
+
+struct TWrittenHere {
+    std::mutex lock;
+    std::unordered_set<std::int64_t> numbers;
+};
+
+TWrittenHere& writtenHere()
+{
+    static TWrittenHere written;
+    return written;
+}
+
+std::int64_t transactionNumber(ITransaction* tx)
+{
+    fb::Status st;
+    const unsigned char item = isc_info_tra_id;
+    unsigned char buffer[32] = {};
+    tx->getInfo(st.get(), 1, &item, sizeof buffer, buffer);
+    st.check();
+    if (buffer[0] != isc_info_tra_id)
+        return 0;
+    const int len = buffer[1] | (buffer[2] << 8);
+    std::int64_t value = 0;
+    for (int i = 0; i < len && i < 8; ++i)
+        value |= static_cast<std::int64_t>(buffer[3 + i]) << (8 * i);
+    return value;
+}
+
+[[noreturn]] void throwLostWork()
+{
+    throw EDBServerError(QStringLiteral("The connection to the database was lost before this work was committed, so "
+                                        "none of it was written."),
+                         {fbcode::LostConnection});
+}
+
+} // namespace
+
+bool TDBTransaction::WrittenHere(std::int64_t transactionNumber)
+{
+    auto& w = writtenHere();
+    std::lock_guard<std::mutex> guard(w.lock);
+    return w.numbers.count(transactionNumber) > 0;
+}
+
+bool TDBTransaction::stale() const { return tx_ && startedOn_ != connection_.AttachSerial(); }
+
+void TDBTransaction::release()
+{
+    if (tx_)
+        tx_->release();
+    tx_ = nullptr;
+    wrote_ = false;
+}
+
+void TDBTransaction::ForgetLost() { release(); }
+
+void TDBTransaction::NoteWrite()
+{
+    if (joined_) {
+        connection_.DefaultTransaction().NoteWrite();
+        return;
+    }
+    if (!tx_ || wrote_)
+        return;
+    wrote_ = true;
+    const std::int64_t number = transactionNumber(tx_);
+    auto& w = writtenHere();
+    std::lock_guard<std::mutex> guard(w.lock);
+    w.numbers.insert(number);
+}
 
 TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : connection_(connection), readOnly_(readOnly) {}
 
@@ -60,6 +135,11 @@ void TDBTransaction::StartTransaction()
 {
     if (joined_ && joinedSaveEnded())
         leaveSave();
+    if (stale()) {
+        if (wrote_)
+            throwLostWork();
+        release();
+    }
     if (tx_ || joined_)
         return;
     if (!isDefault() && connection_.Saving()) {
@@ -93,6 +173,8 @@ void TDBTransaction::StartTransaction()
     tpb->dispose();
     st.check();
     tx_ = tx;
+    startedOn_ = connection_.AttachSerial();
+    wrote_ = false;
 }
 
 ITransaction* TDBTransaction::Handle()
@@ -110,10 +192,17 @@ void TDBTransaction::Commit()
     }
     if (!tx_ || (isDefault() && connection_.Saving()))
         return;
+    if (stale()) {
+        if (wrote_)
+            throwLostWork();
+        release();
+        return;
+    }
     fb::Status st;
     tx_->commit(st.get());
     st.check();
     tx_ = nullptr;
+    wrote_ = false;
 }
 
 void TDBTransaction::CommitRetaining()
@@ -131,9 +220,16 @@ void TDBTransaction::CommitRetaining()
     }
     if (!tx_ || (isDefault() && connection_.Saving()))
         return;
+    if (stale()) {
+        if (wrote_)
+            throwLostWork();
+        release();
+        return;
+    }
     fb::Status st;
     tx_->commitRetaining(st.get());
     st.check();
+    wrote_ = false; // the engine goes on under a new number
 }
 
 void TDBTransaction::RollbackRetaining()
@@ -149,9 +245,14 @@ void TDBTransaction::RollbackRetaining()
         return;
     if (isDefault())
         connection_.FailSave(); // what the save wrote so far is gone; it must not commit the rest
+    if (stale()) {
+        release();
+        return;
+    }
     fb::Status st;
     tx_->rollbackRetaining(st.get());
     st.check();
+    wrote_ = false;
 }
 
 void TDBTransaction::Rollback()
@@ -164,10 +265,15 @@ void TDBTransaction::Rollback()
         return;
     if (isDefault())
         connection_.FailSave();
+    if (stale()) {
+        release();
+        return;
+    }
     fb::Status st;
     tx_->rollback(st.get());
     ITransaction* old = tx_;
     tx_ = nullptr;
+    wrote_ = false;
     if (st->getState() & IStatus::STATE_ERRORS) {
         old->release();
         st.check();

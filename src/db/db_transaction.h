@@ -30,8 +30,19 @@ public:
     void CommitRetaining();
     void Rollback();
     void RollbackRetaining();
-    // The engine's transaction, started when not yet active.
+    // The engine's transaction, started when not yet active. One started on an attachment the
+    // connection has since replaced (see TDBConnection::Reconnect) starts again, unless it had
+    // written: that work is gone, which the use reports (until a rollback).
     Firebird::ITransaction* Handle();
+    // A statement wrote through it: the engine's number of the transaction is noted as one of
+    // this program's (see WrittenHere).
+    void NoteWrite();
+    // Lets go of the engine's transaction of a lost connection without asking the server.
+    void ForgetLost();
+
+    // Whether the engine's transaction of that number was one of this program's that wrote:
+    // the record version (RDB$RECORD_VERSION) of a row tells who changed it last.
+    static bool WrittenHere(std::int64_t transactionNumber);
 
 private:
     bool isDefault() const;
@@ -46,6 +57,12 @@ private:
     Firebird::ITransaction* tx_ = nullptr;
     // On the connection's save: its own commit and rollback end at a savepoint of the save.
     bool joined_ = false;
+    // The connection's attachment the engine's transaction was started on, and whether it wrote.
+    int startedOn_ = 0;
+    bool wrote_ = false;
+    // Stale: started on an attachment the connection has replaced.
+    bool stale() const;
+    void release();
     int joinedSave_ = 0;
     QByteArray savepoint_;
 };

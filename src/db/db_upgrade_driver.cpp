@@ -87,6 +87,7 @@ bool TUpdateQARNDB::Execute(bool aCheckAll, const TDBUpdateStatusMsg& aStatus)
     TRegisteredDBUpdates::GetDBUpdates(FUpdates);
     if (OnUpdateMsg)
         OnUpdateMsg(QStringLiteral("Updating Database: "));
+    refuseNewerDatabase();
 
     bool ok = false;
     const int revert = RevertDB.trimmed().toInt(&ok);
@@ -147,6 +148,28 @@ bool TUpdateQARNDB::Execute(bool aCheckAll, const TDBUpdateStatusMsg& aStatus)
     }
     restore();
     return result;
+}
+
+void TUpdateQARNDB::refuseNewerDatabase()
+{
+    int known = kNewestSchemaStep;
+    for (int i = 0; i < FUpdates.Count(); ++i)
+        known = std::max(known, FUpdates[i].UpdateNumber);
+    auto q = FDBAccess.CreateCursor(nullptr, QStringLiteral("Select max(VERSION_ID) from VersionInfo"));
+    q->First();
+    const int recorded = q->Eof() || q->Field(0).IsNull() ? 0 : q->Field(0).AsInteger();
+    q.reset();
+    if (recorded <= known)
+        return;
+    FDBAccess.RollbackDefault();
+    throw ENewerDatabase(
+        QStringLiteral("The database \"%1\" was brought up to date by a newer version of LIN: its structure is at step %2, "
+                       "and this version knows the steps up to %3 only. Nothing was changed in it.\r\n\r\n"
+                       "Use the newer version of the program with this database, or choose another database in "
+                       "Setup > DB Connection.")
+            .arg(FDBAccess.IBConn().DatabaseName)
+            .arg(recorded)
+            .arg(known));
 }
 
 void TUpdateQARNDB::prepare()

@@ -11,6 +11,11 @@
 
 namespace qarn::db {
 
+// The newest schema step of this build, whichever steps a program has registered (the steps
+// from 1100 on live in a library of their own, whose tests check that this is their last). A
+// database that records a later step was brought up to date by a newer program.
+inline constexpr int kNewestSchemaStep = 1238;
+
 class TBaseQARNDBUpgradeClasses {
 public:
     void AddUpdates(const std::vector<TDBUpgradeClass>& updates);
@@ -58,6 +63,9 @@ public:
     TBaseQARNDBUpgradeClasses& Updates() { return FUpdates; }
 
 private:
+    // Throws ENewerDatabase before anything is written when the database records a step above
+    // the newest one of this build (or of the registered ones).
+    void refuseNewerDatabase();
     void prepare();
     void restore();
     void runStep(const TDBUpgradeClass& c, bool recorded, const TDBUpdateStatusMsg& aStatus);

@@ -1,6 +1,8 @@
 // Firebird OO API access and the status-to-exception bridge.
 #include "db/fb_api.h"
 
+#include "core/column_text.h"
+
 #include <algorithm>
 
 namespace qarn::db {
@@ -8,6 +10,12 @@ namespace qarn::db {
 bool EDBServerError::hasCode(std::intptr_t code) const
 {
     return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
+}
+
+EDBTextTooLong::EDBTextTooLong(const QString& field, int maxBytes, int bytes, int paramIndex, std::vector<std::intptr_t> gdsCodes)
+    : EDBServerError(core::TextTooLongText(field, maxBytes, bytes), std::move(gdsCodes)), field_(field), maxBytes_(maxBytes),
+      bytes_(bytes), paramIndex_(paramIndex)
+{
 }
 
 namespace fb {
@@ -84,6 +92,11 @@ IXpbBuilder* buildDpb(const AttachOptions& options, bool forCreate)
     add(isc_dpb_sql_role_name, options.role);
     add(isc_dpb_config, options.config);
     add(isc_dpb_lc_ctype, options.charset.isEmpty() ? QStringLiteral("NONE") : options.charset);
+    if (options.connectTimeout > 0) {
+        // The engine's own limit on a server that takes the connection but never answers.
+        dpb->insertInt(st.get(), isc_dpb_connect_timeout, options.connectTimeout);
+        st.check();
+    }
     if (options.forcedWrites >= 0) {
         dpb->insertInt(st.get(), isc_dpb_force_write, options.forcedWrites);
         st.check();

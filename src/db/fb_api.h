@@ -49,6 +49,7 @@ struct AttachOptions {
     QString defaultCharset; // create only: the database's default character set, empty for NONE
     QString config;   // per-attachment configuration lines (isc_dpb_config)
     int forcedWrites = -1; // 0 or 1 sets the database's forced-writes flag; -1 leaves it
+    int connectTimeout = 10; // seconds a server may take to answer before the attempt gives up
 };
 Firebird::IXpbBuilder* buildDpb(const AttachOptions& options, bool forCreate);
 

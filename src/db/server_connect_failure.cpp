@@ -1,24 +1,82 @@
 #include "db/db_errors.h"
 
+#include <algorithm>
+
 namespace qarn::db {
 
-QString DescribeServerConnectFailure(const QString& server, const QString& database, std::intptr_t code)
+QString DescribeServerConnectFailure(const QString& server, const QString& database, const EDBServerError& error)
 {
     const QString host = server.trimmed();
     if (host.isEmpty())
         return {};
-    switch (code) {
+    if (const auto* missed = dynamic_cast<const EDBServerNotReached*>(&error)) {
+        switch (missed->why()) {
+        case EDBServerNotReached::TWhy::Refused:
+            return QStringLiteral("The server \"%1\" refused the connection: the machine answers, but no database server "
+                                  "listens on that port.").arg(host);
+        case EDBServerNotReached::TWhy::NoAnswer:
+            return QStringLiteral("The server \"%1\" did not answer within %2 seconds: it may be switched off, or a "
+                                  "firewall drops the connection.").arg(host).arg(missed->seconds());
+        case EDBServerNotReached::TWhy::Unreachable:
+            return QStringLiteral("The server \"%1\" cannot be reached from this machine: its name is not known here, or no "
+                                  "network route leads to it.").arg(host);
+        case EDBServerNotReached::TWhy::Cancelled:
+            return QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(host);
+        }
+    }
+    if (error.hasCode(fbcode::NetLookupError))
+        return QStringLiteral("The server \"%1\" cannot be reached from this machine: its name is not known here, or no "
+                              "network route leads to it.").arg(host);
+    switch (error.errorCode()) {
     case fbcode::NetworkError:
-        return QStringLiteral("The server \"%1\" refused the connection: no database server answers there.").arg(host);
+        return QStringLiteral("The server \"%1\" refused the connection: the machine answers, but no database server "
+                              "listens on that port.").arg(host);
+    case fbcode::ConnectRejected:
+        return QStringLiteral("The server \"%1\" rejected the connection: what answers on that port is not a database "
+                              "server this program can work with.").arg(host);
     case fbcode::IOError:
         return QStringLiteral("The server \"%1\" does not know the database \"%2\".").arg(host, database);
     case fbcode::AccessDenied:
         return QStringLiteral("The server \"%1\" does not allow the database \"%2\".").arg(host, database);
     case fbcode::Login:
         return QStringLiteral("The server \"%1\" refused the database user name or password.").arg(host);
+    case fbcode::Shutdown:
+        return QStringLiteral("The server \"%1\" has the database \"%2\" shut down (for a restore or maintenance).")
+            .arg(host, database);
     default:
         return {};
     }
+}
+
+bool IsConnectionLost(const EDBServerError& error)
+{
+    static constexpr std::intptr_t lost[] = {fbcode::NetworkError, fbcode::NetReadError, fbcode::NetWriteError,
+                                             fbcode::LostConnection, fbcode::Shutdown, fbcode::AttachmentShutdown};
+    return std::any_of(std::begin(lost), std::end(lost), [&](std::intptr_t code) { return error.hasCode(code); });
+}
+
+namespace {
+
+QString namedServer(const QString& server)
+{
+    const QString host = server.trimmed();
+    return host.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(host);
+}
+
+} // namespace
+
+QString ConnectionLostText(const QString& server)
+{
+    return QStringLiteral("The database server%1 cannot be reached; your changes are kept. Save again once the server is "
+                          "back (or ask whoever looks after it); nothing typed here is lost meanwhile.")
+        .arg(namedServer(server));
+}
+
+QString ConnectionLostSettingsText(const QString& server)
+{
+    return QStringLiteral("The database server%1 cannot be reached, so the settings changed in this session could not be "
+                          "written to the database.")
+        .arg(namedServer(server));
 }
 
 } // namespace qarn::db

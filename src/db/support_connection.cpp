@@ -14,11 +14,12 @@ void ConnectSupportDatabase(TDBConnection& aConn, const settings::ConnectionPara
     // The support texts are UTF-8 columns, whatever character set the client database uses.
     aConn.Options.charset = QStringLiteral("UTF8");
     aConn.Options.sqlDialect = 3;
+    aConn.Options.connectTimeout = aParams.connectTimeout;
     try {
         aConn.Connect();
     } catch (const EDBServerError& e) {
         QString text = QStringLiteral("Unable to open the %1 (%2): %3").arg(aDescription, aParams.connectionString(), e.message());
-        const QString server = DescribeServerConnectFailure(aParams.server, aParams.databasePath, e.errorCode());
+        const QString server = DescribeServerConnectFailure(aParams.server, aParams.databasePath, e);
         if (!server.isEmpty())
             text += QLatin1Char(' ') + server;
         throw EDBServerError(text, e.gdsCodes(), e.sqlCode());

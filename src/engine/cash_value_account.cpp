@@ -2,6 +2,7 @@
 // operations of the distribution loop.
 #include "engine/cash_value_account.h"
 
+#include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/diagnostic_log.h"
 #include "core/numbers.h"
@@ -246,6 +247,7 @@ void TCashValueAccount::CalcDistStartDate()
 
 void TCashValueAccount::Calculate()
 {
+    const core::CalculationDay day; // its deposit dates each ask for today
     auto& log = core::DiagnosticLogger::instance();
     if (log.enabled())
         log.send(QStringLiteral("%1: %2 [%3]").arg(QStringLiteral("Calculate"), Name(), ClassName()));

@@ -186,15 +186,30 @@ Money TRMDCalcClass::QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, i
     return aBalance;
 }
 
-Money TRMDCalcClass::QuickCalcTenYearAnnualRMD(int aBeneBirthYear, int aYearOfDeath, int aCurrentYear, Money aBalance)
+double TRMDCalcClass::TenYearAnnualDivisor(int aBeneBirthYear, int aYearOfDeath, int aCurrentYear)
 {
     constexpr int kFirstYearNotWaived = 2025;
-    if (aCurrentYear <= aYearOfDeath || aCurrentYear >= InheritedTenYearDeadline(aYearOfDeath) || aCurrentYear < kFirstYearNotWaived
-        || aBalance <= Money())
+    if (aCurrentYear <= aYearOfDeath || aCurrentYear >= InheritedTenYearDeadline(aYearOfDeath) || aCurrentYear < kFirstYearNotWaived)
+        return 0.0;
+    return std::max(IRSLifeTables::SingleLife(aYearOfDeath - aBeneBirthYear + 1) - (aCurrentYear - aYearOfDeath - 1), 1.0);
+}
+
+Money TRMDCalcClass::QuickCalcTenYearAnnualRMD(int aBeneBirthYear, int aYearOfDeath, int aCurrentYear, Money aBalance)
+{
+    const double divisor = TenYearAnnualDivisor(aBeneBirthYear, aYearOfDeath, aCurrentYear);
+    if (divisor <= 0 || aBalance <= Money())
         return Money();
-    const double divisor =
-        std::max(IRSLifeTables::SingleLife(aYearOfDeath - aBeneBirthYear + 1) - (aCurrentYear - aYearOfDeath - 1), 1.0);
     return Cents(aBalance.toExtended() / divisor);
+}
+
+bool TRMDCalcClass::TenYearRuleApplies(int aYearOfDeath, DateTime aOwnersDOB, DateTime aBenesDOB)
+{
+    return aYearOfDeath >= 2020 && aBenesDOB > core::IncMonth(aOwnersDOB, 120);
+}
+
+DateTime TRMDCalcClass::RequiredBeginningDate(int aOwnersBirthYear)
+{
+    return core::EncodeDate(aOwnersBirthYear + GetRMDStartAge(aOwnersBirthYear) + 1, 4, 1);
 }
 
 // ---- TRMDYears -----------------------------------------------------------------------------
@@ -430,6 +445,16 @@ void TRMDAccount::Calculate()
         dirty_ = false;
         return;
     }
+    const bool beneYears = hasBene_ && showBeneDist_;
+    // A beneficiary other than the spouse more than ten years younger empties the account by the
+    // end of the tenth year after the owner's death, with yearly RMDs before that when the owner
+    // died on or after the required beginning date (the projection's inherited-account rule).
+    const bool tenYear = beneYears && !beneIsSpouse_ && TRMDCalcClass::TenYearRuleApplies(clientLastYear, clientsDOB_, benesDOB_);
+    const int deadline = TRMDCalcClass::InheritedTenYearDeadline(clientLastYear);
+    const bool tenYearAnnualRMDs = tenYear && clientEnd >= TRMDCalcClass::RequiredBeginningDate(clientsBirthYear_);
+    if (tenYear)
+        n = std::max(n, deadline - core::YearOf(e) + 1);
+    const int beneEndYear = tenYear ? deadline : beneLastYear;
 
     int year = core::YearOf(e);
     double c = clientsEOYAge_;
@@ -437,14 +462,14 @@ void TRMDAccount::Calculate()
     Money balance = accountValue_;
     Money deposit = depValue_;
     std::optional<double> beneDivisor;
-    const bool beneYears = hasBene_ && showBeneDist_;
     for (int i = 0; i < n; ++i, ++year) {
         if (beneYears && year > beneLastYear)
             g = -1;
         double divisor = 0.0;
         TClientBene side = TClientBene::cbClient;
         Money rmd;
-        if (beneYears && year > clientLastYear && year <= beneLastYear) {
+        bool emptied = false;
+        if (beneYears && year > clientLastYear && year <= beneEndYear) {
             calc_.SetIsBene(true);
             calc_.SetBirthYear(beneBirthYear);
             calc_.SetAge(g);
@@ -455,6 +480,17 @@ void TRMDAccount::Calculate()
                 side = TClientBene::cbBene;
                 if (divisor > 0)
                     rmd = calc_.MinimumDistribution();
+            } else if (tenYear) {
+                deposit = Money();
+                if (year >= deadline) {
+                    divisor = 1.0;
+                    emptied = true;
+                    rmd = balance;
+                } else if (tenYearAnnualRMDs) {
+                    divisor = TRMDCalcClass::TenYearAnnualDivisor(beneBirthYear, clientLastYear, year);
+                    if (divisor > 0)
+                        rmd = Cents(balance.toExtended() / divisor);
+                }
             } else {
                 // Reduce-by-one: the divisor of the first beneficiary year less one a year.
                 beneDivisor = beneDivisor ? std::max(*beneDivisor - 1.0, 1.0) : calc_.IRSTableFactor();
@@ -498,8 +534,12 @@ void TRMDAccount::Calculate()
         else
             end = Cents(balance.toExtended() * (1.0L + rate));
         const Money interest = end - balance - deposit * static_cast<long double>(depPerYear_);
-        if (distributionTime_ == TRMDDistributionTime::rmddtEOY)
+        if (distributionTime_ == TRMDDistributionTime::rmddtEOY) {
+            // The last year of the ten-year rule pays out the whole year-end value.
+            if (emptied)
+                rmd = end;
             end -= rmd;
+        }
         rec.StdRMD.AssignValues(balance, rmd, interest, end);
 
         if (end <= Money() || divisor == 1.0)

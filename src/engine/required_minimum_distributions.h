@@ -69,6 +69,15 @@ public:
     // after death, less 1 for each later year; 0 for 2021-2024 (waived, IRS Notice 2024-35), in the
     // year of death and from the deadline year on.
     static Money QuickCalcTenYearAnnualRMD(int aBeneBirthYear, int aYearOfDeath, int aCurrentYear, Money aBalance);
+    // The divisor of that yearly RMD; 0 in the years none is due.
+    static double TenYearAnnualDivisor(int aBeneBirthYear, int aYearOfDeath, int aCurrentYear);
+    // Whether a beneficiary other than the spouse takes the account under the ten-year rule: a death
+    // from 2020 on and a beneficiary more than ten years younger than the owner (an eligible
+    // designated beneficiary not more than ten years younger keeps the life-expectancy stretch;
+    // IRC 401(a)(9)(H), (E)(ii)(V)).
+    static bool TenYearRuleApplies(int aYearOfDeath, DateTime aOwnersDOB, DateTime aBenesDOB);
+    // The required beginning date: 1 April of the year after the owner reaches the start age.
+    static DateTime RequiredBeginningDate(int aOwnersBirthYear);
     static Money QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance,
                                        double& aDivisor);
 

@@ -80,7 +80,7 @@ TRetireAccount::~TRetireAccount()
 {
     // Months being freed must not call back into a half-destroyed account.
     months_.OnClear = nullptr;
-    if (actMgr_)
+    if (actMgr_ && registered_)
         actMgr_->UnregisterAct(this);
     if (person_ && person_->Accounts().Count() > 0)
         person_->RemoveAccount(this);

@@ -172,10 +172,11 @@ public:
     plans::TAnnualContribInfo& ContribInfo() { return *contribInfo_; }
     TRMDCalcClass& RMDCalc() { return rmdCalc_; }
     TRetireActMgr* ActMgr() const { return actMgr_; }
+    // True while the manager lists this account; only the manager's RegisterAct and UnregisterAct change it, so
+    // the account's destructor takes it out of exactly the list it is in.
+    bool Registered() const { return registered_; }
     // The owner's destructor cuts the link.
     void ClearPerson() { person_ = nullptr; }
-    // The manager is going first (an account a script made may outlive it).
-    void ClearActMgr() { actMgr_ = nullptr; }
 
     // Tax transfers.
     bool HasTaxTransfer() const { return hasTaxTransfer_; }
@@ -217,6 +218,8 @@ protected:
     TRetireActMgr* actMgr_;
 
 private:
+    friend class TRetireActMgr;
+    bool registered_ = false;
     int actID_ = -1;
     bool hasTaxTransfer_ = false;
     unsigned char taxTransferMethod_ = 0;

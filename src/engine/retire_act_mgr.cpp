@@ -22,8 +22,10 @@ TRetireActMgr::TRetireActMgr()
 TRetireActMgr::~TRetireActMgr()
 {
     // Accounts still listed (one a script made and still owns) must not report back to a gone manager.
-    for (TRetireAccount* act : accounts_)
-        act->ClearActMgr();
+    for (TRetireAccount* act : accounts_) {
+        act->actMgr_ = nullptr;
+        act->registered_ = false;
+    }
 }
 
 void TRetireActMgr::Assign(const TRetireActMgr& aActMgr)
@@ -32,9 +34,24 @@ void TRetireActMgr::Assign(const TRetireActMgr& aActMgr)
         settings_->Assign(*aActMgr.settings_);
 }
 
+void TRetireActMgr::RegisterAct(TRetireAccount* aAct)
+{
+    if (!aAct)
+        return;
+    if (aAct->registered_ && aAct->actMgr_ && aAct->actMgr_ != this)
+        aAct->actMgr_->UnregisterAct(aAct);
+    if (!accounts_.Contains(aAct))
+        accounts_.Add(aAct);
+    aAct->actMgr_ = this;
+    aAct->registered_ = true;
+}
+
 void TRetireActMgr::UnregisterAct(TRetireAccount* aAct)
 {
-    accounts_.Extract(aAct);
+    if (!aAct)
+        return;
+    if (accounts_.Extract(aAct) && aAct->actMgr_ == this)
+        aAct->registered_ = false;
     if (!UnregisterFromPersons)
         return;
     if (client_)

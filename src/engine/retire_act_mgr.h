@@ -32,7 +32,10 @@ public:
     // Copies the settings only.
     void Assign(const TRetireActMgr& aActMgr);
 
-    void RegisterAct(TRetireAccount* aAct) { accounts_.Add(aAct); }
+    // Lists the account once and links it to this manager (an account listed by another manager leaves that
+    // list first); unregistering takes it out and unlinks the listing. The account still reads this manager's
+    // settings after unregistering (a part of an account that is no account of the projection on its own).
+    void RegisterAct(TRetireAccount* aAct);
     void UnregisterAct(TRetireAccount* aAct);
     bool IsValidAct(const TRetireAccount* aAct) const { return accounts_.Contains(aAct); }
     const TRetireAccounts& Accounts() const { return accounts_; }

@@ -13,39 +13,76 @@ namespace qarn::import {
 
 namespace {
 
-// One prepared insert into a table: the new-row defaults are set once and put back before
-// every row, so a value of one row never carries over into the next.
+QStringList uniqueColumns(const QStringList& aColumns)
+{
+    QStringList columns;
+    for (const QString& c : aColumns) {
+        const QString upper = c.trimmed().toUpper();
+        if (!upper.isEmpty() && !columns.contains(upper))
+            columns << upper;
+    }
+    return columns;
+}
+
+// One prepared insert into a table, run row after row. A row of several hundred columns cost the
+// engine about a quarter of a millisecond as parameters: so the new-row defaults are written once,
+// into a template row, and each row copies it with only its own values sent (a value left null
+// keeps the template's default, as a value not given keeps a new row's default). The template row
+// is removed before the transaction ends. Without a template every column is a parameter.
 class TRowInsert {
 public:
+    struct TTemplate {
+        QString KeyColumn;
+        int Key = 0;
+        // Writes the defaults and the template's own keys into the statement of the whole row.
+        std::function<void(db::TDBStatement&)> Fill;
+    };
+
     TRowInsert(db::TDBAccess& aDB, db::TDBTransaction* aTx, const QString& aTable, const QStringList& aColumns,
-               const std::function<void(db::TDBStatement&)>& aDefaults)
+               const QStringList& aVarying, const TTemplate* aTemplate)
+        : FDB(aDB), FTx(aTx), FTable(aTable)
     {
-        QStringList columns;
-        for (const QString& c : aColumns) {
-            const QString upper = c.trimmed().toUpper();
-            if (!upper.isEmpty() && !columns.contains(upper))
-                columns << upper;
+        const QStringList columns = uniqueColumns(aColumns);
+        const QStringList varying = uniqueColumns(aVarying);
+        if (!aTemplate) {
+            FStatement = aDB.CreateDSQL(aTx, db::TDBAccess::BuildInsert(aTable, columns.join(QLatin1Char(','))));
+        } else {
+            auto whole = aDB.CreateDSQL(aTx, db::TDBAccess::BuildInsert(aTable, columns.join(QLatin1Char(','))));
+            whole->Prepare();
+            aTemplate->Fill(*whole);
+            whole->ParamByName(aTemplate->KeyColumn).SetAsInteger(aTemplate->Key);
+            whole->Execute();
+            FTemplateWhere = QStringLiteral(" where %1 = %2").arg(aTemplate->KeyColumn.toUpper()).arg(aTemplate->Key);
+            QStringList values;
+            for (const QString& c : columns)
+                values << (varying.contains(c) ? QStringLiteral("coalesce(:%1, %1)").arg(c) : c);
+            FStatement = aDB.CreateDSQL(aTx, QStringLiteral("insert into %1 (%2) select %3 from %1").arg(aTable, columns.join(QLatin1Char(',')),
+                                                                                                        values.join(QLatin1Char(','))) +
+                                                 FTemplateWhere);
         }
-        FStatement = aDB.CreateDSQL(aTx, db::TDBAccess::BuildInsert(aTable, columns.join(QLatin1Char(','))));
         FStatement->Prepare();
-        if (aDefaults)
-            aDefaults(*FStatement);
-        for (int i = 0; i < FStatement->ParamCount(); ++i)
-            FDefaults.push_back(FStatement->Param(i));
-        for (const QString& c : columns)
+        for (const QString& c : varying)
             FParams.insert(c, &FStatement->ParamByName(c));
     }
     void Reset()
     {
-        for (int i = 0; i < static_cast<int>(FDefaults.size()); ++i)
-            FStatement->Param(i) = FDefaults[i];
+        for (db::TDBValue* p : FParams)
+            p->SetNull();
     }
     db::TDBValue& operator[](const QString& aColumn) { return *FParams.value(aColumn.toUpper()); }
     void Execute() { FStatement->Execute(); }
+    void RemoveTemplate()
+    {
+        if (!FTemplateWhere.isEmpty())
+            FDB.CreateDSQL(FTx, QStringLiteral("delete from ") + FTable + FTemplateWhere)->Execute();
+    }
 
 private:
+    db::TDBAccess& FDB;
+    db::TDBTransaction* FTx;
+    QString FTable;
+    QString FTemplateWhere;
     std::unique_ptr<db::TDBStatement> FStatement;
-    std::vector<db::TDBValue> FDefaults;
     QHash<QString, db::TDBValue*> FParams;
 };
 
@@ -84,7 +121,7 @@ QSet<QString> ExistingImportIDs(db::TDBAccess& aDB)
     auto tx = aDB.CreateTransaction(true);
     auto cur = aDB.CreateCursor(tx.get(), QStringLiteral("select ImportID from ClientInfo where ImportID is not null"));
     for (cur->First(); !cur->Eof(); cur->Next())
-        ids.insert(cur->Field(0).AsString().trimmed().toUpper());
+        ids.insert(ImportIDKey(cur->Field(0).AsString()));
     cur->Close();
     tx->Commit();
     ids.remove(QString());
@@ -118,33 +155,60 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
     int line = 0;
     int written = 0;
     try {
-        TRowInsert client(FDB, tx.get(), QStringLiteral("ClientInfo"),
-                          QStringList{"CLIENT_ID", "AGENT_ID", "ENCRYPTED", "CREATED_DATETIME", "UPDATED_DATETIME"} + columnsOf(TImportTarget::itClientFile),
-                          {});
-        const QStringList personKeys{"PERSON_ID", "CLIENT_ID", "PERSON_TYPE_ID", "PAYCHECKVALUE", "SPOUSEDOB"};
-        auto personDefaults = [](db::TDBStatement& s) { db::stored::TPersonInfoInit::Initialize(&s); };
-        TRowInsert person(FDB, tx.get(), QStringLiteral("PersonInfo"),
-                          db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) + personKeys + columnsOf(TImportTarget::itClient),
-                          personDefaults);
-        TRowInsert spouse(FDB, tx.get(), QStringLiteral("PersonInfo"),
-                          db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) + personKeys + columnsOf(TImportTarget::itSpouse),
-                          personDefaults);
-        TRowInsert paycheck(FDB, tx.get(), QStringLiteral("PaycheckInfo"),
-                            db::stored::TPaycheckInfoInit::Fields().split(QLatin1Char(',')) + QStringList{"PAYCHECK_ID", "PERSON_ID", "EMPLOYER_ID"} +
-                                columnsOf(TImportTarget::itPaycheck),
-                            [](db::TDBStatement& s) { db::stored::TPaycheckInfoInit::Initialize(&s); });
-        // The keys of the whole file are taken from the generators at once (a rolled-back
-        // import leaves a gap in the numbers, as any rolled-back insert does).
+        // The keys of the whole file are taken from the generators at once, one more of each for
+        // the template rows (a rolled-back import leaves a gap in the numbers, as any rolled-back
+        // insert does).
         int spouses = 0;
-        for (const TImportRecord& r : aCheck.Records)
-            spouses += r.Valid && r.HasSpouse() ? 1 : 0;
-        int nextClientID = reserveKeys(tx.get(), QStringLiteral("GEN_CLIENT_ID"), total);
-        int nextPersonID = reserveKeys(tx.get(), QStringLiteral("GEN_PERSON_ID"), total + spouses);
-        int nextPaycheckID = reserveKeys(tx.get(), QStringLiteral("GEN_PAYCHECK_ID"), total);
+        for (int i = 0; i < aCheck.RecordCount(); ++i)
+            spouses += aCheck.Valid(i) && aCheck.HasSpouse(i) ? 1 : 0;
+        const int templateClientID = reserveKeys(tx.get(), QStringLiteral("GEN_CLIENT_ID"), total + 1);
+        const int templatePersonID = reserveKeys(tx.get(), QStringLiteral("GEN_PERSON_ID"), total + spouses + 2);
+        const int templatePaycheckID = reserveKeys(tx.get(), QStringLiteral("GEN_PAYCHECK_ID"), total + 1);
+        int nextClientID = templateClientID + 1;
+        int nextPersonID = templatePersonID + 2;
+        int nextPaycheckID = templatePaycheckID + 1;
 
-        for (const TImportRecord& r : aCheck.Records) {
-            if (!r.Valid)
+        const QStringList clientColumns =
+            QStringList{"CLIENT_ID", "AGENT_ID", "ENCRYPTED", "CREATED_DATETIME", "UPDATED_DATETIME"} + columnsOf(TImportTarget::itClientFile);
+        TRowInsert client(FDB, tx.get(), QStringLiteral("ClientInfo"), clientColumns, clientColumns, nullptr);
+        // The template persons and paycheck belong to a template client of their own.
+        FDB.CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (CLIENT_ID, AGENT_ID) values (%1, %2)").arg(templateClientID).arg(FAgentID))
+            ->Execute();
+        const QStringList personKeys{"PERSON_ID", "CLIENT_ID", "PAYCHECKVALUE", "SPOUSEDOB"};
+        const QStringList personColumns = db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) + personKeys + QStringList{"PERSON_TYPE_ID"};
+        auto personTemplate = [&](int personID, int type) {
+            return TRowInsert::TTemplate{QStringLiteral("PERSON_ID"), personID, [templateClientID, type](db::TDBStatement& s) {
+                                             db::stored::TPersonInfoInit::Initialize(&s);
+                                             s.ParamByName(QStringLiteral("CLIENT_ID")).SetAsInteger(templateClientID);
+                                             s.ParamByName(QStringLiteral("PERSON_TYPE_ID")).SetAsInteger(type);
+                                         }};
+        };
+        const TRowInsert::TTemplate clientPerson = personTemplate(templatePersonID, 0);
+        const TRowInsert::TTemplate spousePerson = personTemplate(templatePersonID + 1, 1);
+        TRowInsert person(FDB, tx.get(), QStringLiteral("PersonInfo"), personColumns + columnsOf(TImportTarget::itClient),
+                          personKeys + columnsOf(TImportTarget::itClient), &clientPerson);
+        TRowInsert spouse(FDB, tx.get(), QStringLiteral("PersonInfo"), personColumns + columnsOf(TImportTarget::itSpouse),
+                          personKeys + columnsOf(TImportTarget::itSpouse), &spousePerson);
+        // The employer's state table and local taxes are the same for every paycheck: the template holds them.
+        const TRowInsert::TTemplate paycheckTemplate{
+            QStringLiteral("PAYCHECK_ID"), templatePaycheckID, [&](db::TDBStatement& s) {
+                db::stored::TPaycheckInfoInit::Initialize(&s);
+                s.ParamByName(QStringLiteral("PERSON_ID")).SetAsInteger(templatePersonID);
+                s.ParamByName(QStringLiteral("EMPLOYER_ID")).SetAsInteger(aEmployer.EmployerID);
+                s.ParamByName(QStringLiteral("ALT_STATE_ID")).SetAsInteger(taxes.StateTaxTableID);
+                s.ParamByName(QStringLiteral("DATA")).SetAsString(taxes.LocalTaxesDefault);
+            }};
+        const QStringList paycheckKeys{"PAYCHECK_ID", "PERSON_ID"};
+        TRowInsert paycheck(FDB, tx.get(), QStringLiteral("PaycheckInfo"),
+                            db::stored::TPaycheckInfoInit::Fields().split(QLatin1Char(',')) + paycheckKeys +
+                                QStringList{"EMPLOYER_ID", "ALT_STATE_ID", "DATA"} + columnsOf(TImportTarget::itPaycheck),
+                            paycheckKeys + columnsOf(TImportTarget::itPaycheck), &paycheckTemplate);
+
+        TImportRecord r;
+        for (int i = 0; i < aCheck.RecordCount(); ++i) {
+            if (!aCheck.Valid(i))
                 continue;
+            aCheck.FillRecord(i, r);
             if (aProgress && !aProgress(written, total)) {
                 tx->Rollback();
                 result.Cancelled = true;
@@ -172,11 +236,10 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
                     setValue(client[fields[f].Column], r.Values[f]);
             client.Execute();
 
-            const bool hasSpouse = r.HasSpouse();
+            const bool hasSpouse = aCheck.HasSpouse(i);
             person.Reset();
             person["PERSON_ID"].SetAsInteger(personID);
             person["CLIENT_ID"].SetAsInteger(clientID);
-            person["PERSON_TYPE_ID"].SetAsInteger(0);
             setValue(person["PAYCHECKVALUE"], pay);
             if (hasSpouse)
                 setValue(person["SPOUSEDOB"], r.Values[spouseDOB]);
@@ -189,7 +252,6 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
                 spouse.Reset();
                 spouse["PERSON_ID"].SetAsInteger(nextPersonID++);
                 spouse["CLIENT_ID"].SetAsInteger(clientID);
-                spouse["PERSON_TYPE_ID"].SetAsInteger(1);
                 // Without a gender of its own the spouse takes the other one, as a new spouse does.
                 if (!r.Values[clientGender].isNull())
                     spouse["GENDER_ID"].SetAsInteger(r.Values[clientGender].toInt() == 0 ? 1 : 0);
@@ -202,9 +264,6 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
             paycheck.Reset();
             paycheck["PAYCHECK_ID"].SetAsInteger(paycheckID);
             paycheck["PERSON_ID"].SetAsInteger(personID);
-            paycheck["EMPLOYER_ID"].SetAsInteger(aEmployer.EmployerID);
-            paycheck["ALT_STATE_ID"].SetAsInteger(taxes.StateTaxTableID);
-            paycheck["DATA"].SetAsString(taxes.LocalTaxesDefault);
             for (std::size_t f = 0; f < fields.size(); ++f)
                 if (fields[f].Target == TImportTarget::itPaycheck && static_cast<int>(f) != annualPay && static_cast<int>(f) != paycheckAmount)
                     setValue(paycheck[fields[f].Column], r.Values[f]);
@@ -217,6 +276,11 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
             result.Cancelled = true;
             return result;
         }
+        line = 0;
+        paycheck.RemoveTemplate();
+        spouse.RemoveTemplate();
+        person.RemoveTemplate();
+        FDB.CreateDSQL(tx.get(), QStringLiteral("delete from ClientInfo where CLIENT_ID = %1").arg(templateClientID))->Execute();
         tx->Commit();
         result.Imported = written;
     } catch (const std::exception& e) {

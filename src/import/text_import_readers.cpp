@@ -1,169 +1,325 @@
 #include "import/text_import_readers.h"
 
+#include "core/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
 
 #include <map>
 
 namespace qarn::import {
 
-QByteArray ReadImportFile(const QString& aPath)
-{
-    const QFileInfo info(aPath);
-    if (!info.isFile())
-        throw EImportFileError(QStringLiteral("The file \"%1\" does not exist.").arg(aPath));
-    if (info.size() > kMaxImportFileBytes)
-        throw EImportFileError(QStringLiteral("The file \"%1\" is too large to import (%2 MB; at most %3 MB).")
-                                   .arg(aPath)
-                                   .arg(info.size() / (1024 * 1024))
-                                   .arg(kMaxImportFileBytes / (1024 * 1024)));
-    QFile file(aPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EImportFileError(QStringLiteral("The file \"%1\" could not be read: %2").arg(aPath, file.errorString()));
-    return file.readAll();
-}
-
-QString DecodeImportText(const QByteArray& aBytes, TTextEncoding aEncoding)
-{
-    QByteArray bytes = aBytes;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (aEncoding == TTextEncoding::teUTF8)
-        return QString::fromUtf8(bytes);
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
-}
-
 namespace {
 
-// Calls aLine(lineNumber, text) for each line, with \r\n, \n and \r all ending a line.
-template <typename F> void forEachLine(const QString& aText, F&& aLine)
+// The part of a file read at a time: memory stays at the table's size and this.
+constexpr qint64 kReadPartBytes = 1024 * 1024;
+
+std::unique_ptr<QFile> openImportFile(const QString& aPath)
 {
-    int line = 1;
-    qsizetype start = 0;
-    const qsizetype n = aText.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = aText[i];
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            aLine(line++, QStringView(aText).mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && aText[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
+    try {
+        return core::OpenRegularFile(aPath, kMaxImportFileBytes, QStringLiteral("file"));
+    } catch (const core::EFileReadError& e) {
+        throw EImportFileError(e.message());
     }
-    if (start < n)
-        aLine(line, QStringView(aText).mid(start));
 }
 
-} // namespace
-
-TImportTable ReadDelimited(const QString& aText, const TDelimitedOptions& aOptions)
+// Hands the file's text to aText part by part; aText answers false to stop reading.
+template <typename F> void readTextFile(const QString& aPath, TTextEncoding aEncoding, F&& aText)
 {
-    if (aOptions.Delimiter.isNull() || aOptions.Delimiter == aOptions.Quote)
-        throw EImportFileError(QStringLiteral("The field delimiter must be one character other than the quote character."));
-    TImportTable table;
-    const QChar delim = aOptions.Delimiter;
-    const QChar quote = aOptions.Quote;
-    const qsizetype n = aText.size();
-    int line = 1;
-    qsizetype i = 0;
-    while (i < n) {
-        const int rowLine = line;
-        TImportRow row;
-        row.Line = rowLine;
-        QString field;
-        bool inQuotes = false;
-        bool rowEnded = false;
-        while (i < n && !rowEnded) {
+    const auto file = openImportFile(aPath);
+    TImportTextDecoder decoder(aEncoding, aPath);
+    QByteArray part(static_cast<qsizetype>(kReadPartBytes), Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file->read(part.data(), part.size());
+        if (got < 0)
+            throw EImportFileError(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(aPath, file->errorString()));
+        if (got == 0)
+            break;
+        if (!aText(decoder.Decode(QByteArrayView(part.constData(), got))))
+            return;
+    }
+    aText(decoder.Finish());
+}
+
+// Delimited text as a stream of parts: every state that spans a part's end (an open quote, a
+// quote that may be doubled, a CR that an LF may follow, the field so far) is kept between them.
+class TDelimitedParser {
+public:
+    TDelimitedParser(const TDelimitedOptions& aOptions, TImportRows& aRows) : FOptions(aOptions), FRows(aRows)
+    {
+        if (aOptions.Delimiter.isNull() || aOptions.Delimiter == aOptions.Quote)
+            throw EImportFileError(QStringLiteral("The field delimiter must be one character other than the quote character."));
+    }
+
+    void Feed(QStringView aText)
+    {
+        const QChar delim = FOptions.Delimiter;
+        const QChar quote = FOptions.Quote;
+        const qsizetype n = aText.size();
+        qsizetype i = 0;
+        while (i < n) {
             const QChar c = aText[i];
-            if (inQuotes) {
+            if (FPendingCR) {
+                FPendingCR = false;
+                if (c == QLatin1Char('\n')) {
+                    ++i;
+                    continue;
+                }
+            }
+            if (!FInRow)
+                beginRow();
+            if (FQuotePending) {
+                FQuotePending = false;
+                if (c == quote) { // a doubled quote is one quote of the text
+                    FField += quote;
+                    ++i;
+                    continue;
+                }
+                FInQuotes = false;
+            }
+            if (FInQuotes) {
                 if (c == quote) {
-                    if (i + 1 < n && aText[i + 1] == quote) {
-                        field += quote;
-                        i += 2;
-                        continue;
-                    }
-                    inQuotes = false;
+                    FQuotePending = true;
                     ++i;
-                    continue;
-                }
-                if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
                     // A line break inside quotes belongs to the field.
-                    if (c == QLatin1Char('\r') && i + 1 < n && aText[i + 1] == QLatin1Char('\n'))
-                        ++i;
-                    field += QLatin1Char('\n');
-                    ++line;
+                    FField += QLatin1Char('\n');
+                    ++FLine;
+                    FPendingCR = c == QLatin1Char('\r');
                     ++i;
-                    continue;
+                } else {
+                    const qsizetype from = i;
+                    while (i < n && aText[i] != quote && aText[i] != QLatin1Char('\r') && aText[i] != QLatin1Char('\n'))
+                        ++i;
+                    FField += aText.mid(from, i - from);
                 }
-                field += c;
-                ++i;
                 continue;
             }
             if (c == delim) {
-                row.Append(field);
-                field.clear();
+                endField();
                 ++i;
                 // At least one more field follows this delimiter.
-                if (row.CellCount() >= kMaxImportColumns)
+                if (FCells >= kMaxImportColumns)
                     throw EImportFileError(QStringLiteral("Line %1 holds more than %2 fields; a file to import may have at "
                                                           "most %2 columns.")
-                                               .arg(rowLine)
+                                               .arg(FRowLine)
                                                .arg(QLocale(QLocale::English).toString(kMaxImportColumns)));
             } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < n && aText[i + 1] == QLatin1Char('\n'))
-                    ++i;
+                endRow();
+                ++FLine;
+                FPendingCR = c == QLatin1Char('\r');
                 ++i;
-                ++line;
-                rowEnded = true;
-            } else if (!quote.isNull() && c == quote && field.trimmed().isEmpty()) {
-                field.clear();
-                inQuotes = true;
+            } else if (!quote.isNull() && c == quote && FField.trimmed().isEmpty()) {
+                FField.clear();
+                FInQuotes = true;
                 ++i;
             } else {
-                field += c;
-                ++i;
+                const qsizetype from = i;
+                while (i < n && aText[i] != delim && aText[i] != QLatin1Char('\r') && aText[i] != QLatin1Char('\n') &&
+                       (quote.isNull() || aText[i] != quote))
+                    ++i;
+                if (i == from) // a quote after text: part of the field
+                    ++i;
+                FField += aText.mid(from, i - from);
             }
         }
-        if (inQuotes)
-            throw EImportFileError(QStringLiteral("Line %1: a quoted field is not closed before the end of the file.").arg(rowLine));
-        row.Append(field);
-        if (rowLine <= aOptions.SkipLines)
-            continue;
-        if (!row.Blank()) {
-            row.Squeeze();
-            table.Rows.push_back(std::move(row));
+    }
+
+    void Finish()
+    {
+        if (FQuotePending) {
+            FQuotePending = false;
+            FInQuotes = false;
+        }
+        if (FInQuotes)
+            throw EImportFileError(QStringLiteral("Line %1: a quoted field is not closed before the end of the file.").arg(FRowLine));
+        if (FInRow)
+            endRow();
+    }
+
+private:
+    void beginRow()
+    {
+        FInRow = true;
+        FRowLine = FLine;
+        FCells = 0;
+        FField.clear();
+        FSkipping = FRowLine <= FOptions.SkipLines;
+        if (!FSkipping)
+            FRows.BeginRow(FRowLine);
+    }
+    void endField()
+    {
+        if (!FSkipping)
+            FRows.AppendCell(FField);
+        ++FCells;
+        FField.clear();
+    }
+    void endRow()
+    {
+        endField();
+        if (!FSkipping)
+            FRows.EndRow();
+        FInRow = false;
+    }
+
+    const TDelimitedOptions& FOptions;
+    TImportRows& FRows;
+    QString FField;
+    int FLine = 1;
+    int FRowLine = 0;
+    int FCells = 0;
+    bool FInRow = false;
+    bool FSkipping = false;
+    bool FInQuotes = false;
+    bool FQuotePending = false;
+    bool FPendingCR = false;
+};
+
+// Lines of a text as a stream of parts: CR LF, LF and CR each end a line.
+class TLineSplitter {
+public:
+    template <typename F> void Feed(QStringView aText, F&& aLine)
+    {
+        const qsizetype n = aText.size();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = aText[i];
+            if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+                continue;
+            if (FPendingCR && c == QLatin1Char('\n') && i == start) {
+                FPendingCR = false;
+                start = i + 1;
+                continue;
+            }
+            FCurrent += aText.mid(start, i - start);
+            aLine(FLine++, QStringView(FCurrent));
+            FCurrent.clear();
+            FPendingCR = c == QLatin1Char('\r');
+            if (FPendingCR && i + 1 < n && aText[i + 1] == QLatin1Char('\n')) {
+                ++i;
+                FPendingCR = false;
+            }
+            start = i + 1;
+        }
+        if (start < n) {
+            FPendingCR = false;
+            FCurrent += aText.mid(start);
         }
     }
+    template <typename F> void Finish(F&& aLine)
+    {
+        if (!FCurrent.isEmpty())
+            aLine(FLine, QStringView(FCurrent));
+    }
+    int Line() const { return FLine; }
+
+private:
+    QString FCurrent;
+    int FLine = 1;
+    bool FPendingCR = false;
+};
+
+class TFixedWidthReader {
+public:
+    explicit TFixedWidthReader(const TFixedWidthOptions& aOptions) : FOptions(aOptions)
+    {
+        if (aOptions.Fields.empty())
+            throw EImportFileError(QStringLiteral("Give the position and length of at least one field."));
+        for (const TFixedWidthField& f : aOptions.Fields)
+            if (f.Start < 1 || f.Length < 1)
+                throw EImportFileError(QStringLiteral("The field \"%1\" needs a start of 1 or more and a length of 1 or more.").arg(f.Name));
+        for (const TFixedWidthField& f : aOptions.Fields)
+            FTable.Headers << f.Name;
+    }
+    void Feed(QStringView aText)
+    {
+        FLines.Feed(aText, [this](int line, QStringView text) { row(line, text); });
+    }
+    TImportTable Finish()
+    {
+        FLines.Finish([this](int line, QStringView text) { row(line, text); });
+        FinishTable(FTable, false);
+        return std::move(FTable);
+    }
+
+private:
+    void row(int aLine, QStringView aText)
+    {
+        if (aLine <= FOptions.SkipLines || aText.trimmed().isEmpty())
+            return;
+        FTable.Rows.BeginRow(aLine);
+        for (const TFixedWidthField& f : FOptions.Fields)
+            FTable.Rows.AppendCell(aText.mid(f.Start - 1, f.Length).trimmed());
+        FTable.Rows.EndRow();
+    }
+
+    const TFixedWidthOptions& FOptions;
+    TImportTable FTable;
+    TLineSplitter FLines;
+};
+
+} // namespace
+
+QByteArray ReadImportFile(const QString& aPath)
+{
+    try {
+        return core::ReadRegularFile(aPath, kMaxImportFileBytes, QStringLiteral("file"));
+    } catch (const core::EFileReadError& e) {
+        throw EImportFileError(e.message());
+    }
+}
+
+QString ReadImportFileHead(const QString& aPath, TTextEncoding aEncoding, int aLines)
+{
+    QString head;
+    int lines = 0;
+    readTextFile(aPath, aEncoding, [&](const QString& text) {
+        head += text;
+        lines += static_cast<int>(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')));
+        return lines <= aLines && head.size() < kReadPartBytes;
+    });
+    return head;
+}
+
+TImportTable ReadDelimited(const QString& aText, const TDelimitedOptions& aOptions)
+{
+    TImportTable table;
+    TDelimitedParser parser(aOptions, table.Rows);
+    parser.Feed(aText);
+    parser.Finish();
+    FinishTable(table, aOptions.FirstRowHeaders);
+    return table;
+}
+
+TImportTable ReadDelimitedFile(const QString& aPath, const TDelimitedOptions& aOptions)
+{
+    TImportTable table;
+    TDelimitedParser parser(aOptions, table.Rows);
+    readTextFile(aPath, aOptions.Encoding, [&](const QString& text) {
+        parser.Feed(text);
+        return true;
+    });
+    parser.Finish();
     FinishTable(table, aOptions.FirstRowHeaders);
     return table;
 }
 
 TImportTable ReadFixedWidth(const QString& aText, const TFixedWidthOptions& aOptions)
 {
-    if (aOptions.Fields.empty())
-        throw EImportFileError(QStringLiteral("Give the position and length of at least one field."));
-    for (const TFixedWidthField& f : aOptions.Fields)
-        if (f.Start < 1 || f.Length < 1)
-            throw EImportFileError(QStringLiteral("The field \"%1\" needs a start of 1 or more and a length of 1 or more.").arg(f.Name));
-    TImportTable table;
-    for (const TFixedWidthField& f : aOptions.Fields)
-        table.Headers << f.Name;
-    forEachLine(aText, [&](int line, QStringView text) {
-        if (line <= aOptions.SkipLines || text.trimmed().isEmpty())
-            return;
-        TImportRow row;
-        row.Line = line;
-        for (const TFixedWidthField& f : aOptions.Fields)
-            row.Append(text.mid(f.Start - 1, f.Length).trimmed());
-        table.Rows.push_back(std::move(row));
+    TFixedWidthReader reader(aOptions);
+    reader.Feed(aText);
+    return reader.Finish();
+}
+
+TImportTable ReadFixedWidthFile(const QString& aPath, const TFixedWidthOptions& aOptions)
+{
+    TFixedWidthReader reader(aOptions);
+    readTextFile(aPath, aOptions.Encoding, [&](const QString& text) {
+        reader.Feed(text);
+        return true;
     });
-    FinishTable(table, false);
-    return table;
+    return reader.Finish();
 }
 
 QChar GuessDelimiter(const QString& aText)
@@ -191,10 +347,13 @@ QChar GuessDelimiter(const QString& aText)
 QStringList FirstLines(const QString& aText, int aCount)
 {
     QStringList lines;
-    forEachLine(aText, [&](int line, QStringView text) {
+    TLineSplitter splitter;
+    const auto keep = [&](int line, QStringView text) {
         if (line <= aCount)
             lines << text.toString();
-    });
+    };
+    splitter.Feed(aText, keep);
+    splitter.Finish(keep);
     return lines;
 }
 

@@ -1,20 +1,16 @@
 // Readers of text import files: delimited (comma, tab, semicolon, ... with quoted fields that
 // may hold delimiters, doubled quotes and line breaks) and fixed-width (fields by position).
-// Both take UTF-8 (with or without a byte-order mark) or Windows-1252 text and any line ends.
+// Both take UTF-8 or Windows-1252 text, or UTF-16 and UTF-8 after a byte-order mark, with any
+// line ends. A file is read part by part into the table, never whole into memory.
 #pragma once
 
-#include "core/errors.h"
 #include "import/import_table.h"
+#include "import/import_text_decoder.h"
 
 #include <QByteArray>
 #include <vector>
 
 namespace qarn::import {
-
-// The file cannot be read as asked (missing, too large, unreadable, malformed).
-QARN_DECLARE_ERROR(EImportFileError, core::EQARNError);
-
-enum class TTextEncoding { teUTF8, teWindows1252 };
 
 struct TDelimitedOptions {
     QChar Delimiter = QLatin1Char(',');
@@ -36,14 +32,18 @@ struct TFixedWidthOptions {
     TTextEncoding Encoding = TTextEncoding::teUTF8;
 };
 
-// Files larger than this are refused rather than read into memory.
+// Files larger than this are refused unread.
 inline constexpr qint64 kMaxImportFileBytes = 256LL * 1024 * 1024;
 
+// The whole file, by the rule for files the program reads (a regular file within the limit).
 QByteArray ReadImportFile(const QString& aPath);
-QString DecodeImportText(const QByteArray& aBytes, TTextEncoding aEncoding);
+// The text of the file's first lines (about aLines of them), for the wizard's look at the file.
+QString ReadImportFileHead(const QString& aPath, TTextEncoding aEncoding, int aLines);
 
 TImportTable ReadDelimited(const QString& aText, const TDelimitedOptions& aOptions);
+TImportTable ReadDelimitedFile(const QString& aPath, const TDelimitedOptions& aOptions);
 TImportTable ReadFixedWidth(const QString& aText, const TFixedWidthOptions& aOptions);
+TImportTable ReadFixedWidthFile(const QString& aPath, const TFixedWidthOptions& aOptions);
 // The delimiter most likely used by the first lines: the one of tab, comma, semicolon and
 // "|" that splits them into the same number of fields most often; comma when none does.
 QChar GuessDelimiter(const QString& aText);

@@ -40,8 +40,9 @@ QString& T1040AnalysisRecord::Values(int aIndex)
 }
 
 TFed1040PrintData::TFed1040PrintData(TdmPayCalc& aPayCalc, std::function<TPaycheckIllustrationType(int)> aColumnScenario,
-                                     std::function<TPaycheckIllustrationType()> aFocused)
-    : payCalc_(aPayCalc), columnScenario_(std::move(aColumnScenario)), focused_(std::move(aFocused))
+                                     std::function<bool(int)> aColumnHidden, std::function<TPaycheckIllustrationType()> aFocused)
+    : payCalc_(aPayCalc), columnScenario_(std::move(aColumnScenario)), columnHidden_(std::move(aColumnHidden)),
+      focused_(std::move(aFocused))
 {
     makePipelines();
 }
@@ -218,7 +219,7 @@ void TFed1040PrintData::makePipelines()
         if (fed1040Is(f, "FocusedValue")) return r.GetValues(focused_());
         if (fed1040Is(f, "FocusedName")) return IllustrationName(focused_());
         if (f.size() == 6 && f.startsWith(QLatin1String("value"), Qt::CaseInsensitive) && f[5] >= '1' && f[5] <= '6')
-            return r.GetValues(columnScenario_(f[5].digitValue()));
+            return columnHidden_(f[5].digitValue()) ? QString() : r.GetValues(columnScenario_(f[5].digitValue()));
         return Variant(Variant::Null);
     };
     add(std::move(calcs));

@@ -74,9 +74,10 @@ private:
 
 class TFed1040PrintData {
 public:
-    // aColumnScenario answers the illustration of report column 1..6, aFocused the focused one.
+    // aColumnScenario answers the illustration of report column 1..6, aColumnHidden whether that
+    // column prints empty (the window does not show its illustration), aFocused the focused one.
     TFed1040PrintData(TdmPayCalc& aPayCalc, std::function<TPaycheckIllustrationType(int)> aColumnScenario,
-                      std::function<TPaycheckIllustrationType()> aFocused);
+                      std::function<bool(int)> aColumnHidden, std::function<TPaycheckIllustrationType()> aFocused);
     ~TFed1040PrintData();
 
     // Empties every list; with aBuild fills them from the estimates, then sets the row counts.
@@ -101,6 +102,7 @@ private:
 
     TdmPayCalc& payCalc_;
     std::function<TPaycheckIllustrationType(int)> columnScenario_;
+    std::function<bool(int)> columnHidden_;
     std::function<TPaycheckIllustrationType()> focused_;
     TPaycheckValuePrompts values_;
     T1040Records addIncome_, adjIncome_, schedA_, clientYTD_, spouseYTD_;

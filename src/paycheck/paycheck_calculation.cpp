@@ -76,6 +76,7 @@ private:
 void TPaycheck::Calculate()
 {
     if (calculating_) return;
+    const core::CalculationDay day;
     calculating_ = true;
     struct Finish {
         TPaycheck& p;

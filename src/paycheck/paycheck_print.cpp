@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/clock.h"
 #include "core/format.h"
 #include "core/diagnostic_log.h"
 #include "core/number_text.h"
@@ -11,6 +12,7 @@
 #include "platform/report/data_pipeline.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
+#include "tax/savers_credit_limits.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/taxed_paycheck.h"
@@ -166,7 +168,8 @@ TdmPayPrint::TdmPayPrint(TdmPayCalc& aPayCalc) : payCalc_(aPayCalc)
     }
     pipelines_.push_back(std::move(pictures));
     fed1040_ = std::make_unique<TFed1040PrintData>(
-        payCalc_, [this](int aColumn) { return ColumnScenario(aColumn); }, [this] { return active_; });
+        payCalc_, [this](int aColumn) { return ColumnScenario(aColumn); }, [this](int aColumn) { return columnHidden(aColumn); },
+        [this] { return active_; });
     for (auto& p : fed1040_->TakePipelines())
         pipelines_.push_back(std::move(p));
 }
@@ -180,14 +183,13 @@ bool TdmPayPrint::scenarioHidden(TPaycheckIllustrationType aScenario) const
 
 bool TdmPayPrint::columnHidden(int aColumn) const
 {
-    return aColumn >= 2 && aColumn <= 4 && scenarioHidden(clm_[aColumn - 2]);
+    return aColumn >= 2 && aColumn <= 6 && scenarioHidden(ColumnScenario(aColumn));
 }
 
 TPaycheckIllustrationType TdmPayPrint::ColumnScenario(int aColumn) const
 {
     if (aColumn <= 1) return IT::pitCurrent;
-    if (aColumn <= 4) return clm_[aColumn - 2];
-    return aColumn == 5 ? IT::pitWholeYear : IT::pitPartialYear;
+    return clm_[std::min(aColumn, 6) - 2];
 }
 
 void TdmPayPrint::PreparePrint(TClientSpouse aActivePerson, TPaycheckIllustrationType aActive,
@@ -218,7 +220,12 @@ void TdmPayPrint::PreparePrint(TClientSpouse aActivePerson, TPaycheckIllustratio
         clm_[1] = IT::pitProposed1;
         clm_[2] = IT::pitProposed2;
     }
+    clm_[3] = IT::pitWholeYear;
+    clm_[4] = IT::pitPartialYear;
     lastColumn_ = aFederalActive ? 5 : 3;
+    // The shown illustrations take the first of the printed columns in that order, so that no
+    // empty column stands between them.
+    std::stable_partition(std::begin(clm_), std::begin(clm_) + lastColumn_, [this](IT t) { return !scenarioHidden(t); });
     TPaycheck& P = paycheck(IT::pitCurrent);
     const TEmployer* er = P.Employer();
     personName_ = payCalc_.Master().PersonName(person_);
@@ -250,8 +257,10 @@ void TdmPayPrint::buildDisclaimers(const TEmployer* aER)
         "report has been made.  None of the information in this document should be considered tax or legal advice. Consult "
         "your tax or legal advisor for information concerning your individual situation before investing.");
     disclaimer_ = base + illustrative;
+    // The year of the limits the 1040 estimate takes for the current year.
+    const int limitsYear = tax::SaversCreditLimits(core::YearOf(core::Clock::today()), QStringLiteral("M")).Year;
     disclaimer1040_ =
-        base + QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from 2024.") +
+        base + QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from %1.").arg(limitsYear) +
         illustrative;
 }
 

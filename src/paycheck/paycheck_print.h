@@ -48,7 +48,8 @@ public:
     // Draws a named report picture ("PaycheckCurrentPie", ...) as a vector picture; set by the window.
     std::function<QByteArray(const QString& aName)> DrawPicture;
 
-    // The comparison columns the window does not show print empty (no caption, no values).
+    // The illustrations the window does not show print empty (no caption, no values, no chart);
+    // the shown ones take the first of columns 2 to 6.
     void SetHiddenScenarios(std::vector<TPaycheckIllustrationType> aHidden) { hidden_ = std::move(aHidden); }
     void PreparePrint(TClientSpouse aActivePerson, TPaycheckIllustrationType aActive, TPaycheckIllustrationType aSecond,
                       TPaycheckIllustrationType aThird, bool aFederalActive, settings::TPaycheckTaxDisplayMethod aTaxDisplay);
@@ -86,8 +87,10 @@ private:
     std::vector<TPaycheckIllustrationType> hidden_;
     bool scenarioHidden(TPaycheckIllustrationType aScenario) const;
     bool columnHidden(int aColumn) const;
-    TPaycheckIllustrationType clm_[3] = {TPaycheckIllustrationType::pitMaximum, TPaycheckIllustrationType::pitProposed1,
-                                         TPaycheckIllustrationType::pitProposed2};
+    // The illustrations of report columns 2 to 6.
+    TPaycheckIllustrationType clm_[5] = {TPaycheckIllustrationType::pitMaximum, TPaycheckIllustrationType::pitProposed1,
+                                         TPaycheckIllustrationType::pitProposed2, TPaycheckIllustrationType::pitWholeYear,
+                                         TPaycheckIllustrationType::pitPartialYear};
     int lastColumn_ = 3;
     reports::TQARNReportPromptList prompts_;
     TPaycheckValuePrompts values_;

@@ -2,7 +2,10 @@
 // post-2020 W-4 entries that give a wanted federal withholding, and the largest deferral a plan's
 // annual limit allows per paycheck.
 #include "paycheck/paycheck.h"
+#include "core/clock.h"
+#include "core/date_helpers.h"
 #include "plans/pension_plan.h"
+#include "plans/vocabulary/annual_contrib_info.h"
 
 #include <cmath>
 
@@ -20,6 +23,7 @@ void TPaycheck::SetNetPay(Money aTarget) { solveNetPay(aTarget); }
 
 void TPaycheck::solveNetPay(Money T)
 {
+    const core::CalculationDay day; // one day for every trial paycheck
     calcIfDirty();
     if (!core::CurrencyDiffers(T, netPayCalc_)) return;
     const Money pay = RetireSysIncome();
@@ -170,6 +174,7 @@ void TPaycheck::adjustW4(Money aWithholding)
 
 void TPaycheck::CalcFedWithholding(Money aWithholding, bool aMultipleJobs, TPayFedWithholdChange aChangeInIncomeTo)
 {
+    const core::CalculationDay day; // one day for every trial paycheck
     if (aChangeInIncomeTo == TPayFedWithholdChange::pfwcRoth && (!employer_ || employer_->HiddenFields().HideTSARoth())) return;
     if (RetireSysIncome() <= Money()) return;
     const Money p0 = THP();
@@ -220,14 +225,26 @@ Money TPaycheck::GetMACDollars(TERRetirePlanType aWhichPlan, Money aYTD, bool aR
     if (showOtherPreTax_) pay -= otherPreTax_;
     pay = std::max(Money(), pay);
     Money limit;
+    // The catch-up as the projection figures it for the year: from 60 to 63 at the end of the
+    // year the higher one (IRC 414(v)(2)(E)) replaces the age-50 one.
+    const int year = core::YearOf(core::Clock::today());
+    const int endOfYearAge = core::CalculateAge(dob_, core::EncodeDate(year, 12, 31));
+    plans::TAnnualContribInfo limits;
     const plans::TDCPlan* custom = plan.IsCustomPlan() ? plan.DCPlan() : nullptr;
     if (custom && custom->ContribLimits().CustomLimits) {
-        const plans::TAnnualContribInfo& own = custom->ContribLimits();
-        limit = own.CustomEELimit;
-        if (aAllowCatchup && EndOfYearOver50) limit += own.CustomEECatchupLimit;
+        limits.Assign(custom->ContribLimits());
+        limit = limits.CustomEELimit;
     } else if (plans::TBaseRetireFundTypeClass fund = plan.EffectiveFundClass()) {
+        limits.SetFundClass(fund);
         limit = fund->AnnualEEContribLimit();
-        if (aAllowCatchup && EndOfYearOver50) limit += fund->AnnualEECatchup();
+    }
+    if (aAllowCatchup && EndOfYearOver50) {
+        if (limits.HasAnnualLimits()) {
+            limits.UpdateLimitsForYear(year, core::YearOf(dob_), false, true, endOfYearAge >= 60 && endOfYearAge <= 63, false, 0);
+            limit += limits.EEAnnualLimit.CatchupLimit;
+        } else {
+            limit += limits.CustomEECatchupLimit; // custom limits without a fund type
+        }
     }
     long double perCheck = std::min(pay.toExtended(), (limit - aYTD).toExtended() / deposits);
     if (aReduceByRoth) {

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
+#include "core/name_compare.h"
 #include "core/number_text.h"
 #include "core/string_list.h"
 #include "db/db_access.h"
@@ -102,11 +103,14 @@ QString TdmCustomPensionPlans::GetPlanName(int aPlanID)
 
 bool TdmCustomPensionPlans::PlanNameExists(const QString& aPlanName)
 {
+    // Compared here, not by the database's UPPER, which folds only ASCII letters ("éè Müller").
+    const QString key = core::NameKey(aPlanName);
     auto tx = FAccess.CreateTransaction(true);
-    auto cur = FAccess.CreateCursor(tx.get(), QStringLiteral("select count(*) from CustomPlanInfo where upper(CustomPlanName) = :name"));
-    cur->ParamByName(QStringLiteral("name")).SetAsString(aPlanName.toUpper());
-    cur->First();
-    const bool exists = !cur->Eof() && cur->Field(0).AsInteger() > 0;
+    auto cur = FAccess.CreateCursor(tx.get(), QStringLiteral("select CustomPlanName from CustomPlanInfo"));
+    bool exists = false;
+    for (cur->First(); !cur->Eof() && !exists; cur->Next())
+        exists = core::NameKey(cur->Field(0).AsString()) == key;
+    cur->Close();
     tx->Commit();
     return exists;
 }

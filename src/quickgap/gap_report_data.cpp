@@ -215,6 +215,12 @@ void TdmDBCalcs::createPipelines()
             return static_cast<int>(v.IncomeModels().IncomeMethod());
         if (isGapField(f, "HasSpouse"))
             return FRetireCalcs.HasSpouse();
+        // The Retirement Years table prints no column that holds nothing.
+        for (const auto& [name, column] : {std::pair{"HasClientSSIncome", "ClientSS"}, std::pair{"HasClientPensionIncome", "ClientPension"},
+                                           std::pair{"HasSpouseSSIncome", "SpouseSS"}, std::pair{"HasSpousePensionIncome", "SpousePension"},
+                                           std::pair{"HasOtherSourcesIncome", "OtherSourcesIncome"}})
+            if (isGapField(f, name))
+                return retireYearsColumnHasData(QString::fromLatin1(column));
         if (isGapField(f, "SpouseName"))
             return FMaster ? FMaster->MasterDataset().FieldByName(QStringLiteral("SpouseName")).AsString().trimmed() : QString();
         if (isGapField(f, "VertcalSpacingFrac"))
@@ -584,6 +590,18 @@ void TdmDBCalcs::createPipelines()
     createDBPipelines(cs);
 }
 
+bool TdmDBCalcs::retireYearsColumnHasData(const QString& aField) const
+{
+    report::JitPipeline* years = Pipeline(QStringLiteral("plRetireYears"));
+    for (int rec = 0; years && rec < years->recordCount(); ++rec) {
+        const Variant v = years->onGetFieldValue(aField, rec);
+        // Printed as whole dollars: less than half a dollar shows as $0.
+        if (!v.isNull() && std::abs(v.toMoney().toDouble()) >= 0.5)
+            return true;
+    }
+    return false;
+}
+
 QString TdmDBCalcs::retireNeedText() const
 {
     engine::TRetireIncomeModels& models = FRetireCalcs.RetireValues().IncomeModels();
@@ -596,7 +614,7 @@ QString TdmDBCalcs::retireNeedText() const
                                 {m.FirstRetireIncome(), m.BothRetiredIncome(), m.SurvivorIncome()});
         }
         engine::TRetireIncomePercentModel& m = models.PercentModel();
-        return QStringLiteral("%1 of the the first retiree's income, %2 of your cominbed incomes and %3 for the survivor")
+        return QStringLiteral("%1 of the first retiree's income, %2 of your combined incomes and %3 for the survivor")
             .arg(core::TrimmedPercent(m.FirstRetired(), 2), core::TrimmedPercent(m.BothRetired(), 2), core::TrimmedPercent(m.Survivor(), 2));
     }
     if (dollars)

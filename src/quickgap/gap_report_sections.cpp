@@ -157,7 +157,7 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
     head->IsHeaderRow = true;
     head->DrawBottomLine = false;
     rows.Add(aG, QStringLiteral("Date"), sectionDate(core::Clock::today()), sectionDate(aPerson.RetireDate()));
-    rows.Add(aG, QStringLiteral("%1 's Age").arg(FirstName(cs)), sectionShortYears(aPerson.CurrentAge()), sectionShortYears(aPerson.RetireAgeDbl()));
+    rows.Add(aG, QStringLiteral("%1's Age").arg(FirstName(cs)), sectionShortYears(aPerson.CurrentAge()), sectionShortYears(aPerson.RetireAgeDbl()));
     const bool spouseRows = FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid();
     if (spouseRows)
         rows.Add(aG, QStringLiteral("%1's Age").arg(FirstName(otherCS)), sectionShortYears(aPerson.SpousesAge()),

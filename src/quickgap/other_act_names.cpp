@@ -1,5 +1,6 @@
 #include "quickgap/other_act_names.h"
 
+#include "core/name_compare.h"
 #include "engine/projection/retire_calcs.h"
 
 namespace qarn::quickgap {
@@ -18,11 +19,11 @@ QString TrimActName(const QString& aText)
 QString ValidateActName(const QString& aNewName, const QString& aOldName, const QStringList& aListNames,
                         engine::TRetireCalcs& aRetireCalcs)
 {
-    if (aNewName.compare(aOldName, Qt::CaseInsensitive) == 0 && !aNewName.isEmpty())
+    if (core::SameName(aNewName, aOldName) && !aNewName.isEmpty())
         return {};
     if (aNewName.isEmpty())
         return QStringLiteral("Account name must have at least one character");
-    if (aListNames.contains(aNewName, Qt::CaseInsensitive))
+    if (core::ContainsName(aListNames, aNewName))
         return QStringLiteral("Account name already in use.");
     if (!aRetireCalcs.OtherAccountNameAcceptable(aNewName))
         return QStringLiteral("Account name already in use.");

@@ -15,6 +15,7 @@ struct ConnectionParams {
     QString role;
     QString charset = QStringLiteral("NONE");
     int sqlDialect = 1;    // the client database is dialect 1, support databases dialect 3
+    int connectTimeout = 10; // seconds a server may take to answer before the connection gives up
 
     friend bool operator==(const ConnectionParams&, const ConnectionParams&) = default;
 

@@ -4,6 +4,7 @@
 #include "core/program_folders.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/password_vault.h"
+#include "settings/server_name.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -263,6 +264,24 @@ void TDBRemoteSettings::SetDefaults()
     FSupportDBServer.clear();
 }
 
+namespace {
+
+int validConnectTimeout(int seconds)
+{
+    return seconds >= 1 && seconds <= 300 ? seconds : TDBRemoteSettings::kDefaultConnectTimeout;
+}
+
+} // namespace
+
+void TDBRemoteSettings::SetConnectTimeout(int v)
+{
+    v = validConnectTimeout(v);
+    if (v == FConnectTimeout)
+        return;
+    FConnectTimeout = v;
+    Changed();
+}
+
 void TDBRemoteSettings::SetServer(const QString& v)
 {
     if (!SetText(FServer, v))
@@ -283,6 +302,7 @@ void TDBRemoteSettings::LoadSettings(TRegistryIniFile& aReg)
     FClientDBUserName = aReg.ReadString(s, QStringLiteral("ClientDBUserName"), FClientDBUserName);
     FSupportDBsAreLocal = aReg.ReadBool(s, QStringLiteral("SupportDBSLocal"), FSupportDBsAreLocal);
     FSupportDBServer = aReg.ReadString(s, QStringLiteral("SupportDBServer"), FSupportDBServer);
+    FConnectTimeout = validConnectTimeout(aReg.ReadInteger(s, QStringLiteral("ConnectTimeout"), kDefaultConnectTimeout));
 }
 
 void TDBRemoteSettings::SaveSettings(TRegistryIniFile& aReg)
@@ -297,6 +317,7 @@ void TDBRemoteSettings::SaveSettings(TRegistryIniFile& aReg)
     aReg.WriteString(s, QStringLiteral("ClientDBUserName"), FClientDBUserName);
     aReg.WriteBool(s, QStringLiteral("SupportDBSLocal"), FSupportDBsAreLocal);
     aReg.WriteString(s, QStringLiteral("SupportDBServer"), FSupportDBServer);
+    aReg.WriteInteger(s, QStringLiteral("ConnectTimeout"), FConnectTimeout);
 }
 
 ConnectionParams RemoteClientDBConn(const TDBRemoteSettings& remote)
@@ -307,12 +328,14 @@ ConnectionParams RemoteClientDBConn(const TDBRemoteSettings& remote)
     p.databasePath = remote.ClientDB();
     p.user = remote.ClientDBUserName();
     p.password = remote.ClientDBPassword();
+    p.connectTimeout = remote.ConnectTimeout();
     return p;
 }
 
 bool TDBRemoteSettings::DBServerIsLocal() const
 {
-    const QString server = FServer.trimmed();
+    // "127.0.0.1/3051" is this machine too: the port says nothing about where the server runs.
+    const QString server = ServerHost(FServer);
     if (server.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || server.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0
         || server == QLatin1String("127.0.0.1"))

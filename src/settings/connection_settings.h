@@ -157,6 +157,11 @@ public:
     void SetClientDBUserName(const QString& v) { if (SetText(FClientDBUserName, v)) Changed(); }
     const QString& ClientDBPassword() const { return FClientDBPassword; }
     void SetClientDBPassword(const QString& v) { if (SetText(FClientDBPassword, v, true)) Changed(); }
+    // Seconds a server may take to answer before a connection to it gives up (registry value
+    // "ConnectTimeout"; values outside 1..300 read as the default).
+    static constexpr int kDefaultConnectTimeout = 10;
+    int ConnectTimeout() const { return FConnectTimeout; }
+    void SetConnectTimeout(int v);
 
 protected:
     // A path of this machine means nothing on the server.
@@ -171,6 +176,7 @@ private:
     QString FClientDBUserName;
     bool FSupportDBsAreLocal = false;
     QString FSupportDBServer;
+    int FConnectTimeout = kDefaultConnectTimeout;
 };
 
 // The client database's connection as the remote settings name it (the server, the database's

@@ -1,5 +1,6 @@
 #include "settings/ini_file_config.h"
 
+#include "core/exception_class_name.h"
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/program_folders.h"
@@ -224,7 +225,7 @@ void TINIFileConfig::LoadSettings()
                                                                            : QString::fromUtf8(e.what());
         core::reportError(QStringLiteral("Settings"),
                           QStringLiteral("The exception \"%1\" occurred trying to load INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
-                              .arg(QString::fromLatin1(typeid(e).name()), message, reg.FileName()));
+                              .arg(core::ExceptionClassName(e), message, reg.FileName()));
     }
     FChangedDuringUpdate = false;
     EndUpdate();
@@ -270,7 +271,7 @@ void TINIFileConfig::SaveSettings()
                                                                            : QString::fromUtf8(e.what());
         core::reportError(QStringLiteral("Settings"),
                           QStringLiteral("The exception \"%1\" occurred trying to save INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
-                              .arg(QString::fromLatin1(typeid(e).name()), message, reg.FileName()));
+                              .arg(core::ExceptionClassName(e), message, reg.FileName()));
     }
 }
 
@@ -321,6 +322,8 @@ ConnectionParams TINIFileConfig::ConfigClientDBConn()
         p.user = l.LocalDBUserName();
         p.password = l.LocalDBPassword();
     }
+    // A server named on the command line is given up on as the remote settings say.
+    p.connectTimeout = FConnSettings->DBRemote().ConnectTimeout();
     const QString db = core::GetCmdLineSwitchValue(QStringLiteral("/DB"));
     if (!db.isEmpty()) {
         p.databasePath = db;
@@ -385,6 +388,7 @@ ConnectionParams TINIFileConfig::ConfigSupportConn(TQARNDBConnType aConnType, co
         p.server = server;
         FCommandLineOverridesSupportDBSettings = true;
     }
+    p.connectTimeout = FConnSettings->DBRemote().ConnectTimeout();
     return p;
 }
 

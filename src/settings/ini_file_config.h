@@ -65,6 +65,7 @@ public:
     platform::RegRoot Root() const;
 
     TDataConnSettings& ConnSettings() { return *FConnSettings; }
+    const TDataConnSettings& ConnSettings() const { return *FConnSettings; }
     core::MemIni& INIFile();
     TMainFormPostion& MainForm() { return FMainForm; }
     TDBConnType ActiveConnection() const { return FActiveDBConn; }

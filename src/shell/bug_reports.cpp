@@ -1,5 +1,6 @@
 #include "shell/bug_reports.h"
 
+#include "core/file_helpers.h"
 #include "core/ini_text_escape.h"
 #include "core/program_folders.h"
 #include "core/text_helpers.h"
@@ -50,8 +51,7 @@ void writePrivate(const QString& path, const QByteArray& bytes)
 
 void makePrivateFolder(const QString& path)
 {
-    QDir().mkpath(path);
-    QFile::setPermissions(path, kPrivateFile | QFileDevice::ExeOwner);
+    core::MakePrivateFolder(path);
 }
 
 void writeLog(const QStringList& lines)

@@ -1,6 +1,8 @@
 #include "shell/exception_reporting.h"
 
 #include "core/bug_report_logs.h"
+#include "core/command_line.h"
+#include "db/db_errors.h"
 #include "plans/vocabulary/vocabulary.h"
 #include "remote/ro_transport.h"
 #include "remote/server_comm_settings.h"
@@ -13,7 +15,21 @@
 
 namespace qarn::shell {
 
-TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aException, const QString& aClassName, const QString& aMessage)
+namespace {
+
+// The server the client database is on, as the settings (or the command line) name it.
+QString activeServer(const settings::TINIFileConfig& ini)
+{
+    const QString fromSwitch = core::GetCmdLineSwitchValue(QStringLiteral("/DBServer")).trimmed();
+    if (!fromSwitch.isEmpty())
+        return fromSwitch;
+    return ini.ActiveConnection() == settings::TDBConnType::dbctRemote ? ini.ConnSettings().DBRemote().Server() : QString();
+}
+
+} // namespace
+
+TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aException, const QString& aClassName, const QString& aMessage,
+                                             const QString& aServer)
 {
     TKnownExceptionMessage m;
     if (!aException)
@@ -32,6 +48,10 @@ TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aExceptio
     } catch (const remote::ERemoteNotConfigured&) {
         known(true, QStringLiteral("LIN"),
               QStringLiteral("An exception occurred in accessing the network and/or Internet: %1 [%2]").arg(aMessage, aClassName));
+    } catch (const db::EDBServerError& e) {
+        // The server stopped or the database was shut down: no fault of the program to report.
+        if (db::IsConnectionLost(e))
+            known(false, QStringLiteral("Database Server Not Reached"), db::ConnectionLostText(aServer));
     } catch (const plans::EPensionRangeException&) {
         known(false, QStringLiteral("Value out of range"), aMessage);
     } catch (const std::bad_alloc&) {
@@ -73,7 +93,7 @@ QString TExceptionReporting::Handle(TUncaughtException e)
     const bool logExceptions = ini.SaveBugReports();
     const bool sendAutomatically = ini.BugReportAction() == settings::TBugReportAction::braAutomaticallySend;
     const bool sendButton = ini.BugReportAction() == settings::TBugReportAction::braPrompt;
-    const TKnownExceptionMessage known = KnownExceptionMessage(e.Exception, e.ClassName, e.Message);
+    const TKnownExceptionMessage known = KnownExceptionMessage(e.Exception, e.ClassName, e.Message, activeServer(ini));
     if (!known.Known && Context)
         e.ReportText = Context() + e.ReportText;
 

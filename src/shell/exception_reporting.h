@@ -20,9 +20,11 @@ struct TKnownExceptionMessage {
     QString Text;
 };
 
-// The kinds the program answers itself: network errors, plan values out of range, lack of
-// memory and system errors. aClassName is the exception's class as reports name it.
-TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aException, const QString& aClassName, const QString& aMessage);
+// The kinds the program answers itself: network errors, a database server that cannot be reached
+// (aServer names it), plan values out of range, lack of memory and system errors. aClassName
+// is the exception's class as reports name it.
+TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aException, const QString& aClassName, const QString& aMessage,
+                                             const QString& aServer = {});
 
 struct TUncaughtException {
     std::exception_ptr Exception;

@@ -27,6 +27,7 @@
 #include "reports/report_functions.h"
 #include "scripting/tms_scripted_units.h"
 #include "settings/register_settings_classes.h"
+#include "tax/state_wage_rules.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_script_holder.h"
 
@@ -60,6 +61,8 @@ void RegisterProgramParts()
     engine::bindings::RegisterEngineScriptLibraries();
     // Employer files check their state table against the tax tables, which sit above them.
     clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
+    // and take their states' deduction rules (the defaults of a new file) from the tax data.
+    tax::RegisterStateWageRules();
     reports::RegisterReportFunctions();
     // A missing phrase-book database leaves the reports in their English wording.
     reports::InstallReportLanguageBooks([] { return &db::Multilingual(); });

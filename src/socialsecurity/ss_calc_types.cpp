@@ -66,6 +66,12 @@ DateTime MaxDateOfBirth()
     return EncodeDate(2009, 1, 1);
 }
 
+int SSBirthYearOf(DateTime aDOB)
+{
+    const auto ymd = DecodeDate(aDOB);
+    return ymd.month == 1 && ymd.day == 1 ? ymd.year - 1 : ymd.year;
+}
+
 void TSSBasePerson::SetDOB(DateTime aDOB)
 {
     dob_ = aDOB;
@@ -75,7 +81,7 @@ void TSSBasePerson::SetDOB(DateTime aDOB)
         birthYear_ = static_cast<std::uint16_t>(ymd.year);
         birthMonth_ = static_cast<std::uint16_t>(ymd.month);
         birthDay_ = static_cast<std::uint16_t>(ymd.day);
-        ssBirthYear_ = static_cast<std::uint16_t>(ymd.month == 1 && ymd.day == 1 ? ymd.year - 1 : ymd.year);
+        ssBirthYear_ = static_cast<std::uint16_t>(SSBirthYearOf(aDOB));
         currAge_ = CalculateAge(Clock::today(), aDOB);
     } else {
         birthYear_ = birthMonth_ = birthDay_ = ssBirthYear_ = 0;

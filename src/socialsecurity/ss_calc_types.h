@@ -127,6 +127,10 @@ struct TDateRec {
     void IncYear(int years = 1) { *this = AddYear(years); }
 };
 
+// The birth year the benefit rules use: an age is attained the day before the birthday, so a
+// person born on 1 January counts as born in the year before.
+int SSBirthYearOf(DateTime aDOB);
+
 // Dates of birth the model accepts, both included.
 DateTime MinDateOfBirth();
 DateTime MaxDateOfBirth();

@@ -7,6 +7,7 @@
 #include "socialsecurity/ss_free_threads.h"
 #include "socialsecurity/ss_memory_guard.h"
 #include "socialsecurity/ss_month_room.h"
+#include "socialsecurity/ss_pia_calc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,11 @@ double TSocialSecurityCalcs::Grown(double aValue, DateTime aDate) const
     return ApplyCOLA(YearOf(aDate) - currentYear_, data_->EffectiveCOLA(), aValue);
 }
 
+double TSocialSecurityCalcs::GrownBenefit(double aBenefit, DateTime aDate) const
+{
+    return ApplyCOLAToBenefit(YearOf(aDate) - currentYear_, data_->EffectiveCOLA(), aBenefit);
+}
+
 DateTime TSocialSecurityCalcs::NextScenarioDate(DateTime aDate, DateTime aLast) const
 {
     const DateTime next = FirstDayOfMonth(IncMonth(FirstDayOfMonth(aDate), FrequencyMonths(data_->ScenarioFreq)));
@@ -125,7 +131,8 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
     if (!withSpouse && widow) {
         // Survivor benefits can start at 60.
         const DateTime age60 = IncMonth(client.DOB(), 720);
-        d = client.BirthDayOfMonth() == 1 ? FirstDayOfMonth(age60) : FirstDayOfNextMonth(age60);
+        // As for a benefit of one's own: born on the 1st or 2nd, 60 is attained by the 1st of the month.
+        d = client.BirthDayOfMonth() <= 2 ? FirstDayOfMonth(age60) : FirstDayOfNextMonth(age60);
     }
     if (withSpouse) {
         GenerateCoupleGrid(d, last, FirstDayOfMonth(std::max(spouse.EarliestStartDate(), aSpouseStart)), spouseLast);
@@ -282,8 +289,9 @@ TSocialSecurityCalcs::OwnClaim TSocialSecurityCalcs::OwnClaimAt(const TSSPerson&
                                                                          : aPerson.CalcFromHistoricalIncome(aDate, aDate, c.monthsAdj);
     c.amount = amount.toDouble();
     const double pia = aPerson.PIA().toDouble();
-    if (c.amount < pia)
-        c.note = Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(c.amount, aDate))});
+    // At full retirement age the benefit is the PIA in whole dollars, which is no reduction.
+    if (c.monthsAdj < 0 && c.amount < pia)
+        c.note = Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(c.amount, aDate))});
     return c;
 }
 
@@ -292,12 +300,14 @@ TSocialSecurityCalcs::SpousalClaim TSocialSecurityCalcs::SpousalClaimAt(const TS
 {
     SpousalClaim c;
     c.spousal = aSpousal;
-    c.reduction = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, c.monthsEarly));
-    c.displayIncome = Grown(aSpousal, aDate);
-    if (c.reduction > 0) {
-        c.displayIncome = Grown(aSpousal - c.reduction, aDate);
-        c.note = Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)), Money::fromDouble(Grown(aSpousal - c.reduction, aDate))});
-    }
+    // The spousal benefit payable, after its reduction, is a whole dollar; what it falls short of
+    // the spousal amount counts as the reduction.
+    const double penalty = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, c.monthsEarly));
+    const double payable = SSBenefitRoundDown(aSpousal - penalty);
+    c.reduction = aSpousal - payable;
+    c.displayIncome = GrownBenefit(payable, aDate);
+    if (penalty > 0)
+        c.note = Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)), Money::fromDouble(c.displayIncome)});
     return c;
 }
 
@@ -362,15 +372,14 @@ void TSocialSecurityCalcs::AddExSpouseScenario(DateTime aDate)
 void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
 {
     const TSSClient& client = data_->Client();
-    const double age = GetMonthCount(client.DOB(), aDate) / 12.0;
-    const double survivorFRA = client.SurvivorFRA();
-    const double factor = age > survivorFRA ? 1.0 : 0.715 + 0.285 * (age - 60) / (survivorFRA - 60);
+    const int fraMonths = static_cast<int>(std::lround(client.SurvivorFRA() * 12));
+    const double factor = SSSurvivorFactor(GetMonthCount(aDate, client.SurvivorFRAFirstDayOfMonth()), fraMonths);
     const double pia = client.PredeceasedPIA.toDouble();
-    const double amount = factor * pia;
+    const double amount = SSBenefitRoundDown(factor * pia);
     auto scenario = CreateScenario(aDate, DateTime());
     auto survivor = std::make_unique<TSSAction>(T::ssaSurvivor, aDate, amount, 0);
     if (factor < 1)
-        survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(amount, aDate))});
+        survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(amount, aDate))});
     scenario->Client().AddAction(std::move(survivor));
     if (aOwnDate > aDate)
         scenario->Client().AddAction(CreateOwnAction(client, aOwnDate));
@@ -428,7 +437,7 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
     if (own >= benefit)
         return;
     // The survivor benefit is at least 82.5% of the deceased's PIA.
-    const double minimum = 0.825 * deceased.PIA().toDouble();
+    const double minimum = SSBenefitRoundDown(0.825 * deceased.PIA().toDouble());
     auto action = std::make_unique<TSSAction>(T::ssaSurvivor, death, std::max(benefit, minimum), 0);
     if (benefit < minimum)
         action->Notes << SurvivorMinimumNote;

@@ -194,7 +194,8 @@ void TSSAnnualEarnings::DeleteProjectedYears()
 
 void TSSAnnualEarnings::IndexEarnings()
 {
-    const int indexingYear = person_ ? person_->BirthYear() + 60 : 0;
+    // Indexed to the second year before the year of reaching 62 (attained the day before the birthday).
+    const int indexingYear = person_ ? person_->SSBirthYear() + 60 : 0;
     const Money indexOfI = AvgWageForYear(indexingYear);
     const DateTime retireDate = person_ ? person_->RetireDate() : DateTime();
     const bool hasRetire = retireDate.serial() > 0;

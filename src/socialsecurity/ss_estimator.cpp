@@ -21,7 +21,7 @@ namespace {
 constexpr double BendPointGrowthRate = 0.03420101;
 
 Money Cents(long double value) { return MoneyRoundCurrency(Money::fromDouble(value)); }
-Money Dimes(long double value) { return Money::fromDouble(std::nearbyint(value * 10) / 10); }
+Money WholeDollarsDown(long double value) { return SSBenefitRoundDown(Money::fromDouble(value)); }
 double Round4(double value) { return std::nearbyint(value * 10000) / 10000; }
 } // namespace
 
@@ -210,12 +210,12 @@ double TSSEstimator::CalcSSFullRetireAgeYOB(int aYOB)
 
 void TSSEstimator::CalcSSFullRetireAge(DateTime aDOB, int& aAge, int& aMonths)
 {
-    CalcSSFullRetireAgeYOB(YearOf(aDOB), aAge, aMonths);
+    CalcSSFullRetireAgeYOB(SSBirthYearOf(aDOB), aAge, aMonths);
 }
 
 double TSSEstimator::CalcSSFullRetireAge(DateTime aDOB)
 {
-    return CalcSSFullRetireAgeYOB(YearOf(aDOB));
+    return CalcSSFullRetireAgeYOB(SSBirthYearOf(aDOB));
 }
 
 double TSSEstimator::GetAnnuaPostFRAAdjForBirthYear(int aBirthYear)
@@ -259,7 +259,7 @@ Money TSSEstimator::CalcSSIncome(int aAge62Year, double aEffectivePercentOfGrowt
     d.Tier2High = bp2;
     d.Tier2Value = std::max(Money(), Cents(0.32L * (std::min(a, bp2.toExtended()) - bp1.toExtended())));
     d.Tier3Value = std::max(Money(), Cents(0.15L * (a - bp2.toExtended())));
-    return d.Tier1Value + d.Tier2Value + d.Tier3Value;
+    return SSPIARoundDown(d.Tier1Value + d.Tier2Value + d.Tier3Value);
 }
 
 Money TSSEstimator::CalcSSIncome(int aAge62Year, Money aEffectivePercentOfGrowth, Money aFactoredAvgIncome)
@@ -273,9 +273,14 @@ double TSSEstimator::Avg20YearCOLA() { return SSAvg20YearCOLA(); }
 double TSSEstimator::Avg30YearCOLA() { return SSAvg30YearCOLA(); }
 
 namespace {
-DateTime FullRetireStart(DateTime aDOB)
+// The day full retirement age is attained. An age is attained the day before the birthday, so
+// the month of this day is the first without a reduction: for a birthday on the 1st, the month
+// before the birthday's; for a birthday on a month's last day, the birthday's own month.
+DateTime FullRetireAttained(DateTime aDOB)
 {
-    return CalculateDate(aDOB, TSSEstimator::CalcSSFullRetireAge(aDOB)) + 1;
+    int years = 0, months = 0;
+    TSSEstimator::CalcSSFullRetireAge(aDOB, years, months);
+    return IncMonth(aDOB, years * 12 + months) - 1;
 }
 } // namespace
 
@@ -293,8 +298,8 @@ void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIn
         aNewIncome = aCurrIncome;
         return;
     }
-    const DateTime fra = FullRetireStart(aDOB);
-    const double rate = GetAnnuaPostFRAAdjForBirthYear(YearOf(aDOB));
+    const DateTime fra = FullRetireAttained(aDOB);
+    const double rate = GetAnnuaPostFRAAdjForBirthYear(SSBirthYearOf(aDOB));
     long double income = aCurrIncome.toExtended();
     if (currentStart > fra)
         income = Cents(income / (1 + GetMonthCount(fra, currentStart) * rate)).toExtended();
@@ -304,7 +309,7 @@ void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIn
         income *= 1 + GetMonthCount(fra, aNewStartDate) * rate;
     else
         income *= 1 - CalcEarlyReductionPercent(GetMonthCount(aNewStartDate, fra)) / 100;
-    aNewIncome = Cents(income);
+    aNewIncome = WholeDollarsDown(income);
 }
 
 void TSSEstimator::CalcStartDate()
@@ -327,17 +332,25 @@ void TSSEstimator::CalcStartDate()
     FStartAge = CalculateAge(FDOB, FStartDate);
 }
 
+Money TSSEstimator::WithDelayedCredit(Money aValue, double aCreditRate) const
+{
+    if (FMonthsDelayed <= 0)
+        return aValue;
+    const long double p = aValue.toExtended();
+    return Money::fromDouble(p + aCreditRate * p * FMonthsDelayed);
+}
+
+Money TSSEstimator::EarlyReduction(Money aValue) const
+{
+    return FMonthsEarly >= 1 ? Cents(aValue.toExtended() * FPenaltyPercent / 100) : Money();
+}
+
 void TSSEstimator::CalcEarlyReduction(Money& aValue)
 {
     FMonthsEarly = GetMonthCount(FStartDate, FSSFullRetireDate);
-    if (FMonthsEarly >= 1) {
-        FPenaltyPercent = CalcEarlyReductionPercent(FMonthsEarly);
-        FPenaltyDollar = Cents(aValue.toExtended() * FPenaltyPercent / 100);
-        aValue -= FPenaltyDollar;
-    } else {
-        FPenaltyPercent = 0;
-        FPenaltyDollar = Money();
-    }
+    FPenaltyPercent = FMonthsEarly >= 1 ? CalcEarlyReductionPercent(FMonthsEarly) : 0;
+    FPenaltyDollar = EarlyReduction(aValue);
+    aValue -= FPenaltyDollar;
 }
 
 void TSSEstimator::CalcMonthlyValue()
@@ -358,7 +371,8 @@ void TSSEstimator::CalcMonthlyValue()
     const int retireYear = YearOf(CalculateDateOfRetire(FDOB, FRetireAgeInt, FRetireMonth));
     const int startYear = YearOf(FStartDate);
     const int thisYear = YearOf(Clock::today());
-    const int age62Year = FBirthYear + 62;
+    const int ssBirthYear = SSBirthYearOf(FDOB);
+    const int age62Year = ssBirthYear + 62;
     const long double c = 1 + FRetireCOLA / 100;
     Money value;
     switch (FValueMethod) {
@@ -377,26 +391,32 @@ void TSSEstimator::CalcMonthlyValue()
     }
     // The exact monthly credit (two thirds of a percent from 1943), computed as the claiming engine
     // does, so that both give the same benefit for the same claim.
-    const double rate = GetAnnuaPostFRAAdjForBirthYear(FBirthYear);
+    const double rate = GetAnnuaPostFRAAdjForBirthYear(ssBirthYear);
     if (FStartDate > FSSFullRetireDate && rate > 0) {
         const DateTime age70MonthEnd = LastDayOfMonth(IncYear(FDOB, 70));
         FMonthsDelayed = GetMonthCount(FSSFullRetireDate, std::min(FStartDate, age70MonthEnd));
-        const long double p = value.toExtended();
-        value = Money::fromDouble(p + rate * p * FMonthsDelayed);
     }
+    value = WithDelayedCredit(value, rate);
     CalcEarlyReduction(value);
-    FBenefitAtFileDate = value;
-    long double v = value.toExtended();
-    if (FValueMethod == V::ssvmCalculate) {
-        if (retireYear > age62Year)
-            v *= std::pow(c, retireYear - age62Year);
-        if (retireYear < startYear)
-            v *= std::pow(c, startYear - retireYear);
+    // The benefit payable is a whole dollar, rounded down after the reduction or credit.
+    FBenefitAtFileDate = SSBenefitRoundDown(value);
+    if (FValueMethod != V::ssvmCalculate) {
+        FMonthlyValue = FBenefitAtFileDate;
+        return;
     }
-    Money result = Cents(v);
-    if (FValueMethod == V::ssvmCalculate)
-        result = Dimes(result.toExtended() * FPercentOfCalcValue / 100);
-    FMonthlyValue = result;
+    // Cost-of-living increases reach the PIA from the year of reaching 62, whenever work stopped
+    // (and, as the projection pays from the retirement year, up to that year when it is later);
+    // each raised PIA is rounded down to the dime before the claim's credit or reduction applies.
+    int colaYears = retireYear > age62Year ? retireYear - age62Year : 0;
+    const int colaFrom = std::max(retireYear, age62Year);
+    if (colaFrom < startYear)
+        colaYears += startYear - colaFrom;
+    Money pia = FPIA;
+    for (int i = 0; i < colaYears; ++i)
+        pia = SSPIARoundDown(Money::fromDouble(pia.toExtended() * c));
+    Money claimed = WithDelayedCredit(pia, rate);
+    claimed -= EarlyReduction(claimed);
+    FMonthlyValue = WholeDollarsDown(SSBenefitRoundDown(claimed).toExtended() * FPercentOfCalcValue / 100);
 }
 
 void TSSEstimator::Recalculate()
@@ -408,7 +428,7 @@ void TSSEstimator::Recalculate()
         return;
     }
     FSSFullRetireAge = CalcSSFullRetireAge(FDOB);
-    FSSFullRetireDate = CalculateDate(FDOB, FSSFullRetireAge) + 1;
+    FSSFullRetireDate = FullRetireAttained(FDOB);
     CalcStartDate();
     CalcMonthlyValue();
     if (FMonthlyValue > Money() && FAdjustedStartAge > 0) {

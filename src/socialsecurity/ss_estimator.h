@@ -95,6 +95,8 @@ public:
     double PenaltyPercent();
     double StartAge();
     DateTime StartDate();
+    // The day full retirement age is attained (the day before that birthday); its month is the
+    // first without a reduction.
     DateTime SSFullRetireDate();
     int MonthsEarly();
     int MonthsDelayed();
@@ -127,6 +129,9 @@ private:
     void CalcStartDate();
     void CalcMonthlyValue();
     void CalcEarlyReduction(Money& aValue);
+    // The value after the claim's delayed credits, and the amount its early months take off.
+    Money WithDelayedCredit(Money aValue, double aCreditRate) const;
+    Money EarlyReduction(Money aValue) const;
 
     int FMonthsEarly = 0;
     DateTime FStartDate;

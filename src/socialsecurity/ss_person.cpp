@@ -37,6 +37,7 @@ void TSSPerson::Assign(const TSSPerson& aPerson)
     age62Date_ = aPerson.age62Date_;
     fraDate_ = aPerson.fraDate_;
     fraFirstDay_ = aPerson.fraFirstDay_;
+    survivorFraFirstDay_ = aPerson.survivorFraFirstDay_;
     age70Date_ = aPerson.age70Date_;
     lifeExpectDate_ = aPerson.lifeExpectDate_;
     earliestStartDate_ = aPerson.earliestStartDate_;
@@ -89,6 +90,11 @@ int TSSPerson::CurrentYear() const
     return currentYear_;
 }
 
+Money TSSPerson::BenefitAtFRA() const
+{
+    return SSBenefitRoundDown(pia_);
+}
+
 bool TSSPerson::HasCalculatedBenefit() const
 {
     return BenefitMethod == TSSBenefitMethod::ssbmProjectedValue || BenefitMethod == TSSBenefitMethod::ssbmHistoricalIncome;
@@ -97,7 +103,7 @@ bool TSSPerson::HasCalculatedBenefit() const
 void TSSPerson::Clear()
 {
     currAge_ = 0;
-    age62Date_ = fraDate_ = fraFirstDay_ = age70Date_ = lifeExpectDate_ = earliestStartDate_ = DateTime();
+    age62Date_ = fraDate_ = fraFirstDay_ = survivorFraFirstDay_ = age70Date_ = lifeExpectDate_ = earliestStartDate_ = DateTime();
     fra_ = 0;
     earliestStartYear_ = 0;
     years_.Clear();
@@ -120,6 +126,7 @@ void TSSPerson::Calculate()
         fraFirstDay_ = FirstDayOfMonth(fraDate_);
         fra_ = calc.FRA() / 12.0;
         survivorFra_ = calc.SurvivorFRA() / 12.0;
+        survivorFraFirstDay_ = FirstDayOfMonth(calc.SurvivorFRADate().ToDate());
         age70Date_ = calc.Age70Date().ToDate();
 
         const int years = calc.FRA() / 12;
@@ -161,7 +168,7 @@ void TSSPerson::Calculate()
         pension_.Calculate();
     } else {
         currAge_ = -1;
-        age62Date_ = fraDate_ = fraFirstDay_ = age70Date_ = lifeExpectDate_ = DateTime(-1);
+        age62Date_ = fraDate_ = fraFirstDay_ = survivorFraFirstDay_ = age70Date_ = lifeExpectDate_ = DateTime(-1);
         fra_ = -1;
         pia_ = ssIncomeAge62_ = ssIncomeAge70_ = Money::fromUnits(-1);
         ssDayOfMonth_ = TSSPaymentDayOfMonth::ssdom2ndWed;
@@ -258,10 +265,10 @@ Money TSSPerson::CalcAdjustedBenefit(Money aPIA, int aMonthsAdj) const
         return CurrentBenefit;
     const long double p = aPIA.toExtended();
     if (aMonthsAdj == 0)
-        return aPIA;
+        return SSBenefitRoundDown(aPIA);
     if (aMonthsAdj < 0)
-        return Money::fromDouble(p - SSReductionFactor(-aMonthsAdj) * p);
-    return Money::fromDouble(p + SSDelayedCreditRate(SSBirthYear()) * p * aMonthsAdj);
+        return SSBenefitRoundDown(Money::fromDouble(p - SSReductionFactor(-aMonthsAdj) * p));
+    return SSBenefitRoundDown(Money::fromDouble(p + SSDelayedCreditRate(SSBirthYear()) * p * aMonthsAdj));
 }
 
 Money TSSPerson::CalcMonthlyBenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const

@@ -1,6 +1,7 @@
 // A person of the claiming model with the values derived from the inputs: eligibility and FRA
-// dates, PIA (entered or from earnings, with the windfall elimination provision), benefits at 62
-// and 70, earnings-test years and the non-covered pension; and the benefit questions of a claim.
+// dates, PIA (entered or from earnings; the windfall elimination provision only before 2024),
+// benefits at 62 and 70, earnings-test years and the non-covered pension; and the benefit
+// questions of a claim.
 #pragma once
 
 #include "socialsecurity/ss_pension_incomes.h"
@@ -24,6 +25,7 @@ public:
     DateTime FRAFirstDayOfMonth() const { return fraFirstDay_; }
     const QString& FRADescrip() const { return fraDescrip_; }
     double SurvivorFRA() const { return survivorFra_; }
+    DateTime SurvivorFRAFirstDayOfMonth() const { return survivorFraFirstDay_; }
     DateTime Age70Date() const { return age70Date_; }
     DateTime LifeExpectDate() const { return lifeExpectDate_; }
     int LifeExpectYear() const { return lifeExpectYear_; }
@@ -31,6 +33,8 @@ public:
     Money SSIncomeAge62() const { return ssIncomeAge62_; }
     Money SSIncomeAge70() const { return ssIncomeAge70_; }
     Money PIA() const { return pia_; }
+    // The monthly benefit payable at full retirement age: the PIA in whole dollars.
+    Money BenefitAtFRA() const;
     DateTime EarliestStartDate() const { return earliestStartDate_; }
     int EarliestStartYear() const { return earliestStartYear_; }
 
@@ -68,7 +72,7 @@ public:
     Money IncomeBetweenDates(DateTime aStart, DateTime aEnd) const;
 
 private:
-    DateTime age62Date_, fraDate_, fraFirstDay_, age70Date_, lifeExpectDate_, earliestStartDate_;
+    DateTime age62Date_, fraDate_, fraFirstDay_, survivorFraFirstDay_, age70Date_, lifeExpectDate_, earliestStartDate_;
     double fra_ = 0, survivorFra_ = 0;
     int fraYear_ = 0, fraMonth_ = 0, lifeExpectYear_ = 0, earliestStartYear_ = 0;
     QString fraDescrip_;

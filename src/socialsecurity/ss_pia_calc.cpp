@@ -14,7 +14,14 @@ using namespace qarn::core;
 
 namespace {
 constexpr double BendPointGrowth = 1.03420101;
+
+Money RoundDownToMultiple(Money aValue, std::int64_t aUnit)
+{
+    const std::int64_t raw = aValue.raw();
+    const std::int64_t rest = raw % aUnit;
+    return Money::fromRaw(raw - rest - (rest < 0 ? aUnit : 0));
 }
+} // namespace
 
 void TSSPIATiers::InitForYear(int aYear)
 {
@@ -105,18 +112,53 @@ int SSFRAMonths(int aAge62Year, int aBaseYear)
     return 792 + std::min(12, 2 * (aAge62Year - aBaseYear - 79));
 }
 
+Money SSPIARoundDown(Money aPIA)
+{
+    return RoundDownToMultiple(aPIA, Money::Scale / 10);
+}
+
+Money SSBenefitRoundDown(Money aBenefit)
+{
+    return RoundDownToMultiple(aBenefit, Money::Scale);
+}
+
+double SSBenefitRoundDown(double aBenefit)
+{
+    // Through the currency unit first, so that a product that is a whole dollar in exact
+    // arithmetic is not taken a dollar down by a binary fraction just below it.
+    return SSBenefitRoundDown(Money::fromDouble(aBenefit)).toDouble();
+}
+
+bool SSWEPAndGPOApplyTo(DateTime aMonth)
+{
+    return aMonth < EncodeDate(2024, 1, 1);
+}
+
+double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths)
+{
+    const int span = aSurvivorFRAMonths - 720;
+    if (aMonthsBeforeFRA <= 0 || span <= 0)
+        return 1.0;
+    return 1.0 - 0.285 * std::min(aMonthsBeforeFRA, span) / span;
+}
+
 TSSPIACalc::TSSPIACalc(DateTime aDOB)
 {
     dob_ = TDateRec::FromDate(aDOB);
-    ssdob_ = (dob_.month == 1 && dob_.day == 1) ? dob_.AddDay(-1) : dob_;
+    ssdob_ = dob_.day == 1 ? dob_.AddDay(-1) : dob_;
+    // The earliest claim keeps to the birthday (the day rule below); every other age is the
+    // month it is attained in.
     age62_ = dob_.AddMonth(744);
-    age70_ = dob_.AddMonth(840);
-    fra_ = SSFRAMonths(age62_.year, 1937);
-    survivorFra_ = SSFRAMonths(age62_.year, 1939);
-    fraDate_ = dob_.AddYear(fra_ / 12).AddMonth(fra_ % 12);
+    age70_ = ssdob_.AddMonth(840);
+    eligibilityYear_ = ssdob_.AddMonth(744).year;
+    fra_ = SSFRAMonths(eligibilityYear_, 1937);
+    survivorFra_ = SSFRAMonths(eligibilityYear_, 1939);
+    fraDate_ = ssdob_.AddYear(fra_ / 12).AddMonth(fra_ % 12);
+    survivorFraDate_ = ssdob_.AddYear(survivorFra_ / 12).AddMonth(survivorFra_ % 12);
     fraMonthStart_ = FirstDayOfMonth(fraDate_.ToDate());
     const DateTime age62 = age62_.ToDate();
     DateTime earliest = dob_.day <= 2 ? FirstDayOfMonth(age62) : FirstDayOfNextMonth(age62);
+    entitlement62_ = TDateRec::FromDate(earliest);
     const DateTime today = Clock::today();
     if (today > earliest)
         earliest = FirstDayOfNextMonth(today);
@@ -127,22 +169,27 @@ void TSSPIACalc::SetAIME(Money value)
 {
     aime_ = value;
     TSSPIATiers tiers;
-    tiers.InitForYear(age62_.year);
+    tiers.InitForYear(eligibilityYear_);
     tiers.CalcFromAIME(value.toDouble());
-    ssIncomeFRA_ = tiers.GetPIA();
+    ssIncomeFRA_ = SSPIARoundDown(tiers.GetPIA());
 }
 
 Money TSSPIACalc::CalcWEP(int aWEPYears, Money aPensionIncome) const
 {
     TSSPIATiers tiers;
-    tiers.InitForYear(age62_.year);
+    tiers.InitForYear(eligibilityYear_);
     tiers.CalcFromPIA(ssIncomeFRA_);
-    return tiers.GetWEPPIA(aWEPYears, aPensionIncome);
+    return SSPIARoundDown(tiers.GetWEPPIA(aWEPYears, aPensionIncome));
 }
 
 Money TSSPIACalc::PIACalc() const
 {
-    return SubjectToWEP ? CalcWEP(WEPYears, PensionIncome) : ssIncomeFRA_;
+    return PIAForMonth(earliest_.ToDate());
+}
+
+Money TSSPIACalc::PIAForMonth(DateTime aMonth) const
+{
+    return SubjectToWEP && SSWEPAndGPOApplyTo(aMonth) ? CalcWEP(WEPYears, PensionIncome) : ssIncomeFRA_;
 }
 
 Money TSSPIACalc::BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const
@@ -150,25 +197,25 @@ Money TSSPIACalc::BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) con
     int m = GetMonthCount(fraMonthStart_, aDate);
     m = std::min(m, 840 - fra_);
     aMonthsAdj = m;
-    if (m < 744 - fra_)
+    if (FirstDayOfMonth(aDate) < entitlement62_.ToDate())
         return Money();
     const long double p = aPIA.toExtended();
     if (m == 0)
-        return aPIA;
+        return SSBenefitRoundDown(aPIA);
     if (m < 0)
-        return Money::fromDouble(p - SSReductionFactor(-m) * p);
-    return Money::fromDouble(p + SSDelayedCreditRate(ssdob_.year) * p * m);
+        return SSBenefitRoundDown(Money::fromDouble(p - SSReductionFactor(-m) * p));
+    return SSBenefitRoundDown(Money::fromDouble(p + SSDelayedCreditRate(ssdob_.year) * p * m));
 }
 
 Money TSSPIACalc::MonthlyBenefitAtDate(DateTime aDate, int& aMonthsAdj) const
 {
-    return BenefitAtDate(PIACalc(), aDate, aMonthsAdj);
+    return BenefitAtDate(PIAForMonth(aDate), aDate, aMonthsAdj);
 }
 
 Money TSSPIACalc::SSIncomeAge62() const
 {
     int m = 0;
-    return BenefitAtDate(ssIncomeFRA_, age62_.ToDate(), m);
+    return BenefitAtDate(ssIncomeFRA_, entitlement62_.ToDate(), m);
 }
 
 Money TSSPIACalc::SSIncomeAge70() const

@@ -11,6 +11,8 @@ struct TSaversCreditLimits {
     double Fifty = 0;
     double Twenty = 0;
     double Ten = 0;
+    // The tax year whose figures these are (the nearest year the table holds).
+    int Year = 0;
 };
 
 // The limits of aYear for a filing status of the 1040 table ("M" joint, "H" head of household,

@@ -19,4 +19,40 @@ inline core::FixedClock ClockAt(int year, int month, int day, int hour = 12, int
     return core::FixedClock(core::EncodeDate(year, month, day) + (hour * 60 + minute) / 1440.0);
 }
 
+// The system time stood in for, for the scope, by a clock standing at the moment (noon of
+// TestToday() unless told) that counts how often a calculation reads it.
+class CountedClock {
+public:
+    explicit CountedClock(core::DateTime moment = TestToday() + 0.5)
+    {
+        standsAt() = moment;
+        reads() = 0;
+        core::Clock::useSystemTime();
+        core::Clock::setSource(&read);
+    }
+    ~CountedClock() { core::Clock::setSource(nullptr); }
+    CountedClock(const CountedClock&) = delete;
+    CountedClock& operator=(const CountedClock&) = delete;
+
+    int count() const { return reads(); }
+    void restart() { reads() = 0; }
+
+private:
+    static int& reads()
+    {
+        static int n = 0;
+        return n;
+    }
+    static core::DateTime& standsAt()
+    {
+        static core::DateTime moment;
+        return moment;
+    }
+    static core::DateTime read()
+    {
+        ++reads();
+        return standsAt();
+    }
+};
+
 } // namespace qarn::testsupport

@@ -4,6 +4,7 @@
 // so the test never depends on one lucky tick.
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <functional>
 
@@ -20,5 +21,9 @@ public:
 private:
     QTimer timer_;
 };
+
+// For an answer: when the modal is a file dialog, chooses the name filter (when given) and the
+// file and accepts it, or cancels it when the file is empty. Answers whether it was a file dialog.
+bool AnswerFileDialog(QWidget* modal, const QString& file, const QString& filter = {});
 
 } // namespace qarn::testsupport

@@ -28,7 +28,7 @@ QString description(int aYear)
 {
     return core::Format(
         S("The Maximum Allowable Contribution (MAC) for the current year may exceed the typical annual basic limit (%.0m for %d) "
-          "and the Catch-up Contribution (%.0m) for those 50 and over who participate in 403(b) and/or governmental47(b) "
+          "and the Catch-up Contribution (%.0m) for those 50 and over who participate in 403(b) and/or governmental 457(b) "
           "plans.\r\rFor 403(b) accounts, the limit may be increased by $3,000 per year (but not to exceed an aggregate amount "
           "of $15,000) for those who work for a qualified employer (school, hospital, home-health service agency or a church "
           "of church association), have at least 15 years of service with their current employer and do not have historic "

@@ -323,7 +323,7 @@ void TdmMEA::buildInputs()
 {
     TMEAInputClass& in = *input_;
     inputs_.Clear();
-    inputs_.Add(QStringLiteral("Client'ts Date of Birth"), core::DateToStr(in.DOB()));
+    inputs_.Add(QStringLiteral("Client's Date of Birth"), core::DateToStr(in.DOB()));
     inputs_.Add(QStringLiteral("Normal Retirement Age"), QString::number(in.NormalRetireAge()));
     inputs_.Add(QStringLiteral("Calculation Year"), QString::number(in.MEAYear()));
     inputs_.Add(QStringLiteral("Gross Annual Income"), dollars(in.AnnualGrossComp().toDouble()));

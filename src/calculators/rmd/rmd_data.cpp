@@ -56,7 +56,8 @@ void TdmRMD::qryRMDNewRecord(TDBDataset& ds)
     setInt("RetireAge", retireAge > 0 ? retireAge : 65);
     setFlag("HasBene", true);
     ds.FieldByName(QStringLiteral("BenesDOB")).SetAsDateTime(master_.GetDOB(TClientSpouse::csSpouse));
-    setFlag("BeneIsSpouse", true);
+    // The beneficiary is the spouse only for a client who has one.
+    setFlag("BeneIsSpouse", master_.HasSpouse());
     setFlag("SHOW_BENE_DIST", true);
     setFloat("BENE_LIFEEXPECT", 0);
     setFlag("CALC_BENES_LIFEEXPECT", true);

@@ -36,11 +36,12 @@ const QString kWindowDisclaimer = QStringLiteral(
     "by company and by benefits included in the annuity contract. Therefore, the LIN calculations should only be used for "
     "illustration purposes.");
 
+// %1: the start age of the client's birth year, as the report's own years use it.
 const QString kDescrip = QStringLiteral(
     "Required minimum distributions (RMDs) generally are the minimum amounts that a retirement plan account owner must "
-    "withdraw annually, starting with the year he or she reaches 72 years of age or, if later, the year in which he or "
+    "withdraw annually, starting with the year he or she reaches %1 years of age or, if later, the year in which he or "
     "she retires (limitations apply). The owner of an IRA, or a 5% owner of the business sponsoring the plan, must "
-    "start from age 72 regardless of retirement.\r\r"
+    "start from age %1 regardless of retirement.\r\r"
     "Participants in retirement plans and IRA owners are responsible for taking the correct RMD on time every year "
     "from their accounts, and they face stiff penalties for failing to take it.");
 
@@ -111,12 +112,12 @@ Variant RMDReportFactor(double aFactor)
     return core::TrimTrailingZeros(core::Format(QStringLiteral("%.1f"), {aFactor}));
 }
 
-Variant TRMDReportData::ConfigField(const QString& aFieldName)
+Variant TRMDReportData::ConfigField(const QString& aFieldName, int aRMDStartAge)
 {
     if (aFieldName.compare(QLatin1String("Disclaimer"), Qt::CaseInsensitive) == 0)
         return disclaimerRtf();
     if (aFieldName.compare(QLatin1String("Descrip"), Qt::CaseInsensitive) == 0)
-        return kDescrip;
+        return kDescrip.arg(aRMDStartAge);
     throw core::EQARNError(QStringLiteral("unable to access RMD Config Field: ") + aFieldName);
 }
 
@@ -156,9 +157,10 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
 
     // The fixed texts; the design count stands (every record answers the same).
     auto config = std::make_unique<JitPipeline>(QStringLiteral("plRMDConfig"), 99999999);
-    config->addField(QStringLiteral("Disclaimer"), FieldKind::Memo, [](int) { return ConfigField(QStringLiteral("Disclaimer")); });
-    config->addField(QStringLiteral("Descrip"), FieldKind::Memo, [](int) { return ConfigField(QStringLiteral("Descrip")); });
-    config->onGetFieldValue = [](const QString& field, int) { return ConfigField(field); };
+    config->addField(QStringLiteral("Disclaimer"), FieldKind::Memo,
+                     [this](int) { return ConfigField(QStringLiteral("Disclaimer"), rmdStartAge()); });
+    config->addField(QStringLiteral("Descrip"), FieldKind::Memo, [this](int) { return ConfigField(QStringLiteral("Descrip"), rmdStartAge()); });
+    config->onGetFieldValue = [this](const QString& field, int) { return ConfigField(field, rmdStartAge()); };
     pipelines_.push_back(std::move(config));
 
     auto prompts = std::make_unique<JitPipeline>(QStringLiteral("plRMDPrompts"));
@@ -202,6 +204,11 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
 }
 
 TRMDReportData::~TRMDReportData() = default;
+
+int TRMDReportData::rmdStartAge() const
+{
+    return engine::GetRMDStartAge(dm_.RMDAct() ? dm_.RMDAct()->ClientsBirthYear() : 0);
+}
 
 Variant TRMDReportData::yearField(const QString& aField, int aRecord) const
 {

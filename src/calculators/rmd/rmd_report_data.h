@@ -69,11 +69,13 @@ public:
     std::vector<report::DataPipeline*> Pipelines() const;
     report::DataPipeline* Pipeline(const QString& aName) const;
 
-    // The fixed texts of plRMDConfig; another name throws.
-    static core::Variant ConfigField(const QString& aFieldName);
+    // The texts of plRMDConfig (the description names the start age of RMDs); another name throws.
+    static core::Variant ConfigField(const QString& aFieldName, int aRMDStartAge);
 
 private:
     core::Variant yearField(const QString& aField, int aRecord) const;
+    // The start age of the client's RMDs, as the summary and the years use it.
+    int rmdStartAge() const;
 
     TdmRMD& dm_;
     TRMDPrompts FPrompts;

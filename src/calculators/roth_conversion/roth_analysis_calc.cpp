@@ -255,17 +255,20 @@ void TRothAnlaysisCalc::summarise(int aLastConversionRow)
     ConvertedIRA = today.Convert.IRABalance;
     ConvertedRoth = today.Convert.RothBalance;
     const TRothAnalysisTime& last = months_[months_.Count() - 1];
-    TotalFutureNonConvert = last.NonConvert.TotalBalance();
+    TotalIRARMD = months_.TotalValue([](const TRothAnalysisTime& r) { return r.NonConvert.IRARMD; });
+    TotalCOnvertedRMD = months_.TotalValue([](const TRothAnalysisTime& r) { return r.Convert.IRARMD; });
+    // The RMDs the unconverted IRA paid out belong to that side too, taxed as they were paid:
+    // its total holds them and its taxation their tax.
+    TotalFutureNonConvert = last.NonConvert.TotalBalance() + TotalIRARMD;
     FutureNonConvertIRA = last.NonConvert.IRABalance;
-    FutureNonConvertTaxes = engine::Cents((FutureNonConvertIRA - NonDeductibleBalance).toExtended() * PayoutTaxRate / 100.0);
-    FutureNonConvertIRAAfterTax = FutureNonConvertIRA - FutureNonConvertTaxes;
+    const Money iraTax = engine::Cents((FutureNonConvertIRA - NonDeductibleBalance).toExtended() * PayoutTaxRate / 100.0);
+    FutureNonConvertTaxes = iraTax + engine::Cents(TotalIRARMD.toExtended() * PayoutTaxRate / 100.0);
+    FutureNonConvertIRAAfterTax = FutureNonConvertIRA - iraTax;
     FutureNonConvertNonQual = last.NonConvert.NonQualBalance;
     TotalFutureConverted = last.Convert.TotalBalance();
     FutureConvertRoth = last.Convert.RothBalance;
     FutureConvertNonQualified = last.Convert.NonQualBalance;
     FutureConvertIRA = last.Convert.IRABalance;
-    TotalIRARMD = months_.TotalValue([](const TRothAnalysisTime& r) { return r.NonConvert.IRARMD; });
-    TotalCOnvertedRMD = months_.TotalValue([](const TRothAnalysisTime& r) { return r.Convert.IRARMD; });
     if (aLastConversionRow >= 0) {
         YearsToConvert = months_[aLastConversionRow].Year - months_[0].Year + 1;
         RothAfterConversion = months_[aLastConversionRow].Convert.RothBalance;

@@ -54,11 +54,16 @@ public:
 
     void Calculate();
 
+    // Future non-converted values: TotalFutureNonConvert is the IRA, the non-qualified account and
+    // the RMDs paid out; FutureNonConvertTaxes the tax on the IRA (less its basis) and on the
+    // RMDs; FutureNonConvertIRAAfterTax the IRA less its own tax.
     Money TotalCurrent, CurrentNonQualBalance, ConvertedNonQualified, ConvertedTaxesToday, TotalConverted,
         ConvertedIRA, ConvertedRoth, RothAfterConversion, TotalFutureNonConvert, FutureNonConvertIRA,
         FutureNonConvertTaxes, FutureNonConvertIRAAfterTax, FutureNonConvertNonQual, TotalFutureConverted,
         FutureConvertRoth, FutureConvertNonQualified, FutureConvertIRA, TotalIRARMD, TotalCOnvertedRMD;
     int YearsToConvert = 0;
+    // What the unconverted side comes to after tax.
+    Money FutureNonConvertAfterTax() const { return TotalFutureNonConvert - FutureNonConvertTaxes; }
 
 private:
     void reset();

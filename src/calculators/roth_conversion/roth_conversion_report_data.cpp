@@ -251,7 +251,7 @@ void TdmRothCalcs::buildCompareGrid()
     F4ciCompareGrid.Add(S("Roth"), kNA, dollars(c.ConvertedRoth), kNA, dollars(c.FutureConvertRoth));
     reports::TGrid4ColumnItem* total =
         F4ciCompareGrid.Add(S("Total Account Values"), dollars(c.TotalCurrent), dollars(c.TotalConverted),
-                            dollars(c.TotalFutureNonConvert - c.FutureNonConvertTaxes), dollars(c.TotalFutureConverted));
+                            dollars(c.FutureNonConvertAfterTax()), dollars(c.TotalFutureConverted));
     total->RecType = TGrid4ColumnRecType::g4tTotal;
 }
 

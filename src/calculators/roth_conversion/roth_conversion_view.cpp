@@ -61,9 +61,10 @@ TRothComparison BuildComparison(const TRothAnlaysisCalc& c, TRothConversionTaxes
                  c.FutureConvertIRA > Money() ? viewDollars(c.FutureConvertIRA) : kViewNA};
     r.Rows[1] = {S("Non-Qualified"), byIRA ? kViewNA : viewDollars(c.CurrentNonQualBalance), byIRA ? kViewNA : viewDollars(c.ConvertedNonQualified),
                  byIRA ? kViewNA : viewDollars(c.FutureNonConvertNonQual), kViewNA};
-    r.Rows[2] = {S("Taxation"), kViewNA, viewDollars(c.ConvertedTaxesToday), viewDollars(c.FutureNonConvertTaxes), kViewNA};
-    r.Rows[3] = {S("Roth"), kViewNA, viewDollars(c.ConvertedRoth), kViewNA, viewDollars(c.FutureConvertRoth)};
-    r.Footers = {viewDollars(c.TotalCurrent), viewDollars(c.TotalConverted), viewDollars(c.TotalFutureNonConvert - c.FutureNonConvertTaxes),
+    r.Rows[2] = {S("RMDs"), kViewNA, kViewNA, viewDollars(c.TotalIRARMD), kViewNA};
+    r.Rows[3] = {S("Taxation"), kViewNA, viewDollars(c.ConvertedTaxesToday), viewDollars(c.FutureNonConvertTaxes), kViewNA};
+    r.Rows[4] = {S("Roth"), kViewNA, viewDollars(c.ConvertedRoth), kViewNA, viewDollars(c.FutureConvertRoth)};
+    r.Footers = {viewDollars(c.TotalCurrent), viewDollars(c.TotalConverted), viewDollars(c.FutureNonConvertAfterTax()),
                  viewDollars(c.TotalFutureConverted)};
     return r;
 }
@@ -90,7 +91,7 @@ std::array<TRothBar, 4> BuildComparisonBars(const TRothAnlaysisCalc& c, int aGro
     return {TRothBar{S("Today\nPrior to Conversion"), c.IRABalance.toDouble(), c.CurrentNonQualBalance.toDouble(), 0},
             TRothBar{S("Today\nAfter Conversion"), 0, 0, c.ConvertedRoth.toDouble()},
             TRothBar{core::Format(S("%d Years\nWithout Conversion\nAfter Tax"), {aGrowthYears}),
-                     c.FutureNonConvertIRAAfterTax.toDouble(), c.FutureNonConvertNonQual.toDouble(), 0},
+                     (c.FutureNonConvertAfterTax() - c.FutureNonConvertNonQual).toDouble(), c.FutureNonConvertNonQual.toDouble(), 0},
             TRothBar{core::Format(S("%d Years\nWith Conversion\nAfter Tax"), {aGrowthYears}), 0, 0, c.FutureConvertRoth.toDouble()}};
 }
 

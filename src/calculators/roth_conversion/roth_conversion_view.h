@@ -24,7 +24,7 @@ void AssignInputs(const TRothConversionInputs& aInputs, DateTime aDOB, const TSe
 // The comparison grid: rows "IRA", "Non-Qualified", "Taxation", "Roth"; columns Pre-Conversion,
 // Converted Values, Non-Converted, Converted; money as whole dollars, "N/A" where nothing applies.
 struct TRothComparison {
-    std::array<std::array<QString, 5>, 4> Rows;
+    std::array<std::array<QString, 5>, 5> Rows;
     std::array<QString, 4> Footers;
 };
 TRothComparison BuildComparison(const TRothAnlaysisCalc& aCalc, TRothConversionTaxesPaidBy aPayer);

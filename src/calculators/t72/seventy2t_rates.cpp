@@ -137,22 +137,37 @@ T72RateChoice ChooseCurrentRate(const T72Rates& aRates, bool aFloor)
     T72RateChoice choice;
     DateTime date;
     choice.Rate = aRates.GetCurrentRate(date);
-    if (choice.Rate < 0) {
-        const DateTime today = core::Clock::today();
-        const DateTime firstOfMonth = core::EncodeDate(core::YearOf(today), core::MonthOf(today), 1);
-        const int latest = aRates.LatestBefore(firstOfMonth);
-        if (latest < 0)
-            return choice; // nothing to stand in: the caller reports the missing month
-        QStringList missing;
-        for (const DateTime month : {core::IncMonth(firstOfMonth, -2), core::IncMonth(firstOfMonth, -1)})
-            if (aRates.RateForDate(month) < 0)
-                missing << monthText(month);
-        choice.Rate = aRates[latest].Value;
-        choice.Note = QStringLiteral("Rate of %1 used: %2 %3 not in the rate table")
-                          .arg(monthText(aRates[latest].Date), missing.join(QStringLiteral(" and ")),
-                               missing.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
-    }
-    return withFloor(choice, aFloor);
+    if (choice.Rate >= 0)
+        return withFloor(choice, aFloor);
+    const DateTime today = core::Clock::today();
+    const DateTime firstOfMonth = core::EncodeDate(core::YearOf(today), core::MonthOf(today), 1);
+    QStringList missing;
+    for (const DateTime month : {core::IncMonth(firstOfMonth, -2), core::IncMonth(firstOfMonth, -1)})
+        if (aRates.RateForDate(month) < 0)
+            missing << monthText(month);
+    choice.MissingMonths = missing.join(QStringLiteral(" and "));
+    choice.OffersFloor = aFloor;
+    return choice;
+}
+
+T72RateChoice FloorRateChoice(const T72RateChoice& aNotFound)
+{
+    T72RateChoice choice;
+    choice.Rate = kNotice2022_6Floor;
+    choice.Note = QStringLiteral("5% rate floor of IRS Notice 2022-6 used");
+    if (!aNotFound.MissingMonths.isEmpty())
+        choice.Note += QStringLiteral(": no rate for %1 in the rate table").arg(aNotFound.MissingMonths);
+    return choice;
+}
+
+QString RateFileHint()
+{
+    return QStringLiteral("A newer rate file can be loaded on the 72(t) page of Setup \u2192 Config... (\"Load Rate File...\").");
+}
+
+QString FloorOfferText()
+{
+    return QStringLiteral("IRS Notice 2022-6 allows an interest rate of up to 5% whatever the federal mid-term rate. Use 5%?");
 }
 
 T72RateChoice RequestRateChoice(I72tRateService& aService, T72Rates& aRates, bool aFloor, QString& aDownloadError)

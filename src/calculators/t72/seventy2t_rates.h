@@ -75,17 +75,27 @@ inline constexpr double kNotice2022_6Floor = 5.0;
 // The rate the window fills in, with the line that explains it when it is not simply the
 // higher of the two months before this one.
 struct T72RateChoice {
-    double Rate = -1.0; // -1: no rate at all (the table holds no month before this one)
+    double Rate = -1.0; // -1: not found (a month before this one is not in the table)
     QString Note;
+    // Not found, and the 5 % floor may be offered instead (the floor option is on).
+    bool OffersFloor = false;
+    // The months before this one that are not in the table ("November 2026 and December 2026").
+    QString MissingMonths;
 };
 
-// The current rate of the table (the higher of the two months before this one); when the table
-// has not got them (the calendar has passed it) the newest month before this one stands in.
-// With aFloor the result is never below the 5 % of Notice 2022-6.
+// The current rate of the table (the higher of the two months before this one); with aFloor never
+// below the 5 % of Notice 2022-6. When the table has not got both months it is not found: a rate
+// of an older month could exceed what the rule allows now, so none stands in.
 T72RateChoice ChooseCurrentRate(const T72Rates& aRates, bool aFloor);
 // The same after the download the rule asks for when a month is missing; a failed download
 // leaves the table and its text in aDownloadError.
 T72RateChoice RequestRateChoice(I72tRateService& aService, T72Rates& aRates, bool aFloor, QString& aDownloadError);
+// The 5 % of Notice 2022-6 taken for a rate that is not found, with its note.
+T72RateChoice FloorRateChoice(const T72RateChoice& aNotFound);
+// How a newer rate file is loaded, for the "not found" message.
+QString RateFileHint();
+// The offer of the 5 % floor, for the "not found" message.
+QString FloorOfferText();
 
 // Reads a rate file the adviser was sent (a plain text of lines "year month rate", the rate in
 // percent; "#" starts a comment) into aRates, replacing the months it holds. Every line is

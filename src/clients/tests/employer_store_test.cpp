@@ -241,6 +241,15 @@ TEST_F(EmployerStoreTest, NewFilesCopyTheSourceUnderANewName)
     }
 }
 
+// Employer names beyond ASCII are compared without regard to case too (the database's UPPER did not).
+TEST_F(EmployerStoreTest, NamesBeyondAsciiAreFoundWhateverTheirCase)
+{
+    Exec(*access, QString::fromUtf8("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'Écoles Müller')"));
+    EXPECT_TRUE(store->GetEmployerNameExists(QString::fromUtf8("ÉCOLES MÜLLER"), -1));
+    EXPECT_FALSE(store->GetEmployerNameExists(QString::fromUtf8("écoles müller"), 4));
+    EXPECT_FALSE(store->GetEmployerNameExists(QString::fromUtf8("Ecoles Muller"), -1));
+}
+
 TEST_F(EmployerStoreTest, NamesLookupsAndDeletion)
 {
     Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, State_Id) values (3, 'Zeta', 12, 113)"));
@@ -312,6 +321,28 @@ TEST_F(EmployerStoreTest, UpdatesOverAllRows)
     Exec(*access, QStringLiteral("update EmployerInfo set PrimaryTSAType = null, SecondaryTSAType = null"));
     TdmEmployer again(*access);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where PrimaryTSAType is null or SecondaryTSAType is null")), 0);
+}
+
+// The setup page's "state for all employer files": each file's deduction flags that were its old
+// state's defaults take the new state's (a state taxing deferrals, as the tax data says of
+// Pennsylvania); a file set otherwise keeps its flags. The first file follows its state's rule.
+TEST_F(EmployerStoreTest, MovingEveryFileToAStateGivesItsDefaultsToTheFilesThatHadTheOldOnes)
+{
+    test::PennsylvaniaRuleScope pennsylvania;
+    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, SubtractStateAfterTSA) values (6, 'Beta', 'F')"));
+    store->SetWithholdingStateID(119);
+    TEmployer acme, beta;
+    store->LoadEmployer(5, acme);
+    store->LoadEmployer(6, beta);
+    EXPECT_EQ(acme.StateTaxTableID(), 119);
+    EXPECT_EQ(StateWageDeductions(acme), (TWageDeductions{true, false, false, false}));
+    EXPECT_EQ(beta.StateTaxTableID(), 119);
+    EXPECT_EQ(StateWageDeductions(beta), (TWageDeductions{true, false, true, true})) << "set by hand";
+
+    Exec(*access, QStringLiteral("delete from EmployerInfo"));
+    TEmployer first;
+    store->LoadEmployer(store->EnsureFirstEmployer(), first);
+    EXPECT_EQ(StateWageDeductions(first), StateWageRule(first.StateTaxTableID()).State);
 }
 
 // A slot that names one of the adviser's plans stores the plan's id; loading brings the plan back

@@ -2,8 +2,10 @@
 
 #include "clients/employer_editor_rules.h"
 #include "clients/employer/employer_schedules.h"
+#include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_file_dialogs.h"
+#include "core/name_compare.h"
 #include "core/name_tables.h"
 #include "core/ui/layout_looks.h"
 #include "core/clock.h"
@@ -581,7 +583,7 @@ void TfrmEmployer::buildTaxation()
     sl->addRow(stateAfterGroup);
     right->addWidget(grpState);
     connect(FInclude[6], &QCheckBox::clicked, this, [this] { changedAndRefresh(); });
-    connect(icbStateTable, &QComboBox::activated, this, [this] { changedAndRefresh(); });
+    connect(icbStateTable, &QComboBox::activated, this, [this] { stateTableChosen(); });
     connect(lcbRoundStateTaxes, &QCheckBox::clicked, this, [this] { changed(); });
 
     grpLocal = new QGroupBox(QStringLiteral("Local Taxes"), config);
@@ -994,6 +996,7 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
     if (icbStateTable->findData(e.StateTaxTableID()) < 0 && e.StateTaxTableID() > 0)
         icbStateTable->addItem(QStringLiteral("Table %1").arg(e.StateTaxTableID()), e.StateTaxTableID());
     setData(icbStateTable, e.StateTaxTableID());
+    FStateTableShown = e.StateTaxTableID();
     lcbRoundStateTaxes->setChecked(e.RoundStateTaxes());
     stateAfter[0]->setChecked(e.StateCalcAfter125());
     stateAfter[1]->setChecked(e.StateCalcAfterTSA());
@@ -1001,10 +1004,12 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
     stateAfter[3]->setChecked(e.StateCalcAfterPension());
     FWorkLocalTaxes.Assign(e.LocalTaxes());
     FSimpleLocalTax = std::make_unique<TEmployerLocalTax>(TEmployerLocalTax::TNotifyEvent{}, 0);
-    if (e.LocalTaxes().Count() > 0)
+    if (e.LocalTaxes().Count() > 0) {
         FSimpleLocalTax->Assign(*e.LocalTaxes().Items(0));
-    else
+    } else {
         FSimpleLocalTax->SetTaxName(QStringLiteral("Local Tax"));
+        SetLocalWageDeductions(*FSimpleLocalTax, StateWageRule(e.StateTaxTableID()).Local);
+    }
     if (advanced) {
         updateTaxEditorList();
         lbxTaxEditors->setCurrentRow(0);
@@ -1154,6 +1159,29 @@ void TfrmEmployer::changedAndRefresh()
         return;
     DataChanged();
     UpdateControls();
+}
+
+void TfrmEmployer::stateTableChosen()
+{
+    const int chosen = dataOf(icbStateTable, -1);
+    const TStateWageRule from = StateWageRule(FStateTableShown), to = StateWageRule(chosen);
+    FStateTableShown = chosen;
+    TWageDeductions state{stateAfter[0]->isChecked(), stateAfter[1]->isChecked(), stateAfter[2]->isChecked(), stateAfter[3]->isChecked()};
+    if (FollowStateDefault(state, from.State, to.State)) {
+        const bool flags[4] = {state.Sec125, state.TSA, state.Four57, state.Pension};
+        for (int i = 0; i < 4; ++i)
+            stateAfter[i]->setChecked(flags[i]);
+    }
+    std::vector<TEmployerLocalTax*> taxes{FSimpleLocalTax.get()};
+    for (int i = 0; i < FWorkLocalTaxes.Count(); ++i)
+        taxes.push_back(FWorkLocalTaxes.Items(i));
+    for (TEmployerLocalTax* tax : taxes) {
+        TWageDeductions local = LocalWageDeductions(*tax);
+        if (FollowStateDefault(local, from.Local, to.Local))
+            SetLocalWageDeductions(*tax, local);
+    }
+    updateActiveTaxEditor();
+    changedAndRefresh();
 }
 
 void TfrmEmployer::updateHeaderButtons() { btnSave->setEnabled(FDataModified); }
@@ -1655,7 +1683,9 @@ void TfrmEmployer::AddLocalTaxEditor(bool aSelect)
         return;
     ++FLoadingDepth;
     const QString name = GetNewLocalTaxName(FWorkLocalTaxes, true);
-    FWorkLocalTaxes.Add()->SetTaxName(name);
+    TEmployerLocalTax* tax = FWorkLocalTaxes.Add();
+    tax->SetTaxName(name);
+    SetLocalWageDeductions(*tax, StateWageRule(FStateTableShown).Local);
     if (aSelect) {
         spnNumLocalTaxes->setValue(FWorkLocalTaxes.Count());
         updateTaxEditorList();
@@ -1763,7 +1793,7 @@ void TfrmEmployer::RenameEmployerFile()
     dialog.SetNewEmployerName(lliERName->text());
     while (core::ShowModalWithBackground(&dialog) == core::mrOk) {
         const QString name = dialog.NewEmployerName();
-        const bool caseOnly = name.compare(lliERName->text(), Qt::CaseInsensitive) == 0;
+        const bool caseOnly = core::SameName(name, lliERName->text());
         if (!caseOnly && FStore->GetEmployerNameExists(name, FCurrentEmployerID)) {
             QMessageBox::warning(this, QStringLiteral("Unable to Create Employer File"),
                                  QStringLiteral("Employer name already exists--employer name must be unique in the database."));

@@ -138,11 +138,14 @@ private:
     void changed() { if (FLoadingDepth == 0) DataChanged(); }
     void refresh() { if (FLoadingDepth == 0) UpdateControls(); }
     void changedAndRefresh();
+    // A state table picked: flags that were the old state's deduction defaults take the new one's.
+    void stateTableChosen();
 
     db::TDBAccess& FDB;
     std::unique_ptr<TdmEmployer> FStore;
     settings::TEmployerSetup* FSetup = nullptr;
     int FCurrentEmployerID = 0;
+    int FStateTableShown = 0; // the state table whose defaults the deduction flags are measured against
     int FCallerEmployerID = 0;
     int FLoadingDepth = 0;
     bool FDataModified = false;

@@ -1,5 +1,6 @@
 #include "clients/ui/new_group_dialog.h"
 
+#include "core/name_compare.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_result.h"
 
@@ -61,7 +62,7 @@ void TfrmGroupEditorNewGroup::checkName()
     const QString name = edtNewGroupName->text(); // not trimmed: blanks count as typed
     QString message;
     if (name.size() > 4)
-        message = FCurrentGroupNames.contains(name, Qt::CaseInsensitive) ? QStringLiteral("Group name already exists") : QString();
+        message = core::ContainsName(FCurrentGroupNames, name) ? QStringLiteral("Group name already exists") : QString();
     else
         message = QStringLiteral("Note: Must be at least 5 characters.");
     lliNoteMsg->setText(message);

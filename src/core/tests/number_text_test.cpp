@@ -72,6 +72,13 @@ TEST(NumberText, YearsDescriptions)
         {2.999, true, false, true, "2y 11m"},
         {2.99999999, true, false, true, "3y"},
         {0.0, true, false, false, ""},
+        // Ages rounded to four places of a year: whole months stay whole, a day short is not.
+        {67.8333, true, false, true, "67y 10m"},
+        {0.0833, true, false, true, "0y 1m"},
+        {4.3333, false, false, true, "4 Years, 4 Months"},
+        {7.5833, true, true, true, "7y 7m"},
+        {67.8306, true, false, true, "67y 9m"}, // 9 months and 29 days
+        {2.5417, true, true, true, "2y, 6.5m"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetYearsDescription(c.years, c.shortForm, c.tenths, c.zeroYears), QString::fromLatin1(c.text))

@@ -1,4 +1,5 @@
 // Program folders, safe renames, unique names, settings streams and the diagnostic logger.
+#include "core/bug_report_logs.h"
 #include "core/command_line.h"
 #include "core/diagnostic_log.h"
 #include "core/mem_ini.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace qarn::core;
 
@@ -197,4 +200,41 @@ TEST(DiagnosticLog, CategoriesAreRestoredAndTheFlagGates)
     logger.setHook(nullptr);
     logger.setEnabled(false);
     SetCmdLineParams({});
+}
+
+// The diagnostic log holds clients' pay and the diagnostics list may too: both are the user's
+// alone (0600 in 0700 folders), as bug reports are, even under a permissive umask and over a file
+// an older version left readable.
+TEST(DiagnosticLog, TheLogAndTheDiagnosticsFileAreTheUsersAlone)
+{
+    const mode_t savedMask = ::umask(0002);
+    QTemporaryDir dir;
+    auto& logger = DiagnosticLogger::instance();
+    TDiagnosticDestination& d = DefaultDiagnosticDestination();
+    const TDiagnosticDestination saved = d;
+    d.logFileActive = true;
+    d.logFilePath = dir.filePath("Logs/");
+    d.logFileName = QStringLiteral("QARN.csl");
+    logger.setEnabled(true);
+    logger.send(QStringLiteral("Income history $8,765.00"));
+    logger.setEnabled(false);
+    const auto mode = [](const QString& path) { return QFileInfo(path).permissions(); };
+    constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    constexpr auto privateFolder = privateFile | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    EXPECT_EQ(mode(dir.filePath("Logs/QARN.csl")), privateFile);
+    EXPECT_EQ(mode(dir.filePath("Logs")), privateFolder);
+    d = saved;
+
+    const QString diagnostics = QDir(GetLocalAppDataDir()).filePath(QStringLiteral("Diagnostics/Diagnostic.txt"));
+    QDir().mkpath(QFileInfo(diagnostics).path());
+    QFile old(diagnostics);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    QFile::setPermissions(diagnostics, privateFile | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    DiagnosticList().Add(QStringLiteral("Client pay 8,765.00"));
+    EXPECT_EQ(SaveDiagnosticFile(), diagnostics);
+    EXPECT_EQ(mode(diagnostics), privateFile);
+    EXPECT_EQ(mode(QFileInfo(diagnostics).path()), privateFolder);
+    DiagnosticList().Clear();
+    ::umask(savedMask);
 }

@@ -69,6 +69,35 @@ TEST(Clock, CanBeFixed)
     EXPECT_EQ(Clock::today(), EncodeDate(2026, 12, 16));
 }
 
+namespace {
+// A clock that moves an hour at every read, from half an hour before midnight.
+int g_clockReads = 0;
+DateTime movingClock()
+{
+    return EncodeDate(2026, 12, 16) + (23.5 + g_clockReads++) / 24.0;
+}
+} // namespace
+
+// A calculation reads the clock once and keeps its day, also over midnight; nested
+// calculations keep the outer one's, and after the outermost the clock is read again.
+TEST(Clock, ACalculationReadsTheDayOnce)
+{
+    g_clockReads = 0;
+    Clock::setSource(movingClock);
+    {
+        CalculationDay calculation;
+        EXPECT_EQ(Clock::today(), EncodeDate(2026, 12, 16));
+        {
+            CalculationDay inner;
+            EXPECT_EQ(Clock::today(), EncodeDate(2026, 12, 16));
+        }
+        EXPECT_EQ(Clock::today(), EncodeDate(2026, 12, 16));
+    }
+    EXPECT_EQ(g_clockReads, 1);
+    EXPECT_EQ(Clock::today(), EncodeDate(2026, 12, 17));
+    Clock::setSource(nullptr);
+}
+
 TEST(Format, Conversions)
 {
     struct Case { const char* fmt; std::vector<FormatArg> args; const char* out; } cases[] = {

@@ -1,5 +1,7 @@
 #include "core/ui/layout_routines.h"
 
+#include "core/exception_class_name.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -7,7 +9,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -26,14 +27,6 @@ bool belongsToLayout(const QWidget* widget)
 {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
            qobject_cast<const QRadioButton*>(widget) || isSeparator(widget);
-}
-
-QString className(const QLayoutItem& item)
-{
-    const char* mangled = typeid(item).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
 }
 
 } // namespace
@@ -55,7 +48,7 @@ void ReleaseLayoutItems(QLayout* group, bool freeControls)
             delete group->takeAt(0);
         } else {
             throw ELayoutReleaseError(QStringLiteral("unhandled TdxCustomLayoutITem class in releasing objects: ") +
-                                      className(*item));
+                                      ClassNameOf(typeid(*item)));
         }
     }
 }

@@ -43,11 +43,17 @@ QDate TNullableDateEdit::calendarStartDate() const
 QDate TNullableDateEdit::typingStartDate() const
 {
     // A first of January in a year strictly inside the range: every month and day typed over it
-    // stays a date in range, whatever the typed year turns out to be.
+    // stays a date in range, whatever the typed year turns out to be. A leap year where the range
+    // has one, so that a typed 29 February is not cut to the 28th before its year is typed.
     const QDate lo = nullable_ ? minimumDate().addDays(1) : minimumDate();
     if (maximumDate().year() - lo.year() < 2)
         return calendarStartDate();
-    const int year = std::clamp(calendarStartDate().year(), lo.year() + 1, maximumDate().year() - 1);
+    const int first = lo.year() + 1, last = maximumDate().year() - 1;
+    const int year = std::clamp(calendarStartDate().year(), first, last);
+    for (int step = 0; step <= last - first; ++step)
+        for (const int candidate : {year - step, year + step})
+            if (candidate >= first && candidate <= last && QDate::isLeapYear(candidate))
+                return QDate(candidate, 1, 1);
     return QDate(year, 1, 1);
 }
 

@@ -11,6 +11,8 @@ namespace qarn::db {
 
 namespace {
 
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 struct ProgressState {
     const ZipProgress* progress = nullptr;
     bool cancelled = false;
@@ -74,6 +76,10 @@ void ZipArchive::addFile(const QString& sourcePath, const QString& entryName, co
         zip_source_free(source);
         fail(QStringLiteral("Unable to add \"%1\"").arg(entryName));
     }
+    // libzip deflates at level 9 by default, which made the archive take most of a backup's
+    // time; a fast level keeps the database dump well compressed at a fraction of the cost.
+    if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel) < 0)
+        fail(QStringLiteral("Unable to compress \"%1\"").arg(entryName));
     if (!password.isEmpty() && zip_file_set_encryption(archive_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.constData()) < 0)
         fail(QStringLiteral("Unable to protect \"%1\"").arg(entryName));
 }

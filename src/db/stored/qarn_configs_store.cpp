@@ -39,7 +39,9 @@ QByteArray TdmQARNConfigs::readData(int aConfigID)
     q->First();
     if (q->Eof())
         throw EQARNConfigError(QStringLiteral("Unable to load QARN Config #") + QString::number(aConfigID));
-    QByteArray data = q->Field(0).AsBytes();
+    // The stored bytes as written (ANSI text): the text reading of the blob would hand back
+    // its UTF-8 form, and the INI reader takes text without a byte-order mark for ANSI.
+    QByteArray data = q->Field(0).IsNull() ? QByteArray() : q->Field(0).bytes;
     q->Close();
     tx->Commit();
     return data;

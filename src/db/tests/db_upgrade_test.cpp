@@ -1,5 +1,6 @@
 // The upgrade driver: a base-schema database brought to the latest step, what is recorded,
 // re-running with /UpdateDB and /RevertDB, the refusals, and the restore after a failing step.
+#include "core/command_line.h"
 #include "db/client_database.h"
 #include "db/db_upgrade_driver.h"
 #include "support/temp_database.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qarn::db;
@@ -135,6 +137,41 @@ TEST_P(DBUpgradeDriver, RefusesEncryptedAndSharedDatabases)
     EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo where VERSION_ID = 1099")), 0);
 }
 
+// A database that a newer program brought further than the steps this one knows is refused
+// before anything is written, whatever else would be left to do or to revert.
+TEST_P(DBUpgradeDriver, RefusesADatabaseOfANewerProgramBeforeWritingAnything)
+{
+    TBaseQARNDBUpgradeClasses steps;
+    TRegisteredDBUpdates::GetDBUpdates(steps);
+    // This program registers only the early steps; the build's newest counts all the same.
+    const int known = std::max(kNewestSchemaStep, steps[steps.Count() - 1].UpdateNumber);
+    db->ExecuteSQL(QStringLiteral("delete from VersionInfo where VERSION_ID = 1050"), true);
+    db->ExecuteSQL(QStringLiteral("insert into VersionInfo (VERSION_ID, VersionNumber, Description) values (9999, 9999, 'TLaterStep')"), true);
+    const int rows = countOf(*db, QStringLiteral("select count(*) from VersionInfo"));
+    db->Disconnect();
+    for (const char* revert : {"", "1100"}) {
+        SCOPED_TRACE(revert);
+        TDBAccess a;
+        a.ApplyConnectionParams(ParamsFor(path));
+        qarn::core::SetCmdLineParams(*revert ? QStringList{QStringLiteral("/RevertDB:%1").arg(QLatin1String(revert))} : QStringList{});
+        try {
+            a.UpdateDB(false, {});
+            FAIL() << "no refusal";
+        } catch (const ENewerDatabase& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("at step 9999"))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QStringLiteral("steps up to %1 only").arg(known))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Use the newer version of the program"))) << qPrintable(e.message());
+        }
+        qarn::core::SetCmdLineParams({});
+        EXPECT_EQ(a.ErrorCode(), 200);
+        EXPECT_FALSE(a.Connected());
+    }
+    db->Connect();
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo")), rows);
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo where VERSION_ID = 1050")), 0);
+    expectRestored(*db);
+}
+
 // A step that applies half its change and then fails.
 QARN_DB_STEP(TFailingTestStep, 5000, "Failing step");
 bool TFailingTestStep::RequiresUpdate() { return true; }
@@ -214,6 +251,19 @@ TEST(ClientDatabaseSeed, FirstStartCopiesTheSeedOnlyWhenNothingIsThere)
     a.ApplyConnectionParams(ParamsFor(configured));
     a.Connect();
     EXPECT_EQ(a.ErrorCode(), 101);
+}
+
+// The settings name the default place outright; it is seeded as when nothing is configured, and
+// without a seed it is handed back for the caller to build.
+TEST(ClientDatabaseSeed, TheConfiguredDefaultPlaceIsSeededToo)
+{
+    const QString dataDir = TempPath(QStringLiteral("configured-default"));
+    const QString configured = dataDir + QStringLiteral("/./QARNClientData.FDB");
+    EXPECT_EQ(EnsureClientDatabase(configured, dataDir, CurrentCopy(QStringLiteral("seed-default.fdb"))), configured);
+    EXPECT_TRUE(QFile::exists(configured));
+    const QString unseeded = TempPath(QStringLiteral("unseeded")) + QStringLiteral("/QARNClientData.FDB");
+    EXPECT_EQ(EnsureClientDatabase(unseeded, QFileInfo(unseeded).path(), TempPath(QStringLiteral("no-seed.fdb"))), unseeded);
+    EXPECT_FALSE(QFile::exists(unseeded));
 }
 
 } // namespace

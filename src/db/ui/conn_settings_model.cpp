@@ -110,6 +110,14 @@ void TConnSettingsModel::LoadSettings()
 
 void TConnSettingsModel::SaveSettings()
 {
+    storeValues();
+    // Written at once: kept only in memory until a normal exit, the settings were lost with a
+    // crash, and the next start silently opened another database.
+    FConfig.SaveSettings();
+}
+
+void TConnSettingsModel::storeValues()
+{
     // One notification of the settings' listeners for the whole save, also when a setter throws.
     struct Update {
         settings::TINIFileConfig& config;
@@ -318,6 +326,7 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
                                     const QString& password, const QString& failureTitle)
 {
     TDBAccess access;
+    access.IBConn().Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
     busy(true);
     bool ok = false;
     try {
@@ -345,6 +354,7 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
     trial.Options.user = user;
     trial.Options.password = password;
     trial.Options.sqlDialect = 3;
+    trial.Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
     QString failure;
     busy(true);
     try {

@@ -101,7 +101,8 @@ public:
     void SetViaCodeAction(TViaCodeAction value) { FViaCodeAction = value; }
 
     void LoadSettings();
-    // Writes every value through the settings' setters inside one update of the program settings.
+    // Writes every value through the settings' setters inside one update of the program settings,
+    // then the settings to their store.
     void SaveSettings();
     void UpdateControls();
 
@@ -133,6 +134,7 @@ public:
     TBusyEvent OnBusy;
 
 private:
+    void storeValues();
     QString& boxText(TConnBox box);
     QStringList& boxList(TConnBox box);
     void refillLocalClientDBList();

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/diagnostic_log.h"
+#include "core/exception_class_name.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/number_text.h"
@@ -483,7 +484,7 @@ void TSavingsAct::connectAccumulator(TBaseActAccumulator& aAccum)
     auto* accum = dynamic_cast<TSavingsActAccumulator*>(&aAccum);
     if (!accum)
         throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in InitAccum, expected ")
-                               + QStringLiteral("TSavingsActAccumulator but got ") + QString::fromLatin1(typeid(aAccum).name()));
+                               + QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
     // A sequence of returns attached to the account drives the growth before retirement too.
     accum->SetRateForPeriodFunc(ReturnSource());
     const bool employerLimit = FundType() == TDCFundType::dcftCashBalanceER;
@@ -506,7 +507,7 @@ void TSavingsAct::takeResults(TBaseActAccumulator& aAccum)
 {
     if (!dynamic_cast<TSavingsActAccumulator*>(&aAccum))
         throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in AfterAccum, expected ")
-                               + QStringLiteral("TSavingsActAccumulator but got ") + QString::fromLatin1(typeid(aAccum).name()));
+                               + QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
     SetRetireBalanceValue(aAccum.TotalAccumBalance());
     // Finishing the values works out the retirement year's RMD; an amount the accumulation already
     // knows takes its place.

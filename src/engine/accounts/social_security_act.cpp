@@ -8,6 +8,7 @@
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
+#include "socialsecurity/ss_pia_calc.h"
 
 #include <cmath>
 
@@ -282,7 +283,7 @@ void TSocialSecurityAct::Calculate()
             survivorStartDate_ = other->person_->RetireLifeExpectDate();
             survivorApplies_ = other->includeSurvivorBene_;
             if (survivorApplies_)
-                survivorFactor_ = SurvivorBenefitFactor(person_->BirthYear(),
+                survivorFactor_ = SurvivorBenefitFactor(socialsecurity::SSBirthYearOf(person_->DOB()),
                                                         std::max(60.0, core::CalculateAge(person_->DOB(), survivorStartDate_)));
         } else {
             survivorStartDate_ = person_->RetireLifeExpectDate() + 1.0;
@@ -324,8 +325,9 @@ void TSocialSecurityAct::addEstimatedMonths(double aStartAge)
     for (std::size_t k = 0; k < dates.Dates.size(); ++k) {
         const DateTime d = dates.Dates[k];
         const double age = dates.Ages[k];
+        // A benefit raised by the cost of living is paid in whole dollars, rounded down.
         if (d > startMonthEnd && months.Count() >= 2 && dates.Months[k] == 1 && d >= startDate_)
-            amount = Cents(amount.toExtended() * colaFactor_);
+            amount = socialsecurity::SSBenefitRoundDown(Money::fromDouble(amount.toExtended() * colaFactor_));
         const bool hadRecord = months.Count() > 0;
         const int i = months.AddMonth(1.0, 0, Money(), age, d);
         if (age >= aStartAge && hadRecord)
@@ -383,6 +385,7 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
         const int n = core::CountDOYBetween(survivorStartDate_, aContext.Date, 1, 1);
         if (n > 0)
             survivor = Cents(survivor.toExtended() * std::pow(static_cast<long double>(colaFactor_), n));
+        survivor = socialsecurity::SSBenefitRoundDown(survivor);
         if (survivor > income) {
             income = survivor;
             if (m)
@@ -394,24 +397,12 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
 
 double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)
 {
-    struct Row {
-        double fra, perMonth;
-    };
-    Row r;
-    if (aBirthYear < 1940)
-        r = {65, 0.475};
-    else if (aBirthYear >= 1945 && aBirthYear <= 1956)
-        r = {66, 0.396};
-    else if (aBirthYear >= 1962)
-        r = {67, 0.339};
-    else {
-        static constexpr Row early[5] = {{65.16666667, 0.46}, {65.33333333, 0.445}, {65.5, 0.432}, {65.66666667, 0.419}, {65.83333333, 0.407}};
-        static constexpr Row late[5] = {{66.16666667, 0.385}, {66.33333333, 0.375}, {66.5, 0.365}, {66.66666667, 0.356}, {66.83333333, 0.348}};
-        r = aBirthYear <= 1944 ? early[aBirthYear - 1940] : late[aBirthYear - 1957];
-    }
-    if (aAge >= r.fra)
-        return 1.0;
-    return 1.0 - std::ceil((r.fra - aAge) * 12.0 - 1e-9) * r.perMonth / 100.0;
+    // The survivor full retirement age of the birth year (65 before 1940, 66 for 1945-1956, 67 from
+    // 1962, in steps of two months between), and 28.5 % spread evenly over the months from 60 to
+    // it, so that 60 gives exactly 71.5 % (20 CFR 404.410).
+    const int fraMonths = socialsecurity::SSFRAMonths(aBirthYear + 62, 1939);
+    const int monthsEarly = static_cast<int>(std::ceil((fraMonths - aAge * 12.0) - 1e-9));
+    return socialsecurity::SSSurvivorFactor(monthsEarly, fraMonths);
 }
 
 double TSocialSecurityAct::FRA() const

@@ -296,6 +296,14 @@ bool TDCAccount::CanHaveEEContrib() const
     return (AllowEEContrib() && ee.AllowElective) || (ee.Mandatory && (ee.PreTaxPercent > 0 || ee.AfterTaxPercent > 0));
 }
 
+double TDCAccount::MandatoryContribPercent() const
+{
+    if (!dcPlan_)
+        return 0;
+    const TEEContrib& ee = dcPlan_->EEContrib();
+    return ee.Mandatory ? ee.PreTaxPercent : 0;
+}
+
 Money TDCAccount::RetireActBalance()
 {
     if (Dirty() && !Calculating())

@@ -8,6 +8,7 @@
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/cash_value_account.h"
 #include "engine/custom_contrib_config.h"
+#include "engine/i_cash_act_contrib.h"
 #include "engine/i_tx_deposit_act.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/pension/dc_accumulators.h"
@@ -59,7 +60,7 @@ public:
 
 // The Roth money of a defined-contribution account: an account of its own in the projection,
 // calculated only together with its owner.
-class TDCRothAccount : public TCashValueAccount {
+class TDCRothAccount : public TCashValueAccount, public ICashActContrib {
 public:
     TDCRothAccount(TDCAccount* aOwner, TRetirePersonBase* aPerson);
     ~TDCRothAccount() override;
@@ -120,6 +121,26 @@ public:
 
     void AssignTo(TRetireAccount& aDest) const override;
 
+    // --- the contribution view (reports describe the Roth deferral from it) ---
+    TRetirePayoutMethod PayoutMethod() const override { return TCashValueAccount::PayoutMethod(); }
+    double PayoutROR() const override { return TCashValueAccount::PayoutROR(); }
+    Money PayoutDollar() const override { return TCashValueAccount::PayoutDollar(); }
+    double PayoutPercent() const override { return TCashValueAccount::PayoutPercent(); }
+    TRetirePayoutTimeHorizons PayoutTimeHorz() const override { return TCashValueAccount::PayoutTimeHorz(); }
+    TRetirePayoutAssetAlloc PayoutAssetAlloc() const override { return TCashValueAccount::PayoutAssetAlloc(); }
+    Money RetireBalance() override { return TCashValueAccount::RetireBalance(); }
+    bool Dirty() const override { return TCashValueAccount::Dirty(); }
+    TCustomContribConfig& CustomContribChanges() override { return TCashValueAccount::CustomContribChanges(); }
+    const TCustomContribConfig& CustomContribChanges() const { return TCashValueAccount::CustomContribChanges(); }
+    TRetireActDepMethod DepositMethod() const override { return contribMethod_; }
+    double DepositPercent() const override { return electivePercent_; }
+    Money DepositDollar() const override { return electiveDollar_; }
+    TCashContribDepositInc* DepositIncrease() override { return incInfo_.get(); }
+    bool ContribHasRoth() const override;
+    bool ContribIsPreTax() const override { return false; }
+    bool ContribUsesMaxMethod() const override { return UsesMaxContribMethod(); }
+    double ContribPreTaxShareOfMax() const override;
+
 private:
     TDCElectiveTerms electiveTerms() const { return {contribMethod_, electivePercent_, electiveDollar_}; }
     Money eeContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
@@ -137,7 +158,7 @@ private:
     TDCRothMaxContribMgr maxMgr_;
 };
 
-class TDCAccount : public TPensionAccount, public ITxDepostAct {
+class TDCAccount : public TPensionAccount, public ITxDepostAct, public ICashActContrib {
 public:
     TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
     ~TDCAccount() override;
@@ -205,7 +226,7 @@ public:
     const TCashContribDepositInc& IncInfo() const { return *incInfo_; }
     // Scheduled changes of the contribution method and values (used while IncInfo's method is
     // the customised one).
-    TCustomContribConfig& CustomContribChanges() { return *contribChanges_; }
+    TCustomContribConfig& CustomContribChanges() override { return *contribChanges_; }
     const TCustomContribConfig& CustomContribChanges() const { return *contribChanges_; }
     TRetireActDepMethod ContribMethodForDate(DateTime aDate) const;
     bool UsesMaxContribMethod() const;
@@ -236,6 +257,26 @@ public:
     Money ERContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit,
                     Money aActBalance);
     bool SkipsPaycheck(const plans::TAccumDate& aDate) const;
+
+    // --- the contribution view (reports describe the pre-tax deferral from it) ---
+    TRetirePayoutMethod PayoutMethod() const override { return payout_->PayoutMethod(); }
+    double PayoutROR() const override { return payout_->PayoutROR(); }
+    Money PayoutDollar() const override { return payout_->PayoutDollar(); }
+    double PayoutPercent() const override { return payout_->PayoutPercent(); }
+    TRetirePayoutTimeHorizons PayoutTimeHorz() const override { return payout_->PayoutTimeHorz(); }
+    TRetirePayoutAssetAlloc PayoutAssetAlloc() const override { return payout_->PayoutAssetAlloc(); }
+    Money RetireBalance() override { return RetireActBalance(); }
+    bool Dirty() const override { return TPensionAccount::Dirty(); }
+    TRetireActDepMethod DepositMethod() const override { return contribMethod_; }
+    double DepositPercent() const override { return ElectivePercent(); }
+    Money DepositDollar() const override { return electiveDollar_; }
+    TCashContribDepositInc* DepositIncrease() override { return incInfo_.get(); }
+    // The plan's mandatory pre-tax contribution, percent of pay.
+    double MandatoryContribPercent() const override;
+    bool ContribHasRoth() const override { return dcPlan_ && dcPlan_->HasRothAct(); }
+    bool ContribIsPreTax() const override { return true; }
+    bool ContribUsesMaxMethod() const override { return UsesMaxContribMethod(); }
+    double ContribPreTaxShareOfMax() const override { return preTaxPercentOfMax_; }
 
 private:
     TRateForAnnualFee annualFeeFunc_;

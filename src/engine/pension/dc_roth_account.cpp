@@ -165,6 +165,16 @@ TRetireActDepMethod TDCRothAccount::ContribMethodForDate(DateTime aDate) const
     return engine::ContribMethodForDate(aDate, contribMethod_, CustomContribChanges().Events());
 }
 
+bool TDCRothAccount::ContribHasRoth() const
+{
+    return owner_ && owner_->ContribHasRoth();
+}
+
+double TDCRothAccount::ContribPreTaxShareOfMax() const
+{
+    return owner_ ? owner_->PreTaxPercentOfMax() : 0;
+}
+
 bool TDCRothAccount::UsesMaxContribMethod() const
 {
     return engine::UsesMaxContribMethod(contribMethod_, *incInfo_, CustomContribChanges().Events());

@@ -534,6 +534,7 @@ void TRetireSavingValues::runProjection()
 
 void TRetireSavingValues::Calculate()
 {
+    const core::CalculationDay day;
     trace("Calculate");
     GetAccounts(accounts_, true);
     const DateTime today = core::Clock::today();

@@ -232,7 +232,7 @@ void TRetireCalcs::GetMessages(TRetireActMsgs& aMsgs)
 
 bool TRetireCalcs::IsOtherAct(const TRetireAccount& aAct)
 {
-    return dynamic_cast<const TSavingsAct*>(&aAct) || dynamic_cast<const TKnownIncomeAct*>(&aAct);
+    return dynamic_cast<const TSavingsAct*>(&aAct) || dynamic_cast<const TKnownIncomeAct*>(&aAct) || dynamic_cast<const TLumpSumAct*>(&aAct);
 }
 
 bool TRetireCalcs::HasPlanType(unsigned char aPensionActType)

@@ -161,6 +161,7 @@ bool TRetireSavingValues::fundedAt()
 
 double TRetireSavingValues::GetPercentOfIncomeFunded(int aDecimals)
 {
+    const core::CalculationDay day; // one day for every probe's projection
     ensureCalculated();
     TRetireNeedBase* model = needModels_->ActiveModel();
     if (!model)
@@ -204,6 +205,7 @@ double TRetireSavingValues::GetPercentOfIncomeFunded(int aDecimals)
 
 void TRetireSavingValues::FullyFundedRetireDate(DateTime& aClientDate, DateTime& aSpouseDate)
 {
+    const core::CalculationDay day; // one day for every probe's projection
     aClientDate = aSpouseDate = DateTime(-1.0);
     ensureCalculated();
     const DateTime earliest = core::LastDayOfMonth(core::Clock::today());

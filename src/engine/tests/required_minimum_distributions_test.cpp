@@ -162,11 +162,14 @@ TEST_F(RMDAccountTest, DepositsRunUntilTheStartAge)
     EXPECT_EQ(act.Year(9).Deposit, Money());
 }
 
+// A beneficiary other than the spouse who is not more than ten years younger than the owner keeps
+// the life-expectancy stretch (IRC 401(a)(9)(E)(ii)(V)): the single-life divisor of the first
+// year after the death, less one each year.
 TEST_F(RMDAccountTest, NonSpouseBeneficiaryContinuesWithReduceByOne)
 {
     act.SetHasBene(true);
     act.SetBeneIsSpouse(false);
-    act.SetBenesDOB(EncodeDate(1980, 1, 1));
+    act.SetBenesDOB(EncodeDate(1958, 6, 15)); // eight years younger
     act.SetShowBeneDist(true);
     const int count = act.YearCount();
     ASSERT_GT(count, 16);
@@ -176,8 +179,66 @@ TEST_F(RMDAccountTest, NonSpouseBeneficiaryContinuesWithReduceByOne)
     ASSERT_LT(i + 1, count);
     const TRMDYear& first = act.Year(i);
     EXPECT_EQ(first.ClientBene, TClientBene::cbClient);
-    EXPECT_DOUBLE_EQ(first.RMDFactor, 25.4); // single life at 62, the beneficiary's age that year
+    EXPECT_DOUBLE_EQ(first.RMDFactor, 8.7); // single life at 84, the beneficiary's age that year
     const TRMDYear& second = act.Year(i + 1);
     EXPECT_DOUBLE_EQ(second.RMDFactor, first.RMDFactor - 1);
     EXPECT_EQ(second.StdRMD.RMD, Money::fromDouble(qarn::core::MoneyRound(second.StdRMD.BOYValue.toDouble() / second.RMDFactor)));
+}
+
+// For a death from 2020 a beneficiary other than the spouse who is more than ten years younger than
+// the owner empties the account by 31 December of the tenth year after the death (IRC
+// 401(a)(9)(H)(i)); when the owner died on or after the required beginning date, each of years 1 to
+// 9 also has its RMD (IRC 401(a)(9)(B)(i); Treas. Reg. 1.401(a)(9)-5(d)): the single-life divisor
+// of the beneficiary's age in the year after the death, less one each year. The owner here dies in
+// 2027; a beneficiary thirty years younger takes the rest in 2037 and nothing is left at its end.
+TEST_F(RMDAccountTest, YoungerBeneficiaryEmptiesTheAccountInTenYears)
+{
+    const struct {
+        const char* how;
+        qarn::core::DateTime ownersDOB, benesDOB;
+        bool tenYear, yearlyRMDs;
+    } cases[] = {
+        {"thirty years younger, owner past the beginning date", EncodeDate(1950, 6, 15), EncodeDate(1980, 6, 15), true, true},
+        {"ten years and a day younger", EncodeDate(1950, 6, 15), EncodeDate(1960, 6, 16), true, true},
+        {"exactly ten years younger: the stretch", EncodeDate(1950, 6, 15), EncodeDate(1960, 6, 15), false, true},
+        {"owner before the beginning date (75 in 2035)", EncodeDate(1960, 6, 15), EncodeDate(1990, 6, 15), true, false},
+    };
+    for (const auto& c : cases) {
+        act.SetClientsDOB(c.ownersDOB);
+        act.SetClientsLifeExpect(1); // dies at the end of 2027
+        act.SetHasBene(true);
+        act.SetBeneIsSpouse(false);
+        act.SetBenesDOB(c.benesDOB);
+        act.SetShowBeneDist(true);
+        const int count = act.YearCount();
+        ASSERT_GT(count, 2) << c.how;
+        EXPECT_EQ(act.Year(1).Year, 2027) << c.how;
+        EXPECT_GT(act.Year(1).ClientAge, 0) << c.how;
+        if (!c.tenYear) {
+            EXPECT_GT(count, 12) << c.how;
+            EXPECT_GT(act.Year(11).StdRMD.EOYValue, Money()) << c.how;
+            continue;
+        }
+        ASSERT_EQ(count, 12) << c.how; // 2026 to 2037
+        const TRMDYear& last = act.Year(11);
+        EXPECT_EQ(last.Year, 2037) << c.how;
+        EXPECT_EQ(last.StdRMD.EOYValue, Money()) << c.how;
+        EXPECT_EQ(last.StdRMD.RMD, last.StdRMD.BOYValue + last.StdRMD.InterestEarned) << c.how;
+        const int birthYear = qarn::core::YearOf(c.benesDOB);
+        for (int i = 2; i < 11; ++i) {
+            const TRMDYear& y = act.Year(i);
+            EXPECT_EQ(y.ClientAge, -1) << c.how;
+            if (c.yearlyRMDs) {
+                EXPECT_DOUBLE_EQ(y.RMDFactor, TRMDCalcClass::TenYearAnnualDivisor(birthYear, 2027, y.Year)) << c.how;
+                EXPECT_GT(y.StdRMD.RMD, Money()) << c.how;
+            } else {
+                EXPECT_EQ(y.StdRMD.RMD, Money()) << c.how;
+            }
+        }
+    }
+    // The divisor of the yearly RMDs: single life at 48 (38.1 in the 2022 table, the beneficiary's
+    // age in 2028) for 2028, less one a year; none in the tenth year, which takes the rest.
+    EXPECT_DOUBLE_EQ(TRMDCalcClass::TenYearAnnualDivisor(1980, 2027, 2028), 38.1);
+    EXPECT_DOUBLE_EQ(TRMDCalcClass::TenYearAnnualDivisor(1980, 2027, 2036), 30.1);
+    EXPECT_DOUBLE_EQ(TRMDCalcClass::TenYearAnnualDivisor(1980, 2027, 2037), 0);
 }

@@ -69,6 +69,7 @@ TEST(RetireActMgr, RegistrationFilteringAndInvalidation)
     EXPECT_EQ(client.Accounts().Count(), 2);
     EXPECT_TRUE(mgr.IsValidAct(&orphan));
     mgr.RegisterAct(&own); // registered twice, listed once
+    EXPECT_EQ(mgr.Accounts().Count(), 4);
     TRetireAccounts list;
     mgr.GetAccounts(list, false);
     ASSERT_EQ(list.Count(), 2); // no spouse linked: the spouse's account is left out
@@ -95,6 +96,39 @@ TEST(RetireActMgr, RegistrationFilteringAndInvalidation)
     EXPECT_EQ(client.Accounts().Count(), 2);
     mgr.RegisterAct(&orphan);
     mgr.RegisterAct(&spouses);
+    EXPECT_TRUE(orphan.Registered());
+    EXPECT_EQ(orphan.ActMgr(), &mgr);
+}
+
+// However an account came to be listed, destroying it first takes it out of the list, so the manager never calls
+// into a destroyed account.
+TEST(RetireActMgr, AnAccountDestroyedFirstAlwaysLeavesTheList)
+{
+    enum class Way { RegisteredTwice, UnregisteredAndRegisteredAgain, RegisteredWithAnotherManager };
+    for (const Way way : {Way::RegisteredTwice, Way::UnregisteredAndRegisteredAgain, Way::RegisteredWithAnotherManager}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        TRetireActMgr mgr, other;
+        {
+            TTestAccount act(&mgr, nullptr);
+            switch (way) {
+            case Way::RegisteredTwice: mgr.RegisterAct(&act); break;
+            case Way::UnregisteredAndRegisteredAgain:
+                mgr.UnregisterAct(&act);
+                EXPECT_FALSE(act.Registered());
+                EXPECT_EQ(act.ActMgr(), &mgr); // it still reads its manager's settings
+                mgr.RegisterAct(&act);
+                break;
+            case Way::RegisteredWithAnotherManager:
+                other.RegisterAct(&act);
+                EXPECT_FALSE(mgr.IsValidAct(&act));
+                EXPECT_EQ(act.ActMgr(), &other);
+                break;
+            }
+            EXPECT_EQ(mgr.Accounts().Count() + other.Accounts().Count(), 1);
+        }
+        EXPECT_EQ(mgr.Accounts().Count(), 0);
+        EXPECT_EQ(other.Accounts().Count(), 0);
+    }
 }
 
 TEST(RetireActMgr, SavingsMessageAndStartPrompts)

@@ -4,6 +4,8 @@
 
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "core/format.h"
+#include "core/number_text.h"
 #include "engine/retire_act_mgr.h"
 #include "support/test_accounts.h"
 
@@ -50,6 +52,35 @@ TEST(RetirePersonBase, RetirementDateRule)
     EXPECT_EQ(p.RMDYear(), 2037);
     EXPECT_NEAR(p.SSFRA(), 67, 1e-9);
     EXPECT_EQ(p.FirstName(), QStringLiteral("Client"));
+}
+
+// The age at retirement in years and months, as the Overview and the gap report write it: whole
+// months stay whole although the age is kept to four places (10 months is 0.8333 of a year).
+TEST(RetirePersonBase, RetirementAgeInYearsAndMonths)
+{
+    Today t;
+    struct Case {
+        DateTime dob;
+        int age, month;
+        const char* text;
+    } cases[] = {
+        {EncodeDate(1960, 1, 31), 67, 11, "67y 10m"}, // 30 November 2027
+        {EncodeDate(1961, 6, 30), 66, 7, "66y 1m"},   // 31 July 2027
+        {EncodeDate(1962, 3, 31), 65, 7, "65y 4m"},
+        {EncodeDate(1960, 5, 31), 67, 12, "67y 7m"},
+        {EncodeDate(1960, 7, 31), 67, 7, "67y"},
+        {EncodeDate(1960, 3, 15), 67, 12, "67y 9m"},  // and 15 days
+        {EncodeDate(1965, 1, 1), 65, 6, "65y 5m"},    // a day short of 6 months
+    };
+    for (const Case& c : cases) {
+        TRetirePersonBase p;
+        p.SetDOB(c.dob);
+        p.SetRetireAgeInt(c.age);
+        p.SetRetireMonth(c.month);
+        EXPECT_EQ(qarn::core::GetYearsDescription(p.RetireAgeDbl(), true, false, true), QString::fromLatin1(c.text))
+            << qarn::core::DateToStr(c.dob).toStdString() << " to " << qarn::core::DateToStr(p.RetireDate()).toStdString() << ": "
+            << p.RetireAgeDbl();
+    }
 }
 
 TEST(RetirePersonBase, LifeExpectancySnapsToMonthEnds)

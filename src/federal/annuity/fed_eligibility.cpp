@@ -121,8 +121,9 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
     }
     if (r.MonthsEarly > 0)
         r.PenaltyValue = engine::Cents(in.PrePenaltyValue.toExtended() * r.PenaltyPercent / 100 / 12) * 12.0L;
+    // A postponed annuity starts when it was chosen to, not at the earliest date it could.
     if (r.RetireAllowed)
-        r.IncomeStartDate = std::max(eligDate, in.RetireDate);
+        r.IncomeStartDate = std::max({eligDate, in.RetireDate, in.BenefitDate});
     else
         r.Descrip = QStringLiteral("The %1 participant does not qualify for retirement benefits.").arg(in.PlanName);
     return r;

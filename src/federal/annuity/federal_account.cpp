@@ -268,7 +268,10 @@ void TFederalAccount::GetBenefitStart(DateTime& aDate, double& aAge, double& aYO
         age = std::max(deferred, specificStartAge_);
     age = std::min(age, kNeverAge);
     const DateTime atAge = core::CalculateDate(person->DOB(), age);
-    aDate = person->RetireDate() > atAge ? person->RetireDate() : core::LastDayOfMonth(atAge);
+    // An annuity waiting for an age commences on the first day of a month on or after the
+    // birthday (5 CFR 842.404(b)(1)): the birthday's own month only when it falls on the 1st.
+    const DateTime firstMonth = core::DayOf(atAge) == 1 ? atAge : core::FirstDayOfNextMonth(atAge);
+    aDate = person->RetireDate() > atAge ? person->RetireDate() : core::LastDayOfMonth(firstMonth);
     aAge = core::CalculateAge(person->DOB(), aDate);
 }
 

@@ -1,5 +1,6 @@
 #include "federal/tsp/tsp_historical_data.h"
 
+#include "core/exception_class_name.h"
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "engine/rounding.h"
@@ -10,8 +11,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cxxabi.h>
-#include <cstdlib>
 #include <cmath>
 #include <set>
 
@@ -27,15 +26,6 @@ const QString kSection = QStringLiteral("TSPHistoricData");
 const QString kErrorTitle = QStringLiteral("Error Accessing Historical TSP Data on Server");
 const QString kErrorText = QStringLiteral("The following error occurred accessing historical data on the server: ");
 
-QString className(const std::exception& e)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    QString text = QString::fromLatin1(status == 0 && name ? name : typeid(e).name());
-    std::free(name);
-    const int colon = text.lastIndexOf(QLatin1String("::"));
-    return colon >= 0 ? text.mid(colon + 2) : text;
-}
 } // namespace
 
 double TTSPValues::GetRate(TGFCSIFundType aType) const
@@ -263,9 +253,9 @@ bool TTSPHistoricalData::UpdateHistoricalData(remote::TROTransportChannel& aChan
             }
         }
     } catch (const core::EQARNError& e) {
-        error = QStringLiteral("%1 [%2]").arg(e.message(), className(e));
+        error = QStringLiteral("%1 [%2]").arg(e.message(), core::ExceptionClassName(e));
     } catch (const std::exception& e) {
-        error = QStringLiteral("%1 [%2]").arg(QString::fromLocal8Bit(e.what()), className(e));
+        error = QStringLiteral("%1 [%2]").arg(QString::fromLocal8Bit(e.what()), core::ExceptionClassName(e));
     }
     core::reportError(kErrorTitle, kErrorText + error);
     return false;

@@ -4,6 +4,7 @@
 #include "import/text_import_readers.h"
 #include "import_db.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -20,14 +21,16 @@ protected:
         employer = {AddEmployerFile(*db, "Acme Schools", 26), "Acme Schools", 26};
         clientsBefore = QueryInt(*db, "select count(*) from ClientInfo");
     }
+    // The table stays with the fixture: a check reads the table it was made from.
     TImportCheck checkText(const QString& csv)
     {
-        const TImportTable table = ReadDelimited(csv, TDelimitedOptions{});
+        const TImportTable& table = tables.emplace_back(ReadDelimited(csv, TDelimitedOptions{}));
         return CheckImportRows(table, TImportMapping::AutoMap(table.Headers), ExistingImportIDs(*db));
     }
     int importedClients() { return QueryInt(*db, "select count(*) from ClientInfo") - clientsBefore; }
 
     std::unique_ptr<db::TDBAccess> db;
+    std::deque<TImportTable> tables;
     TEmployerFileInfo employer;
     int clientsBefore = 0;
 };
@@ -41,8 +44,8 @@ const char* const kFile =
 TEST_F(ClientImporterTest, EachRowBecomesAClientFileWithPersonsAndAPaycheckUnderTheEmployer)
 {
     const TImportCheck check = checkText(kFile);
-    ASSERT_EQ(check.Problems.size(), 1u);
-    EXPECT_EQ(check.Problems[0].Line, 3);
+    ASSERT_EQ(check.ProblemCount(), 1);
+    EXPECT_EQ(check.Problem(0).Line, 3);
 
     const TImportResult result = TClientImporter(*db, 7).Import(check, employer);
     ASSERT_TRUE(result.Succeeded()) << result.FailReason.toStdString();
@@ -67,6 +70,13 @@ TEST_F(ClientImporterTest, EachRowBecomesAClientFileWithPersonsAndAPaycheckUnder
     const QString cy = "(select Client_Id from ClientInfo where ImportID='E102')";
     EXPECT_EQ(QueryInt(*db, "select count(*) from PersonInfo where Client_Id=" + cy), 1);
     EXPECT_FALSE(QueryText(*db, "select RetireAge from PersonInfo where Client_Id=" + cy).isEmpty());
+    // Each row is a copy of the new-row defaults with its own values: every person, spouse and
+    // paycheck equals one written column by column, and nothing of the copying stays behind.
+    EXPECT_EQ(QueryText(*db, "select count(distinct RetireAge || '/' || coalesce(Raises, -1) || '/' || Person_Type_Id) from PersonInfo "
+                             "where Client_Id in (select Client_Id from ClientInfo where ImportID in ('E100', 'E102'))"),
+              "2");
+    EXPECT_EQ(QueryInt(*db, "select count(*) from ClientInfo where LastName is null"), 0);
+    EXPECT_EQ(QueryInt(*db, "select count(*) from PaycheckInfo where Employer_Id=" + QString::number(employer.EmployerID)), 2);
 
     // The same file again imports nothing twice.
     const TImportCheck again = checkText(kFile);

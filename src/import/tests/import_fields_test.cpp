@@ -103,16 +103,16 @@ TEST(ImportCheck, EveryBadRowIsNamedWithItsLineAndLeftOut)
     const TImportCheck check = CheckImportRows(table, mapping, {"E9"});
     EXPECT_EQ(check.ValidCount(), 2);
     EXPECT_EQ(check.InvalidCount(), 3);
-    ASSERT_EQ(check.Problems.size(), 4u);
-    EXPECT_EQ(check.Problems[0].Line, 3);
-    EXPECT_EQ(check.Problems[0].Reason, "First name is missing.");
-    EXPECT_EQ(check.Problems[1].Reason, "Date of birth \"1971-13-01\" is not a date.");
-    EXPECT_EQ(check.Problems[2].Line, 4);
-    EXPECT_EQ(check.Problems[2].Reason, "Employee ID \"e1\" is also on line 2.");
-    EXPECT_EQ(check.Problems[3].Line, 5);
-    EXPECT_TRUE(check.Problems[3].Reason.contains("already in the client database"));
-    EXPECT_TRUE(check.Records[4].Valid);
-    EXPECT_FALSE(check.Records[4].HasSpouse());
+    ASSERT_EQ(check.ProblemCount(), 4);
+    EXPECT_EQ(check.Problem(0).Line, 3);
+    EXPECT_EQ(check.Problem(0).Reason, "First name is missing.");
+    EXPECT_EQ(check.Problem(1).Reason, "Date of birth \"1971-13-01\" is not a date.");
+    EXPECT_EQ(check.Problem(2).Line, 4);
+    EXPECT_EQ(check.Problem(2).Reason, "Employee ID \"e1\" is also on line 2.");
+    EXPECT_EQ(check.Problem(3).Line, 5);
+    EXPECT_TRUE(check.Problem(3).Reason.contains("already in the client database"));
+    EXPECT_TRUE(check.Record(4).Valid);
+    EXPECT_FALSE(check.Record(4).HasSpouse());
 }
 
 } // namespace

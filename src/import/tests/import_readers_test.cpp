@@ -3,11 +3,13 @@
 // what they claim to be.
 #include "import/text_import_readers.h"
 #include "import/xlsx_reader.h"
+#include "testsupport/hostile_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 using namespace qarn::import;
 
@@ -100,6 +102,98 @@ TEST(DelimitedReader, EncodingsAndTheGuessedDelimiter)
         EXPECT_EQ(GuessDelimiter(QString::fromLatin1(c.text)), QLatin1Char(c.expected)) << c.text;
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return out;
+}
+
+// A byte-order mark says what a file is, whatever encoding is chosen; without one, bytes that are
+// not text in the chosen encoding stop the reading at their line (a Latin-1 "José" read as UTF-8
+// was stored as "Jos\uFFFD", a UTF-16 file imported names full of zero characters).
+TEST(DelimitedReader, ByteOrderMarksAndTextThatIsNotInTheChosenEncoding)
+{
+    QTemporaryDir dir;
+    const QString text = QString::fromUtf8("First,Last\nAnn,Lee\nJosé,Müller 𝄞\n");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TTextEncoding chosen;
+        int badLine; // 0: reads as the text
+        const char* encoding = "";
+    };
+    const Case cases[] = {
+        {"utf8-bom.csv", "\xEF\xBB\xBF" + text.toUtf8(), TTextEncoding::teWindows1252, 0},
+        {"utf16le.csv", utf16(text, false), TTextEncoding::teUTF8, 0},
+        {"utf16be.csv", utf16(text, true), TTextEncoding::teWindows1252, 0},
+        {"plain.csv", text.toUtf8(), TTextEncoding::teUTF8, 0},
+        {"latin1.csv", "First,Last\r\nAnn,Lee\r\nJos\xE9,M\xFCller\r\n", TTextEncoding::teUTF8, 3, "UTF-8"},
+        {"cut.csv", "First,Last\nAnn,Lee\xC3", TTextEncoding::teUTF8, 2, "UTF-8"},
+        {"overlong.csv", "First,Last\n\n\xC0\xAF,x\n", TTextEncoding::teUTF8, 3, "UTF-8"},
+        {"utf16-nomark.csv", utf16(text, false).mid(2), TTextEncoding::teUTF8, 1, "UTF-8"},
+        {"utf16-odd.csv", utf16(text, false) + "x", TTextEncoding::teUTF8, 4, "UTF-16"},
+        {"undefined-1252.csv", "First,Last\nAnn,Lee\n\x81,x\n", TTextEncoding::teWindows1252, 3, "Windows (1252)"},
+        {"lone-surrogate.csv", utf16(QStringLiteral("A,B\n") + QChar(0xD800) + QStringLiteral("x,y\n"), false),
+         TTextEncoding::teUTF8, 2, "UTF-16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, c.name, c.bytes);
+        TDelimitedOptions options;
+        options.Encoding = c.chosen;
+        try {
+            const TImportTable t = ReadDelimitedFile(path, options);
+            EXPECT_EQ(c.badLine, 0);
+            EXPECT_EQ(t.Headers, (QStringList{"First", "Last"}));
+            ASSERT_EQ(t.Rows.size(), 2u);
+            EXPECT_EQ(values(t, 1), (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller 𝄞")}));
+            EXPECT_EQ(t.Rows[1].Line, 3);
+        } catch (const EImportEncodingError& e) {
+            EXPECT_EQ(e.Line(), c.badLine);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Line %1 of \"%2\" is not %3 text.").arg(c.badLine).arg(path, c.encoding)))
+                << e.message().toStdString();
+        }
+    }
+    // Chosen for it, the Latin-1 file reads as it was meant.
+    TDelimitedOptions windows;
+    windows.Encoding = TTextEncoding::teWindows1252;
+    EXPECT_EQ(values(ReadDelimitedFile(dir.filePath("latin1.csv"), windows), 1), (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller")}));
+}
+
+// A file is read part by part: characters, line ends, quotes and doubled quotes cut by a part's
+// end read as they do in one piece.
+TEST(DelimitedReader, AFileReadInPartsReadsAsOnePiece)
+{
+    QString text = QStringLiteral("ID,Name,Notes\r\n");
+    for (int i = 0; text.size() < 3 * 1024 * 1024; ++i)
+        text += QStringLiteral("%1,\"Zoë \"\"%2\"\" 𝄞\",\"two\r\nlines\"\r\n").arg(i).arg(i % 7);
+    QTemporaryDir dir;
+    for (const bool sixteen : {false, true}) {
+        const QString path = writeFile(dir, "big.csv", sixteen ? utf16(text, false) : text.toUtf8());
+        const TImportTable whole = ReadDelimited(text, TDelimitedOptions{});
+        const TImportTable parts = ReadDelimitedFile(path, TDelimitedOptions{});
+        ASSERT_EQ(parts.Rows.size(), whole.Rows.size());
+        ASSERT_GT(whole.Rows.size(), 10000u);
+        for (std::size_t r = 0; r < whole.Rows.size(); ++r)
+            ASSERT_TRUE(parts.Rows[r].Values() == whole.Rows[r].Values() && parts.Rows[r].Line == whole.Rows[r].Line) << r;
+        EXPECT_EQ(whole.Rows[5].Values(), (QStringList{"5", QString::fromUtf8("Zoë \"5\" 𝄞"), "two\nlines"}));
+    }
+}
+
 TEST(FixedWidthReader, FieldsByPositionWithShortLines)
 {
     TFixedWidthOptions options;
@@ -165,12 +259,57 @@ TEST(XlsxReader, AFarColumnCostsOneCell)
     const TImportTable t = ReadXlsxSheet(path, 0, false);
     ASSERT_EQ(t.Rows.size(), 2000u);
     EXPECT_EQ(t.ColumnCount(), 16384);
-    for (const TImportRow& row : t.Rows) {
+    for (const TImportRow row : t.Rows) {
         ASSERT_EQ(row.CellCount(), 2);
         EXPECT_EQ(row.Value(16383), "far");
         EXPECT_EQ(row.Value(200), QString());
     }
     EXPECT_EQ(t.Rows[7].Value(0), "7");
+}
+
+// A workbook put together part by part (the spreadsheet library writes only what a sheet uses).
+void writeWorkbook(const QString& path, const QByteArray& sharedStrings, const QByteArray& sheet)
+{
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    const std::pair<const char*, QByteArray> parts[] = {
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/workbook.xml", R"(<workbook xmlns:r="r"><sheets><sheet name="Staff" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/sharedStrings.xml", sharedStrings},
+        {"xl/worksheets/sheet1.xml", sheet},
+    };
+    std::vector<QByteArray> kept;
+    for (const auto& [name, bytes] : parts) {
+        kept.push_back(bytes);
+        zip_source_t* src = zip_source_buffer(z, kept.back().constData(), static_cast<zip_uint64_t>(kept.back().size()), 0);
+        ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_OVERWRITE), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// Only the shared strings the cells use are kept: a workbook of a hundred million empty shared
+// strings took 3.7 GB. What the cells refer to reads as before, an index past the list as empty.
+TEST(XlsxReader, OnlyTheSharedStringsTheCellsUseAreKept)
+{
+    QByteArray strings = "<sst>";
+    for (int i = 0; i < 200000; ++i)
+        strings += i % 2 ? "<si/>" : "<si><t>s" + QByteArray::number(i) + "</t><rPh><t>x</t></rPh></si>";
+    strings += "</sst>";
+    const QByteArray sheet = R"(<worksheet><sheetData>
+        <row r="1"><c r="A1" t="inlineStr"><is><t>First</t></is></c><c r="B1" t="inlineStr"><is><t>Other</t></is></c></row>
+        <row r="3"><c r="A3" t="s"><v>199998</v></c><c r="B3" t="s"><v>4</v></c><c r="D3" t="s"><v>300000</v></c></row>
+        <row r="4"><c r="A4" t="s"><v>1</v></c><c r="B4"><v>12.5</v></c></row></sheetData></worksheet>)";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("strings.xlsx");
+    writeWorkbook(path, strings, sheet);
+    const TImportTable t = ReadXlsxSheet(path, 0, true);
+    EXPECT_EQ(t.Headers, (QStringList{"First", "Other"}));
+    ASSERT_EQ(t.Rows.size(), 2u);
+    EXPECT_EQ(values(t, 0), (QStringList{"s199998", "s4"}));
+    EXPECT_EQ(t.Rows[0].Line, 3);
+    EXPECT_EQ(values(t, 1), (QStringList{"", "12.5"}));
 }
 
 TEST(XlsxReader, FilesThatAreNotWorkbooks)
@@ -185,6 +324,15 @@ TEST(XlsxReader, FilesThatAreNotWorkbooks)
     EXPECT_THROW(XlsxSheetNames(dir.filePath("missing.xlsx")), EImportFileError);
 
     EXPECT_THROW(ReadImportFile(dir.filePath("missing.csv")), EImportFileError);
+    // A pipe held zip_open() for ever; a device or a folder is named for what it is.
+    for (const auto& f : qarn::testsupport::MakeHostileFiles(dir.path(), "staff.xlsx")) {
+        try {
+            XlsxSheetNames(f.path);
+            ADD_FAILURE() << f.path.toStdString();
+        } catch (const EImportFileError& e) {
+            EXPECT_EQ(e.message(), "The file \"" + f.path + "\" is " + f.kind + ", not a file.");
+        }
+    }
 }
 
 } // namespace

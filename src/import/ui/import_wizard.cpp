@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <new>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -30,8 +31,10 @@ namespace qarn::import {
 
 namespace {
 
-// The preview shows this many rows; the problem list is always complete.
+// The preview shows this many rows and the problem lists this many problems (a grid item for
+// each of millions would take gigabytes); the counts above them are always complete.
 constexpr int kPreviewRows = 1000;
+constexpr int kListedProblems = 1000;
 
 const char* const kPageTitles[] = {"Choose the file to import", "Match the file's columns to the fields",
                                    "Choose the employer file", "Check the rows before importing", "Import"};
@@ -116,6 +119,12 @@ QWidget* TfrmSMIImportEx::buildSourcePage()
     FFormat = new QComboBox(page);
     FFormat->addItems({QStringLiteral("Delimited text (.csv, .txt)"), QStringLiteral("Fixed-width text"), QStringLiteral("Excel workbook (.xlsx)")});
     form->addRow(QStringLiteral("F&ormat:"), FFormat);
+    // Both kinds of text file take it; a byte-order mark at the file's start overrides it.
+    FEncoding = new QComboBox(page);
+    FEncoding->addItems({QStringLiteral("UTF-8"), QStringLiteral("Windows (1252)")});
+    FEncodingLabel = new QLabel(QStringLiteral("&Encoding:"), page);
+    FEncodingLabel->setBuddy(FEncoding);
+    form->addRow(FEncodingLabel, FEncoding);
     layout->addLayout(form);
 
     FFormatOptions = new QStackedWidget(page);
@@ -135,9 +144,6 @@ QWidget* TfrmSMIImportEx::buildSourcePage()
     FSkipLines = new QSpinBox(delimited);
     FSkipLines->setRange(0, 100);
     dForm->addRow(QStringLiteral("&Skip lines at the top:"), FSkipLines);
-    FEncoding = new QComboBox(delimited);
-    FEncoding->addItems({QStringLiteral("UTF-8"), QStringLiteral("Windows (1252)")});
-    dForm->addRow(QStringLiteral("&Encoding:"), FEncoding);
     FFormatOptions->addWidget(delimited);
     // Fixed width.
     auto* fixed = new QWidget(page);
@@ -282,12 +288,19 @@ void TfrmSMIImportEx::fillProblems(QTableWidget* aGrid)
     aGrid->setHorizontalHeaderLabels({QStringLiteral("Line"), QStringLiteral("Field"), QStringLiteral("Problem")});
     aGrid->verticalHeader()->hide();
     aGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    aGrid->setRowCount(static_cast<int>(FCheck.Problems.size()));
-    for (int i = 0; i < aGrid->rowCount(); ++i) {
-        const TImportProblem& p = FCheck.Problems[i];
+    const int shown = std::min(FCheck.ProblemCount(), kListedProblems);
+    aGrid->setRowCount(shown + (shown < FCheck.ProblemCount() ? 1 : 0));
+    for (int i = 0; i < shown; ++i) {
+        const TImportProblem p = FCheck.Problem(i);
         aGrid->setItem(i, 0, readOnlyItem(QString::number(p.Line)));
         aGrid->setItem(i, 1, readOnlyItem(p.Field));
         aGrid->setItem(i, 2, readOnlyItem(p.Reason));
+    }
+    if (shown < FCheck.ProblemCount()) {
+        aGrid->setItem(shown, 0, readOnlyItem(QString()));
+        aGrid->setItem(shown, 1, readOnlyItem(QString()));
+        aGrid->setItem(shown, 2, readOnlyItem(QStringLiteral("... and %1 more problems, not listed.")
+                                                  .arg(QLocale(QLocale::English).toString(FCheck.ProblemCount() - shown))));
     }
     aGrid->resizeColumnToContents(0);
     aGrid->resizeColumnToContents(1);
@@ -332,6 +345,9 @@ void TfrmSMIImportEx::SetFileName(const QString& aPath)
 void TfrmSMIImportEx::formatChanged()
 {
     FFormatOptions->setCurrentIndex(FFormat->currentIndex());
+    const bool text = FFormat->currentIndex() != fmtXlsx;
+    FEncodingLabel->setVisible(text);
+    FEncoding->setVisible(text);
     loadRawPreview();
 }
 
@@ -341,7 +357,9 @@ void TfrmSMIImportEx::loadRawPreview()
     FSheet->clear();
     FMessage->clear();
     const QString path = FFileName->text().trimmed();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    // Nothing is said of a name that is not there yet (it may still be being typed); what is
+    // there but cannot be read is said at once.
+    if (path.isEmpty() || !QFileInfo(path).exists())
         return;
     try {
         if (FFormat->currentIndex() == fmtXlsx) {
@@ -349,8 +367,7 @@ void TfrmSMIImportEx::loadRawPreview()
             FRaw->setPlainText(QStringLiteral("(A workbook: its rows are shown on the next pages.)"));
             return;
         }
-        const QString text = DecodeImportText(ReadImportFile(path),
-                                              FEncoding->currentIndex() == 1 ? TTextEncoding::teWindows1252 : TTextEncoding::teUTF8);
+        const QString text = ReadImportFileHead(path, chosenEncoding(), 20);
         FRaw->setPlainText(FirstLines(text, 15).join(QLatin1Char('\n')));
         if (FFormat->currentIndex() == fmtDelimited) {
             const QChar guess = GuessDelimiter(text);
@@ -363,6 +380,11 @@ void TfrmSMIImportEx::loadRawPreview()
     }
 }
 
+TTextEncoding TfrmSMIImportEx::chosenEncoding() const
+{
+    return FEncoding->currentIndex() == 1 ? TTextEncoding::teWindows1252 : TTextEncoding::teUTF8;
+}
+
 bool TfrmSMIImportEx::readTable()
 {
     const QString path = FFileName->text().trimmed();
@@ -371,8 +393,10 @@ bool TfrmSMIImportEx::readTable()
         return false;
     }
     core::TWaitCursor wait;
+    FCheck = TImportCheck(); // it reads the table about to be replaced
+    FTable = TImportTable();
     try {
-        const TTextEncoding encoding = FEncoding->currentIndex() == 1 ? TTextEncoding::teWindows1252 : TTextEncoding::teUTF8;
+        const TTextEncoding encoding = chosenEncoding();
         switch (FFormat->currentIndex()) {
         case fmtDelimited: {
             TDelimitedOptions options;
@@ -380,7 +404,7 @@ bool TfrmSMIImportEx::readTable()
             options.FirstRowHeaders = FHeadings->isChecked();
             options.SkipLines = FSkipLines->value();
             options.Encoding = encoding;
-            FTable = ReadDelimited(DecodeImportText(ReadImportFile(path), encoding), options);
+            FTable = ReadDelimitedFile(path, options);
             break;
         }
         case fmtFixedWidth: {
@@ -391,14 +415,21 @@ bool TfrmSMIImportEx::readTable()
             }
             options.SkipLines = FFixedSkipLines->value();
             options.Encoding = encoding;
-            FTable = ReadFixedWidth(DecodeImportText(ReadImportFile(path), encoding), options);
+            FTable = ReadFixedWidthFile(path, options);
             break;
         }
         case fmtXlsx:
             FTable = ReadXlsxSheet(path, std::max(0, FSheet->currentIndex()), FSheetHeadings->isChecked());
             break;
         }
+    } catch (const EImportEncodingError& e) {
+        // The choice that can mend it is the encoding: the adviser is taken there.
+        FTable = TImportTable();
+        FMessage->setText(e.message());
+        FEncoding->setFocus();
+        return false;
     } catch (const core::EQARNError& e) {
+        FTable = TImportTable();
         FMessage->setText(e.message());
         return false;
     } catch (const std::bad_alloc&) {
@@ -520,11 +551,12 @@ void TfrmSMIImportEx::fillPreview()
         headings << fields[f].Caption;
     FPreview->setHorizontalHeaderLabels(headings);
     FPreview->verticalHeader()->hide();
-    const int rows = std::min(static_cast<int>(FCheck.Records.size()), kPreviewRows);
+    const int rows = std::min(FCheck.RecordCount(), kPreviewRows);
     FPreview->setRowCount(rows);
     const QColor bad(255, 224, 224);
+    TImportRecord rec;
     for (int r = 0; r < rows; ++r) {
-        const TImportRecord& rec = FCheck.Records[r];
+        FCheck.FillRecord(r, rec);
         FPreview->setItem(r, 0, readOnlyItem(QString::number(rec.Line)));
         for (std::size_t i = 0; i < shown.size(); ++i)
             FPreview->setItem(r, static_cast<int>(i) + 1, readOnlyItem(previewText(rec.Values[shown[i]], fields[shown[i]].Kind)));
@@ -534,7 +566,7 @@ void TfrmSMIImportEx::fillPreview()
     }
     FPreview->resizeColumnsToContents();
     fillProblems(FProblems);
-    const int total = static_cast<int>(FCheck.Records.size());
+    const int total = FCheck.RecordCount();
     QString summary = QStringLiteral("%1 rows read: %2 can be imported, %3 have problems and are left out.")
                           .arg(total)
                           .arg(FCheck.ValidCount())

@@ -57,6 +57,7 @@ public:
     QLabel* PageMessage() const { return FMessage; }
     QComboBox* FormatBox() const { return FFormat; }
     QComboBox* DelimiterBox() const { return FDelimiter; }
+    QComboBox* EncodingBox() const { return FEncoding; }
     QTableWidget* FixedFields() const { return FFixedFields; }
     QTableWidget* MappingGrid() const { return FMappingGrid; }
     QTableWidget* ProblemGrid() const { return FProblems; }
@@ -76,6 +77,7 @@ private:
     void formatChanged();
     void loadRawPreview();
     bool readTable();
+    TTextEncoding chosenEncoding() const;
     void fillMapping();
     void mappingChanged();
     void loadEmployers();
@@ -101,6 +103,7 @@ private:
     QCheckBox* FHeadings = nullptr;
     QSpinBox* FSkipLines = nullptr;
     QComboBox* FEncoding = nullptr;
+    QLabel* FEncodingLabel = nullptr;
     QTableWidget* FFixedFields = nullptr;
     QSpinBox* FFixedSkipLines = nullptr;
     QComboBox* FSheet = nullptr;

@@ -9,6 +9,9 @@
 #include "engine/needs/percent_need_model.h"
 #include "engine/projection/retire_calcs.h"
 #include "plans/custom_pension_plans.h"
+#include "clients/employer/state_wage_rule.h"
+#include "clients/employer_store.h"
+#include "tax/state_wage_rules.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
@@ -230,6 +233,52 @@ TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
     // The plan's own limit: 12,000 over 24 paychecks.
     EXPECT_EQ(p.GetMACDollars(qarn::clients::TERRetirePlanType::eptTSA, Money(), false, false, 0), Dollars(500));
     qarn::db::stored::SetSharedDBAccess(nullptr);
+}
+
+// A new employer file moved to Pennsylvania takes the state's rule from the tax data: deferrals
+// are PA compensation (72 P.S. 7301(d)), Section 125 health payments are not, and the local
+// earned income tax taxes the same compensation. Biweekly 3,000 with a 5 % 401(k) deferral and
+// 100 of Section 125: PA 3.07 % of 2,900 = 89.03, a 1 % local tax 29.00. A file whose flags
+// were set by hand keeps them.
+TEST_F(PayCalcDataTest, APennsylvaniaEmployerFileTaxesTheDeferralButNotSection125)
+{
+    qarn::tax::RegisterStateWageRules();
+    qarn::clients::TdmEmployer store(*access);
+    Exec(*access, QStringLiteral("delete from EmployerInfo"));
+    const int id = store.EnsureFirstEmployer();
+    ASSERT_GT(id, 0);
+    qarn::clients::TEmployer e;
+    store.LoadEmployer(id, e);
+    qarn::clients::TEmployerLocalTax* eit = e.LocalTaxes().Add();
+    eit->SetTaxName(QStringLiteral("EIT"));
+    eit->SetTaxMethod(qarn::core::TLocalTaxMethod::ltmPercentOfGross);
+    eit->SetValue(1);
+    e.TSA().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmPercent);
+    qarn::clients::MoveEmployerToState(e, 119);
+    store.SaveEmployer(e);
+
+    TdmPayCalc dm(*master, EmployerStoreAccess(store));
+    dm.LoadClient();
+    dm.AssignNewEmployerFile(TClientSpouse::csClient, id);
+    TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+    p.SetIncome(Dollars(3000));
+    p.SetTSAPercent(5);
+    p.SetSec125(Dollars(100));
+    ASSERT_EQ(p.TSADollarCalc(), Dollars(150));
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(89.03));
+    ASSERT_EQ(p.LocalTaxes().Count(), 1);
+    EXPECT_EQ(p.LocalTaxes().Items(0)->Tax(), Dollars(29.00));
+
+    // Set by hand to take the deferral off after all: moving to another state and back keeps it.
+    store.LoadEmployer(id, e);
+    e.SetStateCalcAfterTSA(true);
+    qarn::clients::MoveEmployerToState(e, 78);
+    qarn::clients::MoveEmployerToState(e, 119);
+    store.SaveEmployer(e);
+    store.LoadEmployer(id, e);
+    EXPECT_TRUE(e.StateCalcAfterTSA());
+    EXPECT_FALSE(e.StateCalcAfter457());
+    EXPECT_TRUE(e.LocalTaxes().Items(0)->After125());
 }
 
 // The module's projection spreads payouts evenly, leaves the need out of the way, and follows the

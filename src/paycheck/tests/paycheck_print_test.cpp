@@ -156,6 +156,20 @@ TEST_F(PaycheckPrintTest, InputSummaryAndComparisonRows)
         << pp.PaycheckDisclaimer().toStdString();
 }
 
+// The 1040 disclaimer names the year of the saver's credit limits the estimate used: the current
+// year's while the table holds it (IRS Notice 2025-67 for 2026), else the table's last year.
+TEST_F(PaycheckPrintTest, The1040DisclaimerNamesTheYearOfTheSaversCreditLimits)
+{
+    for (const auto& [today, year] : {std::pair{2026, 2026}, std::pair{2031, 2026}}) {
+        qarn::core::Clock::setFixed(qarn::core::EncodeDate(today, 3, 2));
+        TdmPayPrint pp(*dm);
+        prepare(pp);
+        EXPECT_TRUE(pp.Paycheck1040Disclaimer().contains(QStringLiteral("is calculated using the limits from %1.").arg(year)))
+            << today << ": " << pp.Paycheck1040Disclaimer().toStdString();
+    }
+    qarn::core::Clock::setFixed(qarn::core::EncodeDate(2026, 3, 2));
+}
+
 TEST_F(PaycheckPrintTest, LimitColoursColumnOrderAndPipelines)
 {
     // Proposed #2 defers more than the yearly limit allows: above the catch-up limit for a client

@@ -298,6 +298,28 @@ TEST_F(PaycheckTest, QuickMaxFillsTheRoomOfTheAnnualLimit)
     EXPECT_EQ(p.EndOfYearOver50, over50);
 }
 
+// A paycheck reads today once, and the take-home solver once for all its trial paychecks; the
+// solved figures are those on the fixed day.
+TEST_F(PaycheckTest, APaycheckAndTheTakeHomeSolverReadTheClockOnce)
+{
+    p.SetIncome(Dollars(3000));
+    p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+    const auto solve = [](TPaycheck& pay) {
+        pay.SetNetPay(pay.NetPay() - Dollars(200));
+        return std::pair(pay.NetPay(), pay.TSAPercent());
+    };
+    TPaycheck same(&config);
+    same.Assign(p);
+    const auto expected = solve(same);
+    p.Invalidate();
+    qarn::testsupport::CountedClock counted(*qarn::core::Clock::fixedMoment());
+    p.NetPay();
+    EXPECT_EQ(counted.count(), 1);
+    counted.restart();
+    EXPECT_EQ(solve(p), expected);
+    EXPECT_EQ(counted.count(), 1);
+}
+
 TEST_F(PaycheckTest, TakeHomeSolverMovesTheChosenLine)
 {
     p.SetIncome(Dollars(3000));
@@ -421,6 +443,56 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
     er->SetStateTaxTableID(119);
     p.EmployerChanged();
     EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
+}
+
+// Oregon's formula for annual wages up to 50,000 (150-206-436, 2026): a biweekly 1,500, single,
+// one allowance, withholds 100.76 (its constants hold the 263 the plain schedule lacks).
+TEST_F(PaycheckTest, OregonWagesUpToFiftyThousandTakeTheFirstSchedule)
+{
+    er->SetStateTaxTableID(118);
+    p.EmployerChanged();
+    p.SetIncome(Dollars(1500));
+    p.SetStateStatus("S");
+    p.SetStateAllow(1);
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(100.76));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
+// Circular M (2026) withholds the 4 % surtax on wages above the year's threshold of 1,083,150: a
+// monthly 200,000 withholds (2,400,000 - 4,400 - 2,000) x 5 % + (2,393,600 - 1,083,150) x 4 %,
+// a twelfth of 172,098.
+TEST(MassachusettsWithholding, TheSurtaxIsWithheldOnWagesAboveItsThreshold)
+{
+    qarn::core::FixedClock clock = qarn::testsupport::ClockAt(2026, 3, 2);
+    TPaycheckConfig config;
+    auto er = MakeEmployer(12, 102);
+    TPaycheck p{&config};
+    p.SetEmployer(er.get());
+    p.SetFedStatus("S");
+    p.SetIncome(Dollars(200000));
+    p.SetStateStatus("S");
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(14341.50));
+    EXPECT_TRUE(p.TaxError().isEmpty());
+}
+
+// Quick Max per paycheck in 2026 (Notice 2025-67): the 24,500 deferral limit, with the 8,000
+// catch-up from 50 and, for those 60 to 63 at the end of the year, the 11,250 one in its place
+// (IRC 414(v)(2)(E)); 26 paychecks.
+TEST_F(PaycheckTest, QuickMaxTakesTheCatchUpOfTheAgeAtTheEndOfTheYear)
+{
+    const std::pair<int, double> cases[] = {
+        {1981, 942.30},  // 45: 24,500 / 26, cut to the cent
+        {1971, 1250.00}, // 55: 32,500
+        {1966, 1375.00}, // 60: 35,750
+        {1964, 1375.00}, // 62
+        {1963, 1375.00}, // 63
+        {1962, 1250.00}, // 64: the age-50 catch-up again
+    };
+    p.SetIncome(Dollars(5000));
+    for (const auto& [born, perPaycheck] : cases) {
+        p.SetDOB(qarn::core::EncodeDate(born, 7, 1));
+        EXPECT_EQ(p.GetMACDollars(qarn::clients::TERRetirePlanType::eptTSA, Money(), false, true, 0), Dollars(perPaycheck)) << born;
+    }
 }
 
 TEST_F(PaycheckTest, WithholdingChangesAbsorbedByRothOrPreTaxKeepTakeHomePay)

@@ -22,6 +22,7 @@
 #include "tax/tax_calc_class.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -618,18 +619,32 @@ bool TfrmPayCalc::PreparePrint()
     FdmPayPrint->PaycheckChartLegend = FfrmPayCharts->LegendItems;
     const bool editors = FViews->currentWidget() == FEditorsView;
     const bool federal = FLastShowingPaycheckEditor == TLastShowingPaycheckEditor::lspe1040;
-    // Print what the comparison shows: a proposal column the adviser has not added prints empty.
-    std::vector<IT> hidden;
-    if (!FframeCalcs->ColumnVisible(TPaycheckCalcColumn::pcsProposed1))
-        hidden.push_back(IT::pitProposed1);
-    if (!FframeCalcs->ColumnVisible(TPaycheckCalcColumn::pcsProposed2))
-        hidden.push_back(IT::pitProposed2);
-    FdmPayPrint->SetHiddenScenarios(hidden);
+    FdmPayPrint->SetHiddenScenarios(UnshownScenarios());
     FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), editors ? FframeCalcs->Prop1Scenario() : IT::pitCurrent,
                               editors ? FframeCalcs->Prop2Scenario() : IT::pitCurrent, federal,
                               federal && Ffrm1040Analysis ? Ffrm1040Analysis->TaxDisplayMethod() : FframeCalcs->TaxDisplayMethod());
     if (ProjectionsShowing()) FfrmProjections->PreparePrint();
     return true;
+}
+
+std::vector<TPaycheckIllustrationType> TfrmPayCalc::UnshownScenarios() const
+{
+    // What the last editor shows, whichever illustration its columns were set to: the comparison's
+    // added columns, or the 1040 analysis's one proposal beside the current paycheck.
+    std::vector<IT> shown{IT::pitCurrent};
+    if (FLastShowingPaycheckEditor == TLastShowingPaycheckEditor::lspe1040) {
+        if (Ffrm1040Analysis)
+            shown.push_back(Ffrm1040Analysis->ActiveScenario());
+    } else {
+        for (TPaycheckCalcColumn c : {TPaycheckCalcColumn::pcsProposed1, TPaycheckCalcColumn::pcsProposed2})
+            if (FframeCalcs->ColumnVisible(c))
+                shown.push_back(c == TPaycheckCalcColumn::pcsProposed1 ? FframeCalcs->Prop1Scenario() : FframeCalcs->Prop2Scenario());
+    }
+    std::vector<IT> hidden;
+    for (int i = 0; i < kIllustrationCount; ++i)
+        if (std::find(shown.begin(), shown.end(), static_cast<IT>(i)) == shown.end())
+            hidden.push_back(static_cast<IT>(i));
+    return hidden;
 }
 
 std::vector<report::DataPipeline*> TfrmPayCalc::ReportPipelines()

@@ -65,6 +65,8 @@ public:
     bool PreparePrint() override;
     void GetReportGraphics(core::TQARNReportGraphics& aGraphics) override;
     std::vector<report::DataPipeline*> ReportPipelines() override;
+    // The illustrations the window's last editor does not show: they stay out of print.
+    std::vector<TPaycheckIllustrationType> UnshownScenarios() const;
     bool HasPrintConfig() const override { return true; }
     void ConfigPrintOptions(QGroupBox* aGroup) override;
 

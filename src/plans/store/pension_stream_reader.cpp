@@ -1,6 +1,7 @@
 #include "plans/store/pension_stream_reader.h"
 
 #include "core/record_codec.h"
+#include "core/regular_file.h"
 #include "core/string_list.h"
 
 #include <QFile>
@@ -351,18 +352,16 @@ TPensionFileReader::TPensionFileReader(const QString& aFilePath)
 void TPensionFileReader::OpenStream()
 {
     if (!FStream) {
-        QFile f(FPath + FFileName);
-        if (!f.open(QIODevice::ReadOnly))
-            throw core::EDataRecordError(QStringLiteral("Unable to open the plan data file %1").arg(f.fileName()));
-        if (f.size() > kMaxContainerSize)
-            throw core::EDataRecordError(QStringLiteral("The plan data file %1 is larger than %2 MB")
-                                             .arg(f.fileName())
-                                             .arg(kMaxContainerSize / (1024 * 1024)));
-        FBytes = f.readAll();
+        const QString path = FPath + FFileName;
+        try {
+            FBytes = core::ReadRegularFile(path, kMaxContainerSize, QStringLiteral("plan data file"));
+        } catch (const core::EFileReadError& e) {
+            throw core::EDataRecordError(e.message());
+        }
         // Anything else would read as a catalogue without plans.
         if (!FBytes.startsWith("PDir")) {
             FBytes.clear();
-            throw core::EDataRecordError(QStringLiteral("The file %1 is not a plan data file").arg(f.fileName()));
+            throw core::EDataRecordError(QStringLiteral("The file %1 is not a plan data file").arg(path));
         }
     }
     TPensionStreamReader::OpenStream();

@@ -37,6 +37,16 @@ protected:
     std::unique_ptr<TdmCustomPensionPlans> store;
 };
 
+// Names beyond ASCII are found without regard to case: the database's UPPER folds only ASCII, so
+// "éè Müller" was not found right after it was made.
+TEST_F(CustomPlans, NamesAreFoundWhateverTheirCase)
+{
+    store->CreatePlan(QString::fromUtf8("éè Müller Straße"), true, kPlan401k);
+    EXPECT_TRUE(store->PlanNameExists(QString::fromUtf8("ÉÈ MÜLLER STRASSE")));
+    EXPECT_TRUE(store->PlanNameExists(QString::fromUtf8("éè Müller Straße")));
+    EXPECT_FALSE(store->PlanNameExists(QString::fromUtf8("ee Muller Strasse")));
+}
+
 TEST_F(CustomPlans, CreateEditHideRenameAndDelete)
 {
     const int id = store->CreatePlan(QStringLiteral("Acme 401(k)"), true, kPlan401k);

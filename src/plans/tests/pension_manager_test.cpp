@@ -6,6 +6,7 @@
 #include "plans/pension_manager.h"
 #include "plans/store/pension_data_sources.h"
 #include "plans/store/pension_data_writer.h"
+#include "testsupport/hostile_files.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -120,6 +121,24 @@ TEST(PensionManager, AFileThatIsNoContainerIsRefused)
         FAIL();
     } catch (const core::EQARNError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("The file %1 is not a plan data file").arg(f.fileName()));
+    }
+}
+
+// A /PensionFile that is a pipe, a link to /dev/zero or a folder is refused by what it is: a link
+// to /dev/zero was read for ever (8 GB in a minute).
+TEST(PensionManager, AFileThatIsNotAFileIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    for (const auto& f : qarn::testsupport::MakeHostileFiles(dir.path(), "plans.dat")) {
+        TPensionManager m;
+        m.SetPensionSource(TPensionSource::psFile);
+        m.SetPensionFileName(f.path);
+        try {
+            m.LastUpdated();
+            ADD_FAILURE() << f.path.toStdString();
+        } catch (const core::EQARNError& e) {
+            EXPECT_EQ(e.message(), "The plan data file \"" + f.path + "\" is " + f.kind + ", not a file.");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plans/ui/custom_pension_plans_window.h"
 
+#include "core/name_compare.h"
 #include "core/clock.h"
 #include "core/ui/fitted_columns.h"
 #include "core/date_time.h"
@@ -856,7 +857,7 @@ bool TfrmCustomPensionPlans::classGridHasBadRows() const
     std::set<QString> seen;
     for (int r = 0; r < grdClasses->rowCount(); ++r) {
         const QString name = cellText(grdClasses, r, 0);
-        if (name.isEmpty() || !seen.insert(name.toUpper()).second)
+        if (name.isEmpty() || !seen.insert(core::NameKey(name)).second)
             return true;
     }
     return false;
@@ -1014,7 +1015,7 @@ QString TfrmCustomPensionPlans::SaveSettingsToText()
     if (cboProfitSharing->currentIndex() == 2) {
         std::vector<QString> names;
         for (int r = 0; r < grdClasses->rowCount(); ++r)
-            names.push_back(cellText(grdClasses, r, 0).toUpper());
+            names.push_back(core::NameKey(cellText(grdClasses, r, 0)));
         for (int r = grdClasses->rowCount() - 1; r >= 0; --r)
             if (names[r].isEmpty() || std::find(names.begin(), names.begin() + r, names[r]) != names.begin() + r)
                 grdClasses->removeRow(r);

@@ -29,8 +29,10 @@ std::vector<TStackFrame> CaptureStackTrace(int aSkip, std::uintptr_t aFaultAddre
     void* raw[128];
     const int count = backtrace(raw, 128);
     std::vector<TStackFrame> frames;
+    // Both live for this call only, as the session does: a static set of callbacks would keep the
+    // address of the first call's path slot, and every later capture read a dead stack slot.
     char* debugPath = nullptr;
-    static const Dwfl_Callbacks callbacks = {dwfl_linux_proc_find_elf, dwfl_standard_find_debuginfo, nullptr, &debugPath};
+    const Dwfl_Callbacks callbacks = {dwfl_linux_proc_find_elf, dwfl_standard_find_debuginfo, nullptr, &debugPath};
     Dwfl* dwfl = dwfl_begin(&callbacks);
     if (dwfl) {
         dwfl_report_begin(dwfl);

@@ -27,7 +27,8 @@ public:
     const QString& CurrentPath() const { return current_; }
 
     // A path with a leading backslash starts at the root, otherwise at the current key.
-    // Fails when the key is missing and canCreate is false or the store cannot be written.
+    // Fails when the key is missing and canCreate is false, the object is read-only or the path
+    // is deeper than the registry keeps.
     bool OpenKey(const QString& key, bool canCreate);
     bool OpenKeyReadOnly(const QString& key);
     void CloseKey() { current_.clear(); }

@@ -1,6 +1,8 @@
 #include "platform/registry/registry_hive.h"
 
 #include "core/mem_ini.h"
+#include "core/regular_file.h"
+#include "core/reporter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -168,15 +170,23 @@ void RegistryHive::refresh()
     if (file == loadedFile_ && stamp == loadedStamp_ && size == loadedSize_)
         return;
     keys_.clear();
+    unreadable_.clear();
     loadedFile_ = file;
     loadedStamp_ = stamp;
     loadedSize_ = size;
-    if (!info.exists())
+    if (!info.exists() && !info.isSymLink())
         return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    // Read by the rule for every file the program is given: a pipe here held the start for ever
+    // in open(), and a gigabyte file took gigabytes.
+    QByteArray bytes;
+    core::TFileRefusal why = core::TFileRefusal::frNone;
+    if (!core::TryReadRegularFile(file, kMaxRegistryFileBytes, QStringLiteral("settings file"), bytes, unreadable_, &why)) {
+        if (why == core::TFileRefusal::frMissing)
+            unreadable_.clear(); // a dangling link: written as a new file
+        else
+            spdlog::warn("{}", unreadable_.toStdString());
         return;
-    QByteArray bytes = in.readAll();
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.mid(3);
     core::MemIni ini;
@@ -223,12 +233,28 @@ bool RegistryHive::save()
         dirty_ = true;
         return true;
     }
-    return writeFile();
+    // A store that cannot be written keeps the change for the session; writeFile said why once.
+    writeFile();
+    return true;
+}
+
+bool RegistryHive::saveFailed(const QString& reason)
+{
+    spdlog::warn("{}", reason.toStdString());
+    if (!saveFailureSaid_) {
+        saveFailureSaid_ = true;
+        core::reportWarning(QStringLiteral("LIN"),
+                            reason + QStringLiteral(" Settings changed now last until the program ends; they are not saved."));
+    }
+    return false;
 }
 
 bool RegistryHive::writeFile()
 {
     dirty_ = false;
+    const QString file = RegistryFile(root_);
+    if (!unreadable_.isEmpty() && file == loadedFile_)
+        return saveFailed(unreadable_ + QStringLiteral(" Remove or rename it so that settings can be saved."));
     QString text;
     for (const auto& [lower, key] : keys_) {
         text += QLatin1Char('[') + key.path + QLatin1String("]\n");
@@ -236,15 +262,16 @@ bool RegistryHive::writeFile()
             text += encodeName(v.name) + QLatin1Char('=') + encodeValue(v) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    const QString file = RegistryFile(root_);
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder))
+        return saveFailed(QStringLiteral("The settings cannot be saved: the folder \"%1\" cannot be made.").arg(folder));
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return saveFailed(QStringLiteral("The settings cannot be saved to \"%1\": %2.").arg(file, out.errorString()));
     out.write(text.toUtf8());
     if (!out.commit())
-        return false;
+        return saveFailed(QStringLiteral("The settings cannot be saved to \"%1\": %2.").arg(file, out.errorString()));
+    saveFailureSaid_ = false;
     const QFileInfo info(file);
     loadedFile_ = file;
     loadedStamp_ = info.lastModified();

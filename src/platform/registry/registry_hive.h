@@ -39,7 +39,10 @@ public:
     static RegistryHive& of(RegRoot root);
 
     bool keyExists(const QString& path);
-    // Creates the key and its missing parents; false when the store cannot be written.
+    // Changes reach the file at once (or at the end of a batch). When the file cannot be written,
+    // or was there but could not be read, a change holds for the session only and the first
+    // such write says so through the reporting seam.
+    // Creates the key and its missing parents.
     bool createKey(const QString& path);
     // Removes the key with all its sub-keys and values.
     bool deleteKey(const QString& path);
@@ -62,6 +65,8 @@ private:
     void refresh();          // reloads when the file changed on disk or the folder moved
     bool save();             // atomic write of the whole store (deferred inside a batch)
     bool writeFile();
+    // A failed write is said once (through the reporting seam) until a write succeeds again.
+    bool saveFailed(const QString& reason);
     Key* find(const QString& path);
     Key& ensure(const QString& path);
 
@@ -73,7 +78,14 @@ private:
     qint64 loadedSize_ = -1;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    // Why the file there could not be read (a folder, a pipe, too large); it is then never
+    // written over, since what it holds was not read.
+    QString unreadable_;
+    bool saveFailureSaid_ = false;
 };
+
+// The largest settings file read; a larger one is not read and not written over.
+inline constexpr qint64 kMaxRegistryFileBytes = 16LL * 1024 * 1024;
 
 // Normalises "\A\B\" to "A\B".
 QString NormaliseKeyPath(const QString& path);

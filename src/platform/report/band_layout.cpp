@@ -1,6 +1,8 @@
 // Band preparation, shifting below stretched objects, splitting and drawing items per object class.
 #include "platform/report/band_layout.h"
 
+#include <map>
+
 #include "core/clock.h"
 #include "core/format.h"
 #include "platform/report/data_pipeline.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace qarn::report {
@@ -149,7 +152,7 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
         if (wrap) {
             p.lines = measurer.wrapText(c.font, text, std::max(0.0, p.width - 2 * inset), &p.lineEnds);
         } else {
-            p.lines = QStringList{text};
+            p.lines = QStringList{text}; // fitted to its box with the band's other texts
             p.lineEnds = {true};
         }
         if (wrap && (c.stretch || c.autoSize))
@@ -184,6 +187,81 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
     default: break;
     }
     return p;
+}
+
+// A one-line text in a box of its own size (not growing with its text nor wrapping).
+bool isFixedOneLine(const PreparedObject& p)
+{
+    const ReportComponent& c = *p.component;
+    return c.isText() && !c.wordWrap && !c.autoSize && p.lines.size() == 1 && !p.lines[0].contains(QLatin1Char('\n'));
+}
+
+// A left-aligned text and a right-aligned one whose boxes meet on one line (a page's title and
+// the client's name) share the line when either is too long for its own box: the left one takes
+// what it needs, keeping room for at least part of the right one, which takes the rest.
+void shareLine(PreparedObject& a, PreparedObject& b, const TextMeasurer& measurer)
+{
+    constexpr double kGap = 0.15 * kMicronsPerInch; // between the two texts
+    constexpr double kRightShare = 0.6;             // of its own box the right text keeps at least
+    const ReportComponent& ca = *a.component;
+    const ReportComponent& cb = *b.component;
+    const double needA = measurer.textWidth(ca.font, a.lines[0]);
+    const double needB = measurer.textWidth(cb.font, b.lines[0]);
+    if (needA <= a.width && needB <= b.width)
+        return;
+    const double start = ca.left + a.left;
+    const double end = cb.left + b.left + b.width;
+    const double roomA = std::max(0.0, std::min(needA, end - start - kGap - std::min(needB, kRightShare * b.width)));
+    const double leftB = start + roomA + kGap;
+    a.width = roomA;
+    b.left = leftB - cb.left;
+    b.width = std::max(0.0, end - leftB);
+}
+
+// The columns of a packed table move left by the room of the hidden columns before them.
+void packTables(const ReportBand& band, std::vector<PreparedObject>& objects)
+{
+    std::map<QString, std::vector<const ReportComponent*>> tables;
+    for (const auto& owned : band.objects())
+        if (!owned->packedTable.isEmpty())
+            tables[owned->packedTable].push_back(owned.get());
+    for (auto& [name, columns] : tables) {
+        std::stable_sort(columns.begin(), columns.end(), [](const ReportComponent* a, const ReportComponent* b) { return a->left < b->left; });
+        double hidden = 0;
+        for (const ReportComponent* c : columns) {
+            if (!c->visible) {
+                hidden += c->packedRoom;
+                continue;
+            }
+            for (PreparedObject& p : objects)
+                if (p.component == c)
+                    p.left -= hidden;
+        }
+    }
+}
+
+// Texts that meet on a line share it; then every one-line text still too long for its box ends
+// in "..." within it, instead of being cut off at the box's edge (on the left when it is aligned
+// right).
+void fitOneLineTexts(std::vector<PreparedObject>& objects, const TextMeasurer& measurer)
+{
+    constexpr double kTouch = 0.02 * kMicronsPerInch; // boxes this close meet
+    for (PreparedObject& a : objects) {
+        if (!isFixedOneLine(a) || a.component->alignment != TextAlignment::Left || !a.component->transparent)
+            continue;
+        for (PreparedObject& b : objects) {
+            const ReportComponent& cb = *b.component;
+            if (&a == &b || !isFixedOneLine(b) || cb.alignment != TextAlignment::Right || !cb.transparent)
+                continue;
+            const bool meet = std::abs(a.component->left + a.left + a.width - (cb.left + b.left)) <= kTouch;
+            const bool sameLine = a.top < b.top + b.height && b.top < a.top + a.height;
+            if (meet && sameLine)
+                shareLine(a, b, measurer);
+        }
+    }
+    for (PreparedObject& p : objects)
+        if (isFixedOneLine(p))
+            p.lines[0] = measurer.elideText(p.component->font, p.lines[0], std::max(0.0, p.width - 2 * TextInset(*p.component, p.width)));
 }
 
 // Whether an object can continue on the next page, and the cut within it that keeps whole
@@ -333,7 +411,12 @@ void assignFollowers(PreparedBand& band, bool keepTogether)
     band.objects = std::move(stay);
     for (PreparedChild& child : band.children) {
         const double bottom = child.top + child.component->height;
-        child.followingHeight = std::max(0.0, band.height - bottom);
+        // What follows a child runs to the band's bottom, or, when another child lies below it, as
+        // far as its own objects reach: that child keeps its designed distance instead of starting
+        // below the band's whole rest.
+        const bool childBelow = std::any_of(band.children.begin(), band.children.end(),
+                                            [bottom](const PreparedChild& c) { return c.top >= bottom - kEps; });
+        child.followingHeight = childBelow ? 0.0 : std::max(0.0, band.height - bottom);
         for (const PreparedObject& p : child.following)
             child.followingHeight = std::max(child.followingHeight, p.top + p.height);
         child.followingSplittable = child.followingSplittable && !keepTogether;
@@ -375,6 +458,8 @@ PreparedBand PrepareBand(ReportBand& band, const PageContext& context)
         }
         prepared.objects.push_back(prepareObject(c, report, context));
     }
+    packTables(band, prepared.objects);
+    fitOneLineTexts(prepared.objects, report.textMeasurer());
     shiftBelowStretched(prepared, band.height);
     for (const PreparedObject& p : prepared.objects) {
         if (band.dynamicHeight)
@@ -486,7 +571,7 @@ void EmitBand(const PreparedBand& band, double x, double y, const PageContext&, 
 {
     for (const PreparedObject& p : band.objects) {
         const ReportComponent& c = *p.component;
-        const QRectF rect(x + c.left, y + p.top, p.width, p.height);
+        const QRectF rect(x + c.left + p.left, y + p.top, p.width, p.height);
         if (!c.transparent && (c.isText() || c.isMemoLike())) {
             DisplayItem back;
             back.kind = DisplayItem::Kind::Rect;

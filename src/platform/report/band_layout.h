@@ -60,6 +60,7 @@ struct PreparedObject {
     double richOffset = 0;      // a rich text continued from an earlier page: where this part starts
     QByteArray picture;
     double top = 0;             // in the band, after moving down below stretched objects
+    double left = 0;            // from the designed left: a text sharing its line with another
     double width = 0, height = 0, lineHeight = 0;
     double fontHeight = 0; // the line height of a text's font: a one-line text is drawn no lower
 };

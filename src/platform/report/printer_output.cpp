@@ -70,8 +70,11 @@ std::vector<std::pair<QString, QString>> CupsJobOptions(const QPrinter& printer)
     const QString paper = printer.pageLayout().pageSize().key();
     if (!paper.isEmpty())
         options.emplace_back(QStringLiteral("media"), paper);
-    // Pages keep the size of the document's own pages.
+    // Pages keep the size of the document's own pages, and each its own orientation (a report
+    // mixes portrait and landscape pages, which the spooler turns onto the paper one by one): no
+    // rotation of the whole job, whatever the queue's default orientation.
     options.emplace_back(QStringLiteral("fit-to-page"), QStringLiteral("false"));
+    options.emplace_back(QStringLiteral("orientation-requested"), QStringLiteral("3"));
     return options;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <utility>
 
 namespace qarn::report {
 
@@ -23,6 +24,25 @@ const QImage& printerResolutionDevice()
     return device;
 }
 } // namespace
+
+QString TextMeasurer::elideText(const ReportFont& font, const QString& text, double width) const
+{
+    if (textWidth(font, text) <= width)
+        return text;
+    static const QString dots = QStringLiteral("...");
+    // The longest start that fits with the dots (widths grow with the length).
+    qsizetype fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = (fits + tooLong) / 2;
+        if (textWidth(font, text.left(mid).trimmed() + dots) <= width)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    if (fits == 0)
+        return textWidth(font, dots) <= width ? dots : QString();
+    return text.left(fits).trimmed() + dots;
+}
 
 QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, double width,
                                    std::vector<bool>* paragraphEnds) const
@@ -68,10 +88,11 @@ QtTextMeasurer::~QtTextMeasurer() = default;
 const QFontMetricsF& QtTextMeasurer::metrics(const ReportFont& font) const
 {
     // Metrics per font are kept: building them is far dearer than measuring.
-    const QString key = QStringLiteral("%1|%2|%3%4").arg(font.name).arg(font.size).arg(font.bold).arg(font.italic);
+    // The key is no formatted text: layout asks for the metrics of every line it measures.
+    FontKey key{font.name, font.size, font.bold, font.italic};
     auto it = cache_.find(key);
     if (it == cache_.end())
-        it = cache_.emplace(key, std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice())).first;
+        it = cache_.emplace(std::move(key), std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice())).first;
     return *it->second;
 }
 

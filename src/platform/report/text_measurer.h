@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace qarn::report {
@@ -26,6 +27,9 @@ public:
     // paragraphEnds, when given, gets one entry per line: true for the last line of a paragraph.
     QStringList wrapText(const ReportFont& font, const QString& text, double width,
                          std::vector<bool>* paragraphEnds = nullptr) const;
+    // The text when it fits the width; else as much of its start as fits followed by "...", so
+    // that a cut text says so at its right end (empty when not even "..." fits).
+    QString elideText(const ReportFont& font, const QString& text, double width) const;
 };
 
 // Measures with the Qt font engine at printer resolution. Needs a QGuiApplication.
@@ -39,7 +43,9 @@ public:
 
 private:
     const QFontMetricsF& metrics(const ReportFont& font) const;
-    mutable std::map<QString, std::unique_ptr<QFontMetricsF>> cache_;
+    // By name, size, bold and italic: what the metrics depend on.
+    using FontKey = std::tuple<QString, double, bool, bool>;
+    mutable std::map<FontKey, std::unique_ptr<QFontMetricsF>> cache_;
 };
 
 // Every character is 0.6 of the point size wide and a line is 1.2 times the point size high.

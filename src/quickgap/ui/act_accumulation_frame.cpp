@@ -83,7 +83,7 @@ TframeRetireActAccumulation::TframeRetireActAccumulation(QWidget* aOwner) : QWid
                 CopyGridToClipboard();
             } else if (chosen == exp) {
                 QString written;
-                settings::ExportGridData(QStringLiteral("Export Accumulation Grid"), *grdData, {}, written, {}, this);
+                settings::ExportGridData(QStringLiteral("Export Accumulation Grid"), *grdData, {}, written, {}, this, FFooterRows);
             }
         });
         auto* copyAction = new QAction(this);
@@ -223,7 +223,7 @@ void TframeRetireActAccumulation::CopyGridToClipboard() const { QApplication::cl
 bool TframeRetireActAccumulation::ExportGrid(core::TAfterExportFileAction aAction)
 {
     QString written;
-    settings::ExportGridData(QStringLiteral("Export Retirement Values"), *grdData, {}, written, {}, this);
+    settings::ExportGridData(QStringLiteral("Export Retirement Values"), *grdData, {}, written, {}, this, FFooterRows);
     if (written.isEmpty() || !QFileInfo::exists(written))
         return false;
     if (aAction == core::TAfterExportFileAction::aeaOpenFile)

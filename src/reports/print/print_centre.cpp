@@ -1069,8 +1069,10 @@ std::vector<TPrinterRun> TQARNPrintCentre::PrinterRuns() const
     std::vector<TPrinterRun> runs;
     for (int i = 0; i < FArchive.pageCount(); ++i) {
         const QString printer = i < static_cast<int>(FPagePrinters.size()) ? FPagePrinters[static_cast<size_t>(i)] : QString();
-        if (runs.empty() || runs.back().PrinterName != printer)
-            runs.push_back(TPrinterRun{printer, FArchive.pageSetup(i).paperName, i + 1, i + 1});
+        if (runs.empty() || runs.back().PrinterName != printer) {
+            const report::PageSetup& page = FArchive.pageSetup(i);
+            runs.push_back(TPrinterRun{printer, page.paperName, i + 1, i + 1, page.orientation == report::PageOrientation::Landscape});
+        }
         else
             runs.back().LastPage = i + 1;
     }
@@ -1083,10 +1085,10 @@ std::vector<TPrintJob> TQARNPrintCentre::printJobs(const QString& docName) const
     const int copies = std::max(1, Copies);
     if (runs.size() <= 1)
         return {TPrintJob{docName, copies, runs.empty() ? QString() : runs.front().PrinterName,
-                          runs.empty() ? QString() : runs.front().PaperName, 0, 0}};
+                          runs.empty() ? QString() : runs.front().PaperName, 0, 0, !runs.empty() && runs.front().Landscape}};
     std::vector<TPrintJob> jobs;
     for (const TPrinterRun& run : runs)
-        jobs.push_back(TPrintJob{docName, copies, run.PrinterName, run.PaperName, run.FirstPage, run.LastPage});
+        jobs.push_back(TPrintJob{docName, copies, run.PrinterName, run.PaperName, run.FirstPage, run.LastPage, run.Landscape});
     return jobs;
 }
 

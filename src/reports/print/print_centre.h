@@ -64,6 +64,7 @@ struct TPrinterRun {
     QString PaperName;
     int FirstPage = 1; // from 1
     int LastPage = 1;
+    bool Landscape = false; // the run's first page
     bool operator==(const TPrinterRun&) const = default;
 };
 
@@ -75,6 +76,7 @@ struct TPrintJob {
     QString PaperName;   // the paper of the job's first page
     int FirstPage = 0;   // 0: the whole document
     int LastPage = 0;
+    bool Landscape = false; // the orientation of the job's first page
 };
 
 // A parent report's section, which hosts its child reports.

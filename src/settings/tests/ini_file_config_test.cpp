@@ -85,6 +85,24 @@ TEST_F(IniFileConfigTest, SaveAndLoadKeepPasswordsInTheKeyringOnly)
     EXPECT_EQ(p.password, "s3cret=%");
 }
 
+// How long a connection waits for a server is a setting of the remote connection: 10 seconds
+// unless the registry says otherwise, and a value no office would mean reads as the default.
+TEST_F(IniFileConfigTest, ServerConnectionsGiveUpAfterTheirSetting)
+{
+    EXPECT_EQ(TINIFileConfig().ConfigClientDBConn().connectTimeout, 10);
+    struct Case {
+        int stored;
+        int used;
+    };
+    for (const Case& c : {Case{25, 25}, Case{0, 10}, Case{100000, 10}}) {
+        userReg().WriteInteger("Database\\Remote DB", "ConnectTimeout", c.stored);
+        TINIFileConfig config;
+        config.SetActiveConnection(TDBConnType::dbctRemote);
+        EXPECT_EQ(config.ConfigClientDBConn().connectTimeout, c.used) << c.stored;
+        EXPECT_EQ(config.ConfigSupportConn(TQARNDBConnType::tdbctReports, "LKPReports.FDB").connectTimeout, c.used) << c.stored;
+    }
+}
+
 TEST_F(IniFileConfigTest, OlderScrambledPasswordIsReadAndMovesToTheKeyring)
 {
     auto reg = userReg();

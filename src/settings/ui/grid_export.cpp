@@ -4,26 +4,35 @@
 #include "core/reporter.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
+#include "settings/ui/grid_sheet_cell.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace qarn::settings {
 
 namespace {
 
-// What is exported: the grid's visible columns in their shown order, every row of its model.
+// What is exported: the grid's visible columns in their shown order, every row of its model, then
+// the rows of its footer (the totals a grid shows beneath itself, in the grid's columns).
 struct GridContent {
     const QAbstractItemModel* model;
+    const QAbstractItemModel* footer;
     std::vector<int> columns;
     int rows;
+    int footerRows;
 
-    explicit GridContent(const QTableView& grid) : model(grid.model()), rows(model ? model->rowCount() : 0)
+    GridContent(const QTableView& grid, const QAbstractItemModel* footerModel)
+        : model(grid.model()), footer(model ? footerModel : nullptr), rows(model ? model->rowCount() : 0),
+          footerRows(footer ? footer->rowCount() : 0)
     {
         if (!model)
             return;
@@ -35,8 +44,20 @@ struct GridContent {
         }
     }
     QString caption(int column) const { return model->headerData(column, Qt::Horizontal).toString(); }
-    QVariant value(int row, int column) const { return model->data(model->index(row, column)); }
+    // Rows past the model's are the footer's.
+    QVariant value(int row, int column, int role = Qt::DisplayRole) const
+    {
+        if (row < rows)
+            return model->data(model->index(row, column), role);
+        return column < footer->columnCount() ? footer->data(footer->index(row - rows, column), role) : QVariant();
+    }
     QString text(int row, int column) const { return value(row, column).toString(); }
+    bool isFooter(int row) const { return row >= rows; }
+    bool bold(int row, int column) const
+    {
+        const QVariant font = value(row, column, Qt::FontRole);
+        return isFooter(row) || (font.canConvert<QFont>() && font.value<QFont>().bold());
+    }
 };
 
 bool isNumber(const QVariant& value)
@@ -98,6 +119,8 @@ bool writeText(const GridContent& grid, QFile& file, RowProgress& progress)
         if (!progress.rowDone(row))
             return false;
     }
+    for (int row = grid.rows; row < grid.rows + grid.footerRows; ++row)
+        line([&](int column) { return grid.text(row, column); });
     return true;
 }
 
@@ -109,16 +132,17 @@ bool writeHTML(const GridContent& grid, QFile& file, RowProgress& progress)
         out += QStringLiteral("<th>") + grid.caption(column).toHtmlEscaped() + QStringLiteral("</th>");
     out += QStringLiteral("</tr>\r\n");
     file.write(out.toUtf8());
-    for (int row = 0; row < grid.rows; ++row) {
+    for (int row = 0; row < grid.rows + grid.footerRows; ++row) {
         out = QStringLiteral("<tr>");
         for (int column : grid.columns) {
             const QVariant value = grid.value(row, column);
+            const QString cell = value.toString().toHtmlEscaped();
             out += (isNumber(value) ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) +
-                   value.toString().toHtmlEscaped() + QStringLiteral("</td>");
+                   (grid.isFooter(row) ? QStringLiteral("<b>") + cell + QStringLiteral("</b>") : cell) + QStringLiteral("</td>");
         }
         out += QStringLiteral("</tr>\r\n");
         file.write(out.toUtf8());
-        if (!progress.rowDone(row))
+        if (!grid.isFooter(row) && !progress.rowDone(row))
             return false;
     }
     file.write(QByteArrayLiteral("</table>\r\n</body>\r\n</html>\r\n"));
@@ -135,8 +159,8 @@ bool writeXML(const GridContent& grid, QFile& file, RowProgress& progress)
     for (int column : grid.columns)
         xml.writeTextElement(QStringLiteral("Column"), grid.caption(column));
     xml.writeEndElement();
-    for (int row = 0; row < grid.rows; ++row) {
-        xml.writeStartElement(QStringLiteral("Row"));
+    for (int row = 0; row < grid.rows + grid.footerRows; ++row) {
+        xml.writeStartElement(grid.isFooter(row) ? QStringLiteral("Footer") : QStringLiteral("Row"));
         for (int column : grid.columns) {
             xml.writeStartElement(QStringLiteral("Cell"));
             xml.writeAttribute(QStringLiteral("Column"), grid.caption(column));
@@ -144,7 +168,7 @@ bool writeXML(const GridContent& grid, QFile& file, RowProgress& progress)
             xml.writeEndElement();
         }
         xml.writeEndElement();
-        if (!progress.rowDone(row))
+        if (!grid.isFooter(row) && !progress.rowDone(row))
             return false;
     }
     xml.writeEndElement();
@@ -154,6 +178,48 @@ bool writeXML(const GridContent& grid, QFile& file, RowProgress& progress)
     return true;
 }
 
+// The workbook's cell formats, one per number format and weight.
+class SheetFormats {
+public:
+    explicit SheetFormats(lxw_workbook* workbook) : workbook_(workbook) {}
+    lxw_format* get(const QString& numberFormat, bool bold)
+    {
+        if (numberFormat.isEmpty() && !bold)
+            return nullptr;
+        lxw_format*& format = formats_[{numberFormat, bold}];
+        if (!format) {
+            format = workbook_add_format(workbook_);
+            if (!numberFormat.isEmpty())
+                format_set_num_format(format, numberFormat.toUtf8().constData());
+            if (bold)
+                format_set_bold(format);
+        }
+        return format;
+    }
+
+private:
+    lxw_workbook* workbook_;
+    std::map<std::pair<QString, bool>, lxw_format*> formats_;
+};
+
+void writeSheetCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const TGridSheetCell& cell, lxw_format* format)
+{
+    switch (cell.kind) {
+    case TGridSheetCell::Kind::Empty:
+        if (format)
+            worksheet_write_blank(sheet, row, col, format);
+        break;
+    case TGridSheetCell::Kind::Text: worksheet_write_string(sheet, row, col, cell.text.toUtf8().constData(), format); break;
+    case TGridSheetCell::Kind::Number: worksheet_write_number(sheet, row, col, cell.number, format); break;
+    case TGridSheetCell::Kind::Boolean: worksheet_write_boolean(sheet, row, col, cell.number != 0 ? 1 : 0, format); break;
+    case TGridSheetCell::Kind::Date: {
+        lxw_datetime when{cell.date.year(), cell.date.month(), cell.date.day(), 0, 0, 0};
+        worksheet_write_datetime(sheet, row, col, &when, format);
+        break;
+    }
+    }
+}
+
 bool writeXLSX(const GridContent& grid, const QString& fileName, RowProgress& progress)
 {
     const QByteArray path = QFile::encodeName(fileName);
@@ -161,25 +227,30 @@ bool writeXLSX(const GridContent& grid, const QString& fileName, RowProgress& pr
     if (!workbook)
         throw EGridExportError(QStringLiteral("Cannot create file \"%1\".").arg(fileName));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format* bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    auto text = [](const QString& s) { return s.toUtf8(); };
-    for (std::size_t c = 0; c < grid.columns.size(); ++c)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), text(grid.caption(grid.columns[c])).constData(), bold);
+    SheetFormats formats(workbook);
+    // Each column as wide as its longest text, so that no date or amount shows as "####".
+    std::vector<qsizetype> widths(grid.columns.size());
+    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+        const QString caption = grid.caption(grid.columns[c]);
+        widths[c] = caption.size();
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), caption.toUtf8().constData(), formats.get({}, true));
+    }
     bool complete = true;
-    for (int row = 0; row < grid.rows && complete; ++row) {
+    for (int row = 0; row < grid.rows + grid.footerRows && complete; ++row) {
         const auto sheetRow = static_cast<lxw_row_t>(row + 1);
         for (std::size_t c = 0; c < grid.columns.size(); ++c) {
             const QVariant value = grid.value(row, grid.columns[c]);
-            const auto col = static_cast<lxw_col_t>(c);
-            if (isNumber(value))
-                worksheet_write_number(sheet, sheetRow, col, value.toDouble(), nullptr);
-            else if (value.metaType().id() == QMetaType::Bool)
-                worksheet_write_boolean(sheet, sheetRow, col, value.toBool() ? 1 : 0, nullptr);
-            else if (!value.toString().isEmpty())
-                worksheet_write_string(sheet, sheetRow, col, text(value.toString()).constData(), nullptr);
+            const TGridSheetCell cell = GridSheetCell(value);
+            widths[c] = std::max(widths[c], value.toString().size());
+            writeSheetCell(sheet, sheetRow, static_cast<lxw_col_t>(c), cell,
+                           formats.get(cell.numberFormat, grid.bold(row, grid.columns[c])));
         }
-        complete = progress.rowDone(row);
+        if (!grid.isFooter(row))
+            complete = progress.rowDone(row);
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const auto col = static_cast<lxw_col_t>(c);
+        worksheet_set_column(sheet, col, col, std::clamp<double>(static_cast<double>(widths[c]) + 2, 8.43, 80), nullptr);
     }
     // The workbook is written (or fails) only when it is closed, which also frees it.
     const lxw_error error = workbook_close(workbook);
@@ -229,9 +300,9 @@ QString GridExportFileName(const QString& chosenName, TGridExportFormat format)
 }
 
 bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName,
-                      const TGridExportProgress& progress)
+                      const TGridExportProgress& progress, const QAbstractItemModel* footer)
 {
-    const GridContent content(grid);
+    const GridContent content(grid, footer);
     RowProgress rows(progress, content.rows);
     bool complete = true;
     if (format == TGridExportFormat::gefExcel) {
@@ -261,7 +332,8 @@ bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QS
 }
 
 bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress,
-                    QString& resultFileName, const std::function<void()>& beforeExport, QWidget* parent)
+                    QString& resultFileName, const std::function<void()>& beforeExport, QWidget* parent,
+                    const QAbstractItemModel* footer)
 {
     resultFileName.clear();
     const QStringList filters = GridExportFilters();
@@ -292,7 +364,7 @@ bool ExportGridData(const QString& title, const QTableView& grid, const TGridExp
     const auto format = static_cast<TGridExportFormat>(filterIndex >= 1 ? filterIndex : 1);
     const QString fileName = GridExportFileName(chosen, format);
     try {
-        if (!ExportGridToFile(grid, format, fileName, progress))
+        if (!ExportGridToFile(grid, format, fileName, progress, footer))
             return false;
     } catch (const EGridExportError& e) {
         core::reportError(QStringLiteral("Unable to Save Grid Data"),

@@ -3,6 +3,7 @@
 #include "shell/exception_reporting.h"
 
 #include "core/bug_report_logs.h"
+#include "db/db_errors.h"
 #include "plans/vocabulary/vocabulary.h"
 #include "shell/bug_reports.h"
 
@@ -136,6 +137,32 @@ TEST_F(ExceptionReportingTest, KnownKindsGetTheirMessageAndNoReport)
     r.Handle(raised(std::system_error(std::make_error_code(std::errc::io_error)), QStringLiteral("std::system_error")));
     EXPECT_EQ(j.saved.size(), 1);
     EXPECT_TRUE(j.sends.isEmpty());
+}
+
+// The server stopped or the database was shut down under the program: the adviser is told that
+// the server cannot be reached and nothing is lost, never offered a bug report; any other
+// engine error is still a fault to report.
+TEST_F(ExceptionReportingTest, ALostDatabaseServerIsToldAsWhatItIs)
+{
+    ini.SetBugReportAction(settings::TBugReportAction::braPrompt);
+    ini.SetActiveConnection(settings::TDBConnType::dbctRemote);
+    ini.ConnSettings().DBRemote().SetServer(QStringLiteral("db.office/3051"));
+    for (const std::intptr_t code : {db::fbcode::NetReadError, db::fbcode::NetWriteError, db::fbcode::AttachmentShutdown,
+                                     db::fbcode::Shutdown}) {
+        j = {};
+        r.Handle(raised(db::EDBServerError(QStringLiteral("Error reading data from the connection."), {code}),
+                        QStringLiteral("qarn::db::EDBServerError")));
+        ASSERT_EQ(j.known.size(), 1) << code;
+        EXPECT_TRUE(j.known[0].contains(QStringLiteral("The database server \"db.office/3051\" cannot be reached; your "
+                                                       "changes are kept.")))
+            << j.known[0].toStdString();
+        EXPECT_EQ(j.boxes, 0) << code;
+        EXPECT_TRUE(j.saved.isEmpty()) << code;
+    }
+    j = {};
+    r.Handle(raised(db::EDBServerError(QStringLiteral("Table unknown"), {335544569}), QStringLiteral("qarn::db::EDBServerError")));
+    EXPECT_TRUE(j.known.isEmpty());
+    EXPECT_EQ(j.boxes, 1);
 }
 
 TEST_F(ExceptionReportingTest, NothingHappensOnceTheMainWindowIsGone)

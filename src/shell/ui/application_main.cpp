@@ -21,10 +21,12 @@
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
 #include "clients/progress_sink.h"
+#include "core/exception_class_name.h"
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "db/ui/server_wait_dialog.h"
 #include "plans/ui/plan_setup_pages.h"
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "reports/print/ui/printing_setup_pages.h"
@@ -191,6 +193,9 @@ int runApplication(int argc, char** argv)
     core::setReporter(unattended ? static_cast<core::Reporter*>(&toStderr) : &boxes);
     InstallSupportDatabases();
     InstallShippedDocuments();
+    // A server that is slow to answer is waited for with the windows responsive and a Cancel.
+    if (!unattended)
+        db::InstallServerWaitDialog();
     clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
     clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
                                    [] { QApplication::restoreOverrideCursor(); });
@@ -253,7 +258,7 @@ int runApplication(int argc, char** argv)
             delete s;
     } catch (const core::EQARNError& e) {
         const QString text = QStringLiteral("Unexpected Exception Occurred in QARN: ") + e.message() + QStringLiteral("[") +
-                             QString::fromLatin1(typeid(e).name()) + QStringLiteral("]");
+                             core::ExceptionClassName(e) + QStringLiteral("]");
         core::reportError(QStringLiteral("LIN"), text);
     }
     if (settings::TConfig* config = settings::Config(); config && config->SaveOnExit())

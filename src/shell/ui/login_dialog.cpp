@@ -67,11 +67,18 @@ void TfrmQARNLoginDlg::SetModel(const TLoginDialogModel& model)
     remember_->setChecked(model.Persist);
     message_->setText(model.Message);
     message_->setVisible(!model.Message.isEmpty());
-    advanced_->setVisible(static_cast<bool>(OnEditConnectionSettings));
     if (model.UserName.isEmpty())
         user_->setFocus();
     else
         password_->setFocus();
+}
+
+void TfrmQARNLoginDlg::showEvent(QShowEvent* event)
+{
+    // Decided when shown, so that the order in which the caller set the model and the hook does
+    // not matter: a hidden button locked the adviser out behind a wrong database setting.
+    advanced_->setVisible(static_cast<bool>(OnEditConnectionSettings));
+    QDialog::showEvent(event);
 }
 
 TLoginDialogModel TfrmQARNLoginDlg::Model() const

@@ -29,6 +29,9 @@ public:
     // Edits the connection settings; answers whether they changed. Unset: the button is hidden.
     std::function<bool(QWidget* parent)> OnEditConnectionSettings;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLineEdit* user_;
     QLineEdit* password_;

@@ -22,6 +22,7 @@
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
 #include "shell/bug_reports.h"
+#include "shell/database_refusal_texts.h"
 #include "shell/help_topics.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/quick_access_toolbar.h"
@@ -55,6 +56,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 namespace qarn::shell {
@@ -87,6 +89,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
     TShellHooks h;
     if (nonInteractive()) {
         h.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        h.askYesNo = [](const QString& caption, const QString& text) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+            return false;
+        };
         h.errorBox = [](const QString& text, const QString& caption) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         };
@@ -104,6 +110,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
         };
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
+        h.askYesNo = [window](const QString& caption, const QString& text) {
+            return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
         h.errorBox = [window](const QString& text, const QString& caption) {
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, window);
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -114,12 +124,12 @@ TShellHooks DefaultShellHooks(QWidget* window)
         };
         h.loginDialog = [window](TLoginDialogModel& model) {
             TfrmQARNLoginDlg dlg(window);
-            dlg.SetModel(model);
             dlg.OnEditConnectionSettings = [](QWidget* parent) {
                 bool changed = false;
                 db::ShowEditDBSettings(parent, changed);
                 return changed;
             };
+            dlg.SetModel(model);
             if (core::ShowModalWithBackground(&dlg) != core::mrOk)
                 return false;
             model = dlg.Model();
@@ -152,6 +162,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
     if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
+    if (!hooks_.askYesNo) hooks_.askYesNo = defaults.askYesNo;
     if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
@@ -541,7 +552,18 @@ void TfrmMaster::AfterShow()
             tax::TaxTableManager().SetTaxTableSource(tax::TTaxTableSource::ttsAuto);
         }
     }
-    const bool ok = ConnectAndLogin(false, -1);
+    bool ok = false;
+    try {
+        ok = ConnectAndLogin(false, -1);
+    } catch (...) {
+        // The failure's box must be seen over nothing, and the program stay usable behind it.
+        QApplication::restoreOverrideCursor();
+        HideSplash();
+        UpdateMenuControls(false, true);
+        if (OnStartupFinished)
+            OnStartupFinished();
+        throw;
+    }
     QApplication::restoreOverrideCursor();
     if (settings::TConfig* config = settings::Config())
         config->SetSaveOnExit(true);
@@ -550,6 +572,13 @@ void TfrmMaster::AfterShow()
             OnStartupFinished();
         return;
     }
+    completeStartup();
+    if (OnStartupFinished)
+        OnStartupFinished();
+}
+
+void TfrmMaster::completeStartup()
+{
     SetSplashStatus(QStringLiteral("Configuring Toolbar"));
     CreateProgramList(false);
     if (auto* s = TfrmSplashScreen::Instance()) {
@@ -567,8 +596,6 @@ void TfrmMaster::AfterShow()
     updateCloseCommands();
     LoadQuickAccessToolbar();
     UpdateHelpContext();
-    if (OnStartupFinished)
-        OnStartupFinished();
 }
 
 bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
@@ -668,6 +695,18 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             FExiting = true;
             hooks_.exitProcess(kExitEncryptedOrMultipleUsers);
             return false;
+        } catch (const db::ENewerDatabase& e) {
+            // Not to be written to: the program stays open without a database, its connection
+            // settings one click away.
+            UpdateMenuControls(false, true);
+            ShowErrorBox(e.message(), QStringLiteral("Database of a Newer Program"));
+            return false;
+        } catch (const db::EDBServerError& e) {
+            if (e.errorCode() != db::fbcode::WrongODS)
+                throw;
+            UpdateMenuControls(false, true);
+            ShowErrorBox(OlderStructureMessage(db_->DatabasePath(), e.message()), QStringLiteral("Database of an Older Program"));
+            return false;
         }
         if (db_->Connected())
             return true;
@@ -683,6 +722,12 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             hooks_.exitProcess(kExitDatabaseUnavailable);
             return false;
         case 101:
+            // The file is there and another copy of the program holds it (one on another
+            // computer that shares this home folder is not seen by the single-instance guard).
+            if (std::ranges::find(db_->ErrorStatusCodes(), db::fbcode::AlreadyOpened) != db_->ErrorStatusCodes().end()) {
+                ShowErrorBox(DatabaseInUseMessage(db_->DatabasePath()), QStringLiteral("Database in Use"));
+                break;
+            }
             ShowErrorBox(QStringLiteral("Unable to locate the database file (%1). Check the database connection "
                                         "configuration.\r\n\r\n(Exception: %2)").arg(db_->DatabasePath(), error),
                          QStringLiteral("Unable to Locate Database"));
@@ -715,8 +760,11 @@ void TfrmMaster::ConnectToDataStore()
         db::ReloadMultilingual();
     if (params.isEmbedded()) {
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
+        // Compared by path: files that do not exist have no canonical path, and QFileInfo's own
+        // comparison took any missing file for the default one and made a new database there.
+        const auto place = [](const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
         const bool defaultPlace = !ini.CommandLineOverridesDBSettings() &&
-            QFileInfo(params.databasePath) == QFileInfo(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
+            place(params.databasePath) == place(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
         // Without a shipped seed the first start makes the database in the default place.
         if (defaultPlace && !QFileInfo::exists(params.databasePath)) {
             SetSplashStatus(QStringLiteral("Creating the client database"));

@@ -64,6 +64,8 @@ struct TShellHooks {
     std::function<void(int code)> exitProcess;
     // OK answers true.
     std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
+    // A question answered Yes or No (No is the default button); Yes answers true.
+    std::function<bool(const QString& caption, const QString& text)> askYesNo;
     // A message with a "do not show this again" box; answers whether to show it again.
     std::function<bool(const QString& message, const QString& caption)> informationDontAsk;
     // Replaces the automatic backup of a local database on the way out (unset: the program's
@@ -126,6 +128,8 @@ public:
     // --- clients ---
     bool AnyDataChanged(bool aActiveOnly) const;
     int CheckForChangesToSave(bool aActiveOnly);
+    // The same question about one window's changes (the one that closes or gives way).
+    int CheckForChangesToSave(clients::TCalculateForm* aForm);
     // The system or the desktop session ends the program: nobody is there to answer, so
     // unsaved changes and settings are saved without questions and the window closes (the
     // automatic backup waits for the next normal exit).
@@ -135,6 +139,8 @@ public:
     bool SaveClientData(bool aActiveOnly);
     void SaveData(bool aConfirm);
     void LoadClientFile(int aClientID);
+    // The active client read again from the database; pending changes of the windows are dropped.
+    void ReloadClientFile();
     void ChooseRecentClient(int aClientID);
     void ShowFileView(bool show);
     bool FileViewVisible() const;
@@ -153,6 +159,8 @@ public:
     void DBRestore();
     // A database on this machine: backup and restore are offered for it only.
     bool BackupRestoreEnabled() const;
+    // Restore also when the local database did not open.
+    bool RestoreEnabled() const;
     TfrmAboutQARN* AboutPage() const { return aboutPage_; }
     TframeOtherBackStageView* OtherPage() const { return otherPage_; }
     TframeQARNSupport* SupportPage() const { return supportPage_; }
@@ -190,6 +198,9 @@ public:
     // The custom plan editor on aPlanID (below 0: the active working window's plan, if any).
     void EditCustomRetirePlan(int aPlanID);
     bool ResetConnection();
+    // Connects and logs in again on the last client, and completes a start-up that was left
+    // without a database; false when that did not connect.
+    bool ReconnectAndLogin();
     // The update window; a forced check reports every outcome, the idle one only a newer build.
     void CheckForUpdates(bool aForce);
     // Once a converted custom disclaimer needs reconfiguring, asks (once) whether to open its
@@ -266,12 +277,18 @@ private:
     void buildPrintActions();
     void buildUi();
     void buildActions();
+    // What start-up does once the first connection and login have succeeded (the program list,
+    // the splash closing, the scheduled checks); also when a start left unconnected connects later.
+    void completeStartup();
     // The one idle update check of a run, some seconds after start-up, when the settings ask.
     void scheduleUpdateCheck();
     void scheduleOldBugReportCleaner();
     QAction* addAction(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void ShowScriptLog();
     void umOpenProgram(clients::TCalculateFormClass cls);
+    // The windows' changes, with the client's own (the store's) when aWholeClient.
+    int checkForChangesToSave(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
+    bool saveClientData(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
     void wireWorkingWindow(clients::TCalculateForm* form);
     void windowDestroyed(clients::TCalculateFormClass cls);
     void updateCloseCommands();

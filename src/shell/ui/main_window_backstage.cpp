@@ -2,6 +2,7 @@
 // working windows close, the database is let go, and the program connects again afterwards.
 #include "shell/ui/main_window.h"
 
+#include "core/exception_class_name.h"
 #include "core/bug_report_logs.h"
 #include "core/command_line.h"
 
@@ -61,7 +62,7 @@ QString TfrmMaster::GetDBConnInfo()
         return text;
     } catch (const core::EQARNError& e) {
         HideSplash();
-        return QStringLiteral("Unavailable (%1: %2)").arg(QString::fromLatin1(typeid(e).name()), e.message());
+        return QStringLiteral("Unavailable (%1: %2)").arg(core::ExceptionClassName(e), e.message());
     }
 }
 
@@ -91,9 +92,18 @@ bool TfrmMaster::BackupRestoreEnabled() const
     return db_->Connected() && db_->ConnectionType() == db::TDBConnectionTypeEnum::dbctDBLocal;
 }
 
+bool TfrmMaster::RestoreEnabled() const
+{
+    if (db_->Connected())
+        return BackupRestoreEnabled();
+    // Not open (the start found a database it could not open): the settings say where it is.
+    return settings::INIFileConfig().ActiveConnection() == settings::TDBConnType::dbctLocal;
+}
+
 void TfrmMaster::UpdateOtherPage()
 {
     otherPage_->BackupRestoreEnabled = BackupRestoreEnabled();
+    otherPage_->RestoreEnabled = RestoreEnabled();
     otherPage_->UpdateDisplay();
 }
 
@@ -157,7 +167,7 @@ void TfrmMaster::DBRestore()
     } catch (const core::EQARNError& e) {
         ShowErrorBox(e.message(), QStringLiteral("Restore Data"));
     }
-    ConnectAndLogin(true, -1);
+    ReconnectAndLogin();
     RefreshClientBanner();
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace qarn::shell {
 
@@ -55,14 +56,26 @@ bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
 
 int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 {
+    return checkForChangesToSave(GetCalculatorForms(aActiveOnly), !aActiveOnly);
+}
+
+int TfrmMaster::CheckForChangesToSave(TCalculateForm* aForm)
+{
+    return checkForChangesToSave({aForm}, false);
+}
+
+int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms, bool aWholeClient)
+{
     if (FClosing)
         return core::mrOk;
     // A value typed but not yet left counts as a change, as it would had the adviser moved on;
     // Cancel gives the editor its focus back.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    for (auto* f : GetCalculatorForms(aActiveOnly))
+    for (auto* f : aForms)
         f->FinishEditing();
-    if (!AnyDataChanged(aActiveOnly))
+    const bool changed = std::ranges::any_of(aForms, [](const TCalculateForm* f) { return f->DataChanged(); }) ||
+                         (clients::dmMasterExists() && clients::dmMaster().EditingData());
+    if (!changed)
         return core::mrOk;
     const int answer = FNoQuestions ? core::mrYes
                                     : hooks_.askYesNoCancel(QStringLiteral("Confirm"), QStringLiteral("Data has changed. Do you wish to save the changes?"));
@@ -70,15 +83,11 @@ int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
         focused->setFocus();
     if (answer == core::mrYes) {
         // A failed save keeps the client: its changes are still pending, and leaving would lose them.
-        if (aActiveOnly) {
-            if (ActiveCalculator() && !SaveClientData(true))
-                return core::mrCancel;
-        } else if (!SaveClientData(false)) {
+        if ((aWholeClient || !aForms.empty()) && !saveClientData(aForms, aWholeClient))
             return core::mrCancel;
-        }
     } else if (answer == core::mrNo) {
-        for (auto* f : GetCalculatorForms(aActiveOnly))
-            if (aActiveOnly || f->DataChanged())
+        for (auto* f : aForms)
+            if (!aWholeClient || f->DataChanged())
                 f->CancelDataChanges();
     }
     return answer;
@@ -86,7 +95,11 @@ int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
 
 bool TfrmMaster::SaveClientData(bool aActiveOnly)
 {
-    const auto forms = GetCalculatorForms(aActiveOnly);
+    return saveClientData(GetCalculatorForms(aActiveOnly), !aActiveOnly);
+}
+
+bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool aWholeClient)
+{
     for (auto* f : forms)
         f->FinishEditing();
     auto passes = [&] {
@@ -96,7 +109,7 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly)
             f->SaveClient();
         for (auto* f : forms)
             f->AfterSave();
-        if (!aActiveOnly && clients::dmMasterExists()) {
+        if (aWholeClient && clients::dmMasterExists()) {
             clients::dmMaster().SaveData();
             clients::dmMaster().PostClientSpouseDS();
         }
@@ -108,6 +121,14 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly)
             clients::SaveClientFile(*db_, passes);
         else
             passes();
+    } catch (const clients::EClientSavedElsewhere& e) {
+        // Written, the changes made here would overwrite the other workstation's: the adviser
+        // reloads to see them (and makes the changes again) or keeps them on screen for now.
+        if (hooks_.askYesNo(QStringLiteral("Saved on Another Workstation"),
+                            e.message() + QStringLiteral("\n\nLoad the client again now? Answer No to keep your changes on the "
+                                                         "screen first, to note them.")))
+            ReloadClientFile();
+        return false;
     } catch (const clients::EClientSaveError& e) {
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
         return false;
@@ -121,6 +142,15 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly)
     // A saved name change shows in the banner at once.
     RefreshClientBanner();
     return true;
+}
+
+void TfrmMaster::ReloadClientFile()
+{
+    if (!clients::dmMasterExists())
+        return;
+    for (auto* f : GetCalculatorForms(false))
+        f->CancelDataChanges();
+    LoadClientFile(clients::dmMaster().ClientID());
 }
 
 void TfrmMaster::SaveData(bool aConfirm)

@@ -165,13 +165,21 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
         }
     }
     const auto subs = mdi_->subWindowList(QMdiArea::CreationOrder);
+    bool activeSaved = false;
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
         auto* f = qobject_cast<TCalculateForm*>((*it)->widget());
         if (!f)
             continue;
         const bool givesWay = f->Class()->Exclusive || (cls->GroupID > 0 && f->Class()->GroupID == cls->GroupID);
         if (givesWay) {
-            SaveClientData(true);
+            if (!activeSaved) {
+                SaveClientData(true);
+                activeSaved = true;
+            }
+            // It goes as it would be closed: asked about its own changes (the active window's
+            // save above covers no other), and Cancel keeps it and opens nothing.
+            if (!f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
+                return;
             f->OnCloseQuery = nullptr;
             delete *it;
         }
@@ -222,7 +230,8 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
     form->OnCloseQuery = [this](TCalculateForm* f) {
         if (f->IgnoreDataChanges())
             return true;
-        return CheckForChangesToSave(true) != core::mrCancel;
+        // About the window that closes, which need not be the active one (a tab's close button).
+        return CheckForChangesToSave(f) != core::mrCancel;
     };
     form->OnEmployerFileChanged = [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); };
     form->OnEditEmployer = [this](QObject*, int employerID) { EditEmployerFile(employerID); };

@@ -81,7 +81,17 @@ bool TfrmMaster::ResetConnection()
         return false;
     CloseChildren();
     DisconnectData(true);
-    return ConnectAndLogin(true, -1);
+    return ReconnectAndLogin();
+}
+
+bool TfrmMaster::ReconnectAndLogin()
+{
+    if (!ConnectAndLogin(true, -1))
+        return false;
+    // A start that found no database it could open gets the rest of its start-up now.
+    if (!FStartupDone)
+        completeStartup();
+    return true;
 }
 
 } // namespace qarn::shell

@@ -13,6 +13,7 @@
 #include "db/backup/backup_restore_setup.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "db/db_access.h"
+#include "db/db_errors.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
@@ -211,12 +212,28 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
 {
     if (!db_ || !db_->Connected())
         return;
+    // After an outage the agent's settings are written over a connection made again; while the
+    // server is still away they cannot be written at all, which the adviser is told.
+    QString unreachable;
+    try {
+        db_->ReconnectIfLost();
+    } catch (const db::EDBServerError& e) {
+        unreachable = e.message();
+    }
     if (clients::dmMasterExists()) {
         auto& store = clients::dmMaster();
         if (store.ClientID() > 0)
             setSystemFileNumber(store.ClientID());
         SaveQuickAccessToolbar();
-        store.SaveConfig();
+        if (unreachable.isEmpty())
+            store.SaveConfig();
+    }
+    if (!unreachable.isEmpty()) {
+        const QString text = db::ConnectionLostSettingsText(db_->ConnectionParams().server);
+        if (FNoQuestions)
+            core::reportError(QStringLiteral("Database Server Not Reached"), text);
+        else
+            hooks_.errorBox(text, QStringLiteral("Database Server Not Reached"));
     }
     if (aDisconnect) {
         FDisconnecting = true;

@@ -111,8 +111,8 @@ TframeOtherBackStageView::TframeOtherBackStageView(QWidget* parent)
 void TframeOtherBackStageView::UpdateDisplay()
 {
     btnBackup->setEnabled(BackupRestoreEnabled);
-    btnRestore->setEnabled(BackupRestoreEnabled);
-    note_->setVisible(!BackupRestoreEnabled);
+    btnRestore->setEnabled(BackupRestoreEnabled || RestoreEnabled);
+    note_->setVisible(!BackupRestoreEnabled && !RestoreEnabled);
     btnImportDB->setEnabled(false);
     btnLaserApps->setEnabled(false);
     RefreshToolLinks();

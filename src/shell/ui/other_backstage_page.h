@@ -16,6 +16,8 @@ class TframeOtherBackStageView : public QWidget {
 public:
     explicit TframeOtherBackStageView(QWidget* parent = nullptr);
     bool BackupRestoreEnabled = false;
+    // A local database that is not open (one an older program left) can still be restored over.
+    bool RestoreEnabled = false;
     void UpdateDisplay();
 
     std::function<void()> OnDBBackup, OnDBRestore, OnImportFromFile;

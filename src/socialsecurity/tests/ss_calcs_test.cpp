@@ -146,12 +146,52 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
         return s.Client().Actions().HasAction(T::ssaSurvivor) && s.Client().Actions().HasAction(T::ssaFile);
     });
     EXPECT_GT(switches, 10);
-    // At 60 the survivor benefit is 71.5%.
+    // At 60 the survivor benefit is 71.5%, one monthly step on (60 is attained in August):
+    // 1,724.14, paid in whole dollars (42 U.S.C. 415(g)).
     const int at60 = CountWith(generated, [](TSSScenario& s) {
         const TSSAction* a = s.Client().Actions().GetActionByType(T::ssaSurvivor);
-        return a && a->Date() == D(2027, 9, 1) && std::fabs(a->Income - 2400 * (0.715 + 0.285 * (1.0 / 12) / (67 - 60))) < 1e-9;
+        return a && a->Date() == D(2027, 9, 1) && a->Income == 1724;
     });
     EXPECT_GE(at60, 1);
+}
+
+// A widow(er)'s benefit can start at 60, in the first month the person is 60 throughout: the
+// birth month for a birthday on the 1st or 2nd (60 is attained the day before), else the month
+// after. Attained on the 1st of the month, it is exactly 71.5 % of the deceased's PIA (20 CFR
+// 404.410): 1,716.00 of 2,400; attained earlier, the month is one of the 84 monthly steps to 100 %
+// at 67 nearer (born on the 1st, 60 is attained on the last day of the month before): 1,724.14,
+// paid as 1,724 (a benefit is rounded down to the whole dollar, 42 U.S.C. 415(g)).
+TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        qarn::core::DateTime dob, first;
+        double amount;
+    } cases[] = {
+        {D(1967, 9, 1), D(2027, 9, 1), 1724.00},
+        {D(1967, 9, 2), D(2027, 9, 1), 1716.00},
+        {D(1967, 9, 3), D(2027, 10, 1), 1724.00},
+    };
+    for (const auto& c : cases) {
+        auto data = MakeData({c.dob, 1800, 90});
+        data->Client().HasWidowBenes = true;
+        data->Client().PredeceasedPIA = M(2400);
+        data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+        data->CalcPersons();
+        TSocialSecurityCalcs calcs(data.get());
+        calcs.Calculate();
+        qarn::core::DateTime first(99999.0);
+        double amount = 0;
+        auto& generated = calcs.GeneratedScenarios();
+        for (int i = 0; i < generated.Count(); ++i)
+            if (const TSSAction* a = generated[i]->Client().Actions().GetActionByType(T::ssaSurvivor); a && a->Date() < first) {
+                first = a->Date();
+                amount = a->Income;
+            }
+        const std::string dob = qarn::core::DateToInvariantString(c.dob).toStdString();
+        EXPECT_EQ(first, c.first) << dob;
+        EXPECT_NEAR(amount, c.amount, 1e-6) << dob;
+    }
 }
 
 TEST(SSCalcs, SavingNamesAndQuickSelect)

@@ -2,6 +2,7 @@
 #include "tax/store/tax_table_reader.h"
 
 #include "core/record_codec.h"
+#include "core/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -153,14 +154,12 @@ TTaxTableFileReader::TTaxTableFileReader(const QString& aFilePath)
 void TTaxTableFileReader::OpenStream()
 {
     if (!HasStream()) {
-        QFile file(Path + Filename);
-        if (!file.open(QIODevice::ReadOnly))
-            throw core::EDataRecordError(QStringLiteral("The tax table file \"%1\" cannot be read").arg(Path + Filename));
-        if (file.size() > kMaxTaxTableFileSize)
-            throw core::EDataRecordError(QStringLiteral("The tax table file \"%1\" is larger than %2 MB")
-                                             .arg(Path + Filename)
-                                             .arg(kMaxTaxTableFileSize / (1024 * 1024)));
-        QByteArray bytes = file.readAll();
+        QByteArray bytes;
+        try {
+            bytes = core::ReadRegularFile(Path + Filename, kMaxTaxTableFileSize, QStringLiteral("tax table file"));
+        } catch (const core::EFileReadError& e) {
+            throw core::EDataRecordError(e.message());
+        }
         // Anything else would read as a container without tables.
         if (!bytes.startsWith("TDir"))
             throw core::EDataRecordError(QStringLiteral("The file \"%1\" is not a tax table file").arg(Path + Filename));

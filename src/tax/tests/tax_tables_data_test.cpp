@@ -1,6 +1,8 @@
 // The built-in tables as data: the catalogue of 61 tables, the state numbering, the hidden and
 // percent-of-federal tables, and the consistency of every bracket schedule.
 #include "core/states.h"
+#include "tax/reference_table.h"
+#include "tax/state_wage_rules.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
@@ -153,12 +155,24 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
         {121, "S", 1, 0, 0, 52000, 1912.50},  // Rhode Island 2026: (52,000 - 1,000) x 3.75 %
         {115, "S", 0, 0, 0, 80000, 436.31},   // North Dakota 2026: 1.95 % over 57,625
         {102, "S", 0, 0, 0, 52000, 2380},     // Massachusetts 2026: (52,000 - 4,400) x 5 %, no FICA passed
+        {102, "S", 0, 0, 0, 2400000, 172278}, // and the 4 % surtax over 1,083,150: 54,157.50 + 9 % over it of 2,395,600
         {136, "S", 1, 0, 0, 52000, 1429.61},  // Vermont 2026: (52,000 - 5,400 - 3,925) x 3.35 %
         {96, "S", 1, 0, 0, 52000, 1442.00},   // Iowa 2026: (52,000 - 13,000) x 3.8 %, less 40
         {128, "S", 1, 0, 0, 52000, 2175.90},  // Virginia 2026: 720 + 5.75 % over 17,000 of 52,000 - 8,750 - 930
         {128, "M", 2, 1, 0, 52000, 2076.42},  // two personal exemptions and one age exemption of 800
-        {118, "S", 1, 0, 4000, 52000, 3363.38}, // Oregon 2026: 678.50 + 8.75 % over 11,400 of 52,000 - 4,000 - 2,910, less 263
+        // Oregon 2026 (150-206-436): wages above 50,000 take the second schedule, 678 + 8.75 % over
+        // 11,400 of 52,000 - 4,000 - 2,910, less 263.
+        {118, "S", 1, 0, 4000, 52000, 3362.88},
         {118, "M", 2, 0, 9000, 52000, 2111.12}, // federal tax deductible up to 8,750: 1,357 + 8.75 % over 22,800 of 37,430, less 526
+        // Wages up to 50,000: the first schedule, whose constants hold 263 more.
+        {118, "S", 0, 0, 0, 10000, 650.45},      // 479 + 6.75 % over 4,550 of 7,090
+        {118, "S", 1, 0, 1000, 40030, 2841.00},  // 941 + 8.75 % over 11,400 of 36,120, less 263
+        {118, "M", 2, 0, 2000, 30000, 1051.90},  // 695 + 6.75 % over 9,100 of 22,180, less 526
+        {118, "S", 3, 0, 1500, 45000, 2133.00},  // three allowances: the married schedule, 1,620 + 8.75 % over 22,800 of 37,680, less 789
+        // The federal subtraction phases out; allowances give no credit above 100,000 (single) or
+        // 200,000 (married) of wages.
+        {118, "S", 2, 0, 20000, 130000, 10341.50}, // 678 + 8.75 % over 11,400 of 130,000 - 5,250 - 2,910
+        {118, "M", 2, 0, 60000, 300000, 25610.82}, // 21,237 + 9.9 % over 250,000 of 300,000 - 0 - 5,820
     };
     TTaxedPaycheck p(&TaxTables());
     for (const Case& c : cases) {
@@ -231,4 +245,22 @@ TEST(TaxTableYear, OlderTablesAreNamedWithTheirYear)
         TTaxYear y(1, QStringLiteral("2026 (public sources)"));
         EXPECT_EQ(OlderTableNote(&y, 2026), QStringLiteral("2026 table")) << year;
     }
+}
+
+// The states' rules for which payroll deductions reduce the taxed wages name state tables of the
+// set; Pennsylvania taxes deferrals and pension contributions, state and local, but not Section
+// 125 (72 P.S. 7301(d); 53 P.S. 6924.501); a state not listed takes every deduction off.
+TEST(StateWageRules, PennsylvaniaTaxesDeferralsAndOtherStatesTakeThemOff)
+{
+    for (const QStringList& row : ReadReferenceRows(QStringLiteral("state_wage_rules.txt"), 9, QStringLiteral("State wage rules"))) {
+        TTaxTable* t = TaxTables().TaxTableByID(row[0].toInt());
+        ASSERT_NE(t, nullptr) << row[0].toStdString();
+        EXPECT_TRUE(t->IsState) << row[0].toStdString();
+    }
+    using qarn::clients::TWageDeductions;
+    const qarn::clients::TStateWageRule pa = StateWageRuleOf(119);
+    EXPECT_EQ(pa.State, (TWageDeductions{true, false, false, false}));
+    EXPECT_EQ(pa.Local, (TWageDeductions{true, false, false, false}));
+    EXPECT_EQ(StateWageRuleOf(78), qarn::clients::TStateWageRule{}) << "California";
+    EXPECT_EQ(StateWageRuleOf(78).State, (TWageDeductions{true, true, true, true}));
 }

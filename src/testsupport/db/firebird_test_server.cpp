@@ -240,6 +240,11 @@ bool FirebirdTestServer::start()
         }
     }
     chownTree(root_, uid_, gid_);
+    return launch();
+}
+
+bool FirebirdTestServer::launch()
+{
     const QByteArray log = QFile::encodeName(root_ + QStringLiteral("/server.log"));
     const QByteArray rootEnv = "FIREBIRD=" + QFile::encodeName(root_);
     const QByteArray lockEnv = "FIREBIRD_LOCK=" + QFile::encodeName(root_ + QStringLiteral("/lock"));
@@ -260,7 +265,7 @@ bool FirebirdTestServer::start()
         if (::getppid() != parent)
             ::_exit(0);
         ::setsid();
-        if (FILE* out = std::freopen(log.constData(), "w", stdout))
+        if (FILE* out = std::freopen(log.constData(), "a", stdout))
             ::dup2(::fileno(out), STDERR_FILENO);
         char* const argv[] = {const_cast<char*>(kServerBinary), nullptr};
         char* const envp[] = {const_cast<char*>(rootEnv.constData()), const_cast<char*>(lockEnv.constData()),
@@ -281,6 +286,48 @@ bool FirebirdTestServer::start()
     return true;
 }
 
+bool FirebirdTestServer::Restart()
+{
+    if (!Available())
+        return false;
+    stopProcess();
+    return launch();
+}
+
+bool FirebirdTestServer::runGfix(const QStringList& args, const QString& path) const
+{
+    const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+    if (gfix.isEmpty() || !Available())
+        return false;
+    QProcess p;
+    p.start(gfix, args + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                                     settings::DefaultAdminPassword(), ConnectionString(path)});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool FirebirdTestServer::RunSqlElsewhere(const QString& path, const QString& sql) const
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty() || !Available())
+        return false;
+    QProcess p;
+    p.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                   QStringLiteral("-password"), settings::DefaultAdminPassword(), ConnectionString(path)});
+    p.write((sql + QStringLiteral(";\ncommit;\nquit;\n")).toUtf8());
+    p.closeWriteChannel();
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool FirebirdTestServer::ShutDownDatabase(const QString& path) const
+{
+    return runGfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")}, path);
+}
+
+bool FirebirdTestServer::BringDatabaseOnline(const QString& path) const
+{
+    return runGfix({QStringLiteral("-online")}, path);
+}
+
 bool FirebirdTestServer::waitUntilListening(int timeoutMs)
 {
     for (int waited = 0; waited < timeoutMs; waited += 50) {
@@ -298,6 +345,16 @@ bool FirebirdTestServer::waitUntilListening(int timeoutMs)
 
 void FirebirdTestServer::Stop()
 {
+    stopProcess();
+    port_ = 0;
+    if (!root_.isEmpty()) {
+        QDir(root_).removeRecursively();
+        root_.clear();
+    }
+}
+
+void FirebirdTestServer::stopProcess()
+{
     if (pid_ > 0) {
         const auto pid = static_cast<pid_t>(pid_);
         ::kill(pid, SIGTERM);
@@ -313,11 +370,6 @@ void FirebirdTestServer::Stop()
             ::waitpid(pid, &status, 0);
         }
         pid_ = 0;
-    }
-    port_ = 0;
-    if (!root_.isEmpty()) {
-        QDir(root_).removeRecursively();
-        root_.clear();
     }
 }
 

@@ -35,12 +35,26 @@ public:
     // The connection text of a database in its folder.
     QString ConnectionString(const QString& path) const;
 
+    // An outage as an office meets it: the server stopped and started again on the same port
+    // with its databases kept; false when it did not come back.
+    bool Restart();
+    // The database shut down for everyone (connections ended, as before a restore) and brought
+    // back online; false when the server's tool refused.
+    bool ShutDownDatabase(const QString& path) const;
+    bool BringDatabaseOnline(const QString& path) const;
+    // Statements run on a database in its folder by a program of its own (isql), as another
+    // workstation writes: committed, and no transaction of the test program's.
+    bool RunSqlElsewhere(const QString& path, const QString& sql) const;
+
     void Stop();
     ~FirebirdTestServer();
 
 private:
     FirebirdTestServer();
     bool start();
+    bool launch();
+    void stopProcess();
+    bool runGfix(const QStringList& args, const QString& path) const;
     bool prepareRoot();
     bool waitUntilListening(int timeoutMs);
 

@@ -66,7 +66,7 @@ TEST_F(RMDDataTest, ANewClientRowHoldsTheDefaultsAndIsNotAddedTwice)
     const struct {
         const char* name;
         const char* text;
-    } flags[] = {{"CalcLifeExpectancy", "T"}, {"HasBene", "T"},     {"BeneIsSpouse", "T"},
+    } flags[] = {{"CalcLifeExpectancy", "T"}, {"HasBene", "T"},     {"BeneIsSpouse", "F"}, // no spouse, so not the spouse
                  {"SHOW_BENE_DIST", "T"},     {"CALC_BENES_LIFEEXPECT", "T"}, {"Is403bAct", "F"}};
     for (const auto& c : flags)
         EXPECT_EQ(f(c.name).AsString(), QString::fromLatin1(c.text)) << c.name;
@@ -101,6 +101,7 @@ TEST_F(RMDDataTest, TheNewRowTakesTheClientsRetirementAgeAndTheSpousesBirthDate)
     dm.LoadClient(clientID);
     EXPECT_EQ(dm.dsqRMD().FieldByName(QStringLiteral("RetireAge")).AsInteger(), 62);
     EXPECT_EQ(dm.dsqRMD().FieldByName(QStringLiteral("BenesDOB")).AsDateTime(), EncodeDate(1958, 3, 14));
+    EXPECT_TRUE(dm.dsqRMD().FieldByName(QStringLiteral("BeneIsSpouse")).AsBoolean());
 }
 
 TEST_F(RMDDataTest, EditedInputsAreStoredPerClient)

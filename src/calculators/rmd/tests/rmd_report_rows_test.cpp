@@ -24,14 +24,14 @@ TEST(RMDReportRowsTest, AgesAndFactorsAsTheYearsPrintThem)
 
 TEST(RMDReportRowsTest, TheConfigPipelineAnswersItsTwoTextsAndRefusesOthers)
 {
-    const QString rtf = TRMDReportData::ConfigField(QStringLiteral("disclaimer")).toString();
+    const QString rtf = TRMDReportData::ConfigField(QStringLiteral("disclaimer"), 73).toString();
     EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("Segoe UI")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\fs16")));
     EXPECT_TRUE(rtf.contains(QStringLiteral("the LIN calculations should only be used")));
-    EXPECT_TRUE(TRMDReportData::ConfigField(QStringLiteral("Descrip")).toString().contains(QStringLiteral("\r\r")));
+    EXPECT_TRUE(TRMDReportData::ConfigField(QStringLiteral("Descrip"), 73).toString().contains(QStringLiteral("\r\r")));
     try {
-        TRMDReportData::ConfigField(QStringLiteral("Title"));
+        TRMDReportData::ConfigField(QStringLiteral("Title"), 73);
         FAIL() << "no error";
     } catch (const core::EQARNError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("unable to access RMD Config Field: Title"));

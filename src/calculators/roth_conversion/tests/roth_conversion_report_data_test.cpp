@@ -121,6 +121,36 @@ TEST_F(RothReportData, ComparisonGridAndCalcsCarryTheCalculationsFigures)
     EXPECT_EQ(field("plRothConvertData", "NoSuchField"), QString());
 }
 
+// The RMDs the unconverted IRA pays out are part of that side's value: after their tax they count
+// in its total, so its column adds up, in print and on screen (an owner born in 1951 takes RMDs
+// from 73, in 2024, through the 30 years).
+TEST_F(RothReportData, TheNonConvertedTotalHoldsTheRMDsAfterTheirTax)
+{
+    in.KnownAGI = false; // one average rate: 25 % on conversion and payout
+    AssignInputs(in, core::EncodeDate(1951, 5, 1), setup, calc);
+    calc.Calculate();
+    ASSERT_TRUE(calc.Errors().isEmpty()) << calc.Errors().join(QStringLiteral("; ")).toStdString();
+    dm.PreparePrint();
+    ASSERT_GT(calc.TotalIRARMD, Money());
+    auto dollars = [](QString t) {
+        t.remove(QLatin1Char('$')).remove(QLatin1Char(','));
+        return t == QLatin1String("N/A") ? 0.0 : t.toDouble();
+    };
+    const reports::TGrid4ColumnItems& g = dm.CompareGrid();
+    double printed = 0;
+    for (int i = 3; i < 8; ++i)
+        printed += (g.Items(i)->Caption == QLatin1String("Taxation") ? -1 : 1) * dollars(g.Items(i)->Value3);
+    EXPECT_NEAR(printed, dollars(g.Items(8)->Value3), 3.0) << "IRA + non-qualified + RMDs - taxation";
+    const TRothComparison screen = BuildComparison(calc, TRothConversionTaxesPaidBy::rctpbNonQualified);
+    double shown = 0;
+    for (const auto& row : screen.Rows)
+        shown += (row[0] == QLatin1String("Taxation") ? -1 : 1) * dollars(row[3]);
+    EXPECT_NEAR(shown, dollars(screen.Footers[2]), 3.0);
+    // The RMDs are taxed at the payout rate, 25 %: three quarters of them reach the total.
+    const Money withoutRMDs = calc.FutureNonConvertIRAAfterTax + calc.FutureNonConvertNonQual;
+    EXPECT_NEAR((calc.FutureNonConvertAfterTax() - withoutRMDs).toDouble(), calc.TotalIRARMD.toDouble() * 0.75, 0.01);
+}
+
 TEST_F(RothReportData, OneGridPipelineGetsTheAnnualOrMonthlyRows)
 {
     run();

@@ -50,9 +50,10 @@ TEST(RothConversionView, ComparisonAndYearRowsAreTheCalculationsFigures)
     auto m = [](Money v) { return core::Format(QStringLiteral("%.0m"), {v}); };
     EXPECT_EQ(cmp.Rows[0][0], QStringLiteral("IRA"));
     EXPECT_EQ(cmp.Rows[0][1], QStringLiteral("$100,000"));
-    EXPECT_EQ(cmp.Rows[2][2], m(calc.ConvertedTaxesToday));
-    EXPECT_EQ(cmp.Rows[3][4], m(calc.FutureConvertRoth));
-    EXPECT_EQ(cmp.Rows[3][1], QStringLiteral("N/A"));
+    EXPECT_EQ(cmp.Rows[2][3], m(calc.TotalIRARMD));
+    EXPECT_EQ(cmp.Rows[3][2], m(calc.ConvertedTaxesToday));
+    EXPECT_EQ(cmp.Rows[4][4], m(calc.FutureConvertRoth));
+    EXPECT_EQ(cmp.Rows[4][1], QStringLiteral("N/A"));
     EXPECT_EQ(cmp.Footers[2], m(calc.TotalFutureNonConvert - calc.FutureNonConvertTaxes));
     const TRothComparison byIRA = BuildComparison(calc, TRothConversionTaxesPaidBy::rctpbIRADist);
     EXPECT_EQ(byIRA.Rows[1][1], QStringLiteral("N/A")) << "no side account when the IRA pays the tax";

@@ -253,13 +253,13 @@ void TfrmCalcRothConversion::buildLayout()
     chart_ = new QChartView(chart);
     chart_->setRenderHint(QPainter::Antialiasing);
     cl->addWidget(chart_, 1);
-    comparison_ = new QTableWidget(5, 5);
+    comparison_ = new QTableWidget(6, 5);
     comparison_->setHorizontalHeaderLabels({S("Comparison of Values"), S("Pre-Conversion"), S("Converted Values"),
                                             S("Non-Converted"), S("Converted")});
     comparison_->verticalHeader()->hide();
     comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::ui::KeepColumnsFitted(comparison_); // captions whole; a narrow window scrolls the grid
-    comparison_->setFixedHeight(comparison_->horizontalHeader()->sizeHint().height() + 5 * 30 + 4);
+    comparison_->setFixedHeight(comparison_->horizontalHeader()->sizeHint().height() + 6 * 30 + 4);
     cl->addWidget(comparison_);
     tabs_->addTab(comparisonPage, S("Comparison"));
 
@@ -493,20 +493,21 @@ void TfrmCalcRothConversion::UpdateCalcs()
     tabs_->show();
     const TRothConversionTaxesPaidBy payer = EffectiveTaxesPaidBy(FInputs, FConfig);
     const TRothComparison cmp = BuildComparison(FCalcs, payer);
-    for (int r = 0; r < 4; ++r)
+    const int rows = static_cast<int>(cmp.Rows.size());
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(cmp.Rows[r][c]);
             item->setTextAlignment((c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             comparison_->setItem(r, c, item);
         }
-    comparison_->setItem(4, 0, new QTableWidgetItem(S("Total")));
+    comparison_->setItem(rows, 0, new QTableWidgetItem(S("Total")));
     for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(cmp.Footers[c]);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f = item->font();
         f.setBold(true);
         item->setFont(f);
-        comparison_->setItem(4, c + 1, item);
+        comparison_->setItem(rows, c + 1, item);
     }
     RefreshGrid();
     fillChart();
@@ -725,10 +726,11 @@ void TfrmCalcRothConversion::fillStoryBoard()
     d.SetValue(TRothDataPoints::RothAfterConversoin, c.RothAfterConversion);
     d.SetValue(TRothDataPoints::Years, Money::fromDouble(FInputs.GrowthYears));
     d.SetValue(TRothDataPoints::PretaxIRAFuture, c.FutureNonConvertIRA);
-    d.SetValue(TRothDataPoints::TaxAtDistribution, abs(c.FutureNonConvertTaxes));
+    // The IRA's own tax at distribution; the RMDs (shown apart) count in the side's after-tax value.
+    d.SetValue(TRothDataPoints::TaxAtDistribution, abs(c.FutureNonConvertIRA - c.FutureNonConvertIRAAfterTax));
     d.SetValue(TRothDataPoints::AfterTaxIncome, c.FutureNonConvertIRAAfterTax);
     d.SetValue(TRothDataPoints::AfterTaxSavingsFuture, c.FutureNonConvertNonQual);
-    d.SetValue(TRothDataPoints::AfterTaxValueIRA, c.FutureNonConvertIRAAfterTax + c.FutureNonConvertNonQual);
+    d.SetValue(TRothDataPoints::AfterTaxValueIRA, c.FutureNonConvertAfterTax());
     d.SetValue(TRothDataPoints::RothAccountFuture, c.FutureConvertRoth);
     d.SetValue(TRothDataPoints::AfterTaxValueRoth, c.FutureConvertRoth);
     d.SetYearsToConvert(c.YearsToConvert);

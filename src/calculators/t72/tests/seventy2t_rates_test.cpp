@@ -139,33 +139,44 @@ TEST(T72tSetup, RegisteredUnderItsName)
     EXPECT_EQ(setup->HistoryChartYears, 5);
 }
 
-// Once the calendar passes the table, "Get Current Rate" still answers: the newest month stands in
-// and the note says so; the 5 % floor of Notice 2022-6 applies on top when chosen.
-TEST(T72Rates, AfterTheTableTheNewestMonthStandsInWithANote)
+// Once the calendar passes the table no older month stands in: a rate 20 months old may exceed
+// 120 % of the mid-term rate of the two months before the payments start. The rate is not found,
+// the missing months are named, and with the floor option the 5 % of Notice 2022-6 is offered.
+TEST(T72Rates, AfterTheTableTheRateIsNotFoundAndTheFloorIsOffered)
 {
     T72Rates seed;
     seed.LoadSeed();
     const int newest = seed.LatestBefore(EncodeDate(2100, 1, 1));
     ASSERT_GE(newest, 0);
     const int lastYear = qarn::core::YearOf(seed[newest].Date);
-    const struct { int year; bool floor; double rate; const char* note; } cases[] = {
-        {lastYear + 1, false, 5.36, "Rate of March 2025 used: November 2025 and December 2025 are not in the rate table"},
-        {lastYear + 6, false, 5.36, "Rate of March 2025 used: November 2030 and December 2030 are not in the rate table"},
-        {lastYear + 1, true, 5.36, "Rate of March 2025 used: November 2025 and December 2025 are not in the rate table"},
+    const struct { int year; bool floor; const char* missing; } cases[] = {
+        {lastYear + 1, false, "November 2025 and December 2025"},
+        {lastYear + 6, false, "November 2030 and December 2030"},
+        {lastYear + 1, true, "November 2025 and December 2025"},
     };
     for (const auto& c : cases) {
         FixedClock clock(EncodeDate(c.year, 1, 1));
         const T72RateChoice choice = ChooseCurrentRate(seed, c.floor);
-        EXPECT_DOUBLE_EQ(choice.Rate, c.rate) << c.year;
-        EXPECT_EQ(choice.Note, QString::fromLatin1(c.note)) << c.year;
+        EXPECT_DOUBLE_EQ(choice.Rate, -1) << c.year;
+        EXPECT_TRUE(choice.Note.isEmpty()) << c.year;
+        EXPECT_EQ(choice.OffersFloor, c.floor) << c.year;
+        EXPECT_EQ(choice.MissingMonths, QString::fromLatin1(c.missing)) << c.year;
+        const T72RateChoice floor = FloorRateChoice(choice);
+        EXPECT_DOUBLE_EQ(floor.Rate, 5.0);
+        EXPECT_EQ(floor.Note, QStringLiteral("5% rate floor of IRS Notice 2022-6 used: no rate for %1 in the rate table")
+                                  .arg(QString::fromLatin1(c.missing)));
     }
+    // One of the two months is enough to miss.
+    FixedClock oneMissing(EncodeDate(2020, 5, 5));
+    EXPECT_EQ(ChooseCurrentRate(seed, true).MissingMonths, QStringLiteral("April 2020"));
     // Within the table the plain rule holds, raised to 5 % with the floor.
     FixedClock clock(EncodeDate(2021, 6, 5)); // April 1.07, May 1.28
     EXPECT_DOUBLE_EQ(ChooseCurrentRate(seed, false).Rate, 1.28);
     EXPECT_TRUE(ChooseCurrentRate(seed, false).Note.isEmpty());
+    EXPECT_FALSE(ChooseCurrentRate(seed, true).OffersFloor);
     EXPECT_DOUBLE_EQ(ChooseCurrentRate(seed, true).Rate, 5.0);
     EXPECT_EQ(ChooseCurrentRate(seed, true).Note, QStringLiteral("5% rate floor of IRS Notice 2022-6 used"));
-    EXPECT_DOUBLE_EQ(ChooseCurrentRate(T72Rates(), true).Rate, -1) << "an empty table has nothing to stand in";
+    EXPECT_DOUBLE_EQ(ChooseCurrentRate(T72Rates(), true).Rate, -1);
 }
 
 TEST(T72Rates, ARateFileIsCheckedLineByLineAndReplacesItsMonths)

@@ -293,14 +293,13 @@ void TfrmChild72t::RequestCurrentRate()
         } restore;
         choice = RequestRateChoice(*service, F72Setup.Rates, F72Setup.UseRateFloor, downloadError);
     }
-    // A failed download matters only when the table cannot stand in; the table stays as it was.
-    if (choice.Rate < 0 && !downloadError.isEmpty()) {
+    // A failed download matters only when the table has not got the months; the table stays as it was.
+    if (choice.Rate < 0 && !downloadError.isEmpty())
         core::reportError(S("72(t)"), downloadError);
-        return;
-    }
     if (choice.Rate < 0) {
-        QMessageBox::critical(this, S("Rate not Found"), NoRateMessage());
-        return;
+        if (!askForFloorRate(choice))
+            return;
+        choice = FloorRateChoice(choice);
     }
     lblRateNote_->setText(choice.Note);
     lblRateNote_->setVisible(!choice.Note.isEmpty());
@@ -312,6 +311,24 @@ void TfrmChild72t::RequestCurrentRate()
     dbcur72tInterestRate_->setValue(choice.Rate);
     --FLoading;
     FDisplayTimer->start();
+}
+
+bool TfrmChild72t::askForFloorRate(const T72RateChoice& aNotFound)
+{
+    QMessageBox box(QMessageBox::Critical, S("Rate not Found"), NoRateMessage(), QMessageBox::NoButton, this);
+    QString more = RateFileHint();
+    if (!aNotFound.OffersFloor) {
+        box.setInformativeText(more);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return false;
+    }
+    box.setInformativeText(more + S("\n\n") + FloorOfferText());
+    QPushButton* useFloor = box.addButton(S("Use 5%"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(useFloor);
+    box.exec();
+    return box.clickedButton() == useFloor;
 }
 
 QString TfrmChild72t::RateNoteText() const { return lblRateNote_->isHidden() ? QString() : lblRateNote_->text(); }

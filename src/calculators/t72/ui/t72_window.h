@@ -23,6 +23,8 @@ class TdmMaster;
 
 namespace qarn::calculators::t72 {
 
+struct T72RateChoice;
+
 class Tdm72t;
 class Tframe72TBaseCalc;
 class T72tSetup;
@@ -77,6 +79,9 @@ public:
 private:
     void buildLayout();
     void loadEditors();
+    // The "not found" message with how to load a rate file; true when the adviser takes the 5 %
+    // floor it offers (with the floor option on).
+    bool askForFloorRate(const T72RateChoice& aNotFound);
     void editorLeft(QDoubleSpinBox* editor);
     void methodClicked();
 

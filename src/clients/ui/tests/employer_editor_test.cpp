@@ -58,6 +58,7 @@ protected:
 
     std::unique_ptr<db::TDBAccess> access;
     QStringList boxes;
+    TfrmEmployer* editorOf = nullptr;
 };
 
 TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
@@ -104,6 +105,56 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
     editor.SaveEmployerFile();
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(boxes.size(), 2);
+}
+
+// Picking a state gives the deduction flags that were the old state's defaults the new state's
+// defaults (Pennsylvania's rule as the tax data holds it: only Section 125 comes off, state and
+// local); flags set by hand stay. A local tax added in the state takes the state's local rule.
+TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
+{
+    TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}}; });
+    struct Restore {
+        ~Restore() { TfrmEmployer::SetStateTableSource({}); }
+    } restore;
+    test::PennsylvaniaRuleScope pennsylvania;
+    Exec(*access, QStringLiteral("update EmployerInfo set State_Id = 78")); // every state flag 'T', the schema's default
+    auto flags = [&](const char* aStem) {
+        QString f;
+        for (int i = 0; i < 4; ++i)
+            f += child<QCheckBox>(*editorOf, QStringLiteral("%1%2").arg(QLatin1String(aStem)).arg(i).toLatin1().constData())->isChecked() ? 'T' : 'F';
+        return f;
+    };
+    auto pick = [&](int aState) {
+        auto* combo = child<QComboBox>(*editorOf, "icbStateTable");
+        combo->setCurrentIndex(combo->findData(aState));
+        emit combo->activated(combo->currentIndex());
+    };
+    {
+        TfrmEmployer editor(*access);
+        editorOf = &editor;
+        editor.SetEmployerID(4);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TTTT"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("FFFF"));
+        pick(119);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TFFF"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("TFFF")) << "the file's local tax";
+        auto answer = answerBoxes(QMessageBox::Ok);
+        editor.SaveEmployerFile();
+        // By hand the deferral comes off the state wages after all: back in California it stays so.
+        child<QCheckBox>(editor, "lcbStateAfter1")->click();
+        pick(78);
+        EXPECT_EQ(flags("lcbStateAfter"), QStringLiteral("TTFF"));
+        EXPECT_EQ(flags("lcbLocalAfter"), QStringLiteral("FFFF"));
+        editorOf = nullptr;
+    }
+    TEmployer saved;
+    TdmEmployer(*access).LoadEmployer(4, saved);
+    EXPECT_EQ(saved.StateTaxTableID(), 119);
+    EXPECT_TRUE(saved.StateCalcAfter125());
+    EXPECT_FALSE(saved.StateCalcAfterTSA());
+    ASSERT_EQ(saved.LocalTaxes().Count(), 1);
+    EXPECT_TRUE(saved.LocalTaxes().Items(0)->After125());
+    EXPECT_FALSE(saved.LocalTaxes().Items(0)->AfterTSA());
 }
 
 // The adviser's own plans in the plan slots, and the employer-sponsored plan's percent taken from a

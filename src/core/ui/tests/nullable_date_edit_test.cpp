@@ -48,6 +48,23 @@ TEST(NullableDateEdit, ABlankEditorTakesATypedDate)
     }
 }
 
+// Typing starts from a year the range holds; 29 February needs a leap one, whatever year today is.
+TEST(NullableDateEdit, TwentyNinthOfFebruaryTypedIntoABlank)
+{
+    const auto clock = testsupport::ClockAt(2026, 6, 15);
+    const std::pair<const char*, const char*> cases[] = {{"MM/dd/yyyy", "02291960"}, {"MM/dd/yyyy", "02/29/1960"}, {"M/d/yyyy", "2/29/1960"}};
+    for (const auto& [format, typed] : cases) {
+        TNullableDateEdit edit;
+        edit.setDisplayFormat(QString::fromLatin1(format));
+        edit.SetEditRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+        edit.Clear();
+        edit.show();
+        edit.setFocus();
+        testsupport::TypeKeys(&edit, QString::fromLatin1(typed));
+        EXPECT_EQ(edit.date(), QDate(1960, 2, 29)) << format << " " << typed << ": " << edit.findChild<QLineEdit*>()->text().toStdString();
+    }
+}
+
 TEST(NullableDateEdit, CtrlASelectsTheTextAndDeletingItEmptiesTheField)
 {
     Editor e("MM/dd/yyyy");

@@ -169,6 +169,9 @@ TEST_F(LateSteps, NewDatabaseRecordsEveryStep)
         if (c.UpdateNumber != 1100 && c.UpdateNumber != 1157 && c.UpdateNumber != 1122)
             EXPECT_FALSE(c.Create(*db, false)->RequiresUpdate()) << c.ClassName.toStdString() << " still asks to run";
     }
+    // A database at the last step is no newer program's: the driver's newest step is this one.
+    EXPECT_EQ(std::max_element(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.UpdateNumber < b.UpdateNumber; })->UpdateNumber,
+              kNewestSchemaStep);
 }
 
 TEST_F(LateSteps, EmployerConfigIsWrittenFromTheOldLocalTaxColumns)

@@ -3,6 +3,9 @@
 #include "db/ui/conn_settings_frame.h"
 #include "db/ui/db_conn_editor.h"
 #include "db/ui/edit_db_settings.h"
+#include "db/ui/server_wait_dialog.h"
+#include "db/server_attach.h"
+#include "testsupport/db/loopback_listeners.h"
 
 #include "support/conn_test_env.h"
 #include "testsupport/keyboard_walk.h"
@@ -10,12 +13,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -214,6 +219,40 @@ TEST_F(ConnSettingsWindows, ConnectionEditorSavesOnOkAndCancelLeavesTheSettingsA
     EXPECT_FALSE(TfrmDBConnEditor::ClassDescription().isEmpty());
 }
 
+// "Test Remote DB Connections" to a server that takes the connection and never answers: the wait
+// shows with a Cancel button while the window keeps working, and Cancel ends the test at once.
+TEST_F(ConnSettingsWindows, AServerThatDoesNotAnswerIsWaitedForWithACancel)
+{
+    testsupport::LoopbackListener silent(testsupport::LoopbackListener::Kind::Silent);
+    InstallServerWaitDialog();
+    TfrmDBConnEditor editor(nullptr, config.get());
+    editor.show();
+    std::vector<QString> texts;
+    editor.Frame().Model().OnMessage = [&](core::MessageKind, const QString&, const QString& text) { texts.push_back(text); };
+    editor.Frame().Model().Values().connType = TDBConnType::dbctRemote;
+    editor.Frame().Model().Values().remoteServer = silent.Server();
+    QString waitText;
+    QTimer::singleShot(1000, &editor, [&] {
+        // The window is still drawn and answered meanwhile: this timer runs.
+        if (auto* wait = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            waitText = wait->labelText();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(wait, &escape);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(editor.Frame().Model().TestRemote());
+    SetServerWaitHook({});
+    EXPECT_LT(timer.elapsed(), 5000) << "ended by Cancel, not by the time limit";
+    EXPECT_TRUE(waitText.contains(QStringLiteral("Connecting to the database server \"%1\"").arg(silent.Server())))
+        << waitText.toStdString();
+    EXPECT_TRUE(waitText.contains(QStringLiteral("after 10 seconds"))) << waitText.toStdString();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(silent.Server())))
+        << texts[0].toStdString();
+}
+
 TEST_F(ConnSettingsWindows, EditDialogReportsWhetherOkSavedChanges)
 {
     struct Case {
@@ -240,6 +279,44 @@ TEST_F(ConnSettingsWindows, EditDialogReportsWhetherOkSavedChanges)
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(result == core::mrOk && form.DataChanged(), c.changed) << c.name;
         EXPECT_EQ(local().LocalDBUserName(), c.userAfter) << c.name;
+    }
+}
+
+// OK writes the settings at once, not at the program's normal exit: after a crash the next
+// start opens the database chosen here. The password goes to the keyring, never to the file.
+TEST_F(ConnSettingsWindows, OkInEitherWindowWritesTheSettingsAtOnce)
+{
+    const std::function<int()> windows[] = {
+        [this] {
+            TfrmDBConnEditor editor(nullptr, config.get());
+            clickLater(&editor, "btnOK");
+            return editor.exec() == QDialog::Accepted ? core::mrOk : core::mrCancel;
+        },
+        [this] {
+            TfrmEditDBSettings form(nullptr, config.get());
+            clickLater(&form, "btnOK");
+            return form.ShowModal();
+        },
+    };
+    int n = 0;
+    for (const auto& run : windows) {
+        SCOPED_TRACE(++n == 1 ? "connection editor" : "login window's settings dialog");
+        const QString path = folder(QStringLiteral("office%1").arg(n)) + "client.FDB";
+        const QString password = QStringLiteral("s3cret-%1").arg(n);
+        // Values only in memory: the window shows them, and OK is what stores them.
+        local().SetClientDB(path);
+        local().SetLocalDBPassword(password);
+        EXPECT_EQ(run(), core::mrOk);
+        settings::TINIFileConfig stored;
+        stored.LoadSettings();
+        EXPECT_EQ(stored.ConnSettings().DBLocal().ClientDB(), path);
+        EXPECT_EQ(stored.ConnSettings().DBLocal().LocalDBPassword(), password);
+        QDirIterator files(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << qPrintable(file.fileName());
+        }
     }
 }
 

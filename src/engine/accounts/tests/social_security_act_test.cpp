@@ -6,17 +6,24 @@
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
 using qarn::core::EncodeDate;
 using qarn::core::Money;
 
+// 20 CFR 404.410: 71.5 % at 60 for every year of birth, rising by equal monthly steps to 100 % at
+// the survivor full retirement age (a widow(er) at 60 on a PIA of 2,400 gets 1,716.00).
 TEST(SocialSecurityAct, SurvivorBenefitFactorByYearOfBirth)
 {
     EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1958, 62.25), 0.81625, 1e-9);
     EXPECT_DOUBLE_EQ(TSocialSecurityAct::SurvivorBenefitFactor(1962, 70), 1.0);
-    EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1950, 60), 1 - 72 * 0.00396, 1e-9);
+    for (const int birthYear : {1939, 1941, 1950, 1958, 1962, 1970})
+        EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(birthYear, 60), 0.715, 1e-12) << birthYear;
+    EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1966, 60) * 2400, 1716.00, 1e-9);
+    EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1966, 63.5), 1 - 0.285 * 42 / 84, 1e-12);
 }
 
 TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
@@ -47,7 +54,10 @@ TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
     const TActRetireMonth* jan = m.ItemByDate(EncodeDate(2032, 1, 31));
     ASSERT_TRUE(dec && jan);
     EXPECT_EQ(dec->TotalDist(), first);
-    EXPECT_EQ(jan->TotalDist(), qarn::core::MoneyRoundCurrency(first * 1.02L));
+    // Every benefit payable is a whole dollar, rounded down after the reduction or credit and
+    // after each cost-of-living increase (42 U.S.C. 415(g)).
+    EXPECT_EQ(first, Money::fromUnits(static_cast<std::int64_t>(first.toDouble())));
+    EXPECT_EQ(jan->TotalDist(), Money::fromUnits(static_cast<std::int64_t>(std::floor(first.toDouble() * 1.02))));
     EXPECT_EQ(ss.DistRequestEndDate(), client.RetireLifeExpectDate());
     EXPECT_EQ(ss.StartAgeDescrip().left(28), QStringLiteral("Retirement or 62 (Latter of)"));
     TRetireMonthContext c;

@@ -2,6 +2,7 @@
 // match pay date by pay date up to retirement, the payout after it, and the Roth side account.
 #include "support/dc_saver.h"
 
+#include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/cash_calc_retire_balance.h"
 #include "engine/pension/dc_account.h"
 
@@ -65,6 +66,33 @@ TEST(DCAccount, ContributionMethodsAndTheirWording)
     Saver pct(427);
     pct.act->SetElectivePercent(6);
     EXPECT_GT(max, pct.act->RetireActBalance());
+}
+
+// Both sides of a defined-contribution plan offer the contribution view the reports describe them
+// from (the gap report's "Contributions:" line).
+TEST(DCAccount, ReportsDescribeTheDeferralOfEachSide)
+{
+    auto describe = [](TRetireAccount& a) {
+        QString text;
+        DescribeCashActContrib(&a, text);
+        return text;
+    };
+    Saver s(427);
+    s.act->SetElectivePercent(6);
+    EXPECT_EQ(describe(*s.act), QStringLiteral("Contributes 6% of gross pay."));
+    s.act->SetContribMethod(TRetireActDepMethod::radmDollar);
+    s.act->SetContribValue(300);
+    EXPECT_EQ(describe(*s.act), QStringLiteral("Contributes $300 per paycheck."));
+    TDCRothAccount& roth = s.act->RothAct();
+    roth.SetElectivePercent(3);
+    EXPECT_EQ(describe(roth), QStringLiteral("Contributes 3% of gross pay."));
+    // Both on the maximum, 60 % of it pre-tax.
+    s.act->DCPlan()->StoredHasRothAct = true;
+    s.act->SetContribMethod(TRetireActDepMethod::radmMaximum);
+    roth.SetContribMethod(TRetireActDepMethod::radmMaximum);
+    s.act->SetPreTaxPercentOfMax(60);
+    EXPECT_EQ(describe(*s.act), QStringLiteral("Contributes 60% of the maximum allowable contribution."));
+    EXPECT_EQ(describe(roth), QStringLiteral("Contributes 40% of the maximum allowable contribution."));
 }
 
 // The Roth side reads its deferral as the owner does, answers the owner's employee limit, and

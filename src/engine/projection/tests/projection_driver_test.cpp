@@ -4,6 +4,7 @@
 
 #include "core/date_helpers.h"
 #include "core/errors.h"
+#include "testsupport/fixed_clock.h"
 #include "engine/needs/dollar_need_model.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +148,35 @@ TEST(ProjectionDriver, ARunThatCannotFinishKeepsThePreviousResults)
     EXPECT_FALSE(v.Dirty());
     EXPECT_EQ(v.CalcMessages().Count(), 0);
     h.calcs.Client().Accounts().Extract(&failing);
+}
+
+// A projection and each funding solve read the clock once (not at every deposit date and
+// probe), and the results are those on the fixed reference day.
+TEST(ProjectionDriver, AProjectionAndEachSolveReadTheClockOnce)
+{
+    ReferenceHousehold fixed;
+    const Money gross = fixed.values().MonthlyValues()[1].GrossIncome();
+    const double funded = fixed.values().GetPercentOfIncomeFunded(2);
+    qarn::core::DateTime fixedClient, fixedSpouse;
+    fixed.values().FullyFundedRetireDate(fixedClient, fixedSpouse);
+
+    ReferenceHousehold h;
+    qarn::testsupport::CountedClock clock;
+    // An edit recalculates what it touches (a read each); the counts start after it.
+    const auto edit = [&] {
+        h.calcs->Invalidate();
+        clock.restart();
+    };
+    edit();
+    EXPECT_EQ(h.values().MonthlyValues()[1].GrossIncome(), gross);
+    EXPECT_EQ(clock.count(), 1);
+    edit();
+    EXPECT_EQ(h.values().GetPercentOfIncomeFunded(2), funded);
+    EXPECT_EQ(clock.count(), 1);
+    edit();
+    qarn::core::DateTime client, spouse;
+    h.values().FullyFundedRetireDate(client, spouse);
+    EXPECT_EQ(client, fixedClient);
+    EXPECT_EQ(spouse, fixedSpouse);
+    EXPECT_EQ(clock.count(), 1);
 }

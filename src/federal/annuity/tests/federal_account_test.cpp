@@ -7,6 +7,7 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_supplement.h"
+#include "engine/pension/db_account_options.h"
 #include "federal/annuity/federal_account.h"
 #include "federal/annuity/tests/federal_test_account.h"
 #include "plans/pension_plan_data.h"
@@ -41,6 +42,25 @@ TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
     EXPECT_TRUE(f.act->ShowCreditingAndQualifingYOS());
 }
 
+// The survivor annuities reduce the basic annuity by 10 % (full) and 5 % (partial), 5 U.S.C.
+// 8419(a); they are offered to a married employee only.
+TEST(FederalAccount, SurvivorAnnuitiesPayTheReducedAnnuity)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    f.client.SetSpousesDOB(EncodeDate(1974, 3, 1));
+    const Money basic = f.act->PrimaryOption()->MonthlyValue();
+    ASSERT_GT(basic, Money());
+    for (const auto& [name, share] : {std::pair{"Full Survivor Annuity - Full", 0.90}, std::pair{"Partial Survivor Annuity - Partial", 0.95}}) {
+        qarn::engine::TDBActBaseOption* o = f.act->Options().ByName(QString::fromLatin1(name), false);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_TRUE(o->Visible) << name;
+        EXPECT_EQ(o->MonthlyValue(), qarn::engine::Cents(basic.toExtended() * share)) << name;
+    }
+    Federal single(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    single.act->PrimaryOption()->MonthlyValue();
+    EXPECT_EQ(single.act->Options().VisibleCount(), 1) << "the basic annuity alone";
+}
+
 TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
 {
     Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57 (January 2029), MRA 57
@@ -57,6 +77,44 @@ TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
     EXPECT_EQ(paid.front(), Money());
     ASSERT_GT(paid[1], Money());
     EXPECT_TRUE(std::all_of(paid.begin() + 1, paid.end(), [&](Money m) { return m == paid[1]; }));
+}
+
+// An MRA+10 retiree who postpones the annuity: it commences on the first day of a month on or
+// after the birthday of the chosen age (5 CFR 842.404(b)(1)), so the first month paid is the one
+// after the 60th birthday (the birthday's own month only for a birthday on the 1st). With 20 years
+// at 60 it is not reduced; with 12 years it is reduced 5/12 % for each full month under 62 then
+// (5 CFR 842.403). The income start and its note follow the postponed start.
+TEST(FederalAccount, APostponedMRAPlusTenAnnuityStartsTheMonthAfterTheBirthday)
+{
+    const struct {
+        const char* how;
+        DateTime doe, dob;
+        int firstPaid; // months after the January 2029 retirement
+        int monthsEarly;
+        const char* begins;
+    } cases[] = {
+        {"20 years, born on the 15th", EncodeDate(2009, 1, 1), EncodeDate(1972, 1, 15), 37, 0, "February, 2032"},
+        {"12 years, born on the 15th", EncodeDate(2017, 1, 1), EncodeDate(1972, 1, 15), 37, 23, "February, 2032"},
+        {"20 years, born on the 1st", EncodeDate(2009, 1, 1), EncodeDate(1972, 1, 1), 36, 0, "January, 2032"},
+    };
+    for (const auto& c : cases) {
+        Federal f(FERS_ID, c.doe, 57); // MRA 57, leaving in January 2029
+        f.client.SetDOB(c.dob);
+        f.act->SetBenefitStartMethod(2);
+        f.act->SetSpecificStartAge(60);
+        f.act->Changed();
+        f.act->FAS();
+        ASSERT_TRUE(f.act->RetireAllowed()) << c.how;
+        EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), c.monthsEarly) << c.how;
+        const auto paid = f.run(40);
+        const auto first = std::find_if(paid.begin(), paid.end(), [](Money m) { return m > Money(); });
+        EXPECT_EQ(first - paid.begin(), c.firstPaid) << c.how;
+        // The age at the end of the first month paid, not the 57 of the separation.
+        EXPECT_GT(f.act->IncomeStartAge(), 60) << c.how;
+        EXPECT_LT(f.act->IncomeStartAge(), 60.2) << c.how;
+        EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in %1.").arg(QString::fromLatin1(c.begins))))
+            << c.how << ": " << NotationText(*f.act, 1007).toStdString();
+    }
 }
 
 TEST(FederalAccount, SupplementUntilSixtyTwo)
@@ -144,12 +202,14 @@ TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
 
 TEST(FederalAccount, LaterIncomeAndMandatoryAgeNotations)
 {
-    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57); // 12 years at 57: the annuity waits for 62
+    // 12 years at 57: the annuity waits for 62, and commences on the first of the month after the
+    // 62nd birthday of 15 January 2034 (5 CFR 842.404(b)(1)).
+    Federal f(FERS_ID, EncodeDate(2017, 1, 1), 57);
     f.act->FAS();
     EXPECT_GT(f.act->IncomeStartDate(), f.client.RetireDate());
     EXPECT_TRUE(NotationText(*f.act, 1007).startsWith(QStringLiteral("The monthly income from ")));
-    EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in January, 2034.")));
-    EXPECT_NEAR(f.act->IncomeStartAge(), 62, 0.1);
+    EXPECT_TRUE(NotationText(*f.act, 1007).endsWith(QStringLiteral("begins in February, 2034.")));
+    EXPECT_NEAR(f.act->IncomeStartAge(), 62.125, 0.01); // at the end of February
 
     Federal leo(FERS_ID, EncodeDate(1995, 1, 1), 60); // a law enforcement officer past 57 with 34 years
     leo.act->EmployeeType = TFedEmployeeType::fetLawEnforecement;

@@ -3,6 +3,7 @@
 // adviser until their input is usable.
 #include "import/ui/import_wizard.h"
 #include "import_db.h"
+#include "testsupport/hostile_files.h"
 #include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
@@ -126,6 +127,13 @@ TEST_F(ImportWizardTest, PagesKeepTheAdviserUntilTheirInputIsUsable)
     wizard.SetFileName(dir.filePath("missing.csv"));
     EXPECT_FALSE(wizard.GoNext());
     EXPECT_TRUE(wizard.PageMessage()->text().contains("does not exist"));
+    // A device, a pipe or a folder is said to be what it is (/dev/zero was "does not exist").
+    for (const auto& f : testsupport::MakeHostileFiles(dir.path(), "staff.csv")) {
+        wizard.SetFileName(f.path);
+        EXPECT_EQ(wizard.PageMessage()->text(), "The file \"" + f.path + "\" is " + f.kind + ", not a file.");
+        EXPECT_FALSE(wizard.GoNext());
+        EXPECT_EQ(wizard.PageMessage()->text(), "The file \"" + f.path + "\" is " + f.kind + ", not a file.");
+    }
     wizard.SetFileName(writeFile("empty.csv", "First,Last\n"));
     EXPECT_FALSE(wizard.GoNext());
     EXPECT_EQ(wizard.PageMessage()->text(), "The file holds no rows to import.");
@@ -162,6 +170,38 @@ TEST_F(ImportWizardTest, PagesKeepTheAdviserUntilTheirInputIsUsable)
         if (c->findText("Made in the editor (12 paychecks a year)") >= 0)
             employers = c;
     EXPECT_NE(employers, nullptr);
+}
+
+// A Latin-1 file read as UTF-8 stored "Jos\uFFFD" without a word; now the wizard names the line
+// and takes the adviser to the encoding, and a UTF-16 file with its mark reads as written.
+TEST_F(ImportWizardTest, TextInAnotherEncodingIsNamedAndTheEncodingOffered)
+{
+    const QString latin1 = writeFile("latin1.csv", "First,Last,Emp ID\r\nAnn,Lee,L1\r\nJos\xE9,M\xFCller,L2\r\n");
+    TfrmSMIImportEx wizard(*db, 1);
+    wizard.SetFileName(latin1);
+    EXPECT_TRUE(wizard.PageMessage()->text().startsWith("Line 3 of \"" + latin1 + "\" is not UTF-8 text."))
+        << wizard.PageMessage()->text().toStdString();
+    EXPECT_FALSE(wizard.GoNext());
+    EXPECT_EQ(wizard.CurrentPage(), TfrmSMIImportEx::pgSource);
+    EXPECT_TRUE(wizard.PageMessage()->text().contains("under Encoding")) << wizard.PageMessage()->text().toStdString();
+    EXPECT_EQ(wizard.focusWidget(), wizard.EncodingBox());
+    EXPECT_TRUE(wizard.Table().Rows.empty());
+    wizard.EncodingBox()->setCurrentIndex(wizard.EncodingBox()->findText("Windows (1252)"));
+    ASSERT_TRUE(wizard.GoNext()) << wizard.PageMessage()->text().toStdString();
+    EXPECT_EQ(wizard.Table().Rows[1].Values(), (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller"), "L2"}));
+
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8("First,Last,Emp ID\nZoë,Ødegård,U1\n"))
+        utf16.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    TfrmSMIImportEx second(*db, 1);
+    second.SetFileName(writeFile("utf16.csv", utf16));
+    ASSERT_TRUE(second.GoNext()) << second.PageMessage()->text().toStdString();
+    ASSERT_TRUE(second.GoNext());
+    second.SetEmployerID(employerID);
+    ASSERT_TRUE(second.GoNext());
+    second.RunImport();
+    ASSERT_TRUE(second.Result() && second.Result()->Succeeded());
+    EXPECT_EQ(QueryText(*db, "select FirstName || ' ' || LastName from ClientInfo where ImportID='U1'"), QString::fromUtf8("Zoë Ødegård"));
 }
 
 TEST_F(ImportWizardTest, FixedWidthFilesUseTheFieldsGiven)

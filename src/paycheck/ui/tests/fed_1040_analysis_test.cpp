@@ -9,6 +9,7 @@
 #include "paycheck/ui/fed_1040_input_frame.h"
 #include "paycheck/ui/fed_1040_values_frame.h"
 #include "paycheck/ui/paycheck_print_config.h"
+#include "platform/report/data_pipeline.h"
 #include "testsupport/label_heights.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "tax/tax_calc_class.h"
@@ -324,6 +325,17 @@ TEST_F(Fed1040AnalysisTest, WindowSwitchesToThe1040ViewPrintsItsReportsAndSavesI
         const QString text = testsupport::PdfTextOf(
             testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/fed_1040_estimate.template.json"), w.ReportPipelines()));
         EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {w.PayCalc().Federal().Current().Refund()}))) << text.toStdString();
+        // Its columns are the view's: Current and the one proposal beside it, no column without a caption.
+        auto* calcs = static_cast<report::JitPipeline*>(w.PrintData()->Pipeline(QStringLiteral("pl1040Calcs")));
+        auto* pictures = static_cast<report::JitPipeline*>(w.PrintData()->Pipeline(QStringLiteral("plPaycheckPictures")));
+        QStringList captions;
+        for (int column = 2; column <= 6; ++column) {
+            const QString caption = pictures->onGetFieldValue(QStringLiteral("Title%1").arg(column), 0).toString();
+            EXPECT_EQ(caption.isEmpty(), calcs->onGetFieldValue(QStringLiteral("Value%1").arg(column), 0).toString().isEmpty()) << column;
+            if (!caption.isEmpty())
+                captions << caption;
+        }
+        EXPECT_EQ(captions, QStringList{IllustrationName(w.Analysis1040()->ActiveScenario())});
         QGroupBox options;
         w.ConfigPrintOptions(&options);
         ASSERT_TRUE(w.PrintConfig()->Group()->isVisibleTo(&options));

@@ -37,6 +37,7 @@
 #include <QtCharts/QPieSeries>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qarn::paycheck::ui {
 namespace {
@@ -256,11 +257,18 @@ TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)
     EXPECT_FALSE(w.PrintData()->PaycheckChartLegend.empty());
     EXPECT_TRUE(report::IsVectorPicture(
         w.PrintData()->Pipeline(QStringLiteral("plPaycheckPictures"))->pictureData(QStringLiteral("PaycheckCurrentPie"))));
-    const QString text = testsupport::PdfTextOf(
-        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines()));
+    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines());
+    const QString text = testsupport::PdfTextOf(pdf);
     for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2})
         EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {pay(w, t).THP()}))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Take Home")));
+    // Every page carries the footer lines the other reports' pages carry.
+    const QStringList pages = testsupport::PdfPageTextsOf(pdf);
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("For financial-professional use"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Sample report"))) << page.toStdString();
+    }
 }
 
 // The printed comparison shows what the window shows: without its column on screen the second
@@ -278,6 +286,78 @@ TEST_F(PaycheckWindowTest, AProposalTheWindowDoesNotShowIsNotPrinted)
     const QString text = testsupport::PdfTextOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Proposed #1"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Proposed #2"))) << text.toStdString();
+}
+
+// Whatever the second and third columns are set to, the print holds the illustrations on screen
+// and no other: their captions, values and charts, in the printed columns' order and without a
+// gap; a column the window does not show prints neither a caption nor a value.
+TEST_F(PaycheckWindowTest, ThePrintHoldsWhatTheColumnsShowForEveryChoice)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    TframePayCalcs& frame = *w.ComparisonFrame();
+    struct Case {
+        std::optional<IT> second, third;
+    };
+    const Case cases[] = {
+        {}, {IT::pitMaximum, {}}, {IT::pitProposed1, {}}, {IT::pitProposed2, {}}, {IT::pitMaximum, IT::pitProposed1},
+        {IT::pitMaximum, IT::pitProposed2}, {IT::pitProposed1, IT::pitProposed2}, {IT::pitProposed2, IT::pitProposed1},
+    };
+    auto value = [&w](const char* aPipeline, const QString& aField, int aRow = 0) {
+        auto* p = static_cast<report::JitPipeline*>(w.PrintData()->Pipeline(QString::fromLatin1(aPipeline)));
+        return p->onGetFieldValue(aField, aRow).toString();
+    };
+    for (const Case& c : cases) {
+        frame.SetColumnVisible(C::pcsProposed1, c.second.has_value());
+        if (c.second)
+            frame.SetProp1Scenario(*c.second);
+        frame.SetColumnVisible(C::pcsProposed2, c.third.has_value());
+        if (c.third) {
+            QComboBox* third = frame.ScenarioCombo(C::pcsProposed2);
+            third->setCurrentIndex(third->findData(static_cast<int>(*c.third)));
+            ASSERT_EQ(frame.Prop2Scenario(), *c.third);
+        }
+        ASSERT_TRUE(w.PreparePrint());
+        const std::string label = (c.second ? IllustrationName(*c.second) : QStringLiteral("-")).toStdString() + " / " +
+                                  (c.third ? IllustrationName(*c.third) : QStringLiteral("-")).toStdString();
+        QStringList expected;
+        for (IT t : {IT::pitMaximum, IT::pitProposed1, IT::pitProposed2})
+            if (t == c.second || t == c.third)
+                expected << IllustrationName(t);
+        QStringList titles, netPays, pies;
+        int netPayRow = -1;
+        for (int i = 0; i < w.PrintData()->Values().Count(); ++i)
+            if (w.PrintData()->Values().Items(i)->Prompt == QLatin1String("Net Pay"))
+                netPayRow = i;
+        ASSERT_GE(netPayRow, 0);
+        for (int column = 2; column <= 4; ++column) {
+            const QString title = value("plPaycheckCalcs", QStringLiteral("Title%1").arg(column));
+            const QString netPay = value("plPaycheckCalcs", QStringLiteral("Value%1").arg(column), netPayRow);
+            EXPECT_EQ(title.isEmpty(), netPay.isEmpty()) << label << " column " << column;
+            if (!title.isEmpty())
+                titles << title;
+        }
+        for (const char* pie : {"SecondaryName", "TertiaryName"})
+            if (const QString name = value("plPaycheckPictures", QString::fromLatin1(pie)); !name.isEmpty())
+                pies << name;
+        EXPECT_EQ(titles.join(QStringLiteral(" | ")).toStdString(), expected.join(QStringLiteral(" | ")).toStdString()) << label;
+        EXPECT_TRUE(value("plPaycheckCalcs", QStringLiteral("Title%1").arg(expected.size() + 2)).isEmpty()) << label;
+        EXPECT_EQ(pies.size(), expected.size()) << label;
+        for (const QString& pie : pies)
+            EXPECT_TRUE(expected.contains(pie)) << label << ": " << pie.toStdString();
+    }
+
+    // On paper, Current beside Quick Max names no proposal.
+    frame.SetColumnVisible(C::pcsProposed1, true);
+    frame.SetProp1Scenario(IT::pitMaximum);
+    frame.SetColumnVisible(C::pcsProposed2, false);
+    ASSERT_TRUE(w.PreparePrint());
+    const QString text = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines()));
+    EXPECT_FALSE(text.contains(QStringLiteral("Proposed #"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {pay(w, IT::pitMaximum).THP()}))) << text.toStdString();
 }
 
 TEST_F(PaycheckWindowTest, SummerPayDialogCascadesAndItemsPopupNumbersNewRows)

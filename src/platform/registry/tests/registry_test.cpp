@@ -2,8 +2,12 @@
 // and the INI-style access with its string lists.
 #include "platform/registry/registry_ini_file.h"
 
+#include "core/reporter.h"
+#include "testsupport/hostile_files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -187,6 +191,59 @@ TEST_F(RegistryTest, WritesThroughAnIniObjectReachTheFileWhenItGoes)
     reopen();
     TRegistryIniFile again(RegRoot::CurrentUser, kProgramRegistryKey, true);
     EXPECT_EQ(again.ReadString("Database", "B", ""), "2");
+}
+
+} // namespace
+
+namespace {
+
+// A settings file that is a pipe (which held the start for ever in open()), a link to a device,
+// a folder (where settings were silently never saved) or one too large to be settings: nothing
+// waits or reads without end, the settings read as their defaults, the file stays as it is, and
+// the first write says once that settings are not saved.
+TEST_F(RegistryTest, ASettingsFileThatCannotBeReadIsSaidOnceAndLeftAlone)
+{
+    TRegistry(RegRoot::CurrentUser).WriteString("Ready", "1"); // a write that works clears an earlier "said"
+    const QString user = tmp_.filePath("user");
+    std::vector<qarn::testsupport::HostileFile> cases = qarn::testsupport::MakeHostileFiles(tmp_.filePath("odd"), "user-registry.ini");
+    QDir().mkpath(tmp_.filePath("big"));
+    cases.push_back({qarn::testsupport::MakeFileOfSize(tmp_.filePath("big/user-registry.ini"), kMaxRegistryFileBytes + 1),
+                     QStringLiteral("too large")});
+    qarn::core::CollectingReporter collected;
+    qarn::core::setReporter(&collected);
+    for (const auto& c : cases) {
+        collected.clear();
+        SetRegistryFolders(QFileInfo(c.path).path(), tmp_.filePath("machine"));
+        ASSERT_EQ(RegistryFile(RegRoot::CurrentUser), c.path);
+        TRegistry reg;
+        EXPECT_FALSE(reg.KeyExists("\\Software"));
+        EXPECT_EQ(reg.ReadStringDef("Look", "Default"), "Default");
+        reg.WriteString("First", "1");
+        reg.WriteString("Second", "2");
+        ASSERT_EQ(collected.messages().size(), 1u) << c.path.toStdString();
+        const QString said = collected.messages()[0].text;
+        EXPECT_TRUE(said.startsWith("The settings file \"" + c.path + "\" is ")) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.kind == "too large" ? QStringLiteral("larger than 16 MB") : c.kind)) << said.toStdString();
+        EXPECT_TRUE(said.contains("they are not saved")) << said.toStdString();
+        const QFileInfo after(c.path);
+        EXPECT_TRUE(c.kind != "too large" || after.size() == kMaxRegistryFileBytes + 1);
+        EXPECT_TRUE(c.kind != "a folder" || after.isDir());
+        EXPECT_TRUE(c.kind != "a device" || after.isSymLink());
+        // Back in a folder where settings can be saved, the next failure is said again.
+        SetRegistryFolders(user, tmp_.filePath("machine"));
+        TRegistry(RegRoot::CurrentUser).WriteString("Again", "1");
+    }
+    // A folder that cannot be made (its parent is a file) is said once too.
+    collected.clear();
+    SetRegistryFolders(qarn::testsupport::MakeFileOfSize(tmp_.filePath("plain"), 1) + "/sub", tmp_.filePath("machine"));
+    TRegistry(RegRoot::CurrentUser).WriteString("First", "1");
+    TRegistry(RegRoot::CurrentUser).WriteString("Second", "2");
+    ASSERT_EQ(collected.messages().size(), 1u);
+    EXPECT_EQ(collected.messages()[0].text, "The settings cannot be saved: the folder \"" + tmp_.filePath("plain") +
+                                                "/sub\" cannot be made. Settings changed now last until the program ends; "
+                                                "they are not saved.");
+    EXPECT_EQ(TRegistry(RegRoot::CurrentUser).ReadString("Second"), "2");
+    qarn::core::setReporter(nullptr);
 }
 
 } // namespace

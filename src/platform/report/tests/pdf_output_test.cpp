@@ -163,7 +163,7 @@ TEST(PrinterOutput, PdfJobsCarryThePrintersChoicesAndRefuseWhatIsNoPdf)
     printer.setPageSize(QPageSize(QPageSize::Legal));
     const std::vector<std::pair<QString, QString>> expected{
         {"copies", "2"}, {"collate", "false"}, {"sides", "one-sided"}, {"print-color-mode", "monochrome"},
-        {"page-ranges", "2-3"}, {"media", "Legal"}, {"fit-to-page", "false"}};
+        {"page-ranges", "2-3"}, {"media", "Legal"}, {"fit-to-page", "false"}, {"orientation-requested", "3"}};
     EXPECT_EQ(CupsJobOptions(printer), expected);
 
     QString error;

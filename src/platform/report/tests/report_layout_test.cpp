@@ -220,6 +220,42 @@ TEST(ReportLayout, ABandsBlankRestStartsNoPage)
     EXPECT_EQ(pageOf(archive, QStringLiteral("End")), 1);
 }
 
+// A footnote that does not fit below the last rows takes the last row along to the next page
+// instead of standing there alone; one that fits, or a band without the setting, stays as it is.
+TEST(ReportLayout, AFootnoteNeverStandsAloneOnAPage)
+{
+    struct Case {
+        int rowsBeyondAPage; // 0: the rows fill the first page exactly
+        bool keepWithPrevious;
+        int footnotePage;
+        int lastRowPage;
+    };
+    const Case cases[] = {{0, true, 1, 1}, {0, false, 1, 0}, {-3, true, 0, 0}};
+    for (const Case& c : cases) {
+        Report report;
+        const int perPage = static_cast<int>((report.pageBottom() - report.page.marginTop) / (0.2 * kIn));
+        const int count = perPage + c.rowsBeyondAPage;
+        auto records = rows(QStringLiteral("plRows"), count);
+        report.pipeline = records.get();
+        ReportBand& detail = report.addBand(BandKind::Detail);
+        detail.height = 0.2 * kIn;
+        AddDBText(detail, QStringLiteral("name"), QStringLiteral("Name"), 0, 0);
+        ReportBand& summary = report.addBand(BandKind::Summary);
+        summary.height = 0.4 * kIn;
+        summary.keepWithPrevious = c.keepWithPrevious;
+        AddLabel(summary, QStringLiteral("footnote"), QStringLiteral("* Rates of return are hypothetical."), 0, 0, 4);
+        const PageArchive archive = generate(report);
+        const std::string label = std::to_string(count) + (c.keepWithPrevious ? " kept" : " not kept");
+        EXPECT_EQ(archive.pageCount(), c.footnotePage + 1) << label;
+        EXPECT_EQ(pageOf(archive, QStringLiteral("* Rates of return are hypothetical.")), c.footnotePage) << label;
+        const QString last = QStringLiteral("row%1").arg(count);
+        EXPECT_EQ(pageOf(archive, last), c.lastRowPage) << label;
+        EXPECT_EQ(allTexts(archive).count(last), 1) << label << ": printed once";
+        if (c.lastRowPage == 1)
+            EXPECT_NEAR(FindText(archive.page(1), last)->rect.top(), report.page.marginTop, 1.0) << label;
+    }
+}
+
 // A child table starts at its own place in the band, beside the band's other objects; what
 // lies below it prints after its last row, also when it runs onto the next page.
 TEST(ReportLayout, ObjectsBelowAChildPrintAfterItAtItsPlace)
@@ -439,6 +475,81 @@ TEST(ReportLayout, AOneLineTextIsDrawnAtLeastAsTallAsItsFont)
     const DisplayItem* tall = FindText(page, QStringLiteral("$1,113,281"));
     ASSERT_NE(tall, nullptr);
     EXPECT_NEAR(tall->rect.height(), 0.3 * kIn, 1.0);
+}
+
+// A one-line text longer than its box ends in "..." within the box, whatever its alignment; one
+// that fits, or a box that grows with its text, prints whole.
+TEST(ReportLayout, AOneLineTextTooLongForItsBoxEndsInDots)
+{
+    struct Case {
+        const char* text;
+        TextAlignment align;
+        bool autoSize;
+        const char* printed;
+    };
+    // 1.5 inches hold 18 characters of the fixed-pitch font.
+    const Case cases[] = {
+        {"Konstantinos-Evangelos Papadopoulou", TextAlignment::Right, false, "Konstantinos-Ev..."},
+        {"Social Security Earnings Test", TextAlignment::Left, false, "Social Security..."},
+        {"Konstantinos-Evangelos", TextAlignment::Center, false, "Konstantinos-Ev..."},
+        {"Exactly eighteen..", TextAlignment::Right, false, "Exactly eighteen.."},
+        {"Konstantinos-Evangelos", TextAlignment::Left, true, "Konstantinos-Evangelos"},
+    };
+    for (const Case& c : cases) {
+        Report report;
+        ReportBand& detail = report.addBand(BandKind::Detail);
+        detail.height = 1.0 * kIn;
+        ReportComponent& label = AddLabel(detail, QStringLiteral("lbl"), QString::fromLatin1(c.text), 1, 0, 1.5, 0.2);
+        label.alignment = c.align;
+        label.autoSize = c.autoSize;
+        const ArchivePage page = generate(report).page(0);
+        const DisplayItem* item = FindText(page, QString::fromLatin1(c.printed));
+        ASSERT_NE(item, nullptr) << c.text << ": " << PageTexts(page).join(QLatin1Char('|')).toStdString();
+        if (!c.autoSize) {
+            FixedPitchTextMeasurer measurer;
+            EXPECT_LE(measurer.textWidth(label.font, item->text), item->rect.width() + 1.0) << c.text;
+        }
+    }
+}
+
+// A page's title and the client's name, boxes side by side: the name takes the room a short
+// title leaves, a long title takes room from the name, and the two never run into each other.
+TEST(ReportLayout, ATitleAndANameShareTheirLine)
+{
+    struct Case {
+        const char* title;
+        const char* name;
+        const char* printedTitle;
+        const char* printedName;
+    };
+    // A 3-inch title box and a 2-inch name box: 36 and 24 characters of the fixed-pitch font.
+    const Case cases[] = {
+        {"Overview", "Konstantinos-Evangelos Papadopoulou", "Overview", "Konstantinos-Evangelos Papadopoulou"},
+        {"Social Security Earnings Test and Tax", "Ann Lee", "Social Security Earnings Test and Tax", "Ann Lee"},
+        {"Social Security Earnings Test and Taxation", "Konstantinos-Evangelos Papadopoulou",
+         "Social Security Earnings Test and Taxation", "Konstantinos-..."},
+        {"Paycheck", "Ann Lee", "Paycheck", "Ann Lee"},
+    };
+    FixedPitchTextMeasurer measurer;
+    for (const Case& c : cases) {
+        Report report;
+        ReportBand& header = report.addBand(BandKind::Detail);
+        header.height = 0.5 * kIn;
+        ReportComponent& title = AddLabel(header, QStringLiteral("lblTitle"), QString::fromLatin1(c.title), 0, 0, 3, 0.2);
+        ReportComponent& name = AddLabel(header, QStringLiteral("txtName"), QString::fromLatin1(c.name), 3, 0, 2, 0.2);
+        name.alignment = TextAlignment::Right;
+        const ArchivePage page = generate(report).page(0);
+        const DisplayItem* t = FindText(page, QString::fromLatin1(c.printedTitle));
+        const DisplayItem* n = FindText(page, QString::fromLatin1(c.printedName));
+        ASSERT_TRUE(t && n) << c.title << " / " << c.name << ": " << PageTexts(page).join(QLatin1Char('|')).toStdString();
+        // Where the texts are drawn: the title from its box's left, the name up to its box's right.
+        const double titleEnds = t->rect.left() + measurer.textWidth(title.font, t->text);
+        const double nameStarts = n->rect.right() - measurer.textWidth(name.font, n->text);
+        EXPECT_LT(titleEnds, nameStarts) << c.title << " / " << c.name;
+        EXPECT_LE(measurer.textWidth(title.font, t->text), t->rect.width() + 1.0) << c.title;
+        EXPECT_LE(measurer.textWidth(name.font, n->text), n->rect.width() + 1.0) << c.name;
+        EXPECT_NEAR(n->rect.right(), report.page.marginLeft + 5 * kIn, 1.0) << "the name stays right-aligned at its box's end";
+    }
 }
 
 TEST(ReportLayout, DisplayFormatsFormatNumbersAndDates)

@@ -3,6 +3,7 @@
 
 #include "platform/report/report.h"
 #include "support/sample_reports.h"
+#include "testsupport/hostile_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +74,21 @@ TEST(TemplateCodec, RefusesAFileLargerThanTheCap)
         FAIL();
     } catch (const ETemplateError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("is larger than 16 MB"))) << e.message().toStdString();
+    }
+}
+
+// A template path that is a pipe, a device or a folder is refused by what it is, unread.
+TEST(TemplateCodec, RefusesWhatIsNotAFile)
+{
+    QTemporaryDir dir;
+    for (const auto& f : qarn::testsupport::MakeHostileFiles(dir.path(), "odd.template.json")) {
+        Report report;
+        try {
+            LoadTemplateFile(report, f.path);
+            ADD_FAILURE() << f.path.toStdString();
+        } catch (const ETemplateError& e) {
+            EXPECT_EQ(e.message(), "The report template \"" + f.path + "\" is " + f.kind + ", not a file.");
+        }
     }
 }
 

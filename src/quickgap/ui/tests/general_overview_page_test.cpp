@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "engine/accounts/known_income_act.h"
+#include "engine/accounts/lump_sum_act.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/data_pipeline.h"
@@ -200,6 +201,80 @@ TEST_F(GeneralOverviewPageTest, AKnownIncomeIsListedUnderItsOwner)
     EXPECT_EQ(order.count(QStringLiteral("Known incomes")), 2) << order.join(QStringLiteral(" | ")).toStdString();
     EXPECT_GT(order.lastIndexOf(QStringLiteral("Known incomes")), order.indexOf(QStringLiteral("#Joint")));
     EXPECT_GT(order.indexOf(QStringLiteral("#Joint")), order.indexOf(QStringLiteral("#") + page->GetPersonFirstName(TClientSpouse::csSpouse)));
+}
+
+// Every total of the General Overview is the sum of the rows above it, on screen and in print: a
+// lump sum is listed once, among the household's other accounts ("Lump sum(s)"), never also
+// under its own name as if it were the client's plan.
+TEST_F(GeneralOverviewPageTest, EveryTotalIsTheSumOfItsRows)
+{
+    auto w = openHousehold(false);
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    engine::TLumpSumAct& sale = calcs.LumpSumActs().AddAct(9104);
+    sale.SetName(QStringLiteral("Cabin Sale"));
+    sale.SetTrigger(0);
+    sale.SetTriggerValue(66);
+    sale.SetDistValue(core::Money::fromUnits(120000));
+    engine::TKnownIncomeAct& rent = calcs.KnownIncomeActs().AddAct(9103);
+    rent.SetName(QStringLiteral("Rental House"));
+    rent.SetOwner(plans::TRetireActOwner::raoClient);
+    rent.SetPayValue(core::Money::fromUnits(1200));
+    rent.SetPayPerYear(12);
+    calcs.Invalidate();
+
+    // "$1,234", "+ $1,234" or "($12)" in dollars.
+    auto dollars = [](QString t) {
+        t.remove(QLatin1Char('+')).remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        const bool negative = t.startsWith(QLatin1Char('('));
+        t.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        return (negative ? -1 : 1) * t.toDouble();
+    };
+    struct Section {
+        TGeneralValueType type;
+        const char* total;
+    };
+    for (const Section& section : {Section{TGeneralValueType::gvtIncomeNeeded, "Total Income Needed"},
+                                   Section{TGeneralValueType::gvtIncomeSource, "Total Income"}}) {
+        page->UpdateDisplay(true);
+        std::vector<TGeneralReportLine> rows;
+        const TGeneralReportLine* total = nullptr;
+        for (const TGeneralReportLine& l : page->ReportData().Lines(section.type)) {
+            if (l.Caption == QLatin1String(section.total))
+                total = &l;
+            else if (l.Notation.isEmpty())
+                rows.push_back(l);
+        }
+        if (section.type == TGeneralValueType::gvtIncomeNeeded && !total)
+            continue; // a single need has no total line
+        ASSERT_NE(total, nullptr) << section.total;
+        QStringList captions;
+        for (const TGeneralReportLine& l : rows)
+            captions << l.Caption + l.Indent;
+        // Rows are written in whole dollars: each may be half a dollar off.
+        const double slack = 0.5 * rows.size() + 0.5;
+        for (int column = 1; column <= 2; ++column) {
+            double sum = 0;
+            for (const TGeneralReportLine& l : rows)
+                sum += dollars(column == 1 ? l.Value1 : l.Value2);
+            EXPECT_NEAR(sum, dollars(column == 1 ? total->Value1 : total->Value2), slack)
+                << section.total << " column " << column << ": " << captions.join(QStringLiteral(" | ")).toStdString();
+        }
+        if (section.type == TGeneralValueType::gvtIncomeSource) {
+            EXPECT_EQ(captions.count(QStringLiteral("Lump sum(s)")), 1) << captions.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(captions.contains(QStringLiteral("Cabin Sale"))) << captions.join(QStringLiteral(" | ")).toStdString();
+        }
+        // The screen shows the same rows and total.
+        const std::vector<TGeneralReportLine> printed = rows;
+        const QString printedTotal = total->Value2;
+        page->UpdateDisplay(false);
+        settle();
+        for (const TGeneralReportLine& l : printed)
+            EXPECT_EQ(dollars(page->RowTexts(l.Caption).value(2)), dollars(l.Value2)) << l.Caption.toStdString();
+        EXPECT_EQ(dollars(page->RowTexts(QLatin1String(section.total)).value(2)), dollars(printedTotal)) << section.total;
+    }
+    look(*page, QStringLiteral("general_overview_lump_sum.png"));
 }
 
 } // namespace

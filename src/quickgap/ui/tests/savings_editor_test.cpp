@@ -32,7 +32,9 @@
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/grid_columns.h"
+#include "testsupport/modal_answerer.h"
 #include "testsupport/window/client_file.h"
+#include "testsupport/xlsx/xlsx_sheet_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QToolButton>
 #include "core/command_line.h"
@@ -406,6 +409,61 @@ TEST_F(SavingsEditorTest, UpdateActiveGridReadsTheSelectedGridAgain)
     update->click();
     settle();
     EXPECT_EQ(resets, 1) << "the selected grid reads its rows again";
+}
+
+// A spreadsheet of the grid adds up: its amounts are numbers shown as the grid shows them, its
+// dates are dates, and the sums beneath the grid come last.
+TEST_F(SavingsEditorTest, TheExportedGridHoldsAmountsDatesAndTheSums)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typePersonDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    typePerson(client, "spnRetireAge", 62);
+    toAccounts(*w);
+    addSavings(*w, "Savings", 0, 50000, 300, 4, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    engine::TSavingsAct* act = w->RetireCalcs().SavingsActs()[0];
+    act->RetireBalance();
+    TfrmRetireAccumGrids grids(nullptr);
+    grids.resize(1000, 500);
+    grids.show();
+    settle();
+    std::vector<engine::TRetireAccount*> list{act};
+    grids.UpdateDisplay(list);
+    TframeRetireActAccumulation* g = grids.Grid(0);
+    const int rows = g->Rows().rowCount();
+    ASSERT_GT(rows, 5);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("accumulation.XLSX"));
+    testsupport::ModalAnswerer answerer([&](QWidget* modal) { testsupport::AnswerFileDialog(modal, file, QStringLiteral("Excel (*.XLSX)")); });
+    ASSERT_TRUE(g->ExportGrid(core::TAfterExportFileAction::aeaNone));
+    const testsupport::XlsxSheet sheet = testsupport::ReadFirstXlsxSheet(file);
+    ASSERT_EQ(sheet.lastRow, rows + 2) << "the caption row, the grid's rows and its sums";
+    int date = -1, contribution = -1;
+    for (int c = 0; !sheet.at(1, c).text.isEmpty(); ++c) {
+        if (sheet.at(1, c).text == g->Rows().headerData(acDate, Qt::Horizontal).toString())
+            date = c;
+        if (sheet.at(1, c).text == g->Rows().headerData(acContrib, Qt::Horizontal).toString())
+            contribution = c;
+    }
+    ASSERT_GE(date, 0);
+    ASSERT_GE(contribution, 0);
+    const testsupport::XlsxCell firstDate = sheet.at(2, date);
+    EXPECT_EQ(firstDate.kind, testsupport::XlsxCell::Kind::Number);
+    EXPECT_EQ(core::FormatDateTime(QStringLiteral("m/d/yyyy"), core::EncodeDate(firstDate.date().year(), firstDate.date().month(),
+                                                                               firstDate.date().day())),
+              g->Rows().DisplayText(0, acDate));
+    double sum = 0;
+    for (int r = 0; r < rows; ++r) {
+        const testsupport::XlsxCell cell = sheet.at(r + 2, contribution);
+        ASSERT_EQ(cell.kind, testsupport::XlsxCell::Kind::Number) << g->Rows().DisplayText(r, acContrib).toStdString();
+        EXPECT_EQ(cell.numberFormat, QStringLiteral("$#,##0")) << r;
+        sum += cell.number;
+    }
+    const testsupport::XlsxCell total = sheet.at(rows + 2, contribution);
+    EXPECT_TRUE(total.bold);
+    EXPECT_EQ(core::FormatCurr(QStringLiteral("$,0"), core::Money::fromDouble(total.number)), g->FooterText(acContrib));
+    EXPECT_NEAR(total.number, sum, rows) << "the shown rows add up to the sum, give or take their rounding";
 }
 
 TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)

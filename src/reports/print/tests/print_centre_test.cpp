@@ -257,7 +257,7 @@ TEST_F(PrintRoad, AReportGoesToItsOwnPrinterPaperAndOrientation)
     const std::vector<TPrinterRun> runs = centre->PrinterRuns();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], (TPrinterRun{QString(), QStringLiteral("Letter"), 1, 2}));
-    EXPECT_EQ(runs[1], (TPrinterRun{QStringLiteral("Front Desk"), QStringLiteral("Legal"), 3, 3}));
+    EXPECT_EQ(runs[1], (TPrinterRun{QStringLiteral("Front Desk"), QStringLiteral("Legal"), 3, 3, true}));
     const report::PageSetup page = centre->Archive().pageSetup(2);
     EXPECT_EQ(page.orientation, report::PageOrientation::Landscape);
     EXPECT_DOUBLE_EQ(page.paperHeight, 355600.0);
@@ -266,6 +266,7 @@ TEST_F(PrintRoad, AReportGoesToItsOwnPrinterPaperAndOrientation)
     EXPECT_EQ(std::make_pair(jobs[0].FirstPage, jobs[0].LastPage), std::make_pair(1, 2));
     EXPECT_EQ(jobs[1].PrinterName, QStringLiteral("Front Desk"));
     EXPECT_EQ(std::make_pair(jobs[1].FirstPage, jobs[1].LastPage), std::make_pair(3, 3));
+    EXPECT_EQ(std::make_pair(jobs[1].PaperName, jobs[1].Landscape), std::make_pair(QStringLiteral("Legal"), true));
     EXPECT_EQ(printed.size(), 2u);
 
     // The choice is kept in the shared list; a choice of a printer that is gone is ignored.

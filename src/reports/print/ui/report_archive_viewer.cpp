@@ -1,5 +1,6 @@
 #include "reports/print/ui/report_archive_viewer.h"
 
+#include "core/exception_class_name.h"
 #include "core/format.h"
 #include "core/reporter.h"
 #include "platform/report/page_archive.h"
@@ -358,7 +359,7 @@ void TfrmArchiveViewer::showFocused()
         core::reportError(S("Print Archive Viewer"),
                           S("An exception occurred %1 the the archive report.  Unable to create preview. [%2, "
                             "Exception Class: %3]")
-                              .arg(stage, e.message(), S(typeid(e).name())));
+                              .arg(stage, e.message(), core::ExceptionClassName(e)));
     }
     grid_->setEnabled(true);
 }

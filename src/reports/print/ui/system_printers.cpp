@@ -75,12 +75,14 @@ void PreparePrinterForJob(QPrinter& aPrinter, const TPrintJob& aJob, const TPrin
         if (!main.PrinterName.isEmpty() && aPrinters.printers().contains(main.PrinterName))
             aPrinter.setPrinterName(main.PrinterName);
     } else {
-        // A report's own printer takes the paper of the report's pages.
         aPrinter.setPrinterName(aJob.PrinterName);
-        QPageSize size;
-        if (!aJob.PaperName.isEmpty() && pageSizeByName(aJob.PaperName, size))
-            aPrinter.setPageSize(size);
     }
+    // Whichever printer it goes to, the job takes the paper and orientation of the report's own
+    // pages, not the queue's default paper or the one remembered for the main printer.
+    QPageSize size;
+    if (!aJob.PaperName.isEmpty() && pageSizeByName(aJob.PaperName, size))
+        aPrinter.setPageSize(size);
+    aPrinter.setPageOrientation(aJob.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     aPrinter.setCopyCount(std::max(1, aJob.Copies));
     if (aJob.FirstPage > 0) {
         aPrinter.setPrintRange(QPrinter::PageRange);

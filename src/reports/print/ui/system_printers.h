@@ -11,7 +11,7 @@ namespace qarn::reports {
 TPrinterCatalogue SystemPrinterCatalogue();
 
 // The job's printer (the main printer with its remembered device settings when the job names
-// none), copies, page range and paper.
+// none), copies, page range, and the paper and orientation of the job's own pages.
 void PreparePrinterForJob(QPrinter& aPrinter, const TPrintJob& aJob, const TPrinterCatalogue& aPrinters);
 
 } // namespace qarn::reports

@@ -1,10 +1,12 @@
-// Grid export: each format's content, the shown columns in their order, progress and cancel,
-// file names, write errors, and the save dialog with its error message.
+// Grid export: each format's content, the shown columns in their order, typed spreadsheet cells in
+// the grid's formats and the footer's totals (read back without the writing library), progress and
+// cancel, file names, write errors, and the save dialog with its error message.
 #include "settings/ui/grid_export.h"
 
 #include "core/reporter.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
+#include "testsupport/xlsx/xlsx_sheet_reader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -93,6 +94,98 @@ TEST_F(GridExport, ShownColumnsInTheirOrder)
     EXPECT_EQ(read(path("cols.TXT")), QByteArray("Amount\tName\r\n1234.5\tAnn <A&B>\r\n7\tBob\r\n"));
 }
 
+TEST_F(GridExport, SpreadsheetCellsAreTypedInTheGridsFormats)
+{
+    struct Case {
+        QVariant shown;
+        testsupport::XlsxCell::Kind kind;
+        double number; // for dates, the day serial
+        const char* format;
+    };
+    using K = testsupport::XlsxCell::Kind;
+    const auto serial = [](int y, int m, int d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); };
+    const double dec31 = serial(2027, 12, 31);
+    const Case cases[] = {
+        {"$2,083", K::Number, 2083, "$#,##0"},
+        {"$1,234,567.89", K::Number, 1234567.89, "$#,##0.00"},
+        {"($1,234)", K::Number, -1234, "$#,##0;($#,##0)"},
+        {"-$12.50", K::Number, -12.5, "$#,##0.00"},
+        {"$0", K::Number, 0, "$#,##0"},
+        {"5.2500%", K::Number, 0.0525, "0.0000%"},
+        {"(1.5%)", K::Number, -0.015, "0.0%;(0.0%)"},
+        {"1,234.5", K::Number, 1234.5, "#,##0.0"},
+        {"2027", K::Number, 2027, "General"},
+        {"67", K::Number, 67, "General"},
+        {"12/31/2027", K::Number, dec31, "m/d/yyyy"},
+        {"1/5/2027", K::Number, serial(2027, 1, 5), "m/d/yyyy"},
+        {"01/05/2027", K::Number, serial(2027, 1, 5), "mm/dd/yyyy"},
+        {QDate(2027, 12, 31), K::Number, dec31, "m/d/yyyy"},
+        {7.25, K::Number, 7.25, "General"},
+        {true, K::Boolean, 1, "General"},
+        // Texts that only look like numbers or dates stay as they are shown.
+        {"02134", K::Text, 0, "General"},
+        {"123-45-6789", K::Text, 0, "General"},
+        {"2/30/2027", K::Text, 0, "General"},
+        {"1234567890123456", K::Text, 0, "General"},
+        {"$1,23", K::Text, 0, "General"},
+        {"Now", K::Text, 0, "General"},
+    };
+    QStandardItemModel cells;
+    cells.setHorizontalHeaderLabels({"Shown"});
+    for (const Case& c : cases) {
+        auto* item = new QStandardItem;
+        item->setData(c.shown, Qt::DisplayRole);
+        cells.appendRow(item);
+    }
+    QTableView grid;
+    grid.setModel(&cells);
+    ASSERT_TRUE(ExportGridToFile(grid, TGridExportFormat::gefExcel, path("typed.XLSX")));
+
+    const testsupport::XlsxSheet sheet = testsupport::ReadFirstXlsxSheet(path("typed.XLSX"));
+    EXPECT_EQ(sheet.at(1, 0).text, QStringLiteral("Shown"));
+    EXPECT_TRUE(sheet.at(1, 0).bold);
+    int row = 2;
+    for (const Case& c : cases) {
+        const testsupport::XlsxCell cell = sheet.at(row++, 0);
+        const std::string label = c.shown.toString().toStdString();
+        EXPECT_EQ(cell.kind, c.kind) << label;
+        EXPECT_EQ(cell.numberFormat.toStdString(), c.format) << label;
+        if (c.kind == K::Text)
+            EXPECT_EQ(cell.text, c.shown.toString()) << label;
+        else
+            EXPECT_NEAR(cell.number, c.number, 1e-9) << label;
+        EXPECT_FALSE(cell.bold) << label;
+    }
+    // Wide enough for the longest shown text, so that no date shows as "####".
+    EXPECT_GE(sheet.columnWidths.at(0), 16.0);
+}
+
+TEST_F(GridExport, FooterRowsFollowTheRowsInEveryFormat)
+{
+    QStandardItemModel footer(1, 3);
+    footer.setItem(0, 0, new QStandardItem(QStringLiteral("Total")));
+    footer.setItem(0, 1, new QStandardItem(QStringLiteral("$1,241.50")));
+    view.setColumnHidden(2, true);
+
+    ASSERT_TRUE(ExportGridToFile(view, TGridExportFormat::gefText, path("f.TXT"), {}, &footer));
+    EXPECT_EQ(read(path("f.TXT")), QByteArray("Name\tAmount\r\nAnn <A&B>\t1234.5\r\nBob\t7\r\nTotal\t$1,241.50\r\n"));
+    ASSERT_TRUE(ExportGridToFile(view, TGridExportFormat::gefHTML, path("f.HTML"), {}, &footer));
+    EXPECT_TRUE(read(path("f.HTML")).contains("<tr><td><b>Total</b></td><td><b>$1,241.50</b></td></tr>"));
+    ASSERT_TRUE(ExportGridToFile(view, TGridExportFormat::gefXML, path("f.XML"), {}, &footer));
+    EXPECT_TRUE(read(path("f.XML")).contains("<Footer>"));
+
+    ASSERT_TRUE(ExportGridToFile(view, TGridExportFormat::gefExcel, path("f.XLSX"), {}, &footer));
+    const testsupport::XlsxSheet sheet = testsupport::ReadFirstXlsxSheet(path("f.XLSX"));
+    EXPECT_EQ(sheet.lastRow, 4);
+    EXPECT_EQ(sheet.at(4, 0).text, QStringLiteral("Total"));
+    EXPECT_TRUE(sheet.at(4, 0).bold);
+    EXPECT_EQ(sheet.at(4, 1).kind, testsupport::XlsxCell::Kind::Number);
+    EXPECT_DOUBLE_EQ(sheet.at(4, 1).number, 1241.5);
+    EXPECT_EQ(sheet.at(4, 1).numberFormat, QStringLiteral("$#,##0.00"));
+    EXPECT_TRUE(sheet.at(4, 1).bold);
+    EXPECT_FALSE(sheet.at(3, 0).bold);
+}
+
 TEST_F(GridExport, ProgressCountsRowsAndCanCancel)
 {
     for (TGridExportFormat format : {TGridExportFormat::gefExcel, TGridExportFormat::gefHTML, TGridExportFormat::gefXML,
@@ -146,22 +239,11 @@ protected:
     void answerDialog(const QString& file, const QString& filter)
     {
         answerer.emplace([this, file, filter](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog)
-                return;
-            seenTitle = dialog->windowTitle();
-            seenFilters = dialog->nameFilters();
-            if (file.isEmpty()) {
-                dialog->reject();
-                return;
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                seenTitle = dialog->windowTitle();
+                seenFilters = dialog->nameFilters();
             }
-            dialog->selectNameFilter(filter);
-            dialog->selectFile(file);
-            // The dialog leaves its name field alone once that field has the focus (it may,
-            // depending on when this runs), and would then accept its folder instead.
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(QFileInfo(file).fileName());
-            QMetaObject::invokeMethod(dialog, "accept"); // a protected slot
+            testsupport::AnswerFileDialog(modal, file, filter);
         });
     }
 

@@ -57,6 +57,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -70,6 +71,8 @@ using clients::TCalculateFormClassInfo;
 struct Journal {
     QStringList calls;
     bool changed = false;
+    // Windows holding changes of their own, by short name.
+    QSet<QString> changedWindows;
     // What a window writes when it saves, and looks at after, by short name.
     std::map<QString, std::function<void()>> onSave, onAfterSave;
 };
@@ -89,7 +92,7 @@ public:
     bool PreparePrint() override { return false; }
     void GetReportGraphics(core::TQARNReportGraphics&) override {}
     void LoadClient(bool&) override { journal.calls << Class()->ShortName + QStringLiteral(".LoadClient"); }
-    bool DataChanged() const override { return journal.changed; }
+    bool DataChanged() const override { return journal.changed || journal.changedWindows.contains(Class()->ShortName); }
     void BeforeSave() override { journal.calls << Class()->ShortName + QStringLiteral(".BeforeSave"); }
     void SaveClient() override
     {
@@ -103,8 +106,16 @@ public:
         if (auto hook = journal.onAfterSave.find(Class()->ShortName); hook != journal.onAfterSave.end())
             hook->second();
     }
-    void CancelDataChanges() override { journal.calls << Class()->ShortName + QStringLiteral(".Cancel"); }
-    void ClearDataChangeFlag() override { journal.changed = false; }
+    void CancelDataChanges() override
+    {
+        journal.calls << Class()->ShortName + QStringLiteral(".Cancel");
+        journal.changedWindows.remove(Class()->ShortName);
+    }
+    void ClearDataChangeFlag() override
+    {
+        journal.changed = false;
+        journal.changedWindows.remove(Class()->ShortName);
+    }
     QString DefaultSetup() const override { return Class()->ShortName + QStringLiteral(" Page"); }
     void SetupDataChanged(const core::TSetupChangedDataSet&) override
     {
@@ -394,6 +405,55 @@ TEST_F(MainWindowTest, UnsavedChangesQuestion)
     answer = core::mrCancel;
     EXPECT_FALSE(window->close()); // Cancel keeps the program open with its windows
     EXPECT_EQ(openCount(), 1);
+}
+
+// A window with changes that gives way to a program being opened is asked about as it is when it
+// is closed (Yes saves it, No drops its changes, Cancel keeps it and opens nothing), and so is a
+// window closed while another is active: the question is about its own changes.
+TEST_F(MainWindowTest, AWindowGivingWayOrClosedBehindAnotherIsAskedAboutItsOwnChanges)
+{
+    const QStringList saved{"PA.BeforeSave", "PA.SaveClient", "PA.AfterSave"};
+    const QStringList bothStay{"TfrmPayCalc", "TfrmChildInterest"};
+    struct Case {
+        const char* how;
+        int answer;
+        QStringList calls;
+        QStringList open;
+    };
+    const Case cases[] = {
+        {"gives way", core::mrYes, saved, {"TfrmChildInterest", "TfrmQuickGap"}},
+        {"gives way", core::mrNo, {"PA.Cancel"}, {"TfrmChildInterest", "TfrmQuickGap"}},
+        {"gives way", core::mrCancel, {}, bothStay},
+        {"closed", core::mrYes, saved, {"TfrmChildInterest"}},
+        {"closed", core::mrNo, {"PA.Cancel"}, {"TfrmChildInterest"}},
+        {"closed", core::mrCancel, {}, bothStay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(QLatin1String(c.how)).arg(c.answer).toStdString());
+        window->CloseChildren();
+        journal = {};
+        questions.clear();
+        open(paycheck);
+        open(interest); // Paycheck stays open behind the active window
+        journal.calls.clear();
+        journal.changedWindows = {QStringLiteral("PA")};
+        answer = c.answer;
+        if (QLatin1String(c.how) == QLatin1String("gives way")) {
+            open(quickGap); // the group of Paycheck
+        } else {
+            for (QMdiSubWindow* sub : mdi()->subWindowList())
+                if (qobject_cast<TCalculateForm*>(sub->widget())->Class() == &paycheck)
+                    sub->close();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(questions, QStringList{QStringLiteral("Data has changed. Do you wish to save the changes?")});
+        QStringList paycheckCalls;
+        for (const QString& call : journal.calls)
+            if (call.startsWith(QStringLiteral("PA.")))
+                paycheckCalls << call;
+        EXPECT_EQ(paycheckCalls, c.calls);
+        EXPECT_EQ(openClasses(), c.open);
+    }
 }
 
 // A value still being typed when the program is closed or the client saved counts as entered,
@@ -801,7 +861,7 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
         }
     });
     window->OtherPage()->BackupButton()->click();
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.zip")))) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(window->DBAccess().Connected());
     EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
 }

@@ -1,5 +1,6 @@
 // Start-up outcomes of the real program: missing database, database software unavailable,
 // encrypted database, and a second start handing over to the first.
+#include "db/client_database.h"
 #include "support/shell_test_env.h"
 
 #include <QDir>
@@ -48,6 +49,27 @@ TEST(StartupExitCodes, AMissingDatabaseIsReportedAndCancellingTheLoginEndsNormal
     const ProgramRun r = runProgram({QStringLiteral("/DB:%1/none/missing.fdb").arg(test::TempRoot())}, programEnvironment());
     EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
     EXPECT_TRUE(r.output.contains(QStringLiteral("Unable to Locate Database"))) << qPrintable(r.output);
+}
+
+// The settings of a first start name the default place; the program copies the shipped seed
+// there (it keeps the seed's creation stamp) instead of building the schema step by step.
+TEST(StartupExitCodes, AFirstStartOnAnEmptyHomeCopiesTheSeedDatabase)
+{
+    const QString root = test::TempRoot() + QStringLiteral("/first-start");
+    QDir(root).removeRecursively();
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = root + QLatin1Char('/') + QLatin1String(variable);
+        QDir().mkpath(folder);
+        env.insert(QLatin1String(variable), folder);
+    }
+    const ProgramRun r = runProgram({}, env, 60000);
+    ASSERT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    const QString placed = root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName();
+    ASSERT_TRUE(QFileInfo::exists(placed)) << qPrintable(r.output);
+    const QString created = QStringLiteral("select mon$creation_date from mon$database");
+    EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(db::SeedClientDatabasePath(), created).toStdString());
 }
 
 TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
@@ -104,6 +126,40 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
         first.kill();
         first.waitForFinished();
     }
+}
+
+// A home folder shared by two computers: the second copy has a runtime folder of its own, so the
+// single-instance guard does not see the first, and the database file it finds is held.
+TEST(StartupExitCodes, ASecondCopyOnTheSameHomeSaysAnotherCopyHoldsTheDatabase)
+{
+    const QString path = test::ClientDatabaseCopy(QStringLiteral("shared-home.fdb"));
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_REPORT_READY"), QStringLiteral("1"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(QARN_EXECUTABLE), {QStringLiteral("/DB:%1").arg(path)});
+    ASSERT_TRUE(first.waitForStarted());
+    QByteArray output;
+    while (!output.contains("qarn: ready") && first.state() == QProcess::Running && first.waitForReadyRead(120000))
+        output += first.readAll();
+    ASSERT_TRUE(output.contains("qarn: ready")) << output.constData();
+
+    const QString otherRuntime = test::TempRoot() + QStringLiteral("/other-computer-run");
+    QDir().mkpath(otherRuntime);
+    QFile::setPermissions(otherRuntime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment second = programEnvironment();
+    second.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+    const ProgramRun r = runProgram({QStringLiteral("/DB:%1").arg(path)}, second);
+    first.terminate();
+    if (!first.waitForFinished(10000)) {
+        first.kill();
+        first.waitForFinished();
+    }
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Database in Use: "))) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("is in use by another running copy of the program"))) << qPrintable(r.output);
+    EXPECT_FALSE(r.output.contains(QStringLiteral("Unable to Locate Database"))) << qPrintable(r.output);
 }
 
 } // namespace

@@ -299,10 +299,11 @@ TEST_F(MACWindowTest, TheResultDialogAndTheReportsShowTheWorksheetsFigures)
         std::vector<QString> figures;
     } reports[] = {
         {"1189", {QStringLiteral("403(b) Calculation Overview"), QStringLiteral("457 Calculation Overview"), dollars(calc.Four03b_MAC()),
-                  dollars(calc.Four57_MAC()), dollars(calc.Four03b_EENetAllowable()), QStringLiteral("Acknowledgement")}},
+                  dollars(calc.Four57_MAC()), dollars(calc.Four03b_EENetAllowable()), QStringLiteral("Acknowledgement"),
+                  QStringLiteral("403(b) and/or governmental 457(b) plans")}},
         {"1190", {QStringLiteral("403(b) Account"), QStringLiteral("457(b) Account"), dollars(calc.Four03b_415cLimit()),
                   QStringLiteral("Remaining 457(b) Maximum Allowable Contribution")}},
-        {"1411", {QStringLiteral("Gross Annual Income"), QStringLiteral("$80,000"), QStringLiteral("3/1/1962"),
+        {"1411", {QStringLiteral("Gross Annual Income"), QStringLiteral("$80,000"), QStringLiteral("Client's Date of Birth 3/1/1962"),
                   QStringLiteral("457 Contribution History")}},
     };
     for (const Report& r : reports) {

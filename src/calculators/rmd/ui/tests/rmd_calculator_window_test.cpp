@@ -20,6 +20,9 @@
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QXYSeries>
+#include <QFile>
+#include <QTabWidget>
 #include "core/ui/banded_header.h"
 
 #include <QMenu>
@@ -81,9 +84,9 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
         ASSERT_GE(w.Grid()->rowCount(), 1);
         EXPECT_EQ(cell(w, 0, QStringLiteral("Year")), QStringLiteral("2026"));
         EXPECT_EQ(cell(w, 0, QStringLiteral("Client's Age")), QStringLiteral("76"));
-        // A new row names the spouse (here born 1980, over ten years younger) as beneficiary: the
-        // joint-life divisor applies.
-        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD Factor")), QStringLiteral("40.3"));
+        // A new row of a client without a spouse names a beneficiary born in 1980 who is not the
+        // spouse, so the owner's Uniform Lifetime divisor applies (23.7 at 76), not the joint one.
+        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD Factor")), QStringLiteral("23.7"));
         EXPECT_EQ(cell(w, 0, QStringLiteral("RMD")), QStringLiteral("$0"));
         // The computed life expectancy is written into its field.
         EXPECT_GT(w.DataModule().dsqRMD().FieldByName(QStringLiteral("LifeExpectancy")).AsFloat(), 5);
@@ -93,7 +96,7 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
         w.UpdateCalcs();
         ASSERT_GT(w.Grid()->rowCount(), 10);
         EXPECT_EQ(cell(w, 0, QStringLiteral("BOY Balance")), QStringLiteral("$100,000"));
-        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD")), QStringLiteral("$2,481"));
+        EXPECT_EQ(cell(w, 0, QStringLiteral("RMD")), QStringLiteral("$4,219"));
         EXPECT_TRUE(w.DataChanged());
         w.BeforeSave();
         w.SaveClient();
@@ -105,7 +108,7 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
     TfrmRMDCalculator again(*master);
     bool show = false;
     again.LoadClient(show);
-    EXPECT_EQ(cell(again, 0, QStringLiteral("RMD")), QStringLiteral("$2,481"));
+    EXPECT_EQ(cell(again, 0, QStringLiteral("RMD")), QStringLiteral("$4,219"));
     // Beneficiary columns follow the "Has Beneficiary" box (on for a new row).
     EXPECT_FALSE(again.Grid()->isColumnHidden(2));
 }
@@ -224,6 +227,91 @@ TEST_F(RMDWindowTest, PrintsTheInputsSummaryYearsAndChartWithTheModelsFigures)
     for (QAbstractSeries* s : w.Chart()->series())
         shown += s->isVisible() && (s->name() == QStringLiteral("Account Value") || s->name() == QStringLiteral("Annual Distribution"));
     EXPECT_EQ(shown, 2);
+}
+
+// The printed explanation names the age at which this client's RMDs start, as the report's own
+// summary and years do: 72 before 1951, 73 for 1951-1959, 75 from 1960 (SECURE 2.0 Act, sec. 107).
+TEST_F(RMDWindowTest, ThePrintedExplanationNamesTheClientsStartAge)
+{
+    const struct {
+        const char* dob;
+        int startAge;
+    } cases[] = {{"1950-03-01", 72}, {"1955-08-20", 73}, {"1962-04-10", 75}};
+    for (const auto& c : cases) {
+        testsupport::Exec(*access, QStringLiteral("update PersonInfo set DOB = '%1' where Client_Id = %2")
+                                       .arg(QString::fromLatin1(c.dob))
+                                       .arg(master->ClientID()));
+        master->LoadFile(master->ClientID());
+        TfrmRMDCalculator w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        ASSERT_TRUE(w.PreparePrint());
+        const QString text = w.ReportData().Pipeline(QStringLiteral("plRMDConfig"))->fieldValue(QStringLiteral("Descrip")).toString();
+        EXPECT_TRUE(text.contains(QStringLiteral("reaches %1 years of age").arg(c.startAge))) << c.dob;
+        EXPECT_TRUE(text.contains(QStringLiteral("from age %1 regardless").arg(c.startAge))) << c.dob;
+        const QString printed =
+            testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
+        EXPECT_TRUE(printed.simplified().contains(QStringLiteral("reaches %1 years of age").arg(c.startAge))) << c.dob;
+    }
+}
+
+// A beneficiary other than the spouse thirty years younger than an owner who dies in 2027 takes
+// yearly RMDs and empties the account in 2037, the tenth year after the death (IRC 401(a)(9)(H)):
+// the grid, the chart and the printed years end there with nothing left.
+TEST_F(RMDWindowTest, TheTenYearRuleShowsInTheGridChartAndPrint)
+{
+    TfrmRMDCalculator w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    db::TDBDataset& ds = w.DataModule().dsqRMD();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("ActValue")).SetAsFloat(100000);
+    ds.FieldByName(QStringLiteral("LifeExpectancy")).SetAsFloat(1); // to the end of 2027
+    ds.FieldByName(QStringLiteral("BenesDOB")).SetAsDateTime(core::EncodeDate(1980, 3, 1));
+    w.RMDAccount().SetCalcClientsLifeExpect(false);
+    w.UpdateCalcs();
+    ASSERT_EQ(w.Grid()->rowCount(), 12);
+    EXPECT_EQ(cell(w, 1, QStringLiteral("Year")), QStringLiteral("2027"));
+    EXPECT_EQ(cell(w, 2, QStringLiteral("Client's Age")), QString());
+    EXPECT_EQ(cell(w, 2, QStringLiteral("RMD Factor")), QStringLiteral("38.1")); // single life at 48, in 2028
+    EXPECT_EQ(cell(w, 10, QStringLiteral("RMD Factor")), QStringLiteral("30.1"));
+    EXPECT_EQ(cell(w, 11, QStringLiteral("Year")), QStringLiteral("2037"));
+    EXPECT_EQ(cell(w, 11, QStringLiteral("EOY Balance")), QStringLiteral("$0"));
+    EXPECT_NE(cell(w, 11, QStringLiteral("RMD")), QStringLiteral("$0"));
+    for (QAbstractSeries* series : w.Chart()->series())
+        if (series->name() == QStringLiteral("Account Value"))
+            EXPECT_EQ(static_cast<QXYSeries*>(series)->count(), 12);
+    ASSERT_TRUE(w.PreparePrint());
+    const QString yearsText =
+        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
+    EXPECT_TRUE(yearsText.contains(QStringLiteral("2037")));
+    EXPECT_FALSE(yearsText.contains(QStringLiteral("2038")));
+    if (const QString look = qEnvironmentVariable("QARN_LOOK_DIR"); !look.isEmpty()) {
+        w.resize(1500, 900);
+        w.show();
+        QCoreApplication::processEvents();
+        w.grab().save(look + QStringLiteral("/rmd_ten_year.png"));
+        if (auto* pages = w.findChild<QTabWidget*>()) {
+            pages->setCurrentIndex(1);
+            QCoreApplication::processEvents();
+            w.grab().save(look + QStringLiteral("/rmd_ten_year_chart.png"));
+        }
+        QFile pdf(look + QStringLiteral("/rmd_ten_year_years.pdf"));
+        if (pdf.open(QIODevice::WriteOnly))
+            pdf.write(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
+    }
+}
+
+// A client without a spouse is not given a spouse as beneficiary: the calculator starts with
+// "Beneficiary is Spouse" unticked, and so does not apply the spouse's rules to the years.
+TEST_F(RMDWindowTest, AClientWithoutASpouseHasNoSpouseBeneficiary)
+{
+    ASSERT_FALSE(master->HasSpouse());
+    TfrmRMDCalculator w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    EXPECT_FALSE(w.RMDAccount().BeneIsSpouse());
+    EXPECT_FALSE(w.DataModule().dsqRMD().FieldByName(QStringLiteral("BeneIsSpouse")).AsBoolean());
 }
 
 TEST_F(RMDWindowTest, TheClassAnswersForTheProgramList)

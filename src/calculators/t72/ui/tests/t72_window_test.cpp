@@ -18,6 +18,7 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 
+#include <QAbstractButton>
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -131,42 +132,47 @@ TEST_F(T72WindowTest, TheRateRequestUsesTheTableDownloadsOnceAndReportsAMissingM
 
     EXPECT_TRUE(w->RateNoteText().isEmpty());
 
-    // A month the service does not have either: the newest month stands in, and says so.
-    Seventy2tSetup().Rates.Clear();
-    service.records = {{2, core::EncodeDate(2026, 11, 1), 4.4, QStringLiteral("November 2026")}};
-    w->RequestCurrentRate();
-    EXPECT_EQ(service.calls, 2);
-    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 4.4);
-    EXPECT_EQ(w->RateNoteText(), QStringLiteral("Rate of November 2026 used: October 2026 is not in the rate table"));
-
-    // Nothing at all to go by: the message, and the rate stays.
-    Seventy2tSetup().Rates.Clear();
-    service.records.clear();
-    QString shown;
-    {
+    // A month the service does not have either: not found, and no older month stands in (its
+    // rate may exceed what the rule allows now); the message says how to load a rate file.
+    auto answered = [&](const std::function<void()>& aRequest) {
+        QString shown;
         testsupport::ModalAnswerer answer([&shown](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                shown = box->windowTitle() + QStringLiteral(": ") + box->text();
+                shown = box->windowTitle() + QStringLiteral(": ") + box->text() + QStringLiteral(" | ") + box->informativeText();
                 box->accept();
             }
         });
-        w->RequestCurrentRate();
-    }
+        aRequest();
+        return shown;
+    };
+    Seventy2tSetup().Rates.Clear();
+    service.records = {{2, core::EncodeDate(2026, 11, 1), 4.4, QStringLiteral("November 2026")}};
+    QString shown = answered([&] { w->RequestCurrentRate(); });
+    EXPECT_EQ(service.calls, 2);
+    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 4.62) << "the rate stays";
+    EXPECT_EQ(shown, QStringLiteral("Rate not Found: Rate for December, 2026 not found. | ") + RateFileHint());
+
+    // Nothing at all to go by: the same message, and the rate stays.
+    Seventy2tSetup().Rates.Clear();
+    service.records.clear();
+    shown = answered([&] { w->RequestCurrentRate(); });
     EXPECT_EQ(service.calls, 3);
-    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 4.4);
-    EXPECT_EQ(shown, QStringLiteral("Rate not Found: Rate for December, 2026 not found."));
+    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 4.62);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Rate not Found: Rate for December, 2026 not found.")));
 
     service.error = QStringLiteral("The rate service is not available.");
-    w->RequestCurrentRate();
+    shown = answered([&] { w->RequestCurrentRate(); });
     ASSERT_FALSE(reporter.messages().empty());
     EXPECT_EQ(reporter.messages().back().text, service.error);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Rate not Found: Rate for December, 2026 not found.")));
     EXPECT_EQ(Seventy2tSetup().Rates.Count(), 0) << "a failed download leaves the table";
 }
 
-// On 5 January 2027 the shipped table (it ends with March 2025) and no rate service: the window
-// still fills a rate, the newest month's raised to the default 5 % floor of Notice 2022-6, and
-// says so; a newer rate file loaded on the setup page then gives the plain rule again.
-TEST_F(T72WindowTest, PastTheTableTheRateStandsInAndANewerRateFileCanBeLoaded)
+// On 5 January 2027 the shipped table (it ends with March 2025) and no rate service: no rate of an
+// older month stands in (it may exceed 120 % of the mid-term rate of the two months before), the
+// message says the rate is not found and how to load a rate file, and with the floor option (on
+// by default) offers the 5 % of Notice 2022-6; a newer rate file then gives the plain rule again.
+TEST_F(T72WindowTest, PastTheTableTheRateIsNotFoundTheFloorIsOfferedAndANewerRateFileCanBeLoaded)
 {
     core::Clock::setFixed(core::EncodeDate(2027, 1, 5));
     Seventy2tSetup().Rates.LoadSeed();
@@ -176,9 +182,37 @@ TEST_F(T72WindowTest, PastTheTableTheRateStandsInAndANewerRateFileCanBeLoaded)
     } floorBack;
     auto w = open();
     type(w->ActValueEditor(), 250000);
-    w->RequestCurrentRate();
-    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 5.36);
-    EXPECT_EQ(w->RateNoteText(), QStringLiteral("Rate of March 2025 used: November 2026 and December 2026 are not in the rate table"));
+    type(w->RateEditor(), 4.1);
+    const QString look = qEnvironmentVariable("QARN_LOOK_DIR");
+    auto request = [&](bool aUseFloor) {
+        QString shown;
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            shown = box->text() + QStringLiteral(" | ") + box->informativeText();
+            QAbstractButton* use = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Use 5%"))
+                    use = b;
+            if (!look.isEmpty() && use)
+                box->grab().save(look + QStringLiteral("/t72_rate_not_found.png"));
+            if (aUseFloor && use)
+                use->click();
+            else
+                box->reject();
+        });
+        w->RequestCurrentRate();
+        return shown;
+    };
+    const QString offered = request(false);
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("Rate for January, 2027 not found. | ") + RateFileHint())) << offered.toStdString();
+    EXPECT_TRUE(offered.endsWith(FloorOfferText())) << offered.toStdString();
+    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 4.1) << "declined: the rate stays";
+    request(true);
+    EXPECT_DOUBLE_EQ(w->RateEditor()->value(), 5.0);
+    EXPECT_EQ(w->RateNoteText(),
+              QStringLiteral("5% rate floor of IRS Notice 2022-6 used: no rate for November 2026 and December 2026 in the rate table"));
     w->RefreshResults();
     EXPECT_GT(w->Calculation().DistAmortized().toDouble(), 0);
 
@@ -207,7 +241,7 @@ TEST_F(T72WindowTest, PastTheTableTheRateStandsInAndANewerRateFileCanBeLoaded)
         EXPECT_TRUE(page.LoadRateFile(good));
     }
     EXPECT_TRUE(page.TableText().endsWith(QStringLiteral("and December 2026."))) << page.TableText().toStdString();
-    if (const QString look = qEnvironmentVariable("QARN_LOOK_DIR"); !look.isEmpty()) {
+    if (!look.isEmpty()) {
         page.resize(700, 300);
         page.grab().save(look + QStringLiteral("/t72_setup_page.png"));
         w->resize(1100, 700);

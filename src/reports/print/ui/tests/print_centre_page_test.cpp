@@ -1,16 +1,20 @@
 #include "reports/print/ui/print_centre_page.h"
 
+#include "core/ini_text_escape.h"
 #include "core/reporter.h"
 #include "core/ui/printable_form.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
 #include "platform/report/page_archive.h"
+#include "platform/report/printer_output.h"
+#include "platform/report/printer_setup.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/print/printer_settings_text.h"
 #include "reports/print/ui/print_config_options.h"
 #include "reports/print/report_archive_store.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
+#include "reports/print/ui/system_printers.h"
 #include "support/print_fixture.h"
 #include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
@@ -28,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -106,6 +111,45 @@ protected:
 };
 
 } // namespace
+
+// A queue or a remembered main-printer setup with other paper does not change the paper a report
+// is laid out for: the job carries the report's page size, and its pages their own orientation.
+TEST(PrinterForJob, TheReportsOwnPaperAndOrientationGoToThePrinter)
+{
+    TMainPrinterSettings& main = MainPrinterSettings();
+    const TMainPrinterSettings kept = main;
+    report::PrinterSetup a4;
+    a4.paperName = QStringLiteral("A4");
+    struct Case {
+        bool rememberedA4;
+        QString printer;
+        QString paper;
+        bool landscape;
+        QString media;
+    };
+    const Case cases[] = {
+        {true, {}, QStringLiteral("Letter"), true, QStringLiteral("Letter")},
+        {true, {}, QStringLiteral("Legal"), false, QStringLiteral("Legal")},
+        {false, {}, QStringLiteral("Letter"), false, QStringLiteral("Letter")},
+        {false, QStringLiteral("Front Desk"), QStringLiteral("Legal"), true, QStringLiteral("Legal")},
+    };
+    for (const Case& c : cases) {
+        main.DeviceSettings = c.rememberedA4 ? core::URLEncodeText(a4.toText()) : QString();
+        QPrinter printer;
+        printer.setPageSize(QPageSize(QPageSize::A4)); // the queue's own paper
+        TPrintJob job;
+        job.PrinterName = c.printer;
+        job.PaperName = c.paper;
+        job.Landscape = c.landscape;
+        PreparePrinterForJob(printer, job, TPrinterCatalogue{});
+        const std::string label = c.paper.toStdString() + (c.rememberedA4 ? " over A4" : "");
+        EXPECT_EQ(printer.pageLayout().pageSize().key(), c.media) << label;
+        EXPECT_EQ(printer.pageLayout().orientation(), c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait) << label;
+        const auto options = report::CupsJobOptions(printer);
+        EXPECT_NE(std::find(options.begin(), options.end(), std::make_pair(QStringLiteral("media"), c.media)), options.end()) << label;
+    }
+    main = kept;
+}
 
 TEST_F(PrintCentrePage, ChooseGeneratePreviewWriteAndArchive)
 {

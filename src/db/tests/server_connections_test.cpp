@@ -1,0 +1,117 @@
+// Connections to a server that is not there give up at their time limit and say how it failed;
+// a connection the server lost (it was shut down, or stopped) is opened again under the datasets,
+// which keep their pending edits.
+#include "db/db_access.h"
+#include "db/db_connection.h"
+#include "db/db_transaction.h"
+#include "db/server_attach.h"
+#include "support/temp_database.h"
+#include "testsupport/db/firebird_test_server.h"
+#include "testsupport/db/loopback_listeners.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace qarn::db;
+using qarn::testsupport::DbBackend;
+using qarn::testsupport::FirebirdTestServer;
+using qarn::testsupport::LoopbackListener;
+
+namespace {
+
+constexpr int kLimitSeconds = 2;
+
+TEST(ServerConnectTimeouts, RefusedSilentAndDroppingServersAreToldApartAtTheTimeLimit)
+{
+    struct Case {
+        LoopbackListener::Kind kind;
+        QString says;
+    };
+    const Case cases[] = {
+        {LoopbackListener::Kind::Closed, QStringLiteral("refused the connection")},
+        {LoopbackListener::Kind::Silent, QStringLiteral("did not answer within 2 seconds")},
+        {LoopbackListener::Kind::Dropping, QStringLiteral("did not answer within 2 seconds")},
+    };
+    for (const Case& c : cases) {
+        LoopbackListener listener(c.kind);
+        ASSERT_GT(listener.Port(), 0);
+        TDBAccess db;
+        db.IBConn().Options.connectTimeout = kLimitSeconds;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(db.TestConnection(listener.Server(), 0, QStringLiteral("QARNClientData"), QStringLiteral("SYSDBA"), {}));
+        // Given up at its limit, not after the minutes the network would take.
+        EXPECT_LT(timer.elapsed(), (kLimitSeconds + 5) * 1000) << c.says.toStdString();
+        const QString expected = QStringLiteral("The server \"%1\" %2").arg(listener.Server(), c.says);
+        EXPECT_TRUE(db.TestError().startsWith(expected)) << db.TestError().toStdString();
+
+        // The program's own connection says the same, as a network error.
+        qarn::settings::ConnectionParams p;
+        p.server = listener.Server();
+        p.databasePath = QStringLiteral("QARNClientData");
+        p.connectTimeout = kLimitSeconds;
+        db.ApplyConnectionParams(p);
+        db.Connect();
+        EXPECT_FALSE(db.Connected());
+        EXPECT_EQ(db.ErrorCode(), 103);
+        EXPECT_TRUE(db.Error().startsWith(expected)) << db.Error().toStdString();
+    }
+}
+
+TEST(ServerConnectTimeouts, AWaitThatIsCancelledEndsAtOnceAndSaysSo)
+{
+    LoopbackListener silent(LoopbackListener::Kind::Silent);
+    int asked = 0;
+    SetServerWaitHook([&](const QString& server, int, const std::function<bool()>&) {
+        ++asked;
+        EXPECT_EQ(server, silent.Server());
+        return false; // the adviser pressed Cancel
+    });
+    TDBAccess db;
+    const bool connected = db.TestConnection(silent.Server(), 0, QStringLiteral("QARNClientData"), QStringLiteral("SYSDBA"), {});
+    SetServerWaitHook({});
+    EXPECT_FALSE(connected);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(db.TestError().startsWith(QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(silent.Server())))
+        << db.TestError().toStdString();
+}
+
+// The database shut down under an open connection (as for a restore) and brought back: the next
+// use after the reconnect finds every statement and dataset working, a pending edit is written,
+// and work a transaction had written but not committed is reported lost, not committed.
+TEST(ServerOutage, AfterAShutDownTheConnectionIsOpenedAgainUnderItsDatasets)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    qarn::testsupport::SetActiveBackend(DbBackend::Server);
+    auto db = test::CreateEmptyDatabase(QStringLiteral("outage.fdb"), 1);
+    qarn::testsupport::SetActiveBackend(DbBackend::Embedded);
+    db->ExecuteScript(QStringLiteral("create table T (ID integer not null primary key, NAME varchar(40));\n"));
+    qarn::testsupport::Exec(*db, QStringLiteral("insert into T values (1, 'one')"));
+    auto ds = db->CreateDataset(nullptr, QStringLiteral("T"), QString());
+    ds->Open();
+    auto count = db->CreateCursor(nullptr, QStringLiteral("select count(*) from T"));
+    count->First();
+    auto tx = db->CreateTransaction(false);
+    db->CreateDSQL(tx.get(), QStringLiteral("insert into T values (2, 'lost')"))->Execute();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("kept"));
+
+    ASSERT_TRUE(server.ShutDownDatabase(db->DatabasePath()));
+    ASSERT_TRUE(server.BringDatabaseOnline(db->DatabasePath()));
+
+    EXPECT_TRUE(db->IBConn().Lost());
+    EXPECT_TRUE(db->ReconnectIfLost());
+    EXPECT_FALSE(db->ReconnectIfLost()) << "once open again, nothing is lost";
+    EXPECT_THROW(tx->Commit(), EDBServerError) << "its insert went with the old connection";
+    tx->Rollback();
+    ds->Post();
+    count->Close();
+    count->First();
+    EXPECT_EQ(count->Field(0).AsInteger(), 1);
+    auto access = qarn::testsupport::OpenDatabase(db->DatabasePath());
+    EXPECT_EQ(qarn::testsupport::QueryText(*access, QStringLiteral("select NAME from T where ID = 1")), QStringLiteral("kept"));
+}
+
+} // namespace

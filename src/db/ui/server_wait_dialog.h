@@ -1,0 +1,17 @@
+// The wait for a database server on screen: after a moment a small window says which server is
+// being reached and for how long at most, with a Cancel button (Escape), while the program's
+// windows keep drawing themselves.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace qarn::db {
+
+// Waits as the server wait of the database layer (server_attach.h): true once finished()
+// answers true, false when the adviser pressed Cancel.
+bool WaitForServerOnScreen(const QString& server, int seconds, const std::function<bool()>& finished);
+// Makes it the database layer's wait for the rest of the run.
+void InstallServerWaitDialog();
+
+} // namespace qarn::db

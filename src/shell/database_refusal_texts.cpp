@@ -1,0 +1,33 @@
+#include "shell/database_refusal_texts.h"
+
+#include <QRegularExpression>
+
+namespace qarn::shell {
+
+QString OlderStructureMessage(const QString& aDatabase, const QString& aEngineMessage)
+{
+    // The engine says "... found 11.2, support 12.0".
+    static const QRegularExpression versions(QStringLiteral("found (\\d+\\.\\d+), support (\\d+\\.\\d+)"));
+    const QRegularExpressionMatch m = versions.match(aEngineMessage);
+    const QString which = m.hasMatch() ? QStringLiteral(" (its structure is %1; this program reads %2)").arg(m.captured(1), m.captured(2))
+                                       : QString();
+    return QStringLiteral("The database file \"%1\" comes from an older installation of the program: it is kept in the form of an "
+                          "older version of the database software%2, so this program cannot open it as it stands. Nothing was "
+                          "changed in it.\r\n\r\n"
+                          "To move it over: on the older installation, make a backup with that program's own backup command; "
+                          "copy the backup archive to this computer; then choose File > Other > Restore from File... here and "
+                          "restore the archive. The restored database is brought up to date when it is first opened.\r\n\r\n"
+                          "To work with another database, choose Setup > DB Connection.")
+        .arg(aDatabase, which);
+}
+
+QString DatabaseInUseMessage(const QString& aDatabase)
+{
+    return QStringLiteral("The database file \"%1\" is in use by another running copy of the program, on this computer or on "
+                          "another one that shares this home folder. One copy at a time can work with it.\r\n\r\n"
+                          "Close the program there and log in again, or choose another database with \"Edit Connection "
+                          "Settings\".")
+        .arg(aDatabase);
+}
+
+} // namespace qarn::shell

@@ -1,0 +1,18 @@
+// What the adviser reads when start-up finds a client database it must not open as it stands:
+// one kept in an older on-disk structure, and one that another running copy of the program holds.
+#pragma once
+
+#include <QString>
+
+namespace qarn::shell {
+
+// The file, why it does not open here, and how it comes over (a backup made by the older
+// installation, restored here). aEngineMessage is the engine's refusal, which names the
+// structure it found and the one it reads.
+QString OlderStructureMessage(const QString& aDatabase, const QString& aEngineMessage);
+
+// The file is open in another copy of the program (on this computer, or on another one that
+// shares this home folder), and what to do.
+QString DatabaseInUseMessage(const QString& aDatabase);
+
+} // namespace qarn::shell
