@@ -6,6 +6,7 @@
 #include "core/ui/dialog_tab_order.h"
 #include "core/ui/edit_validate.h"
 #include "core/ui/ui_queue.h"
+#include "core/ui/window_on_screen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <cmath>
 
@@ -55,7 +57,51 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
     if (ActsAsDialog())
         LetTabPassThrough(this);
     DoShow();
-    QueueCall(this, [this] { AfterShow(); });
+    keepOnScreen();
+    QueueCall(this, [this] {
+        centredAt_.reset(); // shown and sized: a later resize keeps the window where it is
+        AfterShow();
+    });
+}
+
+void TQARNBaseForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
+}
+
+bool TQARNBaseForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Placed before the window manager framed the window, the frame was only guessed: once it is
+    // known (by the time the window is moved, activated or painted), the place is checked again.
+    // A window the adviser moves later is left where it is put.
+    const QEvent::Type type = event->type();
+    if (!frameKnown_ && (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint) && isVisible() && isWindow() &&
+        frameGeometry() != geometry()) {
+        frameKnown_ = true;
+        keepOnScreen();
+    }
+    return handled;
+}
+
+bool TQARNBaseForm::keepsOnScreen() const
+{
+    return isWindow() && (ActsAsDialog() || parentWidget());
+}
+
+void TQARNBaseForm::keepOnScreen()
+{
+    if (placing_ || !keepsOnScreen())
+        return;
+    placing_ = true;
+    // A window that grows while it is first shown (its layout finished, a size of its own set)
+    // stays centred where it was centred, and then wholly on the screen.
+    if (centredAt_)
+        move(*centredAt_ - QPoint(width() / 2, height() / 2));
+    KeepWindowOnScreen(this);
+    placing_ = false;
 }
 
 void TQARNBaseForm::closeEvent(QCloseEvent* event)
@@ -87,7 +133,8 @@ int TQARNBaseForm::ShowModal()
         if (over && over != this && over->isVisible()) {
             if (!testAttribute(Qt::WA_Resized))
                 adjustSize(); // the size its layout gives it, as showing would
-            move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+            centredAt_ = over->frameGeometry().center();
+            move(*centredAt_ - QPoint(width() / 2, height() / 2));
             centred = true;
         }
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QEventLoop;
@@ -67,12 +68,22 @@ protected:
     // Called from showEvent before AfterShow is queued.
     virtual void DoShow();
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Overrides handle their own keys first and pass the others on here.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool answerDialogKey(QKeyEvent* event);
+    // Dialogs and the windows a window owns stay wholly on the screen after every resize; the main
+    // window keeps its own place.
+    bool keepsOnScreen() const;
+    void keepOnScreen();
+    bool placing_ = false;
+    bool frameKnown_ = false;
+    // Where ShowModal centred the window, kept while the first showing still sizes it.
+    std::optional<QPoint> centredAt_;
     QPointer<QAbstractButton> cancelButton_;
     bool afterCreateCalled_ = false;
     int modalResult_ = mrNone;

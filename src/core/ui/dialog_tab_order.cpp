@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QVariant>
 
 namespace qarn::core {
 namespace {
+
+constexpr const char* kTabOut = "qarnLinkTabOut";
 
 // A label steps through its links round and round and never lets Tab out of the last one.
 class TLinkTabOut : public QObject {
@@ -48,8 +51,10 @@ void LetTabPassThrough(QWidget* dialog)
     for (QScrollArea* area : dialog->findChildren<QScrollArea*>())
         area->setFocusPolicy(Qt::NoFocus);
     for (QLabel* label : dialog->findChildren<QLabel*>())
-        if ((label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard) && !label->findChild<TLinkTabOut*>(QString(), Qt::FindDirectChildrenOnly))
+        if ((label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard) && !label->property(kTabOut).toBool()) {
+            label->setProperty(kTabOut, true);
             label->installEventFilter(new TLinkTabOut(label));
+        }
 }
 
 } // namespace qarn::core

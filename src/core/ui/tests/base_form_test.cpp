@@ -8,6 +8,8 @@
 #include "testsupport/typing.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -266,6 +268,60 @@ TEST(BaseForm, TabGoesThroughEveryFieldOfADialog)
     }
     EXPECT_EQ(order, (QStringList{"edtName", "dteDate", "memNotes", "grdRows", "btnOK", "btnCancel"}));
     EXPECT_TRUE(d.memo->toPlainText().isEmpty());
+}
+
+// A form that sets a size of its own as it is first shown, as the custom plan editor does.
+class GrowingForm : public TQARNBaseForm {
+public:
+    GrowingForm(QWidget* owner, QSize grown, Qt::WindowFlags flags = {}) : TQARNBaseForm(owner, flags), grown_(grown) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        TQARNBaseForm::showEvent(event);
+        resize(grown_);
+    }
+
+private:
+    QSize grown_;
+};
+
+// A dialog is wholly on the screen after its last resize: one that grows as it is first shown
+// stays centred on its owner, one larger than the screen gets the screen's size, and one resized
+// later by the screen's edge comes back onto it (the custom plan editor opened centred for its
+// small layout, then grew downwards past the screen with its Close button).
+TEST(BaseForm, ADialogIsWhollyOnTheScreenAfterEveryResize)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(area);
+    owner.show();
+    struct Case {
+        const char* name;
+        QSize grown;
+        bool centred;
+    } cases[] = {
+        {"grows within the screen", QSize(area.width() * 9 / 10, area.height() * 9 / 10), true},
+        {"larger than the screen", area.size() + QSize(200, 300), false},
+    };
+    for (const Case& c : cases) {
+        GrowingForm form(&owner, c.grown);
+        QRect shown;
+        QueueCall(&form, [&] {
+            shown = form.frameGeometry();
+            form.SetModalResult(mrOk);
+        });
+        form.ShowModal();
+        EXPECT_TRUE(area.contains(shown)) << c.name << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        if (c.centred)
+            EXPECT_LE((shown.center() - owner.frameGeometry().center()).manhattanLength(), 4) << c.name;
+    }
+    GrowingForm form(&owner, QSize(300, 200), Qt::Tool);
+    form.show();
+    form.move(area.right() - 100, area.bottom() - 100);
+    form.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << "resized by the edge";
 }
 
 TEST(BaseForm, ScalingRoundsHalvesToEven)
