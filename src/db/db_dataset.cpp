@@ -382,6 +382,18 @@ bool TDBDataset::isUpdatable(int index) const
            IsSQLIdentifier(c.column);
 }
 
+void TDBDataset::executeNamingFields(TDBStatement& aWrite, const std::vector<int>& aParamFields)
+{
+    try {
+        aWrite.Execute();
+    } catch (const EDBTextTooLong& e) {
+        // The statement knows its parameters by position only; the dataset knows their fields.
+        if (e.paramIndex() < 0 || e.paramIndex() >= static_cast<int>(aParamFields.size()))
+            throw;
+        throw EDBTextTooLong(names_[aParamFields[e.paramIndex()]], e.maxBytes(), e.bytes(), e.paramIndex(), e.gdsCodes());
+    }
+}
+
 void TDBDataset::Post()
 {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
@@ -425,7 +437,7 @@ void TDBDataset::Post()
                              .arg(updateTable_, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
         for (size_t p = 0; p < idx.size(); ++p)
             ins.Param(static_cast<int>(p)) = editRow_[idx[p]];
-        ins.Execute();
+        executeNamingFields(ins, idx);
     } else {
         QStringList sets;
         std::vector<int> idx;
@@ -452,7 +464,7 @@ void TDBDataset::Post()
                 upd.Param(p++) = editRow_[i];
             for (int ki : keys)
                 upd.Param(p++) = rows_[editIndex_][ki]; // the row's key as it was read
-            upd.Execute();
+            executeNamingFields(upd, idx);
         }
     }
     refreshRowFromTable(editRow_);

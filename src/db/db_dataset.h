@@ -166,6 +166,9 @@ private:
     void calcRow(int row);
     void ensureKeyInfo();
     void refreshRowFromTable(std::vector<TDBValue>& row);
+    // Runs an insert or update whose parameters are the fields given, a too-long text named by
+    // its field.
+    void executeNamingFields(TDBStatement& aWrite, const std::vector<int>& aParamFields);
     void commitIfAuto();
     void applyMaster();
     // The master's values for the detail parameters; true when they differ from those bound.

@@ -46,6 +46,24 @@ private:
     int seconds_;
 };
 
+// A text longer than the column (or parameter) it is written to: named with the column's width
+// in bytes and the text's own length, instead of the engine's words and its message slot's size.
+class EDBTextTooLong : public EDBServerError {
+public:
+    EDBTextTooLong(const QString& field, int maxBytes, int bytes, int paramIndex, std::vector<std::intptr_t> gdsCodes);
+    const QString& field() const { return field_; }
+    int maxBytes() const { return maxBytes_; }
+    int bytes() const { return bytes_; }
+    // The statement's parameter that held it (0-based).
+    int paramIndex() const { return paramIndex_; }
+
+private:
+    QString field_;
+    int maxBytes_;
+    int bytes_;
+    int paramIndex_;
+};
+
 // Misuse of the layer (unknown field or parameter, statement not prepared, bad identifier).
 QARN_DECLARE_ERROR(EDBError, core::EQARNError);
 // A statement of a script failed; the text starts with "Script Error:".
@@ -79,6 +97,7 @@ inline constexpr std::intptr_t UpdateConflict = 335544451; // another transactio
 inline constexpr std::intptr_t LockConflict = 335544345;
 inline constexpr std::intptr_t AccessDenied = 335544831; // the server's DatabaseAccess refuses the path
 inline constexpr std::intptr_t AlreadyOpened = 335545107; // another engine instance holds the file
+inline constexpr std::intptr_t StringTruncation = 335544914; // a text longer than where it goes
 } // namespace fbcode
 
 // What a failed attempt to reach a database on a server means for the adviser, in one sentence

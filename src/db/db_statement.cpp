@@ -296,6 +296,7 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
     // building a new one each time.
     std::vector<QByteArray> texts(params_.size());
     std::vector<TParamShape> shapes(params_.size());
+    sentTextBytes_.assign(params_.size(), -1);
     for (unsigned i = 0; i < params_.size(); ++i) {
         const TDBValue& p = params_[i];
         const unsigned origType = inMeta_->getType(st.get(), i) & ~1u;
@@ -329,9 +330,14 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
             }
         }
         const bool textual = origType == SQL_TEXT || origType == SQL_VARYING;
+        if (textual)
+            sentTextBytes_[i] = static_cast<int>(texts[i].size());
         const unsigned described = textual ? inMeta_->getLength(st.get(), i) : 0;
         const unsigned needed = std::max<unsigned>({1, static_cast<unsigned>(texts[i].size()), described});
-        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, (needed + 63) / 64 * 64), textual ? inMeta_->getCharSet(st.get(), i) : 0};
+        // A text longer than described is sent at its own length, so that the engine's refusal
+        // quotes the text's length rather than the slot's.
+        const unsigned slot = needed > described ? needed : (needed + 63) / 64 * 64;
+        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, slot), textual ? inMeta_->getCharSet(st.get(), i) : 0};
         if (needed > shape.length)
             shape.length = needed;
         st.check();
@@ -445,11 +451,33 @@ void TDBStatement::Execute()
                 eof_ = true;
             }
         }
+    } catch (const EDBServerError& e) {
+        inMeta->release();
+        if (e.hasCode(fbcode::StringTruncation))
+            throwTextTooLong(e);
+        throw;
     } catch (...) {
         inMeta->release();
         throw;
     }
     inMeta->release();
+}
+
+void TDBStatement::throwTextTooLong(const EDBServerError& aError) const
+{
+    fb::Status st;
+    for (unsigned i = 0; i < sentTextBytes_.size(); ++i) {
+        if (sentTextBytes_[i] < 0)
+            continue;
+        const auto described = static_cast<int>(inMeta_->getLength(st.get(), i));
+        st.check();
+        if (sentTextBytes_[i] > described) {
+            const QString name = i < static_cast<unsigned>(paramNames_.size()) && !paramNames_[i].isEmpty()
+                                     ? paramNames_[i]
+                                     : QStringLiteral("parameter %1").arg(i + 1);
+            throw EDBTextTooLong(name, described, sentTextBytes_[i], static_cast<int>(i), aError.gdsCodes());
+        }
+    }
 }
 
 void TDBStatement::First()

@@ -79,6 +79,8 @@ private:
     void forgetHandles();
     void describeOutput();
     QByteArray buildInput(Firebird::IMessageMetadata*& meta);
+    // A refused text longer than its parameter is named with its length and the parameter's.
+    void throwTextTooLong(const EDBServerError& aError) const;
     void fetchRow();
     void decodeRow(const unsigned char* buffer);
 
@@ -87,6 +89,8 @@ private:
     QString sql_;
     QStringList paramNames_;
     std::vector<TDBValue> params_;
+    // The bytes of each text parameter of the last execution (-1: not sent as text).
+    std::vector<int> sentTextBytes_;
     QHash<QString, std::vector<int>> paramIndex_;
     std::vector<TDBFieldInfo> fields_;
     QHash<QString, int> fieldIndex_;

@@ -1,6 +1,8 @@
 // Firebird OO API access and the status-to-exception bridge.
 #include "db/fb_api.h"
 
+#include "core/column_text.h"
+
 #include <algorithm>
 
 namespace qarn::db {
@@ -8,6 +10,12 @@ namespace qarn::db {
 bool EDBServerError::hasCode(std::intptr_t code) const
 {
     return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
+}
+
+EDBTextTooLong::EDBTextTooLong(const QString& field, int maxBytes, int bytes, int paramIndex, std::vector<std::intptr_t> gdsCodes)
+    : EDBServerError(core::TextTooLongText(field, maxBytes, bytes), std::move(gdsCodes)), field_(field), maxBytes_(maxBytes),
+      bytes_(bytes), paramIndex_(paramIndex)
+{
 }
 
 namespace fb {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -122,8 +123,14 @@ QString copyIntoPlace(const QString& source, const QString& target, QFileDevice:
     QFile::remove(partial);
     QFile in(source);
     if (!in.copy(partial)) {
-        const QString why = in.errorString();
+        QString why = in.errorString();
         QFile::remove(partial);
+        // Qt says only that a block could not be written: a full disk is named as such.
+        const QStorageInfo disk(QFileInfo(target).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < QFileInfo(source).size())
+            why = QStringLiteral("the disk is full (the file needs %1 MB and the disk has %2 MB free)")
+                      .arg((QFileInfo(source).size() + (1 << 20) - 1) >> 20)
+                      .arg(disk.bytesAvailable() >> 20);
         return why;
     }
     QFile::setPermissions(partial, permissions);
@@ -174,8 +181,8 @@ QString InstallSupportDatabaseFile(const QString& programDataDir, const QString&
         }
     } else {
         QDir().mkpath(programDataDir);
-        if (!copyIntoPlace(source, target, permissions).isEmpty())
-            throw core::EQARNError(QStringLiteral("Unable to copy the %1 to \"%2\"").arg(description, target));
+        if (const QString why = copyIntoPlace(source, target, permissions); !why.isEmpty())
+            throw core::EQARNError(QStringLiteral("Unable to copy the %1 to \"%2\": %3.").arg(description, target, why));
     }
     if (!build.isEmpty())
         recordBuild(target, build);

@@ -118,6 +118,79 @@ TEST_F(TwoWorkstations, SecondSaveOfOneClientIsRefusedAndTheFirstStays)
     EXPECT_EQ(firstName(first), QStringLiteral("First"));
 }
 
+// Both load the client; the other workstation saves it first. The later save here is refused
+// with the program's message, and the first save stays, until the client is loaded again.
+TEST_F(TwoWorkstations, ALaterSaveOfAClientSavedElsewhereSinceItWasLoadedIsRefused)
+{
+    store->LoadFile(first);
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
+    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
+    EXPECT_TRUE(store->EditingData()) << "the changes typed here are still there to make again";
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Other"));
+
+    store->LoadFile(first);
+    EXPECT_EQ(store->MasterDataset().FieldByName(QStringLiteral("FirstName")).AsString(), QStringLiteral("Other"));
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    store->SaveData();
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Here"));
+}
+
+// The other way round: the other workstation loaded the client, this one saved it, and then the
+// other saves.
+TEST_F(TwoWorkstations, TheOtherWorkstationIsToldWhenThisOneSavedFirst)
+{
+    QFile::remove(goFile());
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other"), goFile()});
+    QThread::msleep(1000); // it has loaded the client
+    store->LoadFile(first);
+    auto& person = store->GetCSDataset(TClientSpouse::csClient);
+    person.Edit();
+    person.FieldByName(QStringLiteral("RetireAge")).SetAsInteger(61);
+    store->SaveData();
+    QFile go(goFile());
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    const QString result = other.result();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("error: Another workstation saved this client"))) << result.toStdString();
+    EXPECT_TRUE(result.contains(QStringLiteral("since it was loaded here"))) << result.toStdString();
+    access->CommitDefault();
+    EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(first)), 61);
+    EXPECT_NE(firstName(first), QStringLiteral("Other"));
+}
+
+// Another connection holds the client's row past the save's wait and then lets it go without
+// saving: the save here is told that the client was being written, not that it was saved.
+TEST_F(TwoWorkstations, ARowHeldElsewhereAndLetGoIsNotCalledASave)
+{
+    store->LoadFile(first);
+    auto holder = testsupport::OpenDatabase(database);
+    auto tx = holder->CreateTransaction(false);
+    holder->CreateDSQL(tx.get(), QStringLiteral("update ClientInfo set FirstName = 'Held' where Client_Id = %1").arg(first))->Execute();
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    try {
+        store->SaveData();
+        ADD_FAILURE() << "saved over a row another connection holds";
+    } catch (const EClientSavedElsewhere& e) {
+        ADD_FAILURE() << "called a save: " << e.message().toStdString();
+    } catch (const EClientSaveError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation was writing this client"))) << e.message().toStdString();
+    }
+    tx->Rollback();
+    EXPECT_TRUE(store->EditingData());
+    store->SaveData(); // nobody saved meanwhile: the save goes through
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Here"));
+}
+
 TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
 {
     Workstation worker({QStringLiteral("work"), server(), database, QString::number(first), QStringLiteral("3")});

@@ -3,13 +3,16 @@
 #include <QApplication>
 
 #include "core/command_line.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/edit_validate.h"
 #include "core/ui/ui_queue.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 #include <cmath>
 
@@ -49,6 +52,8 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (ActsAsDialog())
+        LetTabPassThrough(this);
     DoShow();
     QueueCall(this, [this] { AfterShow(); });
 }
@@ -105,6 +110,72 @@ void TQARNBaseForm::SetModalResult(int result)
     modalResult_ = result;
     if (result != mrNone && modalLoop_)
         close();
+}
+
+bool TQARNBaseForm::ActsAsDialog() const
+{
+    if (!isWindow())
+        return false;
+    const Qt::WindowType type = windowType();
+    return modalLoop_ || isModal() || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+void TQARNBaseForm::SetCancelButton(QAbstractButton* button)
+{
+    cancelButton_ = button;
+}
+
+QAbstractButton* TQARNBaseForm::CancelButton() const
+{
+    if (cancelButton_)
+        return cancelButton_;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("btnCancel")))
+        if (b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+QPushButton* TQARNBaseForm::DefaultButton() const
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+void TQARNBaseForm::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys no field took come here (a memo keeps its Enter, an open editor its Escape).
+    if (ActsAsDialog() && answerDialogKey(event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool TQARNBaseForm::answerDialogKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QAbstractButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A plain widget's push buttons know no default: the window presses it.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        button = focused && focused->window() == this && focused->isVisible() ? focused : DefaultButton();
+        if (!button)
+            return false;
+    } else if (event->key() == Qt::Key_Escape) {
+        button = CancelButton();
+        if (!button) {
+            close(); // as the close box: the window's own questions are asked there
+            event->accept();
+            return true;
+        }
+    } else {
+        return false;
+    }
+    if (button->isEnabled())
+        button->click();
+    event->accept();
+    return true;
 }
 
 void TQARNBaseForm::DoEditEmployer(int employerID)

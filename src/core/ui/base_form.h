@@ -4,10 +4,13 @@
 
 #include "core/ui/modal_result.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QEventLoop;
+class QPushButton;
 
 namespace qarn::core {
 
@@ -49,13 +52,28 @@ public:
     // value × scale rounded to the nearest integer, halves to the even neighbour.
     static int ScaleValue(double scale, int value);
 
+    // The keys of a window shown as a dialog (modally, or as a dialog or tool window): Enter presses
+    // the focused push button, else the default one; Escape presses the Cancel button (which asks
+    // first where the dialog asks), else closes the window as its close box does; Tab goes from
+    // field to field, through grids and memos too.
+    bool ActsAsDialog() const;
+    // The button Escape presses; without one, the visible "btnCancel" of the window.
+    void SetCancelButton(QAbstractButton* button);
+    QAbstractButton* CancelButton() const;
+    // The visible default push button of the window (not of a window inside it).
+    QPushButton* DefaultButton() const;
+
 protected:
     // Called from showEvent before AfterShow is queued.
     virtual void DoShow();
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Overrides handle their own keys first and pass the others on here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool answerDialogKey(QKeyEvent* event);
+    QPointer<QAbstractButton> cancelButton_;
     bool afterCreateCalled_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;

@@ -111,6 +111,9 @@ void TFBBackupData::execute(QString& aErrorMsg)
     }
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);
     const QString tempArchive = zipBackupFile(backupFile);
+    // Whatever ends the backup from here (a failed move to the destination throws), the
+    // temporary archive, a whole copy of the client database, does not stay behind.
+    RemoveOnExit tempCleanup{tempArchive, true};
     if (cancelled_) {
         QFile::remove(tempArchive);
         Errors().Add(QStringLiteral("User cancelled backup."));
@@ -124,6 +127,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
     if (!QFileInfo::exists(tempArchive))
         throw core::EQARNError(core::Format(QStringLiteral("Unable to create temporary backup file: %s. Last system error: %s"), {tempArchive, LastSystemErrorText()}));
     if (useTempFile_) {
+        tempCleanup.active = false;
         SetDestFileName(tempArchive);
         return;
     }

@@ -4,6 +4,8 @@
 #include "db/db_connection.h"
 #include "db/db_transaction.h"
 #include "db/sql_text.h"
+#include "core/column_text.h"
+#include "db/db_dataset.h"
 #include "support/temp_database.h"
 #include "settings/connection_settings.h"
 #include "testsupport/db/firebird_test_server.h"
@@ -207,6 +209,56 @@ TEST_P(DBAccessTest, ASaveThatFailsPartWayKeepsNothingOfIt)
     EXPECT_THROW(outer.Commit(), EDBError);
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(db->GetRecordCount(nullptr, QStringLiteral("T"), QString()), 0);
+}
+
+TEST_P(DBAccessTest, ATextLongerThanItsColumnIsNamedWithItsRealLength)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString ten, eleven;
+    for (int i = 0; i < 10; ++i)
+        ten += grin;
+    eleven = ten + grin; // 44 bytes of UTF-8 in the 40 of NAME, though only 22 characters
+
+    auto named = db->CreateDSQL(nullptr, QStringLiteral("insert into T (ID, NAME) values (:ID, :Name)"));
+    named->ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    named->ParamByName(QStringLiteral("Name")).SetAsString(ten);
+    named->Execute(); // forty bytes fit
+    struct Case {
+        QString sql;
+        QString field;
+    };
+    const Case cases[] = {{QStringLiteral("insert into T (ID, NAME) values (:ID, :Name)"), QStringLiteral("Name")},
+                          {QStringLiteral("insert into T (ID, NAME) values (?, ?)"), QStringLiteral("parameter 2")}};
+    for (const Case& c : cases) {
+        auto ins = db->CreateDSQL(nullptr, c.sql);
+        ins->Param(0).SetAsInteger(2);
+        ins->Param(1).SetAsString(eleven);
+        try {
+            ins->Execute();
+            ADD_FAILURE() << "stored a text longer than its column";
+        } catch (const EDBTextTooLong& e) {
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_EQ(e.maxBytes(), 40);
+            EXPECT_EQ(e.bytes(), 44);
+            EXPECT_EQ(e.message(), qarn::core::TextTooLongText(c.field, 40, 44));
+            EXPECT_TRUE(e.hasCode(fbcode::StringTruncation)) << "still classified as the engine's refusal";
+        }
+    }
+
+    auto ds = db->CreateDatasetSQL(nullptr, QStringLiteral("select ID, NAME from T"));
+    ds->AutoCommit = false;
+    ds->Open();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NAME")).SetAsString(eleven);
+    try {
+        ds->Post();
+        ADD_FAILURE() << "stored a text longer than its column";
+    } catch (const EDBTextTooLong& e) {
+        EXPECT_EQ(e.field(), QStringLiteral("NAME")) << "the dataset names its field";
+        EXPECT_EQ(e.bytes(), 44);
+    }
+    ds->Cancel();
+    db->RollbackDefault();
 }
 
 TEST_P(DBAccessTest, RecordHelpers)

@@ -100,6 +100,19 @@ protected:
     QString shipped, programData;
 };
 
+// A first copy that fails says why (it said only "Unable to copy the ... to ...").
+TEST_F(SupportDatabaseFileTest, AFailedFirstCopySaysWhy)
+{
+    QDir().mkpath(installed() + QStringLiteral(".part/in the way"));
+    try {
+        install();
+        FAIL();
+    } catch (const core::EQARNError& e) {
+        const QString start = QStringLiteral("Unable to copy the sample database to \"%1\": ").arg(installed());
+        EXPECT_TRUE(e.message().startsWith(start) && e.message().size() > start.size() + 2) << e.message().toStdString();
+    }
+}
+
 TEST_F(SupportDatabaseFileTest, FirstStartCopiesTheShippedBuild)
 {
     EXPECT_EQ(install(), installed());

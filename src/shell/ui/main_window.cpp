@@ -89,6 +89,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
     TShellHooks h;
     if (nonInteractive()) {
         h.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        h.askYesNo = [](const QString& caption, const QString& text) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+            return false;
+        };
         h.errorBox = [](const QString& text, const QString& caption) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         };
@@ -106,6 +110,10 @@ TShellHooks DefaultShellHooks(QWidget* window)
         };
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
+        h.askYesNo = [window](const QString& caption, const QString& text) {
+            return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
         h.errorBox = [window](const QString& text, const QString& caption) {
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, window);
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -154,6 +162,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
     if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
+    if (!hooks_.askYesNo) hooks_.askYesNo = defaults.askYesNo;
     if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));

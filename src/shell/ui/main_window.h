@@ -64,6 +64,8 @@ struct TShellHooks {
     std::function<void(int code)> exitProcess;
     // OK answers true.
     std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
+    // A question answered Yes or No (No is the default button); Yes answers true.
+    std::function<bool(const QString& caption, const QString& text)> askYesNo;
     // A message with a "do not show this again" box; answers whether to show it again.
     std::function<bool(const QString& message, const QString& caption)> informationDontAsk;
     // Replaces the automatic backup of a local database on the way out (unset: the program's
@@ -137,6 +139,8 @@ public:
     bool SaveClientData(bool aActiveOnly);
     void SaveData(bool aConfirm);
     void LoadClientFile(int aClientID);
+    // The active client read again from the database; pending changes of the windows are dropped.
+    void ReloadClientFile();
     void ChooseRecentClient(int aClientID);
     void ShowFileView(bool show);
     bool FileViewVisible() const;

@@ -17,6 +17,24 @@ struct Block {
     QString argument; // the status index of a status script
     int line = 0;     // of the "@" line
     QStringList lines;
+    std::vector<int> numbers; // each kept line's line in the file (comment lines are not kept)
+    // The line of a section's header, or of a key in it (or of a key="..." line with no section);
+    // the "@" line when there is none.
+    int lineOf(const QString& section, const QString& key = QString()) const
+    {
+        bool in = section.isEmpty();
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString t = lines[i].trimmed();
+            if (t.startsWith(QLatin1Char('['))) {
+                in = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+                if (in && key.isEmpty())
+                    return numbers[static_cast<std::size_t>(i)];
+            } else if (in && !key.isEmpty() && t.section(QLatin1Char('='), 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                return numbers[static_cast<std::size_t>(i)];
+            }
+        }
+        return line;
+    }
 };
 
 class Parser {
@@ -68,6 +86,7 @@ void Parser::split(const QString& text)
             continue;
         }
         current->lines << raw;
+        current->numbers.push_back(i + 1);
     }
 }
 
@@ -86,10 +105,11 @@ std::map<QString, QString> Parser::keyValues(const Block& b, const QStringList& 
         const QString line = b.lines[i].trimmed();
         if (line.isEmpty()) continue;
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) fail(b.line + 1 + i, QStringLiteral("\"key=value\" expected"));
+        const int at = b.numbers[static_cast<std::size_t>(i)];
+        if (eq <= 0) fail(at, QStringLiteral("\"key=value\" expected"));
         const QString key = line.left(eq).trimmed();
-        if (!allowed.contains(key)) fail(b.line + 1 + i, QStringLiteral("unknown key \"%1\"").arg(key));
-        if (kv.count(key)) fail(b.line + 1 + i, QStringLiteral("key \"%1\" given twice").arg(key));
+        if (!allowed.contains(key)) fail(at, QStringLiteral("unknown key \"%1\"").arg(key));
+        if (kv.count(key)) fail(at, QStringLiteral("key \"%1\" given twice").arg(key));
         kv[key] = line.mid(eq + 1).trimmed();
     }
     return kv;
@@ -103,7 +123,7 @@ int Parser::intValue(const Block& b, const std::map<QString, QString>& kv, const
         return fallback;
     }
     int v = 0;
-    if (!core::TryStrToInt(it->second, v)) fail(b.line, QStringLiteral("\"%1\" is no integer").arg(key));
+    if (!core::TryStrToInt(it->second, v)) fail(b.lineOf(QString(), key), QStringLiteral("\"%1\" is no integer").arg(key));
     return v;
 }
 
@@ -121,11 +141,11 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
     auto checkKeys = [&](const QString& section, const QStringList& allowed) {
         for (const QString& key : ini.ReadSection(section))
             if (!allowed.contains(key, Qt::CaseInsensitive))
-                fail(b.line, QStringLiteral("unknown key \"%1\" in [%2]").arg(key, section));
+                fail(b.lineOf(section, key), QStringLiteral("unknown key \"%1\" in [%2]").arg(key, section));
     };
     if (!ini.SectionExists(QStringLiteral("Main"))) fail(b.line, QStringLiteral("the year INI has no [Main]"));
     const int statusCount = ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("StatusCount"), 0);
-    if (statusCount < 1) fail(b.line, QStringLiteral("a year needs at least one status"));
+    if (statusCount < 1) fail(b.lineOf(QStringLiteral("Main")), QStringLiteral("a year needs at least one status"));
     int sectionsSeen = 0;
     for (const QString& section : ini.ReadSections()) {
         ++sectionsSeen;
@@ -135,7 +155,7 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
         }
         if (auto m = statusRe.match(section); m.hasMatch()) {
             const int i = m.captured(1).toInt();
-            if (i >= statusCount) fail(b.line, QStringLiteral("[%1] lies beyond StatusCount").arg(section));
+            if (i >= statusCount) fail(b.lineOf(section), QStringLiteral("[%1] lies beyond StatusCount").arg(section));
             checkKeys(section, statusKeys);
             continue;
         }
@@ -143,11 +163,12 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
             const int i = m.captured(1).toInt();
             const int j = m.captured(2).toInt();
             const int n = ini.ReadInteger(QStringLiteral("Status_%1").arg(i), QStringLiteral("BracketCount"), 0);
-            if (i >= statusCount || j >= n) fail(b.line, QStringLiteral("[%1] lies beyond its status's BracketCount").arg(section));
+            if (i >= statusCount || j >= n)
+                fail(b.lineOf(section), QStringLiteral("[%1] lies beyond its status's BracketCount").arg(section));
             checkKeys(section, bracketKeys);
             continue;
         }
-        fail(b.line, QStringLiteral("unknown section [%1]").arg(section));
+        fail(b.lineOf(section), QStringLiteral("unknown section [%1]").arg(section));
     }
     int expected = 1;
     for (int i = 0; i < statusCount; ++i) {
@@ -155,7 +176,7 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
         if (!ini.SectionExists(s)) fail(b.line, QStringLiteral("[%1] missing").arg(s));
         const int n = ini.ReadInteger(s, QStringLiteral("BracketCount"), 0);
         const bool other = ini.ReadBool(s, QStringLiteral("UseOtherBracket"), false);
-        if (n < 1 && !other) fail(b.line, QStringLiteral("[%1] has no brackets").arg(s));
+        if (n < 1 && !other) fail(b.lineOf(s), QStringLiteral("[%1] has no brackets").arg(s));
         for (int j = 0; j < n; ++j)
             if (!ini.SectionExists(QStringLiteral("Bracket_%1_%2").arg(i).arg(j)))
                 fail(b.line, QStringLiteral("[Bracket_%1_%2] missing").arg(i).arg(j));

@@ -78,6 +78,40 @@ TEST(TaxTableContainer, EverySourceReadsBackAsWritten)
     EXPECT_EQ(reader.ReadTaxTable(87), nullptr);
 }
 
+// A mistake in a source is named at its own line: comment lines inside a block were not counted,
+// and mistakes inside the year's INI were all named at the block's "@ini" line.
+TEST(TaxTableSource, MistakesAreNamedAtTheirLine)
+{
+    QFile f(QStringLiteral(QARN_SOURCE_DIR "/src/tax/data/tables/074_alabama.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const int table = static_cast<int>(lines.indexOf("@table"));
+    const int ini = static_cast<int>(lines.indexOf("@ini"));
+    ASSERT_GT(table, 0);
+    ASSERT_GT(ini, table);
+    struct Case {
+        int after; // the 0-based line the mistake follows
+        QStringList inserted;
+        int namedLine; // 1-based, in the changed text
+    };
+    const Case cases[] = {
+        {table, {"# a note", "# another", "Colour=blue"}, table + 4},
+        {ini + 1, {"; a note", "Colour=blue"}, ini + 4},
+        {ini, {"[Flavour]"}, ini + 2},
+    };
+    for (const Case& c : cases) {
+        QStringList changed = lines;
+        for (int i = 0; i < c.inserted.size(); ++i)
+            changed.insert(c.after + 1 + i, c.inserted[i]);
+        try {
+            ParseTaxTableSource(changed.join(QLatin1Char('\n')), QStringLiteral("074_alabama.txt"));
+            ADD_FAILURE() << c.inserted.join('|').toStdString();
+        } catch (const ETaxTableSourceError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("074_alabama.txt:%1: ").arg(c.namedLine))) << e.message().toStdString();
+        }
+    }
+}
+
 TEST(TaxTableContainer, AnythingButADirectoryIsAnEmptySet)
 {
     TTaxTableStreamReader reader(QByteArray("XXXXsomething else"));

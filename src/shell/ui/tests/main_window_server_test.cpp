@@ -41,6 +41,10 @@ protected:
         hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
         hooks.information = [this](const QString&, const QString& text) { infos << text; };
         hooks.confirmOkCancel = [](const QString&, const QString&) { return true; };
+        hooks.askYesNo = [this](const QString&, const QString& text) {
+            questions << text;
+            return reload;
+        };
         hooks.informationDontAsk = [](const QString&, const QString&) { return true; };
         hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
         hooks.connectionEditor = [] { return static_cast<int>(core::mrOk); };
@@ -80,6 +84,7 @@ protected:
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
     int answer = core::mrNo;
+    bool reload = false;
     QStringList questions, errors, infos;
 };
 
@@ -102,6 +107,33 @@ TEST_F(MainWindowOnServer, ASaveDuringAnOutageKeepsTheChangesAndTheNextOneWrites
     ASSERT_TRUE(server().Restart());
     window->SaveData(true);
     EXPECT_EQ(storedLastName(), QStringLiteral("Again")) << qPrintable(errors.join('\n'));
+}
+
+// Another workstation saved the client after it was loaded here: the save here is refused and
+// offers to load the client again; No keeps the changes on screen, Yes shows what was saved there.
+TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersAReload)
+{
+    const int client = clients::dmMaster().ClientID();
+    ASSERT_TRUE(server().RunSqlElsewhere(
+        database, QStringLiteral("update ClientInfo set LastName = 'Elsewhere' where Client_Id = %1").arg(client)));
+    editLastName(QStringLiteral("Here"));
+    window->SaveData(true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Another workstation saved this client"))) << questions[0].toStdString();
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(clients::dmMaster().EditingData()) << "No: the changes stay on the screen";
+    EXPECT_EQ(storedLastName(), QStringLiteral("Elsewhere"));
+
+    reload = true;
+    window->SaveData(true);
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_FALSE(clients::dmMaster().EditingData());
+    EXPECT_EQ(clients::dmMaster().MasterDataset().FieldByName(QStringLiteral("LastName")).AsString(), QStringLiteral("Elsewhere"));
+
+    editLastName(QStringLiteral("Here"));
+    window->SaveData(true);
+    EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
+    EXPECT_EQ(storedLastName(), QStringLiteral("Here"));
 }
 
 TEST_F(MainWindowOnServer, DBConnectionOkConnectsAgainAfterAnOutage)

@@ -1,0 +1,139 @@
+#include "core/ui/column_text_limit.h"
+
+#include "core/column_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <QValidator>
+#include <memory>
+
+namespace qarn::core::ui {
+
+namespace {
+
+bool layoutHolds(QLayout* aLayout, const QWidget* aWidget)
+{
+    for (int i = 0; i < aLayout->count(); ++i) {
+        QLayoutItem* item = aLayout->itemAt(i);
+        if (item->widget() == aWidget || (item->layout() && layoutHolds(item->layout(), aWidget)))
+            return true;
+    }
+    return false;
+}
+
+// The caption a form of the window gives the editor's row, or the label whose buddy it is.
+QString formCaption(QWidget* aEditor)
+{
+    QWidget* window = aEditor->window();
+    for (QFormLayout* form : window->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (!field || (field->widget() != aEditor && !(field->layout() && layoutHolds(field->layout(), aEditor))))
+                continue;
+            QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+            if (auto* l = label ? qobject_cast<QLabel*>(label->widget()) : nullptr)
+                return l->text();
+        }
+    }
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() == aEditor)
+            return l->text();
+    return {};
+}
+
+QString fieldCaption(QWidget* aEditor, const QString& aField)
+{
+    QString caption = aField.isEmpty() ? formCaption(aEditor) : aField;
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
+
+void showLimitTip(QWidget* aEditor, int aMaxBytes, const QString& aField)
+{
+    QToolTip::showText(aEditor->mapToGlobal(QPoint(0, aEditor->height())), ColumnLimitText(fieldCaption(aEditor, aField), aMaxBytes),
+                       aEditor, QRect(), 8000);
+}
+
+// Cuts what an edit put in to what still fits; the text before the edit is the editor's last.
+class TColumnTextValidator : public QValidator {
+public:
+    TColumnTextValidator(QLineEdit* aEdit, int aMaxBytes, const QString& aField)
+        : QValidator(aEdit), FEdit(aEdit), FMaxBytes(aMaxBytes), FField(aField), FAccepted(aEdit->text())
+    {
+        connect(aEdit, &QLineEdit::textChanged, this, [this](const QString& aText) { FAccepted = aText; });
+    }
+
+    State validate(QString& aInput, int& aPos) const override
+    {
+        if (ColumnBytes(aInput) <= FMaxBytes)
+            return Acceptable;
+        aInput = FitEditToColumn(FAccepted, aInput, FMaxBytes, &aPos);
+        showLimitTip(FEdit, FMaxBytes, FField);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* FEdit;
+    int FMaxBytes;
+    QString FField;
+    QString FAccepted;
+};
+
+} // namespace
+
+void LimitToColumn(QLineEdit* aEdit, int aMaxBytes, const QString& aField)
+{
+    aEdit->setValidator(new TColumnTextValidator(aEdit, aMaxBytes, aField));
+}
+
+void LimitToColumn(QComboBox* aCombo, int aMaxBytes, const QString& aField)
+{
+    if (QLineEdit* edit = aCombo->lineEdit())
+        LimitToColumn(edit, aMaxBytes, aField.isEmpty() ? fieldCaption(aCombo, {}) : aField);
+}
+
+void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
+{
+    auto accepted = std::make_shared<QString>(aEdit->toPlainText());
+    QObject::connect(aEdit, &QPlainTextEdit::textChanged, aEdit, [aEdit, aMaxBytes, aField, accepted] {
+        const QString now = aEdit->toPlainText();
+        if (ColumnBytes(now) <= aMaxBytes) {
+            *accepted = now;
+            return;
+        }
+        int cursor = 0;
+        const QString fitted = FitEditToColumn(*accepted, now, aMaxBytes, &cursor);
+        *accepted = fitted;
+        QTextCursor edit(aEdit->document());
+        edit.beginEditBlock();
+        edit.select(QTextCursor::Document);
+        edit.insertText(fitted);
+        edit.endEditBlock();
+        QTextCursor at = aEdit->textCursor();
+        at.setPosition(std::min(cursor, static_cast<int>(fitted.size())));
+        aEdit->setTextCursor(at);
+        showLimitTip(aEdit, aMaxBytes, aField);
+    });
+}
+
+TColumnTextDelegate::TColumnTextDelegate(int aMaxBytes, const QString& aField, QObject* aParent)
+    : QStyledItemDelegate(aParent), FMaxBytes(aMaxBytes), FField(aField)
+{
+}
+
+QWidget* TColumnTextDelegate::createEditor(QWidget* aParent, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(aParent, aOption, aIndex);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        LimitToColumn(line, FMaxBytes, FField);
+    return editor;
+}
+
+} // namespace qarn::core::ui

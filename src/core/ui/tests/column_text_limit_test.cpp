@@ -1,0 +1,108 @@
+// Editors of text columns take at most the column's bytes, whatever is typed or pasted, and the
+// tip at the editor names the field and its limit.
+#include "core/ui/column_text_limit.h"
+#include "core/column_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolTip>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace qarn::core::ui {
+namespace {
+
+QString u(const char* aUtf8) { return QString::fromUtf8(aUtf8); }
+const QString kGrin = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+QString repeated(const QString& aText, int aTimes)
+{
+    QString s;
+    for (int i = 0; i < aTimes; ++i)
+        s += aText;
+    return s;
+}
+
+void typeText(QWidget* aTarget, const QString& aText)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, aText);
+    QApplication::sendEvent(aTarget, &press);
+}
+
+struct ColumnTextLimitTest : ::testing::Test {
+    QWidget window;
+    QFormLayout* form = new QFormLayout(&window);
+    void SetUp() override { QToolTip::hideText(); }
+};
+
+TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
+{
+    auto* edit = new QLineEdit(&window);
+    edit->setMaxLength(30); // its limit in characters stays
+    form->addRow(u("Employer File Name"), edit);
+    LimitToColumn(edit, 50);
+    window.show();
+
+    QApplication::clipboard()->setText(repeated(kGrin, 30));
+    edit->paste();
+    EXPECT_EQ(edit->text(), repeated(kGrin, 12)) << "twelve emoji take 48 of the 50 bytes";
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50));
+
+    typeText(edit, u("é"));
+    typeText(edit, u("x"));
+    EXPECT_EQ(edit->text(), repeated(kGrin, 12) + u("é")) << "typing stops at the limit";
+
+    edit->setText(u("Smith"));
+    edit->setCursorPosition(0);
+    edit->insert(repeated(u("ü"), 30));
+    EXPECT_EQ(edit->text(), repeated(u("ü"), 22) + u("Smith")) << "what was there stays; the insertion is cut";
+    EXPECT_EQ(edit->cursorPosition(), 22);
+
+    edit->setText(repeated(u("a"), 40));
+    EXPECT_EQ(edit->text(), repeated(u("a"), 30)) << "the character limit holds as before";
+}
+
+TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
+{
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    form->addRow(u("&Salutation:"), combo);
+    LimitToColumn(combo, 10);
+    auto* memo = new QPlainTextEdit(&window);
+    form->addRow(u("Address"), memo);
+    LimitToColumn(memo, 12);
+    window.show();
+
+    combo->lineEdit()->insert(repeated(u("Ø"), 8));
+    EXPECT_EQ(combo->currentText(), repeated(u("Ø"), 5));
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Salutation"), 10)) << "named by its caption, without & and colon";
+
+    memo->setPlainText(u("12 Elm St\n"));
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(u("Zürich, Schweiz"));
+    EXPECT_EQ(memo->toPlainText(), u("12 Elm St\nZ")) << "ü would take the eleventh and twelfth of twelve bytes";
+    EXPECT_LE(ColumnBytes(memo->toPlainText()), 12);
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Address"), 12));
+
+    QStandardItemModel model(1, 1);
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setItemDelegateForColumn(0, new TColumnTextDelegate(6, u("Word"), &grid));
+    grid.show();
+    grid.edit(model.index(0, 0));
+    auto* cell = grid.findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    cell->insert(repeated(kGrin, 3));
+    EXPECT_EQ(cell->text(), kGrin);
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Word"), 6));
+}
+
+} // namespace
+} // namespace qarn::core::ui
