@@ -130,6 +130,14 @@ protected:
         EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
         return w;
     }
+    // A person's date of birth typed into the data entry (the client shown again afterwards).
+    static void setBirthDate(TfrmQuickGap& w, TClientSpouse aCS, core::DateTime aDOB)
+    {
+        TframeQGClientData& frame = w.DataEntry();
+        frame.ShowPerson(aCS);
+        setDate(frame.Person(aCS), "dteDOB", aDOB);
+        frame.ShowPerson(TClientSpouse::csClient);
+    }
     template <class Page> Page* pageOf(TfrmQuickGap& w)
     {
         auto* page = dynamic_cast<Page*>(w.CreateCalcPage(Page::ClassInfo()));
