@@ -93,16 +93,15 @@ QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxB
 
 QString ColumnLimitText(const QString& aField, int aMaxBytes)
 {
-    return QStringLiteral("%1 holds at most %2 bytes of text. A letter beyond ASCII takes two or three of them and an emoji "
-                          "four, so fewer such characters fit.")
+    return QStringLiteral("%1 holds at most %2 bytes: a letter beyond ASCII takes two or three, an emoji four.")
         .arg(fieldName(aField))
         .arg(aMaxBytes);
 }
 
 QString TextTooLongText(const QString& aField, int aMaxBytes, int aBytes)
 {
-    return QStringLiteral("%1 holds at most %2 bytes of text and the text given takes %3. A letter beyond ASCII takes two or "
-                          "three bytes and an emoji four. Shorten the text and try again.")
+    return QStringLiteral("%1 holds at most %2 bytes and the text given takes %3 (a letter beyond ASCII takes two or three "
+                          "bytes, an emoji four). Shorten the text and try again.")
         .arg(fieldName(aField))
         .arg(aMaxBytes)
         .arg(aBytes);

@@ -9,11 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace qarn::core {
 
@@ -205,6 +211,60 @@ bool MakePrivateFile(const QString& fileName)
     const bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     ::close(fd);
     return ok;
+}
+
+QString CopyFileContents(const QString& source, const QString& destination)
+{
+    const auto why = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return why(errno);
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return why(error);
+    }
+    std::int64_t size = 0;
+    int error = 0;
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        size += n;
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, block.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno != EINTR)
+                error = errno;
+            else if (w > 0)
+                done += w;
+        }
+        if (error)
+            break;
+    }
+    // A full disk may show only when the data reach it.
+    if (!error && ::fsync(out) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(in);
+    if (::close(out) != 0 && !error)
+        error = errno;
+    if (!error)
+        return {};
+    if (error == ENOSPC || error == EDQUOT) {
+        struct stat info {};
+        const std::int64_t needed = ::stat(QFile::encodeName(source).constData(), &info) == 0 ? info.st_size : size;
+        const QStorageInfo disk(QFileInfo(destination).absolutePath());
+        const std::int64_t available = disk.isValid() ? std::max<std::int64_t>(0, disk.bytesAvailable()) : 0;
+        return QStringLiteral("the disk is full (the file needs %1 MB and the disk has %2 MB free)")
+            .arg((needed + (1 << 20) - 1) >> 20)
+            .arg(available >> 20);
+    }
+    return why(error);
 }
 
 } // namespace qarn::core

@@ -43,5 +43,9 @@ void ForceDirectoriesSafe(QString& path, const QString& fallback);
 // so that a writer that keeps a file's mode keeps this one). False when it cannot be done.
 bool MakePrivateFolder(const QString& folder);
 bool MakePrivateFile(const QString& fileName);
+// Copies the source's bytes into the destination (made or emptied first); empty when done, else
+// why not in words, a full disk as such (the engine's and Qt's own copies say only that a block
+// could not be written).
+QString CopyFileContents(const QString& source, const QString& destination);
 
 } // namespace qarn::core

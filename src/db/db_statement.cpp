@@ -205,6 +205,12 @@ void TDBStatement::Prepare()
     const unsigned count = inMeta_->getCount(st.get());
     st.check();
     params_.assign(count, TDBValue{});
+    described_.assign(count, TParamShape{});
+    for (unsigned i = 0; i < count; ++i) {
+        described_[i] = {inMeta_->getType(st.get(), i) & ~1u, inMeta_->getScale(st.get(), i), inMeta_->getLength(st.get(), i),
+                         inMeta_->getCharSet(st.get(), i)};
+        st.check();
+    }
     for (unsigned i = 0; i < count; ++i) {
         const QString name = i < static_cast<unsigned>(parsed.paramNames.size()) ? parsed.paramNames[i] : QString();
         paramIndex_[name.toUpper()].push_back(static_cast<int>(i));
@@ -297,12 +303,14 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
     // sent as VARCHARs at least as long as described (rounded up), so that a statement run
     // over and over with values of similar types reuses one message layout instead of
     // building a new one each time.
-    std::vector<QByteArray> texts(params_.size());
+    std::vector<QByteArray>& texts = sentTexts_;
+    texts.resize(params_.size());
     std::vector<TParamShape> shapes(params_.size());
     sentTextBytes_.assign(params_.size(), -1);
     for (unsigned i = 0; i < params_.size(); ++i) {
         const TDBValue& p = params_[i];
-        const unsigned origType = inMeta_->getType(st.get(), i) & ~1u;
+        const TParamShape& described = described_[i];
+        const unsigned origType = described.type;
         TParamShape& shape = shapes[i];
         if (origType == SQL_BLOB)
             continue; // keep the described type; blobs are written below
@@ -335,15 +343,14 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
         const bool textual = origType == SQL_TEXT || origType == SQL_VARYING;
         if (textual)
             sentTextBytes_[i] = static_cast<int>(texts[i].size());
-        const unsigned described = textual ? inMeta_->getLength(st.get(), i) : 0;
-        const unsigned needed = std::max<unsigned>({1, static_cast<unsigned>(texts[i].size()), described});
+        const unsigned describedLength = textual ? described.length : 0;
+        const unsigned needed = std::max<unsigned>({1, static_cast<unsigned>(texts[i].size()), describedLength});
         // A text longer than described is sent at its own length, so that the engine's refusal
         // quotes the text's length rather than the slot's.
-        const unsigned slot = needed > described ? needed : (needed + 63) / 64 * 64;
-        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, slot), textual ? inMeta_->getCharSet(st.get(), i) : 0};
+        const unsigned slot = needed > describedLength ? needed : (needed + 63) / 64 * 64;
+        shape = {SQL_VARYING, 0, std::min<unsigned>(32765, slot), textual ? described.charSet : 0};
         if (needed > shape.length)
             shape.length = needed;
-        st.check();
     }
     if (cachedInMeta_ && shapes == cachedShapes_) {
         meta = cachedInMeta_;
@@ -370,15 +377,23 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
         cachedInMeta_ = meta;
         cachedInMeta_->addRef();
         cachedShapes_ = std::move(shapes);
+        // Where each parameter sits in a message of this layout.
+        cachedSlots_.resize(params_.size());
+        for (unsigned i = 0; i < params_.size(); ++i) {
+            cachedSlots_[i] = {meta->getNullOffset(st.get(), i), meta->getOffset(st.get(), i), meta->getType(st.get(), i) & ~1u};
+            st.check();
+        }
+        cachedMessageLength_ = meta->getMessageLength(st.get());
+        st.check();
     }
-    QByteArray buffer(static_cast<int>(meta->getMessageLength(st.get())), '\0');
+    QByteArray buffer(static_cast<int>(cachedMessageLength_), '\0');
     auto* base = reinterpret_cast<unsigned char*>(buffer.data());
     for (unsigned i = 0; i < params_.size(); ++i) {
         const TDBValue& p = params_[i];
-        auto* nullFlag = reinterpret_cast<short*>(base + meta->getNullOffset(st.get(), i));
-        unsigned char* data = base + meta->getOffset(st.get(), i);
-        const unsigned type = meta->getType(st.get(), i) & ~1u;
-        st.check();
+        const TParamSlot& slot = cachedSlots_[i];
+        auto* nullFlag = reinterpret_cast<short*>(base + slot.nullOffset);
+        unsigned char* data = base + slot.offset;
+        const unsigned type = slot.type;
         if (p.IsNull()) {
             *nullFlag = -1;
             continue;
@@ -468,12 +483,10 @@ void TDBStatement::Execute()
 
 void TDBStatement::throwTextTooLong(const EDBServerError& aError) const
 {
-    fb::Status st;
     for (unsigned i = 0; i < sentTextBytes_.size(); ++i) {
         if (sentTextBytes_[i] < 0)
             continue;
-        const auto described = static_cast<int>(inMeta_->getLength(st.get(), i));
-        st.check();
+        const auto described = static_cast<int>(described_[i].length);
         if (sentTextBytes_[i] > described) {
             const QString name = i < static_cast<unsigned>(paramNames_.size()) && !paramNames_[i].isEmpty()
                                      ? paramNames_[i]

@@ -106,8 +106,19 @@ private:
         unsigned charSet = 0;
         bool operator==(const TParamShape&) const = default;
     };
+    // Each parameter as prepared (type without the null bit, scale, length, character set).
+    std::vector<TParamShape> described_;
     Firebird::IMessageMetadata* cachedInMeta_ = nullptr;
     std::vector<TParamShape> cachedShapes_;
+    struct TParamSlot {
+        unsigned nullOffset = 0;
+        unsigned offset = 0;
+        unsigned type = 0;
+    };
+    std::vector<TParamSlot> cachedSlots_;
+    unsigned cachedMessageLength_ = 0;
+    // The texts of the last execution's parameters (kept to reuse their buffers).
+    std::vector<QByteArray> sentTexts_;
     Firebird::IMessageMetadata* outMeta_ = nullptr;
     Firebird::IResultSet* cursor_ = nullptr;
     QByteArray outBuffer_;

@@ -2,6 +2,7 @@
 #include "db/support_database_file.h"
 
 #include "core/errors.h"
+#include "core/file_helpers.h"
 #include "core/program_files.h"
 #include "db/db_connection.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -121,16 +121,8 @@ QString copyIntoPlace(const QString& source, const QString& target, QFileDevice:
 {
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
-    QFile in(source);
-    if (!in.copy(partial)) {
-        QString why = in.errorString();
+    if (const QString why = core::CopyFileContents(source, partial); !why.isEmpty()) {
         QFile::remove(partial);
-        // Qt says only that a block could not be written: a full disk is named as such.
-        const QStorageInfo disk(QFileInfo(target).absolutePath());
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < QFileInfo(source).size())
-            why = QStringLiteral("the disk is full (the file needs %1 MB and the disk has %2 MB free)")
-                      .arg((QFileInfo(source).size() + (1 << 20) - 1) >> 20)
-                      .arg(disk.bytesAvailable() >> 20);
         return why;
     }
     QFile::setPermissions(partial, permissions);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 
 namespace qarn::import {
@@ -70,6 +71,18 @@ public:
             p->SetNull();
     }
     db::TDBValue& operator[](const QString& aColumn) { return *FParams.value(aColumn.toUpper()); }
+    // The parameter of each import field written to aTarget (null for the other fields), looked
+    // up once rather than for every row.
+    std::vector<db::TDBValue*> FieldParams(TImportTarget aTarget, const std::vector<int>& aLeftOut = {})
+    {
+        std::vector<db::TDBValue*> params;
+        const auto& fields = ImportFields();
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            params.push_back(fields[f].Target == aTarget && !std::count(aLeftOut.begin(), aLeftOut.end(), static_cast<int>(f))
+                                 ? &(*this)[fields[f].Column]
+                                 : nullptr);
+        return params;
+    }
     void Execute() { FStatement->Execute(); }
     void RemoveTemplate()
     {
@@ -99,6 +112,13 @@ void setValue(db::TDBValue& aParam, const core::Variant& aValue)
 {
     if (!aValue.isNull())
         aParam.SetVariant(aValue);
+}
+
+void setValues(const std::vector<db::TDBValue*>& aParams, const TImportRecord& aRecord)
+{
+    for (std::size_t f = 0; f < aParams.size(); ++f)
+        if (aParams[f])
+            setValue(*aParams[f], aRecord.Values[f]);
 }
 
 } // namespace
@@ -144,7 +164,6 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
     TImportResult result;
     result.Skipped = aCheck.InvalidCount();
     const int total = aCheck.ValidCount();
-    const auto& fields = ImportFields();
     const int paycheckAmount = ImportFieldIndex(QStringLiteral("PaycheckAmount"));
     const int annualPay = ImportFieldIndex(QStringLiteral("AnnualPay"));
     const int clientGender = ImportFieldIndex(QStringLiteral("Gender"));
@@ -204,6 +223,26 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
                                 QStringList{"EMPLOYER_ID", "ALT_STATE_ID", "DATA"} + columnsOf(TImportTarget::itPaycheck),
                             paycheckKeys + columnsOf(TImportTarget::itPaycheck), &paycheckTemplate);
 
+        const std::vector<db::TDBValue*> clientFields = client.FieldParams(TImportTarget::itClientFile);
+        const std::vector<db::TDBValue*> personFields = person.FieldParams(TImportTarget::itClient);
+        const std::vector<db::TDBValue*> spouseFields = spouse.FieldParams(TImportTarget::itSpouse);
+        const std::vector<db::TDBValue*> paycheckFields = paycheck.FieldParams(TImportTarget::itPaycheck, {annualPay, paycheckAmount});
+        db::TDBValue& clientID_ = client["CLIENT_ID"];
+        db::TDBValue& clientAgent = client["AGENT_ID"];
+        db::TDBValue& clientEncrypted = client["ENCRYPTED"];
+        db::TDBValue& clientCreated = client["CREATED_DATETIME"];
+        db::TDBValue& clientUpdated = client["UPDATED_DATETIME"];
+        db::TDBValue& personID_ = person["PERSON_ID"];
+        db::TDBValue& personClient = person["CLIENT_ID"];
+        db::TDBValue& personPay = person["PAYCHECKVALUE"];
+        db::TDBValue& personSpouseDOB = person["SPOUSEDOB"];
+        db::TDBValue& spouseID = spouse["PERSON_ID"];
+        db::TDBValue& spouseClient = spouse["CLIENT_ID"];
+        db::TDBValue& spouseGender = spouse["GENDER_ID"];
+        db::TDBValue& paycheckID_ = paycheck["PAYCHECK_ID"];
+        db::TDBValue& paycheckPerson = paycheck["PERSON_ID"];
+        db::TDBValue& paycheckIncome = paycheck["INCOME"];
+
         TImportRecord r;
         for (int i = 0; i < aCheck.RecordCount(); ++i) {
             if (!aCheck.Valid(i))
@@ -226,48 +265,40 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
                 pay = core::Variant(core::MoneyRoundCurrency(core::Money::fromDouble(r.Values[annualPay].toDouble() / aEmployer.PayPerYear)).toDouble());
 
             client.Reset();
-            client["CLIENT_ID"].SetAsInteger(clientID);
-            client["AGENT_ID"].SetAsInteger(FAgentID);
-            client["ENCRYPTED"].SetAsBoolean(false);
-            client["CREATED_DATETIME"].SetAsDateTime(now);
-            client["UPDATED_DATETIME"].SetAsDateTime(now);
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (fields[f].Target == TImportTarget::itClientFile)
-                    setValue(client[fields[f].Column], r.Values[f]);
+            clientID_.SetAsInteger(clientID);
+            clientAgent.SetAsInteger(FAgentID);
+            clientEncrypted.SetAsBoolean(false);
+            clientCreated.SetAsDateTime(now);
+            clientUpdated.SetAsDateTime(now);
+            setValues(clientFields, r);
             client.Execute();
 
             const bool hasSpouse = aCheck.HasSpouse(i);
             person.Reset();
-            person["PERSON_ID"].SetAsInteger(personID);
-            person["CLIENT_ID"].SetAsInteger(clientID);
-            setValue(person["PAYCHECKVALUE"], pay);
+            personID_.SetAsInteger(personID);
+            personClient.SetAsInteger(clientID);
+            setValue(personPay, pay);
             if (hasSpouse)
-                setValue(person["SPOUSEDOB"], r.Values[spouseDOB]);
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (fields[f].Target == TImportTarget::itClient)
-                    setValue(person[fields[f].Column], r.Values[f]);
+                setValue(personSpouseDOB, r.Values[spouseDOB]);
+            setValues(personFields, r);
             person.Execute();
 
             if (hasSpouse) {
                 spouse.Reset();
-                spouse["PERSON_ID"].SetAsInteger(nextPersonID++);
-                spouse["CLIENT_ID"].SetAsInteger(clientID);
+                spouseID.SetAsInteger(nextPersonID++);
+                spouseClient.SetAsInteger(clientID);
                 // Without a gender of its own the spouse takes the other one, as a new spouse does.
                 if (!r.Values[clientGender].isNull())
-                    spouse["GENDER_ID"].SetAsInteger(r.Values[clientGender].toInt() == 0 ? 1 : 0);
-                for (std::size_t f = 0; f < fields.size(); ++f)
-                    if (fields[f].Target == TImportTarget::itSpouse)
-                        setValue(spouse[fields[f].Column], r.Values[f]);
+                    spouseGender.SetAsInteger(r.Values[clientGender].toInt() == 0 ? 1 : 0);
+                setValues(spouseFields, r);
                 spouse.Execute();
             }
 
             paycheck.Reset();
-            paycheck["PAYCHECK_ID"].SetAsInteger(paycheckID);
-            paycheck["PERSON_ID"].SetAsInteger(personID);
-            for (std::size_t f = 0; f < fields.size(); ++f)
-                if (fields[f].Target == TImportTarget::itPaycheck && static_cast<int>(f) != annualPay && static_cast<int>(f) != paycheckAmount)
-                    setValue(paycheck[fields[f].Column], r.Values[f]);
-            setValue(paycheck["INCOME"], pay);
+            paycheckID_.SetAsInteger(paycheckID);
+            paycheckPerson.SetAsInteger(personID);
+            setValues(paycheckFields, r);
+            setValue(paycheckIncome, pay);
             paycheck.Execute();
             ++written;
         }

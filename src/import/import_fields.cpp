@@ -1,5 +1,6 @@
 #include "import/import_fields.h"
 
+#include "core/column_text.h"
 #include "core/date_time.h"
 #include "core/money.h"
 #include "core/states.h"
@@ -157,8 +158,12 @@ bool ConvertImportValue(const TImportField& aField, const QString& aText, core::
     };
     switch (aField.Kind) {
     case K::ivkText:
-        if (aField.MaxLength > 0 && text.size() > aField.MaxLength) {
-            aReason = QStringLiteral("%1 is longer than %2 characters.").arg(aField.Caption).arg(aField.MaxLength);
+        // The column counts bytes of UTF-8, so a letter beyond ASCII takes more than one place.
+        if (aField.MaxLength > 0 && core::ColumnBytes(text) > aField.MaxLength) {
+            aReason = QStringLiteral("%1 is longer than the %2 bytes its column holds (a letter beyond ASCII takes two or three "
+                                     "bytes, an emoji four).")
+                          .arg(aField.Caption)
+                          .arg(aField.MaxLength);
             return false;
         }
         aValue = core::Variant(text);

@@ -1,6 +1,7 @@
 #include "plans/custom_pension_plans.h"
 
 #include "core/clock.h"
+#include "core/column_text.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
 #include "core/name_compare.h"
@@ -138,7 +139,7 @@ int TdmCustomPensionPlans::CreatePlan(const QString& aPlanName, bool aVisible, c
         ins->ParamByName(QStringLiteral("Agent_Id")).SetAsInteger(agent);
     else
         ins->ParamByName(QStringLiteral("Agent_Id")).SetNull();
-    ins->ParamByName(QStringLiteral("CustomPlanName")).SetAsString(aPlanName.left(50));
+    ins->ParamByName(QStringLiteral("CustomPlanName")).SetAsString(core::FitToColumn(aPlanName, kCustomPlanNameBytes));
     ins->ParamByName(QStringLiteral("Visible")).SetAsString(aVisible ? QStringLiteral("T") : QStringLiteral("F"));
     ins->ParamByName(QStringLiteral("Data")).SetAsString(aData);
     ins->ExecSQL();
@@ -167,7 +168,7 @@ void TdmCustomPensionPlans::RenamePlan(int aPlanID, const QString& aNewName)
 {
     auto tx = FAccess.CreateTransaction(false);
     auto upd = FAccess.CreateDSQL(tx.get(), QStringLiteral("update CustomPlanInfo set CustomPlanName = :name where CustomPlan_Id = :id"));
-    upd->ParamByName(QStringLiteral("name")).SetAsString(aNewName.left(50));
+    upd->ParamByName(QStringLiteral("name")).SetAsString(core::FitToColumn(aNewName, kCustomPlanNameBytes));
     upd->ParamByName(QStringLiteral("id")).SetAsInteger(aPlanID);
     upd->ExecSQL();
     tx->Commit();

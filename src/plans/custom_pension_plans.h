@@ -23,6 +23,9 @@ namespace qarn::plans {
 class TPensionPlan;
 class TDCPlan;
 
+// The bytes CustomPlanInfo.CustomPlanName holds; a longer name is cut between whole characters.
+inline constexpr int kCustomPlanNameBytes = 50;
+
 // Deleting a plan that persons, employment periods or employers still name.
 QARN_DECLARE_ERROR(ECustomPlanInUse, core::EQARNError);
 

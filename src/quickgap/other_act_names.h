@@ -11,6 +11,10 @@ class TRetireCalcs;
 
 namespace qarn::quickgap {
 
+// The bytes an account's name may take: SavingsInfo.Fund_Name holds 30, and the names of known
+// incomes and lump sums, edited in the same editor, no fewer.
+inline constexpr int kOtherActNameBytes = 30;
+
 // The name without the blanks and control characters around it.
 QString TrimActName(const QString& aText);
 

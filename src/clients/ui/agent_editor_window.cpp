@@ -1,9 +1,11 @@
 #include "clients/ui/agent_editor_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/text_column_widths.h"
 
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
@@ -48,6 +50,7 @@ public:
             edit->setMaxLength(TAgentEditorModel::kMaxPasswordLength);
         } else {
             edit->setMaxLength(TAgentEditorModel::kMaxLoginNameLength);
+            core::ui::LimitToColumn(edit, kLoginNameBytes, QStringLiteral("Login Name"));
         }
         return edit;
     }

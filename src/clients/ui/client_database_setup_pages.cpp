@@ -2,7 +2,9 @@
 
 #include "clients/client_custom_fields.h"
 #include "clients/client_word_lists.h"
+#include "clients/text_column_widths.h"
 #include "core/reporter.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
 #include "db/stored/word_list_classes.h"
 #include "core/text_literal.h"
@@ -38,6 +40,7 @@ TfrmSetupWordLists::TfrmSetupWordLists(QWidget* owner)
     grdWords->setColumnHidden(0, true);
     grdWords->horizontalHeader()->setStretchLastSection(true);
     grdWords->verticalHeader()->hide();
+    grdWords->setItemDelegateForColumn(1, new core::ui::TColumnTextDelegate(kWordBytes, S("Word"), grdWords));
     layout->addWidget(grdWords, 1);
     auto* nav = new QHBoxLayout;
     auto* add = new QPushButton(S("Insert"), this);

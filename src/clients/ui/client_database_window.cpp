@@ -7,6 +7,7 @@
 #include "clients/client_custom_fields.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
+#include "clients/text_column_widths.h"
 #include "clients/word_list_ids.h"
 #include "core/clock.h"
 #include "core/date_time.h"
@@ -15,6 +16,7 @@
 #include "core/reporter.h"
 #include "core/states.h"
 #include "core/text_helpers.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/modal_result.h"
@@ -513,6 +515,7 @@ QWidget* TfrmChildDataBase::buildDetails()
     auto line = [&](const char* caption, int maxLen, const char* field) {
         auto* e = new QLineEdit(file);
         e->setMaxLength(maxLen);
+        core::ui::LimitToColumn(e, kClientTextBytes);
         e->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
         connect(e, &QLineEdit::editingFinished, this, [this, e, f = QString::fromLatin1(field)] {
             if (FLoading == 0)
@@ -531,6 +534,7 @@ QWidget* TfrmChildDataBase::buildDetails()
     memAddress->setObjectName(S("memAddress"));
     memAddress->setFixedHeight(memAddress->fontMetrics().lineSpacing() * 2 + 12);
     memAddress->installEventFilter(this);
+    core::ui::LimitToColumn(memAddress, kClientTextBytes);
     form->addRow(S("Address"), memAddress);
     edtCity = line("City", 25, "City");
     auto* stateZip = new QHBoxLayout;
@@ -544,6 +548,7 @@ QWidget* TfrmChildDataBase::buildDetails()
     stateZip->addWidget(new QLabel(S("ZIP Code"), file));
     edtZip = new QLineEdit(file);
     edtZip->setMaxLength(10);
+    core::ui::LimitToColumn(edtZip, kClientTextBytes, S("ZIP Code"));
     edtZip->setMaximumWidth(90);
     connect(edtZip, &QLineEdit::editingFinished, this, [this] {
         if (FLoading == 0)
@@ -628,6 +633,7 @@ QWidget* TfrmChildDataBase::buildPersonEditors(TClientSpouse aCS)
         e->setProperty("tag", tag);
         if (maxLen > 0)
             e->setMaxLength(maxLen);
+        core::ui::LimitToColumn(e, kClientTextBytes);
         if (width > 0)
             e->setFixedWidth(width);
         connect(e, &QLineEdit::editingFinished, this, [this, aCS, e, f = QString::fromLatin1(field)] {
@@ -639,6 +645,7 @@ QWidget* TfrmChildDataBase::buildPersonEditors(TClientSpouse aCS)
     p.Salutation = new QComboBox(page);
     p.Salutation->setEditable(true);
     p.Salutation->addItems(S("Mr.,Mrs.,Miss.,Ms,Dr.").split(QLatin1Char(',')));
+    core::ui::LimitToColumn(p.Salutation, kClientTextBytes, S("Salutation"));
     connect(p.Salutation, &QComboBox::currentTextChanged, this, [this, aCS](const QString& t) {
         if (FLoading == 0)
             setPersonField(aCS, S("Salutation"), core::Variant(t));

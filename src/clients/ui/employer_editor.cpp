@@ -4,9 +4,11 @@
 #include "clients/employer/employer_schedules.h"
 #include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
+#include "clients/text_column_widths.h"
 #include "clients/ui/employer_file_dialogs.h"
 #include "core/name_compare.h"
 #include "core/name_tables.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/layout_looks.h"
 #include "core/clock.h"
 #include "core/string_list.h"
@@ -665,6 +667,7 @@ void TfrmEmployer::buildPension()
     edtPensionPlanPrompt = new QLineEdit(lgPensionPlan);
     edtPensionPlanPrompt->setObjectName(QStringLiteral("edtPensionPlanPrompt"));
     l->addRow(QStringLiteral("Prompt:"), edtPensionPlanPrompt);
+    core::ui::LimitToColumn(edtPensionPlanPrompt, kEmployerTextBytes, QStringLiteral("Retirement Plan Prompt"));
     curPensionDollar = money(lgPensionPlan, "curPensionDollar", 999999);
     curPensionPercent = percent(lgPensionPlan, "curPensionPercent", 100);
     l->addRow(QStringLiteral("Dollar Contribution:"), curPensionDollar);
@@ -852,6 +855,11 @@ void TfrmEmployer::buildMisc()
     cl->addRow(QStringLiteral("Phone Number:"), edtPhone);
     cl->addRow(QStringLiteral("Extension:"), edtPhoneExt);
     cl->addRow(QStringLiteral("Notes:"), memNotes);
+    for (QLineEdit* e : {edtCity, edtContactName})
+        core::ui::LimitToColumn(e, kEmployerTextBytes);
+    for (QLineEdit* e : {edtState, edtZip, edtPhoneExt})
+        core::ui::LimitToColumn(e, kEmployerCodeBytes);
+    core::ui::LimitToColumn(edtPhone, kEmployerPhoneBytes);
     for (QLineEdit* e : {edtCity, edtState, edtZip, edtContactName, edtPhone, edtPhoneExt})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (e->isModified())

@@ -1,7 +1,9 @@
 #include "clients/ui/employer_file_dialogs.h"
 
 #include "clients/employer_store.h"
+#include "clients/text_column_widths.h"
 #include "db/db_access.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 
@@ -165,6 +167,7 @@ TfrmEmployerNew::TfrmEmployerNew(bool aRename, QWidget* aOwner) : core::TQARNBas
     edtERName = new QLineEdit(this);
     edtERName->setObjectName(QStringLiteral("edtERName"));
     edtERName->setMaxLength(30);
+    core::ui::LimitToColumn(edtERName, kEmployerNameBytes);
     form->addRow(QStringLiteral("Employer File Name"), edtERName);
     if (!aRename) {
         comSourceEmployer = new QComboBox(this);

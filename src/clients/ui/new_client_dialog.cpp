@@ -3,8 +3,10 @@
 #include "core/ui/nullable_date_edit.h"
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
+#include "clients/text_column_widths.h"
 #include "core/reporter.h"
 #include "core/string_list.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
@@ -62,12 +64,13 @@ std::optional<DateTime> dateOf(const QDateEdit* d)
 
 void setDate(QDateEdit* d, const std::optional<DateTime>& v) { d->setDate(v ? v->toQDate() : kNoDate); }
 
-QLineEdit* lineEditor(QWidget* parent, const char* name, int maxLength = 0)
+QLineEdit* lineEditor(QWidget* parent, const char* name, int maxLength = 0, int columnBytes = kClientTextBytes)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     if (maxLength > 0)
         e->setMaxLength(maxLength);
+    core::ui::LimitToColumn(e, columnBytes);
     return e;
 }
 
@@ -78,8 +81,11 @@ QWidget* row(QWidget* parent, std::initializer_list<std::pair<const char*, QWidg
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, editor] : items) {
-        if (caption && *caption)
-            l->addWidget(new QLabel(QString::fromUtf8(caption), w));
+        if (caption && *caption) {
+            auto* label = new QLabel(QString::fromUtf8(caption), w);
+            label->setBuddy(editor);
+            l->addWidget(label);
+        }
         l->addWidget(editor, 1);
     }
     return w;
@@ -219,7 +225,7 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(detail, &QAction::triggered, this, [this] { SetDisplayMode(true); });
         btnConfig->setMenu(menu);
     }
-    p.mi = lineEditor(host, name("MI").constData(), 1);
+    p.mi = lineEditor(host, name("MI").constData(), 1, kMiddleInitialBytes);
     p.last = lineEditor(host, name("LastName").constData(), 25);
     if (!aSpouse)
         form->addRow(QStringLiteral("First Name"), row(host, {{"", p.first}, {"", btnConfig}}));
@@ -233,6 +239,7 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         memAddress = new QPlainTextEdit(host);
         memAddress->setObjectName(QStringLiteral("memAddress"));
         memAddress->setMaximumHeight(60);
+        core::ui::LimitToColumn(memAddress, kClientTextBytes, QStringLiteral("Address"));
         edtCity = lineEditor(host, "edtCity");
         edtState = lineEditor(host, "edtState", 2);
         edtZip = lineEditor(host, "edtZip", 10);

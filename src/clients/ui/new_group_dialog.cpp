@@ -1,6 +1,8 @@
 #include "clients/ui/new_group_dialog.h"
 
+#include "clients/text_column_widths.h"
 #include "core/name_compare.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_result.h"
 
@@ -23,6 +25,7 @@ TfrmGroupEditorNewGroup::TfrmGroupEditorNewGroup(QWidget* aOwner)
     edtNewGroupName = new QLineEdit(QStringLiteral("New Group Name"), this);
     edtNewGroupName->setObjectName(QStringLiteral("edtNewGroupName"));
     edtNewGroupName->setMinimumWidth(260);
+    core::ui::LimitToColumn(edtNewGroupName, kGroupNameBytes);
     form->addRow(QStringLiteral("New Group Name"), edtNewGroupName);
     layout->addLayout(form);
     note_ = new QWidget(this);

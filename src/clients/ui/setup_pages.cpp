@@ -3,8 +3,10 @@
 #include "clients/client_data_store.h"
 
 #include "clients/employer_store.h"
+#include "clients/text_column_widths.h"
 #include "clients/ui/employer_editor.h"
 #include "core/numbers.h"
+#include "core/ui/column_text_limit.h"
 #include "core/string_list.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
@@ -209,6 +211,8 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* owner) : TfrmSetupBase(owner)
     // The signed-in agent's own name, kept in the agent's row: nothing else can enter it.
     edtFirstName = textEdit(this, "edtFirstName", 50);
     edtLastName = textEdit(this, "edtLastName", 50);
+    for (QLineEdit* e : {edtFirstName, edtLastName})
+        core::ui::LimitToColumn(e, kAgentNameBytes);
     edtDesignations = textEdit(this, "edtDesignations", 50);
     edtCompany = textEdit(this, "edtCompany", 50);
     memAddress = new QPlainTextEdit(this);

@@ -148,6 +148,28 @@ TEST(FileHelpers, WritabilityProbeAndFolderFallback)
     QFile::remove(temp);
 }
 
+// A copy says why it failed, a full disk as such: /dev/full refuses every write as a full disk does.
+TEST(FileHelpers, ACopySaysWhyItFailed)
+{
+    QTemporaryDir tmp;
+    const QString source = tmp.filePath(QStringLiteral("source.fdb"));
+    QByteArray bytes(3 << 20, 'q');
+    bytes[12345] = 'x';
+    touch(source, bytes);
+    const QString copy = tmp.filePath(QStringLiteral("copy.fdb"));
+    touch(copy, QByteArray(5 << 20, 'o')); // a longer file there is replaced whole
+    EXPECT_EQ(CopyFileContents(source, copy), QString());
+    QFile written(copy);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), bytes);
+
+    if (QFileInfo(QStringLiteral("/dev/full")).exists())
+        EXPECT_TRUE(CopyFileContents(source, QStringLiteral("/dev/full")).startsWith(QStringLiteral("the disk is full (the file needs 3 MB")))
+            << CopyFileContents(source, QStringLiteral("/dev/full")).toStdString();
+    EXPECT_EQ(CopyFileContents(source, tmp.filePath(QStringLiteral("missing/copy.fdb"))), QStringLiteral("No such file or directory"));
+    EXPECT_EQ(CopyFileContents(tmp.filePath(QStringLiteral("none.fdb")), copy), QStringLiteral("No such file or directory"));
+}
+
 TEST(ColourBlend, BlendsAndGradients)
 {
     const TColor red = RGBColor(255, 0, 0), blue = RGBColor(0, 0, 255);

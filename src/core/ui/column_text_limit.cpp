@@ -3,6 +3,7 @@
 #include "core/column_text.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 #include <QValidator>
 #include <memory>
+#include <utility>
 
 namespace qarn::core::ui {
 
@@ -55,34 +57,73 @@ QString fieldCaption(QWidget* aEditor, const QString& aField)
     return caption;
 }
 
-void showLimitTip(QWidget* aEditor, int aMaxBytes, const QString& aField)
-{
-    QToolTip::showText(aEditor->mapToGlobal(QPoint(0, aEditor->height())), ColumnLimitText(fieldCaption(aEditor, aField), aMaxBytes),
-                       aEditor, QRect(), 8000);
-}
+// The tip that says why an editor held a text back. A tip goes at the next key press or release,
+// so one for a typed or pasted key waits for that key's release; one for an edit without a key
+// (a paste from the menu, a drop) shows at once.
+class TColumnLimitTip : public QObject {
+public:
+    TColumnLimitTip(QWidget* aEditor, int aMaxBytes, const QString& aField)
+        : QObject(aEditor), FEditor(aEditor), FMaxBytes(aMaxBytes), FField(aField)
+    {
+        aEditor->installEventFilter(this);
+    }
+    void Held()
+    {
+        if (FKeyDown)
+            FPending = true;
+        else
+            show();
+    }
+    int MaxBytes() const { return FMaxBytes; }
+
+protected:
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override
+    {
+        if (aObject == FEditor) {
+            if (aEvent->type() == QEvent::KeyPress) {
+                FKeyDown = true;
+            } else if (aEvent->type() == QEvent::KeyRelease || aEvent->type() == QEvent::FocusOut) {
+                FKeyDown = false;
+                if (std::exchange(FPending, false) && aEvent->type() == QEvent::KeyRelease)
+                    show();
+            }
+        }
+        return false;
+    }
+
+private:
+    void show()
+    {
+        QToolTip::showText(FEditor->mapToGlobal(QPoint(0, FEditor->height())), ColumnLimitText(fieldCaption(FEditor, FField), FMaxBytes),
+                           FEditor, QRect(), 8000);
+    }
+    QWidget* FEditor;
+    int FMaxBytes;
+    QString FField;
+    bool FKeyDown = false;
+    bool FPending = false;
+};
 
 // Cuts what an edit put in to what still fits; the text before the edit is the editor's last.
 class TColumnTextValidator : public QValidator {
 public:
     TColumnTextValidator(QLineEdit* aEdit, int aMaxBytes, const QString& aField)
-        : QValidator(aEdit), FEdit(aEdit), FMaxBytes(aMaxBytes), FField(aField), FAccepted(aEdit->text())
+        : QValidator(aEdit), FTip(new TColumnLimitTip(aEdit, aMaxBytes, aField)), FAccepted(aEdit->text())
     {
         connect(aEdit, &QLineEdit::textChanged, this, [this](const QString& aText) { FAccepted = aText; });
     }
 
     State validate(QString& aInput, int& aPos) const override
     {
-        if (ColumnBytes(aInput) <= FMaxBytes)
+        if (ColumnBytes(aInput) <= FTip->MaxBytes())
             return Acceptable;
-        aInput = FitEditToColumn(FAccepted, aInput, FMaxBytes, &aPos);
-        showLimitTip(FEdit, FMaxBytes, FField);
+        aInput = FitEditToColumn(FAccepted, aInput, FTip->MaxBytes(), &aPos);
+        FTip->Held();
         return Acceptable;
     }
 
 private:
-    QLineEdit* FEdit;
-    int FMaxBytes;
-    QString FField;
+    TColumnLimitTip* FTip;
     QString FAccepted;
 };
 
@@ -102,7 +143,8 @@ void LimitToColumn(QComboBox* aCombo, int aMaxBytes, const QString& aField)
 void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
 {
     auto accepted = std::make_shared<QString>(aEdit->toPlainText());
-    QObject::connect(aEdit, &QPlainTextEdit::textChanged, aEdit, [aEdit, aMaxBytes, aField, accepted] {
+    auto* tip = new TColumnLimitTip(aEdit, aMaxBytes, aField);
+    QObject::connect(aEdit, &QPlainTextEdit::textChanged, aEdit, [aEdit, aMaxBytes, tip, accepted] {
         const QString now = aEdit->toPlainText();
         if (ColumnBytes(now) <= aMaxBytes) {
             *accepted = now;
@@ -119,7 +161,7 @@ void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
         QTextCursor at = aEdit->textCursor();
         at.setPosition(std::min(cursor, static_cast<int>(fitted.size())));
         aEdit->setTextCursor(at);
-        showLimitTip(aEdit, aMaxBytes, aField);
+        tip->Held();
     });
 }
 

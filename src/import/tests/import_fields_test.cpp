@@ -10,6 +10,11 @@ using namespace qarn::import;
 
 namespace {
 
+// 204 bytes of UTF-8 in 102 UTF-16 units: more than a 200-byte column holds.
+#define QARN_GRIN10 "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+const char* const kFiftyOneEmoji = QARN_GRIN10 QARN_GRIN10 QARN_GRIN10 QARN_GRIN10 QARN_GRIN10 "\xF0\x9F\x98\x80";
+#undef QARN_GRIN10
+
 TEST(ImportValues, ConversionsAndTheirReasons)
 {
     struct Case {
@@ -42,7 +47,11 @@ TEST(ImportValues, ConversionsAndTheirReasons)
         {"State", "ca", "CA", ""},
         {"State", "New York", "NY", ""},
         {"State", "Federal", fail, "is not a state"},
-        {"ImportID", "123456789012345678901", fail, "Employee ID is longer than 20 characters."},
+        {"ImportID", "123456789012345678901", fail,
+         "Employee ID is longer than the 20 bytes its column holds (a letter beyond ASCII takes two or three bytes, an emoji four)."},
+        {"ImportID", "éééééééééé", "éééééééééé", ""}, // twenty bytes
+        {"ImportID", "ééééééééééé", fail, "Employee ID is longer than the 20 bytes"},
+        {"FirstName", kFiftyOneEmoji, fail, "First name is longer than the 200 bytes"},
         {"FirstName", "  Ann  ", "Ann", ""},
         {"FirstName", "   ", core::Variant(core::Variant::Null), ""},
     };

@@ -47,6 +47,23 @@ TEST_F(CustomPlans, NamesAreFoundWhateverTheirCase)
     EXPECT_FALSE(store->PlanNameExists(QString::fromUtf8("ee Muller Strasse")));
 }
 
+// A name is cut to what its column holds in bytes, between whole characters: 51 emoji were cut to
+// 50 UTF-16 units, 25 emoji of 100 bytes, and the 50-byte column refused the row.
+TEST_F(CustomPlans, ANameIsCutToWhatItsColumnHolds)
+{
+    EXPECT_EQ(kCustomPlanNameBytes, testsupport::TextColumnBytes(*access, QStringLiteral("CustomPlanInfo"), QStringLiteral("CustomPlanName")));
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString long51, kept12;
+    for (int i = 0; i < 51; ++i)
+        long51 += grin;
+    for (int i = 0; i < 12; ++i)
+        kept12 += grin;
+    const int id = store->CreatePlan(long51, true, kPlan401k);
+    EXPECT_EQ(store->GetPlanName(id), kept12);
+    store->RenamePlan(id, QString::fromUtf8("Zoë ") + long51);
+    EXPECT_EQ(store->GetPlanName(id), QString::fromUtf8("Zoë ") + kept12.left(22)) << "five bytes and eleven emoji";
+}
+
 TEST_F(CustomPlans, CreateEditHideRenameAndDelete)
 {
     const int id = store->CreatePlan(QStringLiteral("Acme 401(k)"), true, kPlan401k);

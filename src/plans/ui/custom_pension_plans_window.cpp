@@ -2,6 +2,8 @@
 
 #include "core/name_compare.h"
 #include "core/clock.h"
+#include "core/column_text.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/fitted_columns.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
@@ -1060,15 +1062,19 @@ std::optional<QString> TfrmCustomPensionPlans::askFreeName(const QString& curren
         if (OnAskName) {
             name = OnAskName(QStringLiteral("New Custom Plan Name"), QStringLiteral("Name:"), value);
         } else {
-            bool ok = false;
-            const QString text = QInputDialog::getText(this, QStringLiteral("New Custom Plan Name"), QStringLiteral("Name:"),
-                                                       QLineEdit::Normal, value, &ok);
-            if (ok)
-                name = text;
+            QInputDialog dialog(this);
+            dialog.setWindowTitle(QStringLiteral("New Custom Plan Name"));
+            dialog.setLabelText(QStringLiteral("Name:"));
+            dialog.setInputMode(QInputDialog::TextInput);
+            dialog.setTextValue(value);
+            if (auto* edit = dialog.findChild<QLineEdit*>())
+                core::ui::LimitToColumn(edit, kCustomPlanNameBytes, QStringLiteral("Name"));
+            if (dialog.exec() == QDialog::Accepted)
+                name = dialog.textValue();
         }
         if (!name)
             return std::nullopt;
-        const QString n = name->trimmed().left(50);
+        const QString n = core::FitToColumn(name->trimmed(), kCustomPlanNameBytes);
         if (n.isEmpty())
             return std::nullopt;
         QString caption, text;

@@ -14,6 +14,7 @@
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
 #include "settings/register_settings_classes.h"
+#include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,15 @@ TEST(OtherActNames, RenameChecksFollowTheOrderAndWording)
                                {QStringLiteral("New Savings Account #2"), QStringLiteral("new savings account #3")}),
               QStringLiteral("New Savings Account #4"));
     EXPECT_EQ(GetUniqueActName(QStringLiteral("New Lump Sum Account"), {}), QStringLiteral("New Lump Sum Account #1"));
+}
+
+// The account-name editor's byte limit fits every column its names go to.
+TEST(OtherActNames, TheNameLimitFitsEveryColumnOfNames)
+{
+    auto access = testsupport::OpenClientDatabase(QStringLiteral("act_names.fdb"));
+    EXPECT_EQ(testsupport::TextColumnBytes(*access, QStringLiteral("SavingsInfo"), QStringLiteral("Fund_Name")), kOtherActNameBytes);
+    for (const auto& [table, column] : {std::pair{"KnownIncomeInfo", "KnownSavigns_Name"}, std::pair{"CashInfusionInfo", "Fund_Name"}})
+        EXPECT_GE(testsupport::TextColumnBytes(*access, QString::fromLatin1(table), QString::fromLatin1(column)), kOtherActNameBytes) << table;
 }
 
 TEST(OtherActListFooter, AHeadingIndentsTheLinesAfterIt)

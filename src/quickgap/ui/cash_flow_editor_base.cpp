@@ -1,6 +1,7 @@
 #include "quickgap/ui/cash_flow_editor_base.h"
 
 #include "core/errors.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/layout_routines.h"
 #include "core/ui/ui_queue.h"
@@ -173,6 +174,7 @@ TframeBaseCFE::TframeBaseCFE(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs
     edtActName = new QLineEdit(lgActEditors);
     edtActName->setObjectName(QStringLiteral("edtActName"));
     edtActName->setMaxLength(30);
+    core::ui::LimitToColumn(edtActName, kOtherActNameBytes, QStringLiteral("Account Name"));
     edtActName->setMinimumWidth(220);
     edtActName->installEventFilter(this);
     nameRow->addWidget(edtActName);

@@ -130,6 +130,22 @@ void ExecOn(const QString& path, const QString& sql)
     access->Disconnect();
 }
 
+int TextColumnBytes(db::TDBAccess& access, const QString& table, const QString& column)
+{
+    auto tx = access.CreateTransaction(true);
+    auto cur = access.CreateCursor(tx.get(), QStringLiteral("select f.rdb$field_length from rdb$relation_fields rf "
+                                                            "join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
+                                                            "where rf.rdb$relation_name = :t and rf.rdb$field_name = :c "
+                                                            "and f.rdb$field_type in (14, 37)"));
+    cur->ParamByName(QStringLiteral("t")).SetAsString(table.toUpper());
+    cur->ParamByName(QStringLiteral("c")).SetAsString(column.toUpper());
+    cur->First();
+    const int bytes = cur->Eof() ? 0 : cur->Field(0).AsInteger();
+    cur->Close();
+    tx->Commit();
+    return bytes;
+}
+
 int QueryIntOn(const QString& path, const QString& sql)
 {
     auto access = OpenDatabase(path);

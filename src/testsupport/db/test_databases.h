@@ -32,6 +32,10 @@ void Exec(db::TDBAccess& access, const QString& sql);
 // The first column of the first row (0 or empty without a row or for null).
 int QueryInt(db::TDBAccess& access, const QString& sql);
 QString QueryText(db::TDBAccess& access, const QString& sql);
+// The width in bytes of a text column (0 when the table has no text column of that name), for
+// tests that hold an editor's limit to its column.
+int TextColumnBytes(db::TDBAccess& access, const QString& table, const QString& column);
+
 // The same on a database file that is not open elsewhere.
 void ExecOn(const QString& path, const QString& sql);
 int QueryIntOn(const QString& path, const QString& sql);

@@ -2,7 +2,9 @@
 #include "clients/ui/delete_client_dialog.h"
 #include "clients/ui/load_client_picker.h"
 #include "clients/ui/new_client_dialog.h"
+#include "clients/ui/employer_file_dialogs.h"
 #include "clients/ui/new_group_dialog.h"
+#include "clients/text_column_widths.h"
 #include "support/client_db.h"
 
 #include "core/ui/modal_result.h"
@@ -29,6 +31,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 
@@ -160,6 +163,62 @@ TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)
     EXPECT_EQ(income->value(), 2500);
     EXPECT_EQ(retireAge->value(), 65);
     EXPECT_EQ(dob->date(), QDate(1962, 5, 1));
+}
+
+// A text beyond what its column holds is cut where it is typed or pasted, so the save stores it:
+// 51 emoji (204 bytes in 102 characters) passed the editors and the engine refused the row.
+TEST_F(ClientDialogsTest, NewClientTextsAreHeldToWhatTheirColumnsHold)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString pasted, kept;
+    for (int i = 0; i < 51; ++i)
+        pasted += grin;
+    for (int i = 0; i < 50; ++i)
+        kept += grin;
+    TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+    dialog.SetDisplayMode(true);
+    dialog.show();
+    QApplication::processEvents();
+    child<QLineEdit>(dialog, "edtClientFirstName")->setText(QStringLiteral("Ann"));
+    child<QLineEdit>(dialog, "edtClientLastName")->setText(QStringLiteral("Lee"));
+    child<QDateEdit>(dialog, "dteClientDOB")->setDate(QDate(1962, 5, 1));
+    for (const char* name : {"edtCity", "edtClientEmail", "edtClientSalutation"}) {
+        auto* edit = child<QLineEdit>(dialog, name);
+        ASSERT_NE(edit, nullptr) << name;
+        edit->insert(pasted);
+        EXPECT_EQ(edit->text(), kept) << name;
+    }
+    ASSERT_TRUE(dialog.SaveAndActivate()) << (reporter.messages().empty() ? std::string() : reporter.messages().back().text.toStdString());
+    const int id = store->ClientID();
+    EXPECT_EQ(test::QueryText(*access, QStringLiteral("select City from ClientInfo where Client_Id = %1").arg(id)), kept);
+    EXPECT_EQ(test::QueryText(*access, QStringLiteral("select Email from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(id)), kept);
+}
+
+TEST_F(ClientDialogsTest, NameDialogsTakeWhatTheirColumnsHold)
+{
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString e = QString::fromUtf8("é");
+    struct Case {
+        std::function<std::unique_ptr<QWidget>()> make;
+        const char* editor;
+        int bytes;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<TfrmEmployerNew>(false); }, "edtERName", kEmployerNameBytes},
+        {[] { return std::make_unique<TfrmEmployerNew>(true); }, "edtERName", kEmployerNameBytes},
+        {[] { return std::make_unique<TfrmGroupEditorNewGroup>(); }, "edtNewGroupName", kGroupNameBytes},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> dialog = c.make();
+        dialog->show();
+        auto* edit = child<QLineEdit>(*dialog, c.editor);
+        ASSERT_NE(edit, nullptr) << c.editor;
+        for (const QString& letter : {grin, e}) {
+            edit->clear();
+            edit->insert(QString(letter).repeated(51));
+            EXPECT_EQ(edit->text(), QString(letter).repeated(c.bytes / letter.toUtf8().size())) << dialog->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ClientDialogsTest, CancellingAChangedDialogAsks)

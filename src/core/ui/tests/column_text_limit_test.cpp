@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,10 +31,26 @@ QString repeated(const QString& aText, int aTimes)
     return s;
 }
 
-void typeText(QWidget* aTarget, const QString& aText)
+void pressKey(QWidget* aTarget, const QString& aText)
 {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, aText);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, aText);
     QApplication::sendEvent(aTarget, &press);
+}
+
+void releaseKey(QWidget* aTarget, const QString& aText)
+{
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, aText);
+    QApplication::sendEvent(aTarget, &release);
+}
+
+// Hidden tips go after a short delay.
+void hideTip()
+{
+    QToolTip::hideText();
+    QElapsedTimer wait;
+    wait.start();
+    while (QToolTip::isVisible() && wait.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 struct ColumnTextLimitTest : ::testing::Test {
@@ -55,9 +72,18 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
     EXPECT_EQ(edit->text(), repeated(kGrin, 12)) << "twelve emoji take 48 of the 50 bytes";
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50));
 
-    typeText(edit, u("é"));
-    typeText(edit, u("x"));
+    QToolTip::hideText();
+    for (const char* key : {"é", "x"}) {
+        pressKey(edit, u(key));
+        releaseKey(edit, u(key));
+    }
     EXPECT_EQ(edit->text(), repeated(kGrin, 12) + u("é")) << "typing stops at the limit";
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50)) << "a tip for a key outlasts the key's release";
+    hideTip();
+    pressKey(edit, u("y"));
+    EXPECT_FALSE(QToolTip::isVisible()) << "the key is still down";
+    releaseKey(edit, u("y"));
+    EXPECT_TRUE(QToolTip::isVisible());
 
     edit->setText(u("Smith"));
     edit->setCursorPosition(0);

@@ -137,6 +137,32 @@ TEST_F(BackupRestore, CancelDuringBackupMakesNoArchive)
         EXPECT_TRUE(before.contains(thread)) << "thread " << thread.toStdString() << " still runs";
 }
 
+// A backup that fails after its archive is made (the move into the destination folder throws
+// when the archive's name there is taken by a folder) leaves no archive, a whole copy of the
+// client database, in the temporary folder.
+TEST_F(BackupRestore, AFailedMoveLeavesNoTemporaryArchive)
+{
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    QDir().mkpath(path("out"));
+    TFBBackupData b;
+    QString error;
+    b.BackupData(database, path("out/Data.zip"), [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        if (step != TBackupRestoreStepType::bratCompressing)
+            return;
+        for (const QString& archive : QDir(temp.path()).entryList({QStringLiteral("QARN*.ZIP")}, QDir::Files))
+            QDir().mkpath(path("out/") + archive + QStringLiteral("/in the way"));
+    }, error);
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("unable to delete "))) << error.toStdString();
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList()) << "the temporary archive stayed";
+    EXPECT_FALSE(QFileInfo::exists(path("out/Data1.zip")));
+}
+
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
 {
     for (const QString password : {QString(), QStringLiteral("s3cret")}) {
