@@ -261,8 +261,10 @@ QARN_CHANGING_SETTER(SetTaxTransferYears, int, taxTransferYears_, aValue != taxT
 Money TRetireAccount::GetBalanceAtDate(bool aPreferMonthly, DateTime aDate)
 {
     TActRetireMonths& m = MonthlyValues();
-    const TPreRetireBalances& pre = preRetire_.ItemizedValues();
     const bool monthlyUsable = m.Count() > 0 && aDate >= m.Items(0).Date();
+    if (aPreferMonthly && monthlyUsable)
+        return m.BalanceForDate(aDate);
+    const TPreRetireBalances& pre = preRetire_.ItemizedValues();
     const bool preUsable = pre.Count() > 0 && aDate >= pre.Items(0).Date() && aDate <= pre.Last()->Date();
     if (aPreferMonthly ? monthlyUsable : !preUsable && monthlyUsable)
         return m.BalanceForDate(aDate);
