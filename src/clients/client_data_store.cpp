@@ -160,6 +160,8 @@ void TdmMaster::LoadFile(int aClientID)
     if (dsqClient_->IsEmpty())
         AddPerson(TClientSpouse::csClient);
     remapPensionPlans();
+    // What a later save checks: nobody else may have written the client since this moment.
+    loadedVersion_ = clientRowVersion();
 }
 
 int TdmMaster::AddClient(const TNewClientFill& fill)
@@ -178,10 +180,20 @@ int TdmMaster::AddClient(const TNewClientFill& fill)
     return id;
 }
 
-void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites)
+namespace {
+
+QString notSavedText(const QString& why)
+{
+    return QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1").arg(why);
+}
+
+} // namespace
+
+void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites, const TdmMaster* aStore)
 {
     const QString server = aDB.ConnectionParams().server;
     const bool outermost = !aDB.IBConn().Saving();
+    const TdmMaster* store = aStore ? aStore : dmMasterExists() && &dmMaster().DBAccess() == &aDB ? &dmMaster() : nullptr;
     if (outermost) {
         // After an outage of the server the save opens the connection again and writes what
         // was kept pending meanwhile.
@@ -190,55 +202,100 @@ void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites)
         } catch (const db::EDBServerError&) {
             throw EClientSaveError(db::ConnectionLostText(server));
         }
+        if (store)
+            store->CheckNotSavedElsewhere();
     }
-    db::TDBSaveScope save(aDB.IBConn());
-    try {
-        aWrites();
-        save.Commit();
-    } catch (const EClientSaveError&) {
-        throw;
-    } catch (const db::EDBServerError& e) {
-        if (db::IsConnectionLost(e))
-            throw EClientSaveError(db::ConnectionLostText(server));
-        // Two workstations of an office saving one client: the first save stays.
-        if (e.hasCode(db::fbcode::UpdateConflict) || e.hasCode(db::fbcode::LockConflict))
-            throw EClientSaveError(QStringLiteral("Another workstation saved this client while it was being saved here, so "
-                                                  "none of the changes made here were written. Load the client again to see "
-                                                  "the other workstation's changes, then make yours again."));
-        throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
-                                   .arg(e.message()));
-    } catch (const core::EQARNError& e) {
-        throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
-                                   .arg(e.message()));
-    } catch (const std::exception& e) {
-        throw EClientSaveError(QStringLiteral("The client file could not be saved; none of its changes were written.\n\n%1")
-                                   .arg(QString::fromUtf8(e.what())));
+    {
+        db::TDBSaveScope save(aDB.IBConn());
+        try {
+            aWrites();
+            save.Commit();
+            return;
+        } catch (const EClientSaveError&) {
+            throw;
+        } catch (const db::EDBServerError& e) {
+            if (db::IsConnectionLost(e))
+                throw EClientSaveError(db::ConnectionLostText(server));
+            const bool conflict = e.hasCode(db::fbcode::UpdateConflict) || e.hasCode(db::fbcode::LockConflict);
+            if (!conflict)
+                throw EClientSaveError(notSavedText(e.message()));
+            // The outermost save tells what the conflict was, once this one is undone.
+            if (!outermost)
+                throw;
+        } catch (const core::EQARNError& e) {
+            throw EClientSaveError(notSavedText(e.message()));
+        } catch (const std::exception& e) {
+            throw EClientSaveError(notSavedText(QString::fromUtf8(e.what())));
+        }
     }
+    // Another connection held a row the save had to write. The engine says "update conflict"
+    // both when it saved the row and when it only held it past the wait: the client's row tells.
+    if (!store || store->SavedElsewhere())
+        throw EClientSavedElsewhere(QStringLiteral("Another workstation saved this client while it was being saved here, so "
+                                                   "none of the changes made here were written. Load the client again to see "
+                                                   "the other workstation's changes, then make yours again."));
+    throw EClientSaveError(QStringLiteral("Another workstation was writing this client and held it longer than this "
+                                          "workstation waits, so nothing was written here; your changes are kept. Save "
+                                          "again in a moment."));
+}
+
+bool TdmMaster::SavedElsewhere() const
+{
+    if (clientID_ <= 0)
+        return false;
+    const std::int64_t version = clientRowVersion();
+    return version != loadedVersion_ && !db_.IBConn().Wrote(version);
+}
+
+void TdmMaster::CheckNotSavedElsewhere() const
+{
+    if (!SavedElsewhere())
+        return;
+    const QString name = ClientName();
+    throw EClientSavedElsewhere(QStringLiteral("Another workstation saved this client%1 since it was loaded here, so none of "
+                                               "the changes made here were written: they would have overwritten what was "
+                                               "saved there. Load the client again to see it, then make your changes again.")
+                                    .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)));
+}
+
+std::int64_t TdmMaster::clientRowVersion() const
+{
+    auto tx = db_.CreateTransaction(true);
+    auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select rdb$record_version from ClientInfo where Client_Id = :clientid"));
+    cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
+    cur->First();
+    const std::int64_t version = cur->Eof() ? 0 : cur->Field(0).AsInt64();
+    cur->Close();
+    tx->Commit();
+    return version;
 }
 
 namespace {
 
 // Posts the datasets as one save: all of them are kept or none, and a failure leaves every
 // edit pending so that the adviser can correct it and save again.
-void postTogether(db::TDBAccess& db, std::initializer_list<TDBDataset*> datasets)
+void postTogether(db::TDBAccess& db, const TdmMaster& store, std::initializer_list<TDBDataset*> datasets)
 {
-    SaveClientFile(db, [&] {
-        for (auto* ds : datasets)
-            if (editing(*ds))
-                ds->Post();
-    });
+    SaveClientFile(
+        db,
+        [&] {
+            for (auto* ds : datasets)
+                if (editing(*ds))
+                    ds->Post();
+        },
+        &store);
 }
 
 } // namespace
 
 void TdmMaster::SaveData()
 {
-    postTogether(db_, {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()});
+    postTogether(db_, *this, {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()});
 }
 
 void TdmMaster::PostClientSpouseDS()
 {
-    postTogether(db_, {dsqClient_.get(), dsqSpouse_.get()});
+    postTogether(db_, *this, {dsqClient_.get(), dsqSpouse_.get()});
 }
 
 bool TdmMaster::EditingData() const

@@ -35,12 +35,20 @@ using core::TQARNGroups;
 
 // A save of the client file that failed: nothing of it was written and its edits stay pending.
 QARN_DECLARE_ERROR(EClientSaveError, core::EQARNError);
+// The save was refused because another workstation saved the client since it was loaded here:
+// written, it would have overwritten that workstation's changes. Loading the client again shows them.
+QARN_DECLARE_ERROR(EClientSavedElsewhere, EClientSaveError);
+
+class TdmMaster;
 
 // Runs aWrites as one save of the client file on the database: the rows every writer posts or
 // writes meanwhile (the client data store's, the working windows') commit once at the end, or
 // nothing of them is kept, every dataset keeps its pending edits, and EClientSaveError says
-// why in the adviser's words. A save begun inside another is part of it.
-void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites);
+// why in the adviser's words. A save begun inside another is part of it. Before it writes, the
+// outermost save opens the connection again when the server had lost it, and checks that no other
+// workstation saved the client of aStore (the program's store when it works on aDB) since it was
+// loaded (EClientSavedElsewhere).
+void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites, const TdmMaster* aStore = nullptr);
 
 // Writes the rest of a new client file (names, person rows) in the transaction of its row.
 using TNewClientFill = std::function<void(db::TDBTransaction& tx, int clientID)>;
@@ -59,6 +67,11 @@ public:
 
     // --- active client -------------------------------------------------------------------
     void LoadFile(int aClientID);
+    // Whether another workstation wrote the active client since it was loaded here (its row's
+    // record version is neither the loaded one nor one this store's connection wrote).
+    bool SavedElsewhere() const;
+    // Throws EClientSavedElsewhere when it did.
+    void CheckNotSavedElsewhere() const;
     // A new ClientInfo row of the agent, and what fill writes, in one transaction; not loaded.
     int AddClient(const TNewClientFill& fill = {});
     int ClientID() const { return clientID_; }
@@ -195,6 +208,8 @@ private:
     core::Variant personValue(TClientSpouse aCS, const QString& aColumn) const;
     core::Variant clientValue(const QString& aColumn) const;
     int selectInt(const QString& sql, const QList<std::pair<QString, int>>& params = {}) const;
+    // The record version (the number of the transaction that wrote it last) of the client's row.
+    std::int64_t clientRowVersion() const;
 
     db::TDBAccess& db_;
     std::unique_ptr<db::TDBDataset> dsqMaster_;
@@ -202,6 +217,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
     int clientID_ = 0;
+    std::int64_t loadedVersion_ = 0;
     int agentID_ = 0;
     bool agentAdmin_ = false;
     QString agentFirstName_, agentLastName_;

@@ -244,7 +244,17 @@ DateTime NextMonthLastDay(DateTime aDate, int months)
 {
     if (months == 0)
         return aDate;
-    return LastDayOfMonth(IncMonth(FirstDayOfMonth(aDate), months));
+    // The month arithmetic of IncMonth on the first of the month, then its last day: one decode
+    // and one encode where the three steps took three of each (projections step month ends
+    // this way hundreds of times). A year the first of the month cannot be encoded in keeps
+    // the steps, and with them their error.
+    const YearMonthDay ymd = DecodeDate(aDate);
+    if (ymd.year < 1 || ymd.year > 9999)
+        return LastDayOfMonth(IncMonth(FirstDayOfMonth(aDate), months));
+    const int total = ymd.year * 12 + (ymd.month - 1) + months;
+    const int year = total / 12;
+    const int month = total % 12 + 1;
+    return EncodeDate(year, month, DaysInAMonth(year, month));
 }
 
 DateTime EndOfYearOf(DateTime date)

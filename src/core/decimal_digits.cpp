@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace qarn::core {
 
@@ -12,16 +14,20 @@ DecimalDigits DecimalDigits::of(long double value)
         return d;
     d.negative = value < 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
-    // buffer: "d.ddddddddddddddddde+XX"
-    QString text = QString::fromLatin1(buffer);
-    const int e = text.indexOf(QLatin1Char('e'));
-    QString mantissa = text.left(e);
-    mantissa.remove(QLatin1Char('.'));
-    d.exponent = text.mid(e + 1).toInt() + 1;
-    while (mantissa.endsWith(QLatin1Char('0')))
-        mantissa.chop(1);
-    d.digits = mantissa;
+    const int length = std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+    // buffer: "d.ddddddddddddddddde+XX"; read in place, as every number of a report comes here.
+    const char* e = std::strchr(buffer, 'e');
+    if (length <= 0 || !e || e < buffer + 2)
+        return d;
+    char mantissa[32];
+    int n = 0;
+    for (const char* c = buffer; c < e && n < static_cast<int>(sizeof mantissa); ++c)
+        if (*c != '.')
+            mantissa[n++] = *c;
+    while (n > 0 && mantissa[n - 1] == '0')
+        --n;
+    d.exponent = std::atoi(e + 1) + 1;
+    d.digits = QString::fromLatin1(mantissa, n);
     return d;
 }
 

@@ -11,27 +11,50 @@ namespace {
 
 // Round to nearest, ties to even, whatever mode the caller left the FPU in. The mode is nearly
 // always the default already; money rounds at almost every step of a projection, so the mode is
-// switched only when it differs, and rintl (one instruction) replaces nearbyintl (which saves and
-// restores the whole FPU environment to keep the inexact flag, a flag nothing here reads).
-long double roundHalfEven(long double v)
+// switched only when it differs. On x86 the mode is read from the x87 control word (what
+// fegetround reads) and frndint rounds (what rintl runs), without the two library calls.
+inline long double roundHalfEven(long double v)
 {
-    const int saved = std::fegetround();
-    if (saved == FE_TONEAREST)
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned short cw;
+    __asm__ volatile("fnstcw %0" : "=m"(cw));
+    if ((cw & 0x0c00) == 0) {
+        long double r;
+        __asm__("frndint" : "=t"(r) : "0"(v));
+        return r;
+    }
+#else
+    if (std::fegetround() == FE_TONEAREST)
         return std::rintl(v);
+#endif
+    const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const long double r = std::rintl(v);
     std::fesetround(saved);
     return r;
 }
 
+[[noreturn]] __attribute__((noinline, cold)) void throwOutOfRange(long double count)
+{
+    throw EConvertError(QStringLiteral("%1 is out of the range of an amount").arg(static_cast<double>(count / Money::Scale), 0, 'g', 6));
+}
+
 // A count of ten-thousandths out of the 64-bit range (or not a number) has no amount: casting it
-// would be undefined, so it is refused.
-std::int64_t toRaw(long double count)
+// would be undefined, so it is refused. The count is already a whole number, so storing it as an
+// integer is exact in any rounding mode (the plain cast would switch the x87 mode to truncation
+// and back).
+inline std::int64_t toRaw(long double count)
 {
     constexpr long double limit = 9223372036854775807.0L; // 2^63 - 1, exact in long double
     if (!(count >= -limit - 1 && count <= limit))
-        throw EConvertError(QStringLiteral("%1 is out of the range of an amount").arg(static_cast<double>(count / Money::Scale), 0, 'g', 6));
+        throwOutOfRange(count);
+#if defined(__x86_64__) || defined(__i386__)
+    long long r;
+    __asm__("fistpll %0" : "=m"(r) : "t"(count) : "st");
+    return static_cast<std::int64_t>(r);
+#else
     return static_cast<std::int64_t>(count);
+#endif
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Connection handling, transactions, statements, scripts and the record helpers of the
 // shared database-access object.
 #include "db/db_access.h"
+#include "db/access_rights.h"
 #include "db/db_errors.h"
 
 #include "db/db_upgrade_driver.h"
@@ -12,6 +13,8 @@
 #include "settings/server_name.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QThread>
 #include <arpa/inet.h>
@@ -149,6 +152,7 @@ void TDBAccess::SetConnected(bool value)
     errorCode_ = 0;
     errorMsg_.clear();
     errorStatusCodes_.clear();
+    loginRefused_ = false;
     if (Connected() == value)
         return;
     if (!value) {
@@ -169,6 +173,7 @@ void TDBAccess::SetConnected(bool value)
         if (code == fbcode::WrongODS)
             throw;
         errorStatusCodes_ = e.gdsCodes();
+        loginRefused_ = e.hasCode(fbcode::Login);
         // The adviser is told what failed at the server before the engine's words.
         const QString why = DescribeServerConnectFailure(params_.server.isEmpty() ? hostName_ : params_.server,
                                                          DatabasePath(), e);
@@ -199,6 +204,9 @@ bool TDBAccess::ReconnectIfLost()
 
 void TDBAccess::afterConnect()
 {
+    // The upgrade's steps connect again: each attachment of it says that it is starting up.
+    if (updatingDB_)
+        markStarting(true);
     if (OnDBConnStatusChanged)
         OnDBConnStatusChanged();
     writeVersionLog();
@@ -267,7 +275,7 @@ TDBConnectionTypeEnum TDBAccess::ConnectionType() const
 }
 
 bool TDBAccess::TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName,
-                               const QString& password)
+                               const QString& password, bool aCheckRights)
 {
     settings::ConnectionParams p;
     p.server = server;
@@ -290,7 +298,15 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
         testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
         return false;
     }
-    const bool ok = trial.Connected();
+    bool ok = trial.Connected();
+    if (ok && aCheckRights) {
+        try {
+            testError_ = MissingRightsText(userName, MissingRights(trial));
+        } catch (const core::EQARNError& e) {
+            testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
+        }
+        ok = testError_.isEmpty();
+    }
     trial.Disconnect();
     return ok;
 }
@@ -553,6 +569,8 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             try {
                 // Closed for every caller; after a clean check the attachment is kept
                 // aside for the connect that follows.
+                if (a.conn_->Connected() && !a.conn_->Lost())
+                    a.markStarting(false);
                 if (a.conn_->Connected()) {
                     if (a.errorCode_ == 0 && std::uncaught_exceptions() == 0)
                         a.conn_->Park();
@@ -568,6 +586,7 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
     // aside and look again until it is done (then nothing is left to do) or it is alone.
     QElapsedTimer waitingForOthers;
     waitingForOthers.start();
+    int timesSeenWorking = 0;
     std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()) ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
     for (;;) {
         try {
@@ -576,6 +595,7 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
                 applyDatabaseName();
                 conn_->Connect();
             }
+            markStarting(true);
             TUpdateQARNDB driver(*this);
             driver.RevertDB = core::GetCmdLineSwitchValue(QStringLiteral("RevertDB"));
             driver.Execute(checkAll, status);
@@ -590,6 +610,32 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             errorCode_ = 200;
             throw;
         } catch (const ENotSingleConnection& e) {
+            // Workstations at work must close first: said at once. Others starting up as well
+            // may be upgrading it: wait for them.
+            QStringList working;
+            try {
+                working = OtherWorkstations();
+            } catch (const EDBServerError&) {
+                // Not told by the server: waited for as a starting one.
+            }
+            // Looked at once more first: a workstation that was just starting (or has just
+            // finished the upgrade, leaving nothing to do) is not one to close.
+            if (!working.isEmpty() && ++timesSeenWorking == 1) {
+                conn_->Disconnect();
+                QThread::msleep(std::uniform_int_distribution<int>(300, 800)(jitter));
+                continue;
+            }
+            if (!working.isEmpty()) {
+                EWorkstationsConnected connected(
+                    QStringLiteral("This version of the program must update the database before it can work with it, and "
+                                   "no other workstation may be connected while it does. These workstations are connected "
+                                   "now:\n%1\nClose the program on each of them, then try again.")
+                        .arg(working.join(QLatin1Char('\n'))),
+                    working);
+                errorMsg_ = QStringLiteral("Exception in Update DB: %1").arg(connected.message());
+                errorCode_ = 200;
+                throw connected;
+            }
             if (waitingForOthers.elapsed() < UpgradeWaitForOthersMs) {
                 if (status)
                     status(QStringLiteral("Waiting for another workstation to finish updating the database"));
@@ -610,6 +656,61 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             return;
         }
     }
+}
+
+namespace {
+
+// The context variable a workstation that is starting up sets on its attachment while it checks
+// (and perhaps upgrades) the database.
+const char* const kStartingMark = "QARN_STARTING";
+
+} // namespace
+
+void MarkWorkstationStarting(TDBConnection& aConnection, bool aStarting)
+{
+    TDBStatement q(aConnection, nullptr,
+                   QStringLiteral("select rdb$set_context('USER_SESSION', '%1', %2) from rdb$database")
+                       .arg(QLatin1String(kStartingMark), aStarting ? QStringLiteral("'1'") : QStringLiteral("null")));
+    q.First();
+    q.Close();
+}
+
+void TDBAccess::markStarting(bool starting)
+{
+    MarkWorkstationStarting(*conn_, starting);
+}
+
+QStringList TDBAccess::OtherWorkstations()
+{
+    // Attachments of a program that marked one of its own as starting belong to a workstation
+    // starting up (the upgrade keeps a second one open); every other is a workstation at work.
+    auto tx = CreateTransaction(true);
+    TDBStatement q(*conn_, tx.get(), QStringLiteral(
+        "select a.mon$remote_host, a.mon$remote_address, a.mon$remote_process, a.mon$user, a.mon$timestamp "
+        "from mon$attachments a "
+        "where a.mon$attachment_id <> current_connection and coalesce(a.mon$system_flag, 0) = 0 "
+        "and not exists (select 1 from mon$attachments s join mon$context_variables v "
+        "  on v.mon$attachment_id = s.mon$attachment_id and v.mon$variable_name = '%1' "
+        "  where s.mon$remote_pid is not distinct from a.mon$remote_pid "
+        "  and s.mon$remote_host is not distinct from a.mon$remote_host) "
+        "order by a.mon$timestamp").arg(QLatin1String(kStartingMark)));
+    QStringList found;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString host = q.Field(0).AsString().trimmed();
+        const QString address = q.Field(1).AsString().trimmed().section(QLatin1Char('/'), 0, 0);
+        const QString program = QFileInfo(q.Field(2).AsString().trimmed()).fileName();
+        QString line = host.isEmpty() ? (address.isEmpty() ? QStringLiteral("this machine") : address)
+                                      : (address.isEmpty() ? host : QStringLiteral("%1 (%2)").arg(host, address));
+        QStringList details;
+        if (!program.isEmpty())
+            details << program;
+        details << QStringLiteral("user %1").arg(q.Field(3).AsString().trimmed());
+        details << QStringLiteral("connected since %1").arg(q.Field(4).AsDateTime().toQDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        found << QStringLiteral("  %1: %2").arg(line, details.join(QStringLiteral(", ")));
+    }
+    q.Close();
+    tx->Commit();
+    return found;
 }
 
 QString GetODSUpdateMessage(TDBAccess& access, TDBConnectionTypeEnum connectionType)

@@ -63,10 +63,14 @@ public:
     // The engine's status codes of the last failed connect (empty after a success), for a
     // caller that tells apart failures ErrorCode puts together.
     const std::vector<std::intptr_t>& ErrorStatusCodes() const { return errorStatusCodes_; }
+    // The last connect failed because the server did not accept the user name or password.
+    bool LoginRefused() const { return loginRefused_; }
     std::function<void()> OnDBConnStatusChanged;
 
+    // With aCheckRights, a connection that opens must also let the user read and write the
+    // program's tables; TestError then names the rights it lacks.
     bool TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName,
-                        const QString& password);
+                        const QString& password, bool aCheckRights = false);
     const QString& TestError() const { return testError_; }
     static bool CanLoadFB3Lib() { return true; }
 
@@ -144,11 +148,17 @@ public:
 
     // --- schema upgrade ----------------------------------------------------------------
     // Failures are left in ErrorCode and Error; an encrypted database, one that another user
-    // holds, and one of a newer program (ENewerDatabase) are thrown as well.
+    // holds, and one of a newer program (ENewerDatabase) are thrown as well. Other workstations
+    // that work on the database stop the upgrade at once
+    // (EWorkstationsConnected names them); only others that are starting up as well (and may be
+    // upgrading it themselves) are waited for.
     void UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status);
-    // How long UpdateDB waits for other attachments to go (another workstation upgrading the
-    // same database) before it refuses to upgrade.
+    // How long UpdateDB waits for other starting workstations (one of them upgrading the same
+    // database) before it refuses to upgrade.
     int UpgradeWaitForOthersMs = 60000;
+    // The other workstations working on the open database (not starting up), one line each:
+    // host, address, program, database user and since when, as the server's attachments say.
+    QStringList OtherWorkstations();
     bool UpdatingDB() const { return updatingDB_; }
 
     // Program version written to APPVERSIONLOG after the first connect; empty = no log.
@@ -158,6 +168,8 @@ private:
     void applyDatabaseName();
     void afterConnect();
     void writeVersionLog();
+    // Marks the open attachment as a workstation starting up (see UpdateDB), or clears it.
+    void markStarting(bool starting);
     // Runs a one-row probe in the default transaction; true when a row came back.
     bool probe(const QString& sql, const QList<QPair<QString, QString>>& params, QStringList* firstRow = nullptr);
 
@@ -170,9 +182,14 @@ private:
     QString testError_;
     int errorCode_ = 0;
     std::vector<std::intptr_t> errorStatusCodes_;
+    bool loginRefused_ = false;
     bool versionLogChecked_ = false;
     bool updatingDB_ = false;
 };
+
+// Marks an attachment as one of a workstation starting up, which checks (and perhaps upgrades)
+// the database: others starting at the same moment wait for it instead of asking it to close.
+void MarkWorkstationStarting(TDBConnection& aConnection, bool aStarting);
 
 // The message that offers the on-disk-structure upgrade.
 QString GetODSUpdateMessage(TDBAccess& access, TDBConnectionTypeEnum connectionType);

@@ -17,6 +17,9 @@ TDBConnection::TDBConnection() : default_(std::make_unique<TDBTransaction>(*this
 
 TDBConnection::~TDBConnection()
 {
+    // The engine is gone with everything it handed out (the transaction's destructor knows too).
+    if (fb::EngineShutDown())
+        return;
     try {
         DropParked();
         if (default_->Active())
@@ -176,6 +179,7 @@ void TDBConnection::Connect()
         DropParked();
     }
     attachment_ = attach();
+    written_.clear();
     afterAttach();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace qarn::db {
@@ -43,6 +44,11 @@ public:
     void Reconnect();
     // Counts the attachments made; statements and transactions started on an earlier one are stale.
     int AttachSerial() const { return attachSerial_; }
+    // Whether the engine's transaction of that number wrote through this connection since it
+    // was connected (a reconnect after a loss goes on with the same): the record version
+    // (RDB$RECORD_VERSION) of a row tells which transaction changed it last.
+    bool Wrote(std::int64_t transactionNumber) const { return written_.count(transactionNumber) > 0; }
+    void NoteWritten(std::int64_t transactionNumber) { written_.insert(transactionNumber); }
     // Closes the connection for its users but keeps the attachment aside, so that the next
     // Connect to the same database with the same options reuses it instead of opening the
     // file again (the upgrade check at start-up is followed at once by the connect).
@@ -103,6 +109,7 @@ private:
     std::unique_ptr<TDBTransaction> default_;
     int dialect_ = 1;
     int attachSerial_ = 0;
+    std::unordered_set<std::int64_t> written_;
     void executeOnDefault(const QByteArray& aSQL);
 
     int saveDepth_ = 0;

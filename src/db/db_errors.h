@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -77,6 +78,17 @@ QARN_DECLARE_ERROR(ENotSingleConnection, EQARNException);
 // The database records a schema step above the highest this program knows: a newer program
 // brought it up to date, and this one must not write to it.
 QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
+// The database needs the upgrade while other workstations work on it: they must close first.
+// Each line names one of them as the server knows it.
+class EWorkstationsConnected : public ENotSingleConnection {
+public:
+    EWorkstationsConnected(const QString& message, QStringList workstations)
+        : ENotSingleConnection(message), workstations_(std::move(workstations)) {}
+    const QStringList& workstations() const { return workstations_; }
+
+private:
+    QStringList workstations_;
+};
 
 // Firebird status codes the layer classifies.
 namespace fbcode {

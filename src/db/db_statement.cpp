@@ -5,6 +5,7 @@
 
 #include "db/db_connection.h"
 #include "db/db_transaction.h"
+#include "db/fb_engine_exit.h"
 #include "db/sql_text.h"
 
 #include <cmath>
@@ -105,6 +106,8 @@ TDBStatement::TDBStatement(TDBConnection& connection, TDBTransaction* tx, const 
 
 TDBStatement::~TDBStatement()
 {
+    if (fb::EngineShutDown())
+        return;
     try {
         Unprepare();
     } catch (...) {

@@ -2,26 +2,14 @@
 #include "db/db_transaction.h"
 
 #include "db/db_connection.h"
+#include "db/fb_engine_exit.h"
 
-#include <mutex>
-#include <unordered_set>
 
 namespace qarn::db {
 
 using namespace Firebird;
 
 namespace {
-
-struct TWrittenHere {
-    std::mutex lock;
-    std::unordered_set<std::int64_t> numbers;
-};
-
-TWrittenHere& writtenHere()
-{
-    static TWrittenHere written;
-    return written;
-}
 
 std::int64_t transactionNumber(ITransaction* tx)
 {
@@ -48,13 +36,6 @@ std::int64_t transactionNumber(ITransaction* tx)
 
 } // namespace
 
-bool TDBTransaction::WrittenHere(std::int64_t transactionNumber)
-{
-    auto& w = writtenHere();
-    std::lock_guard<std::mutex> guard(w.lock);
-    return w.numbers.count(transactionNumber) > 0;
-}
-
 bool TDBTransaction::stale() const { return tx_ && startedOn_ != connection_.AttachSerial(); }
 
 void TDBTransaction::release()
@@ -76,16 +57,15 @@ void TDBTransaction::NoteWrite()
     if (!tx_ || wrote_)
         return;
     wrote_ = true;
-    const std::int64_t number = transactionNumber(tx_);
-    auto& w = writtenHere();
-    std::lock_guard<std::mutex> guard(w.lock);
-    w.numbers.insert(number);
+    connection_.NoteWritten(transactionNumber(tx_));
 }
 
 TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : connection_(connection), readOnly_(readOnly) {}
 
 TDBTransaction::~TDBTransaction()
 {
+    if (fb::EngineShutDown())
+        return;
     if (joined_) {
         // Left without a commit: its part of the save is undone, as a rollback of its own would.
         try {

@@ -34,15 +34,11 @@ public:
     // connection has since replaced (see TDBConnection::Reconnect) starts again, unless it had
     // written: that work is gone, which the use reports (until a rollback).
     Firebird::ITransaction* Handle();
-    // A statement wrote through it: the engine's number of the transaction is noted as one of
-    // this program's (see WrittenHere).
+    // A statement wrote through it: the engine's number of the transaction is noted on its
+    // connection (see TDBConnection::Wrote).
     void NoteWrite();
     // Lets go of the engine's transaction of a lost connection without asking the server.
     void ForgetLost();
-
-    // Whether the engine's transaction of that number was one of this program's that wrote:
-    // the record version (RDB$RECORD_VERSION) of a row tells who changed it last.
-    static bool WrittenHere(std::int64_t transactionNumber);
 
 private:
     bool isDefault() const;

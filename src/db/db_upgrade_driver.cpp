@@ -123,6 +123,7 @@ bool TUpdateQARNDB::Execute(bool aCheckAll, const TDBUpdateStatusMsg& aStatus)
     keeper.Options = FDBAccess.IBConn().Options;
     try {
         keeper.Connect();
+        MarkWorkstationStarting(keeper, true);
     } catch (const EDBServerError&) {
         // only slower without it
     }

@@ -8,10 +8,27 @@
 
 #include <ibase.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
 namespace qarn::db::fb {
+
+// True once the engine has been shut down at exit. A connection that outlives it (one kept in a
+// static made before the engine was first loaded, whose destructor runs after the handler) must
+// then leave the engine's objects alone: the engine has freed them, and touching them crashes.
+inline std::atomic<bool>& EngineShutDown()
+{
+    static std::atomic<bool> down{false};
+    return down;
+}
+
+inline void ShutDownEngine()
+{
+    EngineShutDown() = true;
+    // Long enough for the engine's threads to notice; a stuck one must not hold up the exit.
+    fb_shutdown(5000, fb_shutrsn_exit_called);
+}
 
 // Call right after every attach or create, whether it succeeded or not (the engine is loaded
 // either way); only the first call registers the handler.
@@ -19,10 +36,7 @@ inline void ShutDownEngineAtExit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        std::atexit([] {
-            // Long enough for the engine's threads to notice; a stuck one must not hold up the exit.
-            fb_shutdown(5000, fb_shutrsn_exit_called);
-        });
+        std::atexit(ShutDownEngine);
     });
 }
 

@@ -189,6 +189,9 @@ bool TActRetireMonths::DateInRange(DateTime aDate) const
 
 Money TActRetireMonths::BalanceForDate(DateTime aDate) const
 {
+    // The distribution loop asks for the month it has just added.
+    if (!items_.empty() && items_.back()->date_ == aDate && items_.front()->dateInt_ <= items_.back()->dateInt_)
+        return items_.back()->balance_;
     if (items_.empty() || aDate.dayNumber() < items_.front()->dateInt_ || aDate.dayNumber() > items_.back()->dateInt_)
         return Money();
     const TActRetireMonth* m = ItemByDate(aDate);

@@ -294,7 +294,7 @@ Money TCashValueAccount::annuityPayment(Money aBalance) const
     const double rate = PayoutROR();
     if (rate > 0.00001)
         return Cents(rate * aBalance.toExtended() / 1000.0L);
-    const std::size_t months = PayoutMonthEnds(distStartDate_).size();
+    const int months = PayoutMonthCount(distStartDate_);
     return months > 0 ? Cents(aBalance.toExtended() / static_cast<long double>(months)) : aBalance;
 }
 

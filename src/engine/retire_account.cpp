@@ -261,8 +261,10 @@ QARN_CHANGING_SETTER(SetTaxTransferYears, int, taxTransferYears_, aValue != taxT
 Money TRetireAccount::GetBalanceAtDate(bool aPreferMonthly, DateTime aDate)
 {
     TActRetireMonths& m = MonthlyValues();
-    const TPreRetireBalances& pre = preRetire_.ItemizedValues();
     const bool monthlyUsable = m.Count() > 0 && aDate >= m.Items(0).Date();
+    if (aPreferMonthly && monthlyUsable)
+        return m.BalanceForDate(aDate);
+    const TPreRetireBalances& pre = preRetire_.ItemizedValues();
     const bool preUsable = pre.Count() > 0 && aDate >= pre.Items(0).Date() && aDate <= pre.Last()->Date();
     if (aPreferMonthly ? monthlyUsable : !preUsable && monthlyUsable)
         return m.BalanceForDate(aDate);
@@ -303,20 +305,32 @@ DateTime TRetireAccount::DateForDistStartMethod(TSavingsDistStartMethods aMethod
     }
 }
 
-std::vector<DateTime> TRetireAccount::PayoutMonthEnds(DateTime aStart) const
+template <class F> void TRetireAccount::forEachPayoutMonthEnd(DateTime aStart, F&& aVisit) const
 {
-    std::vector<DateTime> ends;
     if (!person_)
-        return ends;
+        return;
     const DateTime lifeEnd = person_->RetireLifeExpectDate();
     if (lifeEnd <= aStart)
-        return ends;
+        return;
     DateTime d = aStart;
     do {
         d = core::NextMonthLastDay(d, 1);
-        ends.push_back(d);
+        aVisit(d);
     } while (d < lifeEnd);
+}
+
+std::vector<DateTime> TRetireAccount::PayoutMonthEnds(DateTime aStart) const
+{
+    std::vector<DateTime> ends;
+    forEachPayoutMonthEnd(aStart, [&ends](DateTime d) { ends.push_back(d); });
     return ends;
+}
+
+int TRetireAccount::PayoutMonthCount(DateTime aStart) const
+{
+    int n = 0;
+    forEachPayoutMonthEnd(aStart, [&n](DateTime) { ++n; });
+    return n;
 }
 
 Money TRetireAccount::CalcAmortizedPayment(bool aWithInflation, DateTime aStartDate, double aFeePercent, Money aEndingBalance,

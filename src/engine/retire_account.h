@@ -155,6 +155,8 @@ public:
     // The month ends a payout from aStart pays on: each month end after it up to and including the
     // first one on or after the owner's life-expectancy date (the projection's last payout month).
     std::vector<DateTime> PayoutMonthEnds(DateTime aStart) const;
+    // How many month ends PayoutMonthEnds lists, without listing them.
+    int PayoutMonthCount(DateTime aStart) const;
     Money CalcAmortizedPayment(bool aWithInflation, DateTime aStartDate, double aFeePercent, Money aEndingBalance, double aROR,
                                Money aBalance);
 
@@ -219,6 +221,7 @@ protected:
 
 private:
     friend class TRetireActMgr;
+    template <class F> void forEachPayoutMonthEnd(DateTime aStart, F&& aVisit) const;
     bool registered_ = false;
     int actID_ = -1;
     bool hasTaxTransfer_ = false;

@@ -58,6 +58,19 @@ public:
     void SetRetireAgeInt(int aValue);
     int RetireMonth() const { return retireMonth_; }
     void SetRetireMonth(int aValue);
+    // The retirement the adviser chose, age and month: what a calculation that tries other
+    // retirement dates puts back. The date is derived from it, and once the calendar has passed
+    // that date it is this month's end, from which the choice cannot be told again.
+    struct TRetireChoice {
+        int AgeInt = 0;
+        int Month = 1;
+    };
+    TRetireChoice RetireChoice() const { return {retireAgeInt_, retireMonth_}; }
+    void SetRetireChoice(const TRetireChoice& aChoice)
+    {
+        SetRetireAgeInt(aChoice.AgeInt);
+        SetRetireMonth(aChoice.Month);
+    }
     TLifeExpectMethod RetireLifeExpectMethod() const { return lifeExpectMethod_; }
     void SetRetireLifeExpectMethod(TLifeExpectMethod aValue);
     double RetireLifeExpectOffset() const { return lifeExpectOffset_; }

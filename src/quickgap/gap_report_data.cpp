@@ -215,6 +215,12 @@ void TdmDBCalcs::createPipelines()
             return static_cast<int>(v.IncomeModels().IncomeMethod());
         if (isGapField(f, "HasSpouse"))
             return FRetireCalcs.HasSpouse();
+        // The Retirement Years table prints no column that holds nothing.
+        for (const auto& [name, column] : {std::pair{"HasClientSSIncome", "ClientSS"}, std::pair{"HasClientPensionIncome", "ClientPension"},
+                                           std::pair{"HasSpouseSSIncome", "SpouseSS"}, std::pair{"HasSpousePensionIncome", "SpousePension"},
+                                           std::pair{"HasOtherSourcesIncome", "OtherSourcesIncome"}})
+            if (isGapField(f, name))
+                return retireYearsColumnHasData(QString::fromLatin1(column));
         if (isGapField(f, "SpouseName"))
             return FMaster ? FMaster->MasterDataset().FieldByName(QStringLiteral("SpouseName")).AsString().trimmed() : QString();
         if (isGapField(f, "VertcalSpacingFrac"))
@@ -582,6 +588,18 @@ void TdmDBCalcs::createPipelines()
     for (report::JitPipeline* detail : {notes, dc, options, grid, post, ssEarnings})
         detail->setMasterLink(cs, QStringLiteral("CS_ID"), QStringLiteral("CS_ID"));
     createDBPipelines(cs);
+}
+
+bool TdmDBCalcs::retireYearsColumnHasData(const QString& aField) const
+{
+    report::JitPipeline* years = Pipeline(QStringLiteral("plRetireYears"));
+    for (int rec = 0; years && rec < years->recordCount(); ++rec) {
+        const Variant v = years->onGetFieldValue(aField, rec);
+        // Printed as whole dollars: less than half a dollar shows as $0.
+        if (!v.isNull() && std::abs(v.toMoney().toDouble()) >= 0.5)
+            return true;
+    }
+    return false;
 }
 
 QString TdmDBCalcs::retireNeedText() const

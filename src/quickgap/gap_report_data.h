@@ -130,6 +130,8 @@ private:
     void addRetireBalances();
     void addNotations();
     QString retireNeedText() const;
+    // Whether the Retirement Years rows show an amount other than $0 in the field in some year.
+    bool retireYearsColumnHasData(const QString& aField) const;
     const socialsecurity::TSSAnnualEarnings& ssEarningsOf(core::TClientSpouse aCS) const;
 
     engine::TRetireCalcs& FRetireCalcs;

@@ -154,16 +154,16 @@ TRetirementAgeResult CalcRetirementAgeValues(engine::TRetireCalcs& aCalcs, core:
         engine::TDBAccount* act;
         engine::TDBActDeferredRetireData& deferred;
         int election, activeIdx;
-        DateTime planned;
+        engine::TRetirePerson::TRetireChoice choice;
         ~Restore()
         {
             deferred.SetElection(election);
-            person.SetRetireDate(planned);
+            person.SetRetireChoice(choice);
             act->SetActiveOptionIdx(activeIdx);
             act->Invalidate();
             person.Update();
         }
-    } restore{person, act, deferred, election, activeIdx, planned};
+    } restore{person, act, deferred, election, activeIdx, person.RetireChoice()};
 
     // The plan's key dates.
     engine::TDBRetireAgeElgibilityOptions normalOptions;

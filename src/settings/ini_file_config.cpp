@@ -365,6 +365,13 @@ ConnectionParams TINIFileConfig::ConfigSupportConn(TQARNDBConnType aConnType, co
         p.databasePath = r.SupportPath() + aDBName;
         p.user = r.ClientDBUserName();
         p.password = r.ClientDBPassword();
+        // Files of this machine are opened by the embedded engine with the support user (SYSDBA
+        // unless set), whose files they are: the server's user of the office's own has no rights
+        // on them.
+        if (r.SupportDBsAreLocal()) {
+            p.user = r.SupportDBUserName();
+            p.password = r.SupportDBPassword();
+        }
     } else {
         const TDBLocalSettings& l = FConnSettings->DBLocal();
         p.databasePath = l.SupportPath() + aDBName;

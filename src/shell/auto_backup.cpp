@@ -3,6 +3,7 @@
 #include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/program_folders.h"
+#include "db/backup/backup_file_series.h"
 #include "db/backup/database_backup.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 namespace qarn::shell {
 
 namespace {
-const QString kBaseName = QStringLiteral("QARN Backup");
 const QString kProgramName = QStringLiteral("LIN");
 } // namespace
 
@@ -39,10 +39,10 @@ TAutoBackupResult RunAutoBackup(const QString& aDatabaseFile, const QString& aFo
     TAutoBackupResult result;
     const QString folder = AutoBackupTargetFolder(aFolder);
     // The unnumbered name is never kept: copy 1 is always the newest.
-    const QString unnumbered = folder + kBaseName + QStringLiteral(".zip");
+    const QString unnumbered = db::BackupArchiveName(folder, 0);
     if (QFileInfo::exists(unnumbered))
         QFile::remove(unnumbered);
-    result.FileName = (folder + kBaseName + QStringLiteral("1.zip")).trimmed();
+    result.FileName = db::BackupArchiveName(folder, 1).trimmed();
     QDir().mkpath(folder);
     if (!core::IsDirectoryWritable(folder)) {
         result.Error = core::Format(QStringLiteral("%s [path: %s]"),

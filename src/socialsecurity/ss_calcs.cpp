@@ -82,6 +82,11 @@ double TSocialSecurityCalcs::Grown(double aValue, DateTime aDate) const
     return ApplyCOLA(YearOf(aDate) - currentYear_, data_->EffectiveCOLA(), aValue);
 }
 
+double TSocialSecurityCalcs::GrownBenefit(double aBenefit, DateTime aDate) const
+{
+    return ApplyCOLAToBenefit(YearOf(aDate) - currentYear_, data_->EffectiveCOLA(), aBenefit);
+}
+
 DateTime TSocialSecurityCalcs::NextScenarioDate(DateTime aDate, DateTime aLast) const
 {
     const DateTime next = FirstDayOfMonth(IncMonth(FirstDayOfMonth(aDate), FrequencyMonths(data_->ScenarioFreq)));
@@ -284,8 +289,9 @@ TSocialSecurityCalcs::OwnClaim TSocialSecurityCalcs::OwnClaimAt(const TSSPerson&
                                                                          : aPerson.CalcFromHistoricalIncome(aDate, aDate, c.monthsAdj);
     c.amount = amount.toDouble();
     const double pia = aPerson.PIA().toDouble();
-    if (c.amount < pia)
-        c.note = Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(c.amount, aDate))});
+    // At full retirement age the benefit is the PIA in whole dollars, which is no reduction.
+    if (c.monthsAdj < 0 && c.amount < pia)
+        c.note = Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(c.amount, aDate))});
     return c;
 }
 
@@ -294,12 +300,14 @@ TSocialSecurityCalcs::SpousalClaim TSocialSecurityCalcs::SpousalClaimAt(const TS
 {
     SpousalClaim c;
     c.spousal = aSpousal;
-    c.reduction = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, c.monthsEarly));
-    c.displayIncome = Grown(aSpousal, aDate);
-    if (c.reduction > 0) {
-        c.displayIncome = Grown(aSpousal - c.reduction, aDate);
-        c.note = Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)), Money::fromDouble(Grown(aSpousal - c.reduction, aDate))});
-    }
+    // The spousal benefit payable, after its reduction, is a whole dollar; what it falls short of
+    // the spousal amount counts as the reduction.
+    const double penalty = MoneyRound(aSpousal * aPerson.GetSpousalBenefitPenalty(aDate, c.monthsEarly));
+    const double payable = SSBenefitRoundDown(aSpousal - penalty);
+    c.reduction = aSpousal - payable;
+    c.displayIncome = GrownBenefit(payable, aDate);
+    if (penalty > 0)
+        c.note = Format(SpousalReducedNote, {Money::fromDouble(Grown(aSpousal, aDate)), Money::fromDouble(c.displayIncome)});
     return c;
 }
 
@@ -367,11 +375,11 @@ void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
     const int fraMonths = static_cast<int>(std::lround(client.SurvivorFRA() * 12));
     const double factor = SSSurvivorFactor(GetMonthCount(aDate, client.SurvivorFRAFirstDayOfMonth()), fraMonths);
     const double pia = client.PredeceasedPIA.toDouble();
-    const double amount = factor * pia;
+    const double amount = SSBenefitRoundDown(factor * pia);
     auto scenario = CreateScenario(aDate, DateTime());
     auto survivor = std::make_unique<TSSAction>(T::ssaSurvivor, aDate, amount, 0);
     if (factor < 1)
-        survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(Grown(amount, aDate))});
+        survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(amount, aDate))});
     scenario->Client().AddAction(std::move(survivor));
     if (aOwnDate > aDate)
         scenario->Client().AddAction(CreateOwnAction(client, aOwnDate));
@@ -429,7 +437,7 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
     if (own >= benefit)
         return;
     // The survivor benefit is at least 82.5% of the deceased's PIA.
-    const double minimum = 0.825 * deceased.PIA().toDouble();
+    const double minimum = SSBenefitRoundDown(0.825 * deceased.PIA().toDouble());
     auto action = std::make_unique<TSSAction>(T::ssaSurvivor, death, std::max(benefit, minimum), 0);
     if (benefit < minimum)
         action->Notes << SurvivorMinimumNote;

@@ -98,7 +98,9 @@ private:
     void AddWidowScenario(DateTime aDate, DateTime aOwnDate);
     void AddScenario(std::unique_ptr<TSSScenario> aScenario);
     void AddSurvivorAction(TSSScenario& aScenario) const;
+    // A PIA, and a benefit payable (in whole dollars), grown by the cost of living to the year of aDate.
     double Grown(double aValue, DateTime aDate) const;
+    double GrownBenefit(double aBenefit, DateTime aDate) const;
 
     int currentYear_;
     DateTime generationMoment_;

@@ -21,7 +21,7 @@ namespace {
 constexpr double BendPointGrowthRate = 0.03420101;
 
 Money Cents(long double value) { return MoneyRoundCurrency(Money::fromDouble(value)); }
-Money Dimes(long double value) { return Money::fromDouble(std::nearbyint(value * 10) / 10); }
+Money WholeDollarsDown(long double value) { return SSBenefitRoundDown(Money::fromDouble(value)); }
 double Round4(double value) { return std::nearbyint(value * 10000) / 10000; }
 } // namespace
 
@@ -273,9 +273,14 @@ double TSSEstimator::Avg20YearCOLA() { return SSAvg20YearCOLA(); }
 double TSSEstimator::Avg30YearCOLA() { return SSAvg30YearCOLA(); }
 
 namespace {
-DateTime FullRetireStart(DateTime aDOB)
+// The day full retirement age is attained. An age is attained the day before the birthday, so
+// the month of this day is the first without a reduction: for a birthday on the 1st, the month
+// before the birthday's; for a birthday on a month's last day, the birthday's own month.
+DateTime FullRetireAttained(DateTime aDOB)
 {
-    return CalculateDate(aDOB, TSSEstimator::CalcSSFullRetireAge(aDOB)) + 1;
+    int years = 0, months = 0;
+    TSSEstimator::CalcSSFullRetireAge(aDOB, years, months);
+    return IncMonth(aDOB, years * 12 + months) - 1;
 }
 } // namespace
 
@@ -293,7 +298,7 @@ void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIn
         aNewIncome = aCurrIncome;
         return;
     }
-    const DateTime fra = FullRetireStart(aDOB);
+    const DateTime fra = FullRetireAttained(aDOB);
     const double rate = GetAnnuaPostFRAAdjForBirthYear(SSBirthYearOf(aDOB));
     long double income = aCurrIncome.toExtended();
     if (currentStart > fra)
@@ -304,7 +309,7 @@ void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIn
         income *= 1 + GetMonthCount(fra, aNewStartDate) * rate;
     else
         income *= 1 - CalcEarlyReductionPercent(GetMonthCount(aNewStartDate, fra)) / 100;
-    aNewIncome = Cents(income);
+    aNewIncome = WholeDollarsDown(income);
 }
 
 void TSSEstimator::CalcStartDate()
@@ -393,9 +398,10 @@ void TSSEstimator::CalcMonthlyValue()
     }
     value = WithDelayedCredit(value, rate);
     CalcEarlyReduction(value);
-    FBenefitAtFileDate = value;
+    // The benefit payable is a whole dollar, rounded down after the reduction or credit.
+    FBenefitAtFileDate = SSBenefitRoundDown(value);
     if (FValueMethod != V::ssvmCalculate) {
-        FMonthlyValue = Cents(value.toExtended());
+        FMonthlyValue = FBenefitAtFileDate;
         return;
     }
     // Cost-of-living increases reach the PIA from the year of reaching 62, whenever work stopped
@@ -410,7 +416,7 @@ void TSSEstimator::CalcMonthlyValue()
         pia = SSPIARoundDown(Money::fromDouble(pia.toExtended() * c));
     Money claimed = WithDelayedCredit(pia, rate);
     claimed -= EarlyReduction(claimed);
-    FMonthlyValue = Dimes(Cents(claimed.toExtended()).toExtended() * FPercentOfCalcValue / 100);
+    FMonthlyValue = WholeDollarsDown(SSBenefitRoundDown(claimed).toExtended() * FPercentOfCalcValue / 100);
 }
 
 void TSSEstimator::Recalculate()
@@ -422,7 +428,7 @@ void TSSEstimator::Recalculate()
         return;
     }
     FSSFullRetireAge = CalcSSFullRetireAge(FDOB);
-    FSSFullRetireDate = CalculateDate(FDOB, FSSFullRetireAge) + 1;
+    FSSFullRetireDate = FullRetireAttained(FDOB);
     CalcStartDate();
     CalcMonthlyValue();
     if (FMonthlyValue > Money() && FAdjustedStartAge > 0) {

@@ -95,6 +95,8 @@ public:
     double PenaltyPercent();
     double StartAge();
     DateTime StartDate();
+    // The day full retirement age is attained (the day before that birthday); its month is the
+    // first without a reduction.
     DateTime SSFullRetireDate();
     int MonthsEarly();
     int MonthsDelayed();

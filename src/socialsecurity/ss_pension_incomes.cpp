@@ -3,6 +3,7 @@
 
 #include "core/date_helpers.h"
 #include "socialsecurity/ss_person.h"
+#include "socialsecurity/ss_pia_calc.h"
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ void TSSPensionIncomes::Calculate()
 
 Money TSSPensionIncomes::GetGPOReductionByDate(DateTime aDate) const
 {
-    if (!person_ || !person_->DOBValid())
+    if (!person_ || !person_->DOBValid() || !SSWEPAndGPOApplyTo(aDate))
         return Money();
     Money result;
     for (const auto& step : steps_) {

@@ -39,6 +39,8 @@ public:
     void Add(DateTime aDate, Money aIncome);
     void Calculate();
     void Clear() { steps_.clear(); }
+    // The offset of the step in force on aDate; none for a month after December 2023, when the
+    // offset was repealed.
     Money GetGPOReductionByDate(DateTime aDate) const;
     int Count() const { return static_cast<int>(steps_.size()); }
     const TSSPensionIncome& operator[](int i) const { return steps_[static_cast<std::size_t>(i)]; }

@@ -90,6 +90,11 @@ int TSSPerson::CurrentYear() const
     return currentYear_;
 }
 
+Money TSSPerson::BenefitAtFRA() const
+{
+    return SSBenefitRoundDown(pia_);
+}
+
 bool TSSPerson::HasCalculatedBenefit() const
 {
     return BenefitMethod == TSSBenefitMethod::ssbmProjectedValue || BenefitMethod == TSSBenefitMethod::ssbmHistoricalIncome;
@@ -260,10 +265,10 @@ Money TSSPerson::CalcAdjustedBenefit(Money aPIA, int aMonthsAdj) const
         return CurrentBenefit;
     const long double p = aPIA.toExtended();
     if (aMonthsAdj == 0)
-        return aPIA;
+        return SSBenefitRoundDown(aPIA);
     if (aMonthsAdj < 0)
-        return Money::fromDouble(p - SSReductionFactor(-aMonthsAdj) * p);
-    return Money::fromDouble(p + SSDelayedCreditRate(SSBirthYear()) * p * aMonthsAdj);
+        return SSBenefitRoundDown(Money::fromDouble(p - SSReductionFactor(-aMonthsAdj) * p));
+    return SSBenefitRoundDown(Money::fromDouble(p + SSDelayedCreditRate(SSBirthYear()) * p * aMonthsAdj));
 }
 
 Money TSSPerson::CalcMonthlyBenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const

@@ -1,6 +1,7 @@
 // A person of the claiming model with the values derived from the inputs: eligibility and FRA
-// dates, PIA (entered or from earnings, with the windfall elimination provision), benefits at 62
-// and 70, earnings-test years and the non-covered pension; and the benefit questions of a claim.
+// dates, PIA (entered or from earnings; the windfall elimination provision only before 2024),
+// benefits at 62 and 70, earnings-test years and the non-covered pension; and the benefit
+// questions of a claim.
 #pragma once
 
 #include "socialsecurity/ss_pension_incomes.h"
@@ -32,6 +33,8 @@ public:
     Money SSIncomeAge62() const { return ssIncomeAge62_; }
     Money SSIncomeAge70() const { return ssIncomeAge70_; }
     Money PIA() const { return pia_; }
+    // The monthly benefit payable at full retirement age: the PIA in whole dollars.
+    Money BenefitAtFRA() const;
     DateTime EarliestStartDate() const { return earliestStartDate_; }
     int EarliestStartYear() const { return earliestStartYear_; }
 

@@ -14,7 +14,14 @@ using namespace qarn::core;
 
 namespace {
 constexpr double BendPointGrowth = 1.03420101;
+
+Money RoundDownToMultiple(Money aValue, std::int64_t aUnit)
+{
+    const std::int64_t raw = aValue.raw();
+    const std::int64_t rest = raw % aUnit;
+    return Money::fromRaw(raw - rest - (rest < 0 ? aUnit : 0));
 }
+} // namespace
 
 void TSSPIATiers::InitForYear(int aYear)
 {
@@ -107,10 +114,24 @@ int SSFRAMonths(int aAge62Year, int aBaseYear)
 
 Money SSPIARoundDown(Money aPIA)
 {
-    constexpr std::int64_t dime = Money::Scale / 10;
-    const std::int64_t raw = aPIA.raw();
-    const std::int64_t rest = raw % dime;
-    return Money::fromRaw(raw - rest - (rest < 0 ? dime : 0));
+    return RoundDownToMultiple(aPIA, Money::Scale / 10);
+}
+
+Money SSBenefitRoundDown(Money aBenefit)
+{
+    return RoundDownToMultiple(aBenefit, Money::Scale);
+}
+
+double SSBenefitRoundDown(double aBenefit)
+{
+    // Through the currency unit first, so that a product that is a whole dollar in exact
+    // arithmetic is not taken a dollar down by a binary fraction just below it.
+    return SSBenefitRoundDown(Money::fromDouble(aBenefit)).toDouble();
+}
+
+bool SSWEPAndGPOApplyTo(DateTime aMonth)
+{
+    return aMonth < EncodeDate(2024, 1, 1);
 }
 
 double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths)
@@ -137,6 +158,7 @@ TSSPIACalc::TSSPIACalc(DateTime aDOB)
     fraMonthStart_ = FirstDayOfMonth(fraDate_.ToDate());
     const DateTime age62 = age62_.ToDate();
     DateTime earliest = dob_.day <= 2 ? FirstDayOfMonth(age62) : FirstDayOfNextMonth(age62);
+    entitlement62_ = TDateRec::FromDate(earliest);
     const DateTime today = Clock::today();
     if (today > earliest)
         earliest = FirstDayOfNextMonth(today);
@@ -162,7 +184,12 @@ Money TSSPIACalc::CalcWEP(int aWEPYears, Money aPensionIncome) const
 
 Money TSSPIACalc::PIACalc() const
 {
-    return SubjectToWEP ? CalcWEP(WEPYears, PensionIncome) : ssIncomeFRA_;
+    return PIAForMonth(earliest_.ToDate());
+}
+
+Money TSSPIACalc::PIAForMonth(DateTime aMonth) const
+{
+    return SubjectToWEP && SSWEPAndGPOApplyTo(aMonth) ? CalcWEP(WEPYears, PensionIncome) : ssIncomeFRA_;
 }
 
 Money TSSPIACalc::BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const
@@ -170,25 +197,25 @@ Money TSSPIACalc::BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) con
     int m = GetMonthCount(fraMonthStart_, aDate);
     m = std::min(m, 840 - fra_);
     aMonthsAdj = m;
-    if (m < 744 - fra_)
+    if (FirstDayOfMonth(aDate) < entitlement62_.ToDate())
         return Money();
     const long double p = aPIA.toExtended();
     if (m == 0)
-        return aPIA;
+        return SSBenefitRoundDown(aPIA);
     if (m < 0)
-        return Money::fromDouble(p - SSReductionFactor(-m) * p);
-    return Money::fromDouble(p + SSDelayedCreditRate(ssdob_.year) * p * m);
+        return SSBenefitRoundDown(Money::fromDouble(p - SSReductionFactor(-m) * p));
+    return SSBenefitRoundDown(Money::fromDouble(p + SSDelayedCreditRate(ssdob_.year) * p * m));
 }
 
 Money TSSPIACalc::MonthlyBenefitAtDate(DateTime aDate, int& aMonthsAdj) const
 {
-    return BenefitAtDate(PIACalc(), aDate, aMonthsAdj);
+    return BenefitAtDate(PIAForMonth(aDate), aDate, aMonthsAdj);
 }
 
 Money TSSPIACalc::SSIncomeAge62() const
 {
     int m = 0;
-    return BenefitAtDate(ssIncomeFRA_, age62_.ToDate(), m);
+    return BenefitAtDate(ssIncomeFRA_, entitlement62_.ToDate(), m);
 }
 
 Money TSSPIACalc::SSIncomeAge70() const

@@ -1,6 +1,7 @@
 // The benefit formula: bend points of the eligibility year with the 90/32/15 percent tiers, the
-// reverse formula and the windfall elimination provision, and the per-person calculator of full
-// retirement age, eligibility dates, early reduction and delayed credits.
+// reverse formula and the windfall elimination provision (for months before 2024), and the
+// per-person calculator of full retirement age, eligibility dates, early reduction and delayed
+// credits.
 #pragma once
 
 #include "socialsecurity/ss_calc_types.h"
@@ -32,6 +33,14 @@ int SSFRAMonths(int aAge62Year, int aBaseYear);
 // multiple, after the benefit formula and again after each cost-of-living increase
 // (42 U.S.C. 415(a)(1)(A) and (i)(2)(A)(ii)).
 Money SSPIARoundDown(Money aPIA);
+// A monthly benefit that is not a multiple of $1 is rounded to the next lower multiple, after any
+// reduction or increase (42 U.S.C. 415(g)).
+Money SSBenefitRoundDown(Money aBenefit);
+double SSBenefitRoundDown(double aBenefit);
+// Whether the windfall elimination provision and the government pension offset reduce a benefit
+// for the month of aMonth: the Social Security Fairness Act of 2023 (Public Law 118-273) repealed
+// both for benefits payable for months after December 2023.
+bool SSWEPAndGPOApplyTo(DateTime aMonth);
 // A widow(er)'s benefit as a fraction of the deceased's PIA, claimed aMonthsBeforeFRA months
 // before the survivor full retirement age of aSurvivorFRAMonths: 71.5 % at 60, rising evenly to
 // 100 % at that age (20 CFR 404.410).
@@ -62,16 +71,25 @@ public:
     TDateRec Age62Date() const { return age62_; }
     TDateRec Age70Date() const { return age70_; }
     TDateRec EarliestStartDate() const { return earliest_; }
+    // The first month with a benefit of one's own: the first month the person is 62 throughout
+    // (born on the 1st or 2nd, the month of the 62nd birthday; otherwise the month after).
+    TDateRec FirstEntitlementMonth() const { return entitlement62_; }
+    // The PIA of the claims still to be made (from the earliest start date).
     Money PIACalc() const;
+    // The PIA a benefit for the month of aMonth is figured from: reduced by the windfall
+    // elimination provision only for months before 2024.
+    Money PIAForMonth(DateTime aMonth) const;
     Money SSIncomeAge62() const;
     Money SSIncomeAge70() const;
 
     Money MonthlyBenefitAtDate(DateTime aDate, int& aMonthsAdj) const;
     Money CalcWEP(int aWEPYears, Money aPensionIncome) const;
+    // The monthly benefit payable for the month of aDate on aPIA, in whole dollars; 0 before the
+    // first month of entitlement.
     Money BenefitAtDate(Money aPIA, DateTime aDate, int& aMonthsAdj) const;
 
 private:
-    TDateRec dob_, ssdob_, fraDate_, survivorFraDate_, age62_, age70_, earliest_;
+    TDateRec dob_, ssdob_, fraDate_, survivorFraDate_, age62_, age70_, earliest_, entitlement62_;
     DateTime fraMonthStart_;
     int eligibilityYear_ = 0, fra_ = 0, survivorFra_ = 0;
     Money ssIncomeFRA_, aime_;

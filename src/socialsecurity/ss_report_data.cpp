@@ -282,7 +282,7 @@ void TdmSSReporting::buildRows()
             return [get](const TSSPerson& p) { return p.HasCalculatedBenefit() ? money0((p.*get)()) : S("N/A"); };
         };
         pair(amount(&TSSPerson::SSIncomeAge62), S("At Age 62"));
-        pair(amount(&TSSPerson::PIA), S("At FRA"));
+        pair(amount(&TSSPerson::BenefitAtFRA), S("At FRA"));
         pair(amount(&TSSPerson::SSIncomeAge70), S("At Age 70"));
     }
 }

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "socialsecurity/ss_descriptions.h"
+#include "socialsecurity/ss_pia_calc.h"
 #include "socialsecurity/ss_scenario_calc.h"
 
 #include <algorithm>
@@ -45,6 +46,13 @@ double ApplyCOLA(int n, double f, double v)
     if (n < 1)
         return v;
     return MoneyRound(v * ColaFactor(n, f));
+}
+
+double ApplyCOLAToBenefit(int n, double f, double v)
+{
+    if (n < 1 || f == 1)
+        return ApplyCOLA(n, f, v);
+    return SSBenefitRoundDown(v * ColaFactor(n, f));
 }
 
 TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS)

@@ -120,5 +120,8 @@ private:
 
 // Cost-of-living growth over n years: v when n < 1, else v x f^n rounded to cents.
 double ApplyCOLA(int n, double f, double v);
+// A monthly benefit after n years of cost-of-living increases: as ApplyCOLA when there is no
+// increase, else v x f^n rounded down to the whole dollar, as every benefit payable is.
+double ApplyCOLAToBenefit(int n, double f, double v);
 
 } // namespace qarn::socialsecurity

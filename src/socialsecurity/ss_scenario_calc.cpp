@@ -55,10 +55,10 @@ double TSSCalcPerson::Grown(const TSSAction& aAction, double aIncome, int aYear,
     for (auto& c : grownCache_)
         if (c.action == &aAction) {
             if (c.year != aYear || c.income != aIncome)
-                c = {&aAction, aYear, aIncome, ApplyCOLA(n, f, aIncome)};
+                c = {&aAction, aYear, aIncome, ApplyCOLAToBenefit(n, f, aIncome)};
             return c.grown;
         }
-    grownCache_.push_back({&aAction, aYear, aIncome, ApplyCOLA(n, f, aIncome)});
+    grownCache_.push_back({&aAction, aYear, aIncome, ApplyCOLAToBenefit(n, f, aIncome)});
     return grownCache_.back().grown;
 }
 
@@ -414,7 +414,7 @@ void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const T
     }
     const double excess = other->Data->GetSpousalBenefit(*p.Data, true).toDouble();
     const int k = std::max(0, spousal->MonthsEarly - adj.EarnedIncomeAdjMonths);
-    const double reduced = MoneyRound(excess - excess * (k > 0 ? SSSpousalReductionFactor(k) : 0.0));
+    const double reduced = SSBenefitRoundDown(excess - MoneyRound(excess * (k > 0 ? SSSpousalReductionFactor(k) : 0.0)));
     aAction.Income = reduced + aOwnToday;
 }
 

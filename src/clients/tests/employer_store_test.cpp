@@ -1,5 +1,4 @@
 #include "clients/employer_store.h"
-#include "clients/employer/state_wage_rule.h"
 #include "support/client_db.h"
 
 #include "core/errors.h"
@@ -329,15 +328,7 @@ TEST_F(EmployerStoreTest, UpdatesOverAllRows)
 // Pennsylvania); a file set otherwise keeps its flags. The first file follows its state's rule.
 TEST_F(EmployerStoreTest, MovingEveryFileToAStateGivesItsDefaultsToTheFilesThatHadTheOldOnes)
 {
-    SetStateWageRuleSource([](int aID) {
-        TStateWageRule rule;
-        if (aID == 119)
-            rule = {{true, false, false, false}, {true, false, false, false}};
-        return rule;
-    });
-    struct Restore {
-        ~Restore() { SetStateWageRuleSource({}); }
-    } restore;
+    test::PennsylvaniaRuleScope pennsylvania;
     Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, SubtractStateAfterTSA) values (6, 'Beta', 'F')"));
     store->SetWithholdingStateID(119);
     TEmployer acme, beta;

@@ -118,6 +118,101 @@ TEST_F(TwoWorkstations, SecondSaveOfOneClientIsRefusedAndTheFirstStays)
     EXPECT_EQ(firstName(first), QStringLiteral("First"));
 }
 
+// Both load the client; the other workstation saves it first. The later save here is refused
+// with the program's message, and the first save stays, until the client is loaded again.
+TEST_F(TwoWorkstations, ALaterSaveOfAClientSavedElsewhereSinceItWasLoadedIsRefused)
+{
+    store->LoadFile(first);
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
+    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
+    EXPECT_TRUE(store->EditingData()) << "the changes typed here are still there to make again";
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Other"));
+
+    store->LoadFile(first);
+    EXPECT_EQ(store->MasterDataset().FieldByName(QStringLiteral("FirstName")).AsString(), QStringLiteral("Other"));
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    store->SaveData();
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Here"));
+}
+
+// This workstation had another office database open before and wrote there: that database counts
+// its transactions from the same start, so the number of the other workstation's save was one
+// this one wrote, on the other database. That does not make the other save one of its own.
+TEST_F(TwoWorkstations, WritesOnAnotherDatabaseDoNotHideASaveElsewhere)
+{
+    {
+        testsupport::SetActiveBackend(DbBackend::Embedded);
+        auto office = testsupport::OpenDatabase(test::ClientDatabaseCopy(QStringLiteral("other-office.fdb")));
+        for (int i = 0; i < 300; ++i)
+            test::Exec(*office, QStringLiteral("update ClientInfo set FirstName = 'Elsewhere'"));
+    }
+    store->LoadFile(first);
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
+    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Other"));
+}
+
+// The other way round: the other workstation loaded the client, this one saved it, and then the
+// other saves.
+TEST_F(TwoWorkstations, TheOtherWorkstationIsToldWhenThisOneSavedFirst)
+{
+    QFile::remove(goFile());
+    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other"), goFile()});
+    QThread::msleep(1000); // it has loaded the client
+    store->LoadFile(first);
+    auto& person = store->GetCSDataset(TClientSpouse::csClient);
+    person.Edit();
+    person.FieldByName(QStringLiteral("RetireAge")).SetAsInteger(61);
+    store->SaveData();
+    QFile go(goFile());
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    const QString result = other.result();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("error: Another workstation saved this client"))) << result.toStdString();
+    EXPECT_TRUE(result.contains(QStringLiteral("since it was loaded here"))) << result.toStdString();
+    access->CommitDefault();
+    EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(first)), 61);
+    EXPECT_NE(firstName(first), QStringLiteral("Other"));
+}
+
+// Another connection holds the client's row past the save's wait and then lets it go without
+// saving: the save here is told that the client was being written, not that it was saved.
+TEST_F(TwoWorkstations, ARowHeldElsewhereAndLetGoIsNotCalledASave)
+{
+    store->LoadFile(first);
+    auto holder = testsupport::OpenDatabase(database);
+    auto tx = holder->CreateTransaction(false);
+    holder->CreateDSQL(tx.get(), QStringLiteral("update ClientInfo set FirstName = 'Held' where Client_Id = %1").arg(first))->Execute();
+    auto& master = store->MasterDataset();
+    master.Edit();
+    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    try {
+        store->SaveData();
+        ADD_FAILURE() << "saved over a row another connection holds";
+    } catch (const EClientSavedElsewhere& e) {
+        ADD_FAILURE() << "called a save: " << e.message().toStdString();
+    } catch (const EClientSaveError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation was writing this client"))) << e.message().toStdString();
+    }
+    tx->Rollback();
+    EXPECT_TRUE(store->EditingData());
+    store->SaveData(); // nobody saved meanwhile: the save goes through
+    access->CommitDefault();
+    EXPECT_EQ(firstName(first), QStringLiteral("Here"));
+}
+
 TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
 {
     Workstation worker({QStringLiteral("work"), server(), database, QString::number(first), QStringLiteral("3")});
@@ -147,6 +242,31 @@ TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
     EXPECT_EQ(testsupport::QueryIntOn(restored, QStringLiteral("select count(*) from ClientInfo where Client_Id in (%1, %2)").arg(first).arg(second)), 2);
 }
 
+// An older workstation is still at work on a database that the newer version must update: the
+// newer one names it at once instead of waiting for it, and updates once it has closed.
+TEST(TwoWorkstationsStarting, AWorkstationAtWorkIsNamedAtOnceAndTheUpgradeRunsOnceItCloses)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    const QString base = testsupport::TempPath(QStringLiteral("at_work.fdb"));
+    QFile::remove(base);
+    db::CreateBaseSchemaDatabase(base, QStringLiteral("SYSDBA"), {}, false);
+    const QString database = server.PlaceDatabase(base, QStringLiteral("at_work.fdb"));
+    ASSERT_FALSE(database.isEmpty());
+    auto atWork = testsupport::OpenDatabase(database); // the older workstation: it never upgrades
+    {
+        Workstation newer({QStringLiteral("upgrade"), server.Server(), database});
+        // Said at once: well within the minute the upgrade waits for workstations starting up.
+        const QString result = newer.result(20000);
+        EXPECT_TRUE(result.contains(QStringLiteral("These workstations are connected now:"))) << result.toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("qarn_clients_tests, user SYSDBA, connected since"))) << result.toStdString();
+        EXPECT_TRUE(result.contains(QStringLiteral("Close the program on each of them, then try again."))) << result.toStdString();
+    }
+    atWork.reset();
+    Workstation again({QStringLiteral("upgrade"), server.Server(), database});
+    EXPECT_EQ(again.result(120000), QStringLiteral("ok upgraded"));
+}
+
 // Both start on a database that needs the upgrade: it runs once, and both then work on it.
 TEST(TwoWorkstationsStarting, UpgradeRunsOnceWhenTwoStartTogether)
 {
@@ -159,8 +279,10 @@ TEST(TwoWorkstationsStarting, UpgradeRunsOnceWhenTwoStartTogether)
     ASSERT_FALSE(database.isEmpty());
     Workstation a({QStringLiteral("upgrade"), server.Server(), database});
     Workstation b({QStringLiteral("upgrade"), server.Server(), database});
-    EXPECT_EQ(a.result(120000), QStringLiteral("ok upgraded"));
-    EXPECT_EQ(b.result(120000), QStringLiteral("ok upgraded"));
+    const QString first = a.result(120000);
+    const QString second = b.result(120000);
+    EXPECT_EQ(first, QStringLiteral("ok upgraded")) << first.toStdString();
+    EXPECT_EQ(second, QStringLiteral("ok upgraded")) << second.toStdString();
     auto access = testsupport::OpenDatabase(database);
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from VersionInfo where VERSION_ID between 1001 and 1099")), 91);
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from (select VERSION_ID from VersionInfo group by VERSION_ID having count(*) > 1)")), 0);

@@ -420,6 +420,7 @@ void TfrmEmployer::buildRetirePlans()
     lblRothHeader = headerOf(QStringLiteral("Roth Contributions"), icbRothMethod[0], icbRothMethod[1]);
     FInclude[10] = check(lgRetirePlans, "lcbIncludeTSARoth", QStringLiteral("Include a Roth Account"));
     grid->addWidget(FInclude[10], row++, 1);
+    QWidget::setTabOrder(curDollarContrib[0], FInclude[10]); // Tab takes it where it shows, above the Roth rows
     connect(FInclude[10], &QCheckBox::clicked, this, [this] {
         if (FLoadingDepth)
             return;

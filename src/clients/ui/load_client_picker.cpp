@@ -193,6 +193,8 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     filter_ = new TNameFilterModel(this);
     filter_->setSourceModel(rows_);
     filter_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    // The find panel shows above the grid and comes before it in the Tab order.
+    findPanel_ = new TGridFindPanel(this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("tvwClients"));
     grid_->setModel(filter_);
@@ -202,7 +204,6 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     grid_->setSortingEnabled(true);
     grid_->verticalHeader()->hide();
     core::ui::KeepColumnsFitted(grid_); // names whole; with many columns shown the grid scrolls
-    findPanel_ = new TGridFindPanel(this);
     layout->addWidget(findPanel_);
     connect(findPanel_, &TGridFindPanel::applyRequested, this, [this] { ApplyFindPanel(); });
     connect(findPanel_, &TGridFindPanel::closed, this, [this] { grid_->setFocus(); });

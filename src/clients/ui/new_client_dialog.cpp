@@ -201,9 +201,8 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     } else {
         groupLayout->addLayout(form);
     }
+    // Made in the order they show, which is the order Tab goes.
     p.first = lineEditor(host, name("FirstName").constData(), 25);
-    p.mi = lineEditor(host, name("MI").constData(), 1, kMiddleInitialBytes);
-    p.last = lineEditor(host, name("LastName").constData(), 25);
     if (!aSpouse) {
         btnConfig = new QToolButton(host);
         btnConfig->setObjectName(QStringLiteral("btnConfig"));
@@ -225,10 +224,13 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(simple, &QAction::triggered, this, [this] { SetDisplayMode(false); });
         connect(detail, &QAction::triggered, this, [this] { SetDisplayMode(true); });
         btnConfig->setMenu(menu);
-        form->addRow(QStringLiteral("First Name"), row(host, {{"", p.first}, {"", btnConfig}}));
-    } else {
-        form->addRow(QStringLiteral("First Name"), p.first);
     }
+    p.mi = lineEditor(host, name("MI").constData(), 1, kMiddleInitialBytes);
+    p.last = lineEditor(host, name("LastName").constData(), 25);
+    if (!aSpouse)
+        form->addRow(QStringLiteral("First Name"), row(host, {{"", p.first}, {"", btnConfig}}));
+    else
+        form->addRow(QStringLiteral("First Name"), p.first);
     auto* miRow = row(host, {{"", p.mi}});
     form->addRow(QStringLiteral("Middle Initial"), miRow);
     p.detailRows << miRow << form->labelForField(miRow);
@@ -322,8 +324,8 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     fillEmployerList(p.employer, !FModel.Settings().UseDefaultER);
     form->addRow(QStringLiteral("Employer"), p.employer);
     p.citizenship = lineEditor(host, name("Citizenship").constData());
-    p.country = lineEditor(host, name("CountryRes").constData());
     auto* usButton = new QPushButton(QStringLiteral("< U.S."), host);
+    p.country = lineEditor(host, name("CountryRes").constData());
     auto* countryButton = new QPushButton(QStringLiteral("< United States"), host);
     connect(usButton, &QPushButton::clicked, this, [c = p.citizenship] { c->setText(QStringLiteral("U.S. Citizen")); });
     connect(countryButton, &QPushButton::clicked, this, [c = p.country] { c->setText(QStringLiteral("United States")); });
@@ -332,9 +334,9 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     p.laserRows << citRow;
     if (!aSpouse) {
         edtRepresentative = lineEditor(host, "edtRepresentative");
-        edtClientNumber = lineEditor(host, "edtClientNumber");
         auto* repButton = new QPushButton(QStringLiteral("< Rep."), host);
         repButton->setObjectName(QStringLiteral("btnRep"));
+        edtClientNumber = lineEditor(host, "edtClientNumber");
         connect(repButton, &QPushButton::clicked, this, [this] { edtRepresentative->setText(FModel.Settings().AgentName); });
         repRow = row(host, {{"Representative:", edtRepresentative}, {"", repButton}, {"Client #", edtClientNumber}});
         form->addRow(repRow);
@@ -617,11 +619,6 @@ void TfrmNewName::keyPressEvent(QKeyEvent* event)
 {
     if (event->modifiers() == Qt::ControlModifier && (event->key() == Qt::Key_Q || event->key() == Qt::Key_Space)) {
         fillFromAgent();
-        return;
-    }
-    // Escape cancels, as the Cancel button does (asking first when something was changed).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancelClicked();
         return;
     }
     core::TQARNBaseForm::keyPressEvent(event);

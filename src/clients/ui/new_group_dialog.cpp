@@ -44,6 +44,7 @@ TfrmGroupEditorNewGroup::TfrmGroupEditorNewGroup(QWidget* aOwner)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = new QPushButton(QIcon(QStringLiteral(":/images/CANCEL_24")), QStringLiteral("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);

@@ -3,13 +3,18 @@
 #include <QApplication>
 
 #include "core/command_line.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/edit_validate.h"
 #include "core/ui/ui_queue.h"
+#include "core/ui/window_on_screen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <cmath>
 
@@ -49,8 +54,54 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (ActsAsDialog())
+        LetTabPassThrough(this);
     DoShow();
-    QueueCall(this, [this] { AfterShow(); });
+    keepOnScreen();
+    QueueCall(this, [this] {
+        centredAt_.reset(); // shown and sized: a later resize keeps the window where it is
+        AfterShow();
+    });
+}
+
+void TQARNBaseForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
+}
+
+bool TQARNBaseForm::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Placed before the window manager framed the window, the frame was only guessed: once it is
+    // known (by the time the window is moved, activated or painted), the place is checked again.
+    // A window the adviser moves later is left where it is put.
+    const QEvent::Type type = event->type();
+    if (!frameKnown_ && (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint) && isVisible() && isWindow() &&
+        frameGeometry() != geometry()) {
+        frameKnown_ = true;
+        keepOnScreen();
+    }
+    return handled;
+}
+
+bool TQARNBaseForm::keepsOnScreen() const
+{
+    return isWindow() && (ActsAsDialog() || parentWidget());
+}
+
+void TQARNBaseForm::keepOnScreen()
+{
+    if (placing_ || !keepsOnScreen())
+        return;
+    placing_ = true;
+    // A window that grows while it is first shown (its layout finished, a size of its own set)
+    // stays centred where it was centred, and then wholly on the screen.
+    if (centredAt_)
+        move(*centredAt_ - QPoint(width() / 2, height() / 2));
+    KeepWindowOnScreen(this);
+    placing_ = false;
 }
 
 void TQARNBaseForm::closeEvent(QCloseEvent* event)
@@ -82,7 +133,8 @@ int TQARNBaseForm::ShowModal()
         if (over && over != this && over->isVisible()) {
             if (!testAttribute(Qt::WA_Resized))
                 adjustSize(); // the size its layout gives it, as showing would
-            move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+            centredAt_ = over->frameGeometry().center();
+            move(*centredAt_ - QPoint(width() / 2, height() / 2));
             centred = true;
         }
     }
@@ -105,6 +157,72 @@ void TQARNBaseForm::SetModalResult(int result)
     modalResult_ = result;
     if (result != mrNone && modalLoop_)
         close();
+}
+
+bool TQARNBaseForm::ActsAsDialog() const
+{
+    if (!isWindow())
+        return false;
+    const Qt::WindowType type = windowType();
+    return modalLoop_ || isModal() || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+void TQARNBaseForm::SetCancelButton(QAbstractButton* button)
+{
+    cancelButton_ = button;
+}
+
+QAbstractButton* TQARNBaseForm::CancelButton() const
+{
+    if (cancelButton_)
+        return cancelButton_;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(QStringLiteral("btnCancel")))
+        if (b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+QPushButton* TQARNBaseForm::DefaultButton() const
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+void TQARNBaseForm::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys no field took come here (a memo keeps its Enter, an open editor its Escape).
+    if (ActsAsDialog() && answerDialogKey(event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool TQARNBaseForm::answerDialogKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QAbstractButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A plain widget's push buttons know no default: the window presses it.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        button = focused && focused->window() == this && focused->isVisible() ? focused : DefaultButton();
+        if (!button)
+            return false;
+    } else if (event->key() == Qt::Key_Escape) {
+        button = CancelButton();
+        if (!button) {
+            close(); // as the close box: the window's own questions are asked there
+            event->accept();
+            return true;
+        }
+    } else {
+        return false;
+    }
+    if (button->isEnabled())
+        button->click();
+    event->accept();
+    return true;
 }
 
 void TQARNBaseForm::DoEditEmployer(int employerID)

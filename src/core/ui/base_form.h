@@ -4,10 +4,14 @@
 
 #include "core/ui/modal_result.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+class QAbstractButton;
 class QEventLoop;
+class QPushButton;
 
 namespace qarn::core {
 
@@ -49,13 +53,38 @@ public:
     // value × scale rounded to the nearest integer, halves to the even neighbour.
     static int ScaleValue(double scale, int value);
 
+    // The keys of a window shown as a dialog (modally, or as a dialog or tool window): Enter presses
+    // the focused push button, else the default one; Escape presses the Cancel button (which asks
+    // first where the dialog asks), else closes the window as its close box does; Tab goes from
+    // field to field, through grids and memos too.
+    bool ActsAsDialog() const;
+    // The button Escape presses; without one, the visible "btnCancel" of the window.
+    void SetCancelButton(QAbstractButton* button);
+    QAbstractButton* CancelButton() const;
+    // The visible default push button of the window (not of a window inside it).
+    QPushButton* DefaultButton() const;
+
 protected:
     // Called from showEvent before AfterShow is queued.
     virtual void DoShow();
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Overrides handle their own keys first and pass the others on here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool answerDialogKey(QKeyEvent* event);
+    // Dialogs and the windows a window owns stay wholly on the screen after every resize; the main
+    // window keeps its own place.
+    bool keepsOnScreen() const;
+    void keepOnScreen();
+    bool placing_ = false;
+    bool frameKnown_ = false;
+    // Where ShowModal centred the window, kept while the first showing still sizes it.
+    std::optional<QPoint> centredAt_;
+    QPointer<QAbstractButton> cancelButton_;
     bool afterCreateCalled_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;

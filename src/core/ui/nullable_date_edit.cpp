@@ -110,6 +110,22 @@ bool TNullableDateEdit::eventFilter(QObject* aWatched, QEvent* aEvent)
     return QDateEdit::eventFilter(aWatched, aEvent);
 }
 
+bool TNullableDateEdit::event(QEvent* aEvent)
+{
+    // Tab goes on to the next field: the plain date editor steps through its parts first, and a
+    // blank one (which has none) kept the focus for good.
+    if (aEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(aEvent);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (QWidget::focusNextPrevChild(forward))
+                return true;
+        }
+    }
+    return QDateEdit::event(aEvent);
+}
+
 void TNullableDateEdit::keyPressEvent(QKeyEvent* aEvent)
 {
     watchCalendar();

@@ -1,6 +1,7 @@
 // A date editor that may be empty: its lowest date stands for "no date" and shows blank. A blank
 // editor takes a typed date as any date field does, Ctrl+A selects its text, its calendar opens
-// at a month near today, and a date picked there counts as entered at once.
+// at a month near today, a date picked there counts as entered at once, and Tab goes on to the
+// next field (typing and the separators move between the date's parts).
 #pragma once
 
 #include <QDate>
@@ -25,6 +26,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* aEvent) override;
+    bool event(QEvent* aEvent) override;
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
     void focusInEvent(QFocusEvent* aEvent) override;
     void mousePressEvent(QMouseEvent* aEvent) override;

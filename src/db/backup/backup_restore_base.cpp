@@ -1,6 +1,7 @@
 #include "db/backup/backup_restore_base.h"
 
 #include "core/format.h"
+#include "db/backup/backup_file_series.h"
 #include "core/program_files.h"
 
 #include <QDir>
@@ -63,9 +64,11 @@ void TFBBackupRestore::renameForRotation(const QString& from, const QString& to)
 QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
 {
     finalName = destFileName_;
-    if (!QFileInfo::exists(destFileName_))
-        return QString();
     const QString pattern = NumberedPattern(destFileName_);
+    // Copies whose extension is spelled in another case (".ZIP" beside ".zip") belong to the same series.
+    const bool otherSpellings = HasCopiesSpelledOtherwise(pattern, backupCount_);
+    if (!QFileInfo::exists(destFileName_) && !otherSpellings)
+        return QString();
     auto copy = [&](int i) { return pattern.arg(i); };
     const auto sameFile = [](const QString& a, const QString& b) { return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0; };
 
@@ -73,7 +76,7 @@ QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
     // rotation can never delete or overwrite it.
     QString source = destFileName_;
     bool movedAside = false;
-    for (int i = 1; i <= backupCount_ && !movedAside; ++i) {
+    for (int i = 1; i <= backupCount_ && !movedAside && QFileInfo::exists(source); ++i) {
         if (i > 1 && sameFile(source, copy(i))) {
             const QString aside = QFileInfo(source).absoluteFilePath() + QStringLiteral(".rotating");
             QFile::remove(aside);
@@ -83,6 +86,14 @@ QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
             movedAside = true;
         }
     }
+
+    if (otherSpellings) {
+        const QString error = FoldCopiesIntoOneSpelling(pattern, backupCount_);
+        if (!error.isEmpty())
+            return error;
+    }
+    if (!QFileInfo::exists(source))
+        return QString();
 
     const QString oldest = copy(backupCount_);
     if (QFileInfo::exists(oldest) && !QFile::remove(oldest)) {

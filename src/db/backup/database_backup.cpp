@@ -55,9 +55,14 @@ QString TFBBackupData::FirstNumberedName(const QString& fileName)
 
 QString TFBBackupData::ArchiveComment(const QString& entryName) const
 {
+    // A server's database is named as the server knows it ("server:path or alias"); a path of
+    // this machine would name nothing there.
+    const QString database = remotePorocal_ && !DBServerName().isEmpty()
+                                 ? DBServerName() + QLatin1Char(':') + SourceFileName()
+                                 : QFileInfo(SourceFileName()).absoluteFilePath();
     return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
-                         QStringLiteral("DB_NAME:"), QFileInfo(SourceFileName()).absoluteFilePath(), systemInfoText_, QStringLiteral("BACKUP_FILE"), entryName});
+                         QStringLiteral("DB_NAME:"), database, systemInfoText_, QStringLiteral("BACKUP_FILE"), entryName});
 }
 
 void TFBBackupData::BackupData(const QString& aSourceFile, const QString& aDestFile, TProgressEvent aProgressCallback, QString& aErrorMsg)
@@ -170,9 +175,24 @@ bool TFBBackupData::backupDatabase(const QString& databaseFile, const QString& b
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return finished;
     } catch (const core::EQARNError& e) {
-        Errors().Add(e.message());
+        // The server writes the backup file itself, as its own user: a folder that user may not
+        // write to is the usual reason it cannot open the file.
+        if (remotePorocal_ && e.message().contains(QLatin1String("cannot open backup file")))
+            Errors().Add(ServerCannotWriteBackupText(QFileInfo(target).absolutePath()));
+        else
+            Errors().Add(e.message());
         return false;
     }
+}
+
+QString ServerCannotWriteBackupText(const QString& folder)
+{
+    return QStringLiteral("The database server could not write the backup into the folder \"%1\": the server writes it "
+                          "itself, as its own user (firebird), and that user may not write there. Choose a folder that "
+                          "user may write to, or let it write into this one, for example with\n"
+                          "    sudo chgrp firebird \"%1\" && sudo chmod g+rwx \"%1\"\n"
+                          "(this program's user then needs to be in the group firebird as well, to pack the backup).")
+        .arg(folder);
 }
 
 QString TFBBackupData::zipBackupFile(const QString& backupFile)

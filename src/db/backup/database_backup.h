@@ -55,5 +55,7 @@ private:
 // A database on a server is backed up by that server's backup service, with the connection's
 // login; the server itself writes the backup file, so it must be able to reach the folder.
 void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionParams& aConnection);
+// What the adviser is told when the server could not write the backup into the folder.
+QString ServerCannotWriteBackupText(const QString& folder);
 
 } // namespace qarn::db

@@ -19,11 +19,8 @@ public:
     Inspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
     ~Inspection()
     {
+        closeCursor();
         CheckStatusWrapper quiet(status_);
-        if (cursor_)
-            cursor_->close(&quiet);
-        if (meta_)
-            meta_->release();
         if (tx_)
             tx_->rollback(&quiet);
         if (att_)
@@ -73,29 +70,41 @@ public:
         }
     }
 
-    // Highest VersionInfo entry; 0 when the table is empty.
-    int schemaVersion()
+    // The one integer of a one-row query; 0 for null.
+    int queryInt(const char* sql)
     {
-        const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
-        tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
-        check();
-        cursor_ = att_->openCursor(&st_, tx_, 0, "select cast(max(Version_ID) as integer) from VersionInfo", 3, nullptr, nullptr,
-                                   nullptr, nullptr, 0);
+        if (!tx_) {
+            const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+            tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
+            check();
+        }
+        closeCursor();
+        cursor_ = att_->openCursor(&st_, tx_, 0, sql, 3, nullptr, nullptr, nullptr, nullptr, 0);
         check();
         meta_ = cursor_->getMetadata(&st_);
         check();
         std::string row(meta_->getMessageLength(&st_), '\0');
-        int version = 0;
+        int value = 0;
         if (cursor_->fetchNext(&st_, row.data()) == IStatus::RESULT_OK) {
             const bool isNull = *reinterpret_cast<const short*>(row.data() + meta_->getNullOffset(&st_, 0)) != 0;
             if (!isNull)
-                version = *reinterpret_cast<const ISC_LONG*>(row.data() + meta_->getOffset(&st_, 0));
+                value = *reinterpret_cast<const ISC_LONG*>(row.data() + meta_->getOffset(&st_, 0));
         }
         check();
-        return version;
+        return value;
     }
 
 private:
+    void closeCursor()
+    {
+        CheckStatusWrapper quiet(status_);
+        if (cursor_)
+            cursor_->close(&quiet);
+        cursor_ = nullptr;
+        if (meta_)
+            meta_->release();
+        meta_ = nullptr;
+    }
     void check()
     {
         if (st_.getState() & IStatus::STATE_ERRORS) {
@@ -124,9 +133,12 @@ DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& 
     Inspection run;
     run.attach(login, databaseFile);
     run.structureVersion(facts);
-    facts.schemaVersion = run.schemaVersion();
+    facts.schemaVersion = run.queryInt("select cast(max(Version_ID) as integer) from VersionInfo");
     if (facts.schemaVersion <= 0)
         throw EServiceError(QStringLiteral("The database holds no schema version."));
+    facts.agentCount = run.queryInt("select cast(count(*) as integer) from AgentInfo");
+    if (facts.agentCount <= 0)
+        throw EServiceError(QStringLiteral("The database holds no agents."));
     return facts;
 }
 

@@ -1,5 +1,6 @@
-// Looks into a database file that came from outside (an archive entry) before it may replace the
-// client database: it must open in this engine, and hold the schema version table.
+// Looks into a database file that came from outside (an archive entry, a restored backup) before
+// it may replace the client database: it must open in this engine, record its schema steps and
+// hold its agents.
 #pragma once
 
 #include "db/backup/firebird_services.h"
@@ -12,6 +13,7 @@ struct DatabaseFileFacts {
     int structureMajor = 0; // on-disk structure version
     int structureMinor = 0;
     int schemaVersion = 0;  // highest VersionInfo entry
+    int agentCount = 0;     // AgentInfo rows (every database the program used has one)
 };
 
 // Attaches without running the file's own triggers and reads in a read-only transaction.

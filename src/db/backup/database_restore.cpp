@@ -152,6 +152,7 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
 void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& databaseFile, QString& aErrorMsg)
 {
     aErrorMsg.clear();
+    serviceError_.clear();
     try {
         progress(TBackupRestoreStepType::bratRestoringDB, QString(), 101);
         int lines = 0;
@@ -161,6 +162,7 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
             return true;
         });
     } catch (const core::EQARNError& e) {
+        serviceError_ = e.message();
         aErrorMsg = core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {e.message(), QStringLiteral("EServiceError")});
     }
 }
@@ -203,14 +205,36 @@ QString TFBRestoreData::moveIntoPlace(const QString& staging, bool* targetExiste
     return QString();
 }
 
+QString TFBRestoreData::checkDatabaseFile(const QString& staging)
+{
+    const ServiceLogin service = login(!DBServerName().isEmpty());
+    try {
+        InspectDatabaseFile(service, staging);
+        RunValidationService(service, staging);
+    } catch (const EServiceError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+QString TFBRestoreData::refuseBackup(const QString& staging, const QString& reason)
+{
+    QFile::remove(staging);
+    // Not a question of the password: say what is wrong and stop.
+    showError(QStringLiteral("Backup Incomplete or Damaged"),
+              core::Format(QStringLiteral("The backup is incomplete or damaged, so nothing was restored: the database in use is "
+                                          "as it was.\r\n\r\n%s"),
+                           {reason}));
+    endedWithMessage_ = true;
+    return reason;
+}
+
 QString TFBRestoreData::placeDatabaseFile(const QString& staging)
 {
-    try {
-        InspectDatabaseFile(login(!DBServerName().isEmpty()), staging);
-    } catch (const EServiceError& e) {
+    if (const QString why = checkDatabaseFile(staging); !why.isEmpty()) {
         QFile::remove(staging);
         // Not a question of the password: say what is wrong and stop.
-        const QString text = core::Format(QStringLiteral("The database file in the archive cannot be used: %s"), {e.message()});
+        const QString text = core::Format(QStringLiteral("The database file in the archive cannot be used: %s"), {why});
         showError(QStringLiteral("Exception Occurred Restoring Data"), text);
         endedWithMessage_ = true;
         return text;
@@ -235,9 +259,12 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     QString error;
     RestoreDatabase(backupFile, staging, error);
     if (!error.isEmpty()) {
-        QFile::remove(staging);
+        refuseBackup(staging, serviceError_.isEmpty() ? error : serviceError_);
         return error;
     }
+    // What the service made must be a whole client database before it takes the place of one.
+    if (const QString why = checkDatabaseFile(staging); !why.isEmpty())
+        return refuseBackup(staging, core::Format(QStringLiteral("The restored database cannot be used: %s"), {why}));
     return moveIntoPlace(staging);
 }
 

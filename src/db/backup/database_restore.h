@@ -1,7 +1,7 @@
 // Brings a client database back from a backup archive (or a bare ".fbk" file): checks the
 // archive and its password, extracts the backup privately, restores it through the restore
-// service (an older archive's database file is checked instead), and only then keeps the
-// previous database as numbered copies.
+// service beside the target, checks what came out (an older archive's database file is checked
+// the same way), and only then keeps the previous database as numbered copies.
 #pragma once
 
 #include "db/backup/backup_restore_base.h"
@@ -32,6 +32,8 @@ public:
     void RestoreDatabase(const QString& backupFile, const QString& databaseFile, QString& aErrorMsg);
 
     bool Success() const { return success_; }
+    // The run ended with a message box of its own that said why (the caller need not repeat it).
+    bool ErrorShown() const { return endedWithMessage_; }
     TDatabaseRestoreAction DatabaseAction() const { return databaseAction_; }
     void SetDatabaseAction(TDatabaseRestoreAction a) { databaseAction_ = a; }
 
@@ -44,6 +46,12 @@ public:
 private:
     void showError(const QString& caption, const QString& text);
     QString restoreIntoPlace(const QString& backupFile);
+    // Why a database file may not replace the client database ("" when it may): it must open,
+    // record its schema steps, hold its agents and pass the engine's validation.
+    QString checkDatabaseFile(const QString& staging);
+    // Removes what was restored and tells the adviser that the backup is incomplete or damaged
+    // and nothing was replaced; answers the reason.
+    QString refuseBackup(const QString& staging, const QString& reason);
     // Checks an extracted database file, then puts it where DestFileName is.
     QString placeDatabaseFile(const QString& staging);
     QString moveIntoPlace(const QString& staging, bool* targetExisted = nullptr);
@@ -53,6 +61,7 @@ private:
     std::unique_ptr<QTemporaryDir> extractFolder_; // private folder of an extracted backup file
     bool success_ = false;
     bool endedWithMessage_ = false; // a message box has said why the run ended
+    QString serviceError_;          // the restore service's own words for its failure
     TDatabaseRestoreAction databaseAction_ = TDatabaseRestoreAction::draBackupExisting;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -187,7 +188,52 @@ void RunRestoreService(const ServiceLogin& login, const QString& backupFile, con
     spb->insertTag(&run.status(), isc_spb_verbose);
     run.check();
     run.start(spb.get());
-    run.readLines(onLine);
+    QString error, last;
+    bool finished = false;
+    run.readLines([&](const QString& line) {
+        QString text = line.trimmed();
+        if (text.startsWith(QLatin1String("gbak:")))
+            text = text.mid(5).trimmed();
+        if (!text.isEmpty())
+            last = text;
+        if (error.isEmpty() && text.contains(QLatin1String("ERROR")))
+            error = text;
+        // The restore's closing step: only a run that read the whole backup gets there.
+        if (text.contains(QLatin1String("finishing, closing, and going home")))
+            finished = true;
+        return !onLine || onLine(line);
+    });
+    if (!error.isEmpty())
+        throw EServiceError(QStringLiteral("The restore reported an error: %1").arg(error));
+    if (!finished)
+        throw EServiceError(QStringLiteral("The backup file ends before its data does: the restore stopped after \"%1\".").arg(last));
+}
+
+void RunValidationService(const ServiceLogin& login, const QString& databaseFile)
+{
+    ServiceRun run;
+    run.attach(login);
+    std::unique_ptr<IXpbBuilder, Disposer> spb(run.startBuilder());
+    spb->insertTag(&run.status(), isc_action_svc_validate);
+    spb->insertString(&run.status(), isc_spb_dbname, databaseFile.toUtf8().constData());
+    run.check();
+    run.start(spb.get());
+    // One line per table and index; damage reads "... : n ERRORS found".
+    static const QRegularExpression damaged(QStringLiteral("\\bERRORS? found\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString damage;
+    bool finished = false;
+    run.readLines([&](const QString& line) {
+        const QString text = line.trimmed();
+        if (damage.isEmpty() && damaged.match(text).hasMatch())
+            damage = text;
+        if (text.contains(QLatin1String("Validation finished")))
+            finished = true;
+        return true;
+    });
+    if (!damage.isEmpty())
+        throw EServiceError(QStringLiteral("The engine's validation found damage: %1").arg(damage));
+    if (!finished)
+        throw EServiceError(QStringLiteral("The engine's validation did not finish."));
 }
 
 } // namespace qarn::db

@@ -25,6 +25,13 @@ using ServiceLineHandler = std::function<bool(const QString& line)>;
 bool RunBackupService(const ServiceLogin& login, const QString& databaseFile, const QString& backupFile, const ServiceLineHandler& onLine);
 
 // Creates databaseFile from backupFile (never replacing an existing file; page size 4096).
+// Throws EServiceError when the service reports an error, and when its output ends before the
+// restore's closing step: from a cut or damaged backup the engine keeps what it read and only
+// stops talking.
 void RunRestoreService(const ServiceLogin& login, const QString& backupFile, const QString& databaseFile, const ServiceLineHandler& onLine);
+
+// The engine's online validation of databaseFile (its pages, records and indexes). Throws
+// EServiceError naming what it found damaged.
+void RunValidationService(const ServiceLogin& login, const QString& databaseFile);
 
 } // namespace qarn::db

@@ -9,6 +9,7 @@
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/loopback_listeners.h"
 #include "testsupport/db/test_databases.h"
+#include "settings/connection_settings.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -112,6 +113,55 @@ TEST(ServerOutage, AfterAShutDownTheConnectionIsOpenedAgainUnderItsDatasets)
     EXPECT_EQ(count->Field(0).AsInteger(), 1);
     auto access = qarn::testsupport::OpenDatabase(db->DatabasePath());
     EXPECT_EQ(qarn::testsupport::QueryText(*access, QStringLiteral("select NAME from T where ID = 1")), QStringLiteral("kept"));
+}
+
+} // namespace
+
+namespace {
+
+// A database user of the office's own, made with "create user": Test Connection says which
+// rights it lacks until they are granted, with the statements the README gives.
+TEST(ServerRights, TestConnectionNamesTheRightsAUserOfTheOfficesOwnLacks)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    qarn::testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = qarn::testsupport::ClientDatabaseCopy(QStringLiteral("rights.fdb"));
+    qarn::testsupport::SetActiveBackend(DbBackend::Embedded);
+    const QString password = QStringLiteral("office-pw");
+    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("create or alter user QARN_OFFICE password '%1'").arg(password)));
+
+    TDBAccess db;
+    EXPECT_FALSE(db.TestConnection(server.Server(), 0, database, QStringLiteral("qarn_office"), password, true));
+    const QString error = db.TestError();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The connection opens, but the database user \"QARN_OFFICE\" may not read and "
+                                                "write the program's tables.")))
+        << error.toStdString();
+    for (const char* lacking : {"SELECT on TABLE", "INSERT on TABLE", "UPDATE on TABLE", "DELETE on TABLE", "USAGE on GENERATOR"})
+        EXPECT_TRUE(error.contains(QLatin1String(lacking))) << lacking << ": " << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("VERSIONINFO"))) << error.toStdString();
+    EXPECT_TRUE(db.TestConnection(server.Server(), 0, database, QStringLiteral("qarn_office"), password))
+        << "without the check it only opens";
+
+    // Granted what the README's office section grants, it may do it all; so may the administrator.
+    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral(
+        "set term ^ ;\n"
+        "execute block as\n"
+        "  declare n varchar(63);\n"
+        "begin\n"
+        "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant all on ' || n || ' to QARN_OFFICE';\n"
+        "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant usage on generator ' || n || ' to QARN_OFFICE';\n"
+        "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+        "    execute statement 'grant execute on procedure ' || n || ' to QARN_OFFICE';\n"
+        "end^\n"
+        "set term ; ^\n"
+        "commit")));
+    EXPECT_TRUE(db.TestConnection(server.Server(), 0, database, QStringLiteral("qarn_office"), password, true))
+        << db.TestError().toStdString();
+    EXPECT_TRUE(db.TestConnection(server.Server(), 0, database, QStringLiteral("SYSDBA"), qarn::settings::DefaultAdminPassword(), true))
+        << db.TestError().toStdString();
 }
 
 } // namespace

@@ -330,7 +330,7 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
     busy(true);
     bool ok = false;
     try {
-        ok = access.TestConnection(server, 0, path, user, password);
+        ok = access.TestConnection(server, 0, path, user, password, true);
     } catch (...) {
         busy(false);
         throw;

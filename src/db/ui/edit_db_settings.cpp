@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,20 +54,6 @@ void TfrmEditDBSettings::closeEvent(QCloseEvent* event)
         FFrame->SaveSettings();
     }
     TQARNBaseForm::closeEvent(event);
-}
-
-void TfrmEditDBSettings::keyPressEvent(QKeyEvent* event)
-{
-    // OK is the default button, Escape cancels.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SetModalResult(core::mrOk);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        SetModalResult(core::mrCancel);
-        return;
-    }
-    TQARNBaseForm::keyPressEvent(event);
 }
 
 int ShowEditDBSettings(QWidget* owner, bool& dataChanged)

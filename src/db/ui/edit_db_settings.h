@@ -26,7 +26,6 @@ public:
 protected:
     void DoShow() override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TframeConnSettings* FFrame;

@@ -325,8 +325,9 @@ void TSocialSecurityAct::addEstimatedMonths(double aStartAge)
     for (std::size_t k = 0; k < dates.Dates.size(); ++k) {
         const DateTime d = dates.Dates[k];
         const double age = dates.Ages[k];
+        // A benefit raised by the cost of living is paid in whole dollars, rounded down.
         if (d > startMonthEnd && months.Count() >= 2 && dates.Months[k] == 1 && d >= startDate_)
-            amount = Cents(amount.toExtended() * colaFactor_);
+            amount = socialsecurity::SSBenefitRoundDown(Money::fromDouble(amount.toExtended() * colaFactor_));
         const bool hadRecord = months.Count() > 0;
         const int i = months.AddMonth(1.0, 0, Money(), age, d);
         if (age >= aStartAge && hadRecord)
@@ -384,6 +385,7 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
         const int n = core::CountDOYBetween(survivorStartDate_, aContext.Date, 1, 1);
         if (n > 0)
             survivor = Cents(survivor.toExtended() * std::pow(static_cast<long double>(colaFactor_), n));
+        survivor = socialsecurity::SSBenefitRoundDown(survivor);
         if (survivor > income) {
             income = survivor;
             if (m)

@@ -596,9 +596,13 @@ void TDBActOption::InitVisible()
         Visible = o->Visible();
     Visible = Visible && dbAct_->EarlyRetireNoCalc().RetireAllowed() && (hasSpouse || !needsSpouse);
     const auto& options = dbAct_->DBPlan()->Options();
+    const bool valued = hasRoutine(dboscCalcMonthlyDollar) || hasRoutine(dboscPercentOfPrmary) || Customized();
     Visible = (!needsSpouse || hasSpouse) &&
-              (!dbAct_->Options().PercentCreditingRequired || !options.CalcsUsePercentOfPrimary || percentOfPrimary_ > 0 ||
-               hasRoutine(dboscCalcMonthlyDollar) || hasRoutine(dboscPercentOfPrmary) || Customized());
+              (!dbAct_->Options().PercentCreditingRequired || !options.CalcsUsePercentOfPrimary || percentOfPrimary_ > 0 || valued);
+    // An option whose value would come from its table is not offered without one: it could pay
+    // nothing but 0.
+    if (options.CalcsUsePercentOfPrimary && o->Table().ClientAges().empty() && !valued)
+        Visible = false;
     if (Visible && hasRoutine(dboscGetOptionVisible))
         Visible = o->Visible();
 }

@@ -96,7 +96,8 @@ void TRetirePerson::SetPlanID(int aValue)
     bool createdHere = false;
     pension_ = createAccount(aValue, type, createdHere);
     if (pension_) {
-        if (createdHere && !plans::IsCustomPlanID(aValue))
+        // The adviser's own plans come from the custom plan store, the others from the plan data.
+        if (createdHere)
             pension_->SetPlan(plans::PensionPlanData().GetFreshPensionPlan(aValue));
         dbAct_ = dynamic_cast<TDBAccount*>(pension_.get());
         dcAct_ = dynamic_cast<TDCAccount*>(pension_.get());
@@ -113,7 +114,7 @@ TPensionAccount* TRetirePerson::AddPlanAccount(int aPlanID)
     auto act = createAccount(aPlanID, planTypeOf(aPlanID), createdHere);
     if (!act)
         return nullptr;
-    if (createdHere && !plans::IsCustomPlanID(aPlanID))
+    if (createdHere)
         act->SetPlan(plans::PensionPlanData().GetFreshPensionPlan(aPlanID));
     PrepareScripts(act.get());
     return &planAccounts_.Add(std::move(act));

@@ -75,16 +75,6 @@ TRetireActTaxInfo* TRetireActTaxInfos::ItemByType(RT aRequestType)
     return nullptr;
 }
 
-Money TRetireActTaxInfos::GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
-                                         TRetireIncomeTaxType aIncomeType) const
-{
-    Money s;
-    for (const auto& i : *this)
-        if (RequestTypePasses(i.RequestType, aInclude, aExclude))
-            s += i.GetTotalIncome(aIncomeType);
-    return s;
-}
-
 // --- one account in one period ---
 
 void TRetireAccountIncome::AddActValues(RT aRequestType, Money aPreTaxIncome, Money aTaxableIncome, Money aAfterTaxIncome,
@@ -151,7 +141,7 @@ void TRetireAccountIncomes::Clear()
     WithdrawalRates.clear();
 }
 
-TRetireAccountIncome& TRetireAccountIncomes::Add(TRetireAccount* aAct)
+TRetireAccountIncome& TRetireAccountIncomes::append(TRetireAccount* aAct)
 {
     // A period lists about every account of the projection: one allocation, not one per doubling.
     if (items_.empty() && actMgr_)
@@ -167,7 +157,7 @@ TRetireAccountIncome& TRetireAccountIncomes::Add(TRetireAccount* aAccount, RT aR
         e->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance, aAltBalance);
         return *e;
     }
-    TRetireAccountIncome& e = Add(aAccount);
+    TRetireAccountIncome& e = append(aAccount);
     e.Balance = aBalance;
     e.AltBalance = aAltBalance;
     e.CashFlowTypes.Add(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
@@ -190,13 +180,18 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncome& aAct)
         e->AddActValues(aAct);
         return;
     }
-    Add(aAct.Account).Assign(aAct);
+    append(aAct.Account).Assign(aAct);
 }
 
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
 {
-    for (const auto& e : aAccounts.items_)
-        AddActValues(e);
+    for (std::size_t i = 0; i < aAccounts.items_.size(); ++i) {
+        const TRetireAccountIncome& a = aAccounts.items_[i];
+        if (TRetireAccountIncome* e = byAccountFrom(i, a.Account))
+            e->AddActValues(a);
+        else
+            append(a.Account).Assign(a);
+    }
     Transfers.AddAll(aAccounts.Transfers);
     for (double r : aAccounts.TaxRates)
         if (std::find(TaxRates.begin(), TaxRates.end(), r) == TaxRates.end())
@@ -217,9 +212,10 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts)
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aAccount) const
 {
-    for (int i = 0; i < Count(); ++i)
+    const std::size_t n = items_.size();
+    for (std::size_t i = 0; i < n; ++i)
         if (items_[i].Account == aAccount)
-            return i;
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -280,16 +276,6 @@ Money TRetireAccountIncomes::GetTotalBalance() const
     Money s;
     for (const auto& e : items_)
         s += e.Balance;
-    return s;
-}
-
-Money TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
-                                            TRetireIncomeTaxType aIncomeType, TRetireAccountTypes aActTypes) const
-{
-    Money s;
-    for (const auto& e : items_)
-        if (aActTypes.IsEmpty() || (e.Account && aActTypes.Contains(e.Account->RetireAccountType())))
-            s += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
     return s;
 }
 

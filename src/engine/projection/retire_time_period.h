@@ -54,7 +54,14 @@ public:
     // Appends an empty entry without looking for one of the type.
     TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType);
     TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType);
-    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const;
+    Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const
+    {
+        Money s;
+        for (const auto& i : *this)
+            if (RequestTypePasses(i.RequestType, aInclude, aExclude))
+                s += i.GetTotalIncome(aIncomeType);
+        return s;
+    }
     int Count() const { return count_; }
     const TRetireActTaxInfo& Items(int i) const { return data()[checkedIndex(i)]; }
     TRetireActTaxInfo& Items(int i) { return data()[checkedIndex(i)]; }
@@ -107,11 +114,12 @@ public:
     Money GetNonTaxableIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
 };
 
+// The accounts of one period, at most one entry per account: every way in adds to the entry of
+// the account when there is one.
 class TRetireAccountIncomes {
 public:
     explicit TRetireAccountIncomes(TRetireActMgr* aActMgr = nullptr) : actMgr_(aActMgr) {}
     void Clear();
-    TRetireAccountIncome& Add(TRetireAccount* aAct);
     TRetireAccountIncome& Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTaxIncome,
                               Money aTaxableIncome, Money aAfterTaxIncome, Money aNonTaxableIncome, Money aBalance, Money aAltBalance);
     // The account must be listed.
@@ -131,7 +139,14 @@ public:
     TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
     Money GetTotalBalance() const;
     Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
-                         TRetireAccountTypes aActTypes = {}) const;
+                         TRetireAccountTypes aActTypes = {}) const
+    {
+        Money s;
+        for (const auto& e : items_)
+            if (aActTypes.IsEmpty() || (e.Account && aActTypes.Contains(e.Account->RetireAccountType())))
+                s += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
+        return s;
+    }
     Money IncomeByAccountType(TRetireAccountType aType, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
                               TRetireIncomeTaxType aIncomeType) const;
     void UpdateBalance(TRetireAccount* aAccount, Money aBalance);
@@ -149,6 +164,17 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    // Appends the entry of an account not listed yet.
+    TRetireAccountIncome& append(TRetireAccount* aAct);
+    // The entry of the account, looked for first at aHint: lists built from one another keep
+    // their accounts in the same places.
+    TRetireAccountIncome* byAccountFrom(std::size_t aHint, const TRetireAccount* aAccount)
+    {
+        if (aHint < items_.size() && items_[aHint].Account == aAccount)
+            return &items_[aHint];
+        return ByAccount(aAccount);
+    }
+
     std::vector<TRetireAccountIncome> items_;
     TRetireActMgr* actMgr_;
 };

@@ -211,28 +211,30 @@ void TRetireSavingValues::FullyFundedRetireDate(DateTime& aClientDate, DateTime&
     const DateTime earliest = core::LastDayOfMonth(core::Clock::today());
     const int n = owner_->PersonCount();
     std::array<DateTime, 2> saved{};
+    std::array<TRetirePerson::TRetireChoice, 2> choices{};
     std::array<int, 2> savedOption{-1, -1};
     for (int c = 0; c < n; ++c) {
         TRetirePerson& p = owner_->Persons(c);
         saved[c] = p.RetireDate();
+        choices[c] = p.RetireChoice();
         if (p.PensionActType() == 1 && p.DBAct())
             savedOption[c] = p.DBAct()->ActiveOptionIdx();
     }
     struct Restore {
         TRetireSavingValues& v;
-        std::array<DateTime, 2>& dates;
+        std::array<TRetirePerson::TRetireChoice, 2>& choices;
         std::array<int, 2>& options;
         int n;
         ~Restore()
         {
             for (int c = 0; c < n; ++c)
-                v.owner_->Persons(c).SetRetireDate(dates[c]);
+                v.owner_->Persons(c).SetRetireChoice(choices[c]);
             v.ensureCalculated();
             for (int c = 0; c < n; ++c)
                 if (options[c] >= 0 && v.owner_->Persons(c).DBAct())
                     v.owner_->Persons(c).DBAct()->SetActiveOptionIdx(options[c]);
         }
-    } restore{*this, saved, savedOption, n};
+    } restore{*this, choices, savedOption, n};
     auto shift = [&](int m) {
         for (int c = 0; c < n; ++c)
             owner_->Persons(c).SetRetireDate(std::max(core::IncMonth(saved[c] + 1.0, m) - 1.0, earliest));

@@ -24,9 +24,10 @@
 namespace qarn::paycheck::ui {
 
 namespace {
-QSpinBox* allowSpin()
+// Made in the dialog at once, so that Tab meets it where it shows.
+QSpinBox* allowSpin(QWidget* aDialog)
 {
-    auto* s = new QSpinBox;
+    auto* s = new QSpinBox(aDialog);
     s->setRange(-10, 99);
     return s;
 }
@@ -62,9 +63,9 @@ TfrmPaycheckNetTaxableSolver::TfrmPaycheckNetTaxableSolver(QWidget* aOwner, TPay
     icbStatus_ = new QComboBox(this);
     icbStatus_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(QStringLiteral("Status"), icbStatus_);
-    spnAllow_ = allowSpin();
+    spnAllow_ = allowSpin(this);
     form->addRow(QStringLiteral("Allowances"), spnAllow_);
-    spnAddAllow_ = allowSpin();
+    spnAddAllow_ = allowSpin(this);
     form->addRow(QStringLiteral("Additional Allowances"), spnAddAllow_);
     spnPayPerYear_ = new QSpinBox(this);
     spnPayPerYear_->setRange(1, 52);

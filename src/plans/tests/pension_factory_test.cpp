@@ -36,6 +36,16 @@ TEST(SamplePlans, EveryPlanBuildsFromTheCacheAndClones)
         ASSERT_TRUE(p) << entry.PlanID;
         EXPECT_EQ(p->PlanType(), entry.PlanType) << entry.PlanID;
         EXPECT_EQ(p->PlanName, entry.PlanName);
+        // The short name that pages and reports print is never the name cut inside a word ("Sample 401").
+        const QString shortName = p->PlanShortName();
+        EXPECT_FALSE(shortName.isEmpty()) << entry.PlanID;
+        if (p->PlanName.startsWith(shortName) && p->PlanName.size() > shortName.size())
+            EXPECT_EQ(p->PlanName.at(shortName.size()), QLatin1Char(' ')) << entry.PlanID << " " << shortName.toStdString();
+        // Every payout option that takes its value from a table has one (one without would pay 0).
+        if (auto* db = dynamic_cast<TDBPlan*>(p); db && db->Options().CalcsUsePercentOfPrimary)
+            for (int k = 0; k < db->Options().Count(); ++k)
+                if (!db->Options().Items(k)->Scripted)
+                    EXPECT_FALSE(db->Options().Items(k)->Table().ClientAges().empty()) << entry.PlanID << " " << db->Options().Items(k)->Name.toStdString();
         auto clone = p->CreateClone();
         EXPECT_NE(clone->CreateID(), p->CreateID());
         EXPECT_EQ(clone->PlanName, p->PlanName);

@@ -301,7 +301,13 @@ void TfrmCustomPensionPlans::buildControls()
     }
     tabs->addTab(new QWidget, QStringLiteral("ESOP"));
     tabs->setTabVisible(tabESOP, false);
-    root->addWidget(tabs, 1);
+    // The pages' room stays theirs while they are hidden (no plan yet): the plan's fields stay at
+    // the top and Close at the bottom instead of floating apart.
+    auto* pagesArea = new QWidget;
+    auto* pagesLayout = new QVBoxLayout(pagesArea);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    pagesLayout->addWidget(tabs);
+    root->addWidget(pagesArea, 1);
     auto* close = new QPushButton(QStringLiteral("&Close"));
     root->addWidget(close, 0, Qt::AlignRight);
 

@@ -1,6 +1,8 @@
 // Band preparation, shifting below stretched objects, splitting and drawing items per object class.
 #include "platform/report/band_layout.h"
 
+#include <map>
+
 #include "core/clock.h"
 #include "core/format.h"
 #include "platform/report/data_pipeline.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace qarn::report {
@@ -215,6 +218,28 @@ void shareLine(PreparedObject& a, PreparedObject& b, const TextMeasurer& measure
     b.width = std::max(0.0, end - leftB);
 }
 
+// The columns of a packed table move left by the room of the hidden columns before them.
+void packTables(const ReportBand& band, std::vector<PreparedObject>& objects)
+{
+    std::map<QString, std::vector<const ReportComponent*>> tables;
+    for (const auto& owned : band.objects())
+        if (!owned->packedTable.isEmpty())
+            tables[owned->packedTable].push_back(owned.get());
+    for (auto& [name, columns] : tables) {
+        std::stable_sort(columns.begin(), columns.end(), [](const ReportComponent* a, const ReportComponent* b) { return a->left < b->left; });
+        double hidden = 0;
+        for (const ReportComponent* c : columns) {
+            if (!c->visible) {
+                hidden += c->packedRoom;
+                continue;
+            }
+            for (PreparedObject& p : objects)
+                if (p.component == c)
+                    p.left -= hidden;
+        }
+    }
+}
+
 // Texts that meet on a line share it; then every one-line text still too long for its box ends
 // in "..." within it, instead of being cut off at the box's edge (on the left when it is aligned
 // right).
@@ -228,7 +253,7 @@ void fitOneLineTexts(std::vector<PreparedObject>& objects, const TextMeasurer& m
             const ReportComponent& cb = *b.component;
             if (&a == &b || !isFixedOneLine(b) || cb.alignment != TextAlignment::Right || !cb.transparent)
                 continue;
-            const bool meet = std::abs(a.component->left + a.width - cb.left) <= kTouch;
+            const bool meet = std::abs(a.component->left + a.left + a.width - (cb.left + b.left)) <= kTouch;
             const bool sameLine = a.top < b.top + b.height && b.top < a.top + a.height;
             if (meet && sameLine)
                 shareLine(a, b, measurer);
@@ -386,7 +411,12 @@ void assignFollowers(PreparedBand& band, bool keepTogether)
     band.objects = std::move(stay);
     for (PreparedChild& child : band.children) {
         const double bottom = child.top + child.component->height;
-        child.followingHeight = std::max(0.0, band.height - bottom);
+        // What follows a child runs to the band's bottom, or, when another child lies below it, as
+        // far as its own objects reach: that child keeps its designed distance instead of starting
+        // below the band's whole rest.
+        const bool childBelow = std::any_of(band.children.begin(), band.children.end(),
+                                            [bottom](const PreparedChild& c) { return c.top >= bottom - kEps; });
+        child.followingHeight = childBelow ? 0.0 : std::max(0.0, band.height - bottom);
         for (const PreparedObject& p : child.following)
             child.followingHeight = std::max(child.followingHeight, p.top + p.height);
         child.followingSplittable = child.followingSplittable && !keepTogether;
@@ -428,6 +458,7 @@ PreparedBand PrepareBand(ReportBand& band, const PageContext& context)
         }
         prepared.objects.push_back(prepareObject(c, report, context));
     }
+    packTables(band, prepared.objects);
     fitOneLineTexts(prepared.objects, report.textMeasurer());
     shiftBelowStretched(prepared, band.height);
     for (const PreparedObject& p : prepared.objects) {

@@ -32,6 +32,9 @@ public:
     bool keepTogether = false;
     // Starts a new page before it prints (a page that holds nothing yet is kept).
     bool newPage = false;
+    // A band that does not fit on the page takes the band printed before it along to the next
+    // page, so that a footnote or a disclaimer never stands on a page of its own.
+    bool keepWithPrevious = false;
     PropertyBindings bindings; // "visible", "height"
     EventCalls calls;          // before each printing
 

@@ -94,6 +94,10 @@ public:
     // A table's column heading in the page header: it heads the detail rows, so a page that
     // holds none of them (the summary going on after the last record) prints without it.
     bool headsDetailRows = false;
+    // A column of a table whose hidden columns leave no gap: the table's name, and the room the
+    // column takes (its width and the gap after it).
+    QString packedTable;
+    double packedRoom = 0;
 
     QString caption;   // labels
     QStringList lines; // memos

@@ -448,17 +448,51 @@ private:
         if (band->newPage)
             breakPageUnlessFresh();
         ensurePage();
+        if (band->keepWithPrevious && !multiColumn(region))
+            takePreviousAlongIfAlone(prepared);
         double bandTop = y_;
         double bx = x;
+        const size_t firstItem = page_.items.size();
+        const int page = absolutePage_;
         if (region && region->across())
             placeAcross(prepared, region, x, bandTop, bx);
         else
             placeDown(prepared, region, x, bandTop, bx);
         ++bandsOnPage_;
-        if (!prepared.children.empty())
+        // The band printed last, whole on one page, can move on with one that needs it.
+        // (A band of no height, such as an empty row, leaves the one before as the last.)
+        const bool whole = absolutePage_ == page && prepared.children.empty() && !multiColumn(region) && !(region && region->across());
+        if (!whole)
+            previous_.page = 0;
+        else if (prepared.height > kGeneratorEps)
+            previous_ = {prepared, bx, bandTop, firstItem, absolutePage_};
+        if (!prepared.children.empty()) {
             printChildren(prepared, region, x, bandTop, bx);
+            previous_.page = 0; // what follows its children printed after them
+        }
         if (band->afterPrint)
             band->afterPrint(*band);
+    }
+
+    // A band that does not fit where it is, and fits on a page with the band before it, moves
+    // to the next page with that band (unless that band is the first of its page).
+    void takePreviousAlongIfAlone(const PreparedBand& prepared)
+    {
+        if (prepared.height <= bottom_ - y_ + kGeneratorEps || previous_.page != absolutePage_ ||
+            previous_.top <= contentTop_ + kGeneratorEps ||
+            previous_.band.height + prepared.height > bottom_ - contentTop_ + kGeneratorEps)
+            return;
+        const PreparedBand previous = previous_.band;
+        const double x = previous_.x;
+        if (previous_.firstItem <= page_.items.size())
+            page_.items.resize(previous_.firstItem);
+        y_ = previous_.top;
+        previous_.page = 0;
+        closePage();
+        ensurePage();
+        drawBand(previous, x, y_);
+        y_ += previous.height;
+        ++bandsOnPage_;
     }
 
     // Down the page (or column): a band that does not fit splits where it may, or moves on.
@@ -675,6 +709,13 @@ private:
     std::vector<Reprint> reprints_;
     std::vector<Region*> regions_;
     bool recordsDone_ = false; // the page owner's detail records have all printed
+    // The band printed last and where: page 0 when it cannot move (none yet, split, columns).
+    struct PrintedBand {
+        PreparedBand band;
+        double x = 0, top = 0;
+        size_t firstItem = 0;
+        int page = 0;
+    } previous_;
     bool rootOutlined_ = false;
     int sectionDepth_ = 0; // sections inside sections, for outline levels
     std::vector<OutlineEntry> pending_;

@@ -208,6 +208,10 @@ QJsonObject componentToJson(const ReportComponent& c, const Report& r)
     if (c.autoSize) o["autosize"] = true;
     if (c.stretch) o["stretch"] = true;
     if (!c.shiftRelativeTo.isEmpty()) o["shiftrelativeto"] = c.shiftRelativeTo;
+    if (!c.packedTable.isEmpty()) {
+        o["packedtable"] = c.packedTable;
+        o["packedroom"] = r.toUnits(c.packedRoom);
+    }
     if (!c.style.isEmpty()) o["style"] = c.style;
     if (!c.caption.isEmpty()) o["caption"] = c.caption;
     if (!c.lines.isEmpty()) o["lines"] = QJsonArray::fromStringList(c.lines);
@@ -277,6 +281,8 @@ void componentFromJson(ReportBand& band, const QJsonObject& o, Report& r)
     c.autoSize = o.value("autosize").toBool();
     c.stretch = o.value("stretch").toBool();
     c.shiftRelativeTo = o.value("shiftrelativeto").toString();
+    c.packedTable = o.value("packedtable").toString();
+    c.packedRoom = r.fromUnits(o.value("packedroom").toDouble());
     c.style = o.value("style").toString();
     c.caption = o.value("caption").toString();
     for (const QJsonValue& v : o.value("lines").toArray())
@@ -324,7 +330,14 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
             throw ETemplateError(QStringLiteral("Table \"%1\": the headings need a band of their own.").arg(table));
     }
     const double gap = o.value("gap").toDouble(0.0);
+    const bool pack = o.value("pack").toBool();
     double x = o.value("left").toDouble(0.0);
+    auto packed = [&](ReportComponent& c, double room) {
+        if (pack) {
+            c.packedTable = table;
+            c.packedRoom = r.fromUnits(room);
+        }
+    };
     int index = 0;
     for (const QJsonValue& v : o.value("columns").toArray()) {
         const QJsonObject col = v.toObject();
@@ -354,6 +367,7 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
             componentFromJson(*headerBand, label, r);
             headerBand->objects().back()->headsDetailRows =
                 headerBand->kind() == BandKind::Header && band.kind() == BandKind::Detail;
+            packed(*headerBand->objects().back(), width + gap);
         }
         QJsonObject cell{{"name", table + QStringLiteral("Col") + id}, {"align", align}};
         QJsonObject bind = col.value("bind").toObject();
@@ -368,6 +382,7 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
         }
         if (!bind.isEmpty()) cell["bind"] = bind;
         componentFromJson(band, place(cell, detail, 0.2), r);
+        packed(*band.objects().back(), width + gap);
     }
     // Bands the table made or fills are at least as high as its rows.
     if (headerBand)
@@ -384,6 +399,7 @@ QJsonObject bandToJson(const ReportBand& b, const Report& r, bool withKind)
     if (b.dynamicHeight) bo["dynamic"] = true;
     if (b.keepTogether) bo["keeptogether"] = true;
     if (b.newPage) bo["newpage"] = true;
+    if (b.keepWithPrevious) bo["keepwithprevious"] = true;
     if (!b.bindings.empty()) bo["bind"] = bindingsToJson(b.bindings);
     if (!b.calls.empty()) bo["beforeprint"] = callsToJson(b.calls);
     QJsonArray objects;
@@ -401,6 +417,7 @@ void bandFromJson(ReportBand& band, const QJsonObject& bo, Report& r)
     band.dynamicHeight = bo.value("dynamic").toBool();
     band.keepTogether = bo.value("keeptogether").toBool();
     band.newPage = bo.value("newpage").toBool();
+    band.keepWithPrevious = bo.value("keepwithprevious").toBool();
     bindingsFromJson(band.bindings, bo.value("bind"), BindingTarget::Band, name);
     callsFromJson(band.calls, bo.value("beforeprint"), name);
     for (const QJsonValue& cv : bo.value("objects").toArray())

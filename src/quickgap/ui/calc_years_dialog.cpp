@@ -1,6 +1,7 @@
 #include "quickgap/ui/calc_years_dialog.h"
 
 #include "core/ui/committing_table_widget.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/dialog_buttons.h"
 
 #include "core/ui/nullable_date_edit.h"
@@ -187,6 +188,7 @@ TfrmCalcYears::TfrmCalcYears(QWidget* aOwner)
 
     applyCaptions();
     applyRowVisibility();
+    core::LetTabPassThrough(this);
     resize(560, 420);
 }
 

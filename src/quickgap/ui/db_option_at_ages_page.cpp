@@ -1,5 +1,6 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
+#include "core/ui/chart_category_labels.h"
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
@@ -444,6 +445,7 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     x->append(labels);
     chrtIncomeAtAges->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
+    core::TChartCategoryLabels::Fit(chrtIncomeAtAges, x);
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("Monthly Value"));
     y->setLabelFormat(kResultChartMoneyFormat);

@@ -22,6 +22,10 @@ TGapSidePanels::TGapSidePanels(QWidget* aPage, QWidget* aMain) : QObject(aPage),
     outer->addLayout(FButtons);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
+    // An open panel leaves the page's chart or grid room for its axis labels and legend (squeezed
+    // narrower, Qt cuts them to "$15,0..." and "Social...").
+    constexpr int kMainMinimumWidth = 340;
+    aMain->setMinimumWidth(std::max(aMain->minimumWidth(), kMainMinimumWidth));
     row->addWidget(aMain, 1);
     FPanelColumn = new QWidget(aPage);
     FPanelColumn->setObjectName(QStringLiteral("dstSidePanels"));

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -208,7 +209,10 @@ TfrmDBCalcGeneralOverview::TfrmDBCalcGeneralOverview(QWidget* aOwner, engine::TR
     notes->addStretch(1);
     values->addWidget(lgFootNotes);
     values->addStretch(1);
-    scroll->setMinimumWidth(lcRetireIncomes->sizeHint().width() + 24);
+    // As wide as the figures where the page has the room; a narrow page (1280 pixels with the
+    // data entry beside it) scrolls them rather than lay the chart over them.
+    constexpr int kLeastFiguresWidth = 300;
+    scroll->setMinimumWidth(std::min(lcRetireIncomes->sizeHint().width() + 24, kLeastFiguresWidth));
     mainLay->addWidget(scroll, 3);
 
     auto* chartBox = new QWidget(main);
@@ -225,7 +229,7 @@ TfrmDBCalcGeneralOverview::TfrmDBCalcGeneralOverview(QWidget* aOwner, engine::TR
     chartLay->addWidget(lliChartError);
     FIncomeShortfall = new TChartPercentOfIncome(chartBox);
     FIncomeShortfall->SetFooterPosition(TChartFooterPostion::cfpBottomRight);
-    FIncomeShortfall->setMinimumSize(320, 360);
+    FIncomeShortfall->setMinimumSize(260, 360);
     chartLay->addWidget(FIncomeShortfall, 1);
     mainLay->addWidget(chartBox, 2);
 

@@ -1,6 +1,7 @@
 #include "quickgap/ui/monthly_values_header.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -18,7 +19,20 @@ QStringList TMonthlyValuesBandHeader::bands(int aLogical) const
     return model() ? model()->headerData(aLogical, Qt::Horizontal, TMonthlyValueDataSource::BandsRole).toStringList() : QStringList();
 }
 
-int TMonthlyValuesBandHeader::rowHeight() const { return fontMetrics().height() + 8; }
+int TMonthlyValuesBandHeader::BandLines(int aLevel) const
+{
+    return aLevel >= 0 && aLevel < static_cast<int>(FBandLines.size()) ? FBandLines[static_cast<std::size_t>(aLevel)] : 1;
+}
+
+int TMonthlyValuesBandHeader::rowHeight(int aLevel) const { return BandLines(aLevel) * fontMetrics().lineSpacing() + 8; }
+
+int TMonthlyValuesBandHeader::bandTop(int aLevel) const
+{
+    int top = 0;
+    for (int level = 0; level < aLevel; ++level)
+        top += rowHeight(level);
+    return top;
+}
 
 int TMonthlyValuesBandHeader::BandLevels() const
 {
@@ -35,6 +49,7 @@ void TMonthlyValuesBandHeader::FitBandCaptions()
 {
     const int levels = BandLevels();
     const QFontMetrics fm = fontMetrics();
+    FBandLines.assign(static_cast<std::size_t>(levels), 1);
     for (int level = 0; level < levels; ++level) {
         std::vector<int> group;
         QStringList path;
@@ -51,6 +66,12 @@ void TMonthlyValuesBandHeader::FitBandCaptions()
                 const int share = missing / static_cast<int>(group.size()) + (static_cast<int>(i) < missing % static_cast<int>(group.size()) ? 1 : 0);
                 resizeSection(group[i], sectionSize(group[i]) + share);
             }
+            // What still does not fit on a line wraps onto more (its row grows with it).
+            const int room = std::max(10, width + std::max(missing, 0) - 6);
+            const int height = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, caption).height();
+            const int lines = (height + fm.lineSpacing() - 1) / std::max(1, fm.lineSpacing());
+            int& rowLines = FBandLines[static_cast<std::size_t>(level)];
+            rowLines = std::clamp(lines, rowLines, 3);
         };
         for (int v = 0; v < count(); ++v) {
             const int l = logicalIndex(v);
@@ -72,7 +93,7 @@ QSize TMonthlyValuesBandHeader::sizeHint() const
 {
     QSize s = QHeaderView::sizeHint();
     // Band rows, then two lines for the captions.
-    s.setHeight(BandLevels() * rowHeight() + 2 * fontMetrics().height() + 10);
+    s.setHeight(bandTop(BandLevels()) + 2 * fontMetrics().height() + 10);
     return s;
 }
 
@@ -101,7 +122,7 @@ QRect TMonthlyValuesBandHeader::bandRect(int aLogical, int aLevel, const QRect& 
             break;
         right = sectionViewportPosition(l) + sectionSize(l) - 1;
     }
-    return QRect(QPoint(left, aSectionRect.top() + aLevel * rowHeight()), QPoint(right, aSectionRect.top() + (aLevel + 1) * rowHeight() - 1));
+    return QRect(QPoint(left, aSectionRect.top() + bandTop(aLevel)), QPoint(right, aSectionRect.top() + bandTop(aLevel + 1) - 1));
 }
 
 void TMonthlyValuesBandHeader::drawCell(QPainter* aPainter, const QRect& aCell, const QRect& aClip, const QString& aText, int aLogical) const
@@ -115,7 +136,12 @@ void TMonthlyValuesBandHeader::drawCell(QPainter* aPainter, const QRect& aCell, 
     aPainter->save();
     aPainter->setClipRect(aClip);
     style()->drawControl(QStyle::CE_HeaderSection, &opt, aPainter, this);
-    aPainter->drawText(aCell.adjusted(3, 1, -3, -1), Qt::AlignCenter, fontMetrics().elidedText(aText, Qt::ElideRight, std::max(aCell.width() - 6, 10)));
+    const QRect text = aCell.adjusted(3, 1, -3, -1);
+    const QFontMetrics fm = fontMetrics();
+    if (fm.boundingRect(QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, aText).height() <= text.height())
+        aPainter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, aText);
+    else // more than its lines hold: cut at the end of one line
+        aPainter->drawText(text, Qt::AlignCenter, fm.elidedText(aText, Qt::ElideRight, std::max(text.width(), 10)));
     aPainter->restore();
 }
 
@@ -129,7 +155,7 @@ void TMonthlyValuesBandHeader::paintSection(QPainter* aPainter, const QRect& aRe
             continue;
         }
         drawCell(aPainter, bandRect(aLogical, level, aRect), aRect, b[level], aLogical);
-        top = aRect.top() + (level + 1) * rowHeight();
+        top = aRect.top() + bandTop(level + 1);
     }
     const QRect caption(QPoint(aRect.left(), top), aRect.bottomRight());
     QStyleOptionHeader opt;

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QTableView;
 
@@ -29,18 +30,23 @@ public:
     int BandLevels() const;
     // The caption of the band of aLevel over a column; empty when none.
     QString BandCaption(int aLogical, int aLevel) const;
-    // Widens the columns under a band whose caption does not fit on one line.
+    // Widens the columns under a band whose caption does not fit on one line (up to a width), and
+    // gives a band row the lines its longest caption then takes.
     void FitBandCaptions();
+    // The text lines of a band row (1 until the captions were fitted).
+    int BandLines(int aLevel) const;
 
 protected:
     void paintSection(QPainter* aPainter, const QRect& aRect, int aLogical) const override;
 
 private:
     QStringList bands(int aLogical) const;
-    int rowHeight() const;
+    int rowHeight(int aLevel) const;
+    int bandTop(int aLevel) const; // from the header's top
     // The band's extent in viewport x over the visible columns sharing bands[0..aLevel].
     QRect bandRect(int aLogical, int aLevel, const QRect& aSectionRect) const;
     void drawCell(QPainter* aPainter, const QRect& aCell, const QRect& aClip, const QString& aText, int aLogical) const;
+    std::vector<int> FBandLines;
 };
 
 // One line of texts under the grid's columns.

@@ -2,6 +2,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/ui/wait_cursor.h"
+#include "db/db_dataset.h"
 #include "engine/projection/retire_calcs.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/qg_editors.h"
@@ -427,16 +428,35 @@ void TframeQGClientData::includeSpouseClick()
     pullHousehold();
     clients::TdmMaster& master = FData.Master();
     if (chkIncludeSpouse->isChecked() && master.PersonID(TClientSpouse::csSpouse) <= 0) {
+        const DateTime clientsSpouseDOB = FClient->Inputs().SpouseDOB;
+        const DateTime projectionSpousesDOB = FRetireCalcs.Person(TClientSpouse::csClient).SpousesDOB();
         master.AddPerson(TClientSpouse::csSpouse);
         ++FLockCount;
         loadPerson(*FSpouse);
         --FLockCount;
+        FAddedSpouse = TAddedSpouse{FSpouse->Inputs(), clientsSpouseDOB, projectionSpousesDOB};
     } else if (chkIncludeSpouse->isChecked() && !FSpouse->DataLoaded()) {
         ++FLockCount;
         loadPerson(*FSpouse);
         --FLockCount;
+    } else if (!chkIncludeSpouse->isChecked() && FAddedSpouse && FSpouse->Inputs() == FAddedSpouse->Spouse) {
+        dropAddedSpouse();
     }
     doDataChanged(true);
+}
+
+void TframeQGClientData::dropAddedSpouse()
+{
+    db::TDBDataset& spouse = FData.Master().GetCSDataset(TClientSpouse::csSpouse);
+    spouse.First();
+    if (!spouse.IsEmpty())
+        spouse.Delete();
+    FSpouse->UnloadData();
+    // The spouse's date of birth that the new spouse row gave the client goes with it, in the
+    // inputs and in the projection's person (which took it from the spouse's).
+    FClient->SetSpousesDOB(FAddedSpouse->ClientsSpouseDOB);
+    FRetireCalcs.Person(TClientSpouse::csClient).SetSpousesDOB(FAddedSpouse->ProjectionSpousesDOB);
+    FAddedSpouse.reset();
 }
 
 void TframeQGClientData::doDataChanged(bool aUpdateCS)

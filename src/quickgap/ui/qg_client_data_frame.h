@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -84,6 +85,9 @@ private:
     void pushHousehold();
     void doDataChanged(bool aUpdateCS);
     void includeSpouseClick();
+    // Takes back the spouse row that ticking "Include Spouse" added, with what it changed of the
+    // client's inputs.
+    void dropAddedSpouse();
     void refreshNeedBoth();
     TQGAssignContext assignContext(TClientSpouse aCS) const;
 
@@ -95,6 +99,15 @@ private:
     TQGHouseholdInputs FHousehold;
     int FLockCount = 0;
     bool FUseSingleInflation = true;
+    // A spouse row added by ticking "Include Spouse": the spouse's inputs as they came, and the
+    // client's inputs from before. Unticked while nothing was entered for that spouse, the row
+    // goes again and the client is as it was.
+    struct TAddedSpouse {
+        TQGPersonInputs Spouse;
+        DateTime ClientsSpouseDOB;     // the client's input
+        DateTime ProjectionSpousesDOB; // the projection's client person's
+    };
+    std::optional<TAddedSpouse> FAddedSpouse;
 
     QFormLayout* FForm = nullptr;
     QGroupBox* lgInflation = nullptr;

@@ -1169,6 +1169,13 @@ void TQGPersonDataFields::LoadData()
     --FLockCount;
 }
 
+void TQGPersonDataFields::UnloadData()
+{
+    FDataLoaded = false;
+    FPersonDS = nullptr;
+    FPersonID = -1;
+}
+
 TQGSaveContext TQGPersonDataFields::saveContext() const
 {
     TQGSaveContext c;

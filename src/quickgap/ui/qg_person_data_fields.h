@@ -140,6 +140,8 @@ public:
     TClientSpouse CS() const { return FCS; }
     const TQGPersonInputs& Inputs() const { return FInputs; }
     bool DataLoaded() const { return FDataLoaded; }
+    // The person's row went away: nothing of it is saved until a row is loaded again.
+    void UnloadData();
     bool HasSpouse() const { return FHasSpouse; }
     void SetHasSpouse(bool aValue) { FHasSpouse = aValue; }
     void SetAllowSocialSecurity(bool aValue);

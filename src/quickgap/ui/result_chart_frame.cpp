@@ -1,5 +1,6 @@
 #include "quickgap/ui/result_chart_frame.h"
 
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_capture.h"
 
 #include "core/ui/report_graphics.h"
@@ -131,6 +132,7 @@ void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QS
     names->append(aCategories);
     aChart->addAxis(names, aHorizontalBars ? Qt::AlignLeft : Qt::AlignBottom);
     aSeries->attachAxis(names);
+    core::TChartCategoryLabels::Fit(aChart, names);
     auto* money = new QValueAxis;
     core::SetMoneyAxisRange(money, aTop, 0.1);
     aChart->addAxis(money, aHorizontalBars ? Qt::AlignBottom : Qt::AlignLeft);

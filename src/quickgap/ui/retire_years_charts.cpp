@@ -2,6 +2,8 @@
 // shortfall on top and the need as a line) or balances, and the pie of one period.
 #include "quickgap/ui/retirement_years_page.h"
 
+#include "core/ui/chart_category_labels.h"
+
 #include "core/date_time.h"
 #include "core/format.h"
 #include "engine/projection/retire_calcs.h"
@@ -350,7 +352,6 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
     x->append(captions);
     x->setTitleText(FChartHorzAxis == TRetireIncomesBottomAxisType::ribatAges && !FRetireCalcs.HasSpouse() ? QStringLiteral("Client's Age")
                                                                                                          : ryHorzAxisText(FChartHorzAxis));
-    x->setLabelsAngle(captions.size() > 24 ? -90 : 0);
     auto* y = new QValueAxis;
     y->setTitleText(aValues == 1 ? QStringLiteral("Estimated End-of-Year<br>Account Balances")
                                  : QStringLiteral("Estimated %1 Incomes").arg(ryVertAxisText(FChartVertAxis)));
@@ -361,6 +362,10 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    // Years with a shortfall can show their captions in red (the option of the chart's settings).
+    core::TChartCategoryLabels* labels = core::TChartCategoryLabels::Fit(aChart, x);
+    for (int i : FRedIndexes)
+        labels->SetLabelColor(i, QColor(Qt::red));
     y->applyNiceNumbers();
     y->setMin(0);
     for (auto& [idx, band] : bands) {

@@ -822,6 +822,17 @@ void TdmPensionMonthlyValuesPrint::createPipelines()
     JitPipeline* pictures = make("plRYPictures", 1);
     for (const QString& name : {QStringLiteral("Gap_RetireIncomes"), QStringLiteral("Gap_RetireBalances")})
         pictures->addPictureField(name, [this, name](int) { return DrawPicture ? DrawPicture(name) : QByteArray(); });
+    // Without a balance in any year the balances chart would print bare axes.
+    pictures->addField(QStringLiteral("HasBalances"), report::FieldKind::Boolean, [this](int) {
+        engine::TRetireSavingValues& values = FRetireCalcs.RetireValues();
+        if (values.Dirty())
+            values.Calculate();
+        const engine::TRetireValuesTimePeriods& years = values.MonthlyAvgs();
+        for (int i = 0; i < years.Count(); ++i)
+            if (years[i].TotalBalance().toDouble() >= 0.5)
+                return Variant(true);
+        return Variant(false);
+    });
 }
 
 std::vector<report::DataPipeline*> TdmPensionMonthlyValuesPrint::Pipelines() const

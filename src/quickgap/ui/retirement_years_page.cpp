@@ -101,7 +101,7 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
     setObjectName(QStringLiteral("TfrmDBCalcRetirementYears"));
     ++FLoading;
     FdmPensionMonthlyValues->DrawPicture = [this](const QString& aName) {
-        const QSize size(1500, 495); // the printed frame's shape
+        const QSize size(1500, 480); // the printed frame's shape
         return report::RecordVectorPicture(size, [this, aName, size](QPainter& p) { DrawReportGraphic(aName, p, QRect(QPoint(0, 0), size)); });
     };
 

@@ -1,5 +1,6 @@
 #include "quickgap/ui/savings_analysis_page.h"
 
+#include "core/ui/chart_category_labels.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
@@ -295,6 +296,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     x->setTitleText(FFootText);
     chrtSavingsNeeded->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
+    core::TChartCategoryLabels::Fit(chrtSavingsNeeded, x);
     auto* y = new QValueAxis;
     core::SetMoneyAxisRange(y, top, 0.15);
     y->setTitleText(ReplaceSavingsFreq(QStringLiteral("Additional <SavingsFreq>"), 0, perPaycheck, person.PayPerYear(),

@@ -103,6 +103,24 @@ TEST_F(IniFileConfigTest, ServerConnectionsGiveUpAfterTheirSetting)
     }
 }
 
+// With the remote connection's user of the office's own and the support files on this machine,
+// those files are opened with the support user (whose files they are), not the server's user.
+TEST_F(IniFileConfigTest, LocalSupportFilesOfARemoteConnectionOpenWithTheSupportUser)
+{
+    TINIFileConfig config;
+    config.SetActiveConnection(TDBConnType::dbctRemote);
+    TDBRemoteSettings& remote = config.ConnSettings().DBRemote();
+    remote.SetServer("db.office");
+    remote.SetClientDBUserName("OFFICE");
+    remote.SetClientDBPassword("office-pw");
+    for (const bool local : {true, false}) {
+        remote.SetSupportDBsAreLocal(local);
+        const ConnectionParams p = config.ConfigSupportConn(TQARNDBConnType::tdbctReports, "LKPReports.FDB");
+        EXPECT_EQ(p.user, local ? "SYSDBA" : "OFFICE") << local;
+        EXPECT_EQ(p.password, local ? DefaultAdminPassword() : "office-pw") << local;
+    }
+}
+
 TEST_F(IniFileConfigTest, OlderScrambledPasswordIsReadAndMovesToTheKeyring)
 {
     auto reg = userReg();

@@ -218,6 +218,16 @@ QScrollArea* TfrmSetup::pageScroller(TfrmSetupBase* page)
     // The model frees its pages; the scroller goes with its page.
     connect(page, &QObject::destroyed, scroll, &QObject::deleteLater);
     FPages->addWidget(scroll);
+    // Tab goes from the list through the page's fields to OK and Cancel: a page made later would
+    // come after the buttons, and its scroller is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    QWidget* last = previousInFocusChain();
+    while (last != this && last->focusPolicy() == Qt::NoFocus) // Qt orders only widgets that take the focus
+        last = last->previousInFocusChain();
+    if (last != this && last != FCancel) {
+        setTabOrder(last, FOK);
+        setTabOrder(FOK, FCancel);
+    }
     return scroll;
 }
 

@@ -71,6 +71,19 @@ TEST_F(AutoBackup, WritesCopyOneAndMovesOlderCopiesUp)
     EXPECT_EQ(stages, (QStringList{"Backup Database", "Compressing Backup"}));
 }
 
+TEST_F(AutoBackup, ManualCopiesSpelledZipInCapitalsJoinTheSeries)
+{
+    QDir().mkpath(folder);
+    // Copy 2 is written last here, as a copied folder may have it; within one spelling the numbers give the order.
+    touch(folder + "QARN Backup1.ZIP", "manual one");
+    touch(folder + "QARN Backup2.ZIP", "manual two");
+    const TAutoBackupResult r = RunAutoBackup(database, folder, QString(), nullptr);
+    ASSERT_TRUE(r.Written()) << r.Error.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"QARN Backup1.zip", "QARN Backup2.zip", "QARN Backup3.zip"}));
+    EXPECT_EQ(read(folder + "QARN Backup2.zip"), "manual one");
+    EXPECT_EQ(read(folder + "QARN Backup3.zip"), "manual two");
+}
+
 TEST_F(AutoBackup, CancelWritesNothing)
 {
     const TAutoBackupResult r = RunAutoBackup(database, folder, QString(),

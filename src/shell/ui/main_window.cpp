@@ -10,6 +10,7 @@
 #include "core/ui/modal_background.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
+#include "db/ui/database_password_dialog.h"
 #include "db/db_errors.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/stored/stored_helpers.h"
@@ -89,6 +90,12 @@ TShellHooks DefaultShellHooks(QWidget* window)
     TShellHooks h;
     if (nonInteractive()) {
         h.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        h.askYesNo = [](const QString& caption, const QString& text) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+            return false;
+        };
+        h.retryCancel = h.askYesNo;
+        h.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
         h.errorBox = [](const QString& text, const QString& caption) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
         };
@@ -106,6 +113,19 @@ TShellHooks DefaultShellHooks(QWidget* window)
         };
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
+        h.askYesNo = [window](const QString& caption, const QString& text) {
+            return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+                   QMessageBox::Yes;
+        };
+        h.databasePassword = [window](const QString& server, const QString& user, bool again) {
+            return db::AskDatabasePassword(window, server, user, again);
+        };
+        h.retryCancel = [window](const QString& caption, const QString& text) {
+            QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Retry | QMessageBox::Cancel, window);
+            box.setDefaultButton(QMessageBox::Retry);
+            box.setEscapeButton(QMessageBox::Cancel);
+            return box.exec() == QMessageBox::Retry;
+        };
         h.errorBox = [window](const QString& text, const QString& caption) {
             QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, window);
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -154,6 +174,9 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
     if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
     if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
     if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
+    if (!hooks_.askYesNo) hooks_.askYesNo = defaults.askYesNo;
+    if (!hooks_.retryCancel) hooks_.retryCancel = defaults.retryCancel;
+    if (!hooks_.databasePassword) hooks_.databasePassword = defaults.databasePassword;
     if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
@@ -667,9 +690,12 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
 
 bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
 {
+    bool retrying = false;
+    int passwordsAsked = 0;
     for (int pass = 1;; ++pass) {
-        if (pass > 1 && !ShowLoginDialog(aUserName, aPassword, QString()))
+        if (pass > 1 && !retrying && !ShowLoginDialog(aUserName, aPassword, QString()))
             return false;
+        retrying = false;
         try {
             ConnectToDataStore();
         } catch (const db::EEncryptedDatabase& e) {
@@ -680,6 +706,17 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
         } catch (const db::EDiskFull& e) {
             ShowErrorBox(e.message(), QStringLiteral("Disk Full"));
             FExiting = true;
+            return false;
+        } catch (const db::EWorkstationsConnected& e) {
+            // Workstations still working on the database that this version must update: they are
+            // named at once, and the adviser tries again once they have closed.
+            HideSplash();
+            if (hooks_.retryCancel(QStringLiteral("Multiple Users"), e.message())) {
+                retrying = true; // the same login
+                continue;
+            }
+            FExiting = true;
+            hooks_.exitProcess(kExitEncryptedOrMultipleUsers);
             return false;
         } catch (const db::ENotSingleConnection& e) {
             ShowErrorBox(e.message(), QStringLiteral("Multiple Users"));
@@ -703,6 +740,12 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             return true;
         if (FClosing)
             continue;
+        // The server refused the database password (none is kept between starts without a
+        // desktop keyring): it is asked for and tried again before anything else is shown.
+        if (db_->LoginRefused() && askDatabasePassword(passwordsAsked++ > 0)) {
+            retrying = true;
+            continue;
+        }
         const QString error = db_->Error();
         switch (db_->ErrorCode()) {
         case 102:
@@ -797,6 +840,21 @@ void TfrmMaster::ConnectToDataStore()
         throw db::EEncryptedDatabase(QStringLiteral("Database is encrypted, unable to process encrypted database.\r"
                                                     "Contact Ambleforth Solutions\u00AE for help."));
     }
+}
+
+bool TfrmMaster::askDatabasePassword(bool aAgain)
+{
+    auto& ini = settings::INIFileConfig();
+    const settings::ConnectionParams params = ini.ConfigClientDBConn();
+    HideSplash();
+    const std::optional<QString> password = hooks_.databasePassword(params.server, params.user, aAgain);
+    if (!password)
+        return false;
+    if (ini.ActiveConnection() == settings::TDBConnType::dbctRemote)
+        ini.ConnSettings().DBRemote().SetClientDBPassword(*password);
+    else
+        ini.ConnSettings().DBLocal().SetLocalDBPassword(*password);
+    return true;
 }
 
 bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const QString& message)

@@ -64,6 +64,13 @@ struct TShellHooks {
     std::function<void(int code)> exitProcess;
     // OK answers true.
     std::function<bool(const QString& caption, const QString& text)> confirmOkCancel;
+    // A question answered Yes or No (No is the default button); Yes answers true.
+    std::function<bool(const QString& caption, const QString& text)> askYesNo;
+    // A message with Retry (the default button) and Cancel; Retry answers true.
+    std::function<bool(const QString& caption, const QString& text)> retryCancel;
+    // The database password typed for the user on the server, nothing when cancelled; aAgain: the
+    // one typed before was refused too.
+    std::function<std::optional<QString>(const QString& server, const QString& user, bool aAgain)> databasePassword;
     // A message with a "do not show this again" box; answers whether to show it again.
     std::function<bool(const QString& message, const QString& caption)> informationDontAsk;
     // Replaces the automatic backup of a local database on the way out (unset: the program's
@@ -137,6 +144,8 @@ public:
     bool SaveClientData(bool aActiveOnly);
     void SaveData(bool aConfirm);
     void LoadClientFile(int aClientID);
+    // The active client read again from the database; pending changes of the windows are dropped.
+    void ReloadClientFile();
     void ChooseRecentClient(int aClientID);
     void ShowFileView(bool show);
     bool FileViewVisible() const;
@@ -297,6 +306,9 @@ private:
     int systemFileNumber() const;
     void setSystemFileNumber(int id);
     void attachDataHelpers();
+    // Asks for the database password the server refused and puts it into the active connection
+    // settings (in memory; the keyring keeps it if one answers); false when cancelled.
+    bool askDatabasePassword(bool aAgain);
     void detachDataHelpers();
     void runAutoBackup(const QString& folder);
     void createBackstagePages();

@@ -137,7 +137,11 @@ void TfrmMaster::DBBackup()
     const int client = clients::dmMasterExists() ? clients::dmMaster().ClientID() : -1;
     try {
         db::TfrmBackupData backup;
-        backup.SourceDatabase = database;
+        // A file of this machine is backed up as a file; a database on a server by that server's
+        // own backup service, under the name the server knows it by (the window takes it from
+        // the connection settings).
+        if (db_->ConnectionParams().isEmbedded())
+            backup.SourceDatabase = database;
         backup.SetDBSize(size);
         core::ShowModalWithBackground(&backup);
     } catch (const core::EQARNError& e) {
@@ -149,6 +153,17 @@ void TfrmMaster::DBBackup()
 void TfrmMaster::DBRestore()
 {
     core::DiagnosticLogger::instance().send(QStringLiteral("DBRestore"));
+    // The server's database is replaced on the server, with the server's tools: a restore here
+    // would make a file of this machine under the server's name for it.
+    if (!db_->ConnectionParams().isEmbedded()) {
+        ShowErrorBox(QStringLiteral("The client database is on the database server \"%1\", so it is restored there, by whoever "
+                                    "looks after the server: unpack the backup archive there, shut the database down "
+                                    "(gfix -shut full -force 0), restore the backup over it (gbak -rep), and bring it back "
+                                    "online (gfix -online). The README's \"An office on a server\" shows the commands.")
+                         .arg(db_->ConnectionParams().server),
+                     QStringLiteral("Restore Data"));
+        return;
+    }
     QString database;
     try {
         database = db_->DatabasePath();

@@ -121,6 +121,14 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
             clients::SaveClientFile(*db_, passes);
         else
             passes();
+    } catch (const clients::EClientSavedElsewhere& e) {
+        // Written, the changes made here would overwrite the other workstation's: the adviser
+        // reloads to see them (and makes the changes again) or keeps them on screen for now.
+        if (hooks_.askYesNo(QStringLiteral("Saved on Another Workstation"),
+                            e.message() + QStringLiteral("\n\nLoad the client again now? Answer No to keep your changes on the "
+                                                         "screen first, to note them.")))
+            ReloadClientFile();
+        return false;
     } catch (const clients::EClientSaveError& e) {
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
         return false;
@@ -134,6 +142,15 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
     // A saved name change shows in the banner at once.
     RefreshClientBanner();
     return true;
+}
+
+void TfrmMaster::ReloadClientFile()
+{
+    if (!clients::dmMasterExists())
+        return;
+    for (auto* f : GetCalculatorForms(false))
+        f->CancelDataChanges();
+    LoadClientFile(clients::dmMaster().ClientID());
 }
 
 void TfrmMaster::SaveData(bool aConfirm)

@@ -11,10 +11,16 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace qarn::shell {
+
+namespace {
+// Small buttons of a compacted group stack this many to a column.
+constexpr int kCompactRows = 3;
+} // namespace
 
 TRibbonGroup::TRibbonGroup(const QString& caption, QWidget* parent)
     : QWidget(parent)
@@ -147,9 +153,8 @@ QToolButton* TRibbonGroup::AddLargeButton(QAction* action)
 {
     auto* b = makeButton(this, action, true);
     offerContextMenu(this, b);
-    smallColumn_ = nullptr;
-    row_->addWidget(b, 0, Qt::AlignTop); // icons in one line whether the label takes one line or two
     buttons_.push_back(b);
+    add(b, TEntryKind::Large);
     return b;
 }
 
@@ -157,33 +162,21 @@ QToolButton* TRibbonGroup::AddSmallButton(QAction* action)
 {
     auto* b = makeButton(this, action, false);
     offerContextMenu(this, b);
-    if (smallRows_ > 1) {
-        if (!smallColumn_ || smallColumn_->count() >= smallRows_) {
-            smallColumn_ = new QVBoxLayout;
-            smallColumn_->setSpacing(0);
-            smallColumn_->setAlignment(Qt::AlignTop);
-            row_->addLayout(smallColumn_);
-        }
-        smallColumn_->addWidget(b, 0, Qt::AlignLeft); // each as wide as its own label
-    } else {
-        row_->addWidget(b);
-    }
     buttons_.push_back(b);
+    add(b, TEntryKind::Small);
     return b;
 }
 
 void TRibbonGroup::SetSmallButtonRows(int rows)
 {
     smallRows_ = std::max(1, rows);
-    smallColumn_ = nullptr;
 }
 
 QWidget* TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
 {
-    smallColumn_ = nullptr;
     if (label.isEmpty()) {
         widget->setParent(this);
-        row_->addWidget(widget);
+        add(widget, TEntryKind::Other);
         return widget;
     }
     auto* box = new QWidget(this);
@@ -195,22 +188,81 @@ QWidget* TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
     widget->setParent(box);
     column->addWidget(widget);
     column->addStretch();
-    row_->addWidget(box);
+    add(box, TEntryKind::Other);
     return box;
 }
 
 void TRibbonGroup::Clear()
 {
-    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
-        delete *it;
+    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {
+        QToolButton* b = *it;
+        std::erase_if(entries_, [b](const TEntry& e) { return e.widget == b; });
+        delete b;
+    }
     buttons_.clear();
-    // The emptied columns of stacked small buttons go too.
-    for (int i = row_->count() - 1; i >= 0; --i)
-        if (QLayout* column = row_->itemAt(i)->layout(); column && column->count() == 0)
-            delete row_->takeAt(i);
-    smallColumn_ = nullptr;
+    relayout();
 }
 
+void TRibbonGroup::add(QWidget* widget, TEntryKind kind)
+{
+    entries_.push_back({widget, kind, smallRows_});
+    // Shown now, not later as a layout would: the ribbon measures the group before that.
+    if (isVisible() && !(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        widget->show();
+    relayout();
+}
+
+void TRibbonGroup::SetCompact(bool compact)
+{
+    if (compact_ == compact)
+        return;
+    compact_ = compact;
+    relayout();
+}
+
+bool TRibbonGroup::CanCompact() const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [](const TEntry& e) { return e.kind == TEntryKind::Small && e.rows < kCompactRows; });
+}
+
+void TRibbonGroup::relayout()
+{
+    // The widgets stay; only their places in the row and its columns are made anew.
+    while (QLayoutItem* item = row_->takeAt(0)) {
+        if (QLayout* column = item->layout())
+            while (QLayoutItem* inner = column->takeAt(0))
+                delete inner;
+        delete item;
+    }
+    QVBoxLayout* column = nullptr;
+    int columnRows = 0;
+    for (const TEntry& e : entries_) {
+        if (e.kind != TEntryKind::Small) {
+            column = nullptr;
+            // Large icons in one line whether the label takes one line or two.
+            row_->addWidget(e.widget, 0, e.kind == TEntryKind::Large ? Qt::AlignTop : Qt::Alignment());
+            continue;
+        }
+        const int rows = compact_ ? std::max(e.rows, kCompactRows) : e.rows;
+        if (rows == 1) {
+            column = nullptr;
+            row_->addWidget(e.widget);
+            continue;
+        }
+        if (!column || column->count() >= rows || columnRows != rows) {
+            column = new QVBoxLayout;
+            column->setSpacing(0);
+            column->setAlignment(Qt::AlignTop);
+            row_->addLayout(column);
+            columnRows = rows;
+        }
+        column->addWidget(e.widget, 0, Qt::AlignLeft); // each as wide as its own label
+    }
+    // The new width counts at once (the ribbon measures it before any layout event).
+    layout()->invalidate();
+    updateGeometry();
+    emit contentChanged();
+}
 void TRibbonGroup::SetCaptionAction(QAction* action)
 {
     auto* b = new QToolButton(this);
@@ -270,8 +322,61 @@ TRibbon::TRibbon(QWidget* parent)
     connect(file_, &QToolButton::clicked, this, &TRibbon::fileClicked);
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
         pages_->setCurrentIndex(i);
+        fitGroups();
         emit activeTabChanged(i);
     });
+    pages_->installEventFilter(this);
+}
+
+bool TRibbon::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pages_ && event->type() == QEvent::Resize)
+        fitGroups();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TRibbon::fitGroupsLater()
+{
+    if (fitQueued_)
+        return;
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        fitQueued_ = false;
+        fitGroups();
+    }, Qt::QueuedConnection);
+}
+
+void TRibbon::fitGroups()
+{
+    QWidget* page = pages_->currentWidget();
+    if (!page)
+        return;
+    const QList<TRibbonGroup*> groups = page->findChildren<TRibbonGroup*>(Qt::FindDirectChildrenOnly);
+    for (TRibbonGroup* g : groups) {
+        const QSignalBlocker groupQuiet(g);
+        g->SetCompact(false);
+    }
+    const int room = pages_->contentsRect().width();
+    if (page->sizeHint().width() <= room)
+        return;
+    // The saving of each group: its width in a row less its width compacted.
+    std::vector<std::pair<int, TRibbonGroup*>> savings;
+    for (TRibbonGroup* g : groups) {
+        if (!g->CanCompact())
+            continue;
+        const QSignalBlocker groupQuiet(g);
+        const int wide = g->sizeHint().width();
+        g->SetCompact(true);
+        savings.emplace_back(wide - g->sizeHint().width(), g);
+        g->SetCompact(false);
+    }
+    std::stable_sort(savings.begin(), savings.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [saving, g] : savings) {
+        if (page->sizeHint().width() <= room)
+            break;
+        const QSignalBlocker groupQuiet(g);
+        g->SetCompact(true);
+    }
 }
 
 int TRibbon::AddTab(const QString& caption)
@@ -293,6 +398,7 @@ TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption)
     auto* row = static_cast<QHBoxLayout*>(page->layout());
     auto* group = new TRibbonGroup(caption, page);
     connect(group, &TRibbonGroup::buttonContextMenu, this, &TRibbon::popupQuickAccessMenu);
+    connect(group, &TRibbonGroup::contentChanged, this, &TRibbon::fitGroupsLater);
     row->insertWidget(row->count() - 1, group);
     auto* sep = new QFrame(page);
     sep->setFrameShape(QFrame::VLine);

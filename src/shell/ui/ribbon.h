@@ -41,17 +41,36 @@ public:
     // A small button beside the caption (such as "Configure Order of Programs").
     void SetCaptionAction(QAction* action);
     QString Caption() const;
+    // Compact, small buttons that stand in one row stack three to a column, so that the group
+    // takes less width (the ribbon does so where the window is too narrow for its tab).
+    void SetCompact(bool compact);
+    bool Compact() const { return compact_; }
+    // Whether compacting would change the group (it has small buttons in a row).
+    bool CanCompact() const;
 
 signals:
     // A right click on one of the group's buttons.
     void buttonContextMenu(QAction* action, const QPoint& globalPos);
+    // Buttons or widgets were added or removed.
+    void contentChanged();
 
 private:
+    enum class TEntryKind { Large, Small, Other };
+    struct TEntry {
+        QWidget* widget;
+        TEntryKind kind;
+        int rows; // small buttons: the rows of their column as added
+    };
+    void add(QWidget* widget, TEntryKind kind);
+    // Lays the entries out anew in the row (and the columns of stacked small buttons).
+    void relayout();
+
     QHBoxLayout* row_;
     QLabel* caption_;
     QHBoxLayout* captionRow_;
-    QVBoxLayout* smallColumn_ = nullptr; // the column being filled, if stacking
     int smallRows_ = 1;
+    bool compact_ = false;
+    std::vector<TEntry> entries_;
     std::vector<QToolButton*> buttons_;
 };
 
@@ -109,6 +128,12 @@ private:
     };
     void rebuildQuickBar();
     void popupQuickAccessMenu(QAction* action, const QPoint& globalPos);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The shown tab's groups stand in one row where the width allows; where it does not, groups
+    // with small buttons in a row are compacted, the widest saving first, until the tab fits.
+    void fitGroups();
+    void fitGroupsLater();
+    bool fitQueued_ = false;
 
     QToolButton* file_;
     QTabBar* tabs_;

@@ -134,7 +134,8 @@ TfrmToolsEditor::TfrmToolsEditor(QWidget* owner, settings::TToolsSetup* aSetup)
     connect(tvTools, &QTreeWidget::currentItemChanged, this, [this] { updateButtons(); });
     connect(tvTools, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { showNode(node); });
     connect(tvTools, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { showNode(node); });
-    connect(tvTools, &QTreeWidget::itemActivated, this, [this] { EditFocused(); });
+    // A double click edits the item (so does F2); Enter is the dialog's OK, as in every dialog.
+    connect(tvTools, &QTreeWidget::itemDoubleClicked, this, [this] { EditFocused(); });
     updateButtons();
 }
 

@@ -146,10 +146,11 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
         return s.Client().Actions().HasAction(T::ssaSurvivor) && s.Client().Actions().HasAction(T::ssaFile);
     });
     EXPECT_GT(switches, 10);
-    // At 60 the survivor benefit is 71.5%.
+    // At 60 the survivor benefit is 71.5%, one monthly step on (60 is attained in August):
+    // 1,724.14, paid in whole dollars (42 U.S.C. 415(g)).
     const int at60 = CountWith(generated, [](TSSScenario& s) {
         const TSSAction* a = s.Client().Actions().GetActionByType(T::ssaSurvivor);
-        return a && a->Date() == D(2027, 9, 1) && std::fabs(a->Income - 2400 * (0.715 + 0.285 * (1.0 / 12) / (67 - 60))) < 1e-9;
+        return a && a->Date() == D(2027, 9, 1) && a->Income == 1724;
     });
     EXPECT_GE(at60, 1);
 }
@@ -158,7 +159,8 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
 // birth month for a birthday on the 1st or 2nd (60 is attained the day before), else the month
 // after. Attained on the 1st of the month, it is exactly 71.5 % of the deceased's PIA (20 CFR
 // 404.410): 1,716.00 of 2,400; attained earlier, the month is one of the 84 monthly steps to 100 %
-// at 67 nearer (born on the 1st, 60 is attained on the last day of the month before).
+// at 67 nearer (born on the 1st, 60 is attained on the last day of the month before): 1,724.14,
+// paid as 1,724 (a benefit is rounded down to the whole dollar, 42 U.S.C. 415(g)).
 TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
 {
     FixedClock clock(TestToday());
@@ -166,9 +168,9 @@ TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
         qarn::core::DateTime dob, first;
         double amount;
     } cases[] = {
-        {D(1967, 9, 1), D(2027, 9, 1), 2400 * (1 - 0.285 * 83 / 84)},
+        {D(1967, 9, 1), D(2027, 9, 1), 1724.00},
         {D(1967, 9, 2), D(2027, 9, 1), 1716.00},
-        {D(1967, 9, 3), D(2027, 10, 1), 2400 * (1 - 0.285 * 83 / 84)},
+        {D(1967, 9, 3), D(2027, 10, 1), 1724.00},
     };
     for (const auto& c : cases) {
         auto data = MakeData({c.dob, 1800, 90});

@@ -123,6 +123,8 @@ TEST_F(SSDataStore, InputsAndWindowTextRoundTrip)
         ds.FieldByName("SpouseSSFRA").SetAsFloat(950);
         ds.FieldByName("SSInflationMethod_ID").SetAsInteger(4);
         ds.FieldByName("SSCustomInflation").SetAsFloat(1.5);
+        ds.FieldByName("ClientHasWEP").SetAsString("T");
+        ds.FieldByName("ClientWEPYears").SetAsInteger(20);
         ds.Post();
         MemIni ini;
         ini.WriteString("TfrmSocialSecurity", "Page", "2");
@@ -133,6 +135,11 @@ TEST_F(SSDataStore, InputsAndWindowTextRoundTrip)
     MemIni ini;
     store.LoadClient(&ini);
     EXPECT_EQ(ini.ReadString("TfrmSocialSecurity", "Page", ""), "2");
+    // The windfall elimination provision stays set as stored, but reduces no benefit after 2023
+    // (Public Law 118-273).
+    EXPECT_EQ(store.dsqSocialSect()->FieldByName("ClientHasWEP").AsString(), "T");
+    EXPECT_TRUE(store.Data().Client().SubjectToWEP);
+    EXPECT_EQ(store.Data().Client().WEPYears, 20);
     EXPECT_EQ(store.Data().Client().PIA(), M(2100));
     EXPECT_EQ(store.Data().Spouse().PIA(), M(950));
     EXPECT_EQ(store.Data().COLAMethod, TSSCOLAMethod::ssimCustom);

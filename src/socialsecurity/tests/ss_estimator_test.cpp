@@ -120,15 +120,15 @@ TEST(SSEstimator, CalculatedBenefitFromPay)
     EXPECT_LT(e.AIME(), M(12000));
     EXPECT_GT(e.PIA(), M(2500));
     EXPECT_EQ(e.MonthsEarly(), 0);
-    // The monthly value ends in whole dimes and carries the cost of living from 62 to 67: five 2 %
-    // increases of the PIA, each rounded down to the dime (42 U.S.C. 415(i)(2)(A)(ii)).
-    EXPECT_EQ(value.raw() % 1000, 0);
+    // The monthly value carries the cost of living from 62 to 67: five 2 % increases of the PIA,
+    // each rounded down to the dime (42 U.S.C. 415(i)(2)(A)(ii)); the benefit payable is that PIA
+    // rounded down to the whole dollar (42 U.S.C. 415(g)).
     qarn::core::Money raised = e.PIA();
     for (int year = 0; year < 5; ++year)
         raised = M(std::floor(raised.toDouble() * 1.02 * 10 + 1e-6) / 10);
-    EXPECT_EQ(value, raised);
+    EXPECT_EQ(value, M(std::floor(raised.toDouble())));
     e.SetPercentOfCalcValue(50);
-    EXPECT_NEAR(e.MonthlyValue().toDouble(), value.toDouble() / 2, 0.051);
+    EXPECT_EQ(e.MonthlyValue(), M(std::floor(value.toDouble() / 2)));
 
     TSSEstimator copy;
     copy.Assign(e);
@@ -173,7 +173,7 @@ TEST(SSEstimator, DelayedCreditsAreTwoThirdsOfAPercentAsInTheClaimingEngine)
     const struct {
         int months;
         double pia, benefit;
-    } cases[] = {{1, 2000, 2013.33}, {7, 2000, 2093.33}, {12, 2000, 2160.00}, {36, 2000, 2480.00}, {13, 1234.56, 1341.56}};
+    } cases[] = {{1, 2000, 2013}, {7, 2000, 2093}, {12, 2000, 2160}, {36, 2000, 2480}, {13, 1234.56, 1341}};
     for (const auto& c : cases) {
         TSSEstimator e;
         e.SetDOB(D(1970, 3, 2));
@@ -184,7 +184,8 @@ TEST(SSEstimator, DelayedCreditsAreTwoThirdsOfAPercentAsInTheClaimingEngine)
         e.SetStartMethod(S::sssmManualAge);
         e.SetManualStartAge(67 + c.months / 12.0);
         EXPECT_EQ(e.MonthsDelayed(), c.months);
-        EXPECT_NEAR(e.BenefitAtFileDate().toDouble(), c.benefit, 0.005) << c.months;
+        // In whole dollars (42 U.S.C. 415(g)): 2,013.33 is paid as 2,013.
+        EXPECT_EQ(e.BenefitAtFileDate(), M(c.benefit)) << c.months;
         int months = 0;
         const qarn::socialsecurity::TSSPIACalc claim(D(1970, 3, 2));
         EXPECT_EQ(claim.BenefitAtDate(M(c.pia), e.StartDate(), months), e.BenefitAtFileDate()) << c.months;
@@ -226,8 +227,51 @@ TEST(SSEstimator, BornOnTheFirstOfJanuaryCountsAsBornTheYearBefore)
     e.SetValueMethod(V::ssvmFRAValueFuture);
     e.SetManualValue(M(2000));
     e.SetStartMethod(S::sssmNoPenalty);
-    EXPECT_EQ(e.MonthsEarly(), 0);
-    EXPECT_EQ(e.MonthsDelayed(), 0);
-    EXPECT_EQ(e.MonthlyValue(), M(2000));
-    EXPECT_EQ(e.StartDate(), D(2026, 11, 2)); // 66 and 10 months: November 2026, not January 2027
+    // 66 and 10 months is attained on 31 October 2026 (not in January 2027): October is the first
+    // month without a reduction. The start, the day after the birthday of 1 November, falls in
+    // the month after and earns that month's credit (2,013.33, paid as 2,013).
+    EXPECT_EQ(e.SSFullRetireDate(), D(2026, 10, 31));
+    EXPECT_EQ(e.StartDate(), D(2026, 11, 2));
+    EXPECT_EQ(e.MonthsDelayed(), 1);
+    EXPECT_EQ(e.MonthlyValue(), M(2013));
+}
+
+// The first month without a reduction is the month full retirement age is attained, the day
+// before the birthday (SSA: "born on the 1st of the month, we figure your benefit as if your
+// birthday was in the previous month"): for a birthday on the 1st the month before the
+// birthday's, for a birthday on a month's last day its own month, as the claiming engine has it.
+// A claim at 62 is then as many months early in both (born 31 January 1960: February 2022 to
+// January 2027, 59 months, 1,408 on 2,000).
+TEST(SSEstimator, TheFullRetirementAgeMonthIsTheMonthItIsAttained)
+{
+    FixedClock clock(D(2020, 1, 10));
+    const struct {
+        qarn::core::DateTime dob, fraMonth;
+        int monthsEarlyAt62;
+        double at62;
+    } cases[] = {
+        {D(1960, 1, 31), D(2027, 1, 1), 59, 1408}, {D(1960, 2, 1), D(2027, 1, 1), 59, 1408},
+        {D(1960, 1, 15), D(2027, 1, 1), 59, 1408}, {D(1960, 2, 2), D(2027, 2, 1), 60, 1400},
+        {D(1959, 4, 30), D(2026, 2, 1), 57, 1425}, {D(1959, 3, 2), D(2026, 1, 1), 58, 1416},
+        {D(1960, 1, 1), D(2026, 10, 1), 57, 1425},
+    };
+    for (const auto& c : cases) {
+        const std::string dob = qarn::core::DateToInvariantString(c.dob).toStdString();
+        TSSEstimator e;
+        e.SetDOB(c.dob);
+        e.SetRetireAgeInt(62);
+        e.SetRetireMonth(1);
+        e.SetValueMethod(V::ssvmFRAValueFuture);
+        e.SetManualValue(M(2000));
+        e.SetStartMethod(S::sssmManualAge);
+        e.SetManualStartAge(62);
+        EXPECT_EQ(qarn::core::FirstDayOfMonth(e.SSFullRetireDate()), c.fraMonth) << dob;
+        const TSSPIACalc claim(c.dob);
+        EXPECT_EQ(qarn::core::FirstDayOfMonth(claim.FRADate().ToDate()), c.fraMonth) << dob;
+        EXPECT_EQ(e.MonthsEarly(), c.monthsEarlyAt62) << dob;
+        EXPECT_EQ(e.MonthlyValue(), M(c.at62)) << dob;
+        int months = 0;
+        EXPECT_EQ(claim.BenefitAtDate(M(2000), e.StartDate(), months), e.MonthlyValue()) << dob;
+        EXPECT_EQ(months, -c.monthsEarlyAt62) << dob;
+    }
 }

@@ -54,7 +54,8 @@ TEST(SSPerson, CalculatedValues)
     SetUpPerson(p, {D(1960, 5, 5), 2000});  // 62 in 2022: 67
     p.Calculate();
     EXPECT_EQ(p.FRADescrip(), "67 years");
-    EXPECT_EQ(p.SSIncomeAge62(), M(1400));
+    // At 62 from June 2022, the first month of being 62 throughout: 59 months early.
+    EXPECT_EQ(p.SSIncomeAge62(), M(1408));
     EXPECT_EQ(p.SSIncomeAge70(), M(2480));
 
     p.SetDOB(D(1900, 1, 1));
@@ -202,7 +203,8 @@ TEST(SSPerson, SpousalAmountsAndPensionOffset)
     EXPECT_EQ(p.Pension()[0].GPOReduction, M(1000));
     EXPECT_EQ(p.Pension()[1].Income, M(1530));
     EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2026, 5, 1)), M(0));
-    EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2027, 7, 1)), M(1020));
+    // The offset was repealed for months after December 2023 (Public Law 118-273).
+    EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2027, 7, 1)), M(0));
 
     p.Pension().StartAge = 95;  // after the life expectancy
     p.Calculate();
@@ -211,6 +213,27 @@ TEST(SSPerson, SpousalAmountsAndPensionOffset)
     p.Pension().AnnualIncrease = 0;
     p.Calculate();
     EXPECT_EQ(p.Pension().Count(), 2);
+}
+
+// The government pension offset (two thirds of a non-covered pension) applies to months before
+// January 2024 only: the Social Security Fairness Act of 2023 (Public Law 118-273) repealed it for
+// benefits payable for later months. A pension of 1,500 from June 2019 offsets 1,000 in December
+// 2023 and nothing from January 2024.
+TEST(SSPerson, TheGovernmentPensionOffsetEndsWith2023)
+{
+    FixedClock clock(TestToday());
+    TSSPerson p(TClientSpouse::csClient);
+    SetUpPerson(p, {D(1958, 8, 20), 2000, 85});
+    p.Pension().SetIncome(M(1500));
+    p.Pension().SubjectToGPO = true;
+    p.Pension().StartAge = 60;
+    p.Pension().StartMonth = 6;
+    p.Calculate();
+    ASSERT_GE(p.Pension().Count(), 2);
+    EXPECT_TRUE(p.Pension().Active());
+    EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2023, 12, 1)), M(1000));
+    EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2024, 1, 1)), M(0));
+    EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2030, 1, 1)), M(0));
 }
 
 TEST(SSPerson, HouseholdValuesAndPaymentDates)

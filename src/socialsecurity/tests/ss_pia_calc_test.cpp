@@ -1,5 +1,6 @@
 // Benefit formula, full retirement age and claiming adjustments against the published rules.
 #include "socialsecurity/ss_estimator.h"
+#include "socialsecurity/ss_person.h"
 #include "socialsecurity/ss_pia_calc.h"
 #include "support/ss_fixture.h"
 
@@ -58,13 +59,15 @@ TEST(SSPIACalc, BenefitAtClaimingDate)
     EXPECT_EQ(m, 0);
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2028, 5, 1), m), M(1600));  // 36 months early: -20%
     EXPECT_EQ(m, -36);
-    EXPECT_NEAR(calc.MonthlyBenefitAtDate(D(2026, 6, 1), m).toDouble(), 2000 * (1 - 0.2 - 23.0 / 240), 1e-4);  // 59 months early
+    // 59 months early: 1,408.33 by the reduction, paid in whole dollars (42 U.S.C. 415(g)).
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2026, 6, 1), m), M(1408));
     EXPECT_EQ(m, -59);
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 5, 1), m), M(2480));  // 36 months late: +24%
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 7, 1), m), M(2480));  // capped at 70
     EXPECT_EQ(m, 36);
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2026, 4, 1), m), M(0));     // before 62
-    EXPECT_EQ(calc.SSIncomeAge62(), M(1400));
+    // At 62 the first month the person is 62 throughout: June 2026, 59 months early.
+    EXPECT_EQ(calc.SSIncomeAge62(), M(1408));
     EXPECT_EQ(calc.SSIncomeAge70(), M(2480));
 }
 
@@ -124,6 +127,97 @@ TEST(SSPIACalc, PIAIsRoundedDownToTheDime)
     }
     EXPECT_EQ(SSPIARoundDown(M(1234.5678)), M(1234.50));
     EXPECT_EQ(SSPIARoundDown(M(1234.50)), M(1234.50));
+}
+
+// A benefit of one's own is payable from the first month the person is 62 throughout (20 CFR
+// 404.311; an age is attained the day before the birthday): born on the 1st or 2nd, the month of
+// the 62nd birthday, otherwise the month after. With an FRA of 67 and a PIA of 2,000 that month
+// is 60 months early (1,400) only for a birthday on the 2nd; born on the 1st the FRA month is the
+// month before the birthday's, so it is 59 months early (1,408) as it is for the later birthdays.
+TEST(SSPIACalc, AnOwnBenefitStartsInTheFirstMonthOfBeingSixtyTwoThroughout)
+{
+    FixedClock clock(D(2020, 1, 10));
+    const struct {
+        qarn::core::DateTime dob, before, first;
+        double benefit;
+    } cases[] = {
+        {D(1960, 5, 1), D(2022, 4, 1), D(2022, 5, 1), 1408},
+        {D(1960, 5, 2), D(2022, 4, 1), D(2022, 5, 1), 1400},
+        {D(1960, 5, 3), D(2022, 5, 1), D(2022, 6, 1), 1408},
+        {D(1960, 5, 31), D(2022, 5, 1), D(2022, 6, 1), 1408},
+    };
+    for (const auto& c : cases) {
+        const std::string dob = qarn::core::DateToInvariantString(c.dob).toStdString();
+        TSSPIACalc calc(c.dob);
+        calc.SetSSIncomeFRA(M(2000));
+        int m = 0;
+        EXPECT_EQ(calc.FirstEntitlementMonth().ToDate(), c.first) << dob;
+        EXPECT_EQ(calc.MonthlyBenefitAtDate(c.before, m), M(0)) << dob;
+        EXPECT_EQ(calc.MonthlyBenefitAtDate(c.first, m), M(c.benefit)) << dob;
+        EXPECT_EQ(calc.SSIncomeAge62(), M(c.benefit)) << dob;
+    }
+}
+
+// The monthly benefit payable is rounded down to the whole dollar after the reduction for an early
+// claim or the delayed credits (42 U.S.C. 415(g)); the PIA keeps its dimes.
+TEST(SSPIACalc, MonthlyBenefitsAreRoundedDownToTheWholeDollar)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        double pia;
+        int months; // from the FRA month (May 2031)
+        double benefit;
+    } cases[] = {
+        {2345.80, 0, 2345},   {2345.80, -1, 2332},  {2345.80, -36, 1876}, {2345.80, 12, 2533},
+        {2345.80, 36, 2908},  {1234.56, 0, 1234},   {1000.00, -36, 800},  {1999.90, -59, 1408},
+    };
+    for (const auto& c : cases) {
+        TSSPIACalc calc(D(1964, 5, 20));
+        calc.SetSSIncomeFRA(M(c.pia));
+        int m = 0;
+        EXPECT_EQ(calc.MonthlyBenefitAtDate(qarn::core::IncMonth(D(2031, 5, 1), c.months), m), M(c.benefit))
+            << c.pia << " " << c.months;
+        TSSPerson p(TClientSpouse::csClient);
+        p.SetDOB(D(1964, 5, 20));
+        p.BenefitMethod = TSSBenefitMethod::ssbmProjectedValue;
+        EXPECT_EQ(p.CalcAdjustedBenefit(M(c.pia), c.months), M(c.benefit)) << c.pia << " " << c.months;
+    }
+    TSSPerson p(TClientSpouse::csClient);
+    SetUpPerson(p, {D(1964, 5, 20), 2345.80});
+    p.Calculate();
+    EXPECT_EQ(p.PIA(), M(2345.80));
+    EXPECT_EQ(p.BenefitAtFRA(), M(2345));
+    EXPECT_EQ(p.SSIncomeAge62(), M(1651)); // 59 months early: 1,651.83
+    EXPECT_EQ(p.SSIncomeAge70(), M(2908)); // 124 %: 2,908.79
+}
+
+// The Social Security Fairness Act of 2023 (Public Law 118-273) repealed the windfall elimination
+// provision for benefits payable for months after December 2023. Born 15 May 1960 with a PIA of
+// 2,000 (2022's bend points 1,024 and 6,172) and 20 years of substantial earnings, the provision
+// took the first tier from 921.60 to 409.60: a PIA of 1,488 for December 2023 (41 months early,
+// 1,159), none for January 2024 (40 months early, 1,566 on the full PIA). The setting stays.
+TEST(SSPIACalc, TheWindfallEliminationProvisionReducesNoBenefitAfter2023)
+{
+    FixedClock clock(TestToday());
+    TSSPIACalc calc(D(1960, 5, 15));
+    calc.SetSSIncomeFRA(M(2000));
+    calc.SubjectToWEP = true;
+    calc.WEPYears = 20;
+    int m = 0;
+    EXPECT_EQ(calc.PIAForMonth(D(2023, 12, 1)), M(1488));
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2023, 12, 1), m), M(1159));
+    EXPECT_EQ(calc.PIAForMonth(D(2024, 1, 1)), M(2000));
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2024, 1, 1), m), M(1566));
+    EXPECT_EQ(calc.PIACalc(), M(2000));
+
+    TSSPerson p(TClientSpouse::csClient);
+    SetUpPerson(p, {D(1960, 5, 15), 2000});
+    p.SubjectToWEP = true;
+    p.WEPYears = 20;
+    p.Calculate();
+    EXPECT_TRUE(p.SubjectToWEP);
+    EXPECT_EQ(p.PIA(), M(2000));
+    EXPECT_EQ(p.BenefitAtFRA(), M(2000));
 }
 
 // 20 CFR 404.410: a widow(er)'s benefit is 71.5 % of the deceased's PIA at 60, rising by equal

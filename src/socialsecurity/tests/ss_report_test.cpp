@@ -11,6 +11,7 @@
 #include "socialsecurity/ss_report_texts.h"
 #include "support/ss_fixture.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -231,6 +232,25 @@ TEST(SSReportData, BenefitMethodBlocksAndCalculatedRows)
         EXPECT_EQ(r.ReportData().front().Prompt, "Data");
         EXPECT_EQ(Field(r, "plSSSData", "RecType", 0).toInt(), 0);
     }
+}
+
+// The calculated benefits are the benefits payable, rounded down to the whole dollar (42 U.S.C.
+// 415(g)): on a PIA of 2,345.80 (born 10 April 1962, FRA 67) 1,651.83 at 62 (59 months early),
+// 2,345.80 at FRA and 2,908.79 at 70 are paid as $1,651, $2,345 and $2,908.
+TEST(SSReportData, TheCalculatedBenefitsAreInWholeDollars)
+{
+    ReportHousehold single(false);
+    single.data->Client().SSIncomeFRA = M(2345.80);
+    single.data->CalcPersons();
+    TdmSSReporting r(*single.data, *single.calcs, single.config, 0);
+    r.BeforePrint({});
+    QMap<QString, QString> shown;
+    for (const TSSReportRow& row : r.ReportData())
+        if (row.Prompt.startsWith("At "))
+            shown[row.Prompt] = row.Data1;
+    EXPECT_EQ(shown.value("At Age 62"), "$1,651");
+    EXPECT_EQ(shown.value("At FRA"), "$2,345");
+    EXPECT_EQ(shown.value("At Age 70"), "$2,908");
 }
 
 TEST(SSReportData, EarningsTableRunsDownTheColumns)

@@ -34,13 +34,14 @@ TEST(SSScenario, OwnBenefitUntilLifeExpectancy)
     EXPECT_FALSE(s.Dirty());
     EXPECT_EQ(s.Category(), "Traditional");
 
-    // Cost-of-living growth from next year on, rounded to cents.
+    // Cost-of-living growth from next year on; the raised benefit, 2,208.16, is paid in whole
+    // dollars (42 U.S.C. 415(g)).
     data->COLAMethod = TSSCOLAMethod::ssimCustom;
     data->COLACustomValue = 2;
     data->CalcPersons();
     s.Invalidate();
     s.Calculate();
-    EXPECT_DOUBLE_EQ(s.IncomeForMonth(2031, 5), qarn::core::MoneyRound(2000 * std::pow(1.02, 5)));
+    EXPECT_DOUBLE_EQ(s.IncomeForMonth(2031, 5), 2208);
 }
 
 TEST(SSScenario, SpousalBenefitPaysOnlyTheExcess)

@@ -223,6 +223,13 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     lblMaxNote_ = new QLabel;
     lblMaxNote_->setWordWrap(true);
     gl->addWidget(lblMaxNote_);
+    // Substantial earnings mattered only for the windfall elimination provision; the setting is
+    // kept with the client, so the column still shows for it, with why it changes nothing now.
+    lblWEPNote_ = new QLabel(S("Substantial earnings counted only for the Windfall Elimination Provision, which the "
+                               "Social Security Fairness Act repealed from January 2024."));
+    lblWEPNote_->setWordWrap(true);
+    lblWEPNote_->setVisible(false);
+    gl->addWidget(lblWEPNote_);
     columns_->addWidget(grpEarnings_);
     columns_->addStretch(0);
     lblMaxNote_->setText(core::Format(S("Max Earnings are projected past %d at %.2f%% per year."), {core::SSConstsLastYear, 3.418271}));
@@ -278,6 +285,7 @@ void TfrmSSPersonBase::UpdateEarningsColumns()
     const bool subCol = Config().ShowGridSubstantialEarnings && WEPTicked();
     grdEarnings_->setColumnHidden(1, !maxCol);
     grdEarnings_->setColumnHidden(2, !subCol);
+    lblWEPNote_->setVisible(subCol);
     // The columns take 70 pixels each at the screen's scale, less 5; the frame and the vertical
     // scroll bar come on top, so that no column is cut off.
     const int visible = 2 + (maxCol ? 1 : 0) + (subCol ? 1 : 0);

@@ -42,6 +42,7 @@ public:
     // The editor bound to a field ("DOB", "%sSSFRA" with the prefix written out, ...).
     QWidget* Editor(const QString& aField) const;
     QTableWidget* EarningsGrid() const { return grdEarnings_; }
+    QLabel* WEPNote() const { return lblWEPNote_; }
     QLabel* FRALabel() const { return lblFRA_; }
     QLabel* PIALabel() const { return lblPIA_; }
     QGroupBox* ErrorGroup() const { return grpErrors_; }
@@ -97,6 +98,7 @@ private:
     QLabel* lbl62_ = nullptr;
     QLabel* lbl70_ = nullptr;
     QLabel* lblMaxNote_ = nullptr;
+    QLabel* lblWEPNote_ = nullptr;
     QGroupBox* grpErrors_ = nullptr;
     QLabel* lblErrors_ = nullptr;
     QGroupBox* grpCalculated_ = nullptr;

@@ -305,6 +305,19 @@ bool FirebirdTestServer::runGfix(const QStringList& args, const QString& path) c
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+bool FirebirdTestServer::RunSqlElsewhere(const QString& path, const QString& sql) const
+{
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty() || !Available())
+        return false;
+    QProcess p;
+    p.start(isql, {QStringLiteral("-q"), QStringLiteral("-bail"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                   QStringLiteral("-password"), settings::DefaultAdminPassword(), ConnectionString(path)});
+    p.write((sql + QStringLiteral(";\ncommit;\nquit;\n")).toUtf8());
+    p.closeWriteChannel();
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 bool FirebirdTestServer::ShutDownDatabase(const QString& path) const
 {
     return runGfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")}, path);

@@ -42,6 +42,9 @@ public:
     // back online; false when the server's tool refused.
     bool ShutDownDatabase(const QString& path) const;
     bool BringDatabaseOnline(const QString& path) const;
+    // Statements run on a database in its folder by a program of its own (isql), as another
+    // workstation writes: committed, and no transaction of the test program's.
+    bool RunSqlElsewhere(const QString& path, const QString& sql) const;
 
     void Stop();
     ~FirebirdTestServer();

@@ -53,4 +53,13 @@ QString PdfTextOf(const QByteArray& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QStringList PdfPageTextsOf(const QByteArray& pdf)
+{
+    // pdftotext ends every page with a form feed.
+    QStringList pages = PdfTextOf(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 } // namespace qarn::testsupport

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qarn::report {
@@ -18,5 +19,7 @@ namespace qarn::testsupport {
 QByteArray ShippedTemplatePdf(const QString& templatePath, const std::vector<report::DataPipeline*>& pipelines);
 // pdftotext's reading of the document (layout kept); empty when the tool fails.
 QString PdfTextOf(const QByteArray& pdf);
+// The same, page by page.
+QStringList PdfPageTextsOf(const QByteArray& pdf);
 
 } // namespace qarn::testsupport

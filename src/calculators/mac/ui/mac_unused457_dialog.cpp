@@ -5,6 +5,7 @@
 #include "core/ui/fitted_columns.h"
 #include "core/ui/committing_table_widget.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/text_literal.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ TfrmMEAUnused457Contrib::TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Ye
     connect(spin_, &QSpinBox::editingFinished, this, [this] { UpdateYearList(); });
     connect(grid_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
     refill();
+    core::LetTabPassThrough(this);
     resize(sizeHint().width(), 420);
 }
 

@@ -1,7 +1,8 @@
-// Client databases for the tests (the shared test support's fresh copies), and a reporter that
-// answers questions as the test says.
+// Client databases for the tests (the shared test support's fresh copies), a reporter that
+// answers questions as the test says, and the tax data's Pennsylvania rule for employer files.
 #pragma once
 
+#include "clients/employer/state_wage_rule.h"
 #include "core/reporter.h"
 #include "testsupport/db/test_databases.h"
 
@@ -30,6 +31,22 @@ class ReporterScope {
 public:
     explicit ReporterScope(core::Reporter& r) { core::setReporter(&r); }
     ~ReporterScope() { core::setReporter(nullptr); }
+};
+
+// For the scope, employer files take Pennsylvania's deduction rule for table 119 as the tax data
+// holds it (only Section 125 comes off, state and local), the usual rule elsewhere.
+class PennsylvaniaRuleScope {
+public:
+    PennsylvaniaRuleScope()
+    {
+        SetStateWageRuleSource([](int aID) {
+            TStateWageRule rule;
+            if (aID == 119)
+                rule = {{true, false, false, false}, {true, false, false, false}};
+            return rule;
+        });
+    }
+    ~PennsylvaniaRuleScope() { SetStateWageRuleSource({}); }
 };
 
 } // namespace qarn::clients::test

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include "testsupport/keyboard_walk.h"
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -205,6 +207,15 @@ TEST_F(AgentEditorWindowTest, AnAgentWithoutAdministratorRightsIsToldWhyTheEdito
     EXPECT_TRUE(opened);
     EXPECT_EQ(reporter.messages().size(), told);
     FreeDmMaster();
+}
+
+// Tab leaves the agents grid for the buttons instead of moving between its cells (Enter does that).
+TEST_F(AgentEditorWindowTest, TabGoesThroughTheEditorInOrder)
+{
+    TfrmAgentEditor form(*access, anne);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&form), "");
 }
 
 } // namespace

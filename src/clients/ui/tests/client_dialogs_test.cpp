@@ -12,6 +12,7 @@
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/grid_columns.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
 
@@ -412,6 +413,95 @@ TEST_F(ClientDialogsTest, TheClientGridsColumnsAreWhole)
     dialog.SetDeleteAction(TClientDeleteAction::cdaGroupName);
     QApplication::processEvents();
     EXPECT_EQ(testsupport::CutColumns(dialog.GroupGrid()), "");
+}
+
+// Tab goes through every field of the client dialogs in the order they show, whatever the
+// dialog shows: an empty date field no longer keeps it, nor the client grids.
+TEST_F(ClientDialogsTest, TabGoesThroughEveryFieldOfTheClientDialogsInOrder)
+{
+    for (bool detail : {false, true}) {
+        TNewClientSettings settings;
+        settings.Detail = detail;
+        settings.ShowLaserAppFields = detail;
+        for (bool spouse : {false, true}) {
+            TfrmNewName dialog(*store, TClientActionType::catNew, settings);
+            dialog.show();
+            QApplication::processEvents();
+            if (spouse)
+                child<QCheckBox>(dialog, "chkHasSpouse")->click();
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::TabOrderReport(&dialog), "") << "new client, detail " << detail << ", spouse " << spouse;
+        }
+    }
+    TfrmLoadClient picker(*access);
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&picker), "") << "picker";
+    picker.ShowFindPanel();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&picker), "") << "picker with its find panel";
+    TfrmDeleteClient deleting(*store);
+    deleting.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&deleting), "") << "delete";
+    TfrmGroupEditorNewGroup group;
+    group.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&group), "") << "new group name";
+}
+
+// Enter on a row of the picker loads that client, as OK does; Escape cancels the picker, the
+// delete dialog and the new group name.
+TEST_F(ClientDialogsTest, EnterOnAPickerRowLoadsItAndEscapeCancelsTheClientDialogs)
+{
+    {
+        TfrmLoadClient picker(*access);
+        picker.SetClientID(1);
+        picker.show();
+        QApplication::processEvents();
+        auto* grid = child<QTableView>(picker, "tvwClients");
+        grid->setFocus();
+        const int row = grid->currentIndex().row();
+        testsupport::PressKey(grid, Qt::Key_Down);
+        ASSERT_EQ(grid->currentIndex().row(), row + 1);
+        const int wanted = picker.GetClientID();
+        ASSERT_NE(wanted, 1);
+        testsupport::PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(picker.ModalResult(), core::mrOk);
+        EXPECT_EQ(picker.GetClientID(), wanted);
+    }
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<core::TQARNBaseForm>()> make;
+    } cases[] = {
+        {"picker", [this] { return std::make_unique<TfrmLoadClient>(*access); }},
+        {"delete", [this] { return std::make_unique<TfrmDeleteClient>(*store); }},
+        {"new group name", [] { return std::make_unique<TfrmGroupEditorNewGroup>(); }},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<core::TQARNBaseForm> dialog = c.make();
+        dialog->show();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.name;
+        testsupport::PressKey(focus, Qt::Key_Escape);
+        EXPECT_EQ(dialog->ModalResult(), core::mrCancel) << c.name;
+    }
+}
+
+// Enter in a field of a filled-in new client presses OK: the client is saved.
+TEST_F(ClientDialogsTest, EnterSavesAFilledInNewClient)
+{
+    TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+    dialog.show();
+    QApplication::processEvents();
+    child<QLineEdit>(dialog, "edtClientFirstName")->setText(QStringLiteral("Min"));
+    child<QLineEdit>(dialog, "edtClientLastName")->setText(QStringLiteral("Repro"));
+    auto* dob = child<QDateEdit>(dialog, "dteClientDOB");
+    testsupport::TypeOver(dob, QStringLiteral("05151970"));
+    testsupport::PressKey(dob, Qt::Key_Return);
+    EXPECT_EQ(dialog.ModalResult(), core::mrOk) << qPrintable(dialog.ErrorText());
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from ClientInfo where LastName = 'Repro'")), 1);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "db/stored/word_list_classes.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,6 +95,26 @@ TEST_F(ClientNotesWindowTest, TheShellCommandShowsTheWindowModally)
     });
     EXPECT_EQ(ShowClientNotes(nullptr, *store), core::mrCancel);
     EXPECT_TRUE(seen);
+    EXPECT_EQ(notes(), 0);
+}
+
+// Tab goes from the note types to the note (a tab in a note is no tab stop) and on to the
+// buttons; Escape cancels the shown window as Cancel does.
+TEST_F(ClientNotesWindowTest, TabGoesThroughTheWindowAndEscapeCancelsIt)
+{
+    std::string faults = "not shown";
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TfrmClientNotes*>(w); form && form->isVisible()) {
+                faults = testsupport::TabOrderReport(form);
+                auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("memNote"));
+                memo->setFocus();
+                testsupport::TypeKeys(memo, QStringLiteral("Call back"));
+                testsupport::PressKey(memo, Qt::Key_Escape);
+            }
+    });
+    EXPECT_EQ(ShowClientNotes(nullptr, *store), core::mrCancel);
+    EXPECT_EQ(faults, "");
     EXPECT_EQ(notes(), 0);
 }
 

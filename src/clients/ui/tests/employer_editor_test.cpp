@@ -1,4 +1,3 @@
-#include "clients/employer/state_wage_rule.h"
 #include "clients/employer_store.h"
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/employer_file_dialogs.h"
@@ -10,6 +9,7 @@
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 
 #include <QApplication>
@@ -113,19 +113,10 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
 TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
 {
     TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}}; });
-    SetStateWageRuleSource([](int aID) {
-        TStateWageRule rule;
-        if (aID == 119)
-            rule = {{true, false, false, false}, {true, false, false, false}};
-        return rule;
-    });
     struct Restore {
-        ~Restore()
-        {
-            TfrmEmployer::SetStateTableSource({});
-            SetStateWageRuleSource({});
-        }
+        ~Restore() { TfrmEmployer::SetStateTableSource({}); }
     } restore;
+    test::PennsylvaniaRuleScope pennsylvania;
     Exec(*access, QStringLiteral("update EmployerInfo set State_Id = 78")); // every state flag 'T', the schema's default
     auto flags = [&](const char* aStem) {
         QString f;
@@ -386,6 +377,37 @@ TEST_F(EmployerEditorTest, SelectAndNameDialogs)
     named.SetNewEmployerName(QStringLiteral("  abcde "));
     EXPECT_TRUE(named.OKButton()->isEnabled());
     EXPECT_EQ(named.NewEmployerName(), QStringLiteral("abcde"));
+}
+
+// Tab goes through every field of the employer file editor, on each of its pages, and of its
+// dialogs, in the order they show.
+TEST_F(EmployerEditorTest, TabGoesThroughEveryFieldInOrder)
+{
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(4);
+    editor.show();
+    QApplication::processEvents();
+    for (QTabWidget* tabs : editor.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isVisible() || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::TabOrderReport(&editor), "") << qPrintable(tabs->objectName()) << " page " << qPrintable(tabs->tabText(i));
+        }
+    TfrmEmployerPay pay;
+    pay.SetPaycheckCount(26);
+    pay.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&pay), "") << "pay schedule";
+    TfrmEmployerSelect select(*access);
+    select.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&select), "") << "select";
+    TfrmEmployerNew named(false);
+    named.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&named), "") << "new name";
 }
 
 } // namespace

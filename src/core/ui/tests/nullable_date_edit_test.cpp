@@ -5,6 +5,7 @@
 #include "testsupport/fixed_clock.h"
 #include "testsupport/typing.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -123,6 +124,33 @@ TEST(NullableDateEdit, TheCalendarOfABlankOpensNearTodayAndAPickedDateIsEnteredA
     EXPECT_EQ(wide.calendarWidget()->selectedDate(), QDate(2026, 6, 15)) << "today is the day highlighted";
     EXPECT_TRUE(wide.IsEmpty());
     wide.calendarWidget()->window()->hide();
+}
+
+// Tab leaves the field at once, blank or not, forwards and backwards (a blank one kept the
+// focus for good, a filled one stepped through its parts first).
+TEST(NullableDateEdit, TabGoesOnToTheNextField)
+{
+    for (bool blank : {true, false}) {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* edit = new TNullableDateEdit(&window);
+        auto* after = new QLineEdit(&window);
+        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        edit->SetEditRange(QDate(1920, 1, 1), QDate(2009, 1, 1));
+        if (blank)
+            edit->Clear();
+        else
+            edit->setDate(QDate(1970, 1, 2));
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        edit->setFocus(Qt::TabFocusReason);
+        testsupport::PressKey(edit, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after) << (blank ? "blank" : "filled");
+        edit->setFocus(Qt::BacktabFocusReason);
+        testsupport::PressKey(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), before) << (blank ? "blank" : "filled");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "db/backup/database_restore.h"
 #include "db/backup/zip_archive.h"
 #include "support/scratch_database.h"
+#include "settings/connection_settings.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
@@ -28,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         database = dir.filePath("Clients.FDB");
-        CreateScratchDatabase(database, 25);
+        CreateScratchDatabase(database, 25, 1100);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QString backup(const char* dest, const QString& password = {})
@@ -352,6 +353,14 @@ TEST_F(BackupRestore, DatabaseFileEntryIsCheckedBeforeItReplacesTheLiveOne)
         {"client database", [](const QString& p) { CreateScratchDatabase(p, 9, 1100); }, false, true, ""},
         {"junk", [](const QString& p) { touch(p, QByteArray(65536, 'j')); }, false, false, "The database file in the archive cannot be used: "},
         {"no schema version", [](const QString& p) { CreateScratchDatabase(p, 9); }, false, false, "The database file in the archive cannot be used: "},
+        {"no agents", [](const QString& p) { CreateScratchDatabase(p, 9, 1100, 0); }, false, false,
+         "The database file in the archive cannot be used: The database holds no agents."},
+        {"damaged rows",
+         [](const QString& p) {
+             CreateScratchDatabase(p, 20000, 1100);
+             qarn::db::testing::DamageScratchRows(p);
+         },
+         false, false, "The database file in the archive cannot be used: The engine's validation found damage: "},
         {"cancelled", [](const QString& p) { CreateScratchDatabase(p, 9, 1100); }, true, false, "User cancelled restore."},
     };
     for (const Case& c : cases) {
@@ -464,7 +473,7 @@ TEST_P(BackupRestoreEngines, RoundTripThroughTheEngineThatHoldsTheDatabase)
 {
     QTemporaryDir scratch;
     const QString made = scratch.filePath("Made.FDB");
-    CreateScratchDatabase(made, 12);
+    CreateScratchDatabase(made, 12, 1100);
     const QString database = qarn::testsupport::PlaceCopy(made, QStringLiteral("Engines.FDB"));
     auto& server = qarn::testsupport::FirebirdTestServer::Shared();
     // The server writes and reads the backup itself: the archive goes to a folder of its own.
@@ -492,5 +501,97 @@ TEST_P(BackupRestoreEngines, RoundTripThroughTheEngineThatHoldsTheDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackupRestoreEngines, QARN_BACKENDS, qarn::testsupport::BackendName);
+
+} // namespace
+
+namespace {
+
+// A backup cut short (the backup file itself, or repacked into a valid archive) never takes the
+// live database's place, through the embedded engine or a server: the restore service keeps what
+// it read and only stops talking, so its output and the restored file are checked before anything
+// is replaced. The adviser reads that the backup is incomplete or damaged and nothing was restored.
+class CutBackupRestore : public qarn::testsupport::BackendTest {};
+
+TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
+{
+    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
+    QTemporaryDir scratch;
+    CreateScratchDatabase(scratch.filePath("Made.FDB"), 20000, 1100);
+    TFBBackupData backup;
+    backup.SetCompressBackup(false);
+    QString error;
+    backup.BackupData(scratch.filePath("Made.FDB"), scratch.filePath("Whole.zip"), nullptr, error);
+    ASSERT_EQ(error, "");
+    const QString whole = backup.DestFileName();
+    const QString cut = scratch.filePath("Cut.fbk");
+    ASSERT_TRUE(QFile::copy(whole, cut));
+    ASSERT_TRUE(QFile::resize(cut, QFileInfo(whole).size() * 9 / 10));
+
+    // A whole backup of a database that is no client database of the program's (no agents).
+    CreateScratchDatabase(scratch.filePath("NoAgents.FDB"), 10, 1100, 0);
+    TFBBackupData other;
+    other.SetCompressBackup(false);
+    other.BackupData(scratch.filePath("NoAgents.FDB"), scratch.filePath("NoAgents.zip"), nullptr, error);
+    ASSERT_EQ(error, "");
+
+    struct Case {
+        const char* name;
+        QString backupFile;
+        bool archive;
+        const char* reason; // none: restored
+    };
+    const char* const cutShort = "The backup file ends before its data does";
+    std::vector<Case> cases = {{"whole backup file", whole, false, nullptr},
+                               {"cut backup file", cut, false, cutShort},
+                               {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."}};
+    // An archive is extracted into a folder of this user's own, which a server's user cannot
+    // read: archives are restored by the embedded engine.
+    if (!OnServer())
+        cases.push_back({"cut backup in an archive", cut, true, cutShort});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = OnServer() ? server.DatabasePath(QStringLiteral("cut%1").arg(&c - cases.data())) : scratch.filePath(c.name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder + "/source");
+        QString source = folder + "/source/" + QFileInfo(c.backupFile).fileName();
+        ASSERT_TRUE(QFile::copy(c.backupFile, source));
+        if (c.archive)
+            source = archiveOf(source, QFileInfo(source).fileName(), folder + "/source/Cut.zip");
+        const QString live = folder + "/Live.FDB";
+        CreateScratchDatabase(live, 7, 1100);
+        if (OnServer())
+            server.GiveToServer(folder);
+
+        TFBRestoreData r;
+        r.SetSourceFileName(source);
+        r.SetDestFileName(live);
+        if (OnServer()) {
+            r.SetDBServerName(server.Server());
+            r.SetDBPassword(qarn::settings::DefaultAdminPassword());
+        }
+        QString shown;
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        int asked = 0;
+        r.OnAskPassword = [&](const QString&, QString&) { return ++asked == 0; };
+        r.Execute(false, error);
+        EXPECT_EQ(r.Success(), !c.reason) << error.toStdString();
+        EXPECT_EQ(asked, 0) << "no password is asked for";
+        if (!c.reason) {
+            EXPECT_EQ(shown, QString());
+            EXPECT_EQ(CountScratchRows(live), 20000);
+            EXPECT_EQ(filesIn(folder), (QStringList{"Live.FDB", "Live1.FDB"}));
+        } else {
+            EXPECT_TRUE(r.ErrorShown());
+            EXPECT_TRUE(shown.startsWith("Backup Incomplete or Damaged: The backup is incomplete or damaged, so nothing was restored: "
+                                         "the database in use is as it was."))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
+            EXPECT_EQ(CountScratchRows(live), 7) << "the live database stays in place";
+            EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"}) << "no copy, no restored file left";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CutBackupRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
 
 } // namespace

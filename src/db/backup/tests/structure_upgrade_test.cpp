@@ -50,7 +50,7 @@ TEST(StructureUpgrade, RewritesTheDatabaseAndKeepsTheOldFileAside)
     QTemporaryDir dir;
     TUpdateFBDatabase up;
     up.DBName = dir.filePath("Clients.FDB");
-    qarn::db::testing::CreateScratchDatabase(up.DBName, 12);
+    qarn::db::testing::CreateScratchDatabase(up.DBName, 12, 1233);
     up.ReadSchemaVersion = [](const TUpdateFBDatabase&) { return 1233; };
     bool switched = false;
     up.SwitchToNewerLibrary = [&] { switched = true; };

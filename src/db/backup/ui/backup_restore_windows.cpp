@@ -10,6 +10,7 @@
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/modal_result.h"
+#include "db/backup/backup_file_series.h"
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/ui/data_restore_dialog.h"
@@ -201,7 +202,7 @@ void TfrmBackupData::ConfigControls()
     core::TQARNBaseForm::ConfigControls();
     cbFileName->clear();
     QStringList names = settings::INIFileConfig().BackupFiles();
-    const QString first = core::GetBackupDir() + S("QARN Backup") + S("1.zip");
+    const QString first = BackupArchiveName(core::GetBackupDir(), 1);
     putFirst(names, first);
     cbFileName->addItems(names);
     cbFileName->setCurrentIndex(0);
@@ -248,9 +249,10 @@ void TfrmBackupData::progress(TBackupRestoreStepType aStep, double aPercent, boo
 
 QString TfrmBackupData::DoBackup()
 {
-    QString name = withExtension(cbFileName->currentText().trimmed(), S(".ZIP"));
-    if (name.isEmpty())
+    if (cbFileName->currentText().trimmed().isEmpty())
         return S("Enter the path and file name of the backup.");
+    // The automatic backup's spelling, so that both keep one numbered series.
+    QString name = withExtension(cbFileName->currentText().trimmed(), BackupArchiveExtension());
     const QString folder = QFileInfo(name).absolutePath();
     QDir().mkpath(folder);
     if (!core::IsDirectoryWritable(folder))
@@ -538,7 +540,7 @@ bool TfrmRestoreData::DoRestore()
     QString error;
     try {
         restore.Execute(false, error);
-        if (!error.isEmpty())
+        if (!error.isEmpty() && !restore.ErrorShown())
             core::reportError(S("Restore Data"), error);
     } catch (const core::EQARNError& e) {
         core::reportError(S("Exception occurred in restoring database"),

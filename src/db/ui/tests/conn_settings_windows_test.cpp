@@ -8,6 +8,8 @@
 #include "testsupport/db/loopback_listeners.h"
 
 #include "support/conn_test_env.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -328,6 +330,28 @@ TEST_F(ConnSettingsWindows, ShowEditDBSettingsUsesTheProgramSettings)
     });
     EXPECT_EQ(ShowEditDBSettings(nullptr, changed), core::mrCancel);
     EXPECT_FALSE(changed);
+}
+
+// Both connection windows by keyboard: Tab goes through every field in the order they show, and
+// Escape cancels the settings dialog.
+TEST_F(ConnSettingsWindows, TheConnectionWindowsByKeyboard)
+{
+    {
+        TfrmEditDBSettings form(nullptr, config.get());
+        std::string faults = "not shown";
+        QTimer::singleShot(0, &form, [&] {
+            faults = testsupport::TabOrderReport(&form);
+            QWidget* field = child<QLineEdit>(&form, "edtLocalUserName");
+            field->setFocus();
+            testsupport::PressKey(field, Qt::Key_Escape);
+        });
+        EXPECT_EQ(form.ShowModal(), core::mrCancel);
+        EXPECT_EQ(faults, "");
+    }
+    TfrmDBConnEditor editor(nullptr, config.get());
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&editor), "");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
@@ -52,7 +54,10 @@ TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
     const TActRetireMonth* jan = m.ItemByDate(EncodeDate(2032, 1, 31));
     ASSERT_TRUE(dec && jan);
     EXPECT_EQ(dec->TotalDist(), first);
-    EXPECT_EQ(jan->TotalDist(), qarn::core::MoneyRoundCurrency(first * 1.02L));
+    // Every benefit payable is a whole dollar, rounded down after the reduction or credit and
+    // after each cost-of-living increase (42 U.S.C. 415(g)).
+    EXPECT_EQ(first, Money::fromUnits(static_cast<std::int64_t>(first.toDouble())));
+    EXPECT_EQ(jan->TotalDist(), Money::fromUnits(static_cast<std::int64_t>(std::floor(first.toDouble() * 1.02))));
     EXPECT_EQ(ss.DistRequestEndDate(), client.RetireLifeExpectDate());
     EXPECT_EQ(ss.StartAgeDescrip().left(28), QStringLiteral("Retirement or 62 (Latter of)"));
     TRetireMonthContext c;

@@ -94,6 +94,9 @@ TEST(DBCashAccount, FixedIncomeAndCustomGrowth)
 TEST(DBCashAccount, TheDBBenefitIsTakenOffTheReducingCashAccount)
 {
     Household h(350);
+    // The benefit is set by hand here: without the plan's own credits script, which names the
+    // projection's person.
+    h.plan().CustomPensionCalcs().Clear();
     h.client.fixedRetireYOS = 15;
     h.retireAt(65, 1); // unreduced at 65 with 3 years
     h.act->SetPrePenaltyValue(M(12000));

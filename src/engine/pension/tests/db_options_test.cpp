@@ -57,8 +57,31 @@ TEST(DBOptions, JointAndFiftyPercentSurvivor)
     EXPECT_EQ(js50->ClientValue(), M(1833.33));
     EXPECT_EQ(js50->AnnualValue(), M(1787.50 * 12));
     EXPECT_TRUE(h.act->PrimaryOption()->IsHighestMonthlyValue());
-    // An option without a table value pays nothing rather than a negative benefit.
-    EXPECT_EQ(h.option(3)->MonthlyValue(), Money());
+    // An option without a table value pays nothing rather than a negative benefit, and is not
+    // offered.
+    OhioCouple bare;
+    qarn::core::MemIni empty;
+    empty.WriteString(QStringLiteral("T"), QStringLiteral("VERSION"), QStringLiteral("1"));
+    bare.plan().Options().ByID(3)->Table().LoadFromINIFile(empty, QStringLiteral("T"));
+    bare.act->SetPrePenaltyValue(M(1833.33 * 12));
+    EXPECT_EQ(bare.option(3)->MonthlyValue(), Money());
+    EXPECT_FALSE(bare.option(3)->Visible);
+}
+
+// The ten years certain option of the sample Ohio plan pays from its own table (by the member's
+// age only), 97 % of the single-life benefit at 65.
+TEST(DBOptions, TheTenYearsCertainOptionPaysFromItsTable)
+{
+    OhioCouple h;
+    h.retireAt(65, 1);
+    h.act->SetPrePenaltyValue(M(24000));
+    TDBActOption* certain = h.option(3);
+    ASSERT_TRUE(certain);
+    EXPECT_FALSE(h.plan().Options().ByID(3)->Table().RequiresSpouseDOB);
+    EXPECT_NEAR(certain->PercentOfPrimary(), 97.0, 0.05) << h.act->SurvivorBenefitClientAge();
+    EXPECT_EQ(certain->MonthlyValue(), qarn::core::MoneyRoundCurrency(Money::fromDouble(2000 * certain->PercentOfPrimary() / 100)));
+    EXPECT_TRUE(certain->Visible);
+    EXPECT_EQ(certain->ClientValue(), certain->MonthlyValue()) << "the member keeps the whole benefit";
 }
 
 TEST(DBOptions, SelectionAndDefault)

@@ -180,3 +180,26 @@ TEST(ProjectionDriver, AProjectionAndEachSolveReadTheClockOnce)
     EXPECT_EQ(spouse, fixedSpouse);
     EXPECT_EQ(clock.count(), 1);
 }
+
+// Once the calendar has passed a retirement (the date is then this month's end), finding the
+// earliest fully funded retirement tries other dates and puts back the retirement age and month
+// the adviser chose, not that month's end: a later print read the client as retiring at today's age.
+TEST(ProjectionDriver, FindingTheFundedRetirementKeepsARetirementThatHasPassed)
+{
+    ReferenceHousehold h;
+    TRetirePerson& client = h.calcs->Client();
+    client.SetPayrollIncome(Dollars(30000)); // a need the household's incomes leave short: the probe tries later dates
+    const int age = client.RetireAgeInt(), month = client.RetireMonth();
+    qarn::core::Clock::setFixed(qarn::core::EncodeDate(2040, 6, 15)); // the client retired at 62 in 2038
+    client.SetRetireMonth(month % 12 + 1); // the dates are worked out again for the new day
+    client.SetRetireMonth(month);
+    ASSERT_EQ(client.RetireDate(), qarn::core::EncodeDate(2040, 6, 30));
+    const Money ssStart = client.SocialSecurity().InitialValue();
+    qarn::core::DateTime c, s;
+    h.values().FullyFundedRetireDate(c, s);
+    EXPECT_GT(c, client.RetireDate()) << "funded later";
+    EXPECT_EQ(client.RetireAgeInt(), age);
+    EXPECT_EQ(client.RetireMonth(), month);
+    EXPECT_EQ(client.RetireDate(), qarn::core::EncodeDate(2040, 6, 30));
+    EXPECT_EQ(client.SocialSecurity().InitialValue(), ssStart);
+}

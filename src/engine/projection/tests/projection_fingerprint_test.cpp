@@ -109,6 +109,7 @@ TEST(ProjectionFingerprint, ReferenceHouseholdResultsAreUnchanged)
     EXPECT_EQ(FingerprintOf(h.values()), first);
     // Changed deliberately: the 401(k) pays out at an annuity rate of 0 (the balance over the payout
     // months) where it paid nothing; the Social Security PIAs are rounded down to the dime after the
-    // benefit formula and after each cost-of-living increase.
-    EXPECT_EQ(first, 0x4ab642c16c30bdf6ULL) << "new fingerprint: 0x" << std::hex << first;
+    // benefit formula and after each cost-of-living increase; the Social Security benefit payable
+    // is rounded down to the whole dollar, at the start and after each increase.
+    EXPECT_EQ(first, 0x3129896f58dd7988ULL) << "new fingerprint: 0x" << std::hex << first;
 }

@@ -7,6 +7,7 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_supplement.h"
+#include "engine/pension/db_account_options.h"
 #include "federal/annuity/federal_account.h"
 #include "federal/annuity/tests/federal_test_account.h"
 #include "plans/pension_plan_data.h"
@@ -39,6 +40,25 @@ TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
     EXPECT_NEAR(f.act->FedCreditingYOS(), service + 1, 1e-9);
     EXPECT_NEAR(f.act->CreditingValue(), (service + 1) * 1.1, 1e-9);
     EXPECT_TRUE(f.act->ShowCreditingAndQualifingYOS());
+}
+
+// The survivor annuities reduce the basic annuity by 10 % (full) and 5 % (partial), 5 U.S.C.
+// 8419(a); they are offered to a married employee only.
+TEST(FederalAccount, SurvivorAnnuitiesPayTheReducedAnnuity)
+{
+    Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    f.client.SetSpousesDOB(EncodeDate(1974, 3, 1));
+    const Money basic = f.act->PrimaryOption()->MonthlyValue();
+    ASSERT_GT(basic, Money());
+    for (const auto& [name, share] : {std::pair{"Full Survivor Annuity - Full", 0.90}, std::pair{"Partial Survivor Annuity - Partial", 0.95}}) {
+        qarn::engine::TDBActBaseOption* o = f.act->Options().ByName(QString::fromLatin1(name), false);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_TRUE(o->Visible) << name;
+        EXPECT_EQ(o->MonthlyValue(), qarn::engine::Cents(basic.toExtended() * share)) << name;
+    }
+    Federal single(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    single.act->PrimaryOption()->MonthlyValue();
+    EXPECT_EQ(single.act->Options().VisibleCount(), 1) << "the basic annuity alone";
 }
 
 TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)

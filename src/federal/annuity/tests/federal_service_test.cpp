@@ -143,6 +143,7 @@ TEST(FedService, AnnualLeaveIsPaidAtTheRetirementHourlyRate)
 TEST(FedService, NoIncomeForTheSpouseWarnsOfLostInsurance)
 {
     Federal f(FERS_ID, EncodeDate(2007, 2, 1), 62);
+    f.client.SetSpousesDOB(EncodeDate(1974, 3, 1)); // the survivor annuities are offered to a married employee
     f.act->FAS();
     qarn::engine::TDBActBaseOption* active = f.act->ActiveOption();
     ASSERT_NE(active, nullptr);

@@ -4,6 +4,9 @@
 #include "import/ui/import_wizard.h"
 #include "import_db.h"
 #include "testsupport/hostile_files.h"
+#include "testsupport/keyboard_walk.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QFile>
@@ -220,3 +223,20 @@ TEST_F(ImportWizardTest, FixedWidthFilesUseTheFieldsGiven)
 }
 
 } // namespace
+
+// Tab goes through every field of each page of the wizard in the order they show.
+TEST_F(ImportWizardTest, TabGoesThroughEveryPageInOrder)
+{
+    TfrmSMIImportEx wizard(*db, 1);
+    wizard.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&wizard), "") << "file page";
+    wizard.SetFileName(writeFile("names.csv", "First,Last\nAnn,Lee\n"));
+    for (const char* page : {"columns page", "employer page", "preview page"}) {
+        ASSERT_TRUE(wizard.GoNext()) << page << ": " << wizard.PageMessage()->text().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(&wizard), "") << page;
+        if (std::string(page) == "employer page")
+            wizard.SetEmployerID(employerID);
+    }
+}

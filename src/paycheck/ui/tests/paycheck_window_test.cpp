@@ -257,11 +257,18 @@ TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)
     EXPECT_FALSE(w.PrintData()->PaycheckChartLegend.empty());
     EXPECT_TRUE(report::IsVectorPicture(
         w.PrintData()->Pipeline(QStringLiteral("plPaycheckPictures"))->pictureData(QStringLiteral("PaycheckCurrentPie"))));
-    const QString text = testsupport::PdfTextOf(
-        testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines()));
+    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines());
+    const QString text = testsupport::PdfTextOf(pdf);
     for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2})
         EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {pay(w, t).THP()}))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Take Home")));
+    // Every page carries the footer lines the other reports' pages carry.
+    const QStringList pages = testsupport::PdfPageTextsOf(pdf);
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("For financial-professional use"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("Sample report"))) << page.toStdString();
+    }
 }
 
 // The printed comparison shows what the window shows: without its column on screen the second

@@ -4,12 +4,15 @@
 #include "plans/ui/custom_pension_plans_window.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/grid_columns.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -169,6 +172,7 @@ TEST(CustomPlanEditor, ProfitSharingClassesAndSafeHarborPresets)
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -318,3 +322,26 @@ TEST(CustomPlanEditor, TheTierAndClassGridsColumnsAreWhole)
 }
 
 } // namespace
+
+// Tab goes through every field of the editor, on each of its pages, in the order they show.
+TEST(CustomPlanEditor, TabGoesThroughEveryPageInOrder)
+{
+    Editor e;
+    e.names = {QStringLiteral("Acme 401(k)")};
+    ASSERT_TRUE(e.window->NewPlan());
+    std::vector<std::string> faults;
+    QTimer::singleShot(0, e.window.get(), [&] {
+        QTabWidget* tabs = e.window->findChild<QTabWidget*>();
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (const std::string report = testsupport::TabOrderReport(e.window.get()); !report.empty())
+                faults.push_back(tabs->tabText(i).toStdString() + ": " + report);
+        }
+        e.window->close();
+    });
+    e.window->ShowModal();
+    EXPECT_EQ(faults, std::vector<std::string>());
+}

@@ -220,6 +220,42 @@ TEST(ReportLayout, ABandsBlankRestStartsNoPage)
     EXPECT_EQ(pageOf(archive, QStringLiteral("End")), 1);
 }
 
+// A footnote that does not fit below the last rows takes the last row along to the next page
+// instead of standing there alone; one that fits, or a band without the setting, stays as it is.
+TEST(ReportLayout, AFootnoteNeverStandsAloneOnAPage)
+{
+    struct Case {
+        int rowsBeyondAPage; // 0: the rows fill the first page exactly
+        bool keepWithPrevious;
+        int footnotePage;
+        int lastRowPage;
+    };
+    const Case cases[] = {{0, true, 1, 1}, {0, false, 1, 0}, {-3, true, 0, 0}};
+    for (const Case& c : cases) {
+        Report report;
+        const int perPage = static_cast<int>((report.pageBottom() - report.page.marginTop) / (0.2 * kIn));
+        const int count = perPage + c.rowsBeyondAPage;
+        auto records = rows(QStringLiteral("plRows"), count);
+        report.pipeline = records.get();
+        ReportBand& detail = report.addBand(BandKind::Detail);
+        detail.height = 0.2 * kIn;
+        AddDBText(detail, QStringLiteral("name"), QStringLiteral("Name"), 0, 0);
+        ReportBand& summary = report.addBand(BandKind::Summary);
+        summary.height = 0.4 * kIn;
+        summary.keepWithPrevious = c.keepWithPrevious;
+        AddLabel(summary, QStringLiteral("footnote"), QStringLiteral("* Rates of return are hypothetical."), 0, 0, 4);
+        const PageArchive archive = generate(report);
+        const std::string label = std::to_string(count) + (c.keepWithPrevious ? " kept" : " not kept");
+        EXPECT_EQ(archive.pageCount(), c.footnotePage + 1) << label;
+        EXPECT_EQ(pageOf(archive, QStringLiteral("* Rates of return are hypothetical.")), c.footnotePage) << label;
+        const QString last = QStringLiteral("row%1").arg(count);
+        EXPECT_EQ(pageOf(archive, last), c.lastRowPage) << label;
+        EXPECT_EQ(allTexts(archive).count(last), 1) << label << ": printed once";
+        if (c.lastRowPage == 1)
+            EXPECT_NEAR(FindText(archive.page(1), last)->rect.top(), report.page.marginTop, 1.0) << label;
+    }
+}
+
 // A child table starts at its own place in the band, beside the band's other objects; what
 // lies below it prints after its last row, also when it runs onto the next page.
 TEST(ReportLayout, ObjectsBelowAChildPrintAfterItAtItsPlace)

@@ -295,6 +295,45 @@ TEST_F(TemplateFeatures, TableShorthandExpandsToHeadingsAndCells)
     EXPECT_EQ(SaveTemplate(*LoadTemplate(saved)), saved);
 }
 
+// A packed table's hidden columns leave no gap: the columns after them, headings and cells, move
+// left by the hidden ones' room; an unpacked table keeps each column where it was designed.
+TEST_F(TemplateFeatures, APackedTableClosesTheGapsOfItsHiddenColumns)
+{
+    JitPipeline years(QStringLiteral("plYears"), 1);
+    years.addField(QStringLiteral("Year"), FieldKind::Number, [](int) { return Variant(2030); });
+    years.addField(QStringLiteral("Income"), FieldKind::Number, [](int) { return Variant(500.0); });
+    pipelines_.add(&years);
+    for (const bool pack : {true, false}) {
+        hasSpouse_ = false;
+        auto report = TemplateFromJson(QStringLiteral(R"T({"name": "rptYears", "pipeline": "plYears",
+            "bands": [{"kind": "detail", "height": 0.2, "objects": [
+                {"class": "Table", "name": "tbl", "left": 0.5, "gap": 0.1, "pack": %1,
+                 "header": {"height": 0.3},
+                 "columns": [
+                    {"caption": "Year", "field": "Year", "width": 0.8},
+                    {"caption": "Spouse", "field": "Income", "width": 1.0, "bind": {"visible": "plData.HasSpouse"},
+                     "headerbind": {"visible": "plData.HasSpouse"}},
+                    {"caption": "Total", "field": "Income", "width": 1.2}]}]}]})T")
+                                           .arg(pack ? QStringLiteral("true") : QStringLiteral("false"))
+                                           .toUtf8());
+        const double left = report->page.marginLeft;
+        const double total = left + (pack ? 1.4 : 2.5) * kFeatureIn;
+        PageArchive archive = generate(*report);
+        EXPECT_EQ(PageTexts(archive.page(0)), (QStringList{"Year", "Total", "2030", "500"})) << pack;
+        EXPECT_NEAR(FindText(archive.page(0), QStringLiteral("Total"))->rect.left(), total, 1.0) << pack;
+        EXPECT_NEAR(FindText(archive.page(0), QStringLiteral("500"))->rect.left(), total, 1.0) << pack;
+        // Shown, every column is at its designed place; a saved template packs as before.
+        hasSpouse_ = true;
+        archive = generate(*report);
+        EXPECT_NEAR(FindText(archive.page(0), QStringLiteral("Total"))->rect.left(), left + 2.5 * kFeatureIn, 1.0) << pack;
+        const QByteArray saved = SaveTemplate(*report);
+        EXPECT_EQ(SaveTemplate(*LoadTemplate(saved)), saved);
+        hasSpouse_ = false;
+        archive = generate(*LoadTemplate(saved));
+        EXPECT_NEAR(FindText(archive.page(0), QStringLiteral("Total"))->rect.left(), total, 1.0) << pack;
+    }
+}
+
 // Column headings in the page header head the table's rows: the pages its rows continue on
 // repeat them, a page the summary goes on to after the last row prints without them.
 TEST_F(TemplateFeatures, TableHeadingsPrintOnlyOverTheTablesRows)

@@ -3,6 +3,9 @@
 #include "quickgap/ui/calc_years_dialog.h"
 
 #include "core/date_time.h"
+#include "quickgap/ui/qg_method_dialogs.h"
+#include "quickgap/ui/ss_update_value_dialog.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -125,6 +128,34 @@ TEST(CalcYearsDialog, ADateOfEmploymentOutsideTheRangeStartsAtZeroAndCancelKeeps
     dialog.reject();
     EXPECT_EQ(dialog.FPlanHistory.Count(), 2);
     EXPECT_DOUBLE_EQ(dialog.FPlanHistory.GetTier(1).Percent(), 75);
+}
+
+// Tab goes through every field of the Quick Gap's dialogs and method panels in the order they show.
+TEST(CalcYearsDialog, TheGapDialogsByKeyboard)
+{
+    for (TYOSCalcValue value : {TYOSCalcValue::ycvEmployHistory, TYOSCalcValue::ycvPlanHistory}) {
+        TfrmCalcYears dialog(nullptr);
+        dialog.SetCalcValue(value);
+        dialog.SetYOSMethod(plans::TRetireYOSMethod::rymDOE);
+        dialog.SetDOE(EncodeDate(2010, 1, 1));
+        dialog.UpdateDOEMinMax(EncodeDate(1975, 7, 1), EncodeDate(2050, 12, 31));
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(&dialog), "") << static_cast<int>(value);
+    }
+    TfrmSSUpdateValue update(nullptr);
+    update.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&update), "") << "Social Security value";
+    TfrmQGSSCalcMethod ssMethod(nullptr);
+    TfrmQGIncomeNeedMethod needMethod(nullptr);
+    TfrmQGRaiseCheckNo raiseCheck(nullptr);
+    for (QWidget* panel : std::initializer_list<QWidget*>{&ssMethod, &needMethod, &raiseCheck}) {
+        panel->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(panel), "") << panel->metaObject()->className();
+        panel->hide();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "quickgap/ui/general_overview_page.h"
 
 #include "core/format.h"
+#include "core/number_text.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -146,6 +147,31 @@ TEST_F(GeneralOverviewPageTest, ShowsAndPrintsTheProjectionsNeedsIncomesAndSolut
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(page->ReportData().Lines(TGeneralValueType::gvtIncomeSource).front().Notation, page->GetPersonFirstName(TClientSpouse::csClient));
     keep(pdf, QStringLiteral("gap_general_values.pdf"));
+}
+
+// A couple whose retirements the calendar has passed (they retire this month, at today's age): the
+// page's earliest fully funded retirement and the print leave the retirement ages typed in, so the
+// screen and the printed Data and Assumptions tell the same ages and Social Security start.
+TEST_F(GeneralOverviewPageTest, RetirementsThatHavePassedStayAsTypedThroughThePrint)
+{
+    auto w = openHousehold(true);
+    setBirthDate(*w, TClientSpouse::csClient, core::EncodeDate(1955, 4, 12)); // 64 in 2019
+    setBirthDate(*w, TClientSpouse::csSpouse, core::EncodeDate(1959, 9, 3));  // 66 in 2025
+    engine::TRetirePerson& client = w->RetireCalcs().Client();
+    ASSERT_EQ(client.RetireDate(), core::EncodeDate(2026, 6, 30)) << "retiring this month";
+    const int age = client.RetireAgeInt();
+    const double ssStart = client.SocialSecurity().SSStartAge();
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(w->PreparePrint());
+    EXPECT_EQ(client.RetireAgeInt(), age);
+    EXPECT_DOUBLE_EQ(client.SocialSecurity().SSStartAge(), ssStart);
+    const QString data = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
+    const QStringList lines = data.split(QLatin1Char('\n'));
+    const auto retireAge = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().startsWith(QStringLiteral("Retirement Age")); });
+    ASSERT_NE(retireAge, lines.end());
+    EXPECT_EQ(retireAge->simplified(), QStringLiteral("Retirement Age %1").arg(age));
+    EXPECT_TRUE(data.contains(core::GetYearsDescription(ssStart, false, false, true))) << data.toStdString();
 }
 
 TEST_F(GeneralOverviewPageTest, ChangingTheShortfallMethodRedrawsTheBarAndKeepsTheSetting)

@@ -103,6 +103,44 @@ TEST_F(MonthlyValuesView, DisplayModesSwapTheRowsWithoutRebuildingAndTheFooterSu
     EXPECT_EQ(view->FooterText(total), MonthlyValuesFooterText(calcs(), view->Layout(), view->GridColumns(), total, view->DataSource()));
 }
 
+// Every band caption is whole: one longer than its columns (an account's full name over its one
+// column) wraps onto the lines its row was given instead of being cut to "...".
+TEST_F(MonthlyValuesView, BandCaptionsAreWhole)
+{
+    const auto view = shownView();
+    TMonthlyValuesBandHeader* header = view->BandHeader();
+    const QFontMetrics fm = header->fontMetrics();
+    int wrapped = 0;
+    for (int level = 0; level < header->BandLevels(); ++level) {
+        // A band: the run of visible columns with the same captions down to this level.
+        QStringList band;
+        int width = 0;
+        auto check = [&] {
+            if (band.isEmpty() || band.last().isEmpty())
+                return;
+            const int needed = fm.boundingRect(QRect(0, 0, width - 6, 10000), Qt::TextWordWrap, band.last()).height();
+            EXPECT_LE(needed, header->BandLines(level) * fm.lineSpacing()) << band.last().toStdString() << " over " << width;
+            wrapped += needed > fm.lineSpacing() ? 1 : 0;
+        };
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            if (header->isSectionHidden(c))
+                continue;
+            QStringList mine;
+            for (int l = 0; l <= level; ++l)
+                mine << header->BandCaption(c, l);
+            if (mine != band) {
+                check();
+                band = mine;
+                width = 0;
+            }
+            width += header->sectionSize(c);
+        }
+        check();
+    }
+    EXPECT_GT(wrapped, 0) << "the household has a caption longer than its columns";
+}
+
 TEST_F(MonthlyValuesView, RowHeaderChoicesRebuildAndAccountChoicesOnlyHideColumns)
 {
     const auto view = shownView();

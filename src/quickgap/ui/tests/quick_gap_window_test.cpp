@@ -2,6 +2,11 @@
 // calculated from the inputs, data-entry errors in place of the results, the spouse, and a
 // round trip through save and reopen.
 #include "quickgap/ui/quick_gap_window.h"
+#include "engine/bindings/engine_script_libraries.h"
+
+#include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/ui/custom_pension_plans_window.h"
 
 #include "clients/client_data_store.h"
 #include "db/db_dataset.h"
@@ -102,6 +107,7 @@
 #include <QTableView>
 #include "core/command_line.h"
 #include "core/number_text.h"
+#include <QFocusEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -354,6 +360,36 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
     EXPECT_FALSE(again->PensionData().GetDataChanged());
 }
 
+// "Include Spouse in Illustration" ticked for a single client and unticked again leaves the
+// client single: no spouse row kept or stored, and no spouse in the projection or the Overview.
+TEST_F(QuickGapWindowTest, IncludingASpouseAndTakingItBackLeavesASingleClientSingle)
+{
+    ASSERT_LE(master.PersonID(CS::csSpouse), 0);
+    const QString spouseRows = QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1").arg(file.ClientID());
+    auto w = open();
+    auto* include = w->findChild<QCheckBox*>(QStringLiteral("chkIncludeSpouse"));
+    ASSERT_NE(include, nullptr);
+    include->click();
+    EXPECT_TRUE(w->RetireCalcs().HasSpouse()) << "ticked, the spouse is in the illustration";
+    include->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(include->isChecked());
+    EXPECT_LE(master.PersonID(CS::csSpouse), 0) << "no spouse row for a spouse nobody entered";
+    EXPECT_FALSE(w->RetireCalcs().HasSpouse());
+    EXPECT_FALSE(w->RetireCalcs().Client().SpousesDOBValid());
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    for (const char* row : {"Spouse", "Spouse Life Expectancy (Age)"})
+        EXPECT_TRUE(page->HeaderValue(QLatin1String(row), 1).isEmpty()) << row;
+    w->SaveClient();
+    master.SaveData();
+    EXPECT_EQ(testsupport::QueryInt(file.Access(), spouseRows), 0);
+    master.LoadFile(master.ClientID());
+    EXPECT_FALSE(master.HasSpouse());
+    EXPECT_FALSE(open()->DataEntry().HasSpouse());
+}
+
 // The household of the save-and-reopen test: a client with a defined-contribution plan and a
 // spouse with a defined-benefit plan.
 void typeGapReportHousehold(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),
@@ -485,6 +521,100 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
                 out.write(bytes);
         }
     }
+}
+
+// A plan the adviser made in the plan editor and chose in Quick Gap is the client's plan: its
+// fields show, the projection calculates on it and the gap report prints its name.
+TEST_F(QuickGapWindowTest, APlanMadeInThePlanEditorIsTheClientsPlan)
+{
+    db::stored::SetSharedDBAccess(&file.Access());
+    struct Unshare {
+        ~Unshare() { db::stored::SetSharedDBAccess(nullptr); }
+    } unshare;
+    plans::TdmCustomPensionPlans store(file.Access(), [] { return 0; });
+    int plan = 0;
+    {
+        plans::TfrmCustomPensionPlans editor(store);
+        editor.OnAskName = [](const QString&, const QString&, const QString&) { return std::optional<QString>(QStringLiteral("District 401(k)")); };
+        editor.OnAsk = [](const QString&, const QString&, int) { return static_cast<int>(QMessageBox::Yes); };
+        ASSERT_TRUE(editor.NewPlan());
+        editor.SalaryPercent()->setValue(2); // the district adds 2 % of pay
+        ASSERT_TRUE(editor.Save());
+        plan = editor.PlanID();
+    }
+    master.UpdatePensionPlanList();
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "curPaycheckIncome", 3000);
+    choosePlan(client, plan);
+    type(client, "curDCPreTaxActBalance", 50000);
+    ASSERT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+    engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    ASSERT_NE(dc->DCPlan(), nullptr);
+    EXPECT_EQ(dc->DCPlan()->PlanName, QStringLiteral("District 401(k)"));
+    for (const char* field : {"curDCPreTaxActBalance", "curDCPreTaxElectivePercent", "curDCPreRetireROR"})
+        EXPECT_TRUE(client.Editor(QString::fromLatin1(field))->isVisibleTo(w.get())) << field;
+    EXPECT_GT(dc->RetireActBalance(), core::Money::fromUnits(50000));
+
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
+    EXPECT_TRUE(text.contains(QStringLiteral("District 401(k)"))) << text.toStdString();
+    for (const char* wrong : {"(None)", "Unassigned"})
+        EXPECT_FALSE(text.contains(QLatin1String(wrong))) << wrong << "\n" << text.toStdString();
+}
+
+// The sample cash balance plan: its balance and interest rate are asked for, pay credits of 5 %
+// and interest credits build the account up to retirement, and the account pays the retirement
+// income and prints in the gap report (a hypothetical account of pay and interest credits, as the
+// Department of Labor describes cash balance plans).
+TEST_F(QuickGapWindowTest, TheSampleCashBalancePlanCreditsPayAndInterestAndPaysOut)
+{
+    engine::bindings::RegisterEngineScriptLibraries(); // as the program does: plan scripts name the person
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "curPaycheckIncome", 3000);
+    choosePlan(client, 350);
+    typeDate(client, "dteDOE", EncodeDate(2010, 1, 1));
+    ASSERT_TRUE(client.CustomPromptsShown());
+    auto balanceAfter = [&](double aBalance, double aInterest) {
+        for (const auto& [name, value] : {std::pair{"Balance", aBalance}, std::pair{"InterestCredit", aInterest}}) {
+            auto* edit = qobject_cast<QAbstractSpinBox*>(client.CustomPrompts().PromptByName(QString::fromLatin1(name)));
+            EXPECT_NE(edit, nullptr) << name;
+            if (!edit)
+                return core::Money();
+            if (auto* d = qobject_cast<QDoubleSpinBox*>(edit))
+                d->setValue(value);
+            QFocusEvent leave(QEvent::FocusOut); // the value counts as the field is left
+            QCoreApplication::sendEvent(edit, &leave);
+        }
+        QCoreApplication::processEvents();
+        return w->RetireCalcs().Client().DBAct()->CashAct().RetireBalance();
+    };
+    ASSERT_NE(w->RetireCalcs().Client().DBAct(), nullptr);
+    const core::Money credits = balanceAfter(0, 0);
+    EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
+    EXPECT_FALSE(w->RetireCalcs().Client().DBAct()->Plan()->CustomPensionCalcs().ErrorFlag());
+    // 5 % of 3,000 a month (raised 3 % a year) for the 15 years to retirement.
+    EXPECT_GT(credits, core::Money::fromUnits(150 * 12 * 15));
+    EXPECT_LT(credits, core::Money::fromUnits(150 * 12 * 15 * 1.3));
+    const core::Money withBalance = balanceAfter(50000, 0);
+    EXPECT_EQ(withBalance, credits + core::Money::fromUnits(50000));
+    const core::Money withInterest = balanceAfter(50000, 4);
+    EXPECT_GT(withInterest, withBalance * 1.5L) << "15 years of 4 % interest credits";
+
+    // The account pays the retirement income, and the report names it with its balance.
+    engine::TDBCashAccount& cash = w->RetireCalcs().Client().DBAct()->CashAct();
+    EXPECT_TRUE(cash.ActHasDist());
+    EXPECT_GT(w->RetireCalcs().RetireValues().Averages().IncomeByAccount(&cash, {}, {}, plans::TRetireIncomeTaxType::rittPreTax, false),
+              core::Money());
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
+    for (const QString& figure : {QStringLiteral("Current Account Balance"), QStringLiteral("$50,000"), QStringLiteral("Cash Balance Account")})
+        EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    look(*w, QStringLiteral("quickgap_cash_balance.png"));
 }
 
 // A household with one account of every kind the projection holds: the data pages print each

@@ -62,7 +62,8 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return w;
     }
-    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse)
+    // With aWithPlan false, a single client on Social Security alone (no plan, no account).
+    std::unique_ptr<TfrmQuickGap> openHousehold(bool aWithSpouse, bool aWithPlan = true)
     {
         auto w = openLoaded();
         TframeQGClientData& frame = w->DataEntry();
@@ -71,6 +72,8 @@ protected:
         setNumber(client, "spnPaychecksPerYear", 12);
         setNumber(client, "curPaycheckIncome", 7500);
         setNumber(client, "spnRetireAge", 64);
+        if (!aWithPlan)
+            return w;
         pickPlan(client, 427);
         setNumber(client, "curDCPreTaxActBalance", 240000);
         if (aWithSpouse) {
@@ -126,6 +129,14 @@ protected:
         frame.ShowPerson(TClientSpouse::csClient);
         EXPECT_TRUE(w->ErrorMessages().isEmpty()) << w->ErrorMessages().join(QStringLiteral("; ")).toStdString();
         return w;
+    }
+    // A person's date of birth typed into the data entry (the client shown again afterwards).
+    static void setBirthDate(TfrmQuickGap& w, TClientSpouse aCS, core::DateTime aDOB)
+    {
+        TframeQGClientData& frame = w.DataEntry();
+        frame.ShowPerson(aCS);
+        setDate(frame.Person(aCS), "dteDOB", aDOB);
+        frame.ShowPerson(TClientSpouse::csClient);
     }
     template <class Page> Page* pageOf(TfrmQuickGap& w)
     {

@@ -366,6 +366,56 @@ TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePage
     keep(pdf, QStringLiteral("gap_retire_years_charts.pdf"));
 }
 
+// A single client on Social Security alone: the Retirement Years table has no column without a
+// figure, the charts page no balances chart, and the Data and Assumptions footnote shares its
+// page with the last of the data; the household with a plan and a spouse prints every column.
+TEST_F(RetirementYearsPageTest, NothingIsPrintedWithoutFigures)
+{
+    struct Case {
+        bool household;
+        QStringList shown, left;
+    };
+    const Case cases[] = {
+        {false, {"Income Need", "Client Social", "Shortfall"}, {"Client Pension", "Spouse Social", "Spouse Pension", "Other Sources"}},
+        {true, {"Income Need", "Client Social", "Client Pension", "Spouse Social", "Shortfall"}, {}},
+    };
+    for (const Case& c : cases) {
+        auto w = openHousehold(c.household, c.household);
+        auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(w->PreparePrint());
+        const QString years = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1178")));
+        for (const QString& caption : c.shown)
+            EXPECT_TRUE(years.contains(caption)) << caption.toStdString() << "\n" << years.toStdString();
+        for (const QString& caption : c.left)
+            EXPECT_FALSE(years.contains(caption)) << caption.toStdString() << "\n" << years.toStdString();
+        report::JitPipeline* pictures = page->PrintData().Pipeline(QStringLiteral("plRYPictures"));
+        ASSERT_NE(pictures, nullptr);
+        pictures->moveTo(0);
+        EXPECT_EQ(pictures->fieldValue(QStringLiteral("HasBalances")).toBool(), c.household);
+        if (c.household)
+            continue;
+        // The page with the footnote holds more than the footnote and the page's own lines.
+        const QString footnote = w->DBCalcs().ReportDisclaimer().simplified();
+        int footnotePages = 0;
+        for (const QString& page : testsupport::PdfPageTextsOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")))) {
+            if (!page.contains(QStringLiteral("Data and Assumptions")) || !page.simplified().contains(footnote.left(40)))
+                continue;
+            ++footnotePages;
+            QStringList rest;
+            for (const QString& line : page.split(QLatin1Char('\n'))) {
+                const QString l = line.simplified();
+                if (!l.isEmpty() && !footnote.contains(l) && !l.startsWith(QLatin1String("Data and Assumptions")) &&
+                    !l.contains(QLatin1String("QARN Version")) && l != master.MasterFullName() &&
+                    !l.startsWith(QLatin1String("Report is incomplete")) && !l.startsWith(QLatin1String("Copyright")))
+                    rest << l;
+            }
+            EXPECT_FALSE(rest.isEmpty()) << page.toStdString();
+        }
+        EXPECT_EQ(footnotePages, 1);
+    }
+}
+
 // The printed line of a period: the one that starts with its date.
 QString ryLineOf(const QStringList& aLines, const QString& aDate)
 {

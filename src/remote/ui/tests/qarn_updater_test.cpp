@@ -4,6 +4,7 @@
 #include "loopback_server.h"
 #include "remote/server_comm_settings.h"
 #include "remote/ui/qarn_updater.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -103,3 +104,13 @@ TEST_F(UpdaterTest, ForcedChecksReportEveryOutcomeAndIdleChecksCloseThemselves)
 }
 
 } // namespace
+
+// Tab goes through every field of the update window in the order they show.
+TEST_F(UpdaterTest, TabGoesThroughTheWindowInOrder)
+{
+    TfrmQARNUpdater updater;
+    updater.show();
+    QApplication::processEvents();
+    EXPECT_EQ(qarn::testsupport::TabOrderReport(&updater), "");
+}
+

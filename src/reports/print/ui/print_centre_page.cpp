@@ -926,8 +926,10 @@ void TfrmQARNPrint::fitTreeToNames()
     // The list as wide as its widest report name, indent and check box included (the preview
     // beside it gives way), up to a width that still leaves the preview most of the page.
     constexpr int kWidestList = 600;
+    // A column exactly as wide as its widest name still ends that name in "...": a few pixels more.
+    constexpr int kSlack = 8;
     const int needed = static_cast<QAbstractItemView*>(tree_)->sizeHintForColumn(0) + 2 * tree_->frameWidth() +
-                       tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+                       tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_) + kSlack;
     const int width = std::min(needed, kWidestList);
     tree_->setMinimumWidth(width);
     left_->setMaximumWidth(std::max(kSettingsPanelWidth, width + kListMargins));

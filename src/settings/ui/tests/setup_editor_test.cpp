@@ -3,10 +3,13 @@
 #include "settings/ui/setup_editor.h"
 
 #include "core/ui/modal_result.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -50,6 +53,24 @@ public:
         layout->addWidget(content);
     }
     static QString ClassCalculatorName() { return QStringLiteral("Wide Page"); }
+    void LoadSettings() override {}
+    void SaveSettings() override {}
+};
+
+// A page with fields, as the program's pages have.
+class FieldsPage : public TfrmSetupBase {
+public:
+    QARN_SETUP_FORM(FieldsPage)
+    explicit FieldsPage(QWidget* owner = nullptr) : TfrmSetupBase(owner)
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (const char* name : {"edtFirst", "edtSecond"}) {
+            auto* field = new QLineEdit(this);
+            field->setObjectName(QLatin1String(name));
+            layout->addWidget(field);
+        }
+    }
+    static QString ClassCalculatorName() { return QStringLiteral("Fields Page"); }
     void LoadSettings() override {}
     void SaveSettings() override {}
 };
@@ -174,6 +195,28 @@ TEST(SetupEditor, OKSavesTheVisitedPagesAndAnswersTheLastPage)
     EXPECT_EQ(active, "First Page");
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_EQ(saves, 0);
+}
+
+// Tab goes from the list of pages through the page's fields to OK and Cancel (the page opened
+// later came after the buttons, and the page's scroll area was a stop of its own), for every page
+// opened; Escape cancels.
+TEST(SetupEditor, TabGoesFromTheListThroughThePageToTheButtons)
+{
+    TfrmSetup editor(nullptr, {PageOne::ClassInfo(), FieldsPage::ClassInfo(), WidePage::ClassInfo()});
+    editor.SetFocusDelay(0);
+    editor.SetInitialSetup(QStringLiteral("Fields Page"));
+    std::vector<std::string> faults;
+    QTimer::singleShot(0, &editor, [&] {
+        faults.push_back(testsupport::TabOrderReport(&editor));
+        editor.Tree()->setCurrentItem(editor.Tree()->topLevelItem(0));
+        QApplication::processEvents();
+        editor.Tree()->setCurrentItem(editor.Tree()->topLevelItem(1));
+        QApplication::processEvents();
+        faults.push_back(testsupport::TabOrderReport(&editor));
+        testsupport::PressKey(editor.Tree(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(editor.ShowModal(), core::mrCancel);
+    EXPECT_EQ(faults, (std::vector<std::string>{"", ""}));
 }
 
 } // namespace

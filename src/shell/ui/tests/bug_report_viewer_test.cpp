@@ -4,6 +4,9 @@
 #include "shell/ui/bug_report_viewer.h"
 #include "shell/ui/setup_bug_reporting_page.h"
 #include "shell/tests/support/wait_until.h"
+#include "core/ui/modal_result.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -116,6 +120,21 @@ TEST_F(BugReportViewerTest, ASendShowsItsOutcomeInTheRowAndAnEscapedErrorReadsPl
     log.close();
     viewer.LoadBugReportList();
     EXPECT_EQ(viewer.Grid()->item(0, 2)->text(), QStringLiteral("Server busy!"));
+}
+
+// Tab goes through the viewer (the report list, the report's text, the buttons) in the order
+// they show; Escape closes it.
+TEST_F(BugReportViewerTest, TheViewerByKeyboard)
+{
+    save(QStringLiteral("one"), true);
+    TfrmBugReports viewer;
+    std::string faults = "not shown";
+    QTimer::singleShot(0, &viewer, [&] {
+        faults = testsupport::TabOrderReport(&viewer);
+        testsupport::PressKey(viewer.focusWidget() ? viewer.focusWidget() : &viewer, Qt::Key_Escape);
+    });
+    EXPECT_EQ(viewer.ShowModal(), core::mrCancel);
+    EXPECT_EQ(faults, "");
 }
 
 TEST_F(BugReportViewerTest, TheClosedViewerGetsNoLateResult)

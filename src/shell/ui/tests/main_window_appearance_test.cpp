@@ -179,6 +179,34 @@ TEST_F(MainWindowAppearanceTest, ASkinWithOnePaletteHidesThePaletteChoice)
     ui.SkinName = before;
 }
 
+// Every tab of the ribbon fits a 1280 and a 1600 pixel wide window with each label whole and each
+// button clear of the others: where a tab is too wide its small buttons stack three to a column.
+TEST_F(MainWindowAppearanceTest, EveryTabFitsTheWindowWhole)
+{
+    for (const int width : {1280, 1600}) {
+        window->resize(width, 800);
+        QCoreApplication::processEvents();
+        for (int tab = 0; tab < window->Ribbon()->TabCount(); ++tab) {
+            if (!window->Ribbon()->TabVisible(tab))
+                continue;
+            SCOPED_TRACE(window->Ribbon()->TabCaption(tab).toStdString() + " at " + std::to_string(width));
+            window->Ribbon()->SetActiveTab(tab);
+            QCoreApplication::processEvents();
+            std::vector<TRibbonGroup*> groups;
+            for (TRibbonGroup* g : window->Ribbon()->findChildren<TRibbonGroup*>())
+                if (g->isVisible())
+                    groups.push_back(g);
+            std::sort(groups.begin(), groups.end(), [this](TRibbonGroup* a, TRibbonGroup* b) {
+                return a->mapTo(window->Ribbon(), QPoint(0, 0)).x() < b->mapTo(window->Ribbon(), QPoint(0, 0)).x();
+            });
+            ASSERT_FALSE(groups.empty());
+            test::ExpectTabLaidOutWhole(*window->Ribbon(), groups);
+                EXPECT_LE(groups.back()->mapTo(window.get(), QPoint(groups.back()->width(), 0)).x(), width);
+        }
+    }
+    window->Ribbon()->SetActiveTab(0);
+}
+
 TEST_F(MainWindowAppearanceTest, TheDebugTabsStayHiddenUntilCtrlShiftClick)
 {
     EXPECT_FALSE(window->DebugTabsVisible());

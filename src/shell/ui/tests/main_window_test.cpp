@@ -861,7 +861,7 @@ TEST_F(MainWindowTest, FileViewAboutOtherAndABackupFromIt)
         }
     });
     window->OtherPage()->BackupButton()->click();
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.ZIP")))) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Data1.zip")))) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(window->DBAccess().Connected());
     EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
 }

@@ -5,6 +5,7 @@
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/main_status_bar.h"
 #include "shell/ui/splash_screen.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,6 +59,15 @@ TEST(LoginDialog, CarriesNameMaskedPasswordAndRememberChoice)
     EXPECT_EQ(out.Password, QStringLiteral("pw"));
     EXPECT_TRUE(out.Persist);
     EXPECT_FALSE(out.DBSettingsChanged);
+}
+
+// Tab goes through the login dialog in the order its fields show.
+TEST(LoginDialog, TabGoesThroughTheDialogInOrder)
+{
+    TfrmQARNLoginDlg dlg;
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&dlg), "");
 }
 
 TEST(MainStatusBar, KeyboardPanelFollowsTheLockKeys)

@@ -8,6 +8,12 @@
 #include "settings/register_settings_classes.h"
 #include "shell/ui/other_backstage_page.h"
 #include "testsupport/answering_reporter.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
+#include "core/ui/ui_queue.h"
+#include "core/ui/modal_result.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
@@ -211,6 +217,32 @@ TEST_F(ToolsEditorTest, TheOtherPageListsTheAgentsToolsAndFollowsTheEditorsOK)
     page.ConfigureToolsButton()->click();
     EXPECT_EQ(page.ToolLinkCaptions(), QStringList{"Only"});
     agentTools->Tools().Clear();
+}
+
+// The editor by keyboard: Tab goes through the tree, the buttons in their groups and OK and
+// Cancel; Enter on a node is OK (F2 edits it) and Escape is Cancel; the item dialogs walk too.
+TEST_F(ToolsEditorTest, TheEditorAndItsDialogsByKeyboard)
+{
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        TfrmToolsEditor& e = editor();
+        std::string faults = "not shown";
+        core::QueueCall(&e, [&] {
+            faults = testsupport::TabOrderReport(&e);
+            e.Tree()->setFocus();
+            e.Tree()->setCurrentItem(node(QStringLiteral("Documents")));
+            testsupport::PressKey(e.Tree(), key);
+        });
+        EXPECT_EQ(e.ShowModal(), key == Qt::Key_Return ? core::mrOk : core::mrCancel);
+        EXPECT_EQ(faults, "");
+        EXPECT_TRUE(asked.isEmpty()) << "Enter opened the item dialog as well";
+        editor_.reset();
+    }
+    for (TToolsItemType kind : {TToolsItemType::titProgram, TToolsItemType::titToolsDir, TToolsItemType::titSysDir}) {
+        TfrmToolItemProperties dialog(kind);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(&dialog), "") << qPrintable(TfrmToolItemProperties::CaptionOf(kind));
+    }
 }
 
 } // namespace

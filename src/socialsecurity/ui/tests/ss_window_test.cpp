@@ -259,10 +259,15 @@ TEST_F(SSWindowTest, TheEarningsGridsColumnsFollowItsMenuAndSetWidth)
     };
     const int room = 70 * 3 * scale - 5;
     EXPECT_LE(std::abs(columnsWidth() - room), 3);
+    EXPECT_FALSE(person->WEPNote()->isVisible());
     person->EarningsColumnsChosen(true, true);
     Shot(&w, "earnings_grid");
     EXPECT_TRUE(setup.ShowGridSubstantialEarnings);
     EXPECT_FALSE(grid->isColumnHidden(2));
+    // The column belongs to the windfall elimination provision, repealed from January 2024: the
+    // page says so beside it.
+    EXPECT_TRUE(person->WEPNote()->isVisible());
+    EXPECT_TRUE(person->WEPNote()->text().contains("repealed from January 2024"));
     EXPECT_LE(std::abs(columnsWidth() - static_cast<int>(70 * 4 * scale - 5)), 3);
     person->EarningsColumnsChosen(false, true);
     EXPECT_TRUE(grid->isColumnHidden(1));

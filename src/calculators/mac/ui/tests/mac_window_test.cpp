@@ -14,6 +14,7 @@
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/grid_columns.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
@@ -373,6 +374,29 @@ TEST_F(MACWindowTest, OnFifthJanuary2027TheWindowOpensCalculatesAndPrints)
                 out.write(pdf);
         }
     }
+}
+
+// Tab goes through every field of both dialogs in the order they show.
+TEST_F(MACWindowTest, TheDialogsByKeyboard)
+{
+    TfrmMEAUnused457Contrib unused(nullptr, 1997, 2008);
+    unused.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&unused), "") << "unused 457";
+    auto w = open();
+    chooseType(*w, 2);
+    w->TypeValue(QStringLiteral("EEThisYearOp403bDollar"), 12000);
+    std::string faults = "not shown";
+    {
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<TfrmMEACalculate*>(modal)) {
+                faults = testsupport::TabOrderReport(dialog);
+                dialog->accept();
+            }
+        });
+        w->CalculateButton()->click();
+    }
+    EXPECT_EQ(faults, "") << "calculations";
 }
 
 TEST_F(MACWindowTest, TheUnused457DialogEditsTheHistory)

@@ -240,8 +240,15 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
     EXPECT_EQ(overview->Metafile().boundingRect(), QRect(0, 0, 900, 600));
     EXPECT_EQ(w->StoryBoard().PaintMargins().Left, 10) << "margins restored after printing";
     EXPECT_EQ(w->StoryBoard().TextAntialiasMode(), TTextAntialiasMode::taClearType);
-    const QString board = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1370")));
+    const QByteArray boardPdf = testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1370"));
+    const QString board = testsupport::PdfTextOf(boardPdf);
     EXPECT_TRUE(board.contains(m(c.FutureConvertRoth))) << board.toStdString();
+    // The board and its disclaimer share their page: no page holds the disclaimer alone.
+    const QStringList pages = testsupport::PdfPageTextsOf(boardPdf);
+    const auto boardPage = std::find_if(pages.begin(), pages.end(), [](const QString& p) { return p.contains(QStringLiteral("Roth Conversion Story Board")); });
+    ASSERT_NE(boardPage, pages.end());
+    EXPECT_TRUE(boardPage->contains(QStringLiteral("Values are hypothetical"))) << boardPage->toStdString();
+    EXPECT_EQ(boardPage + 1, pages.end()) << "the board is the last report";
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         for (const char* id : {"1312", "1314", "1370"}) {
             QFile out(dir + QStringLiteral("/roth_%1.pdf").arg(QLatin1String(id)));

@@ -42,7 +42,7 @@ struct Engine {
 
 } // namespace
 
-void CreateScratchDatabase(const QString& path, int rows, int schemaVersion)
+void CreateScratchDatabase(const QString& path, int rows, int schemaVersion, int agents)
 {
     Engine e;
     IXpbBuilder* b = e.dpb();
@@ -52,13 +52,19 @@ void CreateScratchDatabase(const QString& path, int rows, int schemaVersion)
     ITransaction* tra = att->startTransaction(&e.st, 0, nullptr);
     att->execute(&e.st, tra, 0, "create table T (N integer)", 3, nullptr, nullptr, nullptr, nullptr);
     e.check();
-    if (schemaVersion > 0)
+    if (schemaVersion > 0) {
         att->execute(&e.st, tra, 0, "create table VersionInfo (Version_ID integer)", 3, nullptr, nullptr, nullptr, nullptr);
+        att->execute(&e.st, tra, 0, "create table AgentInfo (Agent_ID integer)", 3, nullptr, nullptr, nullptr, nullptr);
+    }
     e.check();
     tra->commitRetaining(&e.st);
     if (schemaVersion > 0) {
         const std::string sql = "insert into VersionInfo values (" + std::to_string(schemaVersion) + ")";
         att->execute(&e.st, tra, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+        for (int i = 1; i <= agents; ++i) {
+            const std::string agent = "insert into AgentInfo values (" + std::to_string(i) + ")";
+            att->execute(&e.st, tra, 0, agent.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+        }
     }
     for (int i = 1; i <= rows; ++i) {
         const std::string sql = "insert into T values (" + std::to_string(i) + ")";
@@ -68,6 +74,27 @@ void CreateScratchDatabase(const QString& path, int rows, int schemaVersion)
     e.check();
     att->detach(&e.st);
     e.check();
+}
+
+void DamageScratchRows(const QString& path)
+{
+    // Page layout of this engine's structure 12: the page type in byte 0 (5 for data), the
+    // table's id at 20 (T, made first, is table 128) and the first row's offset at 24.
+    const int pageSize = 8192;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open the scratch database");
+    QByteArray pages = f.readAll();
+    int found = 0;
+    for (qsizetype at = pageSize; at + pageSize <= pages.size(); at += pageSize)
+        if (pages[at] == 5 && static_cast<unsigned char>(pages[at + 20]) == 128 && pages[at + 21] == 0 && ++found == 2) {
+            pages[at + 24] = static_cast<char>(0xf0);
+            pages[at + 25] = static_cast<char>(0x7f);
+            f.seek(0);
+            f.write(pages);
+            return;
+        }
+    throw std::runtime_error("no data page of table T to damage");
 }
 
 int CountScratchRows(const QString& path)

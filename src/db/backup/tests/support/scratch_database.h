@@ -6,8 +6,12 @@
 namespace qarn::db::testing {
 
 // Creates a dialect-3 database with table T (N integer) holding 1..rows; with schemaVersion
-// above 0 also the VersionInfo table a client database has, holding that version.
-void CreateScratchDatabase(const QString& path, int rows, int schemaVersion = 0);
+// above 0 also the VersionInfo table a client database has, holding that version, and its
+// AgentInfo table with that many agents.
+void CreateScratchDatabase(const QString& path, int rows, int schemaVersion = 0, int agents = 1);
+// Breaks one row entry on a data page of T (it points past its page), as a failing disk would;
+// the engine's validation finds it. The database needs a few pages of rows (thousands).
+void DamageScratchRows(const QString& path);
 // Number of rows in T; -1 when the database cannot be opened.
 int CountScratchRows(const QString& path);
 

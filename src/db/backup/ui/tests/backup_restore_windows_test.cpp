@@ -4,10 +4,19 @@
 
 #include "core/reporter.h"
 #include "settings/ini_file_config.h"
+#include "db/backup/ui/data_restore_dialog.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
+#include "core/ui/modal_result.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -49,14 +58,16 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     QTemporaryDir dir;
     const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin.fdb"));
     testsupport::ExecOn(database, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (4242, 'Ann', 'Kept', 'F')"));
+    // As a database the program has worked with: its first start logged the default agent in.
+    testsupport::ExecOn(database, QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (1, 'Default', '', 'T')"));
     settings::INIFileConfig().SetShowAutoBackedupMsg(false);
     TfrmBackupData backup;
     backup.SourceDatabase = database;
     backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Data")));
     EXPECT_EQ(backup.DoBackup(), QString());
-    const QString archive = dir.filePath(QStringLiteral("Data1.ZIP"));
+    const QString archive = dir.filePath(QStringLiteral("Data1.zip"));
     ASSERT_TRUE(QFileInfo::exists(archive)) << backup.LastArchive().toStdString();
-    EXPECT_EQ(settings::INIFileConfig().BackupFiles().first(), dir.filePath(QStringLiteral("Data.ZIP")));
+    EXPECT_EQ(settings::INIFileConfig().BackupFiles().first(), dir.filePath(QStringLiteral("Data.zip")));
 
     TfrmRestoreData restore;
     restore.SetTargetDatabase(dir.filePath(QStringLiteral("Live.FDB")));
@@ -78,6 +89,61 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     EXPECT_EQ(restore.RestoredFile(), restored);
     EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")), QStringLiteral("Kept"));
     EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
+    core::setReporter(nullptr);
+}
+
+// The backup and restore windows by keyboard: Tab goes through every field in the order they
+// show (with encryption on, where the password fields open), and Escape closes them.
+TEST(BackupRestoreWindows, TheWindowsByKeyboard)
+{
+    TfrmBackupData backup;
+    TfrmRestoreData restore;
+    TfrmBackupShowErrors errors;
+    TfrmDataRestoreDlg password;
+    backup.Encrypt()->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&backup, &restore, &errors, &password}) {
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(w), "") << w->metaObject()->className();
+        w->hide();
+    }
+    for (core::TQARNBaseForm* w : std::initializer_list<core::TQARNBaseForm*>{&backup, &restore, &errors}) {
+        QTimer::singleShot(0, w, [w] { testsupport::PressKey(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
+        EXPECT_EQ(w->ShowModal(), core::mrCancel) << w->metaObject()->className();
+    }
+}
+
+TEST(BackupRestoreWindows, AManualBackupJoinsTheAutomaticBackupsSeries)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, int ageInDays) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addDays(-ageInDays), QFileDevice::FileModificationTime);
+    };
+    write("QARN Backup1.zip", 1); // the automatic backup's last copy
+    write("QARN Backup2.ZIP", 2); // a manual one of an older version
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = testsupport::ClientDatabaseCopy(QStringLiteral("backupseries.fdb"));
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("QARN Backup1.zip")));
+    EXPECT_EQ(backup.DoBackup(), QString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"QARN Backup1.zip", "QARN Backup2.zip", "QARN Backup3.zip"}));
+    QFile kept(dir.filePath(QStringLiteral("QARN Backup2.zip")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "QARN Backup1.zip");
+
+    // Without a name nothing is written anywhere.
+    TfrmBackupData unnamed;
+    unnamed.SourceDatabase = backup.SourceDatabase;
+    unnamed.Names()->setCurrentText(QStringLiteral("  "));
+    EXPECT_EQ(unnamed.DoBackup(), QStringLiteral("Enter the path and file name of the backup."));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("1.zip")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("1.ZIP")));
     core::setReporter(nullptr);
 }
 

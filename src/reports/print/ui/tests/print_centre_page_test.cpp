@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -530,4 +531,8 @@ TEST_F(PrintCentrePage, ReportNamesShowWhole)
         const int textWidth = QFontMetrics((*it)->font(0)).horizontalAdvance((*it)->text(0));
         EXPECT_LE(row.left() + textWidth, tree->viewport()->width());
     }
+    // Even at its least width (where a narrow window leaves it) the list leaves a little room beyond
+    // its widest name: exactly as wide, the name ends in "...".
+    const int leastColumn = tree->minimumWidth() - 2 * tree->frameWidth() - tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    EXPECT_GE(leastColumn, static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0) + 4);
 }

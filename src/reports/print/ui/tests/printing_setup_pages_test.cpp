@@ -18,6 +18,12 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include "reports/print/ui/print_progress_dialog.h"
+#include "reports/print/ui/report_archive_viewer.h"
+#include "reports/print/ui/report_sort_order_editor.h"
+#include "testsupport/keyboard_walk.h"
+
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -37,6 +43,22 @@ protected:
     settings::TReportsSetup* reports = nullptr;
     settings::TReportArchiveSetup* archive = nullptr;
 };
+// The print centre's small dialogs by keyboard: Tab goes through every field in the order they show.
+TEST(PrintDialogs, TabGoesThroughEveryFieldInOrder)
+{
+    TfrmPrintFilesDir picker;
+    picker.IncludeFileTypes = true;
+    TfrmDeleteAllArchive deleteAll;
+    TfrmQARNPrintSort sort;
+    TppQARNCancelDialog cancel;
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&picker, &deleteAll, &sort, &cancel}) {
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(dialog), "") << dialog->metaObject()->className();
+        dialog->hide();
+    }
+}
+
 } // namespace
 
 TEST_F(PrintingSetupPages, ArchivingKeepsThePreviewTickWhenDisabled)

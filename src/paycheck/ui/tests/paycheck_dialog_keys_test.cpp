@@ -1,0 +1,41 @@
+// The paycheck's dialogs by keyboard: Tab goes through every field of each in the order they show.
+#include "paycheck/ui/fed_1040_entry_dialogs.h"
+#include "paycheck/ui/pay_proj_acts_editor.h"
+#include "paycheck/ui/paycheck_dialogs.h"
+#include "paycheck/ui/paycheck_net_taxable_dialog.h"
+
+#include "testsupport/keyboard_walk.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace qarn::paycheck::ui {
+namespace {
+
+TEST(PaycheckDialogKeys, TabGoesThroughEveryFieldInOrder)
+{
+    TPaycheckConfig config;
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+        {"paycheck values", [] { return std::make_unique<TfrmPaycheckValues>(nullptr); }},
+        {"contribution method", [] { return std::make_unique<TfrmPayContribMethod>(nullptr); }},
+        {"summer pay", [] { return std::make_unique<TfrmSummerPay>(nullptr); }},
+        {"contribution solver", [] { return std::make_unique<TfrmPaycheckContribSolver>(nullptr); }},
+        {"net-taxable solver", [&config] { return std::make_unique<TfrmPaycheckNetTaxableSolver>(nullptr, &config); }},
+        {"W-4 conversion", [] { return std::make_unique<TfrmPayFedW4Convert>(nullptr); }},
+        {"other retirement accounts", [] { return std::make_unique<TfrmPayProjActs>(nullptr); }},
+        {"additional income", [] { return std::make_unique<TfrmPayFedAddIncome>(nullptr); }},
+        {"adjustments to income", [] { return std::make_unique<TfrmPayFedAdjIncome>(nullptr); }},
+        {"itemized deductions", [] { return std::make_unique<TfrmPayFedSchA>(nullptr); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        const std::unique_ptr<QWidget> dialog = make();
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::TabOrderReport(dialog.get()), "") << name;
+    }
+}
+
+} // namespace
+} // namespace qarn::paycheck::ui
