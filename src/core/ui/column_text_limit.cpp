@@ -3,7 +3,6 @@
 #include "core/column_text.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QToolTip>
 #include <QValidator>
 #include <memory>
-#include <utility>
 
 namespace qarn::core::ui {
 
@@ -57,51 +55,24 @@ QString fieldCaption(QWidget* aEditor, const QString& aField)
     return caption;
 }
 
-// The tip that says why an editor held a text back. A tip goes at the next key press or release,
-// so one for a typed or pasted key waits for that key's release; one for an edit without a key
-// (a paste from the menu, a drop) shows at once.
+// The tip that says why an editor held a text back, under the editor.
 class TColumnLimitTip : public QObject {
 public:
     TColumnLimitTip(QWidget* aEditor, int aMaxBytes, const QString& aField)
         : QObject(aEditor), FEditor(aEditor), FMaxBytes(aMaxBytes), FField(aField)
     {
-        aEditor->installEventFilter(this);
     }
     void Held()
-    {
-        if (FKeyDown)
-            FPending = true;
-        else
-            show();
-    }
-    int MaxBytes() const { return FMaxBytes; }
-
-protected:
-    bool eventFilter(QObject* aObject, QEvent* aEvent) override
-    {
-        if (aObject == FEditor) {
-            if (aEvent->type() == QEvent::KeyPress) {
-                FKeyDown = true;
-            } else if (aEvent->type() == QEvent::KeyRelease || aEvent->type() == QEvent::FocusOut) {
-                FKeyDown = false;
-                if (std::exchange(FPending, false) && aEvent->type() == QEvent::KeyRelease)
-                    show();
-            }
-        }
-        return false;
-    }
-
-private:
-    void show()
     {
         QToolTip::showText(FEditor->mapToGlobal(QPoint(0, FEditor->height())), ColumnLimitText(fieldCaption(FEditor, FField), FMaxBytes),
                            FEditor, QRect(), 8000);
     }
+    int MaxBytes() const { return FMaxBytes; }
+
+private:
     QWidget* FEditor;
     int FMaxBytes;
     QString FField;
-    bool FKeyDown = false;
-    bool FPending = false;
 };
 
 // Cuts what an edit put in to what still fits; the text before the edit is the editor's last.

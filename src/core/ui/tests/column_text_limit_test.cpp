@@ -64,18 +64,13 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
     EXPECT_EQ(edit->text(), kGrin.repeated(12)) << "twelve emoji take 48 of the 50 bytes";
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50));
 
-    QToolTip::hideText();
+    hideTip();
     for (const char* key : {"é", "x"}) {
         pressKey(edit, u(key));
         releaseKey(edit, u(key));
     }
     EXPECT_EQ(edit->text(), kGrin.repeated(12) + u("é")) << "typing stops at the limit";
-    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50)) << "a tip for a key outlasts the key's release";
-    hideTip();
-    pressKey(edit, u("y"));
-    EXPECT_FALSE(QToolTip::isVisible()) << "the key is still down";
-    releaseKey(edit, u("y"));
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50)) << "the key held back says why";
 
     edit->setText(u("Smith"));
     edit->setCursorPosition(0);
