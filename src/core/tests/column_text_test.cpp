@@ -23,9 +23,7 @@ TEST(ColumnText, TextsAreMeasuredInTheColumnsBytes)
                              loneSurrogate + u("x")};
     for (const QString& t : texts)
         EXPECT_EQ(ColumnBytes(t), t.toUtf8().size()) << t.toStdString();
-    QString fiftyOne;
-    for (int i = 0; i < 51; ++i)
-        fiftyOne += u(kGrin);
+    const QString fiftyOne = u(kGrin).repeated(51);
     EXPECT_EQ(fiftyOne.size(), 102) << "what an editor's character limit counts";
     EXPECT_EQ(ColumnBytes(fiftyOne), 204) << "more than a 200-byte column holds";
 }

@@ -214,10 +214,8 @@ TEST_P(DBAccessTest, ASaveThatFailsPartWayKeepsNothingOfIt)
 TEST_P(DBAccessTest, ATextLongerThanItsColumnIsNamedWithItsRealLength)
 {
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QString ten, eleven;
-    for (int i = 0; i < 10; ++i)
-        ten += grin;
-    eleven = ten + grin; // 44 bytes of UTF-8 in the 40 of NAME, though only 22 characters
+    const QString ten = grin.repeated(10);
+    const QString eleven = grin.repeated(11); // 44 bytes of UTF-8 in the 40 of NAME, though only 22 characters
 
     auto named = db->CreateDSQL(nullptr, QStringLiteral("insert into T (ID, NAME) values (:ID, :Name)"));
     named->ParamByName(QStringLiteral("ID")).SetAsInteger(1);

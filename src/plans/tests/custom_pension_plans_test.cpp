@@ -53,11 +53,7 @@ TEST_F(CustomPlans, ANameIsCutToWhatItsColumnHolds)
 {
     EXPECT_EQ(kCustomPlanNameBytes, testsupport::TextColumnBytes(*access, QStringLiteral("CustomPlanInfo"), QStringLiteral("CustomPlanName")));
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QString long51, kept12;
-    for (int i = 0; i < 51; ++i)
-        long51 += grin;
-    for (int i = 0; i < 12; ++i)
-        kept12 += grin;
+    const QString long51 = grin.repeated(51), kept12 = grin.repeated(12);
     const int id = store->CreatePlan(long51, true, kPlan401k);
     EXPECT_EQ(store->GetPlanName(id), kept12);
     store->RenamePlan(id, QString::fromUtf8("Zoë ") + long51);

@@ -170,11 +170,7 @@ TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)
 TEST_F(ClientDialogsTest, NewClientTextsAreHeldToWhatTheirColumnsHold)
 {
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QString pasted, kept;
-    for (int i = 0; i < 51; ++i)
-        pasted += grin;
-    for (int i = 0; i < 50; ++i)
-        kept += grin;
+    const QString pasted = grin.repeated(51), kept = grin.repeated(50);
     TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
     dialog.SetDisplayMode(true);
     dialog.show();

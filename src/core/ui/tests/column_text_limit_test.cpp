@@ -23,14 +23,6 @@ namespace {
 QString u(const char* aUtf8) { return QString::fromUtf8(aUtf8); }
 const QString kGrin = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-QString repeated(const QString& aText, int aTimes)
-{
-    QString s;
-    for (int i = 0; i < aTimes; ++i)
-        s += aText;
-    return s;
-}
-
 void pressKey(QWidget* aTarget, const QString& aText)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, aText);
@@ -67,9 +59,9 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
     LimitToColumn(edit, 50);
     window.show();
 
-    QApplication::clipboard()->setText(repeated(kGrin, 30));
+    QApplication::clipboard()->setText(kGrin.repeated(30));
     edit->paste();
-    EXPECT_EQ(edit->text(), repeated(kGrin, 12)) << "twelve emoji take 48 of the 50 bytes";
+    EXPECT_EQ(edit->text(), kGrin.repeated(12)) << "twelve emoji take 48 of the 50 bytes";
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50));
 
     QToolTip::hideText();
@@ -77,7 +69,7 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
         pressKey(edit, u(key));
         releaseKey(edit, u(key));
     }
-    EXPECT_EQ(edit->text(), repeated(kGrin, 12) + u("é")) << "typing stops at the limit";
+    EXPECT_EQ(edit->text(), kGrin.repeated(12) + u("é")) << "typing stops at the limit";
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Employer File Name"), 50)) << "a tip for a key outlasts the key's release";
     hideTip();
     pressKey(edit, u("y"));
@@ -87,12 +79,12 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
 
     edit->setText(u("Smith"));
     edit->setCursorPosition(0);
-    edit->insert(repeated(u("ü"), 30));
-    EXPECT_EQ(edit->text(), repeated(u("ü"), 22) + u("Smith")) << "what was there stays; the insertion is cut";
+    edit->insert(u("ü").repeated(30));
+    EXPECT_EQ(edit->text(), u("ü").repeated(22) + u("Smith")) << "what was there stays; the insertion is cut";
     EXPECT_EQ(edit->cursorPosition(), 22);
 
-    edit->setText(repeated(u("a"), 40));
-    EXPECT_EQ(edit->text(), repeated(u("a"), 30)) << "the character limit holds as before";
+    edit->setText(u("a").repeated(40));
+    EXPECT_EQ(edit->text(), u("a").repeated(30)) << "the character limit holds as before";
 }
 
 TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
@@ -106,8 +98,8 @@ TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
     LimitToColumn(memo, 12);
     window.show();
 
-    combo->lineEdit()->insert(repeated(u("Ø"), 8));
-    EXPECT_EQ(combo->currentText(), repeated(u("Ø"), 5));
+    combo->lineEdit()->insert(u("Ø").repeated(8));
+    EXPECT_EQ(combo->currentText(), u("Ø").repeated(5));
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Salutation"), 10)) << "named by its caption, without & and colon";
 
     memo->setPlainText(u("12 Elm St\n"));
@@ -125,7 +117,7 @@ TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
     grid.edit(model.index(0, 0));
     auto* cell = grid.findChild<QLineEdit*>();
     ASSERT_NE(cell, nullptr);
-    cell->insert(repeated(kGrin, 3));
+    cell->insert(kGrin.repeated(3));
     EXPECT_EQ(cell->text(), kGrin);
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Word"), 6));
 }
