@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 namespace qarn::engine {
@@ -364,6 +365,17 @@ Money TActIgnoredIncomes::IncomeFromAct(const TRetireAccount* aAct) const
 }
 
 // --- the period ---
+
+void TRetireValuesTimePeriod::renew(TRetireActMgr* aActMgr)
+{
+    std::vector<TRetireAccountIncome> storage = std::move(accounts_.items_);
+    storage.clear();
+    // The destructor reports the period's end to scripts as when it is freed; nothing in the
+    // constructor allocates, so it cannot fail half way.
+    this->~TRetireValuesTimePeriod();
+    auto* p = ::new (static_cast<void*>(this)) TRetireValuesTimePeriod(aActMgr);
+    p->accounts_.items_ = std::move(storage);
+}
 
 void TRetireValuesTimePeriod::Clear()
 {

@@ -164,6 +164,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    friend class TRetireValuesTimePeriod;
     // Appends the entry of an account not listed yet.
     TRetireAccountIncome& append(TRetireAccount* aAct);
     // The entry of the account, looked for first at aHint: lists built from one another keep
@@ -199,6 +200,8 @@ public:
 private:
     std::vector<TActIgnoredIncome> items_;
 };
+
+class TRetireValuesTimePeriodPool;
 
 class TRetireValuesTimePeriod : public script::TatHostObject<TRetireValuesTimePeriod>, public TRetireIncomeNeed {
 public:
@@ -256,6 +259,12 @@ public:
     double Reciprocal() const { return reciprocal_; }
 
 private:
+    friend class TRetireValuesTimePeriodPool;
+    // Ends this period and makes a new one of the manager in its place, as the constructor
+    // makes it, keeping only the storage of the account list. The period must be of this very
+    // class.
+    void renew(TRetireActMgr* aActMgr);
+
     Money incomeByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes, TRetireAccountRequestTypes aInclude,
                                 TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
     Money balanceByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes) const;
