@@ -30,7 +30,13 @@ public:
           TaxableAfterTaxIncome(aTaxableAfterTaxIncome), NonTaxableIncome(aNontaxableIncome) {}
     TRetireAccountRequestType RequestType;
     Money PreTaxIncome, TaxableIncome, TaxableAfterTaxIncome, NonTaxableIncome;
-    void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome);
+    void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome)
+    {
+        PreTaxIncome += aPreTaxIncome;
+        TaxableIncome += aTaxableIncome;
+        TaxableAfterTaxIncome += aTaxableAfterTaxIncome;
+        NonTaxableIncome += aNontaxableIncome;
+    }
     void AddIncomes(const TRetireActTaxInfo& aItem)
     {
         AddIncomes(aItem.PreTaxIncome, aItem.TaxableIncome, aItem.TaxableAfterTaxIncome, aItem.NonTaxableIncome);
@@ -50,10 +56,27 @@ class TRetireActTaxInfos {
 public:
     // Merges into the entry of the request type, or appends one.
     TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
-                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome);
+                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome)
+    {
+        return Add(TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome));
+    }
+    TRetireActTaxInfo& Add(const TRetireActTaxInfo& aItem)
+    {
+        if (TRetireActTaxInfo* item = ItemByType(aItem.RequestType)) {
+            item->AddIncomes(aItem);
+            return *item;
+        }
+        return append(aItem);
+    }
     // Appends an empty entry without looking for one of the type.
-    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType);
-    TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType);
+    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType) { return append(TRetireActTaxInfo(aRequestType)); }
+    TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType)
+    {
+        for (auto& i : *this)
+            if (i.RequestType == aRequestType)
+                return &i;
+        return nullptr;
+    }
     Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const
     {
         Money s;
@@ -80,7 +103,15 @@ private:
     const TRetireActTaxInfo* data() const { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
     TRetireActTaxInfo* data() { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
     int checkedIndex(int i) const;
-    TRetireActTaxInfo& append(const TRetireActTaxInfo& aItem);
+    TRetireActTaxInfo& append(const TRetireActTaxInfo& aItem)
+    {
+        if (count_ < InPlaceCount) {
+            inPlace_[static_cast<std::size_t>(count_)] = aItem;
+            return inPlace_[static_cast<std::size_t>(count_++)];
+        }
+        return appendToHeap(aItem);
+    }
+    TRetireActTaxInfo& appendToHeap(const TRetireActTaxInfo& aItem);
 
     std::array<TRetireActTaxInfo, InPlaceCount> inPlace_{};
     // All entries once there are more than fit in place.
