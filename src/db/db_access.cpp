@@ -174,10 +174,7 @@ void TDBAccess::SetConnected(bool value)
             throw;
         errorStatusCodes_ = e.gdsCodes();
         loginRefused_ = e.hasCode(fbcode::Login);
-        // The adviser is told what failed at the server before the engine's words.
-        const QString why = DescribeServerConnectFailure(params_.server.isEmpty() ? hostName_ : params_.server,
-                                                         DatabasePath(), e);
-        errorMsg_ = why.isEmpty() ? e.message() : why + QLatin1Char(' ') + e.message();
+        errorMsg_ = ServerConnectFailureText(params_.server.isEmpty() ? hostName_ : params_.server, DatabasePath(), e);
         if (code == fbcode::IOError)
             errorCode_ = 101;
         else if (code == fbcode::Unavailable)
@@ -290,9 +287,7 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
     try {
         trial.Connect();
     } catch (const EDBServerError& e) {
-        const QString why = DescribeServerConnectFailure(p.server, databasePath, e);
-        testError_ = QStringLiteral("%1%2 [%3]").arg(why.isEmpty() ? QString() : why + QLatin1Char(' '), e.message(),
-                                                      QStringLiteral("EDBServerError"));
+        testError_ = QStringLiteral("%1 [%2]").arg(ServerConnectFailureText(p.server, databasePath, e), QStringLiteral("EDBServerError"));
         return false;
     } catch (const core::EQARNError& e) {
         testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
@@ -646,6 +641,12 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             errorMsg_ = QStringLiteral("Exception in Update DB: %1").arg(e.message());
             errorCode_ = 200;
             throw;
+        } catch (const EDBServerNotReached& e) {
+            // A server that was not reached is told as the connect tells it: trying again at once
+            // would only wait as long once more.
+            errorMsg_ = ServerConnectFailureText(params_.server, DatabasePath(), e);
+            errorCode_ = 103;
+            return;
         } catch (const EDBServerError& e) {
             errorMsg_ = QStringLiteral("Exception in Update DB: %1").arg(e.message());
             errorCode_ = 200;

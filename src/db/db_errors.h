@@ -115,6 +115,9 @@ inline constexpr std::intptr_t StringTruncation = 335544914; // a text longer th
 // What a failed attempt to reach a database on a server means for the adviser, in one sentence
 // naming the server (empty for an error it has no words for, and for the embedded engine).
 QString DescribeServerConnectFailure(const QString& server, const QString& database, const EDBServerError& error);
+// That sentence followed by the engine's words, which say nothing more about a server that was
+// not reached (and are left out then); the engine's words alone where there is no sentence.
+QString ServerConnectFailureText(const QString& server, const QString& database, const EDBServerError& error);
 
 // The connection to the server is gone (the server stopped, the network failed, the database
 // was shut down): not a fault of the program, and the next connect may well succeed.

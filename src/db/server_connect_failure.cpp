@@ -48,6 +48,16 @@ QString DescribeServerConnectFailure(const QString& server, const QString& datab
     }
 }
 
+QString ServerConnectFailureText(const QString& server, const QString& database, const EDBServerError& error)
+{
+    const QString why = DescribeServerConnectFailure(server, database, error);
+    if (why.isEmpty())
+        return error.message();
+    if (dynamic_cast<const EDBServerNotReached*>(&error))
+        return why;
+    return why + QLatin1Char(' ') + error.message();
+}
+
 bool IsConnectionLost(const EDBServerError& error)
 {
     static constexpr std::intptr_t lost[] = {fbcode::NetworkError, fbcode::NetReadError, fbcode::NetWriteError,
@@ -68,7 +78,7 @@ QString namedServer(const QString& server)
 QString ConnectionLostText(const QString& server)
 {
     return QStringLiteral("The database server%1 cannot be reached; your changes are kept. Save again once the server is "
-                          "back (or ask whoever looks after it); nothing typed here is lost meanwhile.")
+                          "back (whoever looks after it can tell when).")
         .arg(namedServer(server));
 }
 

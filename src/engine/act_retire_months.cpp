@@ -19,36 +19,53 @@ Money roundCents(long double v)
 struct MonthRecordDateParts {
     int day = -1;
     int year = 0, month = 0;
+    bool leap = false;
 };
 
-void monthRecordYearMonth(DateTime aDate, int& aYear, int& aMonth)
+void monthRecordYearMonth(DateTime aDate, int& aYear, int& aMonth, bool& aLeap)
 {
     static thread_local std::array<MonthRecordDateParts, 1024> cache;
     const int day = aDate.dayNumber();
     if (aDate.serial() != static_cast<double>(day) || day < 0) {
         const auto ymd = core::DecodeDate(aDate);
-        aYear = ymd.year, aMonth = ymd.month;
+        aYear = ymd.year, aMonth = ymd.month, aLeap = core::IsLeapYear(ymd.year);
         return;
     }
     MonthRecordDateParts& e = cache[(static_cast<unsigned>(day) * 2654435761u) >> 22];
     if (e.day != day) {
         const auto ymd = core::DecodeDate(aDate);
-        e = {day, ymd.year, ymd.month};
+        e = {day, ymd.year, ymd.month, core::IsLeapYear(ymd.year)};
     }
-    aYear = e.year, aMonth = e.month;
+    aYear = e.year, aMonth = e.month, aLeap = e.leap;
 }
 
 } // namespace
 
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest,
                                  double aMonthlyRate)
-    : owner_(aOwner), date_(aDate), dateInt_(aDate.dayNumber()), age_(aAge), monthlyRate_(aMonthlyRate), balance_(aBalance),
-      interest_(aInterest)
 {
-    monthRecordYearMonth(aDate, year_, month_);
-    leapYear_ = core::IsLeapYear(year_);
+    reset(aOwner, aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+void TActRetireMonth::reset(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest, double aMonthlyRate)
+{
+    owner_ = aOwner;
+    date_ = aDate;
+    dateInt_ = aDate.dayNumber();
+    monthRecordYearMonth(aDate, year_, month_, leapYear_);
+    days_ = 0;
+    age_ = aAge;
+    monthlyRate_ = aMonthlyRate;
     monthlyRateInverse_ = aMonthlyRate > 0 ? 1.0 / aMonthlyRate : 1.0;
     hasMonthlyRate_ = aMonthlyRate != 1.0;
+    dist_ = {};
+    balance_ = aBalance;
+    altBalance_ = Money();
+    percentTaxable_ = -1.0;
+    fee_ = Money();
+    interest_ = aInterest;
+    deposit_ = {};
+    index_ = -1;
 }
 
 void TActRetireMonth::Assign(const TActRetireMonth& aItem)
@@ -154,7 +171,7 @@ int TActRetireMonths::AddMonth(double aMonthlyRate, long double aInterest, Money
         return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate));
     std::unique_ptr<TActRetireMonth> m = std::move(spare_.back());
     spare_.pop_back();
-    *m = TActRetireMonth(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate);
+    m->reset(this, aDate, aAge, aBalance, Money::fromDouble(aInterest), aMonthlyRate);
     return Add(std::move(m));
 }
 

@@ -78,6 +78,9 @@ public:
 
 private:
     friend class TActRetireMonths;
+    // Every field as the constructor makes it: a reused record is the same as a new one.
+    void reset(TActRetireMonths* aOwner, DateTime aDate, double aAge, Money aBalance, Money aInterest, double aMonthlyRate);
+
     TActRetireMonths* owner_;
     DateTime date_;
     int dateInt_ = 0;

@@ -73,6 +73,16 @@ protected:
         return test::QueryText(*access, QStringLiteral("select FirstName from ClientInfo where Client_Id = %1").arg(clientID));
     }
     QString goFile() const { return testsupport::TempPath(QStringLiteral("go-%1").arg(first)); }
+    // The client is loaded here, the other workstation saves it, and then a change is typed here.
+    void changeHereAfterASaveElsewhere()
+    {
+        store->LoadFile(first);
+        Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
+        ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
+        auto& master = store->MasterDataset();
+        master.Edit();
+        master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    }
 
     QString database;
     std::unique_ptr<db::TDBAccess> access;
@@ -122,19 +132,15 @@ TEST_F(TwoWorkstations, SecondSaveOfOneClientIsRefusedAndTheFirstStays)
 // with the program's message, and the first save stays, until the client is loaded again.
 TEST_F(TwoWorkstations, ALaterSaveOfAClientSavedElsewhereSinceItWasLoadedIsRefused)
 {
-    store->LoadFile(first);
-    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
-    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
-    auto& master = store->MasterDataset();
-    master.Edit();
-    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    ASSERT_NO_FATAL_FAILURE(changeHereAfterASaveElsewhere());
     EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
     EXPECT_TRUE(store->EditingData()) << "the changes typed here are still there to make again";
     access->CommitDefault();
     EXPECT_EQ(firstName(first), QStringLiteral("Other"));
 
     store->LoadFile(first);
-    EXPECT_EQ(store->MasterDataset().FieldByName(QStringLiteral("FirstName")).AsString(), QStringLiteral("Other"));
+    auto& master = store->MasterDataset();
+    EXPECT_EQ(master.FieldByName(QStringLiteral("FirstName")).AsString(), QStringLiteral("Other"));
     master.Edit();
     master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
     store->SaveData();
@@ -153,12 +159,7 @@ TEST_F(TwoWorkstations, WritesOnAnotherDatabaseDoNotHideASaveElsewhere)
         for (int i = 0; i < 300; ++i)
             test::Exec(*office, QStringLiteral("update ClientInfo set FirstName = 'Elsewhere'"));
     }
-    store->LoadFile(first);
-    Workstation other({QStringLiteral("save"), server(), database, QString::number(first), QStringLiteral("Other")});
-    ASSERT_EQ(other.result(), QStringLiteral("ok saved"));
-    auto& master = store->MasterDataset();
-    master.Edit();
-    master.FieldByName(QStringLiteral("FirstName")).SetAsString(QStringLiteral("Here"));
+    ASSERT_NO_FATAL_FAILURE(changeHereAfterASaveElsewhere());
     EXPECT_THROW(store->SaveData(), EClientSavedElsewhere);
     access->CommitDefault();
     EXPECT_EQ(firstName(first), QStringLiteral("Other"));

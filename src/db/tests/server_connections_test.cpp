@@ -57,6 +57,10 @@ TEST(ServerConnectTimeouts, RefusedSilentAndDroppingServersAreToldApartAtTheTime
         EXPECT_FALSE(db.Connected());
         EXPECT_EQ(db.ErrorCode(), 103);
         EXPECT_TRUE(db.Error().startsWith(expected)) << db.Error().toStdString();
+        // So does the start's upgrade check, which comes first: the start need not wait again.
+        db.UpdateDB(false, {});
+        EXPECT_EQ(db.ErrorCode(), 103);
+        EXPECT_TRUE(db.Error().startsWith(expected)) << db.Error().toStdString();
     }
 }
 

@@ -35,6 +35,8 @@ bool WaitForServerOnScreen(const QString& server, int seconds, const std::functi
                                                     "after %2 seconds without an answer.").arg(server).arg(seconds),
                                      QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
         dialog->setWindowTitle(QStringLiteral("Connecting"));
+        // Above the start-up's splash screen, which stays on top of everything else.
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setMinimumDuration(0);
         dialog->setAutoClose(false);

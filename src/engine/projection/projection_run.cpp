@@ -532,6 +532,18 @@ void TRetireSavingValues::runProjection()
     run.BuildYearlyValues();
 }
 
+void TRetireSavingValues::makeResultLists()
+{
+    TRetireActMgr* mgr = &owner_->ActMgr();
+    monthlyValues_ = std::make_unique<TRetireValuesMonthlyMonies>(mgr, sideFund_.get());
+    annualValues_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtAnnualTotal, mgr, sideFund_.get());
+    monthlyAvgs_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtMonthlyAverage, mgr, sideFund_.get());
+    averages_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
+    totals_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
+    for (TRetireValuesTimePeriods* list : {static_cast<TRetireValuesTimePeriods*>(monthlyValues_.get()), annualValues_.get(), monthlyAvgs_.get()})
+        list->SetPool(&periodPool_);
+}
+
 void TRetireSavingValues::Calculate()
 {
     const core::CalculationDay day;
@@ -545,22 +557,23 @@ void TRetireSavingValues::Calculate()
         owner_->KnownIncomeActs().MoveSpouseActsToClient();
     }
     // A run that cannot finish must not leave half-written periods: it runs into fresh lists and
-    // the previous results come back when it fails.
-    TRetireActMgr* mgr = &owner_->ActMgr();
+    // the previous results come back when it fails. The periods of the lists let go serve the
+    // next run.
     auto prevMonthly = std::move(monthlyValues_);
     auto prevAnnual = std::move(annualValues_);
     auto prevAvgs = std::move(monthlyAvgs_);
     auto prevAverages = std::move(averages_);
     auto prevTotals = std::move(totals_);
-    monthlyValues_ = std::make_unique<TRetireValuesMonthlyMonies>(mgr, sideFund_.get());
-    annualValues_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtAnnualTotal, mgr, sideFund_.get());
-    monthlyAvgs_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtMonthlyAverage, mgr, sideFund_.get());
-    averages_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
-    totals_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
+    makeResultLists();
+    auto recycle = [this](std::initializer_list<TRetireValuesTimePeriods*> aLists) {
+        for (TRetireValuesTimePeriods* list : aLists)
+            periodPool_.Give(*list);
+    };
     try {
         runProjection();
         retireSavingsNeeded_ = Cents(GetAddSavingsNeeded(TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0).toExtended());
     } catch (const std::exception& e) {
+        recycle({monthlyValues_.get(), annualValues_.get(), monthlyAvgs_.get()});
         monthlyValues_ = std::move(prevMonthly);
         annualValues_ = std::move(prevAnnual);
         monthlyAvgs_ = std::move(prevAvgs);
@@ -572,6 +585,7 @@ void TRetireSavingValues::Calculate()
                           QStringLiteral("The projection could not be completed: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
+    recycle({prevMonthly.get(), prevAnnual.get(), prevAvgs.get()});
     calcMessages_.Clear();
     savingsNeededPreTax_ = Money::fromUnits(-1);
     savingsNeededAfterTax_ = Money::fromUnits(-1);

@@ -297,11 +297,7 @@ TRetireSavingValues::TRetireSavingValues(TRetireCalcs* aRetireCalcs) : owner_(aR
     needModels_ = std::make_unique<TRetireIncomeModels>(mgr, [this](TRetireIncomeModels&) { Changed(); });
     settings_ = &mgr->Settings();
     sideFund_ = std::make_unique<TRetireSideFundAct>(mgr);
-    averages_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
-    totals_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
-    monthlyValues_ = std::make_unique<TRetireValuesMonthlyMonies>(mgr, sideFund_.get());
-    annualValues_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtAnnualTotal, mgr, sideFund_.get());
-    monthlyAvgs_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtMonthlyAverage, mgr, sideFund_.get());
+    makeResultLists();
     distMgr_ = std::make_unique<TRetireActDistMgr>();
     distMgr_->OnChanged = [this](TRetireActDistMgr*) { owner_->Invalidate(); };
     buildDailyGrowthTable();

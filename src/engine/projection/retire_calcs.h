@@ -150,6 +150,8 @@ private:
     void ensureClean();
     bool fundedAt();
     void runProjection();
+    // Fresh result lists drawing on the period pool.
+    void makeResultLists();
 
     Money savingsNeededPreTax_ = Money::fromUnits(-1);
     Money savingsNeededAfterTax_ = Money::fromUnits(-1);
@@ -160,6 +162,8 @@ private:
     bool dirty_ = true;
     Money initialNeed_;
     std::unique_ptr<TRetireSideFundAct> sideFund_;
+    // Before the lists, which draw their periods from it.
+    TRetireValuesTimePeriodPool periodPool_;
     std::unique_ptr<TRetireValuesMonthlyMonies> monthlyValues_;
     std::unique_ptr<TRetireValuesTimePeriods> annualValues_;
     std::unique_ptr<TRetireValuesTimePeriods> monthlyAvgs_;

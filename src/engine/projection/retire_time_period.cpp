@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 namespace qarn::engine {
@@ -15,14 +16,6 @@ namespace qarn::engine {
 using RT = TRetireAccountRequestType;
 
 // --- tax information ---
-
-void TRetireActTaxInfo::AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome)
-{
-    PreTaxIncome += aPreTaxIncome;
-    TaxableIncome += aTaxableIncome;
-    TaxableAfterTaxIncome += aTaxableAfterTaxIncome;
-    NonTaxableIncome += aNontaxableIncome;
-}
 
 void TRetireActTaxInfo::AverageValues(double aReciprocal)
 {
@@ -32,27 +25,8 @@ void TRetireActTaxInfo::AverageValues(double aReciprocal)
     NonTaxableIncome = Cents(NonTaxableIncome.toExtended() * aReciprocal);
 }
 
-TRetireActTaxInfo& TRetireActTaxInfos::Add(RT aRequestType, Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome,
-                                           Money aNonTaxableIncome)
+TRetireActTaxInfo& TRetireActTaxInfos::appendToHeap(const TRetireActTaxInfo& aItem)
 {
-    if (TRetireActTaxInfo* item = ItemByType(aRequestType)) {
-        item->AddIncomes(aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome);
-        return *item;
-    }
-    return append(TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome));
-}
-
-TRetireActTaxInfo& TRetireActTaxInfos::Add(RT aRequestType)
-{
-    return append(TRetireActTaxInfo(aRequestType));
-}
-
-TRetireActTaxInfo& TRetireActTaxInfos::append(const TRetireActTaxInfo& aItem)
-{
-    if (count_ < InPlaceCount) {
-        inPlace_[static_cast<std::size_t>(count_)] = aItem;
-        return inPlace_[static_cast<std::size_t>(count_++)];
-    }
     if (count_ == InPlaceCount)
         heap_.assign(inPlace_.begin(), inPlace_.end());
     heap_.push_back(aItem);
@@ -65,14 +39,6 @@ int TRetireActTaxInfos::checkedIndex(int i) const
     if (i < 0 || i >= count_)
         throw std::out_of_range("TRetireActTaxInfos index out of range");
     return i;
-}
-
-TRetireActTaxInfo* TRetireActTaxInfos::ItemByType(RT aRequestType)
-{
-    for (auto& i : *this)
-        if (i.RequestType == aRequestType)
-            return &i;
-    return nullptr;
 }
 
 // --- one account in one period ---
@@ -88,7 +54,7 @@ void TRetireAccountIncome::AddActValues(RT aRequestType, Money aPreTaxIncome, Mo
 void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct)
 {
     for (const auto& c : aAct.CashFlowTypes)
-        CashFlowTypes.Add(c.RequestType, c.PreTaxIncome, c.TaxableIncome, c.TaxableAfterTaxIncome, c.NonTaxableIncome);
+        CashFlowTypes.Add(c);
 }
 
 void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct)
@@ -364,6 +330,17 @@ Money TActIgnoredIncomes::IncomeFromAct(const TRetireAccount* aAct) const
 }
 
 // --- the period ---
+
+void TRetireValuesTimePeriod::renew(TRetireActMgr* aActMgr)
+{
+    std::vector<TRetireAccountIncome> storage = std::move(accounts_.items_);
+    storage.clear();
+    // The destructor reports the period's end to scripts as when it is freed; nothing in the
+    // constructor allocates, so it cannot fail half way.
+    this->~TRetireValuesTimePeriod();
+    auto* p = ::new (static_cast<void*>(this)) TRetireValuesTimePeriod(aActMgr);
+    p->accounts_.items_ = std::move(storage);
+}
 
 void TRetireValuesTimePeriod::Clear()
 {

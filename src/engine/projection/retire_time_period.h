@@ -30,7 +30,13 @@ public:
           TaxableAfterTaxIncome(aTaxableAfterTaxIncome), NonTaxableIncome(aNontaxableIncome) {}
     TRetireAccountRequestType RequestType;
     Money PreTaxIncome, TaxableIncome, TaxableAfterTaxIncome, NonTaxableIncome;
-    void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome);
+    void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome)
+    {
+        PreTaxIncome += aPreTaxIncome;
+        TaxableIncome += aTaxableIncome;
+        TaxableAfterTaxIncome += aTaxableAfterTaxIncome;
+        NonTaxableIncome += aNontaxableIncome;
+    }
     void AddIncomes(const TRetireActTaxInfo& aItem)
     {
         AddIncomes(aItem.PreTaxIncome, aItem.TaxableIncome, aItem.TaxableAfterTaxIncome, aItem.NonTaxableIncome);
@@ -50,10 +56,27 @@ class TRetireActTaxInfos {
 public:
     // Merges into the entry of the request type, or appends one.
     TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
-                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome);
+                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome)
+    {
+        return Add(TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome));
+    }
+    TRetireActTaxInfo& Add(const TRetireActTaxInfo& aItem)
+    {
+        if (TRetireActTaxInfo* item = ItemByType(aItem.RequestType)) {
+            item->AddIncomes(aItem);
+            return *item;
+        }
+        return append(aItem);
+    }
     // Appends an empty entry without looking for one of the type.
-    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType);
-    TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType);
+    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType) { return append(TRetireActTaxInfo(aRequestType)); }
+    TRetireActTaxInfo* ItemByType(TRetireAccountRequestType aRequestType)
+    {
+        for (auto& i : *this)
+            if (i.RequestType == aRequestType)
+                return &i;
+        return nullptr;
+    }
     Money GetTotalIncome(TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType) const
     {
         Money s;
@@ -80,7 +103,15 @@ private:
     const TRetireActTaxInfo* data() const { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
     TRetireActTaxInfo* data() { return count_ <= InPlaceCount ? inPlace_.data() : heap_.data(); }
     int checkedIndex(int i) const;
-    TRetireActTaxInfo& append(const TRetireActTaxInfo& aItem);
+    TRetireActTaxInfo& append(const TRetireActTaxInfo& aItem)
+    {
+        if (count_ < InPlaceCount) {
+            inPlace_[static_cast<std::size_t>(count_)] = aItem;
+            return inPlace_[static_cast<std::size_t>(count_++)];
+        }
+        return appendToHeap(aItem);
+    }
+    TRetireActTaxInfo& appendToHeap(const TRetireActTaxInfo& aItem);
 
     std::array<TRetireActTaxInfo, InPlaceCount> inPlace_{};
     // All entries once there are more than fit in place.
@@ -164,6 +195,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    friend class TRetireValuesTimePeriod;
     // Appends the entry of an account not listed yet.
     TRetireAccountIncome& append(TRetireAccount* aAct);
     // The entry of the account, looked for first at aHint: lists built from one another keep
@@ -199,6 +231,8 @@ public:
 private:
     std::vector<TActIgnoredIncome> items_;
 };
+
+class TRetireValuesTimePeriodPool;
 
 class TRetireValuesTimePeriod : public script::TatHostObject<TRetireValuesTimePeriod>, public TRetireIncomeNeed {
 public:
@@ -256,6 +290,12 @@ public:
     double Reciprocal() const { return reciprocal_; }
 
 private:
+    friend class TRetireValuesTimePeriodPool;
+    // Ends this period and makes a new one of the manager in its place, as the constructor
+    // makes it, keeping only the storage of the account list. The period must be of this very
+    // class.
+    void renew(TRetireActMgr* aActMgr);
+
     Money incomeByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes, TRetireAccountRequestTypes aInclude,
                                 TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
     Money balanceByOwnerAndTypes(int aOwnerMask, TRetireAccountTypes aTypes) const;

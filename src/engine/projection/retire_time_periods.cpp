@@ -6,8 +6,27 @@
 
 #include <cmath>
 #include <set>
+#include <typeinfo>
 
 namespace qarn::engine {
+
+void TRetireValuesTimePeriodPool::Give(TRetireValuesTimePeriods& aList)
+{
+    for (auto& p : aList.items_)
+        if (typeid(*p) == typeid(TRetireValuesTimePeriod))
+            items_.push_back(std::move(p));
+    aList.Clear();
+}
+
+std::unique_ptr<TRetireValuesTimePeriod> TRetireValuesTimePeriodPool::Take(TRetireActMgr* aActMgr)
+{
+    if (items_.empty())
+        return std::make_unique<TRetireValuesTimePeriod>(aActMgr);
+    std::unique_ptr<TRetireValuesTimePeriod> p = std::move(items_.back());
+    items_.pop_back();
+    p->renew(aActMgr);
+    return p;
+}
 
 TRetireValuesTimePeriods::TRetireValuesTimePeriods(TRetireMoneyType aMoneyType, TRetireActMgr* aActMgr, TRetireSideFundAct* aSideFund)
     : TRetireIncomeBaseNeeds(aMoneyType, aActMgr, aSideFund), sideFund_(aSideFund)

@@ -10,11 +10,30 @@
 namespace qarn::engine {
 
 class TRetireSideFundAct;
+class TRetireValuesTimePeriods;
+
+// Periods of results no longer needed, for the next projection's lists: every run makes several
+// hundred periods, and a period taken from here is made anew in place, keeping the storage of
+// its account list.
+class TRetireValuesTimePeriodPool {
+public:
+    // Takes every period out of the list.
+    void Give(TRetireValuesTimePeriods& aList);
+    std::unique_ptr<TRetireValuesTimePeriod> Take(TRetireActMgr* aActMgr);
+
+private:
+    std::vector<std::unique_ptr<TRetireValuesTimePeriod>> items_;
+};
 
 class TRetireValuesTimePeriods : public TRetireIncomeBaseNeeds<TRetireValuesTimePeriod> {
 public:
     TRetireValuesTimePeriods(TRetireMoneyType aMoneyType, TRetireActMgr* aActMgr, TRetireSideFundAct* aSideFund);
-    std::unique_ptr<TRetireValuesTimePeriod> CreateItem() override { return std::make_unique<TRetireValuesTimePeriod>(ActMgr()); }
+    std::unique_ptr<TRetireValuesTimePeriod> CreateItem() override
+    {
+        return pool_ ? pool_->Take(ActMgr()) : std::make_unique<TRetireValuesTimePeriod>(ActMgr());
+    }
+    // New periods come from the pool, which must outlive the list.
+    void SetPool(TRetireValuesTimePeriodPool* aPool) { pool_ = aPool; }
 
     void SetCount(int aValue);
     void SetRetireRate(double aValue);
@@ -36,7 +55,9 @@ public:
     TRetireSideFundAct* SideFund() const { return sideFund_; }
 
 private:
+    friend class TRetireValuesTimePeriodPool;
     void updateDailyRates();
+    TRetireValuesTimePeriodPool* pool_ = nullptr;
     double retireRate366_ = 1.0, retireRate365_ = 1.0;
     double retireRate_ = 0;
     TRetireSideFundAct* sideFund_;

@@ -824,6 +824,9 @@ void TfrmMaster::ConnectToDataStore()
     }
     if (missingLocalFile || db_->ErrorCode() == 0) {
         db_->Connect();
+    } else if (db_->ErrorCode() == 103) {
+        // The server was not reached (or the wait for it was cancelled): said as it is, without
+        // waiting for it twice more.
     } else if (!db_->TestConnection(params.server, params.port, params.databasePath, params.user, params.password)) {
         // The upgrade could not even attach; the connection's own attempt tells why (no
         // database software, no server, no file), which decides what the adviser is told.

@@ -186,7 +186,7 @@ TEST_F(MainWindowOnServer, BackupToFileIsMadeByTheServerAndRestoreSaysHowItIsDon
         window->DBBackup();
         ASSERT_TRUE(answered);
         EXPECT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
-        const QString archive = c.folder + QStringLiteral("/Office1.ZIP");
+        const QString archive = c.folder + QStringLiteral("/Office1.zip");
         if (c.written) {
             EXPECT_EQ(result, QString());
             ASSERT_TRUE(QFileInfo::exists(archive)) << qPrintable(errors.join('\n'));

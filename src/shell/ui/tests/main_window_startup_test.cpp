@@ -13,6 +13,7 @@
 #include "settings/register_settings_classes.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/tests/support/wait_until.h"
+#include "db/ui/database_password_dialog.h"
 #include "db/ui/edit_db_settings.h"
 #include "settings/connection_settings.h"
 #include "shell/ui/login_dialog.h"
@@ -267,6 +268,10 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
                     loggedIn = true;
                     ClickLater(login, "btnOK");
                 }
+            } else if (auto* password = qobject_cast<db::TfrmDatabasePassword*>(modal)) {
+                // Asked for the password the server refused (no keyring here): the adviser would
+                // rather mend the settings.
+                QMetaObject::invokeMethod(password, &QDialog::reject, Qt::QueuedConnection);
             } else if (auto* settingsDialog = qobject_cast<db::TfrmEditDBSettings*>(modal); settingsDialog && !corrected) {
                 c.correct(settingsDialog);
                 corrected = true;
