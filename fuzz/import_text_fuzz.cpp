@@ -12,8 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t pick = data[0];
-    const QString text = import::DecodeImportText(fuzz::Bytes(data + 1, size - 1),
-                                                  pick & 1 ? import::TTextEncoding::teWindows1252 : import::TTextEncoding::teUTF8);
+    QString text;
+    try {
+        text = import::DecodeImportText(fuzz::Bytes(data + 1, size - 1),
+                                        pick & 1 ? import::TTextEncoding::teWindows1252 : import::TTextEncoding::teUTF8);
+    } catch (const core::EQARNError&) {
+        return 0; // not text in that encoding: the wizard names the line and reads nothing
+    }
     try {
         import::TDelimitedOptions d;
         static const char delimiters[] = {',', '\t', ';', '|'};
