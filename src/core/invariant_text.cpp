@@ -11,6 +11,10 @@ QString FloatToStrInvariant(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
+    // A whole number below 10^15 is exact and prints in full with 15 digits: the text the search
+    // below would find, without four conversions (years, ages and counts are most of them).
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value)
+        return QString::number(static_cast<qint64>(value));
     QString text = QString::number(value, 'g', 17);
     // Prefer the shortest form that round-trips.
     for (int precision = 15; precision <= 17; ++precision) {

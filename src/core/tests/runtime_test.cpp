@@ -188,6 +188,12 @@ TEST(InvariantText, RoundTripsAndTolerates)
     for (double v : {0.1, 1234.5, -3.0, 1e-7, 6.02214076e23})
         EXPECT_EQ(StrToFloatInvariant(FloatToStrInvariant(v)), v);
     EXPECT_EQ(FloatToStrInvariant(0.1), "0.1");
+    // Whole numbers print in full, but a round 10^15 or more in exponent form.
+    const std::pair<double, const char*> wholes[] = {
+        {2026.0, "2026"}, {-45.0, "-45"}, {999999999999999.0, "999999999999999"}, {-999999999999999.0, "-999999999999999"},
+        {1e15, "1E15"}, {-1e15, "-1E15"}, {1234567890123456.0, "1234567890123456"}, {2026.5, "2026.5"}};
+    for (const auto& [value, text] : wholes)
+        EXPECT_EQ(FloatToStrInvariant(value), text) << value;
     EXPECT_EQ(StrToFloatInvariant(" 2,5 "), 2.5);
     EXPECT_THROW(StrToFloatInvariant("abc"), EConvertError);
     EXPECT_EQ(StrToIntDef("$1F", 0), 31);
