@@ -85,25 +85,35 @@ QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, 
 QtTextMeasurer::QtTextMeasurer() = default;
 QtTextMeasurer::~QtTextMeasurer() = default;
 
-const QFontMetricsF& QtTextMeasurer::metrics(const ReportFont& font) const
+QtTextMeasurer::MeasuredFont& QtTextMeasurer::measured(const ReportFont& font) const
 {
     // Metrics per font are kept: building them is far dearer than measuring.
     // The key is no formatted text: layout asks for the metrics of every line it measures.
     FontKey key{font.name, font.size, font.bold, font.italic};
     auto it = cache_.find(key);
     if (it == cache_.end())
-        it = cache_.emplace(std::move(key), std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice())).first;
-    return *it->second;
+        it = cache_.emplace(std::move(key), MeasuredFont{std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice()), {}}).first;
+    return it->second;
 }
 
 double QtTextMeasurer::textWidth(const ReportFont& font, const QString& text) const
 {
-    return PixelsToMicrons(metrics(font).horizontalAdvance(text), kPrinterDpi);
+    // A text's width in a font never changes, and shaping the text is nearly all that measuring
+    // costs; headings, labels and many values recur on every page.
+    constexpr qsizetype kWidthsKept = 20000; // per font: a bound on the memory, not a limit on reports
+    MeasuredFont& f = measured(font);
+    if (const auto found = f.widths.constFind(text); found != f.widths.cend())
+        return *found;
+    if (f.widths.size() >= kWidthsKept)
+        f.widths.clear();
+    const double width = PixelsToMicrons(f.metrics->horizontalAdvance(text), kPrinterDpi);
+    f.widths.insert(text, width);
+    return width;
 }
 
 double QtTextMeasurer::lineHeight(const ReportFont& font) const
 {
-    return PixelsToMicrons(metrics(font).height(), kPrinterDpi);
+    return PixelsToMicrons(measured(font).metrics->height(), kPrinterDpi);
 }
 
 QtTextMeasurer& QtTextMeasurer::shared()

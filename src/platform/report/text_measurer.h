@@ -5,6 +5,7 @@
 #include "platform/report/report_font.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -42,10 +43,14 @@ public:
     static QtTextMeasurer& shared();
 
 private:
-    const QFontMetricsF& metrics(const ReportFont& font) const;
+    struct MeasuredFont {
+        std::unique_ptr<QFontMetricsF> metrics;
+        QHash<QString, double> widths; // of texts measured before, microns
+    };
+    MeasuredFont& measured(const ReportFont& font) const;
     // By name, size, bold and italic: what the metrics depend on.
     using FontKey = std::tuple<QString, double, bool, bool>;
-    mutable std::map<FontKey, std::unique_ptr<QFontMetricsF>> cache_;
+    mutable std::map<FontKey, MeasuredFont> cache_;
 };
 
 // Every character is 0.6 of the point size wide and a line is 1.2 times the point size high.
