@@ -20,7 +20,7 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// The seed database with the clients, each with a client and a spouse person row.
+// The seed database with an agent and the clients, each with a client and a spouse person row.
 const QString& populated(int clients)
 {
     static std::map<int, QString> paths;
@@ -34,6 +34,8 @@ const QString& populated(int clients)
         params.databasePath = p;
         db.ApplyConnectionParams(params);
         db.Connect();
+        // A restore takes only a database that holds an agent.
+        db.ExecuteSQL(QStringLiteral("insert into AgentInfo (Agent_Id, Agent_Name) values (1, 'Bench Adviser')"), true);
         auto client = db.CreateDSQL(nullptr, "insert into ClientInfo (Client_ID, FirstName, LastName, SSN) values (:id, :first, :last, :ssn)");
         auto person = db.CreateDSQL(nullptr, "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, DOB) values (:pid, :cid, :type, '1960-03-15')");
         for (int i = 1; i <= clients; ++i) {
