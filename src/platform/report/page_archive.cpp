@@ -46,7 +46,9 @@ void PageArchive::appendPage(const ArchivePage& page)
         for (const DisplayItem& item : page.items)
             WriteDisplayItem(out, item, item.kind == DisplayItem::Kind::Image ? pictureKey(item.data) : QByteArray());
     }
-    pages_.push_back(qCompress(raw, 6));
+    // The fastest level: a page is compressed as the report runs and read back once or twice, and
+    // its display list shrinks nearly as much as at the default level.
+    pages_.push_back(qCompress(raw, 1));
     setups_.push_back(page.page);
 }
 
