@@ -83,11 +83,15 @@ void TfrmMaster::buildPrintActions()
     print->setToolTip(S("Print a Report"));
     print->setIcon(QIcon(S(":/images/PRINT_REPORT_32")));
     auto* archive = addAction(S("actReportArchive"), S("Report Archive"));
-    connect(print, &QAction::triggered, this, [this] {
-        // After the requesting event has returned.
-        QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
-    });
+    connect(print, &QAction::triggered, this, [this] { RequestPrint(); });
     connect(archive, &QAction::triggered, this, [this] { ShowReportArchive(); });
+}
+
+void TfrmMaster::RequestPrint()
+{
+    // After the requesting event has returned (a working window's own Print button closes its
+    // dialog first).
+    QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
 }
 
 bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->currentWidget() == printHost_; }
@@ -95,8 +99,14 @@ bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->current
 void TfrmMaster::PrintReports()
 {
     clients::TCalculateForm* window = ActiveCalculator();
-    if (!window || !window->PrintAvailable() || !db_ || !db_->Connected())
+    if (!window || !db_ || !db_->Connected())
         return;
+    // A window that cannot print as it stands says why instead of nothing happening.
+    const auto cannotPrint = [this, window] { hooks_.information(S("Print"), window->PrintUnavailableText()); };
+    if (!window->PrintAvailable()) {
+        cannotPrint();
+        return;
+    }
     if (!printPage_) {
         printHost_ = pageHost(stack_, S("Print"), [this] { ClosePrintPage(); });
         printPage_ = new reports::TfrmQARNPrint(*db_, reports::dmQARNPrint(), printHost_);
@@ -128,8 +138,10 @@ void TfrmMaster::PrintReports()
         sources->ReportCaption = window->GetReportCaption();
         sources->PreparePrint();
     }
-    if (!window->PreparePrint())
+    if (!window->PreparePrint()) {
+        cannotPrint();
         return;
+    }
     registerWindowPipelines(printPage_->Centre(), window);
     window->GetReportInfo(printPage_->Reports());
     try {

@@ -298,6 +298,10 @@ QByteArray TfrmSocialSecurityCalc::DrawPicture(const QString& aImageName, int aI
 
 bool TfrmSocialSecurityCalc::PreparePrint()
 {
+    // The reports print the scenarios: they are run here when their page (open while the data
+    // allows scenarios) has not run them yet.
+    if (auto* list = FCalcPages.Get<TfrmSSCalcScenarios>(); list && list->isEnabled() && !list->CalculateNow())
+        return false;
     if (!FdmSSReporting) {
         FdmSSReporting = std::make_unique<TdmSSReporting>(*FData, *FCalcs, settings::SocialSecurityTiming(), headerColour());
         FdmSSReporting->DrawPicture = [this](const QString& n, int i, const std::vector<TSSScenario*>& l) { return DrawPicture(n, i, l); };
@@ -349,6 +353,14 @@ void TfrmEstSocialSecurity::GetReportInfo(reports::TQARNCalculatorReports& aRepo
 bool TfrmEstSocialSecurity::PrintAvailable() const { return TCalculateForm::PrintAvailable() && FfrmCalcs->AllowPrinting(); }
 
 bool TfrmEstSocialSecurity::PreparePrint() { return FfrmCalcs->PreparePrint(); }
+
+QString TfrmEstSocialSecurity::PrintUnavailableText() const
+{
+    if (!FfrmCalcs->AllowPrinting())
+        return S("The client's page has no report of its own. Choose one of the pages after it (the scenarios, their comparison or "
+                 "the disclosure), then print.");
+    return S("The scenarios were not calculated, so there is nothing to print yet.");
+}
 
 void TfrmEstSocialSecurity::BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
                                         core::TQARNReportInfoProc getReportInfo)
