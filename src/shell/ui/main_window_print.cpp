@@ -5,6 +5,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
+#include "core/ui/dialog_buttons.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
@@ -81,8 +82,9 @@ void TfrmMaster::buildPrintActions()
 {
     auto* print = addAction(S("actPrint"), S("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     print->setToolTip(S("Print a Report"));
-    print->setIcon(QIcon(S(":/images/PRINT_REPORT_32")));
+    print->setIcon(core::SizedProgramIcon(S("PRINT_REPORT")));
     auto* archive = addAction(S("actReportArchive"), S("Report Archive"));
+    archive->setIcon(core::SizedProgramIcon(S("REPORT_ARCHIVE")));
     connect(print, &QAction::triggered, this, [this] { RequestPrint(); });
     connect(archive, &QAction::triggered, this, [this] { ShowReportArchive(); });
 }
