@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/help_context.h"
 #include "core/ui/fitted_columns.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
@@ -81,6 +82,7 @@ TfrmChildInterest::TfrmChildInterest(clients::TdmMaster& aMaster, QWidget* owner
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Interest Calculator"));
+    core::SetHelpContext(this, 1057); // F1 opens the window's own help topic
     if (settings::TConfig* config = settings::Config())
         FColumnDisplay = config->INIFile().ReadInteger(InterestCalculatorClass()->ClassName, QStringLiteral("ColumnDisplay"), 0) == 1
                              ? TIntGridColumDisplay::igcdAlignLeft

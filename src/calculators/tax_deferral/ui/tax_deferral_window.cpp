@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "calculators/tax_deferral/ui/tax_deferral_3d_chart.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/help_context.h"
 #include "core/ui/ui_queue.h"
 #include "db/db_dataset.h"
 #include "platform/report/report_pictures.h"
@@ -90,6 +91,7 @@ TfrmChildTaxDeferral::TfrmChildTaxDeferral(clients::TdmMaster& aMaster, QWidget*
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Tax Deferral"));
+    core::SetHelpContext(this, 1158); // F1 opens the window's own help topic
     FdmTD = std::make_unique<TdmTaxDefer>(master_.DBAccess());
     FdmTD->OpenTables();
     buildLayout();
