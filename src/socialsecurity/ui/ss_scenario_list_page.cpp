@@ -16,6 +16,7 @@
 #include "socialsecurity/ss_page_logic.h"
 #include "socialsecurity/ss_report_data.h"
 #include "core/text_literal.h"
+#include "core/ui/menu_alignment.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -234,6 +235,7 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aD
     btnQuickSelect_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     mnuQuickSelect_ = new QMenu(btnQuickSelect_);
     btnQuickSelect_->setMenu(mnuQuickSelect_);
+    core::AlignMenuRightUnder(btnQuickSelect_, mnuQuickSelect_);
     connect(mnuQuickSelect_, &QMenu::aboutToShow, this, [this] { UpdateQuickSelectMenu(); });
     tools->addWidget(btnQuickSelect_);
     tools->addStretch(1);

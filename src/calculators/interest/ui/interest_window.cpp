@@ -11,6 +11,7 @@
 #include "core/ui/chart_capture.h"
 #include "core/ui/help_context.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/menu_alignment.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
@@ -150,6 +151,7 @@ void TfrmChildInterest::buildLayout()
         distGrid_->resizeColumnsToContents();
     });
     config_->setMenu(menu);
+    core::AlignMenuRightUnder(config_, menu);
     connect(includeTax_, &QAction::toggled, this, [this] { Refresh(); });
     in->addWidget(config_, 0, Qt::AlignLeft);
 

@@ -9,6 +9,7 @@
 #include "core/ui/chart_capture.h"
 #include "core/ui/help_context.h"
 #include "core/ui/ui_queue.h"
+#include "core/ui/menu_alignment.h"
 #include "db/db_dataset.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
@@ -113,6 +114,7 @@ void TfrmChildTaxDeferral::buildLayout()
     quickConfig_->setText(QStringLiteral("Qu&ick Config"));
     quickConfig_->setPopupMode(QToolButton::InstantPopup);
     quickConfig_->setMenu(buildQuickConfig());
+    core::AlignMenuRightUnder(quickConfig_, quickConfig_->menu());
     in->addWidget(quickConfig_, 0, Qt::AlignLeft);
     auto* top = new QFormLayout;
     depositType_ = new QComboBox;

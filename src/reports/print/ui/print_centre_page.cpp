@@ -23,6 +23,7 @@
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
 #include "core/text_literal.h"
+#include "core/ui/menu_alignment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -751,6 +752,7 @@ void TfrmQARNPrint::buildConfigMenu()
         s.ShowReportPreview = showThumbs_->isChecked();
     });
     configButton_->setMenu(configMenu_);
+    core::AlignMenuRightUnder(configButton_, configMenu_);
 }
 
 void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintSort&)>& runEditor)
