@@ -320,7 +320,13 @@ void TfrmQARNPrint::buildUi()
     pg->addLayout(copiesRow);
     setupPrinter_ = new QPushButton(S("Setup Printer..."), printerGroup);
     setupPrinter_->setObjectName(S("btnSetupPrinter"));
+    // Which printer the reports go to, before they go there.
+    printerName_ = new QLabel(printerGroup);
+    printerName_->setObjectName(S("lblPrinterName"));
+    printerName_->setWordWrap(true);
+    pg->insertWidget(0, printerName_);
     pg->addWidget(setupPrinter_);
+    showPrinterName();
     outputRow->addWidget(printerGroup);
     l->addLayout(outputRow);
 
@@ -490,6 +496,17 @@ void TfrmQARNPrint::SetupMainPrinter()
     centre_.ResetArchiveStream(true);
     main.PrinterName = printer.printerName();
     main.DeviceSettings = core::URLEncodeText(report::PrinterSetup::fromPrinter(printer).toText());
+    showPrinterName();
+}
+
+QString TfrmQARNPrint::PrinterNameShown() const { return printerName_->text(); }
+
+void TfrmQARNPrint::showPrinterName()
+{
+    QString name = MainPrinterSettings().PrinterName;
+    if (name.isEmpty())
+        name = QPrinterInfo::defaultPrinterName();
+    printerName_->setText(name.isEmpty() ? S("No printer is set up on this computer") : name);
 }
 
 TReportNode* TfrmQARNPrint::popupNode()
