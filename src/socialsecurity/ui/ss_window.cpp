@@ -356,9 +356,19 @@ bool TfrmEstSocialSecurity::PreparePrint() { return FfrmCalcs->PreparePrint(); }
 
 QString TfrmEstSocialSecurity::PrintUnavailableText() const
 {
-    if (!FfrmCalcs->AllowPrinting())
-        return S("The client's page has no report of its own. Choose one of the pages after it (the scenarios, their comparison or "
-                 "the disclosure), then print.");
+    if (!FfrmCalcs->AllowPrinting()) {
+        // Named as their tabs read, only those the data lets the adviser choose.
+        QStringList pages;
+        const QTabWidget* tabs = FfrmCalcs->PageControl();
+        for (int i = 1; i < tabs->count(); ++i)
+            if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                pages << S("\"%1\"").arg(tabs->tabText(i).remove(QLatin1Char('&')));
+        if (pages.isEmpty())
+            return S("The client's page has no report of its own, and no other page can be chosen yet.");
+        const QString choice = pages.size() == 1 ? S("the %1 page").arg(pages[0])
+                                                 : S("one of the pages %1 or %2").arg(pages.mid(0, pages.size() - 1).join(S(", ")), pages.value(pages.size() - 1));
+        return S("The client's page has no report of its own. Choose %1, then print.").arg(choice);
+    }
     return S("The scenarios were not calculated, so there is nothing to print yet.");
 }
 

@@ -124,7 +124,8 @@ TEST_F(PrintCommandsTest, PrintSaysWhyAWindowCannotPrint)
         clients::TCalculateFormClass (*cls)();
         const char* told;
     } cases[] = {
-        {"Social Security on the client's page", socialsecurity::EstSocialSecurityClass, "The client's page has no report of its own"},
+        {"Social Security on the client's page", socialsecurity::EstSocialSecurityClass,
+         "The client's page has no report of its own. Choose the \"Disclosure\" page, then print."},
         {"Debt Analyzer without debts", calculators::debt_minimizer::DebtMinimizerClass, "enter the debts to pay off"},
     };
     for (const Case& c : cases) {

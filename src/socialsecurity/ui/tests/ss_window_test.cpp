@@ -703,6 +703,21 @@ TEST_F(SSWindowTest, PrintingBeforeTheScenariosWereOpenedCalculatesThem)
     EXPECT_TRUE(text.contains(S("Robert Sample")));
 }
 
+// Print on the client's page names the pages that can be printed instead, as their tabs read.
+TEST_F(SSWindowTest, PrintOnTheClientsPageNamesThePagesThatPrint)
+{
+    MakeCouple(true);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.show();
+    w.Host().SelectPage(0);
+    ASSERT_FALSE(w.PrintAvailable());
+    EXPECT_EQ(w.PrintUnavailableText().toStdString(),
+              "The client's page has no report of its own. Choose one of the pages \"Linda\", \"Select Scenarios\" or "
+              "\"Disclosure\", then print.");
+}
+
 TEST(SSSetupPage, ShowsWhatTheMethodsNeedAndKeepsTheLayoutWhenSaved)
 {
     settings::RegisterSocialSecuritySetupPage([](int years) { return years / 10.0; });
