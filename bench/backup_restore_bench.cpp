@@ -123,6 +123,24 @@ void GbakBackup(benchmark::State& state)
 }
 BENCHMARK(GbakBackup)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with the verbose listing that the program's backup asks the engine for (written away
+// unread), to tell the cost of that listing from the rest.
+void GbakVerboseBackup(benchmark::State& state)
+{
+    const QString fbk = folder().filePath("GbakVerbose.fbk");
+    databaseOf(state); // made before the timing
+    for (auto _ : state) {
+        QFile::remove(fbk);
+        QProcess gbak;
+        gbak.setStandardOutputFile(QProcess::nullDevice());
+        gbak.setStandardErrorFile(QProcess::nullDevice());
+        gbak.start("/usr/bin/gbak", {"-b", "-v", "-user", "SYSDBA", databaseOf(state), fbk});
+        if (!gbak.waitForFinished(-1) || gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0)
+            state.SkipWithError("gbak failed");
+    }
+}
+BENCHMARK(GbakVerboseBackup)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void GbakRestore(benchmark::State& state)
 {
     const QString ref = folder().filePath("Ref.fbk");
