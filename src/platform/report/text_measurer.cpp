@@ -100,7 +100,7 @@ double QtTextMeasurer::textWidth(const ReportFont& font, const QString& text) co
 {
     // A text's width in a font never changes, and shaping the text is nearly all that measuring
     // costs; headings, labels and many values recur on every page.
-    constexpr qsizetype kWidthsKept = 20000; // per font: a bound on the memory, not a limit on reports
+    constexpr qsizetype kWidthsKept = 4096; // per font, far more than a page holds: a bound on the memory
     MeasuredFont& f = measured(font);
     if (const auto found = f.widths.constFind(text); found != f.widths.cend())
         return *found;
