@@ -26,7 +26,7 @@ QString BugReportContextBlock(const TBugReportContext& aContext)
     lines << bugReportContextLine(QStringLiteral("active client file"),
                                   QStringLiteral("%1 [%2]").arg(aContext.ClientName).arg(aContext.ClientID));
     lines << bugReportContextLine(QStringLiteral("db conn. info"), aContext.ConnectionInfo);
-    lines << bugReportContextLine(QStringLiteral("Developers Express Controls "), aContext.UILibraryVersion);
+    lines << bugReportContextLine(QStringLiteral("UI toolkit"), aContext.UILibraryVersion); // "Qt" and its version
     lines << QString();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

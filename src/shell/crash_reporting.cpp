@@ -1,6 +1,7 @@
 #include "shell/crash_reporting.h"
 
 #include "core/program_files.h"
+#include "shell/account_name.h"
 #include "shell/bug_reports.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ QString BuildCrashReportText(const platform::TCrashInfo& aInfo, const QString& a
     QString text = aContext.isEmpty() ? QString() : aContext.trimmed() + QStringLiteral("\n\n");
     text += QStringLiteral("date/time          : %1\n").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
     text += QStringLiteral("computer name      : %1\n").arg(QSysInfo::machineHostName());
-    text += QStringLiteral("registered owner   : %1\n").arg(qEnvironmentVariable("USER"));
+    text += QStringLiteral("registered owner   : %1\n").arg(LoginAccountName());
     text += QStringLiteral("operating system   : %1\n").arg(QSysInfo::prettyProductName());
     text += QStringLiteral("executable         : %1\n").arg(exe);
     text += QStringLiteral("exec. date/time    : %1\n").arg(QFileInfo(exe).lastModified().toString(Qt::ISODate));

@@ -9,6 +9,7 @@
 #include "core/string_list.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/wait_cursor.h"
+#include "core/ui/menu_alignment.h"
 #include "settings/config_registry.h"
 
 #include <QComboBox>
@@ -252,6 +253,7 @@ TfrmLoadClient::TfrmLoadClient(db::TDBAccess& aDB, QWidget* aOwner) : TQARNBaseL
     persistSorting_->setChecked(!ini || ini->ReadBool(kSection, QStringLiteral("PersistColumnSorting"), true));
     persistFiltering_->setChecked(!ini || ini->ReadBool(kSection, QStringLiteral("PersistColumnFilterig"), true));
     btnConfig->setMenu(menu);
+    core::AlignMenuRightUnder(btnConfig, menu);
     int sortColumn = TClientRowsModel::colLastName;
     Qt::SortOrder order = Qt::AscendingOrder;
     if (ini && (persistSorting_->isChecked() || persistFiltering_->isChecked())) {

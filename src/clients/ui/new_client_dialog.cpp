@@ -10,6 +10,7 @@
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/menu_alignment.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
 
@@ -224,6 +225,7 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(simple, &QAction::triggered, this, [this] { SetDisplayMode(false); });
         connect(detail, &QAction::triggered, this, [this] { SetDisplayMode(true); });
         btnConfig->setMenu(menu);
+        core::AlignMenuRightUnder(btnConfig, menu);
     }
     p.mi = lineEditor(host, name("MI").constData(), 1, kMiddleInitialBytes);
     p.last = lineEditor(host, name("LastName").constData(), 25);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <cmath>
 
 namespace qarn::core {
@@ -58,6 +59,8 @@ void TQARNBaseForm::showEvent(QShowEvent* event)
         LetTabPassThrough(this);
     DoShow();
     keepOnScreen();
+    if (keepsOnScreen())
+        placeOnceFramed(40);
     QueueCall(this, [this] {
         centredAt_.reset(); // shown and sized: a later resize keeps the window where it is
         AfterShow();
@@ -71,19 +74,19 @@ void TQARNBaseForm::resizeEvent(QResizeEvent* event)
         keepOnScreen();
 }
 
-bool TQARNBaseForm::event(QEvent* event)
+void TQARNBaseForm::placeOnceFramed(int aTries)
 {
-    const bool handled = QWidget::event(event);
     // Placed before the window manager framed the window, the frame was only guessed: once it is
-    // known (by the time the window is moved, activated or painted), the place is checked again.
-    // A window the adviser moves later is left where it is put.
-    const QEvent::Type type = event->type();
-    if (!frameKnown_ && (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint) && isVisible() && isWindow() &&
-        frameGeometry() != geometry()) {
+    // known the place is checked again, once (a window the adviser moves later is left where it is
+    // put). The frame comes a moment after the window is shown, with no event of its own.
+    if (frameKnown_ || !isVisible() || !isWindow())
+        return;
+    if (frameGeometry() != geometry()) {
         frameKnown_ = true;
         keepOnScreen();
+    } else if (aTries > 0) {
+        QTimer::singleShot(50, this, [this, aTries] { placeOnceFramed(aTries - 1); });
     }
-    return handled;
 }
 
 bool TQARNBaseForm::keepsOnScreen() const

@@ -69,7 +69,6 @@ protected:
     virtual void DoShow();
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Overrides handle their own keys first and pass the others on here.
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,6 +79,7 @@ private:
     // window keeps its own place.
     bool keepsOnScreen() const;
     void keepOnScreen();
+    void placeOnceFramed(int aTries);
     bool placing_ = false;
     bool frameKnown_ = false;
     // Where ShowModal centred the window, kept while the first showing still sizes it.

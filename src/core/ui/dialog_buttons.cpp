@@ -15,6 +15,15 @@ QIcon ProgramIcon(const QString& name, QStyle::StandardPixmap fallback, const QW
     return widget->style()->standardIcon(fallback);
 }
 
+QIcon SizedProgramIcon(const QString& base)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32})
+        if (const QString path = QStringLiteral(":/images/%1_%2").arg(base).arg(size); QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    return icon;
+}
+
 TDialogButtonRow AddDialogButtonRow(QWidget* parent, QBoxLayout* layout, const TDialogButtonOptions& options)
 {
     TDialogButtonRow row;

@@ -15,6 +15,9 @@ namespace qarn::core {
 // The picture compiled in under ":/images/<name>", or the style's stand-in when the program's
 // pictures are not linked in (libraries and their tests run without the shell's resources).
 QIcon ProgramIcon(const QString& name, QStyle::StandardPixmap fallback, const QWidget* widget);
+// The picture in every size compiled in ("OPEN" gathers OPEN_16, OPEN_24 and OPEN_32), so that
+// each place draws the size drawn for it rather than a scaled one.
+QIcon SizedProgramIcon(const QString& base);
 
 struct TDialogButtonRow {
     QPushButton* accept = nullptr;

@@ -27,6 +27,11 @@ void TfrmQARNPrintable::PrintStatusChanged()
         OnPrintStatusChanged(this);
 }
 
+QString TfrmQARNPrintable::PrintUnavailableText() const
+{
+    return QStringLiteral("%1 has nothing to print yet: complete what it asks for, then print again.").arg(windowTitle());
+}
+
 void TfrmQARNPrintable::DoPrint()
 {
     if (OnPrint)

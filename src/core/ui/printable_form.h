@@ -72,6 +72,9 @@ public:
     virtual bool GetPrintMultipleFiles() { return false; }
     virtual void PrepareToPrint() {}
     virtual bool PreparePrint() = 0;
+    // What the adviser is told when Print finds the window unable to print as it stands (not
+    // PrintAvailable, or PreparePrint false).
+    virtual QString PrintUnavailableText() const;
     virtual QString DefaultReportIds() { return {}; }
     virtual void BeforePrint(QObject* sender, TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
                              TQARNReportInfoProc getReportInfo) {}

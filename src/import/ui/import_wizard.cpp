@@ -241,7 +241,9 @@ QWidget* TfrmSMIImportEx::buildEmployerPage()
     FEmployer = new QComboBox(page);
     FEmployer->setMinimumWidth(320);
     FEditEmployer = new QPushButton(QStringLiteral("&Edit Employer File..."), page);
-    row->addWidget(new QLabel(QStringLiteral("Employer &file:"), page));
+    auto* caption = new QLabel(QStringLiteral("Employer &file:"), page);
+    caption->setBuddy(FEmployer); // Alt+F chooses the file (without a buddy the "&" showed as written)
+    row->addWidget(caption);
     row->addWidget(FEmployer, 1);
     row->addWidget(FEditEmployer);
     layout->addLayout(row);

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/menu_alignment.h"
 #include "paycheck/paycheck_print.h"
 #include "settings/pay_setup.h"
 #include "tax/taxed_paycheck.h"
@@ -171,6 +172,7 @@ Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs)
     FConfigButton->setPopupMode(QToolButton::InstantPopup);
     FConfigMenu = new QMenu(FConfigButton);
     FConfigButton->setMenu(FConfigMenu);
+    core::AlignMenuRightUnder(FConfigButton, FConfigMenu);
     head->addWidget(FUseYTD);
     head->addWidget(FYTDNote, 1);
     head->addWidget(FConfigButton, 0, Qt::AlignRight);

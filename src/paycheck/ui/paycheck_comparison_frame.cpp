@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/states.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/menu_alignment.h"
 #include "paycheck/paycheck_print.h"
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "tax/table_year.h"
@@ -305,6 +306,7 @@ void TframePayCalcs::buildColumnHeads()
     FSettingsButton = tool(QStringLiteral("..."), QStringLiteral("Change in Income"));
     auto* settingsMenu = new QMenu(this);
     FSettingsButton->setMenu(settingsMenu);
+    core::AlignMenuRightUnder(FSettingsButton, settingsMenu);
     FSettingsButton->setPopupMode(QToolButton::InstantPopup);
     connect(settingsMenu, &QMenu::aboutToShow, this, [this, settingsMenu] {
         settingsMenu->clear();

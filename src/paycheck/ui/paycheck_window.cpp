@@ -3,6 +3,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/format.h"
+#include "core/reporter.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/report_graphics.h"
@@ -179,7 +180,17 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         UpdateActionStates(true);
     };
     FframeData->OnAssignNewEmployerFile = [this](QObject*, CS aCS, int aEmployerID) {
+        const int paysBefore = FdmPayCalc->Paycheck(aCS, IT::pitCurrent).PayPerYear();
         FdmPayCalc->AssignNewEmployerFile(aCS, aEmployerID);
+        // The employer file's pay schedule becomes the person's own, which the Quick Gap and the
+        // Social Security figures follow too: the adviser is told so as it happens.
+        if (const int pays = FdmPayCalc->Paycheck(aCS, IT::pitCurrent).PayPerYear(); pays != paysBefore)
+            core::reportInformation(QStringLiteral("Employer File"),
+                                    QStringLiteral("The employer file pays %1 paychecks a year, so %2 now has %1 paychecks a year instead of "
+                                                   "%3. The Quick Gap and Social Security figures use the new number too.")
+                                        .arg(pays)
+                                        .arg(aCS == CS::csSpouse ? QStringLiteral("the spouse") : QStringLiteral("the client"))
+                                        .arg(paysBefore));
         FframeData->EmployerFileChanged();
         ValidateData();
         FframeCalcs->EmployerFileChanged();

@@ -6,6 +6,7 @@
 
 #include "clients/employer_store.h"
 #include "core/format.h"
+#include "core/ui/menu_alignment.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
 #include "plans/vocabulary/retire_fund_types.h"
@@ -138,6 +139,7 @@ void TfrmPayCalc::buildConfigMenu()
 {
     FConfigMenu = new QMenu(this);
     FConfigButton->setMenu(FConfigMenu);
+    core::AlignMenuRightUnder(FConfigButton, FConfigMenu);
     connect(FConfigMenu, &QMenu::aboutToShow, this, [this] { fillConfigMenu(); });
 }
 

@@ -9,6 +9,7 @@
 #include "core/mem_ini.h"
 #include "core/string_list.h"
 #include "core/ui/help_context.h"
+#include "core/ui/menu_alignment.h"
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_manager.h"
 #include "plans/ui/collapsible_group.h"
@@ -256,12 +257,7 @@ void TfrmCustomPensionPlans::buildControls()
         connect(a, &QAction::toggled, this, [this] { ApplyGroupCollapsing(); });
     }
     btnConfig->setMenu(configMenu);
-    // Right-aligned under the button.
-    connect(configMenu, &QMenu::aboutToShow, this, [this, configMenu] {
-        configMenu->adjustSize();
-        const QPoint at = btnConfig->mapToGlobal(QPoint(btnConfig->width() - configMenu->sizeHint().width(), btnConfig->height()));
-        QMetaObject::invokeMethod(configMenu, [configMenu, at] { configMenu->move(at); }, Qt::QueuedConnection);
-    });
+    core::AlignMenuRightUnder(btnConfig, configMenu);
     cboFundType = new QComboBox;
     chkVisible = new QCheckBox(QStringLiteral("Plan is Visible"));
     auto* planLabel = new QLabel(QStringLiteral("Pl&an Name"));

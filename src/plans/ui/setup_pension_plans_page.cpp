@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/states.h"
 #include "core/ui/wait_cursor.h"
+#include "core/ui/menu_alignment.h"
 #include "plans/pension_manager.h"
 #include "plans/plan_pick_lists.h"
 #include "plans/ui/plan_setup_pages.h"
@@ -100,6 +101,7 @@ TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(own
     dxbbShowPlanCategoryColumn = configMenu->addAction(QStringLiteral("Show Plan Category Column"));
     dxbbShowPlanCategoryColumn->setCheckable(true);
     btnConfig->setMenu(configMenu);
+    core::AlignMenuRightUnder(btnConfig, configMenu);
     top->addWidget(lcbShowAllPlans);
     top->addStretch();
     top->addWidget(btnConfig);

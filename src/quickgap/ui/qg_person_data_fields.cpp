@@ -37,6 +37,7 @@
 #include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_method_dialogs.h"
 #include "core/ui/help_context.h"
+#include "core/ui/menu_alignment.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/ui/custom_prompt_form.h"
 #include "settings/config_registry.h"
@@ -93,6 +94,7 @@ QToolButton* menuButton(QWidget* aParent, const QString& aName, QMenu* aMenu)
     b->setText(QStringLiteral("..."));
     b->setPopupMode(QToolButton::InstantPopup);
     b->setMenu(aMenu);
+    core::AlignMenuRightUnder(b, aMenu);
     b->setAutoRaise(true);
     return b;
 }

@@ -199,6 +199,28 @@ TEST_F(SettingsClassesTest, SystemSettingsDefaultsAndDialogsValue)
     EXPECT_EQ(out.ReadString("Backup", "File Name", ""), "c:\\QARN.zip");
 }
 
+// "Turn on NumLock Key when Program Starts": loading the settings runs the program's Num Lock
+// handler when the box is ticked, and only then.
+TEST_F(SettingsClassesTest, LoadingTheSystemSettingsTurnsNumLockOnWhenAsked)
+{
+    int turnedOn = 0;
+    TSystemSetup::SetNumLockHandler([&turnedOn] { ++turnedOn; });
+    const struct {
+        const char* stored; // nullptr: never saved
+        int calls;
+    } cases[] = {{nullptr, 0}, {"0", 0}, {"1", 1}};
+    for (const auto& c : cases) {
+        turnedOn = 0;
+        MemIni ini;
+        if (c.stored)
+            ini.WriteString("Main", "NumLocksOn", c.stored);
+        TSystemSetup system(nullptr);
+        system.LoadSettings(ini);
+        EXPECT_EQ(turnedOn, c.calls) << (c.stored ? c.stored : "(not saved)");
+    }
+    TSystemSetup::SetNumLockHandler(nullptr);
+}
+
 TEST_F(SettingsClassesTest, EmployerRates)
 {
     TEmployerSetup employer(nullptr);

@@ -104,7 +104,7 @@ TEST(BugReportContext, AgentClientAndConnectionOnTopOfTheReport)
     EXPECT_EQ(lines.value(3), QStringLiteral("  phone           : 555-0100"));
     EXPECT_EQ(lines.value(4), QStringLiteral("active client file: Jane Doe [7]")); // no e-mail or reference lines
     EXPECT_EQ(lines.value(5), QStringLiteral("db conn. info     : Local database"));
-    EXPECT_EQ(lines.value(6), QStringLiteral("Developers Express Controls : Qt 6"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("UI toolkit        : Qt 6")); // the toolkit named as what it is
     EXPECT_EQ(lines.value(7), QString());
     c.EMail = QStringLiteral("pat@example.com");
     c.RefNo = QStringLiteral("R-1");

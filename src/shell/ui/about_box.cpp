@@ -6,6 +6,7 @@
 #include "core/program_files.h"
 #include "core/reporter.h"
 #include "core/ui/layout_looks.h"
+#include "shell/account_name.h"
 #include "shell/app_version_log.h"
 #include "shell/support_links.h"
 #include "core/bug_report_logs.h"
@@ -334,7 +335,7 @@ void TfrmAboutQARN::UpdateControls()
     set("Computer Name", QSysInfo::machineHostName());
     const QStorageInfo storage(QDir::homePath());
     set("Available Disk Space", byteSize(storage.bytesAvailable()));
-    set("Login Name", qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME")));
+    set("Login Name", LoginAccountName());
     const QString mhz = procValue("/proc/cpuinfo", "cpu MHz");
     set("CPU Speed", mhz == S("N/A") ? mhz : QStringLiteral("%1 MHz").arg(mhz.section(QLatin1Char('.'), 0, 0)));
     set("Processor", procValue("/proc/cpuinfo", "model name"));

@@ -6,6 +6,7 @@
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "settings/appearance_settings.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "db/client_database.h"
@@ -338,15 +339,20 @@ void TfrmMaster::buildActions()
     auto* newClient = addAction(QStringLiteral("actNewClient"), QStringLiteral("New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     auto* modify = addAction(QStringLiteral("actModifyClient"), QStringLiteral("Modify..."));
     auto* save = addAction(QStringLiteral("actSaveClient"), QStringLiteral("Save Changes"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setIcon(QIcon(QStringLiteral(":/images/SAVE_24")));
+    for (const auto& [action, image] : {std::pair{load, "OPEN"}, std::pair{newClient, "DB_ADD"}, std::pair{modify, "EDIT"},
+                                        std::pair{save, "SAVE"}})
+        action->setIcon(core::SizedProgramIcon(QLatin1String(image)));
     auto* del = addAction(QStringLiteral("actDeleteClient"), QStringLiteral("Delete..."));
     auto* quickNote = addAction(QStringLiteral("actQuickNote"), QStringLiteral("Quick Note..."));
     auto* agents = addAction(QStringLiteral("actAgents"), QStringLiteral("Agents..."));
     auto* exit = addAction(QStringLiteral("actExit"), QStringLiteral("Exit"));
     auto* closeAll = addAction(QStringLiteral("actCloseAll"), QStringLiteral("Close All"));
     auto* closeCurrent = addAction(QStringLiteral("actCloseCurrent"), QStringLiteral("Close Current"));
+    del->setIcon(core::SizedProgramIcon(QStringLiteral("RECYCLE")));
+    closeAll->setIcon(core::SizedProgramIcon(QStringLiteral("CANCEL")));
+    closeCurrent->setIcon(core::SizedProgramIcon(QStringLiteral("WINDOW_CLOSE")));
     auto* config = addAction(QStringLiteral("actConfig"), QStringLiteral("Config..."));
-    config->setIcon(QIcon(QStringLiteral(":/images/CONFIG_32")));
+    config->setIcon(core::SizedProgramIcon(QStringLiteral("CONFIG")));
     auto* dbConn = addAction(QStringLiteral("actDBConnection"), QStringLiteral("DB Connection"));
     auto* force = addAction(QStringLiteral("actForceDBUpgrade"), QStringLiteral("Force DB Upgrade"));
     auto* order = addAction(QStringLiteral("actConfigureProgramOrder"), QStringLiteral("Configure Order of Programs"));

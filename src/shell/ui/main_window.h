@@ -266,6 +266,8 @@ public:
     // --- printing ---
     // The print page for the active working window (nothing without one, or when it refuses).
     void PrintReports();
+    // Queues PrintReports: the Print command and a working window's own print request.
+    void RequestPrint();
     reports::TfrmQARNPrint* PrintPage() const { return printPage_; }
     bool PrintPageVisible() const;
     void ClosePrintPage();

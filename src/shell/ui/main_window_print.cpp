@@ -5,6 +5,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
+#include "core/ui/dialog_buttons.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
@@ -81,13 +82,18 @@ void TfrmMaster::buildPrintActions()
 {
     auto* print = addAction(S("actPrint"), S("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     print->setToolTip(S("Print a Report"));
-    print->setIcon(QIcon(S(":/images/PRINT_REPORT_32")));
+    print->setIcon(core::SizedProgramIcon(S("PRINT_REPORT")));
     auto* archive = addAction(S("actReportArchive"), S("Report Archive"));
-    connect(print, &QAction::triggered, this, [this] {
-        // After the requesting event has returned.
-        QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
-    });
+    archive->setIcon(core::SizedProgramIcon(S("REPORT_ARCHIVE")));
+    connect(print, &QAction::triggered, this, [this] { RequestPrint(); });
     connect(archive, &QAction::triggered, this, [this] { ShowReportArchive(); });
+}
+
+void TfrmMaster::RequestPrint()
+{
+    // After the requesting event has returned (a working window's own Print button closes its
+    // dialog first).
+    QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
 }
 
 bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->currentWidget() == printHost_; }
@@ -95,8 +101,14 @@ bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->current
 void TfrmMaster::PrintReports()
 {
     clients::TCalculateForm* window = ActiveCalculator();
-    if (!window || !window->PrintAvailable() || !db_ || !db_->Connected())
+    if (!window || !db_ || !db_->Connected())
         return;
+    // A window that cannot print as it stands says why instead of nothing happening.
+    const auto cannotPrint = [this, window] { hooks_.information(S("Print"), window->PrintUnavailableText()); };
+    if (!window->PrintAvailable()) {
+        cannotPrint();
+        return;
+    }
     if (!printPage_) {
         printHost_ = pageHost(stack_, S("Print"), [this] { ClosePrintPage(); });
         printPage_ = new reports::TfrmQARNPrint(*db_, reports::dmQARNPrint(), printHost_);
@@ -128,8 +140,10 @@ void TfrmMaster::PrintReports()
         sources->ReportCaption = window->GetReportCaption();
         sources->PreparePrint();
     }
-    if (!window->PreparePrint())
+    if (!window->PreparePrint()) {
+        cannotPrint();
         return;
+    }
     registerWindowPipelines(printPage_->Centre(), window);
     window->GetReportInfo(printPage_->Reports());
     try {

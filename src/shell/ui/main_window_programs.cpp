@@ -4,6 +4,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/ui/ui_queue.h"
+#include "reports/print/ui/print_centre_page.h"
 #include "db/db_access.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -242,6 +243,13 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
         EditSystemSetup(setupName, initDetails);
     };
     form->OnEditCustomRetirePlan = [this](QObject*, int planID) { EditCustomRetirePlan(planID); };
+    // A window's own Print (the MAC results' button) prints as the Print command does.
+    form->OnPrint = [this](QObject*) { RequestPrint(); };
+    form->OnRequestPrintDlg = [this](QObject*) { RequestPrint(); };
+    form->OnCancelPrint = [this](QObject*) {
+        if (printPage_)
+            printPage_->CancelPrint();
+    };
     const TCalculateFormClass cls = form->Class();
     connect(form, &QObject::destroyed, this, [this, cls] { windowDestroyed(cls); });
 }

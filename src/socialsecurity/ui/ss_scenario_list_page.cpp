@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
-#include "core/ui/chart_capture.h"
+#include "core/ui/progress_dialog.h"
 #include "platform/report/report_pictures.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
@@ -16,6 +16,7 @@
 #include "socialsecurity/ss_page_logic.h"
 #include "socialsecurity/ss_report_data.h"
 #include "core/text_literal.h"
+#include "core/ui/menu_alignment.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -234,6 +235,7 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aD
     btnQuickSelect_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     mnuQuickSelect_ = new QMenu(btnQuickSelect_);
     btnQuickSelect_->setMenu(mnuQuickSelect_);
+    core::AlignMenuRightUnder(btnQuickSelect_, mnuQuickSelect_);
     connect(mnuQuickSelect_, &QMenu::aboutToShow, this, [this] { UpdateQuickSelectMenu(); });
     tools->addWidget(btnQuickSelect_);
     tools->addStretch(1);
@@ -593,6 +595,30 @@ void TfrmSSCalcScenarios::StartCalculation()
     progress_->setRange(0, 0); // moving bar while the count is unknown
     progress_->setValue(0);
     tmrCalculating_->start();
+}
+
+bool TfrmSSCalcScenarios::CalculateNow()
+{
+    if (!FFlagCalcsChanged && !Calculating())
+        return Calcs()->LastError().isEmpty();
+    if (!Calculating())
+        StartCalculation();
+    // Modal, so that nothing else (closing this window among it) is done while the run goes on;
+    // the page's own timer loads the scenarios once the run ends.
+    core::TfrmProgressDlg progress(window(), true);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.SetTitle(S("Corvane Social Security"));
+    progress.SetStatus(S("Calculating the scenarios to print..."));
+    progress.show();
+    while (Calculating()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents); // the page's timer ticks meanwhile
+        progress.SetProgress(Calcs()->CalculatingPercent());
+        if (progress.Cancelled()) {
+            StopCalculating();
+            return false;
+        }
+    }
+    return Calcs()->LastError().isEmpty();
 }
 
 void TfrmSSCalcScenarios::StopCalculating()

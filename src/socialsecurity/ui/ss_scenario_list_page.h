@@ -68,6 +68,10 @@ public:
     void DoneCalculating();
     // Stops the background run (the Stop button).
     void StopCalculating();
+    // The scenarios of the data shown, calculated now if the page has not run them yet (it runs
+    // them when it is opened, and a print may come first), with their progress shown; false when
+    // the adviser stopped the run or it failed.
+    bool CalculateNow();
     // Ticks or unticks Compare of a list record (as the adviser does); false when refused.
     bool SetCompare(int aScenarioIndex, bool aTicked);
     void PickQuickSelect(TSSQuickSelectType aType, bool aDown);

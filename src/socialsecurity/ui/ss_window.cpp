@@ -298,6 +298,10 @@ QByteArray TfrmSocialSecurityCalc::DrawPicture(const QString& aImageName, int aI
 
 bool TfrmSocialSecurityCalc::PreparePrint()
 {
+    // The reports print the scenarios: they are run here when their page (open while the data
+    // allows scenarios) has not run them yet.
+    if (auto* list = FCalcPages.Get<TfrmSSCalcScenarios>(); list && list->isEnabled() && !list->CalculateNow())
+        return false;
     if (!FdmSSReporting) {
         FdmSSReporting = std::make_unique<TdmSSReporting>(*FData, *FCalcs, settings::SocialSecurityTiming(), headerColour());
         FdmSSReporting->DrawPicture = [this](const QString& n, int i, const std::vector<TSSScenario*>& l) { return DrawPicture(n, i, l); };
@@ -349,6 +353,24 @@ void TfrmEstSocialSecurity::GetReportInfo(reports::TQARNCalculatorReports& aRepo
 bool TfrmEstSocialSecurity::PrintAvailable() const { return TCalculateForm::PrintAvailable() && FfrmCalcs->AllowPrinting(); }
 
 bool TfrmEstSocialSecurity::PreparePrint() { return FfrmCalcs->PreparePrint(); }
+
+QString TfrmEstSocialSecurity::PrintUnavailableText() const
+{
+    if (!FfrmCalcs->AllowPrinting()) {
+        // Named as their tabs read, only those the data lets the adviser choose.
+        QStringList pages;
+        const QTabWidget* tabs = FfrmCalcs->PageControl();
+        for (int i = 1; i < tabs->count(); ++i)
+            if (tabs->isTabEnabled(i) && tabs->isTabVisible(i))
+                pages << S("\"%1\"").arg(tabs->tabText(i).remove(QLatin1Char('&')));
+        if (pages.isEmpty())
+            return S("The client's page has no report of its own, and no other page can be chosen yet.");
+        const QString choice = pages.size() == 1 ? S("the %1 page").arg(pages[0])
+                                                 : S("one of the pages %1 or %2").arg(pages.mid(0, pages.size() - 1).join(S(", ")), pages.value(pages.size() - 1));
+        return S("The client's page has no report of its own. Choose %1, then print.").arg(choice);
+    }
+    return S("The scenarios were not calculated, so there is nothing to print yet.");
+}
 
 void TfrmEstSocialSecurity::BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
                                         core::TQARNReportInfoProc getReportInfo)

@@ -101,6 +101,7 @@ public:
     }
     bool PrintAvailable() const override;
     bool PreparePrint() override;
+    QString PrintUnavailableText() const override;
     void BeforePrint(QObject* sender, core::TPrintSetStatus setStatus, core::TPrintGetCancel getCancelled,
                      core::TQARNReportInfoProc getReportInfo) override;
     void AfterPrint(QObject* sender) override;

@@ -697,10 +697,16 @@ void TfrmDebtMinimizer::SkinChanged()
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chartView_->chart());
 }
 
-// Only the Calculations page has figures to print.
+// The calculations print whenever the data allows them (their page open or not).
 bool TfrmDebtMinimizer::PrintAvailable() const
 {
-    return TCalculateForm::PrintAvailable() && rootTabs_ && rootTabs_->currentIndex() == 1;
+    return TCalculateForm::PrintAvailable() && rootTabs_ && rootTabs_->isTabEnabled(1);
+}
+
+QString TfrmDebtMinimizer::PrintUnavailableText() const
+{
+    return S("The Debt Analyzer prints its calculations: enter the debts to pay off and the account's balance (or its deposits), "
+             "then print.");
 }
 
 void TfrmDebtMinimizer::GetReportInfo(reports::TQARNCalculatorReports& reports)
@@ -717,8 +723,11 @@ core::TQARNReportEnabled TfrmDebtMinimizer::GetEnableReport(const QString& repor
 
 bool TfrmDebtMinimizer::PreparePrint()
 {
-    if (rootTabs_->currentIndex() != 1)
+    if (!rootTabs_->isTabEnabled(1))
         return false;
+    // Calculated and charted as the Calculations page shows them, also when it was never opened.
+    FdmDebtMinimizer->UpdateCalculations();
+    showResults();
     FdmDebtMinimizer->PreparePrint();
     return true;
 }

@@ -48,6 +48,7 @@ public:
     QString ReportType() const override { return QStringLiteral("DebtMin"); }
     QString CoverTitle() const override { return QStringLiteral("Debt Analysis Report"); }
     bool PrintAvailable() const override;
+    QString PrintUnavailableText() const override;
     void GetReportInfo(reports::TQARNCalculatorReports& reports) override;
     core::TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
                                              const QStringList& properties) override;

@@ -9,7 +9,9 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/help_context.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/menu_alignment.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
@@ -81,6 +83,7 @@ TfrmChildInterest::TfrmChildInterest(clients::TdmMaster& aMaster, QWidget* owner
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Interest Calculator"));
+    core::SetHelpContext(this, 1057); // F1 opens the window's own help topic
     if (settings::TConfig* config = settings::Config())
         FColumnDisplay = config->INIFile().ReadInteger(InterestCalculatorClass()->ClassName, QStringLiteral("ColumnDisplay"), 0) == 1
                              ? TIntGridColumDisplay::igcdAlignLeft
@@ -148,6 +151,7 @@ void TfrmChildInterest::buildLayout()
         distGrid_->resizeColumnsToContents();
     });
     config_->setMenu(menu);
+    core::AlignMenuRightUnder(config_, menu);
     connect(includeTax_, &QAction::toggled, this, [this] { Refresh(); });
     in->addWidget(config_, 0, Qt::AlignLeft);
 

@@ -2,6 +2,7 @@
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 
 #include "core/ui/banded_header.h"
+#include "core/ui/help_context.h"
 
 #include "calculators/rmd/rmd_data.h"
 #include "calculators/rmd/rmd_setup.h"
@@ -101,6 +102,7 @@ TfrmRMDCalculator::TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("RMD Calculator"));
+    core::SetHelpContext(this, 1141); // F1 opens the window's own help topic
     FdmRMD = std::make_unique<TdmRMD>(master_.DBAccess(), master_, &FRMDAccount);
     FReportData = std::make_unique<TRMDReportData>(*FdmRMD);
     FReportData->DrawPicture = [this](const QString& name) { return drawPicture(name); };

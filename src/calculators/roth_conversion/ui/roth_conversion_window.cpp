@@ -341,11 +341,12 @@ void TfrmCalcRothConversion::buildLayout()
             return;
         db::TDBDataset& client = master_.GetCSDataset(TClientSpouse::csClient);
         const core::DateTime dob = fromQDate(dteDOB_->date());
-        if (client.Active() && !client.IsEmpty() && client.FieldByName(S("DOB")).AsDateTime() != dob) {
-            if (client.State() == db::TDataSetState::dsBrowse)
-                client.Edit();
-            client.FieldByName(S("DOB")).SetAsDateTime(dob);
-        }
+        // Leaving the field (as closing the window does) changes nothing unless a date was typed.
+        if (!client.Active() || client.IsEmpty() || client.FieldByName(S("DOB")).AsDateTime() == dob)
+            return;
+        if (client.State() == db::TDataSetState::dsBrowse)
+            client.Edit();
+        client.FieldByName(S("DOB")).SetAsDateTime(dob);
         inputChanged();
     });
 }

@@ -7,7 +7,9 @@
 #include "core/format.h"
 #include "calculators/tax_deferral/ui/tax_deferral_3d_chart.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/help_context.h"
 #include "core/ui/ui_queue.h"
+#include "core/ui/menu_alignment.h"
 #include "db/db_dataset.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
@@ -90,6 +92,7 @@ TfrmChildTaxDeferral::TfrmChildTaxDeferral(clients::TdmMaster& aMaster, QWidget*
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Tax Deferral"));
+    core::SetHelpContext(this, 1158); // F1 opens the window's own help topic
     FdmTD = std::make_unique<TdmTaxDefer>(master_.DBAccess());
     FdmTD->OpenTables();
     buildLayout();
@@ -111,6 +114,7 @@ void TfrmChildTaxDeferral::buildLayout()
     quickConfig_->setText(QStringLiteral("Qu&ick Config"));
     quickConfig_->setPopupMode(QToolButton::InstantPopup);
     quickConfig_->setMenu(buildQuickConfig());
+    core::AlignMenuRightUnder(quickConfig_, quickConfig_->menu());
     in->addWidget(quickConfig_, 0, Qt::AlignLeft);
     auto* top = new QFormLayout;
     depositType_ = new QComboBox;

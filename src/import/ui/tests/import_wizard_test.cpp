@@ -238,5 +238,9 @@ TEST_F(ImportWizardTest, TabGoesThroughEveryPageInOrder)
         EXPECT_EQ(testsupport::TabOrderReport(&wizard), "") << page;
         if (std::string(page) == "employer page")
             wizard.SetEmployerID(employerID);
+        // A caption's "&" marks its key, on a label that has a field to take the focus.
+        for (const QLabel* label : wizard.findChildren<QLabel*>())
+            if (label->isVisible() && label->textFormat() != Qt::RichText && label->text().contains(QLatin1Char('&')))
+                EXPECT_NE(label->buddy(), nullptr) << page << ": \"" << label->text().toStdString() << "\" shows its \"&\"";
     }
 }

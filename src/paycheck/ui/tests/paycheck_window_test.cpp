@@ -91,6 +91,36 @@ TEST_F(PaycheckWindowTest, MissingEmployerIsListedAndTheComparisonFollowsTheInpu
     EXPECT_EQ(w.ComparisonFrame()->Row(QStringLiteral("FedStatus"))->Caption->text(), "Federal Status/Allowances");
 }
 
+// Choosing an employer file that pays on another schedule changes the person's paychecks a year,
+// which the other programs use too: the adviser is told so where it happens, and not when the
+// schedule stays.
+TEST_F(PaycheckWindowTest, ChoosingAnEmployerThatPaysOnAnotherScheduleSaysSo)
+{
+    clients::TdmEmployer& store = clients::dmEmployer();
+    const int monthlyID = store.CreateNewEmployer(QStringLiteral("Shelbyville Hospital"), employerID);
+    clients::TEmployer monthly;
+    store.LoadEmployer(monthlyID, monthly);
+    monthly.SetPayPerYear(12);
+    store.SaveEmployer(monthly);
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    reporter.clear();
+    QComboBox* employer = w.InputFrame()->EmployerBox();
+    for (const auto& [id, told] : {std::pair{employerID, false}, std::pair{monthlyID, true}, std::pair{monthlyID, false}}) {
+        employer->setCurrentIndex(employer->findData(id));
+        emit employer->activated(employer->currentIndex());
+        const auto messages = reporter.messages();
+        EXPECT_EQ(!messages.empty(), told) << id;
+        if (told && !messages.empty())
+            EXPECT_EQ(messages.back().text.toStdString(),
+                      "The employer file pays 12 paychecks a year, so the client now has 12 paychecks a year instead of 26. The Quick "
+                      "Gap and Social Security figures use the new number too.");
+        reporter.clear();
+    }
+}
+
 // The input frame's Edit button opens the employer editor on the chosen employer file; without
 // any employer file the error panel leads to the editor instead of stopping at the message.
 TEST_F(PaycheckWindowTest, EditButtonAndAFreshOfficeOpenTheEmployerEditor)

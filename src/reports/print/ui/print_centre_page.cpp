@@ -23,6 +23,7 @@
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
 #include "core/text_literal.h"
+#include "core/ui/menu_alignment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -319,7 +320,13 @@ void TfrmQARNPrint::buildUi()
     pg->addLayout(copiesRow);
     setupPrinter_ = new QPushButton(S("Setup Printer..."), printerGroup);
     setupPrinter_->setObjectName(S("btnSetupPrinter"));
+    // Which printer the reports go to, before they go there.
+    printerName_ = new QLabel(printerGroup);
+    printerName_->setObjectName(S("lblPrinterName"));
+    printerName_->setWordWrap(true);
+    pg->insertWidget(0, printerName_);
     pg->addWidget(setupPrinter_);
+    showPrinterName();
     outputRow->addWidget(printerGroup);
     l->addLayout(outputRow);
 
@@ -489,6 +496,17 @@ void TfrmQARNPrint::SetupMainPrinter()
     centre_.ResetArchiveStream(true);
     main.PrinterName = printer.printerName();
     main.DeviceSettings = core::URLEncodeText(report::PrinterSetup::fromPrinter(printer).toText());
+    showPrinterName();
+}
+
+QString TfrmQARNPrint::PrinterNameShown() const { return printerName_->text(); }
+
+void TfrmQARNPrint::showPrinterName()
+{
+    QString name = MainPrinterSettings().PrinterName;
+    if (name.isEmpty())
+        name = QPrinterInfo::defaultPrinterName();
+    printerName_->setText(name.isEmpty() ? S("No printer is set up on this computer") : name);
 }
 
 TReportNode* TfrmQARNPrint::popupNode()
@@ -751,6 +769,7 @@ void TfrmQARNPrint::buildConfigMenu()
         s.ShowReportPreview = showThumbs_->isChecked();
     });
     configButton_->setMenu(configMenu_);
+    core::AlignMenuRightUnder(configButton_, configMenu_);
 }
 
 void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintSort&)>& runEditor)

@@ -87,6 +87,8 @@ public:
     void ClearAllCustomPrinterSettings();
     // "Setup Printer...": the system's print dialog over the main printer.
     void SetupMainPrinter();
+    // The printer the reports go to: the one set up here, else the system's default.
+    QString PrinterNameShown() const;
     // Asked for the PDF file name (unset: a save dialog); empty cancels.
     std::function<QString(const QString& proposed)> ChooseFileName;
     // Asked for the folder of a window that writes one file per report (unset: the folder
@@ -142,6 +144,8 @@ private:
     QToolButton* selectOutput_ = nullptr;
     QSpinBox* copies_ = nullptr;
     QPushButton* setupPrinter_ = nullptr;
+    QLabel* printerName_ = nullptr;
+    void showPrinterName();
     QWidget* afterPdfGroup_ = nullptr;
     QRadioButton* afterNone_ = nullptr;
     QRadioButton* afterOpen_ = nullptr;

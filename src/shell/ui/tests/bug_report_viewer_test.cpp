@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -137,26 +138,37 @@ TEST_F(BugReportViewerTest, TheViewerByKeyboard)
     EXPECT_EQ(faults, "");
 }
 
+// A send still running when the viewer closes: its result comes back after the window is gone and
+// is dropped. It reaches no viewer opened since (whose row keeps the report's own state).
 TEST_F(BugReportViewerTest, TheClosedViewerGetsNoLateResult)
 {
     save(QStringLiteral("one"), false);
     std::atomic<bool> release{false};
+    std::atomic<int> sends{0};
+    // Shared by every copy of the sender: the sending thread lets go of its copy after it posted
+    // the result to the main thread.
+    const auto copies = std::make_shared<int>(0);
     auto viewer = std::make_unique<TfrmBugReports>();
-    viewer->Sender = [&release](const QString&) {
+    viewer->Sender = [&release, &sends, copies](const QString&) {
+        ++sends;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return QString();
+        return QStringLiteral("Server busy");
     };
     viewer->show();
     viewer->SendReport();
+    ASSERT_EQ(viewer->PendingSends(), 1);
     viewer.reset();
+    TfrmBugReports later;
+    later.show();
+    ASSERT_EQ(later.Grid()->rowCount(), 1);
     release = true;
-    // The result arrives on the main thread and finds no window; nothing happens.
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    SUCCEED();
+    ASSERT_TRUE(test::WaitUntil([&copies] { return copies.use_count() == 1; })) << "the send did not end";
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); // the late result arrives
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(later.PendingSends(), 0);
+    EXPECT_EQ(later.Grid()->item(0, 1)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(later.Grid()->item(0, 2)->text().isEmpty()) << "the closed viewer's result showed in a later one";
 }
 
 TEST(BugReportingSetupPage, LoadsAndSavesTheThreeSettings)

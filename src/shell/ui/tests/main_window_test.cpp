@@ -955,5 +955,17 @@ TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
     EXPECT_EQ(ribbon->ActiveTab(), 0);
 }
 
+// Every command of the Home tab shows its picture (Load, New, Print, Report Archive and the close
+// commands had none; the Print picture was not built in).
+TEST_F(MainWindowTest, TheHomeTabsCommandsShowTheirPictures)
+{
+    for (const char* name : {"actLoadClient", "actNewClient", "actSaveClient", "actPrint", "actReportArchive", "actCloseAll",
+                             "actCloseCurrent", "actModifyClient", "actDeleteClient", "actConfig"}) {
+        QAction* action = window->Action(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FALSE(action->icon().pixmap(QSize(16, 16)).isNull()) << name;
+    }
+}
+
 } // namespace
 } // namespace qarn::shell

@@ -682,6 +682,42 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
     EXPECT_TRUE(host.PageControl()->isTabEnabled(TabOf(host, "Scenario Compare")));
 }
 
+// Printed before the scenario page was ever opened (from the disclosure page), the reports hold
+// the scenarios all the same: they are calculated for the print (before, only the disclaimer
+// printed).
+TEST_F(SSWindowTest, PrintingBeforeTheScenariosWereOpenedCalculatesThem)
+{
+    MakeCouple(true);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1280, 820);
+    w.show();
+    TfrmSocialSecurityCalc& host = w.Host();
+    host.SelectPage(TabOf(host, "Disclosure"));
+    ASSERT_TRUE(w.PrintAvailable());
+    ASSERT_TRUE(w.PreparePrint());
+    ASSERT_FALSE(host.Reporting()->Scenarios().empty());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(clients::dmMaster(), w, S("1392")));
+    EXPECT_TRUE(text.contains(host.Reporting()->Scenarios()[0]->TagName)) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(S("Robert Sample")));
+}
+
+// Print on the client's page names the pages that can be printed instead, as their tabs read.
+TEST_F(SSWindowTest, PrintOnTheClientsPageNamesThePagesThatPrint)
+{
+    MakeCouple(true);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.show();
+    w.Host().SelectPage(0);
+    ASSERT_FALSE(w.PrintAvailable());
+    EXPECT_EQ(w.PrintUnavailableText().toStdString(),
+              "The client's page has no report of its own. Choose one of the pages \"Linda\", \"Select Scenarios\" or "
+              "\"Disclosure\", then print.");
+}
+
 TEST(SSSetupPage, ShowsWhatTheMethodsNeedAndKeepsTheLayoutWhenSaved)
 {
     settings::RegisterSocialSecuritySetupPage([](int years) { return years / 10.0; });

@@ -161,7 +161,10 @@ TEST_F(DebtMinimizerWindowTest, InputsAreSavedWithTheClientAndResultsAreTheMinim
     EXPECT_DOUBLE_EQ(w->DebtGrid()->item(1, 1)->data(Qt::EditRole).toDouble(), 4000);
 
     ASSERT_TRUE(calculationsOpen(*w));
-    EXPECT_FALSE(w->PreparePrint()) << "nothing to print from the data page";
+    // The calculations print from the data page too (before, nothing printed until their page had
+    // been opened).
+    EXPECT_TRUE(w->PreparePrint()) << "the calculations print from the data page";
+    EXPECT_GT(w->ActionsGrid()->rowCount(), 0) << "calculated for the print";
     w->RootTabs()->setCurrentIndex(1);
     TDebtMinimizer& dm = w->Minimizer();
     EXPECT_DOUBLE_EQ(dm.TSABalance(), 60000);

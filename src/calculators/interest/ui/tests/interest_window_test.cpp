@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
+#include "core/ui/help_context.h"
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::interest {
@@ -403,6 +405,13 @@ TEST_F(InterestWindowTest, CalculateCursorLineTakesTheValueBeingTypedAndPutsAcco
 
     w.SetInput("TypeOfFund_ID", 3);
     EXPECT_FALSE(w.Footer()->isVisibleTo(&w)) << "accumulation & distribution has no footer";
+}
+
+// F1 opens the window's own help topic.
+TEST_F(InterestWindowTest, TheWindowHasItsHelpTopic)
+{
+    TfrmChildInterest w(*master);
+    EXPECT_EQ(core::HelpContextOf(&w), 1057);
 }
 
 } // namespace

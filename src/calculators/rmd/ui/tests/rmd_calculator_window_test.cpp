@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QApplication>
 #include <QSpinBox>
+#include "core/ui/help_context.h"
+
 #include <gtest/gtest.h>
 
 #include "testsupport/typing.h"
@@ -324,6 +326,13 @@ TEST_F(RMDWindowTest, TheClassAnswersForTheProgramList)
     RegisterRMDCalculator();
     RegisterRMDCalculator();
     EXPECT_EQ(clients::CalculateFormClassList().IndexOf(cls), 0);
+}
+
+// F1 opens the window's own help topic.
+TEST_F(RMDWindowTest, TheWindowHasItsHelpTopic)
+{
+    TfrmRMDCalculator w(*master);
+    EXPECT_EQ(core::HelpContextOf(&w), 1141);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QAbstractSpinBox>
+#include <QDateEdit>
 #include <QThread>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -60,6 +62,28 @@ protected:
     testsupport::TestClientFile file;
     core::FixedClock clock = testsupport::ClockAt(2026, 3, 1);
 };
+
+// Leaving the fields without typing (as closing the window does with the focused one) changes
+// nothing, so closing asks no "Data has changed" question; a typed date of birth does count.
+TEST_F(RothConversionWindowTest, LeavingAFieldWithoutTypingChangesNothing)
+{
+    file.Master().LoadFile(file.ClientID()); // the client as stored, date of birth included
+    auto w = open();
+    settle();
+    EXPECT_FALSE(w->DataChanged()) << "as opened";
+    for (QAbstractSpinBox* editor : w->findChildren<QAbstractSpinBox*>()) {
+        if (!editor->isVisible())
+            continue;
+        editor->setFocus();
+        w->FinishEditing();
+        EXPECT_FALSE(w->DataChanged()) << editor->metaObject()->className() << " " << editor->text().toStdString();
+    }
+    auto* dob = w->findChild<QDateEdit*>();
+    ASSERT_NE(dob, nullptr);
+    dob->setDate(dob->date().addYears(-1));
+    emit dob->editingFinished();
+    EXPECT_TRUE(w->DataChanged());
+}
 
 TEST_F(RothConversionWindowTest, LoadsRecalculatesAndSavesTheClientsInputs)
 {

@@ -27,6 +27,8 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QStackedBarSeries>
+#include "core/ui/help_context.h"
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::tax_deferral {
@@ -216,6 +218,13 @@ TEST_F(TaxDeferralWindowTest, ChartsIn3DShowAndPrintTheSameAccountsWithDepth)
     w.View3DAction()->trigger();
     EXPECT_FALSE(w.Setup().View3D);
     EXPECT_NE(shownChart(w.AccumChart3D()), w.AccumChart3D());
+}
+
+// F1 opens the window's own help topic.
+TEST_F(TaxDeferralWindowTest, TheWindowHasItsHelpTopic)
+{
+    TfrmChildTaxDeferral w(*master);
+    EXPECT_EQ(core::HelpContextOf(&w), 1158);
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -149,6 +150,22 @@ TEST(PrinterForJob, TheReportsOwnPaperAndOrientationGoToThePrinter)
         const auto options = report::CupsJobOptions(printer);
         EXPECT_NE(std::find(options.begin(), options.end(), std::make_pair(QStringLiteral("media"), c.media)), options.end()) << label;
     }
+    main = kept;
+}
+
+// The page says which printer the reports go to: the one set up on the page, else the system's
+// default, else that none is set up.
+TEST_F(PrintCentrePage, ThePageShowsTheSelectedPrinter)
+{
+    TMainPrinterSettings& main = MainPrinterSettings();
+    const TMainPrinterSettings kept = main;
+    main.PrinterName = QStringLiteral("Front Desk");
+    TfrmQARNPrint chosen(*db, store);
+    EXPECT_EQ(chosen.PrinterNameShown().toStdString(), "Front Desk");
+    main.PrinterName.clear();
+    TfrmQARNPrint unset(*db, store);
+    const QString system = QPrinterInfo::defaultPrinterName();
+    EXPECT_EQ(unset.PrinterNameShown().toStdString(), system.isEmpty() ? "No printer is set up on this computer" : system.toStdString());
     main = kept;
 }
 

@@ -1,0 +1,144 @@
+// Print as the adviser meets it in the program's working windows: a window's own Print button
+// (the MAC results) opens the print page with the window's reports, and a window that cannot
+// print as it stands says why instead of nothing happening.
+#include "support/shell_test_env.h"
+
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+#include "calculators/mac/ui/mac_calculate_dialog.h"
+#include "calculators/mac/ui/mac_window.h"
+#include "clients/client_data_store.h"
+#include "clients/ui/calculate_form.h"
+#include "core/command_line.h"
+#include "core/reporter.h"
+#include "db/db_dataset.h"
+#include "reports/print/ui/print_centre_page.h"
+#include "reports/report_catalogue.h"
+#include "shell/program_registrations.h"
+#include "shell/tests/support/wait_until.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/program_windows_registration.h"
+#include "socialsecurity/ui/ss_window.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace qarn::shell {
+namespace {
+
+using clients::TCalculateForm;
+
+class PrintCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        programList = std::make_unique<test::KeptProgramList>();
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() { programList.reset(); }
+    void SetUp() override
+    {
+        core::setReporter(&reporter);
+        InstallSupportDatabases();
+        const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        core::SetCmdLineParams({QStringLiteral("/DB:") + test::ClientDatabaseCopy(QStringLiteral("print_%1.fdb").arg(name))});
+        TShellHooks hooks;
+        hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+        hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
+        hooks.information = [this](const QString&, const QString& text) { told << text; };
+        hooks.exitProcess = [](int) {};
+        window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [this] { started = true; };
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([this] { return started; })) << qPrintable(errors.join('\n'));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        core::SetCmdLineParams({});
+        core::setReporter(nullptr);
+    }
+    TCalculateForm* open(clients::TCalculateFormClass cls)
+    {
+        window->OpenProgram(cls);
+        TCalculateForm* opened = nullptr;
+        test::WaitUntil([&] {
+            for (TCalculateForm* f : window->GetCalculatorForms(false))
+                if (f->Class() == cls && !window->OpeningProgram())
+                    opened = f;
+            return opened != nullptr;
+        });
+        QCoreApplication::processEvents();
+        return opened;
+    }
+    int listedReports() const
+    {
+        reports::TfrmQARNPrint* page = window->PrintPage();
+        return page ? page->Reports().Count() : 0;
+    }
+
+    static inline std::unique_ptr<test::KeptProgramList> programList;
+    core::CollectingReporter reporter;
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 1);
+    std::unique_ptr<TfrmMaster> window;
+    bool started = false;
+    QStringList errors, told;
+};
+
+// "Print" in the MAC Calculations dialog closes it and opens the print page with the MAC's
+// reports (the window asked to print, and nothing listened).
+TEST_F(PrintCommandsTest, TheMACResultsPrintButtonPrints)
+{
+    db::TDBDataset& client = clients::dmMaster().GetCSDataset(core::TClientSpouse::csClient);
+    client.Edit();
+    client.FieldByName(QStringLiteral("DOB")).SetAsDateTime(core::EncodeDate(1962, 3, 1));
+    client.FieldByName(QStringLiteral("AnnualIncome")).SetAsFloat(80000);
+    client.FieldByName(QStringLiteral("DOE")).SetAsDateTime(core::EncodeDate(2000, 1, 1));
+    client.Post();
+    auto* mac = qobject_cast<calculators::mac::TfrmChildMEA*>(open(calculators::mac::ChildMEAClass()));
+    ASSERT_NE(mac, nullptr);
+    bool pressed = false;
+    {
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<calculators::mac::TfrmMEACalculate*>(modal)) {
+                pressed = true;
+                dialog->PrintButton()->click();
+            }
+        });
+        mac->CalculateButton()->click();
+    }
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(test::WaitUntil([this] { return window->PrintPageVisible(); })) << qPrintable(told.join('\n'));
+    EXPECT_GT(listedReports(), 0);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+}
+
+// Print where the window has nothing to print as it stands tells the adviser why: the Social
+// Security client page, the Debt Analyzer without its data.
+TEST_F(PrintCommandsTest, PrintSaysWhyAWindowCannotPrint)
+{
+    struct Case {
+        const char* name;
+        clients::TCalculateFormClass (*cls)();
+        const char* told;
+    } cases[] = {
+        {"Social Security on the client's page", socialsecurity::EstSocialSecurityClass,
+         "The client's page has no report of its own. Choose the \"Disclosure\" page, then print."},
+        {"Debt Analyzer without debts", calculators::debt_minimizer::DebtMinimizerClass, "enter the debts to pay off"},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        ASSERT_NE(open(c.cls()), nullptr) << c.name;
+        window->PrintReports();
+        EXPECT_FALSE(window->PrintPageVisible()) << c.name;
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_TRUE(told[0].contains(QLatin1String(c.told))) << c.name << ": " << qPrintable(told[0]);
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace qarn::shell
