@@ -119,8 +119,9 @@ TEST(ServerOutage, AfterAShutDownTheConnectionIsOpenedAgainUnderItsDatasets)
     EXPECT_EQ(qarn::testsupport::QueryText(*access, QStringLiteral("select NAME from T where ID = 1")), QStringLiteral("kept"));
 }
 
-// Once the server has gone, the client library answers every later use of the old connection
-// with "invalid database handle": that too is the lost connection, not a fault of the program.
+// Once a ping (the save's check before it reconnects) has found the connection gone, the client
+// library answers every later use of it with "invalid database handle": that too is the lost
+// connection, not a fault of the program.
 TEST(ServerOutage, EveryUseOfAConnectionTheServerDroppedCountsAsLost)
 {
     QARN_NEED_TEST_SERVER();
