@@ -104,6 +104,7 @@ inline constexpr std::intptr_t NetWriteError = 335544727;
 inline constexpr std::intptr_t LostConnection = 335544741;
 inline constexpr std::intptr_t Shutdown = 335544528;           // the database is shut down
 inline constexpr std::intptr_t AttachmentShutdown = 335544856; // the server ended the connection
+inline constexpr std::intptr_t BadDbHandle = 335544324; // a connection found broken (by a ping) answers so
 inline constexpr std::intptr_t Login = 335544472;
 inline constexpr std::intptr_t UpdateConflict = 335544451; // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;

@@ -61,7 +61,8 @@ QString ServerConnectFailureText(const QString& server, const QString& database,
 bool IsConnectionLost(const EDBServerError& error)
 {
     static constexpr std::intptr_t lost[] = {fbcode::NetworkError, fbcode::NetReadError, fbcode::NetWriteError,
-                                             fbcode::LostConnection, fbcode::Shutdown, fbcode::AttachmentShutdown};
+                                             fbcode::LostConnection, fbcode::Shutdown, fbcode::AttachmentShutdown,
+                                             fbcode::BadDbHandle};
     return std::any_of(std::begin(lost), std::end(lost), [&](std::intptr_t code) { return error.hasCode(code); });
 }
 

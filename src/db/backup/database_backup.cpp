@@ -179,6 +179,8 @@ bool TFBBackupData::backupDatabase(const QString& databaseFile, const QString& b
         // write to is the usual reason it cannot open the file.
         if (remotePorocal_ && e.message().contains(QLatin1String("cannot open backup file")))
             Errors().Add(ServerCannotWriteBackupText(QFileInfo(target).absolutePath()));
+        else if (remotePorocal_ && e.message().contains(QLatin1String("must be either SYSDBA or owner")))
+            Errors().Add(ServerBackupNeedsOwnerText(DBUserName()));
         else
             Errors().Add(e.message());
         return false;
@@ -193,6 +195,14 @@ QString ServerCannotWriteBackupText(const QString& folder)
                           "    sudo chgrp firebird \"%1\" && sudo chmod g+rwx \"%1\"\n"
                           "(this program's user then needs to be in the group firebird as well, to pack the backup).")
         .arg(folder);
+}
+
+QString ServerBackupNeedsOwnerText(const QString& user)
+{
+    return QStringLiteral("The database user \"%1\" may not back up the database: the server's backup service serves only "
+                          "SYSDBA and the database's owner. Back up with this workstation set to SYSDBA (Setup/DB "
+                          "Connection), or on the server with gbak, as the README's \"An office on a server\" shows.")
+        .arg(user.toUpper());
 }
 
 QString TFBBackupData::zipBackupFile(const QString& backupFile)

@@ -57,5 +57,8 @@ private:
 void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionParams& aConnection);
 // What the adviser is told when the server could not write the backup into the folder.
 QString ServerCannotWriteBackupText(const QString& folder);
+// What the adviser is told when the server's backup service refuses the connection's user
+// (it serves only SYSDBA and the database's owner).
+QString ServerBackupNeedsOwnerText(const QString& user);
 
 } // namespace qarn::db

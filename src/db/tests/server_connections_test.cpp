@@ -119,6 +119,34 @@ TEST(ServerOutage, AfterAShutDownTheConnectionIsOpenedAgainUnderItsDatasets)
     EXPECT_EQ(qarn::testsupport::QueryText(*access, QStringLiteral("select NAME from T where ID = 1")), QStringLiteral("kept"));
 }
 
+// Once a ping (the save's check before it reconnects) has found the connection gone, the client
+// library answers every later use of it with "invalid database handle": that too is the lost
+// connection, not a fault of the program.
+TEST(ServerOutage, EveryUseOfAConnectionTheServerDroppedCountsAsLost)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    qarn::testsupport::SetActiveBackend(DbBackend::Server);
+    auto db = test::CreateEmptyDatabase(QStringLiteral("dropped.fdb"), 1);
+    qarn::testsupport::SetActiveBackend(DbBackend::Embedded);
+    db->ExecuteScript(QStringLiteral("create table T (ID integer not null primary key);\n"));
+    ASSERT_TRUE(server.Restart());
+    EXPECT_TRUE(db->IBConn().Lost());
+
+    for (int use = 1; use <= 3; ++use) {
+        try {
+            auto tx = db->CreateTransaction(false);
+            db->CreateDSQL(tx.get(), QStringLiteral("insert into T values (%1)").arg(use))->Execute();
+            tx->Commit();
+            ADD_FAILURE() << "use " << use << " of the dropped connection succeeded";
+        } catch (const EDBServerError& e) {
+            EXPECT_TRUE(IsConnectionLost(e)) << "use " << use << ": " << e.message().toStdString();
+        }
+    }
+    EXPECT_TRUE(db->ReconnectIfLost());
+    qarn::testsupport::Exec(*db, QStringLiteral("insert into T values (9)"));
+}
+
 } // namespace
 
 namespace {

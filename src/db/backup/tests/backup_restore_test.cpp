@@ -502,6 +502,35 @@ TEST_P(BackupRestoreEngines, RoundTripThroughTheEngineThatHoldsTheDatabase)
 
 INSTANTIATE_TEST_SUITE_P(Backends, BackupRestoreEngines, QARN_BACKENDS, qarn::testsupport::BackendName);
 
+// The server's backup service serves only SYSDBA and the database's owner: a database user of the
+// office's own is told so, and what to do, instead of the service's bare refusal.
+TEST(ServerBackup, AUserOfTheOfficesOwnIsToldThatOnlySysdbaOrTheOwnerBacksUp)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
+    QTemporaryDir scratch;
+    CreateScratchDatabase(scratch.filePath("Made.FDB"), 3, 1100);
+    qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Server);
+    const QString database = qarn::testsupport::PlaceCopy(scratch.filePath("Made.FDB"), QStringLiteral("OfficeUser.FDB"));
+    qarn::settings::ConnectionParams connection = qarn::testsupport::TestConnectionParams(database);
+    qarn::testsupport::SetActiveBackend(qarn::testsupport::DbBackend::Embedded);
+    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("create or alter user QARN_BACKUP password 'backup-pw'")));
+    const QString folder = server.DatabasePath(QStringLiteral("archives"));
+    QDir().mkpath(folder);
+    server.GiveToServer(folder);
+    connection.user = QStringLiteral("qarn_backup");
+    connection.password = QStringLiteral("backup-pw");
+
+    TFBBackupData backup;
+    UseConnectionForBackup(backup, connection);
+    QString error;
+    backup.BackupData(database, folder + QStringLiteral("/OfficeUser.zip"), nullptr, error);
+    EXPECT_TRUE(backup.Errors().Text().contains(ServerBackupNeedsOwnerText(QStringLiteral("qarn_backup"))))
+        << backup.Errors().Text().toStdString();
+    EXPECT_TRUE(backup.Errors().Text().contains(QStringLiteral("\"QARN_BACKUP\" may not back up the database")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/OfficeUser1.zip")));
+}
+
 } // namespace
 
 namespace {
