@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
 #include <map>
 
 namespace {
@@ -36,8 +38,10 @@ const QString& populated(int clients)
         db.Connect();
         // A restore takes only a database that holds an agent.
         db.ExecuteSQL(QStringLiteral("insert into AgentInfo (Agent_Id, Agent_Name) values (1, 'Bench Adviser')"), true);
-        auto client = db.CreateDSQL(nullptr, "insert into ClientInfo (Client_ID, FirstName, LastName, SSN) values (:id, :first, :last, :ssn)");
-        auto person = db.CreateDSQL(nullptr, "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, DOB) values (:pid, :cid, :type, '1960-03-15')");
+        auto client = db.CreateDSQL(nullptr,
+                                    "insert into ClientInfo (Client_ID, FirstName, LastName, SSN) values (:id, :first, :last, :ssn)");
+        auto person = db.CreateDSQL(
+            nullptr, "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, DOB) values (:pid, :cid, :type, '1960-03-15')");
         for (int i = 1; i <= clients; ++i) {
             client->ParamByName("id").SetAsInteger(100000 + i);
             client->ParamByName("first").SetAsString(QStringLiteral("First%1").arg(i));
@@ -58,10 +62,7 @@ const QString& populated(int clients)
     return it->second;
 }
 
-const QString& databaseOf(const benchmark::State& state)
-{
-    return populated(static_cast<int>(state.range(0)));
-}
+const QString& databaseOf(const benchmark::State& state) { return populated(static_cast<int>(state.range(0))); }
 
 void clientCounts(benchmark::internal::Benchmark* b)
 {

@@ -27,9 +27,9 @@ const core::FixedClock kClock(EncodeDate(2026, 3, 15));
 class TBenchAccount : public TCashValueAccount {
 public:
     TBenchAccount(TRetireActMgr* m, TRetirePersonBase* p, QString name)
-        : TCashValueAccount(m, p, 6, TRetirePayoutMethod::rpmInterest, TSavingsDistStartMethods::sdsmAtRetirement, 0), name_(std::move(name))
-    {
-    }
+        : TCashValueAccount(m, p, 6, TRetirePayoutMethod::rpmInterest, TSavingsDistStartMethods::sdsmAtRetirement, 0),
+          name_(std::move(name))
+    {}
     QString ActName(int) const override { return name_; }
     QString UniqueName() const override { return name_; }
     TRetireAccountType RetireAccountType() const override { return TRetireAccountType::ratSavings; }

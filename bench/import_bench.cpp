@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
@@ -90,8 +91,8 @@ void BM_MemoryDelimited5MillionLines(benchmark::State& state)
     writeLines(path, lines + 1, [](qint64 i) {
         if (i == 0)
             return QByteArray("Employee ID,First name,Last name,Date of birth,State,Annual pay\n");
-        return "E" + QByteArray::number(i) + ",Ann" + QByteArray::number(i % 977) + ",Lee,1970-0" +
-               QByteArray::number(1 + i % 9) + "-1" + QByteArray::number(i % 9) + ",CA," + QByteArray::number(30000 + i % 50000) + "\n";
+        return "E" + QByteArray::number(i) + ",Ann" + QByteArray::number(i % 977) + ",Lee,1970-0" + QByteArray::number(1 + i % 9) + "-1" +
+               QByteArray::number(i % 9) + ",CA," + QByteArray::number(30000 + i % 50000) + "\n";
     });
     const double fileMB = static_cast<double>(QFileInfo(path).size()) / kMB;
     qint64 peak = 0;
@@ -239,8 +240,10 @@ void BM_ImportEmployees(benchmark::State& state)
         const int employerID = static_cast<int>(access.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
         {
             auto tx = access.CreateTransaction(false);
-            access.CreateDSQL(tx.get(), QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)")
-                                            .arg(employerID))
+            access
+                .CreateDSQL(tx.get(),
+                            QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)")
+                                .arg(employerID))
                 ->Execute();
             tx->Commit();
         }
@@ -248,9 +251,10 @@ void BM_ImportEmployees(benchmark::State& state)
 
         peak = peakBytesOf([&] {
             const import::TImportTable table = import::ReadDelimited(text, import::TDelimitedOptions{});
-            const import::TImportCheck check =
-                import::CheckImportRows(table, import::TImportMapping::AutoMap(table.Headers), import::ExistingImportIDs(access));
-            const import::TImportResult result = import::TClientImporter(access, 1).Import(check, {employerID, QStringLiteral("Bench"), 26});
+            const import::TImportCheck check = import::CheckImportRows(table, import::TImportMapping::AutoMap(table.Headers),
+                                                                       import::ExistingImportIDs(access));
+            const import::TImportResult result = import::TClientImporter(access, 1).Import(check,
+                                                                                           {employerID, QStringLiteral("Bench"), 26});
             if (!result.Succeeded() || result.Imported != count)
                 state.SkipWithError(result.FailReason.toStdString().c_str());
         });

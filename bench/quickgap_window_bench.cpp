@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 using namespace qarn;

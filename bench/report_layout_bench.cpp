@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+
 #include <benchmark/benchmark.h>
 
 using namespace qarn::report;
@@ -86,8 +87,7 @@ void BM_HouseholdReportToEncryptedPdf(benchmark::State& state)
     const QByteArray background = backgroundPng();
     ReportPictures::global().add(QStringLiteral("BenchBackground"), background);
     JitPipeline peopleRows(QStringLiteral("plPeople"), people);
-    peopleRows.addField(QStringLiteral("Name"), FieldKind::Text,
-                        [](int rec) { return Variant(QStringLiteral("Person %1").arg(rec + 1)); });
+    peopleRows.addField(QStringLiteral("Name"), FieldKind::Text, [](int rec) { return Variant(QStringLiteral("Person %1").arg(rec + 1)); });
     peopleRows.addField(QStringLiteral("Household"), FieldKind::Number, [](int rec) { return Variant(rec / 4 + 1); });
     // Each person's 30 years, from the person the master pipeline is on.
     JitPipeline years(QStringLiteral("plYears"), 30);

@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
 #include <benchmark/benchmark.h>
+
 #include <cmath>
 
 using namespace qarn::report;
@@ -161,8 +163,7 @@ void BM_ReportToEncryptedPdf(benchmark::State& state)
     const char* names[] = {"Year", "Age", "Income", "Expenses", "Balance"};
     for (int c = 0; c < 5; ++c)
         rows.addField(QLatin1String(names[c]), FieldKind::Number, [c](int rec) {
-            const double values[] = {2026.0 + rec, 45.0 + rec % 50, 52000.0 + rec * 13.7, 48000.0 + rec * 11.1,
-                                     250000.0 + rec * 977.3};
+            const double values[] = {2026.0 + rec, 45.0 + rec % 50, 52000.0 + rec * 13.7, 48000.0 + rec * 11.1, 250000.0 + rec * 977.3};
             return qarn::core::Variant(values[c]);
         });
     JitPipeline charts(QStringLiteral("plCharts"), 10);

@@ -118,7 +118,8 @@ void runOurs(benchmark::State& state, const char* routine)
     s.OptionExplicit = true;
     s.SetSourceCode(QString::fromUtf8(kScript));
     s.Compile();
-    for (auto _ : state) benchmark::DoNotOptimize(s.ExecuteSubroutine(QString::fromLatin1(routine)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.ExecuteSubroutine(QString::fromLatin1(routine)));
 }
 
 double luaSeconds(const std::string& body)
@@ -126,7 +127,8 @@ double luaSeconds(const std::string& body)
     std::string code = "local t0 = os.clock() " + body + " io.write(os.clock() - t0)";
     std::string cmd = "lua5.4 -e '" + code + "'";
     FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
+    if (!p)
+        return -1;
     char buf[64] = {};
     size_t n = fread(buf, 1, sizeof(buf) - 1, p);
     pclose(p);
@@ -138,26 +140,27 @@ void runLua(benchmark::State& state, const std::string& body)
 {
     for (auto _ : state) {
         double secs = luaSeconds(body);
-        if (secs < 0) { state.SkipWithError("lua5.4 not available"); return; }
+        if (secs < 0) {
+            state.SkipWithError("lua5.4 not available");
+            return;
+        }
         state.SetIterationTime(secs);
     }
 }
 
 const std::string kLuaLoop = "local s = 0 for i = 1, 10000000 do s = s + i % 7 end";
 const std::string kLuaCalls = "local function inc1(a) return a + 1 end local x = 0 for i = 1, 1000000 do x = inc1(x) end";
-const std::string kLuaHost =
-    "local C = {} C.__index = C function C:Add(v) self.total = self.total + v end "
-    "local c = setmetatable({total = 0, Step = 3}, C) for i = 1, 1000000 do c:Add(c.Step) end";
+const std::string kLuaHost = "local C = {} C.__index = C function C:Add(v) self.total = self.total + v end "
+                             "local c = setmetatable({total = 0, Step = 3}, C) for i = 1, 1000000 do c:Add(c.Step) end";
 
-const std::string kLuaBrackets =
-    "local B = {} "
-    "local function set(i, floor, rate) local b = {Floor = floor, Rate = rate, Base = 0} "
-    "  if i > 0 then local p = B[i - 1] b.Base = p.Base + (floor - p.Floor) * p.Rate end B[i] = b end "
-    "local function tax(income) local i = 6 while i > 0 and income < B[i].Floor do i = i - 1 end "
-    "  return B[i].Base + (income - B[i].Floor) * B[i].Rate end "
-    "set(0, 0, 0.10) set(1, 11600, 0.12) set(2, 47150, 0.22) set(3, 100525, 0.24) "
-    "set(4, 191950, 0.32) set(5, 243725, 0.35) set(6, 609350, 0.37) "
-    "local t = 0 for i = 1, 1000000 do t = t + tax((i % 700) * 1000.0) end";
+const std::string kLuaBrackets = "local B = {} "
+                                 "local function set(i, floor, rate) local b = {Floor = floor, Rate = rate, Base = 0} "
+                                 "  if i > 0 then local p = B[i - 1] b.Base = p.Base + (floor - p.Floor) * p.Rate end B[i] = b end "
+                                 "local function tax(income) local i = 6 while i > 0 and income < B[i].Floor do i = i - 1 end "
+                                 "  return B[i].Base + (income - B[i].Floor) * B[i].Rate end "
+                                 "set(0, 0, 0.10) set(1, 11600, 0.12) set(2, 47150, 0.22) set(3, 100525, 0.24) "
+                                 "set(4, 191950, 0.32) set(5, 243725, 0.35) set(6, 609350, 0.37) "
+                                 "local t = 0 for i = 1, 1000000 do t = t + tax((i % 700) * 1000.0) end";
 
 } // namespace
 

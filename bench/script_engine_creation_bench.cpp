@@ -17,7 +17,8 @@ namespace {
 
 void create(script::TatPascalScripter& engine, int kind, bool ownTables)
 {
-    if (ownTables) engine.AddConstant(QStringLiteral("OwnName"), script::Value(1));
+    if (ownTables)
+        engine.AddConstant(QStringLiteral("OwnName"), script::Value(1));
     scripting::AddScriptLibraries(engine, kind);
     benchmark::DoNotOptimize(engine.FindClass(QStringLiteral("TStringList")));
 }

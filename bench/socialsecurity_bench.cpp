@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
+
 #include <benchmark/benchmark.h>
+
 #include <memory>
 
 using namespace qarn::socialsecurity;
@@ -49,20 +51,11 @@ void RunAsync(benchmark::State& state, int threads)
     state.counters["threads"] = threads;
 }
 
-void BM_CoupleMonthlyGridAllCores(benchmark::State& state)
-{
-    RunAsync(state, QThread::idealThreadCount());
-}
+void BM_CoupleMonthlyGridAllCores(benchmark::State& state) { RunAsync(state, QThread::idealThreadCount()); }
 
-void BM_CoupleMonthlyGridEightThreads(benchmark::State& state)
-{
-    RunAsync(state, 8);
-}
+void BM_CoupleMonthlyGridEightThreads(benchmark::State& state) { RunAsync(state, 8); }
 
-void BM_CoupleMonthlyGridOneCore(benchmark::State& state)
-{
-    RunAsync(state, 1);
-}
+void BM_CoupleMonthlyGridOneCore(benchmark::State& state) { RunAsync(state, 1); }
 
 void BM_CoupleMonthlyGridCallingThread(benchmark::State& state)
 {

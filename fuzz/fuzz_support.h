@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

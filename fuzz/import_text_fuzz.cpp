@@ -1,8 +1,7 @@
 // Delimited and fixed-width import files: reading never crashes; bad files are the wizard's
 // own errors. The first byte picks the delimiter and whether the first row holds headings.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
+#include "fuzz_support.h"
 #include "import/text_import_readers.h"
 
 using namespace qarn;
@@ -29,14 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const import::TImportRow& row : t.Rows)
             for (int c = 0; c < t.ColumnCount(); ++c)
                 import::TImportTable::Value(row, c);
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     try {
         import::TFixedWidthOptions f;
         f.Fields = {{QStringLiteral("ID"), 1, 6}, {QStringLiteral("Name"), 7, 20}, {QStringLiteral("Pay"), 27, 10}};
         import::ReadFixedWidth(text, f);
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     import::GuessDelimiter(text);
     return 0;
 }

@@ -1,8 +1,7 @@
 // Spreadsheet import files: reading the sheet names and every sheet never crashes; memory
 // follows the cells present; a file that is no workbook is the wizard's own error.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
+#include "fuzz_support.h"
 #include "import/xlsx_reader.h"
 
 #include <QFile>
@@ -24,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QStringList sheets = import::XlsxSheetNames(path);
         for (int i = 0; i < sheets.size() && i < 4; ++i)
             import::ReadXlsxSheet(path, i, i % 2 == 0);
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     return 0;
 }

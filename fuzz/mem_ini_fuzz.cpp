@@ -1,8 +1,7 @@
 // INI text from outside: loading never crashes, and saving what was loaded is stable (a second
 // load and save gives the same text).
-#include "fuzz_support.h"
-
 #include "core/mem_ini.h"
+#include "fuzz_support.h"
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 // Plan data containers from outside (/PensionFile): reading the directory, every plan, the
 // templates, groups, states and constants never crashes; damage is reported as an error.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
+#include "fuzz_support.h"
 #include "plans/store/pension_stream_reader.h"
 
 using namespace qarn;
@@ -28,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader.States();
         reader.PensionGroups();
         reader.ScriptConsts();
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     return 0;
 }

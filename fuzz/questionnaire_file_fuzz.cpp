@@ -1,9 +1,8 @@
 // Questionnaire files come from outside: reading never crashes, a damaged file is a file
 // error, and a questionnaire once read saves to a text that reads back to the same text.
-#include "fuzz_support.h"
-
 #include "engine/asset_allocation/aa_ini_reader.h"
 #include "engine/asset_allocation/aa_questionnaire.h"
+#include "fuzz_support.h"
 
 using namespace qarn::engine::asset_allocation;
 

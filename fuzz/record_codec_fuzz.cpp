@@ -1,8 +1,7 @@
 // Data records from outside (plan data, tax tables): reading never crashes, and what was read
 // is written and read back unchanged in every mode.
-#include "fuzz_support.h"
-
 #include "core/record_codec.h"
+#include "fuzz_support.h"
 
 #include <QBuffer>
 

@@ -1,7 +1,6 @@
 // Report templates from the reports database or files: loading never crashes, and a loaded
 // template saves, loads and saves again to the same text.
 #include "fuzz_support.h"
-
 #include "platform/report/report.h"
 #include "platform/report/template_codec.h"
 

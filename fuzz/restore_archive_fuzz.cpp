@@ -1,9 +1,8 @@
 // Backup archives to restore: reading the comment and entries, checking and extracting each one
 // (with and without a password) never crashes or writes outside the target; damage is an error.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
 #include "db/backup/zip_archive.h"
+#include "fuzz_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,11 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QFile::remove(target);
             try {
                 zip.extract(names[i], password, target, {});
-            } catch (const core::EQARNError&) {
-            }
+            } catch (const core::EQARNError&) {}
         }
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     QFile::remove(target);
     return 0;
 }

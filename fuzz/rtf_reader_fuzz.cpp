@@ -1,6 +1,5 @@
 // Rich text from templates and notes: reading it into a document never crashes.
 #include "fuzz_support.h"
-
 #include "platform/report/rtf_reader.h"
 
 #include <QString>

@@ -1,9 +1,8 @@
 // Script text from plan, tax and prompt definitions: lexing, compiling and running any text ends
 // in a result or a script error, never a crash, a hang or an allocation the limits do not stop.
 // The seeds are the engine's test corpus (corpus/script_compiler links to it).
-#include "fuzz_support.h"
-
 #include "core/reporter.h"
+#include "fuzz_support.h"
 #include "platform/script/platform_libraries.h"
 #include "platform/script/script_engine.h"
 
@@ -40,7 +39,8 @@ void Setup()
 void RunScript(const QString& text)
 {
     TatPascalScripter engine;
-    for (const auto& entry : TatLibraryList::Instance().Entries()) engine.AddLibrary(entry.lib);
+    for (const auto& entry : TatLibraryList::Instance().Entries())
+        engine.AddLibrary(entry.lib);
     engine.SetSourceCode(text);
     try {
         engine.Compile();
@@ -49,13 +49,11 @@ void RunScript(const QString& text)
     }
     try {
         engine.Execute();
-    } catch (const EScriptError&) {
-    }
+    } catch (const EScriptError&) {}
     if (engine.RoutineIndex(QStringLiteral("Test")) >= 0) {
         try {
             engine.ExecuteSubroutine(QStringLiteral("Test"));
-        } catch (const EScriptError&) {
-        }
+        } catch (const EScriptError&) {}
     }
 }
 

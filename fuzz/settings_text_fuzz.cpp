@@ -1,9 +1,8 @@
 // Stored agent settings from the database: inflating and decoding never crash, and re-saving is
 // stable: once stored, the text reads back unchanged, also as INI text. (The first save may mend
 // what the input could not hold, such as a lone UTF-16 surrogate.)
-#include "fuzz_support.h"
-
 #include "core/mem_ini.h"
+#include "fuzz_support.h"
 #include "settings/settings_text_codec.h"
 
 using namespace qarn::settings;

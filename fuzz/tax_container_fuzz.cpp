@@ -1,8 +1,7 @@
 // Tax-table containers from outside (/TaxTableFile): reading the directory, every table and the
 // shared data never crashes; damage and out-of-range figures are reported as errors.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
+#include "fuzz_support.h"
 #include "tax/store/tax_table_reader.h"
 
 using namespace qarn;
@@ -14,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int32_t id : reader.Directory())
             reader.ReadTaxTable(id);
         reader.TaxData();
-    } catch (const core::EQARNError&) {
-    }
+    } catch (const core::EQARNError&) {}
     return 0;
 }

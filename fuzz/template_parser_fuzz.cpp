@@ -1,10 +1,9 @@
 // Template texts from report settings and plan data: expanding never crashes or runs away; an
 // error in the text is reported as one.
-#include "fuzz_support.h"
-
 #include "core/errors.h"
 #include "core/template_parser.h"
 #include "core/variant.h"
+#include "fuzz_support.h"
 
 #include <QString>
 
@@ -20,12 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(qarn::fuzz::Bytes(data, size));
     try {
         parser.Parse(text);
-    } catch (const EQARNError&) {
-    }
+    } catch (const EQARNError&) {}
     try {
         const TStatement statement = parser.ComponentParse(text);
         parser.Compose(statement);
-    } catch (const EQARNError&) {
-    }
+    } catch (const EQARNError&) {}
     return 0;
 }

@@ -1,15 +1,5 @@
 // Headers nearly every unit includes, parsed once per build instead of once per unit.
 #pragma once
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -25,3 +15,14 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>

@@ -1,3 +1,4 @@
 #pragma once
 #include "widgets.h"
+
 #include <gtest/gtest.h>

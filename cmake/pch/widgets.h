@@ -1,6 +1,7 @@
 // The widgets window code uses most.
 #pragma once
 #include "core.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

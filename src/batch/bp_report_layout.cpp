@@ -46,8 +46,8 @@ void TBPReportLayout::LoadSettings(core::MemIni& aINIFile)
     }
     const TBPOutputOptions defaults;
     Output.OutputFolder = core::URLDecodeText(aINIFile.ReadString(s, QStringLiteral("OutputFolder"), QString()));
-    Output.FileNamePattern =
-        core::URLDecodeText(aINIFile.ReadString(s, QStringLiteral("FileNamePattern"), core::URLEncodeText(defaults.FileNamePattern)));
+    Output.FileNamePattern = core::URLDecodeText(
+        aINIFile.ReadString(s, QStringLiteral("FileNamePattern"), core::URLEncodeText(defaults.FileNamePattern)));
     Output.OneFilePerClient = aINIFile.ReadBool(s, QStringLiteral("OneFilePerClient"), defaults.OneFilePerClient);
     Selection.SkipReportedWithinMonths = std::max(0, aINIFile.ReadInteger(s, QStringLiteral("SkipReportedWithinMonths"), 0));
 }

@@ -7,6 +7,7 @@
 #include "db/stored/qarn_config_items.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::batch {

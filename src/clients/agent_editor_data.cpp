@@ -44,8 +44,8 @@ void TdmAgentEditor::AddAgent(const QString& aLoginName, const QString& aPasswor
 {
     inTransaction(db_, aTx, [&](db::TDBTransaction* tx) {
         // The key comes from GEN_AGENT_ID through the table's trigger.
-        auto ins = db_.CreateDSQL(tx, db::TDBAccess::BuildInsert(QStringLiteral("AgentInfo"),
-                                                                 QStringLiteral("Loginname,Loginpassword,AdminRights")));
+        auto ins = db_.CreateDSQL(
+            tx, db::TDBAccess::BuildInsert(QStringLiteral("AgentInfo"), QStringLiteral("Loginname,Loginpassword,AdminRights")));
         ins->ParamByName(QStringLiteral("Loginname")).SetAsString(aLoginName);
         ins->ParamByName(QStringLiteral("Loginpassword")).SetAsString(aPassword);
         ins->ParamByName(QStringLiteral("AdminRights")).SetAsBoolean(aAdminRights);
@@ -53,8 +53,7 @@ void TdmAgentEditor::AddAgent(const QString& aLoginName, const QString& aPasswor
     });
 }
 
-void TdmAgentEditor::UpdateAgent(int aID, const QString& aLoginName, const QString& aPassword, bool aAdminRights,
-                                 db::TDBTransaction* aTx)
+void TdmAgentEditor::UpdateAgent(int aID, const QString& aLoginName, const QString& aPassword, bool aAdminRights, db::TDBTransaction* aTx)
 {
     inTransaction(db_, aTx, [&](db::TDBTransaction* tx) {
         auto upd = db_.CreateDSQL(tx, db::TDBAccess::BuildUpdate(QStringLiteral("AgentInfo"),
@@ -70,7 +69,8 @@ void TdmAgentEditor::UpdateAgent(int aID, const QString& aLoginName, const QStri
 
 void TdmAgentEditor::DeleteAgent(int aID, db::TDBTransaction* aTx)
 {
-    inTransaction(db_, aTx, [&](db::TDBTransaction* tx) { db_.DeleteRecord(tx, QStringLiteral("AgentInfo"), QStringLiteral("Agent_Id"), aID); });
+    inTransaction(db_, aTx,
+                  [&](db::TDBTransaction* tx) { db_.DeleteRecord(tx, QStringLiteral("AgentInfo"), QStringLiteral("Agent_Id"), aID); });
 }
 
 int TdmAgentEditor::PasswordColumnWidth(db::TDBTransaction* aTx) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace qarn::clients {
 // One agent as the editor loads it; Password is the stored form, never shown.
 struct TQARNAgent {
     TQARNAgent(int aID, const QString& aLoginName, const QString& aPassword, bool aAdminRights)
-        : ID(aID), LoginName(aLoginName), Password(aPassword), AdminRights(aAdminRights) {}
+        : ID(aID), LoginName(aLoginName), Password(aPassword), AdminRights(aAdminRights)
+    {}
     int ID;
     QString LoginName;
     QString Password;
@@ -42,8 +44,7 @@ public:
     // Each runs in the given transaction, or in one of its own committed before returning when
     // none is given. aPassword is the form to store.
     void AddAgent(const QString& aLoginName, const QString& aPassword, bool aAdminRights, db::TDBTransaction* aTx = nullptr);
-    void UpdateAgent(int aID, const QString& aLoginName, const QString& aPassword, bool aAdminRights,
-                     db::TDBTransaction* aTx = nullptr);
+    void UpdateAgent(int aID, const QString& aLoginName, const QString& aPassword, bool aAdminRights, db::TDBTransaction* aTx = nullptr);
     void DeleteAgent(int aID, db::TDBTransaction* aTx = nullptr);
     // Characters the LoginPassword column holds (0 when it is unknown).
     int PasswordColumnWidth(db::TDBTransaction* aTx) const;

@@ -1,6 +1,6 @@
 #include "clients/agent_editor_model.h"
-#include "clients/agent_password.h"
 
+#include "clients/agent_password.h"
 #include "core/errors.h"
 #include "db/db_access.h"
 
@@ -134,10 +134,7 @@ bool TAgentEditorModel::hasPassword(const TAgentEditorRow& aRow) const
     return aRow.Password1.size() >= kMinLength;
 }
 
-bool TAgentEditorModel::PasswordsDiffer(int aIndex) const
-{
-    return Row(aIndex).Password1 != Row(aIndex).Password2;
-}
+bool TAgentEditorModel::PasswordsDiffer(int aIndex) const { return Row(aIndex).Password1 != Row(aIndex).Password2; }
 
 bool TAgentEditorModel::LoginNameDuplicated(int aIndex) const
 {
@@ -166,10 +163,7 @@ QString TAgentEditorModel::InvalidReason() const
     return {};
 }
 
-bool TAgentEditorModel::CanSave() const
-{
-    return InvalidReason().isEmpty();
-}
+bool TAgentEditorModel::CanSave() const { return InvalidReason().isEmpty(); }
 
 void TAgentEditorModel::Save(TdmAgentEditor& aData) const
 {
@@ -196,8 +190,8 @@ void TAgentEditorModel::Save(TdmAgentEditor& aData) const
         if (r.ID < 0)
             aData.AddAgent(r.LoginName, HashAgentPassword(r.Password1), r.AdminRights, tx.get());
         else if (r.Changed)
-            aData.UpdateAgent(r.ID, r.LoginName, keepsStoredPassword(r) ? r.StoredPassword : HashAgentPassword(r.Password1),
-                              r.AdminRights, tx.get());
+            aData.UpdateAgent(r.ID, r.LoginName, keepsStoredPassword(r) ? r.StoredPassword : HashAgentPassword(r.Password1), r.AdminRights,
+                              tx.get());
     }
     tx->Commit();
 }

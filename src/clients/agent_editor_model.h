@@ -5,22 +5,22 @@
 #pragma once
 
 #include "clients/agent_editor_data.h"
-
 #include "core/integer_list.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::clients {
 
 struct TAgentEditorRow {
-    int ID = -1;             // Agent_Id; -1 for a row not stored yet
-    bool Changed = false;    // edited since loading
+    int ID = -1;          // Agent_Id; -1 for a row not stored yet
+    bool Changed = false; // edited since loading
     QString LoginName;
-    QString Password1;       // "Password": a new password, empty to keep the stored one
-    QString Password2;       // "Password (again)"
+    QString Password1; // "Password": a new password, empty to keep the stored one
+    QString Password2; // "Password (again)"
     bool AdminRights = false;
-    QString StoredPassword;  // the stored form of a loaded row, never shown
+    QString StoredPassword; // the stored form of a loaded row, never shown
 };
 
 class TAgentEditorModel {

@@ -1,7 +1,6 @@
 // Agents: logging in against the agent table and keeping the agent's settings in its row.
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
-
 #include "db/db_access.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
@@ -17,16 +16,14 @@ std::function<bool()>& resetQuery()
 
 } // namespace
 
-void TdmMaster::SetResetSettingsQuery(std::function<bool()> query)
-{
-    resetQuery() = std::move(query);
-}
+void TdmMaster::SetResetSettingsQuery(std::function<bool()> query) { resetQuery() = std::move(query); }
 
 bool TdmMaster::LoginAgent(bool aLoginRequired, bool aRequiresPassword, const QString& aUserName, const QString& aPassword)
 {
     auto tx = db_.CreateTransaction(false);
     if (!aLoginRequired && db_.GetRecordCount(tx.get(), QStringLiteral("AgentInfo"), QString()) == 0) {
-        auto ins = db_.CreateDSQL(tx.get(), QStringLiteral("insert into AgentInfo (LoginName, LoginPassword, AdminRights) values (:name, :pw, 'T')"));
+        auto ins = db_.CreateDSQL(tx.get(),
+                                  QStringLiteral("insert into AgentInfo (LoginName, LoginPassword, AdminRights) values (:name, :pw, 'T')"));
         ins->ParamByName(QStringLiteral("name")).SetAsString(QStringLiteral("Default"));
         ins->ParamByName(QStringLiteral("pw")).SetAsString(QString());
         ins->Execute();
@@ -78,8 +75,9 @@ void TdmMaster::readAgentRow()
     auto tx = db_.CreateTransaction(true);
     // A database the name columns have not reached yet logs in all the same.
     const bool names = db_.FieldExists(QStringLiteral("AgentInfo"), QStringLiteral("First_Name"));
-    auto cur = db_.CreateCursor(tx.get(), names ? QStringLiteral("select AdminRights, First_Name, Last_Name from AgentInfo where Agent_Id=:id")
-                                                : QStringLiteral("select AdminRights from AgentInfo where Agent_Id=:id"));
+    auto cur = db_.CreateCursor(tx.get(),
+                                names ? QStringLiteral("select AdminRights, First_Name, Last_Name from AgentInfo where Agent_Id=:id")
+                                      : QStringLiteral("select AdminRights from AgentInfo where Agent_Id=:id"));
     cur->ParamByName(QStringLiteral("id")).SetAsInteger(agentID_);
     cur->First();
     if (!cur->Eof()) {
@@ -168,8 +166,11 @@ void TdmMaster::SaveConfig()
     cur->First();
     const bool exists = !cur->Eof();
     cur->Close();
-    auto stmt = db_.CreateDSQL(tx.get(), exists ? QStringLiteral("update AgentInfo Set Settings=:Settings where Agent_Id=:Agent_Id")
-                                                : QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, Settings) values (:Agent_Id, 'Default', '', :Settings)"));
+    auto stmt = db_.CreateDSQL(
+        tx.get(),
+        exists ? QStringLiteral("update AgentInfo Set Settings=:Settings where Agent_Id=:Agent_Id")
+               : QStringLiteral(
+                     "insert into AgentInfo (Agent_Id, LoginName, LoginPassword, Settings) values (:Agent_Id, 'Default', '', :Settings)"));
     if (ClearDBConfigOnExit || value.isEmpty())
         stmt->ParamByName(QStringLiteral("Settings")).SetNull();
     else
@@ -179,15 +180,9 @@ void TdmMaster::SaveConfig()
     tx->Commit();
 }
 
-int TdmMaster::AgentCount() const
-{
-    return selectInt(QStringLiteral("select count(*) from AgentInfo"));
-}
+int TdmMaster::AgentCount() const { return selectInt(QStringLiteral("select count(*) from AgentInfo")); }
 
-bool TdmMaster::HasAdminAgent() const
-{
-    return selectInt(QStringLiteral("select count(*) from AgentInfo where AdminRights = 'T'")) > 0;
-}
+bool TdmMaster::HasAdminAgent() const { return selectInt(QStringLiteral("select count(*) from AgentInfo where AdminRights = 'T'")) > 0; }
 
 void TdmMaster::LogProgramEvent(int aEventType, int aCalculatorID, int aClientID, const QString& aDetails)
 {

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QStringList>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+
 #include <stdexcept>
 
 namespace qarn::clients {
@@ -26,9 +28,8 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 {
     const QByteArray utf8 = password.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(utf8.constData(), utf8.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          salt.size(), iterations, EVP_sha256(), out.size(),
-                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), utf8.size(), reinterpret_cast<const unsigned char*>(salt.constData()), salt.size(), iterations,
+                          EVP_sha256(), out.size(), reinterpret_cast<unsigned char*>(out.data())) != 1)
         throw std::runtime_error("password hashing failed");
     return out;
 }
@@ -40,8 +41,8 @@ QString HashAgentPassword(const QString& password)
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), salt.size()) != 1)
         throw std::runtime_error("no random salt available");
-    return kPrefix + QString::number(kIterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64()) +
-           QLatin1Char('$') + QString::fromLatin1(derive(password, salt, kIterations).toBase64());
+    return kPrefix + QString::number(kIterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') +
+           QString::fromLatin1(derive(password, salt, kIterations).toBase64());
 }
 
 bool IsHashedAgentPassword(const QString& stored)
@@ -86,9 +87,10 @@ bool AgentPasswordNeedsRehash(const QString& stored)
 
 int AgentPasswordColumnWidth(db::TDBAccess& access, db::TDBTransaction& tx)
 {
-    auto cur = access.CreateCursor(&tx, QStringLiteral(
-        "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-        "where rf.RDB$RELATION_NAME = 'AGENTINFO' and rf.RDB$FIELD_NAME = 'LOGINPASSWORD'"));
+    auto cur = access.CreateCursor(
+        &tx, QStringLiteral(
+                 "select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                 "where rf.RDB$RELATION_NAME = 'AGENTINFO' and rf.RDB$FIELD_NAME = 'LOGINPASSWORD'"));
     cur->First();
     const int width = cur->Eof() || cur->Field(0).IsNull() ? 0 : cur->Field(0).AsInteger();
     cur->Close();

@@ -8,8 +8,7 @@
 
 namespace qarn::clients {
 
-TDateID::TDateID(int aID, core::DateTime aDate)
-    : FID(aID), FDate(aDate)
+TDateID::TDateID(int aID, core::DateTime aDate) : FID(aID), FDate(aDate)
 {
     const core::YearMonthDay ymd = core::DecodeDate(aDate);
     FYear = static_cast<std::uint16_t>(ymd.year);

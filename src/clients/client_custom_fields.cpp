@@ -36,8 +36,7 @@ void TCustomField::SaveToIni(core::MemIni& aIF) const
     aIF.WriteBool(Section(), QStringLiteral("Visible"), FVisible);
 }
 
-TCustomFieldSetup::TCustomFieldSetup(core::MemIni* aINIFile)
-    : TBaseConfig(aINIFile)
+TCustomFieldSetup::TCustomFieldSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
 {
     for (int n = 1; n <= 3; ++n)
         FCustomFieldList.push_back(std::make_unique<TCustomField>(n, [this] {

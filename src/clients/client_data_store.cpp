@@ -1,6 +1,5 @@
 // Active client: loading, the live datasets and their calculated fields, names and person data.
 #include "clients/client_data_store.h"
-#include "db/db_errors.h"
 
 #include "core/clock.h"
 #include "core/date_helpers.h"
@@ -8,6 +7,7 @@
 #include "core/reporter.h"
 #include "core/text_helpers.h"
 #include "db/db_access.h"
+#include "db/db_errors.h"
 #include "db/stored/person_info_init.h"
 
 #include <algorithm>
@@ -16,21 +16,33 @@
 namespace qarn::clients {
 namespace {
 
-using db::TDBDataset;
 using db::TDataSetState;
+using db::TDBDataset;
 
-const QStringList kMasterFields = {
-    QStringLiteral("Client_Id"), QStringLiteral("Agent_Id"), QStringLiteral("FirstName"), QStringLiteral("SpouseName"),
-    QStringLiteral("LastName"), QStringLiteral("SSN"), QStringLiteral("Created_DateTime"), QStringLiteral("Updated_DateTime"),
-    QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip"),
-    QStringLiteral("HomePhone"), QStringLiteral("Fax"), QStringLiteral("Encrypted"), QStringLiteral("Marital_Status"),
-    QStringLiteral("Spouse_SSN"), QStringLiteral("Spouse_LastName"), QStringLiteral("Representative"),
-    QStringLiteral("Client_Number"), QStringLiteral("RiskProfile_Id"), QStringLiteral("ImportID")};
+const QStringList kMasterFields = {QStringLiteral("Client_Id"),
+                                   QStringLiteral("Agent_Id"),
+                                   QStringLiteral("FirstName"),
+                                   QStringLiteral("SpouseName"),
+                                   QStringLiteral("LastName"),
+                                   QStringLiteral("SSN"),
+                                   QStringLiteral("Created_DateTime"),
+                                   QStringLiteral("Updated_DateTime"),
+                                   QStringLiteral("Address"),
+                                   QStringLiteral("City"),
+                                   QStringLiteral("State"),
+                                   QStringLiteral("Zip"),
+                                   QStringLiteral("HomePhone"),
+                                   QStringLiteral("Fax"),
+                                   QStringLiteral("Encrypted"),
+                                   QStringLiteral("Marital_Status"),
+                                   QStringLiteral("Spouse_SSN"),
+                                   QStringLiteral("Spouse_LastName"),
+                                   QStringLiteral("Representative"),
+                                   QStringLiteral("Client_Number"),
+                                   QStringLiteral("RiskProfile_Id"),
+                                   QStringLiteral("ImportID")};
 
-bool editing(const TDBDataset& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
+bool editing(const TDBDataset& ds) { return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert; }
 
 void addCalc(db::TDBAccess& access, TDBDataset& ds, db::TDBFieldType type, const QString& name, const QString& label, int size)
 {
@@ -59,11 +71,7 @@ std::unique_ptr<TdmMaster>& instance()
 
 } // namespace
 
-TdmMaster::TdmMaster(db::TDBAccess& access)
-    : db_(access)
-{
-    createDatasets();
-}
+TdmMaster::TdmMaster(db::TDBAccess& access) : db_(access) { createDatasets(); }
 
 TdmMaster::~TdmMaster() = default;
 
@@ -138,8 +146,10 @@ void TdmMaster::LoadFile(int aClientID)
             };
             clientID_ = lowest();
             if (clientID_ == 0) {
-                auto ins = db_.CreateDSQL(tx.get(), QStringLiteral(
-                    "insert into clientinfo (Agent_Id, FirstName, LastName, SSN, Encrypted) values (:agentid,:firstname,:lastname,:ssn,:encrypted)"));
+                auto ins = db_.CreateDSQL(
+                    tx.get(),
+                    QStringLiteral(
+                        "insert into clientinfo (Agent_Id, FirstName, LastName, SSN, Encrypted) values (:agentid,:firstname,:lastname,:ssn,:encrypted)"));
                 ins->ParamByName(QStringLiteral("agentid")).SetAsInteger(agentID_);
                 ins->ParamByName(QStringLiteral("firstname")).SetAsString(QStringLiteral("Jane"));
                 ins->ParamByName(QStringLiteral("lastname")).SetAsString(QStringLiteral("Doe"));
@@ -170,7 +180,8 @@ int TdmMaster::AddClient(const TNewClientFill& fill)
     // crash never leaves a client file without them.
     auto tx = db_.CreateTransaction(false);
     const int id = static_cast<int>(db_.GeneratorValue(QStringLiteral("GEN_CLIENT_ID"), 1));
-    auto ins = db_.CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (Client_Id, Agent_Id, Encrypted) values (:id, :agent, 'F')"));
+    auto ins = db_.CreateDSQL(tx.get(),
+                              QStringLiteral("insert into ClientInfo (Client_Id, Agent_Id, Encrypted) values (:id, :agent, 'F')"));
     ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
     ins->ParamByName(QStringLiteral("agent")).SetAsInteger(agentID_);
     ins->Execute();
@@ -288,15 +299,9 @@ void postTogether(db::TDBAccess& db, const TdmMaster& store, std::initializer_li
 
 } // namespace
 
-void TdmMaster::SaveData()
-{
-    postTogether(db_, *this, {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()});
-}
+void TdmMaster::SaveData() { postTogether(db_, *this, {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()}); }
 
-void TdmMaster::PostClientSpouseDS()
-{
-    postTogether(db_, *this, {dsqClient_.get(), dsqSpouse_.get()});
-}
+void TdmMaster::PostClientSpouseDS() { postTogether(db_, *this, {dsqClient_.get(), dsqSpouse_.get()}); }
 
 bool TdmMaster::EditingData() const
 {
@@ -318,10 +323,7 @@ void TdmMaster::UpdateClientUpdateDateTime()
     dsqMaster_->Post();
 }
 
-db::TDBDataset& TdmMaster::GetCSDataset(TClientSpouse aCS) const
-{
-    return aCS == TClientSpouse::csClient ? *dsqClient_ : *dsqSpouse_;
-}
+db::TDBDataset& TdmMaster::GetCSDataset(TClientSpouse aCS) const { return aCS == TClientSpouse::csClient ? *dsqClient_ : *dsqSpouse_; }
 
 void TdmMaster::personNewRecord(TDBDataset& ds)
 {
@@ -347,7 +349,8 @@ void TdmMaster::personNewRecord(TDBDataset& ds)
 void TdmMaster::AddPerson(TClientSpouse aCS)
 {
     auto tx = db_.CreateTransaction(false);
-    auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Person_Id from personinfo where client_Id=:clientid and person_type_id=:persontype"));
+    auto cur = db_.CreateCursor(
+        tx.get(), QStringLiteral("select Person_Id from personinfo where client_Id=:clientid and person_type_id=:persontype"));
     cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
     cur->ParamByName(QStringLiteral("persontype")).SetAsInteger(static_cast<int>(aCS));
     cur->First();
@@ -365,10 +368,7 @@ void TdmMaster::AddPerson(TClientSpouse aCS)
         ds.Refresh();
 }
 
-bool TdmMaster::HasSpouse() const
-{
-    return dsqSpouse_->Active() && !dsqSpouse_->IsEmpty();
-}
+bool TdmMaster::HasSpouse() const { return dsqSpouse_->Active() && !dsqSpouse_->IsEmpty(); }
 
 void TdmMaster::SetHasSpouse(bool value)
 {
@@ -479,7 +479,8 @@ int TdmMaster::PersonID(TClientSpouse aCS) const
 core::DateTime TdmMaster::GetDOB(TClientSpouse aCS) const
 {
     auto tx = db_.CreateTransaction(true);
-    auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select DOB from PersonInfo where Client_Id=:clientid and Person_Type_Id=:persontype"));
+    auto cur = db_.CreateCursor(tx.get(),
+                                QStringLiteral("select DOB from PersonInfo where Client_Id=:clientid and Person_Type_Id=:persontype"));
     cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
     cur->ParamByName(QStringLiteral("persontype")).SetAsInteger(static_cast<int>(aCS));
     cur->First();
@@ -499,15 +500,17 @@ int TdmMaster::PersonRetireAge(TClientSpouse aCS) const
 
 int TdmMaster::PersonRetireMonth(TClientSpouse aCS) const
 {
-    const int month = selectInt(QStringLiteral("select RetireMonth from PersonInfo where Client_Id=:clientid and Person_Type_Id=:persontype"),
-                                {{QStringLiteral("clientid"), clientID_}, {QStringLiteral("persontype"), static_cast<int>(aCS)}});
+    const int month = selectInt(
+        QStringLiteral("select RetireMonth from PersonInfo where Client_Id=:clientid and Person_Type_Id=:persontype"),
+        {{QStringLiteral("clientid"), clientID_}, {QStringLiteral("persontype"), static_cast<int>(aCS)}});
     return month >= 1 && month <= 12 ? month - 1 : 0;
 }
 
 QString TdmMaster::PersonName(TClientSpouse aCS) const
 {
     auto tx = db_.CreateTransaction(true);
-    auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select FirstName, SpouseName, LastName from ClientInfo where Client_Id=:clientid"));
+    auto cur = db_.CreateCursor(tx.get(),
+                                QStringLiteral("select FirstName, SpouseName, LastName from ClientInfo where Client_Id=:clientid"));
     cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
     cur->First();
     QString result;
@@ -576,21 +579,16 @@ TClientNames TdmMaster::GetClientNames(const std::vector<int>& aClientIDs) const
     return names;
 }
 
-int TdmMaster::ClientCount() const
-{
-    return selectInt(QStringLiteral("select count(*) from ClientInfo"));
-}
+int TdmMaster::ClientCount() const { return selectInt(QStringLiteral("select count(*) from ClientInfo")); }
 
-int TdmMaster::DBVersion() const
-{
-    return selectInt(QStringLiteral("Select Max(Version_ID) from VersionInfo"));
-}
+int TdmMaster::DBVersion() const { return selectInt(QStringLiteral("Select Max(Version_ID) from VersionInfo")); }
 
 bool TdmMaster::CheckDBEncrypted() const
 {
     for (const char* table : {"ClientInfo", "PersonInfo"}) {
         auto tx = db_.CreateTransaction(true);
-        auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Encrypted from %1 where Encrypted=:encrypted").arg(QLatin1String(table)));
+        auto cur = db_.CreateCursor(tx.get(),
+                                    QStringLiteral("select Encrypted from %1 where Encrypted=:encrypted").arg(QLatin1String(table)));
         cur->ParamByName(QStringLiteral("encrypted")).SetAsString(QStringLiteral("T"));
         cur->First();
         const bool found = !cur->Eof();
@@ -619,14 +617,8 @@ TdmMaster& dmMaster()
     return *instance();
 }
 
-bool dmMasterExists()
-{
-    return instance() != nullptr;
-}
+bool dmMasterExists() { return instance() != nullptr; }
 
-void FreeDmMaster()
-{
-    instance().reset();
-}
+void FreeDmMaster() { instance().reset(); }
 
 } // namespace qarn::clients

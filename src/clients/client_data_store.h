@@ -4,15 +4,16 @@
 #pragma once
 
 #include "core/date_time.h"
-#include "core/variant.h"
 #include "core/errors.h"
 #include "core/qarn_groups.h"
 #include "core/shared_enums.h"
+#include "core/variant.h"
 #include "plans/plan_pick_lists.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
 #include <functional>
 #include <memory>
 #include <utility>

@@ -4,8 +4,8 @@
 #include "clients/client_pickers.h"
 #include "core/clock.h"
 #include "core/date_helpers.h"
-#include "core/number_text.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "core/reporter.h"
 #include "core/states.h"
 #include "core/text_helpers.h"
@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+
 #include <algorithm>
 #include <set>
 
@@ -27,24 +28,59 @@ using db::TDataSetState;
 using db::TDBDataset;
 using db::TDBFieldType;
 
-const QStringList kClientColumns = {
-    QStringLiteral("Client_Id"), QStringLiteral("Created_DateTime"), QStringLiteral("Updated_DateTime"), QStringLiteral("Contact_Type"),
-    QStringLiteral("Key_Words"), QStringLiteral("StatusType_Id"), QStringLiteral("Encrypted"), QStringLiteral("FirstName"),
-    QStringLiteral("SpouseName"), QStringLiteral("LastName"), QStringLiteral("SSN"), QStringLiteral("Address"), QStringLiteral("City"),
-    QStringLiteral("State"), QStringLiteral("Zip"), QStringLiteral("HomePhone"), QStringLiteral("Fax"), QStringLiteral("Custom1"),
-    QStringLiteral("Custom2"), QStringLiteral("Custom3"), QStringLiteral("Lead_Source")};
+const QStringList kClientColumns = {QStringLiteral("Client_Id"),
+                                    QStringLiteral("Created_DateTime"),
+                                    QStringLiteral("Updated_DateTime"),
+                                    QStringLiteral("Contact_Type"),
+                                    QStringLiteral("Key_Words"),
+                                    QStringLiteral("StatusType_Id"),
+                                    QStringLiteral("Encrypted"),
+                                    QStringLiteral("FirstName"),
+                                    QStringLiteral("SpouseName"),
+                                    QStringLiteral("LastName"),
+                                    QStringLiteral("SSN"),
+                                    QStringLiteral("Address"),
+                                    QStringLiteral("City"),
+                                    QStringLiteral("State"),
+                                    QStringLiteral("Zip"),
+                                    QStringLiteral("HomePhone"),
+                                    QStringLiteral("Fax"),
+                                    QStringLiteral("Custom1"),
+                                    QStringLiteral("Custom2"),
+                                    QStringLiteral("Custom3"),
+                                    QStringLiteral("Lead_Source")};
 
-const QStringList kPersonColumns = {
-    QStringLiteral("Person_Id"), QStringLiteral("Client_Id"), QStringLiteral("Person_Type_Id"), QStringLiteral("Encrypted"),
-    QStringLiteral("DOB"), QStringLiteral("Salutation"), QStringLiteral("DearName"), QStringLiteral("Email"), QStringLiteral("RetireAge"),
-    QStringLiteral("RetireMonth"), QStringLiteral("Gender_Id"), QStringLiteral("Cellphone"), QStringLiteral("WorkPhone"),
-    QStringLiteral("WorkPhoneExt"), QStringLiteral("EnteredPlanDate"), QStringLiteral("AnnualIncome"), QStringLiteral("Raises"),
-    QStringLiteral("SpouseDOB"), QStringLiteral("SSMethod_Id"), QStringLiteral("PensionPlan_Id"), QStringLiteral("PercentOfIncome"),
-    QStringLiteral("DOE"), QStringLiteral("DCPayoutMethod_Id"), QStringLiteral("PM_PayoutMethod_Id"), QStringLiteral("PM_PayoutRate"),
-    QStringLiteral("PM_SideFundRate"), QStringLiteral("PM_FinalBalance"), QStringLiteral("PM_TaxBracket")};
+const QStringList kPersonColumns = {QStringLiteral("Person_Id"),
+                                    QStringLiteral("Client_Id"),
+                                    QStringLiteral("Person_Type_Id"),
+                                    QStringLiteral("Encrypted"),
+                                    QStringLiteral("DOB"),
+                                    QStringLiteral("Salutation"),
+                                    QStringLiteral("DearName"),
+                                    QStringLiteral("Email"),
+                                    QStringLiteral("RetireAge"),
+                                    QStringLiteral("RetireMonth"),
+                                    QStringLiteral("Gender_Id"),
+                                    QStringLiteral("Cellphone"),
+                                    QStringLiteral("WorkPhone"),
+                                    QStringLiteral("WorkPhoneExt"),
+                                    QStringLiteral("EnteredPlanDate"),
+                                    QStringLiteral("AnnualIncome"),
+                                    QStringLiteral("Raises"),
+                                    QStringLiteral("SpouseDOB"),
+                                    QStringLiteral("SSMethod_Id"),
+                                    QStringLiteral("PensionPlan_Id"),
+                                    QStringLiteral("PercentOfIncome"),
+                                    QStringLiteral("DOE"),
+                                    QStringLiteral("DCPayoutMethod_Id"),
+                                    QStringLiteral("PM_PayoutMethod_Id"),
+                                    QStringLiteral("PM_PayoutRate"),
+                                    QStringLiteral("PM_SideFundRate"),
+                                    QStringLiteral("PM_FinalBalance"),
+                                    QStringLiteral("PM_TaxBracket")};
 
 const QStringList kHiddenClientColumns = {QStringLiteral("Contact_Type"), QStringLiteral("Key_Words"), QStringLiteral("StatusType_Id"),
-                                          QStringLiteral("Encrypted"), QStringLiteral("State"), QStringLiteral("Lead_Source")};
+                                          QStringLiteral("Encrypted"),    QStringLiteral("State"),     QStringLiteral("Lead_Source")};
 const QStringList kReadOnlyClientColumns = {QStringLiteral("Client_Id"), QStringLiteral("Created_DateTime"),
                                             QStringLiteral("Updated_DateTime")};
 
@@ -67,10 +103,7 @@ const QHash<QString, QString>& clientLabels()
     return labels;
 }
 
-bool rowBeingEdited(const TDBDataset& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
+bool rowBeingEdited(const TDBDataset& ds) { return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert; }
 
 QStringList existing(db::TDBAccess& access, const QString& table, const QStringList& wanted)
 {
@@ -97,15 +130,11 @@ const settings::TSystemSetup* systemSetup()
     return config ? dynamic_cast<const settings::TSystemSetup*>(config->GetBaseConfig(QStringLiteral("System"))) : nullptr;
 }
 
-QString monthName(int month)
-{
-    return month >= 1 && month <= 12 ? QLocale::c().standaloneMonthName(month) : QString();
-}
+QString monthName(int month) { return month >= 1 && month <= 12 ? QLocale::c().standaloneMonthName(month) : QString(); }
 
 } // namespace
 
-TdmDatabase::TdmDatabase(db::TDBAccess& aDB)
-    : FDB(aDB)
+TdmDatabase::TdmDatabase(db::TDBAccess& aDB) : FDB(aDB)
 {
     FCustomFieldConfig = CustomFieldSetup();
     if (FCustomFieldConfig)
@@ -136,7 +165,8 @@ void TdmDatabase::createDatasets()
     FStatusTypes = FDB.CreateDataset(nullptr, QStringLiteral("StatusTypes"),
                                      QStringList{QStringLiteral("StatusType_id"), QStringLiteral("StatusType_Name")}, QString());
     FStatusTypes->Name = QStringLiteral("dsqStatusTypes");
-    FClients = FDB.CreateDataset(nullptr, QStringLiteral("ClientInfo"), existing(FDB, QStringLiteral("ClientInfo"), kClientColumns), QString());
+    FClients = FDB.CreateDataset(nullptr, QStringLiteral("ClientInfo"), existing(FDB, QStringLiteral("ClientInfo"), kClientColumns),
+                                 QString());
     FClients->Name = QStringLiteral("dsqClients");
     auto calc = [this](TDBDataset& ds, TDBFieldType type, const char* name, const char* label, int size) {
         FDB.CreateCalculatedField(ds, type, QLatin1String(name), QLatin1String(label), size);
@@ -298,10 +328,10 @@ void TdmDatabase::loadRetireInfo()
     auto tx = FDB.CreateTransaction(true);
     auto cur = FDB.CreateCursor(tx.get(), QStringLiteral("select Client_Id,Person_Type_Id,Dob,RetireAge,RetireMonth from PersonInfo"));
     for (cur->First(); !cur->Eof(); cur->Next())
-        FClientRetireInfoLst.Add(cur->FieldByName(QStringLiteral("Client_Id")).AsInteger(),
-                                 cur->FieldByName(QStringLiteral("Person_Type_Id")).AsInteger(),
-                                 cur->FieldByName(QStringLiteral("Dob")).AsDateTime(), cur->FieldByName(QStringLiteral("RetireAge")).AsInteger(),
-                                 cur->FieldByName(QStringLiteral("RetireMonth")).AsInteger());
+        FClientRetireInfoLst.Add(
+            cur->FieldByName(QStringLiteral("Client_Id")).AsInteger(), cur->FieldByName(QStringLiteral("Person_Type_Id")).AsInteger(),
+            cur->FieldByName(QStringLiteral("Dob")).AsDateTime(), cur->FieldByName(QStringLiteral("RetireAge")).AsInteger(),
+            cur->FieldByName(QStringLiteral("RetireMonth")).AsInteger());
     cur->Close();
     tx->Commit();
     FClientRetireInfoLst.Sort();
@@ -321,7 +351,9 @@ void TdmDatabase::LoadClient(int aClientID)
 
 void TdmDatabase::clientsCalcFields(TDBDataset& ds)
 {
-    auto s = [&ds](const char* name) { return ds.HasField(QLatin1String(name)) ? ds.FieldByName(QLatin1String(name)).AsString() : QString(); };
+    auto s = [&ds](const char* name) {
+        return ds.HasField(QLatin1String(name)) ? ds.FieldByName(QLatin1String(name)).AsString() : QString();
+    };
     ds.FieldByName(QStringLiteral("FullName")).SetAsString((s("FirstName") + QLatin1Char(' ') + s("LastName")).trimmed());
     const QString csz = core::FormatCityStateZip(s("City"), s("State"), s("Zip"));
     ds.FieldByName(QStringLiteral("CityStateZip")).SetAsString(csz);
@@ -357,11 +389,14 @@ void TdmDatabase::personCalcFields(TDBDataset& ds)
     ds.FieldByName(QStringLiteral("RetireMonth_Lkp")).SetAsString(monthName(month));
     const db::TDBField gender = ds.FieldByName(QStringLiteral("Gender_Id"));
     ds.FieldByName(QStringLiteral("Gender_Lkp"))
-        .SetAsString(gender.IsNull() ? QString() : gender.AsInteger() == 0 ? QStringLiteral("Female") : QStringLiteral("Male"));
+        .SetAsString(gender.IsNull()           ? QString()
+                     : gender.AsInteger() == 0 ? QStringLiteral("Female")
+                                               : QStringLiteral("Male"));
     const db::TDBField dob = ds.FieldByName(QStringLiteral("DOB"));
     if (dob.IsNull())
         return;
-    const core::DateTime retire = core::CalculateDateOfRetire(dob.AsDateTime(), ds.FieldByName(QStringLiteral("RetireAge")).AsInteger(), month);
+    const core::DateTime retire = core::CalculateDateOfRetire(dob.AsDateTime(), ds.FieldByName(QStringLiteral("RetireAge")).AsInteger(),
+                                                              month);
     ds.FieldByName(QStringLiteral("RetireDateCalc")).SetAsDateTime(retire);
     ds.FieldByName(QStringLiteral("currAgeCalc")).SetAsFloat(core::CalculateAge(core::Clock::today(), dob.AsDateTime()));
     ds.FieldByName(QStringLiteral("RetireAgeCalc")).SetAsFloat(core::CalculateAge(retire, dob.AsDateTime()));
@@ -430,15 +465,11 @@ void TdmDatabase::CancelChanges()
         try {
             if (rowBeingEdited(*ds))
                 ds->Cancel();
-        } catch (const core::EQARNError&) {
-        }
+        } catch (const core::EQARNError&) {}
     }
 }
 
-bool TdmDatabase::HasSpouse() const
-{
-    return FPerson->Active() && FPerson->RecordCount() == 2;
-}
+bool TdmDatabase::HasSpouse() const { return FPerson->Active() && FPerson->RecordCount() == 2; }
 
 void TdmDatabase::addPersonRow(int aType)
 {
@@ -535,7 +566,8 @@ TIDNames TdmDatabase::GetGrouplist() const
     auto tx = FDB.CreateTransaction(true);
     auto cur = FDB.CreateCursor(tx.get(), QStringLiteral("select Group_Id,Group_Name from GroupInfo"));
     for (cur->First(); !cur->Eof(); cur->Next())
-        out.emplace_back(cur->FieldByName(QStringLiteral("Group_Id")).AsInteger(), cur->FieldByName(QStringLiteral("Group_Name")).AsString());
+        out.emplace_back(cur->FieldByName(QStringLiteral("Group_Id")).AsInteger(),
+                         cur->FieldByName(QStringLiteral("Group_Name")).AsString());
     cur->Close();
     tx->Commit();
     return out;
@@ -581,7 +613,8 @@ std::vector<int> TdmDatabase::GetClientIdsInEmployerIds(const std::vector<int>& 
     return out;
 }
 
-std::vector<int> TdmDatabase::GetClientIdsInGroupIdsEmployerIds(const std::vector<int>& aGroupIds, const std::vector<int>& aEmployerIds) const
+std::vector<int> TdmDatabase::GetClientIdsInGroupIdsEmployerIds(const std::vector<int>& aGroupIds,
+                                                                const std::vector<int>& aEmployerIds) const
 {
     const std::vector<int> groups = GetClientIdsInGroupIds(aGroupIds);
     const std::vector<int> employers = GetClientIdsInEmployerIds(aEmployerIds);
@@ -598,12 +631,14 @@ void TdmDatabase::CreateNewGroup(const QString& aName, const std::vector<int>& a
 {
     auto tx = FDB.CreateTransaction(false);
     const int g = static_cast<int>(FDB.GeneratorValue(QStringLiteral("GEN_GROUP_ID"), 1));
-    auto ins = FDB.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("GroupInfo"), QStringLiteral("Group_Name,Group_Date,Group_Id")));
+    auto ins = FDB.CreateDSQL(tx.get(),
+                              db::TDBAccess::BuildInsert(QStringLiteral("GroupInfo"), QStringLiteral("Group_Name,Group_Date,Group_Id")));
     ins->ParamByName(QStringLiteral("Group_Name")).SetAsString(aName);
     ins->ParamByName(QStringLiteral("Group_Date")).SetAsDateTime(core::Clock::today());
     ins->ParamByName(QStringLiteral("Group_Id")).SetAsInteger(g);
     ins->Execute();
-    auto member = FDB.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("ClientGroupList"), QStringLiteral("Group_Id,Client_Id")));
+    auto member = FDB.CreateDSQL(tx.get(),
+                                 db::TDBAccess::BuildInsert(QStringLiteral("ClientGroupList"), QStringLiteral("Group_Id,Client_Id")));
     for (int id : aClientIds) {
         member->ParamByName(QStringLiteral("Group_Id")).SetAsInteger(g);
         member->ParamByName(QStringLiteral("Client_Id")).SetAsInteger(id);
@@ -627,7 +662,8 @@ void TdmDatabase::initBirthdayList()
     const int nextMonth = thisMonth == 12 ? 1 : thisMonth + 1;
     const std::set<int> shown(FClientIDArray.begin(), FClientIDArray.end());
     auto tx = FDB.CreateTransaction(true);
-    auto cur = FDB.CreateCursor(tx.get(), QStringLiteral("select DOb,Client_Id from PersonInfo where DOB is not null and Person_Type_Id=0"));
+    auto cur = FDB.CreateCursor(tx.get(),
+                                QStringLiteral("select DOb,Client_Id from PersonInfo where DOB is not null and Person_Type_Id=0"));
     for (cur->First(); !cur->Eof(); cur->Next()) {
         const int id = cur->FieldByName(QStringLiteral("Client_Id")).AsInteger();
         if (!shown.count(id))

@@ -8,6 +8,7 @@
 #include "core/variant.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <utility>

@@ -1,9 +1,8 @@
 // Client groups and the deletion of client files and groups, with progress and confirmations.
 #include "clients/client_data_store.h"
 #include "clients/progress_sink.h"
-
-#include "core/exception_class_name.h"
 #include "core/clock.h"
+#include "core/exception_class_name.h"
 #include "core/format.h"
 #include "core/reporter.h"
 #include "db/db_access.h"
@@ -14,15 +13,9 @@
 namespace qarn::clients {
 namespace {
 
-bool contains(const std::vector<int>& ids, int id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-QString countText(int n)
-{
-    return core::Format(QStringLiteral("%.0n"), {static_cast<double>(n)});
-}
+QString countText(int n) { return core::Format(QStringLiteral("%.0n"), {static_cast<double>(n)}); }
 
 } // namespace
 
@@ -84,7 +77,8 @@ void TdmMaster::AddGroupWithClients(const QString& aGroupName, const std::vector
         return;
     auto tx = db_.CreateTransaction(false);
     const int groupID = static_cast<int>(db_.GeneratorValue(QStringLiteral("GEN_GROUP_ID"), 1));
-    auto ins = db_.CreateDSQL(tx.get(), QStringLiteral("insert into GroupInfo (Group_Id, Group_Name, Group_Date) values (:id, :name, :date)"));
+    auto ins = db_.CreateDSQL(tx.get(),
+                              QStringLiteral("insert into GroupInfo (Group_Id, Group_Name, Group_Date) values (:id, :name, :date)"));
     ins->ParamByName(QStringLiteral("id")).SetAsInteger(groupID);
     ins->ParamByName(QStringLiteral("name")).SetAsString(aGroupName);
     ins->ParamByName(QStringLiteral("date")).SetAsDateTime(core::Clock::now());
@@ -126,8 +120,7 @@ void TdmMaster::DeleteClients(const std::vector<int>& aClientIDs)
                                                                           : QString::fromUtf8(e.what());
         core::reportError(QStringLiteral("Client files not deleted"),
                           QStringLiteral("An exception occurred deleting the client file(s): ") + message +
-                              QStringLiteral("\r\rClent files not deleted. (") + core::ExceptionClassName(e) +
-                              QStringLiteral(")"));
+                              QStringLiteral("\r\rClent files not deleted. (") + core::ExceptionClassName(e) + QStringLiteral(")"));
     }
 }
 
@@ -143,13 +136,18 @@ void TdmMaster::DeleteGroups(const std::vector<int>& aGroupIDs, bool aClientsInG
         cur->Close();
     }
     const QString joined = names.join(QStringLiteral(", "));
-    const bool yes = aClientsInGroup
-        ? core::confirm(QStringLiteral("Confirm to delete Group(s) and Clients"),
-                        QStringLiteral("You are about to delete the group(s) \"%1\" AND all client's associated with those group(s). "
-                                       "Continue?\r\rNote: This can NOT be undone.").arg(joined), false)
-        : core::confirm(QStringLiteral("Confirm to delete Group(s)"),
-                        QStringLiteral("Confirm the deletion of the group(s) \"%1\".\r\nNote: The client files associated with "
-                                       "this group will NOT be deleted.").arg(joined), false);
+    const bool yes =
+        aClientsInGroup
+            ? core::confirm(QStringLiteral("Confirm to delete Group(s) and Clients"),
+                            QStringLiteral("You are about to delete the group(s) \"%1\" AND all client's associated with those group(s). "
+                                           "Continue?\r\rNote: This can NOT be undone.")
+                                .arg(joined),
+                            false)
+            : core::confirm(QStringLiteral("Confirm to delete Group(s)"),
+                            QStringLiteral("Confirm the deletion of the group(s) \"%1\".\r\nNote: The client files associated with "
+                                           "this group will NOT be deleted.")
+                                .arg(joined),
+                            false);
     if (!yes)
         return;
     TBusyCursor busy;
@@ -205,10 +203,14 @@ void TdmMaster::DeleteGroup(int aGroupID, bool aClientsInGroup)
             clients.push_back(cur->Field(0).AsInteger());
         cur->Close();
     }
-    const QString question = aClientsInGroup
-        ? QStringLiteral("You are about to delete the group \"%1\" AND all %2 client's associated with that group. Continue?\r\r"
-                         "Note: This can NOT be undone.").arg(name, countText(static_cast<int>(clients.size())))
-        : QStringLiteral("Confirm the deletion of the group \"%1\".\r\nNote: The client files associated with this group will NOT be deleted.").arg(name);
+    const QString question =
+        aClientsInGroup
+            ? QStringLiteral("You are about to delete the group \"%1\" AND all %2 client's associated with that group. Continue?\r\r"
+                             "Note: This can NOT be undone.")
+                  .arg(name, countText(static_cast<int>(clients.size())))
+            : QStringLiteral(
+                  "Confirm the deletion of the group \"%1\".\r\nNote: The client files associated with this group will NOT be deleted.")
+                  .arg(name);
     if (!core::confirm(QStringLiteral("Confirm to delete Group and Clients"), question, false))
         return;
     TBusyCursor busy;
@@ -241,7 +243,8 @@ void TdmMaster::DeleteClient(int aClientID)
     QString first, last, spouse;
     {
         auto tx = db_.CreateTransaction(true);
-        auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Firstname,Lastname,spousename from ClientInfo where Client_Id=:clientid"));
+        auto cur = db_.CreateCursor(tx.get(),
+                                    QStringLiteral("select Firstname,Lastname,spousename from ClientInfo where Client_Id=:clientid"));
         cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(aClientID);
         cur->First();
         if (cur->Eof())

@@ -1,7 +1,6 @@
 // The active client's names, pronouns, dates and plan as single answers read fresh from its rows,
 // and the renumbering of plan ids when a client is loaded.
 #include "clients/client_data_store.h"
-
 #include "core/date_helpers.h"
 #include "core/errors.h"
 #include "core/text_helpers.h"

@@ -16,7 +16,9 @@ std::vector<TClientPickRow> readRows(db::TDBAccess& aDB, const QString& sql, int
     if (sql.contains(QLatin1String(":Employer_Id")))
         c->ParamByName(QStringLiteral("Employer_Id")).SetAsInteger(aEmployerID);
     auto S = [&c](const char* f) { return c->HasField(QLatin1String(f)) ? c->FieldByName(QLatin1String(f)).AsString() : QString(); };
-    auto D = [&c](const char* f) { return c->HasField(QLatin1String(f)) ? c->FieldByName(QLatin1String(f)).AsDateTime() : core::DateTime(); };
+    auto D = [&c](const char* f) {
+        return c->HasField(QLatin1String(f)) ? c->FieldByName(QLatin1String(f)).AsDateTime() : core::DateTime();
+    };
     for (c->First(); !c->Eof(); c->Next()) {
         TClientPickRow r;
         r.ClientID = c->FieldByName(QStringLiteral("CLIENT_ID")).AsInteger();
@@ -63,7 +65,8 @@ std::vector<TClientPickRow> LoadClientRows(db::TDBAccess& aDB, int aGroupID, int
 
 QString ClientDeleteListSQL(const std::vector<int>& aRemoveClientIDs)
 {
-    QString sql = QStringLiteral("select Client_id, LastName, FirstName, SSN, SpouseName, Encrypted, Updated_DateTime, Created_DateTime from ClientInfo");
+    QString sql = QStringLiteral(
+        "select Client_id, LastName, FirstName, SSN, SpouseName, Encrypted, Updated_DateTime, Created_DateTime from ClientInfo");
     if (!aRemoveClientIDs.empty()) {
         QStringList ids;
         for (int id : aRemoveClientIDs)

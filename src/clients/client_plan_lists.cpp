@@ -1,6 +1,5 @@
 // The plan pick lists of the client data store and the ellipsis button of their editors.
 #include "clients/client_data_store.h"
-
 #include "clients/progress_sink.h"
 #include "core/string_list.h"
 #include "plans/custom_pension_plans.h"

@@ -1,7 +1,7 @@
 #include "clients/client_quick_note.h"
+
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
-
 #include "core/clock.h"
 #include "core/errors.h"
 #include "db/db_access.h"
@@ -9,8 +9,7 @@
 
 namespace qarn::clients {
 
-TClientQuickNote::TClientQuickNote(TdmMaster& aStore)
-    : FStore(aStore), FClientID(aStore.ClientID()), FClientName(aStore.MasterFullName())
+TClientQuickNote::TClientQuickNote(TdmMaster& aStore) : FStore(aStore), FClientID(aStore.ClientID()), FClientName(aStore.MasterFullName())
 {
     if (db::stored::TBaseWords* types = aStore.GetWordList(TNoteTypes::ClassDescription()))
         for (int i = 0; i < types->Count(); ++i)
@@ -37,8 +36,9 @@ int TClientQuickNote::Save()
     const core::DateTime now = core::Clock::now();
     auto tx = db.CreateTransaction(false);
     const int id = static_cast<int>(db.GeneratorValue(QStringLiteral("GEN_CLIENTNOTE_ID"), 1));
-    auto ins = db.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("ClientNotes"),
-                                                                  QStringLiteral("Created_Datetime,Modified_Datetime,Note,NoteType,Client_Id,ClientNote_Id")));
+    auto ins = db.CreateDSQL(
+        tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("ClientNotes"),
+                                             QStringLiteral("Created_Datetime,Modified_Datetime,Note,NoteType,Client_Id,ClientNote_Id")));
     ins->ParamByName(QStringLiteral("Created_Datetime")).SetAsDateTime(now);
     ins->ParamByName(QStringLiteral("Modified_Datetime")).SetAsDateTime(now);
     ins->ParamByName(QStringLiteral("Note")).SetAsString(FNote);

@@ -1,7 +1,7 @@
 // The client word lists and the store's access to their shared, loaded instances.
 #include "clients/client_word_lists.h"
-#include "clients/client_data_store.h"
 
+#include "clients/client_data_store.h"
 #include "db/stored/word_list_classes.h"
 
 namespace qarn::clients {

@@ -23,10 +23,7 @@ QString MakeLocalTaxNameUnique(const TEmployerLocalTaxes& aTaxes, const QString&
     return name;
 }
 
-QString FitSchedule(const QString& aSchedule, int aCount)
-{
-    return (aSchedule + QString(52, QLatin1Char('T'))).left(std::max(0, aCount));
-}
+QString FitSchedule(const QString& aSchedule, int aCount) { return (aSchedule + QString(52, QLatin1Char('T'))).left(std::max(0, aCount)); }
 
 void RemoveLocalTax(TEmployerLocalTaxes& aTaxes, int aIndex)
 {

@@ -5,6 +5,7 @@
 #include "clients/employer/employer_local_taxes.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::clients {

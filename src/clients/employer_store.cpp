@@ -1,14 +1,14 @@
 #include "clients/employer_store.h"
 
 #include "clients/employer/state_wage_rule.h"
-#include "core/name_compare.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
+#include "core/name_compare.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
+#include "plans/vocabulary/retire_fund_types.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
-#include "plans/vocabulary/retire_fund_types.h"
 
 #include <QRegularExpression>
 
@@ -51,8 +51,8 @@ QString hiddenText(const core::TIntegerList& list, const QString& separator, boo
 QString hiddenLines(const core::TIntegerList& list) { return hiddenText(list, QStringLiteral("\r\n"), true); }
 
 void loadSlot(const db::TDBStatement& c, TERRetSysContrib& slot, const char* type, const char* method, const char* custom,
-              const char* dollar, const char* percent, const char* match, const char* maxPercent, const char* maxDollar,
-              const char* roth, const char* schedule, const char* rothMatches)
+              const char* dollar, const char* percent, const char* match, const char* maxPercent, const char* maxDollar, const char* roth,
+              const char* schedule, const char* rothMatches)
 {
     // The fund type first: writing it resets a custom plan.
     slot.SetFundTypeID(integer(c, type));
@@ -88,21 +88,21 @@ void TdmEmployer::SetStateTableValidator(std::function<int(int)> aValidator) { s
 
 const QStringList& TdmEmployer::FixedColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "PAYPERYEAR,FICA,MEDICARE,STATE_ID,LOCALTAXDEFAULT,SP_ACTIVE,SP_NUMCHECKS,SP_AFTERCHECK,SP_METHOD,SP_VALUE,"
-        "SP_ADDINCOMESUBJECT,SP_AFTERFICA,SP_AFTERTAXES,SP_AFTERLOCALTAXES,SP_AFTERPRETAXRET,SP_AFTER125,SP_AFTERTSA,"
-        "SP_WITHHOLD125,SP_WITHHOLDTSA,SP_WITHHOLDPRETAXRET,ADDINCOMESUBTORETIRECONT,ADDINCOMESUBTOFICA,ADDINCOMESUBTOTAXES,"
-        "ADDINCOMEFEDERAL,ADDINCOMESTATE,ADDINCOMELOCAL,RAISEPERCENT,RAISECHECKNU,PENSIONPLAN_ID,TSAERMATCHPERCENT,"
-        "TSAERMAXPERCENT,SUBTRACTSTATEAFTER125,SUBTRACTSTATEAFTERTSA,SUBTRACTSTATEAFTERPRETAX,SUBTRACTLOCALAFTER125,"
-        "SUBTRACTLOCALAFTERTSA,SUBTRACTLOCALAFTERPRETAX,ADDPAYSCHEDULE,ONE25SCHEDULE,TSASCHEDULE,RETIREMENTSCHEDULE,"
-        "FOUR57SCHEDULE,RETIREFUNDDOLLAR,RETIREFUNDPERCENT,EMPLOYERTYPE_ID,WITHHOLDINGTABLE_ID,LOCALTAXMETHOD_ID,"
-        "RETIRECALCMETHOD_ID,SUBTRACTSTATEAFTER457,SUBTRACTLOCALAFTER457,SP_AFTER457,SP_WITHHOLD457,TSAERMAXDOLLAR,"
-        "TSAERDOLLAR,TSAERPERCENT,FOUR57ERDOLLAR,FOUR57ERPERCENT,FOUR57ERMATCHPERCENT,FOUR57ERMAXPERCENT,FOUR57ERMAXDOLLAR,"
-        "EETSAMETHOD_ID,EE457METHOD_ID,HIDDEN_FIELDS,PRIMARYTSATYPE,SECONDARYTSATYPE,ROTHEETSAMETHOD,ROTHEE457METHOD,"
-        "CUSTOMTSAPLAN_ID,CUSTOM457PLAN_ID,SP_AFTERAFTERTAX,ADDRESS,CITY,STATE,ZIPCODE,CONTACTNAME,CONTACTPHONE,"
-        "CONTACTPHONEEXT,NOTES,STATETAXROUNDING_ID,LOCALTAXROUNDING_ID,USEDEFAULTFICAMEDICARERATE,CONFIG,PENSIONPLANPROMPT,"
-        "PENSIONVALUEOVERRIDE,EMPLOYERMODE_ID,RothERMatchesEETSAContrib,RothERMatchesEE457Contrib,PensionSubtract125")
-                                            .split(QLatin1Char(','));
+    static const QStringList columns =
+        QStringLiteral("PAYPERYEAR,FICA,MEDICARE,STATE_ID,LOCALTAXDEFAULT,SP_ACTIVE,SP_NUMCHECKS,SP_AFTERCHECK,SP_METHOD,SP_VALUE,"
+                       "SP_ADDINCOMESUBJECT,SP_AFTERFICA,SP_AFTERTAXES,SP_AFTERLOCALTAXES,SP_AFTERPRETAXRET,SP_AFTER125,SP_AFTERTSA,"
+                       "SP_WITHHOLD125,SP_WITHHOLDTSA,SP_WITHHOLDPRETAXRET,ADDINCOMESUBTORETIRECONT,ADDINCOMESUBTOFICA,ADDINCOMESUBTOTAXES,"
+                       "ADDINCOMEFEDERAL,ADDINCOMESTATE,ADDINCOMELOCAL,RAISEPERCENT,RAISECHECKNU,PENSIONPLAN_ID,TSAERMATCHPERCENT,"
+                       "TSAERMAXPERCENT,SUBTRACTSTATEAFTER125,SUBTRACTSTATEAFTERTSA,SUBTRACTSTATEAFTERPRETAX,SUBTRACTLOCALAFTER125,"
+                       "SUBTRACTLOCALAFTERTSA,SUBTRACTLOCALAFTERPRETAX,ADDPAYSCHEDULE,ONE25SCHEDULE,TSASCHEDULE,RETIREMENTSCHEDULE,"
+                       "FOUR57SCHEDULE,RETIREFUNDDOLLAR,RETIREFUNDPERCENT,EMPLOYERTYPE_ID,WITHHOLDINGTABLE_ID,LOCALTAXMETHOD_ID,"
+                       "RETIRECALCMETHOD_ID,SUBTRACTSTATEAFTER457,SUBTRACTLOCALAFTER457,SP_AFTER457,SP_WITHHOLD457,TSAERMAXDOLLAR,"
+                       "TSAERDOLLAR,TSAERPERCENT,FOUR57ERDOLLAR,FOUR57ERPERCENT,FOUR57ERMATCHPERCENT,FOUR57ERMAXPERCENT,FOUR57ERMAXDOLLAR,"
+                       "EETSAMETHOD_ID,EE457METHOD_ID,HIDDEN_FIELDS,PRIMARYTSATYPE,SECONDARYTSATYPE,ROTHEETSAMETHOD,ROTHEE457METHOD,"
+                       "CUSTOMTSAPLAN_ID,CUSTOM457PLAN_ID,SP_AFTERAFTERTAX,ADDRESS,CITY,STATE,ZIPCODE,CONTACTNAME,CONTACTPHONE,"
+                       "CONTACTPHONEEXT,NOTES,STATETAXROUNDING_ID,LOCALTAXROUNDING_ID,USEDEFAULTFICAMEDICARERATE,CONFIG,PENSIONPLANPROMPT,"
+                       "PENSIONVALUEOVERRIDE,EMPLOYERMODE_ID,RothERMatchesEETSAContrib,RothERMatchesEE457Contrib,PensionSubtract125")
+            .split(QLatin1Char(','));
     return columns;
 }
 
@@ -123,10 +123,12 @@ void TdmEmployer::FillMissingPlanTypes() const
     settings::TConfig* config = settings::Config();
     auto* pay = config ? config->GetAs<settings::TPaySetup>(QStringLiteral("Paycheck")) : nullptr;
     TxScope s(FDB, false);
-    auto primary = FDB.CreateDSQL(s.tx.get(), QStringLiteral("update EmployerInfo set PrimaryTSAType=:primary where PrimaryTSAType is null"));
+    auto primary = FDB.CreateDSQL(s.tx.get(),
+                                  QStringLiteral("update EmployerInfo set PrimaryTSAType=:primary where PrimaryTSAType is null"));
     primary->ParamByName(QStringLiteral("primary")).SetAsInteger(pay ? pay->TSA1TypeID : 0);
     primary->Execute();
-    auto second = FDB.CreateDSQL(s.tx.get(), QStringLiteral("update EmployerInfo set SecondaryTSAType=:second where SecondaryTSAType is null"));
+    auto second = FDB.CreateDSQL(s.tx.get(),
+                                 QStringLiteral("update EmployerInfo set SecondaryTSAType=:second where SecondaryTSAType is null"));
     second->ParamByName(QStringLiteral("second")).SetAsInteger(pay ? pay->TSA2TypeID : 0);
     second->Execute();
     s.tx->Commit();
@@ -167,8 +169,8 @@ void TdmEmployer::LoadEmployer(int aEmployerID, TEmployer& e) const
     e.SetPensionPlanPercent(number(r, "RETIREFUNDPERCENT"));
     e.SetPensionCalcPercentAfterSubSec125(tf(r, "PENSIONSUBTRACT125"));
     e.SetPensionValueOverride(tf(r, "PENSIONVALUEOVERRIDE"));
-    loadSlot(r, e.TSA(), "PRIMARYTSATYPE", "EETSAMETHOD_ID", "CUSTOMTSAPLAN_ID", "TSAERDOLLAR", "TSAERPERCENT",
-             "TSAERMATCHPERCENT", "TSAERMAXPERCENT", "TSAERMAXDOLLAR", "ROTHEETSAMETHOD", "TSASCHEDULE", "ROTHERMATCHESEETSACONTRIB");
+    loadSlot(r, e.TSA(), "PRIMARYTSATYPE", "EETSAMETHOD_ID", "CUSTOMTSAPLAN_ID", "TSAERDOLLAR", "TSAERPERCENT", "TSAERMATCHPERCENT",
+             "TSAERMAXPERCENT", "TSAERMAXDOLLAR", "ROTHEETSAMETHOD", "TSASCHEDULE", "ROTHERMATCHESEETSACONTRIB");
     loadSlot(r, e.Four57(), "SECONDARYTSATYPE", "EE457METHOD_ID", "CUSTOM457PLAN_ID", "FOUR57ERDOLLAR", "FOUR57ERPERCENT",
              "FOUR57ERMATCHPERCENT", "FOUR57ERMAXPERCENT", "FOUR57ERMAXDOLLAR", "ROTHEE457METHOD", "FOUR57SCHEDULE",
              "ROTHERMATCHESEE457CONTRIB");
@@ -219,8 +221,8 @@ void TdmEmployer::SaveEmployer(const TEmployer& e) const
 {
     TxScope s(FDB, false);
     auto u = FDB.CreateDSQL(s.tx.get(), db::TDBAccess::BuildUpdate(QStringLiteral("EmployerInfo"),
-                                                                    QStringLiteral("Employer_Name,") + FixedColumns().join(QLatin1Char(',')),
-                                                                    QStringLiteral("Employer_Id=:Employer_Id")));
+                                                                   QStringLiteral("Employer_Name,") + FixedColumns().join(QLatin1Char(',')),
+                                                                   QStringLiteral("Employer_Id=:Employer_Id")));
     auto P = [&u](const char* name) -> db::TDBValue& { return u->ParamByName(QLatin1String(name)); };
     auto B = [&P](const char* name, bool v) { P(name).SetAsBoolean(v); };
     auto D = [&P](const char* name, double v) { P(name).SetAsDouble(v); };
@@ -329,8 +331,8 @@ int TdmEmployer::CreateNewEmployer(const QString& aName, int aSourceID) const
     const int id = static_cast<int>(FDB.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
     const QString list = FixedColumns().join(QLatin1Char(','));
     TxScope s(FDB, false);
-    auto ins = FDB.CreateDSQL(s.tx.get(), QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name,") + list + QStringLiteral(") ") +
-                                              QStringLiteral("select :employer_Id,:employer_Name,") + list +
+    auto ins = FDB.CreateDSQL(s.tx.get(), QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name,") + list +
+                                              QStringLiteral(") ") + QStringLiteral("select :employer_Id,:employer_Name,") + list +
                                               QStringLiteral(" from EmployerInfo where Employer_Id=:sourceid"));
     ins->ParamByName(QStringLiteral("employer_Id")).SetAsInteger(id);
     ins->ParamByName(QStringLiteral("employer_Name")).SetAsString(aName);
@@ -505,7 +507,8 @@ void TdmEmployer::SetHiddenFieldState(const QStringList& aHiddenIDs, const QStri
     }
     auto u = FDB.CreateDSQL(s.tx.get(), QStringLiteral("update EmployerInfo set Hidden_Fields=:hidden where Employer_Id=:id"));
     for (const auto& [id, lines] : changes) {
-        u->ParamByName(QStringLiteral("hidden")).SetAsString(lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        u->ParamByName(QStringLiteral("hidden"))
+            .SetAsString(lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         u->ParamByName(QStringLiteral("id")).SetAsInteger(id);
         u->Execute();
     }
@@ -544,7 +547,8 @@ void TdmEmployer::SetWithholdingStateID(int aID) const
 
 void TdmEmployer::SetWithholdingStateID(int aEmployerID, int aStateID) const
 {
-    execWith(FDB, QStringLiteral("update EmployerInfo set State_Id=:stateid where Employer_Id=:id"), {{"stateid", iv(aStateID)}, {"id", iv(aEmployerID)}});
+    execWith(FDB, QStringLiteral("update EmployerInfo set State_Id=:stateid where Employer_Id=:id"),
+             {{"stateid", iv(aStateID)}, {"id", iv(aEmployerID)}});
 }
 
 void TdmEmployer::SetFICAMedicareRate(int aEmployerID, double aFICA, double aMedicare) const
@@ -562,7 +566,8 @@ void TdmEmployer::SetEEContribMethod(core::TEEContribMethod aEEContribMethod) co
 void TdmEmployer::SetPlanTypes(int aPlanType1ID, int aPlanType2ID) const
 {
     if (aPlanType2ID >= 0)
-        execWith(FDB, QStringLiteral("update EmployerInfo set PrimaryTSAType=:t1, SecondaryTSAType=:t2"), {{"t1", iv(aPlanType1ID)}, {"t2", iv(aPlanType2ID)}});
+        execWith(FDB, QStringLiteral("update EmployerInfo set PrimaryTSAType=:t1, SecondaryTSAType=:t2"),
+                 {{"t1", iv(aPlanType1ID)}, {"t2", iv(aPlanType2ID)}});
     else
         execWith(FDB, QStringLiteral("update EmployerInfo set PrimaryTSAType=:t1"), {{"t1", iv(aPlanType1ID)}});
 }

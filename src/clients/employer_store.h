@@ -9,6 +9,7 @@
 #include "core/string_list.h"
 
 #include <QStringList>
+
 #include <functional>
 
 namespace qarn::db {

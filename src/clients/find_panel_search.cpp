@@ -42,7 +42,8 @@ TFindPanelSearch::TFindPanelSearch(const QString& aText, const QStringList& aCol
         if (const int colon = word.indexOf(QLatin1Char(':')); colon > 0) {
             const QString name = word.left(colon).trimmed();
             for (int i = 0; i < aColumns.size(); ++i)
-                if (aColumns[i].compare(name, Qt::CaseInsensitive) == 0 || QString(aColumns[i]).remove(QLatin1Char(' ')).compare(name, Qt::CaseInsensitive) == 0) {
+                if (aColumns[i].compare(name, Qt::CaseInsensitive) == 0 ||
+                    QString(aColumns[i]).remove(QLatin1Char(' ')).compare(name, Qt::CaseInsensitive) == 0) {
                     column = i;
                     word = word.mid(colon + 1);
                     break;

@@ -103,8 +103,9 @@ void TdmNewClient::UpdatePaycheckValues(int aPaycheckID, int aEmployerID) const
 void TdmNewClient::AddPaycheck(int aPersonID, int aEmployerID) const
 {
     TxUse use(FDB, Transaction, false);
-    auto ins = FDB.CreateDSQL(use.tx, db::TDBAccess::BuildInsert(QStringLiteral("PaycheckInfo"),
-                                                                 db::stored::TPaycheckInfoInit::Fields() + QStringLiteral(",Person_Id,Paycheck_Id")));
+    auto ins = FDB.CreateDSQL(use.tx,
+                              db::TDBAccess::BuildInsert(QStringLiteral("PaycheckInfo"), db::stored::TPaycheckInfoInit::Fields() +
+                                                                                             QStringLiteral(",Person_Id,Paycheck_Id")));
     ins->Prepare();
     db::stored::TPaycheckInfoInit::Initialize(ins.get());
     ins->ParamByName(QStringLiteral("Person_Id")).SetAsInteger(aPersonID);
@@ -346,7 +347,8 @@ int TNewClientModel::savePerson(db::TDBTransaction* tx, TClientSpouse aCS, const
     const int type = static_cast<int>(aCS);
     int personID = 0;
     {
-        auto c = FDB.CreateCursor(tx, QStringLiteral("select person_Id from PersonInfo where client_Id=:id and Person_type_Id=%1").arg(type));
+        auto c = FDB.CreateCursor(tx,
+                                  QStringLiteral("select person_Id from PersonInfo where client_Id=:id and Person_type_Id=%1").arg(type));
         c->ParamByName(QStringLiteral("id")).SetAsInteger(FClientID);
         c->First();
         personID = c->Eof() ? 0 : c->Field(0).AsInteger();
@@ -354,12 +356,14 @@ int TNewClientModel::savePerson(db::TDBTransaction* tx, TClientSpouse aCS, const
     }
     QStringList cols{"DOB", "RetireAge", "RetireMonth", "DOE", "EnteredPlanDate", "SpouseDOB"};
     if (writeDetail())
-        cols << QStringList{"Middle_Initial", "Salutation", "Email", "CellPhone", "WorkPhone", "WorkPhoneExt", "PaycheckValue", "PayPerYear", "Gender_Id"};
+        cols << QStringList{"Middle_Initial", "Salutation",    "Email",      "CellPhone", "WorkPhone",
+                            "WorkPhoneExt",   "PaycheckValue", "PayPerYear", "Gender_Id"};
     if (writeDetail() && laser())
         cols << QStringList{"Citizenship", "Country_Of_Res"};
     std::unique_ptr<db::TDBStatement> st;
     if (personID) {
-        st = FDB.CreateDSQL(tx, db::TDBAccess::BuildUpdate(QStringLiteral("PersonInfo"), cols.join(QLatin1Char(',')), QStringLiteral("Person_Id=:Person_Id")));
+        st = FDB.CreateDSQL(tx, db::TDBAccess::BuildUpdate(QStringLiteral("PersonInfo"), cols.join(QLatin1Char(',')),
+                                                           QStringLiteral("Person_Id=:Person_Id")));
         st->ParamByName(QStringLiteral("Person_Id")).SetAsInteger(personID);
     } else {
         QStringList all = db::stored::TPersonInfoInit::Fields().split(QLatin1Char(','));
@@ -432,12 +436,14 @@ void TNewClientModel::SaveClientData(int aAgentID)
         std::unique_ptr<db::TDBStatement> st;
         if (creating) {
             FClientID = static_cast<int>(FDB.GeneratorValue(QStringLiteral("GEN_CLIENT_ID"), 1));
-            st = FDB.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("ClientInfo"),
-                                                                     (cols + QStringList{"Agent_Id", "Encrypted", "Client_Id"}).join(QLatin1Char(','))));
+            st = FDB.CreateDSQL(
+                tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("ClientInfo"),
+                                                     (cols + QStringList{"Agent_Id", "Encrypted", "Client_Id"}).join(QLatin1Char(','))));
             st->ParamByName(QStringLiteral("Agent_Id")).SetAsInteger(aAgentID);
             st->ParamByName(QStringLiteral("Encrypted")).SetAsBoolean(false);
         } else {
-            st = FDB.CreateDSQL(tx.get(), db::TDBAccess::BuildUpdate(QStringLiteral("ClientInfo"), cols.join(QLatin1Char(',')), QStringLiteral("Client_Id=:Client_Id")));
+            st = FDB.CreateDSQL(tx.get(), db::TDBAccess::BuildUpdate(QStringLiteral("ClientInfo"), cols.join(QLatin1Char(',')),
+                                                                     QStringLiteral("Client_Id=:Client_Id")));
         }
         auto P = [&st](const char* name) -> db::TDBValue& { return st->ParamByName(QLatin1String(name)); };
         P("Client_Id").SetAsInteger(FClientID);

@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QString>
+
 #include <optional>
 
 namespace qarn::db {
@@ -53,7 +54,18 @@ struct TNewClientPerson {
 };
 
 // The checked items of the entry rules.
-enum class TNewClientItem { ClientFirst, ClientLast, ClientDOB, ClientSSN, ClientDOE, SpouseFirst, SpouseLast, SpouseDOB, SpouseSSN, SpouseDOE };
+enum class TNewClientItem {
+    ClientFirst,
+    ClientLast,
+    ClientDOB,
+    ClientSSN,
+    ClientDOE,
+    SpouseFirst,
+    SpouseLast,
+    SpouseDOB,
+    SpouseSSN,
+    SpouseDOE
+};
 
 // The settings the dialog reads, taken at construction.
 struct TNewClientSettings {

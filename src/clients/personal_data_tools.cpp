@@ -2,7 +2,6 @@
 #include "clients/client_data_store.h"
 #include "clients/progress_sink.h"
 #include "clients/sample_names.h"
-
 #include "db/db_access.h"
 
 #include <random>
@@ -53,13 +52,11 @@ void TdmMaster::ClearPersonalData()
 {
     TBusyCursor busy;
     static std::mt19937 random{std::random_device{}()};
-    auto pick = [](const std::vector<QString>& names) {
-        return names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(random)];
-    };
+    auto pick = [](const std::vector<QString>& names) { return names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(random)]; };
     auto tx = db_.CreateTransaction(false);
-    auto persons = db_.CreateDSQL(tx.get(), QStringLiteral(
-        "update Personinfo set Email=:email,CellPhone=:cellphone,WorkPhone=:workphone,WorkPhoneExt=:workphoneext,"
-        "Country_Of_Res=:countryofres,Citizenship=:citizenship"));
+    auto persons = db_.CreateDSQL(
+        tx.get(), QStringLiteral("update Personinfo set Email=:email,CellPhone=:cellphone,WorkPhone=:workphone,WorkPhoneExt=:workphoneext,"
+                                 "Country_Of_Res=:countryofres,Citizenship=:citizenship"));
     for (const char* p : {"email", "cellphone", "workphone", "workphoneext", "countryofres", "citizenship"})
         persons->ParamByName(QLatin1String(p)).SetAsString(QString());
     persons->Execute();
@@ -70,10 +67,11 @@ void TdmMaster::ClearPersonalData()
             rows.emplace_back(cur->Field(0).AsInteger(), !cur->Field(1).AsString().isEmpty(), !cur->Field(2).AsString().isEmpty());
         cur->Close();
     }
-    auto upd = db_.CreateDSQL(tx.get(), QStringLiteral(
-        "update Clientinfo set SSN=:ssn,Spouse_SSN=:spousessn,Address=:address,City=:city,State=:state,Zip=:zip,Fax=:fax,"
-        "HomePhone=:homephone,WorkPhone=:workphone,FirstName=:firstname,LastName=:lastname,SpouseName=:spousename,"
-        "Spouse_LastName=:spouselastname where Client_Id=:Client_Id"));
+    auto upd = db_.CreateDSQL(
+        tx.get(),
+        QStringLiteral("update Clientinfo set SSN=:ssn,Spouse_SSN=:spousessn,Address=:address,City=:city,State=:state,Zip=:zip,Fax=:fax,"
+                       "HomePhone=:homephone,WorkPhone=:workphone,FirstName=:firstname,LastName=:lastname,SpouseName=:spousename,"
+                       "Spouse_LastName=:spouselastname where Client_Id=:Client_Id"));
     for (const auto& [id, hasSpouse, hasSpouseLast] : rows) {
         for (const char* p : {"ssn", "spousessn", "address", "city", "state", "zip", "fax", "homephone", "workphone"})
             upd->ParamByName(QLatin1String(p)).SetAsString(QString());

@@ -31,10 +31,7 @@ std::function<void()>& endHook()
 
 } // namespace
 
-void SetProgressSinkFactory(TProgressSinkFactory f)
-{
-    factory() = std::move(f);
-}
+void SetProgressSinkFactory(TProgressSinkFactory f) { factory() = std::move(f); }
 
 std::unique_ptr<TProgressSink> CreateProgressSink()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::clients {

@@ -12,10 +12,7 @@ int TBadDataMsgs::Add(std::unique_ptr<TBadDataMsg> AItem)
     return Count() - 1;
 }
 
-TBadDataMsg& TBadDataMsgs::Add(TBadDataType aMsgType, const QString& aDescription)
-{
-    return Add(0, aMsgType, aDescription);
-}
+TBadDataMsg& TBadDataMsgs::Add(TBadDataType aMsgType, const QString& aDescription) { return Add(0, aMsgType, aDescription); }
 
 TBadDataMsg& TBadDataMsgs::Add(int aID, TBadDataType aMsgType, const QString& aDescription)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,7 @@ enum class TBadDataType { bdtWarning, bdtError };
 
 class TBadDataMsg {
 public:
-    TBadDataMsg(int aID, TBadDataType aMsgType, const QString& aDescription)
-        : FDescription(aDescription), FMsgType(aMsgType), FID(aID) {}
+    TBadDataMsg(int aID, TBadDataType aMsgType, const QString& aDescription) : FDescription(aDescription), FMsgType(aMsgType), FID(aID) {}
 
     // A number the caller assigns; 0 when none.
     int ID() const { return FID; }

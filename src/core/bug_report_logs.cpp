@@ -4,9 +4,10 @@
 #include "core/program_folders.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace qarn::core {
 
@@ -36,10 +37,7 @@ QString TDiagnostic::Text() const
     return text;
 }
 
-void TCustomLogs::Add(std::unique_ptr<TCustomLog> aLog)
-{
-    logs_.push_back(std::move(aLog));
-}
+void TCustomLogs::Add(std::unique_ptr<TCustomLog> aLog) { logs_.push_back(std::move(aLog)); }
 
 bool TCustomLogs::HasLog() const
 {
@@ -58,15 +56,9 @@ QString TCustomLogs::Log() const
     return text;
 }
 
-QString TDiagnosticsLog::Log() const
-{
-    return DiagnosticList().Text();
-}
+QString TDiagnosticsLog::Log() const { return DiagnosticList().Text(); }
 
-bool TDiagnosticsLog::HasLog() const
-{
-    return !DiagnosticList().Messages().isEmpty();
-}
+bool TDiagnosticsLog::HasLog() const { return !DiagnosticList().Messages().isEmpty(); }
 
 QString TPensionMVLog::Log() const
 {
@@ -105,8 +97,7 @@ TCustomLogs& CustomLogs()
 
 namespace {
 
-template <typename TLog>
-TLog& joinedCustomLog()
+template <typename TLog> TLog& joinedCustomLog()
 {
     static TLog* log = [] {
         auto owned = std::make_unique<TLog>();
@@ -119,15 +110,9 @@ TLog& joinedCustomLog()
 
 } // namespace
 
-TPensionMVLog& PensionMVLog()
-{
-    return joinedCustomLog<TPensionMVLog>();
-}
+TPensionMVLog& PensionMVLog() { return joinedCustomLog<TPensionMVLog>(); }
 
-TOpenGLLog& OpenGLLog()
-{
-    return joinedCustomLog<TOpenGLLog>();
-}
+TOpenGLLog& OpenGLLog() { return joinedCustomLog<TOpenGLLog>(); }
 
 QString SaveDiagnosticFile()
 {

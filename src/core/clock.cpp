@@ -1,6 +1,7 @@
 #include "core/clock.h"
 
 #include <QDateTime>
+
 #include <atomic>
 #include <cmath>
 
@@ -37,10 +38,7 @@ void Clock::setFixed(DateTime moment)
     g_fixed.store(true);
 }
 
-void Clock::useSystemTime()
-{
-    g_fixed.store(false);
-}
+void Clock::useSystemTime() { g_fixed.store(false); }
 
 std::optional<DateTime> Clock::fixedMoment()
 {
@@ -49,10 +47,7 @@ std::optional<DateTime> Clock::fixedMoment()
     return DateTime(g_moment.load());
 }
 
-void Clock::setSource(Source source)
-{
-    g_source.store(source);
-}
+void Clock::setSource(Source source) { g_source.store(source); }
 
 CalculationDay::CalculationDay()
 {
@@ -61,9 +56,6 @@ CalculationDay::CalculationDay()
     ++t_calculationDepth;
 }
 
-CalculationDay::~CalculationDay()
-{
-    --t_calculationDepth;
-}
+CalculationDay::~CalculationDay() { --t_calculationDepth; }
 
 } // namespace qarn::core

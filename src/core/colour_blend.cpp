@@ -8,15 +8,9 @@ namespace qarn::core {
 
 namespace {
 
-int channel(TColor colour, int index)
-{
-    return colour < 0 ? 0 : (colour >> (8 * index)) & 0xFF;
-}
+int channel(TColor colour, int index) { return colour < 0 ? 0 : (colour >> (8 * index)) & 0xFF; }
 
-int clampChannel(double value)
-{
-    return std::clamp(static_cast<int>(value), 0, 255);
-}
+int clampChannel(double value) { return std::clamp(static_cast<int>(value), 0, 255); }
 
 // Relative luminance, 0 for black to 1 for white.
 double luminance(TColor colour)

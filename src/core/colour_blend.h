@@ -8,10 +8,7 @@ namespace qarn::core {
 
 using TColor = std::int32_t;
 
-inline constexpr TColor RGBColor(int r, int g, int b)
-{
-    return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
+inline constexpr TColor RGBColor(int r, int g, int b) { return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
 
 // Per channel from + round((to - from) x fraction), at most 255; a negative colour counts as black.
 TColor BlendColors(TColor colourFrom, TColor colourTo, double fraction);

@@ -45,7 +45,10 @@ qsizetype fittingEnd(const QString& aText, int aMaxBytes)
     return end;
 }
 
-QString fieldName(const QString& aField) { return aField.isEmpty() ? QStringLiteral("This field") : QLatin1Char('"') + aField + QLatin1Char('"'); }
+QString fieldName(const QString& aField)
+{
+    return aField.isEmpty() ? QStringLiteral("This field") : QLatin1Char('"') + aField + QLatin1Char('"');
+}
 
 } // namespace
 

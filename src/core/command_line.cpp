@@ -66,8 +66,7 @@ QString expandFirstVariable(const QString& value)
     const qsizetype second = value.indexOf(QLatin1Char('%'), first + 1);
     if (second < 0)
         return value;
-    return value.left(first) + environmentValue(value.mid(first + 1, second - first - 1))
-        + value.mid(second + 1);
+    return value.left(first) + environmentValue(value.mid(first + 1, second - first - 1)) + value.mid(second + 1);
 }
 
 } // namespace
@@ -142,15 +141,9 @@ bool ShowStartMsgs()
     return *s.showStartMsgs;
 }
 
-bool ShowStartDetails()
-{
-    return ShowStartMsgs() && HasCmdLineSwitch(QStringLiteral("/Details"));
-}
+bool ShowStartDetails() { return ShowStartMsgs() && HasCmdLineSwitch(QStringLiteral("/Details")); }
 
-bool UseSkins()
-{
-    return !HasCmdLineSwitch(QStringLiteral("/NoSkin"));
-}
+bool UseSkins() { return !HasCmdLineSwitch(QStringLiteral("/NoSkin")); }
 
 int GetEnvironmentList(StringList* list)
 {

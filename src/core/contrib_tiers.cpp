@@ -8,10 +8,7 @@
 namespace qarn::core {
 
 namespace {
-bool sameHigh(double a, double b)
-{
-    return std::fabs(a - b) <= 0.0001;
-}
+bool sameHigh(double a, double b) { return std::fabs(a - b) <= 0.0001; }
 } // namespace
 
 TContribTier* TContribTiers::Add(double aHigh, double aPercent, double aMaxPercent)

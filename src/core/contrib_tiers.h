@@ -17,8 +17,7 @@ enum class TDCERDepositTiming { dedtWithDeposit, dedtLastContribOfQuarter, dedtL
 // Rates are fractions (0.05 is 5%); what High and MaxPercent mean depends on the tier method.
 class TContribTier {
 public:
-    TContribTier(double aHigh, double aPercent, double aMaxPercent)
-        : FPercent(aPercent), FHigh(aHigh), FMaxPercent(aMaxPercent) {}
+    TContribTier(double aHigh, double aPercent, double aMaxPercent) : FPercent(aPercent), FHigh(aHigh), FMaxPercent(aMaxPercent) {}
     static std::unique_ptr<TContribTier> Create(double aHigh, double aPercent, double aMaxPercent = 0.0)
     {
         return std::make_unique<TContribTier>(aHigh, aPercent, aMaxPercent);

@@ -18,8 +18,7 @@ DateTime toDate(const Variant& value)
 
 } // namespace
 
-void ValidateDateEdit(const QString& fieldCaption, const TDateEditLimits& editor, Variant& value, bool& changed,
-                      QString& message)
+void ValidateDateEdit(const QString& fieldCaption, const TDateEditLimits& editor, Variant& value, bool& changed, QString& message)
 {
     changed = false;
     message.clear();

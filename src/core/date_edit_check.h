@@ -22,7 +22,6 @@ inline constexpr double kInvalidDateValue = -9999;
 
 // A null value or an empty text is accepted. Otherwise an invalid, too early or too late date
 // gives the message and replaces value; changed is true exactly when a message was produced.
-void ValidateDateEdit(const QString& fieldCaption, const TDateEditLimits& editor, Variant& value, bool& changed,
-                      QString& message);
+void ValidateDateEdit(const QString& fieldCaption, const TDateEditLimits& editor, Variant& value, bool& changed, QString& message);
 
 } // namespace qarn::core

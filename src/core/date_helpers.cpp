@@ -19,15 +19,9 @@ constexpr int DaysBeforeMonth[2][13] = {
     {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
 };
 
-DateTime wholeDay(DateTime d)
-{
-    return d.datePart();
-}
+DateTime wholeDay(DateTime d) { return d.datePart(); }
 
-int monthIndex(const YearMonthDay& ymd)
-{
-    return ymd.year * 12 + ymd.month - 1;
-}
+int monthIndex(const YearMonthDay& ymd) { return ymd.year * 12 + ymd.month - 1; }
 
 } // namespace
 
@@ -57,10 +51,7 @@ double CalculateAge(DateTime aStartDate, DateTime aEndDate)
     return (endSerial - startSerial) / 360.0;
 }
 
-double CalculateYears(DateTime aStartDate, DateTime aEndDate)
-{
-    return CalculateAge(aStartDate, aEndDate + 1.0);
-}
+double CalculateYears(DateTime aStartDate, DateTime aEndDate) { return CalculateAge(aStartDate, aEndDate + 1.0); }
 
 int CompletedYearsBetween(DateTime start, DateTime end)
 {
@@ -72,10 +63,7 @@ int CompletedYearsBetween(DateTime start, DateTime end)
     return years;
 }
 
-int CompletedYearsBetweenInclusive(DateTime start, DateTime end)
-{
-    return CompletedYearsBetween(start, end + 1.0);
-}
+int CompletedYearsBetweenInclusive(DateTime start, DateTime end) { return CompletedYearsBetween(start, end + 1.0); }
 
 DateTime CalculateDate(DateTime aStartDate, double aYears)
 {
@@ -125,15 +113,9 @@ void GetRetireAgeFromDates(DateTime aDOB, DateTime aRetireDate, int& aRetireAge,
     aRetireMonth = month;
 }
 
-DateTime AddFifteenYears(DateTime date)
-{
-    return IncMonth(date, 180);
-}
+DateTime AddFifteenYears(DateTime date) { return IncMonth(date, 180); }
 
-DateTime LimitProjectionDate(DateTime start, DateTime end)
-{
-    return std::min({end, IncMonth(start, 1080), IncMonth(Clock::today(), 12)});
-}
+DateTime LimitProjectionDate(DateTime start, DateTime end) { return std::min({end, IncMonth(start, 1080), IncMonth(Clock::today(), 12)}); }
 
 int CountDOYBetween(DateTime aStartDate, DateTime aEndDate, int aMonth, int aDay)
 {
@@ -152,10 +134,7 @@ int CountMonthsBetween(DateTime aStartDate, DateTime aEndDate)
     return monthIndex(DecodeDate(aEndDate)) - monthIndex(DecodeDate(aStartDate));
 }
 
-int GetMonthCount(DateTime aStartDate, DateTime aEndDate)
-{
-    return CountMonthsBetween(aStartDate, aEndDate);
-}
+int GetMonthCount(DateTime aStartDate, DateTime aEndDate) { return CountMonthsBetween(aStartDate, aEndDate); }
 
 int GetMonthCountInclusive(DateTime aStartDate, DateTime aEndDate)
 {
@@ -165,40 +144,19 @@ int GetMonthCountInclusive(DateTime aStartDate, DateTime aEndDate)
     return count;
 }
 
-int DayOfYearFromTable(int month, int day, bool leap)
-{
-    return DaysBeforeMonth[leap ? 1 : 0][month] + day;
-}
+int DayOfYearFromTable(int month, int day, bool leap) { return DaysBeforeMonth[leap ? 1 : 0][month] + day; }
 
-int DaysInYearOf(DateTime date)
-{
-    return DaysInAYear(YearOf(date));
-}
+int DaysInYearOf(DateTime date) { return DaysInAYear(YearOf(date)); }
 
-int DaysInThisYear()
-{
-    return DaysInYearOf(Clock::today());
-}
+int DaysInThisYear() { return DaysInYearOf(Clock::today()); }
 
-bool IsLeapYearOf(DateTime date)
-{
-    return IsLeapYear(YearOf(date));
-}
+bool IsLeapYearOf(DateTime date) { return IsLeapYear(YearOf(date)); }
 
-bool IsDateInValidRange(DateTime date)
-{
-    return date >= EncodeDate(1920, 1, 1) && date <= EncodeDate(2009, 1, 1);
-}
+bool IsDateInValidRange(DateTime date) { return date >= EncodeDate(1920, 1, 1) && date <= EncodeDate(2009, 1, 1); }
 
-bool IsLastDayOfMonth(DateTime date)
-{
-    return DayOf(wholeDay(date) + 1.0) == 1;
-}
+bool IsLastDayOfMonth(DateTime date) { return DayOf(wholeDay(date) + 1.0) == 1; }
 
-bool IsMonthEndDay(bool leap, int month, int day)
-{
-    return month >= 1 && month <= 12 && day == DaysPerMonth[leap ? 1 : 0][month];
-}
+bool IsMonthEndDay(bool leap, int month, int day) { return month >= 1 && month <= 12 && day == DaysPerMonth[leap ? 1 : 0][month]; }
 
 DateTime LastDayOfMonth(DateTime aDate)
 {
@@ -206,10 +164,7 @@ DateTime LastDayOfMonth(DateTime aDate)
     return EncodeDate(ymd.year, ymd.month, DaysInAMonth(ymd.year, ymd.month));
 }
 
-int LastDayOfMonthNumber(DateTime aDate)
-{
-    return LastDayOfMonth(aDate).dayNumber();
-}
+int LastDayOfMonthNumber(DateTime aDate) { return LastDayOfMonth(aDate).dayNumber(); }
 
 int DaysInMonthOf(DateTime date)
 {
@@ -223,15 +178,9 @@ DateTime FirstDayOfMonth(DateTime date)
     return EncodeDate(ymd.year, ymd.month, 1);
 }
 
-DateTime FirstDayOfNextMonth(DateTime date)
-{
-    return LastDayOfMonth(date) + 1.0;
-}
+DateTime FirstDayOfNextMonth(DateTime date) { return LastDayOfMonth(date) + 1.0; }
 
-DateTime PrevMonthLastDay(DateTime aDate)
-{
-    return FirstDayOfMonth(aDate) - 1.0;
-}
+DateTime PrevMonthLastDay(DateTime aDate) { return FirstDayOfMonth(aDate) - 1.0; }
 
 DateTime StepBackMonthEnds(int count, DateTime date)
 {
@@ -257,25 +206,13 @@ DateTime NextMonthLastDay(DateTime aDate, int months)
     return EncodeDate(year, month, DaysInAMonth(year, month));
 }
 
-DateTime EndOfYearOf(DateTime date)
-{
-    return EncodeDate(YearOf(date), 12, 31);
-}
+DateTime EndOfYearOf(DateTime date) { return EncodeDate(YearOf(date), 12, 31); }
 
-DateTime EndOfYearOfDate(DateTime date)
-{
-    return EndOfYearOf(date);
-}
+DateTime EndOfYearOfDate(DateTime date) { return EndOfYearOf(date); }
 
-DateTime EndOfThisYear()
-{
-    return EndOfYearOf(Clock::today());
-}
+DateTime EndOfThisYear() { return EndOfYearOf(Clock::today()); }
 
-DateTime EndOfPriorYear(DateTime date)
-{
-    return EncodeDate(YearOf(date) - 1, 12, 31);
-}
+DateTime EndOfPriorYear(DateTime date) { return EncodeDate(YearOf(date) - 1, 12, 31); }
 
 double YearsToEndOfYear(int year, DateTime date)
 {
@@ -286,9 +223,6 @@ double YearsToEndOfYear(int year, DateTime date)
     return (year - ymd.year) + rest;
 }
 
-double YearsToEndOfYearOf(DateTime date, DateTime other)
-{
-    return YearsToEndOfYear(YearOf(other), date);
-}
+double YearsToEndOfYearOf(DateTime date, DateTime other) { return YearsToEndOfYear(YearOf(other), date); }
 
 } // namespace qarn::core

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+
 #include <cmath>
 
 namespace qarn::core {
@@ -40,10 +41,7 @@ YearMonthDay civilFromDays(std::int64_t z)
 
 } // namespace
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0) && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return (year % 4 == 0) && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInAMonth(int year, int month)
 {
@@ -53,16 +51,14 @@ int DaysInAMonth(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-int DaysInAYear(int year)
-{
-    return IsLeapYear(year) ? 366 : 365;
-}
+int DaysInAYear(int year) { return IsLeapYear(year) ? 366 : 365; }
 
 bool TryEncodeDate(int year, int month, int day, DateTime& result)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInAMonth(year, month))
         return false;
-    result = DateTime(static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kSerialOfUnixEpoch));
+    result = DateTime(
+        static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kSerialOfUnixEpoch));
     return true;
 }
 
@@ -79,10 +75,7 @@ DateTime EncodeTime(int hour, int minute, int second, int msec)
     return DateTime((((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / 86400000.0);
 }
 
-YearMonthDay DecodeDate(DateTime date)
-{
-    return civilFromDays(static_cast<std::int64_t>(date.dayNumber()) - kSerialOfUnixEpoch);
-}
+YearMonthDay DecodeDate(DateTime date) { return civilFromDays(static_cast<std::int64_t>(date.dayNumber()) - kSerialOfUnixEpoch); }
 
 void DecodeTime(DateTime date, int& hour, int& minute, int& second, int& msec)
 {
@@ -124,10 +117,7 @@ DateTime IncMonth(DateTime date, int months)
     return DateTime(EncodeDate(year, month, day).serial() + time);
 }
 
-DateTime IncYear(DateTime date, int years)
-{
-    return IncMonth(date, years * 12);
-}
+DateTime IncYear(DateTime date, int years) { return IncMonth(date, years * 12); }
 
 QDate DateTime::toQDate() const
 {
@@ -142,10 +132,7 @@ QDateTime DateTime::toQDateTime() const
     return QDateTime(toQDate(), QTime(h, m, s, ms));
 }
 
-DateTime DateTime::fromQDate(const QDate& date)
-{
-    return EncodeDate(date.year(), date.month(), date.day());
-}
+DateTime DateTime::fromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
 
 DateTime DateTime::fromQDateTime(const QDateTime& dateTime)
 {

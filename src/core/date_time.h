@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <compare>
 #include <cstdint>
 
@@ -26,8 +27,16 @@ public:
     constexpr DateTime operator+(double days) const { return DateTime(serial_ + days); }
     constexpr DateTime operator-(double days) const { return DateTime(serial_ - days); }
     constexpr double operator-(DateTime other) const { return serial_ - other.serial_; }
-    DateTime& operator+=(double days) { serial_ += days; return *this; }
-    DateTime& operator-=(double days) { serial_ -= days; return *this; }
+    DateTime& operator+=(double days)
+    {
+        serial_ += days;
+        return *this;
+    }
+    DateTime& operator-=(double days)
+    {
+        serial_ -= days;
+        return *this;
+    }
 
     QDate toQDate() const;
     QDateTime toQDateTime() const;

@@ -14,17 +14,11 @@ namespace {
 
 const DateTime NoDate(-1.0);
 
-int modelYear(bool leap)
-{
-    return leap ? 2000 : 1900;
-}
+int modelYear(bool leap) { return leap ? 2000 : 1900; }
 
 } // namespace
 
-TDateTimeClass::TDateTimeClass(DateTime aValue)
-{
-    SetDate(aValue);
-}
+TDateTimeClass::TDateTimeClass(DateTime aValue) { SetDate(aValue); }
 
 void TDateTimeClass::SetDate(DateTime aValue)
 {
@@ -55,20 +49,13 @@ int TDateTimeList::Add(std::unique_ptr<TDateTimeClass> aValue)
     const DateTime last = FItems.empty() ? DateTime() : FItems.back()->Date();
     const bool first = FItems.empty();
     return addItem(
-        std::move(aValue),
-        [](DateTime d) { return Format(QStringLiteral("Value already exists in list (%s)"), {DateToStr(d)}); },
+        std::move(aValue), [](DateTime d) { return Format(QStringLiteral("Value already exists in list (%s)"), {DateToStr(d)}); },
         [&](TDateTimeClass& item) { item.SetDays(first ? 0 : static_cast<int>(std::trunc(item.Date() - last))); });
 }
 
-int TDateTimeList::Add(DateTime aValue)
-{
-    return Add(std::make_unique<TDateTimeClass>(aValue));
-}
+int TDateTimeList::Add(DateTime aValue) { return Add(std::make_unique<TDateTimeClass>(aValue)); }
 
-void TDateTimeList::Insert(int aIdx, DateTime aValue)
-{
-    insertItem(aIdx, std::make_unique<TDateTimeClass>(aValue));
-}
+void TDateTimeList::Insert(int aIdx, DateTime aValue) { insertItem(aIdx, std::make_unique<TDateTimeClass>(aValue)); }
 
 void TDateTimeList::Assign(const TDateTimeList& aList)
 {
@@ -127,11 +114,26 @@ void TDateTimeList::CreateGenericYearSchedule(int aPerYear, bool aLeapYear)
     BeginUpdate();
     switch (aPerYear) {
     case 1: Add(monthEnd(12)); break;
-    case 2: for (int m : {6, 12}) Add(monthEnd(m)); break;
-    case 3: for (int m : {4, 8, 12}) Add(monthEnd(m)); break;
-    case 4: for (int m : {3, 6, 9, 12}) Add(monthEnd(m)); break;
-    case 6: for (int m : {2, 4, 6, 8, 10, 12}) Add(monthEnd(m)); break;
-    case 12: for (int m = 1; m <= 12; ++m) Add(monthEnd(m)); break;
+    case 2:
+        for (int m : {6, 12})
+            Add(monthEnd(m));
+        break;
+    case 3:
+        for (int m : {4, 8, 12})
+            Add(monthEnd(m));
+        break;
+    case 4:
+        for (int m : {3, 6, 9, 12})
+            Add(monthEnd(m));
+        break;
+    case 6:
+        for (int m : {2, 4, 6, 8, 10, 12})
+            Add(monthEnd(m));
+        break;
+    case 12:
+        for (int m = 1; m <= 12; ++m)
+            Add(monthEnd(m));
+        break;
     case 24:
         for (int m = 1; m <= 12; ++m) {
             Add(EncodeDate(y, m, 15));
@@ -157,8 +159,7 @@ DateTime TDateTimeList::scheduleDate(const TDateTimeClass& item, int year) const
     DateTime d = item.DateForYear(year);
     // Month-end schedules are built in 1900, which has no 29 February: in a leap year their
     // February date is the month's real end.
-    if ((FGenericYearPerYear == 12 || FGenericYearPerYear == 6) && item.Month() == 2 && item.Day() == 28
-        && IsLeapYear(year))
+    if ((FGenericYearPerYear == 12 || FGenericYearPerYear == 6) && item.Month() == 2 && item.Day() == 28 && IsLeapYear(year))
         d = EncodeDate(year, 2, 29);
     return d;
 }

@@ -37,10 +37,7 @@ private:
     int FNumInYear = 0;
 };
 
-inline double DateNumber(DateTime d)
-{
-    return d.serial();
-}
+inline double DateNumber(DateTime d) { return d.serial(); }
 
 class TDateTimeList : public OwnedValueList<TDateTimeClass, DateTime, &TDateTimeClass::Date, &DateNumber> {
 public:

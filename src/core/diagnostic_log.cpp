@@ -29,8 +29,8 @@ std::shared_ptr<spdlog::logger> fileLogger(const TDiagnosticDestination& destina
         MakePrivateFolder(destination.logFilePath);
         MakePrivateFile(path);
         try {
-            logger = std::make_shared<spdlog::logger>(
-                "qarn.diagnostic", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.toStdString()));
+            logger = std::make_shared<spdlog::logger>("qarn.diagnostic",
+                                                      std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.toStdString()));
             logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
             logger->flush_on(spdlog::level::info);
             openedPath = path;
@@ -43,8 +43,7 @@ std::shared_ptr<spdlog::logger> fileLogger(const TDiagnosticDestination& destina
 
 class CategoryScope {
 public:
-    CategoryScope(const QString& name, std::uint32_t colour)
-        : saved_(DiagnosticLogger::instance().category())
+    CategoryScope(const QString& name, std::uint32_t colour) : saved_(DiagnosticLogger::instance().category())
     {
         DiagnosticLogger::instance().setCategory({name, colour});
     }
@@ -58,8 +57,7 @@ private:
 
 TDiagnosticDestination& DefaultDiagnosticDestination()
 {
-    static TDiagnosticDestination destination{false, true, GetLocalAppDataDir() + QStringLiteral("Logs/"),
-                                              QStringLiteral("QARN.csl")};
+    static TDiagnosticDestination destination{false, true, GetLocalAppDataDir() + QStringLiteral("Logs/"), QStringLiteral("QARN.csl")};
     return destination;
 }
 
@@ -82,15 +80,9 @@ void DiagnosticLogger::send(const QString& message)
         hook_(category_, message);
 }
 
-void DiagnosticLogger::send(const QString& message, const QString& value)
-{
-    send(message + QStringLiteral(" = ") + value);
-}
+void DiagnosticLogger::send(const QString& message, const QString& value) { send(message + QStringLiteral(" = ") + value); }
 
-bool CodeSiteLoggingOn()
-{
-    return loggingFlag;
-}
+bool CodeSiteLoggingOn() { return loggingFlag; }
 
 void InitCodeSiteFromCmdLine()
 {
@@ -100,10 +92,7 @@ void InitCodeSiteFromCmdLine()
         ActivateCodeSiteViewer(DefaultDiagnosticDestination());
 }
 
-void ActivateCodeSiteViewer(TDiagnosticDestination& destination)
-{
-    destination.viewerActive = false;
-}
+void ActivateCodeSiteViewer(TDiagnosticDestination& destination) { destination.viewerActive = false; }
 
 void DebugMessage(const QString& category, std::uint32_t colour, const QString& message)
 {

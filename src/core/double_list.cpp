@@ -15,15 +15,11 @@ namespace qarn::core {
 int TDoubleList::Add(std::unique_ptr<TDoubleClass> aValue)
 {
     return addItem(
-        std::move(aValue),
-        [](double v) { return Format(QStringLiteral("Value already exists in list (%.2f)"), {v}); },
+        std::move(aValue), [](double v) { return Format(QStringLiteral("Value already exists in list (%.2f)"), {v}); },
         [](TDoubleClass&) {});
 }
 
-int TDoubleList::Add(double aValue)
-{
-    return Add(std::make_unique<TDoubleClass>(aValue));
-}
+int TDoubleList::Add(double aValue) { return Add(std::make_unique<TDoubleClass>(aValue)); }
 
 TDoubleClass* TDoubleList::Add()
 {
@@ -42,10 +38,7 @@ void TDoubleList::Add(std::span<const double> aValues)
         Add(v);
 }
 
-void TDoubleList::Insert(int aIdx, double aValue)
-{
-    insertItem(aIdx, std::make_unique<TDoubleClass>(aValue));
-}
+void TDoubleList::Insert(int aIdx, double aValue) { insertItem(aIdx, std::make_unique<TDoubleClass>(aValue)); }
 
 void TDoubleList::Assign(const TDoubleList& aList)
 {

@@ -5,6 +5,7 @@
 #include "core/owned_value_list.h"
 
 #include <QString>
+
 #include <span>
 
 namespace qarn::core {
@@ -21,10 +22,7 @@ private:
     double FValue;
 };
 
-inline double DoubleNumber(double v)
-{
-    return v;
-}
+inline double DoubleNumber(double v) { return v; }
 
 class TDoubleList : public OwnedValueList<TDoubleClass, double, &TDoubleClass::Value, &DoubleNumber> {
 public:

@@ -23,7 +23,8 @@ constexpr PhraseTable English = {{
     {TERPhrase::ProfitSharing, "contributes %s%% profit sharing"},
     {TERPhrase::ProfitSharingSSWB, "%s for income below the annual Social Security Wage Base (SSWB) and %0.2f%% for income above the SSWB"},
     {TERPhrase::ProfitSharingMax, "%s (up to %.0m per year)"},
-    {TERPhrase::SSWB, "contributes %0.2f%% for income below the annual Social Security Wage Base (SSWB) and %0.2f%% for income above the SSWB"},
+    {TERPhrase::SSWB,
+     "contributes %0.2f%% for income below the annual Social Security Wage Base (SSWB) and %0.2f%% for income above the SSWB"},
     {TERPhrase::Subject, "The employer "},
     {TERPhrase::RothWithPreTaxLead, " The employer's matching contribution includes "},
     {TERPhrase::RothWithPreTaxTail, "employee's contribution to the pre-tax and Roth Account."},
@@ -96,9 +97,11 @@ constexpr PhraseTable Spanish = {{
     {TERPhrase::DollarContrib, "contribuye %.0m %s"},
     {TERPhrase::Conditional, "contribuye %s del ingreso si el empleado contribuye %s del ingreso"},
     {TERPhrase::ProfitSharing, "contribuye %s%% por comparto de ganancias"},
-    {TERPhrase::ProfitSharingSSWB, "%s de los ingresos por debajo del salario base annual de la Seguridad Social y %0.2f%% de los ingresos por encima del salario base de Seguridad Social"},
+    {TERPhrase::ProfitSharingSSWB,
+     "%s de los ingresos por debajo del salario base annual de la Seguridad Social y %0.2f%% de los ingresos por encima del salario base de Seguridad Social"},
     {TERPhrase::ProfitSharingMax, "%s (hasta %.0m por año)"},
-    {TERPhrase::SSWB, "contribuye %0.2f%% de los ingresos por debajo del salario base annual de la Seguridad Social y %0.2f%% de los ingresos por encima del salario base de Seguridad Social"},
+    {TERPhrase::SSWB,
+     "contribuye %0.2f%% de los ingresos por debajo del salario base annual de la Seguridad Social y %0.2f%% de los ingresos por encima del salario base de Seguridad Social"},
     {TERPhrase::Subject, "El empleador "},
     {TERPhrase::RothWithPreTaxLead, " La contribución que iguala el empleador incluye "},
     {TERPhrase::RothWithPreTaxTail, "la contribución del empleado a sus planes antes de impuesto y Roth."},
@@ -173,10 +176,7 @@ static_assert(inKeyOrder(English) && inKeyOrder(Spanish), "phrase tables must li
 class CodeBuiltPhrases : public TERContribPhraseBook {
 public:
     CodeBuiltPhrases(const PhraseTable& table, bool classPhrases) : table_(table), classPhrases_(classPhrases) {}
-    QString Phrase(TERPhrase key) const override
-    {
-        return QString::fromUtf8(table_[static_cast<std::size_t>(key)].second);
-    }
+    QString Phrase(TERPhrase key) const override { return QString::fromUtf8(table_[static_cast<std::size_t>(key)].second); }
     bool HasClassPhrases() const override { return classPhrases_; }
 
 private:

@@ -11,30 +11,15 @@ namespace qarn::core {
 
 namespace {
 
-QString P(double x)
-{
-    return TrimmedPercent(x, 4);
-}
+QString P(double x) { return TrimmedPercent(x, 4); }
 
-QString N(double x)
-{
-    return TrimmedValue(x, 4);
-}
+QString N(double x) { return TrimmedValue(x, 4); }
 
-QString Z(double x)
-{
-    return TrimTrailingZeros(Format(QStringLiteral("%.4f"), {x}));
-}
+QString Z(double x) { return TrimTrailingZeros(Format(QStringLiteral("%.4f"), {x})); }
 
-QString M(double x)
-{
-    return Format(QStringLiteral("%.0m"), {x});
-}
+QString M(double x) { return Format(QStringLiteral("%.0m"), {x}); }
 
-bool sameTierHigh(double a, double b)
-{
-    return std::fabs(a - b) <= 0.0001;
-}
+bool sameTierHigh(double a, double b) { return std::fabs(a - b) <= 0.0001; }
 
 } // namespace
 
@@ -47,8 +32,8 @@ QString TERContribWording::YearsOfEmploymentPhrase(double aYears) const
 
 QString TERContribWording::MatchPhrase(double aMatchPercent, double aMaxMatchPercent, double aMaxMatchDollar) const
 {
-    const QString prefix =
-        aMatchPercent > 0 && aMaxMatchPercent > 0 ? Format(phrase(TERPhrase::MatchPrefix), {P(aMaxMatchPercent)}) : QString();
+    const QString prefix = aMatchPercent > 0 && aMaxMatchPercent > 0 ? Format(phrase(TERPhrase::MatchPrefix), {P(aMaxMatchPercent)})
+                                                                     : QString();
     QString text = Format(phrase(TERPhrase::Match), {P(aMatchPercent), prefix});
     if (aMaxMatchDollar > 0)
         text = Format(phrase(TERPhrase::MatchLimit), {text, aMaxMatchDollar});
@@ -71,10 +56,7 @@ QString TERContribWording::JoinClauses(const QStringList& clauses) const
     return text + phrase(TERPhrase::JoinEnd);
 }
 
-QString TERContribWording::NoERContrib() const
-{
-    return phrase(TERPhrase::NoContribution);
-}
+QString TERContribWording::NoERContrib() const { return phrase(TERPhrase::NoContribution); }
 
 QString TERContribWording::classPhrase(const std::vector<TERProfitSharingClass>& classes) const
 {
@@ -95,8 +77,7 @@ QString TERContribWording::classPhrase(const std::vector<TERProfitSharingClass>&
 
 QString TERContribWording::bandPhrase(const TContribTiers& tiers, TEmployerTierMethod method) const
 {
-    QString text = phrase(method == TEmployerTierMethod::etmPercentMatching ? TERPhrase::TierMatches
-                                                                             : TERPhrase::TierContributes);
+    QString text = phrase(method == TEmployerTierMethod::etmPercentMatching ? TERPhrase::TierMatches : TERPhrase::TierContributes);
     const int count = tiers.Count();
     const auto highText = [&](const TContribTier& tier) {
         switch (method) {
@@ -106,7 +87,9 @@ QString TERContribWording::bandPhrase(const TContribTiers& tiers, TEmployerTierM
         default: return Z(100.0 * tier.High());
         }
     };
-    struct Forms { TERPhrase first, middle, lastOpen, lastClosed; };
+    struct Forms {
+        TERPhrase first, middle, lastOpen, lastClosed;
+    };
     Forms forms{};
     switch (method) {
     case TEmployerTierMethod::etmSalary:
@@ -119,15 +102,13 @@ QString TERContribWording::bandPhrase(const TContribTiers& tiers, TEmployerTierM
         forms = {TERPhrase::YOSFirst, TERPhrase::YOSMiddle, TERPhrase::YOSLastOpen, TERPhrase::YOSLastClosed};
         break;
     default:
-        forms = {TERPhrase::MatchingFirst, TERPhrase::MatchingMiddle, TERPhrase::MatchingLastClosed,
-                 TERPhrase::MatchingLastClosed};
+        forms = {TERPhrase::MatchingFirst, TERPhrase::MatchingMiddle, TERPhrase::MatchingLastClosed, TERPhrase::MatchingLastClosed};
         break;
     }
     for (int i = 0; i < count; ++i) {
         const TContribTier& tier = *tiers.Items(i);
         const QString rate = Z(100.0 * tier.Percent());
-        const QString label =
-            count >= 3 ? Format(phrase(TERPhrase::TierLabel), {QString(QChar(char16_t(u'a' + i)))}) : QString();
+        const QString label = count >= 3 ? Format(phrase(TERPhrase::TierLabel), {QString(QChar(char16_t(u'a' + i)))}) : QString();
         const QString high = highText(tier);
         const QString previousHigh = i > 0 ? highText(*tiers.Items(i - 1)) : QString();
         if (i == 0) {
@@ -138,9 +119,9 @@ QString TERContribWording::bandPhrase(const TContribTiers& tiers, TEmployerTierM
         } else if (i < count - 1) {
             text += Format(phrase(forms.middle), {label, rate, previousHigh, high});
         } else {
-            const bool open = method == TEmployerTierMethod::etmYOS ? tier.High() > 75 || tier.High() < 0
-                : method == TEmployerTierMethod::etmPercentMatching ? false
-                                                                    : tier.High() < 0;
+            const bool open = method == TEmployerTierMethod::etmYOS               ? tier.High() > 75 || tier.High() < 0
+                              : method == TEmployerTierMethod::etmPercentMatching ? false
+                                                                                  : tier.High() < 0;
             if (open)
                 text += Format(phrase(forms.lastOpen), {label, rate, previousHigh});
             else
@@ -241,8 +222,8 @@ QString TERContribWording::GetERContribDescription(const TERContribParams& p) co
         QString sharing = Format(phrase(TERPhrase::ProfitSharing), {Z(p.aProfitSharing)});
         if (p.aProfitSharingSSOption != TDCERProfitSharingSSIMethod::depsssimNone) {
             const double above = p.aProfitSharingSSOption == TDCERProfitSharingSSIMethod::depsssimDouble
-                ? std::min(p.aProfitSharing + 5.7, 2.0 * p.aProfitSharing)
-                : p.aProfitSharing + p.aProfitSharingSSCustom;
+                                     ? std::min(p.aProfitSharing + 5.7, 2.0 * p.aProfitSharing)
+                                     : p.aProfitSharing + p.aProfitSharingSSCustom;
             sharing = Format(phrase(TERPhrase::ProfitSharingSSWB), {sharing, above});
         }
         if (p.aProfitSharingMaxDollar > 0)
@@ -271,8 +252,7 @@ QString TERContribWording::GetERContribDescription(const TERContribParams& p) co
             roth << MatchPhrase(p.aRothMatchPercent, p.aRothMaxPercent, p.aRothMaxDollar);
         if (p.aRothTieredMatching && p.aRothTiers && !p.aRothTiers->IsEmpty()) {
             bool unused = false;
-            const QString rothTiers =
-                TierPhrase(!roth.isEmpty(), unused, p.aRothTiers, TEmployerTierMethod::etmPercentMatching);
+            const QString rothTiers = TierPhrase(!roth.isEmpty(), unused, p.aRothTiers, TEmployerTierMethod::etmPercentMatching);
             if (!rothTiers.isEmpty())
                 roth << rothTiers;
         }
@@ -304,14 +284,8 @@ const TERContribBase& TERContribBook::Wording() const
     return FEnglishER;
 }
 
-QString TERContribBook::GetERContribDescription(const TERContribParams& p) const
-{
-    return Wording().GetERContribDescription(p);
-}
+QString TERContribBook::GetERContribDescription(const TERContribParams& p) const { return Wording().GetERContribDescription(p); }
 
-QString TERContribBook::NoERContrib() const
-{
-    return Wording().NoERContrib();
-}
+QString TERContribBook::NoERContrib() const { return Wording().NoERContrib(); }
 
 } // namespace qarn::core

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::core {
@@ -85,8 +86,7 @@ public:
     explicit TERContribWording(const TERContribPhraseBook& book) : book_(book) {}
     QString YearsOfEmploymentPhrase(double aYears) const override;
     QString MatchPhrase(double aMatchPercent, double aMaxMatchPercent, double aMaxMatchDollar) const override;
-    QString TierPhrase(bool otherClauses, bool& capitalStart, const TContribTiers* aTiers,
-                       TEmployerTierMethod aTierMethod) const override;
+    QString TierPhrase(bool otherClauses, bool& capitalStart, const TContribTiers* aTiers, TEmployerTierMethod aTierMethod) const override;
     QString JoinClauses(const QStringList& clauses) const override;
     QString NoERContrib() const override;
     QString GetERContribDescription(const TERContribParams& p) const override;

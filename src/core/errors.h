@@ -3,14 +3,14 @@
 #pragma once
 
 #include <QString>
+
 #include <stdexcept>
 
 namespace qarn::core {
 
 class EQARNError : public std::runtime_error {
 public:
-    explicit EQARNError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit EQARNError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const noexcept { return message_; }
 
 private:
@@ -18,10 +18,10 @@ private:
 };
 
 // Declares a named error class with the message-only constructor.
-#define QARN_DECLARE_ERROR(Name, Base)                           \
-    class Name : public Base {                                   \
-    public:                                                      \
-        explicit Name(const QString& message) : Base(message) {} \
+#define QARN_DECLARE_ERROR(Name, Base)                                                                                                     \
+    class Name : public Base {                                                                                                             \
+    public:                                                                                                                                \
+        explicit Name(const QString& message) : Base(message) {}                                                                           \
     }
 
 QARN_DECLARE_ERROR(EConvertError, EQARNError);

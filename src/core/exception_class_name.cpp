@@ -1,16 +1,14 @@
 #include "core/exception_class_name.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
 namespace qarn::core {
 
-QString ExceptionClassName(const std::exception& e)
-{
-    return ClassNameOf(typeid(e));
-}
+QString ExceptionClassName(const std::exception& e) { return ClassNameOf(typeid(e)); }
 
 QString ClassNameOf(const std::type_info& aType)
 {

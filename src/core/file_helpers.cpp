@@ -36,10 +36,7 @@ FolderAndMask splitMask(const QString& pathOrMask)
     return {pathOrMask.left(slash + 1), pathOrMask.mid(slash + 1)};
 }
 
-QDir::Filters hiddenFilter(bool includeHidden)
-{
-    return includeHidden ? QDir::Hidden : QDir::Filters();
-}
+QDir::Filters hiddenFilter(bool includeHidden) { return includeHidden ? QDir::Hidden : QDir::Filters(); }
 
 } // namespace
 
@@ -82,10 +79,7 @@ DateTime GetFileWriteDate(const QString& fileName)
     return info.exists() ? FileTimeToLocalDateTime(info.lastModified()) : DateTime();
 }
 
-DateTime GetExeFileDate()
-{
-    return GetFileWriteDate(GetExeFileName());
-}
+DateTime GetExeFileDate() { return GetFileWriteDate(GetExeFileName()); }
 
 DateTime GetNewestFile(const QString& mask, QString& fileName)
 {
@@ -93,8 +87,7 @@ DateTime GetNewestFile(const QString& mask, QString& fileName)
     const FolderAndMask parts = splitMask(mask);
     const QDir dir(parts.folder.isEmpty() ? QStringLiteral(".") : parts.folder);
     DateTime newest;
-    const QFileInfoList entries = dir.entryInfoList({parts.mask}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList({parts.mask}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const DateTime stamp = FileTimeToLocalDateTime(entry.lastModified());
         if (fileName.isEmpty() || stamp > newest) {
@@ -118,8 +111,7 @@ void ListSubFolders(const QString& folder, bool includeHidden, StringList& list,
     }
 }
 
-void ListFolderFilesByMask(const QString& pathOrMask, const QString& defaultMask, StringList& list, bool noSubFolders,
-                           int maximum)
+void ListFolderFilesByMask(const QString& pathOrMask, const QString& defaultMask, StringList& list, bool noSubFolders, int maximum)
 {
     list.Clear();
     QString path = pathOrMask;
@@ -153,10 +145,7 @@ void DeleteFilesMatching(const QString& folder, const QString& mask)
         dir.remove(name);
 }
 
-QString GetTempDir()
-{
-    return QDir::tempPath().trimmed() + QLatin1Char('/');
-}
+QString GetTempDir() { return QDir::tempPath().trimmed() + QLatin1Char('/'); }
 
 QString GetTempFileNameText(const QString& prefix)
 {

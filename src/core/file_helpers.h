@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 
 #include <QString>
+
 #include <cstdint>
 
 class QDateTime;
@@ -28,8 +29,7 @@ DateTime GetNewestFile(const QString& mask, QString& fileName);
 void ListSubFolders(const QString& folder, bool includeHidden, StringList& list, int maximum);
 // Files matching the mask (the default mask appended when the path holds no wildcard), then,
 // unless noSubFolders, the sub-folders; a maximum below 1 means no limit for the files.
-void ListFolderFilesByMask(const QString& pathOrMask, const QString& defaultMask, StringList& list, bool noSubFolders,
-                           int maximum);
+void ListFolderFilesByMask(const QString& pathOrMask, const QString& defaultMask, StringList& list, bool noSubFolders, int maximum);
 void DeleteFilesMatching(const QString& folder, const QString& mask);
 QString GetTempDir();
 // A new empty file with a unique name in the temporary folder; its full name.

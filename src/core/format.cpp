@@ -4,6 +4,7 @@
 #include "core/errors.h"
 
 #include <QStringList>
+
 #include <cmath>
 #include <vector>
 
@@ -129,10 +130,7 @@ QString currencyText(long double value, int decimals)
 
 } // namespace
 
-QString FloatToStr(long double value)
-{
-    return gText(value, 15);
-}
+QString FloatToStr(long double value) { return gText(value, 15); }
 
 QString FloatToStrFixed(long double value, int decimals)
 {
@@ -153,10 +151,7 @@ QString CurrToStrCurrency(Money value, int decimals)
     return currencyText(value.toExtended(), decimals < 0 ? ProgramFormatSettings().currencyDecimals : decimals);
 }
 
-QString Format(const QString& format, std::initializer_list<FormatArg> args)
-{
-    return Format(format, std::vector<FormatArg>(args));
-}
+QString Format(const QString& format, std::initializer_list<FormatArg> args) { return Format(format, std::vector<FormatArg>(args)); }
 
 QString Format(const QString& format, const std::vector<FormatArg>& args)
 {
@@ -260,14 +255,15 @@ QString Format(const QString& format, const std::vector<FormatArg>& args)
         case 'x': {
             if (!arg.isInteger())
                 badFormat(format);
-            piece = QString::number(static_cast<std::uint64_t>(arg.integer()) & (arg.integer() < 0 && arg.integer() >= INT32_MIN ? 0xFFFFFFFFull : ~0ull), 16).toUpper();
+            piece = QString::number(static_cast<std::uint64_t>(arg.integer()) &
+                                        (arg.integer() < 0 && arg.integer() >= INT32_MIN ? 0xFFFFFFFFull : ~0ull),
+                                    16)
+                        .toUpper();
             if (precision > 0 && piece.size() < precision)
                 piece = piece.rightJustified(precision, QLatin1Char('0'));
             break;
         }
-        case 'e':
-            piece = eText(arg.floating(), precision);
-            break;
+        case 'e': piece = eText(arg.floating(), precision); break;
         case 'f': {
             bool negative = false;
             piece = fixedText(arg.floating(), precision < 0 ? 2 : std::min(precision, 18), false, negative);
@@ -282,9 +278,7 @@ QString Format(const QString& format, const std::vector<FormatArg>& args)
                 piece.prepend(QLatin1Char('-'));
             break;
         }
-        case 'g':
-            piece = gText(arg.floating(), precision);
-            break;
+        case 'g': piece = gText(arg.floating(), precision); break;
         case 'm':
             piece = currencyText(arg.floating(), precision < 0 ? ProgramFormatSettings().currencyDecimals : std::min(precision, 18));
             break;
@@ -298,8 +292,7 @@ QString Format(const QString& format, const std::vector<FormatArg>& args)
                 badFormat(format);
             piece = QString::number(static_cast<std::uint64_t>(arg.integer()), 16).toUpper().rightJustified(8, QLatin1Char('0'));
             break;
-        default:
-            badFormat(format);
+        default: badFormat(format);
         }
         if (width > piece.size())
             piece = leftAlign ? piece.leftJustified(width) : piece.rightJustified(width);
@@ -375,8 +368,8 @@ QString applySection(const QString& section, long double absValue)
             decimalPos = i;
         } else if (c == QLatin1Char(',') && decimalPos < 0) {
             thousands = true;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < section.size()
-                   && (section[i + 1] == QLatin1Char('+') || section[i + 1] == QLatin1Char('-')) && firstDigit >= 0) {
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < section.size() &&
+                   (section[i + 1] == QLatin1Char('+') || section[i + 1] == QLatin1Char('-')) && firstDigit >= 0) {
             expPos = i;
         }
     }
@@ -386,7 +379,10 @@ QString applySection(const QString& section, long double absValue)
         QChar q;
         for (QChar c : section) {
             if (!q.isNull()) {
-                if (c == q) q = QChar(); else out += c;
+                if (c == q)
+                    q = QChar();
+                else
+                    out += c;
             } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                 q = c;
             } else {
@@ -452,7 +448,10 @@ QString applySection(const QString& section, long double absValue)
     for (int i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
         if (!quote.isNull()) {
-            if (c == quote) quote = QChar(); else out += c;
+            if (c == quote)
+                quote = QChar();
+            else
+                out += c;
             continue;
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
@@ -544,16 +543,14 @@ QString FormatFloat(const QString& mask, long double value)
     return addMinus ? QLatin1Char('-') + body : body;
 }
 
-QString FormatCurr(const QString& mask, Money value)
-{
-    return FormatFloat(mask, value.toExtended());
-}
+QString FormatCurr(const QString& mask, Money value) { return FormatFloat(mask, value.toExtended()); }
 
 QString FormatDateTime(const QString& pattern, DateTime value)
 {
     const FormatSettings& fs = ProgramFormatSettings();
     static const char* kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    static const char* kLongMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+    static const char* kLongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
     static const char* kShortDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* kLongDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     const YearMonthDay ymd = DecodeDate(value);
@@ -562,8 +559,8 @@ QString FormatDateTime(const QString& pattern, DateTime value)
     const QString p = pattern.isEmpty() ? QStringLiteral("c") : pattern;
     QString out;
     bool lastWasHour = false;
-    bool hasAmPm = p.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) || p.contains(QLatin1String("ampm"), Qt::CaseInsensitive)
-                   || p.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+    bool hasAmPm = p.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) || p.contains(QLatin1String("ampm"), Qt::CaseInsensitive) ||
+                   p.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
     auto count = [&](int i, QChar c) {
         int k = 0;
         while (i + k < p.size() && p[i + k].toLower() == c)
@@ -581,7 +578,8 @@ QString FormatDateTime(const QString& pattern, DateTime value)
         }
         if (lc == QLatin1Char('y')) {
             const int k = count(i, lc);
-            out += k <= 2 ? QString::number(ymd.year % 100).rightJustified(2, QLatin1Char('0')) : QString::number(ymd.year).rightJustified(4, QLatin1Char('0'));
+            out += k <= 2 ? QString::number(ymd.year % 100).rightJustified(2, QLatin1Char('0'))
+                          : QString::number(ymd.year).rightJustified(4, QLatin1Char('0'));
             i += k;
             lastWasHour = false;
         } else if (lc == QLatin1Char('m')) {
@@ -602,12 +600,18 @@ QString FormatDateTime(const QString& pattern, DateTime value)
         } else if (lc == QLatin1Char('d')) {
             const int k = count(i, lc);
             const int dow = DayOfWeek(value) - 1;
-            if (k == 1) out += QString::number(ymd.day);
-            else if (k == 2) out += QString::number(ymd.day).rightJustified(2, QLatin1Char('0'));
-            else if (k == 3) out += QLatin1String(kShortDays[dow]);
-            else if (k == 4) out += QLatin1String(kLongDays[dow]);
-            else if (k == 5) out += FormatDateTime(fs.shortDateFormat, value);
-            else out += FormatDateTime(fs.longDateFormat, value);
+            if (k == 1)
+                out += QString::number(ymd.day);
+            else if (k == 2)
+                out += QString::number(ymd.day).rightJustified(2, QLatin1Char('0'));
+            else if (k == 3)
+                out += QLatin1String(kShortDays[dow]);
+            else if (k == 4)
+                out += QLatin1String(kLongDays[dow]);
+            else if (k == 5)
+                out += FormatDateTime(fs.shortDateFormat, value);
+            else
+                out += FormatDateTime(fs.longDateFormat, value);
             i += k;
             lastWasHour = false;
         } else if (lc == QLatin1Char('h')) {
@@ -669,9 +673,6 @@ QString FormatDateTime(const QString& pattern, DateTime value)
     return out;
 }
 
-QString DateToStr(DateTime value)
-{
-    return FormatDateTime(ProgramFormatSettings().shortDateFormat, value);
-}
+QString DateToStr(DateTime value) { return FormatDateTime(ProgramFormatSettings().shortDateFormat, value); }
 
 } // namespace qarn::core

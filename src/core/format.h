@@ -9,6 +9,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <initializer_list>
 #include <variant>

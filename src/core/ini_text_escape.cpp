@@ -44,8 +44,7 @@ QString URLDecodeText(const QString& text)
             const int high = i + 1 < text.size() ? HexDigitValue(text[i + 1]) : -1;
             const int low = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
             if (high < 0 || low < 0)
-                throw EConvertError(QStringLiteral("'%1' is not a valid escape in '%2'")
-                                        .arg(text.mid(i, 3), text));
+                throw EConvertError(QStringLiteral("'%1' is not a valid escape in '%2'").arg(text.mid(i, 3), text));
             result += QChar(char16_t(high * 16 + low));
             i += 2;
         } else if (ch == QLatin1Char('+')) {

@@ -48,10 +48,7 @@ void TIntegerList::Insert(int aIdx, std::int32_t aValue)
     sortIfDue();
 }
 
-void TIntegerList::Assign(const TIntegerList& aList)
-{
-    AssignFromArray(aList.FItems);
-}
+void TIntegerList::Assign(const TIntegerList& aList) { AssignFromArray(aList.FItems); }
 
 void TIntegerList::AssignFromArray(const TIntegerArray& aArray)
 {
@@ -63,25 +60,13 @@ void TIntegerList::AssignFromArray(const TIntegerArray& aArray)
     EndUpdate();
 }
 
-void TIntegerList::Sort()
-{
-    std::sort(FItems.begin(), FItems.end());
-}
+void TIntegerList::Sort() { std::sort(FItems.begin(), FItems.end()); }
 
-bool TIntegerList::ValueExists(std::int32_t aValue) const
-{
-    return IndexOf(aValue) >= 0;
-}
+bool TIntegerList::ValueExists(std::int32_t aValue) const { return IndexOf(aValue) >= 0; }
 
-std::int32_t TIntegerList::Min() const
-{
-    return FItems.empty() ? 0 : *std::min_element(FItems.begin(), FItems.end());
-}
+std::int32_t TIntegerList::Min() const { return FItems.empty() ? 0 : *std::min_element(FItems.begin(), FItems.end()); }
 
-std::int32_t TIntegerList::Max() const
-{
-    return FItems.empty() ? 0 : *std::max_element(FItems.begin(), FItems.end());
-}
+std::int32_t TIntegerList::Max() const { return FItems.empty() ? 0 : *std::max_element(FItems.begin(), FItems.end()); }
 
 std::int64_t TIntegerList::AddItemValues(int aStartIdx, int aEndIdx) const
 {

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 
 #include <QLocale>
+
 #include <cmath>
 
 namespace qarn::core {

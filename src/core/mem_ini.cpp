@@ -115,10 +115,7 @@ const MemIni::Entry* MemIni::findEntry(const Section& section, const QString& id
     return nullptr;
 }
 
-bool MemIni::SectionExists(const QString& section) const
-{
-    return findSection(section) != nullptr;
-}
+bool MemIni::SectionExists(const QString& section) const { return findSection(section) != nullptr; }
 
 bool MemIni::ValueExists(const QString& section, const QString& ident) const
 {
@@ -151,10 +148,7 @@ int MemIni::ReadInteger(const QString& section, const QString& ident, int defaul
     return text.isEmpty() ? defaultValue : StrToIntDef(text, defaultValue);
 }
 
-void MemIni::WriteInteger(const QString& section, const QString& ident, int value)
-{
-    WriteString(section, ident, QString::number(value));
-}
+void MemIni::WriteInteger(const QString& section, const QString& ident, int value) { WriteString(section, ident, QString::number(value)); }
 
 bool MemIni::ReadBool(const QString& section, const QString& ident, bool defaultValue) const
 {
@@ -250,11 +244,8 @@ int MemIni::ReadItemCount(const QString& section, const QString& ident) const
 {
     const int n = ReadInteger(section, ident, 0);
     if (n > SectionCount())
-        throw EConvertError(QStringLiteral("%1=%2 in [%3] is more than the %4 sections present")
-                                .arg(ident)
-                                .arg(n)
-                                .arg(section)
-                                .arg(SectionCount()));
+        throw EConvertError(
+            QStringLiteral("%1=%2 in [%3] is more than the %4 sections present").arg(ident).arg(n).arg(section).arg(SectionCount()));
     return n < 0 ? 0 : n;
 }
 

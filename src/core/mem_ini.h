@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::core {
@@ -52,7 +53,10 @@ public:
     void WriteFloat(const QString& section, const QString& ident, double value);
     DateTime ReadDate(const QString& section, const QString& ident, DateTime defaultValue) const;
     void WriteDate(const QString& section, const QString& ident, DateTime value);
-    DateTime ReadDateTime(const QString& section, const QString& ident, DateTime defaultValue) const { return ReadDate(section, ident, defaultValue); }
+    DateTime ReadDateTime(const QString& section, const QString& ident, DateTime defaultValue) const
+    {
+        return ReadDate(section, ident, defaultValue);
+    }
     void WriteDateTime(const QString& section, const QString& ident, DateTime value) { WriteDate(section, ident, value); }
     // Binary values as hexadecimal text, two digits per byte.
     QByteArray ReadBinaryStream(const QString& section, const QString& ident) const;

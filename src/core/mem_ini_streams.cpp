@@ -25,15 +25,9 @@ void LoadMemIniFromStream(MemIni& ini, QIODevice& stream)
     ini.SetText(decode(stream.readAll()));
 }
 
-void LoadMemIniFromMemStream(QIODevice& stream, MemIni& ini)
-{
-    ini.SetText(decode(stream.readAll()));
-}
+void LoadMemIniFromMemStream(QIODevice& stream, MemIni& ini) { ini.SetText(decode(stream.readAll())); }
 
-void SaveMemIniToStream(const MemIni& ini, QIODevice& stream)
-{
-    stream.write(ini.GetText().toLatin1());
-}
+void SaveMemIniToStream(const MemIni& ini, QIODevice& stream) { stream.write(ini.GetText().toLatin1()); }
 
 void EraseIniSectionsContaining(MemIni& ini, const QString& text)
 {

@@ -9,10 +9,7 @@ namespace {
 const QChar kAmp = QLatin1Char('&');
 
 // Blanks and ampersands never carry an accelerator.
-bool usable(QChar c, const QSet<QChar>& used)
-{
-    return !c.isSpace() && c != kAmp && !used.contains(c.toUpper());
-}
+bool usable(QChar c, const QSet<QChar>& used) { return !c.isSpace() && c != kAmp && !used.contains(c.toUpper()); }
 
 void mark(TAcceleratorItem& item, int position, QSet<QChar>& used)
 {
@@ -67,9 +64,7 @@ void AssignAccelerators(std::vector<TAcceleratorItem>& items)
             return -1;
         return static_cast<int>(item.Caption.indexOf(letter, 0, Qt::CaseInsensitive));
     });
-    pass([&](const TAcceleratorItem& item) {
-        return !item.Caption.isEmpty() && usable(item.Caption.at(0), used) ? 0 : -1;
-    });
+    pass([&](const TAcceleratorItem& item) { return !item.Caption.isEmpty() && usable(item.Caption.at(0), used) ? 0 : -1; });
     pass([&](const TAcceleratorItem& item) {
         for (int i = 1; i < item.Caption.size(); ++i)
             if (item.Caption.at(i - 1) == QLatin1Char(' ') && usable(item.Caption.at(i), used))

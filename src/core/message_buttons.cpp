@@ -13,8 +13,7 @@ int CountSetButtons(TMsgDlgButtons buttons)
 
 QString DontAskCheckBoxCaption(TMsgDlgButtons buttons)
 {
-    return CountSetButtons(buttons) == 1 ? QStringLiteral("Do &not show this again.")
-                                         : QStringLiteral("Do &not ask this again.");
+    return CountSetButtons(buttons) == 1 ? QStringLiteral("Do &not show this again.") : QStringLiteral("Do &not ask this again.");
 }
 
 } // namespace qarn::core

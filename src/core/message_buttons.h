@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -19,7 +20,11 @@ public:
             bits_ |= bit(b);
     }
     constexpr bool Contains(TMsgDlgBtn b) const { return (bits_ & bit(b)) != 0; }
-    constexpr TMsgDlgButtons& Include(TMsgDlgBtn b) { bits_ |= bit(b); return *this; }
+    constexpr TMsgDlgButtons& Include(TMsgDlgBtn b)
+    {
+        bits_ |= bit(b);
+        return *this;
+    }
     constexpr std::uint16_t Bits() const { return bits_; }
     constexpr bool operator==(const TMsgDlgButtons&) const = default;
 

@@ -59,20 +59,11 @@ inline std::int64_t toRaw(long double count)
 
 } // namespace
 
-Money Money::fromDouble(long double units)
-{
-    return fromRaw(toRaw(roundHalfEven(units * Scale)));
-}
+Money Money::fromDouble(long double units) { return fromRaw(toRaw(roundHalfEven(units * Scale))); }
 
-Money Money::operator*(long double factor) const
-{
-    return fromRaw(toRaw(roundHalfEven(static_cast<long double>(raw_) * factor)));
-}
+Money Money::operator*(long double factor) const { return fromRaw(toRaw(roundHalfEven(static_cast<long double>(raw_) * factor))); }
 
-Money Money::operator/(long double divisor) const
-{
-    return fromRaw(toRaw(roundHalfEven(static_cast<long double>(raw_) / divisor)));
-}
+Money Money::operator/(long double divisor) const { return fromRaw(toRaw(roundHalfEven(static_cast<long double>(raw_) / divisor))); }
 
 QString Money::toInvariantString() const
 {
@@ -124,20 +115,11 @@ Money Money::fromInvariantString(const QString& text)
     return fromRaw(negative ? -raw : raw);
 }
 
-double MoneyRound(double aValue)
-{
-    return static_cast<double>(MoneyRoundExt(aValue));
-}
+double MoneyRound(double aValue) { return static_cast<double>(MoneyRoundExt(aValue)); }
 
-long double MoneyRoundExt(long double value)
-{
-    return roundHalfEven(value * 100.0L) * 0.01L;
-}
+long double MoneyRoundExt(long double value) { return roundHalfEven(value * 100.0L) * 0.01L; }
 
-Money MoneyRoundCurrency(Money value)
-{
-    return Money::fromDouble(MoneyRoundExt(value.toExtended()));
-}
+Money MoneyRoundCurrency(Money value) { return Money::fromDouble(MoneyRoundExt(value.toExtended())); }
 
 Money SumCurrencyArray(std::span<const Money> values)
 {
@@ -147,14 +129,8 @@ Money SumCurrencyArray(std::span<const Money> values)
     return sum;
 }
 
-bool CurrencyDiffers(Money a, Money b)
-{
-    return std::fabs(a.toExtended() - b.toExtended()) > 0.00999999999L;
-}
+bool CurrencyDiffers(Money a, Money b) { return std::fabs(a.toExtended() - b.toExtended()) > 0.00999999999L; }
 
-bool CurrencyEqual(Money a, Money b)
-{
-    return !CurrencyDiffers(a, b);
-}
+bool CurrencyEqual(Money a, Money b) { return !CurrencyDiffers(a, b); }
 
 } // namespace qarn::core

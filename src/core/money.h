@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <compare>
 #include <cstdint>
 #include <span>
@@ -14,7 +15,12 @@ public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Money() = default;
-    static constexpr Money fromRaw(std::int64_t raw) { Money m; m.raw_ = raw; return m; }
+    static constexpr Money fromRaw(std::int64_t raw)
+    {
+        Money m;
+        m.raw_ = raw;
+        return m;
+    }
     static Money fromDouble(long double units);
     static constexpr Money fromUnits(std::int64_t units) { return fromRaw(units * Scale); }
 
@@ -31,8 +37,16 @@ public:
     constexpr Money operator-() const { return fromRaw(-raw_); }
     constexpr Money operator+(Money o) const { return fromRaw(raw_ + o.raw_); }
     constexpr Money operator-(Money o) const { return fromRaw(raw_ - o.raw_); }
-    Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
-    Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
+    Money& operator+=(Money o)
+    {
+        raw_ += o.raw_;
+        return *this;
+    }
+    Money& operator-=(Money o)
+    {
+        raw_ -= o.raw_;
+        return *this;
+    }
     // Scaling by a rate rounds once, to the nearest count (ties to even), as the runtime's
     // currency multiplication does.
     Money operator*(long double factor) const;

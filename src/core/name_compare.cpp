@@ -21,10 +21,7 @@ QString NameKey(const QString& aName)
     return folded.normalized(QString::NormalizationForm_D);
 }
 
-bool SameName(const QString& a, const QString& b)
-{
-    return a.size() == 0 ? b.size() == 0 : NameKey(a) == NameKey(b);
-}
+bool SameName(const QString& a, const QString& b) { return a.size() == 0 ? b.size() == 0 : NameKey(a) == NameKey(b); }
 
 bool ContainsName(const QStringList& aNames, const QString& aName)
 {

@@ -17,15 +17,9 @@ DateTime ProgramStartDate()
     return date;
 }
 
-void InitProgramStartDate()
-{
-    ProgramStartDate();
-}
+void InitProgramStartDate() { ProgramStartDate(); }
 
-TClientSpouse ToClientSpouse(int value)
-{
-    return value == 1 ? TClientSpouse::csSpouse : TClientSpouse::csClient;
-}
+TClientSpouse ToClientSpouse(int value) { return value == 1 ? TClientSpouse::csSpouse : TClientSpouse::csClient; }
 
 Money AmountForHours(int hours, Money annual)
 {

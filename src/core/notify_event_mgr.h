@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -14,8 +15,8 @@ namespace qarn::core {
 class TNotifyEventObj {
 public:
     using Handler = std::function<void(void* Sender)>;
-    TNotifyEventObj(QByteArray code, const void* data, Handler handler)
-        : FCode(std::move(code)), FData(data), FHandler(std::move(handler)) {}
+    TNotifyEventObj(QByteArray code, const void* data, Handler handler) : FCode(std::move(code)), FData(data), FHandler(std::move(handler))
+    {}
     const void* Data() const { return FData; }
     const QByteArray& Code() const { return FCode; }
     bool SameMethod(const TNotifyEventObj& other) const { return FData == other.FData && FCode == other.FCode; }
@@ -29,8 +30,7 @@ private:
 
 // The method obj->method(Sender) as a notify event; two events made from the same object and
 // method are the same registration.
-template <class T>
-TNotifyEventObj NotifyEvent(T* obj, void (T::*method)(void*))
+template <class T> TNotifyEventObj NotifyEvent(T* obj, void (T::*method)(void*))
 {
     QByteArray code(reinterpret_cast<const char*>(&method), sizeof(method));
     return TNotifyEventObj(std::move(code), obj, [obj, method](void* sender) { (obj->*method)(sender); });

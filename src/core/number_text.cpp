@@ -24,10 +24,7 @@ QString TrimmedValue(double aValue, int aDecimals)
     return TrimTrailingZeros(Format(QStringLiteral("%.") + QString::number(aDecimals) + QStringLiteral("f"), {aValue}));
 }
 
-QString TrimmedPercent(double aValue, int aDecimals)
-{
-    return TrimmedValue(aValue, aDecimals) + QLatin1Char('%');
-}
+QString TrimmedPercent(double aValue, int aDecimals) { return TrimmedValue(aValue, aDecimals) + QLatin1Char('%'); }
 
 QString TrimmedDollar(double aValue)
 {
@@ -135,14 +132,14 @@ QString GetYearsDescription(double aYears, bool aShortYMFormat, bool aShowFracMo
     }
     if (wholeMonths > 0 || tenths > 0) {
         if (tenths > 0) {
-            const QString format = aShortYMFormat ? QStringLiteral("%s, %d.%d%s")
-                : !text.isEmpty()                  ? QStringLiteral("%s,  %d.%d%s")
-                                                   : QStringLiteral("%s%d.%d%s");
+            const QString format = aShortYMFormat    ? QStringLiteral("%s, %d.%d%s")
+                                   : !text.isEmpty() ? QStringLiteral("%s,  %d.%d%s")
+                                                     : QStringLiteral("%s%d.%d%s");
             text = Format(format, {text, wholeMonths, tenths, monthLabel});
         } else {
-            const QString format = aShortYMFormat ? QStringLiteral("%s %d%s")
-                : !text.isEmpty()                  ? QStringLiteral("%s, %d%s")
-                                                   : QStringLiteral("%s%d%s");
+            const QString format = aShortYMFormat    ? QStringLiteral("%s %d%s")
+                                   : !text.isEmpty() ? QStringLiteral("%s, %d%s")
+                                                     : QStringLiteral("%s%d%s");
             text = Format(format, {text, wholeMonths, monthLabel});
             if (!aShortYMFormat && wholeMonths > 1)
                 text += QLatin1Char('s');

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <cstdint>
 
 namespace qarn::core {
@@ -21,7 +22,6 @@ QString SecondsToTimeText(int seconds);
 // "2 Years 3 Months", "1 Year", "5 Months", "".
 QString MonthsToYearsText(int months);
 // "5y 3m" or "5 Years, 3 Months"; tenths of months on request.
-QString GetYearsDescription(double aYears, bool aShortYMFormat = true, bool aShowFracMonths = false,
-                            bool aShowZeroYears = true);
+QString GetYearsDescription(double aYears, bool aShortYMFormat = true, bool aShowFracMonths = false, bool aShowZeroYears = true);
 
 } // namespace qarn::core

@@ -6,35 +6,17 @@
 
 namespace qarn::core {
 
-bool FloatsDiffer(double a, double b)
-{
-    return std::fabs(a - b) > FloatTolerance;
-}
+bool FloatsDiffer(double a, double b) { return std::fabs(a - b) > FloatTolerance; }
 
-bool FloatsEqual(double a, double b)
-{
-    return !FloatsDiffer(a, b);
-}
+bool FloatsEqual(double a, double b) { return !FloatsDiffer(a, b); }
 
-double MinFloat(double aValue1, double aValue2)
-{
-    return aValue2 < aValue1 ? aValue2 : aValue1;
-}
+double MinFloat(double aValue1, double aValue2) { return aValue2 < aValue1 ? aValue2 : aValue1; }
 
-double MaxFloat(double aValue1, double aValue2)
-{
-    return aValue2 > aValue1 ? aValue2 : aValue1;
-}
+double MaxFloat(double aValue1, double aValue2) { return aValue2 > aValue1 ? aValue2 : aValue1; }
 
-int MinInteger(int aValue1, int aValue2)
-{
-    return std::min(aValue1, aValue2);
-}
+int MinInteger(int aValue1, int aValue2) { return std::min(aValue1, aValue2); }
 
-int MaxInteger(int aValue1, int aValue2)
-{
-    return std::max(aValue1, aValue2);
-}
+int MaxInteger(int aValue1, int aValue2) { return std::max(aValue1, aValue2); }
 
 double DeAnnualizeReturn(double aAnnualRate, int aPayPerYear)
 {
@@ -63,19 +45,13 @@ double BilinearInterpolate(double fx, double fy, double base, double upY, double
     return r0 + fy * (r1 - r0);
 }
 
-bool IntegerInArray(int value, std::span<const int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
+bool IntegerInArray(int value, std::span<const int> values) { return std::find(values.begin(), values.end(), value) != values.end(); }
 
 bool IntegerInArray(int value, std::initializer_list<int> values)
 {
     return IntegerInArray(value, std::span<const int>(values.begin(), values.size()));
 }
 
-bool NotOne(unsigned char value)
-{
-    return value != 1;
-}
+bool NotOne(unsigned char value) { return value != 1; }
 
 } // namespace qarn::core

@@ -17,8 +17,7 @@ namespace qarn::core {
 QARN_DECLARE_ERROR(EListError, EQARNError);
 
 // Item must offer Value Key() const; Value converts to a number through Number(Value).
-template <class Item, class Value, Value (Item::*Key)() const, double (*Number)(Value)>
-class OwnedValueList {
+template <class Item, class Value, Value (Item::*Key)() const, double (*Number)(Value)> class OwnedValueList {
 public:
     explicit OwnedValueList(bool aSorted) : FSorted(aSorted) {}
 
@@ -72,8 +71,7 @@ protected:
     ~OwnedValueList() = default;
 
     // The duplicate rule, then append and re-sort; `message` words the error rule's refusal.
-    template <class Message, class BeforeAppend>
-    int addItem(std::unique_ptr<Item> item, Message message, BeforeAppend beforeAppend)
+    template <class Message, class BeforeAppend> int addItem(std::unique_ptr<Item> item, Message message, BeforeAppend beforeAppend)
     {
         if (FDuplicates != Duplicates::dupAccept) {
             const int present = IndexOf(((*item).*Key)());

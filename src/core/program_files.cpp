@@ -9,20 +9,18 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qarn::core {
 
 namespace {
 
-QString lastErrorText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+QString lastErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Across file systems a move is a copy; the copy is created with the source's mode from the
 // start (a backup is the whole client database and must never be readable by others, not even
@@ -89,10 +87,7 @@ bool moveFile(const QString& from, const QString& to)
     return errno == EXDEV && copyAcrossFileSystems(f, t);
 }
 
-bool isReadOnlyFile(const QFileInfo& info)
-{
-    return info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
-}
+bool isReadOnlyFile(const QFileInfo& info) { return info.isFile() && !(info.permissions() & QFileDevice::WriteOwner); }
 
 } // namespace
 
@@ -110,8 +105,7 @@ QString GetExeFileName()
 
 QString FormatAppVersionText(std::uint16_t major, std::uint16_t minor, std::uint16_t release, std::uint16_t build)
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build)
-        + QLatin1String(AppEditionSuffix);
+    return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build) + QLatin1String(AppEditionSuffix);
 }
 
 QString GetAppVersionText()
@@ -151,12 +145,11 @@ bool RenameFileSafely(const QString& oldName, const QString& newName)
         // A read-only file is protected, as the platform's delete refuses it.
         errno = EACCES;
         if (isReadOnlyFile(intermediateInfo) || !QFile::remove(intermediate))
-            throw EFileRenameError(QStringLiteral("unable to delete ") + intermediate + QStringLiteral(", Last error:")
-                                   + lastErrorText());
+            throw EFileRenameError(QStringLiteral("unable to delete ") + intermediate + QStringLiteral(", Last error:") + lastErrorText());
     }
     if (!moveFile(oldName, intermediate))
-        throw EFileRenameError(QStringLiteral("unable to rename ") + oldName + QStringLiteral(" to ") + intermediate
-                               + QStringLiteral(", Last error:") + lastErrorText());
+        throw EFileRenameError(QStringLiteral("unable to rename ") + oldName + QStringLiteral(" to ") + intermediate +
+                               QStringLiteral(", Last error:") + lastErrorText());
     if (intermediate == newInfo.absoluteFilePath())
         return true;
     if (moveFile(intermediate, newName))

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QString>
+
 #include <cstdint>
 
 namespace qarn::core {

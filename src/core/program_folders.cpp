@@ -15,10 +15,7 @@ const QString DocumentsMakerFolder = QStringLiteral("Ambleforth Solutions/");
 
 } // namespace
 
-QString IncludeTrailingPathDelimiter(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
+QString IncludeTrailingPathDelimiter(const QString& path) { return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'); }
 
 QString GetSpecialFolderPath(TSpecialFolder folder)
 {
@@ -35,25 +32,13 @@ QString GetSpecialFolderPath(TSpecialFolder folder)
     return IncludeTrailingPathDelimiter(path);
 }
 
-QString GetCommonAppDataDir()
-{
-    return GetSpecialFolderPath(TSpecialFolder::sfCommonAppData) + MakerFolder;
-}
+QString GetCommonAppDataDir() { return GetSpecialFolderPath(TSpecialFolder::sfCommonAppData) + MakerFolder; }
 
-QString GetProgramDataDir()
-{
-    return GetCommonAppDataDir() + QStringLiteral("Data/");
-}
+QString GetProgramDataDir() { return GetCommonAppDataDir() + QStringLiteral("Data/"); }
 
-QString GetMyDocumentsDir()
-{
-    return GetSpecialFolderPath(TSpecialFolder::sfPersonal) + MakerFolder;
-}
+QString GetMyDocumentsDir() { return GetSpecialFolderPath(TSpecialFolder::sfPersonal) + MakerFolder; }
 
-QString GetBackupDir()
-{
-    return GetMyDocumentsDir() + QStringLiteral("Backup/");
-}
+QString GetBackupDir() { return GetMyDocumentsDir() + QStringLiteral("Backup/"); }
 
 QString GetScriptErrorsDir()
 {
@@ -63,10 +48,7 @@ QString GetScriptErrorsDir()
     return dir;
 }
 
-QString GetLocalAppDataDir()
-{
-    return GetSpecialFolderPath(TSpecialFolder::sfLocalAppData) + MakerFolder;
-}
+QString GetLocalAppDataDir() { return GetSpecialFolderPath(TSpecialFolder::sfLocalAppData) + MakerFolder; }
 
 QString GetCommonDocumentsDir()
 {
@@ -75,8 +57,7 @@ QString GetCommonDocumentsDir()
 
 QString GetSampleImportDataDir()
 {
-    return GetSpecialFolderPath(TSpecialFolder::sfCommonDocuments) + DocumentsMakerFolder
-        + QStringLiteral("Sample Import Data/");
+    return GetSpecialFolderPath(TSpecialFolder::sfCommonDocuments) + DocumentsMakerFolder + QStringLiteral("Sample Import Data/");
 }
 
 } // namespace qarn::core

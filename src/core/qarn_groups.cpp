@@ -13,9 +13,8 @@ TQARNGroup* TQARNGroups::Add(int aID, DateTime aDateTime, const QString& aName)
 
 void TQARNGroups::SortByName()
 {
-    std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
-        return a->Name().compare(b->Name(), Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const auto& a, const auto& b) { return a->Name().compare(b->Name(), Qt::CaseInsensitive) < 0; });
 }
 
 } // namespace qarn::core

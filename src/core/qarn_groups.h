@@ -4,6 +4,7 @@
 #include "core/date_time.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

@@ -51,11 +51,11 @@ QByteArray aesBlock(const QByteArray& key, const QByteArray& block, bool encrypt
     int outLen = 0, finLen = 0;
     QByteArray out(AesBlock * 2, '\0');
     const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
-    if (!c.ctx || EVP_CipherInit_ex(c.ctx, cipherFor(static_cast<int>(key.size()), false), nullptr, k, nullptr, encrypt ? 1 : 0) != 1
-        || EVP_CIPHER_CTX_set_padding(c.ctx, 0) != 1
-        || EVP_CipherUpdate(c.ctx, reinterpret_cast<unsigned char*>(out.data()), &outLen,
-                            reinterpret_cast<const unsigned char*>(block.constData()), AesBlock) != 1
-        || EVP_CipherFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(out.data()) + outLen, &finLen) != 1)
+    if (!c.ctx || EVP_CipherInit_ex(c.ctx, cipherFor(static_cast<int>(key.size()), false), nullptr, k, nullptr, encrypt ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(c.ctx, 0) != 1 ||
+        EVP_CipherUpdate(c.ctx, reinterpret_cast<unsigned char*>(out.data()), &outLen,
+                         reinterpret_cast<const unsigned char*>(block.constData()), AesBlock) != 1 ||
+        EVP_CipherFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(out.data()) + outLen, &finLen) != 1)
         throw EDataRecordError(QStringLiteral("The data record cipher failed"));
     out.truncate(AesBlock);
     return out;
@@ -75,11 +75,11 @@ QByteArray cbc(const QByteArray& input, const QByteArray& rawKey, bool encrypt)
         int finLen = 0;
         const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
         const auto* v = reinterpret_cast<const unsigned char*>(iv.constData());
-        if (!c.ctx || EVP_CipherInit_ex(c.ctx, cipherFor(static_cast<int>(key.size()), true), nullptr, k, v, encrypt ? 1 : 0) != 1
-            || EVP_CIPHER_CTX_set_padding(c.ctx, 0) != 1
-            || EVP_CipherUpdate(c.ctx, reinterpret_cast<unsigned char*>(output.data()), &outLen,
-                                reinterpret_cast<const unsigned char*>(input.constData()), static_cast<int>(whole)) != 1
-            || EVP_CipherFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(output.data()) + outLen, &finLen) != 1)
+        if (!c.ctx || EVP_CipherInit_ex(c.ctx, cipherFor(static_cast<int>(key.size()), true), nullptr, k, v, encrypt ? 1 : 0) != 1 ||
+            EVP_CIPHER_CTX_set_padding(c.ctx, 0) != 1 ||
+            EVP_CipherUpdate(c.ctx, reinterpret_cast<unsigned char*>(output.data()), &outLen,
+                             reinterpret_cast<const unsigned char*>(input.constData()), static_cast<int>(whole)) != 1 ||
+            EVP_CipherFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(output.data()) + outLen, &finLen) != 1)
             throw EDataRecordError(QStringLiteral("The data record cipher failed"));
     }
     output.truncate(whole);
@@ -156,15 +156,9 @@ QByteArray DeriveRecordKey(const QByteArray& key, int bits)
     return QByteArray(reinterpret_cast<const char*>(digest), qMin(bits / 8, SHA256_DIGEST_LENGTH));
 }
 
-QByteArray EncipherRecordBytes(const QByteArray& plain, const QByteArray& key)
-{
-    return cbc(plain, key, true);
-}
+QByteArray EncipherRecordBytes(const QByteArray& plain, const QByteArray& key) { return cbc(plain, key, true); }
 
-QByteArray DecipherRecordBytes(const QByteArray& cipher, const QByteArray& key)
-{
-    return cbc(cipher, key, false);
-}
+QByteArray DecipherRecordBytes(const QByteArray& cipher, const QByteArray& key) { return cbc(cipher, key, false); }
 
 void DecipherRecordStream(QIODevice& source, QIODevice& destination, const QByteArray& key)
 {
@@ -201,8 +195,7 @@ void DecodeRecordData(QIODevice& source, QIODevice& destination, int mode, const
         DecompressRecordStream(packed, destination);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 
 #include <QByteArray>
+
 #include <cstdint>
 
 class QIODevice;
@@ -36,8 +37,7 @@ QByteArray DeriveRecordKey(const QByteArray& key, int bits = 256);
 // One record at the stream's position, decoded; the stream is left after the payload.
 QByteArray ReadDataRecord(QIODevice& stream, const QByteArray& key = QByteArray());
 // Writes a record with marker (mode 0 may be written without one by passing withMarker false).
-void WriteDataRecord(QIODevice& stream, const QByteArray& data, int mode, const QByteArray& key = QByteArray(),
-                     bool withMarker = true);
+void WriteDataRecord(QIODevice& stream, const QByteArray& data, int mode, const QByteArray& key = QByteArray(), bool withMarker = true);
 // The inverse of DecipherRecordStream on bytes (used by the record writer).
 QByteArray EncipherRecordBytes(const QByteArray& plain, const QByteArray& key);
 QByteArray DecipherRecordBytes(const QByteArray& cipher, const QByteArray& key);

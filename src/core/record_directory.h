@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,10 +15,7 @@ namespace qarn::core {
 class TDirEntry {
 public:
     TDirEntry(std::int32_t aId, std::int32_t aLoc) : Id(aId), Location(aLoc) {}
-    static std::unique_ptr<TDirEntry> Create(std::int32_t aId, std::int32_t aLoc)
-    {
-        return std::make_unique<TDirEntry>(aId, aLoc);
-    }
+    static std::unique_ptr<TDirEntry> Create(std::int32_t aId, std::int32_t aLoc) { return std::make_unique<TDirEntry>(aId, aLoc); }
     std::int32_t Id;
     std::int32_t Location; // stored unsigned; offsets above 2 GiB are not used
 };

@@ -5,11 +5,12 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qarn::core {
 
@@ -60,8 +61,9 @@ Refused notRegular(const QString& path, const QString& what, const QString& kind
 
 Refused tooLarge(const QString& path, const QString& what, qint64 size, qint64 maxBytes)
 {
-    return refuse(TFileRefusal::frTooLarge, path, what,
-                  QStringLiteral("is larger than %1, the most such a file may have (it has %2).").arg(limitText(maxBytes), FormatByteSize(size)));
+    return refuse(
+        TFileRefusal::frTooLarge, path, what,
+        QStringLiteral("is larger than %1, the most such a file may have (it has %2).").arg(limitText(maxBytes), FormatByteSize(size)));
 }
 
 Refused unreadable(const QString& path, const QString& what, const QString& why)
@@ -115,8 +117,7 @@ int openChecked(const QString& path, qint64 maxBytes, const QString& what, qint6
 
 // Reads on until the end: the size measured is where reading starts, not a promise (a file
 // may grow while it is read, and some report no size at all).
-bool readAll(int fd, const QString& path, const QString& what, qint64 size, qint64 maxBytes, QByteArray& bytes,
-             Refused& refused)
+bool readAll(int fd, const QString& path, const QString& what, qint64 size, qint64 maxBytes, QByteArray& bytes, Refused& refused)
 {
     bytes = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
     qint64 done = 0;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 
 class QFile;
@@ -30,7 +31,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& aPath, qint64 aMaxBytes, c
 QByteArray ReadRegularFile(const QString& aPath, qint64 aMaxBytes, const QString& aWhat);
 // As ReadRegularFile without throwing: false with the message and why (an optional file that is
 // missing may then be passed over without a word).
-bool TryReadRegularFile(const QString& aPath, qint64 aMaxBytes, const QString& aWhat, QByteArray& aBytes,
-                        QString& aError, TFileRefusal* aRefusal = nullptr);
+bool TryReadRegularFile(const QString& aPath, qint64 aMaxBytes, const QString& aWhat, QByteArray& aBytes, QString& aError,
+                        TFileRefusal* aRefusal = nullptr);
 
 } // namespace qarn::core

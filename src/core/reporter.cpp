@@ -35,10 +35,7 @@ Reporter& reporter()
     return r ? *r : g_default;
 }
 
-void setReporter(Reporter* r)
-{
-    g_current.store(r);
-}
+void setReporter(Reporter* r) { g_current.store(r); }
 
 void reportError(const QString& title, const QString& text) { reporter().report({MessageKind::Error, title, text}); }
 void reportWarning(const QString& title, const QString& text) { reporter().report({MessageKind::Warning, title, text}); }

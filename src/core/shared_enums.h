@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -15,11 +16,29 @@ class QObject;
 namespace qarn::core {
 
 enum class TSetupChangedData {
-    scdWordList, scdRetireTaxTables, scdRetireIncomeModels, scdToolbarConfig, scdPensionPlanList,
-    scdCollegeList, scdProgramList, scdPensionChartCfg, scdQuickGapInflationMethod, scdInsProductsConfig,
-    scdSSMaxModels, scdRetirePayoutMethods, scdRetireActDistPriority, scdVodoredEdu, scdPaycheck,
-    scdRetireDist, scdRetirePaycheck, scdRetireValues, scdFEGLI, scdQuickGapFlatTax, sdcQuickGapDBFields,
-    sdcClientGroup, scdIndexContribLimit
+    scdWordList,
+    scdRetireTaxTables,
+    scdRetireIncomeModels,
+    scdToolbarConfig,
+    scdPensionPlanList,
+    scdCollegeList,
+    scdProgramList,
+    scdPensionChartCfg,
+    scdQuickGapInflationMethod,
+    scdInsProductsConfig,
+    scdSSMaxModels,
+    scdRetirePayoutMethods,
+    scdRetireActDistPriority,
+    scdVodoredEdu,
+    scdPaycheck,
+    scdRetireDist,
+    scdRetirePaycheck,
+    scdRetireValues,
+    scdFEGLI,
+    scdQuickGapFlatTax,
+    sdcQuickGapDBFields,
+    sdcClientGroup,
+    scdIndexContribLimit
 };
 using TSetupChangedDataSet = QSet<TSetupChangedData>;
 
@@ -28,22 +47,59 @@ enum class TDepositPeriod { dpEndOfPeriod, dpBeginningOfPeriod };
 enum class TDepositsOccur { doEndOfPeriod, doBeginningOfPeriod };
 enum class TGender { geFemale, geMale };
 enum class TMonth {
-    moJanuary, moFebruary, moMarch, moApril, moMay, moJune,
-    moJuly, moAugust, moSeptember, moOctober, moNovember, moDecember
+    moJanuary,
+    moFebruary,
+    moMarch,
+    moApril,
+    moMay,
+    moJune,
+    moJuly,
+    moAugust,
+    moSeptember,
+    moOctober,
+    moNovember,
+    moDecember
 };
 enum class TClientSpouse { csClient, csSpouse };
 enum class THistoryType { htEmployment, htPlan };
 enum class TQARNCalcType {
-    tctAnnCalc, tctAssetAlloc, tctBatchProc, tctCollege, tctDebtMin, tctDatabase, tctGapAnalysis, tctIntCalc,
-    tctLifeInsurance, tctMAC, tctMultiTierAnn, tctPaycheck, tctProductCompare, tctQuickGap, tctROR, tctRMD,
-    tctProdCompare, tctRothConvert, tctRothIRA, tct72t, tctSplitAnn, tctTaxDeferral, tctVodoredEdu,
+    tctAnnCalc,
+    tctAssetAlloc,
+    tctBatchProc,
+    tctCollege,
+    tctDebtMin,
+    tctDatabase,
+    tctGapAnalysis,
+    tctIntCalc,
+    tctLifeInsurance,
+    tctMAC,
+    tctMultiTierAnn,
+    tctPaycheck,
+    tctProductCompare,
+    tctQuickGap,
+    tctROR,
+    tctRMD,
+    tctProdCompare,
+    tctRothConvert,
+    tctRothIRA,
+    tct72t,
+    tctSplitAnn,
+    tctTaxDeferral,
+    tctVodoredEdu,
     tctSocialSecurity
 };
 enum class TAfterExportFileAction { aeaNone, aeaOpenFile, aeaOpenFolder };
 enum class TSummerPaySubtractMethod { spsmPercent, spsmDollar };
 enum class TLocalTaxMethod {
-    ltmNone, ltmDollar, ltmPercentOfGross, ltmPercentOfState, ltmPercentOfFed, ltmYonkersRes, ltmYonkersNonres,
-    ltmNYCRes, ltmPercentOfStateTaxable
+    ltmNone,
+    ltmDollar,
+    ltmPercentOfGross,
+    ltmPercentOfState,
+    ltmPercentOfFed,
+    ltmYonkersRes,
+    ltmYonkersNonres,
+    ltmNYCRes,
+    ltmPercentOfStateTaxable
 };
 enum class TWithholdingTable { wtWeekly, wtBiWeekly, wtSemiMonthly, wtQuadWeekly, wtMonthly, wtAnnual, wtCustom };
 enum class TContribMethod { cmPercent, cmDollar, cmDollarAndPercent, cmPensionPlan, cmNone };

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QString>
+
 #include <array>
 #include <cmath>
 
@@ -39,10 +40,16 @@ Table BuildTable()
         const RawRow& r = RawRows[i];
         if (r.year != SSConstsFirstYear + static_cast<int>(i))
             throw EQARNError(QStringLiteral("Social Security constants out of year order at %1").arg(r.year));
-        table[i] = TSSYearConsts{Money::fromDouble(r.lo),  Money::fromDouble(r.hi),
-                                 Money::fromDouble(r.bp1), Money::fromDouble(r.bp2),
-                                 Money::fromDouble(r.base), Money::fromDouble(r.awi),
-                                 r.growth, r.cola, r.next, Money::fromDouble(r.yoc)};
+        table[i] = TSSYearConsts{Money::fromDouble(r.lo),
+                                 Money::fromDouble(r.hi),
+                                 Money::fromDouble(r.bp1),
+                                 Money::fromDouble(r.bp2),
+                                 Money::fromDouble(r.base),
+                                 Money::fromDouble(r.awi),
+                                 r.growth,
+                                 r.cola,
+                                 r.next,
+                                 Money::fromDouble(r.yoc)};
     }
     return table;
 }
@@ -54,10 +61,7 @@ const Table& TheTable()
 }
 
 // Rounds to a multiple of aStep dollars, ties to the even multiple.
-Money RoundToStep(long double value, long double step)
-{
-    return Money::fromDouble(std::nearbyint(value / step) * step);
-}
+Money RoundToStep(long double value, long double step) { return Money::fromDouble(std::nearbyint(value / step) * step); }
 
 Money ProjectedEarningsTest(std::uint16_t aYear, Money TSSYearConsts::*field)
 {
@@ -72,15 +76,9 @@ Money ProjectedEarningsTest(std::uint16_t aYear, Money TSSYearConsts::*field)
 
 } // namespace
 
-bool IsSSMissingValue(Money value)
-{
-    return value == Money::fromUnits(SSMissingValueUnits);
-}
+bool IsSSMissingValue(Money value) { return value == Money::fromUnits(SSMissingValueUnits); }
 
-bool IsSSMissingValue(double value)
-{
-    return value == static_cast<double>(SSMissingValueUnits);
-}
+bool IsSSMissingValue(double value) { return value == static_cast<double>(SSMissingValueUnits); }
 
 const TSSYearConsts& SSYearConsts(int year)
 {
@@ -89,15 +87,9 @@ const TSSYearConsts& SSYearConsts(int year)
     return TheTable()[static_cast<std::size_t>(year - SSConstsFirstYear)];
 }
 
-Money TSSEarningsTest::LoEarningsTest(std::uint16_t aYear)
-{
-    return ProjectedEarningsTest(aYear, &TSSYearConsts::LoEarningsTest);
-}
+Money TSSEarningsTest::LoEarningsTest(std::uint16_t aYear) { return ProjectedEarningsTest(aYear, &TSSYearConsts::LoEarningsTest); }
 
-Money TSSEarningsTest::HiEarningsTest(std::uint16_t aYear)
-{
-    return ProjectedEarningsTest(aYear, &TSSYearConsts::HiEarningsTest);
-}
+Money TSSEarningsTest::HiEarningsTest(std::uint16_t aYear) { return ProjectedEarningsTest(aYear, &TSSYearConsts::HiEarningsTest); }
 
 Money GetSSILForYear(std::uint16_t aYear)
 {
@@ -119,15 +111,9 @@ Money GetAvgSSIL(std::uint16_t aNumYears, std::uint16_t aEndYear)
     return RoundToStep(sum / aNumYears, 1);
 }
 
-double GetSSILInlfation()
-{
-    return SSILInflationPercent;
-}
+double GetSSILInlfation() { return SSILInflationPercent; }
 
-int GetSSILHighYear()
-{
-    return SSConstsLastYear;
-}
+int GetSSILHighYear() { return SSConstsLastYear; }
 
 double SSAverageCOLA(int aYears)
 {

@@ -14,16 +14,16 @@ constexpr int SSConstsLastYear = 2026;
 constexpr std::int64_t SSMissingValueUnits = -9999;
 
 struct TSSYearConsts {
-    Money LoEarningsTest;   // exempt amount in years before full retirement age
-    Money HiEarningsTest;   // exempt amount in the year full retirement age is reached
+    Money LoEarningsTest; // exempt amount in years before full retirement age
+    Money HiEarningsTest; // exempt amount in the year full retirement age is reached
     Money BendPoint1;
     Money BendPoint2;
-    Money SSIL;             // contribution and benefit base (wage base)
-    Money AvgWageIndex;     // national average wage index
-    double AvgWageGrowth;   // growth of the wage index over the prior year, fraction
-    double COLA;            // cost-of-living adjustment, percent
+    Money SSIL;           // contribution and benefit base (wage base)
+    Money AvgWageIndex;   // national average wage index
+    double AvgWageGrowth; // growth of the wage index over the prior year, fraction
+    double COLA;          // cost-of-living adjustment, percent
     std::int64_t NextYear;
-    Money YearsOfCoverage;  // substantial-earnings amount
+    Money YearsOfCoverage; // substantial-earnings amount
 };
 
 bool IsSSMissingValue(Money value);

@@ -5,6 +5,7 @@
 #include "core/reporter.h"
 
 #include <QFile>
+
 #include <algorithm>
 
 namespace qarn::core {

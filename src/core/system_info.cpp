@@ -1,9 +1,8 @@
 // System-information text.
 #include "core/system_info.h"
 
-#include "core/exception_class_name.h"
-
 #include "core/errors.h"
+#include "core/exception_class_name.h"
 #include "core/file_helpers.h"
 #include "core/format.h"
 
@@ -12,7 +11,6 @@
 #include <QSysInfo>
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <netdb.h>
 #include <typeinfo>
 
 namespace qarn::core {
@@ -76,10 +75,7 @@ QString megabytes(const QString& kbText)
 
 } // namespace
 
-QString GetComputerNameText()
-{
-    return QSysInfo::machineHostName();
-}
+QString GetComputerNameText() { return QSysInfo::machineHostName(); }
 
 QString GetWindowsUserName()
 {
@@ -121,10 +117,7 @@ QString GetLocalIPAddress()
     return ip;
 }
 
-QString GetProcessorName()
-{
-    return procValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")).trimmed();
-}
+QString GetProcessorName() { return procValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")).trimmed(); }
 
 QString GetProcessorSpeed()
 {
@@ -157,10 +150,7 @@ int WindowsVersionKindOf(bool platform9x, int major, int minor, const QString& s
     return -1;
 }
 
-int GetWindowsVersionKind()
-{
-    return -1;
-}
+int GetWindowsVersionKind() { return -1; }
 
 QString WindowsVersionName(int kind)
 {
@@ -169,21 +159,15 @@ QString WindowsVersionName(int kind)
     return QLatin1String(kind >= -1 && kind <= 7 ? names[kind + 1] : names[0]);
 }
 
-QString GetWindowsVersionName()
-{
-    return WindowsVersionName(GetWindowsVersionKind());
-}
+QString GetWindowsVersionName() { return WindowsVersionName(GetWindowsVersionKind()); }
 
-QString GetOperatingSystemName()
-{
-    return QSysInfo::prettyProductName();
-}
+QString GetOperatingSystemName() { return QSysInfo::prettyProductName(); }
 
 QString GetMemoryInfoText()
 {
-    return QStringLiteral("Total Physical Memory: ") + megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal")))
-        + QStringLiteral("\r\nPhys Memory Available: ")
-        + megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemAvailable")));
+    return QStringLiteral("Total Physical Memory: ") + megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal"))) +
+           QStringLiteral("\r\nPhys Memory Available: ") +
+           megabytes(procValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemAvailable")));
 }
 
 QString BytesToPrintable(const QByteArray& bytes, int count)
@@ -219,17 +203,14 @@ QString GetRegisteredOwnerText(int flags)
         for (const QStorageInfo& volume : volumes) {
             if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/"))
                 continue;
-            text += QStringLiteral("Drive ") + volume.rootPath() + QStringLiteral(":")
-                + BytesToPrintable(volume.device().right(5), 5) + QStringLiteral("\r\n");
+            text += QStringLiteral("Drive ") + volume.rootPath() + QStringLiteral(":") + BytesToPrintable(volume.device().right(5), 5) +
+                    QStringLiteral("\r\n");
         }
     }
     return text;
 }
 
-void SetScreenSizeProvider(std::function<QSize()> provider)
-{
-    screenSizeProvider() = std::move(provider);
-}
+void SetScreenSizeProvider(std::function<QSize()> provider) { screenSizeProvider() = std::move(provider); }
 
 QString GetSystemInfoText()
 {
@@ -271,8 +252,7 @@ QString GetSystemInfoText()
     }
     try {
         text += crlf + GetRegisteredOwnerText(1 | 2 | 8);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return text;
 }
 

@@ -2,8 +2,9 @@
 // names, local address, processor, memory and operating-system names.
 #pragma once
 
-#include <QString>
 #include <QSize>
+#include <QString>
+
 #include <functional>
 
 namespace qarn::core {

@@ -82,8 +82,7 @@ Variant readArgument(const QString& text, const QString& type)
         if (text.contains(ProgramFormatSettings().dateSeparator)) {
             try {
                 return Variant(DateFromInvariantString(text));
-            } catch (const EConvertError&) {
-            }
+            } catch (const EConvertError&) {}
         }
         return Variant(DateTime(StrToFloatInvariant(text)));
     }
@@ -105,10 +104,7 @@ int compareValues(const Variant& a, const Variant& b, const QString& type)
 
 } // namespace
 
-const TOperationInfo& OperationInfo(TOperation op)
-{
-    return Operations[static_cast<std::size_t>(op)];
-}
+const TOperationInfo& OperationInfo(TOperation op) { return Operations[static_cast<std::size_t>(op)]; }
 
 TParser::TParser(std::unique_ptr<TVariableService> aService)
 {
@@ -296,9 +292,8 @@ QString TParser::execute(const QString& statementText)
     if (stm.Op == TOperation::opAssign) {
         const QString arg = stm.Args.value(0);
         QString refType;
-        const Variant value = arg.startsWith(QLatin1Char('!'))
-            ? FVariableService->GetVariable(arg.mid(1).trimmed(), refType)
-            : Variant(arg);
+        const Variant value = arg.startsWith(QLatin1Char('!')) ? FVariableService->GetVariable(arg.mid(1).trimmed(), refType)
+                                                               : Variant(arg);
         FVariableService->AddVariable(name, value);
         return QString();
     }

@@ -8,14 +8,25 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 
 namespace qarn::core {
 
 enum class TOperation {
-    opUnknown, opVariable, opLess, opLessEq, opGreater, opGreaterEq, opBetween, opBetweenx, opEqual, opNEqual,
-    opAssign, opRemove
+    opUnknown,
+    opVariable,
+    opLess,
+    opLessEq,
+    opGreater,
+    opGreaterEq,
+    opBetween,
+    opBetweenx,
+    opEqual,
+    opNEqual,
+    opAssign,
+    opRemove
 };
 
 struct TOperationInfo {

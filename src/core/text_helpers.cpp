@@ -66,10 +66,7 @@ QString RemoveCharsFromText(const QString& text, const QString& chars)
     return result;
 }
 
-QString RemoveInvalidFileNameChars(const QString& text)
-{
-    return RemoveCharsFromText(text, QStringLiteral("(/\\)!@#$%^&*+=,:?\"'"));
-}
+QString RemoveInvalidFileNameChars(const QString& text) { return RemoveCharsFromText(text, QStringLiteral("(/\\)!@#$%^&*+=,:?\"'")); }
 
 QString RemoveCharsIgnoreCase(const QString& text, const QString& chars)
 {
@@ -86,10 +83,7 @@ QString EnsureLeadingChar(const QString& text, QChar ch)
     return ch + text;
 }
 
-int CountCharInText(QChar ch, const QString& text)
-{
-    return static_cast<int>(text.count(ch));
-}
+int CountCharInText(QChar ch, const QString& text) { return static_cast<int>(text.count(ch)); }
 
 int PosFrom(const QString& text, const QString& subText, int offset)
 {
@@ -114,10 +108,7 @@ int LastPosFrom(const QString& text, const QString& subText, int endPos)
     return 0;
 }
 
-bool IsParenOrCR(QChar ch)
-{
-    return ch == QLatin1Char('(') || ch == QLatin1Char('\r');
-}
+bool IsParenOrCR(QChar ch) { return ch == QLatin1Char('(') || ch == QLatin1Char('\r'); }
 
 int HexDigitValue(QChar ch)
 {

@@ -70,14 +70,8 @@ void TVariableService::RemoveVariable(const QString& aName)
     std::erase_if(FVariables, [&](const auto& v) { return v->Name.compare(aName, Qt::CaseInsensitive) == 0; });
 }
 
-bool TVariableService::VariableExists(const QString& aName) const
-{
-    return find(aName) != nullptr;
-}
+bool TVariableService::VariableExists(const QString& aName) const { return find(aName) != nullptr; }
 
-QString TVariableService::GetName(int aIndex) const
-{
-    return FVariables.at(static_cast<std::size_t>(aIndex))->Name;
-}
+QString TVariableService::GetName(int aIndex) const { return FVariables.at(static_cast<std::size_t>(aIndex))->Name; }
 
 } // namespace qarn::core

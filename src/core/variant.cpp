@@ -8,10 +8,7 @@
 namespace qarn::core {
 
 namespace {
-[[noreturn]] void nullConversion()
-{
-    throw EConvertError(QStringLiteral("Could not convert variant of type (Null)"));
-}
+[[noreturn]] void nullConversion() { throw EConvertError(QStringLiteral("Could not convert variant of type (Null)")); }
 } // namespace
 
 bool Variant::isNumeric() const
@@ -21,10 +18,8 @@ bool Variant::isNumeric() const
     case VariantType::Double:
     case VariantType::Currency:
     case VariantType::Date:
-    case VariantType::Boolean:
-        return true;
-    default:
-        return false;
+    case VariantType::Boolean: return true;
+    default: return false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <variant>
 
@@ -48,8 +49,12 @@ public:
     bool operator!=(const Variant& other) const { return !(*this == other); }
 
 private:
-    struct EmptyValue { bool operator==(const EmptyValue&) const = default; };
-    struct NullValue { bool operator==(const NullValue&) const = default; };
+    struct EmptyValue {
+        bool operator==(const EmptyValue&) const = default;
+    };
+    struct NullValue {
+        bool operator==(const NullValue&) const = default;
+    };
     std::variant<EmptyValue, NullValue, bool, std::int64_t, double, Money, DateTime, QString> value_;
 };
 

@@ -42,10 +42,7 @@ int VarToIntDef(const Variant& value, int defaultValue)
     }
 }
 
-QString VarToStrNull(const Variant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
+QString VarToStrNull(const Variant& value) { return value.isNull() ? QString() : value.toString(); }
 
 int VarToEnumOrdinal(const Variant& value, int maxOrdinal)
 {

@@ -14,8 +14,7 @@ int VarToIntDef(const Variant& value, int defaultValue);
 QString VarToStrNull(const Variant& value);
 // The ordinal when it is not null and lies in 0..maxOrdinal; otherwise 0 (the lowest value).
 int VarToEnumOrdinal(const Variant& value, int maxOrdinal);
-template <class E>
-E VarToEnumValue(const Variant& value, E highest)
+template <class E> E VarToEnumValue(const Variant& value, E highest)
 {
     return static_cast<E>(VarToEnumOrdinal(value, static_cast<int>(highest)));
 }

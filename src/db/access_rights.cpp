@@ -36,12 +36,14 @@ bool plainName(const QString& name)
 QStringList MissingRights(TDBConnection& aConnection)
 {
     TDBTransaction tx(aConnection, false);
-    const QStringList tables = names(aConnection, tx, QStringLiteral(
-        "select r.rdb$relation_name from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0 "
-        "and r.rdb$view_blr is null and coalesce(r.rdb$relation_type, 0) in (0, 4, 5) order by r.rdb$relation_name"));
-    const QStringList generators = names(aConnection, tx, QStringLiteral(
-        "select g.rdb$generator_name from rdb$generators g where coalesce(g.rdb$system_flag, 0) = 0 "
-        "order by g.rdb$generator_name"));
+    const QStringList tables = names(
+        aConnection, tx,
+        QStringLiteral("select r.rdb$relation_name from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0 "
+                       "and r.rdb$view_blr is null and coalesce(r.rdb$relation_type, 0) in (0, 4, 5) order by r.rdb$relation_name"));
+    const QStringList generators = names(
+        aConnection, tx,
+        QStringLiteral("select g.rdb$generator_name from rdb$generators g where coalesce(g.rdb$system_flag, 0) = 0 "
+                       "order by g.rdb$generator_name"));
     // What is lacking: "SELECT on TABLE" -> the objects, in the order met.
     QMap<QString, QStringList> lacking;
     QStringList kinds;
@@ -70,9 +72,11 @@ QStringList MissingRights(TDBConnection& aConnection)
         if (!plainName(table))
             continue;
         const QString& t = table;
-        const QStringList columns = names(aConnection, tx, QStringLiteral(
-            "select first 1 f.rdb$field_name from rdb$relation_fields f where f.rdb$relation_name = '%1' "
-            "order by f.rdb$field_position").arg(table));
+        const QStringList columns = names(
+            aConnection, tx,
+            QStringLiteral("select first 1 f.rdb$field_name from rdb$relation_fields f where f.rdb$relation_name = '%1' "
+                           "order by f.rdb$field_position")
+                .arg(table));
         attempt(QStringLiteral("select 1 from %1 where 1 = 0").arg(t));
         if (!columns.isEmpty() && plainName(columns.first())) {
             const QString& c = columns.first();

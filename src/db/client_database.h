@@ -27,12 +27,11 @@ inline const QString& DefaultClientDBFileName()
 }
 
 // Creates a dialect-1 database at the path with the base schema only; leaves it closed.
-void CreateBaseSchemaDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
-                              const QString& password = {}, bool forcedWrites = true);
+void CreateBaseSchemaDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"), const QString& password = {},
+                              bool forcedWrites = true);
 // Creates the database with the base schema and runs every registered step; throws
 // EQARNError with the upgrade's error text when a step fails.
-void CreateClientDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
-                          const QString& password = {});
+void CreateClientDatabase(const QString& path, const QString& user = QStringLiteral("SYSDBA"), const QString& password = {});
 
 // First start: when the configured client database is the default place in the program-data
 // folder (or none is configured) and nothing is there, copies the seed database there. Returns
@@ -40,8 +39,7 @@ void CreateClientDatabase(const QString& path, const QString& user = QStringLite
 // connecting then reports code 101), else the default place; without a seed, a configured
 // default place is returned uncopied for the caller to build. seedPath empty = the seed beside
 // the executable, else the one of the build tree.
-QString EnsureClientDatabase(const QString& configuredPath, const QString& programDataDir,
-                             const QString& seedPath = {});
+QString EnsureClientDatabase(const QString& configuredPath, const QString& programDataDir, const QString& seedPath = {});
 
 // Where the seed database is found: beside the executable, else in the build tree.
 QString SeedClientDatabasePath();

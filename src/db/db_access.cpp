@@ -1,27 +1,29 @@
 // Connection handling, transactions, statements, scripts and the record helpers of the
 // shared database-access object.
 #include "db/db_access.h"
-#include "db/access_rights.h"
-#include "db/db_errors.h"
 
-#include "db/db_upgrade_driver.h"
 #include "core/command_line.h"
 #include "core/file_helpers.h"
 #include "core/program_files.h"
+#include "db/access_rights.h"
+#include "db/db_errors.h"
+#include "db/db_upgrade_driver.h"
 #include "db/generator_links.h"
 #include "db/sql_text.h"
 #include "settings/server_name.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
+
 #include <arpa/inet.h>
-#include <exception>
-#include <random>
-#include <netdb.h>
 #include <unistd.h>
+
+#include <exception>
+#include <netdb.h>
+#include <random>
 
 namespace qarn::db {
 
@@ -52,10 +54,7 @@ public:
 
 } // namespace
 
-void TDBAccess::SetAppVersionInfo(const QString& versionText, core::DateTime exeDate)
-{
-    appVersion() = {versionText, exeDate, true};
-}
+void TDBAccess::SetAppVersionInfo(const QString& versionText, core::DateTime exeDate) { appVersion() = {versionText, exeDate, true}; }
 
 TDBAccess::TDBAccess() : conn_(std::make_unique<TDBConnection>()) { params_.sqlDialect = 1; }
 
@@ -64,8 +63,7 @@ TDBAccess::~TDBAccess()
     try {
         if (conn_->Connected())
             conn_->Disconnect();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TDBAccess::ApplyConnectionParams(const settings::ConnectionParams& params)
@@ -227,8 +225,7 @@ void TDBAccess::writeVersionLog()
     if (!TableExists(QStringLiteral("APPVERSIONLOG")))
         return;
     auto tx = CreateTransaction(false);
-    TDBStatement q(*conn_, tx.get(),
-                   QStringLiteral("Select first 1 APPVERSION_ID from APPVERSIONLOG where APPVERSION = :AppVersion"));
+    TDBStatement q(*conn_, tx.get(), QStringLiteral("Select first 1 APPVERSION_ID from APPVERSIONLOG where APPVERSION = :AppVersion"));
     q.ParamByName(QStringLiteral("AppVersion")).SetAsString(info.text);
     q.First();
     if (q.Eof()) {
@@ -254,8 +251,8 @@ TDBConnectionTypeEnum TDBAccess::ConnectionType() const
     char name[256] = {};
     gethostname(name, sizeof name - 1);
     const QString self = QString::fromLocal8Bit(name);
-    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-        host == QLatin1String("127.0.0.1") || host.compare(self, Qt::CaseInsensitive) == 0)
+    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("127.0.0.1") ||
+        host.compare(self, Qt::CaseInsensitive) == 0)
         return TDBConnectionTypeEnum::dbctDBLocal;
     // The dotted form of the first address this machine's name resolves to.
     QString own = QStringLiteral("127.0.0.1");
@@ -329,10 +326,7 @@ void TDBAccess::SetForcedWrites(bool on)
     conn_->Disconnect();
 }
 
-std::unique_ptr<TDBTransaction> TDBAccess::CreateTransaction(bool readOnly)
-{
-    return std::make_unique<TDBTransaction>(*conn_, readOnly);
-}
+std::unique_ptr<TDBTransaction> TDBAccess::CreateTransaction(bool readOnly) { return std::make_unique<TDBTransaction>(*conn_, readOnly); }
 
 TDBTransaction* TDBAccess::CreateTransactionForThread(bool readOnly)
 {
@@ -375,13 +369,12 @@ std::unique_ptr<TDBDataset> TDBAccess::CreateDataset(TDBTransaction* tx, const Q
     return CreateDatasetSQL(tx, sql);
 }
 
-std::unique_ptr<TDBDataset> TDBAccess::CreateDataset(TDBTransaction* tx, const QString& tableName,
-                                                     const QStringList& fields, const QString& where)
+std::unique_ptr<TDBDataset> TDBAccess::CreateDataset(TDBTransaction* tx, const QString& tableName, const QStringList& fields,
+                                                     const QString& where)
 {
     for (const QString& f : fields)
         CheckSQLIdentifier(f.trimmed());
-    QString sql = QStringLiteral("select ") + fields.join(QLatin1Char(',')) + QStringLiteral(" from ") +
-                  CheckSQLIdentifier(tableName);
+    QString sql = QStringLiteral("select ") + fields.join(QLatin1Char(',')) + QStringLiteral(" from ") + CheckSQLIdentifier(tableName);
     if (!where.isEmpty())
         sql += QStringLiteral(" where ") + where;
     return CreateDatasetSQL(tx, sql);
@@ -434,16 +427,15 @@ void TDBAccess::DeleteRecord(TDBTransaction* tx, const QString& tableName, const
         tx = own.get();
     }
     TDBStatement stmt(tx->Connection(), tx,
-                      QStringLiteral("delete from %1 where %2=:%2")
-                          .arg(CheckSQLIdentifier(tableName), CheckSQLIdentifier(fieldName)));
+                      QStringLiteral("delete from %1 where %2=:%2").arg(CheckSQLIdentifier(tableName), CheckSQLIdentifier(fieldName)));
     stmt.ParamByName(fieldName).SetAsInteger(value);
     stmt.Execute();
     if (own)
         own->Commit();
 }
 
-void TDBAccess::DeleteRecords(TDBTransaction* tx, const QString& tableName, const QString& fieldName,
-                              const std::vector<int>& values, const std::function<void()>& proc)
+void TDBAccess::DeleteRecords(TDBTransaction* tx, const QString& tableName, const QString& fieldName, const std::vector<int>& values,
+                              const std::function<void()>& proc)
 {
     std::unique_ptr<TDBTransaction> own;
     if (!tx) {
@@ -482,9 +474,7 @@ int TDBAccess::GetRecordCount(TDBTransaction* tx, const QString& tableName, cons
 std::int64_t TDBAccess::GeneratorValue(const QString& name, int inc)
 {
     TDBStatement q(*conn_, nullptr,
-                   QStringLiteral("select GEN_ID(%1, %2) from rdb$database")
-                       .arg(CheckSQLIdentifier(name.toUpper()))
-                       .arg(inc));
+                   QStringLiteral("select GEN_ID(%1, %2) from rdb$database").arg(CheckSQLIdentifier(name.toUpper())).arg(inc));
     q.First();
     return q.Field(0).AsInt64();
 }
@@ -493,8 +483,7 @@ core::DateTime TDBAccess::GetMaxDateTime(const QString& table, const QString& fi
 {
     if (!FieldExists(table, field))
         return core::DateTime(-1.0);
-    TDBStatement q(*conn_, nullptr,
-                   QStringLiteral("select max(%1) from %2").arg(CheckSQLIdentifier(field), CheckSQLIdentifier(table)));
+    TDBStatement q(*conn_, nullptr, QStringLiteral("select max(%1) from %2").arg(CheckSQLIdentifier(field), CheckSQLIdentifier(table)));
     q.First();
     if (q.Eof() || q.Field(0).IsNull())
         return core::DateTime(-1.0);
@@ -508,8 +497,7 @@ void TDBAccess::SetFieldFromStream(const QString& tableName, const QString& keyF
         return;
     TDBStatement stmt(*conn_, nullptr,
                       QStringLiteral("update %1 set %2 = :Blob where %3 = :Key")
-                          .arg(CheckSQLIdentifier(tableName), CheckSQLIdentifier(blobFieldName),
-                               CheckSQLIdentifier(keyFieldName)));
+                          .arg(CheckSQLIdentifier(tableName), CheckSQLIdentifier(blobFieldName), CheckSQLIdentifier(keyFieldName)));
     stmt.ParamByName(QStringLiteral("Blob")).SetAsBytes(*stream);
     stmt.ParamByName(QStringLiteral("Key")).SetVariant(keyValue);
     stmt.Execute();
@@ -518,8 +506,7 @@ void TDBAccess::SetFieldFromStream(const QString& tableName, const QString& keyF
         conn_->DefaultTransaction().Commit();
 }
 
-TDBCalcField* TDBAccess::CreateCalculatedField(TDBDataset& ds, TDBFieldType type, const QString& name,
-                                               const QString& displayName, int size)
+TDBCalcField* TDBAccess::CreateCalculatedField(TDBDataset& ds, TDBFieldType type, const QString& name, const QString& displayName, int size)
 {
     if (ds.HasField(name) || ds.CalcField(name))
         return nullptr;
@@ -532,9 +519,8 @@ TDBCalcField* TDBAccess::CreateCalculatedField(TDBDataset& ds, TDBFieldType type
     return ds.AddCalcField(f);
 }
 
-TDBCalcField* TDBAccess::CreateLookupField(TDBDataset& ds, TDBFieldType type, const QString& name,
-                                           const QString& displayName, TDBDataset* lookupDataset,
-                                           const QString& keyFields, const QString& lookupKeyFields,
+TDBCalcField* TDBAccess::CreateLookupField(TDBDataset& ds, TDBFieldType type, const QString& name, const QString& displayName,
+                                           TDBDataset* lookupDataset, const QString& keyFields, const QString& lookupKeyFields,
                                            const QString& resultField, int size)
 {
     if (ds.HasField(name) || ds.CalcField(name))
@@ -572,8 +558,7 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
                     else
                         a.conn_->Disconnect();
                 }
-            } catch (...) {
-            }
+            } catch (...) {}
             a.updatingDB_ = false;
         }
     } leave{*this};
@@ -582,7 +567,8 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
     QElapsedTimer waitingForOthers;
     waitingForOthers.start();
     int timesSeenWorking = 0;
-    std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()) ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
+    std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()) ^
+                            static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this)));
     for (;;) {
         try {
             updatingDB_ = true;
@@ -676,25 +662,23 @@ void MarkWorkstationStarting(TDBConnection& aConnection, bool aStarting)
     q.Close();
 }
 
-void TDBAccess::markStarting(bool starting)
-{
-    MarkWorkstationStarting(*conn_, starting);
-}
+void TDBAccess::markStarting(bool starting) { MarkWorkstationStarting(*conn_, starting); }
 
 QStringList TDBAccess::OtherWorkstations()
 {
     // Attachments of a program that marked one of its own as starting belong to a workstation
     // starting up (the upgrade keeps a second one open); every other is a workstation at work.
     auto tx = CreateTransaction(true);
-    TDBStatement q(*conn_, tx.get(), QStringLiteral(
-        "select a.mon$remote_host, a.mon$remote_address, a.mon$remote_process, a.mon$user, a.mon$timestamp "
-        "from mon$attachments a "
-        "where a.mon$attachment_id <> current_connection and coalesce(a.mon$system_flag, 0) = 0 "
-        "and not exists (select 1 from mon$attachments s join mon$context_variables v "
-        "  on v.mon$attachment_id = s.mon$attachment_id and v.mon$variable_name = '%1' "
-        "  where s.mon$remote_pid is not distinct from a.mon$remote_pid "
-        "  and s.mon$remote_host is not distinct from a.mon$remote_host) "
-        "order by a.mon$timestamp").arg(QLatin1String(kStartingMark)));
+    TDBStatement q(*conn_, tx.get(),
+                   QStringLiteral("select a.mon$remote_host, a.mon$remote_address, a.mon$remote_process, a.mon$user, a.mon$timestamp "
+                                  "from mon$attachments a "
+                                  "where a.mon$attachment_id <> current_connection and coalesce(a.mon$system_flag, 0) = 0 "
+                                  "and not exists (select 1 from mon$attachments s join mon$context_variables v "
+                                  "  on v.mon$attachment_id = s.mon$attachment_id and v.mon$variable_name = '%1' "
+                                  "  where s.mon$remote_pid is not distinct from a.mon$remote_pid "
+                                  "  and s.mon$remote_host is not distinct from a.mon$remote_host) "
+                                  "order by a.mon$timestamp")
+                       .arg(QLatin1String(kStartingMark)));
     QStringList found;
     for (q.First(); !q.Eof(); q.Next()) {
         const QString host = q.Field(0).AsString().trimmed();
@@ -706,7 +690,8 @@ QStringList TDBAccess::OtherWorkstations()
         if (!program.isEmpty())
             details << program;
         details << QStringLiteral("user %1").arg(q.Field(3).AsString().trimmed());
-        details << QStringLiteral("connected since %1").arg(q.Field(4).AsDateTime().toQDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        details
+            << QStringLiteral("connected since %1").arg(q.Field(4).AsDateTime().toQDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
         found << QStringLiteral("  %1: %2").arg(line, details.join(QStringLiteral(", ")));
     }
     q.Close();
@@ -716,12 +701,13 @@ QStringList TDBAccess::OtherWorkstations()
 
 QString GetODSUpdateMessage(TDBAccess& access, TDBConnectionTypeEnum connectionType)
 {
-    const QString note =
-        connectionType == TDBConnectionTypeEnum::dbctDBServer
-            ? QStringLiteral(" Because the database is remote, this must be done by an administrator on the database server.")
-            : QStringLiteral("  Note that this may take a few minutes to complete. Click on the \"Update Database\" button "
-                             "below to open a window to start this process. (Current database connection will be be "
-                             "disconnect from before update process can start).");
+    const QString note = connectionType == TDBConnectionTypeEnum::dbctDBServer
+                             ? QStringLiteral(
+                                   " Because the database is remote, this must be done by an administrator on the database server.")
+                             : QStringLiteral(
+                                   "  Note that this may take a few minutes to complete. Click on the \"Update Database\" button "
+                                   "below to open a window to start this process. (Current database connection will be be "
+                                   "disconnect from before update process can start).");
     return QStringLiteral("The remote database needs to be updated to the latest version (database ODS version: %1; "
                           "version to update to: %2). %3")
         .arg(access.DatabaseODSVersion(), TFBConnLibConfig::LatestODSVersion(), note);

@@ -3,6 +3,9 @@
 // facts about the open database, and the schema upgrade.
 #pragma once
 
+#include "core/date_time.h"
+#include "core/string_list.h"
+#include "core/variant.h"
 #include "db/db_connection.h"
 #include "db/db_dataset.h"
 #include "db/db_statement.h"
@@ -10,13 +13,10 @@
 #include "settings/connection_params.h"
 #include "settings/fb_conn_lib_config.h"
 
-#include "core/date_time.h"
-#include "core/string_list.h"
-#include "core/variant.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,8 +69,8 @@ public:
 
     // With aCheckRights, a connection that opens must also let the user read and write the
     // program's tables; TestError then names the rights it lacks.
-    bool TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName,
-                        const QString& password, bool aCheckRights = false);
+    bool TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName, const QString& password,
+                        bool aCheckRights = false);
     const QString& TestError() const { return testError_; }
     static bool CanLoadFB3Lib() { return true; }
 
@@ -92,16 +92,16 @@ public:
     std::unique_ptr<TDBCursor> CreateCursor(TDBTransaction* tx, const QString& sql);
     std::unique_ptr<TDBDSQL> CreateDSQL(TDBTransaction* tx, const QString& sql);
     std::unique_ptr<TDBDataset> CreateDataset(TDBTransaction* tx, const QString& tableName, const QString& where);
-    std::unique_ptr<TDBDataset> CreateDataset(TDBTransaction* tx, const QString& tableName,
-                                              const QStringList& fields, const QString& where);
+    std::unique_ptr<TDBDataset> CreateDataset(TDBTransaction* tx, const QString& tableName, const QStringList& fields,
+                                              const QString& where);
     std::unique_ptr<TDBDataset> CreateDatasetSQL(TDBTransaction* tx, const QString& sql);
     void AssignTransaction(TDBStatement& statement, TDBTransaction* tx);
 
     void ExecuteSQL(const QString& sql, bool autoCommit);
     void ExecuteScript(const QString& script);
     void DeleteRecord(TDBTransaction* tx, const QString& tableName, const QString& fieldName, int value);
-    void DeleteRecords(TDBTransaction* tx, const QString& tableName, const QString& fieldName,
-                       const std::vector<int>& values, const std::function<void()>& proc = {});
+    void DeleteRecords(TDBTransaction* tx, const QString& tableName, const QString& fieldName, const std::vector<int>& values,
+                       const std::function<void()>& proc = {});
     int GetRecordCount(TDBTransaction* tx, const QString& tableName, const QString& where);
     std::int64_t GeneratorValue(const QString& name, int inc);
     core::DateTime GetMaxDateTime(const QString& table, const QString& field);
@@ -112,11 +112,10 @@ public:
     void RollbackDefault();
 
     // Calculated and lookup fields on a dataset; nullptr when the name is taken.
-    TDBCalcField* CreateCalculatedField(TDBDataset& ds, TDBFieldType type, const QString& name,
-                                        const QString& displayName, int size);
-    TDBCalcField* CreateLookupField(TDBDataset& ds, TDBFieldType type, const QString& name,
-                                    const QString& displayName, TDBDataset* lookupDataset, const QString& keyFields,
-                                    const QString& lookupKeyFields, const QString& resultField, int size);
+    TDBCalcField* CreateCalculatedField(TDBDataset& ds, TDBFieldType type, const QString& name, const QString& displayName, int size);
+    TDBCalcField* CreateLookupField(TDBDataset& ds, TDBFieldType type, const QString& name, const QString& displayName,
+                                    TDBDataset* lookupDataset, const QString& keyFields, const QString& lookupKeyFields,
+                                    const QString& resultField, int size);
 
     // --- facts about the open database -------------------------------------------------
     core::StringList Info();

@@ -1,11 +1,9 @@
 // SQL builders, the key and field lookups and the existence probes over the system tables.
+#include "core/string_list.h"
 #include "db/db_access.h"
-
 #include "db/db_metadata.h"
 #include "db/generator_links.h"
 #include "db/sql_text.h"
-
-#include "core/string_list.h"
 
 namespace qarn::db {
 
@@ -41,8 +39,8 @@ QString TDBAccess::BuildUpdate(const QString& tableName, const QString& fields, 
         const QString name = f.trimmed();
         sets << name + QStringLiteral("=:") + name;
     }
-    return QStringLiteral("update ") + tableName + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) +
-           QStringLiteral(" where ") + where;
+    return QStringLiteral("update ") + tableName + QStringLiteral(" set ") + sets.join(QLatin1Char(',')) + QStringLiteral(" where ") +
+           where;
 }
 
 QString TDBAccess::TableGenerator(const QString& tableName)
@@ -144,8 +142,7 @@ bool TDBAccess::FieldDomain(const QString& tableName, const QString& fieldName, 
                               "from RDB$RELATION_FIELDS\r"
                               "where (RDB$RELATION_NAME = :RelName) and\r"
                               "(RDB$FIELD_NAME = :FieldName)"),
-               {{QStringLiteral("RelName"), tableName.toUpper()}, {QStringLiteral("FieldName"), fieldName.toUpper()}},
-               &row))
+               {{QStringLiteral("RelName"), tableName.toUpper()}, {QStringLiteral("FieldName"), fieldName.toUpper()}}, &row))
         return false;
     domain = row.value(0);
     return true;
@@ -208,8 +205,7 @@ bool TDBAccess::FKExists(const QString& tableName, const QString& foreignKey)
                                 "on i.rdb$index_name=rc.rdb$index_name join rdb$index_segments i_s on "
                                 "i_s.rdb$index_name=i.rdb$index_name where rdb$relation_name=:Relation_Name and "
                                 "rdb$constraint_name=:Constraint_Name and rdb$constraint_type='FOREIGN KEY'"),
-                 {{QStringLiteral("Relation_Name"), tableName.toUpper()},
-                  {QStringLiteral("Constraint_Name"), foreignKey.toUpper()}});
+                 {{QStringLiteral("Relation_Name"), tableName.toUpper()}, {QStringLiteral("Constraint_Name"), foreignKey.toUpper()}});
 }
 
 bool TDBAccess::GetConstraintExists(const QString& tableName, const QString& constraint, QString& constraintType)
@@ -218,9 +214,7 @@ bool TDBAccess::GetConstraintExists(const QString& tableName, const QString& con
     QStringList row;
     if (!probe(QStringLiteral("select RDB$CONSTRAINT_TYPE from RDB$RELATION_CONSTRAINTS where "
                               "RDB$RELATION_NAME=:Relation_Name and RDB$CONSTRAINT_NAME=:Constraint_Name"),
-               {{QStringLiteral("Relation_Name"), tableName.toUpper()},
-                {QStringLiteral("Constraint_Name"), constraint.toUpper()}},
-               &row))
+               {{QStringLiteral("Relation_Name"), tableName.toUpper()}, {QStringLiteral("Constraint_Name"), constraint.toUpper()}}, &row))
         return false;
     constraintType = row.value(0);
     return true;
@@ -260,9 +254,7 @@ QString TDBAccess::DatabaseODSVersion()
 {
     if (!Connected())
         return QStringLiteral("N/A");
-    return QStringLiteral("%1.%2")
-        .arg(conn_->InfoInteger(isc_info_ods_version))
-        .arg(conn_->InfoInteger(isc_info_ods_minor_version));
+    return QStringLiteral("%1.%2").arg(conn_->InfoInteger(isc_info_ods_version)).arg(conn_->InfoInteger(isc_info_ods_minor_version));
 }
 
 TFBLibFileType TDBAccess::DatabaseODSFileType()

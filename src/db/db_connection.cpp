@@ -32,8 +32,7 @@ TDBConnection::~TDBConnection()
         }
         for (IAttachment* lost : lost_)
             lost->release();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TDBConnection::BeginSave()
@@ -70,8 +69,7 @@ void TDBConnection::EndSave(bool aCommit)
         } catch (...) {
             try {
                 default_->RollbackRetaining();
-            } catch (...) {
-            }
+            } catch (...) {}
             for (auto it = touched.rbegin(); it != touched.rend(); ++it)
                 (*it)->RestoreSaved();
             throw;
@@ -91,8 +89,8 @@ void TDBConnection::EndSave(bool aCommit)
 void TDBConnection::executeOnDefault(const QByteArray& aSQL)
 {
     fb::Status st;
-    Attachment()->execute(st.get(), default_->Handle(), 0, aSQL.constData(), static_cast<unsigned>(dialect_), nullptr,
-                          nullptr, nullptr, nullptr);
+    Attachment()->execute(st.get(), default_->Handle(), 0, aSQL.constData(), static_cast<unsigned>(dialect_), nullptr, nullptr, nullptr,
+                          nullptr);
     st.check();
 }
 
@@ -103,25 +101,13 @@ QByteArray TDBConnection::OpenSavepoint()
     return name;
 }
 
-void TDBConnection::ReleaseSavepoint(const QByteArray& aName)
-{
-    executeOnDefault("RELEASE SAVEPOINT " + aName + " ONLY");
-}
+void TDBConnection::ReleaseSavepoint(const QByteArray& aName) { executeOnDefault("RELEASE SAVEPOINT " + aName + " ONLY"); }
 
-void TDBConnection::RollbackToSavepoint(const QByteArray& aName)
-{
-    executeOnDefault("ROLLBACK TO SAVEPOINT " + aName);
-}
+void TDBConnection::RollbackToSavepoint(const QByteArray& aName) { executeOnDefault("ROLLBACK TO SAVEPOINT " + aName); }
 
-void TDBConnection::JournalDataset(TDBDataset* aDataset)
-{
-    saveJournal_.push_back(aDataset);
-}
+void TDBConnection::JournalDataset(TDBDataset* aDataset) { saveJournal_.push_back(aDataset); }
 
-void TDBConnection::ForgetDataset(TDBDataset* aDataset)
-{
-    std::erase(saveJournal_, aDataset);
-}
+void TDBConnection::ForgetDataset(TDBDataset* aDataset) { std::erase(saveJournal_, aDataset); }
 
 IAttachment* TDBConnection::Attachment() const
 {
@@ -132,8 +118,8 @@ IAttachment* TDBConnection::Attachment() const
 
 QString TDBConnection::key() const
 {
-    return DatabaseName + QChar(1) + Options.user + QChar(1) + Options.password + QChar(1) + Options.role + QChar(1) +
-           Options.charset + QChar(1) + Options.config + QChar(1) + QString::number(Options.forcedWrites);
+    return DatabaseName + QChar(1) + Options.user + QChar(1) + Options.password + QChar(1) + Options.role + QChar(1) + Options.charset +
+           QChar(1) + Options.config + QChar(1) + QString::number(Options.forcedWrites);
 }
 
 void TDBConnection::Park()
@@ -190,14 +176,12 @@ IAttachment* TDBConnection::attach()
     const QByteArray name = fb::toDb(DatabaseName);
     const QString server = ServerOfDatabaseName(DatabaseName);
     if (!server.isEmpty()) {
-        const QByteArray block(reinterpret_cast<const char*>(dpb->getBuffer(st.get())),
-                               static_cast<int>(dpb->getBufferLength(st.get())));
+        const QByteArray block(reinterpret_cast<const char*>(dpb->getBuffer(st.get())), static_cast<int>(dpb->getBufferLength(st.get())));
         dpb->dispose();
         st.check();
         return AttachToServer(server, name, block, Options.connectTimeout);
     }
-    IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
-                                                      dpb->getBuffer(st.get()));
+    IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
@@ -242,8 +226,7 @@ void TDBConnection::CreateDatabase(int pageSize, bool forcedWrites)
     options.forcedWrites = forcedWrites ? 1 : 0;
     IXpbBuilder* dpb = fb::buildDpb(options, true);
     const QByteArray name = fb::toDb(DatabaseName);
-    IAttachment* att = fb::provider()->createDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()),
-                                                      dpb->getBuffer(st.get()));
+    IAttachment* att = fb::provider()->createDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();

@@ -5,6 +5,7 @@
 #include "db/fb_api.h"
 
 #include <QString>
+
 #include <memory>
 #include <unordered_set>
 #include <vector>

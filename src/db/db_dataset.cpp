@@ -20,14 +20,54 @@ QString TDBField::FieldName() const { return ds_->FieldName(index_); }
 const TDBValue& TDBField::value() const { return ds_->valueAt(index_); }
 void TDBField::assign(const TDBValue& v) { ds_->setValue(index_, v); }
 
-void TDBField::Clear() { TDBValue v; v.SetNull(); assign(v); }
-void TDBField::SetAsString(const QString& x) { TDBValue v; v.SetAsString(x); assign(v); }
-void TDBField::SetAsInteger(std::int64_t x) { TDBValue v; v.SetAsInteger(x); assign(v); }
-void TDBField::SetAsFloat(double x) { TDBValue v; v.SetAsDouble(x); assign(v); }
-void TDBField::SetAsCurrency(core::Money x) { TDBValue v; v.SetAsMoney(x); assign(v); }
-void TDBField::SetAsDateTime(core::DateTime x) { TDBValue v; v.SetAsDateTime(x); assign(v); }
-void TDBField::SetAsBoolean(bool x) { TDBValue v; v.SetAsBoolean(x); assign(v); }
-void TDBField::SetAsBytes(const QByteArray& x) { TDBValue v; v.SetAsBytes(x); assign(v); }
+void TDBField::Clear()
+{
+    TDBValue v;
+    v.SetNull();
+    assign(v);
+}
+void TDBField::SetAsString(const QString& x)
+{
+    TDBValue v;
+    v.SetAsString(x);
+    assign(v);
+}
+void TDBField::SetAsInteger(std::int64_t x)
+{
+    TDBValue v;
+    v.SetAsInteger(x);
+    assign(v);
+}
+void TDBField::SetAsFloat(double x)
+{
+    TDBValue v;
+    v.SetAsDouble(x);
+    assign(v);
+}
+void TDBField::SetAsCurrency(core::Money x)
+{
+    TDBValue v;
+    v.SetAsMoney(x);
+    assign(v);
+}
+void TDBField::SetAsDateTime(core::DateTime x)
+{
+    TDBValue v;
+    v.SetAsDateTime(x);
+    assign(v);
+}
+void TDBField::SetAsBoolean(bool x)
+{
+    TDBValue v;
+    v.SetAsBoolean(x);
+    assign(v);
+}
+void TDBField::SetAsBytes(const QByteArray& x)
+{
+    TDBValue v;
+    v.SetAsBytes(x);
+    assign(v);
+}
 void TDBField::SetAsVariant(const core::Variant& x)
 {
     TDBValue v;
@@ -40,10 +80,7 @@ void TDBField::SetAsVariant(const core::Variant& x)
 
 // ---- TDBDataset ----------------------------------------------------------------------
 
-TDBDataset::TDBDataset(TDBConnection& connection, TDBTransaction* tx, const QString& sql)
-    : connection_(connection), tx_(tx), sql_(sql)
-{
-}
+TDBDataset::TDBDataset(TDBConnection& connection, TDBTransaction* tx, const QString& sql) : connection_(connection), tx_(tx), sql_(sql) {}
 
 TDBDataset::~TDBDataset()
 {
@@ -78,15 +115,12 @@ void TDBDataset::RestoreSaved()
     if (master_ && master_->Active())
         bindMasterParams();
     // Editors bound to the dataset show the restored row; a same-key scroll leaves details alone.
-    notify(state_ == TDataSetState::dsEdit ? TDBDataChange::dcEdit
+    notify(state_ == TDataSetState::dsEdit     ? TDBDataChange::dcEdit
            : state_ == TDataSetState::dsInsert ? TDBDataChange::dcInsert
                                                : TDBDataChange::dcScroll);
 }
 
-void TDBDataset::DropSaved()
-{
-    saved_.reset();
-}
+void TDBDataset::DropSaved() { saved_.reset(); }
 
 void TDBDataset::SetSQL(const QString& sql)
 {
@@ -189,8 +223,16 @@ void TDBDataset::Refresh()
         MoveTo(keep);
 }
 
-void TDBDataset::First() { MoveTo(0); bof_ = true; }
-void TDBDataset::Last() { MoveTo(RecordCount() - 1); eof_ = true; }
+void TDBDataset::First()
+{
+    MoveTo(0);
+    bof_ = true;
+}
+void TDBDataset::Last()
+{
+    MoveTo(RecordCount() - 1);
+    eof_ = true;
+}
 
 void TDBDataset::Next()
 {
@@ -279,7 +321,11 @@ TDBField TDBDataset::FieldByName(const QString& name)
 
 const TDBValue& TDBDataset::valueAt(int index) const
 {
-    static const TDBValue null = [] { TDBValue v; v.SetNull(); return v; }();
+    static const TDBValue null = [] {
+        TDBValue v;
+        v.SetNull();
+        return v;
+    }();
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert)
         return editRow_.at(index);
     if (current_ < 0 || current_ >= RecordCount())
@@ -378,8 +424,7 @@ bool TDBDataset::isUpdatable(int index) const
     if (index >= baseFieldCount())
         return false;
     const ColumnInfo& c = info_[index];
-    return !c.column.isEmpty() && c.relation.compare(updateTable_, Qt::CaseInsensitive) == 0 &&
-           IsSQLIdentifier(c.column);
+    return !c.column.isEmpty() && c.relation.compare(updateTable_, Qt::CaseInsensitive) == 0 && IsSQLIdentifier(c.column);
 }
 
 void TDBDataset::executeNamingFields(TDBStatement& aWrite, const std::vector<int>& aParamFields)
@@ -432,9 +477,9 @@ void TDBDataset::Post()
             }
         if (cols.isEmpty())
             throw EDBError(QStringLiteral("Nothing to insert into %1").arg(updateTable_));
-        TDBStatement ins(connection_, tx_,
-                         QStringLiteral("insert into %1 (%2) values (%3)")
-                             .arg(updateTable_, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        TDBStatement ins(
+            connection_, tx_,
+            QStringLiteral("insert into %1 (%2) values (%3)").arg(updateTable_, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
         for (size_t p = 0; p < idx.size(); ++p)
             ins.Param(static_cast<int>(p)) = editRow_[idx[p]];
         executeNamingFields(ins, idx);
@@ -504,9 +549,9 @@ void TDBDataset::refreshRowFromTable(std::vector<TDBValue>& row)
             }
     if (cols.isEmpty() || keys.size() != static_cast<size_t>(keyFields_.size()))
         return;
-    TDBStatement q(connection_, tx_,
-                   QStringLiteral("select %1 from %2 where %3")
-                       .arg(cols.join(QLatin1Char(',')), updateTable_, where.join(QStringLiteral(" and "))));
+    TDBStatement q(
+        connection_, tx_,
+        QStringLiteral("select %1 from %2 where %3").arg(cols.join(QLatin1Char(',')), updateTable_, where.join(QStringLiteral(" and "))));
     for (size_t p = 0; p < keys.size(); ++p)
         q.Param(static_cast<int>(p)) = row[keys[p]];
     q.First();
@@ -540,8 +585,7 @@ void TDBDataset::Delete()
         where << k + QStringLiteral("=?");
         keys.push_back(ki);
     }
-    TDBStatement del(connection_, tx_,
-                     QStringLiteral("delete from %1 where %2").arg(updateTable_, where.join(QStringLiteral(" and "))));
+    TDBStatement del(connection_, tx_, QStringLiteral("delete from %1 where %2").arg(updateTable_, where.join(QStringLiteral(" and "))));
     for (size_t p = 0; p < keys.size(); ++p)
         del.Param(static_cast<int>(p)) = rows_[current_][keys[p]];
     del.Execute();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -32,8 +33,8 @@ struct TDBCalcField {
     int Size = 0;
     bool Lookup = false;
     TDBDataset* LookupDataSet = nullptr;
-    QString KeyFields;        // fields of this dataset, ";"-separated
-    QString LookupKeyFields;  // fields of the lookup dataset, ";"-separated
+    QString KeyFields;       // fields of this dataset, ";"-separated
+    QString LookupKeyFields; // fields of the lookup dataset, ";"-separated
     QString LookupResultField;
 };
 

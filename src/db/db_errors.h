@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,8 @@ QARN_DECLARE_ERROR(EQARNException, core::EQARNError);
 class EDBServerError : public core::EQARNError {
 public:
     EDBServerError(const QString& message, std::vector<std::intptr_t> gdsCodes, int sqlCode = 0)
-        : EQARNError(message), codes_(std::move(gdsCodes)), sqlCode_(sqlCode) {}
+        : EQARNError(message), codes_(std::move(gdsCodes)), sqlCode_(sqlCode)
+    {}
     std::intptr_t errorCode() const { return codes_.empty() ? 0 : codes_.front(); }
     const std::vector<std::intptr_t>& gdsCodes() const { return codes_; }
     bool hasCode(std::intptr_t code) const;
@@ -37,7 +39,8 @@ class EDBServerNotReached : public EDBServerError {
 public:
     enum class TWhy { Refused, NoAnswer, Unreachable, Cancelled };
     EDBServerNotReached(const QString& message, std::vector<std::intptr_t> gdsCodes, TWhy why, int seconds)
-        : EDBServerError(message, std::move(gdsCodes)), why_(why), seconds_(seconds) {}
+        : EDBServerError(message, std::move(gdsCodes)), why_(why), seconds_(seconds)
+    {}
     TWhy why() const { return why_; }
     // The time limit it was given.
     int seconds() const { return seconds_; }
@@ -83,7 +86,8 @@ QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
 class EWorkstationsConnected : public ENotSingleConnection {
 public:
     EWorkstationsConnected(const QString& message, QStringList workstations)
-        : ENotSingleConnection(message), workstations_(std::move(workstations)) {}
+        : ENotSingleConnection(message), workstations_(std::move(workstations))
+    {}
     const QStringList& workstations() const { return workstations_; }
 
 private:
@@ -104,12 +108,12 @@ inline constexpr std::intptr_t NetWriteError = 335544727;
 inline constexpr std::intptr_t LostConnection = 335544741;
 inline constexpr std::intptr_t Shutdown = 335544528;           // the database is shut down
 inline constexpr std::intptr_t AttachmentShutdown = 335544856; // the server ended the connection
-inline constexpr std::intptr_t BadDbHandle = 335544324; // a connection found broken (by a ping) answers so
+inline constexpr std::intptr_t BadDbHandle = 335544324;        // a connection found broken (by a ping) answers so
 inline constexpr std::intptr_t Login = 335544472;
 inline constexpr std::intptr_t UpdateConflict = 335544451; // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;
-inline constexpr std::intptr_t AccessDenied = 335544831; // the server's DatabaseAccess refuses the path
-inline constexpr std::intptr_t AlreadyOpened = 335545107; // another engine instance holds the file
+inline constexpr std::intptr_t AccessDenied = 335544831;     // the server's DatabaseAccess refuses the path
+inline constexpr std::intptr_t AlreadyOpened = 335545107;    // another engine instance holds the file
 inline constexpr std::intptr_t StringTruncation = 335544914; // a text longer than where it goes
 } // namespace fbcode
 

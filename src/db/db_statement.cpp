@@ -45,10 +45,7 @@ core::DateTime fromDateTime(ISC_DATE date, ISC_TIME time)
     return core::DateTime(day < 0 ? day - frac : day + frac);
 }
 
-double scaled(std::int64_t raw, int scale)
-{
-    return static_cast<double>(raw) * std::pow(10.0, scale);
-}
+double scaled(std::int64_t raw, int scale) { return static_cast<double>(raw) * std::pow(10.0, scale); }
 
 bool isQueryType(unsigned type) { return type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd; }
 
@@ -99,10 +96,8 @@ ISC_QUAD writeBlob(IAttachment* att, ITransaction* tx, const QByteArray& data)
 
 } // namespace
 
-TDBStatement::TDBStatement(TDBConnection& connection, TDBTransaction* tx, const QString& sql)
-    : connection_(connection), tx_(tx), sql_(sql)
-{
-}
+TDBStatement::TDBStatement(TDBConnection& connection, TDBTransaction* tx, const QString& sql) : connection_(connection), tx_(tx), sql_(sql)
+{}
 
 TDBStatement::~TDBStatement()
 {
@@ -110,8 +105,7 @@ TDBStatement::~TDBStatement()
         return;
     try {
         Unprepare();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 TDBTransaction& TDBStatement::Transaction() const { return tx_ ? *tx_ : connection_.DefaultTransaction(); }
@@ -196,8 +190,8 @@ void TDBStatement::Prepare()
     fb::Status st;
     const QByteArray text = fb::toDb(parsed.sql);
     IStatement* stmt = connection_.Attachment()->prepare(st.get(), Transaction().Handle(), 0, text.constData(),
-                                                        static_cast<unsigned>(connection_.SqlDialect()),
-                                                        IStatement::PREPARE_PREFETCH_METADATA);
+                                                         static_cast<unsigned>(connection_.SqlDialect()),
+                                                         IStatement::PREPARE_PREFETCH_METADATA);
     st.check();
     stmt_ = stmt;
     inMeta_ = stmt_->getInputMetadata(st.get());
@@ -335,9 +329,7 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
                 }
                 texts[i] = fb::toDb(DBBooleanText(p.value.toBool()));
                 break;
-            default:
-                texts[i] = fb::toDb(p.value.toString());
-                break;
+            default: texts[i] = fb::toDb(p.value.toString()); break;
             }
         }
         const bool textual = origType == SQL_TEXT || origType == SQL_VARYING;
@@ -421,9 +413,7 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
             std::memcpy(data, &ts, sizeof ts);
             break;
         }
-        case SQL_BOOLEAN:
-            *data = p.value.toBool() ? 1 : 0;
-            break;
+        case SQL_BOOLEAN: *data = p.value.toBool() ? 1 : 0; break;
         case SQL_VARYING: {
             const QByteArray& t = texts[i];
             const auto len = static_cast<unsigned short>(t.size());
@@ -431,8 +421,7 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
             std::memcpy(data + sizeof len, t.constData(), t.size());
             break;
         }
-        default:
-            throw EDBError(QStringLiteral("Unsupported parameter type %1").arg(type));
+        default: throw EDBError(QStringLiteral("Unsupported parameter type %1").arg(type));
         }
     }
     return buffer;
@@ -456,8 +445,7 @@ void TDBStatement::Execute()
             fetchRow();
         } else {
             const bool hasOutput = !fields_.empty();
-            stmt_->execute(st.get(), tx, inMeta, input.data(), hasOutput ? outMeta_ : nullptr,
-                           hasOutput ? outBuffer_.data() : nullptr);
+            stmt_->execute(st.get(), tx, inMeta, input.data(), hasOutput ? outMeta_ : nullptr, hasOutput ? outBuffer_.data() : nullptr);
             st.check();
             rowsAffected_ = static_cast<int>(stmt_->getAffectedRecords(st.get()));
             st->init();
@@ -632,9 +620,7 @@ void TDBStatement::decodeRow(const unsigned char* base)
             v.SetAsDateTime(core::DateTime(static_cast<double>(t) / kTimeUnitsPerDay));
             break;
         }
-        case SQL_BOOLEAN:
-            v.SetVariant(core::Variant(*data != 0));
-            break;
+        case SQL_BOOLEAN: v.SetVariant(core::Variant(*data != 0)); break;
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, data, sizeof id);
@@ -647,9 +633,7 @@ void TDBStatement::decodeRow(const unsigned char* base)
             }
             break;
         }
-        default:
-            v.SetNull();
-            break;
+        default: v.SetNull(); break;
         }
     }
 }

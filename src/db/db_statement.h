@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::db {

@@ -4,7 +4,6 @@
 #include "db/db_connection.h"
 #include "db/fb_engine_exit.h"
 
-
 namespace qarn::db {
 
 using namespace Firebird;
@@ -71,8 +70,7 @@ TDBTransaction::~TDBTransaction()
         try {
             if (!joinedSaveEnded() && !savepoint_.isEmpty())
                 connection_.RollbackToSavepoint(savepoint_);
-        } catch (...) {
-        }
+        } catch (...) {}
         return;
     }
     if (!tx_)
@@ -148,8 +146,7 @@ void TDBTransaction::StartTransaction()
         tpb->insertInt(st.get(), isc_tpb_lock_timeout, 10);
     }
     st.check();
-    ITransaction* tx = connection_.Attachment()->startTransaction(st.get(), tpb->getBufferLength(st.get()),
-                                                                 tpb->getBuffer(st.get()));
+    ITransaction* tx = connection_.Attachment()->startTransaction(st.get(), tpb->getBufferLength(st.get()), tpb->getBuffer(st.get()));
     tpb->dispose();
     st.check();
     tx_ = tx;

@@ -4,8 +4,10 @@
 #include "db/db_connection.h"
 
 #include <QSet>
-#include <algorithm>
+
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 namespace qarn::db {
 
@@ -68,8 +70,7 @@ void TUpdateQARNDB::checkEncrypted()
         FDBEncrypted = !q->Eof();
         if (!FDBEncrypted) {
             auto p = FDBAccess.CreateCursor(
-                nullptr,
-                QStringLiteral("Select First 1 Client_ID, person_id, person_type_id from PersonInfo where Encrypted = \"T\""));
+                nullptr, QStringLiteral("Select First 1 Client_ID, person_id, person_type_id from PersonInfo where Encrypted = \"T\""));
             p->First();
             FDBEncrypted = !p->Eof();
         }
@@ -112,9 +113,9 @@ bool TUpdateQARNDB::Execute(bool aCheckAll, const TDBUpdateStatusMsg& aStatus)
 
     checkEncrypted();
     if (FDBAccess.UserCount() != 1)
-        throw ENotSingleConnection(QStringLiteral(
-            "Database must be updated and LIN must have exclusive access to update the database but another user is "
-            "currently logged in. The database cannot be updated."));
+        throw ENotSingleConnection(
+            QStringLiteral("Database must be updated and LIN must have exclusive access to update the database but another user is "
+                           "currently logged in. The database cannot be updated."));
 
     // A second, idle attachment keeps the database open while steps reconnect, so that each
     // reconnect does not close and reopen the database file.
@@ -183,10 +184,9 @@ void TUpdateQARNDB::prepare()
 
 void TUpdateQARNDB::restore()
 {
-    FDBAccess.ExecuteScript(
-        QStringLiteral("Set Term ^ ;\r\rALTER PROCEDURE CLIENTINFOCHANGED (clientid integer)\ras BEGIN\r"
-                       " UPDATE CLIENTINFO SET UPDATED_DATETIME = CURRENT_TIMESTAMP WHERE CLIENT_ID = :CLIENTID;\r"
-                       "END^\r\rSet Term ; ^"));
+    FDBAccess.ExecuteScript(QStringLiteral("Set Term ^ ;\r\rALTER PROCEDURE CLIENTINFOCHANGED (clientid integer)\ras BEGIN\r"
+                                           " UPDATE CLIENTINFO SET UPDATED_DATETIME = CURRENT_TIMESTAMP WHERE CLIENT_ID = :CLIENTID;\r"
+                                           "END^\r\rSet Term ; ^"));
     for (const char* t : kSwitchedTriggers)
         if (FDBAccess.TriggerExists(QLatin1String(t)))
             FDBAccess.ExecuteSQL(QStringLiteral("Alter trigger %1 ACTIVE;").arg(QLatin1String(t)), true);
@@ -223,12 +223,10 @@ void TUpdateQARNDB::runStep(const TDBUpgradeClass& c, bool recorded, const TDBUp
             FDBAccess.CommitDefault();
         }
     } catch (const std::exception& e) {
-        spdlog::error("Exception upgrading Database. Attempting to apply update object {}: {}", c.ClassName.toStdString(),
-                      e.what());
+        spdlog::error("Exception upgrading Database. Attempting to apply update object {}: {}", c.ClassName.toStdString(), e.what());
         FActiveUpdate = nullptr;
         const auto* qe = dynamic_cast<const core::EQARNError*>(&e);
-        throw EDBUpgradeStepError(c.ClassName + QStringLiteral(": ") +
-                                  (qe ? qe->message() : QString::fromLocal8Bit(e.what())));
+        throw EDBUpgradeStepError(c.ClassName + QStringLiteral(": ") + (qe ? qe->message() : QString::fromLocal8Bit(e.what())));
     }
     FActiveUpdate = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "db/db_upgrade_step.h"
 
 #include <QString>
+
 #include <functional>
 #include <vector>
 

@@ -5,10 +5,7 @@
 
 namespace qarn::db {
 
-TBaseQARNDBUpgrade::TBaseQARNDBUpgrade(TDBAccess& aDBAccess, bool aDBEncrypted)
-    : FDBEncrypted(aDBEncrypted), FDBAccess(aDBAccess)
-{
-}
+TBaseQARNDBUpgrade::TBaseQARNDBUpgrade(TDBAccess& aDBAccess, bool aDBEncrypted) : FDBEncrypted(aDBEncrypted), FDBAccess(aDBAccess) {}
 
 TBaseQARNDBUpgrade::~TBaseQARNDBUpgrade() = default;
 
@@ -19,21 +16,14 @@ void TBaseQARNDBUpgrade::ExecSQL(const QString& aSQL, std::initializer_list<core
     ExecSQL(core::Format(aSQL, aArgs), aAutoCommit);
 }
 
-std::unique_ptr<TDBCursor> TBaseQARNDBUpgrade::CreateCursor(const QString& aSQL)
-{
-    return FDBAccess.CreateCursor(nullptr, aSQL);
-}
+std::unique_ptr<TDBCursor> TBaseQARNDBUpgrade::CreateCursor(const QString& aSQL) { return FDBAccess.CreateCursor(nullptr, aSQL); }
 
-std::unique_ptr<TDBCursor> TBaseQARNDBUpgrade::CreateCursor(const QString& aSQL,
-                                                            std::initializer_list<core::FormatArg> aArgs)
+std::unique_ptr<TDBCursor> TBaseQARNDBUpgrade::CreateCursor(const QString& aSQL, std::initializer_list<core::FormatArg> aArgs)
 {
     return CreateCursor(core::Format(aSQL, aArgs));
 }
 
-std::unique_ptr<TDBDSQL> TBaseQARNDBUpgrade::CreateDSQL(const QString& aSQL)
-{
-    return FDBAccess.CreateDSQL(nullptr, aSQL);
-}
+std::unique_ptr<TDBDSQL> TBaseQARNDBUpgrade::CreateDSQL(const QString& aSQL) { return FDBAccess.CreateDSQL(nullptr, aSQL); }
 
 core::Variant TBaseQARNDBUpgrade::QueryValue(const QString& aSQL)
 {
@@ -53,14 +43,8 @@ bool TBaseQARNDBUpgrade::DomainExists(const QString& n)
     QString s;
     return FDBAccess.DomainExists(n, s);
 }
-bool TBaseQARNDBUpgrade::FieldDomain(const QString& t, const QString& f, QString& d)
-{
-    return FDBAccess.FieldDomain(t, f, d);
-}
-bool TBaseQARNDBUpgrade::GetFieldSource(const QString& t, const QString& f, QString& s)
-{
-    return FDBAccess.GetFieldSource(t, f, s);
-}
+bool TBaseQARNDBUpgrade::FieldDomain(const QString& t, const QString& f, QString& d) { return FDBAccess.FieldDomain(t, f, d); }
+bool TBaseQARNDBUpgrade::GetFieldSource(const QString& t, const QString& f, QString& s) { return FDBAccess.GetFieldSource(t, f, s); }
 bool TBaseQARNDBUpgrade::GetConstraintExists(const QString& t, const QString& c, QString& type)
 {
     return FDBAccess.GetConstraintExists(t, c, type);
@@ -72,14 +56,8 @@ bool TBaseQARNDBUpgrade::ConstraintExists(const QString& t, const QString& c)
 }
 bool TBaseQARNDBUpgrade::FKExists(const QString& t, const QString& k) { return FDBAccess.FKExists(t, k); }
 bool TBaseQARNDBUpgrade::TriggerExists(const QString& n) { return FDBAccess.TriggerExists(n); }
-bool TBaseQARNDBUpgrade::TriggerExists(const QString& n, QString& t, QString& s)
-{
-    return FDBAccess.TriggerExists(n, t, s);
-}
-void TBaseQARNDBUpgrade::GetPrimaryKeys(const QString& t, bool u, QStringList& names)
-{
-    FDBAccess.GetPrimaryKeys(t, u, names);
-}
+bool TBaseQARNDBUpgrade::TriggerExists(const QString& n, QString& t, QString& s) { return FDBAccess.TriggerExists(n, t, s); }
+void TBaseQARNDBUpgrade::GetPrimaryKeys(const QString& t, bool u, QStringList& names) { FDBAccess.GetPrimaryKeys(t, u, names); }
 
 void TBaseQARNDBUpgrade::ReConnect()
 {
@@ -90,8 +68,8 @@ void TBaseQARNDBUpgrade::ReConnect()
         throw EDBError(QStringLiteral("Reconnect failed: ") + FDBAccess.Error());
 }
 
-void TBaseQARNDBUpgrade::AddGeneratorTrigger(const QString& aTableName, const QString& aKeyField,
-                                             const QString& aTriggerExtra, bool aAutoCommit)
+void TBaseQARNDBUpgrade::AddGeneratorTrigger(const QString& aTableName, const QString& aKeyField, const QString& aTriggerExtra,
+                                             bool aAutoCommit)
 {
     CheckSQLIdentifier(aTableName);
     CheckSQLIdentifier(aKeyField);
@@ -103,8 +81,7 @@ void TBaseQARNDBUpgrade::AddGeneratorTrigger(const QString& aTableName, const QS
             aAutoCommit);
 }
 
-void TBaseQARNDBUpgrade::PointColumnAtDomain(const QString& aTableName, const QString& aFieldName,
-                                             const QString& aDomain, bool aAutoCommit)
+void TBaseQARNDBUpgrade::PointColumnAtDomain(const QString& aTableName, const QString& aFieldName, const QString& aDomain, bool aAutoCommit)
 {
     // The engine refuses writes to RDB$RELATION_FIELDS; retyping the column to the domain
     // gives the same result. Blob columns cannot be retyped, so their values move through a
@@ -163,12 +140,14 @@ void TBaseQARNDBUpgrade::FixNotNullFlags()
     const struct {
         const char* table;
         const char* field;
-    } columns[] = {{"AGENTINFO", "LOGINPASSWORD"},        {"AGENTINFO", "LOGINNAME"},
-                   {"CUSTOMPLANINFO", "CUSTOMPLANNAME"},  {"TAXDEFERRALINFO", "DEPOSITTYPE_ID"},
-                   {"STRETCHIRABENEINFO", "STRETCHIRABENE_ID"}, {"STRETCHIRAESTATEINFO", "STRETCHIRA_ESTATEITEM_ID"}};
+    } columns[] = {{"AGENTINFO", "LOGINPASSWORD"},
+                   {"AGENTINFO", "LOGINNAME"},
+                   {"CUSTOMPLANINFO", "CUSTOMPLANNAME"},
+                   {"TAXDEFERRALINFO", "DEPOSITTYPE_ID"},
+                   {"STRETCHIRABENEINFO", "STRETCHIRABENE_ID"},
+                   {"STRETCHIRAESTATEINFO", "STRETCHIRA_ESTATEITEM_ID"}};
     for (const auto& c : columns)
-        ExecSQL(QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL")
-                    .arg(QLatin1String(c.table), QLatin1String(c.field)));
+        ExecSQL(QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(QLatin1String(c.table), QLatin1String(c.field)));
     ReConnect();
 }
 

@@ -2,12 +2,12 @@
 // operations steps build their work from (statements, probes, reconnect, key generators).
 #pragma once
 
-#include "db/db_access.h"
-
 #include "core/format.h"
 #include "core/string_list.h"
+#include "db/db_access.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -56,8 +56,7 @@ protected:
     void AddGeneratorTrigger(const QString& aTableName, const QString& aKeyField, const QString& aTriggerExtra = {},
                              bool aAutoCommit = true);
     // Sets a column's domain (the supported form of pointing the column at it).
-    void PointColumnAtDomain(const QString& aTableName, const QString& aFieldName, const QString& aDomain,
-                             bool aAutoCommit = true);
+    void PointColumnAtDomain(const QString& aTableName, const QString& aFieldName, const QString& aDomain, bool aAutoCommit = true);
     void FixNotNullFlags();
 
     core::StringList FTriggers;
@@ -79,25 +78,23 @@ struct TDBUpgradeClass {
     std::function<std::unique_ptr<TBaseQARNDBUpgrade>(TDBAccess&, bool)> Create;
 };
 
-template <class T>
-TDBUpgradeClass MakeDBUpgradeClass(const char* className)
+template <class T> TDBUpgradeClass MakeDBUpgradeClass(const char* className)
 {
-    return TDBUpgradeClass{QString::fromLatin1(className), T::UpdateNumber(), T::Description(),
-                           T::RequiresEncryptionPassword(),
+    return TDBUpgradeClass{QString::fromLatin1(className), T::UpdateNumber(), T::Description(), T::RequiresEncryptionPassword(),
                            [](TDBAccess& a, bool enc) { return std::unique_ptr<TBaseQARNDBUpgrade>(new T(a, enc)); }};
 }
 #define QARN_DB_UPGRADE_CLASS(T) ::qarn::db::MakeDBUpgradeClass<T>(#T)
 
 // Declares a step class with its number and description; the file defines RequiresUpdate
 // and UpdateDB.
-#define QARN_DB_STEP(ClassName, Number, DescriptionText)                                  \
-    class ClassName : public ::qarn::db::TBaseQARNDBUpgrade {                             \
-    public:                                                                               \
-        using TBaseQARNDBUpgrade::TBaseQARNDBUpgrade;                                     \
-        static QString Description() { return QStringLiteral(DescriptionText); }          \
-        static int UpdateNumber() { return Number; }                                      \
-        bool RequiresUpdate() override;                                                   \
-        void UpdateDB(const ::qarn::db::TDBUpdateStatusMsg& aStatus) override;            \
+#define QARN_DB_STEP(ClassName, Number, DescriptionText)                                                                                   \
+    class ClassName : public ::qarn::db::TBaseQARNDBUpgrade {                                                                              \
+    public:                                                                                                                                \
+        using TBaseQARNDBUpgrade::TBaseQARNDBUpgrade;                                                                                      \
+        static QString Description() { return QStringLiteral(DescriptionText); }                                                           \
+        static int UpdateNumber() { return Number; }                                                                                       \
+        bool RequiresUpdate() override;                                                                                                    \
+        void UpdateDB(const ::qarn::db::TDBUpdateStatusMsg& aStatus) override;                                                             \
     }
 
 } // namespace qarn::db

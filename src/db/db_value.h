@@ -20,9 +20,9 @@ inline const QString& DBBooleanText(bool value)
 }
 
 struct TDBValue {
-    core::Variant value;     // Null for a database NULL
-    QByteArray bytes;        // blob content (binary blobs and parameters set from bytes)
-    bool isBytes = false;    // value came from / goes to bytes
+    core::Variant value;  // Null for a database NULL
+    QByteArray bytes;     // blob content (binary blobs and parameters set from bytes)
+    bool isBytes = false; // value came from / goes to bytes
 
     bool IsNull() const { return value.isNull() || value.isEmpty(); }
     QString AsString() const;
@@ -36,8 +36,18 @@ struct TDBValue {
     QByteArray AsBytes() const;
     const core::Variant& AsVariant() const { return value; }
 
-    void SetNull() { value = core::Variant(core::Variant::Null); bytes.clear(); isBytes = false; }
-    void SetVariant(const core::Variant& v) { value = v; bytes.clear(); isBytes = false; }
+    void SetNull()
+    {
+        value = core::Variant(core::Variant::Null);
+        bytes.clear();
+        isBytes = false;
+    }
+    void SetVariant(const core::Variant& v)
+    {
+        value = v;
+        bytes.clear();
+        isBytes = false;
+    }
     void SetAsString(const QString& v) { SetVariant(core::Variant(v)); }
     void SetAsInteger(std::int64_t v) { SetVariant(core::Variant(v)); }
     void SetAsDouble(double v) { SetVariant(core::Variant(v)); }

@@ -7,16 +7,12 @@
 
 namespace qarn::db {
 
-bool EDBServerError::hasCode(std::intptr_t code) const
-{
-    return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
-}
+bool EDBServerError::hasCode(std::intptr_t code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
 
 EDBTextTooLong::EDBTextTooLong(const QString& field, int maxBytes, int bytes, int paramIndex, std::vector<std::intptr_t> gdsCodes)
-    : EDBServerError(core::TextTooLongText(field, maxBytes, bytes), std::move(gdsCodes)), field_(field), maxBytes_(maxBytes),
-      bytes_(bytes), paramIndex_(paramIndex)
-{
-}
+    : EDBServerError(core::TextTooLongText(field, maxBytes, bytes), std::move(gdsCodes)), field_(field), maxBytes_(maxBytes), bytes_(bytes),
+      paramIndex_(paramIndex)
+{}
 
 namespace fb {
 

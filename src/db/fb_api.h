@@ -4,10 +4,10 @@
 
 #include "db/db_errors.h"
 
-#include <firebird/Interface.h>
-
 #include <QByteArray>
 #include <QString>
+
+#include <firebird/Interface.h>
 
 namespace qarn::db::fb {
 
@@ -28,7 +28,11 @@ public:
     Firebird::CheckStatusWrapper* operator->() { return &wrapper_; }
     Firebird::CheckStatusWrapper* get() { return &wrapper_; }
     // Checks and clears for the next call.
-    void check() { fb::check(&wrapper_); wrapper_.init(); }
+    void check()
+    {
+        fb::check(&wrapper_);
+        wrapper_.init();
+    }
 
 private:
     Firebird::IStatus* status_;
@@ -45,10 +49,10 @@ struct AttachOptions {
     QString role;
     QString charset;
     int sqlDialect = 1;
-    int pageSize = 0; // create only
-    QString defaultCharset; // create only: the database's default character set, empty for NONE
-    QString config;   // per-attachment configuration lines (isc_dpb_config)
-    int forcedWrites = -1; // 0 or 1 sets the database's forced-writes flag; -1 leaves it
+    int pageSize = 0;        // create only
+    QString defaultCharset;  // create only: the database's default character set, empty for NONE
+    QString config;          // per-attachment configuration lines (isc_dpb_config)
+    int forcedWrites = -1;   // 0 or 1 sets the database's forced-writes flag; -1 leaves it
     int connectTimeout = 10; // seconds a server may take to answer before the attempt gives up
 };
 Firebird::IXpbBuilder* buildDpb(const AttachOptions& options, bool forCreate);

@@ -35,9 +35,7 @@ inline void ShutDownEngine()
 inline void ShutDownEngineAtExit()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        std::atexit(ShutDownEngine);
-    });
+    std::call_once(once, [] { std::atexit(ShutDownEngine); });
 }
 
 } // namespace qarn::db::fb

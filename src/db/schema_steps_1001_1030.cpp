@@ -33,8 +33,7 @@ QARN_DB_STEP(TPaycheckProjectionsID, 1029, "Updating database fixing issue with 
 QARN_DB_STEP(TCashInfusionAct, 1030, "Creating data structure for pension cash infusion accounts.");
 
 // Runs a step body and sends a failure to the debug trace before passing it on.
-template <class F>
-void traced(const char* step, F&& body)
+template <class F> void traced(const char* step, F&& body)
 {
     try {
         body();
@@ -95,10 +94,11 @@ void TAddGroupTableList::UpdateDB(const TDBUpdateStatusMsg&)
     AddGeneratorTrigger(QStringLiteral("GROUPINFO"), QStringLiteral("GROUP_ID"),
                         QStringLiteral("\r  IF (NEW.GROUP_DATE Is Null) then NEW.GROUP_DATE = CURRENT_TIMESTAMP;\r"), false);
     ExecSQL(QStringLiteral("CREATE TABLE CLIENTGROUPLIST (Client_ID DM_KEY NOT NULL, GROUP_ID DM_KEY NOT NULL)"));
-    ExecSQL(QStringLiteral("ALTER TABLE CLIENTGROUPLIST "
-                           "ADD CONSTRAINT CLIENTGROUPLIST_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE, "
-                           "ADD CONSTRAINT CLIENTGROUPLIST_FK2 FOREIGN KEY (GROUP_ID) REFERENCES GROUPINFO (GROUP_ID) ON DELETE CASCADE, "
-                           "ADD CONSTRAINT CLIENTGROUPLIST_CT1 UNIQUE (CLIENT_ID, GROUP_ID)"));
+    ExecSQL(
+        QStringLiteral("ALTER TABLE CLIENTGROUPLIST "
+                       "ADD CONSTRAINT CLIENTGROUPLIST_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE, "
+                       "ADD CONSTRAINT CLIENTGROUPLIST_FK2 FOREIGN KEY (GROUP_ID) REFERENCES GROUPINFO (GROUP_ID) ON DELETE CASCADE, "
+                       "ADD CONSTRAINT CLIENTGROUPLIST_CT1 UNIQUE (CLIENT_ID, GROUP_ID)"));
 }
 
 // ---- 1006 -------------------------------------------------------------------------------
@@ -206,7 +206,8 @@ void TRothPaycheckActs::UpdateDB(const TDBUpdateStatusMsg&)
         if (FieldExists(table, QStringLiteral("RothTSADollar")))
             continue;
         ExecSQL(QStringLiteral("ALTER TABLE %1 ADD RothTSADollar DM_FLOAT, ADD RothTSAPercent DM_FLOAT, "
-                               "ADD Roth457Dollar DM_FLOAT, ADD Roth457Percent DM_FLOAT").arg(table));
+                               "ADD Roth457Dollar DM_FLOAT, ADD Roth457Percent DM_FLOAT")
+                    .arg(table));
         ExecSQL(QStringLiteral("UPDATE %1 SET RothTSADollar = 0, RothTSAPercent = 0, Roth457Dollar = 0, Roth457Percent = 0").arg(table));
     }
     if (!FieldExists(QStringLiteral("EmployerInfo"), QStringLiteral("RothEETSAMethod"))) {
@@ -219,8 +220,7 @@ void TRothPaycheckActs::UpdateDB(const TDBUpdateStatusMsg&)
 bool TGroupInfoUpdate::RequiresUpdate()
 {
     QString source;
-    return TableExists(QStringLiteral("GROUPINFO")) &&
-           GetFieldSource(QStringLiteral("GROUPINFO"), QStringLiteral("NOTES"), source) &&
+    return TableExists(QStringLiteral("GROUPINFO")) && GetFieldSource(QStringLiteral("GROUPINFO"), QStringLiteral("NOTES"), source) &&
            source.contains(QLatin1String("RDB$"));
 }
 void TGroupInfoUpdate::UpdateDB(const TDBUpdateStatusMsg&)
@@ -323,10 +323,7 @@ void TRothCalculators::UpdateDB(const TDBUpdateStatusMsg&)
 }
 
 // ---- 1021 / 1022 / 1025 -----------------------------------------------------------------
-bool TStretchIRABalanceDate::RequiresUpdate()
-{
-    return !FieldExists(QStringLiteral("StretchIRAInfo"), QStringLiteral("BalanceDate_ID"));
-}
+bool TStretchIRABalanceDate::RequiresUpdate() { return !FieldExists(QStringLiteral("StretchIRAInfo"), QStringLiteral("BalanceDate_ID")); }
 void TStretchIRABalanceDate::UpdateDB(const TDBUpdateStatusMsg&)
 {
     ExecSQL(QStringLiteral("ALTER TABLE StretchIRAInfo ADD BalanceDate_ID DM_INTEGER"));
@@ -386,25 +383,29 @@ void TFederalPension::UpdateDB(const TDBUpdateStatusMsg&)
         ExecSQL(QStringLiteral("CREATE TABLE TSPAllocInfo (TSPALLOC_ID DM_KEY NOT NULL, PERSON_ID DM_KEY, TSPTYPE_ID DM_KEY, "
                                "Allocation DM_FLOAT, Balance DM_FLOAT, Rate DM_FLOAT)"));
         AddGeneratorTrigger(QStringLiteral("TSPAllocInfo"), QStringLiteral("TSPALLOC_ID"), {}, false);
-        ExecSQL(QStringLiteral("ALTER TABLE TSPAllocInfo ADD CONSTRAINT TSPAllocInfo_PK PRIMARY KEY (TSPALLOC_ID), "
-                               "ADD CONSTRAINT TSPAllocInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"));
+        ExecSQL(
+            QStringLiteral("ALTER TABLE TSPAllocInfo ADD CONSTRAINT TSPAllocInfo_PK PRIMARY KEY (TSPALLOC_ID), "
+                           "ADD CONSTRAINT TSPAllocInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"));
         ExecSQL(QStringLiteral("CREATE TABLE RetireDistInfo (RetireDist_ID DM_KEY NOT NULL, Client_ID DM_KEY, DistType_ID DM_KEY, "
                                "DISTLENGTH DM_INTEGER, DistValue DM_FLOAT, EventType_ID DM_KEY, EventStartValue DM_FLOAT)"));
         AddGeneratorTrigger(QStringLiteral("RetireDistInfo"), QStringLiteral("RetireDist_ID"), {}, false);
-        ExecSQL(QStringLiteral("ALTER TABLE RetireDistInfo ADD CONSTRAINT RetireDistInfo_PK PRIMARY KEY (RetireDist_ID), "
-                               "ADD CONSTRAINT RetireDistInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
-                false);
+        ExecSQL(
+            QStringLiteral("ALTER TABLE RetireDistInfo ADD CONSTRAINT RetireDistInfo_PK PRIMARY KEY (RetireDist_ID), "
+                           "ADD CONSTRAINT RetireDistInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
+            false);
         ExecSQL(QStringLiteral("CREATE TABLE RetireIncomeInfo (RetireIncome_ID DM_KEY NOT NULL, Client_ID DM_KEY, RetireEvent_ID DM_KEY, "
                                "ClientAge DM_FLOAT, YearsAfterRetire DM_FLOAT, IncomePercent DM_FLOAT)"));
         AddGeneratorTrigger(QStringLiteral("RetireIncomeInfo"), QStringLiteral("RetireIncome_ID"), {}, false);
         ExecSQL(QStringLiteral("ALTER TABLE RetireIncomeInfo ADD CONSTRAINT RetireIncomeInfo_PK PRIMARY KEY (RetireIncome_ID)"), false);
-        ExecSQL(QStringLiteral("ALTER TABLE RetireIncomeInfo ADD FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
-                false);
+        ExecSQL(
+            QStringLiteral("ALTER TABLE RetireIncomeInfo ADD FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
+            false);
         ExecSQL(QStringLiteral("CREATE TABLE TSPContribTierInfo (TSPCONTRIBTIER_ID DM_KEY NOT NULL, PERSON_ID DM_KEY, "
                                "TIEREVENT_ID DM_KEY, CONTRIBTYPE_ID DM_KEY, AGE DM_FLOAT, PERCENT DM_FLOAT)"));
         AddGeneratorTrigger(QStringLiteral("TSPContribTierInfo"), QStringLiteral("TSPCONTRIBTIER_ID"), {}, false);
-        ExecSQL(QStringLiteral("ALTER TABLE TSPContribTierInfo ADD CONSTRAINT TSPContribTierInfo_PK PRIMARY KEY (TSPCONTRIBTIER_ID), "
-                               "ADD CONSTRAINT TSPContribTierInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"),
+        ExecSQL(QStringLiteral(
+                    "ALTER TABLE TSPContribTierInfo ADD CONSTRAINT TSPContribTierInfo_PK PRIMARY KEY (TSPCONTRIBTIER_ID), "
+                    "ADD CONSTRAINT TSPContribTierInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"),
                 false);
         ExecSQL(QStringLiteral("ALTER DOMAIN DM_SSMETHOD SET DEFAULT 0"), false);
         ExecSQL(QStringLiteral("CREATE TABLE FEGLIInfo (FEGLI_ID DM_KEY NOT NULL, Person_ID DM_KEY, Years DM_INTEGER, "
@@ -418,8 +419,9 @@ void TFederalPension::UpdateDB(const TDBUpdateStatusMsg&)
         ExecSQL(QStringLiteral("CREATE TABLE FEGLIDependentInfo (FEGLIDependent_ID DM_KEY NOT NULL, FEGLI_ID DM_KEY, "
                                "NAME DM_VARCHAR20, DOB DM_DATE, CONTINUE_22 DM_TF)"));
         AddGeneratorTrigger(QStringLiteral("FEGLIDependentInfo"), QStringLiteral("FEGLIDependent_ID"), {}, false);
-        ExecSQL(QStringLiteral("ALTER TABLE FEGLIDependentInfo ADD CONSTRAINT FEGLIDependentInfo_PK PRIMARY KEY (FEGLIDependent_ID), "
-                               "ADD CONSTRAINT FEGLIDependentInfo_FK1 FOREIGN KEY (FEGLI_ID) REFERENCES FEGLIInfo (FEGLI_ID) ON DELETE CASCADE"),
+        ExecSQL(QStringLiteral(
+                    "ALTER TABLE FEGLIDependentInfo ADD CONSTRAINT FEGLIDependentInfo_PK PRIMARY KEY (FEGLIDependent_ID), "
+                    "ADD CONSTRAINT FEGLIDependentInfo_FK1 FOREIGN KEY (FEGLI_ID) REFERENCES FEGLIInfo (FEGLI_ID) ON DELETE CASCADE"),
                 false);
         ExecSQL(QStringLiteral("ALTER TABLE SavingsInfo ADD PayoutPercent DM_FLOAT"), false);
         ExecSQL(QStringLiteral("CREATE TABLE DBYOSCostInfo (DBYOSCost_ID DM_KEY NOT NULL, Person_ID DM_KEY, YOSToPurchase DM_FLOAT, "
@@ -427,22 +429,22 @@ void TFederalPension::UpdateDB(const TDBUpdateStatusMsg&)
                                "LumpSumDate DM_DATE, NumMonths DM_INTEGER, MonthlyPayment DM_FLOAT, MonthlyDateMehtod DM_INTEGER, "
                                "MonthlyDate DM_DATE)"));
         AddGeneratorTrigger(QStringLiteral("DBYOSCostInfo"), QStringLiteral("DBYOSCost_ID"), {}, false);
-        ExecSQL(QStringLiteral("ALTER TABLE DBYOSCostInfo ADD CONSTRAINT DBYOSCostInfo_PK PRIMARY KEY (DBYOSCost_ID), "
-                               "ADD CONSTRAINT DBYOSCostInfo_FK1 FOREIGN KEY (Person_ID) REFERENCES PersonInfo (Person_ID) ON DELETE CASCADE"),
-                false);
+        ExecSQL(
+            QStringLiteral("ALTER TABLE DBYOSCostInfo ADD CONSTRAINT DBYOSCostInfo_PK PRIMARY KEY (DBYOSCost_ID), "
+                           "ADD CONSTRAINT DBYOSCostInfo_FK1 FOREIGN KEY (Person_ID) REFERENCES PersonInfo (Person_ID) ON DELETE CASCADE"),
+            false);
         // The months move from 0..11 to 1..12 in the data update below; the old check would
         // refuse 12, so it is dropped now and the new one added after the update.
         ExecSQL(QStringLiteral("ALTER DOMAIN DM_RETIREMONTH DROP CONSTRAINT"));
         ReConnect();
-        ExecSQL(QStringLiteral(
-                    "UPDATE PersonInfo SET PaycheckValue = cast(AnnualIncome / 0.12 as integer)/100.00, PayPerYear = 12, "
-                    "RaiseCheckNo = 7, RetireStartMethod_ID = 0, RetireStartAge = 65, LifeExpectMethod = 0, "
-                    "LifeExpectOffset = 10, LifeExpectAge = 99, SSStartMethod = 0, SSValueMethod = 0, FedEmployeeType_ID = 0, "
-                    "FedRetirementType_ID = 0, FedTransfer_ID = 0, ServiceBreaks_ID = 0, Fed40SSQuaters = \"F\", "
-                    "MILITARYSVCDEPMADE = \"F\", FedTSPModel_ID = 0, FedTSPBalance = 0, FedTSPPercent = 0, "
-                    "TSPDistAccount_ID = 0, TSPTierMethod_ID = 0, MilitarySvc_ID = 0, MilitaryYOS = 0, "
-                    "CSRSSickHoursPerWeek = 0, CSRSSickAccumHours = 0, DCPayoutPercent = 0, LifeExpectAdj = 0, "
-                    "RetireMonth = RetireMonth + 1"),
+        ExecSQL(QStringLiteral("UPDATE PersonInfo SET PaycheckValue = cast(AnnualIncome / 0.12 as integer)/100.00, PayPerYear = 12, "
+                               "RaiseCheckNo = 7, RetireStartMethod_ID = 0, RetireStartAge = 65, LifeExpectMethod = 0, "
+                               "LifeExpectOffset = 10, LifeExpectAge = 99, SSStartMethod = 0, SSValueMethod = 0, FedEmployeeType_ID = 0, "
+                               "FedRetirementType_ID = 0, FedTransfer_ID = 0, ServiceBreaks_ID = 0, Fed40SSQuaters = \"F\", "
+                               "MILITARYSVCDEPMADE = \"F\", FedTSPModel_ID = 0, FedTSPBalance = 0, FedTSPPercent = 0, "
+                               "TSPDistAccount_ID = 0, TSPTierMethod_ID = 0, MilitarySvc_ID = 0, MilitaryYOS = 0, "
+                               "CSRSSickHoursPerWeek = 0, CSRSSickAccumHours = 0, DCPayoutPercent = 0, LifeExpectAdj = 0, "
+                               "RetireMonth = RetireMonth + 1"),
                 false);
         ExecSQL(QStringLiteral("UPDATE EmploymentHistoryInfo SET TemporarySvc = \"F\", BuyBackCost = 0"), false);
         const int map[7][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {3, 1}};
@@ -514,19 +516,31 @@ void TCashInfusionAct::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1001To1030(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TUpdateEmloyerInfoDefaultPreTaxValues), QARN_DB_UPGRADE_CLASS(TAddPersonCustomER401kFields),
-        QARN_DB_UPGRADE_CLASS(TUpdateEmployerInfoERTSATypes), QARN_DB_UPGRADE_CLASS(TAddGroupTableList),
-        QARN_DB_UPGRADE_CLASS(TAddPersonDBDropFields), QARN_DB_UPGRADE_CLASS(TAddPersonDBSelectedDBOptionField),
-        QARN_DB_UPGRADE_CLASS(TAddClientNoteTables), QARN_DB_UPGRADE_CLASS(TAlterSplitAnnnuity),
-        QARN_DB_UPGRADE_CLASS(TIntegerDomain), QARN_DB_UPGRADE_CLASS(TRothPaycheckActs),
-        QARN_DB_UPGRADE_CLASS(TGroupInfoUpdate), QARN_DB_UPGRADE_CLASS(TPensionDCSingleAct),
-        QARN_DB_UPGRADE_CLASS(TMEAEmployerNonProfit), QARN_DB_UPGRADE_CLASS(TCustomPensionPlans),
-        QARN_DB_UPGRADE_CLASS(TAgentLogin), QARN_DB_UPGRADE_CLASS(TERCustomTSAPlans),
-        QARN_DB_UPGRADE_CLASS(TRothCalculators), QARN_DB_UPGRADE_CLASS(TStretchIRABalanceDate),
-        QARN_DB_UPGRADE_CLASS(TPaycheckProjectionRoth), QARN_DB_UPGRADE_CLASS(TPensionSavingsStartDist),
-        QARN_DB_UPGRADE_CLASS(TFederalPension), QARN_DB_UPGRADE_CLASS(TLoanMinimizer),
-        QARN_DB_UPGRADE_CLASS(TPaycheckProjectionsID), QARN_DB_UPGRADE_CLASS(TCashInfusionAct),
-    });
+                                QARN_DB_UPGRADE_CLASS(TUpdateEmloyerInfoDefaultPreTaxValues),
+                                QARN_DB_UPGRADE_CLASS(TAddPersonCustomER401kFields),
+                                QARN_DB_UPGRADE_CLASS(TUpdateEmployerInfoERTSATypes),
+                                QARN_DB_UPGRADE_CLASS(TAddGroupTableList),
+                                QARN_DB_UPGRADE_CLASS(TAddPersonDBDropFields),
+                                QARN_DB_UPGRADE_CLASS(TAddPersonDBSelectedDBOptionField),
+                                QARN_DB_UPGRADE_CLASS(TAddClientNoteTables),
+                                QARN_DB_UPGRADE_CLASS(TAlterSplitAnnnuity),
+                                QARN_DB_UPGRADE_CLASS(TIntegerDomain),
+                                QARN_DB_UPGRADE_CLASS(TRothPaycheckActs),
+                                QARN_DB_UPGRADE_CLASS(TGroupInfoUpdate),
+                                QARN_DB_UPGRADE_CLASS(TPensionDCSingleAct),
+                                QARN_DB_UPGRADE_CLASS(TMEAEmployerNonProfit),
+                                QARN_DB_UPGRADE_CLASS(TCustomPensionPlans),
+                                QARN_DB_UPGRADE_CLASS(TAgentLogin),
+                                QARN_DB_UPGRADE_CLASS(TERCustomTSAPlans),
+                                QARN_DB_UPGRADE_CLASS(TRothCalculators),
+                                QARN_DB_UPGRADE_CLASS(TStretchIRABalanceDate),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckProjectionRoth),
+                                QARN_DB_UPGRADE_CLASS(TPensionSavingsStartDist),
+                                QARN_DB_UPGRADE_CLASS(TFederalPension),
+                                QARN_DB_UPGRADE_CLASS(TLoanMinimizer),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckProjectionsID),
+                                QARN_DB_UPGRADE_CLASS(TCashInfusionAct),
+                            });
 }
 
 } // namespace qarn::db

@@ -1,8 +1,7 @@
 // Schema-upgrade steps 1031 to 1060 of the client database.
-#include "db/schema_steps.h"
-
 #include "core/format.h"
 #include "core/ini_text_escape.h"
+#include "db/schema_steps.h"
 
 #include <spdlog/spdlog.h>
 
@@ -132,8 +131,8 @@ void TFixCustomPlansTable::UpdateDB(const TDBUpdateStatusMsg&)
         };
         std::vector<Row> rows;
         {
-            auto q = CreateCursor(QStringLiteral("select CUSTOMPLANNAME, VISIBLE, DATA from CustomPlanInfo where CustomPlan_ID = %1")
-                                      .arg(key));
+            auto q = CreateCursor(
+                QStringLiteral("select CUSTOMPLANNAME, VISIBLE, DATA from CustomPlanInfo where CustomPlan_ID = %1").arg(key));
             for (q->First(); !q->Eof(); q->Next())
                 rows.push_back({q->Field(0), q->Field(1), q->Field(2)});
         }
@@ -167,14 +166,16 @@ void TFixCustomPlansTable::UpdateDB(const TDBUpdateStatusMsg&)
 bool TMEA457DoubleUpOptions::RequiresUpdate() { return !FieldExists(QStringLiteral("MEAInfo"), QStringLiteral("Unused457Contrib")); }
 void TMEA457DoubleUpOptions::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(QStringLiteral("ALTER TABLE MEAInfo ADD Unused457Contrib DM_FLOAT, ADD Start457Year DM_INTEGER, ADD Historic457Contrib DM_MEMO"));
+    ExecSQL(
+        QStringLiteral("ALTER TABLE MEAInfo ADD Unused457Contrib DM_FLOAT, ADD Start457Year DM_INTEGER, ADD Historic457Contrib DM_MEMO"));
     ExecSQL(QStringLiteral("UPDATE MEAInfo SET Unused457Contrib = 0, Start457Year = 1997"));
 }
 
 bool TRothFK::RequiresUpdate() { return !FKExists(QStringLiteral("RothIRAInfo"), QStringLiteral("RothIRAInfo_FK1")); }
 void TRothFK::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(QStringLiteral("DELETE FROM RothIRAInfo WHERE NOT EXISTS (SELECT 1 FROM ClientInfo C WHERE C.Client_ID = RothIRAInfo.Client_ID)"));
+    ExecSQL(
+        QStringLiteral("DELETE FROM RothIRAInfo WHERE NOT EXISTS (SELECT 1 FROM ClientInfo C WHERE C.Client_ID = RothIRAInfo.Client_ID)"));
     ReConnect();
     ExecSQL(QStringLiteral("ALTER TABLE RothIRAInfo ADD CONSTRAINT ROTHIRAINFO_FK1 FOREIGN KEY (CLIENT_ID) "
                            "REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
@@ -182,9 +183,13 @@ void TRothFK::UpdateDB(const TDBUpdateStatusMsg&)
 
 bool TPayProjectionActs::RequiresUpdate()
 {
-    return TableExists(QStringLiteral("PaycheckProjInfo")) && !FieldExists(QStringLiteral("PaycheckProjInfo"), QStringLiteral("ActBalances"));
+    return TableExists(QStringLiteral("PaycheckProjInfo")) &&
+           !FieldExists(QStringLiteral("PaycheckProjInfo"), QStringLiteral("ActBalances"));
 }
-void TPayProjectionActs::UpdateDB(const TDBUpdateStatusMsg&) { ExecSQL(QStringLiteral("ALTER TABLE PaycheckProjInfo ADD ActBalances DM_MEMO")); }
+void TPayProjectionActs::UpdateDB(const TDBUpdateStatusMsg&)
+{
+    ExecSQL(QStringLiteral("ALTER TABLE PaycheckProjInfo ADD ActBalances DM_MEMO"));
+}
 
 bool TPersonDCDistMethod::RequiresUpdate() { return !FieldExists(kPersonInfo, QStringLiteral("DCDistStartMethod_ID")); }
 void TPersonDCDistMethod::UpdateDB(const TDBUpdateStatusMsg&)
@@ -206,7 +211,8 @@ void TCollegeTables::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!DomainExists(QStringLiteral("DM_STR30")))
         ExecSQL(QStringLiteral("CREATE DOMAIN DM_STR30 AS varchar(30)"));
-    ExecSQL(QStringLiteral("CREATE TABLE CollegeTypes (CollegeType_ID DM_KEY, CollegeTypeName DM_STR30, Visible DM_TF, AnnualCost DM_FLOAT)"));
+    ExecSQL(
+        QStringLiteral("CREATE TABLE CollegeTypes (CollegeType_ID DM_KEY, CollegeTypeName DM_STR30, Visible DM_TF, AnnualCost DM_FLOAT)"));
     AddGeneratorTrigger(QStringLiteral("CollegeTypes"), QStringLiteral("CollegeType_ID"), {}, false);
     ExecSQL(QStringLiteral("SET GENERATOR GEN_COLLEGETYPE_ID TO 101"), false);
     ExecSQL(QStringLiteral("CREATE TABLE CollegeInfo (College_ID DM_KEY, Client_ID DM_KEY, Data DM_MEMO)"));
@@ -218,8 +224,11 @@ void TCollegeTables::UpdateDB(const TDBUpdateStatusMsg&)
         int id;
         const char* name;
         int cost;
-    } types[] = {{1, "Public University", 7082}, {2, "Graduate School", 12579}, {3, "Private University", 21010},
-                 {4, "Law School", 22589},       {5, "Medical School", 28240}};
+    } types[] = {{1, "Public University", 7082},
+                 {2, "Graduate School", 12579},
+                 {3, "Private University", 21010},
+                 {4, "Law School", 22589},
+                 {5, "Medical School", 28240}};
     for (const auto& t : types)
         ExecSQL(QStringLiteral("INSERT INTO CollegeTypes (CollegeType_ID, CollegeTypeName, Visible, AnnualCost) "
                                "VALUES (%1, \"%2\", \"T\", %3)")
@@ -270,9 +279,10 @@ void TCustomTSPAllocTbl::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(QStringLiteral("CREATE TABLE TSPCustomAllocInfo (TSPCUSTOMALLOC_ID DM_KEY NOT NULL, PERSON_ID DM_KEY, LIFECYCLE_ID DM_INTEGER, "
                            "BALANCE DM_FLOAT, CONTRIBPERCENT DM_FLOAT, CONTRIBDOLLAR DM_FLOAT)"));
     AddGeneratorTrigger(QStringLiteral("TSPCustomAllocInfo"), QStringLiteral("TSPCUSTOMALLOC_ID"), {}, false);
-    ExecSQL(QStringLiteral("ALTER TABLE TSPCustomAllocInfo ADD CONSTRAINT TSPCUSTOMALLOC_PK PRIMARY KEY (TSPCUSTOMALLOC_ID), "
-                           "ADD CONSTRAINT TSPCustomAllocInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"),
-            false);
+    ExecSQL(
+        QStringLiteral("ALTER TABLE TSPCustomAllocInfo ADD CONSTRAINT TSPCUSTOMALLOC_PK PRIMARY KEY (TSPCUSTOMALLOC_ID), "
+                       "ADD CONSTRAINT TSPCustomAllocInfo_FK1 FOREIGN KEY (PERSON_ID) REFERENCES PERSONINFO (PERSON_ID) ON DELETE CASCADE"),
+        false);
     ExecSQL(QStringLiteral("ALTER TABLE TSPAllocInfo ADD ContribPercent DM_FLOAT, ADD ContribDollar DM_FLOAT"));
     ReConnect();
     ExecSQL(QStringLiteral("UPDATE TSPAllocInfo SET ContribPercent = 0, ContribDollar = 0"));
@@ -298,9 +308,10 @@ void TGapTaxationModel::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(QStringLiteral("CREATE TABLE IncomeChangeInfo (INCOMECHANGE_ID DM_KEY NOT NULL, CLIENT_ID DM_KEY, EVENT_ID DM_INTEGER, "
                            "EVENTVALUE DM_FLOAT, CHANGE_METHOD_ID DM_INTEGER, CHANGE_PERCENT DM_FLOAT, ChANGE_DOLLAR DM_FLOAT)"));
     AddGeneratorTrigger(QStringLiteral("IncomeChangeInfo"), QStringLiteral("INCOMECHANGE_ID"), {}, false);
-    ExecSQL(QStringLiteral("ALTER TABLE IncomeChangeInfo ADD CONSTRAINT IncomeChangeInfo_PK PRIMARY KEY (INCOMECHANGE_ID), "
-                           "ADD CONSTRAINT IncomeChangeInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
-            false);
+    ExecSQL(
+        QStringLiteral("ALTER TABLE IncomeChangeInfo ADD CONSTRAINT IncomeChangeInfo_PK PRIMARY KEY (INCOMECHANGE_ID), "
+                       "ADD CONSTRAINT IncomeChangeInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"),
+        false);
     ExecSQL(QStringLiteral("CREATE TABLE RetireTaxTableInfo (RetireTaxTable_ID DM_KEY NOT NULL, TableName DM_STR30, "
                            "TableType DM_INTEGER, Data DM_MEMO)"));
     AddGeneratorTrigger(QStringLiteral("RetireTaxTableInfo"), QStringLiteral("RetireTaxTable_ID"), {}, false);
@@ -316,8 +327,9 @@ void TGapTaxationModel::UpdateDB(const TDBUpdateStatusMsg&)
                            "ADD DCTaxDistModel_ID DM_INTEGER, ADD DCTaxDistTierCount DM_INTEGER, ADD DCTaxDistTierValue DM_FLOAT, "
                            "ADD SSPERCENT DM_FLOAT"),
             false);
-    ExecSQL(QStringLiteral("ALTER TABLE KnownIncomeInfo ADD TaxMethod_ID DM_INTEGER, ADD TaxModel_ID DM_INTEGER, ADD TaxCostBasis DM_FLOAT"),
-            false);
+    ExecSQL(
+        QStringLiteral("ALTER TABLE KnownIncomeInfo ADD TaxMethod_ID DM_INTEGER, ADD TaxModel_ID DM_INTEGER, ADD TaxCostBasis DM_FLOAT"),
+        false);
     ExecSQL(QStringLiteral("ALTER TABLE RetireDistInfo ADD Taxable DM_TF"));
     ReConnect();
     ExecSQL(QStringLiteral("UPDATE PensionInfo SET PreRetireInflation = 0, RetireIncomeMethod_ID = 0, FedTaxMethod_ID = 0, "
@@ -351,22 +363,20 @@ void TClientModifiedTriggers::UpdateDB(const TDBUpdateStatusMsg&)
         "  FOR SELECT Person_ID FROM PaycheckInfo WHERE Paycheck_ID = NEW.Paycheck_ID INTO :PersonID DO\r\n"
         "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
     dropIfExists(QStringLiteral("trig_altpaycheckinfo_bu"));
-    script += QStringLiteral(
-        "CREATE TRIGGER trig_altpaycheckinfo_bu FOR altpaycheckinfo ACTIVE BEFORE UPDATE POSITION 0\r\nAS\r\n"
-        "DECLARE VARIABLE PersonID INTEGER;\r\nBEGIN\r\n"
-        "  FOR SELECT Person_ID FROM PaycheckInfo WHERE Paycheck_ID = NEW.Paycheck_ID INTO :PersonID DO\r\n"
-        "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
+    script += QStringLiteral("CREATE TRIGGER trig_altpaycheckinfo_bu FOR altpaycheckinfo ACTIVE BEFORE UPDATE POSITION 0\r\nAS\r\n"
+                             "DECLARE VARIABLE PersonID INTEGER;\r\nBEGIN\r\n"
+                             "  FOR SELECT Person_ID FROM PaycheckInfo WHERE Paycheck_ID = NEW.Paycheck_ID INTO :PersonID DO\r\n"
+                             "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
     script += QStringLiteral(
         "ALTER TRIGGER trig_feglidependentinfo_bi ACTIVE BEFORE INSERT POSITION 0\r\nAS\r\nDECLARE VARIABLE PersonID INTEGER;\r\n"
         "BEGIN\r\n  IF (NEW.FEGLIDependent_ID IS NULL) THEN NEW.FEGLIDependent_ID = GEN_ID(GEN_FEGLIDependent_ID, 1);\r\n"
         "  FOR SELECT Person_ID FROM FEGLIInfo WHERE FEGLI_ID = NEW.FEGLI_ID INTO :PersonID DO\r\n"
         "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
     dropIfExists(QStringLiteral("trig_feglidependentinfo_bu"));
-    script += QStringLiteral(
-        "CREATE TRIGGER trig_feglidependentinfo_bu FOR feglidependentinfo ACTIVE BEFORE UPDATE POSITION 0\r\nAS\r\n"
-        "DECLARE VARIABLE PersonID INTEGER;\r\nBEGIN\r\n"
-        "  FOR SELECT Person_ID FROM FEGLIInfo WHERE FEGLI_ID = NEW.FEGLI_ID INTO :PersonID DO\r\n"
-        "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
+    script += QStringLiteral("CREATE TRIGGER trig_feglidependentinfo_bu FOR feglidependentinfo ACTIVE BEFORE UPDATE POSITION 0\r\nAS\r\n"
+                             "DECLARE VARIABLE PersonID INTEGER;\r\nBEGIN\r\n"
+                             "  FOR SELECT Person_ID FROM FEGLIInfo WHERE FEGLI_ID = NEW.FEGLI_ID INTO :PersonID DO\r\n"
+                             "    execute procedure PersonInfoChanged(PersonID);\r\nEND^\r\n");
     dropIfExists(QStringLiteral("TRIG_PERSONINFO_AU"));
 
     auto rule = [&](const QString& table, bool insert, const QString& lookupInsert, const QString& call) {
@@ -392,10 +402,11 @@ void TClientModifiedTriggers::UpdateDB(const TDBUpdateStatusMsg&)
         }
         const bool standardExists = TriggerExists(standard);
         const QString decl = declarations.isEmpty() ? QString() : QStringLiteral("\r\n") + declarations + QStringLiteral("\r\n");
-        script += core::Format(QStringLiteral("%s TRIGGER %s %s\rActive Before %s\r\nas %sBEGIN\r\n  %s  execute procedure %s;\r\nEND^\r\r"),
-                               {standardExists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), standard,
-                                standardExists ? QString() : QStringLiteral("FOR ") + table, kind, decl,
-                                body.isEmpty() ? QString() : body + QStringLiteral("\r\n"), call});
+        script += core::Format(
+            QStringLiteral("%s TRIGGER %s %s\rActive Before %s\r\nas %sBEGIN\r\n  %s  execute procedure %s;\r\nEND^\r\r"),
+            {standardExists ? QStringLiteral("ALTER") : QStringLiteral("CREATE"), standard,
+             standardExists ? QString() : QStringLiteral("FOR ") + table, kind, decl,
+             body.isEmpty() ? QString() : body + QStringLiteral("\r\n"), call});
         if (looked.compare(standard, Qt::CaseInsensitive) != 0 && lookedExists)
             script += QStringLiteral("drop trigger %1^\r\n").arg(looked);
     };
@@ -413,22 +424,35 @@ void TClientModifiedTriggers::UpdateDB(const TDBUpdateStatusMsg&)
         rule(p.first, true, p.second, QStringLiteral("PersonInfoChanged(New.Person_ID)"));
         rule(p.first, false, {}, QStringLiteral("PersonInfoChanged(New.Person_ID)"));
     }
-    const QList<QPair<QString, QString>> clients = {
-        {QStringLiteral("ANNUITYCOMPINFO"), {}},      {QStringLiteral("ASSETALLOCINFO"), {}},
-        {QStringLiteral("CASHINFUSIONINFO"), {}},     {QStringLiteral("CLIENTNOTES"), {}},
-        {QStringLiteral("INCOMECHANGEINFO"), {}},     {QStringLiteral("INTERESTCALCINFO"), {}},
-        {QStringLiteral("KNOWNINCOMEINFO"), {}},      {QStringLiteral("LOANACTINFO"), {}},
-        {QStringLiteral("LOANINFO"), {}},             {QStringLiteral("MEAINFO"), {}},
-        {QStringLiteral("VR_INTERESTCALCINFO"), {}},  {QStringLiteral("VR_TAXDEFERRALINFO"), {}},
-        {QStringLiteral("PAYCHECKFEDERALINFO"), {}},  {QStringLiteral("PENSIONINFO"), {}},
-        {QStringLiteral("PERSONINFO"), {}},           {QStringLiteral("PRODUCTCOMPAREINFO"), {}},
-        {QStringLiteral("RATEOFRETURNINFO"), {}},     {QStringLiteral("REPORTARCHIVE"), {}},
-        {QStringLiteral("RETIREDISTINFO"), {}},       {QStringLiteral("RETIREINCOMEINFO"), {}},
-        {QStringLiteral("RMDINFO"), {}},              {QStringLiteral("ROLLOVERINFO"), {}},
-        {QStringLiteral("ROTHIRAINFO"), {}},          {QStringLiteral("SAVINGSINFO"), {}},
-        {QStringLiteral("SEVENTY2TINFO"), {}},        {QStringLiteral("STRETCHIRABENEINFO"), QStringLiteral("STRETCHIRABENEINFO_BI")},
-        {QStringLiteral("STRETCHIRAESTATEINFO"), QStringLiteral("STRETCHIRAESTATEINFO_BI")},
-        {QStringLiteral("STRETCHIRAINFO"), {}},       {QStringLiteral("TAXDEFERRALINFO"), {}}};
+    const QList<QPair<QString, QString>> clients = {{QStringLiteral("ANNUITYCOMPINFO"), {}},
+                                                    {QStringLiteral("ASSETALLOCINFO"), {}},
+                                                    {QStringLiteral("CASHINFUSIONINFO"), {}},
+                                                    {QStringLiteral("CLIENTNOTES"), {}},
+                                                    {QStringLiteral("INCOMECHANGEINFO"), {}},
+                                                    {QStringLiteral("INTERESTCALCINFO"), {}},
+                                                    {QStringLiteral("KNOWNINCOMEINFO"), {}},
+                                                    {QStringLiteral("LOANACTINFO"), {}},
+                                                    {QStringLiteral("LOANINFO"), {}},
+                                                    {QStringLiteral("MEAINFO"), {}},
+                                                    {QStringLiteral("VR_INTERESTCALCINFO"), {}},
+                                                    {QStringLiteral("VR_TAXDEFERRALINFO"), {}},
+                                                    {QStringLiteral("PAYCHECKFEDERALINFO"), {}},
+                                                    {QStringLiteral("PENSIONINFO"), {}},
+                                                    {QStringLiteral("PERSONINFO"), {}},
+                                                    {QStringLiteral("PRODUCTCOMPAREINFO"), {}},
+                                                    {QStringLiteral("RATEOFRETURNINFO"), {}},
+                                                    {QStringLiteral("REPORTARCHIVE"), {}},
+                                                    {QStringLiteral("RETIREDISTINFO"), {}},
+                                                    {QStringLiteral("RETIREINCOMEINFO"), {}},
+                                                    {QStringLiteral("RMDINFO"), {}},
+                                                    {QStringLiteral("ROLLOVERINFO"), {}},
+                                                    {QStringLiteral("ROTHIRAINFO"), {}},
+                                                    {QStringLiteral("SAVINGSINFO"), {}},
+                                                    {QStringLiteral("SEVENTY2TINFO"), {}},
+                                                    {QStringLiteral("STRETCHIRABENEINFO"), QStringLiteral("STRETCHIRABENEINFO_BI")},
+                                                    {QStringLiteral("STRETCHIRAESTATEINFO"), QStringLiteral("STRETCHIRAESTATEINFO_BI")},
+                                                    {QStringLiteral("STRETCHIRAINFO"), {}},
+                                                    {QStringLiteral("TAXDEFERRALINFO"), {}}};
     for (const auto& c : clients) {
         rule(c.first, true, c.second, QStringLiteral("ClientInfoChanged(New.CLIENT_ID)"));
         rule(c.first, false, {}, QStringLiteral("ClientInfoChanged(New.CLIENT_ID)"));
@@ -448,10 +472,10 @@ void TSeventy2TDBUpdate::UpdateDB(const TDBUpdateStatusMsg&)
 bool TEncryptDataUpdate::RequiresUpdate() { return !FieldExists(QStringLiteral("ClientInfo"), QStringLiteral("Encrypted")); }
 void TEncryptDataUpdate::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    static const QStringList clientColumns = {QStringLiteral("LASTNAME"),  QStringLiteral("SSN"),        QStringLiteral("FIRSTNAME"),
+    static const QStringList clientColumns = {QStringLiteral("LASTNAME"),   QStringLiteral("SSN"),       QStringLiteral("FIRSTNAME"),
                                               QStringLiteral("SPOUSENAME"), QStringLiteral("CITY"),      QStringLiteral("STATE"),
-                                              QStringLiteral("ZIP"),       QStringLiteral("HOMEPHONE"),  QStringLiteral("MOBILEPHONE"),
-                                              QStringLiteral("FAX"),       QStringLiteral("WORKPHONE")};
+                                              QStringLiteral("ZIP"),        QStringLiteral("HOMEPHONE"), QStringLiteral("MOBILEPHONE"),
+                                              QStringLiteral("FAX"),        QStringLiteral("WORKPHONE")};
     static const QStringList personColumns = {QStringLiteral("EMail"), QStringLiteral("DearName")};
     auto joined = [](const QStringList& cols, const QString& pattern) {
         QStringList out;
@@ -583,28 +607,32 @@ struct DeductionItem {
     const char* name;
     const char* column;
 };
-const DeductionItem kSec125Items[] = {
-    {"Major Medical", "Sec125_Medical"},  {"Dental", "Sec125_Dental"},
-    {"Orthodontia", "Sec125_Ortho"},      {"Vision", "Sec125_Vision"},
-    {"Long Term Disability", "Sec125_LTD"}, {"Cancer Insurance", "Sec125_CancerIns"},
-    {"Term Life Insurance", "Sec125_LifeIns"}, {"Deductible/Co-Pays", "Sec125_CoPays"},
-    {"Child Care", "Sec125_ChildCare"},   {"Other", "Sec125_Other"}};
-const DeductionItem kAfterTaxItems[] = {
-    {"After-Tax Retirement", "AfterTax_Retire"}, {"Union Dues", "AfterTax_UnionDues"},
-    {"Credit Union", "AfterTax_CreditUnion"},    {"Major Medical", "AfterTax_Medical"},
-    {"Dental", "AfterTax_Dental"},               {"Orthodontia", "AfterTax_Ortho"},
-    {"Vision", "AfterTax_Vision"},               {"Long Term Disability", "AfterTax_LTD"},
-    {"Cancer Insurance", "AfterTax_CancerIns"},  {"Term Life Insurance", "AfterTax_LifeIns"},
-    {"Deductibles/Co-Pays", "AfterTax_CoPays"},  {"Child Care", "AfterTax_ChildCare"},
-    {"Other Deduction(s)", "AfterTax_Other"}};
+const DeductionItem kSec125Items[] = {{"Major Medical", "Sec125_Medical"},       {"Dental", "Sec125_Dental"},
+                                      {"Orthodontia", "Sec125_Ortho"},           {"Vision", "Sec125_Vision"},
+                                      {"Long Term Disability", "Sec125_LTD"},    {"Cancer Insurance", "Sec125_CancerIns"},
+                                      {"Term Life Insurance", "Sec125_LifeIns"}, {"Deductible/Co-Pays", "Sec125_CoPays"},
+                                      {"Child Care", "Sec125_ChildCare"},        {"Other", "Sec125_Other"}};
+const DeductionItem kAfterTaxItems[] = {{"After-Tax Retirement", "AfterTax_Retire"},
+                                        {"Union Dues", "AfterTax_UnionDues"},
+                                        {"Credit Union", "AfterTax_CreditUnion"},
+                                        {"Major Medical", "AfterTax_Medical"},
+                                        {"Dental", "AfterTax_Dental"},
+                                        {"Orthodontia", "AfterTax_Ortho"},
+                                        {"Vision", "AfterTax_Vision"},
+                                        {"Long Term Disability", "AfterTax_LTD"},
+                                        {"Cancer Insurance", "AfterTax_CancerIns"},
+                                        {"Term Life Insurance", "AfterTax_LifeIns"},
+                                        {"Deductibles/Co-Pays", "AfterTax_CoPays"},
+                                        {"Child Care", "AfterTax_ChildCare"},
+                                        {"Other Deduction(s)", "AfterTax_Other"}};
 
-template <size_t N>
-void writeDeductionLists(TBaseQARNDBUpgrade&, TDBAccess& access, const DeductionItem (&items)[N], const QString& target)
+template <size_t N> void writeDeductionLists(TBaseQARNDBUpgrade&, TDBAccess& access, const DeductionItem (&items)[N], const QString& target)
 {
     QStringList columns;
     for (const auto& i : items)
         columns << QLatin1String(i.column);
-    auto rows = access.CreateCursor(nullptr, QStringLiteral("select Paycheck_ID, %1 from PaycheckInfo").arg(columns.join(QLatin1Char(','))));
+    auto rows = access.CreateCursor(nullptr,
+                                    QStringLiteral("select Paycheck_ID, %1 from PaycheckInfo").arg(columns.join(QLatin1Char(','))));
     std::vector<std::pair<std::int64_t, QString>> lists;
     for (rows->First(); !rows->Eof(); rows->Next()) {
         bool any = false;
@@ -710,7 +738,8 @@ void TAdditionalClientInfo::UpdateDB(const TDBUpdateStatusMsg& aStatus)
     int handled = 0;
     for (const Client& c : clients) {
         if (!c.work.AsString().isEmpty() || !c.mobile.AsString().isEmpty()) {
-            auto has = CreateCursor(QStringLiteral("select first 1 Person_ID from PersonInfo where Client_ID = :Id and Person_Type_ID = 0"));
+            auto has = CreateCursor(
+                QStringLiteral("select first 1 Person_ID from PersonInfo where Client_ID = :Id and Person_Type_ID = 0"));
             has->ParamByName(QStringLiteral("Id")).SetAsInteger(c.id);
             has->First();
             const bool hasClient = !has->Eof();
@@ -757,22 +786,37 @@ void TUpdateReportArchiveID::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1031To1060(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TImportSettingsTable), QARN_DB_UPGRADE_CLASS(TRestoreGenerators),
-        QARN_DB_UPGRADE_CLASS(TFixCustomPlansTable), QARN_DB_UPGRADE_CLASS(TMEA457DoubleUpOptions),
-        QARN_DB_UPGRADE_CLASS(TRothFK), QARN_DB_UPGRADE_CLASS(TPayProjectionActs),
-        QARN_DB_UPGRADE_CLASS(TPersonDCDistMethod), QARN_DB_UPGRADE_CLASS(TRetireDistInfoFields),
-        QARN_DB_UPGRADE_CLASS(TCollegeTables), QARN_DB_UPGRADE_CLASS(TEmployerFileRaiseCheckNo),
-        QARN_DB_UPGRADE_CLASS(TDBFASMethod), QARN_DB_UPGRADE_CLASS(TGapAnalaysisIncMonthlySavings),
-        QARN_DB_UPGRADE_CLASS(TRateOfReturnTbl), QARN_DB_UPGRADE_CLASS(TCustomTSPAllocTbl),
-        QARN_DB_UPGRADE_CLASS(TDBKnownIncome), QARN_DB_UPGRADE_CLASS(TGapTaxationModel),
-        QARN_DB_UPGRADE_CLASS(TClientModifiedTriggers), QARN_DB_UPGRADE_CLASS(TSeventy2TDBUpdate),
-        QARN_DB_UPGRADE_CLASS(TEncryptDataUpdate), QARN_DB_UPGRADE_CLASS(TGapAnalysisDollarIncome),
-        QARN_DB_UPGRADE_CLASS(TTaxTierDistMethod), QARN_DB_UPGRADE_CLASS(TSSPercentTaxable),
-        QARN_DB_UPGRADE_CLASS(TGapMarginalTaxBracket), QARN_DB_UPGRADE_CLASS(TPaycheck125AndAfterTaxLists),
-        QARN_DB_UPGRADE_CLASS(TPaycheckContribMethod), QARN_DB_UPGRADE_CLASS(TRMDComparison),
-        QARN_DB_UPGRADE_CLASS(TSavingsHasRMD), QARN_DB_UPGRADE_CLASS(TAdditionalClientInfo),
-        QARN_DB_UPGRADE_CLASS(TEmployerContactInfo), QARN_DB_UPGRADE_CLASS(TUpdateReportArchiveID),
-    });
+                                QARN_DB_UPGRADE_CLASS(TImportSettingsTable),
+                                QARN_DB_UPGRADE_CLASS(TRestoreGenerators),
+                                QARN_DB_UPGRADE_CLASS(TFixCustomPlansTable),
+                                QARN_DB_UPGRADE_CLASS(TMEA457DoubleUpOptions),
+                                QARN_DB_UPGRADE_CLASS(TRothFK),
+                                QARN_DB_UPGRADE_CLASS(TPayProjectionActs),
+                                QARN_DB_UPGRADE_CLASS(TPersonDCDistMethod),
+                                QARN_DB_UPGRADE_CLASS(TRetireDistInfoFields),
+                                QARN_DB_UPGRADE_CLASS(TCollegeTables),
+                                QARN_DB_UPGRADE_CLASS(TEmployerFileRaiseCheckNo),
+                                QARN_DB_UPGRADE_CLASS(TDBFASMethod),
+                                QARN_DB_UPGRADE_CLASS(TGapAnalaysisIncMonthlySavings),
+                                QARN_DB_UPGRADE_CLASS(TRateOfReturnTbl),
+                                QARN_DB_UPGRADE_CLASS(TCustomTSPAllocTbl),
+                                QARN_DB_UPGRADE_CLASS(TDBKnownIncome),
+                                QARN_DB_UPGRADE_CLASS(TGapTaxationModel),
+                                QARN_DB_UPGRADE_CLASS(TClientModifiedTriggers),
+                                QARN_DB_UPGRADE_CLASS(TSeventy2TDBUpdate),
+                                QARN_DB_UPGRADE_CLASS(TEncryptDataUpdate),
+                                QARN_DB_UPGRADE_CLASS(TGapAnalysisDollarIncome),
+                                QARN_DB_UPGRADE_CLASS(TTaxTierDistMethod),
+                                QARN_DB_UPGRADE_CLASS(TSSPercentTaxable),
+                                QARN_DB_UPGRADE_CLASS(TGapMarginalTaxBracket),
+                                QARN_DB_UPGRADE_CLASS(TPaycheck125AndAfterTaxLists),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckContribMethod),
+                                QARN_DB_UPGRADE_CLASS(TRMDComparison),
+                                QARN_DB_UPGRADE_CLASS(TSavingsHasRMD),
+                                QARN_DB_UPGRADE_CLASS(TAdditionalClientInfo),
+                                QARN_DB_UPGRADE_CLASS(TEmployerContactInfo),
+                                QARN_DB_UPGRADE_CLASS(TUpdateReportArchiveID),
+                            });
 }
 
 } // namespace qarn::db

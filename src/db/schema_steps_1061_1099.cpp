@@ -1,11 +1,11 @@
 // Schema-upgrade steps 1061 to 1099 of the client database.
-#include "db/schema_steps.h"
-
 #include "core/mem_ini.h"
 #include "core/string_list.h"
+#include "db/schema_steps.h"
+
+#include <spdlog/spdlog.h>
 
 #include <memory>
-#include <spdlog/spdlog.h>
 
 namespace qarn::db {
 
@@ -68,8 +68,7 @@ struct ColumnStep {
     QString update; // the SET list, empty for none
 };
 
-void runColumnStep(TBaseQARNDBUpgrade&, TDBAccess& access, const ColumnStep& s, bool reconnect,
-                   const std::function<void()>& reconnectFn)
+void runColumnStep(TBaseQARNDBUpgrade&, TDBAccess& access, const ColumnStep& s, bool reconnect, const std::function<void()>& reconnectFn)
 {
     access.ExecuteSQL(QStringLiteral("ALTER TABLE %1 %2").arg(s.table, s.add), true);
     if (reconnect)
@@ -78,12 +77,12 @@ void runColumnStep(TBaseQARNDBUpgrade&, TDBAccess& access, const ColumnStep& s, 
         access.ExecuteSQL(QStringLiteral("UPDATE %1 SET %2").arg(s.table, s.update), true);
 }
 
-#define QARN_COLUMN_STEP(Class, Table, Probe, Add, Update)                                             \
-    bool Class::RequiresUpdate() { return !FieldExists(QStringLiteral(Table), QStringLiteral(Probe)); } \
-    void Class::UpdateDB(const TDBUpdateStatusMsg&)                                                    \
-    {                                                                                                  \
-        runColumnStep(*this, FDBAccess, {QStringLiteral(Table), QStringLiteral(Probe), QStringLiteral(Add), QStringLiteral(Update)}, \
-                      true, [this] { ReConnect(); });                                                  \
+#define QARN_COLUMN_STEP(Class, Table, Probe, Add, Update)                                                                                 \
+    bool Class::RequiresUpdate() { return !FieldExists(QStringLiteral(Table), QStringLiteral(Probe)); }                                    \
+    void Class::UpdateDB(const TDBUpdateStatusMsg&)                                                                                        \
+    {                                                                                                                                      \
+        runColumnStep(*this, FDBAccess, {QStringLiteral(Table), QStringLiteral(Probe), QStringLiteral(Add), QStringLiteral(Update)}, true, \
+                      [this] { ReConnect(); });                                                                                            \
     }
 
 QARN_COLUMN_STEP(TDBCashActIncomeOption, "PersonInfo", "DBCashActAsIncome", "ADD DBCashActAsIncome DM_TF", "DBCashActAsIncome = \"T\"")
@@ -91,7 +90,8 @@ QARN_COLUMN_STEP(TDBCashActIncomeOption, "PersonInfo", "DBCashActAsIncome", "ADD
 bool TEncryptSpouseLastname::RequiresUpdate() { return !FieldExists(QStringLiteral("ClientInfo"), QStringLiteral("Contact_Type")); }
 void TEncryptSpouseLastname::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(QStringLiteral("ALTER TABLE ClientInfo ADD Contact_Type DM_VARCHAR200, ADD Lead_Source DM_VARCHAR200, ADD KEY_WORDS DM_VARCHAR200"));
+    ExecSQL(QStringLiteral(
+        "ALTER TABLE ClientInfo ADD Contact_Type DM_VARCHAR200, ADD Lead_Source DM_VARCHAR200, ADD KEY_WORDS DM_VARCHAR200"));
     ReConnect();
     ExecSQL(QStringLiteral("UPDATE ClientInfo SET Contact_Type = ContactType, Lead_Source = LeadSource, Key_Words = KeyWords"), false);
     ExecSQL(QStringLiteral("UPDATE ClientInfo SET ContactType = NULL, LeadSource = NULL, KeyWords = NULL"));
@@ -186,20 +186,21 @@ const RepairGroup kTaxWiseGroups[] = {
      "ADD RestrictedFundsDistMethod_ID DM_INTEGER, ADD RestrictedFundsTaxMethod_ID DM_INTEGER, ADD CustomValues DM_MEMO",
      "StateTaxDeductions = 0, RestrictedFundsDistMethod_ID = 0, RestrictedFundsTaxMethod_ID = 0"},
     {"PensionInfo", "FedStCapitalGainsBracket", "ADD FedStCapitalGainsBracket DM_FLOAT", "FedStCapitalGainsBracket = 0"},
-    {"SavingsInfo", "TaxDistModel_ID", "ADD TaxDistModel_ID DM_INTEGER, ADD TaxDistValue DM_FLOAT", "TaxDistModel_ID = 0, TaxDistValue = 0"},
+    {"SavingsInfo", "TaxDistModel_ID", "ADD TaxDistModel_ID DM_INTEGER, ADD TaxDistValue DM_FLOAT",
+     "TaxDistModel_ID = 0, TaxDistValue = 0"},
     {"SavingsInfo", "TaxModel_ID", "ADD TaxModel_ID DM_INTEGER", "TaxModel_ID = 0"},
     {"PersonInfo", "DCTaxDistModel_ID",
      "ADD DCTaxDistModel_ID DM_INTEGER, ADD DCTaxDistTierCount DM_INTEGER, ADD DCTaxDistTierValue DM_FLOAT, ADD SSPERCENT DM_FLOAT",
      "DCTaxDistModel_ID = 0, DCTaxDistTierCount = 1, DCTaxDistTierValue = 0, SSPERCENT = 100"},
-    {"IncomeChangeInfo", "Change_Percent", "ADD CHANGE_PERCENT DM_FLOAT, ADD ChANGE_DOLLAR DM_FLOAT", "CHANGE_PERCENT = 0, ChANGE_DOLLAR = 0"},
+    {"IncomeChangeInfo", "Change_Percent", "ADD CHANGE_PERCENT DM_FLOAT, ADD ChANGE_DOLLAR DM_FLOAT",
+     "CHANGE_PERCENT = 0, ChANGE_DOLLAR = 0"},
     {"RetireDistInfo", "Taxable", "ADD Taxable DM_TF", "Taxable = \"T\""},
 };
 
 bool TCheckTaxWiseFiels::RequiresUpdate()
 {
     for (const RepairGroup& g : kTaxWiseGroups)
-        if (QLatin1String(g.table) != QLatin1String("RetireDistInfo") &&
-            !FieldExists(QLatin1String(g.table), QLatin1String(g.probe)))
+        if (QLatin1String(g.table) != QLatin1String("RetireDistInfo") && !FieldExists(QLatin1String(g.table), QLatin1String(g.probe)))
             return true;
     return false;
 }
@@ -267,10 +268,11 @@ void TRetireActContribChanges::UpdateDB(const TDBUpdateStatusMsg&)
         ExecSQL(QStringLiteral("ALTER TABLE SavingsInfo ADD LimitClass_ID DM_INTEGER, ADD DepIncTerm DM_FLOAT, "
                                "ADD DETAILCUSTOMIZE_ID DM_INTEGER, ADD DetailCustomizeData DM_MEMO, ADD DepIncPercentage DM_FLOAT"));
     if (!FieldExists(kPersonInfoTable, QStringLiteral("DCEEElectiveDollar")))
-        ExecSQL(QStringLiteral("ALTER TABLE PersonInfo ADD DCEEElectiveDollar DM_FLOAT, ADD DCEEContribMethod_ID DM_INTEGER, "
-                               "ADD DCEEContribIncMethod_ID DM_INTEGER, ADD DCEEContribIncTerm DM_FLOAT, ADD DCEEContribIncPercent DM_FLOAT, "
-                               "ADD DCEEContribIncPercentage DM_FLOAT, ADD DCEEContribIncDollar DM_FLOAT, "
-                               "ADD DCEEContribChangeEventType_ID DM_INTEGER, ADD DCEEContribChangeEventDetails DM_MEMO"));
+        ExecSQL(
+            QStringLiteral("ALTER TABLE PersonInfo ADD DCEEElectiveDollar DM_FLOAT, ADD DCEEContribMethod_ID DM_INTEGER, "
+                           "ADD DCEEContribIncMethod_ID DM_INTEGER, ADD DCEEContribIncTerm DM_FLOAT, ADD DCEEContribIncPercent DM_FLOAT, "
+                           "ADD DCEEContribIncPercentage DM_FLOAT, ADD DCEEContribIncDollar DM_FLOAT, "
+                           "ADD DCEEContribChangeEventType_ID DM_INTEGER, ADD DCEEContribChangeEventDetails DM_MEMO"));
     ReConnect();
 }
 
@@ -278,13 +280,14 @@ QARN_COLUMN_STEP(TFedLTCInsInfo, "PersonInfo", "FedLTCI", "ADD FedLTCI DM_MEMO",
 QARN_COLUMN_STEP(TFedDistStartTime, "PersonInfo", "FedDistStartMethod_ID",
                  "ADD FedDistStartMethod_ID DM_INTEGER, ADD FedDistStartAge DM_FLOAT, ADD FedIsVAorPostalWorker DM_TF DEFAULT \"F\"",
                  "FedDistStartMethod_ID = 0, FedDistStartAge = 65, FedIsVAorPostalWorker = \"F\"")
-QARN_COLUMN_STEP(TKnownIncomeInfoTaxTierPriority, "KnownIncomeInfo", "TaxTierPriorityMethod_ID",
-                 "ADD TaxTierPriorityMethod_ID DM_INTEGER", "")
+QARN_COLUMN_STEP(TKnownIncomeInfoTaxTierPriority, "KnownIncomeInfo", "TaxTierPriorityMethod_ID", "ADD TaxTierPriorityMethod_ID DM_INTEGER",
+                 "")
 QARN_COLUMN_STEP(TKnownIncomeCompoundGrowth, "KnownIncomeInfo", "COMPOUNDGROWTH", "ADD COMPOUNDGROWTH DM_TF_T", "COMPOUNDGROWTH = \"T\"")
 
 // Tables of one data memo per client with change triggers (1079, 1081, 1082).
-void createClientDataTable(TBaseQARNDBUpgrade&, TDBAccess& access, const QString& table, const QString& key,
-                           const QString& fkName, const QString& updateTrigger, const std::function<void(const QString&, const QString&, const QString&, bool)>& addGen,
+void createClientDataTable(TBaseQARNDBUpgrade&, TDBAccess& access, const QString& table, const QString& key, const QString& fkName,
+                           const QString& updateTrigger,
+                           const std::function<void(const QString&, const QString&, const QString&, bool)>& addGen,
                            const std::function<void()>& reconnect, bool pkCommit)
 {
     access.ExecuteSQL(QStringLiteral("CREATE TABLE %1 (%2 DM_KEY NOT NULL, Client_ID DM_KEY, Data DM_MEMO)").arg(table, key), true);
@@ -300,14 +303,14 @@ void createClientDataTable(TBaseQARNDBUpgrade&, TDBAccess& access, const QString
     reconnect();
 }
 
-#define QARN_CLIENT_DATA_STEP(Class, Table, Key, FK, BU, PKCommit)                                            \
-    bool Class::RequiresUpdate() { return !TableExists(QStringLiteral(Table)); }                              \
-    void Class::UpdateDB(const TDBUpdateStatusMsg&)                                                          \
-    {                                                                                                        \
-        createClientDataTable(                                                                               \
-            *this, FDBAccess, QStringLiteral(Table), QStringLiteral(Key), QStringLiteral(FK), QStringLiteral(BU), \
-            [this](const QString& t, const QString& k, const QString& x, bool c) { AddGeneratorTrigger(t, k, x, c); }, \
-            [this] { ReConnect(); }, PKCommit);                                                              \
+#define QARN_CLIENT_DATA_STEP(Class, Table, Key, FK, BU, PKCommit)                                                                         \
+    bool Class::RequiresUpdate() { return !TableExists(QStringLiteral(Table)); }                                                           \
+    void Class::UpdateDB(const TDBUpdateStatusMsg&)                                                                                        \
+    {                                                                                                                                      \
+        createClientDataTable(                                                                                                             \
+            *this, FDBAccess, QStringLiteral(Table), QStringLiteral(Key), QStringLiteral(FK), QStringLiteral(BU),                          \
+            [this](const QString& t, const QString& k, const QString& x, bool c) { AddGeneratorTrigger(t, k, x, c); },                     \
+            [this] { ReConnect(); }, PKCommit);                                                                                            \
     }
 
 QARN_CLIENT_DATA_STEP(TNTierSplitAnnuity, "NTierAnnuityInfo", "NTier_ID", "NTierAnnuityInfo_FK1", "TRIG_NTierAnnuityInfo_BU", false)
@@ -338,7 +341,8 @@ QARN_COLUMN_STEP(TCSRSOffsetSSWEBFields, "PersonInfo", "CSRSOffset62SS",
 
 bool TPayProjRothBalance::RequiresUpdate()
 {
-    return TableExists(QStringLiteral("PaycheckProjInfo")) && !FieldExists(QStringLiteral("PaycheckProjInfo"), QStringLiteral("RothActBalance"));
+    return TableExists(QStringLiteral("PaycheckProjInfo")) &&
+           !FieldExists(QStringLiteral("PaycheckProjInfo"), QStringLiteral("RothActBalance"));
 }
 void TPayProjRothBalance::UpdateDB(const TDBUpdateStatusMsg&)
 {
@@ -355,7 +359,8 @@ QARN_COLUMN_STEP(TMACAllow15YearCatchup, "MEAInfo", "Allow15YearCatchup", "ADD A
 QARN_COLUMN_STEP(TClientRiskProfile, "ClientInfo", "RiskProfile_ID", "ADD RiskProfile_ID DM_Integer", "")
 QARN_COLUMN_STEP(TPensionInflatoinOneNumber, "PensionInfo", "OneInflation", "ADD OneInflation DM_Float, ADD InputMode DM_INTEGER",
                  "OneInflation = Inflation, InputMode = 0")
-QARN_COLUMN_STEP(TPersonDCSpouseAnnuityRate, "PersonInfo", "DCSpouseAnnuityRate", "ADD DCSpouseAnnuityRate DM_Float", "DCSpouseAnnuityRate = 0")
+QARN_COLUMN_STEP(TPersonDCSpouseAnnuityRate, "PersonInfo", "DCSpouseAnnuityRate", "ADD DCSpouseAnnuityRate DM_Float",
+                 "DCSpouseAnnuityRate = 0")
 QARN_COLUMN_STEP(TPersonRaiseFrequency, "PersonInfo", "RaiseMethod_ID", "ADD RaiseMethod_ID DM_INTEGER, ADD RaiseStartDate DM_INTEGER",
                  "RaiseMethod_ID = 0")
 QARN_COLUMN_STEP(TPersonCustomDBCOLA, "PersonInfo", "DBOverrideCOLA",
@@ -406,11 +411,12 @@ bool TERConfigMemoField::RequiresUpdate() { return !FieldExists(QStringLiteral("
 void TERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&)
 {
     ExecSQL(QStringLiteral("DELETE FROM PaycheckInfo WHERE Sequence = 2"), false);
-    ExecSQL(QStringLiteral("ALTER TABLE EmployerInfo ADD Config DM_MEMO, ADD PensionPlanPrompt DM_VARCHAR50, ADD PensionValueOverride DM_TF, "
-                           "DROP SP_AfterAfterTaxRet, DROP SP_AfterUnion, DROP SP_AfterCreditUnion, DROP SP_AfterMedical, "
-                           "DROP SP_AfterDental, DROP SP_AfterOrtho, DROP SP_AfterVision, DROP SP_AfterLTD, DROP SP_AfterCancerIns, "
-                           "DROP SP_AfterLifeIns, DROP SP_AfterCoPays, DROP SP_AfterChildCare, DROP SP_AfterOther"),
-            false);
+    ExecSQL(
+        QStringLiteral("ALTER TABLE EmployerInfo ADD Config DM_MEMO, ADD PensionPlanPrompt DM_VARCHAR50, ADD PensionValueOverride DM_TF, "
+                       "DROP SP_AfterAfterTaxRet, DROP SP_AfterUnion, DROP SP_AfterCreditUnion, DROP SP_AfterMedical, "
+                       "DROP SP_AfterDental, DROP SP_AfterOrtho, DROP SP_AfterVision, DROP SP_AfterLTD, DROP SP_AfterCancerIns, "
+                       "DROP SP_AfterLifeIns, DROP SP_AfterCoPays, DROP SP_AfterChildCare, DROP SP_AfterOther"),
+        false);
     ExecSQL(QStringLiteral("ALTER TABLE PersonInfo ADD PayProjCOLA DM_FLOAT, ADD PayProjAccumROR DM_FLOAT, ADD PayProjPayoutROR DM_FLOAT, "
                            "ADD PayProj457Balance DM_FLOAT, ADD PayProj457RothBalance DM_FLOAT"),
             false);
@@ -473,9 +479,11 @@ void TERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(QStringLiteral("UPDATE PersonInfo SET PayProjCOLA = 3, PayProjAccumROR = 6, PayProjPayoutROR = 4, PayProj457Balance = 0, "
                            "PayProj457RothBalance = 0"),
             false);
-    ExecSQL(QStringLiteral("UPDATE PersonInfo P SET PaycheckValue = (SELECT FIRST 1 C.Income FROM PaycheckInfo C WHERE C.Person_ID = P.Person_ID) "
-                           "WHERE (PaycheckValue = 0 OR PaycheckValue = 5000) AND EXISTS (SELECT 1 FROM PaycheckInfo C WHERE C.Person_ID = P.Person_ID)"),
-            false);
+    ExecSQL(
+        QStringLiteral(
+            "UPDATE PersonInfo P SET PaycheckValue = (SELECT FIRST 1 C.Income FROM PaycheckInfo C WHERE C.Person_ID = P.Person_ID) "
+            "WHERE (PaycheckValue = 0 OR PaycheckValue = 5000) AND EXISTS (SELECT 1 FROM PaycheckInfo C WHERE C.Person_ID = P.Person_ID)"),
+        false);
     for (const QString table : {QStringLiteral("PaycheckInfo"), QStringLiteral("AltPaycheckInfo")})
         ExecSQL(QStringLiteral("UPDATE %1 SET StateAllow = cast(StAllow - 0.49 as integer), "
                                "StateAddAllow = cast(((StAllow - cast(StAllow - 0.49 as Integer)) * 10) - 0.49 as Integer)")
@@ -548,26 +556,44 @@ void TAgentInfoSettingsToBinary::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1061To1099(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TDBCashActIncomeOption), QARN_DB_UPGRADE_CLASS(TEncryptSpouseLastname),
-        QARN_DB_UPGRADE_CLASS(TRetireFundNameSize), QARN_DB_UPGRADE_CLASS(TPersonRothAct),
-        QARN_DB_UPGRADE_CLASS(TPaycheckRothAct), QARN_DB_UPGRADE_CLASS(TPensionActTransferOptions),
-        QARN_DB_UPGRADE_CLASS(TEmployerRoundTaxes), QARN_DB_UPGRADE_CLASS(TCheckTaxWiseFiels),
-        QARN_DB_UPGRADE_CLASS(TCheckClientDOB), QARN_DB_UPGRADE_CLASS(TCustomPensionPlanName),
-        QARN_DB_UPGRADE_CLASS(TCheckOtherActNames), QARN_DB_UPGRADE_CLASS(TRetireActContribChanges),
-        QARN_DB_UPGRADE_CLASS(TFedLTCInsInfo), QARN_DB_UPGRADE_CLASS(TFedDistStartTime),
-        QARN_DB_UPGRADE_CLASS(TKnownIncomeInfoTaxTierPriority), QARN_DB_UPGRADE_CLASS(TKnownIncomeCompoundGrowth),
-        QARN_DB_UPGRADE_CLASS(TNTierSplitAnnuity), QARN_DB_UPGRADE_CLASS(TFedFERSVATitle38Worker),
-        QARN_DB_UPGRADE_CLASS(TRothConversionData), QARN_DB_UPGRADE_CLASS(TLifeInsNeedData),
-        QARN_DB_UPGRADE_CLASS(TTaxDeferralFields), QARN_DB_UPGRADE_CLASS(TPaycheckSelfEmployTaxDue),
-        QARN_DB_UPGRADE_CLASS(TCSRSOffsetSSWEBFields), QARN_DB_UPGRADE_CLASS(TPayProjRothBalance),
-        QARN_DB_UPGRADE_CLASS(TCBPOOptOut), QARN_DB_UPGRADE_CLASS(TPensionSettingsField),
-        QARN_DB_UPGRADE_CLASS(TFERSupplementSSValueMethod), QARN_DB_UPGRADE_CLASS(TMACAllow15YearCatchup),
-        QARN_DB_UPGRADE_CLASS(TClientRiskProfile), QARN_DB_UPGRADE_CLASS(TPensionInflatoinOneNumber),
-        QARN_DB_UPGRADE_CLASS(TPersonDCSpouseAnnuityRate), QARN_DB_UPGRADE_CLASS(TPersonRaiseFrequency),
-        QARN_DB_UPGRADE_CLASS(TPersonCustomDBCOLA), QARN_DB_UPGRADE_CLASS(TERDefaultFICAMedicareRates),
-        QARN_DB_UPGRADE_CLASS(TERConfigMemoField), QARN_DB_UPGRADE_CLASS(TStretchIRAActType),
-        QARN_DB_UPGRADE_CLASS(TAgentInfoSettingsToBinary),
-    });
+                                QARN_DB_UPGRADE_CLASS(TDBCashActIncomeOption),
+                                QARN_DB_UPGRADE_CLASS(TEncryptSpouseLastname),
+                                QARN_DB_UPGRADE_CLASS(TRetireFundNameSize),
+                                QARN_DB_UPGRADE_CLASS(TPersonRothAct),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckRothAct),
+                                QARN_DB_UPGRADE_CLASS(TPensionActTransferOptions),
+                                QARN_DB_UPGRADE_CLASS(TEmployerRoundTaxes),
+                                QARN_DB_UPGRADE_CLASS(TCheckTaxWiseFiels),
+                                QARN_DB_UPGRADE_CLASS(TCheckClientDOB),
+                                QARN_DB_UPGRADE_CLASS(TCustomPensionPlanName),
+                                QARN_DB_UPGRADE_CLASS(TCheckOtherActNames),
+                                QARN_DB_UPGRADE_CLASS(TRetireActContribChanges),
+                                QARN_DB_UPGRADE_CLASS(TFedLTCInsInfo),
+                                QARN_DB_UPGRADE_CLASS(TFedDistStartTime),
+                                QARN_DB_UPGRADE_CLASS(TKnownIncomeInfoTaxTierPriority),
+                                QARN_DB_UPGRADE_CLASS(TKnownIncomeCompoundGrowth),
+                                QARN_DB_UPGRADE_CLASS(TNTierSplitAnnuity),
+                                QARN_DB_UPGRADE_CLASS(TFedFERSVATitle38Worker),
+                                QARN_DB_UPGRADE_CLASS(TRothConversionData),
+                                QARN_DB_UPGRADE_CLASS(TLifeInsNeedData),
+                                QARN_DB_UPGRADE_CLASS(TTaxDeferralFields),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckSelfEmployTaxDue),
+                                QARN_DB_UPGRADE_CLASS(TCSRSOffsetSSWEBFields),
+                                QARN_DB_UPGRADE_CLASS(TPayProjRothBalance),
+                                QARN_DB_UPGRADE_CLASS(TCBPOOptOut),
+                                QARN_DB_UPGRADE_CLASS(TPensionSettingsField),
+                                QARN_DB_UPGRADE_CLASS(TFERSupplementSSValueMethod),
+                                QARN_DB_UPGRADE_CLASS(TMACAllow15YearCatchup),
+                                QARN_DB_UPGRADE_CLASS(TClientRiskProfile),
+                                QARN_DB_UPGRADE_CLASS(TPensionInflatoinOneNumber),
+                                QARN_DB_UPGRADE_CLASS(TPersonDCSpouseAnnuityRate),
+                                QARN_DB_UPGRADE_CLASS(TPersonRaiseFrequency),
+                                QARN_DB_UPGRADE_CLASS(TPersonCustomDBCOLA),
+                                QARN_DB_UPGRADE_CLASS(TERDefaultFICAMedicareRates),
+                                QARN_DB_UPGRADE_CLASS(TERConfigMemoField),
+                                QARN_DB_UPGRADE_CLASS(TStretchIRAActType),
+                                QARN_DB_UPGRADE_CLASS(TAgentInfoSettingsToBinary),
+                            });
 }
 
 } // namespace qarn::db

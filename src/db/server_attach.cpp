@@ -63,10 +63,8 @@ std::exception_ptr failureOf(const EDBServerError& e, const QString& server, qin
         case TServerReach::Refused:
         case TServerReach::Reached: // refused a moment ago; something started since
             return notReached(TWhy::Refused);
-        case TServerReach::NoAnswer:
-            return notReached(TWhy::NoAnswer);
-        case TServerReach::Unreachable:
-            return notReached(TWhy::Unreachable);
+        case TServerReach::NoAnswer: return notReached(TWhy::NoAnswer);
+        case TServerReach::Unreachable: return notReached(TWhy::Unreachable);
         }
     }
     // A listener that took the connection but never answered is rejected once the engine's own
@@ -78,10 +76,7 @@ std::exception_ptr failureOf(const EDBServerError& e, const QString& server, qin
 
 } // namespace
 
-void SetServerWaitHook(TServerWaitHook hook)
-{
-    waitHook() = std::move(hook);
-}
+void SetServerWaitHook(TServerWaitHook hook) { waitHook() = std::move(hook); }
 
 QString ServerOfDatabaseName(const QString& databaseName)
 {

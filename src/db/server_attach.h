@@ -3,10 +3,11 @@
 // waited for minutes), and the windows stay responsive meanwhile and can offer Cancel.
 #pragma once
 
-#include <firebird/Interface.h>
-
 #include <QByteArray>
 #include <QString>
+
+#include <firebird/Interface.h>
+
 #include <functional>
 
 namespace qarn::db {
@@ -24,7 +25,6 @@ QString ServerOfDatabaseName(const QString& databaseName);
 
 // Attaches with the parameter block; gives up after timeoutSeconds. Throws EDBServerError, and
 // EDBServerNotReached when the server was not reached (refused, no answer, unreachable, cancelled).
-Firebird::IAttachment* AttachToServer(const QString& server, const QByteArray& databaseName, const QByteArray& dpb,
-                                      int timeoutSeconds);
+Firebird::IAttachment* AttachToServer(const QString& server, const QByteArray& databaseName, const QByteArray& dpb, int timeoutSeconds);
 
 } // namespace qarn::db

@@ -13,38 +13,39 @@ QString DescribeServerConnectFailure(const QString& server, const QString& datab
         switch (missed->why()) {
         case EDBServerNotReached::TWhy::Refused:
             return QStringLiteral("The server \"%1\" refused the connection: the machine answers, but no database server "
-                                  "listens on that port.").arg(host);
+                                  "listens on that port.")
+                .arg(host);
         case EDBServerNotReached::TWhy::NoAnswer:
             return QStringLiteral("The server \"%1\" did not answer within %2 seconds: it may be switched off, or a "
-                                  "firewall drops the connection.").arg(host).arg(missed->seconds());
+                                  "firewall drops the connection.")
+                .arg(host)
+                .arg(missed->seconds());
         case EDBServerNotReached::TWhy::Unreachable:
             return QStringLiteral("The server \"%1\" cannot be reached from this machine: its name is not known here, or no "
-                                  "network route leads to it.").arg(host);
-        case EDBServerNotReached::TWhy::Cancelled:
-            return QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(host);
+                                  "network route leads to it.")
+                .arg(host);
+        case EDBServerNotReached::TWhy::Cancelled: return QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(host);
         }
     }
     if (error.hasCode(fbcode::NetLookupError))
         return QStringLiteral("The server \"%1\" cannot be reached from this machine: its name is not known here, or no "
-                              "network route leads to it.").arg(host);
+                              "network route leads to it.")
+            .arg(host);
     switch (error.errorCode()) {
     case fbcode::NetworkError:
         return QStringLiteral("The server \"%1\" refused the connection: the machine answers, but no database server "
-                              "listens on that port.").arg(host);
+                              "listens on that port.")
+            .arg(host);
     case fbcode::ConnectRejected:
         return QStringLiteral("The server \"%1\" rejected the connection: what answers on that port is not a database "
-                              "server this program can work with.").arg(host);
-    case fbcode::IOError:
-        return QStringLiteral("The server \"%1\" does not know the database \"%2\".").arg(host, database);
-    case fbcode::AccessDenied:
-        return QStringLiteral("The server \"%1\" does not allow the database \"%2\".").arg(host, database);
-    case fbcode::Login:
-        return QStringLiteral("The server \"%1\" refused the database user name or password.").arg(host);
+                              "server this program can work with.")
+            .arg(host);
+    case fbcode::IOError: return QStringLiteral("The server \"%1\" does not know the database \"%2\".").arg(host, database);
+    case fbcode::AccessDenied: return QStringLiteral("The server \"%1\" does not allow the database \"%2\".").arg(host, database);
+    case fbcode::Login: return QStringLiteral("The server \"%1\" refused the database user name or password.").arg(host);
     case fbcode::Shutdown:
-        return QStringLiteral("The server \"%1\" has the database \"%2\" shut down (for a restore or maintenance).")
-            .arg(host, database);
-    default:
-        return {};
+        return QStringLiteral("The server \"%1\" has the database \"%2\" shut down (for a restore or maintenance).").arg(host, database);
+    default: return {};
     }
 }
 
@@ -60,8 +61,8 @@ QString ServerConnectFailureText(const QString& server, const QString& database,
 
 bool IsConnectionLost(const EDBServerError& error)
 {
-    static constexpr std::intptr_t lost[] = {fbcode::NetworkError, fbcode::NetReadError, fbcode::NetWriteError,
-                                             fbcode::LostConnection, fbcode::Shutdown, fbcode::AttachmentShutdown,
+    static constexpr std::intptr_t lost[] = {fbcode::NetworkError,   fbcode::NetReadError, fbcode::NetWriteError,
+                                             fbcode::LostConnection, fbcode::Shutdown,     fbcode::AttachmentShutdown,
                                              fbcode::BadDbHandle};
     return std::any_of(std::begin(lost), std::end(lost), [&](std::intptr_t code) { return error.hasCode(code); });
 }

@@ -2,13 +2,14 @@
 
 #include <QElapsedTimer>
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <netdb.h>
 
 namespace qarn::db {
 
@@ -42,15 +43,12 @@ TServerReach tryAddress(const addrinfo& address, int timeoutMs)
 TServerReach ReachOfConnectError(int error)
 {
     switch (error) {
-    case 0:
-        return TServerReach::Reached;
+    case 0: return TServerReach::Reached;
     case ECONNREFUSED:
-    case ECONNRESET:
-        return TServerReach::Refused;
+    case ECONNRESET: return TServerReach::Refused;
     case ETIMEDOUT:
     case EINPROGRESS:
-    case EAGAIN:
-        return TServerReach::NoAnswer;
+    case EAGAIN: return TServerReach::NoAnswer;
     default: // EHOSTUNREACH, ENETUNREACH, ENETDOWN, EADDRNOTAVAIL, ...
         return TServerReach::Unreachable;
     }

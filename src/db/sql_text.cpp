@@ -81,8 +81,7 @@ ParsedSQL ParseNamedParams(const QString& sql)
             ++i;
             continue;
         }
-        if (c == QLatin1Char(':') && i + 1 < sql.size() && isIdentStart(sql[i + 1]) &&
-            (i == 0 || !isIdentChar(sql[i - 1]))) {
+        if (c == QLatin1Char(':') && i + 1 < sql.size() && isIdentStart(sql[i + 1]) && (i == 0 || !isIdentChar(sql[i - 1]))) {
             int j = i + 1;
             while (j < sql.size() && isIdentChar(sql[j]))
                 ++j;
@@ -99,8 +98,7 @@ ParsedSQL ParseNamedParams(const QString& sql)
 
 QStringList SplitSQLScript(const QString& script)
 {
-    static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setTerm(QStringLiteral("^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"), QRegularExpression::CaseInsensitiveOption);
     QStringList statements;
     QString term = QStringLiteral(";");
     QString current;

@@ -11,13 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace qarn::db {
 
@@ -52,10 +54,7 @@ int BuildSupportDatabaseFile(const QString& output, const std::function<bool(TDB
     return 0;
 }
 
-QString SupportDatabaseStampPath(const QString& installedPath)
-{
-    return installedPath + QStringLiteral(".shipped");
-}
+QString SupportDatabaseStampPath(const QString& installedPath) { return installedPath + QStringLiteral(".shipped"); }
 
 namespace {
 
@@ -167,8 +166,8 @@ QString InstallSupportDatabaseFile(const QString& programDataDir, const QString&
                 why = copyIntoPlace(source, target, QFileInfo(target).permissions());
         }
         if (!why.isEmpty()) {
-            spdlog::warn("The {} \"{}\" was not replaced by the one the program ships ({}); the old copy stays",
-                         description.toStdString(), target.toStdString(), why.toStdString());
+            spdlog::warn("The {} \"{}\" was not replaced by the one the program ships ({}); the old copy stays", description.toStdString(),
+                         target.toStdString(), why.toStdString());
             return target;
         }
     } else {

@@ -6,6 +6,7 @@
 
 #include <QFileDevice>
 #include <QString>
+
 #include <functional>
 
 namespace qarn::db {
@@ -28,7 +29,7 @@ QString SupportDatabaseStampPath(const QString& installedPath);
 // ("phrase-book database"), when there is neither a copy nor a shipped one, or copying fails.
 QString InstallSupportDatabaseFile(const QString& programDataDir, const QString& fileName, const QString& builtPath,
                                    const QString& description,
-                                   QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                       | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+                                   QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup);
 
 } // namespace qarn::db

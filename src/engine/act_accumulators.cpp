@@ -119,10 +119,7 @@ void TBaseActAccumulator::SetRateForPeriodFunc(TAccumRateForPeriodFunc aFunc)
     FUseRateOfReturnFunc = static_cast<bool>(FRateForPeriodFunc);
 }
 
-QString TBaseActAccumulator::GetName() const
-{
-    return FParentAct ? FParentAct->Name() : QString();
-}
+QString TBaseActAccumulator::GetName() const { return FParentAct ? FParentAct->Name() : QString(); }
 
 // --- contributions ---
 
@@ -236,18 +233,18 @@ Money TBaseActAccumulator::creditHeld(Money aInterest, Money& aHeld, bool aCredi
 Money TBaseActAccumulator::CalcEEInterest(const TAccumDate& d)
 {
     const Money c = Cents(FUsedROR * FAccumEEBalance.toExtended());
-    const bool credit = d.HasDeposit
-        && (FInterestCredit == TInterestCredit::icEachDeposit || (FInterestCredit == TInterestCredit::icQuarterly && d.Quarter != d.NextQuarter)
-            || (FInterestCredit == TInterestCredit::icAnnually && d.Year != d.NextYear));
+    const bool credit = d.HasDeposit && (FInterestCredit == TInterestCredit::icEachDeposit ||
+                                         (FInterestCredit == TInterestCredit::icQuarterly && d.Quarter != d.NextQuarter) ||
+                                         (FInterestCredit == TInterestCredit::icAnnually && d.Year != d.NextYear));
     return creditHeld(c, FEEHoldInterest, credit);
 }
 
 Money TBaseActAccumulator::CalcERInterest(const TAccumDate& d)
 {
     const Money c = Cents(FUsedROR * FAccumERBalance.toExtended());
-    const bool credit = d.HasDeposit
-        && (FInterestCredit == TInterestCredit::icEachDeposit || (FInterestCredit == TInterestCredit::icQuarterly && d.Quarter != d.NextQuarter)
-            || (FInterestCredit == TInterestCredit::icAnnually && d.LastInYear));
+    const bool credit = d.HasDeposit && (FInterestCredit == TInterestCredit::icEachDeposit ||
+                                         (FInterestCredit == TInterestCredit::icQuarterly && d.Quarter != d.NextQuarter) ||
+                                         (FInterestCredit == TInterestCredit::icAnnually && d.LastInYear));
     return creditHeld(c, FERHoldInterest, credit);
 }
 
@@ -312,9 +309,9 @@ void TBaseActAccumulator::EndDateProcessing(const TAccumDate& d, bool aDepositIn
         year = ymd.year;
         month = ymd.month;
     }
-    TPreRetireBalance& record =
-        FAccumValues->Emplace(d.Date, year, month, FUsedROR, FEEActualContrib, FEEInterest, FAccumEEBalance, FERActualContrib, FERInterest,
-                              FAccumERBalance, FActualLoanPayment, interest, FAccumBalance, fee, dist);
+    TPreRetireBalance& record = FAccumValues->Emplace(d.Date, year, month, FUsedROR, FEEActualContrib, FEEInterest, FAccumEEBalance,
+                                                      FERActualContrib, FERInterest, FAccumERBalance, FActualLoanPayment, interest,
+                                                      FAccumBalance, fee, dist);
     if (FHasPostEndDateProcessing)
         PostEndDateProcessing(d, record);
 }

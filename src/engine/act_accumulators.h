@@ -5,11 +5,12 @@
 #pragma once
 
 #include "engine/engine_types.h"
-#include "platform/script/script_host_objects.h"
 #include "plans/vocabulary/annual_contrib_info.h"
 #include "plans/vocabulary/vocabulary_records.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <array>
 #include <functional>
 #include <vector>

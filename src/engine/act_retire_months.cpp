@@ -9,10 +9,7 @@
 namespace qarn::engine {
 
 namespace {
-Money roundCents(long double v)
-{
-    return Cents(v);
-}
+Money roundCents(long double v) { return Cents(v); }
 
 // Every account of a projection keeps a record for the same month ends, so the year and month of
 // a whole day are remembered rather than decoded again for each account.
@@ -110,10 +107,7 @@ void TActRetireMonth::IncDist(TRetireAccountRequestType aRequestType, Money aVal
         owner_->RollForward(index_, aExcludeRequired);
 }
 
-void TActRetireMonth::ChangeBalance(Money aChange)
-{
-    balance_ = std::max(Money(), core::MoneyRoundCurrency(balance_ + aChange));
-}
+void TActRetireMonth::ChangeBalance(Money aChange) { balance_ = std::max(Money(), core::MoneyRoundCurrency(balance_ + aChange)); }
 
 void TActRetireMonth::DepositFunds(int aDepositType, Money aValue)
 {
@@ -247,15 +241,9 @@ Money TActRetireMonths::sumForYear(int aYear, Money (TActRetireMonth::*aValue)()
     return s;
 }
 
-Money TActRetireMonths::TotalDistsForYear(int aYear) const
-{
-    return sumForYear(aYear, &TActRetireMonth::TotalDist);
-}
+Money TActRetireMonths::TotalDistsForYear(int aYear) const { return sumForYear(aYear, &TActRetireMonth::TotalDist); }
 
-Money TActRetireMonths::TotalDepForYear(int aYear) const
-{
-    return sumForYear(aYear, &TActRetireMonth::TotalDeposits);
-}
+Money TActRetireMonths::TotalDepForYear(int aYear) const { return sumForYear(aYear, &TActRetireMonth::TotalDeposits); }
 
 Money TActRetireMonths::AvgDepForYear(int aYear) const
 {
@@ -301,8 +289,8 @@ Money TActRetireMonths::EstMaxDist(int aIndex, TRetireAccountRequestTypes aExcep
         Money h = items_[aIndex]->balance_ - d;
         for (int i = aIndex + 1; i < Count(); ++i) {
             const TActRetireMonth& m = *items_[i];
-            h = roundCents(h.toExtended() * m.monthlyRate_) + m.TotalDeposits()
-                - (aExceptTypes.IsEmpty() ? m.TotalDist() : m.DistsExcept(aExceptTypes));
+            h = roundCents(h.toExtended() * m.monthlyRate_) + m.TotalDeposits() -
+                (aExceptTypes.IsEmpty() ? m.TotalDist() : m.DistsExcept(aExceptTypes));
         }
         if (h < Money())
             d += h;
@@ -336,8 +324,8 @@ Money TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, DateTim
 
 void TActRetireMonths::RollForward(int aIndex, bool aExcludeRequired)
 {
-    const TRetireAccountRequestTypes except =
-        aExcludeRequired ? TRetireAccountRequestTypes{TRetireAccountRequestType::rartRequired} : TRetireAccountRequestTypes{};
+    const TRetireAccountRequestTypes except = aExcludeRequired ? TRetireAccountRequestTypes{TRetireAccountRequestType::rartRequired}
+                                                               : TRetireAccountRequestTypes{};
     Money d = Items(aIndex).balance_;
     for (int i = aIndex + 1; i < Count(); ++i) {
         TActRetireMonth& m = *items_[i];
@@ -362,10 +350,7 @@ void TActRetireMonths::ChangeBalance(DateTime aDate, bool aExcludeRequired, Mone
     RollForward(indexOrRaise(aDate), aExcludeRequired);
 }
 
-void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Money aValue)
-{
-    RollForward(aStartIdx, aExcludeRequired);
-}
+void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Money aValue) { RollForward(aStartIdx, aExcludeRequired); }
 
 void TActRetireMonths::DepositFundsByDate(DateTime aDate, bool aExcludeRequired, int aDepositType, Money aDeposit)
 {

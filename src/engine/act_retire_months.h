@@ -3,8 +3,8 @@
 // flows change, and the annual summary. Updated balances tell the driver what changed later.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <array>
 #include <functional>

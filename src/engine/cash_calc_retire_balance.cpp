@@ -348,12 +348,9 @@ static bool creditsInterest(const TBaseActAccumulator& aAcc, const TAccumDate& d
     if (!d.HasDeposit)
         return false;
     switch (aAcc.FInterestCredit) {
-    case TInterestCredit::icEachDeposit:
-        return true;
-    case TInterestCredit::icQuarterly:
-        return d.Quarter != d.NextQuarter;
-    case TInterestCredit::icAnnually:
-        return d.LastInYear;
+    case TInterestCredit::icEachDeposit: return true;
+    case TInterestCredit::icQuarterly: return d.Quarter != d.NextQuarter;
+    case TInterestCredit::icAnnually: return d.LastInYear;
     }
     return true;
 }

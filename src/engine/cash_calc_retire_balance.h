@@ -7,8 +7,8 @@
 #include "core/date_time_list.h"
 #include "engine/act_accumulators.h"
 #include "engine/employment_history.h"
-#include "platform/script/script_host_objects.h"
 #include "plans/vocabulary/vocabulary_records.h"
+#include "platform/script/script_host_objects.h"
 
 #include <tuple>
 #include <vector>
@@ -39,8 +39,8 @@ struct TAccumLastData : script::TatHostObject<TAccumLastData> {
     auto Inputs() const
     {
         return std::tie(PayPerYear, Date, Owner, PayrollIncome, AddIncome, AddIncomeSchedule, Raises, RaiseCheckNo, RaiseMethod,
-                        RaiseStartDate, InitDate, EndDate, DOB, DOE, YOSDate, YOSMethod, YOSThroughDate, MaxYOSRequired,
-                        RequiresAge, SSWBRequired, OwnerPayPerYear, PaycheckCount);
+                        RaiseStartDate, InitDate, EndDate, DOB, DOE, YOSDate, YOSMethod, YOSThroughDate, MaxYOSRequired, RequiresAge,
+                        SSWBRequired, OwnerPayPerYear, PaycheckCount);
     }
     bool operator==(const TAccumLastData& o) const { return Inputs() == o.Inputs(); }
 };

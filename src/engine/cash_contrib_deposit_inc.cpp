@@ -46,19 +46,19 @@ void TCashContribDepositInc::Assign(const TCashContribDepositInc& aItem)
 
 bool TCashContribDepositInc::Equals(const TCashContribDepositInc& o) const
 {
-    return method_ == o.method_ && incDate_ == o.incDate_ && !core::CurrencyDiffers(incDollar_, o.incDollar_)
-        && core::FloatsEqual(incPercent_, o.incPercent_) && core::FloatsEqual(incPercentage_, o.incPercentage_)
-        && incLimitMethod_ == o.incLimitMethod_ && incYears_ == o.incYears_ && core::FloatsEqual(maxIncValue_, o.maxIncValue_)
-        && hasMaxContrib_ == o.hasMaxContrib_ && core::FloatsEqual(maxContrib_, o.maxContrib_) && EndDate == o.EndDate;
+    return method_ == o.method_ && incDate_ == o.incDate_ && !core::CurrencyDiffers(incDollar_, o.incDollar_) &&
+           core::FloatsEqual(incPercent_, o.incPercent_) && core::FloatsEqual(incPercentage_, o.incPercentage_) &&
+           incLimitMethod_ == o.incLimitMethod_ && incYears_ == o.incYears_ && core::FloatsEqual(maxIncValue_, o.maxIncValue_) &&
+           hasMaxContrib_ == o.hasMaxContrib_ && core::FloatsEqual(maxContrib_, o.maxContrib_) && EndDate == o.EndDate;
 }
 
-#define QARN_INC_SETTER(Name, Type, field, differs) \
-    void TCashContribDepositInc::Name(Type aValue)  \
-    {                                               \
-        if (differs) {                              \
-            field = aValue;                         \
-            changed();                              \
-        }                                           \
+#define QARN_INC_SETTER(Name, Type, field, differs)                                                                                        \
+    void TCashContribDepositInc::Name(Type aValue)                                                                                         \
+    {                                                                                                                                      \
+        if (differs) {                                                                                                                     \
+            field = aValue;                                                                                                                \
+            changed();                                                                                                                     \
+        }                                                                                                                                  \
     }
 QARN_INC_SETTER(SetMethod, TSavingsActDepIncMethod, method_, aValue != method_)
 QARN_INC_SETTER(SetIncDate, DateTime, incDate_, aValue != incDate_)
@@ -99,8 +99,8 @@ double TCashContribDepositInc::IncValue(TRetireActDepMethod aContribMethod) cons
 
 bool TCashContribDepositInc::LimitUsable() const
 {
-    return (incLimitMethod_ == TSavingsActIncLimiitMethod::saditYears && incYears_ > 0)
-        || (incLimitMethod_ == TSavingsActIncLimiitMethod::saditMaxIncrease && maxIncValue_ > 0);
+    return (incLimitMethod_ == TSavingsActIncLimiitMethod::saditYears && incYears_ > 0) ||
+           (incLimitMethod_ == TSavingsActIncLimiitMethod::saditMaxIncrease && maxIncValue_ > 0);
 }
 
 bool TCashContribDepositInc::HasDepositIncrease(double aRaises, TRetireActDepMethod aContribMethod, double aContribValue,
@@ -112,14 +112,10 @@ bool TCashContribDepositInc::HasDepositIncrease(double aRaises, TRetireActDepMet
     if (percent && aRaises > 0)
         return true;
     switch (method_) {
-    case TSavingsActDepIncMethod::sadimIncContribValue:
-        return LimitUsable() && (percent ? incPercent_ > 0 : incDollar_ > Money());
-    case TSavingsActDepIncMethod::sadimIncContribPercent:
-        return aContribValue > 0 && incPercentage_ > 0 && LimitUsable();
-    case TSavingsActDepIncMethod::sadimCustomize:
-        return aEvents && aEvents->Count() > 0;
-    default:
-        return false;
+    case TSavingsActDepIncMethod::sadimIncContribValue: return LimitUsable() && (percent ? incPercent_ > 0 : incDollar_ > Money());
+    case TSavingsActDepIncMethod::sadimIncContribPercent: return aContribValue > 0 && incPercentage_ > 0 && LimitUsable();
+    case TSavingsActDepIncMethod::sadimCustomize: return aEvents && aEvents->Count() > 0;
+    default: return false;
     }
 }
 

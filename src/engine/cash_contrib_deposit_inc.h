@@ -2,8 +2,8 @@
 // limited by a number of increases or a maximum increase, optionally capped.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <functional>
 

@@ -20,9 +20,9 @@ namespace {
 using RPM = TRetirePayoutMethod;
 using RT = TRetireAccountRequestType;
 
-const char* const kPayoutMethodNames[] = {"rpmAnnuitize",     "rpmInterest",   "rpmAsNeeded",   "rpmAmortizeNoInflation",
-                                          "rpmAmortizeWithInflation", "rpmPercentOfAct", "rpmOnlyRMD", "rpmTSPAnnuity",
-                                          "rpmDollarFlat",    "rpmDollarCOLA", "rpmMarketResponsive"};
+const char* const kPayoutMethodNames[] = {
+    "rpmAnnuitize", "rpmInterest",   "rpmAsNeeded",   "rpmAmortizeNoInflation", "rpmAmortizeWithInflation", "rpmPercentOfAct",
+    "rpmOnlyRMD",   "rpmTSPAnnuity", "rpmDollarFlat", "rpmDollarCOLA",          "rpmMarketResponsive"};
 
 QString payoutMethodName(RPM m)
 {
@@ -30,26 +30,18 @@ QString payoutMethodName(RPM m)
     return i >= 0 && i <= 10 ? QString::fromLatin1(kPayoutMethodNames[i]) : QString::number(i);
 }
 
-bool isAnnuity(RPM m)
-{
-    return m == RPM::rpmAnnuitize || m == RPM::rpmTSPAnnuity;
-}
+bool isAnnuity(RPM m) { return m == RPM::rpmAnnuitize || m == RPM::rpmTSPAnnuity; }
 
 // Market-responsive payouts are offered only for (time horizon, allocation) pairs marked available;
 // the one pair known, (none, none), is not.
-bool marketResponsiveAvailable(TRetirePayoutTimeHorizons, TRetirePayoutAssetAlloc)
-{
-    return false;
-}
+bool marketResponsiveAvailable(TRetirePayoutTimeHorizons, TRetirePayoutAssetAlloc) { return false; }
 } // namespace
 
 TCashValueAccount::TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, double aPayoutROR,
-                                     TRetirePayoutMethod aPayoutMethod, TSavingsDistStartMethods aDistStartMethod,
-                                     double aDistStartValue)
+                                     TRetirePayoutMethod aPayoutMethod, TSavingsDistStartMethods aDistStartMethod, double aDistStartValue)
     : TRetireAccount(aActMgr, aPerson), payoutMethod_(aPayoutMethod), payoutROR_(aPayoutROR), distStartMethod_(aDistStartMethod),
       distStartValue_(aDistStartValue), contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); }))
-{
-}
+{}
 
 TCashValueAccount::~TCashValueAccount() = default;
 
@@ -98,10 +90,7 @@ bool TCashValueAccount::HasBalance()
     return m.Count() == 0 ? RetireBalance() > Money() : m.Last()->Balance() > Money();
 }
 
-bool TCashValueAccount::HasRetireBalance()
-{
-    return RetireBalance() > Money() || MonthlyValues().HasBalance();
-}
+bool TCashValueAccount::HasRetireBalance() { return RetireBalance() > Money() || MonthlyValues().HasBalance(); }
 
 bool TCashValueAccount::AllowReRequest() const
 {
@@ -155,19 +144,16 @@ double TCashValueAccount::AnnuityReduceValue() const
     return annuityReduceValue_;
 }
 
-unsigned char TCashValueAccount::ActOwner() const
-{
-    return person_ ? static_cast<unsigned char>(person_->ClientSpouse()) : 0;
-}
+unsigned char TCashValueAccount::ActOwner() const { return person_ ? static_cast<unsigned char>(person_->ClientSpouse()) : 0; }
 
-#define QARN_CASH_SETTER(Name, Type, field, differs, extra) \
-    void TCashValueAccount::Name(Type aValue)               \
-    {                                                       \
-        if (differs) {                                      \
-            field = aValue;                                 \
-            extra;                                          \
-            Changed();                                      \
-        }                                                   \
+#define QARN_CASH_SETTER(Name, Type, field, differs, extra)                                                                                \
+    void TCashValueAccount::Name(Type aValue)                                                                                              \
+    {                                                                                                                                      \
+        if (differs) {                                                                                                                     \
+            field = aValue;                                                                                                                \
+            extra;                                                                                                                         \
+            Changed();                                                                                                                     \
+        }                                                                                                                                  \
     }
 QARN_CASH_SETTER(SetPayoutMethod, TRetirePayoutMethod, payoutMethod_, aValue != payoutMethod_, )
 QARN_CASH_SETTER(SetPayoutROR, double, payoutROR_, core::FloatsDiffer(aValue, payoutROR_), growthValid_ = false)
@@ -259,8 +245,8 @@ void TCashValueAccount::Calculate()
     distStarted_ = false;
     inheritedMonthly_ = Money();
     survivorFactor_ = PayoutMethod() == RPM::rpmAnnuitize && AnnuityReduceMethod() != TAnnuitySurvivorReduceMethod::asrmNone
-        ? 1.0 - AnnuityReduceValue() / 100.0
-        : 0.0;
+                          ? 1.0 - AnnuityReduceValue() / 100.0
+                          : 0.0;
     CalcDistStartDate();
 }
 
@@ -304,9 +290,7 @@ void TCashValueAccount::CalcPayout(Money aBalance)
     monthlyPayout_ = Money();
     const DateTime ownerRetire = person_ ? person_->RetireDate() : DateTime();
     switch (PayoutMethod()) {
-    case RPM::rpmAnnuitize:
-        monthlyPayout_ = distStartDate_ <= ownerRetire + 1.0 ? annuityPayment(aBalance) : Money::fromUnits(-1);
-        break;
+    case RPM::rpmAnnuitize: monthlyPayout_ = distStartDate_ <= ownerRetire + 1.0 ? annuityPayment(aBalance) : Money::fromUnits(-1); break;
     case RPM::rpmAmortizeNoInflation:
     case RPM::rpmAmortizeWithInflation: {
         Money b = aBalance;
@@ -317,19 +301,16 @@ void TCashValueAccount::CalcPayout(Money aBalance)
                 prev = d;
             }
         }
-        monthlyPayout_ = CalcAmortizedPayment(PayoutMethod() == RPM::rpmAmortizeWithInflation, distStartDate_, 0,
-                                              amortizeEndingBalance_, GrowthROR(), b);
+        monthlyPayout_ = CalcAmortizedPayment(PayoutMethod() == RPM::rpmAmortizeWithInflation, distStartDate_, 0, amortizeEndingBalance_,
+                                              GrowthROR(), b);
         break;
     }
     case RPM::rpmDollarFlat:
-    case RPM::rpmDollarCOLA:
-        monthlyPayout_ = payoutDollar_;
-        break;
+    case RPM::rpmDollarCOLA: monthlyPayout_ = payoutDollar_; break;
     case RPM::rpmInterest:
     case RPM::rpmAsNeeded:
     case RPM::rpmPercentOfAct:
-    case RPM::rpmOnlyRMD:
-        break;
+    case RPM::rpmOnlyRMD: break;
     case RPM::rpmMarketResponsive:
         if (marketResponsiveAvailable(payoutTimeHorz_, payoutAssetAlloc_)) {
             marketResponsivePercent_ = payoutPercent_;
@@ -341,7 +322,8 @@ void TCashValueAccount::CalcPayout(Money aBalance)
     default: {
         Money value;
         if (!CalcOtherPayout(false, value))
-            throw core::EQARNError(QStringLiteral("Undefined retirement payout method in %1: %2").arg(ClassName(), payoutMethodName(PayoutMethod())));
+            throw core::EQARNError(
+                QStringLiteral("Undefined retirement payout method in %1: %2").arg(ClassName(), payoutMethodName(PayoutMethod())));
         monthlyPayout_ = value;
         break;
     }
@@ -415,8 +397,8 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
     TActRetireMonths& months = MonthlyValues();
     const DateTime ownerRetire = person_ ? person_->RetireDate() : DateTime();
     const bool retired = person_ && (aContext.RetireStatus & RetireStatusBit(person_->ClientSpouse()));
-    if (distStartDate_ > aContext.Date || !retired || months.Count() == 0
-        || (ownerRetire == distStartDate_ && distStartDate_ == aContext.Date))
+    if (distStartDate_ > aContext.Date || !retired || months.Count() == 0 ||
+        (ownerRetire == distStartDate_ && distStartDate_ == aContext.Date))
         return Money();
     TActRetireMonth& last = *months.Last();
     const Money b = last.Balance();
@@ -445,8 +427,8 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
             r = monthlyPayout_;
             if (actMgr_ && actMgr_->HasSpouse() && survivorFactor_ < 1 && aContext.LivingStatus != 0) {
                 const TAnnuitySurvivorReduceMethod rm = AnnuityReduceMethod();
-                if (rm == TAnnuitySurvivorReduceMethod::asrmFirstDemise
-                    || (rm == TAnnuitySurvivorReduceMethod::asrmOwnerDemise && aContext.LivingStatus == 2))
+                if (rm == TAnnuitySurvivorReduceMethod::asrmFirstDemise ||
+                    (rm == TAnnuitySurvivorReduceMethod::asrmOwnerDemise && aContext.LivingStatus == 2))
                     r = Cents(monthlyPayout_.toExtended() * survivorFactor_);
             }
             if (r > Money()) {
@@ -461,9 +443,7 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
                 monthlyPayout_ = Cents(monthlyPayout_.toExtended() * (actMgr_ ? actMgr_->Settings().EffectiveRetireCOLA() : 1.0));
             setPayout(r, b, monthlyPayout_, last);
             break;
-        case RPM::rpmPercentOfAct:
-            setPayout(r, b, Cents(b.toExtended() * payoutFraction_), last);
-            break;
+        case RPM::rpmPercentOfAct: setPayout(r, b, Cents(b.toExtended() * payoutFraction_), last); break;
         case RPM::rpmDollarFlat:
         case RPM::rpmDollarCOLA: {
             Money want = monthlyPayout_;
@@ -471,19 +451,16 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
                 const DateTime first = core::FirstDayOfNextMonth(distStartDate_);
                 const int k = core::CountDOYBetween(distStartDate_, aContext.Date, core::MonthOf(first), core::DayOf(first)) - 1;
                 if (k > 0)
-                    want = Cents(monthlyPayout_.toExtended()
-                                 * std::pow(actMgr_ ? actMgr_->Settings().EffectiveRetireCOLA() : 1.0L, static_cast<long double>(k)));
+                    want = Cents(monthlyPayout_.toExtended() *
+                                 std::pow(actMgr_ ? actMgr_->Settings().EffectiveRetireCOLA() : 1.0L, static_cast<long double>(k)));
             }
             setPayout(r, b, want, last);
             break;
         }
-        case RPM::rpmMarketResponsive:
-            setPayout(r, b, monthlyPayout_, last);
-            break;
+        case RPM::rpmMarketResponsive: setPayout(r, b, monthlyPayout_, last); break;
         case RPM::rpmInterest:
         case RPM::rpmAsNeeded:
-        case RPM::rpmOnlyRMD:
-            break;
+        case RPM::rpmOnlyRMD: break;
         default: {
             Money amount, balance = b;
             if (!RequestOtherFunds(aContext, amount, balance))
@@ -503,8 +480,8 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
     return r;
 }
 
-Money TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double,
-                                        Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
+Money TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double, Money& aBalance,
+                                        TRetireUpdatedBalances* aUpdatedBalances)
 {
     aBalance = Money();
     TActRetireMonths& months = MonthlyValues();
@@ -531,11 +508,8 @@ Money TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, 
                 g = std::min(aRequested, std::max(Money(), m.Balance()));
             break;
         case RT::rartUnrestrictedNeed:
-        case RT::rartTransfer:
-            g = std::min(aRequested, m.Balance());
-            break;
-        default:
-            break;
+        case RT::rartTransfer: g = std::min(aRequested, m.Balance()); break;
+        default: break;
         }
     }
     g = core::MoneyRoundCurrency(g);

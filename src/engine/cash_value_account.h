@@ -36,8 +36,8 @@ public:
     Money GetEOYRMDDist(DateTime aDate) override;
     void BeginMonth(TRetireMonthContext& aContext) override;
     Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
-    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
-                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable, Money& aBalance,
+                         TRetireUpdatedBalances* aUpdatedBalances) override;
     bool AllowReRequest() const override;
     void Changed() override;
     void Invalidate() override;

@@ -6,8 +6,7 @@ namespace qarn::engine {
 
 TCashValueActAccumulator::TCashValueActAccumulator(TCashValueAccount* aParentAct, plans::TAnnualContribInfo* aContribLimits)
     : TBaseActAccumulator(aParentAct, aContribLimits), FCashValueAct(aParentAct)
-{
-}
+{}
 
 void TCashValueActAccumulator::Initialize(DateTime aBalanceDate)
 {

@@ -126,14 +126,9 @@ void TContribChangeEvent::UpdateValues(int aChangeMethod, TRetirePersonBase* aPe
     case plans::ccetAge:
         date_ = aPerson ? core::CalculateDate(aPerson->DOB(), age_).datePart() : core::IncMonth(date_, 12).datePart();
         break;
-    case plans::ccetCalendarYear:
-        date_ = core::EncodeDate(calendarYear_, 1, 1);
-        break;
-    case plans::ccetYears:
-        date_ = core::CalculateDate(today, years_);
-        break;
-    default:
-        break;
+    case plans::ccetCalendarYear: date_ = core::EncodeDate(calendarYear_, 1, 1); break;
+    case plans::ccetYears: date_ = core::CalculateDate(today, years_); break;
+    default: break;
     }
     if (aChangeMethod != plans::ccetAge && aPerson)
         age_ = RoundTo(core::CalculateAge(aPerson->DOB(), date_), 2);
@@ -145,9 +140,9 @@ void TContribChangeEvent::UpdateValues(int aChangeMethod, TRetirePersonBase* aPe
 
 bool TContribChangeEvent::ChangeItemsMatch(const TContribChangeEvent& aItem) const
 {
-    return date_.dayNumber() == aItem.date_.dayNumber() && std::fabs(age_ - aItem.age_) <= 0.01
-        && contribMethod_ == aItem.contribMethod_ && core::FloatsEqual(percentContrib_, aItem.percentContrib_)
-        && !core::CurrencyDiffers(dollarContrib_, aItem.dollarContrib_) && incInfo_.Equals(aItem.incInfo_);
+    return date_.dayNumber() == aItem.date_.dayNumber() && std::fabs(age_ - aItem.age_) <= 0.01 && contribMethod_ == aItem.contribMethod_ &&
+           core::FloatsEqual(percentContrib_, aItem.percentContrib_) && !core::CurrencyDiffers(dollarContrib_, aItem.dollarContrib_) &&
+           incInfo_.Equals(aItem.incInfo_);
 }
 
 void TContribChangeEvent::Assign(const TContribChangeEvent& aItem)
@@ -188,10 +183,7 @@ TContribChangeEvent& TContribChangeEvents::Add()
     return *items_.back();
 }
 
-void TContribChangeEvents::Delete(int aIndex)
-{
-    items_.erase(items_.begin() + aIndex);
-}
+void TContribChangeEvents::Delete(int aIndex) { items_.erase(items_.begin() + aIndex); }
 
 void TContribChangeEvents::Assign(const TContribChangeEvents& aList)
 {
@@ -301,8 +293,8 @@ void TContribChangeEvents::LoadFromString(TRetireActDepMethod aContribMethod, in
         const double percent = ini.ReadFloat(sec, STR_PERCENT, -1);
         const double dollar = ini.ReadFloat(sec, STR_DOLLAR, -1);
         ini.ReadFloat(sec, STR_PRE_TAX_PERCENT_OF_MAX, 100); // kept in the text, not used
-        if (!(key > -1) || (method == TRetireActDepMethod::radmPercentOfPay && !(percent > -1))
-            || (method == TRetireActDepMethod::radmDollar && !(dollar > -1.0)))
+        if (!(key > -1) || (method == TRetireActDepMethod::radmPercentOfPay && !(percent > -1)) ||
+            (method == TRetireActDepMethod::radmDollar && !(dollar > -1.0)))
             continue;
         TContribChangeEvent& e = Add();
         switch (aChangeMethod) {

@@ -3,11 +3,12 @@
 // automatic increases. The list stays sorted and is stored as INI-style text.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -25,12 +25,10 @@ TRetireActDepMethod ContribMethodForDate(DateTime aDate, TRetireActDepMethod aOw
     return e ? e->ContribMethod() : aOwnMethod;
 }
 
-bool UsesMaxContribMethod(TRetireActDepMethod aOwnMethod, const TCashContribDepositInc& aIncInfo,
-                          const TContribChangeEvents& aChanges)
+bool UsesMaxContribMethod(TRetireActDepMethod aOwnMethod, const TCashContribDepositInc& aIncInfo, const TContribChangeEvents& aChanges)
 {
-    return aOwnMethod == TRetireActDepMethod::radmMaximum
-           || (aIncInfo.Method() == TSavingsActDepIncMethod::sadimCustomize
-               && aChanges.UsesContribMethod(TRetireActDepMethod::radmMaximum));
+    return aOwnMethod == TRetireActDepMethod::radmMaximum ||
+           (aIncInfo.Method() == TSavingsActDepIncMethod::sadimCustomize && aChanges.UsesContribMethod(TRetireActDepMethod::radmMaximum));
 }
 
 void SetRaiseDayIncDate(int aRaiseDayOfTheYear, TCashContribDepositInc& aIncInfo, TCustomContribConfig& aChanges)

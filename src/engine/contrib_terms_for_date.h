@@ -25,8 +25,7 @@ TContribTerms ContribTermsForDate(DateTime aDate, const TContribTerms& aOwnTerms
 TRetireActDepMethod ContribMethodForDate(DateTime aDate, TRetireActDepMethod aOwnMethod, const TContribChangeEvents& aChanges);
 
 // The account contributes the maximum now or through one of its scheduled changes.
-bool UsesMaxContribMethod(TRetireActDepMethod aOwnMethod, const TCashContribDepositInc& aIncInfo,
-                          const TContribChangeEvents& aChanges);
+bool UsesMaxContribMethod(TRetireActDepMethod aOwnMethod, const TCashContribDepositInc& aIncInfo, const TContribChangeEvents& aChanges);
 
 class TCustomContribConfig;
 

@@ -12,8 +12,7 @@ namespace qarn::engine {
 
 TCustomContribConfig::TCustomContribConfig(TRetirePersonBase* aPerson, std::function<void()> aOnChange)
     : OnChange(std::move(aOnChange)), person_(aPerson), events_(this)
-{
-}
+{}
 
 void TCustomContribConfig::InitEventValues(TContribChangeEvent& aEvent)
 {
@@ -24,29 +23,17 @@ void TCustomContribConfig::InitEventValues(TContribChangeEvent& aEvent)
             latest = std::max(latest, events_.Items(i).Date());
     const DateTime d = core::IncMonth(latest, 12);
     switch (changeEventType_) {
-    case plans::ccetAge:
-        aEvent.age_ = person_ ? RoundTo(core::CalculateAge(person_->DOB(), d), 2) : 40.0;
-        break;
-    case plans::ccetCalendarYear:
-        aEvent.calendarYear_ = core::YearOf(d);
-        break;
-    case plans::ccetDate:
-        aEvent.date_ = d;
-        break;
-    case plans::ccetYears:
-        aEvent.years_ = RoundTo(core::CalculateAge(today, d), 1);
-        break;
-    default:
-        break;
+    case plans::ccetAge: aEvent.age_ = person_ ? RoundTo(core::CalculateAge(person_->DOB(), d), 2) : 40.0; break;
+    case plans::ccetCalendarYear: aEvent.calendarYear_ = core::YearOf(d); break;
+    case plans::ccetDate: aEvent.date_ = d; break;
+    case plans::ccetYears: aEvent.years_ = RoundTo(core::CalculateAge(today, d), 1); break;
+    default: break;
     }
     aEvent.percentContrib_ = 0;
     aEvent.dollarContrib_ = Money();
 }
 
-void TCustomContribConfig::UpdateEventValues(TContribChangeEvent& aEvent)
-{
-    aEvent.UpdateValues(changeEventType_, person_);
-}
+void TCustomContribConfig::UpdateEventValues(TContribChangeEvent& aEvent) { aEvent.UpdateValues(changeEventType_, person_); }
 
 void TCustomContribConfig::DoChanged()
 {

@@ -2,8 +2,8 @@
 // owner person they are measured on, and the account's change callback.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/contrib_change_event.h"
+#include "platform/script/script_host_objects.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // The month-by-month dates and ages of a person from retirement to life expectancy.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <vector>
 

@@ -12,35 +12,24 @@ namespace qarn::engine {
 
 namespace {
 
-int wholeDays(DateTime d)
-{
-    return d.serial() < 0 ? -1 : d.dayNumber();
-}
+int wholeDays(DateTime d) { return d.serial() < 0 ? -1 : d.dayNumber(); }
 
 // A period counts in full when the minimum is not above its share, else in proportion.
-double prorate(double years, double minimum, double share, double fullShare)
-{
-    return minimum <= share ? years : years * fullShare;
-}
+double prorate(double years, double minimum, double share, double fullShare) { return minimum <= share ? years : years * fullShare; }
 
 } // namespace
 
 TEmploymentHistoryItem::TEmploymentHistoryItem(DateTime aStartDate, DateTime aEndDate, double aPercent)
     : percent_(aPercent), startDate_(aStartDate), endDate_(aEndDate), startDateInt_(wholeDays(aStartDate)),
       endDateInt_(wholeDays(aEndDate)), effectivePercent_(aPercent / 100.0)
-{
-}
+{}
 
 bool TEmploymentHistoryItem::Differs(const TEmploymentHistoryItem& aOther) const
 {
-    return core::FloatsDiffer(percent_, aOther.percent_) || startDateInt_ != aOther.startDateInt_
-        || endDateInt_ != aOther.endDateInt_;
+    return core::FloatsDiffer(percent_, aOther.percent_) || startDateInt_ != aOther.startDateInt_ || endDateInt_ != aOther.endDateInt_;
 }
 
-bool TEmploymentHistory::HasHistory() const
-{
-    return items_.size() > 1 || (items_.size() == 1 && items_[0].Percent() != 100.0);
-}
+bool TEmploymentHistory::HasHistory() const { return items_.size() > 1 || (items_.size() == 1 && items_[0].Percent() != 100.0); }
 
 void TEmploymentHistory::notify()
 {
@@ -132,8 +121,8 @@ double TEmploymentHistory::YOSBetween(DateTime aStartDate, DateTime aEndDate, do
     return years;
 }
 
-double TEmploymentHistory::PercentEmployedInPeriod(DateTime aEmploymentStart, DateTime aEmploymentEnd,
-                                                   DateTime aStartDate, DateTime aEndDate) const
+double TEmploymentHistory::PercentEmployedInPeriod(DateTime aEmploymentStart, DateTime aEmploymentEnd, DateTime aStartDate,
+                                                   DateTime aEndDate) const
 {
     const int a = aStartDate.dayNumber();
     const int b = aEndDate.dayNumber();
@@ -220,8 +209,7 @@ double TEmploymentHistory::YearsForYOS(DateTime aStartDate, double aYOS, double 
     return 99.0;
 }
 
-DateTime TEmploymentHistory::DateForAgePlusYOS(DateTime aStartDate, double aYearsRemainingAtStartDate,
-                                               double aQualifying) const
+DateTime TEmploymentHistory::DateForAgePlusYOS(DateTime aStartDate, double aYearsRemainingAtStartDate, double aQualifying) const
 {
     double sum = 0.0;
     for (const Span& s : spans(aQualifying, &aStartDate)) {
@@ -238,8 +226,7 @@ DateTime TEmploymentHistory::DateForAgePlusYOS(DateTime aStartDate, double aYear
     return DateTime(kLatestServiceDate);
 }
 
-double TEmploymentHistory::YearsForAgePlusYOS(DateTime aStartDate, double aYearsRemainingAtStartDate,
-                                              double aQualifying) const
+double TEmploymentHistory::YearsForAgePlusYOS(DateTime aStartDate, double aYearsRemainingAtStartDate, double aQualifying) const
 {
     return core::CalculateYears(aStartDate, DateForAgePlusYOS(aStartDate, aYearsRemainingAtStartDate, aQualifying));
 }

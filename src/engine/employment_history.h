@@ -59,8 +59,7 @@ public:
 
     double YOSThrough(DateTime aEndDate, double aMinPercentToQualifyForFullYear = 100.0) const;
     double YOSBetween(DateTime aStartDate, DateTime aEndDate, double aMinPercentToQualifyForFullYear = 100.0) const;
-    double PercentEmployedInPeriod(DateTime aEmploymentStart, DateTime aEmploymentEnd, DateTime aStartDate,
-                                   DateTime aEndDate) const;
+    double PercentEmployedInPeriod(DateTime aEmploymentStart, DateTime aEmploymentEnd, DateTime aStartDate, DateTime aEndDate) const;
     DateTime DateAtYOS(double aYOS) const;
     DateTime DateForYOS(DateTime aStartDate, double aYOS, double aQualifying) const;
     double YearsForYOS(DateTime aStartDate, double aYOS, double aQualifying) const;

@@ -32,10 +32,7 @@ using plans::TTSPActNameType;
 
 // The retirement status of a date: bit 0 the client is retired, bit 1 the spouse.
 using TRetireStatus = unsigned char;
-inline constexpr TRetireStatus RetireStatusBit(TClientSpouse aCS)
-{
-    return aCS == TClientSpouse::csClient ? 1 : 2;
-}
+inline constexpr TRetireStatus RetireStatusBit(TClientSpouse aCS) { return aCS == TClientSpouse::csClient ? 1 : 2; }
 
 // 1/365 and 1/366: a day's share of an ordinary and of a leap year.
 inline constexpr double RECIPROCAL_365 = 1.0 / 365.0;

@@ -11,8 +11,9 @@ namespace qarn::engine {
 class TERMatchTrueUpTier {
 public:
     TERMatchTrueUpTier(double aContribPercent, double aPercentOfIncome)
-        : FContribPercent(aContribPercent), FPercentOfIncome(aPercentOfIncome) {}
-    double FContribPercent; // match rate of the tier, as a fraction
+        : FContribPercent(aContribPercent), FPercentOfIncome(aPercentOfIncome)
+    {}
+    double FContribPercent;  // match rate of the tier, as a fraction
     double FPercentOfIncome; // upper end of the tier, as a fraction of pay
 };
 

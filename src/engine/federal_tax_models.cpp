@@ -1,11 +1,12 @@
 // The built-in federal bracket models and the income-by-tax-bracket record.
 #include "engine/federal_tax_models.h"
 
-#include "engine/rounding.h"
 #include "core/errors.h"
 #include "engine/reference_table.h"
+#include "engine/rounding.h"
 
 #include <QMap>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,8 +40,10 @@ const std::vector<TBaseFederalTaxTableModelClass>& builtInClasses()
 {
     static const std::vector<TBaseFederalTaxTableModelClass> list = [] {
         std::vector<TBaseFederalTaxTableModelClass> v;
-        struct Y { int year, jointId, sortBase; };
-        const Y years[] = {{2000, 1, 100}, {2012, 13, 700}, {2019, 27, 1400}, {2020, 29, 1500}, {2021, 31, 1600},
+        struct Y {
+            int year, jointId, sortBase;
+        };
+        const Y years[] = {{2000, 1, 100},   {2012, 13, 700},  {2019, 27, 1400}, {2020, 29, 1500}, {2021, 31, 1600},
                            {2022, 33, 1700}, {2023, 35, 1800}, {2024, 37, 1900}, {2025, 39, 2000}, {2026, 41, 2100}};
         for (const Y& y : years) {
             for (int single = 0; single < 2; ++single) {
@@ -68,8 +71,7 @@ std::unique_ptr<TBaseFederalTaxTableModel> TBaseFederalTaxTableModelClass::Creat
     return std::make_unique<TBaseFederalTaxTableModel>(*this);
 }
 
-TBaseFederalTaxTableModel::TBaseFederalTaxTableModel(const TBaseFederalTaxTableModelClass& aClass)
-    : class_(&aClass)
+TBaseFederalTaxTableModel::TBaseFederalTaxTableModel(const TBaseFederalTaxTableModelClass& aClass) : class_(&aClass)
 {
     const auto it = schedules().constFind(aClass.Descrip);
     if (it == schedules().constEnd())
@@ -129,8 +131,8 @@ void TTaxBracketTier::SetTaxRate(double aRate)
 
 bool TTaxBracketTier::SamePair(const TTaxBracketTier& aOther) const
 {
-    return std::fabs(IncomeTaxBracket.toDouble() - aOther.IncomeTaxBracket.toDouble()) <= 0.0001
-        && std::fabs(taxRate_ - aOther.taxRate_) <= 0.0001;
+    return std::fabs(IncomeTaxBracket.toDouble() - aOther.IncomeTaxBracket.toDouble()) <= 0.0001 &&
+           std::fabs(taxRate_ - aOther.taxRate_) <= 0.0001;
 }
 
 TTaxBracketTier& TTaxBracketTiers::Add(const TTaxBracketTier& aTier)
@@ -157,10 +159,7 @@ void TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers)
         Sort();
 }
 
-void TTaxBracketTiers::Assign(const TTaxBracketTiers& aTiers)
-{
-    Assign(Money(), aTiers);
-}
+void TTaxBracketTiers::Assign(const TTaxBracketTiers& aTiers) { Assign(Money(), aTiers); }
 
 void TTaxBracketTiers::Assign(Money aDeduct, const TTaxBracketTiers& aTiers)
 {

@@ -5,6 +5,7 @@
 #include "engine/tax_brackets.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

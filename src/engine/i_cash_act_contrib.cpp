@@ -22,11 +22,8 @@ double TICashActContribs::GetTotalPercent(Money aIncome) const
             if (aIncome > Money())
                 total += RoundTo(a->DepositDollar().toDouble() / aIncome.toDouble() * 100.0, 4);
             break;
-        case TRetireActDepMethod::radmPercentOfPay:
-            total += a->DepositPercent();
-            break;
-        default:
-            break;
+        case TRetireActDepMethod::radmPercentOfPay: total += a->DepositPercent(); break;
+        default: break;
         }
     }
     return total;

@@ -2,8 +2,8 @@
 // of such views with the household totals editors show.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <vector>
 

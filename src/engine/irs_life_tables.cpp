@@ -49,10 +49,7 @@ const Tables& tables()
 
 } // namespace
 
-double IRSLifeTables::SingleLife(int aAge)
-{
-    return tables().single[std::clamp(aAge, 0, 120)];
-}
+double IRSLifeTables::SingleLife(int aAge) { return tables().single[std::clamp(aAge, 0, 120)]; }
 
 double IRSLifeTables::Uniform(int aAge)
 {
@@ -61,10 +58,7 @@ double IRSLifeTables::Uniform(int aAge)
     return tables().uniform[std::min(aAge, 120)];
 }
 
-bool IRSLifeTables::HasUniform(int aAge)
-{
-    return Uniform(aAge) > 0.0;
-}
+bool IRSLifeTables::HasUniform(int aAge) { return Uniform(aAge) > 0.0; }
 
 double IRSLifeTables::Joint(int aOwnerAge, int aBeneAge)
 {
@@ -75,9 +69,6 @@ double IRSLifeTables::Joint(int aOwnerAge, int aBeneAge)
     return it != documented.end() ? it->second : tables().jointLastSurvivor[owner][bene];
 }
 
-double IRSLifeTables::MortalityMean(int aAge)
-{
-    return tables().mortality[std::clamp(aAge, 0, 119)];
-}
+double IRSLifeTables::MortalityMean(int aAge) { return tables().mortality[std::clamp(aAge, 0, 119)]; }
 
 } // namespace qarn::engine

@@ -2,8 +2,8 @@
 #include "engine/life_expectancy.h"
 
 #include "core/errors.h"
-#include "engine/rounding.h"
 #include "engine/irs_life_tables.h"
+#include "engine/rounding.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,10 +27,7 @@ double decimalAge(float aAge)
     return std::strtod(buf, nullptr);
 }
 
-double q(int age)
-{
-    return IRSLifeTables::MortalityMean(age);
-}
+double q(int age) { return IRSLifeTables::MortalityMean(age); }
 
 } // namespace
 
@@ -54,24 +51,21 @@ const TLifeExpectancyValues& TLifeExpectancyValues::Default()
     return instance;
 }
 
-double TLifeExpectancyValues::CalcLifeExpectYears(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge,
-                                                  double aAddYears, double aLifeExpectProb)
+double TLifeExpectancyValues::CalcLifeExpectYears(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge, double aAddYears,
+                                                  double aLifeExpectProb)
 {
     switch (aMethod) {
-    case TLifeExpectMethod::lemIRSTables:
-        return Default().GetLifeExpectancy(static_cast<float>(aAge), TGenderTable::gtNeutral);
+    case TLifeExpectMethod::lemIRSTables: return Default().GetLifeExpectancy(static_cast<float>(aAge), TGenderTable::gtNeutral);
     case TLifeExpectMethod::lemIRSTablesPlusYears:
         return Default().GetLifeExpectancy(static_cast<float>(aAge), TGenderTable::gtNeutral) + aAddYears;
-    case TLifeExpectMethod::lemAge:
-        return std::max(aLifeExpectAge - aAge, 0.0);
-    case TLifeExpectMethod::lemPercentile:
-        return std::max(GetLifeExpectYearsOnProbability(aAge, aLifeExpectProb / 100.0), 0.0);
+    case TLifeExpectMethod::lemAge: return std::max(aLifeExpectAge - aAge, 0.0);
+    case TLifeExpectMethod::lemPercentile: return std::max(GetLifeExpectYearsOnProbability(aAge, aLifeExpectProb / 100.0), 0.0);
     }
     throw core::EQARNError(QStringLiteral("undefined life expectancy method: %1").arg(static_cast<int>(aMethod)));
 }
 
-double TLifeExpectancyValues::CalcLifeExpectAge(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge,
-                                                double aAddYears, double aLifeExpectProb)
+double TLifeExpectancyValues::CalcLifeExpectAge(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge, double aAddYears,
+                                                double aLifeExpectProb)
 {
     return aAge + CalcLifeExpectYears(aMethod, aAge, aLifeExpectAge, aAddYears, aLifeExpectProb);
 }

@@ -25,10 +25,10 @@ public:
     float GetLifeExpectancy(float aAge, TGenderTable aGenderTable = TGenderTable::gtNeutral) const;
 
     // Years of life left at aAge by a method; throws EQARNError for an unknown method.
-    static double CalcLifeExpectYears(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge,
-                                      double aAddYears, double aLifeExpectProb);
-    static double CalcLifeExpectAge(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge,
-                                    double aAddYears, double aLifeExpectProb);
+    static double CalcLifeExpectYears(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge, double aAddYears,
+                                      double aLifeExpectProb);
+    static double CalcLifeExpectAge(TLifeExpectMethod aMethod, double aAge, double aLifeExpectAge, double aAddYears,
+                                    double aLifeExpectProb);
     // The age by which the fraction aPercentile (0-1) of people now aged aCurrentAge has died.
     static double GetLifeExpectAgeOnProbability(double aCurrentAge, double aPercentile);
     static double GetLifeExpectYearsOnProbability(double aCurrentAge, double aPercentile);

@@ -27,9 +27,8 @@ Money TMaxContribMgr::GetContrib(Money aAnnualLimit, double aPercentOfMax) const
 }
 
 Money TCalcContributionValue::CalcElectiveContribValue(DateTime aDate, DateTime aBaseIncDate, Money aAnnualLimit, Money aSalary,
-                                                       Money aOtherDeposits, TRetireActDepMethod aContribMethod,
-                                                       double aElectivePercent, Money aElectiveDollar,
-                                                       const TCashContribDepositInc* aIncInfo, double aPercentOfMax,
+                                                       Money aOtherDeposits, TRetireActDepMethod aContribMethod, double aElectivePercent,
+                                                       Money aElectiveDollar, const TCashContribDepositInc* aIncInfo, double aPercentOfMax,
                                                        const TMaxContribMgr& aMaxContribMgr)
 {
     long double v = 0;
@@ -39,20 +38,15 @@ Money TCalcContributionValue::CalcElectiveContribValue(DateTime aDate, DateTime 
         const Money share = aMaxContribMgr.GetContrib(aAnnualLimit, s);
         return aPercentOfMax < 100 ? share : std::max(Money(), share - aOtherDeposits);
     }
-    case TRetireActDepMethod::radmPercentOfPay:
-        v = aElectivePercent;
-        break;
-    case TRetireActDepMethod::radmDollar:
-        v = aElectiveDollar.toExtended();
-        break;
-    default:
-        throw core::EQARNError(QStringLiteral("unknown value for aContribMethod: %1").arg(static_cast<int>(aContribMethod)));
+    case TRetireActDepMethod::radmPercentOfPay: v = aElectivePercent; break;
+    case TRetireActDepMethod::radmDollar: v = aElectiveDollar.toExtended(); break;
+    default: throw core::EQARNError(QStringLiteral("unknown value for aContribMethod: %1").arg(static_cast<int>(aContribMethod)));
     }
     const long double base = v;
-    if (aIncInfo
-        && (aIncInfo->Method() == TSavingsActDepIncMethod::sadimIncContribValue
-            || aIncInfo->Method() == TSavingsActDepIncMethod::sadimIncContribPercent)
-        && aIncInfo->LimitUsable()) {
+    if (aIncInfo &&
+        (aIncInfo->Method() == TSavingsActDepIncMethod::sadimIncContribValue ||
+         aIncInfo->Method() == TSavingsActDepIncMethod::sadimIncContribPercent) &&
+        aIncInfo->LimitUsable()) {
         const bool byYears = aIncInfo->IncLimitMethod() == TSavingsActIncLimiitMethod::saditYears;
         const int times = core::CountDOYBetween(aBaseIncDate, aDate, aIncInfo->IncMonth(), aIncInfo->IncDay());
         const int n = std::min(byYears ? aIncInfo->IncYears() : INT_MAX, times);

@@ -2,8 +2,8 @@
 // account's contribution settings into a paycheck's elective contribution.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 namespace qarn::engine {
 
@@ -27,9 +27,9 @@ private:
 class TCalcContributionValue {
 public:
     // aPercentOfMax in percent; aIncInfo may be null.
-    static Money CalcElectiveContribValue(DateTime aDate, DateTime aBaseIncDate, Money aAnnualLimit, Money aSalary,
-                                          Money aOtherDeposits, TRetireActDepMethod aContribMethod, double aElectivePercent,
-                                          Money aElectiveDollar, const TCashContribDepositInc* aIncInfo, double aPercentOfMax,
+    static Money CalcElectiveContribValue(DateTime aDate, DateTime aBaseIncDate, Money aAnnualLimit, Money aSalary, Money aOtherDeposits,
+                                          TRetireActDepMethod aContribMethod, double aElectivePercent, Money aElectiveDollar,
+                                          const TCashContribDepositInc* aIncInfo, double aPercentOfMax,
                                           const TMaxContribMgr& aMaxContribMgr);
 };
 

@@ -21,16 +21,16 @@ namespace qarn::engine {
 int TPersonPaychecks::IndexOfPriorDate(bool aInclusive, DateTime aDate) const
 {
     auto it = aInclusive
-        ? std::upper_bound(items_.begin(), items_.end(), aDate, [](DateTime d, const TPersonPaycheck& p) { return d < p.Date; })
-        : std::lower_bound(items_.begin(), items_.end(), aDate, [](const TPersonPaycheck& p, DateTime d) { return p.Date < d; });
+                  ? std::upper_bound(items_.begin(), items_.end(), aDate, [](DateTime d, const TPersonPaycheck& p) { return d < p.Date; })
+                  : std::lower_bound(items_.begin(), items_.end(), aDate, [](const TPersonPaycheck& p, DateTime d) { return p.Date < d; });
     return it == items_.begin() ? -1 : static_cast<int>(it - items_.begin()) - 1;
 }
 
 int TPersonPaychecks::IndexOfNextDate(bool aInclusive, DateTime aDate) const
 {
     auto it = aInclusive
-        ? std::lower_bound(items_.begin(), items_.end(), aDate, [](const TPersonPaycheck& p, DateTime d) { return p.Date < d; })
-        : std::upper_bound(items_.begin(), items_.end(), aDate, [](DateTime d, const TPersonPaycheck& p) { return d < p.Date; });
+                  ? std::lower_bound(items_.begin(), items_.end(), aDate, [](const TPersonPaycheck& p, DateTime d) { return p.Date < d; })
+                  : std::upper_bound(items_.begin(), items_.end(), aDate, [](DateTime d, const TPersonPaycheck& p) { return d < p.Date; });
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
@@ -152,10 +152,10 @@ bool TPersonFASItems::Find(plans::TDBFASMethod aMethod, int aYears, Money aStart
 void TPersonIncomeHistory::CheckForUpdate()
 {
     TRetirePersonBase& p = person_;
-    const bool changed = !built_ || dob_ != p.DOB() || doe_ != p.DOE() || core::CurrencyDiffers(payrollIncome_, p.PayrollIncome())
-        || core::FloatsDiffer(raisesPct_, p.Raises()) || raiseCheckNo_ != p.RaiseCheckNo() || raiseMethod_ != p.RaiseMethod()
-        || payPerYear_ != p.PayPerYear()
-        || (p.RaiseMethod() == TPreRetireRaiseMethod::prrmWaitUntilDate && raiseStartDate_ != p.RaiseStartDate());
+    const bool changed = !built_ || dob_ != p.DOB() || doe_ != p.DOE() || core::CurrencyDiffers(payrollIncome_, p.PayrollIncome()) ||
+                         core::FloatsDiffer(raisesPct_, p.Raises()) || raiseCheckNo_ != p.RaiseCheckNo() ||
+                         raiseMethod_ != p.RaiseMethod() || payPerYear_ != p.PayPerYear() ||
+                         (p.RaiseMethod() == TPreRetireRaiseMethod::prrmWaitUntilDate && raiseStartDate_ != p.RaiseStartDate());
     if (changed)
         calcPaychecks();
 }
@@ -175,14 +175,10 @@ Money TPersonIncomeHistory::PaycheckIncomeForDate(DateTime aDate)
 bool TPersonIncomeHistory::raiseTest(const TPersonPaycheck& aCheck, int aOffsetYear) const
 {
     switch (raiseMethod_) {
-    case TPreRetireRaiseMethod::prrmEveryOtherYear:
-        return aCheck.Year % 2 == aOffsetYear % 2;
-    case TPreRetireRaiseMethod::prrmEveryThirdYear:
-        return aCheck.Year % 3 == aOffsetYear % 3;
-    case TPreRetireRaiseMethod::prrmWaitUntilDate:
-        return aCheck.Date >= raiseStartDate_;
-    case TPreRetireRaiseMethod::prrmEveryYear:
-        break;
+    case TPreRetireRaiseMethod::prrmEveryOtherYear: return aCheck.Year % 2 == aOffsetYear % 2;
+    case TPreRetireRaiseMethod::prrmEveryThirdYear: return aCheck.Year % 3 == aOffsetYear % 3;
+    case TPreRetireRaiseMethod::prrmWaitUntilDate: return aCheck.Date >= raiseStartDate_;
+    case TPreRetireRaiseMethod::prrmEveryYear: break;
     }
     return true;
 }
@@ -416,9 +412,7 @@ Money TPersonIncomeHistory::FASFromPaychecks(plans::TDBFASMethod aMethod, int aY
         }
         break;
     }
-    default:
-        s = Money();
-        break;
+    default: s = Money(); break;
     }
     if (s > Money() && aYears > 1)
         s = Cents(s.toExtended() / aYears);

@@ -4,11 +4,12 @@
 // salaries and the final average salary of defined-benefit plans (cached).
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -50,7 +51,11 @@ private:
 
 class TPaycheckRaises {
 public:
-    void Clear() { dates_.clear(); currentIndex_ = -1; }
+    void Clear()
+    {
+        dates_.clear();
+        currentIndex_ = -1;
+    }
     void Add(DateTime aDate) { dates_.push_back(aDate); }
     void Sort();
     int Count() const { return static_cast<int>(dates_.size()); }
@@ -126,13 +131,21 @@ public:
 
     void CheckForUpdate();
     const TPersonPaychecks& Paychecks();
-    const TPaycheckRaises& Raises() { CheckForUpdate(); return raises_; }
-    const TPersonAnnualIncomes& Annual() { CheckForUpdate(); return annual_; }
+    const TPaycheckRaises& Raises()
+    {
+        CheckForUpdate();
+        return raises_;
+    }
+    const TPersonAnnualIncomes& Annual()
+    {
+        CheckForUpdate();
+        return annual_;
+    }
     Money AvgAnnualSalary(DateTime aStartDate, DateTime aEndDate);
     void ClearFASCache() { fas_.Clear(); }
     int FASCacheCount() const { return fas_.Count(); }
-    Money FASFromPaychecks(plans::TDBFASMethod aMethod, int aYears, QStringList* aLog, const YearLimitFunc& aLimit,
-                           Money aStartingAmount, DateTime aEndDate);
+    Money FASFromPaychecks(plans::TDBFASMethod aMethod, int aYears, QStringList* aLog, const YearLimitFunc& aLimit, Money aStartingAmount,
+                           DateTime aEndDate);
     Money PaycheckIncomeForDate(DateTime aDate);
     // How many times the list was built (a change of inputs rebuilds it once).
     int BuildCount() const { return buildCount_; }

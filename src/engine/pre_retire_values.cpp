@@ -22,9 +22,9 @@ void TRetireActTransfers::AddAll(const TRetireActTransfers& aList)
 
 // --- one row ---
 
-TPreRetireBalance::TPreRetireBalance(DateTime aDate, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance,
-                                     Money aERContrib, Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest,
-                                     Money aBalance, Money aFee, Money aRMD)
+TPreRetireBalance::TPreRetireBalance(DateTime aDate, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance, Money aERContrib,
+                                     Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance, Money aFee,
+                                     Money aRMD)
     : ror_(aROR), eeContrib_(aEEContrib), eeInterest_(aEEInterest), eeBalance_(aEEBalance), erContrib_(aERContrib),
       erInterest_(aERInterest), erBalance_(aERBalance), loanPayment_(aLoanPayment), interest_(aInterest), balance_(aBalance),
       totalContrib_(aLoanPayment + aEEContrib + aERContrib), fee_(aFee), rmd_(aRMD)
@@ -38,18 +38,11 @@ TPreRetireBalance::TPreRetireBalance(DateTime aDate, int aYear, int aMonth, doub
     : date_(aDate), year_(aYear), month_(aMonth), ror_(aROR), eeContrib_(aEEContrib), eeInterest_(aEEInterest), eeBalance_(aEEBalance),
       erContrib_(aERContrib), erInterest_(aERInterest), erBalance_(aERBalance), loanPayment_(aLoanPayment), interest_(aInterest),
       balance_(aBalance), totalContrib_(aLoanPayment + aEEContrib + aERContrib), fee_(aFee), rmd_(aRMD)
-{
-}
+{}
 
-TPreRetireBalance::TPreRetireBalance(DateTime aDate, Money aBalance) : balance_(aBalance)
-{
-    SetDate(aDate);
-}
+TPreRetireBalance::TPreRetireBalance(DateTime aDate, Money aBalance) : balance_(aBalance) { SetDate(aDate); }
 
-TPreRetireBalance::TPreRetireBalance(DateTime aDate)
-{
-    SetDate(aDate);
-}
+TPreRetireBalance::TPreRetireBalance(DateTime aDate) { SetDate(aDate); }
 
 void TPreRetireBalance::SetDate(DateTime aDate)
 {
@@ -94,7 +87,8 @@ void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem)
 int TPreRetireBalances::IndexOfDate(DateTime aDate) const
 {
     const int key = aDate.dayNumber();
-    auto it = std::lower_bound(items_.begin(), items_.end(), key, [](const TPreRetireBalance& r, int k) { return r.Date().dayNumber() < k; });
+    auto it = std::lower_bound(items_.begin(), items_.end(), key,
+                               [](const TPreRetireBalance& r, int k) { return r.Date().dayNumber() < k; });
     return it != items_.end() && it->Date().dayNumber() == key ? static_cast<int>(it - items_.begin()) : -1;
 }
 
@@ -204,15 +198,9 @@ void TPreRetireValues::Clear()
     annual_.Clear();
 }
 
-bool TPreRetireValues::HasLoanPayment() const
-{
-    return itemized_.Count() > 1 && itemized_.Items(1).LoanPayment() > Money();
-}
+bool TPreRetireValues::HasLoanPayment() const { return itemized_.Count() > 1 && itemized_.Items(1).LoanPayment() > Money(); }
 
-Money TPreRetireValues::RetireBalance() const
-{
-    return itemized_.Count() ? itemized_.Last()->TotalBalance() : Money();
-}
+Money TPreRetireValues::RetireBalance() const { return itemized_.Count() ? itemized_.Last()->TotalBalance() : Money(); }
 
 void TPreRetireValues::UpdateAnnualizedList(int aPayPerYear)
 {

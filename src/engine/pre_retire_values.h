@@ -2,10 +2,11 @@
 // the annual rows built from them, and the display switches and captions of the grids.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,7 @@ private:
 class TPreRetireBalance : public script::TatHostObject<TPreRetireBalance> {
 public:
     TPreRetireBalance(DateTime aDate, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance, Money aERContrib,
-                      Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance, Money aFee,
-                      Money aRMD);
+                      Money aERInterest, Money aERBalance, Money aLoanPayment, Money aInterest, Money aBalance, Money aFee, Money aRMD);
     TPreRetireBalance(DateTime aDate, Money aBalance);
     // The same row for a date whose year and month the caller knows already.
     TPreRetireBalance(DateTime aDate, int aYear, int aMonth, double aROR, Money aEEContrib, Money aEEInterest, Money aEEBalance,
@@ -150,8 +150,8 @@ public:
     bool HasERContrib() const { return hasERContrib_; }
     void SetHasERContrib(bool aValue) { hasERContrib_ = HasERBalance = aValue; }
     bool HasEEBalance = true, HasERBalance = true, ShowBalanceAccum = true, ShowContribBalance = true;
-    QString ContribHeader, ContribGroupItemizedHeader, ContribGroupAnnualHeader, ERContribHeader, ERBalanceHeader,
-        BalanceHeader, BalanceGroupHeader;
+    QString ContribHeader, ContribGroupItemizedHeader, ContribGroupAnnualHeader, ERContribHeader, ERBalanceHeader, BalanceHeader,
+        BalanceGroupHeader;
     QString Caption = QStringLiteral("Unassigned");
     int Tag = 0;
     bool HasRMD() const { return hasRMD_; }

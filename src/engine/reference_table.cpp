@@ -7,17 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
-static void registerEngineResources()
-{
-    Q_INIT_RESOURCE(engine_data);
-}
+static void registerEngineResources() { Q_INIT_RESOURCE(engine_data); }
 
 namespace qarn::engine {
 
-double ReferenceRow::number(int index) const
-{
-    return core::StrToFloatInvariant(fields.at(index));
-}
+double ReferenceRow::number(int index) const { return core::StrToFloatInvariant(fields.at(index)); }
 
 void RegisterEngineData()
 {

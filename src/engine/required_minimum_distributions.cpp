@@ -23,10 +23,7 @@ bool moneyChanged(Money a, Money b)
     return std::llabs(a.raw() - b.raw()) >= 100; // at least a cent
 }
 
-bool ageChanged(double a, double b)
-{
-    return std::fabs(a - b) > 0.0001;
-}
+bool ageChanged(double a, double b) { return std::fabs(a - b) > 0.0001; }
 
 } // namespace
 
@@ -39,52 +36,79 @@ int GetRMDStartAge(int aBirthYear)
     return 75;
 }
 
-bool RMDRequiredAtAge(int aBirthYear, double aAge)
-{
-    return aAge >= GetRMDStartAge(aBirthYear);
-}
+bool RMDRequiredAtAge(int aBirthYear, double aAge) { return aAge >= GetRMDStartAge(aBirthYear); }
 
 // ---- TRMDCalcClass -------------------------------------------------------------------------
 
 void TRMDCalcClass::SetAccountValue(Money aValue)
 {
-    if (moneyChanged(aValue, accountValue_)) { accountValue_ = aValue; changed(); }
+    if (moneyChanged(aValue, accountValue_)) {
+        accountValue_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetAge(double aAge)
 {
-    if (ageChanged(aAge, age_)) { age_ = aAge; changed(); }
+    if (ageChanged(aAge, age_)) {
+        age_ = aAge;
+        changed();
+    }
 }
 void TRMDCalcClass::SetBirthYear(int aYear)
 {
-    if (aYear != birthYear_) { birthYear_ = aYear; changed(); }
+    if (aYear != birthYear_) {
+        birthYear_ = aYear;
+        changed();
+    }
 }
 void TRMDCalcClass::SetHasBene(bool aValue)
 {
-    if (aValue != hasBene_) { hasBene_ = aValue; changed(); }
+    if (aValue != hasBene_) {
+        hasBene_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetBeneIsSpouse(bool aValue)
 {
-    if (aValue != beneIsSpouse_) { beneIsSpouse_ = aValue; changed(); }
+    if (aValue != beneIsSpouse_) {
+        beneIsSpouse_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetIsBene(bool aValue)
 {
-    if (aValue != isBene_) { isBene_ = aValue; changed(); }
+    if (aValue != isBene_) {
+        isBene_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetBenesEOYAge(double aAge)
 {
-    if (ageChanged(aAge, benesEOYAge_)) { benesEOYAge_ = aAge; changed(); }
+    if (ageChanged(aAge, benesEOYAge_)) {
+        benesEOYAge_ = aAge;
+        changed();
+    }
 }
 void TRMDCalcClass::SetIs403bAct(bool aValue)
 {
-    if (aValue != is403bAct_) { is403bAct_ = aValue; changed(); }
+    if (aValue != is403bAct_) {
+        is403bAct_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetDec311986Balance(Money aValue)
 {
-    if (moneyChanged(aValue, dec311986Balance_)) { dec311986Balance_ = aValue; changed(); }
+    if (moneyChanged(aValue, dec311986Balance_)) {
+        dec311986Balance_ = aValue;
+        changed();
+    }
 }
 void TRMDCalcClass::SetAlwaysDistribute(bool aValue)
 {
-    if (aValue != alwaysDistribute_) { alwaysDistribute_ = aValue; changed(); }
+    if (aValue != alwaysDistribute_) {
+        alwaysDistribute_ = aValue;
+        changed();
+    }
 }
 
 double TRMDCalcClass::IRSTableFactor()
@@ -172,8 +196,7 @@ Money TRMDCalcClass::QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, i
     return QuickCalcInheritedRMD(aBirthYear, aInheritedYear, aCurrentYear, aBalance, divisor);
 }
 
-Money TRMDCalcClass::QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance,
-                                           double& aDivisor)
+Money TRMDCalcClass::QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance, double& aDivisor)
 {
     aDivisor = 0.0;
     if (aInheritedYear < 2020) {
@@ -214,10 +237,7 @@ DateTime TRMDCalcClass::RequiredBeginningDate(int aOwnersBirthYear)
 
 // ---- TRMDYears -----------------------------------------------------------------------------
 
-const char* ClientBeneName(TClientBene aValue)
-{
-    return aValue == TClientBene::cbClient ? "Client" : "Beneficiary";
-}
+const char* ClientBeneName(TClientBene aValue) { return aValue == TClientBene::cbClient ? "Client" : "Beneficiary"; }
 
 const char* IncreaseMethodName(TIncreaseMethod aValue)
 {
@@ -243,7 +263,10 @@ void TRMDAccount::changed()
 
 void TRMDAccount::SetAccountValue(Money aValue)
 {
-    if (moneyChanged(aValue, accountValue_)) { accountValue_ = aValue; changed(); }
+    if (moneyChanged(aValue, accountValue_)) {
+        accountValue_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetClientsDOB(DateTime aDate)
 {
@@ -255,31 +278,52 @@ void TRMDAccount::SetClientsDOB(DateTime aDate)
 }
 void TRMDAccount::SetBenesDOB(DateTime aDate)
 {
-    if (std::fabs(aDate - benesDOB_) >= 1.0) { benesDOB_ = aDate; changed(); }
+    if (std::fabs(aDate - benesDOB_) >= 1.0) {
+        benesDOB_ = aDate;
+        changed();
+    }
 }
 void TRMDAccount::SetHasBene(bool aValue)
 {
-    if (aValue != hasBene_) { hasBene_ = aValue; changed(); }
+    if (aValue != hasBene_) {
+        hasBene_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetBeneIsSpouse(bool aValue)
 {
-    if (aValue != beneIsSpouse_) { beneIsSpouse_ = aValue; changed(); }
+    if (aValue != beneIsSpouse_) {
+        beneIsSpouse_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetShowBeneDist(bool aValue)
 {
-    if (aValue != showBeneDist_) { showBeneDist_ = aValue; changed(); }
+    if (aValue != showBeneDist_) {
+        showBeneDist_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetRetireAge(int aAge)
 {
-    if (aAge != retireAge_) { retireAge_ = aAge; changed(); }
+    if (aAge != retireAge_) {
+        retireAge_ = aAge;
+        changed();
+    }
 }
 void TRMDAccount::SetPreRetireInterestRate(double aRate)
 {
-    if (std::fabs(aRate - preRate_) >= 0.0001) { preRate_ = aRate; changed(); }
+    if (std::fabs(aRate - preRate_) >= 0.0001) {
+        preRate_ = aRate;
+        changed();
+    }
 }
 void TRMDAccount::SetPostRetireInterestRate(double aRate)
 {
-    if (std::fabs(aRate - postRate_) >= 0.0001) { postRate_ = aRate; changed(); }
+    if (std::fabs(aRate - postRate_) >= 0.0001) {
+        postRate_ = aRate;
+        changed();
+    }
 }
 void TRMDAccount::SetRateOfReturn(double aRate)
 {
@@ -288,11 +332,17 @@ void TRMDAccount::SetRateOfReturn(double aRate)
 }
 void TRMDAccount::SetDepPerYear(int aValue)
 {
-    if (aValue != depPerYear_) { depPerYear_ = aValue; changed(); }
+    if (aValue != depPerYear_) {
+        depPerYear_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetDepValue(Money aValue)
 {
-    if (moneyChanged(aValue, depValue_)) { depValue_ = aValue; changed(); }
+    if (moneyChanged(aValue, depValue_)) {
+        depValue_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetDepIncreaseMethod(TIncreaseMethod aMethod)
 {
@@ -304,27 +354,45 @@ void TRMDAccount::SetDepIncreaseMethod(TIncreaseMethod aMethod)
 }
 void TRMDAccount::SetDepIncreaseValue(double aValue)
 {
-    if (std::fabs(aValue - depIncreaseValue_) >= 0.0001) { depIncreaseValue_ = aValue; changed(); }
+    if (std::fabs(aValue - depIncreaseValue_) >= 0.0001) {
+        depIncreaseValue_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetDec311986Balance(Money aValue)
 {
-    if (moneyChanged(aValue, dec311986Balance_)) { dec311986Balance_ = aValue; changed(); }
+    if (moneyChanged(aValue, dec311986Balance_)) {
+        dec311986Balance_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetIs403bAct(bool aValue)
 {
-    if (aValue != is403bAct_) { is403bAct_ = aValue; changed(); }
+    if (aValue != is403bAct_) {
+        is403bAct_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetDistributionTime(TRMDDistributionTime aValue)
 {
-    if (aValue != distributionTime_) { distributionTime_ = aValue; changed(); }
+    if (aValue != distributionTime_) {
+        distributionTime_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetCalcClientsLifeExpect(bool aValue)
 {
-    if (aValue != calcClientsLE_) { calcClientsLE_ = aValue; changed(); }
+    if (aValue != calcClientsLE_) {
+        calcClientsLE_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetCalcBenesLifeExpect(bool aValue)
 {
-    if (aValue != calcBenesLE_) { calcBenesLE_ = aValue; changed(); }
+    if (aValue != calcBenesLE_) {
+        calcBenesLE_ = aValue;
+        changed();
+    }
 }
 void TRMDAccount::SetClientsLifeExpect(double aYears)
 {

@@ -8,6 +8,7 @@
 #include "engine/life_expectancy.h"
 
 #include <QString>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,8 +79,7 @@ public:
     static bool TenYearRuleApplies(int aYearOfDeath, DateTime aOwnersDOB, DateTime aBenesDOB);
     // The required beginning date: 1 April of the year after the owner reaches the start age.
     static DateTime RequiredBeginningDate(int aOwnersBirthYear);
-    static Money QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance,
-                                       double& aDivisor);
+    static Money QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance, double& aDivisor);
 
 private:
     void Calculate();

@@ -128,10 +128,7 @@ Money TRetireAccount::GetAltBalance(DateTime aDate)
     return i >= 0 && i < m.Count() ? m.Items(i).AltBalance() : Money();
 }
 
-bool TRetireAccount::UsesPerson(TClientSpouse aClientSpouse) const
-{
-    return person_ && person_->ClientSpouse() == aClientSpouse;
-}
+bool TRetireAccount::UsesPerson(TClientSpouse aClientSpouse) const { return person_ && person_->ClientSpouse() == aClientSpouse; }
 
 QString TRetireAccount::GetOwnerSuffix() const
 {
@@ -152,10 +149,7 @@ DateTime TRetireAccount::RetireDate()
     return retireDate_;
 }
 
-bool TRetireAccount::IndexContribLimits() const
-{
-    return actMgr_ && actMgr_->Settings().IndexContribLimits();
-}
+bool TRetireAccount::IndexContribLimits() const { return actMgr_ && actMgr_->Settings().IndexContribLimits(); }
 
 void TRetireAccount::Calculate()
 {
@@ -235,13 +229,13 @@ Money TRetireAccount::CurrAnnualEEMaxContrib()
     return contribInfo_->EEAnnualLimit.TotalLimit();
 }
 
-#define QARN_CHANGING_SETTER(Name, Type, field, differs) \
-    void TRetireAccount::Name(Type aValue)               \
-    {                                                    \
-        if (differs) {                                   \
-            field = aValue;                              \
-            Changed();                                   \
-        }                                                \
+#define QARN_CHANGING_SETTER(Name, Type, field, differs)                                                                                   \
+    void TRetireAccount::Name(Type aValue)                                                                                                 \
+    {                                                                                                                                      \
+        if (differs) {                                                                                                                     \
+            field = aValue;                                                                                                                \
+            Changed();                                                                                                                     \
+        }                                                                                                                                  \
     }
 QARN_CHANGING_SETTER(SetHasTaxTransfer, bool, hasTaxTransfer_, aValue != hasTaxTransfer_)
 QARN_CHANGING_SETTER(SetTaxTransferMethod, unsigned char, taxTransferMethod_, aValue != taxTransferMethod_)
@@ -279,24 +273,18 @@ DateTime TRetireAccount::DateForDistStartMethod(TSavingsDistStartMethods aMethod
     try {
         DateTime d;
         switch (aMethod) {
-        case TSavingsDistStartMethods::sdsmDate:
-            d = DateTime(std::trunc(aValue));
-            break;
+        case TSavingsDistStartMethods::sdsmDate: d = DateTime(std::trunc(aValue)); break;
         case TSavingsDistStartMethods::sdsmOwnersAge:
             d = core::CalculateDate(person_ ? person_->DOB() : DateTime(), aValue).datePart();
             break;
-        case TSavingsDistStartMethods::sdsmYearsAfterRetirement:
-            d = core::CalculateDate(retire, aValue).datePart();
-            break;
+        case TSavingsDistStartMethods::sdsmYearsAfterRetirement: d = core::CalculateDate(retire, aValue).datePart(); break;
         case TSavingsDistStartMethods::sdsm59Half: {
             const int by = person_ ? person_->BirthYear() : 0;
             const int bm = person_ ? person_->BirthMonth() : 1;
             d = core::EncodeDate(bm > 6 ? by + 60 : by + 59, 1, 31);
             break;
         }
-        default:
-            d = retire;
-            break;
+        default: d = retire; break;
         }
         d = DateTime(core::LastDayOfMonthNumber(d));
         return std::max(d, retire);
@@ -333,16 +321,15 @@ int TRetireAccount::PayoutMonthCount(DateTime aStart) const
     return n;
 }
 
-Money TRetireAccount::CalcAmortizedPayment(bool aWithInflation, DateTime aStartDate, double aFeePercent, Money aEndingBalance,
-                                           double aROR, Money aBalance)
+Money TRetireAccount::CalcAmortizedPayment(bool aWithInflation, DateTime aStartDate, double aFeePercent, Money aEndingBalance, double aROR,
+                                           Money aBalance)
 {
     if (!person_)
         return Money();
     const DateTime lifeEnd = person_->RetireLifeExpectDate();
     const DateTime ownerRetire = person_->RetireDate();
     const DateTime start = std::max(aStartDate, ownerRetire);
-    if (lifeEnd <= start || aBalance <= Money::fromUnits(1)
-        || (aBalance - aEndingBalance < Money::fromUnits(1) && aROR < 0.00001))
+    if (lifeEnd <= start || aBalance <= Money::fromUnits(1) || (aBalance - aEndingBalance < Money::fromUnits(1) && aROR < 0.00001))
         return Money();
 
     // The schedule runs through the month of the life-expectancy date, the last month the
@@ -392,8 +379,8 @@ Money TRetireAccount::CalcAmortizedPayment(bool aWithInflation, DateTime aStartD
             throw core::EQARNError(core::Format(
                 QStringLiteral("Unable to calculate amortized balance of %m over %d months.\rCalculations included low estimates of "
                                "%s, %m (result: %m), and a high \restimate of %m (result: %m). Rate of return: %.4f"),
-                {aBalance, n, core::Format(QStringLiteral("%m (result: %m)"), {firstLow, firstLowResult}), low, lowResult, high,
-                 highResult, aROR}));
+                {aBalance, n, core::Format(QStringLiteral("%m (result: %m)"), {firstLow, firstLowResult}), low, lowResult, high, highResult,
+                 aROR}));
     }
     if (!(simulate(low) > aEndingBalance)) {
         if (!(simulate(Money()) > aEndingBalance))

@@ -5,7 +5,6 @@
 // marks it dirty, the next read recalculates.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "core/string_list.h"
 #include "engine/act_retire_months.h"
 #include "engine/engine_types.h"
@@ -14,8 +13,10 @@
 #include "engine/retire_act_msgs.h"
 #include "engine/retire_act_notations.h"
 #include "plans/vocabulary/annual_contrib_info.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

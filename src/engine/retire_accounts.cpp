@@ -8,6 +8,7 @@
 #include "engine/retire_person_base.h"
 
 #include <QCollator>
+
 #include <cmath>
 #include <tuple>
 
@@ -36,14 +37,8 @@ int TRetireAccounts::AddIfAbsent(TRetireAccount* aAct)
 }
 
 namespace {
-long long whole(DateTime d)
-{
-    return d.dayNumber();
-}
-long long whole(Money m)
-{
-    return m.raw() / Money::Scale;
-}
+long long whole(DateTime d) { return d.dayNumber(); }
+long long whole(Money m) { return m.raw() / Money::Scale; }
 } // namespace
 
 void TRetireAccounts::SortForRetireYearsBalanceChart()
@@ -106,7 +101,8 @@ void LogDestroyingOtherAccounts(const char* aClassName, int aCount)
 {
     auto& log = core::DiagnosticLogger::instance();
     if (log.enabled())
-        log.send(QStringLiteral("Destroying Other Accounts List"), QStringLiteral("%1 [%2]").arg(QString::fromLatin1(aClassName)).arg(aCount));
+        log.send(QStringLiteral("Destroying Other Accounts List"),
+                 QStringLiteral("%1 [%2]").arg(QString::fromLatin1(aClassName)).arg(aCount));
 }
 
 } // namespace qarn::engine

@@ -6,6 +6,7 @@
 #include "engine/engine_types.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -109,10 +110,7 @@ public:
         LogDestroyingOtherAccounts(typeid(*this).name(), this->Count());
         freeAll();
     }
-    void Clear()
-    {
-        freeAll();
-    }
+    void Clear() { freeAll(); }
 
     virtual QString NewAccountCaption() const = 0;
     virtual QString FooterText() const { return QString(); }

@@ -90,20 +90,11 @@ void TRetireActMgr::SetPerson(TClientSpouse aCS, TRetirePersonBase* aPerson)
     (aCS == TClientSpouse::csSpouse ? spouse_ : client_) = aPerson;
 }
 
-TRetirePersonBase* TRetireActMgr::GetPerson(TClientSpouse aCS) const
-{
-    return aCS == TClientSpouse::csSpouse ? spouse_ : client_;
-}
+TRetirePersonBase* TRetireActMgr::GetPerson(TClientSpouse aCS) const { return aCS == TClientSpouse::csSpouse ? spouse_ : client_; }
 
-bool TRetireActMgr::HasSpouse() const
-{
-    return client_ && client_->HasSpouse();
-}
+bool TRetireActMgr::HasSpouse() const { return client_ && client_->HasSpouse(); }
 
-bool TRetireActMgr::SameRetireDate() const
-{
-    return HasSpouse() && client_->RetireDate() == client_->Spouse()->RetireDate();
-}
+bool TRetireActMgr::SameRetireDate() const { return HasSpouse() && client_->RetireDate() == client_->Spouse()->RetireDate(); }
 
 DateTime TRetireActMgr::FirstRetireDate() const
 {
@@ -155,7 +146,8 @@ QString TRetireAddSavingsMsg::AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDat
     QString freq;
     if (aAddPayConfig == TAddSavingsFreq::asfPrePaycheck && aPayPerYear != 12)
         freq = QStringLiteral("per %1Paycheck")
-                   .arg(aHasSpouse ? (aCS == TClientSpouse::csClient ? QStringLiteral("Client's ") : QStringLiteral("Spouse's ")) : QString());
+                   .arg(aHasSpouse ? (aCS == TClientSpouse::csClient ? QStringLiteral("Client's ") : QStringLiteral("Spouse's "))
+                                   : QString());
     else
         freq = QStringLiteral("Monthly");
     return QStringLiteral("Additional Savings is %1 and Occurs Until %2Retirement.")

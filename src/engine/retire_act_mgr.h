@@ -4,12 +4,13 @@
 // and the calculation and update brackets. It owns neither accounts nor persons.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
 #include "engine/retire_accounts.h"
 #include "engine/retire_calc_settings.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -90,8 +91,7 @@ private:
 // The one-line description of when additional savings are made.
 class TRetireAddSavingsMsg {
 public:
-    static QString AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDates, TClientSpouse aCS, int aPayPerYear,
-                                 TAddSavingsFreq aAddPayConfig);
+    static QString AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDates, TClientSpouse aCS, int aPayPerYear, TAddSavingsFreq aAddPayConfig);
 };
 
 // The caption of the value a distribution start method asks for.
@@ -138,8 +138,7 @@ inline const QString STR_PRE_TAX_PERCENT_OF_MAX = QStringLiteral("PreTaxPercentO
 
 // How a yearly tax transfer amount is set.
 inline constexpr unsigned char rttmDollar = 0, rttmTaxBracketLimit = 1, rttmMinAnnualDist = 2;
-inline constexpr const char* TaxTransferMethodCaptions[3] = {"Dollar Value per Year", "Tax Bracket Limit",
-                                                             "Annual Minimum Distribution"};
+inline constexpr const char* TaxTransferMethodCaptions[3] = {"Dollar Value per Year", "Tax Bracket Limit", "Annual Minimum Distribution"};
 // What a distribution start method's value is.
 inline constexpr int sdsvtNone = 0, sdsvtDate = 1, sdsvtAge = 2, sdsvtYears = 3;
 // Which years of service a calculation asks for.

@@ -6,15 +6,13 @@
 
 namespace qarn::engine {
 
-bool TRetireActMsg::Matches(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName,
-                            const QString& aMsg) const
+bool TRetireActMsg::Matches(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName, const QString& aMsg) const
 {
-    return MsgType == aMsgType && Occurs == aOccurs && ActName.compare(aActName, Qt::CaseInsensitive) == 0
-        && Msg.compare(aMsg, Qt::CaseInsensitive) == 0;
+    return MsgType == aMsgType && Occurs == aOccurs && ActName.compare(aActName, Qt::CaseInsensitive) == 0 &&
+           Msg.compare(aMsg, Qt::CaseInsensitive) == 0;
 }
 
-int TRetireActMsgs::IndexOf(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName,
-                            const QString& aMsg) const
+int TRetireActMsgs::IndexOf(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName, const QString& aMsg) const
 {
     for (int i = 0; i < Count(); ++i)
         if (items_[i]->Matches(aMsgType, aOccurs, aActName, aMsg))
@@ -22,8 +20,7 @@ int TRetireActMsgs::IndexOf(TRetireMsgType aMsgType, TRetireMessageOccurs aOccur
     return -1;
 }
 
-TRetireActMsg& TRetireActMsgs::Add(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName,
-                                   const QString& aMsg)
+TRetireActMsg& TRetireActMsgs::Add(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName, const QString& aMsg)
 {
     const int i = IndexOf(aMsgType, aOccurs, aActName, aMsg);
     if (i >= 0)

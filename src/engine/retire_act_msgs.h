@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,7 +20,8 @@ inline constexpr const char* RetireMsgTypeIconNames[3] = {"INFO_16", "WARNING_16
 class TRetireActMsg {
 public:
     TRetireActMsg(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName, const QString& aMsg)
-        : MsgType(aMsgType), Occurs(aOccurs), ActName(aActName), Msg(aMsg) {}
+        : MsgType(aMsgType), Occurs(aOccurs), ActName(aActName), Msg(aMsg)
+    {}
     bool Matches(TRetireMsgType aMsgType, TRetireMessageOccurs aOccurs, const QString& aActName, const QString& aMsg) const;
 
     TRetireMsgType MsgType;

@@ -46,9 +46,6 @@ void TRetireActTxDeposit::Assign(const TRetireActBaseTxAction& aAction)
         DepositValue = d->DepositValue;
 }
 
-DateTime TRetireActTxRequestDef::MinDate()
-{
-    return core::EncodeDate(core::YearOf(core::Clock::today()) - 1, 12, 31);
-}
+DateTime TRetireActTxRequestDef::MinDate() { return core::EncodeDate(core::YearOf(core::Clock::today()) - 1, 12, 31); }
 
 } // namespace qarn::engine

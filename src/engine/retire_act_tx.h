@@ -5,6 +5,7 @@
 #include "engine/engine_types.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ class TRetireAccount;
 class TRetireActBaseTxAction {
 public:
     TRetireActBaseTxAction(unsigned char aTxType, DateTime aTxDate, TRetireAccount* aFirstAct, TRetireAccount* aSecondAct)
-        : TxType(aTxType), TxDate(aTxDate), FirstAct(aFirstAct), SecondAct(aSecondAct) {}
+        : TxType(aTxType), TxDate(aTxDate), FirstAct(aFirstAct), SecondAct(aSecondAct)
+    {}
     virtual ~TRetireActBaseTxAction() = default;
     // A new record of the same class as this one, with this one's values.
     virtual std::unique_ptr<TRetireActBaseTxAction> CreateCopy() const;

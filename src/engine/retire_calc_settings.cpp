@@ -40,13 +40,13 @@ void TRetireCalcSettings::SetRetireCOLA(double aValue)
     }
 }
 
-#define QARN_NOTIFYING_SETTER(Name, Type, field) \
-    void TRetireCalcSettings::Name(Type aValue)  \
-    {                                            \
-        if (aValue != field) {                   \
-            field = aValue;                      \
-            notify();                            \
-        }                                        \
+#define QARN_NOTIFYING_SETTER(Name, Type, field)                                                                                           \
+    void TRetireCalcSettings::Name(Type aValue)                                                                                            \
+    {                                                                                                                                      \
+        if (aValue != field) {                                                                                                             \
+            field = aValue;                                                                                                                \
+            notify();                                                                                                                      \
+        }                                                                                                                                  \
     }
 QARN_NOTIFYING_SETTER(SetRMDsFrom401kRoth, bool, rmdsFrom401kRoth_)
 QARN_NOTIFYING_SETTER(SetRMDsFromTSPRoth, bool, rmdsFromTSPRoth_)

@@ -3,10 +3,11 @@
 // Changes that affect results tell the owner through OnInvalidateCalcs.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/engine_types.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::core {

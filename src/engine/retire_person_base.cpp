@@ -19,16 +19,10 @@ namespace {
 const DateTime kEmploymentLow = core::EncodeDate(1950, 1, 1);
 const DateTime kEmploymentHigh = core::EncodeDate(2099, 12, 31);
 
-bool employmentInRange(DateTime d)
-{
-    return d >= kEmploymentLow && d <= kEmploymentHigh;
-}
+bool employmentInRange(DateTime d) { return d >= kEmploymentLow && d <= kEmploymentHigh; }
 
 // The life-expectancy date's month end: a raw date on day 1-4 belongs to the previous month.
-DateTime snapToMonthEnd(DateTime aDate)
-{
-    return core::DayOf(aDate) > 4 ? core::LastDayOfMonth(aDate) : core::PrevMonthLastDay(aDate);
-}
+DateTime snapToMonthEnd(DateTime aDate) { return core::DayOf(aDate) > 4 ? core::LastDayOfMonth(aDate) : core::PrevMonthLastDay(aDate); }
 
 const char* const kLifeExpectMethodNames[4] = {"IRS Tables", "IRS Tables plus Years", "Specified Age", "Percentile"};
 } // namespace
@@ -73,10 +67,7 @@ TRetirePersonBase::~TRetirePersonBase()
 
 // --- class functions ---
 
-double TRetirePersonBase::CalcCurrAge(DateTime aDOB)
-{
-    return RoundTo(core::CalculateAge(aDOB, core::Clock::today()), 4);
-}
+double TRetirePersonBase::CalcCurrAge(DateTime aDOB) { return RoundTo(core::CalculateAge(aDOB, core::Clock::today()), 4); }
 
 DateTime TRetirePersonBase::CalcRetireDate(DateTime aDOB, int aRetireAge, int aRetireMonth)
 {
@@ -84,10 +75,7 @@ DateTime TRetirePersonBase::CalcRetireDate(DateTime aDOB, int aRetireAge, int aR
     return std::max(d, core::LastDayOfMonth(core::Clock::today()));
 }
 
-double TRetirePersonBase::CalcRetireAge(DateTime aDOB, DateTime aRetireDate)
-{
-    return RoundTo(core::CalculateAge(aDOB, aRetireDate), 4);
-}
+double TRetirePersonBase::CalcRetireAge(DateTime aDOB, DateTime aRetireDate) { return RoundTo(core::CalculateAge(aDOB, aRetireDate), 4); }
 
 // --- invalidation ---
 
@@ -137,8 +125,8 @@ void TRetirePersonBase::SetDOB(DateTime aValue)
     ssfra_ = years + months / 12.0;
     InvalidateDates();
     if (actMgr_) {
-        TRetirePersonBase* other =
-            actMgr_->GetPerson(clientSpouse_ == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient);
+        TRetirePersonBase* other = actMgr_->GetPerson(clientSpouse_ == TClientSpouse::csClient ? TClientSpouse::csSpouse
+                                                                                               : TClientSpouse::csClient);
         if (other && other != this)
             other->SetSpousesDOB(aValue);
     }
@@ -226,10 +214,7 @@ void TRetirePersonBase::SetRetireLifeExpectAddYears(double aValue)
     }
 }
 
-double TRetirePersonBase::RetireLifeExpectAgeData()
-{
-    return RetireLifeExpectAgeCalc();
-}
+double TRetirePersonBase::RetireLifeExpectAgeData() { return RetireLifeExpectAgeCalc(); }
 
 void TRetirePersonBase::SetRetireLifeExpectAgeData(double aValue)
 {
@@ -268,13 +253,13 @@ void TRetirePersonBase::InvalidateSpouseDOB()
     Invalidate();
 }
 
-#define QARN_INVALIDATING_SETTER(Name, Type, field, differs) \
-    void TRetirePersonBase::Name(Type aValue)                \
-    {                                                        \
-        if (differs) {                                       \
-            field = aValue;                                  \
-            Invalidate();                                    \
-        }                                                    \
+#define QARN_INVALIDATING_SETTER(Name, Type, field, differs)                                                                               \
+    void TRetirePersonBase::Name(Type aValue)                                                                                              \
+    {                                                                                                                                      \
+        if (differs) {                                                                                                                     \
+            field = aValue;                                                                                                                \
+            Invalidate();                                                                                                                  \
+        }                                                                                                                                  \
     }
 QARN_INVALIDATING_SETTER(SetCustomizeSpouseLifeExpect, bool, customizeSpouseLifeExpect_, aValue != customizeSpouseLifeExpect_)
 QARN_INVALIDATING_SETTER(SetRetireSpouseLifeExpectMethod, TLifeExpectMethod, spouseLifeExpectMethod_, aValue != spouseLifeExpectMethod_)
@@ -310,20 +295,14 @@ QString TRetirePersonBase::FirstName() const
     return clientSpouse_ == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse");
 }
 
-const TLifeExpectancyValues& TRetirePersonBase::LifeValues() const
-{
-    return lifeValues_ ? *lifeValues_ : TLifeExpectancyValues::Default();
-}
+const TLifeExpectancyValues& TRetirePersonBase::LifeValues() const { return lifeValues_ ? *lifeValues_ : TLifeExpectancyValues::Default(); }
 
 double TRetirePersonBase::lifeYears(TLifeExpectMethod aMethod, double aAge, double aAgeData, double aAddYears, double aProb) const
 {
     switch (aMethod) {
-    case TLifeExpectMethod::lemIRSTables:
-        return LifeValues().GetLifeExpectancy(static_cast<float>(aAge));
-    case TLifeExpectMethod::lemIRSTablesPlusYears:
-        return LifeValues().GetLifeExpectancy(static_cast<float>(aAge)) + aAddYears;
-    default:
-        return TLifeExpectancyValues::CalcLifeExpectYears(aMethod, aAge, aAgeData, aAddYears, aProb);
+    case TLifeExpectMethod::lemIRSTables: return LifeValues().GetLifeExpectancy(static_cast<float>(aAge));
+    case TLifeExpectMethod::lemIRSTablesPlusYears: return LifeValues().GetLifeExpectancy(static_cast<float>(aAge)) + aAddYears;
+    default: return TLifeExpectancyValues::CalcLifeExpectYears(aMethod, aAge, aAgeData, aAddYears, aProb);
     }
 }
 
@@ -344,9 +323,9 @@ void TRetirePersonBase::calcDates()
     yearsUntilRetire_ = today < retireDate_ ? core::CalculateYears(today, retireDate_) : 0.0;
     irsTableValue_ = LifeValues().GetLifeExpectancy(static_cast<float>(retireAgeDbl_));
     const double years = std::max(
-        0.0, RoundTo(lifeYears(lifeExpectMethod_, retireAgeDbl_, lifeExpectAgeData_, lifeExpectAddYears_, lifeExpectProb_)
-                         + lifeExpectOffset_,
-                     2));
+        0.0,
+        RoundTo(lifeYears(lifeExpectMethod_, retireAgeDbl_, lifeExpectAgeData_, lifeExpectAddYears_, lifeExpectProb_) + lifeExpectOffset_,
+                2));
     lifeExpectRawDate_ = core::CalculateDate(retireDate_, years);
     const DateTime snapped = snapToMonthEnd(lifeExpectRawDate_);
     monthsRetired_ = std::max(0, core::GetMonthCount(retireDate_, snapped));
@@ -359,11 +338,11 @@ void TRetirePersonBase::calcDates()
     datesDirty_ = false;
 }
 
-#define QARN_DATE_GETTER(Type, Name, field) \
-    Type TRetirePersonBase::Name()          \
-    {                                       \
-        ensureDates();                      \
-        return field;                       \
+#define QARN_DATE_GETTER(Type, Name, field)                                                                                                \
+    Type TRetirePersonBase::Name()                                                                                                         \
+    {                                                                                                                                      \
+        ensureDates();                                                                                                                     \
+        return field;                                                                                                                      \
     }
 QARN_DATE_GETTER(double, CurrentAge, currentAge_)
 QARN_DATE_GETTER(double, EmploymentAge, employmentAge_)
@@ -388,10 +367,7 @@ double TRetirePersonBase::RetireLifeExpectAgeCalc()
     return RoundTo(RetireAgeDbl() + RetireLifeExpectYears(), 2);
 }
 
-double TRetirePersonBase::EOYAge(int aYear) const
-{
-    return core::CalculateAge(dob_, core::EncodeDate(aYear, 12, 31));
-}
+double TRetirePersonBase::EOYAge(int aYear) const { return core::CalculateAge(dob_, core::EncodeDate(aYear, 12, 31)); }
 
 double TRetirePersonBase::SpousesAge()
 {
@@ -437,9 +413,7 @@ void TRetirePersonBase::SetRetireLifeExpectDate(DateTime aDate)
         lifeExpectAddYears_ += y - 4.0 / 365.0;
         break;
     }
-    case TLifeExpectMethod::lemAge:
-        lifeExpectAgeData_ = RoundTo(core::CalculateAge(dob_, aDate - 4.0), 2);
-        break;
+    case TLifeExpectMethod::lemAge: lifeExpectAgeData_ = RoundTo(core::CalculateAge(dob_, aDate - 4.0), 2); break;
     case TLifeExpectMethod::lemPercentile:
         lifeExpectProb_ = 100.0 * TLifeExpectancyValues::GetProbabilityOfLifeExpect(RetireAgeDbl(), core::CalculateAge(dob_, aDate + 4.0));
         break;
@@ -484,8 +458,8 @@ void TRetirePersonBase::Recalculate()
         }
         if (a > 0) {
             retireSpouseLifeExpectAgeCalc_ = b + retireSpouseLifeExpectYears_;
-            retireSpouseLifeExpectDate_ = core::NextMonthLastDay(
-                core::LastDayOfMonth(retireDate_), static_cast<int>(std::ceil(12.0 * retireSpouseLifeExpectYears_)));
+            retireSpouseLifeExpectDate_ = core::NextMonthLastDay(core::LastDayOfMonth(retireDate_),
+                                                                 static_cast<int>(std::ceil(12.0 * retireSpouseLifeExpectYears_)));
         }
     }
     calcRetireIncomes();
@@ -498,10 +472,7 @@ void TRetirePersonBase::Recalculate()
         OnRecalculated(*this);
 }
 
-void TRetirePersonBase::Update()
-{
-    ensureIncome();
-}
+void TRetirePersonBase::Update() { ensureIncome(); }
 
 TDatesAndAgesItems& TRetirePersonBase::RetireValues()
 {
@@ -544,15 +515,9 @@ void TRetirePersonBase::ResetRequests()
         act->ResetRequests();
 }
 
-double TRetirePersonBase::PreRetireCOLA() const
-{
-    return actMgr_ ? actMgr_->Settings().PreRetireCOLA() : 0.0;
-}
+double TRetirePersonBase::PreRetireCOLA() const { return actMgr_ ? actMgr_->Settings().PreRetireCOLA() : 0.0; }
 
-double TRetirePersonBase::RetireCOLA() const
-{
-    return actMgr_ ? actMgr_->Settings().RetireCOLA() : 0.0;
-}
+double TRetirePersonBase::RetireCOLA() const { return actMgr_ ? actMgr_->Settings().RetireCOLA() : 0.0; }
 
 void TRetirePersonBase::AssignTo(TRetirePersonBase& aDest) const
 {

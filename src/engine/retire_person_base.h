@@ -5,7 +5,6 @@
 // income - so that a change of pay does not recompute the dates.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "core/date_time_list.h"
 #include "core/integer_list.h"
 #include "engine/dates_and_ages_items.h"
@@ -13,8 +12,10 @@
 #include "engine/engine_types.h"
 #include "engine/life_expectancy.h"
 #include "engine/retire_accounts.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,7 +36,8 @@ public:
                                const TLifeExpectancyValues* aLifeValues = nullptr);
     // A person outside a projection (stand-alone calculators).
     TRetirePersonBase(TClientSpouse aClientSpouse, const TLifeExpectancyValues* aLifeValues)
-        : TRetirePersonBase(nullptr, aClientSpouse, aLifeValues) {}
+        : TRetirePersonBase(nullptr, aClientSpouse, aLifeValues)
+    {}
     virtual ~TRetirePersonBase();
     TRetirePersonBase(const TRetirePersonBase&) = delete;
     TRetirePersonBase& operator=(const TRetirePersonBase&) = delete;

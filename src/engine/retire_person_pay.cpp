@@ -163,17 +163,14 @@ int TRetirePersonBase::RaiseOffsetYear()
 bool TRetirePersonBase::AllowRaiseForYear(int aYear)
 {
     switch (raiseMethod_) {
-    case TPreRetireRaiseMethod::prrmEveryOtherYear:
-        return aYear > currentYear_ && (aYear - RaiseOffsetYear()) % 2 == 0;
-    case TPreRetireRaiseMethod::prrmEveryThirdYear:
-        return aYear > currentYear_ && (aYear - RaiseOffsetYear()) % 3 == 0;
+    case TPreRetireRaiseMethod::prrmEveryOtherYear: return aYear > currentYear_ && (aYear - RaiseOffsetYear()) % 2 == 0;
+    case TPreRetireRaiseMethod::prrmEveryThirdYear: return aYear > currentYear_ && (aYear - RaiseOffsetYear()) % 3 == 0;
     case TPreRetireRaiseMethod::prrmWaitUntilDate:
         if (raiseStartYear_ != aYear)
             return raiseStartYear_ < aYear;
         GetRaiseDate(0);
         return core::DayOfTheYear(raiseStartDate_) <= raiseDayOfTheYear_;
-    case TPreRetireRaiseMethod::prrmEveryYear:
-        break;
+    case TPreRetireRaiseMethod::prrmEveryYear: break;
     }
     return true;
 }
@@ -181,24 +178,17 @@ bool TRetirePersonBase::AllowRaiseForYear(int aYear)
 bool TRetirePersonBase::AllowRaiseForDate(DateTime aDate)
 {
     switch (raiseMethod_) {
-    case TPreRetireRaiseMethod::prrmEveryOtherYear:
-        return (core::YearOf(aDate) - RaiseOffsetYear()) % 2 == 0;
-    case TPreRetireRaiseMethod::prrmEveryThirdYear:
-        return (core::YearOf(aDate) - RaiseOffsetYear()) % 3 == 0;
-    case TPreRetireRaiseMethod::prrmWaitUntilDate:
-        return aDate >= raiseStartDate_;
-    case TPreRetireRaiseMethod::prrmEveryYear:
-        break;
+    case TPreRetireRaiseMethod::prrmEveryOtherYear: return (core::YearOf(aDate) - RaiseOffsetYear()) % 2 == 0;
+    case TPreRetireRaiseMethod::prrmEveryThirdYear: return (core::YearOf(aDate) - RaiseOffsetYear()) % 3 == 0;
+    case TPreRetireRaiseMethod::prrmWaitUntilDate: return aDate >= raiseStartDate_;
+    case TPreRetireRaiseMethod::prrmEveryYear: break;
     }
     return true;
 }
 
 // --- income figures ---
 
-Money TRetirePersonBase::PaycheckIncomeForDate(DateTime aDate)
-{
-    return incomeHistory_->PaycheckIncomeForDate(aDate);
-}
+Money TRetirePersonBase::PaycheckIncomeForDate(DateTime aDate) { return incomeHistory_->PaycheckIncomeForDate(aDate); }
 
 Money TRetirePersonBase::RaiseAdjustedAmount(Money aAmount, DateTime aDate)
 {

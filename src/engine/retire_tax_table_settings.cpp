@@ -7,6 +7,7 @@
 #include "settings/config_registry.h"
 
 #include <QBuffer>
+
 #include <utility>
 
 namespace qarn::engine {
@@ -50,8 +51,7 @@ void TSetupRetireTaxTables::ReadModelData(const QByteArray& aData, TCustomTaxTab
     stream.open(QIODevice::ReadOnly);
     core::MemIni ini;
     core::LoadMemIniFromStream(ini, stream);
-    aModel.Year = static_cast<std::uint16_t>(
-        ini.ReadInteger(kMain, QStringLiteral("Year"), core::YearOf(core::Clock::today())));
+    aModel.Year = static_cast<std::uint16_t>(ini.ReadInteger(kMain, QStringLiteral("Year"), core::YearOf(core::Clock::today())));
     TTaxTableTiers& tiers = aModel.TaxTableTiers();
     tiers.Clear();
     const int count = ini.ReadInteger(kMain, QStringLiteral("Count"), 0);

@@ -3,9 +3,9 @@
 #include "core/date_helpers.h"
 #include "engine/cash_value_account.h"
 #include "engine/person_income_history.h"
+#include "engine/required_minimum_distributions.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_calc_settings.h"
-#include "engine/required_minimum_distributions.h"
 #include "engine/retire_person_base.h"
 
 namespace qarn::engine {
@@ -17,12 +17,9 @@ int PairedDesiredContribSortOrder(TDCRetireActTaxType aTaxType, TRetireActDepMet
 {
     const int roth = aTaxType == TDCRetireActTaxType::rattRoth ? 1 : 0;
     switch (aMethod) {
-    case RDM::radmPercentOfPay:
-        return roth ? 0 : 2;
-    case RDM::radmDollar:
-        return roth ? 1 : 3;
-    case RDM::radmMaximum:
-        return roth ? 4 : 5;
+    case RDM::radmPercentOfPay: return roth ? 0 : 2;
+    case RDM::radmDollar: return roth ? 1 : 3;
+    case RDM::radmMaximum: return roth ? 4 : 5;
     }
     return 0;
 }
@@ -38,8 +35,7 @@ bool IncomeAllowsCatchUpForYear(TRetirePersonBase* aPerson, int aYear)
 TSavingsActAccumulator::TSavingsActAccumulator(TCashValueAccount* aParentAct, ISavingsActAccum* aSavings,
                                                plans::TAnnualContribInfo* aContribLimits)
     : TCashValueActAccumulator(aParentAct, aContribLimits), FSavingsAct(aSavings)
-{
-}
+{}
 
 void TSavingsActAccumulator::Initialize(DateTime aBalanceDate)
 {
@@ -55,10 +51,10 @@ void TSavingsActAccumulator::Initialize(DateTime aBalanceDate)
         // owner's retirement takes nothing before it, unless retirement lies past the deadline
         // year or yearly RMDs are due (the original owner died on or after the required
         // beginning date).
-        FHasInhertiedRMDs = !(inherited > 2019
-                              && FSavingsAct->SecureActDistStartMethod() != plans::TRetireActRMDSecureActDistStartMethod::rsasImmediate
-                              && retireYear < TRMDCalcClass::InheritedTenYearDeadline(inherited))
-                            || (inherited > 2019 && FSavingsAct->InheritedAnnualRMDs());
+        FHasInhertiedRMDs = !(inherited > 2019 &&
+                              FSavingsAct->SecureActDistStartMethod() != plans::TRetireActRMDSecureActDistStartMethod::rsasImmediate &&
+                              retireYear < TRMDCalcClass::InheritedTenYearDeadline(inherited)) ||
+                            (inherited > 2019 && FSavingsAct->InheritedAnnualRMDs());
     }
     FOnGetInheritedRMD = nullptr;
     if (FHasInhertiedRMDs) {
@@ -82,8 +78,8 @@ void TSavingsActAccumulator::Initialize(DateTime aBalanceDate)
     FUpdateMaxContribPercent = false;
     if (!FRothAct)
         return;
-    const bool custom = FSavingsAct->DepositIncMethod() == TSavingsActDepIncMethod::sadimCustomize
-                        || FRothAct->DepositIncMethod() == TSavingsActDepIncMethod::sadimCustomize;
+    const bool custom = FSavingsAct->DepositIncMethod() == TSavingsActDepIncMethod::sadimCustomize ||
+                        FRothAct->DepositIncMethod() == TSavingsActDepIncMethod::sadimCustomize;
     if (!custom && FSavingsAct->DepositMethod() == RDM::radmMaximum && FRothAct->DepositMethod() == RDM::radmMaximum) {
         FSavingsAct->SetMaxContribPercent(50);
         FRothAct->SetMaxContribPercent(50);
@@ -102,10 +98,7 @@ void TSavingsActAccumulator::AssignTo(TBaseActAccumulator& aDest) const
     }
 }
 
-void TSavingsActAccumulator::InitForYear(int aYear)
-{
-    FContribConfig.IncomeAllowsCatchUp = IncomeAllowsCatchUpForYear(FPerson, aYear);
-}
+void TSavingsActAccumulator::InitForYear(int aYear) { FContribConfig.IncomeAllowsCatchUp = IncomeAllowsCatchUpForYear(FPerson, aYear); }
 
 void TSavingsActAccumulator::InitForDate(const TAccumDate& aAccumDate)
 {
@@ -116,8 +109,8 @@ void TSavingsActAccumulator::InitForDate(const TAccumDate& aAccumDate)
         FSavingsAct->SetMaxContribPercent(100);
         return;
     }
-    const bool bothMax = FSavingsAct->DepositMethodForDate(aAccumDate.Date) == RDM::radmMaximum
-                         && FRothAct->DepositMethodForDate(aAccumDate.Date) == RDM::radmMaximum;
+    const bool bothMax = FSavingsAct->DepositMethodForDate(aAccumDate.Date) == RDM::radmMaximum &&
+                         FRothAct->DepositMethodForDate(aAccumDate.Date) == RDM::radmMaximum;
     const double split = bothMax ? 50 : 100;
     FSavingsAct->SetMaxContribPercent(split);
     FRothAct->SetMaxContribPercent(split);

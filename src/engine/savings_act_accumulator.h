@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/cash_act_interfaces.h"
-#include "engine/cash_value_act_accumulator.h"
 #include "engine/cash_value_account.h"
+#include "engine/cash_value_act_accumulator.h"
 
 #include <concepts>
 #include <functional>
@@ -56,8 +56,7 @@ public:
         requires std::derived_from<TAct, TCashValueAccount> && std::derived_from<TAct, ISavingsActAccum>
     TSavingsActAccumulator(TAct* aParentAct, plans::TAnnualContribInfo* aContribLimits)
         : TSavingsActAccumulator(aParentAct, aParentAct, aContribLimits)
-    {
-    }
+    {}
 
     void Initialize(DateTime aBalanceDate) override;
     void AssignTo(TBaseActAccumulator& aDest) const override;

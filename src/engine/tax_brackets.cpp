@@ -1,8 +1,8 @@
 // Simple income-tax bracket tables of the projection.
 #include "engine/tax_brackets.h"
 
-#include "engine/rounding.h"
 #include "core/clock.h"
+#include "engine/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +11,11 @@ namespace qarn::engine {
 
 namespace {
 
-bool isOpen(Money high)
-{
-    return high <= Money() || high >= OpenBracketHigh();
-}
+bool isOpen(Money high) { return high <= Money() || high >= OpenBracketHigh(); }
 
 } // namespace
 
-Money OpenBracketHigh()
-{
-    return Money::fromUnits(kOpenBracketUnits);
-}
+Money OpenBracketHigh() { return Money::fromUnits(kOpenBracketUnits); }
 
 void TTaxTableTier::SetPercent(double aPercent)
 {
@@ -32,15 +26,9 @@ void TTaxTableTier::SetPercent(double aPercent)
     inverseTakeHome_ = takeHomePercent_ != 0.0 ? 1.0 / takeHomePercent_ : 0.0;
 }
 
-TTaxTableTier& TTaxTableTiers::Add(Money aHigh, double aPercent)
-{
-    return tiers_.emplace_back(aHigh, aPercent);
-}
+TTaxTableTier& TTaxTableTiers::Add(Money aHigh, double aPercent) { return tiers_.emplace_back(aHigh, aPercent); }
 
-TTaxTableTier& TTaxTableTiers::Add()
-{
-    return tiers_.emplace_back();
-}
+TTaxTableTier& TTaxTableTiers::Add() { return tiers_.emplace_back(); }
 
 void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers)
 {
@@ -131,10 +119,7 @@ void TBaseRetireTaxTableModel::AddTier(double aHigh, double aPercent)
     tiers_.Add(aHigh < 0 ? OpenBracketHigh() : Money::fromDouble(aHigh), aPercent);
 }
 
-TCustomTaxTableModel::TCustomTaxTableModel()
-    : Year(static_cast<std::uint16_t>(core::YearOf(core::Clock::today())))
-{
-}
+TCustomTaxTableModel::TCustomTaxTableModel() : Year(static_cast<std::uint16_t>(core::YearOf(core::Clock::today()))) {}
 
 TCustomTaxTableModel& TCustomTaxTableModels::Add()
 {

@@ -12,10 +12,7 @@ using plans::TRetirePayoutMethod;
 namespace {
 const QString kSection = QStringLiteral("ActPriority-ByDate");
 
-int sign(double d)
-{
-    return d < 0 ? -1 : (d > 0 ? 1 : 0);
-}
+int sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 TRetireTaxNeutralDistPriority criterionOf(TDistActCategory c)
 {
@@ -75,10 +72,7 @@ void TRetireDateActPriorties::sortByYear()
     std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) { return a->Year < b->Year; });
 }
 
-TRetireDateActPriorty& TRetireDateActPriorties::Add()
-{
-    return Add(std::make_unique<TRetireDateActPriorty>(0));
-}
+TRetireDateActPriorty& TRetireDateActPriorties::Add() { return Add(std::make_unique<TRetireDateActPriorty>(0)); }
 
 TRetireDateActPriorty& TRetireDateActPriorties::Add(std::unique_ptr<TRetireDateActPriorty> aItem)
 {
@@ -192,11 +186,8 @@ int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aCon
         case TRetireTaxNeutralDistPriority::rtndpRetireActs:
         case TRetireTaxNeutralDistPriority::rtndpSavingsActs:
         case TRetireTaxNeutralDistPriority::rtndpSideFund:
-        case TRetireTaxNeutralDistPriority::rtndpDBCashAct:
-            result = categoryRank(aConfig, aAct1) - categoryRank(aConfig, aAct2);
-            break;
-        case TRetireTaxNeutralDistPriority::rtndpIncomeAnnuity:
-            break;
+        case TRetireTaxNeutralDistPriority::rtndpDBCashAct: result = categoryRank(aConfig, aAct1) - categoryRank(aConfig, aAct2); break;
+        case TRetireTaxNeutralDistPriority::rtndpIncomeAnnuity: break;
         }
         if (result != 0)
             return result;

@@ -9,6 +9,7 @@
 #include "settings/withdrawal_priority.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ enum class TDistActCategory { dacRetirePlan, dacSavings, dacSideFund, dacDBCash,
 // One account as the sort sees it.
 struct TDistSortEntry {
     const IRetireActDistSortOptions* Options = nullptr;
-    QString InternalName;  // class name, "_", ActID, "S" for the spouse's
+    QString InternalName; // class name, "_", ActID, "S" for the spouse's
     TDistActCategory Category = TDistActCategory::dacOther;
     int PaycheckActType = 0;
     bool IsSideFund() const { return Category == TDistActCategory::dacSideFund; }
@@ -118,8 +119,7 @@ public:
         std::vector<std::size_t> order(aActs.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         const TRetireDateActPriorty* custom = Years.PriorityForYear(aYear);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return compare(custom, keys[a], keys[b]) < 0; });
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return compare(custom, keys[a], keys[b]) < 0; });
         std::vector<T> sorted;
         sorted.reserve(aActs.size());
         for (std::size_t i : order)

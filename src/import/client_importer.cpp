@@ -39,8 +39,8 @@ public:
         std::function<void(db::TDBStatement&)> Fill;
     };
 
-    TRowInsert(db::TDBAccess& aDB, db::TDBTransaction* aTx, const QString& aTable, const QStringList& aColumns,
-               const QStringList& aVarying, const TTemplate* aTemplate)
+    TRowInsert(db::TDBAccess& aDB, db::TDBTransaction* aTx, const QString& aTable, const QStringList& aColumns, const QStringList& aVarying,
+               const TTemplate* aTemplate)
         : FDB(aDB), FTx(aTx), FTable(aTable)
     {
         const QStringList columns = uniqueColumns(aColumns);
@@ -57,8 +57,8 @@ public:
             QStringList values;
             for (const QString& c : columns)
                 values << (varying.contains(c) ? QStringLiteral("coalesce(:%1, %1)").arg(c) : c);
-            FStatement = aDB.CreateDSQL(aTx, QStringLiteral("insert into %1 (%2) select %3 from %1").arg(aTable, columns.join(QLatin1Char(',')),
-                                                                                                        values.join(QLatin1Char(','))) +
+            FStatement = aDB.CreateDSQL(aTx, QStringLiteral("insert into %1 (%2) select %3 from %1")
+                                                     .arg(aTable, columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))) +
                                                  FTemplateWhere);
         }
         FStatement->Prepare();
@@ -127,7 +127,8 @@ std::vector<TEmployerFileInfo> ListEmployerFiles(db::TDBAccess& aDB)
 {
     std::vector<TEmployerFileInfo> files;
     auto tx = aDB.CreateTransaction(true);
-    auto cur = aDB.CreateCursor(tx.get(), QStringLiteral("select Employer_Id, Employer_Name, PayPerYear from EmployerInfo order by Employer_Name"));
+    auto cur = aDB.CreateCursor(tx.get(),
+                                QStringLiteral("select Employer_Id, Employer_Name, PayPerYear from EmployerInfo order by Employer_Name"));
     for (cur->First(); !cur->Eof(); cur->Next())
         files.push_back({cur->Field(0).AsInteger(), cur->Field(1).AsString(), cur->Field(2).IsNull() ? 0 : cur->Field(2).AsInteger()});
     cur->Close();
@@ -187,14 +188,16 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
         int nextPersonID = templatePersonID + 2;
         int nextPaycheckID = templatePaycheckID + 1;
 
-        const QStringList clientColumns =
-            QStringList{"CLIENT_ID", "AGENT_ID", "ENCRYPTED", "CREATED_DATETIME", "UPDATED_DATETIME"} + columnsOf(TImportTarget::itClientFile);
+        const QStringList clientColumns = QStringList{"CLIENT_ID", "AGENT_ID", "ENCRYPTED", "CREATED_DATETIME", "UPDATED_DATETIME"} +
+                                          columnsOf(TImportTarget::itClientFile);
         TRowInsert client(FDB, tx.get(), QStringLiteral("ClientInfo"), clientColumns, clientColumns, nullptr);
         // The template persons and paycheck belong to a template client of their own.
-        FDB.CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (CLIENT_ID, AGENT_ID) values (%1, %2)").arg(templateClientID).arg(FAgentID))
+        FDB.CreateDSQL(tx.get(),
+                       QStringLiteral("insert into ClientInfo (CLIENT_ID, AGENT_ID) values (%1, %2)").arg(templateClientID).arg(FAgentID))
             ->Execute();
         const QStringList personKeys{"PERSON_ID", "CLIENT_ID", "PAYCHECKVALUE", "SPOUSEDOB"};
-        const QStringList personColumns = db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) + personKeys + QStringList{"PERSON_TYPE_ID"};
+        const QStringList personColumns = db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) + personKeys +
+                                          QStringList{"PERSON_TYPE_ID"};
         auto personTemplate = [&](int personID, int type) {
             return TRowInsert::TTemplate{QStringLiteral("PERSON_ID"), personID, [templateClientID, type](db::TDBStatement& s) {
                                              db::stored::TPersonInfoInit::Initialize(&s);
@@ -209,14 +212,13 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
         TRowInsert spouse(FDB, tx.get(), QStringLiteral("PersonInfo"), personColumns + columnsOf(TImportTarget::itSpouse),
                           personKeys + columnsOf(TImportTarget::itSpouse), &spousePerson);
         // The employer's state table and local taxes are the same for every paycheck: the template holds them.
-        const TRowInsert::TTemplate paycheckTemplate{
-            QStringLiteral("PAYCHECK_ID"), templatePaycheckID, [&](db::TDBStatement& s) {
-                db::stored::TPaycheckInfoInit::Initialize(&s);
-                s.ParamByName(QStringLiteral("PERSON_ID")).SetAsInteger(templatePersonID);
-                s.ParamByName(QStringLiteral("EMPLOYER_ID")).SetAsInteger(aEmployer.EmployerID);
-                s.ParamByName(QStringLiteral("ALT_STATE_ID")).SetAsInteger(taxes.StateTaxTableID);
-                s.ParamByName(QStringLiteral("DATA")).SetAsString(taxes.LocalTaxesDefault);
-            }};
+        const TRowInsert::TTemplate paycheckTemplate{QStringLiteral("PAYCHECK_ID"), templatePaycheckID, [&](db::TDBStatement& s) {
+                                                         db::stored::TPaycheckInfoInit::Initialize(&s);
+                                                         s.ParamByName(QStringLiteral("PERSON_ID")).SetAsInteger(templatePersonID);
+                                                         s.ParamByName(QStringLiteral("EMPLOYER_ID")).SetAsInteger(aEmployer.EmployerID);
+                                                         s.ParamByName(QStringLiteral("ALT_STATE_ID")).SetAsInteger(taxes.StateTaxTableID);
+                                                         s.ParamByName(QStringLiteral("DATA")).SetAsString(taxes.LocalTaxesDefault);
+                                                     }};
         const QStringList paycheckKeys{"PAYCHECK_ID", "PERSON_ID"};
         TRowInsert paycheck(FDB, tx.get(), QStringLiteral("PaycheckInfo"),
                             db::stored::TPaycheckInfoInit::Fields().split(QLatin1Char(',')) + paycheckKeys +
@@ -262,7 +264,8 @@ TImportResult TClientImporter::Import(const TImportCheck& aCheck, const TEmploye
             // Pay per paycheck, given directly or as annual pay over the employer's pays per year.
             core::Variant pay = r.Values[paycheckAmount];
             if (pay.isNull() && !r.Values[annualPay].isNull() && aEmployer.PayPerYear > 0)
-                pay = core::Variant(core::MoneyRoundCurrency(core::Money::fromDouble(r.Values[annualPay].toDouble() / aEmployer.PayPerYear)).toDouble());
+                pay = core::Variant(
+                    core::MoneyRoundCurrency(core::Money::fromDouble(r.Values[annualPay].toDouble() / aEmployer.PayPerYear)).toDouble());
 
             client.Reset();
             clientID_.SetAsInteger(clientID);

@@ -8,6 +8,7 @@
 #include "import/import_check.h"
 
 #include <QSet>
+
 #include <functional>
 #include <vector>
 
@@ -28,8 +29,8 @@ QSet<QString> ExistingImportIDs(db::TDBAccess& aDB);
 using TImportProgress = std::function<bool(int aDone, int aTotal)>;
 
 struct TImportResult {
-    int Imported = 0;  // client files written (0 unless the transaction committed)
-    int Skipped = 0;   // rows not imported because of their problems
+    int Imported = 0; // client files written (0 unless the transaction committed)
+    int Skipped = 0;  // rows not imported because of their problems
     bool Cancelled = false;
     bool Failed = false;
     int FailedLine = 0;

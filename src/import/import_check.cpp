@@ -64,15 +64,9 @@ bool TImportRecord::HasSpouse() const
     return false;
 }
 
-QString ImportIDKey(const QString& aID)
-{
-    return aID.trimmed().toUpper();
-}
+QString ImportIDKey(const QString& aID) { return aID.trimmed().toUpper(); }
 
-int TImportCheck::Line(int aRecord) const
-{
-    return FTable->Rows[static_cast<std::size_t>(aRecord)].Line;
-}
+int TImportCheck::Line(int aRecord) const { return FTable->Rows[static_cast<std::size_t>(aRecord)].Line; }
 
 void TImportCheck::FillRecord(int aRecord, TImportRecord& aRecordOut) const
 {
@@ -184,8 +178,8 @@ TImportCheck CheckImportRows(const TImportTable& aTable, const TImportMapping& a
                     continue;
                 }
                 check.FFlags[static_cast<std::size_t>(r)] &= static_cast<std::uint8_t>(~TImportCheck::kValid);
-                check.FProblems.push_back({r, static_cast<std::int16_t>(idField), TKind::pkSameID,
-                                           aTable.Rows[static_cast<std::size_t>(first->second)].Line});
+                check.FProblems.push_back(
+                    {r, static_cast<std::int16_t>(idField), TKind::pkSameID, aTable.Rows[static_cast<std::size_t>(first->second)].Line});
             }
         }
         i = end;
@@ -193,8 +187,8 @@ TImportCheck CheckImportRows(const TImportTable& aTable, const TImportMapping& a
     if (check.FProblems.size() > problemsBefore)
         std::stable_sort(check.FProblems.begin(), check.FProblems.end(),
                          [](const TImportCheck::Found& a, const TImportCheck::Found& b) { return a.Record < b.Record; });
-    check.FValidCount = static_cast<int>(std::count_if(check.FFlags.begin(), check.FFlags.end(),
-                                                       [](std::uint8_t f) { return f & TImportCheck::kValid; }));
+    check.FValidCount = static_cast<int>(
+        std::count_if(check.FFlags.begin(), check.FFlags.end(), [](std::uint8_t f) { return f & TImportCheck::kValid; }));
     return check;
 }
 

@@ -8,6 +8,7 @@
 #include "import/import_table.h"
 
 #include <QSet>
+
 #include <cstdint>
 #include <vector>
 

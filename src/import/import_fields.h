@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::import {
@@ -16,15 +17,15 @@ enum class TImportTarget { itClientFile, itClient, itSpouse, itPaycheck };
 enum class TImportValueKind { ivkText, ivkDate, ivkInteger, ivkMoney, ivkPercent, ivkGender, ivkState };
 
 struct TImportField {
-    QString Key;      // stable name used by saved mappings
-    QString Caption;  // what the wizard shows
+    QString Key;     // stable name used by saved mappings
+    QString Caption; // what the wizard shows
     TImportTarget Target;
-    QString Column;   // the table's column
+    QString Column; // the table's column
     TImportValueKind Kind;
-    int MaxLength = 0;          // texts: the column's width
-    double Min = 0, Max = 0;    // numbers: the accepted range (Min == Max: none)
+    int MaxLength = 0;       // texts: the column's width
+    double Min = 0, Max = 0; // numbers: the accepted range (Min == Max: none)
     bool Required = false;
-    QStringList Aliases;        // other headings that map to it automatically
+    QStringList Aliases; // other headings that map to it automatically
 };
 
 const std::vector<TImportField>& ImportFields();

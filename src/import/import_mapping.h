@@ -6,6 +6,7 @@
 #include "import/import_fields.h"
 
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::import {

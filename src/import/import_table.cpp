@@ -1,6 +1,5 @@
 #include "import/import_table.h"
 
-
 #include <algorithm>
 
 namespace qarn::import {
@@ -99,10 +98,7 @@ void TImportRows::Append(const TImportRowText& aRow)
     EndRow();
 }
 
-qint64 TImportRows::ByteSize() const
-{
-    return data_.capacity() + static_cast<qint64>(entries_.size() * sizeof(Entry));
-}
+qint64 TImportRows::ByteSize() const { return data_.capacity() + static_cast<qint64>(entries_.size() * sizeof(Entry)); }
 
 void TImportRows::appendNumber(std::uint64_t aValue)
 {

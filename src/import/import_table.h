@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
+
 #include <cstdint>
 #include <deque>
 #include <initializer_list>

@@ -26,10 +26,7 @@ template <typename Text> int lineEnds(const Text& aText, qsizetype aEnd, bool& a
 }
 
 // The five bytes Windows-1252 gives no character (the decoder passes them on as C1 controls).
-bool undefinedIn1252(char16_t c)
-{
-    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-}
+bool undefinedIn1252(char16_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
 struct ByteText {
     const char* data;
@@ -43,10 +40,7 @@ struct CharText {
 
 } // namespace
 
-TImportTextDecoder::TImportTextDecoder(TTextEncoding aChosen, const QString& aFileName)
-    : FChosen(aChosen), FFileName(aFileName)
-{
-}
+TImportTextDecoder::TImportTextDecoder(TTextEncoding aChosen, const QString& aFileName) : FChosen(aChosen), FFileName(aFileName) {}
 
 QString TImportTextDecoder::EncodingName() const
 {

@@ -228,7 +228,8 @@ public:
             throw EImportFileError(QStringLiteral("Give the position and length of at least one field."));
         for (const TFixedWidthField& f : aOptions.Fields)
             if (f.Start < 1 || f.Length < 1)
-                throw EImportFileError(QStringLiteral("The field \"%1\" needs a start of 1 or more and a length of 1 or more.").arg(f.Name));
+                throw EImportFileError(
+                    QStringLiteral("The field \"%1\" needs a start of 1 or more and a length of 1 or more.").arg(f.Name));
         for (const TFixedWidthField& f : aOptions.Fields)
             FTable.Headers << f.Name;
     }

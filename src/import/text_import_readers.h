@@ -8,6 +8,7 @@
 #include "import/import_text_decoder.h"
 
 #include <QByteArray>
+
 #include <vector>
 
 namespace qarn::import {
@@ -22,7 +23,7 @@ struct TDelimitedOptions {
 
 struct TFixedWidthField {
     QString Name;
-    int Start = 1;  // 1-based first character
+    int Start = 1; // 1-based first character
     int Length = 1;
 };
 

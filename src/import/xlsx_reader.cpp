@@ -6,12 +6,13 @@
 #include <QFile>
 #include <QIODevice>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace qarn::import {
 

@@ -1,11 +1,10 @@
 #include "paycheck/fed_1040_calcs.h"
 
-#include "tax/table_year.h"
-
 #include "core/clock.h"
 #include "core/diagnostic_log.h"
 #include "core/ss_yearly_constants.h"
 #include "tax/savers_credit_limits.h"
+#include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 
 #include <algorithm>
@@ -32,12 +31,10 @@ struct Flag {
 
 } // namespace
 
-TFed1040Return::TFed1040Return(TFed1040Calcs* aCalcs, TPaycheck* aSpousePaycheck, TPaycheck* aClientPaycheck,
-                               TPaycheckIllustrationType aIT)
+TFed1040Return::TFed1040Return(TFed1040Calcs* aCalcs, TPaycheck* aSpousePaycheck, TPaycheck* aClientPaycheck, TPaycheckIllustrationType aIT)
     : calcs_(aCalcs), federal1040Taxes_(std::make_unique<tax::TTaxedPaycheck>(&tax::TaxTables())), illType_(aIT),
       clientPaycheck_(aClientPaycheck), spousePaycheck_(aSpousePaycheck)
-{
-}
+{}
 
 void TFed1040Return::Assign(const TFed1040Return& s)
 {
@@ -68,9 +65,12 @@ bool TFed1040Return::UseYTD() const
     case IT::pitPartialYear: return true;
     case IT::pitCurrent: {
         IT answer = IT::pitCurrent;
-        if (calcs_->OnGetActiveScenario) calcs_->OnGetActiveScenario(calcs_, IT::pitCurrent, answer);
-        if (answer == IT::pitWholeYear) return false;
-        if (answer == IT::pitPartialYear) return true;
+        if (calcs_->OnGetActiveScenario)
+            calcs_->OnGetActiveScenario(calcs_, IT::pitCurrent, answer);
+        if (answer == IT::pitWholeYear)
+            return false;
+        if (answer == IT::pitPartialYear)
+            return true;
         return calcs_->UseYTD();
     }
     default: return calcs_->UseYTD();
@@ -116,7 +116,8 @@ void TFed1040Return::addCheck(bool aSpouse, TPaycheck& P)
 
 void TFed1040Return::addPerson(bool aSpouse, TPaycheck* P, Money& contrib)
 {
-    if (!P) return;
+    if (!P)
+        return;
     TPaycheckYTDValues& Y = calcs_->GetYTDValues(aSpouse ? core::TClientSpouse::csSpouse : core::TClientSpouse::csClient);
     TEmployer* er = P->Employer();
     const TSummerPay* S = P->SummerPayMethod() == TSummerPayMethod::spmInactive ? nullptr : P->SummerPayInForce();
@@ -128,16 +129,14 @@ void TFed1040Return::addPerson(bool aSpouse, TPaycheck* P, Money& contrib)
             w = Money::fromDouble(S->SubtractValue() * Y.CheckNo());
         } else {
             w = PercentOf(Y.Income(), S->SubtractValue());
-            if (S->AddIncomeSubToSummerPay()) w += PercentOf(Y.AddIncome(), S->SubtractValue());
+            if (S->AddIncomeSubToSummerPay())
+                w += PercentOf(Y.AddIncome(), S->SubtractValue());
         }
     }
     const int first = useYTD ? Y.CheckNo() + 1 : 1;
     struct Restore {
         TPaycheck& p;
-        ~Restore()
-        {
-            p.SetCheckNo(0);
-        }
+        ~Restore() { p.SetCheckNo(0); }
     } restore{*P};
     for (int check = first; check <= P->ActualPayPerYear(); ++check) {
         P->SetCheckNo(check);
@@ -150,7 +149,8 @@ void TFed1040Return::addPerson(bool aSpouse, TPaycheck* P, Money& contrib)
         if (er && er->RaiseCheckNo() > first && er->RaiseCheckNo() <= check)
             P->SetIncome(RoundCents(income.toExtended() * (1.0L + er->RaisePercent() / 100.0L)));
         contrib += P->TSADollarCalc();
-        if (!er || !er->HiddenFields().Hide457()) contrib += P->Four57DollarCalc();
+        if (!er || !er->HiddenFields().Hide457())
+            contrib += P->Four57DollarCalc();
         addCheck(aSpouse, *P);
         if (summer) {
             if (S->Method() == core::TSummerPaySubtractMethod::spsmDollar) {
@@ -164,18 +164,22 @@ void TFed1040Return::addPerson(bool aSpouse, TPaycheck* P, Money& contrib)
         }
     }
     P->SetCheckNo(0);
-    if (summer) addSummerChecks(aSpouse, *P, w);
+    if (summer)
+        addSummerChecks(aSpouse, *P, w);
 }
 
 void TFed1040Return::addSummerChecks(bool aSpouse, TPaycheck& P, Money w)
 {
     const TSummerPay* S = P.SummerPayInForce();
     TPaycheckYTDValues& Y = calcs_->GetYTDValues(aSpouse ? core::TClientSpouse::csSpouse : core::TClientSpouse::csClient);
-    if (UseYTD() && Y.CheckNo() > S->AfterCheckNo()) return;
-    if (S->NumberOfChecks() == 0) return;
+    if (UseYTD() && Y.CheckNo() > S->AfterCheckNo())
+        return;
+    if (S->NumberOfChecks() == 0)
+        return;
     TEmployer* er = P.Employer();
     if (S->CalcAfterFedStateTaxes()) {
-        if (!S->WithholdTSA() || (P.TSADollarCalc() == Money() && P.TSAPercentCalc() == 0.0)) return;
+        if (!S->WithholdTSA() || (P.TSADollarCalc() == Money() && P.TSAPercentCalc() == 0.0))
+            return;
         if (P.TSAContribMethod() == TEEContribMethod::ecmDollar && er && !er->TSA().HasERContrib()) {
             (aSpouse ? spouseTSA_ : clientTSA_) += Money::fromRaw(P.TSADollarCalc().raw() * S->NumberOfChecks());
             return;
@@ -195,15 +199,18 @@ void TFed1040Return::addSummerChecks(bool aSpouse, TPaycheck& P, Money w)
     T.LocalTaxes().AssignTaxValues(P.LocalTaxes());
     T.SetSec125(P.Sec125());
     if (S->WithholdTSA()) {
-        if (P.TSAContribMethod() == TEEContribMethod::ecmPercent) T.SetTSAPercent(P.TSAPercent());
-        else T.SetTSADollar(P.TSADollar());
+        if (P.TSAContribMethod() == TEEContribMethod::ecmPercent)
+            T.SetTSAPercent(P.TSAPercent());
+        else
+            T.SetTSADollar(P.TSADollar());
     }
     struct RestorePension {
         TEmployer* er;
         core::TContribMethod method;
         ~RestorePension()
         {
-            if (er) er->SetPensionContribMethod(method);
+            if (er)
+                er->SetPensionContribMethod(method);
         }
     } restorePension{er, er ? er->PensionContribMethod() : core::TContribMethod::cmNone};
     if (S->WithholdPension()) {
@@ -245,7 +252,8 @@ Money TFed1040Return::saversCredit(Money aClient, Money aSpouse, Money aHousehol
 
 void TFed1040Return::Calculate()
 {
-    if (calculating_) return;
+    if (calculating_)
+        return;
     Flag running(calculating_);
     const Money householdContrib = calcs_->AdjIncome.IRA() + calcs_->AdjIncome.QualfiedPlans();
     clientERTSA_ = spouseIncome_ = spouseTSA_ = spouseERTSA_ = taxDue_ = taxCreditCalc_ = Money();
@@ -289,7 +297,8 @@ void TFed1040Return::Calculate()
     Money clientContrib = clientTSA_, spouseContrib = spouseTSA_;
 
     addPerson(false, clientPaycheck_, clientContrib);
-    if (calcs_->IncludeSpousePaycheck()) addPerson(true, spousePaycheck_, spouseContrib);
+    if (calcs_->IncludeSpousePaycheck())
+        addPerson(true, spousePaycheck_, spouseContrib);
     schedAStateTaxes_ = stateTaxWithheld_;
 
     tax::TTaxedPaycheck& t = *federal1040Taxes_;
@@ -298,7 +307,8 @@ void TFed1040Return::Calculate()
     taxBracket_ = t.TaxBracket();
     taxBracketTaxes_ = t.TaxBracketTaxes();
     taxDue_ = t.TaxDue();
-    if (t.Error()) throw tax::ETaxCalcError(t.ErrorMsg());
+    if (t.Error())
+        throw tax::ETaxCalcError(t.ErrorMsg());
     taxTiers_.Assign(t.Brackets());
 
     const Money business = calcs_->AddIncome.Business();
@@ -315,21 +325,24 @@ void TFed1040Return::Calculate()
 
 void TFed1040Return::FactorRefund(Money aNetPay)
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("FactorRefund"), 0, QString());
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("FactorRefund"), 0, QString());
     TPaycheck* P = PrimaryCheck();
-    if (!(Refund() > Money()) || P->ActualPayPerYear() <= 0) return;
+    if (!(Refund() > Money()) || P->ActualPayPerYear() <= 0)
+        return;
     Calculate();
     P->SetNetPay(aNetPay);
     Invalidate();
-    if (Refund() < Money()) return;
+    if (Refund() < Money())
+        return;
     if (P->FedUsePre2020W4()) {
         int bestFed = P->FedAllow(), bestState = P->StateAllow(), bestAdd = P->StateAddAllow();
         Money last = P->FedTaxCalc();
         static constexpr int kNoStateAllowance[] = {76, 103, 120, 121, 122, 127, 128, 136};
         while (P->FedTaxCalc() - P->FedAddTx() > Money() && Refund() > Money()) {
             P->SetFedAllow(P->FedAllow() + 1);
-            if (std::find(std::begin(kNoStateAllowance), std::end(kNoStateAllowance), P->UsedStateTaxTableID())
-                == std::end(kNoStateAllowance))
+            if (std::find(std::begin(kNoStateAllowance), std::end(kNoStateAllowance), P->UsedStateTaxTableID()) ==
+                std::end(kNoStateAllowance))
                 P->SetStateAllow(P->StateAllow() + 1);
             P->SetNetPay(aNetPay);
             Invalidate();
@@ -339,7 +352,8 @@ void TFed1040Return::FactorRefund(Money aNetPay)
                 bestState = P->StateAllow();
                 bestAdd = P->StateAddAllow();
             }
-            if (P->FedTaxCalc() >= last) break;
+            if (P->FedTaxCalc() >= last)
+                break;
             last = P->FedTaxCalc();
         }
         if (Refund() < Money()) {
@@ -351,7 +365,8 @@ void TFed1040Return::FactorRefund(Money aNetPay)
         }
     } else {
         const double rate = MarginalTaxBracket();
-        if (rate <= 0) return;
+        if (rate <= 0)
+            return;
         P->SetFedAddDeduct(Money());
         Money lo;
         Money hi = RoundCents(Refund().toExtended() / (rate / 100.0L) / P->ActualPayPerYear());
@@ -363,7 +378,8 @@ void TFed1040Return::FactorRefund(Money aNetPay)
         };
         for (int i = 0; i < 5; ++i) {
             trial(hi);
-            if (!(Refund() > Money::fromUnits(1) && P->FedTaxCalc() > Money())) break;
+            if (!(Refund() > Money::fromUnits(1) && P->FedTaxCalc() > Money()))
+                break;
             lo = hi;
             hi = (hi + Money::fromUnits(1)) * 2.0L;
         }
@@ -371,9 +387,12 @@ void TFed1040Return::FactorRefund(Money aNetPay)
             const Money mid = RoundCents((hi + lo).toExtended() / 2);
             trial(mid);
             const Money r = Refund();
-            if (r > Money()) lo = P->FedAddDeduct();
-            else if (r < Money()) hi = P->FedAddDeduct();
-            else return;
+            if (r > Money())
+                lo = P->FedAddDeduct();
+            else if (r < Money())
+                hi = P->FedAddDeduct();
+            else
+                return;
         }
     }
     P->SetNetPay(aNetPay);
@@ -383,7 +402,8 @@ void TFed1040Return::FactorRefund(Money aNetPay)
 void TFed1040Return::SetRefund(Money aTarget)
 {
     TPaycheck* P = PrimaryCheck();
-    if (P->ActualPayPerYear() < 1) return;
+    if (P->ActualPayPerYear() < 1)
+        return;
     const Money thp = P->THP();
     auto recalc = [&] {
         P->SetNetPay(thp);
@@ -419,7 +439,8 @@ void TFed1040Return::SetRefund(Money aTarget)
             for (int i = 0; i < 5; ++i) {
                 P->SetFedAddTx(hi);
                 recalc();
-                if (!(aTarget > Refund())) break;
+                if (!(aTarget > Refund()))
+                    break;
                 lo = hi;
                 hi = (hi + Money::fromUnits(1)) * 2.0L;
             }
@@ -428,9 +449,12 @@ void TFed1040Return::SetRefund(Money aTarget)
                 recalc();
                 Calculate();
                 const Money r = Refund();
-                if (r > aTarget) hi = P->FedAddTx();
-                else if (r < aTarget) lo = P->FedAddTx();
-                else break;
+                if (r > aTarget)
+                    hi = P->FedAddTx();
+                else if (r < aTarget)
+                    lo = P->FedAddTx();
+                else
+                    break;
             }
         } else {
             const double rate = MarginalTaxBracket();
@@ -439,7 +463,8 @@ void TFed1040Return::SetRefund(Money aTarget)
                 for (int i = 0; i < 5; ++i) {
                     P->SetFedAddDeduct(hi);
                     recalc();
-                    if (!(aTarget < Refund() && P->FedTaxCalc() > Money())) break;
+                    if (!(aTarget < Refund() && P->FedTaxCalc() > Money()))
+                        break;
                     lo = hi;
                     hi = (hi + Money::fromUnits(1)) * 2.0L;
                 }
@@ -448,9 +473,12 @@ void TFed1040Return::SetRefund(Money aTarget)
                     recalc();
                     Calculate();
                     const Money r = Refund();
-                    if (r > aTarget) lo = P->FedAddDeduct();
-                    else if (r < aTarget) hi = P->FedAddDeduct();
-                    else break;
+                    if (r > aTarget)
+                        lo = P->FedAddDeduct();
+                    else if (r < aTarget)
+                        hi = P->FedAddDeduct();
+                    else
+                        break;
                 }
             }
         }
@@ -465,71 +493,81 @@ TFed1040Calcs::TFed1040Calcs(const TPaycheckCalcs& aPaychecks)
       ClientAnnual([this] { Invalidate(); }), paychecks_(aPaychecks)
 {
     for (int i = 0; i < kIllustrationCount; ++i)
-        returns_[static_cast<std::size_t>(i)] =
-            std::make_unique<TFed1040Return>(this, aPaychecks[static_cast<std::size_t>(6 + i)], aPaychecks[static_cast<std::size_t>(i)],
-                                             static_cast<TPaycheckIllustrationType>(i));
+        returns_[static_cast<std::size_t>(i)] = std::make_unique<TFed1040Return>(this, aPaychecks[static_cast<std::size_t>(6 + i)],
+                                                                                 aPaychecks[static_cast<std::size_t>(i)],
+                                                                                 static_cast<TPaycheckIllustrationType>(i));
     // Each paycheck counts its person's wages paid so far this year (year-to-date FICA).
     for (std::size_t i = 0; i < paychecks_.size(); ++i)
-        if (paychecks_[i]) paychecks_[i]->YTDValues = i < 6 ? &ClientYTDValues : &SpouseYTDValues;
+        if (paychecks_[i])
+            paychecks_[i]->YTDValues = i < 6 ? &ClientYTDValues : &SpouseYTDValues;
 }
 
 TFed1040Calcs::~TFed1040Calcs()
 {
     for (TPaycheck* p : paychecks_)
-        if (p) p->YTDValues = nullptr;
+        if (p)
+            p->YTDValues = nullptr;
 }
 
 void TFed1040Calcs::ytdChanged(bool aSpouse)
 {
     for (std::size_t i = aSpouse ? 6 : 0, end = aSpouse ? 12 : 6; i < end; ++i)
-        if (paychecks_[i]) paychecks_[i]->Invalidate();
+        if (paychecks_[i])
+            paychecks_[i]->Invalidate();
     Invalidate();
 }
 
 void TFed1040Calcs::Invalidate()
 {
     for (auto& r : returns_)
-        if (r) r->Invalidate();
+        if (r)
+            r->Invalidate();
 }
 
 void TFed1040Calcs::SetIncludeSpousePaycheck(bool v)
 {
-    if (v == includeSpouse_) return;
+    if (v == includeSpouse_)
+        return;
     includeSpouse_ = v;
     Invalidate();
 }
 
 void TFed1040Calcs::SetFedStatusAbbr(const QString& v)
 {
-    if (v.compare(fedStatusAbbr_, Qt::CaseInsensitive) == 0) return;
+    if (v.compare(fedStatusAbbr_, Qt::CaseInsensitive) == 0)
+        return;
     fedStatusAbbr_ = v;
     Invalidate();
 }
 
 void TFed1040Calcs::SetUseYTD(bool v)
 {
-    if (v == useYTD_) return;
+    if (v == useYTD_)
+        return;
     useYTD_ = v;
     Invalidate();
 }
 
 void TFed1040Calcs::SetQuarterlyPayments(Money v)
 {
-    if (!core::CurrencyDiffers(v, quarterlyPayments_)) return;
+    if (!core::CurrencyDiffers(v, quarterlyPayments_))
+        return;
     quarterlyPayments_ = v;
     Invalidate();
 }
 
 void TFed1040Calcs::SetTaxCreditLimited(Money v)
 {
-    if (!core::CurrencyDiffers(v, taxCreditLimited_)) return;
+    if (!core::CurrencyDiffers(v, taxCreditLimited_))
+        return;
     taxCreditLimited_ = v;
     Invalidate();
 }
 
 void TFed1040Calcs::SetTaxCreditUnLimited(Money v)
 {
-    if (!core::CurrencyDiffers(v, taxCreditUnLimited_)) return;
+    if (!core::CurrencyDiffers(v, taxCreditUnLimited_))
+        return;
     taxCreditUnLimited_ = v;
     Invalidate();
 }
@@ -543,7 +581,8 @@ QString TFed1040Calcs::FedStatusName() const
 {
     tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
     tax::TTaxYear* y = t->DefaultYear();
-    if (!y && t->Years().Count() > 0) y = t->Years().Items(t->Years().Count() - 1);
+    if (!y && t->Years().Count() > 0)
+        y = t->Years().Items(t->Years().Count() - 1);
     tax::TTaxStatus* s = y ? y->Statuses().GetStatusByAbbr(fedStatusAbbr_) : nullptr;
     return s ? s->StatusName : QStringLiteral("Unassigned");
 }
@@ -551,9 +590,11 @@ QString TFed1040Calcs::FedStatusName() const
 QString TFed1040Calcs::TableNote() const
 {
     tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
-    if (!t) return {};
+    if (!t)
+        return {};
     tax::TTaxYear* y = t->DefaultYear();
-    if (!y && t->Years().Count() > 0) y = t->Years().Items(t->Years().Count() - 1);
+    if (!y && t->Years().Count() > 0)
+        y = t->Years().Items(t->Years().Count() - 1);
     return tax::OlderTableNote(y);
 }
 

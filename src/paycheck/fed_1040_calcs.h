@@ -73,7 +73,8 @@ public:
 private:
     Money result(const Money& f)
     {
-        if (dirty_ && !calculating_) Calculate();
+        if (dirty_ && !calculating_)
+            Calculate();
         return f;
     }
     void addPerson(bool aSpouse, TPaycheck* P, Money& contrib);

@@ -6,16 +6,20 @@ namespace qarn::paycheck {
 
 void TFed1040InputHolder::setMoney(Money& f, Money v)
 {
-    if (!core::CurrencyDiffers(f, v)) return;
+    if (!core::CurrencyDiffers(f, v))
+        return;
     f = v;
-    if (OnChanged) OnChanged();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TFed1040InputHolder::setBool(bool& f, bool v)
 {
-    if (f == v) return;
+    if (f == v)
+        return;
     f = v;
-    if (OnChanged) OnChanged();
+    if (OnChanged)
+        OnChanged();
 }
 
 void TFederalAnnualValues::Assign(const TFederalAnnualValues& s)
@@ -51,9 +55,8 @@ Money TFedSchedA::GetTotalDeductions(const QString& aStatusAbbr, Money aStateTax
 {
     const Money cap = Money::fromUnits(10000);
     const Money stateTaxes = aStateTaxes >= cap ? cap : aStateTaxes;
-    const Money itemized = stateTaxes + realEstateTaxes_ + casualtyLosses_ + otherTaxes_ + jobExpenses_ + points_ + otherInterest_
-                           + otherDeductions_ + investmentInterest_ + medicalDental_ + homeInterest_ + totalGifts_
-                           + otherHomeInterest_;
+    const Money itemized = stateTaxes + realEstateTaxes_ + casualtyLosses_ + otherTaxes_ + jobExpenses_ + points_ + otherInterest_ +
+                           otherDeductions_ + investmentInterest_ + medicalDental_ + homeInterest_ + totalGifts_ + otherHomeInterest_;
     const Money standard = Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(aStatusAbbr));
     return std::max(standard, itemized);
 }

@@ -6,6 +6,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::paycheck {
@@ -23,8 +24,8 @@ protected:
     void setBool(bool& f, bool v);
 };
 
-#define QARN_1040_MONEY(Name, field) \
-    Money Name() const { return field; } \
+#define QARN_1040_MONEY(Name, field)                                                                                                       \
+    Money Name() const { return field; }                                                                                                   \
     void Set##Name(Money v) { setMoney(field, v); }
 
 class TFederalAnnualValues : public TFed1040InputHolder {
@@ -59,8 +60,8 @@ public:
     QARN_1040_MONEY(Rents, rents_)
     Money Total() const
     {
-        return business_ + other_ + iraDist_ + interest_ + capitalGains_ + pensionDist_ + alimony_ + unreported_ + refunds_ + dividend_
-               + rents_;
+        return business_ + other_ + iraDist_ + interest_ + capitalGains_ + pensionDist_ + alimony_ + unreported_ + refunds_ + dividend_ +
+               rents_;
     }
 
 private:
@@ -88,8 +89,8 @@ public:
     Money GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes) const;
 
 private:
-    Money realEstateTaxes_, casualtyLosses_, otherTaxes_, jobExpenses_, points_, otherInterest_, otherDeductions_,
-        investmentInterest_, medicalDental_, homeInterest_, totalGifts_, otherHomeInterest_;
+    Money realEstateTaxes_, casualtyLosses_, otherTaxes_, jobExpenses_, points_, otherInterest_, otherDeductions_, investmentInterest_,
+        medicalDental_, homeInterest_, totalGifts_, otherHomeInterest_;
 };
 
 class TAdjToIncome : public TFed1040InputHolder {
@@ -108,13 +109,13 @@ public:
     QARN_1040_MONEY(TeacherJobExpenses, teacherJobExpenses_)
     Money Total() const
     {
-        return studentLoan_ + msa_ + qualifiedPlans_ + alimony_ + selfEmployIns_ + earlyWithdrawalPenalty_ + selfEmployTax_ + ira_
-               + movingExpense_ + teacherJobExpenses_;
+        return studentLoan_ + msa_ + qualifiedPlans_ + alimony_ + selfEmployIns_ + earlyWithdrawalPenalty_ + selfEmployTax_ + ira_ +
+               movingExpense_ + teacherJobExpenses_;
     }
 
 private:
-    Money studentLoan_, msa_, qualifiedPlans_, alimony_, selfEmployIns_, earlyWithdrawalPenalty_, selfEmployTax_, ira_,
-        movingExpense_, teacherJobExpenses_;
+    Money studentLoan_, msa_, qualifiedPlans_, alimony_, selfEmployIns_, earlyWithdrawalPenalty_, selfEmployTax_, ira_, movingExpense_,
+        teacherJobExpenses_;
 };
 
 #undef QARN_1040_MONEY

@@ -3,9 +3,9 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "paycheck/paycheck_print.h"
 #include "platform/report/data_pipeline.h"
 #include "settings/pay_setup.h"
-#include "paycheck/paycheck_print.h"
 #include "tax/taxed_paycheck.h"
 
 #include <stdexcept>
@@ -54,7 +54,8 @@ std::vector<std::unique_ptr<report::JitPipeline>> TFed1040PrintData::TakePipelin
 JitPipeline* TFed1040PrintData::pipeline(const char* aName) const
 {
     for (JitPipeline* p : published_)
-        if (fed1040Is(p->name(), aName)) return p;
+        if (fed1040Is(p->name(), aName))
+            return p;
     return nullptr;
 }
 
@@ -183,13 +184,18 @@ void TFed1040PrintData::buildPersonList(TClientSpouse aCS, T1040Records& aList)
         aList.Add(T1040RecordType::trtTitle, QStringLiteral("%1 Year-To-Date Values").arg(whose));
         aList.Add(QStringLiteral("Through Check Number:"), QString::number(Y.CheckNo()));
         aList.Add(QStringLiteral("Gross Income:"), Y.Income());
-        if (!h.HideAddIncome()) aList.Add(QStringLiteral("Additional Income:"), Y.AddIncome());
-        if (!h.HideSec125()) aList.Add(QStringLiteral("Section 125"), Y.Sec125());
+        if (!h.HideAddIncome())
+            aList.Add(QStringLiteral("Additional Income:"), Y.AddIncome());
+        if (!h.HideSec125())
+            aList.Add(QStringLiteral("Section 125"), Y.Sec125());
         aList.Add(er ? er->TSA().FundName() : QStringLiteral("403(b)"), Y.TSA());
-        if (!h.Hide457()) aList.Add(er ? er->Four57().FundName() : QStringLiteral("457"), Y.Four57());
-        if (!h.HidePension()) aList.Add((er ? er->UsedPensionPrompt() : QStringLiteral("Pension")) + QLatin1Char(':'), Y.Pension());
+        if (!h.Hide457())
+            aList.Add(er ? er->Four57().FundName() : QStringLiteral("457"), Y.Four57());
+        if (!h.HidePension())
+            aList.Add((er ? er->UsedPensionPrompt() : QStringLiteral("Pension")) + QLatin1Char(':'), Y.Pension());
         aList.Add(QStringLiteral("Federal Taxes:"), Y.FederalTaxes());
-        if (!h.HideStateTaxes()) aList.Add(QStringLiteral("State Taxes:"), Y.StateTaxes());
+        if (!h.HideStateTaxes())
+            aList.Add(QStringLiteral("State Taxes:"), Y.StateTaxes());
     }
     const TFederalAnnualValues& A = spouse ? F.SpouseAnnual : F.ClientAnnual;
     if (A.Include()) {
@@ -208,16 +214,25 @@ void TFed1040PrintData::makePipelines()
     };
     auto calcs = std::make_unique<JitPipeline>(QStringLiteral("pl1040Calcs"));
     calcs->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= values_.Count()) return Variant();
+        if (i < 0 || i >= values_.Count())
+            return Variant();
         const TPaycheckValuePrompt& r = *values_.Items(i);
-        if (fed1040Is(f, "Prompt")) return r.Prompt;
-        if (fed1040Is(f, "IndentPrompt")) return r.Indent;
-        if (fed1040Is(f, "BoldValue")) return false;
-        if (fed1040Is(f, "IsHeader")) return r.IsHeader();
-        if (fed1040Is(f, "IsNormalPrompt")) return r.IsNormalPrompt();
-        if (fed1040Is(f, "IsIndentPrompt")) return r.IsIndentPrompt();
-        if (fed1040Is(f, "FocusedValue")) return r.GetValues(focused_());
-        if (fed1040Is(f, "FocusedName")) return IllustrationName(focused_());
+        if (fed1040Is(f, "Prompt"))
+            return r.Prompt;
+        if (fed1040Is(f, "IndentPrompt"))
+            return r.Indent;
+        if (fed1040Is(f, "BoldValue"))
+            return false;
+        if (fed1040Is(f, "IsHeader"))
+            return r.IsHeader();
+        if (fed1040Is(f, "IsNormalPrompt"))
+            return r.IsNormalPrompt();
+        if (fed1040Is(f, "IsIndentPrompt"))
+            return r.IsIndentPrompt();
+        if (fed1040Is(f, "FocusedValue"))
+            return r.GetValues(focused_());
+        if (fed1040Is(f, "FocusedName"))
+            return IllustrationName(focused_());
         if (f.size() == 6 && f.startsWith(QLatin1String("value"), Qt::CaseInsensitive) && f[5] >= '1' && f[5] <= '6')
             return columnHidden_(f[5].digitValue()) ? QString() : r.GetValues(columnScenario_(f[5].digitValue()));
         return Variant(Variant::Null);
@@ -226,11 +241,15 @@ void TFed1040PrintData::makePipelines()
     auto list = [&add](const char* aName, const T1040Records& aList) {
         auto p = std::make_unique<JitPipeline>(QString::fromLatin1(aName));
         p->onGetFieldValue = [&aList](const QString& f, int i) -> Variant {
-            if (i < 0 || i >= aList.Count()) return Variant(Variant::Null);
+            if (i < 0 || i >= aList.Count())
+                return Variant(Variant::Null);
             const T1040Record& r = aList.Items(i);
-            if (fed1040Is(f, "RecType")) return static_cast<int>(r.RecType);
-            if (fed1040Is(f, "Prompt")) return r.Prompt;
-            if (fed1040Is(f, "Value")) return r.Value;
+            if (fed1040Is(f, "RecType"))
+                return static_cast<int>(r.RecType);
+            if (fed1040Is(f, "Prompt"))
+                return r.Prompt;
+            if (fed1040Is(f, "Value"))
+                return r.Value;
             return Variant(Variant::Null);
         };
         add(std::move(p));
@@ -244,23 +263,32 @@ void TFed1040PrintData::makePipelines()
     add(report::MakeFieldPipeline(QStringLiteral("pl1040Data"), [this](const QString& f) -> Variant {
         TFed1040Calcs& F = payCalc_.Federal();
         settings::TPaySetup& setup = PaySetup();
-        if (fed1040Is(f, "FedStatus")) return F.FedStatusName();
-        if (fed1040Is(f, "CreditLimited")) return F.TaxCreditLimited();
-        if (fed1040Is(f, "CreditUnlimited")) return F.TaxCreditUnLimited();
-        if (fed1040Is(f, "QrtlyTaxPayments")) return F.QuarterlyPayments();
+        if (fed1040Is(f, "FedStatus"))
+            return F.FedStatusName();
+        if (fed1040Is(f, "CreditLimited"))
+            return F.TaxCreditLimited();
+        if (fed1040Is(f, "CreditUnlimited"))
+            return F.TaxCreditUnLimited();
+        if (fed1040Is(f, "QrtlyTaxPayments"))
+            return F.QuarterlyPayments();
         // The first spelling is the one the stored templates use.
-        if (fed1040Is(f, "Shwow1040Data") || fed1040Is(f, "Show1040Data")) return setup.Fed1040PrintData;
-        if (fed1040Is(f, "Show1040Overview")) return setup.Fed1040PrintOverview;
-        if (fed1040Is(f, "Show1040Brackets")) return setup.Fed1040PrintBrackets;
+        if (fed1040Is(f, "Shwow1040Data") || fed1040Is(f, "Show1040Data"))
+            return setup.Fed1040PrintData;
+        if (fed1040Is(f, "Show1040Overview"))
+            return setup.Fed1040PrintOverview;
+        if (fed1040Is(f, "Show1040Brackets"))
+            return setup.Fed1040PrintBrackets;
         return Variant(Variant::Null);
     }));
 
     // Declared for the templates; the print leaves it without rows.
     auto overview = std::make_unique<JitPipeline>(QStringLiteral("plFed1040Overview"));
     overview->onGetFieldValue = [this](const QString& f, int k) -> Variant {
-        if (k < 0 || k > 3) return Variant(Variant::Null);
+        if (k < 0 || k > 3)
+            return Variant(Variant::Null);
         static const char* kCaptions[] = {"Net Taxable", "Tax Due", "Tax Bracket", "Top Bracket Taxes"};
-        if (fed1040Is(f, "Caption")) return QString::fromLatin1(kCaptions[k]);
+        if (fed1040Is(f, "Caption"))
+            return QString::fromLatin1(kCaptions[k]);
         TFed1040Calcs& F = payCalc_.Federal();
         auto info = [k, &F](IT t) -> Variant {
             const Money v = F.GetReturn(t).GetFedBracketInfo(k);
@@ -268,12 +296,14 @@ void TFed1040PrintData::makePipelines()
                 return core::Format(QStringLiteral("%.2f%%"), {v.toDouble()});
             return fed1040Money0(v);
         };
-        if (fed1040Is(f, "Focused")) return info(focused_());
+        if (fed1040Is(f, "Focused"))
+            return info(focused_());
         static const std::pair<const char*, IT> kColumns[] = {{"Current", IT::pitCurrent},     {"QuickMax", IT::pitMaximum},
                                                               {"Proposed1", IT::pitProposed1}, {"Proposed2", IT::pitProposed2},
                                                               {"WholeYear", IT::pitWholeYear}, {"PartialYear", IT::pitPartialYear}};
         for (const auto& [name, t] : kColumns)
-            if (fed1040Is(f, name)) return info(t);
+            if (fed1040Is(f, name))
+                return info(t);
         return Variant(Variant::Null);
     };
     add(std::move(overview));
@@ -284,32 +314,45 @@ void TFed1040PrintData::makePipelines()
         const tax::TTaxedPaycheckTiers& cur = F.Current().TaxTiers();
         const tax::TTaxedPaycheckTiers& foc = F.GetReturn(focused_()).TaxTiers();
         const tax::TTaxedPaycheckTiers& ref = foc.Count() > cur.Count() ? foc : cur;
-        if (i < 0 || i >= ref.Count()) return Variant(Variant::Null);
+        if (i < 0 || i >= ref.Count())
+            return Variant(Variant::Null);
         const tax::TTaxedPaycheckTier& t = *ref.Items(i);
-        if (fed1040Is(f, "High")) return t.High();
-        if (fed1040Is(f, "Bracket")) return core::TrimmedPercent(t.Rate(), 2);
-        if (fed1040Is(f, "Taxable")) return t.TotalTierTaxable();
+        if (fed1040Is(f, "High"))
+            return t.High();
+        if (fed1040Is(f, "Bracket"))
+            return core::TrimmedPercent(t.Rate(), 2);
+        if (fed1040Is(f, "Taxable"))
+            return t.TotalTierTaxable();
         auto tier = [i](const tax::TTaxedPaycheckTiers& l, bool aTaxes) -> Variant {
-            if (i >= l.Count()) return Variant(Variant::Null);
+            if (i >= l.Count())
+                return Variant(Variant::Null);
             return aTaxes ? l.Items(i)->Taxes() : l.Items(i)->Taxed();
         };
-        if (fed1040Is(f, "CurrentTaxable")) return tier(cur, false);
-        if (fed1040Is(f, "CurrentTaxes")) return tier(cur, true);
-        if (fed1040Is(f, "ProposedTaxable")) return tier(foc, false);
-        if (fed1040Is(f, "ProposedTaxes")) return tier(foc, true);
+        if (fed1040Is(f, "CurrentTaxable"))
+            return tier(cur, false);
+        if (fed1040Is(f, "CurrentTaxes"))
+            return tier(cur, true);
+        if (fed1040Is(f, "ProposedTaxable"))
+            return tier(foc, false);
+        if (fed1040Is(f, "ProposedTaxes"))
+            return tier(foc, true);
         return Variant(Variant::Null);
     };
     add(std::move(brackets));
 
     auto analysis = std::make_unique<JitPipeline>(QStringLiteral("pl1040BracketAnalysis"));
     analysis->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= analysis_.Count()) return Variant(Variant::Null);
+        if (i < 0 || i >= analysis_.Count())
+            return Variant(Variant::Null);
         T1040AnalysisRecord& r = *analysis_.Items(i);
-        if (fed1040Is(f, "Caption")) return r.Caption;
-        if (fed1040Is(f, "Focused")) return r.Values(static_cast<int>(focused_()));
+        if (fed1040Is(f, "Caption"))
+            return r.Caption;
+        if (fed1040Is(f, "Focused"))
+            return r.Values(static_cast<int>(focused_()));
         static const char* kColumns[] = {"Current", "QuickMax", "Proposed1", "Proposed2", "WholeYear", "PartialYear"};
         for (int k = 0; k < tax::kIllustrationCount; ++k)
-            if (fed1040Is(f, kColumns[k])) return r.Values(k);
+            if (fed1040Is(f, kColumns[k]))
+                return r.Values(k);
         return Variant(Variant::Null);
     };
     add(std::move(analysis));

@@ -37,7 +37,8 @@ QString updateSQL(const QString& aTable, const QStringList& aColumns, const QStr
 {
     QStringList sets;
     for (const QString& c : aColumns)
-        if (c.compare(aKey, Qt::CaseInsensitive) != 0) sets << c + QStringLiteral("=:") + c;
+        if (c.compare(aKey, Qt::CaseInsensitive) != 0)
+            sets << c + QStringLiteral("=:") + c;
     return QStringLiteral("update %1 set %2 where %3=:%3").arg(aTable, sets.join(QLatin1Char(',')), aKey);
 }
 
@@ -48,23 +49,28 @@ struct Params {
     db::TDBValue* p(const QString& n) { return s.HasParam(n) ? &s.ParamByName(n) : nullptr; }
     void money(const QString& n, Money v)
     {
-        if (auto* x = p(n)) x->SetAsDouble(v.toDouble());
+        if (auto* x = p(n))
+            x->SetAsDouble(v.toDouble());
     }
     void real(const QString& n, double v)
     {
-        if (auto* x = p(n)) x->SetAsDouble(v);
+        if (auto* x = p(n))
+            x->SetAsDouble(v);
     }
     void integer(const QString& n, int v)
     {
-        if (auto* x = p(n)) x->SetAsInteger(v);
+        if (auto* x = p(n))
+            x->SetAsInteger(v);
     }
     void text(const QString& n, const QString& v)
     {
-        if (auto* x = p(n)) x->SetAsString(v);
+        if (auto* x = p(n))
+            x->SetAsString(v);
     }
     void flag(const QString& n, bool v)
     {
-        if (auto* x = p(n)) x->SetAsBoolean(v);
+        if (auto* x = p(n))
+            x->SetAsBoolean(v);
     }
 };
 
@@ -97,10 +103,10 @@ template <class T> T* settingsOf()
     return config ? static_cast<T*>(config->GetBaseConfigByClass(T::ClassInfo())) : nullptr;
 }
 
-const QStringList kAltColumns = {
-    "Scenario_Id", "Income", "AddIncome", "Sec125", "TSA", "Four57", "FedStatus", "FedAllow", "FedAddTax", "StStatus", "StAddTax",
-    "AfterTaxDeduct", "TSAPercent", "Four57Percent", "RothTSADollar", "RothTSAPercent", "Roth457Dollar", "Roth457Percent",
-    "Sec125Items", "AfterTaxItems", "StateAllow", "StateAddAllow", "Data", "FedAddDeduct"};
+const QStringList kAltColumns = {"Scenario_Id", "Income",        "AddIncome",     "Sec125",         "TSA",           "Four57",
+                                 "FedStatus",   "FedAllow",      "FedAddTax",     "StStatus",       "StAddTax",      "AfterTaxDeduct",
+                                 "TSAPercent",  "Four57Percent", "RothTSADollar", "RothTSAPercent", "Roth457Dollar", "Roth457Percent",
+                                 "Sec125Items", "AfterTaxItems", "StateAllow",    "StateAddAllow",  "Data",          "FedAddDeduct"};
 
 } // namespace
 
@@ -144,7 +150,8 @@ void TdmPayCalc::ConfigRetireCalcs()
 
 TdmPayCalc::~TdmPayCalc()
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("TdmPayCalc.Destroy"), 0, QString());
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("TdmPayCalc.Destroy"), 0, QString());
     federal_.reset();
     otherActs_.reset();
     retireCalcs_.reset();
@@ -162,7 +169,8 @@ TPaycheckCalcs TdmPayCalc::Paychecks() const
 
 void TdmPayCalc::SetFICACalcMethod(settings::TFICACalcMethod v)
 {
-    if (v == config_.FICACalcMethod) return;
+    if (v == config_.FICACalcMethod)
+        return;
     config_.FICACalcMethod = v;
     InvalidatePaychecks();
 }
@@ -193,12 +201,14 @@ bool TdmPayCalc::DataModified(TClientSpouse aCS, TPaycheckIllustrationType aScen
 void TdmPayCalc::GetStateCustomPromptSectionName(TClientSpouse, const QString& aSuffix, QString& aName, int aID)
 {
     aName = kStatePromptsPrefix + aSuffix;
-    if (aID > 0) aName += QLatin1Char('_') + QString::number(aID);
+    if (aID > 0)
+        aName += QLatin1Char('_') + QString::number(aID);
 }
 
 QString TdmPayCalc::GetLocalTaxesDefaultStr(const clients::TEmployerLocalTaxes& aLocalTaxes)
 {
-    if (!aLocalTaxes.GetHasClientPrompts()) return {};
+    if (!aLocalTaxes.GetHasClientPrompts())
+        return {};
     core::MemIni ini;
     for (int i = 0; i < aLocalTaxes.Count(); ++i)
         if (const clients::TEmployerLocalTax* t = aLocalTaxes.Items(i); t->PromptUser())
@@ -209,12 +219,17 @@ QString TdmPayCalc::GetLocalTaxesDefaultStr(const clients::TEmployerLocalTaxes& 
 // Employer files.
 TEmployer* TdmPayCalc::GetEmployer(int aEmployerID)
 {
-    if (TEmployer* e = employers_.GetByID(aEmployerID)) return e;
+    if (TEmployer* e = employers_.GetByID(aEmployerID))
+        return e;
     int id = 0;
-    if (employerFiles_.EmployerIDExists && employerFiles_.EmployerIDExists(aEmployerID)) id = aEmployerID;
-    else if (erSetup_ && erSetup_->UseDefaultER && employerFiles_.GetDefaultEmployerID) id = employerFiles_.GetDefaultEmployerID();
-    if (id <= 0 || !employerFiles_.LoadEmployer) return nullptr;
-    if (TEmployer* e = employers_.GetByID(id)) return e;
+    if (employerFiles_.EmployerIDExists && employerFiles_.EmployerIDExists(aEmployerID))
+        id = aEmployerID;
+    else if (erSetup_ && erSetup_->UseDefaultER && employerFiles_.GetDefaultEmployerID)
+        id = employerFiles_.GetDefaultEmployerID();
+    if (id <= 0 || !employerFiles_.LoadEmployer)
+        return nullptr;
+    if (TEmployer* e = employers_.GetByID(id))
+        return e;
     TEmployer* e = employers_.Add();
     employerFiles_.LoadEmployer(id, *e);
     e->EmployerID = id;
@@ -224,21 +239,27 @@ TEmployer* TdmPayCalc::GetEmployer(int aEmployerID)
 void TdmPayCalc::AssignNewEmployerFile(TClientSpouse aCS, int aEmployerID)
 {
     TEmployer* e = GetEmployer(aEmployerID);
-    if (!e) return;
+    if (!e)
+        return;
     TPaycheck& p = Paycheck(aCS, IT::pitCurrent);
     p.SetEmployer(e);
-    if (!p.OverrideERPayPerYear()) p.SetPayPerYear(e->PayPerYear());
+    if (!p.OverrideERPayPerYear())
+        p.SetPayPerYear(e->PayPerYear());
     ResetCalcedPaychecks(aCS);
 }
 
 void TdmPayCalc::EmployerFileChanged(int aEmployerID)
 {
     TEmployer* e = employers_.GetByID(aEmployerID);
-    if (!e) return;
-    if (employerFiles_.LoadEmployer) employerFiles_.LoadEmployer(aEmployerID, *e);
+    if (!e)
+        return;
+    if (employerFiles_.LoadEmployer)
+        employerFiles_.LoadEmployer(aEmployerID, *e);
     for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
-        if (cs == TClientSpouse::csSpouse && !hasSpousePaycheck_) continue;
-        if (Paycheck(cs, IT::pitCurrent).Employer() != e) continue;
+        if (cs == TClientSpouse::csSpouse && !hasSpousePaycheck_)
+            continue;
+        if (Paycheck(cs, IT::pitCurrent).Employer() != e)
+            continue;
         for (int i = 0; i < kIllustrationCount; ++i)
             Paycheck(cs, static_cast<IT>(i)).EmployerChanged();
     }
@@ -247,12 +268,15 @@ void TdmPayCalc::EmployerFileChanged(int aEmployerID)
 void TdmPayCalc::CustomPlansChanged(bool& aUpdateDisplay)
 {
     for (int i = 0; i < employers_.Count(); ++i)
-        if (employers_.Items(i)->UsesCustomPlan()) employers_.Items(i)->LoadCustomPlans();
+        if (employers_.Items(i)->UsesCustomPlan())
+            employers_.Items(i)->LoadCustomPlans();
     aUpdateDisplay = false;
     for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
-        if (cs == TClientSpouse::csSpouse && !GetPaycheckExists(cs)) continue;
+        if (cs == TClientSpouse::csSpouse && !GetPaycheckExists(cs))
+            continue;
         TEmployer* e = Paycheck(cs, IT::pitCurrent).Employer();
-        if (!e || !e->UsesCustomPlan()) continue;
+        if (!e || !e->UsesCustomPlan())
+            continue;
         for (int i = 0; i < kIllustrationCount; ++i)
             Paycheck(cs, static_cast<IT>(i)).Invalidate();
         aUpdateDisplay = true;
@@ -262,10 +286,13 @@ void TdmPayCalc::CustomPlansChanged(bool& aUpdateDisplay)
 int TdmPayCalc::ValidStateTaxTableID(int aID)
 {
     const int id = tax::TaxTables().ValidTaxTableID(aID);
-    if (tax::TaxTables().GetStateIDValid(id)) return id;
+    if (tax::TaxTables().GetStateIDValid(id))
+        return id;
     if (erSetup_)
-        if (TEmployer* e = GetEmployer(erSetup_->DefaultEmployer)) return e->StateTaxTableID();
-    if (employers_.Count() == 0) return 78;
+        if (TEmployer* e = GetEmployer(erSetup_->DefaultEmployer))
+            return e->StateTaxTableID();
+    if (employers_.Count() == 0)
+        return 78;
     return employers_.Items(0)->StateTaxTableID();
 }
 
@@ -273,33 +300,36 @@ int TdmPayCalc::ValidStateTaxTableID(int aID)
 bool TdmPayCalc::GetPaycheckExists(TClientSpouse aCS)
 {
     const int pid = personID(aCS);
-    if (pid <= 0) return false;
+    if (pid <= 0)
+        return false;
     auto tx = db().CreateTransaction(true);
     return db().GetRecordCount(tx.get(), QStringLiteral("PaycheckInfo"), QStringLiteral("Person_Id = %1").arg(pid)) > 0;
 }
 
 bool TdmPayCalc::GetHasPaycehckData(TClientSpouse aCS)
 {
-    if (aCS == TClientSpouse::csSpouse && !master_.HasSpouse()) return false;
+    if (aCS == TClientSpouse::csSpouse && !master_.HasSpouse())
+        return false;
     return GetPaycheckExists(aCS);
 }
 
 void TdmPayCalc::ensureDefaultPaycheck(TClientSpouse aCS)
 {
-    if (!GetHasPaycehckData(aCS)) createDefaultPaycheck(aCS);
+    if (!GetHasPaycehckData(aCS))
+        createDefaultPaycheck(aCS);
 }
 
 void TdmPayCalc::createDefaultPaycheck(TClientSpouse aCS)
 {
     const bool useDefault = erSetup_ && erSetup_->UseDefaultER;
-    if (useDefault && employerFiles_.EmployerIDExists && !employerFiles_.EmployerIDExists(erSetup_->DefaultEmployer)
-        && employerFiles_.GetDefaultEmployerID)
+    if (useDefault && employerFiles_.EmployerIDExists && !employerFiles_.EmployerIDExists(erSetup_->DefaultEmployer) &&
+        employerFiles_.GetDefaultEmployerID)
         erSetup_->DefaultEmployer = employerFiles_.GetDefaultEmployerID();
     int stateTable = 0;
     QString data;
     bool employerExists = false;
-    if (useDefault && employerFiles_.LoadEmployer
-        && (!employerFiles_.EmployerIDExists || employerFiles_.EmployerIDExists(erSetup_->DefaultEmployer))) {
+    if (useDefault && employerFiles_.LoadEmployer &&
+        (!employerFiles_.EmployerIDExists || employerFiles_.EmployerIDExists(erSetup_->DefaultEmployer))) {
         TEmployer temp;
         employerFiles_.LoadEmployer(erSetup_->DefaultEmployer, temp);
         stateTable = temp.StateTaxTableID();
@@ -314,20 +344,22 @@ void TdmPayCalc::createDefaultPaycheck(TClientSpouse aCS)
     Params p{*st};
     p.integer(QStringLiteral("PERSON_ID"), personID(aCS));
     p.integer(QStringLiteral("PAYCHECK_ID"), static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECK_ID"), 1)));
-    if (useDefault && employerExists) p.integer(QStringLiteral("EMPLOYER_ID"), erSetup_->DefaultEmployer);
-    else if (auto* x = p.p(QStringLiteral("EMPLOYER_ID"))) x->SetNull();
+    if (useDefault && employerExists)
+        p.integer(QStringLiteral("EMPLOYER_ID"), erSetup_->DefaultEmployer);
+    else if (auto* x = p.p(QStringLiteral("EMPLOYER_ID")))
+        x->SetNull();
     for (const char* c : {"INCOME", "ADDINCOME", "FEDADDTAX", "STADDTAX", "SEC125", "SP_VALUE"})
         p.real(QString::fromLatin1(c), 0.0);
-    for (const char* c : {"FEDALLOW", "STATEALLOW", "STATEADDALLOW", "SP_METHOD_ID", "SP_METHOD", "FICAMETHOD_ID", "STATEMETHOD_ID",
-                          "YTD_CHECKNO"})
+    for (const char* c :
+         {"FEDALLOW", "STATEALLOW", "STATEADDALLOW", "SP_METHOD_ID", "SP_METHOD", "FICAMETHOD_ID", "STATEMETHOD_ID", "YTD_CHECKNO"})
         p.integer(QString::fromLatin1(c), 0);
     p.text(QStringLiteral("FEDSTATUS"), QStringLiteral("Married"));
     p.text(QStringLiteral("STSTATUS"), QStringLiteral("Married"));
     p.integer(QStringLiteral("SP_NUMCHECKS"), 3);
     p.integer(QStringLiteral("SP_AFTERCHECK"), 6);
-    for (const char* c : {"SP_ADDINCOMESUBJECT", "SP_WITHHOLD125", "SP_WITHHOLDTSA", "SP_WITHHOLDPRETAXRET", "SP_WITHHOLD457", "SP_AFTER125",
-                          "SP_AFTERFICA", "SP_AFTERTSA", "SP_AFTER457", "SP_AFTERPRETAXRET", "SP_AFTERTAXES", "SP_AFTERLOCALTAXES",
-                          "SP_AFTERAFTERTAX"})
+    for (const char* c :
+         {"SP_ADDINCOMESUBJECT", "SP_WITHHOLD125", "SP_WITHHOLDTSA", "SP_WITHHOLDPRETAXRET", "SP_WITHHOLD457", "SP_AFTER125",
+          "SP_AFTERFICA", "SP_AFTERTSA", "SP_AFTER457", "SP_AFTERPRETAXRET", "SP_AFTERTAXES", "SP_AFTERLOCALTAXES", "SP_AFTERAFTERTAX"})
         p.flag(QString::fromLatin1(c), true);
     p.real(QStringLiteral("ALT_FICARATE"), erSetup_ ? erSetup_->UsedFICARate() : settings::TEmployerSetup::kStandardFICARate);
     p.real(QStringLiteral("ALT_MEDICARERATE"), erSetup_ ? erSetup_->UsedMedicareRate() : settings::TEmployerSetup::kStandardMedicareRate);
@@ -343,13 +375,16 @@ void TdmPayCalc::loadStateCustomPrompts(TClientSpouse aCS, const core::MemIni& a
     core::MemIni& own = GetStateCustomPromptData(aCS);
     own.Clear();
     for (const QString& section : aIni.ReadSections()) {
-        if (!section.startsWith(kStatePromptsPrefix, Qt::CaseInsensitive)) continue;
+        if (!section.startsWith(kStatePromptsPrefix, Qt::CaseInsensitive))
+            continue;
         for (const QString& line : aIni.ReadSectionValues(section)) {
             const int eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0) continue;
+            if (eq < 0)
+                continue;
             const QString key = line.left(eq).trimmed();
             const QString value = line.mid(eq + 1).trimmed();
-            if (!key.isEmpty() && !value.isEmpty()) own.WriteString(section, key, value);
+            if (!key.isEmpty() && !value.isEmpty())
+                own.WriteString(section, key, value);
         }
     }
 }
@@ -357,7 +392,8 @@ void TdmPayCalc::loadStateCustomPrompts(TClientSpouse aCS, const core::MemIni& a
 void TdmPayCalc::saveStateCustomPrompts(TClientSpouse aCS, core::MemIni& aIni)
 {
     for (const QString& section : aIni.ReadSections())
-        if (section.startsWith(kStatePromptsPrefix, Qt::CaseInsensitive)) aIni.EraseSection(section);
+        if (section.startsWith(kStatePromptsPrefix, Qt::CaseInsensitive))
+            aIni.EraseSection(section);
     aIni.SetText(aIni.GetText() + QStringLiteral("\r\n") + GetStateCustomPromptData(aCS).GetText());
 }
 
@@ -389,13 +425,15 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
     db::TDBDataset& person = master_.GetCSDataset(aCS);
     P.SetIncome(Money::fromDouble(person.FieldByName(QStringLiteral("PaycheckValue")).AsFloat()));
     P.SetDOB(person.FieldByName(QStringLiteral("DOB")).AsDateTime().datePart());
-    P.SetDOE(person.FieldByName(QStringLiteral("DOE")).IsNull() ? core::DateTime() : person.FieldByName(QStringLiteral("DOE")).AsDateTime().datePart());
+    P.SetDOE(person.FieldByName(QStringLiteral("DOE")).IsNull() ? core::DateTime()
+                                                                : person.FieldByName(QStringLiteral("DOE")).AsDateTime().datePart());
     P.SetProfitSharingClassTSA(person.FieldByName(QStringLiteral("ProfitSharingClassTSA")).AsString());
     P.SetProfitSharingClass457(person.FieldByName(QStringLiteral("ProfitSharingClass457")).AsString());
 
     core::MemIni ini;
     ini.SetText(r.text(QStringLiteral("DATA")));
-    if (core::CodeSiteLoggingOn()) core::TaxDebugMessage(QStringLiteral("State Withholding"), 0, QStringLiteral("DB Loading"), ini.GetText());
+    if (core::CodeSiteLoggingOn())
+        core::TaxDebugMessage(QStringLiteral("State Withholding"), 0, QStringLiteral("DB Loading"), ini.GetText());
     P.PaycheckID = r.integer(QStringLiteral("PAYCHECK_ID"));
     P.SetEmployer(GetEmployer(r.integer(QStringLiteral("EMPLOYER_ID"))));
     P.SetAddIncome(r.money(QStringLiteral("ADDINCOME")));
@@ -434,12 +472,15 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
     P.SetStateAddTx(r.money(QStringLiteral("STADDTAX")));
 
     loadStateCustomPrompts(aCS, ini);
-    if (P.Employer() && !P.Employer()->HiddenFields().HideLocalTaxes()) P.LocalTaxes().LoadFromINIFile(ini);
+    if (P.Employer() && !P.Employer()->HiddenFields().HideLocalTaxes())
+        P.LocalTaxes().LoadFromINIFile(ini);
 
     P.SetSec125(r.money(QStringLiteral("SEC125")));
     P.SetTSAContribConfig(r.enumeration<TPayContribConfig>(QStringLiteral("TSACONTRIBCONFIG"), 2));
-    if (P.TSAContribMethod() == TEEContribMethod::ecmPercent) P.SetTSAPercent(r.real(QStringLiteral("TSAPERCENT")));
-    else P.SetTSADollar(r.money(QStringLiteral("TSA")));
+    if (P.TSAContribMethod() == TEEContribMethod::ecmPercent)
+        P.SetTSAPercent(r.real(QStringLiteral("TSAPERCENT")));
+    else
+        P.SetTSADollar(r.money(QStringLiteral("TSA")));
     P.SetFour57ContribConfig(r.enumeration<TPayContribConfig>(QStringLiteral("FOUR57CONTRIBCONFIG"), 2));
     P.SetFour57Dollar(r.money(QStringLiteral("FOUR57")));
     P.SetFour57Percent(r.real(QStringLiteral("FOUR57PERCENT")));
@@ -450,8 +491,10 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
     P.AfterTaxItems().LoadFromText(r.text(QStringLiteral("AFTERTAXITEMS")));
 
     P.SetOverrideERPayPerYear(r.flag(QStringLiteral("OVERRIDEPAYPERYEAR")));
-    if (P.OverrideERPayPerYear()) P.SetPayPerYear(person.FieldByName(QStringLiteral("PayPerYear")).AsInteger());
-    else if (P.Employer()) P.SetPayPerYear(P.Employer()->PayPerYear());
+    if (P.OverrideERPayPerYear())
+        P.SetPayPerYear(person.FieldByName(QStringLiteral("PayPerYear")).AsInteger());
+    else if (P.Employer())
+        P.SetPayPerYear(P.Employer()->PayPerYear());
 
     P.SetFICARateMethod(TFICARateMethod::frmUseERValues);
     P.SetFICARate(r.real(QStringLiteral("ALT_FICARATE")));
@@ -466,14 +509,17 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
 
 void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("LoadPaycheck"), 0, QString());
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("LoadPaycheck"), 0, QString());
     ensureDefaultPaycheck(aCS);
     auto tx = db().CreateTransaction(true);
-    auto cur = db().CreateCursor(tx.get(), QStringLiteral("select %1, PAYCHECK_ID from PaycheckInfo where Person_Id = :PID order by Paycheck_Id")
-                                              .arg(db::stored::TPaycheckInfoInit::Fields()));
+    auto cur = db().CreateCursor(tx.get(),
+                                 QStringLiteral("select %1, PAYCHECK_ID from PaycheckInfo where Person_Id = :PID order by Paycheck_Id")
+                                     .arg(db::stored::TPaycheckInfoInit::Fields()));
     cur->ParamByName(QStringLiteral("PID")).SetAsInteger(personID(aCS));
     cur->Execute();
-    if (cur->Eof()) return;
+    if (cur->Eof())
+        return;
     TPaycheck& current = Paycheck(aCS, IT::pitCurrent);
     loadPaycheckFromRow(aCS, *cur, current);
     Row r{*cur};
@@ -495,21 +541,24 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
     ResetCalcedPaychecks(aCS);
     loadQuickMaxOptions(data, Paycheck(aCS, IT::pitMaximum));
 
-    auto alt = db().CreateCursor(tx.get(), QStringLiteral("select %1 from AltPaycheckInfo where Paycheck_Id = :PID")
-                                              .arg(kAltColumns.join(QLatin1Char(','))));
+    auto alt = db().CreateCursor(
+        tx.get(), QStringLiteral("select %1 from AltPaycheckInfo where Paycheck_Id = :PID").arg(kAltColumns.join(QLatin1Char(','))));
     alt->ParamByName(QStringLiteral("PID")).SetAsInteger(current.PaycheckID);
     for (alt->Execute(); !alt->Eof(); alt->Next()) {
         Row a{*alt};
         const int scenario = a.integer(QStringLiteral("SCENARIO_ID"));
-        if (scenario < 1 || scenario > 4) continue;
+        if (scenario < 1 || scenario > 4)
+            continue;
         TPaycheck& P = Paycheck(aCS, static_cast<IT>(scenario + 1));
         const TEmployer* er = P.Employer();
         P.SetIncome(a.money(QStringLiteral("INCOME")));
         P.SetAddIncome(a.money(QStringLiteral("ADDINCOME")));
         P.SetSec125(a.money(QStringLiteral("SEC125")));
         P.Sec125Items().LoadFromText(a.text(QStringLiteral("SEC125ITEMS")));
-        if (P.TSAContribMethod() == TEEContribMethod::ecmPercent) P.SetTSAPercent(a.real(QStringLiteral("TSAPERCENT")));
-        else P.SetTSADollar(a.money(QStringLiteral("TSA")));
+        if (P.TSAContribMethod() == TEEContribMethod::ecmPercent)
+            P.SetTSAPercent(a.real(QStringLiteral("TSAPERCENT")));
+        else
+            P.SetTSADollar(a.money(QStringLiteral("TSA")));
         if (er && !er->HiddenFields().Hide457()) {
             P.SetFour57Dollar(a.money(QStringLiteral("FOUR57")));
             P.SetFour57Percent(a.real(QStringLiteral("FOUR57PERCENT")));
@@ -553,7 +602,8 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
     // The person row's fields; the client data store posts them when it saves.
     db::TDBDataset& person = master_.GetCSDataset(aCS);
     auto edit = [&] {
-        if (person.State() == db::TDataSetState::dsBrowse) person.Edit();
+        if (person.State() == db::TDataSetState::dsBrowse)
+            person.Edit();
     };
     auto field = [&](const char* n) { return person.FieldByName(QString::fromLatin1(n)); };
     if (std::abs(field("PaycheckValue").AsFloat() - P.Income().toDouble()) > 0.0001) {
@@ -603,18 +653,20 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
     }
     QStringList written;
     for (const QString& c : cols)
-        if (c.compare(QStringLiteral("CREATED_DATETIME"), Qt::CaseInsensitive) != 0
-            && c.compare(QStringLiteral("UPDATED_DATETIME"), Qt::CaseInsensitive) != 0)
+        if (c.compare(QStringLiteral("CREATED_DATETIME"), Qt::CaseInsensitive) != 0 &&
+            c.compare(QStringLiteral("UPDATED_DATETIME"), Qt::CaseInsensitive) != 0)
             written << c;
-    auto st = db().CreateDSQL(tx.get(), exists ? updateSQL(QStringLiteral("PaycheckInfo"), written + QStringList{QStringLiteral("PAYCHECK_ID")},
-                                                           QStringLiteral("PAYCHECK_ID"))
-                                               : insertSQL(QStringLiteral("PaycheckInfo"), written));
+    auto st = db().CreateDSQL(tx.get(), exists
+                                            ? updateSQL(QStringLiteral("PaycheckInfo"),
+                                                        written + QStringList{QStringLiteral("PAYCHECK_ID")}, QStringLiteral("PAYCHECK_ID"))
+                                            : insertSQL(QStringLiteral("PaycheckInfo"), written));
     db::stored::TPaycheckInfoInit::Initialize(st.get());
     Params p{*st};
     const TPaycheckYTDValues& y = federal_->GetYTDValues(aCS);
     p.integer(QStringLiteral("PERSON_ID"), personID(aCS));
     p.integer(QStringLiteral("PAYCHECK_ID"), P.PaycheckID);
-    if (P.Employer()) p.integer(QStringLiteral("EMPLOYER_ID"), P.Employer()->EmployerID);
+    if (P.Employer())
+        p.integer(QStringLiteral("EMPLOYER_ID"), P.Employer()->EmployerID);
     p.money(QStringLiteral("INCOME"), P.Income());
     p.money(QStringLiteral("ADDINCOME"), P.AddIncome());
     p.flag(QStringLiteral("FEDUSESPRE2020W4"), P.FedUsePre2020W4());
@@ -682,9 +734,11 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
     p.money(QStringLiteral("YTD_STTAXES"), y.StateTaxes());
     core::MemIni data;
     saveStateCustomPrompts(aCS, data);
-    if (P.Employer() && !P.Employer()->HiddenFields().HideLocalTaxes()) P.LocalTaxes().SaveToINIFile(data);
+    if (P.Employer() && !P.Employer()->HiddenFields().HideLocalTaxes())
+        P.LocalTaxes().SaveToINIFile(data);
     saveQuickMaxOptions(data, Paycheck(aCS, IT::pitMaximum));
-    if (core::CodeSiteLoggingOn()) core::TaxDebugMessage(QStringLiteral("State Withholding"), 0, QStringLiteral("DB Savgin"), data.GetText());
+    if (core::CodeSiteLoggingOn())
+        core::TaxDebugMessage(QStringLiteral("State Withholding"), 0, QStringLiteral("DB Savgin"), data.GetText());
     p.text(QStringLiteral("DATA"), data.GetText());
     st->Execute();
 
@@ -693,7 +747,8 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
 
     for (int scenario = 1; scenario <= 4; ++scenario) {
         TPaycheck& A = Paycheck(aCS, static_cast<IT>(scenario + 1));
-        auto find = db().CreateCursor(tx.get(), QStringLiteral("select AltPaycheck_Id from AltPaycheckInfo where Paycheck_Id = :PID and Scenario_Id = :SID"));
+        auto find = db().CreateCursor(
+            tx.get(), QStringLiteral("select AltPaycheck_Id from AltPaycheckInfo where Paycheck_Id = :PID and Scenario_Id = :SID"));
         find->ParamByName(QStringLiteral("PID")).SetAsInteger(P.PaycheckID);
         find->ParamByName(QStringLiteral("SID")).SetAsInteger(scenario);
         find->Execute();
@@ -705,7 +760,8 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
                                                  : insertSQL(QStringLiteral("AltPaycheckInfo"), altCols));
         w->Prepare();
         Params a{*w};
-        a.integer(QStringLiteral("AltPaycheck_Id"), altID ? altID : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_ALTPAYCHECK_ID"), 1)));
+        a.integer(QStringLiteral("AltPaycheck_Id"),
+                  altID ? altID : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_ALTPAYCHECK_ID"), 1)));
         a.integer(QStringLiteral("Paycheck_Id"), P.PaycheckID);
         a.integer(QStringLiteral("Scenario_Id"), scenario);
         a.money(QStringLiteral("Income"), A.Income());
@@ -747,11 +803,10 @@ struct FedColumn {
     std::function<void(TFed1040Calcs&, Money)> set;
 };
 
-#define QARN_FED(col, holder, prop)                                                  \
-    FedColumn                                                                        \
-    {                                                                                \
-        col, [](TFed1040Calcs& f) { return f.holder.prop(); },                       \
-            [](TFed1040Calcs& f, Money v) { f.holder.Set##prop(v); }                 \
+#define QARN_FED(col, holder, prop)                                                                                                        \
+    FedColumn                                                                                                                              \
+    {                                                                                                                                      \
+        col, [](TFed1040Calcs& f) { return f.holder.prop(); }, [](TFed1040Calcs& f, Money v) { f.holder.Set##prop(v); }                    \
     }
 
 const std::vector<FedColumn>& fedMoneyColumns()
@@ -811,14 +866,18 @@ const std::vector<FedColumn>& fedMoneyColumns()
 
 void TdmPayCalc::FollowHouseholdFilingStatus()
 {
-    if (!newFederal_) return;
+    if (!newFederal_)
+        return;
     newFederal_ = false;
     const QString w4 = Paycheck(TClientSpouse::csClient, TPaycheckIllustrationType::pitCurrent).FedStatus();
     tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
     tax::TTaxYear* y = t ? t->DefaultYear() : nullptr;
-    if (!y && t && t->Years().Count() > 0) y = t->Years().Items(t->Years().Count() - 1);
-    if (y && !w4.isEmpty() && y->Statuses().GetStatusByAbbr(w4)) federal_->SetFedStatusAbbr(w4);
-    else if (master_.HasSpouse()) federal_->SetFedStatusAbbr(QStringLiteral("M"));
+    if (!y && t && t->Years().Count() > 0)
+        y = t->Years().Items(t->Years().Count() - 1);
+    if (y && !w4.isEmpty() && y->Statuses().GetStatusByAbbr(w4))
+        federal_->SetFedStatusAbbr(w4);
+    else if (master_.HasSpouse())
+        federal_->SetFedStatusAbbr(QStringLiteral("M"));
 }
 
 void TdmPayCalc::loadFederal()
@@ -834,9 +893,11 @@ void TdmPayCalc::loadFederal()
             st->Prepare();
             db::stored::TPaycheckFederalInfoInit::Initialize(st.get());
             Params p{*st};
-            p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"), static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));
+            p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"),
+                      static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));
             p.integer(QStringLiteral("CLIENT_ID"), clientID);
-            if (master_.HasSpouse()) p.text(QStringLiteral("FEDSTATUSABBR"), QStringLiteral("M"));
+            if (master_.HasSpouse())
+                p.text(QStringLiteral("FEDSTATUSABBR"), QStringLiteral("M"));
             st->Execute();
             newFederal_ = true;
         }
@@ -846,7 +907,8 @@ void TdmPayCalc::loadFederal()
     auto cur = db().CreateCursor(tx.get(), QStringLiteral("select * from PaycheckFederalInfo where Client_Id = :CID"));
     cur->ParamByName(QStringLiteral("CID")).SetAsInteger(clientID);
     cur->Execute();
-    if (cur->Eof()) return;
+    if (cur->Eof())
+        return;
     Row r{*cur};
     TFed1040Calcs& f = *federal_;
     f.SetFedStatusAbbr(r.text(QStringLiteral("FEDSTATUSABBR")));
@@ -874,11 +936,13 @@ void TdmPayCalc::saveFederal()
     st->Prepare();
     Params p{*st};
     TFed1040Calcs& f = *federal_;
-    p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"), id ? id : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));
+    p.integer(QStringLiteral("PAYCHECKFEDERAL_ID"),
+              id ? id : static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_PAYCHECKFEDERAL_ID"), 1)));
     p.integer(QStringLiteral("CLIENT_ID"), clientID);
     p.text(QStringLiteral("FEDSTATUSABBR"), f.FedStatusAbbr());
     p.integer(QStringLiteral("FEDERALEXEMPTIONS"), 1);
-    if (auto* x = p.p(QStringLiteral("SCHA_STATETAX"))) x->SetNull();
+    if (auto* x = p.p(QStringLiteral("SCHA_STATETAX")))
+        x->SetNull();
     for (const FedColumn& col : fedMoneyColumns())
         p.money(QString::fromLatin1(col.name), col.get(f));
     p.flag(QStringLiteral("INCLUDECLIENTANNUAL"), f.ClientAnnual.Include());
@@ -890,10 +954,12 @@ void TdmPayCalc::saveFederal()
 
 void TdmPayCalc::LoadClient()
 {
-    if (dataLoaded_) return;
+    if (dataLoaded_)
+        return;
     loadPaycheck(TClientSpouse::csClient);
     hasSpousePaycheck_ = GetPaycheckExists(TClientSpouse::csSpouse);
-    if (hasSpousePaycheck_) loadPaycheck(TClientSpouse::csSpouse);
+    if (hasSpousePaycheck_)
+        loadPaycheck(TClientSpouse::csSpouse);
     loadFederal();
     dataLoaded_ = true;
 }
@@ -901,14 +967,16 @@ void TdmPayCalc::LoadClient()
 void TdmPayCalc::SaveClient()
 {
     savePaycheck(TClientSpouse::csClient);
-    if (hasSpousePaycheck_) savePaycheck(TClientSpouse::csSpouse);
+    if (hasSpousePaycheck_)
+        savePaycheck(TClientSpouse::csSpouse);
     saveFederal();
 }
 
 void TdmPayCalc::SetHasSpousePaycheck(bool v)
 {
     if (v) {
-        if (!master_.HasSpouse()) master_.SetHasSpouse(true);
+        if (!master_.HasSpouse())
+            master_.SetHasSpouse(true);
         if (!GetPaycheckExists(TClientSpouse::csSpouse)) {
             createDefaultPaycheck(TClientSpouse::csSpouse);
             loadPaycheck(TClientSpouse::csSpouse);
@@ -924,11 +992,13 @@ void TdmPayCalc::SetHasSpousePaycheck(bool v)
 void TdmPayCalc::LoadPrimaryPaycheck(TClientSpouse aCS, TPaycheck& aPaycheck)
 {
     auto tx = db().CreateTransaction(true);
-    auto cur = db().CreateCursor(tx.get(), QStringLiteral("select %1, PAYCHECK_ID from PaycheckInfo where Person_Id = :PID order by Paycheck_Id")
-                                              .arg(db::stored::TPaycheckInfoInit::Fields()));
+    auto cur = db().CreateCursor(tx.get(),
+                                 QStringLiteral("select %1, PAYCHECK_ID from PaycheckInfo where Person_Id = :PID order by Paycheck_Id")
+                                     .arg(db::stored::TPaycheckInfoInit::Fields()));
     cur->ParamByName(QStringLiteral("PID")).SetAsInteger(personID(aCS));
     cur->Execute();
-    if (!cur->Eof()) loadPaycheckFromRow(aCS, *cur, aPaycheck);
+    if (!cur->Eof())
+        loadPaycheckFromRow(aCS, *cur, aPaycheck);
     tx->Commit();
 }
 

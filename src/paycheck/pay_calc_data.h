@@ -6,8 +6,8 @@
 
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
-#include "db/db_statement.h"
 #include "core/mem_ini.h"
+#include "db/db_statement.h"
 #include "paycheck/fed_1040_calcs.h"
 
 #include <array>
@@ -20,7 +20,7 @@ class TEmployerSetup;
 namespace qarn::engine {
 class TRetireCalcs;
 class TdmOtherActs;
-}
+} // namespace qarn::engine
 
 namespace qarn::paycheck {
 
@@ -71,7 +71,10 @@ public:
     void FollowHouseholdFilingStatus();
     bool HasSpousePaycheck() const { return hasSpousePaycheck_; }
     void SetHasSpousePaycheck(bool v);
-    bool SpouseVisible() { return hasSpousePaycheck_ && Paycheck(TClientSpouse::csSpouse, TPaycheckIllustrationType::pitCurrent).Employer(); }
+    bool SpouseVisible()
+    {
+        return hasSpousePaycheck_ && Paycheck(TClientSpouse::csSpouse, TPaycheckIllustrationType::pitCurrent).Employer();
+    }
     settings::TFICACalcMethod FICACalcMethod() const { return config_.FICACalcMethod; }
     void SetFICACalcMethod(settings::TFICACalcMethod v);
     bool GetPaycheckExists(TClientSpouse aCS);

@@ -69,25 +69,32 @@ void FillSkipPaycheckSchedule(core::TIntegerList& aList, const clients::TERRetSy
 {
     aList.Clear();
     for (int i = 1; i <= aPayPerYear; ++i)
-        if (!aContrib.GetCheckActive(i)) aList.Add(i);
+        if (!aContrib.GetCheckActive(i))
+            aList.Add(i);
 }
 
 void ConfigureTSAPlan(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, bool aResetPlans)
 {
     const TEmployer* E = aPaycheck.Employer();
-    if (!E) return;
+    if (!E)
+        return;
     const clients::TERRetSysContrib& tsa = E->TSA();
     const int id = GetDCPlanID(tsa);
     if (aResetPlans || aPerson.PlanID() != id || !aPerson.DCAct()) {
-        if (aResetPlans) aPerson.SetPlanID(-1);
+        if (aResetPlans)
+            aPerson.SetPlanID(-1);
         aPerson.SetPlanID(id);
     }
     engine::TDCAccount* dc = aPerson.DCAct();
-    if (!dc || !dc->DCPlan()) return;
-    if (!tsa.IsCustomPlan()) ConfigureDCPlan(*dc->DCPlan(), GetHasTSARoth(*E), tsa, tsa.ERMatchesRothContrib());
+    if (!dc || !dc->DCPlan())
+        return;
+    if (!tsa.IsCustomPlan())
+        ConfigureDCPlan(*dc->DCPlan(), GetHasTSARoth(*E), tsa, tsa.ERMatchesRothContrib());
     core::TIntegerList& skip = dc->DCPlan()->EEContrib().SkipPaycheckDepSchedule();
-    if (aPaycheck.OverrideERPayPerYear()) skip.Clear();
-    else FillSkipPaycheckSchedule(skip, tsa, E->PayPerYear());
+    if (aPaycheck.OverrideERPayPerYear())
+        skip.Clear();
+    else
+        FillSkipPaycheckSchedule(skip, tsa, E->PayPerYear());
     dc->Invalidate();
 }
 
@@ -103,22 +110,30 @@ void Configure457Account(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, b
     }
     const clients::TERRetSysContrib& c = E->Four57();
     const int id = GetDCPlanID(c);
-    if (aPerson.PlanAccountCount() > 0 && (aReset || aPerson.PlanAccount(0).PlanID() != id)) aPerson.ClearPlanAccounts();
-    if (aPerson.PlanAccountCount() == 0) aPerson.AddPlanAccount(id);
+    if (aPerson.PlanAccountCount() > 0 && (aReset || aPerson.PlanAccount(0).PlanID() != id))
+        aPerson.ClearPlanAccounts();
+    if (aPerson.PlanAccountCount() == 0)
+        aPerson.AddPlanAccount(id);
     engine::TDCAccount* four57 = Get457Account(aPerson);
-    if (!four57 || !four57->DCPlan()) return;
-    if (!c.IsCustomPlan()) ConfigureDCPlan(*four57->DCPlan(), GetHas457Roth(*E), c, c.ERMatchesRothContrib());
+    if (!four57 || !four57->DCPlan())
+        return;
+    if (!c.IsCustomPlan())
+        ConfigureDCPlan(*four57->DCPlan(), GetHas457Roth(*E), c, c.ERMatchesRothContrib());
     // A paycheck with its own pay periods keeps none of the plan's deferral schedule.
-    if (aPaycheck.OverrideERPayPerYear()) four57->DCPlan()->EEContrib().Clear();
-    else FillSkipPaycheckSchedule(four57->DCPlan()->EEContrib().SkipPaycheckDepSchedule(), c, E->PayPerYear());
+    if (aPaycheck.OverrideERPayPerYear())
+        four57->DCPlan()->EEContrib().Clear();
+    else
+        FillSkipPaycheckSchedule(four57->DCPlan()->EEContrib().SkipPaycheckDepSchedule(), c, E->PayPerYear());
     four57->Invalidate();
 }
 
 void LoadProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
 {
-    if (!payProjUsable(ds)) return;
+    if (!payProjUsable(ds))
+        return;
     engine::TRetirePerson& R = aCalcs.Client();
-    if (!ds.FieldByName(QStringLiteral("DOB")).IsNull()) R.SetDOB(ds.FieldByName(QStringLiteral("DOB")).AsDateTime());
+    if (!ds.FieldByName(QStringLiteral("DOB")).IsNull())
+        R.SetDOB(ds.FieldByName(QStringLiteral("DOB")).AsDateTime());
     R.SetRaises(payProjInputFloat(ds, "Raises"));
     aCalcs.Settings().SetPreRetireCOLA(payProjInputFloat(ds, "PayProjCOLA"));
     const int age = ds.FieldByName(QStringLiteral("RetireAge")).AsInteger();
@@ -126,25 +141,29 @@ void LoadProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
     const int month = ds.FieldByName(QStringLiteral("RetireMonth")).AsInteger();
     R.SetRetireMonth(month >= 1 && month <= 12 ? month : 1);
     const int method = ds.FieldByName(QStringLiteral("LifeExpectMethod")).AsInteger();
-    R.SetRetireLifeExpectMethod(method >= 0 && method <= 3 ? static_cast<engine::TLifeExpectMethod>(method) : engine::TLifeExpectMethod::lemIRSTables);
+    R.SetRetireLifeExpectMethod(method >= 0 && method <= 3 ? static_cast<engine::TLifeExpectMethod>(method)
+                                                           : engine::TLifeExpectMethod::lemIRSTables);
     R.SetRetireLifeExpectAgeData(payProjInputFloat(ds, "LifeExpectAge"));
     R.SetRetireLifeExpectAddYears(payProjInputFloat(ds, "LifeExpectOffset"));
     if (engine::TDCAccount* tsa = R.DCAct()) {
         tsa->SetActBalance(payProjInputMoney(ds, "DCBalance"));
         tsa->SetAccumROR(payProjInputFloat(ds, "PayProjAccumROR"));
         tsa->Payout().SetPayoutROR(payProjInputFloat(ds, "PayProjPayoutROR"));
-        if (tsa->AllowRothAct()) tsa->RothAct().SetActBalance(payProjInputMoney(ds, "DCRothBalance"));
+        if (tsa->AllowRothAct())
+            tsa->RothAct().SetActBalance(payProjInputMoney(ds, "DCRothBalance"));
     }
     if (R.PlanAccountCount() == 1)
         if (engine::TDCAccount* four57 = Get457Account(R)) {
             four57->SetActBalance(payProjInputMoney(ds, "PayProj457Balance"));
-            if (four57->AllowRothAct()) four57->RothAct().SetActBalance(payProjInputMoney(ds, "PayProj457RothBalance"));
+            if (four57->AllowRothAct())
+                four57->RothAct().SetActBalance(payProjInputMoney(ds, "PayProj457RothBalance"));
         }
 }
 
 void SaveProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
 {
-    if (!payProjUsable(ds)) return;
+    if (!payProjUsable(ds))
+        return;
     engine::TRetirePerson& R = aCalcs.Client();
     db::SetFieldFloat(ds, QStringLiteral("Raises"), R.Raises());
     db::SetFieldFloat(ds, QStringLiteral("PayProjCOLA"), R.PreRetireCOLA());
@@ -161,12 +180,14 @@ void SaveProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
         payProjWriteMoney(ds, "DCBalance", tsa->ActBalance());
         db::SetFieldFloat(ds, QStringLiteral("PayProjAccumROR"), tsa->AccumROR());
         db::SetFieldFloat(ds, QStringLiteral("PayProjPayoutROR"), tsa->Payout().PayoutROR());
-        if (tsa->AllowRothAct()) payProjWriteMoney(ds, "DCRothBalance", tsa->RothAct().ActBalance());
+        if (tsa->AllowRothAct())
+            payProjWriteMoney(ds, "DCRothBalance", tsa->RothAct().ActBalance());
     }
     if (R.PlanAccountCount() == 1)
         if (engine::TDCAccount* four57 = Get457Account(R)) {
             payProjWriteMoney(ds, "PayProj457Balance", four57->ActBalance());
-            if (four57->AllowRothAct()) payProjWriteMoney(ds, "PayProj457RothBalance", four57->RothAct().ActBalance());
+            if (four57->AllowRothAct())
+                payProjWriteMoney(ds, "PayProj457RothBalance", four57->RothAct().ActBalance());
         }
 }
 

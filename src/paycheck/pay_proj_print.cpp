@@ -80,7 +80,8 @@ QString PayProjContribDescription(engine::TRetireAccount* aAccount, const TPayAc
     const bool none = method == plans::TRetireActDepMethod::radmPercentOfPay ? percent <= 0
                       : method == plans::TRetireActDepMethod::radmDollar     ? dollar <= Money()
                                                                              : false;
-    QString text = none ? QStringLiteral("No contributions") : QStringLiteral("Contributes ") + payProjContribValueText(method, percent, dollar, false);
+    QString text = none ? QStringLiteral("No contributions")
+                        : QStringLiteral("Contributes ") + payProjContribValueText(method, percent, dollar, false);
     if (aChange && aChange->ChangeContrib()) {
         const double years = aChange->ChangeContribYears();
         text += core::Format(QStringLiteral(", and in %s year%s changes to %s"),
@@ -104,7 +105,10 @@ TProjPromptItem* TProjPromptItems::add(TProjPromptType aType, const QString& aPr
     return p;
 }
 
-TProjPromptItem* TProjPromptItems::Add(const QString& aPrompt, const QString& aValue) { return add(TProjPromptType::pptNormal, aPrompt, aValue); }
+TProjPromptItem* TProjPromptItems::Add(const QString& aPrompt, const QString& aValue)
+{
+    return add(TProjPromptType::pptNormal, aPrompt, aValue);
+}
 TProjPromptItem* TProjPromptItems::AddMemo(const QString& aMemo) { return add(TProjPromptType::pptMemo, aMemo, QString()); }
 TProjPromptItem* TProjPromptItems::AddHeader(const QString& aCaption) { return add(TProjPromptType::pptHeader, aCaption, QString()); }
 TProjPromptItem* TProjPromptItems::AddRTF(const QString& aStr) { return add(TProjPromptType::pptRTF, aStr, QString()); }
@@ -138,8 +142,10 @@ TPaycheck& TdmPayProjPrint::ScenarioPaycheck(int aScenario)
 
 int TdmPayProjPrint::GetRecordCount(settings::TPayProjectionShowing aViewType, int aRecordCount)
 {
-    if (aViewType != settings::TPayProjectionShowing::ppsSummary) return aRecordCount;
-    if (aRecordCount < 1) return 0;
+    if (aViewType != settings::TPayProjectionShowing::ppsSummary)
+        return aRecordCount;
+    if (aRecordCount < 1)
+        return 0;
     return 1 + (aRecordCount - 1 + 4) / 5;
 }
 
@@ -152,13 +158,15 @@ Money TdmPayProjPrint::otherCurrentBalance()
 {
     Money total;
     for (engine::TSavingsAct* a : FdmPayCalcs.RetireCalcs().SavingsActs())
-        if (a->Active()) total += a->Balance();
+        if (a->Active())
+            total += a->Balance();
     return total;
 }
 
 void TdmPayProjPrint::setCount(const char* aPipeline, int aCount)
 {
-    if (auto* p = static_cast<JitPipeline*>(Pipeline(QString::fromLatin1(aPipeline)))) p->setRecordCount(aCount);
+    if (auto* p = static_cast<JitPipeline*>(Pipeline(QString::fromLatin1(aPipeline))))
+        p->setRecordCount(aCount);
 }
 
 void TdmPayProjPrint::PreparePrint(int aScenario)
@@ -171,11 +179,10 @@ void TdmPayProjPrint::PreparePrint(int aScenario)
     engine::TDCAccount* four57 = E && payproj::GetHas457(*E) ? Four57Account() : nullptr;
     const bool tsaRoth = E && payproj::GetHasTSARoth(*E);
     const bool four57Roth = four57 && payproj::GetHas457Roth(*E);
-    FTSAHasRoth =
-        (tsaRoth && (payProjRothValue(P.RothTSAContribMethod(), P.RothTSAPercentCalc(), P.RothTSADollarCalc()) > Money() ||
-                     (tsa && tsa->RothAct().ActBalance() > Money()))) ||
-        (four57Roth && (payProjRothValue(P.Roth457ContribMethod(), P.Roth457PercentCalc(), P.Roth457DollarCalc()) > Money() ||
-                        four57->RothAct().ActBalance() > Money()));
+    FTSAHasRoth = (tsaRoth && (payProjRothValue(P.RothTSAContribMethod(), P.RothTSAPercentCalc(), P.RothTSADollarCalc()) > Money() ||
+                               (tsa && tsa->RothAct().ActBalance() > Money()))) ||
+                  (four57Roth && (payProjRothValue(P.Roth457ContribMethod(), P.Roth457PercentCalc(), P.Roth457DollarCalc()) > Money() ||
+                                  four57->RothAct().ActBalance() > Money()));
     buildContribDescrips(P);
     buildPaycheckPrompts(P);
     UpdateAccumDistValues();
@@ -228,8 +235,10 @@ const TPayActContribChange* TdmPayProjPrint::plannedChange(TPaycheck& P, TPayche
 void TdmPayProjPrint::addAccountLine(const QString& aPrompt, engine::TRetireAccount* aAccount, const TPayActContribChange* aChange)
 {
     const QString d = PayProjContribDescription(aAccount, aChange);
-    if (d.size() < 21) FProjPrompts.Add(aPrompt, d);
-    else FProjPrompts.AddMemo(aPrompt + QStringLiteral(": ") + d);
+    if (d.size() < 21)
+        FProjPrompts.Add(aPrompt, d);
+    else
+        FProjPrompts.AddMemo(aPrompt + QStringLiteral(": ") + d);
 }
 
 void TdmPayProjPrint::buildAccountPrompts(TPaycheck& P)
@@ -298,10 +307,14 @@ void TdmPayProjPrint::UpdateAccumDistValues()
         engine::TDCAccount* four57 = E && payproj::GetHas457(*E) ? Four57Account() : nullptr;
         const bool four57Roth = four57 && payproj::GetHas457Roth(*E);
         TPayProjAccumYear* y0 = FAccumYears.Add(static_cast<int>(std::trunc(R.CurrentAge())), core::Clock::today().datePart());
-        if (tsa) y0->TSA.Balance = tsa->ActBalance();
-        if (tsa && tsaRoth) y0->TSARoth.Balance = tsa->RothAct().ActBalance();
-        if (four57) y0->Four57.Balance = four57->ActBalance();
-        if (four57Roth) y0->Four57Roth.Balance = four57->RothAct().ActBalance();
+        if (tsa)
+            y0->TSA.Balance = tsa->ActBalance();
+        if (tsa && tsaRoth)
+            y0->TSARoth.Balance = tsa->RothAct().ActBalance();
+        if (four57)
+            y0->Four57.Balance = four57->ActBalance();
+        if (four57Roth)
+            y0->Four57Roth.Balance = four57->RothAct().ActBalance();
         y0->Other.Balance = otherCurrentBalance();
         const int A = core::CompletedYearsBetween(R.DOB(), core::EncodeDate(core::YearOf(core::Clock::today()), 12, 31));
         if (tsa) {
@@ -360,7 +373,8 @@ void TdmPayProjPrint::UpdateAccumDistValues()
             for (int i = 0; i < years.Count(); ++i) {
                 const engine::TRetireValuesTimePeriod& p = years.Items(i);
                 running += p.GetTotalIncome({}, {}, plans::TRetireIncomeTaxType::rittAfterTax);
-                TPayProjDistYear* y = FDistYears.Add(i + 1, static_cast<int>(std::trunc(p.GetAge(TClientSpouse::csClient))), p.Date(), running);
+                TPayProjDistYear* y = FDistYears.Add(i + 1, static_cast<int>(std::trunc(p.GetAge(TClientSpouse::csClient))), p.Date(),
+                                                     running);
                 distParts(p, *y, tsaRoth, has457, four57Roth);
             }
         }
@@ -377,17 +391,20 @@ void TdmPayProjPrint::distParts(const engine::TRetireValuesTimePeriod& aPeriod, 
     const plans::EnumSet<RT> exclude{RT::rartTransfer};
     const auto afterTax = plans::TRetireIncomeTaxType::rittAfterTax;
     auto part = [&](engine::TRetireAccount* a, TPayProjDistActInfo& aInfo) {
-        if (!a) return;
+        if (!a)
+            return;
         const Money income = aPeriod.IncomeByAccount(a, {}, exclude, afterTax, true);
         aInfo.SetValues(engine::Cents(income.toExtended() * f), aPeriod.BalanceByAccount(a));
     };
     engine::TDCAccount* tsa = TSAAccount();
     part(tsa, aYear.TSA);
-    if (tsa && aTSARoth) part(&tsa->RothAct(), aYear.TSARoth);
+    if (tsa && aTSARoth)
+        part(&tsa->RothAct(), aYear.TSARoth);
     if (aHas457) {
         engine::TDCAccount* four57 = Four57Account();
         part(four57, aYear.Four57);
-        if (a457Roth && four57) part(&four57->RothAct(), aYear.Four57Roth);
+        if (a457Roth && four57)
+            part(&four57->RothAct(), aYear.Four57Roth);
     }
     if (FdmPayCalcs.RetireCalcs().SavingsActs().Count() > 0) {
         const Money income = aPeriod.IncomeByAccountType(engine::TRetireAccountType::ratSavings, {}, exclude, afterTax, true);
@@ -403,7 +420,8 @@ QString TdmPayProjPrint::AccumDescrip()
     engine::TDCAccount* T = TSAAccount();
     TPaycheck& P0 = ScenarioPaycheck(0);
     const TEmployer* E = P0.Employer();
-    if (!T) return QString();
+    if (!T)
+        return QString();
     const double years = R.YearsUntilRetire();
     QString text = core::Format(QStringLiteral("In %s the %s account, with a balance of %.0m"),
                                 {payProjYearsTextNoZero(years), E ? payproj::GetTSAName(*E) : QString(), T->ActBalance()});
@@ -414,8 +432,10 @@ QString TdmPayProjPrint::AccumDescrip()
                              n == 12 ? QString() : QStringLiteral("per year ")});
         if (P0.TSAContribMethod() == TEEContribMethod::ecmPercent) {
             text = core::Format(QStringLiteral("%s%s of pay (with "), {text, core::TrimmedPercent(T->ElectivePercent(), 4)});
-            if (R.Raises() > 0) text = core::Format(QStringLiteral("%s%s raises per year)"), {text, core::TrimmedPercent(R.Raises(), 2)});
-            else text += QStringLiteral("no raises)");
+            if (R.Raises() > 0)
+                text = core::Format(QStringLiteral("%s%s raises per year)"), {text, core::TrimmedPercent(R.Raises(), 2)});
+            else
+                text += QStringLiteral("no raises)");
         } else {
             text = core::Format(QStringLiteral("%s%s "), {text, core::TrimmedDollar(P0.TSADollarCalc().toDouble())});
             if (R.Raises() > 0)
@@ -430,16 +450,19 @@ QString TdmPayProjPrint::AccumDescrip()
 QString TdmPayProjPrint::DistDescrip()
 {
     engine::TDCAccount* T = TSAAccount();
-    if (!T) return QStringLiteral("N/A");
+    if (!T)
+        return QStringLiteral("N/A");
     engine::TActRetireMonths& M = T->MonthlyValues();
-    if (M.Count() < 2) return QStringLiteral("N/A");
+    if (M.Count() < 2)
+        return QStringLiteral("N/A");
     engine::TRetirePerson& R = Person();
-    return core::Format(QStringLiteral("A retirement account balance of %.0m earning %s interest annually will provide an %.0m monthly income. "
-                                       "Payments will be made for %s, increasing by %s per year, leaving a balance of %.0m (at life "
-                                       "expectancy)."),
-                        {payProjWholeDollars(T->RetireActBalance()), core::TrimmedPercent(T->Payout().PayoutROR(), 4),
-                         payProjWholeDollars(M.Items(1).Dist(0)), payProjYearsTextNoZero(R.RetireLifeExpectYears()),
-                         core::TrimmedPercent(R.RetireCOLA(), 4), M.Items(M.Count() - 1).Balance()});
+    return core::Format(
+        QStringLiteral("A retirement account balance of %.0m earning %s interest annually will provide an %.0m monthly income. "
+                       "Payments will be made for %s, increasing by %s per year, leaving a balance of %.0m (at life "
+                       "expectancy)."),
+        {payProjWholeDollars(T->RetireActBalance()), core::TrimmedPercent(T->Payout().PayoutROR(), 4),
+         payProjWholeDollars(M.Items(1).Dist(0)), payProjYearsTextNoZero(R.RetireLifeExpectYears()),
+         core::TrimmedPercent(R.RetireCOLA(), 4), M.Items(M.Count() - 1).Balance()});
 }
 
 // ---- Cost of waiting and the zero-percent illustration ------------------------------------
@@ -449,8 +472,8 @@ void TdmPayProjPrint::UpdateCTW(int aScenario)
     TPaycheck& P0 = ScenarioPaycheck(0);
     TPaycheck& P = ScenarioPaycheck(aScenario);
     engine::TRetireCalcs& calcs = FdmPayCalcs.RetireCalcs();
-    payproj::TPayProjCTWRun run{P0, P, static_cast<IT>(std::clamp(aScenario, 0, kIllustrationCount - 1)), calcs.Client(),
-                                calcs.RetireValues(), OnAssignScenario};
+    payproj::TPayProjCTWRun run{
+        P0, P, static_cast<IT>(std::clamp(aScenario, 0, kIllustrationCount - 1)), calcs.Client(), calcs.RetireValues(), OnAssignScenario};
     struct Finish {
         TdmPayProjPrint& m;
         TPaycheck &p0, &p;
@@ -493,34 +516,55 @@ QString TdmPayProjPrint::Disclaimer()
 
 Variant TdmPayProjPrint::accumField(const QString& f, int k)
 {
-    if (k < 0 || k >= FAccumYears.Count()) return Variant(Variant::Null);
+    if (k < 0 || k >= FAccumYears.Count())
+        return Variant(Variant::Null);
     const TPayProjAccumYear& Y = *FAccumYears.Items(k);
     const bool first = k == 0;
-    if (payProjIs(f, "Year")) return Y.Year;
-    if (payProjIs(f, "Age")) return Y.Age;
-    if (payProjIs(f, "EEAnnualTSADep")) return payProjBlankZero(Y.TSA.EEDeposit, first);
-    if (payProjIs(f, "ERAnnualTSADep")) return payProjBlankZero(Y.TSA.ERDeposit, first);
-    if (payProjIs(f, "TotalEEPreTaxDeposit")) return payProjBlankZero(Y.TSA.EEDeposit + Y.Four57.EEDeposit, first);
-    if (payProjIs(f, "TotalERPreTaxDeposit")) return payProjBlankZero(Y.TSA.ERDeposit + Y.Four57.ERDeposit, first);
-    if (payProjIs(f, "TtlAnnualTSADep")) return payProjBlankZero(Y.TSA.TotalDeposits(), first);
-    if (payProjIs(f, "TSABalance")) return Y.TSA.Balance;
-    if (payProjIs(f, "TSARothDeposit")) return payProjBlankZero(Y.TSARoth.TotalDeposits(), first);
-    if (payProjIs(f, "TSARothBalance")) return Y.TSARoth.Balance;
-    if (payProjIs(f, "TtlAnnual457Dep")) return payProjBlankZero(Y.Four57.TotalDeposits(), first);
-    if (payProjIs(f, "457Balance")) return Y.Four57.Balance;
-    if (payProjIs(f, "TotalPreTaxDeposit")) return payProjBlankZero(Y.TSA.TotalDeposits() + Y.Four57.TotalDeposits(), first);
-    if (payProjIs(f, "TotalPreTaxBalance")) return Y.TSA.Balance + Y.Four57.Balance;
-    if (payProjIs(f, "TotalRothDeposit")) return payProjBlankZero(Y.TSARoth.TotalDeposits() + Y.Four57Roth.TotalDeposits(), first);
-    if (payProjIs(f, "TotalRothBalance")) return Y.TSARoth.Balance + Y.Four57Roth.Balance;
-    if (payProjIs(f, "NonTSADeposit")) return payProjBlankZero(Y.TotalDeposit() - Y.TSA.TotalDeposits() - Y.TSARoth.TotalDeposits(), first);
-    if (payProjIs(f, "NonTSABalance")) return Y.TotalBalance() - Y.TSA.Balance - Y.TSARoth.Balance;
-    if (payProjIs(f, "BalanceTotal")) return Y.TotalBalance();
+    if (payProjIs(f, "Year"))
+        return Y.Year;
+    if (payProjIs(f, "Age"))
+        return Y.Age;
+    if (payProjIs(f, "EEAnnualTSADep"))
+        return payProjBlankZero(Y.TSA.EEDeposit, first);
+    if (payProjIs(f, "ERAnnualTSADep"))
+        return payProjBlankZero(Y.TSA.ERDeposit, first);
+    if (payProjIs(f, "TotalEEPreTaxDeposit"))
+        return payProjBlankZero(Y.TSA.EEDeposit + Y.Four57.EEDeposit, first);
+    if (payProjIs(f, "TotalERPreTaxDeposit"))
+        return payProjBlankZero(Y.TSA.ERDeposit + Y.Four57.ERDeposit, first);
+    if (payProjIs(f, "TtlAnnualTSADep"))
+        return payProjBlankZero(Y.TSA.TotalDeposits(), first);
+    if (payProjIs(f, "TSABalance"))
+        return Y.TSA.Balance;
+    if (payProjIs(f, "TSARothDeposit"))
+        return payProjBlankZero(Y.TSARoth.TotalDeposits(), first);
+    if (payProjIs(f, "TSARothBalance"))
+        return Y.TSARoth.Balance;
+    if (payProjIs(f, "TtlAnnual457Dep"))
+        return payProjBlankZero(Y.Four57.TotalDeposits(), first);
+    if (payProjIs(f, "457Balance"))
+        return Y.Four57.Balance;
+    if (payProjIs(f, "TotalPreTaxDeposit"))
+        return payProjBlankZero(Y.TSA.TotalDeposits() + Y.Four57.TotalDeposits(), first);
+    if (payProjIs(f, "TotalPreTaxBalance"))
+        return Y.TSA.Balance + Y.Four57.Balance;
+    if (payProjIs(f, "TotalRothDeposit"))
+        return payProjBlankZero(Y.TSARoth.TotalDeposits() + Y.Four57Roth.TotalDeposits(), first);
+    if (payProjIs(f, "TotalRothBalance"))
+        return Y.TSARoth.Balance + Y.Four57Roth.Balance;
+    if (payProjIs(f, "NonTSADeposit"))
+        return payProjBlankZero(Y.TotalDeposit() - Y.TSA.TotalDeposits() - Y.TSARoth.TotalDeposits(), first);
+    if (payProjIs(f, "NonTSABalance"))
+        return Y.TotalBalance() - Y.TSA.Balance - Y.TSARoth.Balance;
+    if (payProjIs(f, "BalanceTotal"))
+        return Y.TotalBalance();
     return Variant(Variant::Null);
 }
 
 Variant TdmPayProjPrint::distField(const QString& f, int k, bool aSummary)
 {
-    if (k < 0 || k >= FDistYears.Count()) return Variant(Variant::Null);
+    if (k < 0 || k >= FDistYears.Count())
+        return Variant(Variant::Null);
     if (payProjIs(f, "MonthlyDist")) {
         // The summary's first row shows the first year's monthly income beside the balance at
         // retirement.
@@ -528,10 +572,14 @@ Variant TdmPayProjPrint::distField(const QString& f, int k, bool aSummary)
         return payProjBlankZero(FDistYears.Items(m)->TotalDist(), m == 0);
     }
     const TPayProjDistYear& Y = *FDistYears.Items(k);
-    if (payProjIs(f, "Year")) return Y.Year;
-    if (payProjIs(f, "Age")) return Y.Age;
-    if (payProjIs(f, "EndOfYearBalance")) return Y.TotalBalance();
-    if (payProjIs(f, "AccumDist")) return payProjBlankZero(Y.AccumDist(), k == 0);
+    if (payProjIs(f, "Year"))
+        return Y.Year;
+    if (payProjIs(f, "Age"))
+        return Y.Age;
+    if (payProjIs(f, "EndOfYearBalance"))
+        return Y.TotalBalance();
+    if (payProjIs(f, "AccumDist"))
+        return payProjBlankZero(Y.AccumDist(), k == 0);
     return Variant(Variant::Null);
 }
 
@@ -541,32 +589,47 @@ void TdmPayProjPrint::buildPipelines()
         TPaycheck& P0 = ScenarioPaycheck(0);
         const TEmployer* E = P0.Employer();
         engine::TDCAccount* tsa = TSAAccount();
-        if (payProjIs(f, "TSAHasERContrib")) return E && E->TSA().HasERContrib();
-        if (payProjIs(f, "Disclaimer")) return Disclaimer();
-        if (payProjIs(f, "GROWTH_INTEREST_PIC")) return core::TrimmedPercent(tsa ? tsa->AccumROR() : 0, 4);
-        if (payProjIs(f, "DEPOSIT_INCREASE_PIC")) return core::TrimmedPercent(E ? E->RaisePercent() : 0, 4);
-        if (payProjIs(f, "CTWDescrip")) return FCTWDescrip;
-        if (payProjIs(f, "HasRoth")) return FTSAHasRoth;
+        if (payProjIs(f, "TSAHasERContrib"))
+            return E && E->TSA().HasERContrib();
+        if (payProjIs(f, "Disclaimer"))
+            return Disclaimer();
+        if (payProjIs(f, "GROWTH_INTEREST_PIC"))
+            return core::TrimmedPercent(tsa ? tsa->AccumROR() : 0, 4);
+        if (payProjIs(f, "DEPOSIT_INCREASE_PIC"))
+            return core::TrimmedPercent(E ? E->RaisePercent() : 0, 4);
+        if (payProjIs(f, "CTWDescrip"))
+            return FCTWDescrip;
+        if (payProjIs(f, "HasRoth"))
+            return FTSAHasRoth;
         // Beside the printed tables: the two descriptions.
-        if (payProjIs(f, "AccumDescrip")) return AccumDescrip();
-        if (payProjIs(f, "DistDescrip")) return DistDescrip();
+        if (payProjIs(f, "AccumDescrip"))
+            return AccumDescrip();
+        if (payProjIs(f, "DistDescrip"))
+            return DistDescrip();
         return Variant(Variant::Null);
     }));
     auto prompts = std::make_unique<JitPipeline>(QStringLiteral("plPayProjPrompts"));
     prompts->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= FProjPrompts.Count()) return Variant(Variant::Null);
+        if (i < 0 || i >= FProjPrompts.Count())
+            return Variant(Variant::Null);
         const TProjPromptItem& p = *FProjPrompts.Items(i);
-        if (payProjIs(f, "Prompt")) return p.FPrompt;
-        if (payProjIs(f, "Value")) return p.FValue;
-        if (payProjIs(f, "PromptType")) return static_cast<int>(p.FPromptType);
+        if (payProjIs(f, "Prompt"))
+            return p.FPrompt;
+        if (payProjIs(f, "Value"))
+            return p.FValue;
+        if (payProjIs(f, "PromptType"))
+            return static_cast<int>(p.FPromptType);
         return Variant(Variant::Null);
     };
     FPipelines.push_back(std::move(prompts));
     auto contrib = std::make_unique<JitPipeline>(QStringLiteral("plPayContribInfo"));
     contrib->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= FContribDescrips.Count()) return Variant(Variant::Null);
-        if (payProjIs(f, "ActName")) return FContribDescrips.Items(i)->FActName;
-        if (payProjIs(f, "ContribDescrip")) return FContribDescrips.Items(i)->FContribDescrip;
+        if (i < 0 || i >= FContribDescrips.Count())
+            return Variant(Variant::Null);
+        if (payProjIs(f, "ActName"))
+            return FContribDescrips.Items(i)->FActName;
+        if (payProjIs(f, "ContribDescrip"))
+            return FContribDescrips.Items(i)->FContribDescrip;
         return Variant(Variant::Null);
     };
     FPipelines.push_back(std::move(contrib));
@@ -575,7 +638,8 @@ void TdmPayProjPrint::buildPipelines()
     FPipelines.push_back(std::move(growth));
     auto growthSummary = std::make_unique<JitPipeline>(QStringLiteral("plActGrowthSummary"));
     growthSummary->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= GetRecordCount(settings::TPayProjectionShowing::ppsSummary, FAccumYears.Count())) return Variant(Variant::Null);
+        if (i < 0 || i >= GetRecordCount(settings::TPayProjectionShowing::ppsSummary, FAccumYears.Count()))
+            return Variant(Variant::Null);
         return accumField(f, GetSummaryModeIdx(i, FAccumYears.Count()));
     };
     FPipelines.push_back(std::move(growthSummary));
@@ -584,67 +648,104 @@ void TdmPayProjPrint::buildPipelines()
     FPipelines.push_back(std::move(payout));
     auto payoutSummary = std::make_unique<JitPipeline>(QStringLiteral("plActPayoutSummary"));
     payoutSummary->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= GetRecordCount(settings::TPayProjectionShowing::ppsSummary, FDistYears.Count())) return Variant(Variant::Null);
+        if (i < 0 || i >= GetRecordCount(settings::TPayProjectionShowing::ppsSummary, FDistYears.Count()))
+            return Variant(Variant::Null);
         return distField(f, GetSummaryModeIdx(i, FDistYears.Count()), true);
     };
     FPipelines.push_back(std::move(payoutSummary));
     auto ctw = std::make_unique<JitPipeline>(QStringLiteral("plCostToWait"));
     ctw->onGetFieldValue = [this](const QString& f, int k) -> Variant {
-        if (k < 0 || k >= static_cast<int>(FCTWRecordIndexes.size())) return Variant(Variant::Null);
+        if (k < 0 || k >= static_cast<int>(FCTWRecordIndexes.size()))
+            return Variant(Variant::Null);
         const int row = FCTWRecordIndexes[static_cast<std::size_t>(k)];
-        if (row < 0 || row >= FCTWYears.Count()) return Variant(Variant::Null);
+        if (row < 0 || row >= FCTWYears.Count())
+            return Variant(Variant::Null);
         const TPayPrjoCTWYear& Y = *FCTWYears.Items(row);
-        if (payProjIs(f, "Years")) return CTWYearsText(Y.YearsToWait());
-        if (payProjIs(f, "AvgPayout")) return Y.AvgPayout();
-        if (payProjIs(f, "AvgPayoutChangeDollar")) return Y.PayoutDollarChange();
-        if (payProjIs(f, "AvgPayoutChangePercent")) return Y.PayoutPercentChange();
-        if (payProjIs(f, "ActValue")) return Y.ActBalance();
-        if (payProjIs(f, "ActValueChangeDollar")) return Y.BalanceDollarChange();
+        if (payProjIs(f, "Years"))
+            return CTWYearsText(Y.YearsToWait());
+        if (payProjIs(f, "AvgPayout"))
+            return Y.AvgPayout();
+        if (payProjIs(f, "AvgPayoutChangeDollar"))
+            return Y.PayoutDollarChange();
+        if (payProjIs(f, "AvgPayoutChangePercent"))
+            return Y.PayoutPercentChange();
+        if (payProjIs(f, "ActValue"))
+            return Y.ActBalance();
+        if (payProjIs(f, "ActValueChangeDollar"))
+            return Y.BalanceDollarChange();
         // Kept by the row as the percent itself.
-        if (payProjIs(f, "ActValueChangePercent")) return Y.BalancePercentChange().toDouble();
+        if (payProjIs(f, "ActValueChangePercent"))
+            return Y.BalancePercentChange().toDouble();
         return Variant(Variant::Null); // "RecId" too: declared, never given a value
     };
     FPipelines.push_back(std::move(ctw));
     FPipelines.push_back(report::MakeFieldPipeline(QStringLiteral("plPayProjZeroPercentPrompts"), [this](const QString& f) -> Variant {
         const TPayProjZeroRORPrompts& Z = FZeroPercent.Prompts;
-        if (payProjIs(f, "CurrBalance")) return Z.CurrBalance;
-        if (payProjIs(f, "AccumYears")) return payProjYearsText(Z.AccumYears);
-        if (payProjIs(f, "DepPerYear")) return Z.DepPerYear;
-        if (payProjIs(f, "DepValue")) return Z.DepValue;
-        if (payProjIs(f, "DepIncrease")) return core::TrimmedPercent(Z.DepIncrease.toDouble(), 4);
-        if (payProjIs(f, "AccumROR")) return core::TrimmedPercent(Z.AccumROR, 4);
-        if (payProjIs(f, "AnnualFeePercent")) return core::TrimmedPercent(Z.AnnualFeePercent, 4);
-        if (payProjIs(f, "DistROR")) return core::TrimmedPercent(Z.DistROR, 4);
-        if (payProjIs(f, "DistPaymentIncrease")) return core::TrimmedPercent(Z.DistPaymentIncrease, 4);
-        if (payProjIs(f, "RetireBalance")) return Z.RetireBalance;
-        if (payProjIs(f, "YearsInRetire")) return payProjYearsText(Z.YearsInRetire);
-        if (payProjIs(f, "DistPerYear")) return Z.DistPerYear;
-        if (payProjIs(f, "InitialPaymentValue")) return Z.InitialPaymentValue;
-        if (payProjIs(f, "AccumDisclaimer")) return payproj::ZeroPercentAccumDisclaimer();
-        if (payProjIs(f, "DistDisclaimer")) return payproj::ZeroPercentDistDisclaimer();
+        if (payProjIs(f, "CurrBalance"))
+            return Z.CurrBalance;
+        if (payProjIs(f, "AccumYears"))
+            return payProjYearsText(Z.AccumYears);
+        if (payProjIs(f, "DepPerYear"))
+            return Z.DepPerYear;
+        if (payProjIs(f, "DepValue"))
+            return Z.DepValue;
+        if (payProjIs(f, "DepIncrease"))
+            return core::TrimmedPercent(Z.DepIncrease.toDouble(), 4);
+        if (payProjIs(f, "AccumROR"))
+            return core::TrimmedPercent(Z.AccumROR, 4);
+        if (payProjIs(f, "AnnualFeePercent"))
+            return core::TrimmedPercent(Z.AnnualFeePercent, 4);
+        if (payProjIs(f, "DistROR"))
+            return core::TrimmedPercent(Z.DistROR, 4);
+        if (payProjIs(f, "DistPaymentIncrease"))
+            return core::TrimmedPercent(Z.DistPaymentIncrease, 4);
+        if (payProjIs(f, "RetireBalance"))
+            return Z.RetireBalance;
+        if (payProjIs(f, "YearsInRetire"))
+            return payProjYearsText(Z.YearsInRetire);
+        if (payProjIs(f, "DistPerYear"))
+            return Z.DistPerYear;
+        if (payProjIs(f, "InitialPaymentValue"))
+            return Z.InitialPaymentValue;
+        if (payProjIs(f, "AccumDisclaimer"))
+            return payproj::ZeroPercentAccumDisclaimer();
+        if (payProjIs(f, "DistDisclaimer"))
+            return payproj::ZeroPercentDistDisclaimer();
         return Variant(Variant::Null);
     }));
     auto zeroAccum = std::make_unique<JitPipeline>(QStringLiteral("plPayProjZeroPercentAccum"));
     zeroAccum->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= FZeroPercent.AccumYears.Count()) return Variant(Variant::Null);
+        if (i < 0 || i >= FZeroPercent.AccumYears.Count())
+            return Variant(Variant::Null);
         const TPayProjZeroPercentAccumYear& Y = *FZeroPercent.AccumYears.Items(i);
-        if (payProjIs(f, "Year")) return Y.Year;
-        if (payProjIs(f, "Age")) return Y.Age;
-        if (payProjIs(f, "AnnualContrib")) return Y.EEContrib + Y.ERContrib;
-        if (payProjIs(f, "AnnualFee")) return Y.FeeDollar;
-        if (payProjIs(f, "EOYBalance")) return Y.EOYBalance;
+        if (payProjIs(f, "Year"))
+            return Y.Year;
+        if (payProjIs(f, "Age"))
+            return Y.Age;
+        if (payProjIs(f, "AnnualContrib"))
+            return Y.EEContrib + Y.ERContrib;
+        if (payProjIs(f, "AnnualFee"))
+            return Y.FeeDollar;
+        if (payProjIs(f, "EOYBalance"))
+            return Y.EOYBalance;
         return Variant(Variant::Null);
     };
     FPipelines.push_back(std::move(zeroAccum));
     auto zeroDist = std::make_unique<JitPipeline>(QStringLiteral("plPayProjZeroPercentDist"));
     zeroDist->onGetFieldValue = [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i >= FZeroPercent.DistYears.Count()) return Variant(Variant::Null);
+        if (i < 0 || i >= FZeroPercent.DistYears.Count())
+            return Variant(Variant::Null);
         const TPayProZeroPercentDistYear& Y = *FZeroPercent.DistYears.Items(i);
-        if (payProjIs(f, "Year")) return Y.Year;
-        if (payProjIs(f, "Age")) return Y.Age;
-        if (payProjIs(f, "AnnualDist")) return Y.Distribution;
-        if (payProjIs(f, "AnnualFee")) return Y.FeeDollar;
-        if (payProjIs(f, "EOYBalance")) return Y.Balance;
+        if (payProjIs(f, "Year"))
+            return Y.Year;
+        if (payProjIs(f, "Age"))
+            return Y.Age;
+        if (payProjIs(f, "AnnualDist"))
+            return Y.Distribution;
+        if (payProjIs(f, "AnnualFee"))
+            return Y.FeeDollar;
+        if (payProjIs(f, "EOYBalance"))
+            return Y.Balance;
         return Variant(Variant::Null);
     };
     FPipelines.push_back(std::move(zeroDist));
@@ -662,14 +763,16 @@ void TdmPayProjPrint::buildPipelines()
 std::vector<report::DataPipeline*> TdmPayProjPrint::Pipelines() const
 {
     std::vector<report::DataPipeline*> out;
-    for (const auto& p : FPipelines) out.push_back(p.get());
+    for (const auto& p : FPipelines)
+        out.push_back(p.get());
     return out;
 }
 
 report::DataPipeline* TdmPayProjPrint::Pipeline(const QString& aName) const
 {
     for (const auto& p : FPipelines)
-        if (p->name().compare(aName, Qt::CaseInsensitive) == 0) return p.get();
+        if (p->name().compare(aName, Qt::CaseInsensitive) == 0)
+            return p.get();
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "paycheck/pay_projection_zero_percent.h"
 
 #include <QByteArray>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -118,8 +119,7 @@ private:
     void addAccountLine(const QString& aPrompt, engine::TRetireAccount* aAccount, const TPayActContribChange* aChange);
     const TPayActContribChange* plannedChange(TPaycheck& P, TPaycheckRetireAct aAct);
     Money otherCurrentBalance();
-    void distParts(const engine::TRetireValuesTimePeriod& aPeriod, TPayProjDistYear& aYear, bool aTSARoth, bool aHas457,
-                   bool a457Roth);
+    void distParts(const engine::TRetireValuesTimePeriod& aPeriod, TPayProjDistYear& aYear, bool aTSARoth, bool aHas457, bool a457Roth);
     void setCount(const char* aPipeline, int aCount);
     void buildPipelines();
     core::Variant accumField(const QString& aField, int k);

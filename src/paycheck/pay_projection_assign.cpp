@@ -42,8 +42,7 @@ void ApplyContribChange(PayProjAccountSide aSide, const TPayActContribChange& aC
     RDM method = aSide.Method;
     if (aChange.ChangeContrib()) {
         useChangeEvents(aSide);
-        engine::TContribChangeEvent& e =
-            events.Count() == 1 && aChange.ChangeContribYears() == 0 ? events.Items(0) : events.Add();
+        engine::TContribChangeEvent& e = events.Count() == 1 && aChange.ChangeContribYears() == 0 ? events.Items(0) : events.Add();
         e.SetContribMethod(aChange.FutureContribMethod());
         e.SetContribValue(aChange.FutureContribValue());
         e.SetYears(aChange.ChangeContribYears());
@@ -65,12 +64,13 @@ void ApplyContribChange(PayProjAccountSide aSide, const TPayActContribChange& aC
             inc->SetIncPercentage(aChange.IncPercentage());
             inc->SetIncLimitMethod(aChange.IncLimitMethod());
             inc->SetIncYears(aChange.IncLimitYears());
-            if (method == RDM::radmPercentOfPay) inc->SetMaxIncValue(aChange.IncLimitMaxIncPercent());
-            else if (method == RDM::radmDollar) inc->SetMaxIncValue(aChange.IncLimitMaxIncDollar().toDouble());
+            if (method == RDM::radmPercentOfPay)
+                inc->SetMaxIncValue(aChange.IncLimitMaxIncPercent());
+            else if (method == RDM::radmDollar)
+                inc->SetMaxIncValue(aChange.IncLimitMaxIncDollar().toDouble());
             inc->SetHasMaxContrib(aChange.HasMaxContrib());
             if (inc->HasMaxContrib())
-                inc->SetMaxContrib(method == RDM::radmPercentOfPay ? aChange.MaxContribPercent()
-                                                                   : aChange.MaxContribDollar().toDouble());
+                inc->SetMaxContrib(method == RDM::radmPercentOfPay ? aChange.MaxContribPercent() : aChange.MaxContribDollar().toDouble());
         }
     }
     aSide.Changes.DoChanged();
@@ -108,7 +108,8 @@ void AssignPlanAccount(engine::TDCAccount& A, const PayProjPlanAssignment& in)
         aChanges.Clear();
     };
     reset(A.IncInfo(), A.CustomContribChanges());
-    if (R) reset(R->IncInfo(), R->CustomContribChanges());
+    if (R)
+        reset(R->IncInfo(), R->CustomContribChanges());
 
     if (in.AssignToEvents) {
         PayProjAccountSide pre{A.IncInfo(), A.CustomContribChanges(), A.ContribMethod()};
@@ -118,9 +119,9 @@ void AssignPlanAccount(engine::TDCAccount& A, const PayProjPlanAssignment& in)
         if (R) {
             PayProjAccountSide roth{R->IncInfo(), R->CustomContribChanges(), R->ContribMethod()};
             useChangeEvents(roth);
-            const bool rothMax = in.QuickMaxAllowed && in.Scenario == IT::pitMaximum
-                                 && (in.MaxOption == O::pqmiccEvenInc || in.MaxOption == O::pqmiccRothOnly
-                                     || in.MaxOption == O::pqmiccProportional);
+            const bool rothMax = in.QuickMaxAllowed && in.Scenario == IT::pitMaximum &&
+                                 (in.MaxOption == O::pqmiccEvenInc || in.MaxOption == O::pqmiccRothOnly ||
+                                  in.MaxOption == O::pqmiccProportional);
             addFirstEvent(R->CustomContribChanges(), GetDepMethod(in.Scenario, rothMax, in.Roth.Method), in.Roth.Value);
         }
     } else {
@@ -130,15 +131,18 @@ void AssignPlanAccount(engine::TDCAccount& A, const PayProjPlanAssignment& in)
         if (R) {
             const RDM m = GetDepMethod(in.Scenario, in.QuickMaxAllowed, in.Roth.Method);
             R->SetContribMethod(m);
-            if (m == RDM::radmPercentOfPay) R->SetElectivePercent(in.Roth.Value);
-            else if (m == RDM::radmDollar) R->SetElectiveDollar(core::Money::fromDouble(in.Roth.Value));
+            if (m == RDM::radmPercentOfPay)
+                R->SetElectivePercent(in.Roth.Value);
+            else if (m == RDM::radmDollar)
+                R->SetElectiveDollar(core::Money::fromDouble(in.Roth.Value));
         }
     }
 
-    if (in.Scenario == IT::pitProposed1 || in.Scenario == IT::pitProposed2 || in.Scenario == IT::pitWholeYear
-        || in.Scenario == IT::pitPartialYear) {
+    if (in.Scenario == IT::pitProposed1 || in.Scenario == IT::pitProposed2 || in.Scenario == IT::pitWholeYear ||
+        in.Scenario == IT::pitPartialYear) {
         ApplyContribChange({A.IncInfo(), A.CustomContribChanges(), A.ContribMethod()}, in.PreTax.Change);
-        if (R) ApplyContribChange({R->IncInfo(), R->CustomContribChanges(), R->ContribMethod()}, in.Roth.Change);
+        if (R)
+            ApplyContribChange({R->IncInfo(), R->CustomContribChanges(), R->ContribMethod()}, in.Roth.Change);
     }
     A.SetPreTaxPercentOfMax(in.PreTaxPercentOfMax);
     A.SetProfitSharingClass(in.EmployeeClass);
@@ -156,8 +160,7 @@ engine::TDCAccount* Get457Account(const engine::TRetirePerson& aClient)
     return aClient.PlanAccountCount() > 0 ? dynamic_cast<engine::TDCAccount*>(&aClient.PlanAccount(0)) : nullptr;
 }
 
-void AssignPaycheckToClient(TPaycheckIllustrationType aScenario, bool aAssignToEvents, TPaycheck& aPaycheck,
-                            engine::TRetirePerson& aClient)
+void AssignPaycheckToClient(TPaycheckIllustrationType aScenario, bool aAssignToEvents, TPaycheck& aPaycheck, engine::TRetirePerson& aClient)
 {
     const TEmployer* E = aPaycheck.Employer();
     aClient.SetPayrollIncome(aPaycheck.Income());
@@ -168,20 +171,28 @@ void AssignPaycheckToClient(TPaycheckIllustrationType aScenario, bool aAssignToE
             aClient.SetPayrollIncome(aPaycheck.Income() + aPaycheck.AddIncome());
         } else {
             aClient.SetAddIncome(aPaycheck.AddIncome());
-            for (int check : E->GetAddIncomeChecks()) aClient.AddIncomeChecks().Add(check);
+            for (int check : E->GetAddIncomeChecks())
+                aClient.AddIncomeChecks().Add(check);
         }
     }
     aClient.SetPayPerYear(aPaycheck.ActualPayPerYear());
-    if (!E) return;
+    if (!E)
+        return;
 
     TPayActsContribChanges& changes = aPaycheck.ContribChanges();
     if (engine::TDCAccount* tsa = aClient.DCAct()) {
-        AssignPlanAccount(*tsa, {aScenario, aAssignToEvents, GetHasTSARoth(*E), aScenario == IT::pitMaximum, aPaycheck.MaxTSAIncOption(),
-                                 {aPaycheck.TSAContribMethod(), aPaycheck.TSAContribValue(), changes.GetChanges(TPaycheckRetireAct::praTSAPreTax)},
-                                 {aPaycheck.RothTSAContribMethod(),
-                                  sideValue(aPaycheck.RothTSAContribMethod(), aPaycheck.RothTSAPercentCalc(), aPaycheck.RothTSADollarCalc()),
-                                  changes.GetChanges(TPaycheckRetireAct::praTSARoth)},
-                                 GetPreTaxPercentOfMax(aPaycheck), aPaycheck.ProfitSharingClassTSA()});
+        AssignPlanAccount(
+            *tsa, {aScenario,
+                   aAssignToEvents,
+                   GetHasTSARoth(*E),
+                   aScenario == IT::pitMaximum,
+                   aPaycheck.MaxTSAIncOption(),
+                   {aPaycheck.TSAContribMethod(), aPaycheck.TSAContribValue(), changes.GetChanges(TPaycheckRetireAct::praTSAPreTax)},
+                   {aPaycheck.RothTSAContribMethod(),
+                    sideValue(aPaycheck.RothTSAContribMethod(), aPaycheck.RothTSAPercentCalc(), aPaycheck.RothTSADollarCalc()),
+                    changes.GetChanges(TPaycheckRetireAct::praTSARoth)},
+                   GetPreTaxPercentOfMax(aPaycheck),
+                   aPaycheck.ProfitSharingClassTSA()});
     }
     if (!GetHas457(*E)) {
         aClient.ClearPlanAccounts();
@@ -190,13 +201,19 @@ void AssignPaycheckToClient(TPaycheckIllustrationType aScenario, bool aAssignToE
     // The 457 takes its own Quick Max options, percentages and employee class: the input panel
     // edits them apart from the primary plan's.
     if (engine::TDCAccount* four57 = Get457Account(aClient)) {
-        AssignPlanAccount(*four57, {aScenario, aAssignToEvents, GetHas457Roth(*E), false, aPaycheck.Max457IncOption(),
-                                    {aPaycheck.Four57ContribMethod(), aPaycheck.Four57ContribValue(),
-                                     changes.GetChanges(TPaycheckRetireAct::pra457PreTax)},
-                                    {aPaycheck.Roth457ContribMethod(),
-                                     sideValue(aPaycheck.Roth457ContribMethod(), aPaycheck.Roth457PercentCalc(), aPaycheck.Roth457DollarCalc()),
-                                     changes.GetChanges(TPaycheckRetireAct::pra457Roth)},
-                                    GetPreTaxPercentOfMax457(aPaycheck), aPaycheck.ProfitSharingClass457()});
+        AssignPlanAccount(
+            *four57,
+            {aScenario,
+             aAssignToEvents,
+             GetHas457Roth(*E),
+             false,
+             aPaycheck.Max457IncOption(),
+             {aPaycheck.Four57ContribMethod(), aPaycheck.Four57ContribValue(), changes.GetChanges(TPaycheckRetireAct::pra457PreTax)},
+             {aPaycheck.Roth457ContribMethod(),
+              sideValue(aPaycheck.Roth457ContribMethod(), aPaycheck.Roth457PercentCalc(), aPaycheck.Roth457DollarCalc()),
+              changes.GetChanges(TPaycheckRetireAct::pra457Roth)},
+             GetPreTaxPercentOfMax457(aPaycheck),
+             aPaycheck.ProfitSharingClass457()});
     }
 }
 

@@ -11,8 +11,10 @@ using IT = TPaycheckIllustrationType;
 
 bool IsRothVisible(bool aHidden, const clients::TERRetSysContrib& aRetSys)
 {
-    if (aHidden) return false;
-    if (aRetSys.IsCustomPlan()) return aRetSys.DCPlan() && aRetSys.DCPlan()->HasRothAct();
+    if (aHidden)
+        return false;
+    if (aRetSys.IsCustomPlan())
+        return aRetSys.DCPlan() && aRetSys.DCPlan()->HasRothAct();
     return true;
 }
 
@@ -28,7 +30,8 @@ bool GetIsProposedScenario(IT aScenario) { return static_cast<int>(aScenario) > 
 
 plans::TRetireActDepMethod GetDepMethod(IT aScenario, bool aMaxAllowed, TEEContribMethod aMethod)
 {
-    if (aMaxAllowed && aScenario == IT::pitMaximum) return plans::TRetireActDepMethod::radmMaximum;
+    if (aMaxAllowed && aScenario == IT::pitMaximum)
+        return plans::TRetireActDepMethod::radmMaximum;
     return aMethod == TEEContribMethod::ecmDollar ? plans::TRetireActDepMethod::radmDollar : plans::TRetireActDepMethod::radmPercentOfPay;
 }
 
@@ -47,14 +50,16 @@ double preTaxShareOfMax(const PreTaxShareInputs& in)
     case TPaycheckQuickMaxIncContrb::pqmiccPreTax: return 100;
     case TPaycheckQuickMaxIncContrb::pqmiccEvenInc: {
         const double a = in.MaxPercent();
-        if (a <= 0) return 100;
+        if (a <= 0)
+            return 100;
         const double room = std::max(a - (in.PreTax + in.Roth), 0.0);
         return (in.PreTax + room * 0.5) / a * 100;
     }
     case TPaycheckQuickMaxIncContrb::pqmiccRothOnly: return 0;
     case TPaycheckQuickMaxIncContrb::pqmiccProportional: {
         const double t = in.PreTax + in.Roth;
-        if (t > 0) return in.PreTax / t * 100;
+        if (t > 0)
+            return in.PreTax / t * 100;
         switch (in.PropOption) {
         case TPaycheckQuickMaxPropIncOption::pqmpicBoth: return 50;
         case TPaycheckQuickMaxPropIncOption::pqmpicRoth: return 0;
@@ -70,7 +75,8 @@ double preTaxShareOfMax(const PreTaxShareInputs& in)
 double GetPreTaxPercentOfMax(TPaycheck& aPaycheck)
 {
     const TEmployer* er = aPaycheck.Employer();
-    if (!er || !GetHasTSARoth(*er)) return 100;
+    if (!er || !GetHasTSARoth(*er))
+        return 100;
     return preTaxShareOfMax({aPaycheck.MaxTSAIncOption(), aPaycheck.MaxTSAIncPropOption(), aPaycheck.TSAPercentCalc(),
                              aPaycheck.RothTSAPercentCalc(), [&aPaycheck] { return aPaycheck.GetTSAMaxContribPercent(true); }});
 }
@@ -78,10 +84,12 @@ double GetPreTaxPercentOfMax(TPaycheck& aPaycheck)
 double GetPreTaxPercentOfMax457(TPaycheck& aPaycheck)
 {
     const TEmployer* er = aPaycheck.Employer();
-    if (!er || !GetHas457(*er) || !GetHas457Roth(*er)) return 100;
+    if (!er || !GetHas457(*er) || !GetHas457Roth(*er))
+        return 100;
     auto maxPercent = [&aPaycheck] {
         const Money pay = aPaycheck.RetireSysIncome();
-        if (pay <= Money()) return 0.0;
+        if (pay <= Money())
+            return 0.0;
         const Money maximum = aPaycheck.GetMACDollars(clients::TERRetirePlanType::ept457, Money(), true, true, 0);
         return std::trunc(maximum.toDouble() * 100.0 / pay.toDouble() * 100.0) / 100.0;
     };

@@ -31,8 +31,10 @@ double ctwRothValue(TEEContribMethod aMethod, double aPercent, Money aDollar)
 void ctwSetRoth(engine::TDCRothAccount& aRoth, RDM aMethod, double aValue)
 {
     aRoth.SetContribMethod(aMethod);
-    if (aMethod == RDM::radmPercentOfPay) aRoth.SetElectivePercent(aValue);
-    else if (aMethod == RDM::radmDollar) aRoth.SetElectiveDollar(Money::fromDouble(aValue));
+    if (aMethod == RDM::radmPercentOfPay)
+        aRoth.SetElectivePercent(aValue);
+    else if (aMethod == RDM::radmDollar)
+        aRoth.SetElectiveDollar(Money::fromDouble(aValue));
 }
 
 // The accounts the run moves, with each change's years as the illustrated paycheck gave them.
@@ -47,11 +49,13 @@ struct CTWAccounts {
         std::vector<engine::TCustomContribConfig*> lists;
         if (TSA) {
             lists.push_back(&TSA->CustomContribChanges());
-            if (TSARoth) lists.push_back(&TSA->RothAct().CustomContribChanges());
+            if (TSARoth)
+                lists.push_back(&TSA->RothAct().CustomContribChanges());
         }
         if (Four57) {
             lists.push_back(&Four57->CustomContribChanges());
-            if (Four57Roth) lists.push_back(&Four57->RothAct().CustomContribChanges());
+            if (Four57Roth)
+                lists.push_back(&Four57->RothAct().CustomContribChanges());
         }
         return lists;
     }
@@ -65,8 +69,10 @@ void ctwAddRow(engine::TRetireSavingValues& aValues, double aYears, TPayPrjoCTWY
     auto& averages = aValues.Averages();
     for (int i = 0; i < accounts.Count(); ++i) {
         engine::TRetireAccount* a = accounts.Items(i);
-        if (auto* dc = dynamic_cast<engine::TDCAccount*>(a)) balance += dc->RetireActBalance();
-        else if (auto* roth = dynamic_cast<engine::TDCRothAccount*>(a)) balance += roth->RetireBalance();
+        if (auto* dc = dynamic_cast<engine::TDCAccount*>(a))
+            balance += dc->RetireActBalance();
+        else if (auto* roth = dynamic_cast<engine::TDCRothAccount*>(a))
+            balance += roth->RetireBalance();
         payout += averages.IncomeByAccount(a, {}, {plans::TRetireAccountRequestType::rartTransfer},
                                            plans::TRetireIncomeTaxType::rittAfterTax, true);
     }
@@ -76,7 +82,8 @@ void ctwAddRow(engine::TRetireSavingValues& aValues, double aYears, TPayPrjoCTWY
 void ctwRestore(const TPayProjCTWRun& aRun, const CTWAccounts& aAccounts)
 {
     auto reset = [](engine::TDCAccount* aAccount) {
-        if (!aAccount) return;
+        if (!aAccount)
+            return;
         engine::TDCRothAccount& roth = aAccount->RothAct();
         aAccount->IncInfo().SetMethod(plans::TSavingsActDepIncMethod::sadimNone);
         roth.IncInfo().SetMethod(plans::TSavingsActDepIncMethod::sadimNone);
@@ -86,7 +93,8 @@ void ctwRestore(const TPayProjCTWRun& aRun, const CTWAccounts& aAccounts)
         roth.Invalidate();
     };
     reset(aAccounts.TSA);
-    if (aAccounts.Has457) reset(aAccounts.Four57);
+    if (aAccounts.Has457)
+        reset(aAccounts.Four57);
     AssignPaycheckToClient(aRun.Scenario, false, aRun.Selected, aRun.Person);
     aRun.Values.Invalidate();
     aRun.Values.Calculate();
@@ -102,8 +110,10 @@ void UpdateCTW(const TPayProjCTWRun& aRun, TPayPrjoCTWYears& aYears)
     TPaycheck& P = aRun.Selected;
     const TEmployer* E = P0.Employer();
     auto assign = [&aRun](TPayProjScenario aWhich) {
-        if (aRun.OnAssignScenario) aRun.OnAssignScenario(aWhich);
-        else AssignPaycheckToClient(aRun.Scenario, false, aRun.Selected, aRun.Person);
+        if (aRun.OnAssignScenario)
+            aRun.OnAssignScenario(aWhich);
+        else
+            AssignPaycheckToClient(aRun.Scenario, false, aRun.Selected, aRun.Person);
     };
     assign(TPayProjScenario::ppsCurrent);
     aRun.Values.Calculate();
@@ -139,12 +149,15 @@ void UpdateCTW(const TPayProjCTWRun& aRun, TPayPrjoCTWYears& aYears)
 
         const DateTime today = core::Clock::today();
         for (int i = 1; i <= 10; ++i) {
-            if (aRun.Person.RetireDate() < core::IncMonth(today, 6 * i)) break;
+            if (aRun.Person.RetireDate() < core::IncMonth(today, 6 * i))
+                break;
             const double wait = 0.5 * i;
-            for (auto& [event, years] : acts.Events) event->SetYears(wait + years);
+            for (auto& [event, years] : acts.Events)
+                event->SetYears(wait + years);
             engine::TRetireAccounts accounts;
             aRun.Values.GetAccounts(accounts, true);
-            for (int k = 0; k < accounts.Count(); ++k) accounts.Items(k)->Invalidate();
+            for (int k = 0; k < accounts.Count(); ++k)
+                accounts.Items(k)->Invalidate();
             aRun.Values.Invalidate();
             aRun.Values.Calculate();
             ctwAddRow(aRun.Values, wait, aYears);
@@ -164,13 +177,17 @@ QString CTWDescriptionFor(TPaycheck& aCurrent, TPaycheck& aSelected, const engin
     engine::TDCAccount* four57 = Get457Account(aPerson);
     auto planName = [](const engine::TDCAccount* aAccount) {
         const plans::TDCPlan* plan = aAccount ? aAccount->DCPlan() : nullptr;
-        if (!plan) return QString();
+        if (!plan)
+            return QString();
         return plan->FundClass() ? plan->FundClass()->FundName() : plan->PlanName;
     };
     QStringList phrases;
     auto phrase = [&phrases](TEEContribMethod aMethod, double aFrom, double aTo, const QString& aPlan, bool aRoth) {
-        if (!core::FloatsDiffer(aFrom, aTo)) return;
-        auto text = [aMethod](double v) { return aMethod == TEEContribMethod::ecmPercent ? core::TrimmedPercent(v, 4) : core::TrimmedDollar(v); };
+        if (!core::FloatsDiffer(aFrom, aTo))
+            return;
+        auto text = [aMethod](double v) {
+            return aMethod == TEEContribMethod::ecmPercent ? core::TrimmedPercent(v, 4) : core::TrimmedDollar(v);
+        };
         phrases << CTWChangePhrase(text(aFrom), text(aTo), aPlan, aRoth);
     };
     auto roth = [](TPaycheck& p, bool a457) {

@@ -23,7 +23,10 @@ Money TPayProjAccumYear::TotalDeposit() const
     return TSA.TotalDeposits() + TSARoth.TotalDeposits() + Four57.TotalDeposits() + Four57Roth.TotalDeposits() + Other.TotalDeposits();
 }
 
-Money TPayProjAccumYear::TotalBalance() const { return TSA.Balance + TSARoth.Balance + Four57.Balance + Four57Roth.Balance + Other.Balance; }
+Money TPayProjAccumYear::TotalBalance() const
+{
+    return TSA.Balance + TSARoth.Balance + Four57.Balance + Four57Roth.Balance + Other.Balance;
+}
 
 TPayProjAccumYear* TPayProjAccumYears::Add(int aAge, DateTime aDate)
 {
@@ -32,10 +35,7 @@ TPayProjAccumYear* TPayProjAccumYears::Add(int aAge, DateTime aDate)
 
 Money TPayProjDistYear::TotalDist() const { return Other.Dist + Four57Roth.Dist + TSARoth.Dist + Four57.Dist + TSA.Dist; }
 
-Money TPayProjDistYear::TotalBalance() const
-{
-    return Other.Balance + Four57Roth.Balance + TSARoth.Balance + Four57.Balance + TSA.Balance;
-}
+Money TPayProjDistYear::TotalBalance() const { return Other.Balance + Four57Roth.Balance + TSARoth.Balance + Four57.Balance + TSA.Balance; }
 
 TPayProjDistYear* TPayProjDistYears::Add(int aYear, int aAge, DateTime aDate, Money aPreviousDist)
 {
@@ -44,11 +44,13 @@ TPayProjDistYear* TPayProjDistYears::Add(int aYear, int aAge, DateTime aDate, Mo
 
 void TPayPrjoCTWYear::CalcValues(const TPayPrjoCTWYear* aCompareYear)
 {
-    if (!aCompareYear) return;
+    if (!aCompareYear)
+        return;
     const Money b0 = aCompareYear->actBalance_, p0 = aCompareYear->avgPayout_;
     balanceDollarChange_ = b0 - actBalance_;
-    balancePercentChange_ = b0 > Money() ? Money::fromDouble(std::round((1 - actBalance_.toExtended() / b0.toExtended()) * 100 * 10000) / 10000)
-                                         : Money::fromUnits(-1);
+    balancePercentChange_ = b0 > Money()
+                                ? Money::fromDouble(std::round((1 - actBalance_.toExtended() / b0.toExtended()) * 100 * 10000) / 10000)
+                                : Money::fromUnits(-1);
     payoutDollarChange_ = p0 - avgPayout_;
     payoutPercentChange_ = p0 > Money() ? static_cast<double>((1 - avgPayout_.toExtended() / p0.toExtended()) * 100) : -1;
 }
@@ -56,7 +58,8 @@ void TPayPrjoCTWYear::CalcValues(const TPayPrjoCTWYear* aCompareYear)
 TPayPrjoCTWYear* TPayPrjoCTWYears::Add(double aYears, Money aBalance, Money aAvgPayout)
 {
     auto row = std::make_unique<TPayPrjoCTWYear>(aYears, aBalance, aAvgPayout);
-    if (Count() > 0) row->CalcValues(Items(0));
+    if (Count() > 0)
+        row->CalcValues(Items(0));
     return Items(TPayProjList::Add(std::move(row)));
 }
 

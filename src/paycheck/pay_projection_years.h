@@ -88,7 +88,8 @@ struct TPayProjDistActInfo {
 class TPayProjDistYear {
 public:
     TPayProjDistYear(int aYear, int aAge, DateTime aDate, Money aPreviousDist)
-        : Year(aYear), Age(aAge), Date(aDate), PreviousDist(aPreviousDist) {}
+        : Year(aYear), Age(aAge), Date(aDate), PreviousDist(aPreviousDist)
+    {}
     int Year;
     int Age;
     DateTime Date;
@@ -112,7 +113,8 @@ public:
 class TPayPrjoCTWYear {
 public:
     TPayPrjoCTWYear(double aYearsToWait, Money aBalance, Money aAvgPayout)
-        : yearsToWait_(aYearsToWait), actBalance_(aBalance), avgPayout_(aAvgPayout) {}
+        : yearsToWait_(aYearsToWait), actBalance_(aBalance), avgPayout_(aAvgPayout)
+    {}
     double YearsToWait() const { return yearsToWait_; }
     Money ActBalance() const { return actBalance_; }
     Money AvgPayout() const { return avgPayout_; }

@@ -24,7 +24,8 @@ void UpdateZeroPercent(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, eng
     Z = {};
     aResult.AccumYears.Clear();
     aResult.DistYears.Clear();
-    if (!T) return;
+    if (!T)
+        return;
     Z.CurrBalance = T->ActBalance();
     Z.AccumYears = aPerson.YearsUntilRetire();
     Z.DepPerYear = aPaycheck.ActualPayPerYear();
@@ -49,12 +50,14 @@ void UpdateZeroPercent(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, eng
         std::function<void()> run;
         ~Restore() { run(); }
     } restore{[&] {
-        if (plan) plan->AnnualPercentFee = savedFee;
+        if (plan)
+            plan->AnnualPercentFee = savedFee;
         T->SetAccumROR(savedAccum);
         T->Payout().SetPayoutROR(savedPayout);
         recalc();
     }};
-    if (plan) plan->AnnualPercentFee = kZeroPercentFee;
+    if (plan)
+        plan->AnnualPercentFee = kZeroPercentFee;
     T->SetAccumROR(0);
     T->Payout().SetPayoutROR(0);
     recalc();
@@ -75,7 +78,8 @@ void UpdateZeroPercent(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, eng
     for (int i = 0; i < months.Count(); ++i) {
         const engine::TActRetireMonth& m = months.Items(i);
         const Money total = m.TotalDist();
-        if (i == 1) Z.InitialPaymentValue = total;
+        if (i == 1)
+            Z.InitialPaymentValue = total;
         sum += total;
         if (i == 0 || m.Month() == 12) {
             aResult.DistYears.Add(m.Date(), year, core::CompletedYearsBetween(aPerson.DOB(), m.Date()), 0, sum, kZeroPercentFee, m.Fee(),

@@ -1,7 +1,7 @@
 #include "paycheck/paycheck.h"
 
-#include "core/date_helpers.h"
 #include "core/clock.h"
+#include "core/date_helpers.h"
 #include "core/format.h"
 #include "core/numbers.h"
 #include "tax/tax_calc_class.h"
@@ -20,32 +20,35 @@ double Round4(double aValue) { return static_cast<double>(std::llrintl(static_ca
 
 TPaycheck::TPaycheck(TPaycheckConfig* aConfig)
     : Config(aConfig), contribChanges_([this] { dirty_ = true; }), summerPay_([this](TSummerPay*) { dirty_ = true; }),
-      localTaxes_(this, [this] { dirty_ = true; }, [this] { calcIfDirty(); }),
+      localTaxes_(
+          this, [this] { dirty_ = true; }, [this] { calcIfDirty(); }),
       federalWithholding_(std::make_unique<tax::TTaxedPaycheck>(&tax::TaxTables())),
       stateWithholding_(std::make_unique<tax::TTaxedPaycheck>(&tax::TaxTables())),
       localWithholding_(std::make_unique<tax::TTaxedPaycheck>(&tax::TaxTables()))
-{
-}
+{}
 
 TPaycheck::~TPaycheck() = default;
 
 void TPaycheck::setMoney(Money& field, Money v)
 {
-    if (!core::CurrencyDiffers(field, v)) return;
+    if (!core::CurrencyDiffers(field, v))
+        return;
     field = v;
     dirty_ = true;
 }
 
 void TPaycheck::setFloat(double& field, double v)
 {
-    if (!core::FloatsDiffer(field, v)) return;
+    if (!core::FloatsDiffer(field, v))
+        return;
     field = v;
     dirty_ = true;
 }
 
 void TPaycheck::Assign(const TPaycheck& s)
 {
-    if (&s == this) return;
+    if (&s == this)
+        return;
     employer_ = s.employer_;
     PaycheckID = s.PaycheckID;
     checkNo_ = s.checkNo_;
@@ -135,7 +138,8 @@ void TPaycheck::EmployerChanged()
             else if (employer_->PensionContribMethod() == core::TContribMethod::cmDollar)
                 SetPensionDollar(Money::fromDouble(employer_->PensionPlanDollar()));
         }
-        if (stateMethod_ == TStateMethod::smERState) refreshStateTable();
+        if (stateMethod_ == TStateMethod::smERState)
+            refreshStateTable();
         localTaxes_.Clear();
         const clients::TEmployerLocalTaxes& taxes = employer_->LocalTaxes();
         for (int i = 0; i < taxes.Count(); ++i)
@@ -146,7 +150,8 @@ void TPaycheck::EmployerChanged()
 
 void TPaycheck::SetEmployer(TEmployer* aValue)
 {
-    if (aValue == employer_) return;
+    if (aValue == employer_)
+        return;
     employer_ = aValue;
     EmployerChanged();
     dirty_ = true;
@@ -154,14 +159,16 @@ void TPaycheck::SetEmployer(TEmployer* aValue)
 
 void TPaycheck::SetDOE(DateTime v)
 {
-    if (v.dayNumber() == doe_.dayNumber()) return;
+    if (v.dayNumber() == doe_.dayNumber())
+        return;
     doe_ = v;
     dirty_ = true;
 }
 
 void TPaycheck::SetDOB(DateTime v)
 {
-    if (v.dayNumber() == dob_.dayNumber()) return;
+    if (v.dayNumber() == dob_.dayNumber())
+        return;
     dob_ = v;
     const int year = core::YearOf(core::Clock::today());
     EndOfYearOver50 = core::CalculateAge(dob_, core::EncodeDate(year, 12, 31)) >= 50;
@@ -172,7 +179,8 @@ void TPaycheck::SetDOB(DateTime v)
 void TPaycheck::SetTSADollar(Money v)
 {
     TSAValueMethod = TQualifiedPlanValueMethod::qpvmContrib;
-    if (!core::CurrencyDiffers(tsaDollar_, v)) return;
+    if (!core::CurrencyDiffers(tsaDollar_, v))
+        return;
     tsaDollar_ = v;
     const Money pay = RetireSysIncome();
     if (TSAContribMethod() == TEEContribMethod::ecmPercent && pay > Money())
@@ -184,23 +192,28 @@ void TPaycheck::SetTSAPercent(double v)
 {
     TSAValueMethod = TQualifiedPlanValueMethod::qpvmContrib;
     v = Round4(v);
-    if (!core::FloatsDiffer(tsaPercent_, v)) return;
+    if (!core::FloatsDiffer(tsaPercent_, v))
+        return;
     tsaPercent_ = v;
-    if (TSAContribMethod() == TEEContribMethod::ecmDollar) tsaDollar_ = PercentOf(RetireSysIncome(), v);
+    if (TSAContribMethod() == TEEContribMethod::ecmDollar)
+        tsaDollar_ = PercentOf(RetireSysIncome(), v);
     dirty_ = true;
 }
 
 void TPaycheck::SetTSAValue(double v)
 {
     TSAValueMethod = TQualifiedPlanValueMethod::qpvmContrib;
-    if (TSAContribMethod() == TEEContribMethod::ecmPercent) SetTSAPercent(v);
-    else SetTSADollar(Money::fromDouble(v));
+    if (TSAContribMethod() == TEEContribMethod::ecmPercent)
+        SetTSAPercent(v);
+    else
+        SetTSADollar(Money::fromDouble(v));
 }
 
 void TPaycheck::SetRothTSADollar(Money v)
 {
     RothTSAValueMethod = TQualifiedPlanValueMethod::qpvmContrib;
-    if (!core::CurrencyDiffers(rothTSADollar_, v)) return;
+    if (!core::CurrencyDiffers(rothTSADollar_, v))
+        return;
     rothTSADollar_ = v;
     const Money pay = RetireSysIncome();
     if (RothTSAContribMethod() == TEEContribMethod::ecmPercent && pay > Money())
@@ -212,9 +225,11 @@ void TPaycheck::SetRothTSAPercent(double v)
 {
     RothTSAValueMethod = TQualifiedPlanValueMethod::qpvmContrib;
     v = Round4(v);
-    if (!core::FloatsDiffer(rothTSAPercent_, v)) return;
+    if (!core::FloatsDiffer(rothTSAPercent_, v))
+        return;
     rothTSAPercent_ = v;
-    if (RothTSAContribMethod() == TEEContribMethod::ecmDollar) rothTSADollar_ = PercentOf(RetireSysIncome(), v);
+    if (RothTSAContribMethod() == TEEContribMethod::ecmDollar)
+        rothTSADollar_ = PercentOf(RetireSysIncome(), v);
     dirty_ = true;
 }
 
@@ -249,8 +264,10 @@ namespace {
 // is found by name, anything else falls back to the year's default status.
 QString knownStatusAbbr(tax::TTaxYear& aYear, const QString& aValue)
 {
-    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByAbbr(aValue)) return s->StatusAbbr;
-    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByName(aValue)) return s->StatusAbbr;
+    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByAbbr(aValue))
+        return s->StatusAbbr;
+    if (tax::TTaxStatus* s = aYear.Statuses().GetStatusByName(aValue))
+        return s->StatusAbbr;
     tax::TTaxStatus* d = aYear.Statuses().DefaultStatus();
     return d ? d->StatusAbbr : QString();
 }
@@ -270,18 +287,22 @@ tax::TTaxYear* TPaycheck::federalYear()
 
 void TPaycheck::SetFedStatus(const QString& v)
 {
-    if (v.compare(fedStatus_, Qt::CaseInsensitive) == 0 && !(v.isEmpty() && fedStatus_.isEmpty())) return;
+    if (v.compare(fedStatus_, Qt::CaseInsensitive) == 0 && !(v.isEmpty() && fedStatus_.isEmpty()))
+        return;
     tax::TTaxYear* y = federalYear();
     const QString abbr = y ? knownStatusAbbr(*y, v) : v;
-    if (abbr == fedStatus_) return;
+    if (abbr == fedStatus_)
+        return;
     fedStatus_ = abbr;
     dirty_ = true;
 }
 
 void TPaycheck::SetFederalTaxYearID(int v)
 {
-    if (!tax::TaxTables().FederalTable()->Years().GetYearByID(v)) return;
-    if (v != federalTaxYearID_) dirty_ = true;
+    if (!tax::TaxTables().FederalTable()->Years().GetYearByID(v))
+        return;
+    if (v != federalTaxYearID_)
+        dirty_ = true;
     federalTaxYearID_ = v;
     const QString keep = fedStatus_;
     fedStatus_.clear();
@@ -290,7 +311,8 @@ void TPaycheck::SetFederalTaxYearID(int v)
 
 int TPaycheck::UsedStateTaxTableID() const
 {
-    if (stateMethod_ == TStateMethod::smUseCustomState || !employer_) return stateTaxTableID_;
+    if (stateMethod_ == TStateMethod::smUseCustomState || !employer_)
+        return stateTaxTableID_;
     return employer_->StateTaxTableID();
 }
 
@@ -310,9 +332,11 @@ void TPaycheck::refreshStateTable()
     }
     if (switched || stateTaxYearID_ != stateWithholding_->TaxYearID()) {
         tax::TTaxTable* t = stateWithholding_->TaxTable();
-        if (!t->Years().GetYearByID(stateTaxYearID_)) stateTaxYearID_ = t->Years().DefaultYearID();
+        if (!t->Years().GetYearByID(stateTaxYearID_))
+            stateTaxYearID_ = t->Years().DefaultYearID();
         stateWithholding_->SetTaxYearID(stateTaxYearID_);
-        if (tax::TTaxYear* y = stateYear(); y && y->HasCustomPrompts()) statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
+        if (tax::TTaxYear* y = stateYear(); y && y->HasCustomPrompts())
+            statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
         revalidateStateStatus();
         dirty_ = true;
     }
@@ -327,23 +351,27 @@ void TPaycheck::revalidateStateStatus()
 
 void TPaycheck::SetStateStatus(const QString& v)
 {
-    if (!stateStatus_.isEmpty() && v.compare(stateStatus_, Qt::CaseInsensitive) == 0) return;
+    if (!stateStatus_.isEmpty() && v.compare(stateStatus_, Qt::CaseInsensitive) == 0)
+        return;
     tax::TTaxYear* y = stateYear();
     if (!y) {
-        if (!stateStatus_.isEmpty() || v.isEmpty()) return;
+        if (!stateStatus_.isEmpty() || v.isEmpty())
+            return;
         stateStatus_ = v; // kept until a table with a year is in use
         dirty_ = true;
         return;
     }
     const QString abbr = knownStatusAbbr(*y, v);
-    if (abbr == stateStatus_) return;
+    if (abbr == stateStatus_)
+        return;
     stateStatus_ = abbr;
     dirty_ = true;
 }
 
 void TPaycheck::SetStateMethod(TStateMethod v)
 {
-    if (v == stateMethod_) return;
+    if (v == stateMethod_)
+        return;
     stateMethod_ = v;
     dirty_ = true;
     refreshStateTable();
@@ -352,10 +380,12 @@ void TPaycheck::SetStateMethod(TStateMethod v)
 
 void TPaycheck::SetStateTaxTableID(int v)
 {
-    if (v == stateTaxTableID_) return;
+    if (v == stateTaxTableID_)
+        return;
     stateTaxTableID_ = v;
     dirty_ = true;
-    if (stateMethod_ == TStateMethod::smUseCustomState) refreshStateTable();
+    if (stateMethod_ == TStateMethod::smUseCustomState)
+        refreshStateTable();
 }
 
 int TPaycheck::StateTaxYearID()
@@ -367,10 +397,12 @@ int TPaycheck::StateTaxYearID()
 void TPaycheck::SetStateTaxYearID(int v)
 {
     refreshStateTable();
-    if (!stateWithholding_->TaxTable()->Years().GetYearByID(v) || v == stateTaxYearID_) return;
+    if (!stateWithholding_->TaxTable()->Years().GetYearByID(v) || v == stateTaxYearID_)
+        return;
     stateTaxYearID_ = v;
     stateWithholding_->SetTaxYearID(v);
-    if (tax::TTaxYear* y = stateYear(); y && y->HasCustomPrompts()) statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
+    if (tax::TTaxYear* y = stateYear(); y && y->HasCustomPrompts())
+        statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
     revalidateStateStatus();
     dirty_ = true;
 }
@@ -381,23 +413,27 @@ bool TPaycheck::planActive(const clients::TERRetSysContrib& aPlan) const { retur
 Money TPaycheck::RetireSysIncome() const
 {
     Money pay = income_;
-    if (employer_ && !employer_->HiddenFields().HideAddIncome() && employer_->AddIncomeSubjectToRetContrib()
-        && (checkNo_ == 0 || employer_->GetAddIncomeCheckActive(checkNo_)))
+    if (employer_ && !employer_->HiddenFields().HideAddIncome() && employer_->AddIncomeSubjectToRetContrib() &&
+        (checkNo_ == 0 || employer_->GetAddIncomeCheckActive(checkNo_)))
         pay += addIncome_;
     return pay;
 }
 
 int TPaycheck::ActualPayPerYear() const
 {
-    if (overridePayPerYear_ && payPerYear_ > 0) return payPerYear_;
-    if (employer_ && employer_->PayPerYear() > 0) return employer_->PayPerYear();
+    if (overridePayPerYear_ && payPerYear_ > 0)
+        return payPerYear_;
+    if (employer_ && employer_->PayPerYear() > 0)
+        return employer_->PayPerYear();
     return 1;
 }
 
 int TPaycheck::ActualTaxableCheckCount() const
 {
-    if (overridePayPerYear_ && payPerYear_ > 0) return payPerYear_;
-    if (employer_ && employer_->TaxableCheckCount() > 0) return employer_->TaxableCheckCount();
+    if (overridePayPerYear_ && payPerYear_ > 0)
+        return payPerYear_;
+    if (employer_ && employer_->TaxableCheckCount() > 0)
+        return employer_->TaxableCheckCount();
     return 1;
 }
 
@@ -410,7 +446,8 @@ TEEContribMethod methodOf(TPayContribConfig c, const TEmployer* er, const client
     case TPayContribConfig::pccDollar: return TEEContribMethod::ecmDollar;
     case TPayContribConfig::pccEmployer: break;
     }
-    if (!er) return TEEContribMethod::ecmDollar;
+    if (!er)
+        return TEEContribMethod::ecmDollar;
     return roth ? plan->RothContribMethod() : plan->PreTaxContribMethod();
 }
 
@@ -435,7 +472,8 @@ TEEContribMethod TPaycheck::Roth457ContribMethod() const
 
 bool TPaycheck::SummerPayActive() const
 {
-    if (!employer_) return false;
+    if (!employer_)
+        return false;
     switch (summerPayMethod_) {
     case TSummerPayMethod::spmERValues: return employer_->SummerPay().Active();
     case TSummerPayMethod::spmCustomValues: return true;
@@ -446,7 +484,8 @@ bool TPaycheck::SummerPayActive() const
 
 const TSummerPay* TPaycheck::SummerPayInForce() const
 {
-    if (summerPayMethod_ == TSummerPayMethod::spmERValues && employer_) return &employer_->SummerPay();
+    if (summerPayMethod_ == TSummerPayMethod::spmERValues && employer_)
+        return &employer_->SummerPay();
     return &summerPay_;
 }
 
@@ -454,17 +493,19 @@ const TSummerPay* TPaycheck::SummerPayInForce() const
 Money TPaycheck::TSADollarCalc()
 {
     calcIfDirty();
-    if (checkNo_ != 0 && (!employer_ || !employer_->TSA().GetCheckActive(checkNo_))) return Money();
-    if (AlwaysMaxTSA || TSAContribMethod() == TEEContribMethod::ecmPercent) return tsaDollarCalc_;
+    if (checkNo_ != 0 && (!employer_ || !employer_->TSA().GetCheckActive(checkNo_)))
+        return Money();
+    if (AlwaysMaxTSA || TSAContribMethod() == TEEContribMethod::ecmPercent)
+        return tsaDollarCalc_;
     return tsaDollar_;
 }
 
 double TPaycheck::TSAPercentCalc()
 {
     calcIfDirty();
-    if (checkNo_ != 0 && (!employer_ || !employer_->TSA().GetCheckActive(checkNo_))) return 0.0;
-    if (!AlwaysMaxTSA && TSAContribMethod() == TEEContribMethod::ecmPercent
-        && (!employer_ || employer_->TSA().AllowEEElectiveContrib()))
+    if (checkNo_ != 0 && (!employer_ || !employer_->TSA().GetCheckActive(checkNo_)))
+        return 0.0;
+    if (!AlwaysMaxTSA && TSAContribMethod() == TEEContribMethod::ecmPercent && (!employer_ || employer_->TSA().AllowEEElectiveContrib()))
         return tsaPercent_;
     return tsaPercentCalc_;
 }
@@ -472,45 +513,54 @@ double TPaycheck::TSAPercentCalc()
 Money TPaycheck::Four57DollarCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().Hide457() || !planActive(employer_->Four57())) return Money();
+    if (!employer_ || employer_->HiddenFields().Hide457() || !planActive(employer_->Four57()))
+        return Money();
     return Four57ContribMethod() == TEEContribMethod::ecmPercent ? four57DollarCalc_ : four57Dollar_;
 }
 
 double TPaycheck::Four57PercentCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().Hide457() || !planActive(employer_->Four57())) return 0.0;
-    if (Four57ContribMethod() == TEEContribMethod::ecmPercent && employer_->Four57().AllowEEElectiveContrib()) return four57Percent_;
+    if (!employer_ || employer_->HiddenFields().Hide457() || !planActive(employer_->Four57()))
+        return 0.0;
+    if (Four57ContribMethod() == TEEContribMethod::ecmPercent && employer_->Four57().AllowEEElectiveContrib())
+        return four57Percent_;
     return four57PercentCalc_;
 }
 
 Money TPaycheck::RothTSADollarCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().HideTSARoth() || !planActive(employer_->TSA())) return Money();
-    if (AlwaysMaxTSA || RothTSAContribMethod() == TEEContribMethod::ecmPercent) return rothTSADollarCalc_;
+    if (!employer_ || employer_->HiddenFields().HideTSARoth() || !planActive(employer_->TSA()))
+        return Money();
+    if (AlwaysMaxTSA || RothTSAContribMethod() == TEEContribMethod::ecmPercent)
+        return rothTSADollarCalc_;
     return rothTSADollar_;
 }
 
 double TPaycheck::RothTSAPercentCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().HideTSARoth() || !planActive(employer_->TSA())) return 0.0;
-    if (AlwaysMaxTSA || RothTSAContribMethod() != TEEContribMethod::ecmPercent) return rothTSAPercentCalc_;
+    if (!employer_ || employer_->HiddenFields().HideTSARoth() || !planActive(employer_->TSA()))
+        return 0.0;
+    if (AlwaysMaxTSA || RothTSAContribMethod() != TEEContribMethod::ecmPercent)
+        return rothTSAPercentCalc_;
     return rothTSAPercent_;
 }
 
 Money TPaycheck::Roth457DollarCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().Hide457Roth() || !planActive(employer_->Four57())) return Money();
+    if (!employer_ || employer_->HiddenFields().Hide457Roth() || !planActive(employer_->Four57()))
+        return Money();
     return Roth457ContribMethod() == TEEContribMethod::ecmPercent ? roth457DollarCalc_ : roth457Dollar_;
 }
 
 double TPaycheck::Roth457PercentCalc()
 {
     calcIfDirty();
-    if (!employer_ || employer_->HiddenFields().Hide457Roth() || !planActive(employer_->Four57())) return 0.0;
+    if (!employer_ || employer_->HiddenFields().Hide457Roth() || !planActive(employer_->Four57()))
+        return 0.0;
     return Roth457ContribMethod() == TEEContribMethod::ecmPercent ? roth457Percent_ : roth457PercentCalc_;
 }
 
@@ -562,7 +612,8 @@ namespace {
 QString wholeMoney(Money m)
 {
     QString s = core::Format(QStringLiteral("%m"), {m});
-    if (s.endsWith(QStringLiteral(".00"))) s.chop(3);
+    if (s.endsWith(QStringLiteral(".00")))
+        s.chop(3);
     return s;
 }
 } // namespace
@@ -582,9 +633,11 @@ QString TPaycheck::FedWithDescrip() const
     } else {
         s = core::Format(QStringLiteral("Multiple Job/Spouse Works: %s"),
                          {fedMultipleJobs_ ? QStringLiteral("Yes") : QStringLiteral("No")});
-        if (fedAddDeduct_ > Money()) s = core::Format(QStringLiteral("%s; Add. Deduct: %s"), {s, wholeMoney(fedAddDeduct_)});
+        if (fedAddDeduct_ > Money())
+            s = core::Format(QStringLiteral("%s; Add. Deduct: %s"), {s, wholeMoney(fedAddDeduct_)});
     }
-    if (fedAddTx_ > Money()) s = core::Format(QStringLiteral("%s; Add. Tax: %s"), {s, wholeMoney(fedAddTx_)});
+    if (fedAddTx_ > Money())
+        s = core::Format(QStringLiteral("%s; Add. Tax: %s"), {s, wholeMoney(fedAddTx_)});
     return s;
 }
 
@@ -629,11 +682,16 @@ QString TPaycheck::StateStatusAllowPrompt()
 {
     refreshStateTable();
     tax::TTaxYear* y = stateYear();
-    if (!y) return {};
-    if (!y->StatusAllowPrompt().isEmpty()) return y->StatusAllowPrompt();
-    if (y->ShowStatusPrompt && y->ShowAllowPrompt) return QStringLiteral("State Status/Allow.");
-    if (y->ShowStatusPrompt) return QStringLiteral("State Status");
-    if (y->ShowAllowPrompt) return QStringLiteral("State Allowances");
+    if (!y)
+        return {};
+    if (!y->StatusAllowPrompt().isEmpty())
+        return y->StatusAllowPrompt();
+    if (y->ShowStatusPrompt && y->ShowAllowPrompt)
+        return QStringLiteral("State Status/Allow.");
+    if (y->ShowStatusPrompt)
+        return QStringLiteral("State Status");
+    if (y->ShowAllowPrompt)
+        return QStringLiteral("State Allowances");
     return {};
 }
 
@@ -641,15 +699,20 @@ QString TPaycheck::StateWithDescrip()
 {
     refreshStateTable();
     tax::TTaxYear* y = stateYear();
-    if (!y) return QStringLiteral("Unavailable");
+    if (!y)
+        return QStringLiteral("Unavailable");
     QString s;
-    if (y->ShowStatusPrompt) s = core::Format(QStringLiteral("%s: %s"), {StateStatusPrompt(), stateStatus_});
+    if (y->ShowStatusPrompt)
+        s = core::Format(QStringLiteral("%s: %s"), {StateStatusPrompt(), stateStatus_});
     if (y->ShowAllowPrompt) {
-        if (!s.isEmpty()) s += QStringLiteral("; ");
+        if (!s.isEmpty())
+            s += QStringLiteral("; ");
         s = core::Format(QStringLiteral("%s%s: %d"), {s, StateAllowPrompt(), stateAllow_});
     }
-    if (y->AddAllow && stateAddAllow_ > 0) s = core::Format(QStringLiteral("%s; %s: %d"), {s, StateAddAllowPrompt(), stateAddAllow_});
-    if (stateAddTx_ > Money()) s = core::Format(QStringLiteral("%s; Add. Tax: %s"), {s, wholeMoney(stateAddTx_)});
+    if (y->AddAllow && stateAddAllow_ > 0)
+        s = core::Format(QStringLiteral("%s; %s: %d"), {s, StateAddAllowPrompt(), stateAddAllow_});
+    if (stateAddTx_ > Money())
+        s = core::Format(QStringLiteral("%s; Add. Tax: %s"), {s, wholeMoney(stateAddTx_)});
     return s;
 }
 
@@ -657,12 +720,16 @@ QString TPaycheck::StateStatusAllowText()
 {
     refreshStateTable();
     tax::TTaxYear* y = stateYear();
-    if (!y) return QStringLiteral("N/A");
+    if (!y)
+        return QStringLiteral("N/A");
     tax::TTaxStatus* st = y->Statuses().GetStatusByAbbr(stateStatus_);
     const QString abbr = st ? st->StatusAbbr : QStringLiteral("not found");
-    if (y->ShowStatusPrompt && y->ShowAllowPrompt) return abbr + QLatin1Char('/') + QString::number(stateAllow_);
-    if (y->ShowStatusPrompt) return abbr;
-    if (y->ShowAllowPrompt) return QString::number(stateAllow_);
+    if (y->ShowStatusPrompt && y->ShowAllowPrompt)
+        return abbr + QLatin1Char('/') + QString::number(stateAllow_);
+    if (y->ShowStatusPrompt)
+        return abbr;
+    if (y->ShowAllowPrompt)
+        return QString::number(stateAllow_);
     return QStringLiteral("N/A");
 }
 

@@ -17,6 +17,7 @@
 #include "tax/taxed_paycheck.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -81,14 +82,14 @@ public:
     TPayActsContribChanges& ContribChanges() { return contribChanges_; }
     TPaycheckChangeInPayLine ChangeInPayLine = TPaycheckChangeInPayLine::pciplTSAPreTax;
 
-#define QARN_PC_MONEY(Name, field) \
-    Money Name() const { return field; } \
+#define QARN_PC_MONEY(Name, field)                                                                                                         \
+    Money Name() const { return field; }                                                                                                   \
     void Set##Name(Money v) { setMoney(field, v); }
-#define QARN_PC_FLOAT(Name, field) \
-    double Name() const { return field; } \
+#define QARN_PC_FLOAT(Name, field)                                                                                                         \
+    double Name() const { return field; }                                                                                                  \
     void Set##Name(double v) { setFloat(field, v); }
-#define QARN_PC_PLAIN(Type, Name, field) \
-    Type Name() const { return field; } \
+#define QARN_PC_PLAIN(Type, Name, field)                                                                                                   \
+    Type Name() const { return field; }                                                                                                    \
     void Set##Name(Type v) { setPlain(field, v); }
 
     // Inputs.
@@ -266,11 +267,13 @@ private:
     }
     void calcIfDirty()
     {
-        if (dirty_ && !calculating_) Calculate();
+        if (dirty_ && !calculating_)
+            Calculate();
     }
     template <typename T> void setPlain(T& field, const T& v)
     {
-        if (field == v) return;
+        if (field == v)
+            return;
         field = v;
         dirty_ = true;
     }
@@ -348,9 +351,8 @@ private:
     Money medicareDollarValue_, fegliDollar_;
 
     // Results.
-    Money totalTaxesCalc_, tsaDollarCalc_, four57DollarCalc_, summerPayCalc_, netTaxableCalc_, medicareCalc_, ficaCalc_,
-        pensionDollarCalc_, fedTaxCalc_, stateTaxCalc_, employerTSACalc_, employer457Calc_, rothTSADollarCalc_,
-        roth457DollarCalc_, netPayCalc_;
+    Money totalTaxesCalc_, tsaDollarCalc_, four57DollarCalc_, summerPayCalc_, netTaxableCalc_, medicareCalc_, ficaCalc_, pensionDollarCalc_,
+        fedTaxCalc_, stateTaxCalc_, employerTSACalc_, employer457Calc_, rothTSADollarCalc_, roth457DollarCalc_, netPayCalc_;
     double tsaPercentCalc_ = 0.0, four57PercentCalc_ = 0.0, rothTSAPercentCalc_ = 0.0, roth457PercentCalc_ = 0.0;
     double stateTaxBracket_ = 0.0, fedTaxBracket_ = 0.0;
     std::unique_ptr<tax::TTaxedPaycheck> federalWithholding_, stateWithholding_, localWithholding_;

@@ -1,14 +1,13 @@
 // The paycheck's calculation from gross pay to take-home pay: summer pay, FICA and Medicare, the
 // pre-tax plans, pension, net taxable pay, federal, state and local withholding, the Roth
 // deferrals, the employer's contributions and the take-home pay, in that order.
-#include "paycheck/paycheck.h"
-
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/diagnostic_log.h"
 #include "core/number_text.h"
 #include "core/reporter.h"
 #include "core/ss_yearly_constants.h"
+#include "paycheck/paycheck.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/vocabulary/contrib_limits.h"
@@ -23,10 +22,7 @@ constexpr double kAdditionalMedicareRate = 0.9;
 
 class TPaycheckCalculation {
 public:
-    explicit TPaycheckCalculation(TPaycheck& p)
-        : p(p), er(p.employer_), hf(er ? &er->HiddenFields() : nullptr), S(p.SummerPayInForce())
-    {
-    }
+    explicit TPaycheckCalculation(TPaycheck& p) : p(p), er(p.employer_), hf(er ? &er->HiddenFields() : nullptr), S(p.SummerPayInForce()) {}
 
     void run();
 
@@ -75,7 +71,8 @@ private:
 
 void TPaycheck::Calculate()
 {
-    if (calculating_) return;
+    if (calculating_)
+        return;
     const core::CalculationDay day;
     calculating_ = true;
     struct Finish {
@@ -91,7 +88,8 @@ void TPaycheck::Calculate()
 
 void TPaycheckCalculation::run()
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("Calculate"), 0, QString());
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("Calculate"), 0, QString());
     today = core::Clock::today();
     compLimit = plans::TAnnualSalaryLimit::GetSalaryLimitForYear(core::YearOf(today), 3.0);
     p.taxError_.clear();
@@ -113,7 +111,8 @@ void TPaycheckCalculation::run()
     checkpoint(4);
 
     p.totalTaxesCalc_ = p.localTaxes_.GetTaxTotal() + p.ficaCalc_ + p.medicareCalc_ + p.fedTaxCalc_ + p.stateTaxCalc_;
-    if (!p.AlwaysMaxTSA) rothTSAStage();
+    if (!p.AlwaysMaxTSA)
+        rothTSAStage();
 
     // Employer contributions; the Roth part of a match exists only for custom plans.
     p.employerTSACalc_ = Money();
@@ -128,8 +127,10 @@ void TPaycheckCalculation::run()
     if (er && !hf->Hide457()) {
         const bool rothShown = !hf->Hide457Roth();
         if (rothShown) {
-            if (p.Roth457ContribMethod() == TEEContribMethod::ecmPercent) p.roth457PercentCalc_ = p.roth457Percent_;
-            else p.roth457DollarCalc_ = p.roth457Dollar_;
+            if (p.Roth457ContribMethod() == TEEContribMethod::ecmPercent)
+                p.roth457PercentCalc_ = p.roth457Percent_;
+            else
+                p.roth457DollarCalc_ = p.roth457Dollar_;
             rothCalc(p.Roth457ContribMethod(), p.roth457DollarCalc_, p.roth457PercentCalc_);
         }
         const Money rothPart = rothShown ? employerRothPart(er->Four57(), p.four57DollarCalc_, p.roth457DollarCalc_) : Money();
@@ -145,46 +146,57 @@ void TPaycheckCalculation::run()
 
 void TPaycheckCalculation::noteTaxError(tax::TTaxedPaycheck& aTax)
 {
-    if (!aTax.Error()) return;
-    if (!p.taxError_.isEmpty()) p.taxError_ += QLatin1Char('\n');
+    if (!aTax.Error())
+        return;
+    if (!p.taxError_.isEmpty())
+        p.taxError_ += QLatin1Char('\n');
     p.taxError_ += aTax.ErrorMsg();
 }
 
 void TPaycheckCalculation::checkpoint(int n)
 {
-    if (!summerTakesPart || summerDone_) return;
+    if (!summerTakesPart || summerDone_)
+        return;
     const bool applies = n == 0   ? !S->CalcAfterFICAMedicare()
                          : n == 1 ? !S->CalcAfterPension()
                          : n == 2 ? !S->CalcAfterFedStateTaxes()
                          : n == 3 ? !S->CalcAfterLocalTaxes()
                                   : true;
-    if (!applies) return;
+    if (!applies)
+        return;
     Money base = p.income_;
-    if (S->AddIncomeSubToSummerPay() && addActive()) base += p.addIncome_;
+    if (S->AddIncomeSubToSummerPay() && addActive())
+        base += p.addIncome_;
     switch (n) {
     case 0:
-        if (S->CalcAfter125()) base -= p.sec125_;
+        if (S->CalcAfter125())
+            base -= p.sec125_;
         break;
     case 1:
         base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_;
-        if (S->CalcAfterTSA()) base -= p.tsaDollarCalc_;
+        if (S->CalcAfterTSA())
+            base -= p.tsaDollarCalc_;
         break;
     case 2:
         base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_ + p.pensionDollarCalc_;
-        if (S->CalcAfter457()) base -= p.four57DollarCalc_;
-        if (S->CalcAfterTSA()) base -= p.tsaDollarCalc_;
+        if (S->CalcAfter457())
+            base -= p.four57DollarCalc_;
+        if (S->CalcAfterTSA())
+            base -= p.tsaDollarCalc_;
         break;
     default:
-        base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_ + p.tsaDollarCalc_ + p.four57DollarCalc_ + p.pensionDollarCalc_
-                + p.fedTaxCalc_ + p.stateTaxCalc_;
+        base -= p.sec125_ + p.ficaCalc_ + p.medicareCalc_ + p.tsaDollarCalc_ + p.four57DollarCalc_ + p.pensionDollarCalc_ + p.fedTaxCalc_ +
+                p.stateTaxCalc_;
         if (n == 4) {
             base -= p.localTaxes_.GetTaxTotal();
-            if (S->CalcAfterAfterTax()) base -= p.afterTaxValue_ + p.fegliDollar_;
+            if (S->CalcAfterAfterTax())
+                base -= p.afterTaxValue_ + p.fegliDollar_;
         }
     }
-    if (n >= 1) base -= otherPreTax();
+    if (n >= 1)
+        base -= otherPreTax();
     p.summerPayCalc_ = S->Method() == core::TSummerPaySubtractMethod::spsmDollar ? Money::fromDouble(S->SubtractValue())
-                                                                                : PercentOf(base, S->SubtractValue());
+                                                                                 : PercentOf(base, S->SubtractValue());
     summerDone_ = true;
 }
 
@@ -198,11 +210,13 @@ Money TPaycheckCalculation::ficaWagesBefore(Money aCheckWages) const
     Money before;
     if (paid > 0 && (p.checkNo_ == 0 || p.checkNo_ > paid)) {
         before = Y->Income() - Y->Sec125();
-        if (er && er->AddIncomeSubjectToFICA()) before += Y->AddIncome();
+        if (er && er->AddIncomeSubjectToFICA())
+            before += Y->AddIncome();
         before = std::max(before, Money());
     }
     const int between = p.checkNo_ == 0 ? 0 : p.checkNo_ - 1 - (p.checkNo_ > paid ? paid : 0);
-    if (between > 0) before += aCheckWages * between;
+    if (between > 0)
+        before += aCheckWages * between;
     return before;
 }
 
@@ -210,9 +224,12 @@ void TPaycheckCalculation::ficaMedicare()
 {
     Money base = p.income_;
     if (er) {
-        if (addShown() && er->AddIncomeSubjectToFICA() && addActive()) base += p.addIncome_;
-        if (sec125Shown() && sec125Active()) base -= p.sec125_;
-        if (summerDone() && !S->CalcAfterFICAMedicare()) base -= p.summerPayCalc_;
+        if (addShown() && er->AddIncomeSubjectToFICA() && addActive())
+            base += p.addIncome_;
+        if (sec125Shown() && sec125Active())
+            base -= p.sec125_;
+        if (summerDone() && !S->CalcAfterFICAMedicare())
+            base -= p.summerPayCalc_;
     }
     const TFICACalcMethod method = p.Config ? p.Config->FICACalcMethod : TFICACalcMethod::fcmPaycheckIncome;
     const bool average = method == TFICACalcMethod::fcmAverage && er && er->PayPerYear() > 0;
@@ -225,8 +242,8 @@ void TPaycheckCalculation::ficaMedicare()
     if (er && !hf->HideFICA()) {
         Money ficaBase = base;
         if (average) {
-            const Money share = RoundCents(core::GetSSILForYear(static_cast<std::uint16_t>(core::GetSSILHighYear())).toExtended()
-                                           / er->PayPerYear());
+            const Money share = RoundCents(core::GetSSILForYear(static_cast<std::uint16_t>(core::GetSSILHighYear())).toExtended() /
+                                           er->PayPerYear());
             ficaBase = std::min(ficaBase, share);
         } else if (yearToDate) {
             const Money wageBase = core::GetSSILForYear(static_cast<std::uint16_t>(core::YearOf(today)));
@@ -243,17 +260,19 @@ void TPaycheckCalculation::ficaMedicare()
         // Averaged over the year, the pay share above the additional-Medicare threshold is taxed too.
         if (average) {
             const Money over = base - RoundCents(kAdditionalMedicareThreshold / er->PayPerYear());
-            if (over > Money()) p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
+            if (over > Money())
+                p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
         } else if (yearToDate) {
             const Money threshold = Money::fromDouble(kAdditionalMedicareThreshold);
             const Money over = std::max(before + base - threshold, Money()) - std::max(before - threshold, Money());
-            if (over > Money()) p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
+            if (over > Money())
+                p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
         }
     }
 }
 
-void TPaycheckCalculation::ordinaryPreTax(const clients::TERRetSysContrib* aPlan, TEEContribMethod aMethod, double aPercent,
-                                          Money& aDollar, Money& aDollarCalc, double& aPercentCalc)
+void TPaycheckCalculation::ordinaryPreTax(const clients::TERRetSysContrib* aPlan, TEEContribMethod aMethod, double aPercent, Money& aDollar,
+                                          Money& aDollarCalc, double& aPercentCalc)
 {
     const Money pay = p.RetireSysIncome();
     // A plan without elective deferrals prescribes the employee's contribution itself.
@@ -288,7 +307,8 @@ void TPaycheckCalculation::preTaxPlans()
         if (hf->HideTSARoth()) {
             p.tsaDollarCalc_ = maximum;
         } else {
-            ordinaryPreTax(er ? &er->TSA() : nullptr, p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_, p.tsaPercentCalc_);
+            ordinaryPreTax(er ? &er->TSA() : nullptr, p.TSAContribMethod(), p.tsaPercent_, p.tsaDollar_, p.tsaDollarCalc_,
+                           p.tsaPercentCalc_);
             rothTSAStage();
             const Money room = std::max(Money(), maximum - (p.tsaDollarCalc_ + p.rothTSADollarCalc_));
             if (room > Money()) {
@@ -305,9 +325,12 @@ void TPaycheckCalculation::preTaxPlans()
                     const Money total = p.tsaDollarCalc_ + p.rothTSADollarCalc_;
                     if (total > Money())
                         split(RoundCents(room.toExtended() * p.rothTSADollarCalc_.toExtended() / total.toExtended()));
-                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicBoth) split(half);
-                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicRoth) split(room);
-                    else split(Money());
+                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicBoth)
+                        split(half);
+                    else if (p.maxTSAIncPropOption_ == TPaycheckQuickMaxPropIncOption::pqmpicRoth)
+                        split(room);
+                    else
+                        split(Money());
                     break;
                 }
                 }
@@ -321,7 +344,8 @@ void TPaycheckCalculation::preTaxPlans()
         p.rothTSAPercentCalc_ = positive ? Round4(p.rothTSADollarCalc_.toDouble() * 100.0 / pay.toDouble()) : 0.0;
     }
     if (four57Shown()) {
-        ordinaryPreTax(&er->Four57(), p.Four57ContribMethod(), p.four57Percent_, p.four57Dollar_, p.four57DollarCalc_, p.four57PercentCalc_);
+        ordinaryPreTax(&er->Four57(), p.Four57ContribMethod(), p.four57Percent_, p.four57Dollar_, p.four57DollarCalc_,
+                       p.four57PercentCalc_);
     } else {
         // Only the results go: the typed amount stays for when the plan is shown again.
         p.four57DollarCalc_ = Money();
@@ -336,8 +360,10 @@ void TPaycheckCalculation::rothTSAStage()
         p.rothTSAPercentCalc_ = 0.0;
         return;
     }
-    if (p.RothTSAContribMethod() == TEEContribMethod::ecmPercent) p.rothTSAPercentCalc_ = p.rothTSAPercent_;
-    else p.rothTSADollarCalc_ = p.rothTSADollar_;
+    if (p.RothTSAContribMethod() == TEEContribMethod::ecmPercent)
+        p.rothTSAPercentCalc_ = p.rothTSAPercent_;
+    else
+        p.rothTSADollarCalc_ = p.rothTSADollar_;
     rothCalc(p.RothTSAContribMethod(), p.rothTSADollarCalc_, p.rothTSAPercentCalc_);
 }
 
@@ -349,8 +375,8 @@ void TPaycheckCalculation::rothCalc(TEEContribMethod aMethod, Money& aDollarCalc
         aPercentCalc = 0.0;
         return;
     }
-    const Money room = pay - p.summerPayCalc_ - p.pensionDollarCalc_ - p.tsaDollarCalc_ - p.four57DollarCalc_
-                       - p.totalTaxesCalc_ - otherPreTax();
+    const Money room = pay - p.summerPayCalc_ - p.pensionDollarCalc_ - p.tsaDollarCalc_ - p.four57DollarCalc_ - p.totalTaxesCalc_ -
+                       otherPreTax();
     if (aMethod == TEEContribMethod::ecmPercent)
         aDollarCalc = std::max(Money(), std::min(PercentOf(pay, aPercentCalc), room));
     aPercentCalc = std::max(0.0, Round4(aDollarCalc.toDouble() * 100.0 / pay.toDouble()));
@@ -359,11 +385,15 @@ void TPaycheckCalculation::rothCalc(TEEContribMethod aMethod, Money& aDollarCalc
 void TPaycheckCalculation::pension()
 {
     p.pensionDollarCalc_ = Money();
-    if (!er || hf->HidePension()) return;
+    if (!er || hf->HidePension())
+        return;
     Money base = p.income_;
-    if (addShown() && er->AddIncomeSubjectToRetContrib() && addActive()) base += p.addIncome_;
-    if (summerDone() && !S->CalcAfterPension()) base = std::max(Money(), base - p.summerPayCalc_);
-    if (sec125Shown() && er->PensionCalcPercentAfterSubSec125()) base = std::max(Money(), base - p.sec125_);
+    if (addShown() && er->AddIncomeSubjectToRetContrib() && addActive())
+        base += p.addIncome_;
+    if (summerDone() && !S->CalcAfterPension())
+        base = std::max(Money(), base - p.summerPayCalc_);
+    if (sec125Shown() && er->PensionCalcPercentAfterSubSec125())
+        base = std::max(Money(), base - p.sec125_);
     switch (er->PensionContribMethod()) {
     case core::TContribMethod::cmPercent:
         p.pensionDollarCalc_ = PercentOf(base, er->PensionValueOverride() ? p.pensionPercent_ : Round4(er->PensionPlanPercent()));
@@ -389,7 +419,8 @@ void TPaycheckCalculation::pension()
             annual = rule.PreTaxDollarContrib(Money(), salary, p.doe_.serial(), hireAge, today.serial(), age, yos);
             found = true;
         }
-        if (found) p.pensionDollarCalc_ = RoundCents(n > 1 ? annual.toExtended() / n : annual.toExtended());
+        if (found)
+            p.pensionDollarCalc_ = RoundCents(n > 1 ? annual.toExtended() / n : annual.toExtended());
         break;
     }
     case core::TContribMethod::cmNone: break;
@@ -400,13 +431,19 @@ void TPaycheckCalculation::netTaxable()
 {
     Money v = p.income_;
     if (er) {
-        if (addShown() && addActive()) v += p.addIncome_;
-        if (sec125Shown() && sec125Active()) v -= p.sec125_;
-        if (tsaActive()) v -= p.tsaDollarCalc_;
+        if (addShown() && addActive())
+            v += p.addIncome_;
+        if (sec125Shown() && sec125Active())
+            v -= p.sec125_;
+        if (tsaActive())
+            v -= p.tsaDollarCalc_;
         v -= otherPreTax();
-        if (pensionShown() && pensionActive()) v -= p.pensionDollarCalc_;
-        if (four57Shown() && four57Active()) v -= p.four57DollarCalc_;
-        if (summerDone() && !S->CalcAfterFedStateTaxes()) v -= p.summerPayCalc_;
+        if (pensionShown() && pensionActive())
+            v -= p.pensionDollarCalc_;
+        if (four57Shown() && four57Active())
+            v -= p.four57DollarCalc_;
+        if (summerDone() && !S->CalcAfterFedStateTaxes())
+            v -= p.summerPayCalc_;
         v = std::max(Money(), v);
     }
     p.netTaxableCalc_ = v;
@@ -416,19 +453,27 @@ void TPaycheckCalculation::fedTax()
 {
     p.fedTaxBracket_ = 0.0;
     p.fedTaxCalc_ = Money();
-    if (!er) return;
+    if (!er)
+        return;
     Money base = p.income_;
-    if (!p.fedUsePre2020W4_ && p.fedAddDeduct_ > Money()) base -= RoundCents(p.fedAddDeduct_.toExtended() / p.ActualPayPerYear());
+    if (!p.fedUsePre2020W4_ && p.fedAddDeduct_ > Money())
+        base -= RoundCents(p.fedAddDeduct_.toExtended() / p.ActualPayPerYear());
     Money supplemental;
     if (addShown() && addActive()) {
-        if (er->AddIncomeSubjectToTaxes()) base += p.addIncome_;
-        else if (p.addIncome_ > Money()) supplemental = PercentOf(p.addIncome_, er->AddIncomeFederalTaxRate());
+        if (er->AddIncomeSubjectToTaxes())
+            base += p.addIncome_;
+        else if (p.addIncome_ > Money())
+            supplemental = PercentOf(p.addIncome_, er->AddIncomeFederalTaxRate());
     }
-    if (sec125Shown() && sec125Active()) base -= p.sec125_;
-    if (tsaActive()) base -= p.tsaDollarCalc_;
+    if (sec125Shown() && sec125Active())
+        base -= p.sec125_;
+    if (tsaActive())
+        base -= p.tsaDollarCalc_;
     base -= otherPreTax();
-    if (pensionShown() && pensionActive()) base -= p.pensionDollarCalc_;
-    if (four57Shown() && four57Active()) base -= p.four57DollarCalc_;
+    if (pensionShown() && pensionActive())
+        base -= p.pensionDollarCalc_;
+    if (four57Shown() && four57Active())
+        base -= p.four57DollarCalc_;
     base -= p.summerPayCalc_;
     base = std::max(Money(), base);
 
@@ -437,7 +482,8 @@ void TPaycheckCalculation::fedTax()
         p.fedTaxBracket_ = p.fedPercent_;
         p.federalNotationsOwn_ = true;
         p.federalNotations_.Clear();
-        p.federalNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.fedPercent_) + QLatin1Char('%')}));
+        p.federalNotations_.Add(
+            core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.fedPercent_) + QLatin1Char('%')}));
         return;
     }
     const int n = p.ActualTaxableCheckCount();
@@ -459,19 +505,27 @@ void TPaycheckCalculation::stateTax()
 {
     p.stateTaxCalc_ = Money();
     p.stateTaxBracket_ = 0.0;
-    if (!er || hf->HideStateTaxes()) return;
+    if (!er || hf->HideStateTaxes())
+        return;
     Money base = p.income_;
     Money extra;
     if (addShown() && addActive()) {
-        if (er->AddIncomeSubjectToTaxes()) base += p.addIncome_;
-        else extra = PercentOf(p.addIncome_, er->AddIncomeStateTaxRate());
+        if (er->AddIncomeSubjectToTaxes())
+            base += p.addIncome_;
+        else
+            extra = PercentOf(p.addIncome_, er->AddIncomeStateTaxRate());
     }
-    if (shown(&clients::TERHiddenFields::HideSummerPay)) base -= p.summerPayCalc_;
-    if (sec125Shown() && er->StateCalcAfter125() && sec125Active()) base -= p.sec125_;
-    if (er->StateCalcAfterTSA() && tsaActive()) base -= p.tsaDollarCalc_;
+    if (shown(&clients::TERHiddenFields::HideSummerPay))
+        base -= p.summerPayCalc_;
+    if (sec125Shown() && er->StateCalcAfter125() && sec125Active())
+        base -= p.sec125_;
+    if (er->StateCalcAfterTSA() && tsaActive())
+        base -= p.tsaDollarCalc_;
     base -= otherPreTax();
-    if (pensionShown() && er->StateCalcAfterPension() && pensionActive()) base -= p.pensionDollarCalc_;
-    if (four57Shown() && er->StateCalcAfter457() && four57Active()) base -= p.four57DollarCalc_;
+    if (pensionShown() && er->StateCalcAfterPension() && pensionActive())
+        base -= p.pensionDollarCalc_;
+    if (four57Shown() && er->StateCalcAfter457() && four57Active())
+        base -= p.four57DollarCalc_;
 
     if (p.stateUsePercent_) {
         // The state base has no floor, the withholding has.
@@ -479,7 +533,8 @@ void TPaycheckCalculation::stateTax()
         p.stateTaxBracket_ = p.statePercent_;
         p.stateNotationsOwn_ = true;
         p.stateNotations_.Clear();
-        p.stateNotations_.Add(core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.statePercent_) + QLatin1Char('%')}));
+        p.stateNotations_.Add(
+            core::Format(QStringLiteral("%s of taxable income"), {core::TrimmedPercent(p.statePercent_) + QLatin1Char('%')}));
         return;
     }
     tax::TTaxedPaycheck& w = *p.stateWithholding_;
@@ -488,16 +543,18 @@ void TPaycheckCalculation::stateTax()
         w.SetTaxTableID(used);
         if (used >= 1 && p.OnLoadStateCustomPromptData) {
             if (tax::TTaxYear* y = w.TaxYear()) {
-                if (y->HasCustomPrompts()) p.statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
-                if (y->CustomPromptsActive) p.OnLoadStateCustomPromptData(&p);
+                if (y->HasCustomPrompts())
+                    p.statePrompts_.LoadPrompts(&y->CustomPrompts()->PromptDefs);
+                if (y->CustomPromptsActive)
+                    p.OnLoadStateCustomPromptData(&p);
             }
         }
         w.Invalidate();
     }
     const int n = std::max(1, p.ActualTaxableCheckCount());
     w.SetValues(used, Money::fromRaw(base.raw() * n), p.stateStatus_, p.fedUsePre2020W4_, p.fedMultipleJobs_,
-                Money::fromRaw(p.fedTaxCalc_.raw() * n), Money::fromDouble(p.fedTaxBracket_), p.ficaCalc_ + p.medicareCalc_,
-                p.stateAllow_, p.stateAddAllow_, n, &p.statePrompts_.Prompts);
+                Money::fromRaw(p.fedTaxCalc_.raw() * n), Money::fromDouble(p.fedTaxBracket_), p.ficaCalc_ + p.medicareCalc_, p.stateAllow_,
+                p.stateAddAllow_, n, &p.statePrompts_.Prompts);
     if (p.stateTaxYearID_ < 1 || !w.TaxTable()->Years().GetYearByID(p.stateTaxYearID_))
         p.stateTaxYearID_ = w.TaxTable()->Years().DefaultYearID();
     w.SetTaxYearID(p.stateTaxYearID_);
@@ -516,7 +573,8 @@ void TPaycheckCalculation::localTaxes()
         return;
     }
     items.ClearTaxation();
-    if (hf->HideLocalTaxes()) return;
+    if (hf->HideLocalTaxes())
+        return;
     const clients::TEmployerLocalTaxes& taxes = er->LocalTaxes();
     if (items.Count() != taxes.Count()) {
         items.Clear();
@@ -524,8 +582,10 @@ void TPaycheckCalculation::localTaxes()
             items.Add(taxes.Items(i)->TaxName())->SetValue(taxes.Items(i)->Value());
     }
     Money gross = p.income_;
-    if (addShown() && addActive() && er->AddIncomeSubjectToTaxes()) gross += p.addIncome_;
-    if (shown(&clients::TERHiddenFields::HideSummerPay) && summerDone()) gross -= p.summerPayCalc_;
+    if (addShown() && addActive() && er->AddIncomeSubjectToTaxes())
+        gross += p.addIncome_;
+    if (shown(&clients::TERHiddenFields::HideSummerPay) && summerDone())
+        gross -= p.summerPayCalc_;
     const int n = p.ActualTaxableCheckCount();
 
     using core::TLocalTaxMethod;
@@ -541,7 +601,8 @@ void TPaycheckCalculation::localTaxes()
         double bracket = 0.0;
         if (et->TaxMethod() == TLocalTaxMethod::ltmDollar) {
             tax = Money::fromDouble(rate);
-            if (et->RoundValue()) tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
+            if (et->RoundValue())
+                tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
         } else if (et->TaxMethod() == TLocalTaxMethod::ltmPercentOfStateTaxable) {
             tax = PercentOf(p.stateWithholding_->TaxableIncome(), rate);
             bracket = rate;
@@ -550,11 +611,15 @@ void TPaycheckCalculation::localTaxes()
             Money extra;
             if (addShown() && addActive() && !er->AddIncomeSubjectToTaxes() && p.addIncome_ > Money())
                 extra = PercentOf(p.addIncome_, er->AddIncomeLocalTaxRate());
-            if (sec125Shown() && et->After125() && sec125Active()) base -= p.sec125_;
-            if (et->AfterTSA() && tsaActive()) base -= p.tsaDollarCalc_;
+            if (sec125Shown() && et->After125() && sec125Active())
+                base -= p.sec125_;
+            if (et->AfterTSA() && tsaActive())
+                base -= p.tsaDollarCalc_;
             base -= otherPreTax();
-            if (four57Shown() && et->After457() && four57Active()) base -= p.four57DollarCalc_;
-            if (pensionShown() && et->AfterPension() && pensionActive()) base -= p.pensionDollarCalc_;
+            if (four57Shown() && et->After457() && four57Active())
+                base -= p.four57DollarCalc_;
+            if (pensionShown() && et->AfterPension() && pensionActive())
+                base -= p.pensionDollarCalc_;
             switch (et->TaxMethod()) {
             case TLocalTaxMethod::ltmPercentOfGross:
                 tax = PercentOf(base, rate);
@@ -573,8 +638,8 @@ void TPaycheckCalculation::localTaxes()
                                   : et->TaxMethod() == TLocalTaxMethod::ltmYonkersNonres ? 84
                                                                                          : 83;
                 tax::TTaxedPaycheck& w = *p.localWithholding_;
-                w.SetValues(table, Money::fromRaw(base.raw() * n), p.stateStatus_, p.fedUsePre2020W4_, p.fedMultipleJobs_, Money(),
-                            Money(), p.ficaCalc_ + p.medicareCalc_, p.stateAllow_, 0, n, nullptr);
+                w.SetValues(table, Money::fromRaw(base.raw() * n), p.stateStatus_, p.fedUsePre2020W4_, p.fedMultipleJobs_, Money(), Money(),
+                            p.ficaCalc_ + p.medicareCalc_, p.stateAllow_, 0, n, nullptr);
                 w.SetTaxYearID(w.TaxTable()->Years().DefaultYearID());
                 tax = RoundCents(w.TaxDue().toExtended() / n);
                 bracket = w.TaxBracket();
@@ -582,7 +647,8 @@ void TPaycheckCalculation::localTaxes()
             }
             }
             tax += extra;
-            if (et->RoundValue()) tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
+            if (et->RoundValue())
+                tax = Money::fromDouble(std::nearbyint(tax.toExtended()));
         }
         if (et->IncludeInStateTax()) {
             p.stateTaxCalc_ += tax;
@@ -598,7 +664,8 @@ void TPaycheckCalculation::localTaxes()
 Money TPaycheckCalculation::employerContrib(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth, Money aRothPart,
                                             bool aRothShown)
 {
-    if (!aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_))) return Money();
+    if (!aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_)))
+        return Money();
     const bool together = aRothShown && aPlan.CombinedPreTaxRothERMatching();
     const Money ee = together ? aPreTax + aRoth : aPreTax;
     const Money outside = together ? Money() : aRothPart;
@@ -608,13 +675,14 @@ Money TPaycheckCalculation::employerContrib(const clients::TERRetSysContrib& aPl
         age = core::CalculateAge(p.dob_, today);
     }
     const int d = today.dayNumber();
-    return Money::fromDouble(aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), ee, outside, compLimit, age, yos,
-                                           p.ActualPayPerYear()));
+    return Money::fromDouble(
+        aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), ee, outside, compLimit, age, yos, p.ActualPayPerYear()));
 }
 
 Money TPaycheckCalculation::employerRothPart(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth)
 {
-    if (!aPlan.DCPlan() || !aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_))) return Money();
+    if (!aPlan.DCPlan() || !aPlan.HasERContrib() || (p.checkNo_ > 0 && !aPlan.GetCheckActive(p.checkNo_)))
+        return Money();
     if (aPlan.CombinedPreTaxRothERMatching()) {
         double age = 0, yos = 0;
         if (aPlan.RequiresDOEDOB()) {
@@ -622,8 +690,8 @@ Money TPaycheckCalculation::employerRothPart(const clients::TERRetSysContrib& aP
             age = core::CalculateAge(p.dob_, today);
         }
         const int d = today.dayNumber();
-        return Money::fromDouble(aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), aPreTax + aRoth, Money(), compLimit, age, yos,
-                                               p.ActualPayPerYear()));
+        return Money::fromDouble(
+            aPlan.Contrib(d, d, false, p.RetireSysIncome(), Money(), aPreTax + aRoth, Money(), compLimit, age, yos, p.ActualPayPerYear()));
     }
     const double yos = aPlan.RequiresYOS() ? core::CalculateYears(p.doe_, today) : 0.0;
     return Money::fromDouble(aPlan.RothContrib(yos, p.RetireSysIncome().toDouble(), 0.0, aRoth.toDouble(), compLimit.toDouble()));
@@ -633,28 +701,40 @@ void TPaycheckCalculation::netPay()
 {
     Money v = p.income_;
     if (er) {
-        if (addShown() && addActive()) v += p.addIncome_;
-        if (shown(&clients::TERHiddenFields::HideSummerPay)) v -= p.summerPayCalc_;
-        if (sec125Shown()) v -= p.sec125_;
+        if (addShown() && addActive())
+            v += p.addIncome_;
+        if (shown(&clients::TERHiddenFields::HideSummerPay))
+            v -= p.summerPayCalc_;
+        if (sec125Shown())
+            v -= p.sec125_;
     }
     v -= p.tsaDollarCalc_;
     if (er) {
         v -= otherPreTax();
-        if (four57Shown()) v -= p.four57DollarCalc_;
-        if (pensionShown()) v -= p.pensionDollarCalc_;
-        if (!hf->HideFICA()) v -= p.ficaCalc_;
+        if (four57Shown())
+            v -= p.four57DollarCalc_;
+        if (pensionShown())
+            v -= p.pensionDollarCalc_;
+        if (!hf->HideFICA())
+            v -= p.ficaCalc_;
     }
     v -= p.medicareCalc_ + p.fedTaxCalc_;
     if (er) {
-        if (!hf->HideStateTaxes()) v -= p.stateTaxCalc_;
-        if (!hf->HideLocalTaxes()) v -= p.localTaxes_.GetTaxTotal();
-        if (!hf->HideTSARoth()) v -= p.rothTSADollarCalc_;
-        if (!hf->Hide457Roth()) v -= p.roth457DollarCalc_;
+        if (!hf->HideStateTaxes())
+            v -= p.stateTaxCalc_;
+        if (!hf->HideLocalTaxes())
+            v -= p.localTaxes_.GetTaxTotal();
+        if (!hf->HideTSARoth())
+            v -= p.rothTSADollarCalc_;
+        if (!hf->Hide457Roth())
+            v -= p.roth457DollarCalc_;
     }
     v -= p.fegliDollar_;
     if (er) {
-        if (!hf->HideAfterTax()) v -= p.afterTaxValue_;
-        if (!hf->HideNonTaxableIncome()) v += p.nonTaxableIncome_;
+        if (!hf->HideAfterTax())
+            v -= p.afterTaxValue_;
+        if (!hf->HideNonTaxableIncome())
+            v += p.nonTaxableIncome_;
     }
     p.netPayCalc_ = RoundCents(v.toExtended());
 }

@@ -11,7 +11,8 @@ namespace qarn::paycheck {
 TPaycheckDeductItem* TPaycheckDeductItems::ItemByName(const QString& aName)
 {
     for (auto& i : items_)
-        if (i.Name.compare(aName, Qt::CaseInsensitive) == 0) return &i;
+        if (i.Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return &i;
     return nullptr;
 }
 
@@ -33,7 +34,8 @@ void TPaycheckDeductItems::LoadDefaultItems(const QStringList& aItems)
 void TPaycheckDeductItems::AddItemsAndValues(const TPaycheckDeductItems& aItemsToAdd)
 {
     for (const auto& s : aItemsToAdd.items_) {
-        if (s.Value <= Money()) continue;
+        if (s.Value <= Money())
+            continue;
         if (TPaycheckDeductItem* own = ItemByName(s.Name))
             own->Value += s.Value;
         else
@@ -44,7 +46,8 @@ void TPaycheckDeductItems::AddItemsAndValues(const TPaycheckDeductItems& aItemsT
 void TPaycheckDeductItems::AddItemsWithValues(TPaycheckDeductItems& aItems) const
 {
     for (const auto& i : items_)
-        if (i.Value > Money() && !aItems.ItemByName(i.Name)) aItems.items_.push_back(i);
+        if (i.Value > Money() && !aItems.ItemByName(i.Name))
+            aItems.items_.push_back(i);
 }
 
 QString TPaycheckDeductItems::SaveToText() const
@@ -60,7 +63,8 @@ void TPaycheckDeductItems::LoadFromText(const QString& aText)
     items_.clear();
     for (const QString& line : aText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
         const int comma = line.indexOf(QLatin1Char(','));
-        if (comma < 0) continue;
+        if (comma < 0)
+            continue;
         const double v = core::StrToFloatDefInvariant(line.mid(comma + 1).trimmed(), 0.0);
         Add(core::URLDecodeText(line.left(comma)).trimmed(), Money::fromDouble(v));
     }
@@ -68,9 +72,11 @@ void TPaycheckDeductItems::LoadFromText(const QString& aText)
 
 bool TPaycheckDeductItems::operator==(const TPaycheckDeductItems& o) const
 {
-    if (items_.size() != o.items_.size()) return false;
+    if (items_.size() != o.items_.size())
+        return false;
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].Name != o.items_[i].Name || items_[i].Value != o.items_[i].Value) return false;
+        if (items_[i].Name != o.items_[i].Name || items_[i].Value != o.items_[i].Value)
+            return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::paycheck {

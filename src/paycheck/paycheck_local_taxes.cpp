@@ -20,14 +20,16 @@ void TPaycheckLocalTax::Assign(const TPaycheckLocalTax& s)
 
 void TPaycheckLocalTax::SetActive(bool v)
 {
-    if (v == active_) return;
+    if (v == active_)
+        return;
     active_ = v;
     owner_->changed();
 }
 
 void TPaycheckLocalTax::SetValue(double v)
 {
-    if (!core::FloatsDiffer(v, value_)) return;
+    if (!core::FloatsDiffer(v, value_))
+        return;
     value_ = v;
     owner_->changed();
 }
@@ -52,7 +54,8 @@ TPaycheckLocalTax* TPaycheckLocalTaxes::Add(const QString& aName)
 
 void TPaycheckLocalTaxes::Assign(const TPaycheckLocalTaxes& s)
 {
-    if (&s == this) return;
+    if (&s == this)
+        return;
     items_.clear();
     for (const auto& t : s.items_)
         Add(QString())->Assign(*t);
@@ -73,7 +76,8 @@ void TPaycheckLocalTaxes::ClearTaxation()
 TPaycheckLocalTax* TPaycheckLocalTaxes::GetByName(const QString& aName) const
 {
     for (const auto& t : items_)
-        if (t->TaxName.compare(aName, Qt::CaseInsensitive) == 0) return t.get();
+        if (t->TaxName.compare(aName, Qt::CaseInsensitive) == 0)
+            return t.get();
     return nullptr;
 }
 
@@ -108,8 +112,10 @@ QString TPaycheckLocalTaxes::GetDescription(bool aShowPennies) const
     for (const auto& t : items_)
         if (t->Active() && t->RawTax() > Money())
             texts << core::Format(aShowPennies ? QStringLiteral("%s of %m") : QStringLiteral("%s of %.0m"), {t->TaxName, t->RawTax()});
-    if (texts.isEmpty()) return {};
-    if (texts.size() == 1) return texts.front();
+    if (texts.isEmpty())
+        return {};
+    if (texts.size() == 1)
+        return texts.front();
     texts.back() = QStringLiteral("and ") + texts.back();
     return texts.join(texts.size() == 2 ? QStringLiteral(" ") : QStringLiteral("; ")) + QLatin1Char('.');
 }
@@ -117,24 +123,30 @@ QString TPaycheckLocalTaxes::GetDescription(bool aShowPennies) const
 void TPaycheckLocalTaxes::LoadFromINIFile(const core::MemIni& aIF)
 {
     const clients::TEmployer* er = paycheck_ ? paycheck_->Employer() : nullptr;
-    if (!er) return;
+    if (!er)
+        return;
     const clients::TEmployerLocalTaxes& taxes = er->LocalTaxes();
     for (int i = 0; i < taxes.Count(); ++i) {
         const clients::TEmployerLocalTax* et = taxes.Items(i);
-        if (!et->PromptUser()) continue;
-        if (TPaycheckLocalTax* t = GetByName(et->TaxName())) t->SetValue(aIF.ReadFloat(kSection, et->TaxName(), et->Value()));
+        if (!et->PromptUser())
+            continue;
+        if (TPaycheckLocalTax* t = GetByName(et->TaxName()))
+            t->SetValue(aIF.ReadFloat(kSection, et->TaxName(), et->Value()));
     }
 }
 
 void TPaycheckLocalTaxes::SaveToINIFile(core::MemIni& aIF) const
 {
     const clients::TEmployer* er = paycheck_ ? paycheck_->Employer() : nullptr;
-    if (!er) return;
+    if (!er)
+        return;
     const clients::TEmployerLocalTaxes& taxes = er->LocalTaxes();
     for (int i = 0; i < taxes.Count(); ++i) {
         const clients::TEmployerLocalTax* et = taxes.Items(i);
-        if (!et->PromptUser()) continue;
-        if (const TPaycheckLocalTax* t = GetByName(et->TaxName())) aIF.WriteFloat(kSection, et->TaxName(), t->Value());
+        if (!et->PromptUser())
+            continue;
+        if (const TPaycheckLocalTax* t = GetByName(et->TaxName()))
+            aIF.WriteFloat(kSection, et->TaxName(), t->Value());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,8 +53,7 @@ public:
     using TEvent = std::function<void()>;
     TPaycheckLocalTaxes(TPaycheck* aPaycheck, TEvent aOnChange, TEvent aOnCheckCalcs)
         : OnCheckCalcs(std::move(aOnCheckCalcs)), OnChanged(std::move(aOnChange)), paycheck_(aPaycheck)
-    {
-    }
+    {}
     TPaycheckLocalTaxes(const TPaycheckLocalTaxes&) = delete;
     TPaycheckLocalTaxes& operator=(const TPaycheckLocalTaxes&) = delete;
 
@@ -79,11 +79,13 @@ public:
 
     void changed() const
     {
-        if (OnChanged) OnChanged();
+        if (OnChanged)
+            OnChanged();
     }
     void checkCalcs() const
     {
-        if (OnCheckCalcs) OnCheckCalcs();
+        if (OnCheckCalcs)
+            OnCheckCalcs();
     }
 
 private:

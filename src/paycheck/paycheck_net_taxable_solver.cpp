@@ -52,14 +52,19 @@ TNetTaxableRange SolveNetTaxableRange(TPaycheck& aPaycheck, bool aState, Money a
     for (int round = 0; round < 101 && H - L > Money::fromRaw(110); ++round) {
         M = MoneyRoundCurrency((L + H) / 2);
         tax = taxAt(M);
-        if (tax > W) H = M;
-        else if (tax == W) L = H = M;
-        else L = M;
+        if (tax > W)
+            H = M;
+        else if (tax == W)
+            L = H = M;
+        else
+            L = M;
     }
     L = M;
-    for (int i = 0; i < kMaxCentSteps && L - kCent >= Money() && taxAt(L - kCent) >= W; ++i) L -= kCent;
+    for (int i = 0; i < kMaxCentSteps && L - kCent >= Money() && taxAt(L - kCent) >= W; ++i)
+        L -= kCent;
     H = M;
-    for (int i = 0; i < kMaxCentSteps && taxAt(H + kCent) <= W; ++i) H += kCent;
+    for (int i = 0; i < kMaxCentSteps && taxAt(H + kCent) <= W; ++i)
+        H += kCent;
     r.Found = true;
     r.Low = L;
     r.High = H;

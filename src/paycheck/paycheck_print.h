@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 // The paycheck's solvers: the contribution or gross pay that gives a wanted take-home pay, the
 // post-2020 W-4 entries that give a wanted federal withholding, and the largest deferral a plan's
 // annual limit allows per paycheck.
-#include "paycheck/paycheck.h"
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "paycheck/paycheck.h"
 #include "plans/pension_plan.h"
 #include "plans/vocabulary/annual_contrib_info.h"
 
@@ -25,20 +25,22 @@ void TPaycheck::solveNetPay(Money T)
 {
     const core::CalculationDay day; // one day for every trial paycheck
     calcIfDirty();
-    if (!core::CurrencyDiffers(T, netPayCalc_)) return;
+    if (!core::CurrencyDiffers(T, netPayCalc_))
+        return;
     const Money pay = RetireSysIncome();
-    if (pay <= Money()) return;
+    if (pay <= Money())
+        return;
     const TPaycheckChangeInPayLine line = ChangeInPayLine;
 
     // Roth deferrals come after tax: take-home pay moves one for one.
     if (line == TPaycheckChangeInPayLine::pciplTSARoth || line == TPaycheckChangeInPayLine::pcipl457Roth) {
         const bool tsa = line == TPaycheckChangeInPayLine::pciplTSARoth;
-        if (!employer_ || (tsa ? employer_->HiddenFields().HideTSARoth() : employer_->HiddenFields().Hide457Roth())) return;
+        if (!employer_ || (tsa ? employer_->HiddenFields().HideTSARoth() : employer_->HiddenFields().Hide457Roth()))
+            return;
         const bool percent = (tsa ? RothTSAContribMethod() : Roth457ContribMethod()) == TEEContribMethod::ecmPercent;
         const Money diff = netPayCalc_ - T;
         if (percent) {
-            const double v = Round4(tsa ? RothTSAPercentCalc() : Roth457PercentCalc())
-                             + Round4(diff.toDouble() / pay.toDouble() * 100.0);
+            const double v = Round4(tsa ? RothTSAPercentCalc() : Roth457PercentCalc()) + Round4(diff.toDouble() / pay.toDouble() * 100.0);
             (tsa ? rothTSAPercent_ : roth457Percent_) = v;
         } else {
             const Money v = std::max(Money(), diff + (tsa ? RothTSADollarCalc() : Roth457DollarCalc()));
@@ -57,7 +59,8 @@ void TPaycheck::solveNetPay(Money T)
             errHi = cur - T;
             income_ = Money();
             Calculate();
-            if (T < netPayCalc_) return;
+            if (T < netPayCalc_)
+                return;
             errLo = absMoney(netPayCalc_ - T);
         } else {
             lo = income_;
@@ -65,14 +68,16 @@ void TPaycheck::solveNetPay(Money T)
             hi = income_ + Money::fromRaw((T - cur).raw() * 3);
             income_ = hi;
             Calculate();
-            if (T > netPayCalc_) return;
+            if (T > netPayCalc_)
+                return;
             errHi = absMoney(T - netPayCalc_);
         }
         for (int i = 0; (hi - lo) > Money::fromRaw(100) && i < 100; ++i) {
             income_ = RoundCents((hi + lo).toExtended() / 2);
             Calculate();
             const Money d = RoundCents((netPayCalc_ - T).toExtended());
-            if (d == Money()) return;
+            if (d == Money())
+                return;
             if (d > Money()) {
                 hi = income_;
                 errHi = d;
@@ -94,12 +99,15 @@ void TPaycheck::solveNetPay(Money T)
     const bool percent = (tsa ? TSAContribMethod() : Four57ContribMethod()) == TEEContribMethod::ecmPercent;
     const long double res = percent ? 0.0001L : 0.01L;
     auto get = [&]() -> long double {
-        if (percent) return tsa ? tsaPercent_ : four57Percent_;
+        if (percent)
+            return tsa ? tsaPercent_ : four57Percent_;
         return (tsa ? tsaDollar_ : four57Dollar_).toExtended();
     };
     auto set = [&](long double v) {
-        if (percent) (tsa ? tsaPercent_ : four57Percent_) = static_cast<double>(v);
-        else (tsa ? tsaDollar_ : four57Dollar_) = Money::fromDouble(v);
+        if (percent)
+            (tsa ? tsaPercent_ : four57Percent_) = static_cast<double>(v);
+        else
+            (tsa ? tsaDollar_ : four57Dollar_) = Money::fromDouble(v);
         (tsa ? TSAValueMethod : Four57ValueMethod) = TQualifiedPlanValueMethod::qpvmTHP;
         Calculate();
     };
@@ -114,13 +122,15 @@ void TPaycheck::solveNetPay(Money T)
         errLo = cur - T;
         hi = percent ? 100.0L : (income_ + addIncome_).toExtended();
         set(hi);
-        if (T < netPayCalc_) return;
+        if (T < netPayCalc_)
+            return;
         errHi = absMoney(netPayCalc_ - T);
     } else {
         hi = get();
         errHi = T - cur;
         set(0);
-        if (T > netPayCalc_) return;
+        if (T > netPayCalc_)
+            return;
         lo = 0;
         errLo = absMoney(T - netPayCalc_);
     }
@@ -128,7 +138,8 @@ void TPaycheck::solveNetPay(Money T)
         const long double mid = roundRes((hi + lo) / 2);
         set(mid);
         const Money d = RoundCents((netPayCalc_ - T).toExtended());
-        if (d == Money()) return;
+        if (d == Money())
+            return;
         if (d > Money()) {
             lo = mid;
             errLo = d;
@@ -137,7 +148,8 @@ void TPaycheck::solveNetPay(Money T)
             errHi = -d;
         }
     }
-    if (netPayCalc_ != T) set(errHi > errLo ? lo : hi);
+    if (netPayCalc_ != T)
+        set(errHi > errLo ? lo : hi);
     dirty_ = true;
 }
 
@@ -154,7 +166,8 @@ void TPaycheck::adjustW4(Money aWithholding)
         SetFedAddTx(fedAddTx_ + (target - FedTaxCalc()));
         return;
     }
-    if (FedTaxBracketCalc() <= 0) return;
+    if (FedTaxBracketCalc() <= 0)
+        return;
     const Money top = Money::fromDouble(99999.99);
     SetFedAddDeduct(top);
     if (FedTaxCalc() > target) {
@@ -166,17 +179,22 @@ void TPaycheck::adjustW4(Money aWithholding)
         const Money mid = RoundCents((lo + hi).toExtended() / 2);
         SetFedAddDeduct(mid);
         const Money tax = FedTaxCalc();
-        if (tax > target) lo = mid;
-        else if (tax < target) hi = mid;
-        else break;
+        if (tax > target)
+            lo = mid;
+        else if (tax < target)
+            hi = mid;
+        else
+            break;
     }
 }
 
 void TPaycheck::CalcFedWithholding(Money aWithholding, bool aMultipleJobs, TPayFedWithholdChange aChangeInIncomeTo)
 {
     const core::CalculationDay day; // one day for every trial paycheck
-    if (aChangeInIncomeTo == TPayFedWithholdChange::pfwcRoth && (!employer_ || employer_->HiddenFields().HideTSARoth())) return;
-    if (RetireSysIncome() <= Money()) return;
+    if (aChangeInIncomeTo == TPayFedWithholdChange::pfwcRoth && (!employer_ || employer_->HiddenFields().HideTSARoth()))
+        return;
+    if (RetireSysIncome() <= Money())
+        return;
     const Money p0 = THP();
     SetFedUsePre2020W4(false);
     SetFedMultipleJobs(aMultipleJobs);
@@ -199,7 +217,8 @@ void TPaycheck::CalcFedWithholding(Money aWithholding, bool aMultipleJobs, TPayF
             adjustW4(aWithholding);
             SetNetPay(p0);
             const Money e = RoundCents(absMoney(withholdingTarget(aWithholding) - FedTaxCalc()).toExtended());
-            if (e == Money() || (round >= 5 && e < Money::fromRaw(300))) break;
+            if (e == Money() || (round >= 5 && e < Money::fromRaw(300)))
+                break;
         }
         break;
     }
@@ -208,21 +227,30 @@ void TPaycheck::CalcFedWithholding(Money aWithholding, bool aMultipleJobs, TPayF
 
 Money TPaycheck::GetMACDollars(TERRetirePlanType aWhichPlan, Money aYTD, bool aReduceByRoth, bool aAllowCatchup, int aDepositsRemaining)
 {
-    if (!employer_) return Money();
+    if (!employer_)
+        return Money();
     calcIfDirty();
     const clients::TERHiddenFields& hf = employer_->HiddenFields();
     Money pay = income_;
-    if (!hf.HideAddIncome() && employer_->AddIncomeSubjectToRetContrib()) pay += addIncome_;
-    if (!hf.HideSec125()) pay -= sec125_;
-    if (!hf.HideFICA()) pay -= ficaCalc_;
+    if (!hf.HideAddIncome() && employer_->AddIncomeSubjectToRetContrib())
+        pay += addIncome_;
+    if (!hf.HideSec125())
+        pay -= sec125_;
+    if (!hf.HideFICA())
+        pay -= ficaCalc_;
     pay -= medicareCalc_;
-    if (!hf.HidePension()) pay -= pensionDollarCalc_;
+    if (!hf.HidePension())
+        pay -= pensionDollarCalc_;
     const clients::TERRetSysContrib& plan = employer_->GetAct(aWhichPlan);
     const int deposits = aDepositsRemaining >= 1 ? aDepositsRemaining : plan.CountActive();
-    if (deposits <= 0) return Money();
-    if (aWhichPlan == TERRetirePlanType::ept457) pay -= tsaDollarCalc_;
-    else if (!hf.Hide457()) pay -= four57DollarCalc_;
-    if (showOtherPreTax_) pay -= otherPreTax_;
+    if (deposits <= 0)
+        return Money();
+    if (aWhichPlan == TERRetirePlanType::ept457)
+        pay -= tsaDollarCalc_;
+    else if (!hf.Hide457())
+        pay -= four57DollarCalc_;
+    if (showOtherPreTax_)
+        pay -= otherPreTax_;
     pay = std::max(Money(), pay);
     Money limit;
     // The catch-up as the projection figures it for the year: from 60 to 63 at the end of the
@@ -248,8 +276,10 @@ Money TPaycheck::GetMACDollars(TERRetirePlanType aWhichPlan, Money aYTD, bool aR
     }
     long double perCheck = std::min(pay.toExtended(), (limit - aYTD).toExtended() / deposits);
     if (aReduceByRoth) {
-        if (aWhichPlan == TERRetirePlanType::eptTSA && !hf.HideTSARoth()) perCheck -= rothTSADollarCalc_.toExtended();
-        if (aWhichPlan == TERRetirePlanType::ept457 && !hf.Hide457Roth()) perCheck -= roth457DollarCalc_.toExtended();
+        if (aWhichPlan == TERRetirePlanType::eptTSA && !hf.HideTSARoth())
+            perCheck -= rothTSADollarCalc_.toExtended();
+        if (aWhichPlan == TERRetirePlanType::ept457 && !hf.Hide457Roth())
+            perCheck -= roth457DollarCalc_.toExtended();
     }
     return truncCents(perCheck);
 }
@@ -267,8 +297,8 @@ double TPaycheck::GetTSAMaxBaseContribPercent(bool aReduceRothContrib)
 
 Money TPaycheck::GetTSAMaxCatchUpContribDollar(bool aReduceByRoth)
 {
-    return GetMACDollars(TERRetirePlanType::eptTSA, Money(), aReduceByRoth, true, 0)
-           - GetMACDollars(TERRetirePlanType::eptTSA, Money(), aReduceByRoth, false, 0);
+    return GetMACDollars(TERRetirePlanType::eptTSA, Money(), aReduceByRoth, true, 0) -
+           GetMACDollars(TERRetirePlanType::eptTSA, Money(), aReduceByRoth, false, 0);
 }
 
 double TPaycheck::GetTSAMaxCatchUpContribPercent(bool aReduceByRoth)
@@ -280,7 +310,8 @@ double TPaycheck::GetTSAMaxCatchUpContribPercent(bool aReduceByRoth)
 double TPaycheck::GetTSAMaxContribPercent(bool aReduceRothContrib)
 {
     double v = GetTSAMaxBaseContribPercent(aReduceRothContrib);
-    if (EndOfYearOver50) v += GetTSAMaxCatchUpContribPercent(aReduceRothContrib);
+    if (EndOfYearOver50)
+        v += GetTSAMaxCatchUpContribPercent(aReduceRothContrib);
     return v;
 }
 

@@ -7,8 +7,10 @@ TPaycheckValuePrompt* TPaycheckValuePrompts::Add(TPaycheckPromptType aPPT, const
 {
     auto line = std::make_unique<TPaycheckValuePrompt>();
     line->PPT = aPPT;
-    if (aPPT == TPaycheckPromptType::pptHeader || aPPT == TPaycheckPromptType::pptNormal) line->Prompt = aPrompt;
-    else line->Indent = aPrompt;
+    if (aPPT == TPaycheckPromptType::pptHeader || aPPT == TPaycheckPromptType::pptNormal)
+        line->Prompt = aPrompt;
+    else
+        line->Indent = aPrompt;
     line->SubPrompt = aSubPrompt;
     line->BoldPrompt = aBoldPrompt;
     items_.push_back(std::move(line));

@@ -5,6 +5,7 @@
 #include "tax/paycheck_types.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -29,21 +29,24 @@ void TPaycheckYTDValues::Assign(const TPaycheckYTDValues& s)
 
 void TPaycheckYTDValues::SetManual(bool v)
 {
-    if (v == manual_) return;
+    if (v == manual_)
+        return;
     manual_ = v;
     fire();
 }
 
 void TPaycheckYTDValues::SetCheckNo(int v)
 {
-    if (v == checkNo_) return;
+    if (v == checkNo_)
+        return;
     checkNo_ = v;
     fire();
 }
 
 void TPaycheckYTDValues::setMoney(Money& field, Money v)
 {
-    if (!core::CurrencyDiffers(field, v)) return;
+    if (!core::CurrencyDiffers(field, v))
+        return;
     field = v;
     fire();
 }
@@ -66,7 +69,8 @@ double TPayActContribChange::FutureContribValue() const
 
 void TPayActContribChange::SetChangeContrib(bool v)
 {
-    if (v) incMethod_ = plans::TSavingsActDepIncMethod::sadimNone;
+    if (v)
+        incMethod_ = plans::TSavingsActDepIncMethod::sadimNone;
     set(changeContrib_, v);
 }
 
@@ -74,21 +78,24 @@ void TPayActContribChange::SetFutureContribPercent(double v) { setMoneyLike(futu
 
 void TPayActContribChange::setFloat(double& f, double v)
 {
-    if (!core::FloatsDiffer(f, v)) return;
+    if (!core::FloatsDiffer(f, v))
+        return;
     f = v;
     fire();
 }
 
 void TPayActContribChange::setMoneyLike(double& f, double v)
 {
-    if (!moneyDiffers(f, v)) return;
+    if (!moneyDiffers(f, v))
+        return;
     f = v;
     fire();
 }
 
 void TPayActContribChange::setMoney(Money& f, Money v)
 {
-    if (!core::CurrencyDiffers(f, v)) return;
+    if (!core::CurrencyDiffers(f, v))
+        return;
     f = v;
     fire();
 }
@@ -119,23 +126,38 @@ void TPayActContribChange::LoadFromIni(const core::MemIni& ini, const QString& s
 
 void TPayActContribChange::SaveToIni(core::MemIni& ini, const QString& s, plans::TRetireActDepMethod aDefault) const
 {
-    if (changeContrib_) ini.WriteBool(s, QStringLiteral("ChangeContrib"), true);
-    if (futureMethod_ != aDefault) ini.WriteInteger(s, QStringLiteral("FutureContribMethod"), static_cast<int>(futureMethod_));
-    if (changeYears_ != 1.0) ini.WriteFloat(s, QStringLiteral("ChangeContribYears"), changeYears_);
-    if (futureDollar_ != 0) ini.WriteFloat(s, QStringLiteral("FutureContribDollar"), futureDollar_);
-    if (futurePercent_ != 0) ini.WriteFloat(s, QStringLiteral("FutureContribPercent"), futurePercent_);
-    if (incMethod_ != plans::TSavingsActDepIncMethod::sadimNone) ini.WriteInteger(s, QStringLiteral("IncContrib"), static_cast<int>(incMethod_));
-    if (incDollar_ != 0) ini.WriteFloat(s, QStringLiteral("IncDollar"), incDollar_);
-    if (incPercent_ != 0) ini.WriteFloat(s, QStringLiteral("IncPercent"), incPercent_);
-    if (incPercentage_ != 0) ini.WriteFloat(s, QStringLiteral("IncPercentage"), incPercentage_);
+    if (changeContrib_)
+        ini.WriteBool(s, QStringLiteral("ChangeContrib"), true);
+    if (futureMethod_ != aDefault)
+        ini.WriteInteger(s, QStringLiteral("FutureContribMethod"), static_cast<int>(futureMethod_));
+    if (changeYears_ != 1.0)
+        ini.WriteFloat(s, QStringLiteral("ChangeContribYears"), changeYears_);
+    if (futureDollar_ != 0)
+        ini.WriteFloat(s, QStringLiteral("FutureContribDollar"), futureDollar_);
+    if (futurePercent_ != 0)
+        ini.WriteFloat(s, QStringLiteral("FutureContribPercent"), futurePercent_);
+    if (incMethod_ != plans::TSavingsActDepIncMethod::sadimNone)
+        ini.WriteInteger(s, QStringLiteral("IncContrib"), static_cast<int>(incMethod_));
+    if (incDollar_ != 0)
+        ini.WriteFloat(s, QStringLiteral("IncDollar"), incDollar_);
+    if (incPercent_ != 0)
+        ini.WriteFloat(s, QStringLiteral("IncPercent"), incPercent_);
+    if (incPercentage_ != 0)
+        ini.WriteFloat(s, QStringLiteral("IncPercentage"), incPercentage_);
     if (incLimitMethod_ != plans::TSavingsActIncLimiitMethod::saditYears)
         ini.WriteInteger(s, QStringLiteral("IncLimitMethod"), static_cast<int>(incLimitMethod_));
-    if (incLimitYears_ != 3) ini.WriteInteger(s, QStringLiteral("IncYears"), incLimitYears_);
-    if (core::CurrencyDiffers(incLimitMaxDollar_, Money())) ini.WriteFloat(s, QStringLiteral("IncLimitDollar"), incLimitMaxDollar_.toDouble());
-    if (core::FloatsDiffer(incLimitMaxPercent_, 0)) ini.WriteFloat(s, QStringLiteral("IncLimitPercent"), incLimitMaxPercent_);
-    if (hasMax_) ini.WriteBool(s, QStringLiteral("HasMaxContrib"), true);
-    if (core::CurrencyDiffers(maxDollar_, Money())) ini.WriteFloat(s, QStringLiteral("MaxContribDollar"), maxDollar_.toDouble());
-    if (core::FloatsDiffer(maxPercent_, 0)) ini.WriteFloat(s, QStringLiteral("MaxContribPercent"), maxPercent_);
+    if (incLimitYears_ != 3)
+        ini.WriteInteger(s, QStringLiteral("IncYears"), incLimitYears_);
+    if (core::CurrencyDiffers(incLimitMaxDollar_, Money()))
+        ini.WriteFloat(s, QStringLiteral("IncLimitDollar"), incLimitMaxDollar_.toDouble());
+    if (core::FloatsDiffer(incLimitMaxPercent_, 0))
+        ini.WriteFloat(s, QStringLiteral("IncLimitPercent"), incLimitMaxPercent_);
+    if (hasMax_)
+        ini.WriteBool(s, QStringLiteral("HasMaxContrib"), true);
+    if (core::CurrencyDiffers(maxDollar_, Money()))
+        ini.WriteFloat(s, QStringLiteral("MaxContribDollar"), maxDollar_.toDouble());
+    if (core::FloatsDiffer(maxPercent_, 0))
+        ini.WriteFloat(s, QStringLiteral("MaxContribPercent"), maxPercent_);
 }
 
 TPayActsContribChanges::TPayActsContribChanges(TEvent aOnChanged) { SetOnChanged(std::move(aOnChanged)); }

@@ -8,6 +8,7 @@
 #include "tax/paycheck_types.h"
 
 #include <QString>
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     void SetManual(bool v);
     int CheckNo() const { return checkNo_; }
     void SetCheckNo(int v);
-#define QARN_YTD(Name, field) \
-    Money Name() const { return field; } \
+#define QARN_YTD(Name, field)                                                                                                              \
+    Money Name() const { return field; }                                                                                                   \
     void Set##Name(Money v) { setMoney(field, v); }
     QARN_YTD(Income, income_)
     QARN_YTD(StateTaxes, stateTaxes_)
@@ -48,7 +49,8 @@ private:
     void setMoney(Money& field, Money v);
     void fire()
     {
-        if (OnDataChanged) OnDataChanged();
+        if (OnDataChanged)
+            OnDataChanged();
     }
     bool manual_ = false;
     int checkNo_ = 0;
@@ -119,7 +121,8 @@ public:
 private:
     template <typename T> void set(T& f, T v)
     {
-        if (f == v) return;
+        if (f == v)
+            return;
         f = v;
         fire();
     }
@@ -128,7 +131,8 @@ private:
     void setMoney(Money& f, Money v);
     void fire()
     {
-        if (OnChanged) OnChanged();
+        if (OnChanged)
+            OnChanged();
     }
 
     bool changeContrib_ = false;

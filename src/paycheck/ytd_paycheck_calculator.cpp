@@ -19,11 +19,16 @@ void TYTDPaycheckCalculator::AccumulateChecks()
     for (int n = 1; n <= FCheckNu; ++n) {
         P.SetCheckNo(n);
         FIncome += P.Income() - P.SummerPayCalc();
-        if (P.AddIncome() > Money() && er && er->GetAddIncomeCheckActive(n)) FAddIncome += P.AddIncome();
-        if (er && er->GetSec125CheckActive(n)) FSec125 += P.Sec125();
-        if (er && er->TSA().CheckActive(n)) FTSA += P.TSADollarCalc();
-        if (er && er->GetPensionCheckActive(n)) FPension += P.PensionDollarCalc();
-        if (er && !er->HiddenFields().Hide457() && er->Four57().CheckActive(n)) F457 += P.Four57DollarCalc();
+        if (P.AddIncome() > Money() && er && er->GetAddIncomeCheckActive(n))
+            FAddIncome += P.AddIncome();
+        if (er && er->GetSec125CheckActive(n))
+            FSec125 += P.Sec125();
+        if (er && er->TSA().CheckActive(n))
+            FTSA += P.TSADollarCalc();
+        if (er && er->GetPensionCheckActive(n))
+            FPension += P.PensionDollarCalc();
+        if (er && !er->HiddenFields().Hide457() && er->Four57().CheckActive(n))
+            F457 += P.Four57DollarCalc();
         FFederalTaxes += P.FedTaxCalc();
         FStateTaxes += P.StateTaxCalc();
     }

@@ -63,8 +63,7 @@ std::function<int()>& agentProvider()
 
 TdmCustomPensionPlans::TdmCustomPensionPlans(db::TDBAccess& aAccess, std::function<int()> aAgentID)
     : FAccess(aAccess), FAgentID(std::move(aAgentID))
-{
-}
+{}
 
 void TdmCustomPensionPlans::GetPlanList(core::StringList& aPlans, bool aOnlyVisible)
 {
@@ -79,8 +78,8 @@ void TdmCustomPensionPlans::GetPlanList(core::StringList& aPlans, bool aOnlyVisi
 bool TdmCustomPensionPlans::LoadPlan(int aPlanID, QString& aPlanName, QString& aData, bool& aVisible)
 {
     auto tx = FAccess.CreateTransaction(true);
-    auto cur = FAccess.CreateCursor(
-        tx.get(), QStringLiteral("select CustomPlanName, Visible, Data from CustomPlanInfo where CustomPlan_Id = :id"));
+    auto cur = FAccess.CreateCursor(tx.get(),
+                                    QStringLiteral("select CustomPlanName, Visible, Data from CustomPlanInfo where CustomPlan_Id = :id"));
     cur->ParamByName(QStringLiteral("id")).SetAsInteger(aPlanID);
     cur->First();
     const bool found = !cur->Eof();
@@ -131,8 +130,9 @@ int TdmCustomPensionPlans::CreatePlan(const QString& aPlanName, bool aVisible, c
 {
     const int id = static_cast<int>(FAccess.GeneratorValue(QStringLiteral("GEN_CUSTOMPLAN_ID"), 1));
     auto tx = FAccess.CreateTransaction(false);
-    auto ins = FAccess.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("CustomPlanInfo"),
-                                                                       QStringLiteral("CustomPlan_Id,Agent_Id,CustomPlanName,Visible,Data")));
+    auto ins = FAccess.CreateDSQL(
+        tx.get(),
+        db::TDBAccess::BuildInsert(QStringLiteral("CustomPlanInfo"), QStringLiteral("CustomPlan_Id,Agent_Id,CustomPlanName,Visible,Data")));
     ins->ParamByName(QStringLiteral("CustomPlan_Id")).SetAsInteger(id);
     const int agent = FAgentID ? FAgentID() : 0;
     if (agent > 0)
@@ -242,8 +242,7 @@ std::unique_ptr<TPensionPlan> TdmCustomPensionPlans::LoadPlanFromData(const QStr
     if (type == TPensionPlanType::pptDB)
         return nullptr;
     auto plan = std::make_unique<TDCPlan>();
-    TBaseRetireFundTypeClass fund =
-        RetireFunds().GetByID(ini.ReadInteger(kMain, QStringLiteral("DCPlanType"), 2));
+    TBaseRetireFundTypeClass fund = RetireFunds().GetByID(ini.ReadInteger(kMain, QStringLiteral("DCPlanType"), 2));
     if (!fund)
         fund = RetireFunds().DefaultFundClass();
     plan->SetFundClass(fund);
@@ -281,7 +280,8 @@ std::unique_ptr<TPensionPlan> TdmCustomPensionPlans::LoadPlanFromData(const QStr
             er.Percent = 2;
     } else {
         er.Percent = ini.ReadFloat(kDC, QStringLiteral("ERPercent"), 0);
-        er.SetDollarContribFreq(static_cast<TEmployerDollarContribFreq>(rangedCustomValue(ini, kDC, QStringLiteral("ERDollarContribFreq"), 4)));
+        er.SetDollarContribFreq(
+            static_cast<TEmployerDollarContribFreq>(rangedCustomValue(ini, kDC, QStringLiteral("ERDollarContribFreq"), 4)));
         er.DollarContribValue = core::Money::fromDouble(ini.ReadFloat(kDC, QStringLiteral("ERDollarContribValue"), 0));
         TDCProfitSharing& ps = er.ProfitSharing;
         ps.Method = static_cast<TEmployerProfitSharingMethod>(rangedCustomValue(ini, kDC, QStringLiteral("ERProfitSharingMethod"), 2));
@@ -297,7 +297,8 @@ std::unique_ptr<TPensionPlan> TdmCustomPensionPlans::LoadPlanFromData(const QStr
                     ps.EmployeeClasses.Add(row[0], item(row, 1, 1e9));
         if (ps.Method != TEmployerProfitSharingMethod::epsmNone) {
             ps.MaxDollar = ini.ReadFloat(kDC, QStringLiteral("ERProfitSharingMaxDollar"), 0);
-            ps.SSIMethod = static_cast<TDCERProfitSharingSSIMethod>(rangedCustomValue(ini, kDC, QStringLiteral("ERProfitSharingSSIMethod"), 2));
+            ps.SSIMethod = static_cast<TDCERProfitSharingSSIMethod>(
+                rangedCustomValue(ini, kDC, QStringLiteral("ERProfitSharingSSIMethod"), 2));
             ps.SSICustomPercent = std::min(ini.ReadFloat(kDC, QStringLiteral("ERPRofitSharingSSICustomValue"), 0),
                                            MAX_ER_PROFIT_SHARING_SSI_PERCENT);
         }
@@ -319,9 +320,7 @@ std::unique_ptr<TPensionPlan> TdmCustomPensionPlans::LoadPlanFromData(const QStr
                 case TEmployerTierMethod::etmPercentMatching:
                     er.AddPercentMatchingTier(item(row, 0, 100) / 100, item(row, 1, 200) / 100);
                     break;
-                default:
-                    er.AddYOSPercentMachingTier(item(row, 0, 100), item(row, 1, 400) / 100, item(row, 2, 100) / 100);
-                    break;
+                default: er.AddYOSPercentMachingTier(item(row, 0, 100), item(row, 1, 400) / 100, item(row, 2, 100) / 100); break;
                 }
             }
             er.SortTiers();
@@ -375,8 +374,7 @@ std::unique_ptr<TPensionPlan> TdmCustomPensionPlans::LoadPlanFromData(const QStr
     return plan;
 }
 
-bool TdmCustomPensionPlans::FlagPlanForOldYOSRequirements(const core::MemIni& aIF, EnumSet<TERContribType> aContribTypes,
-                                                         QString& aMsg)
+bool TdmCustomPensionPlans::FlagPlanForOldYOSRequirements(const core::MemIni& aIF, EnumSet<TERContribType> aContribTypes, QString& aMsg)
 {
     aMsg.clear();
     const double q = aIF.ReadFloat(kDC, QStringLiteral("EEQualifyingYears"), 0);

@@ -7,13 +7,14 @@
 #include "plans/vocabulary/vocabulary.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
 namespace qarn::core {
 class MemIni;
 class StringList;
-}
+} // namespace qarn::core
 namespace qarn::db {
 class TDBAccess;
 }

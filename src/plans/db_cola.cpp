@@ -19,9 +19,8 @@ struct TermDefault {
     const char* abbr;
 };
 constexpr TermDefault kTermDefaults[] = {
-    {"[Primary Option]", ""},  {"Final Average Salary", "FAS"}, {"Percent Crediting", ""},
-    {"Cost of Living Adjustment", "COLA"}, {"Normal Retirement", ""}, {"Early Retirement", ""},
-    {"Normal & Early Retirement", ""},      {"Age & YOS Requirements", ""}};
+    {"[Primary Option]", ""},  {"Final Average Salary", "FAS"}, {"Percent Crediting", ""},         {"Cost of Living Adjustment", "COLA"},
+    {"Normal Retirement", ""}, {"Early Retirement", ""},        {"Normal & Early Retirement", ""}, {"Age & YOS Requirements", ""}};
 } // namespace
 
 int TCOLARequirements::Add(const TCOLARequirement& aItem)
@@ -83,10 +82,7 @@ double TDBCOLA::COLAArrayItem(int aIndex) const
     return FCOLAArray.at(static_cast<std::size_t>(aIndex < n ? aIndex : aIndex % n));
 }
 
-void TDBCOLA::SetCOLAArrayItem(int aIndex, double aValue)
-{
-    FCOLAArray.at(static_cast<std::size_t>(aIndex % COLAArrayCount())) = aValue;
-}
+void TDBCOLA::SetCOLAArrayItem(int aIndex, double aValue) { FCOLAArray.at(static_cast<std::size_t>(aIndex % COLAArrayCount())) = aValue; }
 
 void TDBCOLA::Assign(const TDBCOLA& o)
 {

@@ -7,6 +7,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -21,7 +22,8 @@ inline const QString STR_DB_PLAN_COLA_NOTE = QStringLiteral(
 
 struct TCOLARequirement : public script::TatHostObject<TCOLARequirement> {
     TCOLARequirement(double aAgeAtRetirement = 0, double aAgeInRetirement = 0, double aRetireYOS = 0, double aRetireYears = 0)
-        : AgeAtRetirement(aAgeAtRetirement), AgeInRetirement(aAgeInRetirement), RetireYOS(aRetireYOS), RetireYears(aRetireYears) {}
+        : AgeAtRetirement(aAgeAtRetirement), AgeInRetirement(aAgeInRetirement), RetireYOS(aRetireYOS), RetireYears(aRetireYears)
+    {}
     double AgeAtRetirement = 0, AgeInRetirement = 0, RetireYOS = 0, RetireYears = 0;
 };
 
@@ -94,7 +96,8 @@ private:
 
 struct TDBTerm : public script::TatHostObject<TDBTerm> {
     TDBTerm(TDBPlanTerminology aTermType = TDBPlanTerminology::dbptPrimaryOption, const QString& aTerm = {}, const QString& aAbbr = {})
-        : TermType(aTermType), NewTerm(aTerm), NewAbbr(aAbbr) {}
+        : TermType(aTermType), NewTerm(aTerm), NewAbbr(aAbbr)
+    {}
     TDBPlanTerminology TermType = TDBPlanTerminology::dbptPrimaryOption;
     QString NewTerm, NewAbbr;
     QString DefaultName() const;

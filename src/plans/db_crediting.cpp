@@ -189,8 +189,8 @@ void TDBCrediting::AddDOECrediting(double aEnding, double aCrediting)
 
 void TDBCrediting::AddAgePlusYOS(double aEnding, double aCrediting)
 {
-    require(CreditingMethod == TDBPlanCreditingMethod::dbcmAgePlusYOSAccum
-                || CreditingMethod == TDBPlanCreditingMethod::dbcmAgePlusYOSMultiply,
+    require(CreditingMethod == TDBPlanCreditingMethod::dbcmAgePlusYOSAccum ||
+                CreditingMethod == TDBPlanCreditingMethod::dbcmAgePlusYOSMultiply,
             "Incorrect crediting method for adding Age + YOS tiers");
     FTiers.Add(std::trunc(aEnding), aCrediting, 0);
 }

@@ -18,7 +18,8 @@ class TDBCrediting;
 // while the list grows or sorts.
 struct TBenefitCreditingItem : public script::TatHostObject<TBenefitCreditingItem> {
     TBenefitCreditingItem(double aEnding = 0, double aCrediting = 0, double aBaseCrediting = 0)
-        : Ending(aEnding), Crediting(aCrediting), BaseCrediting(aBaseCrediting) {}
+        : Ending(aEnding), Crediting(aCrediting), BaseCrediting(aBaseCrediting)
+    {}
     double Ending = 0;
     double Crediting = 0;
     double BaseCrediting = 0;

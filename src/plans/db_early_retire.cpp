@@ -160,8 +160,7 @@ void TDBPlanEarlyRetire::Clear()
     EarlyPenalty.Clear();
 }
 
-TDBPlanNormalRequirement* TDBPlanEarlyRetire::AddNormalRetireRequirements(bool aSSAge, double aYOS, double aAge,
-                                                                          double aAgePlusYOS)
+TDBPlanNormalRequirement* TDBPlanEarlyRetire::AddNormalRetireRequirements(bool aSSAge, double aYOS, double aAge, double aAgePlusYOS)
 {
     return NormalRequirements.Append(TDBPlanNormalRequirement(aSSAge, aYOS, aAge, aAgePlusYOS));
 }

@@ -5,6 +5,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace qarn::plans {
 
 struct TDBPlanNormalRequirement : public script::TatHostObject<TDBPlanNormalRequirement> {
     TDBPlanNormalRequirement(bool aSSAge = false, double aYOS = 0, double aAge = 0, double aAgePlusYOS = 0)
-        : AgePlusYOS(aAgePlusYOS), Age(aAge), YOS(aYOS), SSAge(aSSAge) {}
+        : AgePlusYOS(aAgePlusYOS), Age(aAge), YOS(aYOS), SSAge(aSSAge)
+    {}
     double AgePlusYOS, Age, YOS;
     bool SSAge;
     double RequiredAge(double aSSNormalAge) const { return SSAge ? aSSNormalAge : Age; }
@@ -21,7 +23,8 @@ struct TDBPlanNormalRequirement : public script::TatHostObject<TDBPlanNormalRequ
 
 struct TDBPlanEarlyRequirement : public script::TatHostObject<TDBPlanEarlyRequirement> {
     TDBPlanEarlyRequirement(double aYOS = 0, double aAge = 0, double aAgePlusYOS = 0, int aYearsWithinNormalAge = 0)
-        : AgePlusYOS(aAgePlusYOS), Age(aAge), YOS(aYOS), YearsWithinNormalAge(aYearsWithinNormalAge) {}
+        : AgePlusYOS(aAgePlusYOS), Age(aAge), YOS(aYOS), YearsWithinNormalAge(aYearsWithinNormalAge)
+    {}
     double AgePlusYOS = 0, Age = 0, YOS = 0;
     int YearsWithinNormalAge = 0;
     QString Descrip() const;
@@ -52,7 +55,8 @@ private:
     std::vector<std::unique_ptr<T>> items_;
 };
 
-class TDBPlanNormalRequirements : public script::TatHostObject<TDBPlanNormalRequirements>, public TRequirementList<TDBPlanNormalRequirement> {
+class TDBPlanNormalRequirements : public script::TatHostObject<TDBPlanNormalRequirements>,
+                                  public TRequirementList<TDBPlanNormalRequirement> {
 public:
     TDBPlanNormalRequirement* Add(double aAge, double aYOS);
     TDBPlanNormalRequirement* AddAgePlusYOSRequire(double aAgePlusYOS);
@@ -67,7 +71,8 @@ public:
 
 // Items live on their own, so that a script holding one keeps a valid object while the table sorts.
 struct TDBPlanEarlyRetirePenaltyItem : public script::TatHostObject<TDBPlanEarlyRetirePenaltyItem> {
-    TDBPlanEarlyRetirePenaltyItem(int aEndMonth = 0, double aPenaltyPerMonth = 0) : EndMonth(aEndMonth), PenaltyPerMonth(aPenaltyPerMonth) {}
+    TDBPlanEarlyRetirePenaltyItem(int aEndMonth = 0, double aPenaltyPerMonth = 0) : EndMonth(aEndMonth), PenaltyPerMonth(aPenaltyPerMonth)
+    {}
     int EndMonth = 0;
     double PenaltyPerMonth = 0;
 };
@@ -76,7 +81,10 @@ class TDBPlanEarlyRetirePenaltyItems : public script::TatHostObject<TDBPlanEarly
 public:
     int Add(const TDBPlanEarlyRetirePenaltyItem& aItem) { return Add(std::make_unique<TDBPlanEarlyRetirePenaltyItem>(aItem)); }
     int Add(std::unique_ptr<TDBPlanEarlyRetirePenaltyItem> aItem);
-    int Add(int aEndMonth, double aPenaltyPerMonth) { return Add(std::make_unique<TDBPlanEarlyRetirePenaltyItem>(aEndMonth, aPenaltyPerMonth)); }
+    int Add(int aEndMonth, double aPenaltyPerMonth)
+    {
+        return Add(std::make_unique<TDBPlanEarlyRetirePenaltyItem>(aEndMonth, aPenaltyPerMonth));
+    }
     void Assign(const TDBPlanEarlyRetirePenaltyItems& o);
     double GetPenaltyForAge(int aAge) const;
     void Clear() { items_.clear(); }
@@ -89,7 +97,10 @@ private:
 
 struct TDBPlanEarlyRetireYOSItem : public script::TatHostObject<TDBPlanEarlyRetireYOSItem> {
     explicit TDBPlanEarlyRetireYOSItem(int aYOS = 0) : YOS(aYOS) {}
-    TDBPlanEarlyRetireYOSItem(const TDBPlanEarlyRetireYOSItem& o) : script::TatHostObject<TDBPlanEarlyRetireYOSItem>(o), YOS(o.YOS) { EarlyPenalties.Assign(o.EarlyPenalties); }
+    TDBPlanEarlyRetireYOSItem(const TDBPlanEarlyRetireYOSItem& o) : script::TatHostObject<TDBPlanEarlyRetireYOSItem>(o), YOS(o.YOS)
+    {
+        EarlyPenalties.Assign(o.EarlyPenalties);
+    }
     int YOS;
     TDBPlanEarlyRetirePenaltyItems EarlyPenalties;
     void Assign(const TDBPlanEarlyRetireYOSItem& o) { YOS = o.YOS, EarlyPenalties.Assign(o.EarlyPenalties); }
@@ -118,9 +129,9 @@ public:
     TDBPlanEarlyRetirePenaltyItems EarlyPenalty;
     TDBPlanEarlyRetireYOSItems YOSPenalties;
     bool PenaltyBaseOnYOS = false;
-    int PenaltyMethod = 0;  // epmUndefined ...
-    int TermMethod = 0;     // eptMonthly, eptAnnual
-    int CalcBasis = 0;      // epcbNormalGrid, epcbAge
+    int PenaltyMethod = 0; // epmUndefined ...
+    int TermMethod = 0;    // eptMonthly, eptAnnual
+    int CalcBasis = 0;     // epcbNormalGrid, epcbAge
     double PenaltyAge = 0;
     bool UseAllYearsAgePlusYOSPenalty = false;
     bool IncludeAddYOSInNormalRetire = false;
@@ -132,8 +143,7 @@ public:
     void Assign(const TDBPlanEarlyRetire& o);
     void Clear();
     TDBPlanNormalRequirement* AddNormalRetireRequirements(bool aSSAge, double aYOS, double aAge, double aAgePlusYOS);
-    TDBPlanEarlyRequirement* AddEarlyRetireRequirements(double aYOS, double aAge, double aAgePlusYOS,
-                                                        int aYearsWithinNormalRetire);
+    TDBPlanEarlyRequirement* AddEarlyRetireRequirements(double aYOS, double aAge, double aAgePlusYOS, int aYearsWithinNormalRetire);
     bool HasYearsWithinNormalAge() const;
 };
 

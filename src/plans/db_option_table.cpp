@@ -94,10 +94,7 @@ bool TDBPlanOptionTable::usesOffsets() const
     return plan && plan->SurvivorBenefitTableMethod == TDBSurvivorBenefitTableMethod::dbsbtmAgeOffset;
 }
 
-void TDBPlanOptionTable::size()
-{
-    FValues.assign(FClientAges.size(), std::vector<float>(static_cast<std::size_t>(columns()), 0.0f));
-}
+void TDBPlanOptionTable::size() { FValues.assign(FClientAges.size(), std::vector<float>(static_cast<std::size_t>(columns()), 0.0f)); }
 
 void TDBPlanOptionTable::Assign(const TDBPlanOptionTable& o)
 {
@@ -174,8 +171,8 @@ void TDBPlanOptionTable::LoadFromINIFile(const core::MemIni& aIF, const QString&
         }
     } else {
         for (int k = 0; k < columns(); ++k) {
-            const QStringList items = aIF.ReadString(aSection, QStringLiteral("OffsetValues%1").arg(FOffsetAges[k]), QString())
-                                          .split(QLatin1Char(','));
+            const QStringList items =
+                aIF.ReadString(aSection, QStringLiteral("OffsetValues%1").arg(FOffsetAges[k]), QString()).split(QLatin1Char(','));
             for (int j = 0; j < std::min<int>(items.size(), static_cast<int>(FClientAges.size())); ++j)
                 FValues[j][k] = static_cast<float>(number(items[j]) * 0.01);
         }

@@ -6,6 +6,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::core {
@@ -17,8 +18,16 @@ namespace qarn::plans {
 class TDBPlanOption;
 
 enum TDBOptionTableWarningMsgType {
-    dbotwmtNone, dbotwmtClientBelow, dbotwmtClientAbove, dbotwmtSpouseBelow, dbotwmtSpouseAbove,
-    dbotwmtClientBelowSpouseAbove, dbotwmtClientAboveSpouseBelow, dbotwmtBothBelow, dbotwmtBothAbove, dbotwmtDataError
+    dbotwmtNone,
+    dbotwmtClientBelow,
+    dbotwmtClientAbove,
+    dbotwmtSpouseBelow,
+    dbotwmtSpouseAbove,
+    dbotwmtClientBelowSpouseAbove,
+    dbotwmtClientAboveSpouseBelow,
+    dbotwmtBothBelow,
+    dbotwmtBothAbove,
+    dbotwmtDataError
 };
 enum TDBOptionTableExtent { dboteNone, dboteBelow, dboteAbove };
 
@@ -41,8 +50,7 @@ public:
     void Clear();
     void LoadFromINIFile(const core::MemIni& aIF, const QString& aSection);
     void SaveToINIFile(core::MemIni& aIF, const QString& aSection) const;
-    float GetPercent(float aClientAge, float aSpouseAge, int& aMsgType, int& aClientProblemAge,
-                     int& aSpouseProblemAge) const;
+    float GetPercent(float aClientAge, float aSpouseAge, int& aMsgType, int& aClientProblemAge, int& aSpouseProblemAge) const;
 
 private:
     bool usesOffsets() const;

@@ -2,9 +2,9 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
-#include "platform/script/script_engine.h"
 #include "plans/pension_plan.h"
 #include "plans/vocabulary/vocabulary.h"
+#include "platform/script/script_engine.h"
 #include "scripting/tms_scripted_units.h"
 
 #include <algorithm>
@@ -12,10 +12,19 @@
 namespace qarn::plans {
 
 namespace {
-constexpr const char* kRoutineNames[kOptionRoutineCount] = {
-    "",          "CalcPercentOfPrimary", "CalcMonthlyDollar", "AfterCalcMonthly", "CalcClientPercent",
-    "CalcClientDollar", "CalcSpousePercent", "CalcSpouseDollar", "GetOptionVisible", "CalcMinActDist",
-    "AfterCalcOption", "LastParticipantRequest", "LastRequest"};
+constexpr const char* kRoutineNames[kOptionRoutineCount] = {"",
+                                                            "CalcPercentOfPrimary",
+                                                            "CalcMonthlyDollar",
+                                                            "AfterCalcMonthly",
+                                                            "CalcClientPercent",
+                                                            "CalcClientDollar",
+                                                            "CalcSpousePercent",
+                                                            "CalcSpouseDollar",
+                                                            "GetOptionVisible",
+                                                            "CalcMinActDist",
+                                                            "AfterCalcOption",
+                                                            "LastParticipantRequest",
+                                                            "LastRequest"};
 
 // Keeps a nesting counter and the active routine right however a run ends.
 struct RunGuard {
@@ -218,10 +227,9 @@ void TDBPlanPrimaryOption::AssignTo(TDBPlanBaseOption& aTarget) const
     }
 }
 
-TDBPlanOption::TDBPlanOption(TDBPlan* aDBPlan, TDBPlanOptions* aOptions, int aOptionID, int aOrder,
-                             const QString& aOptionName, const QByteArray* aDescrip, double aClientPercent,
-                             double aSpousePercent, TDBSpousePercentMethod aSpousePercentMethod, int aGuaranteeCount,
-                             bool aScripted)
+TDBPlanOption::TDBPlanOption(TDBPlan* aDBPlan, TDBPlanOptions* aOptions, int aOptionID, int aOrder, const QString& aOptionName,
+                             const QByteArray* aDescrip, double aClientPercent, double aSpousePercent,
+                             TDBSpousePercentMethod aSpousePercentMethod, int aGuaranteeCount, bool aScripted)
     : TDBPlanBaseOption(aDBPlan), OptionID(aOptionID), Order(aOrder), ClientPercent(aClientPercent),
       SpousePercentMethod(aSpousePercentMethod), FOptions(aOptions), FTable(this)
 {
@@ -323,13 +331,12 @@ int TDBPlanOptions::Add(std::unique_ptr<TDBPlanOption> aItem)
     return at;
 }
 
-TDBPlanOption* TDBPlanOptions::AddWithValues(int aOptionID, int aOrder, const QString& aOptionName,
-                                             const QByteArray* aDescrip, double aClientPercent, double aSpousePercent,
-                                             TDBSpousePercentMethod aSpousePercentMethod, int aGuaranteeCount,
-                                             bool aScripted)
+TDBPlanOption* TDBPlanOptions::AddWithValues(int aOptionID, int aOrder, const QString& aOptionName, const QByteArray* aDescrip,
+                                             double aClientPercent, double aSpousePercent, TDBSpousePercentMethod aSpousePercentMethod,
+                                             int aGuaranteeCount, bool aScripted)
 {
-    auto option = std::make_unique<TDBPlanOption>(FPlan, this, aOptionID, aOrder, aOptionName, aDescrip, aClientPercent,
-                                                  aSpousePercent, aSpousePercentMethod, aGuaranteeCount, aScripted);
+    auto option = std::make_unique<TDBPlanOption>(FPlan, this, aOptionID, aOrder, aOptionName, aDescrip, aClientPercent, aSpousePercent,
+                                                  aSpousePercentMethod, aGuaranteeCount, aScripted);
     TDBPlanOption* added = option.get();
     if (FPlan)
         added->OnScriptError = [plan = FPlan](TDBPlanBaseOption& sender, const QString& msg, bool& show) {

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -118,8 +119,8 @@ public:
 class TDBPlanOption : public TDBPlanBaseOption {
 public:
     TDBPlanOption(TDBPlan* aDBPlan, TDBPlanOptions* aOptions, int aOptionID, int aOrder, const QString& aOptionName,
-                  const QByteArray* aDescrip, double aClientPercent, double aSpousePercent,
-                  TDBSpousePercentMethod aSpousePercentMethod, int aGuaranteeCount, bool aScripted);
+                  const QByteArray* aDescrip, double aClientPercent, double aSpousePercent, TDBSpousePercentMethod aSpousePercentMethod,
+                  int aGuaranteeCount, bool aScripted);
 
     int OptionID = 0;
     int Order = 0;
@@ -141,8 +142,7 @@ public:
     QString Info() const;
     QString PercentOfOptionText() const;
     bool Visible();
-    float GetOptionTablePercent(float aClientAge, float aSpouseAge, int& aWarningType, int& aClientProblemAge,
-                                int& aSpouseProblemAge) const
+    float GetOptionTablePercent(float aClientAge, float aSpouseAge, int& aWarningType, int& aClientProblemAge, int& aSpouseProblemAge) const
     {
         return FTable.GetPercent(aClientAge, aSpouseAge, aWarningType, aClientProblemAge, aSpouseProblemAge);
     }
@@ -173,9 +173,8 @@ public:
     TDBPlan* Plan() const { return FPlan; }
 
     int Add(std::unique_ptr<TDBPlanOption> aItem);
-    TDBPlanOption* AddWithValues(int aOptionID, int aOrder, const QString& aOptionName, const QByteArray* aDescrip,
-                                 double aClientPercent, double aSpousePercent, TDBSpousePercentMethod aSpousePercentMethod,
-                                 int aGuaranteeCount, bool aScripted);
+    TDBPlanOption* AddWithValues(int aOptionID, int aOrder, const QString& aOptionName, const QByteArray* aDescrip, double aClientPercent,
+                                 double aSpousePercent, TDBSpousePercentMethod aSpousePercentMethod, int aGuaranteeCount, bool aScripted);
     TDBPlanOption* ByName(const QString& aName) const;
     TDBPlanOption* ByID(int aID) const;
     int IndexByFullName(const QString& aFullName) const;

@@ -19,8 +19,8 @@ long double eligiblePay(core::Money aIncome, core::Money aYTDIncome, core::Money
     return std::max<long double>(0, std::min(aIncome.toExtended(), (aLimit - aYTDIncome).toExtended()));
 }
 
-const char* const kTierMethodNames[] = {"None", "Salary (annual)", "Age", "Years of Service", "Tiered Matching",
-                                        "Years of Service Percent Matching"};
+const char* const kTierMethodNames[] = {
+    "None", "Salary (annual)", "Age", "Years of Service", "Tiered Matching", "Years of Service Percent Matching"};
 } // namespace
 
 TDCERBaseMatchingContrib::TDCERBaseMatchingContrib(TDCPlan* aDCPlan) : FPlan(aDCPlan) {}
@@ -32,10 +32,7 @@ bool TDCERBaseMatchingContrib::HasERContrib() const
     return MatchPercent > 0 || (FPlan && FPlan->ERRothContrib().ERMatchesWithPreTaxContrib) || (CalcTiered && HasTiers());
 }
 
-bool TDCERBaseMatchingContrib::HasMatch() const
-{
-    return (MatchPercent > 0 && MatchMaxPercent > 0) || (CalcTiered && HasTiers());
-}
+bool TDCERBaseMatchingContrib::HasMatch() const { return (MatchPercent > 0 && MatchMaxPercent > 0) || (CalcTiered && HasTiers()); }
 
 EnumSet<TERContribType> TDCERBaseMatchingContrib::ContribTypes() const
 {
@@ -108,8 +105,8 @@ core::Money TDCERBaseMatchingContrib::TieredMatch(core::Money aIncome, core::Mon
     return money(sum);
 }
 
-core::Money TDCERBaseMatchingContrib::Contribution(double, core::Money aIncome, core::Money aYTDIncome,
-                                                   core::Money aEEContrib, core::Money aAnnualIncomeLimit) const
+core::Money TDCERBaseMatchingContrib::Contribution(double, core::Money aIncome, core::Money aYTDIncome, core::Money aEEContrib,
+                                                   core::Money aAnnualIncomeLimit) const
 {
     const long double eligible = eligiblePay(aIncome, aYTDIncome, aAnnualIncomeLimit);
     if (eligible <= 0)
@@ -146,10 +143,7 @@ bool TDCERRothMatchingContrib::HasERContrib() const
     return TDCERBaseMatchingContrib::HasERContrib();
 }
 
-bool TDCERRothMatchingContrib::HasMatch() const
-{
-    return ERMatchesWithPreTaxContrib || TDCERBaseMatchingContrib::HasMatch();
-}
+bool TDCERRothMatchingContrib::HasMatch() const { return ERMatchesWithPreTaxContrib || TDCERBaseMatchingContrib::HasMatch(); }
 
 void TDCERRothMatchingContrib::Assign(const TDCERRothMatchingContrib& aItem)
 {
@@ -246,16 +240,16 @@ double TDCERContrib::MaxYOSRequired() const
 
 bool TDCERContrib::HasERContrib() const
 {
-    return TDCERBaseMatchingContrib::HasERContrib() || (TierMethod != TEmployerTierMethod::etmNone && HasTiers())
-           || (ConditionalEEMin > 0 && ConditionalERContrib > 0) || Percent > 0 || HasCustomCalc;
+    return TDCERBaseMatchingContrib::HasERContrib() || (TierMethod != TEmployerTierMethod::etmNone && HasTiers()) ||
+           (ConditionalEEMin > 0 && ConditionalERContrib > 0) || Percent > 0 || HasCustomCalc;
 }
 
 bool TDCERContrib::HasMatch() const
 {
-    const bool tieredMatch = TierMethod == TEmployerTierMethod::etmPercentMatching
-                             || TierMethod == TEmployerTierMethod::etmYOSPercentMatching;
-    return TDCERBaseMatchingContrib::HasERContrib() || (HasTiers() && tieredMatch)
-           || (ConditionalEEMin > 0 && ConditionalERContrib > 0) || HasCustomCalc;
+    const bool tieredMatch = TierMethod == TEmployerTierMethod::etmPercentMatching ||
+                             TierMethod == TEmployerTierMethod::etmYOSPercentMatching;
+    return TDCERBaseMatchingContrib::HasERContrib() || (HasTiers() && tieredMatch) || (ConditionalEEMin > 0 && ConditionalERContrib > 0) ||
+           HasCustomCalc;
 }
 
 EnumSet<TERContribType> TDCERContrib::ContribTypes() const
@@ -269,8 +263,7 @@ EnumSet<TERContribType> TDCERContrib::ContribTypes() const
         types.Include(TERContribType::ectDollar);
     if (ConditionalEEMin > 0 && ConditionalERContrib > 0)
         types.Include(TERContribType::ectConditionalContrib);
-    if ((TierMethod == TEmployerTierMethod::etmPercentMatching || TierMethod == TEmployerTierMethod::etmYOSPercentMatching)
-        && HasTiers())
+    if ((TierMethod == TEmployerTierMethod::etmPercentMatching || TierMethod == TEmployerTierMethod::etmYOSPercentMatching) && HasTiers())
         types.Include(TERContribType::ectTieredMatching);
     return types;
 }
@@ -372,8 +365,8 @@ core::Money TDCERContrib::PaycheckContribution(const TAccumDate& d, core::Money 
         if (due)
             total += DollarContribValue;
     }
-    if (aEEContrib.raw() > 0 && ConditionalEEMin > 0 && ConditionalERContrib > 0 && E > 0
-        && ConditionalEEMin * 0.01L <= aEEContrib.toExtended() / E + 0.001L)
+    if (aEEContrib.raw() > 0 && ConditionalEEMin > 0 && ConditionalERContrib > 0 && E > 0 &&
+        ConditionalEEMin * 0.01L <= aEEContrib.toExtended() / E + 0.001L)
         total += money(cents(E * ConditionalERContrib * 0.01L));
 
     if (E > 0 && HasTiers()) {
@@ -432,8 +425,8 @@ core::Money TDCERContrib::PaycheckContribution(const TAccumDate& d, core::Money 
             }
             break;
         default:
-            throw core::EQARNError(QStringLiteral("Unable to access contribution model: ")
-                                   + QString::fromLatin1(kTierMethodNames[static_cast<int>(TierMethod)]));
+            throw core::EQARNError(QStringLiteral("Unable to access contribution model: ") +
+                                   QString::fromLatin1(kTierMethodNames[static_cast<int>(TierMethod)]));
         }
         total = core::MoneyRoundCurrency(total);
     }
@@ -468,8 +461,8 @@ double TDCERContrib::matchingMax(core::Money aPaycheckIncome, double aYOS) const
     return std::max(CappedMatchPercent(aPaycheckIncome), tiers);
 }
 
-void TDCERContrib::GetMatchingMaxPercent(core::Money aPaycheckIncome, double aYOS, double& aCombinedPercent,
-                                         double& aPreTaxPercent, double& aRothPercent) const
+void TDCERContrib::GetMatchingMaxPercent(core::Money aPaycheckIncome, double aYOS, double& aCombinedPercent, double& aPreTaxPercent,
+                                         double& aRothPercent) const
 {
     aCombinedPercent = aPreTaxPercent = aRothPercent = 0;
     if (FPlan && FPlan->ERRothContrib().ERMatchesWithPreTaxContrib) {

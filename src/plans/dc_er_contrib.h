@@ -10,6 +10,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -47,8 +48,7 @@ public:
     double CappedMatchPercent(core::Money aPaycheckIncome) const;
 
 protected:
-    core::Money TieredMatch(core::Money aIncome, core::Money aYTDIncome, core::Money aEEContrib,
-                            core::Money aAnnualIncomeLimit) const;
+    core::Money TieredMatch(core::Money aIncome, core::Money aYTDIncome, core::Money aEEContrib, core::Money aAnnualIncomeLimit) const;
     void sortTiersBy(bool aByMaxPercent);
     script::HostWatch<TDCPlan> FPlan; // a script may free the plan of a part it made
     core::TContribTiers FTiers;
@@ -155,8 +155,8 @@ public:
     void AddYOSTier(double aYOS, double aPercent);
     core::Money PaycheckContribution(const TAccumDate& aAccumDate, core::Money aEEContrib, core::Money aEROutsideContrib,
                                      core::Money aAnnualIncomeLimit) const;
-    void GetMatchingMaxPercent(core::Money aPaycheckIncome, double aYOS, double& aCombinedPercent,
-                               double& aPreTaxPercent, double& aRothPercent) const;
+    void GetMatchingMaxPercent(core::Money aPaycheckIncome, double aYOS, double& aCombinedPercent, double& aPreTaxPercent,
+                               double& aRothPercent) const;
 
 private:
     double matchingMax(core::Money aPaycheckIncome, double aYOS) const;

@@ -8,7 +8,7 @@ class TatPascalScripter;
 
 namespace qarn::plans::dc_plan_types {
 
-void BindFundTypes(script::TatPascalScripter& s);      // fund-type classes, their registry, the salary limit
-void BindContribLimits(script::TatPascalScripter& s);  // an account's yearly limits and contributions
+void BindFundTypes(script::TatPascalScripter& s);     // fund-type classes, their registry, the salary limit
+void BindContribLimits(script::TatPascalScripter& s); // an account's yearly limits and contributions
 
 } // namespace qarn::plans::dc_plan_types

@@ -1,13 +1,13 @@
 // DCPlanTypes: the fund-type classes' class methods, answered by the class the script names; the
 // registry of fund types; the yearly compensation limit.
 #include "plans/dc_plan_types_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/vocabulary/contrib_limits.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 #include <QHash>
+
 #include <functional>
 
 namespace qarn::plans::dc_plan_types {
@@ -41,16 +41,23 @@ TBaseRetireFundTypeClass fundTypeNamed(const TatClass* cls)
     static const TAbstractFundTypeOfScripts base;
     static const TAbstract403bFundOfScripts base403b;
     static const QHash<QString, TBaseRetireFundTypeClass> byName{
-        {QStringLiteral("TBaseRetireFundType"), &base},        {QStringLiteral("T403bBaseFund"), &base403b},
-        {QStringLiteral("T401kFund"), &T401kFund::Class()},     {QStringLiteral("T457Fund"), &T457Fund::Class()},
-        {QStringLiteral("TSEPIRAFund"), &TSEPIRAFund::Class()}, {QStringLiteral("TSimpleIRA"), &TSimpleIRA::Class()},
-        {QStringLiteral("TTSAFund"), &TTSAFund::Class()},       {QStringLiteral("T403bFund"), &T403bFund::Class()},
-        {QStringLiteral("T403b7Fund"), &T403b7Fund::Class()},   {QStringLiteral("TTDAFund"), &TTDAFund::Class()},
-        {QStringLiteral("TTSPFundLimits"), &TTSPFundLimits::Class()}, {QStringLiteral("TCustomFund"), &TCustomFund::Class()},
+        {QStringLiteral("TBaseRetireFundType"), &base},
+        {QStringLiteral("T403bBaseFund"), &base403b},
+        {QStringLiteral("T401kFund"), &T401kFund::Class()},
+        {QStringLiteral("T457Fund"), &T457Fund::Class()},
+        {QStringLiteral("TSEPIRAFund"), &TSEPIRAFund::Class()},
+        {QStringLiteral("TSimpleIRA"), &TSimpleIRA::Class()},
+        {QStringLiteral("TTSAFund"), &TTSAFund::Class()},
+        {QStringLiteral("T403bFund"), &T403bFund::Class()},
+        {QStringLiteral("T403b7Fund"), &T403b7Fund::Class()},
+        {QStringLiteral("TTDAFund"), &TTDAFund::Class()},
+        {QStringLiteral("TTSPFundLimits"), &TTSPFundLimits::Class()},
+        {QStringLiteral("TCustomFund"), &TCustomFund::Class()},
         {QStringLiteral("TIRAFund"), &TIRAFund::Class()},
     };
     const TBaseRetireFundTypeClass f = cls ? byName.value(cls->Name()) : nullptr;
-    if (!f) throw EScriptRuntime(QStringLiteral("A fund type class is expected"));
+    if (!f)
+        throw EScriptRuntime(QStringLiteral("A fund type class is expected"));
     return f;
 }
 
@@ -104,9 +111,9 @@ void defineFundTypeMember(TatClass& cls, const FundTypeMember& m)
 {
     const QString args = QLatin1String(m.args);
     const auto answer = m.answer;
-    cls.DefineMethod(QLatin1String(m.name), args.isEmpty() ? 0 : 1, m.kind, nullptr,
-                     [answer](TatVirtualMachine& vm) { vm.ReturnOutputArg(answer(*fundTypeNamed(vm.CurrentClass()), vm)); },
-                     true, 0, args);
+    cls.DefineMethod(
+        QLatin1String(m.name), args.isEmpty() ? 0 : 1, m.kind, nullptr,
+        [answer](TatVirtualMachine& vm) { vm.ReturnOutputArg(answer(*fundTypeNamed(vm.CurrentClass()), vm)); }, true, 0, args);
 }
 
 // Each fund class registers again the members its model class overrides.
@@ -115,7 +122,8 @@ void redefineFundTypeMembers(TatPascalScripter& s, const char* cls, std::initial
     TatClass& c = *s.FindClass(QLatin1String(cls));
     for (const char* name : names)
         for (const FundTypeMember& m : fundTypeMembers())
-            if (qstrcmp(m.name, name) == 0) defineFundTypeMember(c, m);
+            if (qstrcmp(m.name, name) == 0)
+                defineFundTypeMember(c, m);
 }
 
 } // namespace
@@ -123,10 +131,11 @@ void redefineFundTypeMembers(TatPascalScripter& s, const char* cls, std::initial
 void BindFundTypes(TatPascalScripter& s)
 {
     Method<&TAnnualSalaryLimit::GetSalaryLimitForYear>(*s.FindClass("TAnnualSalaryLimit"), "GetSalaryLimitForYear",
-                                                      "aYear: integer; aCOLA: Double");
+                                                       "aYear: integer; aCOLA: Double");
 
     TatClass& base = *s.FindClass("TBaseRetireFundType");
-    for (const FundTypeMember& m : fundTypeMembers()) defineFundTypeMember(base, m);
+    for (const FundTypeMember& m : fundTypeMembers())
+        defineFundTypeMember(base, m);
     redefineFundTypeMembers(s, "T401kFund", {"ID", "FundName", "FundType", "SupportsRoth", "SupportsLoans", "SupportsStrechIRA"});
     redefineFundTypeMembers(s, "T457Fund", {"ID", "FundName", "FundType", "SupportsRoth", "SupportsLoans", "SupportsStrechIRA"});
     redefineFundTypeMembers(s, "TSEPIRAFund",
@@ -144,8 +153,8 @@ void BindFundTypes(TatPascalScripter& s)
     redefineFundTypeMembers(s, "TTSPFundLimits", {"ID", "FundName", "FundType", "SupportsStrechIRA", "SupportsRoth"});
     redefineFundTypeMembers(s, "TCustomFund", {"ID", "FundName", "FundType", "Custom"});
     redefineFundTypeMembers(s, "TIRAFund",
-                            {"AllowedAsERAct", "ID", "FundName", "FundType", "SupportsRoth", "ContribsStopAtRMDAge",
-                             "AnnualEEContribLimit", "AnnualEECatchup", "AnnualTotalContribLimit", "AnnualEEHigherCatchUpMinDollar",
+                            {"AllowedAsERAct", "ID", "FundName", "FundType", "SupportsRoth", "ContribsStopAtRMDAge", "AnnualEEContribLimit",
+                             "AnnualEECatchup", "AnnualTotalContribLimit", "AnnualEEHigherCatchUpMinDollar",
                              "AnnualEEHigherCatchUpMinPercentOfBase", "AllowERContrib", "SupportsStrechIRA"});
 
     using R = TRetireFundTypeClasses;

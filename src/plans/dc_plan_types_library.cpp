@@ -2,7 +2,6 @@
 // account's yearly limits and contributions, and the unit's constants.
 #include "plans/dc_plan_types_bindings.h"
 #include "plans/plan_script_libraries.h"
-
 #include "plans/vocabulary/annual_contrib_info.h"
 #include "plans/vocabulary/dc_plan_types_constants.h"
 #include "plans/vocabulary/retire_fund_types.h"
@@ -63,7 +62,8 @@ void TatDCPlanTypesLibrary::Init()
         {"FUND_CLASS_CUSTOM", FUND_CLASS_CUSTOM},
         {"LIMIT_TRUNC_FACTOR", LIMIT_TRUNC_FACTOR},
     };
-    for (const auto& [name, value] : integers) own.AddConstant(QLatin1String(name), Value(static_cast<std::int64_t>(value)));
+    for (const auto& [name, value] : integers)
+        own.AddConstant(QLatin1String(name), Value(static_cast<std::int64_t>(value)));
     own.AddConstant("LIMIT_TRUNC_FACTOR_INVERSE", Value(LIMIT_TRUNC_FACTOR_INVERSE));
     own.AddConstant("PROMPT_ER_MATCHES_ROTH_CONTRIB", Value(PROMPT_ER_MATCHES_ROTH_CONTRIB));
     own.AddConstant("PROMPT_PERCENT_OF_MAX_TO_PRE_TAX_ACT_BRIEF", Value(PROMPT_PERCENT_OF_MAX_TO_PRE_TAX_ACT_BRIEF));

@@ -1,9 +1,8 @@
 // DCPlanTypes: an account's limits for one year and its year-to-date contributions, and the
 // configuration of one employee contribution handed to the limit calculation.
 #include "plans/dc_plan_types_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/vocabulary/annual_contrib_info.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::dc_plan_types {
@@ -59,8 +58,9 @@ void BindContribLimits(TatPascalScripter& s)
     mb::AssignFrom<A>(info, "aItem: TAnnualContribInfo");
     Method<&A::ClearYTDContrib>(info, "ClearYTDContrib");
     Method<&A::SetLimitsToPercent>(info, "SetLimitsToPercent", "aPercent: double");
-    mb::Meth<A>(info, "GetEEActualContrib", "aContribConfig: TDCContribConfig; aRequestedContrib: currency",
-                [](A* a, TDCContribConfig* aConfig, core::Money aRequested) { return a->GetEEActualContrib(mb::need(aConfig), aRequested); });
+    mb::Meth<A>(
+        info, "GetEEActualContrib", "aContribConfig: TDCContribConfig; aRequestedContrib: currency",
+        [](A* a, TDCContribConfig* aConfig, core::Money aRequested) { return a->GetEEActualContrib(mb::need(aConfig), aRequested); });
     Method<&A::GetERActualContrib>(info, "GetERActualContrib", "aRequestedContrib: currency; aYTDSalary: currency; aActBalance: currency");
     Method<&A::SetYTDValues>(info, "SetYTDValues", "aYTDEEPreTaxContrib: currency; aYTDEERothContrib: currency; aYTDERContrib: currency");
     Method<&A::UpdateLimitsForYear>(info, "UpdateLimitsForYear",

@@ -35,10 +35,7 @@ void TEEContribTierItems::Assign(const TEEContribTierItems& aItems)
         items_.push_back(std::make_unique<TEEContribTierItem>(*i));
 }
 
-double TEEContribTierItems::beyondLast() const
-{
-    return FConfig->CapLastYear || items_.empty() ? 0 : items_.back()->Percent;
-}
+double TEEContribTierItems::beyondLast() const { return FConfig->CapLastYear || items_.empty() ? 0 : items_.back()->Percent; }
 
 double TEEContribTierItems::firstAbove(double aValue, bool aInclusive) const
 {
@@ -141,15 +138,13 @@ core::Money TEEContribYOSIncomeTiers::GetTieredYOSIncomeContrib(int aYOS, core::
     return t ? t->Tiers.GetTieredIncomeContrib(aYTDSalary, aSalary) : core::Money();
 }
 
-TEEContrib::TEEContrib()
-    : FConfig(std::make_unique<TEEContribTierConfig>()), FTieredContribs(FConfig.get()), FYOSIncomeTiers(FConfig.get())
-{
-}
+TEEContrib::TEEContrib() : FConfig(std::make_unique<TEEContribTierConfig>()), FTieredContribs(FConfig.get()), FYOSIncomeTiers(FConfig.get())
+{}
 
 bool TEEContrib::RequiresDOE() const
 {
-    return PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentAge || PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentYOS
-           || PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentDate;
+    return PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentAge || PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentYOS ||
+           PreTaxMethod == TDBPreTaxContribMethod::ptmEmploymentDate;
 }
 
 void TEEContrib::Assign(const TEEContrib& o)
@@ -187,8 +182,7 @@ bool TEEContrib::HasEEPlanContrib1(double, double aCurrDate) const
     switch (PreTaxMethod) {
     case TDBPreTaxContribMethod::ptmNone:
     case TDBPreTaxContribMethod::ptmDollar: return false;
-    case TDBPreTaxContribMethod::ptmPercent:
-        return RateChanges ? FTieredContribs.GetDatePercentContrib(aCurrDate) > 0 : PreTaxPercent > 0;
+    case TDBPreTaxContribMethod::ptmPercent: return RateChanges ? FTieredContribs.GetDatePercentContrib(aCurrDate) > 0 : PreTaxPercent > 0;
     case TDBPreTaxContribMethod::ptmTieredYOSIncome: return FYOSIncomeTiers.Count() > 0;
     default: return FTieredContribs.Count() > 0;
     }
@@ -203,15 +197,13 @@ double TEEContrib::PreTaxPercentContrib(core::Money aYTDSalary, core::Money aSal
         throw core::EQARNError(QStringLiteral("cpcOverrideContrib custom calculation not implemented."));
     switch (PreTaxMethod) {
     case TDBPreTaxContribMethod::ptmNone: return 0;
-    case TDBPreTaxContribMethod::ptmPercent:
-        return RateChanges ? FTieredContribs.GetDatePercentContrib(aContribDate) : PreTaxPercent;
+    case TDBPreTaxContribMethod::ptmPercent: return RateChanges ? FTieredContribs.GetDatePercentContrib(aContribDate) : PreTaxPercent;
     case TDBPreTaxContribMethod::ptmTierredIncome: return FTieredContribs.GetTieredIncomePercentContrib(aYTDSalary, aSalary);
     case TDBPreTaxContribMethod::ptmEmploymentAge: return FTieredContribs.GetEmploymentAgePercentContrib(aEmploymentAge);
     case TDBPreTaxContribMethod::ptmEmploymentYOS: return FTieredContribs.GetYOSPercentContrib(aYOS);
     case TDBPreTaxContribMethod::ptmEmploymentDate: return FTieredContribs.GetEmploymentDatePercentContrib(aDOE);
     case TDBPreTaxContribMethod::ptmTieredYOSIncome:
-        return FYOSIncomeTiers.GetTieredYOSIncomePercentContrib(static_cast<int>(std::trunc(aYOS)), aYTDSalary, aSalary)
-            .toDouble();
+        return FYOSIncomeTiers.GetTieredYOSIncomePercentContrib(static_cast<int>(std::trunc(aYOS)), aYTDSalary, aSalary).toDouble();
     case TDBPreTaxContribMethod::ptmContribAge: return FTieredContribs.GetContribAgePercentContrib(aContribAge);
     default: throw core::EQARNError(QStringLiteral("EE Contrib type not defined: ") + methodName(PreTaxMethod));
     }
@@ -244,8 +236,7 @@ core::Money TEEContrib::AfterTaxDollarContrib(core::Money aSalary) const
 core::Money TEEContrib::TotalContribution(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
                                           double aContribDate, double aContribAge, double aYOS) const
 {
-    return AfterTaxDollarContrib(aSalary)
-           + PreTaxDollarContrib(aYTDSalary, aSalary, aDOE, aEmploymentAge, aContribDate, aContribAge, aYOS);
+    return AfterTaxDollarContrib(aSalary) + PreTaxDollarContrib(aYTDSalary, aSalary, aDOE, aEmploymentAge, aContribDate, aContribAge, aYOS);
 }
 
 } // namespace qarn::plans

@@ -126,14 +126,14 @@ public:
     void ClearPreTaxTiers() { FTieredContribs.Clear(); }
     bool HasEEPlanContrib1(double aDOE, double aCurrDate) const;
     bool PaycheckHasContribution(int aPaycheckInYear) const;
-    double PreTaxPercentContrib(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
-                                double aContribDate, double aContribAge, double aYOS) const;
-    core::Money PreTaxDollarContrib(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
-                                    double aContribDate, double aContribAge, double aYOS) const;
+    double PreTaxPercentContrib(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge, double aContribDate,
+                                double aContribAge, double aYOS) const;
+    core::Money PreTaxDollarContrib(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge, double aContribDate,
+                                    double aContribAge, double aYOS) const;
     double AfterTaxPercentContrib(core::Money) const { return AfterTaxPercent; }
     core::Money AfterTaxDollarContrib(core::Money aSalary) const;
-    core::Money TotalContribution(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
-                                  double aContribDate, double aContribAge, double aYOS) const;
+    core::Money TotalContribution(core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge, double aContribDate,
+                                  double aContribAge, double aYOS) const;
 
 private:
     std::unique_ptr<TEEContribTierConfig> FConfig;

@@ -1,11 +1,10 @@
 // The PensionPlanEEContrib and RetireEEContribYOSIncomeTier script libraries: a plan's employee
 // contribution rule, and the tier lists and service-year bands it and the cash-balance
 // accumulation evaluate.
+#include "plans/ee_contrib.h"
 #include "plans/plan_script_libraries.h"
-
 #include "platform/script/script_binding.h"
 #include "platform/script/script_events.h"
-#include "plans/ee_contrib.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans {
@@ -26,21 +25,22 @@ struct TatPensionPlanEEContribDispatcher {
 };
 
 // A tier list or band list needs the configuration it reads; nil is refused when made.
-TEEContribTierConfig* config(TatVirtualMachine& vm)
-{
-    return &mb::need(vm.Scripter().ObjectArg<TEEContribTierConfig>(vm.GetInputArg(0)));
-}
+TEEContribTierConfig* config(TatVirtualMachine& vm) { return &mb::need(vm.Scripter().ObjectArg<TEEContribTierConfig>(vm.GetInputArg(0))); }
 
-template <class T, class... More>
-void makeWithConfig(TatClass& cls, int argCount, const QString& argText)
+template <class T, class... More> void makeWithConfig(TatClass& cls, int argCount, const QString& argText)
 {
     Constructible<T, TEEContribTierConfig*, More...>(cls); // the lifetime probe
-    cls.DefineMethod(QStringLiteral("Create"), argCount, TatTypeKind::tkClass, &cls, [](TatVirtualMachine& vm) {
-        T* made;
-        if constexpr (std::is_same_v<T, TEEContribYOSIncomeTier>) made = new T(config(vm), static_cast<int>(vm.GetInputArg(1).toInt()));
-        else made = new T(config(vm));
-        vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(made, vm.Scripter().ClassOfType(std::type_index(typeid(T))), true));
-    }, true, 0, argText);
+    cls.DefineMethod(
+        QStringLiteral("Create"), argCount, TatTypeKind::tkClass, &cls,
+        [](TatVirtualMachine& vm) {
+            T* made;
+            if constexpr (std::is_same_v<T, TEEContribYOSIncomeTier>)
+                made = new T(config(vm), static_cast<int>(vm.GetInputArg(1).toInt()));
+            else
+                made = new T(config(vm));
+            vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(made, vm.Scripter().ClassOfType(std::type_index(typeid(T))), true));
+        },
+        true, 0, argText);
 }
 
 } // namespace

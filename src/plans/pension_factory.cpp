@@ -1,5 +1,4 @@
 #include "plans/pension_factory.h"
-#include "plans/plan_text_counts.h"
 
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
@@ -8,6 +7,7 @@
 #include "core/mem_ini.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_text_counts.h"
 #include "scripting/custom_calc_lookup_table.h"
 #include "scripting/script_includes.h"
 
@@ -72,11 +72,10 @@ std::unique_ptr<TPensionPlan> TPensionFactory::CreatePension(int aPlanId, const 
     plan->DOEStarting = aIF.ReadBool(kConfig, QStringLiteral("HasDOEStart"), false)
                             ? aIF.ReadInteger(kConfig, QStringLiteral("DOEStart"), -1)
                             : -1;
-    plan->DOEEnding = aIF.ReadBool(kConfig, QStringLiteral("HasDOEEnd"), false)
-                          ? aIF.ReadInteger(kConfig, QStringLiteral("DOEEnd"), -1)
-                          : -1;
+    plan->DOEEnding = aIF.ReadBool(kConfig, QStringLiteral("HasDOEEnd"), false) ? aIF.ReadInteger(kConfig, QStringLiteral("DOEEnd"), -1)
+                                                                                : -1;
     plan->YOSMethod = aIF.ReadInteger(kConfig, QStringLiteral("YOSMethod"), 0) == 1 ? TRetireYOSMethod::rymDateYOS
-                                                                                   : TRetireYOSMethod::rymDOE;
+                                                                                    : TRetireYOSMethod::rymDOE;
     if (auto* dc = dynamic_cast<TDCPlan*>(plan.get()))
         LoadDCPlan(*dc, aIF);
     else if (auto* db = dynamic_cast<TDBPlan*>(plan.get()))
@@ -86,8 +85,7 @@ std::unique_ptr<TPensionPlan> TPensionFactory::CreatePension(int aPlanId, const 
     return plan;
 }
 
-std::unique_ptr<scripting::TCustomCalctIncludces> TPensionFactory::CreateIncludes(const QString& aSection,
-                                                                                  const TPensionPlan& aPlan,
+std::unique_ptr<scripting::TCustomCalctIncludces> TPensionFactory::CreateIncludes(const QString& aSection, const TPensionPlan& aPlan,
                                                                                   const core::MemIni& aSource)
 {
     auto includes = std::make_unique<scripting::TCustomCalctIncludces>(aSection);
@@ -154,8 +152,7 @@ void TPensionFactory::LoadCustomCalcs(TPensionPlan& aPlan, const core::MemIni& a
     }
 }
 
-void TPensionFactory::LoadLookupTables(const core::MemIni& aIF, const QString& aSection,
-                                       scripting::TCustomCalcLookupTables& aTables)
+void TPensionFactory::LoadLookupTables(const core::MemIni& aIF, const QString& aSection, scripting::TCustomCalcLookupTables& aTables)
 {
     aTables.LoadFromINI(aIF, aSection);
 }

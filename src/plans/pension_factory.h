@@ -6,6 +6,7 @@
 #include "plans/store/data_templates.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,7 @@ class MemIni;
 namespace qarn::scripting {
 class TCustomCalcLookupTables;
 class TCustomCalctIncludces;
-}
+} // namespace qarn::scripting
 
 namespace qarn::plans {
 

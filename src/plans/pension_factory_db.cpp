@@ -4,8 +4,8 @@
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
-#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_text_counts.h"
 
 #include <cmath>
 
@@ -50,8 +50,7 @@ void TPensionFactory::LoadDBPlan(TDBPlan& p, const core::MemIni& ini)
     p.BenePackageAsIncome = ini.ReadBool(QStringLiteral("EEContrib"), QStringLiteral("BenePkgAsIncome"), false);
     const QString cfg = QStringLiteral("Config");
     loadAddYOS(p.AddCreditingYOS, ini, QStringLiteral("AddCreditingYOS"), ini.ReadBool(cfg, QStringLiteral("AllowAddYOS"), true));
-    loadAddYOS(p.AddQualifingYOS, ini, QStringLiteral("AddQualifingYOS"),
-               ini.ReadBool(cfg, QStringLiteral("AllowAddQualifingYOS"), true));
+    loadAddYOS(p.AddQualifingYOS, ini, QStringLiteral("AddQualifingYOS"), ini.ReadBool(cfg, QStringLiteral("AllowAddQualifingYOS"), true));
     p.AllowAddFunds = ini.ReadBool(cfg, QStringLiteral("AllowAddFunds"), true);
 
     LoadDBContributions(p, ini);
@@ -77,10 +76,10 @@ void TPensionFactory::LoadDBPlan(TDBPlan& p, const core::MemIni& ini)
         LoadTerms(p, ini);
     }
     p.ScriptsYOSEndDate = p.ScriptContains(QStringLiteral(".ScriptedYOSEndDate"));
-    p.Crediting.ScriptAllowsDateYOSMethod =
-        p.ScriptContains(QStringLiteral(".DOE"))
-            ? ini.ReadBool(QStringLiteral("Crediting"), QStringLiteral("ScriptAllowsDateYOSMethod"), false)
-            : true;
+    p.Crediting.ScriptAllowsDateYOSMethod = p.ScriptContains(QStringLiteral(".DOE"))
+                                                ? ini.ReadBool(QStringLiteral("Crediting"), QStringLiteral("ScriptAllowsDateYOSMethod"),
+                                                               false)
+                                                : true;
     LoadReportSettings(p, ini);
     const QString cap = QStringLiteral("SalaryCap");
     p.SalaryCap.Method = ranged(ini, cap, QStringLiteral("ValueMethod"), 2);
@@ -99,19 +98,15 @@ void TPensionFactory::LoadDBContributions(TDBPlan& p, const core::MemIni& ini)
     e.AfterTaxPercent = ini.ReadFloat(s, QStringLiteral("AfterTaxPercent"), 0);
     const int method = ini.ReadInteger(s, QStringLiteral("Method"), 0);
     if (static_cast<unsigned>(method) > 8u)
-        throw core::EQARNError(QStringLiteral("Employer Pre Tax Contribution Method is out of range [%1--%2; %3]")
-                                   .arg(0)
-                                   .arg(8)
-                                   .arg(method));
+        throw core::EQARNError(
+            QStringLiteral("Employer Pre Tax Contribution Method is out of range [%1--%2; %3]").arg(0).arg(8).arg(method));
     e.PreTaxMethod = static_cast<TDBPreTaxContribMethod>(method);
     e.SetCapLastYear(ini.ReadBool(s, QStringLiteral("CapLastTier"), false));
     e.TieredContribs().Clear();
     e.YOSIncomeTiers().Clear();
     const int count = BoundedCount(ini, s);
     switch (e.PreTaxMethod) {
-    case TDBPreTaxContribMethod::ptmNone:
-        e.PreTaxPercent = 0, e.DollarOffset = 0, e.AddPercentContribAboveSSIL = 0;
-        break;
+    case TDBPreTaxContribMethod::ptmNone: e.PreTaxPercent = 0, e.DollarOffset = 0, e.AddPercentContribAboveSSIL = 0; break;
     case TDBPreTaxContribMethod::ptmPercent:
         e.RateChanges = ini.ReadBool(s, QStringLiteral("EEContribChanges"), false);
         e.PreTaxPercent = ini.ReadFloat(s, QStringLiteral("PreTaxPercent"), 0);
@@ -163,10 +158,10 @@ void TPensionFactory::LoadDBCOLA(TDBPlan& p, const core::MemIni& ini)
     const QString dr = QStringLiteral("DeferredRetirement");
     p.DeferredRetire.PlanAllows = ini.ReadBool(dr, QStringLiteral("Allow"), true);
     const QString timing = ini.ValueExists(dr, QStringLiteral("TimingCalcCrediting")) ? QStringLiteral("TimingCalcCrediting")
-                                                                                        : QStringLiteral("CalcsOccur");
+                                                                                      : QStringLiteral("CalcsOccur");
     p.DeferredRetire.CalcsOccur = ranged(ini, dr, timing, 1);
-    p.DeferredRetire.UserSelectsCalcTimeForSeparationBefore =
-        ini.ReadBool(dr, QStringLiteral("UserSelectsCalcTimeForSeparationBefore"), true);
+    p.DeferredRetire.UserSelectsCalcTimeForSeparationBefore = ini.ReadBool(dr, QStringLiteral("UserSelectsCalcTimeForSeparationBefore"),
+                                                                           true);
 
     if (c.Method == comFlatRate || c.Method == comInflationCustom || c.Method == comNonCompoundInflation) {
         c.SetCILPercent(ini.ReadFloat(reqs, QStringLiteral("Percent"), 0));

@@ -2,8 +2,8 @@
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
-#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_text_counts.h"
 #include "scripting/script_includes.h"
 
 namespace qarn::plans {
@@ -36,10 +36,10 @@ int rangedOptionValue(const core::MemIni& ini, const QString& s, const QString& 
     return v >= 0 && v <= last ? v : 0;
 }
 
-const char* const kReportItems[] = {"Calculation Header", "Primary Option Formula", "FAS", "Percent Crediting",
-                                    "COLA Header", "COLA Descript", "Retire Eligibility", "Normal Retire",
-                                    "Early Retire", "Payout Options", "Payout Preamble", "Option Descriptions",
-                                    "Contributions", "Employee Contributions", "Employer Contributions"};
+const char* const kReportItems[] = {
+    "Calculation Header", "Primary Option Formula", "FAS",           "Percent Crediting",      "COLA Header",
+    "COLA Descript",      "Retire Eligibility",     "Normal Retire", "Early Retire",           "Payout Options",
+    "Payout Preamble",    "Option Descriptions",    "Contributions", "Employee Contributions", "Employer Contributions"};
 } // namespace
 
 void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
@@ -67,18 +67,16 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
     p.SurvivorBenefitTableMethod = EnumFromOrdinal<TDBSurvivorBenefitTableMethod>(
         o.ReadInteger(os, QStringLiteral("SurvivorBenefitTableMethod"), 0), TDBSurvivorBenefitTableMethod::dbsbtmSpouseAge);
     p.SurvivorBenefitOffsetAgeMethod = EnumFromOrdinal<TDBSurvivorBenefitOffsetAgeMethod>(
-        o.ReadInteger(os, QStringLiteral("SurvivorBenefitOffsetAgeMethod"), 0),
-        TDBSurvivorBenefitOffsetAgeMethod::dbsboaNegativeOlder);
+        o.ReadInteger(os, QStringLiteral("SurvivorBenefitOffsetAgeMethod"), 0), TDBSurvivorBenefitOffsetAgeMethod::dbsboaNegativeOlder);
     p.MirrorOffsetAges = o.ReadBool(os, QStringLiteral("MirrorOffsetAges"), false);
     primary.GuaranteeCount = o.ReadInteger(po, QStringLiteral("GuaranteeCount"), 0);
     primary.SpousePercent = o.ReadFloat(po, QStringLiteral("SpousePercent"), 0);
-    primary.SpouseBenefitLoss = EnumFromOrdinal<TDBSpouseBenefitLostMethod>(
-        o.ReadInteger(po, QStringLiteral("SpouseBenefitLostMethod"), 0), TDBSpouseBenefitLostMethod::dbsblUnassigned);
+    primary.SpouseBenefitLoss = EnumFromOrdinal<TDBSpouseBenefitLostMethod>(o.ReadInteger(po, QStringLiteral("SpouseBenefitLostMethod"), 0),
+                                                                            TDBSpouseBenefitLostMethod::dbsblUnassigned);
     primary.SpouseBenefitLossNotes.SetText(core::URLDecodeText(o.ReadString(po, QStringLiteral("SpouseBenefitLostDescrip"), QString())));
     primary.Scripted = o.ReadBool(po, QStringLiteral("OptionScripted"), false);
     if (primary.Scripted)
-        primary.TMSScript = expand(core::URLDecodeText(o.ReadString(po, QStringLiteral("TMSScript"), QString())),
-                                   primary.ScriptLineAdjs());
+        primary.TMSScript = expand(core::URLDecodeText(o.ReadString(po, QStringLiteral("TMSScript"), QString())), primary.ScriptLineAdjs());
 
     options.Clear();
     const int count = std::min(BoundedCount(o, os), 1000);
@@ -87,15 +85,13 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
         if (!o.ReadBool(s, QStringLiteral("Visible"), true))
             continue;
         const QString written = o.ReadString(s, QStringLiteral("Name"), QStringLiteral("none"));
-        const QByteArray descrip =
-            core::URLDecodeText(o.ReadString(s, QStringLiteral("Description"), QStringLiteral("none"))).toLatin1();
+        const QByteArray descrip = core::URLDecodeText(o.ReadString(s, QStringLiteral("Description"), QStringLiteral("none"))).toLatin1();
         const bool scripted = o.ReadBool(s, QStringLiteral("OptionScripted"), false);
         TDBPlanOption* opt = options.AddWithValues(
-            o.ReadInteger(s, QStringLiteral("OptionID"), n), o.ReadInteger(s, QStringLiteral("Order"), n - 1),
-            stripName(written), &descrip, o.ReadFloat(s, QStringLiteral("ClientPercent"), 0),
-            o.ReadFloat(s, QStringLiteral("SpousePercent"), 0),
+            o.ReadInteger(s, QStringLiteral("OptionID"), n), o.ReadInteger(s, QStringLiteral("Order"), n - 1), stripName(written), &descrip,
+            o.ReadFloat(s, QStringLiteral("ClientPercent"), 0), o.ReadFloat(s, QStringLiteral("SpousePercent"), 0),
             rangedOptionValue(o, s, QStringLiteral("SpousePercentMethod"), 1) == 1 ? TDBSpousePercentMethod::dbspmUmodifiedOption
-                                                                         : TDBSpousePercentMethod::dbspmReducedOption,
+                                                                                   : TDBSpousePercentMethod::dbspmReducedOption,
             o.ReadInteger(s, QStringLiteral("GuaranteeCount"), 0), scripted);
         opt->ShortName = shortName(o.ReadString(s, QStringLiteral("ShortName"), QString()), opt->Name);
         opt->FullName = written;
@@ -104,8 +100,7 @@ void TPensionFactory::LoadOptions(TDBPlan& p, const core::MemIni& o)
         opt->PercentOfOptionDisplay = rangedOptionValue(o, s, QStringLiteral("PercentOfOptionDisplay"), 2);
         opt->DBPercentOfOptionCustomText = o.ReadString(s, QStringLiteral("DBPercentOfOptionCustomText"), QString());
         if (scripted) {
-            opt->TMSScript = expand(core::URLDecodeText(o.ReadString(s, QStringLiteral("TMSScript"), QString())),
-                                    opt->ScriptLineAdjs());
+            opt->TMSScript = expand(core::URLDecodeText(o.ReadString(s, QStringLiteral("TMSScript"), QString())), opt->ScriptLineAdjs());
             opt->EditPrimaryPercent = o.ReadBool(s, QStringLiteral("EditPrimaryPercent"), false);
             opt->EditClientPercent = o.ReadBool(s, QStringLiteral("EditClientPercent"), false);
             opt->EditSpousePercent = o.ReadBool(s, QStringLiteral("EditSpousePercent"), false);

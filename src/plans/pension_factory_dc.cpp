@@ -1,8 +1,8 @@
 // The defined-contribution sections of a plan text.
 #include "core/mem_ini.h"
 #include "plans/pension_factory.h"
-#include "plans/plan_text_counts.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_text_counts.h"
 
 namespace qarn::plans {
 
@@ -63,9 +63,7 @@ void TPensionFactory::LoadDCPlan(TDCPlan& aPlan, const core::MemIni& aIF)
                 const double pct = aIF.ReadFloat(s, QStringLiteral("Percent"), 0);
                 const double pct2 = aIF.ReadFloat(s, QStringLiteral("Percent2"), 0);
                 switch (c.TierMethod) {
-                case TEmployerTierMethod::etmSalary:
-                    c.AddSalaryTier(core::Money::fromDouble(high), pct);
-                    break;
+                case TEmployerTierMethod::etmSalary: c.AddSalaryTier(core::Money::fromDouble(high), pct); break;
                 case TEmployerTierMethod::etmAge: c.AddAgeTier(high, pct); break;
                 case TEmployerTierMethod::etmYOS: c.AddYOSTier(high, pct); break;
                 case TEmployerTierMethod::etmPercentMatching: c.AddPercentMatchingTier(high, pct); break;

@@ -7,6 +7,7 @@
 #include "core/string_list.h"
 
 #include <QFileInfo>
+
 #include <set>
 
 namespace qarn::plans {
@@ -100,8 +101,8 @@ bool TPensionManager::PassesFilter(const TPensionPlanAbstract* aEntry, TPensionP
     return aStateIDs.contains(aEntry->StateID) || aPlanIDs.contains(aEntry->PlanID);
 }
 
-void TPensionManager::GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll,
-                                      bool aLoadData, const QList<int>& aStateIDs, const QList<int>& aPlanIDs)
+void TPensionManager::GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll, bool aLoadData,
+                                      const QList<int>& aStateIDs, const QList<int>& aPlanIDs)
 {
     aPlans.Clear();
     TPensionStreamReader& reader = GetReader();
@@ -110,9 +111,9 @@ void TPensionManager::GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPla
         const auto entry = reader.ReadPension(id);
         if (!PassesFilter(entry.get(), aCountries, aShowAll, aStateIDs, aPlanIDs))
             continue;
-        TPensionPlanAbstract* p = aPlans.Add(entry->PlanID, entry->PlanName, entry->Visible, entry->Country,
-                                             entry->Category, entry->StateID, entry->PlanType, entry->PrimaryGroupID,
-                                             entry->SecondaryGroupID, entry->TertiaryGroupID, entry->GroupName);
+        TPensionPlanAbstract* p = aPlans.Add(entry->PlanID, entry->PlanName, entry->Visible, entry->Country, entry->Category,
+                                             entry->StateID, entry->PlanType, entry->PrimaryGroupID, entry->SecondaryGroupID,
+                                             entry->TertiaryGroupID, entry->GroupName);
         p->UpdateDateTime = entry->UpdateDateTime;
         p->CustomPensionForm = entry->CustomPensionForm;
         p->OptionsPensionPlanId = entry->OptionsPensionPlanId;
@@ -267,8 +268,7 @@ void TPensionManager::GetPensionGroups(TPensionPlanGroups& aGroups)
     if (const TPensionPlanGroups* groups = GetReader().PensionGroups())
         for (int i = 0; i < groups->Count(); ++i) {
             const TPensionPlanGroup* g = groups->Items(i);
-            aGroups.Add(TGroupItemType::gitGroup, g->PensionGroupID, g->StateID, g->ParentGroupID, g->Name,
-                        g->SubLevelCaption);
+            aGroups.Add(TGroupItemType::gitGroup, g->PensionGroupID, g->StateID, g->ParentGroupID, g->Name, g->SubLevelCaption);
         }
 }
 

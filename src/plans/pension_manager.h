@@ -9,12 +9,13 @@
 #include "plans/vocabulary/vocabulary_records.h"
 
 #include <QList>
+
 #include <memory>
 
 namespace qarn::core {
 class MemIni;
 class StringList;
-}
+} // namespace qarn::core
 
 namespace qarn::plans {
 
@@ -37,8 +38,8 @@ public:
 
     void GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll, bool aLoadData,
                          const QList<int>& aStateIDs, const QList<int>& aPlanIDs);
-    void GetPensionPlanNames(core::StringList& aStrs, TPensionPlanCountries aCountries, bool aShowAll,
-                             const QList<int>& aStateIDs, const QList<int>& aPlanIDs);
+    void GetPensionPlanNames(core::StringList& aStrs, TPensionPlanCountries aCountries, bool aShowAll, const QList<int>& aStateIDs,
+                             const QList<int>& aPlanIDs);
     void GetFamilyPlans(int aPlanId, core::StringList& aList);
     int PlanIdByName(const QString& aName);
     bool PlanNameExists(const QString& aName) { return PlanIdByName(aName) != -1; }

@@ -1,9 +1,9 @@
 #include "plans/pension_plan.h"
 
 #include "core/er_contrib_wording.h"
-#include "platform/script/script_engine.h"
 #include "plans/plan_script_libraries.h"
 #include "plans/vocabulary/vocabulary.h"
+#include "platform/script/script_engine.h"
 
 #include <atomic>
 #include <typeindex>
@@ -98,8 +98,7 @@ bool TPensionPlan::IsFederalPlan() const
 
 void TPensionPlan::InitializePlan()
 {
-    scripting::TCustomPensionCalc* calc =
-        FCustomPensionCalcs->ByType(ToScriptCalc(TCustomPensionCalcTypes::cpcInitPensionPlan), true);
+    scripting::TCustomPensionCalc* calc = FCustomPensionCalcs->ByType(ToScriptCalc(TCustomPensionCalcTypes::cpcInitPensionPlan), true);
     if (!calc)
         return;
     // The plan is visible to its script as "Plan" once its script class is registered.
@@ -127,8 +126,7 @@ void TDBActScripted::Initialize()
 
 TDBPlan::TDBPlan()
     : FPrimaryOption(std::make_unique<TDBPlanPrimaryOption>(this)), FOptions(std::make_unique<TDBPlanOptions>(this)),
-      FCOLA(std::make_unique<TDBCOLA>(this)), FTerms(std::make_unique<TDBTerms>(this)),
-      FScripted(std::make_unique<TDBActScripted>(this))
+      FCOLA(std::make_unique<TDBCOLA>(this)), FTerms(std::make_unique<TDBTerms>(this)), FScripted(std::make_unique<TDBActScripted>(this))
 {
     FPrimaryOption->OnScriptError = [this](TDBPlanBaseOption& sender, const QString& msg, bool& show) {
         HandleScriptError(&sender, msg, show);
@@ -144,8 +142,8 @@ bool TDBPlan::RequiresDOE() const
 {
     if (Crediting.Count() == 0)
         return false;
-    return Crediting.CreditingDateMethod == dbdcmRangesOnStartDate
-           || Crediting.Items(0)->CreditingMethod == TDBPlanCreditingMethod::dbcmDOEAccum;
+    return Crediting.CreditingDateMethod == dbdcmRangesOnStartDate ||
+           Crediting.Items(0)->CreditingMethod == TDBPlanCreditingMethod::dbcmDOEAccum;
 }
 
 void TDBPlan::Clear()
@@ -220,8 +218,8 @@ bool TDBPlan::ScriptContains(const QString& aSearchStr, std::uint32_t& aCalcType
 {
     aCalcTypes = 0;
     const bool inCalcs = CustomPensionCalcs().CalcTypesContaining(aSearchStr, aCalcTypes);
-    return inCalcs || FPrimaryOption->ScriptContains(aSearchStr) || FOptions->ScriptContains(aSearchStr)
-           || Custom().ScriptContains(aSearchStr);
+    return inCalcs || FPrimaryOption->ScriptContains(aSearchStr) || FOptions->ScriptContains(aSearchStr) ||
+           Custom().ScriptContains(aSearchStr);
 }
 
 bool TDBPlan::ScriptContains(const QString& aSearchStr) const
@@ -245,8 +243,7 @@ void TDBPlan::NumberOptions()
 TDCPlan::TDCPlan()
     : FERRothContrib(std::make_unique<TDCERRothMatchingContrib>(this)), FERContrib(std::make_unique<TDCERContrib>(this)),
       FContribLimits(std::make_unique<TAnnualContribInfo>())
-{
-}
+{}
 
 TDCPlan::~TDCPlan() { script::HostObjectDestroyed(this, sizeof(TDCPlan)); }
 
@@ -259,8 +256,7 @@ void TDCPlan::SetFundClass(TBaseRetireFundTypeClass aClass)
 
 bool TDCPlan::HasRothAct() const
 {
-    return StoredHasRothAct && FFundClass && FFundClass->AllowEEContrib() && FFundClass->SupportsRoth()
-           && EEContrib().AllowElective;
+    return StoredHasRothAct && FFundClass && FFundClass->AllowEEContrib() && FFundClass->SupportsRoth() && EEContrib().AllowElective;
 }
 
 bool TDCPlan::RequiresDOE() const { return MaxYOSRequired() > 0 || DOEStarting > 0 || DOEEnding > 0; }
@@ -324,7 +320,8 @@ QString TDCPlan::GetERContribDescrip(const QString& aProfitSharingClass, bool aA
     } else {
         p.aProfitSharing = ps.Method == TEmployerProfitSharingMethod::epsmEmployeeClass
                                ? ps.EmployeeClasses.RateByClass(aProfitSharingClass)
-                               : ps.Method == TEmployerProfitSharingMethod::epsmFlatRate ? ps.FlatPercent : 0;
+                           : ps.Method == TEmployerProfitSharingMethod::epsmFlatRate ? ps.FlatPercent
+                                                                                     : 0;
     }
     p.aProfitSharingMaxDollar = ps.MaxDollar;
     p.aProfitSharingSSOption = static_cast<core::TDCERProfitSharingSSIMethod>(ps.SSIMethod);

@@ -14,12 +14,13 @@
 #include "plans/store/plan_identity.h"
 #include "plans/vocabulary/annual_contrib_info.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "platform/script/script_host_objects.h"
 #include "scripting/custom_pension_calc.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/variant_values.h"
-#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

@@ -1,13 +1,12 @@
 // The PensionPlanClass script library: the plan classes in registration order (declared first,
 // so every member knows its result classes), their members by part, the two event adapters, the
 // employer-contribution description and the option-table constants.
+#include "core/er_contrib_wording.h"
+#include "plans/pension_plan.h"
 #include "plans/plan_class_bindings.h"
 #include "plans/plan_script_libraries.h"
-
-#include "core/er_contrib_wording.h"
 #include "platform/script/script_binding.h"
 #include "platform/script/script_events.h"
-#include "plans/pension_plan.h"
 #include "scripting/mem_ini_binding.h"
 #include "scripting/model_binding.h"
 
@@ -18,8 +17,8 @@ namespace mb = qarn::scripting::mb;
 
 namespace {
 
-QString GetERContribDescription(double aDollarPerPaycheck, double aPercent, double aMatch, double aMaxMatch,
-                                double aMaxMatchDollar, bool aAllowBlankDescrip)
+QString GetERContribDescription(double aDollarPerPaycheck, double aPercent, double aMatch, double aMaxMatch, double aMaxMatchDollar,
+                                bool aAllowBlankDescrip)
 {
     core::TERContribParams p;
     p.aDollarContrib = aDollarPerPaycheck;
@@ -44,8 +43,8 @@ struct TatPensionPlanClassDispatcher {
     static void TMSScriptError(TatEventDispatcher& d, void* aSender, QString& aErrorMsg, int aRowNumber, int aColNumber,
                                bool& aRaiseException)
     {
-        std::vector<Value> args{d.Scripter()->ObjectValueOfKnown(aSender), Value(aErrorMsg), Value(aRowNumber),
-                                Value(aColNumber), Value(aRaiseException)};
+        std::vector<Value> args{d.Scripter()->ObjectValueOfKnown(aSender), Value(aErrorMsg), Value(aRowNumber), Value(aColNumber),
+                                Value(aRaiseException)};
         d.Dispatch(args);
         aErrorMsg = args[1].toString();
         aRaiseException = args[4].toBool();
@@ -141,12 +140,19 @@ void TatPensionPlanClassLibrary::Init()
                   "aDollarPerPaycheck: double; aPercent: double; aMatch: double; aMaxMatch: double; aMaxMatchDollar: double; "
                   "aAllowBlankDescrip: boolean",
                   &GetERContribDescription);
-    static const char* const warnings[] = {"dbotwmtNone",        "dbotwmtClientBelow",           "dbotwmtClientAbove",
-                                           "dbotwmtSpouseBelow", "dbotwmtSpouseAbove",           "dbotwmtClientBelowSpouseAbove",
-                                           "dbotwmtClientAboveSpouseBelow", "dbotwmtBothBelow", "dbotwmtBothAbove",
+    static const char* const warnings[] = {"dbotwmtNone",
+                                           "dbotwmtClientBelow",
+                                           "dbotwmtClientAbove",
+                                           "dbotwmtSpouseBelow",
+                                           "dbotwmtSpouseAbove",
+                                           "dbotwmtClientBelowSpouseAbove",
+                                           "dbotwmtClientAboveSpouseBelow",
+                                           "dbotwmtBothBelow",
+                                           "dbotwmtBothAbove",
                                            "dbotwmtDataError"};
     std::int64_t ord = 0;
-    for (const char* name : warnings) own.AddConstant(QLatin1String(name), Value(ord++));
+    for (const char* name : warnings)
+        own.AddConstant(QLatin1String(name), Value(ord++));
     own.AddConstant("dboteNone", Value(dboteNone));
     own.AddConstant("dboteBelow", Value(dboteBelow));
     own.AddConstant("dboteAbove", Value(dboteAbove));

@@ -3,10 +3,10 @@
 #include "core/command_line.h"
 #include "core/date_time.h"
 #include "core/diagnostic_log.h"
-#include "core/mem_ini.h"
-#include "core/states.h"
 #include "core/format.h"
+#include "core/mem_ini.h"
 #include "core/number_text.h"
+#include "core/states.h"
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_factory.h"
 #include "plans/pension_manager.h"
@@ -66,20 +66,18 @@ TPensionPlanType TPensionPlanData::GetPensionPlanType(int aPlanID)
     return p ? p->PlanType() : TPensionPlanType::pptNone;
 }
 
-double TPensionPlanData::GetEmployeePercent(int aPlanID, core::Money aYTDSalary, core::Money aSalary, double aDOE,
-                                            double aEmploymentAge, double aContribDate, double aContribAge, double aYOS)
+double TPensionPlanData::GetEmployeePercent(int aPlanID, core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
+                                            double aContribDate, double aContribAge, double aYOS)
 {
     const TPensionPlan* p = GetPensionPlan(aPlanID);
     return p ? p->EEContrib().PreTaxPercentContrib(aYTDSalary, aSalary, aDOE, aEmploymentAge, aContribDate, aContribAge, aYOS) : 0;
 }
 
-double TPensionPlanData::GetEmployeeContrib(int aPlanID, core::Money aYTDSalary, core::Money aSalary, double aDOE,
-                                            double aEmploymentAge, double aContribDate, double aContribAge, double aYOS)
+double TPensionPlanData::GetEmployeeContrib(int aPlanID, core::Money aYTDSalary, core::Money aSalary, double aDOE, double aEmploymentAge,
+                                            double aContribDate, double aContribAge, double aYOS)
 {
     const TPensionPlan* p = GetPensionPlan(aPlanID);
-    return p ? p->EEContrib()
-                   .PreTaxDollarContrib(aYTDSalary, aSalary, aDOE, aEmploymentAge, aContribDate, aContribAge, aYOS)
-                   .toDouble()
+    return p ? p->EEContrib().PreTaxDollarContrib(aYTDSalary, aSalary, aDOE, aEmploymentAge, aContribDate, aContribAge, aYOS).toDouble()
              : 0;
 }
 
@@ -99,16 +97,14 @@ void TPensionPlanData::LoadLookupTable(const core::MemIni& aIF, const QString& a
     aTable.LoadFromINI(aIF, aSection);
 }
 
-void TPensionPlanData::SaveLookupTables(core::MemIni& aIF, const QString& aSection,
-                                        const scripting::TCustomCalcLookupTables& aTables)
+void TPensionPlanData::SaveLookupTables(core::MemIni& aIF, const QString& aSection, const scripting::TCustomCalcLookupTables& aTables)
 {
     aIF.WriteInteger(aSection, QStringLiteral("Count"), aTables.Count());
     for (int i = 0; i < aTables.Count(); ++i)
         SaveLookupTable(aIF, QStringLiteral("%1_%2").arg(aSection).arg(i), *aTables.Items(i));
 }
 
-void TPensionPlanData::LoadLookupTables(const core::MemIni& aIF, const QString& aSection,
-                                        scripting::TCustomCalcLookupTables& aTables)
+void TPensionPlanData::LoadLookupTables(const core::MemIni& aIF, const QString& aSection, scripting::TCustomCalcLookupTables& aTables)
 {
     aTables.Clear();
     const QString unassigned = QStringLiteral("******UNASSIGNED******");
@@ -167,8 +163,8 @@ QString GetLifeExpectMethodDescrip(TLifeExpectMethod aLifeExpectMethod, double a
     case TLifeExpectMethod::lemAge: return QStringLiteral("Entered Age");
     case TLifeExpectMethod::lemPercentile: return QStringLiteral("Percentile");
     }
-    throw core::EQARNError(QStringLiteral("GetLifeExpectMethodDescrip: Unknown life expectancy method: %1")
-                               .arg(static_cast<int>(aLifeExpectMethod)));
+    throw core::EQARNError(
+        QStringLiteral("GetLifeExpectMethodDescrip: Unknown life expectancy method: %1").arg(static_cast<int>(aLifeExpectMethod)));
 }
 
 TPensionPlanType GetPensionPlanTypeByID(int aPlanID) { return PensionManager().PlanType(aPlanID); }
@@ -177,16 +173,13 @@ QString GetPensionPlanName(int aPlanID) { return PensionManager().PlanName(aPlan
 bool GetPensionPlanNameExists(const QString& aName) { return PensionManager().PlanNameExists(aName); }
 int GetMappedPensionPlanID(int aPlanID) { return PensionManager().PlanMappingPlanId(aPlanID); }
 
-void GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll,
-                     const QList<int>& aPlanIDs, const QList<int>& aStateIDs, bool aLoadData)
+void GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll, const QList<int>& aPlanIDs,
+                     const QList<int>& aStateIDs, bool aLoadData)
 {
     PensionManager().GetPensionPlans(aPlans, aCountries, aShowAll, aLoadData, aStateIDs, aPlanIDs);
 }
 
-void SetPensionDataSource(bool aUseFile)
-{
-    PensionManager().SetPensionSource(aUseFile ? TPensionSource::psFile : TPensionSource::psRes);
-}
+void SetPensionDataSource(bool aUseFile) { PensionManager().SetPensionSource(aUseFile ? TPensionSource::psFile : TPensionSource::psRes); }
 
 bool PensionSourceIsFile() { return PensionManager().PensionSource() == TPensionSource::psFile; }
 void SetPensionDataFileName(const QString& aFileName) { PensionManager().SetPensionFileName(aFileName); }
@@ -207,9 +200,10 @@ bool UsePensionFileFromCommandLine()
 
 std::vector<std::pair<QString, int>> LoadPayoutMethodItems(TRetirePayoutMethodSet aMethods)
 {
-    static const char* const kTexts[] = {"Annuitize", "Retain Principal", "Use Funds as Needed", "Amortize, No Inflation",
-                                         "Amortize with Inflation", "Percent of Account", "RMD Only", "TSP Annuity",
-                                         "Dollar Value, No Inflation", "Dollar Value with Inflation", "Market Responsive"};
+    static const char* const kTexts[] = {
+        "Annuitize",          "Retain Principal", "Use Funds as Needed", "Amortize, No Inflation",     "Amortize with Inflation",
+        "Percent of Account", "RMD Only",         "TSP Annuity",         "Dollar Value, No Inflation", "Dollar Value with Inflation",
+        "Market Responsive"};
     std::vector<std::pair<QString, int>> items;
     for (int m = 0; m < 11; ++m)
         if (aMethods.Bits() == 0 || aMethods.Contains(static_cast<TRetirePayoutMethod>(m)))

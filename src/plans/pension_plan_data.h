@@ -10,6 +10,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QList>
+
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,7 @@ class MemIni;
 namespace qarn::scripting {
 class TCustomCalcLookupTable;
 class TCustomCalcLookupTables;
-}
+} // namespace qarn::scripting
 
 namespace qarn::plans {
 
@@ -66,8 +67,8 @@ bool GetPensionPlanIDExists(int aPlanID, bool aFilter);
 QString GetPensionPlanName(int aPlanID);
 bool GetPensionPlanNameExists(const QString& aName);
 int GetMappedPensionPlanID(int aPlanID);
-void GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll,
-                     const QList<int>& aPlanIDs, const QList<int>& aStateIDs, bool aLoadData);
+void GetPensionPlans(TPensionPlanAbstracts& aPlans, TPensionPlanCountries aCountries, bool aShowAll, const QList<int>& aPlanIDs,
+                     const QList<int>& aStateIDs, bool aLoadData);
 void SetPensionDataSource(bool aUseFile);
 bool PensionSourceIsFile();
 void SetPensionDataFileName(const QString& aFileName);

@@ -8,13 +8,13 @@ class TatPascalScripter;
 
 namespace qarn::plans::plan_class {
 
-void BindPlanCatalogue(script::TatPascalScripter& s);  // catalogue, printing configuration, base plan
-void BindCustomCalcs(script::TatPascalScripter& s);    // a plan's custom calculations
-void BindRetireRules(script::TatPascalScripter& s);    // requirements and early-retirement rules
-void BindCrediting(script::TatPascalScripter& s);      // benefit-crediting methods
-void BindPayoutOptions(script::TatPascalScripter& s);  // payout options and option tables
-void BindDBPlanParts(script::TatPascalScripter& s);    // COLA, deferral, reduction prompt, terms
-void BindDBPlan(script::TatPascalScripter& s);         // the defined-benefit plan
-void BindDCPlan(script::TatPascalScripter& s);         // the defined-contribution plan and its employer contributions
+void BindPlanCatalogue(script::TatPascalScripter& s); // catalogue, printing configuration, base plan
+void BindCustomCalcs(script::TatPascalScripter& s);   // a plan's custom calculations
+void BindRetireRules(script::TatPascalScripter& s);   // requirements and early-retirement rules
+void BindCrediting(script::TatPascalScripter& s);     // benefit-crediting methods
+void BindPayoutOptions(script::TatPascalScripter& s); // payout options and option tables
+void BindDBPlanParts(script::TatPascalScripter& s);   // COLA, deferral, reduction prompt, terms
+void BindDBPlan(script::TatPascalScripter& s);        // the defined-benefit plan
+void BindDCPlan(script::TatPascalScripter& s);        // the defined-contribution plan and its employer contributions
 
 } // namespace qarn::plans::plan_class

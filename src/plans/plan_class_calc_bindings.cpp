@@ -1,7 +1,6 @@
 // PensionPlanClass: a plan's custom calculations, the inflation hook's values and the manager.
-#include "plans/plan_class_bindings.h"
-
 #include "plans/pension_plan.h"
+#include "plans/plan_class_bindings.h"
 #include "platform/script/script_binding.h"
 #include "scripting/custom_pension_calc.h"
 #include "scripting/model_binding.h"

@@ -1,9 +1,8 @@
 // PensionPlanClass: the default plans of the states, the printing configuration of a plan
 // summary, the plan list and the base plan.
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -74,7 +73,8 @@ void BindPlanCatalogue(TatPascalScripter& s)
                                 std::vector<TPensionPlan*> found;
                                 o->GetPensionPlans(aStateID, found);
                                 TPensionPlans& into = mb::need(aPlans);
-                                for (TPensionPlan* p : found) into.Add(p->CreateClone());
+                                for (TPensionPlan* p : found)
+                                    into.Add(p->CreateClone());
                             });
 
     using P = TPensionPlan;
@@ -82,9 +82,8 @@ void BindPlanCatalogue(TatPascalScripter& s)
     mb::ClassMeth(plan, "IsCustomPlan", "aPlanID: Integer", [](int aPlanID) { return P::IsCustomPlan(aPlanID); });
     Constructor<P>(plan);
     mb::Destroy(plan);
-    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, &plan, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<P>(vm)->CreateClone()));
-    });
+    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, &plan,
+                      [](TatVirtualMachine& vm) { vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<P>(vm)->CreateClone())); });
     mb::Meth<P>(plan, "Assign", "aPlan: TPensionPlan", [](P* o, P* other) { o->Assign(mb::need(other)); });
     Method<&P::ResetCustomPension>(plan, "ResetCustomPension");
     Method<&P::InitializePlan>(plan, "InitializePlan");

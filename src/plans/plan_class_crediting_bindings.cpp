@@ -1,9 +1,8 @@
 // PensionPlanClass: crediting methods with their tiers, the Social Security integration, the
 // crediting grid by age and service, and a plan's list of methods by date of employment.
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/db_crediting.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -124,15 +123,20 @@ void BindCrediting(TatPascalScripter& s)
     TatClass& list = *s.FindClass("TDBCreditingList");
     Constructor<L>(list);
     // The method the script made becomes the list's.
-    list.DefineMethod("Add", 1, TatTypeKind::tkInteger, nullptr, [](TatVirtualMachine& vm) {
-        const Value& arg = vm.GetInputArg(0);
-        auto* item = vm.Scripter().ObjectArg<C>(arg);
-        if (!item) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-        if (!vm.Scripter().IsScriptOwned(arg))
-            throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
-        vm.Scripter().Disown(arg);
-        vm.ReturnOutputArg(Value(std::int64_t(mb::self<L>(vm)->Add(std::unique_ptr<C>(item)))));
-    }, false, 0, "AItem: TDBCrediting").Adopts({0});
+    list.DefineMethod(
+            "Add", 1, TatTypeKind::tkInteger, nullptr,
+            [](TatVirtualMachine& vm) {
+                const Value& arg = vm.GetInputArg(0);
+                auto* item = vm.Scripter().ObjectArg<C>(arg);
+                if (!item)
+                    throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+                if (!vm.Scripter().IsScriptOwned(arg))
+                    throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
+                vm.Scripter().Disown(arg);
+                vm.ReturnOutputArg(Value(std::int64_t(mb::self<L>(vm)->Add(std::unique_ptr<C>(item)))));
+            },
+            false, 0, "AItem: TDBCrediting")
+        .Adopts({0});
     Method<&L::GetCreditingMethodForDOEDate>(list, "GetCreditingMethodForDOEDate", "aDOE: TDate");
     Method<&L::Clear>(list, "Clear");
     mb::AssignFrom<L>(list, "aItems: TDBCreditingList");

@@ -1,9 +1,8 @@
 // PensionPlanClass: the defined-benefit plan and its small parts (what its scripts mention, the
 // cash account settings, the salary cap).
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -44,9 +43,8 @@ void BindDBPlan(TatPascalScripter& s)
     TatClass& plan = *s.FindClass("TDBPlan");
     Constructor<D>(plan);
     mb::Destroy(plan);
-    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, s.FindClass("TPensionPlan"), [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<D>(vm)->CreateClone()));
-    });
+    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, s.FindClass("TPensionPlan"),
+                      [](TatVirtualMachine& vm) { vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<D>(vm)->CreateClone())); });
     mb::Meth<D>(plan, "Assign", "aPlan: TPensionPlan", [](D* o, TPensionPlan* other) { o->Assign(mb::need(other)); });
     Method<&D::InitializePlan>(plan, "InitializePlan");
     Method<&D::Clear>(plan, "Clear");
@@ -60,9 +58,9 @@ void BindDBPlan(TatPascalScripter& s)
     mb::Get<D>(plan, "COLA", [](D* p) { return &p->COLA(); });
     mb::Get<D>(plan, "Crediting", [](D* p) { return &p->Crediting; });
     // The default option names come back as an object of no declared class.
-    plan.DefineProp("DefaultOptions", TatTypeKind::tkVariant, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(vm.Scripter().ObjectValue(&mb::self<D>(vm)->DefaultOptions));
-    }, nullptr);
+    plan.DefineProp(
+        "DefaultOptions", TatTypeKind::tkVariant,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(vm.Scripter().ObjectValue(&mb::self<D>(vm)->DefaultOptions)); }, nullptr);
     Property<&D::AllowsEditingOptions>(plan, "AllowsEditingOptions");
     Property<&D::RequireDisplaySpousePercent>(plan, "RequireDisplaySpousePercent");
     mb::Get<D>(plan, "PrimaryOption", [](D* p) { return &p->PrimaryOption(); });

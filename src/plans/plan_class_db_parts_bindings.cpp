@@ -1,9 +1,8 @@
 // PensionPlanClass: a defined-benefit plan's COLA with its requirements, deferred retirement, the
 // benefit-reduction prompt and the plan's own wording of its terms.
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -26,15 +25,18 @@ void BindDBPlanParts(TatPascalScripter& s)
     using QL = TCOLARequirements;
     TatClass& reqs = *s.FindClass("TCOLARequirements");
     // The list keeps no link to its COLA: the argument is taken for the signature only.
-    reqs.DefineMethod("Create", 1, TatTypeKind::tkClass, &reqs, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(mb::Owned(vm.Scripter(), std::make_unique<QL>()));
-    }, true, 0, "aCOLA: TDBCOLA");
+    reqs.DefineMethod(
+        "Create", 1, TatTypeKind::tkClass, &reqs,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(mb::Owned(vm.Scripter(), std::make_unique<QL>())); }, true, 0, "aCOLA: TDBCOLA");
     // The requirement the script made is copied into the list and freed.
-    reqs.DefineMethod("Add", 1, TatTypeKind::tkInteger, nullptr, [](TatVirtualMachine& vm) {
-        const Value& arg = vm.GetInputArg(0);
-        Q& item = mb::need(vm.Scripter().ObjectArg<Q>(arg));
-        vm.ReturnOutputArg(Value(std::int64_t(mb::self<QL>(vm)->Add(item))));
-    }, false, 0, "AItem: TCOLARequirement");
+    reqs.DefineMethod(
+        "Add", 1, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) {
+            const Value& arg = vm.GetInputArg(0);
+            Q& item = mb::need(vm.Scripter().ObjectArg<Q>(arg));
+            vm.ReturnOutputArg(Value(std::int64_t(mb::self<QL>(vm)->Add(item))));
+        },
+        false, 0, "AItem: TCOLARequirement");
     Method<&QL::Clear>(reqs, "Clear");
     Method<&QL::QualifiesForCOLA>(reqs, "QualifiesForCOLA",
                                   "aAgeAtRetirement: double; aAgeInRetirement: double; aRetireYOS: double; aRetireYears: double");
@@ -81,24 +83,27 @@ void BindDBPlanParts(TatPascalScripter& s)
     Property<&C::EffectiveMaxTotalRetireCOLA>(cola, "EffectiveMaxTotalRetireCOLA");
     Property<&C::COLAArrayCount, &C::SetCOLAArrayCount>(cola, "COLAArrayCount");
     // Without elements there is nothing to read or write.
-    mb::GetSet<C>(cola, "COLAArrayItem",
-                  [](C* c, int i) {
-                      if (c->COLAArrayCount() == 0 || i < 0) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i), "EListError");
-                      return c->COLAArrayItem(i);
-                  },
-                  [](C* c, int i, double v) {
-                      if (c->COLAArrayCount() == 0 || i < 0) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i), "EListError");
-                      c->SetCOLAArrayItem(i, v);
-                  });
+    mb::GetSet<C>(
+        cola, "COLAArrayItem",
+        [](C* c, int i) {
+            if (c->COLAArrayCount() == 0 || i < 0)
+                throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i), "EListError");
+            return c->COLAArrayItem(i);
+        },
+        [](C* c, int i, double v) {
+            if (c->COLAArrayCount() == 0 || i < 0)
+                throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i), "EListError");
+            c->SetCOLAArrayItem(i, v);
+        });
     mb::Get<C>(cola, "Requirements", [](C* c) { return &c->Requirements; });
     Property<&C::Descrip>(cola, "Descrip");
 
     using RP = TDBPlanReductionPrompt;
     TatClass& prompt = *s.FindClass("TDBPlanReductionPrompt");
-    mb::Meth<RP>(prompt, "Assign", "aReducePrompt: TDBPlanReductionPrompt", [](RP* p, RP* other) {
-        p->StoredEnabled = mb::need(other).StoredEnabled, p->Text = other->Text;
-    });
-    mb::GetSet<RP>(prompt, "Enabled", [](RP* p) { return p->Enabled(); }, [](RP* p, bool v) { p->StoredEnabled = v; });
+    mb::Meth<RP>(prompt, "Assign", "aReducePrompt: TDBPlanReductionPrompt",
+                 [](RP* p, RP* other) { p->StoredEnabled = mb::need(other).StoredEnabled, p->Text = other->Text; });
+    mb::GetSet<RP>(
+        prompt, "Enabled", [](RP* p) { return p->Enabled(); }, [](RP* p, bool v) { p->StoredEnabled = v; });
     Property<&RP::Text, &RP::Text>(prompt, "Text");
 
     using T = TDBTerm;

@@ -1,9 +1,8 @@
 // PensionPlanClass: the defined-contribution plan and what its employer contributes (the match
 // with its tiers, the employer contribution with its parts, the Roth match and an ESOP).
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -109,9 +108,8 @@ void BindDCPlan(TatPascalScripter& s)
     TatClass& plan = *s.FindClass("TDCPlan");
     Constructor<D>(plan);
     mb::Destroy(plan);
-    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, s.FindClass("TPensionPlan"), [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<D>(vm)->CreateClone()));
-    });
+    plan.DefineMethod("CreateClone", 0, TatTypeKind::tkClass, s.FindClass("TPensionPlan"),
+                      [](TatVirtualMachine& vm) { vm.ReturnOutputArg(mb::Owned(vm.Scripter(), mb::self<D>(vm)->CreateClone())); });
     Method<&D::InitializePlan>(plan, "InitializePlan");
     mb::Meth<D>(plan, "Assign", "aPlan: TPensionPlan", [](D* o, TPensionPlan* other) { o->Assign(mb::need(other)); });
     Method<&D::GetERContribDescrip>(plan, "GetERContribDescrip", "aProfitSharingClass: string; aAllowBlankDescip: boolean");

@@ -1,9 +1,8 @@
 // PensionPlanClass: the ways to normal and early retirement, the early-retirement penalty tables
 // and the rule object that holds them.
-#include "plans/plan_class_bindings.h"
-
-#include "platform/script/script_binding.h"
 #include "plans/db_early_retire.h"
+#include "plans/plan_class_bindings.h"
+#include "platform/script/script_binding.h"
 #include "scripting/model_binding.h"
 
 namespace qarn::plans::plan_class {
@@ -15,12 +14,12 @@ namespace mb = qarn::scripting::mb;
 namespace {
 
 // An item the script made becomes the list's; one of another list stays there.
-template <class Item>
-Item* adopt(TatVirtualMachine& vm, int i)
+template <class Item> Item* adopt(TatVirtualMachine& vm, int i)
 {
     const Value& arg = vm.GetInputArg(i);
     auto* item = vm.Scripter().ObjectArg<Item>(arg);
-    if (!item) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    if (!item)
+        throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
     if (!vm.Scripter().IsScriptOwned(arg))
         throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
     vm.Scripter().Disown(arg);
@@ -58,11 +57,14 @@ void BindRetireRules(TatPascalScripter& s)
     using E = TDBPlanEarlyRequirement;
     TatClass& early = *s.FindClass("TDBPlanEarlyRequirement");
     Constructible<E, double, double, double, int>(early);
-    early.DefineMethod("Create", 4, TatTypeKind::tkClass, &early, [](TatVirtualMachine& vm) {
-        auto* made = new E(vm.GetInputArg(0).toDouble(), vm.GetInputArg(1).toDouble(), vm.GetInputArg(2).toDouble(),
-                           wholeYears(vm.GetInputArg(3).toDouble()));
-        vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(made, vm.Scripter().ClassOfType(std::type_index(typeid(E))), true));
-    }, true, 0, "aYOS: double; aAge: double; aAgePlusYOS: double; aYearsWithinNormalAge: double");
+    early.DefineMethod(
+        "Create", 4, TatTypeKind::tkClass, &early,
+        [](TatVirtualMachine& vm) {
+            auto* made = new E(vm.GetInputArg(0).toDouble(), vm.GetInputArg(1).toDouble(), vm.GetInputArg(2).toDouble(),
+                               wholeYears(vm.GetInputArg(3).toDouble()));
+            vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(made, vm.Scripter().ClassOfType(std::type_index(typeid(E))), true));
+        },
+        true, 0, "aYOS: double; aAge: double; aAgePlusYOS: double; aYearsWithinNormalAge: double");
     Property<&E::YOS, &E::YOS>(early, "YOS");
     Property<&E::Age>(early, "Age");
     Property<&E::AgePlusYOS>(early, "AgePlusYOS");
@@ -89,10 +91,15 @@ void BindRetireRules(TatPascalScripter& s)
 
     using PL = TDBPlanEarlyRetirePenaltyItems;
     TatClass& penalties = *s.FindClass("TDBPlanEarlyRetirePenaltyItems");
-    penalties.DefineMethod("Add", 1, TatTypeKind::tkInteger, nullptr, [](TatVirtualMachine& vm) {
-        PL* l = mb::self<PL>(vm);
-        vm.ReturnOutputArg(Value(std::int64_t(l->Add(std::unique_ptr<PI>(adopt<PI>(vm, 0))))));
-    }, false, 0, "AItem: TDBPlanEarlyRetirePenaltyItem").Adopts({0});
+    penalties
+        .DefineMethod(
+            "Add", 1, TatTypeKind::tkInteger, nullptr,
+            [](TatVirtualMachine& vm) {
+                PL* l = mb::self<PL>(vm);
+                vm.ReturnOutputArg(Value(std::int64_t(l->Add(std::unique_ptr<PI>(adopt<PI>(vm, 0))))));
+            },
+            false, 0, "AItem: TDBPlanEarlyRetirePenaltyItem")
+        .Adopts({0});
     mb::AssignFrom<PL>(penalties, "aItems: TDBPlanEarlyRetirePenaltyItems");
     Method<&PL::GetPenaltyForAge>(penalties, "GetPenaltyForAge", "aAge: integer");
     Method<&PL::Clear>(penalties, "Clear");
@@ -110,15 +117,21 @@ void BindRetireRules(TatPascalScripter& s)
     TatClass& yoses = *s.FindClass("TDBPlanEarlyRetireYOSItems");
     Method<&YL::Clear>(yoses, "Clear");
     Method<&YL::Count>(yoses, "Count");
-    yoses.DefineMethod("Add", 1, TatTypeKind::tkInteger, nullptr, [](TatVirtualMachine& vm) {
-        YL* l = mb::self<YL>(vm);
-        YI* item = adopt<YI>(vm, 0);
-        l->Add(std::unique_ptr<YI>(item));
-        int at = -1;
-        for (int i = 0; i < l->Count(); ++i)
-            if (l->Items(i) == item) at = i;
-        vm.ReturnOutputArg(Value(at));
-    }, false, 0, "aItem: TDBPlanEarlyRetireYOSItem").Adopts({0});
+    yoses
+        .DefineMethod(
+            "Add", 1, TatTypeKind::tkInteger, nullptr,
+            [](TatVirtualMachine& vm) {
+                YL* l = mb::self<YL>(vm);
+                YI* item = adopt<YI>(vm, 0);
+                l->Add(std::unique_ptr<YI>(item));
+                int at = -1;
+                for (int i = 0; i < l->Count(); ++i)
+                    if (l->Items(i) == item)
+                        at = i;
+                vm.ReturnOutputArg(Value(at));
+            },
+            false, 0, "aItem: TDBPlanEarlyRetireYOSItem")
+        .Adopts({0});
     Method<&YL::FindAdd>(yoses, "FindAdd", "aYOS: integer");
     Method<&YL::ByYOS>(yoses, "ByYOS", "aYOS: double");
     mb::AssignFrom<YL>(yoses, "aItems: TDBPlanEarlyRetireYOSItems");

@@ -15,10 +15,7 @@ std::function<void()>& rebuildHook()
 }
 } // namespace
 
-void SetPlanPickListsRebuild(std::function<void()> aRebuild)
-{
-    rebuildHook() = std::move(aRebuild);
-}
+void SetPlanPickListsRebuild(std::function<void()> aRebuild) { rebuildHook() = std::move(aRebuild); }
 
 void RebuildPlanPickLists()
 {

@@ -32,10 +32,7 @@ constexpr std::array<TAccumColumnInfo, acColumnCount> kAccumColumns = {{
 }};
 
 // An account without employer money shows its deposits as plain contributions.
-bool hasPlainContrib(const engine::TPreRetireValues& v)
-{
-    return v.HasContrib && !v.HasEEContrib() && !v.HasERContrib();
-}
+bool hasPlainContrib(const engine::TPreRetireValues& v) { return v.HasContrib && !v.HasEEContrib() && !v.HasERContrib(); }
 
 core::Money moneyOf(const engine::TPreRetireBalance& r, int aColumn)
 {
@@ -107,11 +104,11 @@ TAccumColumnLayout UpdateViewColumns(const engine::TPreRetireValues& v, const TA
     l.Visible[acRMD] = v.HasRMD();
     l.BandCaptions[abDistributions] = QStringLiteral("Distributions");
     if (o.ValueType == TAccumPreRetireValueType::aprvtItemized)
-        l.BandCaptions[abContributions] =
-            v.ContribGroupItemizedHeader.isEmpty() ? QStringLiteral("Contributions") : v.ContribGroupItemizedHeader;
+        l.BandCaptions[abContributions] = v.ContribGroupItemizedHeader.isEmpty() ? QStringLiteral("Contributions")
+                                                                                 : v.ContribGroupItemizedHeader;
     else
-        l.BandCaptions[abContributions] =
-            v.ContribGroupAnnualHeader.isEmpty() ? QStringLiteral("Annual Contrib.") : v.ContribGroupAnnualHeader;
+        l.BandCaptions[abContributions] = v.ContribGroupAnnualHeader.isEmpty() ? QStringLiteral("Annual Contrib.")
+                                                                               : v.ContribGroupAnnualHeader;
 
     const bool anyDetail = l.Visible[acEEBalance] || l.Visible[acERBalance] || l.Visible[acContribBalance] || l.Visible[acBalance];
     const QString totalCaption = v.BalanceHeader.trimmed();
@@ -124,8 +121,8 @@ TAccumColumnLayout UpdateViewColumns(const engine::TPreRetireValues& v, const TA
     if (balanceColumns < 2)
         l.BandCaptions[abBalances] = QString();
     else
-        l.BandCaptions[abBalances] =
-            v.BalanceGroupHeader.trimmed().isEmpty() ? QStringLiteral("Total Balances") : v.BalanceGroupHeader.trimmed();
+        l.BandCaptions[abBalances] = v.BalanceGroupHeader.trimmed().isEmpty() ? QStringLiteral("Total Balances")
+                                                                              : v.BalanceGroupHeader.trimmed();
     l.BandVisible[abBalances] = true;
     l.BandCaptions[abInterest] = QStringLiteral("Interest");
     l.BandVisible[abInterest] = o.ShowInterestClms;

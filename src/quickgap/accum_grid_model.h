@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+
 #include <array>
 #include <vector>
 
@@ -22,9 +23,26 @@ using plans::TAccumPreRetireValueType;
 
 // The columns in their fixed order; the order is the models' column index.
 enum TAccumColumn {
-    acDate, acYear, acLoanPayment, acEEContrib, acERContrib, acContrib, acTotalContrib, acEEBalance, acERBalance,
-    acContribBalance, acBalance, acTotalBalance, acRMD, acROR, acEEInterest, acERInterest, acContribInterest, acInterest,
-    acAltBalance, acColumnCount
+    acDate,
+    acYear,
+    acLoanPayment,
+    acEEContrib,
+    acERContrib,
+    acContrib,
+    acTotalContrib,
+    acEEBalance,
+    acERBalance,
+    acContribBalance,
+    acBalance,
+    acTotalBalance,
+    acRMD,
+    acROR,
+    acEEInterest,
+    acERInterest,
+    acContribInterest,
+    acInterest,
+    acAltBalance,
+    acColumnCount
 };
 
 enum TAccumBand { abFirst, abContributions, abInterest, abDistributions, abBalances, abBandCount };

@@ -23,22 +23,45 @@ settings::TPensionConfig* accumPensionConfig()
 QString accumMoney(core::Money aValue) { return core::Format(QStringLiteral("%.0m"), {aValue}); }
 
 // The kinds of cell a column holds, in the order the columns appear.
-enum class TAccumClm { Date, Loan, EEContrib, ERContrib, Contrib, TotalContrib, RMD, EEBalance, ERBalance, ContribBalance, BalanceAccum, Total };
+enum class TAccumClm {
+    Date,
+    Loan,
+    EEContrib,
+    ERContrib,
+    Contrib,
+    TotalContrib,
+    RMD,
+    EEBalance,
+    ERBalance,
+    ContribBalance,
+    BalanceAccum,
+    Total
+};
 
 std::vector<TAccumClm> accumColumns(const engine::TPreRetireValues& v, bool aDetail)
 {
     std::vector<TAccumClm> c{TAccumClm::Date};
-    if (v.HasLoanPayment()) c.push_back(TAccumClm::Loan);
-    if (v.HasEEContrib()) c.push_back(TAccumClm::EEContrib);
-    if (v.HasERContrib()) c.push_back(TAccumClm::ERContrib);
-    if (v.HasContrib) c.push_back(TAccumClm::Contrib);
-    if (v.HasTotalContrib()) c.push_back(TAccumClm::TotalContrib);
-    if (v.HasRMD()) c.push_back(TAccumClm::RMD);
+    if (v.HasLoanPayment())
+        c.push_back(TAccumClm::Loan);
+    if (v.HasEEContrib())
+        c.push_back(TAccumClm::EEContrib);
+    if (v.HasERContrib())
+        c.push_back(TAccumClm::ERContrib);
+    if (v.HasContrib)
+        c.push_back(TAccumClm::Contrib);
+    if (v.HasTotalContrib())
+        c.push_back(TAccumClm::TotalContrib);
+    if (v.HasRMD())
+        c.push_back(TAccumClm::RMD);
     if (aDetail) {
-        if (v.HasLoanPayment() || v.HasEEContrib()) c.push_back(TAccumClm::EEBalance);
-        if (v.HasERContrib()) c.push_back(TAccumClm::ERBalance);
-        if (v.ShowContribBalance && v.HasContrib) c.push_back(TAccumClm::ContribBalance);
-        if (v.ShowBalanceAccum) c.push_back(TAccumClm::BalanceAccum);
+        if (v.HasLoanPayment() || v.HasEEContrib())
+            c.push_back(TAccumClm::EEBalance);
+        if (v.HasERContrib())
+            c.push_back(TAccumClm::ERBalance);
+        if (v.ShowContribBalance && v.HasContrib)
+            c.push_back(TAccumClm::ContribBalance);
+        if (v.ShowBalanceAccum)
+            c.push_back(TAccumClm::BalanceAccum);
     }
     c.push_back(TAccumClm::Total);
     return c;
@@ -69,13 +92,20 @@ TdmRetireAccumActs::TdmRetireAccumActs()
             return Variant(Variant::Null);
         engine::TRetireAccount* a = Acts[static_cast<std::size_t>(i)];
         const QString f = field.toLower();
-        if (f == QLatin1String("act_id")) return i;
-        if (f == QLatin1String("actname")) return a->Name();
-        if (f == QLatin1String("depclmcount")) return DepClmCount(a);
-        if (f == QLatin1String("rmdclmcount")) return RMDClmCount(a);
-        if (f == QLatin1String("balanceclmcount")) return BalanceClmCount(a);
-        if (f == QLatin1String("columncount")) return ColumnCount(a);
-        if (f == QLatin1String("footnote")) return a->Footnote;
+        if (f == QLatin1String("act_id"))
+            return i;
+        if (f == QLatin1String("actname"))
+            return a->Name();
+        if (f == QLatin1String("depclmcount"))
+            return DepClmCount(a);
+        if (f == QLatin1String("rmdclmcount"))
+            return RMDClmCount(a);
+        if (f == QLatin1String("balanceclmcount"))
+            return BalanceClmCount(a);
+        if (f == QLatin1String("columncount"))
+            return ColumnCount(a);
+        if (f == QLatin1String("footnote"))
+            return a->Footnote;
         return Variant(Variant::Null);
     };
     JitPipeline* master = acts.get();
@@ -88,11 +118,16 @@ TdmRetireAccumActs::TdmRetireAccumActs()
         const TActAccumBandHeader& b = FBandHeaders[static_cast<std::size_t>(i)];
         const int act = static_cast<int>(std::find(Acts.begin(), Acts.end(), b.Act) - Acts.begin());
         const QString f = field.toLower();
-        if (f == QLatin1String("band_id")) return i;
-        if (f == QLatin1String("act_id")) return act;
-        if (f == QLatin1String("caption")) return b.Caption;
-        if (f == QLatin1String("leftline")) return b.LeftLine;
-        if (f == QLatin1String("rightline")) return b.RightLine;
+        if (f == QLatin1String("band_id"))
+            return i;
+        if (f == QLatin1String("act_id"))
+            return act;
+        if (f == QLatin1String("caption"))
+            return b.Caption;
+        if (f == QLatin1String("leftline"))
+            return b.LeftLine;
+        if (f == QLatin1String("rightline"))
+            return b.RightLine;
         if (f == QLatin1String("columncount")) {
             // By the band's place among its account's bands.
             int first = i;
@@ -100,9 +135,12 @@ TdmRetireAccumActs::TdmRetireAccumActs()
                 --first;
             const int pos = i - first;
             const bool rmd = RMDClmCount(b.Act) > 0;
-            if (pos == 0) return 1;
-            if (pos == 1) return DepClmCount(b.Act);
-            if (pos == 2) return rmd ? 1 : BalanceClmCount(b.Act);
+            if (pos == 0)
+                return 1;
+            if (pos == 1)
+                return DepClmCount(b.Act);
+            if (pos == 2)
+                return rmd ? 1 : BalanceClmCount(b.Act);
             return BalanceClmCount(b.Act);
         }
         return Variant(Variant::Null);
@@ -118,11 +156,16 @@ TdmRetireAccumActs::TdmRetireAccumActs()
             return Variant(Variant::Null);
         const TActColumnHeaders& h = FClmHeaders[static_cast<std::size_t>(act)];
         const QString f = field.toLower();
-        if (f == QLatin1String("header_id")) return i;
-        if (f == QLatin1String("act_id")) return act;
-        if (f == QLatin1String("caption")) return within < h.Captions.size() ? h.Captions[within] : QString();
-        if (f == QLatin1String("heavyleftline")) return within < static_cast<int>(h.HeavyLeft.size()) && h.HeavyLeft[static_cast<std::size_t>(within)];
-        if (f == QLatin1String("rightline")) return within == ColumnCount(Acts[static_cast<std::size_t>(act)]) - 1;
+        if (f == QLatin1String("header_id"))
+            return i;
+        if (f == QLatin1String("act_id"))
+            return act;
+        if (f == QLatin1String("caption"))
+            return within < h.Captions.size() ? h.Captions[within] : QString();
+        if (f == QLatin1String("heavyleftline"))
+            return within < static_cast<int>(h.HeavyLeft.size()) && h.HeavyLeft[static_cast<std::size_t>(within)];
+        if (f == QLatin1String("rightline"))
+            return within == ColumnCount(Acts[static_cast<std::size_t>(act)]) - 1;
         return Variant(Variant::Null);
     };
     headers->setMasterLink(master, QStringLiteral("Act_ID"), QStringLiteral("Act_ID"));
@@ -135,8 +178,10 @@ TdmRetireAccumActs::TdmRetireAccumActs()
         if (act < 0)
             return Variant(Variant::Null);
         const QString f = field.toLower();
-        if (f == QLatin1String("actrec_id")) return i;
-        if (f == QLatin1String("act_id")) return act;
+        if (f == QLatin1String("actrec_id"))
+            return i;
+        if (f == QLatin1String("act_id"))
+            return act;
         return Variant(Variant::Null);
     };
     records->setMasterLink(master, QStringLiteral("Act_ID"), QStringLiteral("Act_ID"));
@@ -151,7 +196,8 @@ TdmRetireAccumActs::TdmRetireAccumActs()
             return Variant(Variant::Null);
         engine::TRetireAccount* a = Acts[static_cast<std::size_t>(act)];
         const QString f = field.toLower();
-        if (f == QLatin1String("actclm_id") || f == QLatin1String("recid")) return k;
+        if (f == QLatin1String("actclm_id") || f == QLatin1String("recid"))
+            return k;
         if (f == QLatin1String("actrec_id")) {
             int start = 0;
             for (int j = 0; j < act; ++j)
@@ -160,10 +206,14 @@ TdmRetireAccumActs::TdmRetireAccumActs()
         }
         bool last = false, right = false, heavy = false;
         const QString value = CellValue(k, &last, &right, &heavy);
-        if (f == QLatin1String("value")) return value;
-        if (f == QLatin1String("lineright")) return right;
-        if (f == QLatin1String("heavyleftline")) return heavy;
-        if (f == QLatin1String("islastline")) return last;
+        if (f == QLatin1String("value"))
+            return value;
+        if (f == QLatin1String("lineright"))
+            return right;
+        if (f == QLatin1String("heavyleftline"))
+            return heavy;
+        if (f == QLatin1String("islastline"))
+            return last;
         return Variant(Variant::Null);
     };
     cells->setMasterLink(recordMaster, QStringLiteral("ActRec_ID"), QStringLiteral("ActRec_ID"));
@@ -268,10 +318,22 @@ TActColumnHeaders TdmRetireAccumActs::buildColumnHeaders(engine::TRetireAccount*
         case TAccumClm::Contrib: caption = v.ContribHeader.isEmpty() ? QStringLiteral("Contributions") : v.ContribHeader; break;
         case TAccumClm::TotalContrib: caption = QStringLiteral("Total"); break;
         case TAccumClm::RMD: caption = QStringLiteral("RMD"); break;
-        case TAccumClm::EEBalance: caption = QStringLiteral("Employee"); ++detailBalances; break;
-        case TAccumClm::ERBalance: caption = QStringLiteral("Employer"); ++detailBalances; break;
-        case TAccumClm::ContribBalance: caption = QStringLiteral("Contrib. Balance"); ++detailBalances; break;
-        case TAccumClm::BalanceAccum: caption = QStringLiteral("Balance Accum."); ++detailBalances; break;
+        case TAccumClm::EEBalance:
+            caption = QStringLiteral("Employee");
+            ++detailBalances;
+            break;
+        case TAccumClm::ERBalance:
+            caption = QStringLiteral("Employer");
+            ++detailBalances;
+            break;
+        case TAccumClm::ContribBalance:
+            caption = QStringLiteral("Contrib. Balance");
+            ++detailBalances;
+            break;
+        case TAccumClm::BalanceAccum:
+            caption = QStringLiteral("Balance Accum.");
+            ++detailBalances;
+            break;
         case TAccumClm::Total:
             caption = !v.BalanceHeader.isEmpty() ? v.BalanceHeader
                       : detailBalances < 2       ? QStringLiteral("Balance")
@@ -296,9 +358,12 @@ QString TdmRetireAccumActs::CellValue(int aRecord, bool* aIsLastLine, bool* aLin
     const int columns = static_cast<int>(clms.size());
     const int row = within / columns, column = within % columns;
     const engine::TPreRetireBalances& list = rows(a);
-    if (aIsLastLine) *aIsLastLine = row == list.Count() - 1;
-    if (aLineRight) *aLineRight = column == columns - 1;
-    if (aHeavyLeft) *aHeavyLeft = accumHeavyLeft(clms, static_cast<std::size_t>(column));
+    if (aIsLastLine)
+        *aIsLastLine = row == list.Count() - 1;
+    if (aLineRight)
+        *aLineRight = column == columns - 1;
+    if (aHeavyLeft)
+        *aHeavyLeft = accumHeavyLeft(clms, static_cast<std::size_t>(column));
     if (row >= list.Count())
         return QStringLiteral("Inaccessible");
     const engine::TPreRetireBalance& r = list.Items(row);

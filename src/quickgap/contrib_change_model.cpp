@@ -18,8 +18,7 @@ constexpr const char* kContribChangeCaptions[cccColumnCount] = {"Age", "Year", "
 
 TRetireContribChangeDataSource::TRetireContribChangeDataSource(engine::TContribChangeEvents* aEvents, QObject* aParent)
     : QAbstractTableModel(aParent), FEvents(aEvents)
-{
-}
+{}
 
 void TRetireContribChangeDataSource::SetEvents(engine::TContribChangeEvents* aEvents)
 {

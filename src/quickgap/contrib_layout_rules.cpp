@@ -45,7 +45,7 @@ TContribLayoutView ContribLayoutFor(const TContribLayoutInput& in)
     v.TimeColumn = v.DetailGroup ? in.ChangeEventType : -1;
 
     const bool wantsMax = m == TRetireActDepMethod::radmMaximum || (f && in.FutureMethod == TRetireActDepMethod::radmMaximum) ||
-        (inc == TSavingsActDepIncMethod::sadimCustomize && in.EventsUseMaximum);
+                          (inc == TSavingsActDepIncMethod::sadimCustomize && in.EventsUseMaximum);
     v.OfferNoLimitType = !wantsMax;
     const bool hi = in.HasFundType && in.SupportsRoth;
     const bool roth = in.TaxType == plans::TDCRetireActTaxType::rattRoth;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,12 +18,13 @@ class TdmMaster;
 namespace qarn::report {
 class DataPipeline;
 class JitPipeline;
-}
+} // namespace qarn::report
 
 namespace qarn::quickgap {
 
 struct TDBOVClmHeader {
-    TDBOVClmHeader(core::TClientSpouse aCS, const QString& aCaption, bool aIsCurrent) : FCaption(aCaption), FIsCurrent(aIsCurrent), FCS(aCS) {}
+    TDBOVClmHeader(core::TClientSpouse aCS, const QString& aCaption, bool aIsCurrent) : FCaption(aCaption), FIsCurrent(aIsCurrent), FCS(aCS)
+    {}
     QString FCaption;
     bool FIsCurrent = false;
     core::TClientSpouse FCS;
@@ -93,7 +95,10 @@ public:
     int ColumnCount(core::TClientSpouse aCS) const { return FColumnCount[static_cast<std::size_t>(aCS)]; }
     void SetColumnCount(core::TClientSpouse aCS, int aValue) { FColumnCount[static_cast<std::size_t>(aCS)] = aValue; }
     bool ShowDeferredElectionNote(core::TClientSpouse aCS) const { return FShowDeferredElectionNote[static_cast<std::size_t>(aCS)]; }
-    void SetShowDeferredElectionNote(core::TClientSpouse aCS, bool aValue) { FShowDeferredElectionNote[static_cast<std::size_t>(aCS)] = aValue; }
+    void SetShowDeferredElectionNote(core::TClientSpouse aCS, bool aValue)
+    {
+        FShowDeferredElectionNote[static_cast<std::size_t>(aCS)] = aValue;
+    }
     bool IncludeChartInReport = true;
 
     // Sets every pipeline's record count.

@@ -9,6 +9,7 @@
 #include "core/variant.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@
 namespace qarn::engine {
 class TDBAccount;
 class TRetireCalcs;
-}
+} // namespace qarn::engine
 
 namespace qarn::quickgap {
 
@@ -55,9 +56,27 @@ class TDBOptionData {
 public:
     // Grid columns, in order; a cell's item index is its column's position.
     enum Item {
-        diID, diIsPrimary, diSelected, diName, diShortName, diSavingsToday, diSavingsPreTax, diSavingsAfterTax, diSavingsInMonths,
-        diSavingsInMonthsPreTax, diSavingsInMonthsAfterTax, diBothIncome, diBothPercent, diInitialCost, diLifetimeCost, diClientIncome,
-        diClientPercent, diSpouseIncome, diSpousePercent, diSpouseCustomPercent, diSpouseCustomDollar
+        diID,
+        diIsPrimary,
+        diSelected,
+        diName,
+        diShortName,
+        diSavingsToday,
+        diSavingsPreTax,
+        diSavingsAfterTax,
+        diSavingsInMonths,
+        diSavingsInMonthsPreTax,
+        diSavingsInMonthsAfterTax,
+        diBothIncome,
+        diBothPercent,
+        diInitialCost,
+        diLifetimeCost,
+        diClientIncome,
+        diClientPercent,
+        diSpouseIncome,
+        diSpousePercent,
+        diSpouseCustomPercent,
+        diSpouseCustomDollar
     };
 
     explicit TDBOptionData(engine::TRetireCalcs& aRetireCalcs) : FRetireCalcs(aRetireCalcs) {}

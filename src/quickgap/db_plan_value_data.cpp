@@ -8,9 +8,9 @@
 #include "engine/pension/db_account_options.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
-#include "platform/report/data_pipeline.h"
 #include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
+#include "platform/report/data_pipeline.h"
 
 #include <cmath>
 
@@ -28,7 +28,8 @@ Money planValueEndBalance(const engine::TPensionMonthlyValuesList& aMonths, doub
     const long double limit = aLimit.toExtended() * 2;
     for (int m = 1; m <= aLast && m < aMonths.Count(); ++m) {
         const engine::TPensionMonthlyValues& month = aMonths.Items(m);
-        const long double factor = std::pow(1.0L + aRate / 100.0L, static_cast<long double>(month.Days) / (month.IsLeapYear ? 366.0L : 365.0L));
+        const long double factor = std::pow(1.0L + aRate / 100.0L,
+                                            static_cast<long double>(month.Days) / (month.IsLeapYear ? 366.0L : 365.0L));
         balance = std::round(balance * factor * 100.0L) / 100.0L - month.Income.toExtended();
         if (balance > limit)
             break;
@@ -118,12 +119,14 @@ void TdmDBCalcDBPlanValue::UpdateCalcs(TClientSpouse aCS)
     c.ShortPlanName = act->DBPlan() ? act->DBPlan()->PlanShortName() : act->ShortName();
     c.Title = QStringLiteral("Estimated Distributions from Your %1").arg(c.ShortPlanName);
     c.RetireDistCaption = QStringLiteral("The Value of Your %1 Account at Retirement").arg(c.ShortPlanName);
-    c.RetireDistDescrip = QStringLiteral("The values below show the total estimated distributions you will receive from your %1 account during "
-                                         "retirement over the life expectancy you selected and if you outlive it by 5 and 10 years.")
+    c.RetireDistDescrip = QStringLiteral(
+                              "The values below show the total estimated distributions you will receive from your %1 account during "
+                              "retirement over the life expectancy you selected and if you outlive it by 5 and 10 years.")
                               .arg(c.ShortPlanName);
-    c.ActBalanceNote = QStringLiteral("The values below are the account balances you would need at retirement with different rates of return "
-                                      "during retirement to receive the income from your %1 account over the life expectancy you selected "
-                                      "and if you outlive it by 5 and 10 years.")
+    c.ActBalanceNote = QStringLiteral(
+                           "The values below are the account balances you would need at retirement with different rates of return "
+                           "during retirement to receive the income from your %1 account over the life expectancy you selected "
+                           "and if you outlive it by 5 and 10 years.")
                            .arg(c.ShortPlanName);
     const core::DateTime lifeExpect = person.RetireLifeExpectDate();
     std::array<core::DateTime, 3> dates;
@@ -156,7 +159,8 @@ void TdmDBCalcDBPlanValue::UpdateCalcs(TClientSpouse aCS)
     plans::TDBPlanBaseOption* plan = option ? option->PlanOption() : nullptr;
     if (plan) {
         if (plan->SpousePercent != 0)
-            notes = QStringLiteral("This analysis does not include the benefits your designated beneficiary may receive if you predecease them. ");
+            notes = QStringLiteral(
+                "This analysis does not include the benefits your designated beneficiary may receive if you predecease them. ");
         else if (plan->Guarantee())
             notes = QStringLiteral("%1 but does guarantee that %2 payments will be made. ")
                         .arg(QStringLiteral("The selected option does not have a survivor benefit income"))

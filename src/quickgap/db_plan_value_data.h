@@ -7,6 +7,7 @@
 #include "core/shared_enums.h"
 
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ class TdmMaster;
 namespace qarn::engine {
 class TPensionMonthlyValuesList;
 class TRetireCalcs;
-}
+} // namespace qarn::engine
 namespace qarn::report {
 class JitPipeline;
 }

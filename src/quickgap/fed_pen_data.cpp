@@ -19,10 +19,7 @@ namespace {
 
 QString F(const char* name) { return QString::fromLatin1(name); }
 
-bool editing(const db::TDBDataset& ds)
-{
-    return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
-}
+bool editing(const db::TDBDataset& ds) { return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert; }
 
 QString memoText(db::TDBDataset& ds, const QString& aColumn)
 {
@@ -131,20 +128,11 @@ void TdmFedPenData::SaveClient()
         master_.UpdateClientUpdateDateTime();
 }
 
-bool TdmFedPenData::GetDataChanged() const
-{
-    return dsqPension_->Active() && editing(*dsqPension_);
-}
+bool TdmFedPenData::GetDataChanged() const { return dsqPension_->Active() && editing(*dsqPension_); }
 
-int TdmFedPenData::MonthsToWait() const
-{
-    return dsqPension_->Active() ? dsqPension_->FieldByName(F("MonthsToWait")).AsInteger() : 0;
-}
+int TdmFedPenData::MonthsToWait() const { return dsqPension_->Active() ? dsqPension_->FieldByName(F("MonthsToWait")).AsInteger() : 0; }
 
-void TdmFedPenData::SetMonthsToWait(int aValue)
-{
-    db::SetFieldInteger(*dsqPension_, F("MonthsToWait"), aValue);
-}
+void TdmFedPenData::SetMonthsToWait(int aValue) { db::SetFieldInteger(*dsqPension_, F("MonthsToWait"), aValue); }
 
 } // namespace qarn::quickgap
 

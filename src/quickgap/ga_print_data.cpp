@@ -28,12 +28,8 @@ TGAClientReportRecord* TGAClientReportRecords::append(TGapDataGroup aGDG, TGARec
 TGAClientReportRecord* TGAClientReportRecords::Add(TGapDataGroup aGDG, TGARecordType aRT, const QString& aText)
 {
     switch (aRT) {
-    case RT::gartHeader:
-        Header = aText;
-        return nullptr;
-    case RT::gartSubHeader:
-        SubHeader = aText;
-        return nullptr;
+    case RT::gartHeader: Header = aText; return nullptr;
+    case RT::gartSubHeader: SubHeader = aText; return nullptr;
     case RT::gartTertiaryHeader: {
         TGAClientReportRecord* r = append(aGDG, aRT);
         r->TertiaryHeader = aText;
@@ -50,8 +46,7 @@ TGAClientReportRecord* TGAClientReportRecords::Add(TGapDataGroup aGDG, TGARecord
         r->Column1 = aText;
         return r;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

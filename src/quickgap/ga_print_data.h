@@ -3,12 +3,13 @@
 // table and the lines printed under a defined-benefit calculation. Rebuilt before every print.
 #pragma once
 
-#include "core/money.h"
 #include "core/date_time.h"
+#include "core/money.h"
 #include "core/shared_enums.h"
 
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -16,8 +17,20 @@
 namespace qarn::quickgap {
 
 enum class TGARecordType {
-    gartHeader, gartSubHeader, gartTertiaryHeader, gartData, gartPrompt2DataClms, gartNotation, gart3Column, gart4Column,
-    gart5Column, gartBudgetPriority, gartBudgetCategory, gartBudgetItem, gartTSPContribData, gart2TaxData
+    gartHeader,
+    gartSubHeader,
+    gartTertiaryHeader,
+    gartData,
+    gartPrompt2DataClms,
+    gartNotation,
+    gart3Column,
+    gart4Column,
+    gart5Column,
+    gartBudgetPriority,
+    gartBudgetCategory,
+    gartBudgetItem,
+    gartTSPContribData,
+    gart2TaxData
 };
 // The client's and spouse's groups share the person indexes.
 enum class TGapDataGroup { gdgClient, gdgSpouse, gdgGeneral, gdgCalcs };
@@ -128,8 +141,8 @@ class TDBOptionToPrintList {
 public:
     TDBOptionToPrint& Add(core::TClientSpouse aCS, bool aIsPrimary, const QString& aName, const QString& aShortName,
                           const QString& aDescription, const QString& aBothPercent, core::Money aBothValue, core::Money aInitialCost,
-                          core::Money aLifetimeCost, const QString& aClientPercent, core::Money aClientValue,
-                          const QString& aSpousePercent, core::Money aSpouseValue);
+                          core::Money aLifetimeCost, const QString& aClientPercent, core::Money aClientValue, const QString& aSpousePercent,
+                          core::Money aSpouseValue);
     TDBOptionToPrint& Add();
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
@@ -181,7 +194,9 @@ private:
 
 class TDBPostCalcDetail {
 public:
-    TDBPostCalcDetail(core::TClientSpouse aCS, const QString& aCaption, const QString& aValue) : FCS(aCS), FCaption(aCaption), FValue(aValue) {}
+    TDBPostCalcDetail(core::TClientSpouse aCS, const QString& aCaption, const QString& aValue)
+        : FCS(aCS), FCaption(aCaption), FValue(aValue)
+    {}
     core::TClientSpouse CS() const { return FCS; }
     const QString& Caption() const { return FCaption; }
     const QString& Value() const { return FValue; }

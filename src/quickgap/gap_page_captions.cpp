@@ -15,8 +15,7 @@ QString GetAddSavingsCaption(plans::TAddSavingsFreq aFreq, core::TClientSpouse a
     return QStringLiteral("Additional Monthly Savings");
 }
 
-QString GetAddSavingsStartCaption(plans::TAddSavingsFreq aFreq, core::TClientSpouse aCS, int aPayPerYear, bool aIncludeCaption,
-                                  int aMonths)
+QString GetAddSavingsStartCaption(plans::TAddSavingsFreq aFreq, core::TClientSpouse aCS, int aPayPerYear, bool aIncludeCaption, int aMonths)
 {
     QString text = aIncludeCaption ? GetAddSavingsCaption(aFreq, aCS, std::max(aPayPerYear, 1)) : QString();
     text += QStringLiteral(" Starting in ");

@@ -1,9 +1,6 @@
 // The gap report's rows of a contributing account: a defined-contribution plan's pre-tax and Roth
 // accounts with their value table, the service row and employment history, and the contribution
 // and distribution rows that plans and savings accounts share.
-#include "quickgap/gap_report_data.h"
-#include "quickgap/gap_report_formats.h"
-
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/errors.h"
@@ -21,6 +18,8 @@
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "quickgap/gap_report_data.h"
+#include "quickgap/gap_report_formats.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/prompt_custom_values.h"
 #include "settings/pension_config.h"
@@ -84,7 +83,8 @@ void TdmDBCalcs::addEmploymentHistoryRows(engine::TRetirePerson& aPerson, G aG)
     TGAClientReportRecord* title = rows.Add(aG, RT::gartNotation, QStringLiteral("Employment History"));
     title->NotationBold = true;
     title->DrawBottomLine = false;
-    rows.Add4Column(aG, QStringLiteral("Start Date"), QStringLiteral("End Date"), QStringLiteral("% Employed"), QStringLiteral("Yrs. of Svc."))
+    rows.Add4Column(aG, QStringLiteral("Start Date"), QStringLiteral("End Date"), QStringLiteral("% Employed"),
+                    QStringLiteral("Yrs. of Svc."))
         ->IsHeaderRow = true;
     const bool fromDate = aPerson.YOSMethod() == plans::TRetireYOSMethod::rymDateYOS;
     TGAClientReportRecord* last = nullptr;
@@ -111,7 +111,8 @@ void TdmDBCalcs::addContribInfo(engine::TRetireAccount* aAccount, const TGapCont
     }
     rows.Add(g, RT::gartTertiaryHeader, QStringLiteral("Contributions"));
     if (aIn.ShowType) {
-        rows.Add(g, QStringLiteral("Account Type for Contribution Limits"), aIn.LimitType ? aIn.LimitType->FundName() : QStringLiteral("None"));
+        rows.Add(g, QStringLiteral("Account Type for Contribution Limits"),
+                 aIn.LimitType ? aIn.LimitType->FundName() : QStringLiteral("None"));
         if (aIn.LimitType) {
             if (aIn.LimitType->FundType() == plans::TDCFundType::dcftCashBalanceER)
                 rows.Add(g, QStringLiteral("COLA on Maximum Cash Balance"), Pct(aIn.CashBalanceCOLA, 4));
@@ -239,15 +240,17 @@ void TdmDBCalcs::addDistributionRows(engine::TCashValueAccount& aAct, G aG)
     TGAClientReportRecords& rows = FPrintData.PersonInfo();
     const TRetirePayoutMethod method = aAct.PayoutMethod();
     if (method == TRetirePayoutMethod::rpmAnnuitize)
-        rows.Add(aG, QStringLiteral("Annuity Rate*"), QStringLiteral("%1 per thousdand per month").arg(core::TrimmedDollar(aAct.PayoutROR())));
+        rows.Add(aG, QStringLiteral("Annuity Rate*"),
+                 QStringLiteral("%1 per thousdand per month").arg(core::TrimmedDollar(aAct.PayoutROR())));
     else
         rows.Add(aG, QStringLiteral("Retirement Rate of Return*"), Pct(aAct.PayoutROR(), 4));
     if (method == TRetirePayoutMethod::rpmAnnuitize && aAct.AnnuityReduceMethod() != plans::TAnnuitySurvivorReduceMethod::asrmNone &&
         aAct.AnnuityReduceValue() > 0) {
         const QString reduction = aAct.AnnuityReduceValue() >= 100 ? QStringLiteral("Stops") : Pct(aAct.AnnuityReduceValue(), 4);
         rows.Add(aG, QStringLiteral("Annuity Reduction"),
-                 (aAct.AnnuityReduceMethod() == plans::TAnnuitySurvivorReduceMethod::asrmFirstDemise ? QStringLiteral("%1 at First Death")
-                                                                                                    : QStringLiteral("%1 at Owner's Death"))
+                 (aAct.AnnuityReduceMethod() == plans::TAnnuitySurvivorReduceMethod::asrmFirstDemise
+                      ? QStringLiteral("%1 at First Death")
+                      : QStringLiteral("%1 at Owner's Death"))
                      .arg(reduction));
     }
     if (method == TRetirePayoutMethod::rpmPercentOfAct)
@@ -262,7 +265,9 @@ void TdmDBCalcs::addDistributionRows(engine::TCashValueAccount& aAct, G aG)
     switch (aAct.DistStartMethod()) {
     case plans::TSavingsDistStartMethods::sdsmDate: start = MonthYear(core::DateTime(aAct.DistStartValue())); break;
     case plans::TSavingsDistStartMethods::sdsmOwnersAge: start = QStringLiteral("Age ") + Num(aAct.DistStartValue(), 2); break;
-    case plans::TSavingsDistStartMethods::sdsmYearsAfterRetirement: start = Num(aAct.DistStartValue(), 2) + QStringLiteral("years after retire"); break;
+    case plans::TSavingsDistStartMethods::sdsmYearsAfterRetirement:
+        start = Num(aAct.DistStartValue(), 2) + QStringLiteral("years after retire");
+        break;
     case plans::TSavingsDistStartMethods::sdsm59Half: start = QStringLiteral("Age 59\u00BD"); break;
     default: start = QStringLiteral("At Retirement"); break;
     }
@@ -355,14 +360,16 @@ void TdmDBCalcs::addDCValueTable(engine::TRetirePerson& aPerson, engine::TDCAcco
     };
     const TClientSpouse cs = aPerson.ClientSpouse();
     engine::TRetireSavingValues& v = FRetireCalcs.RetireValues();
-    table.AddHeader(aG, QStringLiteral("Estimated \"%1\" Account Values").arg(aAct.Name()), values(QStringLiteral("Pre-Tax"), QStringLiteral("Roth")));
+    table.AddHeader(aG, QStringLiteral("Estimated \"%1\" Account Values").arg(aAct.Name()),
+                    values(QStringLiteral("Pre-Tax"), QStringLiteral("Roth")));
     table.Add(aG, QStringLiteral("Balance at Retirement"), values(Money0(aAct.RetireActBalance()), Money0(roth.RetireBalance())));
     table.Add(aG, QStringLiteral("Average Monthly Payout"), {Money0(periodIncome(v.Averages(), cs))});
     table.Add(aG, QStringLiteral("Balance at Life Expectancy"), values(lastBalance(aAct), lastBalance(roth)));
     table.Add();
     table.AddHeader(aG, QStringLiteral("Estimated Additional Savings Required to Solve the Retirement Shortfall"), {});
     const bool perPaycheck = FPensionConfig.AddSavingsFreq == plans::TAddSavingsFreq::asfPrePaycheck && aPerson.PayPerYear() != 12;
-    const QString kind = perPaycheck ? QStringLiteral("Additional Savings per Paycheck Needed") : QStringLiteral("Additional Monthly Savings Needed");
+    const QString kind = perPaycheck ? QStringLiteral("Additional Savings per Paycheck Needed")
+                                     : QStringLiteral("Additional Monthly Savings Needed");
     table.Add(aG, kind + QStringLiteral(" Starting Today"), {Money0(v.GetMonthlySavingsNeededNoTax(cs, 0))});
     table.Add(aG, kind + QStringLiteral(" Starting in %1 Months").arg(FMonthsToWait),
               {Money0(v.GetMonthlySavingsNeededNoTax(cs, FMonthsToWait / 12.0))});

@@ -14,10 +14,10 @@
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/rtf_text_preparer.h"
-#include "socialsecurity/ss_earnings.h"
-#include "socialsecurity/ss_estimator.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "socialsecurity/ss_earnings.h"
+#include "socialsecurity/ss_estimator.h"
 
 namespace qarn::quickgap {
 
@@ -251,8 +251,8 @@ void TdmDBCalcs::createPipelines()
             return v.RetireBalance().toDouble();
         const Money lumpSum = [&] {
             return isGapField(f, "RetireAddSavingsNeeded") || isGapField(f, "RetireSavingsNeeded")
-                ? v.GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0)
-                : Money();
+                       ? v.GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0)
+                       : Money();
         }();
         if (isGapField(f, "RetireAddSavingsNeeded"))
             return lumpSum.toDouble();
@@ -265,7 +265,8 @@ void TdmDBCalcs::createPipelines()
         if (isGapField(f, "HasSpouseDOB"))
             return FRetireCalcs.HasSpouse() || client.SpousesDOBValid();
         if (isGapField(f, "RetireChartIncomeAboveNeedMsg"))
-            return RetireYearsChartShowIncomeAboveNeed ? QStringLiteral("Income in Excess of the Need is not Displayed in the Chart") : QString();
+            return RetireYearsChartShowIncomeAboveNeed ? QStringLiteral("Income in Excess of the Need is not Displayed in the Chart")
+                                                       : QString();
         if (isGapField(f, "HasExcessRetireIncome"))
             return v.HasExcessIncome();
         if (isGapField(f, "ShowAddSavingsNote"))
@@ -350,11 +351,19 @@ void TdmDBCalcs::createPipelines()
         const struct {
             const char* name;
             RT type;
-        } kinds[] = {{"IsHeader", RT::gartHeader},        {"IsSubPrompt", RT::gartSubHeader},         {"IsTertiary", RT::gartTertiaryHeader},
-                     {"IsData", RT::gartData},            {"IsDoubleData", RT::gartPrompt2DataClms},  {"IsNotation", RT::gartNotation},
-                     {"Is3Columns", RT::gart3Column},     {"Is4Columns", RT::gart4Column},            {"Is5Columns", RT::gart5Column},
-                     {"IsBudgetPriorityItem", RT::gartBudgetPriority}, {"IsBudgetCategoryItem", RT::gartBudgetCategory},
-                     {"IsBudgetItem", RT::gartBudgetItem}, {"IsTSPContrib", RT::gartTSPContribData}};
+        } kinds[] = {{"IsHeader", RT::gartHeader},
+                     {"IsSubPrompt", RT::gartSubHeader},
+                     {"IsTertiary", RT::gartTertiaryHeader},
+                     {"IsData", RT::gartData},
+                     {"IsDoubleData", RT::gartPrompt2DataClms},
+                     {"IsNotation", RT::gartNotation},
+                     {"Is3Columns", RT::gart3Column},
+                     {"Is4Columns", RT::gart4Column},
+                     {"Is5Columns", RT::gart5Column},
+                     {"IsBudgetPriorityItem", RT::gartBudgetPriority},
+                     {"IsBudgetCategoryItem", RT::gartBudgetCategory},
+                     {"IsBudgetItem", RT::gartBudgetItem},
+                     {"IsTSPContrib", RT::gartTSPContribData}};
         for (const auto& k : kinds)
             if (isGapField(f, k.name))
                 return r.RecordType == k.type;
@@ -552,8 +561,9 @@ void TdmDBCalcs::createPipelines()
             return reports::TRTFTextPreparrer::ProcessRTFText(
                 core::Format(QStringLiteral("COLA used prior to retirement: <bold>%0.2f%%</bold>"), {d.COLA}));
         if (isGapField(f, "AIMEPIADescrip"))
-            return reports::TRTFTextPreparrer::ProcessRTFText(core::Format(
-                QStringLiteral("<bold>AIME: %.0m</bold>\r\n%s\r\n\r\n<bold>PIA: %.0m</bold>\r\n%s"), {d.AIMEValue, d.AIMENote, d.PIAValue, d.PIANote}));
+            return reports::TRTFTextPreparrer::ProcessRTFText(
+                core::Format(QStringLiteral("<bold>AIME: %.0m</bold>\r\n%s\r\n\r\n<bold>PIA: %.0m</bold>\r\n%s"),
+                             {d.AIMEValue, d.AIMENote, d.PIAValue, d.PIANote}));
         return Variant::Null;
     };
     report::JitPipeline* ssEarnings = make("plSSEarnings", 0);
@@ -609,13 +619,15 @@ QString TdmDBCalcs::retireNeedText() const
     if (FRetireCalcs.HasSpouse()) {
         if (dollars) {
             engine::TRetireIncomeDollarModel& m = models.DollarModel();
-            return core::Format(QStringLiteral("%.0m per month for the first retiree, %.0m while both are retired and %.0m for the survivor  "
-                                               "(all expressed in today's dollars)"),
-                                {m.FirstRetireIncome(), m.BothRetiredIncome(), m.SurvivorIncome()});
+            return core::Format(
+                QStringLiteral("%.0m per month for the first retiree, %.0m while both are retired and %.0m for the survivor  "
+                               "(all expressed in today's dollars)"),
+                {m.FirstRetireIncome(), m.BothRetiredIncome(), m.SurvivorIncome()});
         }
         engine::TRetireIncomePercentModel& m = models.PercentModel();
         return QStringLiteral("%1 of the first retiree's income, %2 of your combined incomes and %3 for the survivor")
-            .arg(core::TrimmedPercent(m.FirstRetired(), 2), core::TrimmedPercent(m.BothRetired(), 2), core::TrimmedPercent(m.Survivor(), 2));
+            .arg(core::TrimmedPercent(m.FirstRetired(), 2), core::TrimmedPercent(m.BothRetired(), 2),
+                 core::TrimmedPercent(m.Survivor(), 2));
     }
     if (dollars)
         return core::Format(QStringLiteral("%.0m per month in today's dollars"), {models.DollarModel().ClientIncome()});
@@ -644,7 +656,8 @@ void TdmDBCalcs::PreparePrint()
     for (int i = 0; i < FRetireCalcs.PersonCount(); ++i)
         anyDB = anyDB || FRetireCalcs.Persons(i).PensionActType() == 1;
     if (anyDB)
-        FReportDisclaimer += QStringLiteral(" Calculated values from defined benefit plans are estimates only. Actual values may differ substantially.");
+        FReportDisclaimer += QStringLiteral(
+            " Calculated values from defined benefit plans are estimates only. Actual values may differ substantially.");
 
     FPrintData.DCData().UpdateValueCounts();
     Pipeline(QStringLiteral("plGapPersonInfo"))->setRecordCount(FPrintData.PersonInfo().Count());

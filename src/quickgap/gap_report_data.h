@@ -4,13 +4,14 @@
 // defined-benefit and defined-contribution tables) from them and from the projection.
 #pragma once
 
-#include "core/shared_enums.h"
 #include "core/money.h"
+#include "core/shared_enums.h"
 #include "plans/vocabulary/vocabulary_enums.h"
 #include "quickgap/ga_print_data.h"
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,11 +32,11 @@ class TRetireNeedBase;
 class TSavingsAct;
 class TRetirePerson;
 class TRetireValuesTimePeriods;
-}
+} // namespace qarn::engine
 namespace qarn::report {
 class DataPipeline;
 class JitPipeline;
-}
+} // namespace qarn::report
 namespace qarn::socialsecurity {
 class TSSAnnualEarnings;
 }

@@ -2,8 +2,6 @@
 // the savings each one would need, the options' monthly values at whole retirement ages, the
 // primary option's calculation, the lines printed under it, and the year-by-year cost of
 // choosing another option; the plan's rows of the person's data section.
-#include "quickgap/gap_report_data.h"
-
 #include "core/clock.h"
 #include "core/format.h"
 #include "core/number_text.h"
@@ -15,10 +13,11 @@
 #include "engine/pension/db_retire_eligibility.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
-#include "platform/report/data_pipeline.h"
 #include "plans/db_crediting.h"
 #include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
+#include "platform/report/data_pipeline.h"
+#include "quickgap/gap_report_data.h"
 
 namespace qarn::quickgap {
 
@@ -130,11 +129,13 @@ void TdmDBCalcs::UpdateOptionsGrid(TClientSpouse aCS)
         else if (planOption && planOption->PercentOfOptionDisplay != 0)
             bothPercent = planOption->PercentOfOptionDisplay == 1 ? QStringLiteral("N/A") : planOption->PercentOfOptionText();
         else
-            bothPercent = core::Format(QStringLiteral("%.") + QString::number(gridDecimals) + QStringLiteral("f%%"), {o->PercentOfPrimary()});
+            bothPercent = core::Format(QStringLiteral("%.") + QString::number(gridDecimals) + QStringLiteral("f%%"),
+                                       {o->PercentOfPrimary()});
         TDBOptionToPrint& printed = FPrintData.DBOptions().Add(
             aCS, o->IsPrimary(), o->Name(), o->ShortName(), o->PlanOption() ? o->PlanOption()->DescriptionTxt() : QString(), bothPercent,
-            core::MoneyRoundCurrency(o->MonthlyValue()), core::MoneyRoundCurrency(o->MonthlyCost()), Money(), survivorPct(o->ClientPercent()),
-            core::MoneyRoundCurrency(o->ClientValue()), survivorPct(o->SpousePercent()), core::MoneyRoundCurrency(o->SpouseValue()));
+            core::MoneyRoundCurrency(o->MonthlyValue()), core::MoneyRoundCurrency(o->MonthlyCost()), Money(),
+            survivorPct(o->ClientPercent()), core::MoneyRoundCurrency(o->ClientValue()), survivorPct(o->SpousePercent()),
+            core::MoneyRoundCurrency(o->SpouseValue()));
         act->SetActiveOption(o);
         values.Invalidate();
         printed.MonthlySavings = values.GetMonthlySavingsNeededNoTax(aCS, 0);
@@ -190,13 +191,18 @@ void TdmDBCalcs::addDBPlanRows(engine::TRetirePerson& aPerson, G aG)
     const int before = details.Count();
     engine::TDBEarlyRetire& early = act->EarlyRetire();
     if (early.IsEarly() && early.PenaltyValue() > Money())
-        details.Add(cs, core::Format(QStringLiteral("%s Penalty for Retiring %d Months Early"), {core::TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
+        details.Add(cs,
+                    core::Format(QStringLiteral("%s Penalty for Retiring %d Months Early"),
+                                 {core::TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
                     dbPlanMoney(early.PenaltyValue()));
     engine::TDBActBaseOption* primary = act->PrimaryOption();
     if (primary && primary->HasDivorceReduction())
-        details.Add(cs, QStringLiteral("Divorce Reduction"), dbPlanMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L)));
-    if (primary && core::CurrencyDiffers(core::MoneyRoundCurrency(primary->AnnualValue()), core::MoneyRoundCurrency(act->PrePenaltyValue())))
-        details.Add(cs, QStringLiteral("Adjusted %1 Annual Value").arg(primary->ShortName().trimmed()), dbPlanMoney(primary->AnnualValue()));
+        details.Add(cs, QStringLiteral("Divorce Reduction"),
+                    dbPlanMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L)));
+    if (primary &&
+        core::CurrencyDiffers(core::MoneyRoundCurrency(primary->AnnualValue()), core::MoneyRoundCurrency(act->PrePenaltyValue())))
+        details.Add(cs, QStringLiteral("Adjusted %1 Annual Value").arg(primary->ShortName().trimmed()),
+                    dbPlanMoney(primary->AnnualValue()));
     if (details.Count() > before)
         details.Last().OffsetBottom = true;
     const int balances = details.Count();
@@ -205,7 +211,9 @@ void TdmDBCalcs::addDBPlanRows(engine::TRetirePerson& aPerson, G aG)
         if (!cash.Active() || !cash.HasRetireBalance())
             continue;
         const QString name = cash.Name().trimmed();
-        details.Add(cs, QStringLiteral("Estimated %1 Balance at Retirement").arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account")),
+        details.Add(cs,
+                    QStringLiteral("Estimated %1 Balance at Retirement")
+                        .arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account")),
                     dbPlanMoney(cash.RetireBalance()));
     }
     if (details.Count() > balances)
@@ -270,28 +278,45 @@ void TdmDBCalcs::createDBPipelines(report::JitPipeline* aPersons)
         const struct {
             const char* name;
             double value;
-        } numbers[] = {{"FAS", a.FAS}, {"PercentCrediting", a.PercentCrediting}, {"PrePenaltyValue", a.PrePenaltyValue},
-                       {"PenaltyPercent", a.PenaltyPercent}, {"PenaltyValue", a.PenaltyValue}, {"Value", a.Value}, {"YOS", a.YOS},
-                       {"AnnualCrediting", a.AnnualCrediting}, {"SSIL", a.SSIL}, {"SSILFASBelow", a.SSILFASBelow},
-                       {"SSILFASAbove", a.SSILFASAbove}, {"SSILValueBelow", a.SSILValueBelow}, {"SSILValueAbove", a.SSILValueAbove},
-                       {"SSILTotalValue", a.SSILTotalValue}, {"SSILPercentBelow", a.SSILPercentBelow}, {"SSILPercentAbove", a.SSILPercentAbove}};
+        } numbers[] = {{"FAS", a.FAS},
+                       {"PercentCrediting", a.PercentCrediting},
+                       {"PrePenaltyValue", a.PrePenaltyValue},
+                       {"PenaltyPercent", a.PenaltyPercent},
+                       {"PenaltyValue", a.PenaltyValue},
+                       {"Value", a.Value},
+                       {"YOS", a.YOS},
+                       {"AnnualCrediting", a.AnnualCrediting},
+                       {"SSIL", a.SSIL},
+                       {"SSILFASBelow", a.SSILFASBelow},
+                       {"SSILFASAbove", a.SSILFASAbove},
+                       {"SSILValueBelow", a.SSILValueBelow},
+                       {"SSILValueAbove", a.SSILValueAbove},
+                       {"SSILTotalValue", a.SSILTotalValue},
+                       {"SSILPercentBelow", a.SSILPercentBelow},
+                       {"SSILPercentAbove", a.SSILPercentAbove}};
         for (const auto& n : numbers)
             if (dbPlanField(f, n.name))
                 return n.value;
         const struct {
             const char* name;
             bool value;
-        } flags[] = {{"ShowPrimaryCalcMethod", a.ShowPrimaryCalcMethod}, {"ShowDBFASLine", a.ShowDBFASLine}, {"UseSSIL", a.UseSSIL},
-                     {"FERSSuppActive", a.FERSSuppActive}, {"ShowPenaltyLine", a.ShowPenaltyLine}};
+        } flags[] = {{"ShowPrimaryCalcMethod", a.ShowPrimaryCalcMethod},
+                     {"ShowDBFASLine", a.ShowDBFASLine},
+                     {"UseSSIL", a.UseSSIL},
+                     {"FERSSuppActive", a.FERSSuppActive},
+                     {"ShowPenaltyLine", a.ShowPenaltyLine}};
         for (const auto& n : flags)
             if (dbPlanField(f, n.name))
                 return n.value;
         const struct {
             const char* name;
             const QString& value;
-        } texts[] = {{"PrimaryOptionShortName", a.PrimaryOptionShortName}, {"FASName", a.FASName},
-                     {"PercentCreditingName", a.PercentCreditingName}, {"SSILFirstTierCaption", a.SSILFirstTierCaption},
-                     {"FERSSuppYOS", a.FERSSuppYOS}, {"FERSSuppFootnote", a.FERSSuppFootnote}};
+        } texts[] = {{"PrimaryOptionShortName", a.PrimaryOptionShortName},
+                     {"FASName", a.FASName},
+                     {"PercentCreditingName", a.PercentCreditingName},
+                     {"SSILFirstTierCaption", a.SSILFirstTierCaption},
+                     {"FERSSuppYOS", a.FERSSuppYOS},
+                     {"FERSSuppFootnote", a.FERSSuppFootnote}};
         for (const auto& n : texts)
             if (dbPlanField(f, n.name))
                 return n.value;
@@ -328,7 +353,9 @@ void TdmDBCalcs::createDBPipelines(report::JitPipeline* aPersons)
         const std::vector<double>& v = o->AnnualIncomes();
         if (dbPlanField(f, "OptionName"))
             return o->ShortName();
-        auto at = [](const std::vector<double>& aList, int i) { return i >= 0 && i < static_cast<int>(aList.size()) ? aList[static_cast<std::size_t>(i)] : 0.0; };
+        auto at = [](const std::vector<double>& aList, int i) {
+            return i >= 0 && i < static_cast<int>(aList.size()) ? aList[static_cast<std::size_t>(i)] : 0.0;
+        };
         if (dbPlanField(f, "AnnualCost"))
             return at(p, year) - at(v, year);
         if (dbPlanField(f, "TotalCost")) {

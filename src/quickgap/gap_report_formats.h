@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 
 #include <QString>
+
 #include <array>
 
 namespace qarn::quickgap::gaprows {
@@ -32,7 +33,8 @@ template <std::size_t N> QString Name(const std::array<const char*, N>& aTable, 
 inline QString EstimatedBalanceCaption(const QString& aName)
 {
     const QString name = aName.trimmed();
-    return QStringLiteral("Estimated %1 Balance at Retirement").arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account"));
+    return QStringLiteral("Estimated %1 Balance at Retirement")
+        .arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account"));
 }
 
 } // namespace qarn::quickgap::gaprows

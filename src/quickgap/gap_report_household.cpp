@@ -1,8 +1,5 @@
 // The gap report's retirement-investment rows: the side fund, every savings account with its
 // contributions and payout, the known incomes and the lump sums of the household.
-#include "quickgap/gap_report_data.h"
-#include "quickgap/gap_report_formats.h"
-
 #include "core/numbers.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
@@ -10,6 +7,8 @@
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "plans/vocabulary/retire_fund_types.h"
+#include "quickgap/gap_report_data.h"
+#include "quickgap/gap_report_formats.h"
 
 #include <algorithm>
 #include <numeric>
@@ -102,7 +101,8 @@ void TdmDBCalcs::addSavingsAccountRows(engine::TSavingsAct& aAct)
                         shares << Pct(100.0 * years[i] / static_cast<double>(total), 1);
                     rows.Add(g, QStringLiteral("Distribution Per Year"), shares.join(QStringLiteral("; ")));
                     rows.Add(g, RT::gartNotation,
-                             QStringLiteral("Distributions start next year and are a percent of the balance at the end of the prior calendar year."));
+                             QStringLiteral(
+                                 "Distributions start next year and are a percent of the balance at the end of the prior calendar year."));
                 } else {
                     rows.Add(g, QStringLiteral("Custom Distribution"), QStringLiteral("All at End of 10 Years"));
                 }
@@ -192,8 +192,9 @@ void TdmDBCalcs::addLumpSums()
         rows.Add(g, RT::gartTertiaryHeader, QStringLiteral("Distribution Event"));
         const int trigger = l->Trigger();
         rows.Add(g, QStringLiteral("Type of Event"),
-                 trigger >= 0 && trigger < static_cast<int>(engine::LumpSumTriggers.size()) ? QString::fromLatin1(engine::LumpSumTriggers[trigger].Caption)
-                                                                                            : QString());
+                 trigger >= 0 && trigger < static_cast<int>(engine::LumpSumTriggers.size())
+                     ? QString::fromLatin1(engine::LumpSumTriggers[trigger].Caption)
+                     : QString());
         if (trigger >= 0 && trigger <= 2)
             rows.Add(g, Name(kLumpSumValuePrompts, trigger), l->TriggerValueText());
         if (l->MoveOptionApplies())

@@ -1,12 +1,10 @@
 // The rows of the gap report's person-information section: each person's personal, income,
 // retirement, Social Security, plan and age-and-date rows, then the household's retirement
 // income, retirement investments and estimated balances at retirement.
-#include "quickgap/gap_report_data.h"
-
 #include "core/clock.h"
 #include "core/format.h"
-#include "core/numbers.h"
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/accounts/social_security_act.h"
 #include "engine/needs/custom_expenses.h"
@@ -18,6 +16,7 @@
 #include "engine/pension/pension_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
+#include "quickgap/gap_report_data.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
 
@@ -157,7 +156,8 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
     head->IsHeaderRow = true;
     head->DrawBottomLine = false;
     rows.Add(aG, QStringLiteral("Date"), sectionDate(core::Clock::today()), sectionDate(aPerson.RetireDate()));
-    rows.Add(aG, QStringLiteral("%1's Age").arg(FirstName(cs)), sectionShortYears(aPerson.CurrentAge()), sectionShortYears(aPerson.RetireAgeDbl()));
+    rows.Add(aG, QStringLiteral("%1's Age").arg(FirstName(cs)), sectionShortYears(aPerson.CurrentAge()),
+             sectionShortYears(aPerson.RetireAgeDbl()));
     const bool spouseRows = FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid();
     if (spouseRows)
         rows.Add(aG, QStringLiteral("%1's Age").arg(FirstName(otherCS)), sectionShortYears(aPerson.SpousesAge()),
@@ -168,7 +168,8 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
         rows.Add(aG, QStringLiteral("%1's %2").arg(FirstName(cs), caption), sectionShortYears(aPerson.CurrentLifeExpect()),
                  sectionShortYears(aPerson.RetireLifeExpectYears()));
     else
-        rows.Add(aG, QStringLiteral("%1's %2").arg(FirstName(cs), caption), sectionShortYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()),
+        rows.Add(aG, QStringLiteral("%1's %2").arg(FirstName(cs), caption),
+                 sectionShortYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()),
                  sectionShortYears(aPerson.RetireLifeExpectAgeCalc()));
     if (spouseRows) {
         if (inYears)
@@ -183,8 +184,10 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
     auto* db = dynamic_cast<engine::TDBAccount*>(plan);
     if (db && db->ShowCreditingAndQualifingYOS()) {
         const core::DateTime today = core::Clock::today();
-        rows.Add(aG, QStringLiteral("Qualifying YOS"), sectionShortYears(db->QualifyingYOSThrough(today)), sectionShortYears(db->QualifyingYOS()));
-        rows.Add(aG, QStringLiteral("Crediting YOS"), sectionShortYears(db->CreditingYOSThrough(today)), sectionShortYears(db->CreditingYOS()));
+        rows.Add(aG, QStringLiteral("Qualifying YOS"), sectionShortYears(db->QualifyingYOSThrough(today)),
+                 sectionShortYears(db->QualifyingYOS()));
+        rows.Add(aG, QStringLiteral("Crediting YOS"), sectionShortYears(db->CreditingYOSThrough(today)),
+                 sectionShortYears(db->CreditingYOS()));
     } else if (plan && plan->ShowYOS()) {
         rows.Add(aG, QStringLiteral("YOS"), sectionShortYears(aPerson.CurrentYOS()), sectionShortYears(aPerson.RetireYOS()));
     }
@@ -240,7 +243,8 @@ void TdmDBCalcs::addRetireIncome()
     if (m.PercentMethod() == engine::TRetirePercentIncomeMethod::rpimPercent) {
         rows.Add(G::gdgGeneral, RT::gartSubHeader, QStringLiteral("Percent of Income Needed"));
         if (FRetireCalcs.HasSpouse()) {
-            rows.Add(G::gdgGeneral, RT::gartNotation, QStringLiteral("Income below is the percent of retirement income of the respective individual."));
+            rows.Add(G::gdgGeneral, RT::gartNotation,
+                     QStringLiteral("Income below is the percent of retirement income of the respective individual."));
             rows.Add(G::gdgGeneral, QStringLiteral("First retirement"), sectionPct(m.FirstRetired(), 4));
             rows.Add(G::gdgGeneral, QStringLiteral("Both retired"), sectionPct(m.BothRetired(), 4));
             rows.Add(G::gdgGeneral, QStringLiteral("Survivor"), sectionPct(m.Survivor(), 4));

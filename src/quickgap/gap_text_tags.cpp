@@ -56,8 +56,7 @@ QString longYears(double aYears) { return core::GetYearsDescription(aYears, fals
 void GetGapTagValue(const TGapTagPerson& aPerson, const QString& aTag, QString& aValue, TVariableParameters& aParams)
 {
     engine::TRetirePerson* person = aPerson.Calcs ? &aPerson.Calcs->Person(aPerson.CS) : nullptr;
-    const plans::TPensionPlanType planType =
-        person && person->Pension() ? person->Pension()->PlanType() : plans::TPensionPlanType::pptNone;
+    const plans::TPensionPlanType planType = person && person->Pension() ? person->Pension()->PlanType() : plans::TPensionPlanType::pptNone;
     engine::TDCAccount* dc = person && planType == plans::TPensionPlanType::pptDC ? person->DCAct() : nullptr;
     if (isGapTagName(aTag, "GenderHeShe"))
         aValue = pronoun(aPerson, "she", "he");

@@ -7,6 +7,7 @@
 #include "quickgap/variable_parameters.h"
 
 #include <QString>
+
 #include <functional>
 #include <optional>
 

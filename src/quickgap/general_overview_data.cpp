@@ -11,24 +11,32 @@ using report::JitPipeline;
 
 namespace {
 
-Variant generalLineField(const std::vector<TGeneralReportLine>& aLines, int aRecord, const QString& aField, bool aSolutions,
-                         bool aNotation)
+Variant generalLineField(const std::vector<TGeneralReportLine>& aLines, int aRecord, const QString& aField, bool aSolutions, bool aNotation)
 {
     if (aRecord < 0 || aRecord >= static_cast<int>(aLines.size()))
         return Variant(Variant::Null);
     const TGeneralReportLine& l = aLines[static_cast<std::size_t>(aRecord)];
     const QString f = aField.toLower();
-    if (f == QLatin1String("caption")) return l.Caption;
-    if (f == QLatin1String("indent")) return l.Indent;
-    if (f == QLatin1String("showtotalline")) return l.ShowTotalLine;
-    if (f == QLatin1String("showplussign")) return l.ShowPlusSign;
-    if (f == QLatin1String("boldline")) return l.BoldLine;
-    if (aNotation && f == QLatin1String("notation")) return l.Notation;
+    if (f == QLatin1String("caption"))
+        return l.Caption;
+    if (f == QLatin1String("indent"))
+        return l.Indent;
+    if (f == QLatin1String("showtotalline"))
+        return l.ShowTotalLine;
+    if (f == QLatin1String("showplussign"))
+        return l.ShowPlusSign;
+    if (f == QLatin1String("boldline"))
+        return l.BoldLine;
+    if (aNotation && f == QLatin1String("notation"))
+        return l.Notation;
     if (aSolutions) {
-        if (f == QLatin1String("value")) return l.Value1;
+        if (f == QLatin1String("value"))
+            return l.Value1;
     } else {
-        if (f == QLatin1String("value1")) return l.Value1;
-        if (f == QLatin1String("value2")) return l.Value2;
+        if (f == QLatin1String("value1"))
+            return l.Value1;
+        if (f == QLatin1String("value2"))
+            return l.Value2;
     }
     return Variant(Variant::Null);
 }
@@ -56,14 +64,17 @@ TdmRetireGeneralOverview::TdmRetireGeneralOverview()
         if (i != 0)
             return Variant(Variant::Null);
         const QString f = field.toLower();
-        if (f == QLatin1String("avgmonthlyneed")) return IncomeNeedAllYears;
+        if (f == QLatin1String("avgmonthlyneed"))
+            return IncomeNeedAllYears;
         if (f == QLatin1String("showshortfallpercent")) {
             settings::TConfig* c = settings::Config();
             const auto* cfg = c ? c->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG")) : nullptr;
             return !cfg || cfg->ShortfallCalcMethod == settings::TGapShortfallCalcMethod::gscmPercentFunded;
         }
-        if (f == QLatin1String("avgshortfallfirstyear")) return AvgShortfallFirstYear;
-        if (f == QLatin1String("avgshortfallallyears")) return AvgShortfallAllYears;
+        if (f == QLatin1String("avgshortfallfirstyear"))
+            return AvgShortfallFirstYear;
+        if (f == QLatin1String("avgshortfallallyears"))
+            return AvgShortfallAllYears;
         return Variant(Variant::Null);
     };
     FPipelines.push_back(std::move(data));

@@ -28,10 +28,7 @@ QVariant TRetireGridValueBase::GetValue(int aIndex) const
     return v;
 }
 
-QVariant TRetireGridValueBase::OutOfRangeValue(int aIndex) const
-{
-    return QStringLiteral("%1 [index: %2]").arg(Label()).arg(aIndex);
-}
+QVariant TRetireGridValueBase::OutOfRangeValue(int aIndex) const { return QStringLiteral("%1 [index: %2]").arg(Label()).arg(aIndex); }
 
 void TRetireGridValueBase::Init(const TRetireGridBaseColumns& aClms) { FIndex = aClms.IndexOf(this); }
 
@@ -45,8 +42,7 @@ TRetireGridHeaderBaseAge::TRetireGridHeaderBaseAge(engine::TRetireValuesTimePeri
     : TRetireGridBaseHeader(aValues), FAgeFormat(QStringLiteral("%.") + QString::number(aSigDigits) + QLatin1Char('f')),
       FMultiplier(static_cast<int>(std::pow(10.0, aSigDigits))), FDivider(1.0 / FMultiplier),
       FClientLifeExpectFunc(std::move(aClientLifeExpectFunc)), FSpouseLifeExpectFunc(std::move(aSpouseLifeExpectFunc))
-{
-}
+{}
 
 void TRetireGridHeaderBaseAge::Init(const TRetireGridBaseColumns& aClms)
 {
@@ -111,10 +107,7 @@ TRetireGridBaseActIncome::TRetireGridBaseActIncome(engine::TRetireAccount* aAct,
     TRetireGridBaseActIncome::AssingDefaultIncomes();
 }
 
-QString TRetireGridBaseActIncome::Label() const
-{
-    return QStringLiteral("Act Income (%1; Class: %2)").arg(ActNameText(), ClassName());
-}
+QString TRetireGridBaseActIncome::Label() const { return QStringLiteral("Act Income (%1; Class: %2)").arg(ActNameText(), ClassName()); }
 
 QVariant TRetireGridBaseActIncome::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const
 {
@@ -213,7 +206,8 @@ QVariant TRetireGridSideFundBalance::PeriodValue(const TRetireValuesTimePeriod& 
 
 QVariant TRetireGridTotalIncome::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const
 {
-    return gridMoneyValue(aPeriod.IncomeByAccountType(engine::TRetireAccountTypes{}, IncludeTypes, ExcludeTypes, TaxType, IncludeExcessIncome));
+    return gridMoneyValue(
+        aPeriod.IncomeByAccountType(engine::TRetireAccountTypes{}, IncludeTypes, ExcludeTypes, TaxType, IncludeExcessIncome));
 }
 
 QVariant TRetireGridIgnoredIncome::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const
@@ -221,10 +215,7 @@ QVariant TRetireGridIgnoredIncome::PeriodValue(const TRetireValuesTimePeriod& aP
     return gridMoneyValue(aPeriod.IgnoredIncome());
 }
 
-QVariant TRetireGridShortfall::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const
-{
-    return gridMoneyValue(aPeriod.Shortfall());
-}
+QVariant TRetireGridShortfall::PeriodValue(const TRetireValuesTimePeriod& aPeriod) const { return gridMoneyValue(aPeriod.Shortfall()); }
 
 int TRetireGridBaseColumns::IndexOf(const TRetireGridValueBase* aItem) const
 {

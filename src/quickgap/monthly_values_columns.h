@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -166,7 +167,8 @@ protected:
 class TRetireGridHeaderTotalNeedWithoutExcess : public TRetireGridBaseHeader {
 public:
     TRetireGridHeaderTotalNeedWithoutExcess(engine::TRetireValuesTimePeriods* aValues, bool aIncludeSpecialExpenses)
-        : TRetireGridBaseHeader(aValues), FIncludeSpecialExpenses(aIncludeSpecialExpenses) {}
+        : TRetireGridBaseHeader(aValues), FIncludeSpecialExpenses(aIncludeSpecialExpenses)
+    {}
     bool IncludeSpecialExpenses() const { return FIncludeSpecialExpenses; }
 
 protected:
@@ -201,7 +203,8 @@ private:
 
 class TRetireGridActBase : public TRetireGridValueBase {
 public:
-    TRetireGridActBase(engine::TRetireAccount* aAct, engine::TRetireValuesTimePeriods* aValues) : TRetireGridValueBase(aValues), FAct(aAct) {}
+    TRetireGridActBase(engine::TRetireAccount* aAct, engine::TRetireValuesTimePeriods* aValues) : TRetireGridValueBase(aValues), FAct(aAct)
+    {}
     engine::TRetireAccount* Act() const override { return FAct; }
 
 protected:

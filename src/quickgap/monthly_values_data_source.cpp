@@ -9,8 +9,7 @@ using core::Money;
 
 TMonthlyValueDataSource::TMonthlyValueDataSource(TRetireGridBaseColumns& aColumns, QObject* aParent)
     : QAbstractTableModel(aParent), FColumns(aColumns)
-{
-}
+{}
 
 void TMonthlyValueDataSource::SetColumnData(engine::TRetireValuesTimePeriods* aValues)
 {

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::engine {

@@ -1,15 +1,15 @@
 #include "quickgap/monthly_values_layout.h"
 
 #include "core/format.h"
+#include "engine/accounts/known_income_act.h"
+#include "engine/accounts/lump_sum_act.h"
+#include "engine/accounts/savings_act.h"
 #include "engine/needs/custom_expenses.h"
 #include "engine/needs/retire_need_base.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/projection/side_fund_act.h"
 #include "engine/retire_account.h"
-#include "engine/accounts/known_income_act.h"
-#include "engine/accounts/lump_sum_act.h"
-#include "engine/accounts/savings_act.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -58,7 +58,8 @@ struct MonthlyValuesBuilder {
     TRetireGridBaseColumns& columns;
     TMonthlyValuesLayout layout;
 
-    template <class T, class... A> T& add(QStringList aBands, const QString& aCaption, Style aStyle, bool aSum, Footer aFooter, A&&... aArgs)
+    template <class T, class... A>
+    T& add(QStringList aBands, const QString& aCaption, Style aStyle, bool aSum, Footer aFooter, A&&... aArgs)
     {
         T& item = columns.Add<T>(std::forward<A>(aArgs)...);
         item.Column = columns.Count() - 1;
@@ -111,8 +112,8 @@ struct MonthlyValuesBuilder {
                                                   Footer::mvfNone, periods, options.AgeDecimals, clientMax, spouseMax);
             return;
         }
-        add<TRetireGridHeaderClientAge>(band, QStringLiteral("%1's Age").arg(clientName), Style::styRowHeader, false, Footer::mvfNone, periods,
-                                        options.AgeDecimals, clientMax, spouseMax);
+        add<TRetireGridHeaderClientAge>(band, QStringLiteral("%1's Age").arg(clientName), Style::styRowHeader, false, Footer::mvfNone,
+                                        periods, options.AgeDecimals, clientMax, spouseMax);
         if (spouse && options.AgeOption == TRetireYearsGridRowHeaderAgeConfig::ryghacClientSpouseTwoClms)
             add<TRetireGridHeaderSpouseAge>(band, QStringLiteral("%1's Age").arg(spouseName), Style::styRowHeader, false, Footer::mvfNone,
                                             periods, options.AgeDecimals, clientMax, spouseMax);
@@ -134,8 +135,8 @@ struct MonthlyValuesBuilder {
         if (!model || !model->HasCustomExpenses())
             return;
         if (options.SpecialExpenses == TShowSpecialExpenses::sseSingleColumn) {
-            add<TRetireGridHeaderTotalCustomExpenses>(band, QStringLiteral("Special Expenses"), Style::styNeed, true, Footer::mvfSpecialExpenses,
-                                                      periods);
+            add<TRetireGridHeaderTotalCustomExpenses>(band, QStringLiteral("Special Expenses"), Style::styNeed, true,
+                                                      Footer::mvfSpecialExpenses, periods);
         } else if (options.SpecialExpenses == TShowSpecialExpenses::sseColumnPerExpense) {
             for (int id : MonthlyValuesExpenseIDs(calcs)) {
                 const engine::TRetireCustomExpense* e = id == -1 ? nullptr : model->CustomExpenses().ByID(id);
@@ -175,7 +176,8 @@ struct MonthlyValuesBuilder {
         if (months.HasSideFundBalance() || months.HasSidefundIncome()) {
             engine::TRetireSideFundAct& side = calcs.RetireValues().SideFundAct();
             const QStringList band{kMVBandIncomes, QStringLiteral("Side Fund")};
-            add<TRetireGridSideFundIncome>(band, QStringLiteral("Income"), Style::styFixedIncome, true, Footer::mvfAccountIncome, &side, periods);
+            add<TRetireGridSideFundIncome>(band, QStringLiteral("Income"), Style::styFixedIncome, true, Footer::mvfAccountIncome, &side,
+                                           periods);
             add<TRetireGridSideFundBalance>(band, QStringLiteral("Balance"), Style::styBalance, false, Footer::mvfNone, &side, periods);
         }
     }
@@ -306,8 +308,8 @@ QString MonthlyValuesFooterText(engine::TRetireCalcs& aCalcs, const TMonthlyValu
     case Footer::mvfTotalIncome: {
         // The column's own request types and excess choice, so the footer agrees with its cells.
         const auto* total = dynamic_cast<const TRetireGridTotalIncome*>(&item);
-        return money(total ? totals.IncomeByAccountType(engine::TRetireAccountTypes{}, total->IncludeTypes, total->ExcludeTypes, aSource.TaxType(),
-                                                        aSource.IncludeExcessIncome())
+        return money(total ? totals.IncomeByAccountType(engine::TRetireAccountTypes{}, total->IncludeTypes, total->ExcludeTypes,
+                                                        aSource.TaxType(), aSource.IncludeExcessIncome())
                            : totals.GetTotalIncome({}, {}, aSource.TaxType()));
     }
     case Footer::mvfShortfall: return money(totals.Shortfall());

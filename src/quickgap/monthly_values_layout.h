@@ -34,8 +34,17 @@ struct TMonthlyValuesLayoutOptions {
 };
 
 // What a footer cell shows with monthly averages.
-enum class TMonthlyValuesFooter { mvfNone, mvfAccountIncome, mvfTotalNeed, mvfClientNeed, mvfSpouseNeed, mvfSpecialExpenses, mvfExpense,
-                                  mvfTotalIncome, mvfShortfall };
+enum class TMonthlyValuesFooter {
+    mvfNone,
+    mvfAccountIncome,
+    mvfTotalNeed,
+    mvfClientNeed,
+    mvfSpouseNeed,
+    mvfSpecialExpenses,
+    mvfExpense,
+    mvfTotalIncome,
+    mvfShortfall
+};
 
 // The band keys of the design: root bands and the children of "Incomes".
 inline const QString kMVBandIncomeNeeded = QStringLiteral("Income Needed");

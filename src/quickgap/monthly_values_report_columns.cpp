@@ -71,7 +71,8 @@ QString TRetireReportRecordDate::GetValue(int aIndex) const
     return p ? core::FormatDateTime(DateFormat, p->Date()) : QString();
 }
 
-TRetireReportRecordClientAge::TRetireReportRecordClientAge(engine::TRetireValuesTimePeriods* aValues, const QString& aFirstName, bool aRightLine)
+TRetireReportRecordClientAge::TRetireReportRecordClientAge(engine::TRetireValuesTimePeriods* aValues, const QString& aFirstName,
+                                                           bool aRightLine)
     : TRetireReportRecordHeaderColumn(aValues), FFirstName(aFirstName)
 {
     RightLine = aRightLine;
@@ -221,7 +222,8 @@ QString TRetireReportRecordShortfall::GetValue(int aIndex) const
     return p ? MoneyCell(p->Shortfall()) : QString();
 }
 
-TReirtActGroupHeaderInfo& TRetireActBaseHeader::Add(int aGroupIdx, const QString& aCaption, bool aBottomLine, unsigned aFontColor, float aWidth)
+TReirtActGroupHeaderInfo& TRetireActBaseHeader::Add(int aGroupIdx, const QString& aCaption, bool aBottomLine, unsigned aFontColor,
+                                                    float aWidth)
 {
     auto info = std::make_unique<TReirtActGroupHeaderInfo>();
     info->GroupIdx = aGroupIdx;
@@ -272,8 +274,9 @@ void TReirtActSummaryHeaderInfoList::UpdateColumnWidths()
     ColumnWidths = CumulativeWidthsText(widths);
 }
 
-TRetireActGroupRecordInfo& TRetireActGroupRecordInfoList::Add(int aColumnCount, int aAccumValueCount, int aPrevColumnCount, int aPrevRecordCount,
-                                                              const QString& aClmCommaText, double aClmTotalWidth, double aClmsLastWidth)
+TRetireActGroupRecordInfo& TRetireActGroupRecordInfoList::Add(int aColumnCount, int aAccumValueCount, int aPrevColumnCount,
+                                                              int aPrevRecordCount, const QString& aClmCommaText, double aClmTotalWidth,
+                                                              double aClmsLastWidth)
 {
     TRetireActGroupRecordInfo r;
     r.ColumnCount = aColumnCount;

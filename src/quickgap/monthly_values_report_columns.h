@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -23,7 +24,7 @@ namespace qarn::quickgap {
 
 enum class TRetireGridReportActType { rgratClient, rgratSpouse, rgratSavings, rgratKnownIncome, rgratLumpSum, rarSideFund, rgratTotals };
 inline constexpr std::array<const char*, 7> RetireGridReportActTypeNames = {"Client",   "Spouse",    "Savings", "Known Income",
-                                                                          "Lump Sum", "Side Fund", "Totals"};
+                                                                            "Lump Sum", "Side Fund", "Totals"};
 enum class TRetireNeedValueType { rtvtClient, rtvtSpouse, rtvtClientAndSpouse, rtvtAll };
 
 class TRetireRecordReportBaseColumn {
@@ -135,7 +136,8 @@ public:
 class TRetireReportRecordClientSpouseAge : public TRetireReportRecordHeaderColumn {
 public:
     TRetireReportRecordClientSpouseAge(engine::TRetireValuesTimePeriods* aValues, const QString& aClientName, const QString& aSpouseName)
-        : TRetireReportRecordHeaderColumn(aValues), FClientName(aClientName), FSpouseName(aSpouseName) {}
+        : TRetireReportRecordHeaderColumn(aValues), FClientName(aClientName), FSpouseName(aSpouseName)
+    {}
     QString GetHeader1() const override { return FClientName + QStringLiteral("'s &"); }
     QString GetHeader2() const override { return FSpouseName + QStringLiteral("'s"); }
     QString GetHeader3() const override { return QStringLiteral("Age"); }
@@ -162,7 +164,8 @@ protected:
 class TRetireReportRecordNeedPerson : public TRetireReportRecordNeedBase {
 public:
     TRetireReportRecordNeedPerson(engine::TRetireValuesTimePeriods* aValues, TRetireNeedValueType aNeedType, const QString& aPersonName)
-        : TRetireReportRecordNeedBase(aValues, aNeedType), FPersonName(aPersonName) {}
+        : TRetireReportRecordNeedBase(aValues, aNeedType), FPersonName(aPersonName)
+    {}
     QString GetHeader3() const override;
     QString GetValue(int aIndex) const override;
 
@@ -173,7 +176,8 @@ private:
 class TRetireReportRecordNeedSpecialTotal : public TRetireReportRecordNeedBase {
 public:
     explicit TRetireReportRecordNeedSpecialTotal(engine::TRetireValuesTimePeriods* aValues)
-        : TRetireReportRecordNeedBase(aValues, TRetireNeedValueType::rtvtClient) {}
+        : TRetireReportRecordNeedBase(aValues, TRetireNeedValueType::rtvtClient)
+    {}
     QString GetHeader3() const override { return QStringLiteral("Special Expenses"); }
     QString GetValue(int aIndex) const override;
 };
@@ -181,7 +185,8 @@ public:
 class TRetireReportRecordNeedSpecialItem : public TRetireReportRecordNeedBase {
 public:
     TRetireReportRecordNeedSpecialItem(engine::TRetireValuesTimePeriods* aValues, int aID, const QString& aName)
-        : TRetireReportRecordNeedBase(aValues, TRetireNeedValueType::rtvtClient), FID(aID), FName(aName) {}
+        : TRetireReportRecordNeedBase(aValues, TRetireNeedValueType::rtvtClient), FID(aID), FName(aName)
+    {}
     QString GetHeader3() const override { return FName; }
     QString GetValue(int aIndex) const override;
 
@@ -207,8 +212,10 @@ using TRetireRecordBaseActColumns = TReportColumnList<TRetireRecordBaseActColumn
 
 class TRetireRecordBaseAccountColumn : public TRetireRecordBaseActColumn {
 public:
-    TRetireRecordBaseAccountColumn(TRetireGridReportActType aActType, engine::TRetireAccount* aAct, engine::TRetireValuesTimePeriods* aValues)
-        : TRetireRecordBaseActColumn(aActType, aValues), FAct(aAct) {}
+    TRetireRecordBaseAccountColumn(TRetireGridReportActType aActType, engine::TRetireAccount* aAct,
+                                   engine::TRetireValuesTimePeriods* aValues)
+        : TRetireRecordBaseActColumn(aActType, aValues), FAct(aAct)
+    {}
     QString ActName() const override;
     engine::TRetireAccount* Account() const { return FAct; }
     int GroupKind() const override { return 2; }
@@ -242,7 +249,8 @@ public:
 class TRetireReportRecordBaseTotals : public TRetireRecordBaseActColumn {
 public:
     explicit TRetireReportRecordBaseTotals(engine::TRetireValuesTimePeriods* aValues)
-        : TRetireRecordBaseActColumn(TRetireGridReportActType::rgratTotals, aValues) {}
+        : TRetireRecordBaseActColumn(TRetireGridReportActType::rgratTotals, aValues)
+    {}
     QString ActName() const override { return QStringLiteral("Totals"); }
     double Width() const override { return 0.8; }
     int GroupKind() const override { return 3; }
@@ -252,7 +260,8 @@ class TRetireReportRecordTotalIncome : public TRetireReportRecordBaseTotals {
 public:
     TRetireReportRecordTotalIncome(engine::TRetireValuesTimePeriods* aValues, engine::TRetireAccountRequestTypes aInclude,
                                    engine::TRetireAccountRequestTypes aExclude, bool aIncludeExcess)
-        : TRetireReportRecordBaseTotals(aValues), Include(aInclude), Exclude(aExclude), IncludeExcessIncome(aIncludeExcess) {}
+        : TRetireReportRecordBaseTotals(aValues), Include(aInclude), Exclude(aExclude), IncludeExcessIncome(aIncludeExcess)
+    {}
     QString GetHeader3() const override { return QStringLiteral("Income"); }
     QString GetValue(int aIndex) const override;
     plans::TRetireIncomeTaxType TaxType = plans::TRetireIncomeTaxType::rittAfterTax;

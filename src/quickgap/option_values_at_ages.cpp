@@ -249,9 +249,11 @@ TRetirementAgeResult CalcRetirementAgeValues(engine::TRetireCalcs& aCalcs, core:
             column.Caption = QStringLiteral("Planned Retirement");
             column.ChartLabel = QStringLiteral("Planned\nRetirement");
             if (d == normal && r.NormalShown)
-                r.Footnotes.append(QStringLiteral("The Planned Retirement date is the same date as the earliest retirement date without a penalty."));
+                r.Footnotes.append(
+                    QStringLiteral("The Planned Retirement date is the same date as the earliest retirement date without a penalty."));
             else if (d == earliest && r.EarliestShown)
-                r.Footnotes.append(QStringLiteral("The Planned Retirement date is the same date as the earliest retirement date with a penalty."));
+                r.Footnotes.append(
+                    QStringLiteral("The Planned Retirement date is the same date as the earliest retirement date with a penalty."));
         } else if (d == normal && r.NormalShown) {
             column.Caption = column.ChartLabel = QStringLiteral("Normal");
         } else if (d == earliest && r.EarliestShown) {
@@ -333,14 +335,24 @@ void TDBOptionDisplayGridData::DataChanged()
 
 QString TDBOptionDisplayGridData::RowHeader(int aID) const
 {
-    static const char* const headers[] = {"Date", "Age", "Years of Service", "Final Average Salary", "Percent Crediting",
-                                          "Pre-Penalty Value", "Early Retirement Penalty ($)", "Early Retirement Penalty (%)",
-                                          "Delayed Start Date", "Initial Annual Annuity", "Annual Change", "Initial Monthly Annuity",
-                                          "Monthly Change", "Percent Change"};
+    static const char* const headers[] = {"Date",
+                                          "Age",
+                                          "Years of Service",
+                                          "Final Average Salary",
+                                          "Percent Crediting",
+                                          "Pre-Penalty Value",
+                                          "Early Retirement Penalty ($)",
+                                          "Early Retirement Penalty (%)",
+                                          "Delayed Start Date",
+                                          "Initial Annual Annuity",
+                                          "Annual Change",
+                                          "Initial Monthly Annuity",
+                                          "Monthly Change",
+                                          "Percent Change"};
     if (aID >= 0 && aID <= rarPercentChange) {
         if (DBAct && DBAct->DBPlan() && (aID == rarFAS || aID == rarPercentCrediting))
             return DBAct->DBPlan()->Terms().Term(aID == rarFAS ? plans::TDBPlanTerminology::dbptFAS
-                                                                : plans::TDBPlanTerminology::dbptPercentCrediting);
+                                                               : plans::TDBPlanTerminology::dbptPercentCrediting);
         return QString::fromLatin1(headers[aID]);
     }
     if (aID >= rarComparisonFirst) {
@@ -350,7 +362,8 @@ QString TDBOptionDisplayGridData::RowHeader(int aID) const
         return c ? c->Title : QString();
     }
     if (aID >= rarSurvivorFirst) {
-        static const char* const kinds[] = {"Initial Annual Annuity", "Initial Annual Cost", "Initial Monthly Annuity", "Initial Monthly Cost"};
+        static const char* const kinds[] = {"Initial Annual Annuity", "Initial Annual Cost", "Initial Monthly Annuity",
+                                            "Initial Monthly Cost"};
         return QString::fromLatin1(kinds[(aID - rarSurvivorFirst) % 4]);
     }
     return {};

@@ -10,13 +10,14 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
 namespace qarn::engine {
 class TDBAccount;
 class TRetireCalcs;
-}
+} // namespace qarn::engine
 
 namespace qarn::quickgap {
 
@@ -45,9 +46,22 @@ private:
 
 // Row identifiers of the values.
 enum TRetirementAgeRow {
-    rarDate = 0, rarAge, rarYOS, rarFAS, rarPercentCrediting, rarPrePenalty, rarPenaltyDollar, rarPenaltyPercent, rarDelayedDate,
-    rarAnnualAnnuity, rarAnnualChange, rarMonthlyAnnuity, rarMonthlyChange, rarPercentChange,
-    rarSurvivorFirst = 100, rarComparisonFirst = 50000
+    rarDate = 0,
+    rarAge,
+    rarYOS,
+    rarFAS,
+    rarPercentCrediting,
+    rarPrePenalty,
+    rarPenaltyDollar,
+    rarPenaltyPercent,
+    rarDelayedDate,
+    rarAnnualAnnuity,
+    rarAnnualChange,
+    rarMonthlyAnnuity,
+    rarMonthlyChange,
+    rarPercentChange,
+    rarSurvivorFirst = 100,
+    rarComparisonFirst = 50000
 };
 
 class TRetirementAgeValues {

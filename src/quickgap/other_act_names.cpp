@@ -16,8 +16,7 @@ QString TrimActName(const QString& aText)
     return aText.mid(b, e - b);
 }
 
-QString ValidateActName(const QString& aNewName, const QString& aOldName, const QStringList& aListNames,
-                        engine::TRetireCalcs& aRetireCalcs)
+QString ValidateActName(const QString& aNewName, const QString& aOldName, const QStringList& aListNames, engine::TRetireCalcs& aRetireCalcs)
 {
     if (core::SameName(aNewName, aOldName) && !aNewName.isEmpty())
         return {};

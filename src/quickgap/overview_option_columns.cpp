@@ -133,7 +133,8 @@ bool IsOverviewCellEditable(const TOverviewCellContext& aCell, bool aCustomize, 
         else if (aColumn == D::diBothPercent)
             result = aCell.PercentOfPrimaryAsNumber;
         else
-            result = aColumn == D::diClientIncome || aColumn == D::diClientPercent || aColumn == D::diSpouseIncome || aColumn == D::diSpousePercent;
+            result = aColumn == D::diClientIncome || aColumn == D::diClientPercent || aColumn == D::diSpouseIncome ||
+                     aColumn == D::diSpousePercent;
     }
     if (!result) {
         if (aColumn == D::diSpousePercent)

@@ -68,9 +68,8 @@ void TCalcYearsPeriods::followOnMiddleRows()
 
 void TCalcYearsPeriods::SortByEnd()
 {
-    std::stable_sort(rows_.begin(), rows_.end(), [](const TCalcYearsRow& a, const TCalcYearsRow& b) {
-        return a.End && b.End && *a.End < *b.End;
-    });
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const TCalcYearsRow& a, const TCalcYearsRow& b) { return a.End && b.End && *a.End < *b.End; });
 }
 
 void TCalcYearsPeriods::InsertRow(int aIndex)

@@ -7,6 +7,7 @@
 #include "engine/employment_history.h"
 
 #include <QString>
+
 #include <optional>
 #include <vector>
 

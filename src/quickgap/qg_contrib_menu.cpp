@@ -16,8 +16,7 @@ TRetireActDepMethod& methodOf(TQGDeferral& d, TDCContribTime aTime)
     return aTime == TDCContribTime::dcctFuture ? d.NewContribMethod : d.ContribMethod;
 }
 
-template <class T>
-bool assignIfDiffers(T& aField, T aValue)
+template <class T> bool assignIfDiffers(T& aField, T aValue)
 {
     if (aField == aValue)
         return false;
@@ -27,10 +26,7 @@ bool assignIfDiffers(T& aField, T aValue)
 
 } // namespace
 
-TQGDeferral& DeferralOf(TQGPersonInputs& aInputs, TDCActType aAct)
-{
-    return aAct == TDCActType::dcatRoth ? aInputs.Roth : aInputs.PreTax;
-}
+TQGDeferral& DeferralOf(TQGPersonInputs& aInputs, TDCActType aAct) { return aAct == TDCActType::dcatRoth ? aInputs.Roth : aInputs.PreTax; }
 
 const TQGDeferral& DeferralOf(const TQGPersonInputs& aInputs, TDCActType aAct)
 {
@@ -82,15 +78,13 @@ bool ContribMenuClick(TQGPersonInputs& aInputs, TDCContribTime aTime, TDCActType
     case Item::cmiIncNone:
     case Item::cmiIncValue:
     case Item::cmiIncPercent: {
-        const I m = aItem == Item::cmiIncValue && aChecked ? I::sadimIncContribValue
-            : aItem == Item::cmiIncPercent && aChecked     ? I::sadimIncContribPercent
-                                                           : I::sadimNone;
+        const I m = aItem == Item::cmiIncValue && aChecked     ? I::sadimIncContribValue
+                    : aItem == Item::cmiIncPercent && aChecked ? I::sadimIncContribPercent
+                                                               : I::sadimNone;
         aPrepareAgain = assignIfDiffers(d.IncMethod, m);
         return aPrepareAgain;
     }
-    case Item::cmiChangeFutureContrib:
-        aPrepareAgain = assignIfDiffers(d.ChangeFutureContrib, aChecked);
-        return aPrepareAgain;
+    case Item::cmiChangeFutureContrib: aPrepareAgain = assignIfDiffers(d.ChangeFutureContrib, aChecked); return aPrepareAgain;
     case Item::cmiTermNumYears:
     case Item::cmiTermMaxValue:
         return assignIfDiffers(d.IncLimitMethod, aItem == Item::cmiTermMaxValue && aChecked ? L::saditMaxIncrease : L::saditYears);

@@ -27,11 +27,11 @@ enum class TQGContribMenuItem {
 constexpr int QGContribMenuItemCount = 10;
 
 struct TQGContribMenuState {
-    QString MethodCaption;           // the first separator's caption
+    QString MethodCaption;             // the first separator's caption
     bool ChangeSectionVisible = false; // "Change Contribution" and its button
-    bool IncSectionVisible = false;  // increase, limit and has-maximum items
-    bool IncEnabled = false;         // the increase separator and its three buttons
-    bool LimitEnabled = false;       // the limit section and "Has Maximum Contribution"
+    bool IncSectionVisible = false;    // increase, limit and has-maximum items
+    bool IncEnabled = false;           // the increase separator and its three buttons
+    bool LimitEnabled = false;         // the limit section and "Has Maximum Contribution"
     std::array<bool, QGContribMenuItemCount> Down{};
     bool IsDown(TQGContribMenuItem aItem) const { return Down[static_cast<std::size_t>(aItem)]; }
 };

@@ -21,8 +21,9 @@ core::Money householdDollars(double v) { return core::Money::fromDouble(v); }
 void LoadNeedValues(db::TDBDataset& ds, TQGNeedValues& n)
 {
     // Any stored method other than the dollar one reads as percent of income.
-    n.Method = ds.FieldByName(householdField("TaxNeutralIncomeNeedsMethod_ID")).AsInteger() == 1 ? TRetireIncomeTaxNeutralMethod::ritnmDollar
-                                                                                     : TRetireIncomeTaxNeutralMethod::ritnmPercent;
+    n.Method = ds.FieldByName(householdField("TaxNeutralIncomeNeedsMethod_ID")).AsInteger() == 1
+                   ? TRetireIncomeTaxNeutralMethod::ritnmDollar
+                   : TRetireIncomeTaxNeutralMethod::ritnmPercent;
     n.PercentFirst = readHouseholdFloat(ds, "FirstRetireNeed");
     n.PercentBoth = readHouseholdFloat(ds, "BothRetireNeed");
     n.PercentSurvivor = readHouseholdFloat(ds, "LastSurvivorNeed");
@@ -47,7 +48,8 @@ QString NeedDisplayText(const TQGNeedValues& n, bool aIncludeSpouse)
     if (!aIncludeSpouse)
         return QStringLiteral("N/A");
     if (n.Method == TRetireIncomeTaxNeutralMethod::ritnmDollar)
-        return core::Format(QStringLiteral("%.0m/%.0m/%.0m"), {householdDollars(n.DollarFirst), householdDollars(n.DollarBoth), householdDollars(n.DollarSurvivor)});
+        return core::Format(QStringLiteral("%.0m/%.0m/%.0m"),
+                            {householdDollars(n.DollarFirst), householdDollars(n.DollarBoth), householdDollars(n.DollarSurvivor)});
     return core::Format(QStringLiteral("%.0f%%/%.0f%%/%.0f%%"), {n.PercentFirst, n.PercentBoth, n.PercentSurvivor});
 }
 

@@ -30,8 +30,8 @@ struct TQGHouseholdInputs {
     double RetireInflation = 0;
     double OneInflation = 0;
     bool IncludeSpouse = false;
-    double NeedPercent = 0;  // without spouse, percent method
-    double NeedDollar = 0;   // without spouse, dollar method (monthly, today's dollars)
+    double NeedPercent = 0; // without spouse, percent method
+    double NeedDollar = 0;  // without spouse, dollar method (monthly, today's dollars)
     TQGNeedValues Need;
 };
 
@@ -45,7 +45,6 @@ QString NeedDisplayText(const TQGNeedValues& aNeed, bool aIncludeSpouse);
 void LoadHouseholdInputs(db::TDBDataset& aPension, bool aHasSpouseRow, double aDefaultPercent, TQGHouseholdInputs& aInputs);
 void SaveHouseholdInputs(db::TDBDataset& aPension, const TQGHouseholdInputs& aInputs);
 void AssignHouseholdToCalcs(const TQGHouseholdInputs& aInputs, bool aSingleInflation, engine::TRetireCalcs& aCalcs);
-void AssignCalcsToHousehold(engine::TRetireCalcs& aCalcs, bool aSingleInflation, bool aInflation, bool aNeed,
-                            TQGHouseholdInputs& aInputs);
+void AssignCalcsToHousehold(engine::TRetireCalcs& aCalcs, bool aSingleInflation, bool aInflation, bool aNeed, TQGHouseholdInputs& aInputs);
 
 } // namespace qarn::quickgap

@@ -163,7 +163,8 @@ void assignERContrib(TDCAccount& dc, const TQGPersonInputs& p)
         const bool percentEditable = er.PercentMethodEditable();
         const bool matchEditable = er.MatchMethodEditable();
         const bool entered = (percentEditable && core::FloatsDiffer(p.ERPercent, er.Percent)) ||
-            (matchEditable && (core::FloatsDiffer(p.ERMatchPercent, er.MatchPercent) || core::FloatsDiffer(p.ERPercentMatchMax, er.MatchMaxPercent)));
+                             (matchEditable && (core::FloatsDiffer(p.ERMatchPercent, er.MatchPercent) ||
+                                                core::FloatsDiffer(p.ERPercentMatchMax, er.MatchMaxPercent)));
         if (!entered)
             return;
         er.ClearTiers();
@@ -267,10 +268,10 @@ void AssignInputsToPerson(TQGPersonInputs& p, TRetirePerson& person, const TQGAs
     TSocialSecurityAct& ss = person.SocialSecurity();
     ss.SetStartMethod(p.SSStartMethod);
     const SV vm = p.SSOptions.ValueMethod;
-    const double manual = vm == SV::ssvmFRAValueFuture ? p.SSFRAValueFRA
-        : vm == SV::ssvmFRAToday                       ? p.SSFRAValuePresent
-        : vm == SV::ssvmSpecificValue                  ? p.SSSpecificValue
-                                                       : 0.0;
+    const double manual = vm == SV::ssvmFRAValueFuture  ? p.SSFRAValueFRA
+                          : vm == SV::ssvmFRAToday      ? p.SSFRAValuePresent
+                          : vm == SV::ssvmSpecificValue ? p.SSSpecificValue
+                                                        : 0.0;
     ss.SetManualValue(dollars(manual));
     ss.SetHasMaxRetireCOLA(p.SSOptions.HasMaxRetireCOLA);
     ss.SetMaxRetireCOLA(p.SSOptions.MaxRetireCOLA);

@@ -44,7 +44,7 @@ DateTime SpousesDOBFor(const TQGPersonInputs& aInputs, const TQGAssignContext& a
 void LimitRaiseCheckNo(TQGPersonInputs& aInputs);
 
 void AssignInputsToPerson(TQGPersonInputs& aInputs, engine::TRetirePerson& aPerson, const TQGAssignContext& aContext);
-void AssignPersonToInputs(engine::TRetirePerson& aPerson, TQGPersonInputs& aInputs, bool aAssignAll,
-                          TRetireSavingsSolutionSet aDataTypes, const QString& aActUniqueName);
+void AssignPersonToInputs(engine::TRetirePerson& aPerson, TQGPersonInputs& aInputs, bool aAssignAll, TRetireSavingsSolutionSet aDataTypes,
+                          const QString& aActUniqueName);
 
 } // namespace qarn::quickgap

@@ -1,12 +1,13 @@
 #include "quickgap/qg_person_inputs.h"
 
-#include "core/date_time.h"
 #include "core/date_helpers.h"
+#include "core/date_time.h"
 #include "core/numbers.h"
 #include "db/db_dataset.h"
 #include "db/field_setters.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -26,10 +27,26 @@ DateTime readDate(db::TDBDataset& r, const QString& c)
 {
     return has(r, c) && !r.FieldByName(c).IsNull() ? r.FieldByName(c).AsDateTime().datePart() : DateTime();
 }
-void writeFloat(db::TDBDataset& r, const QString& c, double v) { if (has(r, c)) db::SetFieldFloat(r, c, v); }
-void writeInt(db::TDBDataset& r, const QString& c, int v) { if (has(r, c)) db::SetFieldInteger(r, c, v); }
-void writeBool(db::TDBDataset& r, const QString& c, bool v) { if (has(r, c)) db::SetFieldBoolean(r, c, v); }
-void writeText(db::TDBDataset& r, const QString& c, const QString& v) { if (has(r, c)) db::SetFieldString(r, c, v); }
+void writeFloat(db::TDBDataset& r, const QString& c, double v)
+{
+    if (has(r, c))
+        db::SetFieldFloat(r, c, v);
+}
+void writeInt(db::TDBDataset& r, const QString& c, int v)
+{
+    if (has(r, c))
+        db::SetFieldInteger(r, c, v);
+}
+void writeBool(db::TDBDataset& r, const QString& c, bool v)
+{
+    if (has(r, c))
+        db::SetFieldBoolean(r, c, v);
+}
+void writeText(db::TDBDataset& r, const QString& c, const QString& v)
+{
+    if (has(r, c))
+        db::SetFieldString(r, c, v);
+}
 void writeDateOrNull(db::TDBDataset& r, const QString& c, DateTime v)
 {
     if (!has(r, c))
@@ -85,26 +102,51 @@ std::vector<std::pair<const char*, bool TQGPersonInputs::*>> plainBools()
 
 // The columns of one deferral account: the pre-tax ones and their Roth twins.
 struct TDeferralColumns {
-    const char *Balance, *ElectivePercent, *ElectiveDollar, *ContribMethod, *ChangeContrib, *ChangeYears, *NewMethod,
-        *NewDollar, *NewPercent, *IncMethod, *IncDollar, *IncPercent, *IncPercentage, *IncTermMethod, *IncTerm,
-        *IncMaxIncDollar, *IncMaxIncPercent, *IncHasMaxContrib, *IncMaxPercent, *IncMaxDollar;
+    const char *Balance, *ElectivePercent, *ElectiveDollar, *ContribMethod, *ChangeContrib, *ChangeYears, *NewMethod, *NewDollar,
+        *NewPercent, *IncMethod, *IncDollar, *IncPercent, *IncPercentage, *IncTermMethod, *IncTerm, *IncMaxIncDollar, *IncMaxIncPercent,
+        *IncHasMaxContrib, *IncMaxPercent, *IncMaxDollar;
 };
 
-const TDeferralColumns kPreTaxColumns{"DCBalance", "DCEEElective", "DCEEElectiveDollar", "DCEEContribMethod_ID",
-                                      "DCPreTaxChangeContrib", "DCPreTaxChangeContribYears", "DCPreTaxNewContribMethod",
-                                      "DCPreTaxNewContribDollar", "DCPreTaxNewContribPercent", "DCEEContribIncMethod_ID",
-                                      "DCEEContribIncDollar", "DCEEContribIncPercent", "DCEEContribIncPercentage",
-                                      "DCEEContribIncTermMethod_ID", "DCEEContribIncTerm", "DCEEContribIncMaxIncDollar",
-                                      "DCEEContribIncMaxIncPercent", "DCEEContribIncHasMaxContrib",
-                                      "DCEEContribIncMaxPercent", "DCEEContribIncMaxDollar"};
-const TDeferralColumns kRothColumns{"DCRothBalance", "DCRothEEElectivePercent", "DCEERothElectiveDollar",
-                                    "DCEERothContribMethod_ID", "DCRothChangeContrib", "DCRothChangeContribYears",
-                                    "DCRothNewContribMethod", "DCRothNewContribDollar", "DCRothNewContribPercent",
-                                    "DCEERothContribIncMethod_ID", "DCEERothContribIncDollar", "DCEERothContribIncPercent",
-                                    "DCEERothContribIncPercentage", "DCEERothContribIncTermMethod_ID",
-                                    "DCEERothContribIncTerm", "DCEERothContribIncMaxIncDollar",
-                                    "DCEERothContribIncMaxIncPercent", "DCEERothContribIncHasMaxContrib",
-                                    "DCEERothContribIncMaxPercent", "DCEERothContribIncMaxDollar"};
+const TDeferralColumns kPreTaxColumns{"DCBalance",
+                                      "DCEEElective",
+                                      "DCEEElectiveDollar",
+                                      "DCEEContribMethod_ID",
+                                      "DCPreTaxChangeContrib",
+                                      "DCPreTaxChangeContribYears",
+                                      "DCPreTaxNewContribMethod",
+                                      "DCPreTaxNewContribDollar",
+                                      "DCPreTaxNewContribPercent",
+                                      "DCEEContribIncMethod_ID",
+                                      "DCEEContribIncDollar",
+                                      "DCEEContribIncPercent",
+                                      "DCEEContribIncPercentage",
+                                      "DCEEContribIncTermMethod_ID",
+                                      "DCEEContribIncTerm",
+                                      "DCEEContribIncMaxIncDollar",
+                                      "DCEEContribIncMaxIncPercent",
+                                      "DCEEContribIncHasMaxContrib",
+                                      "DCEEContribIncMaxPercent",
+                                      "DCEEContribIncMaxDollar"};
+const TDeferralColumns kRothColumns{"DCRothBalance",
+                                    "DCRothEEElectivePercent",
+                                    "DCEERothElectiveDollar",
+                                    "DCEERothContribMethod_ID",
+                                    "DCRothChangeContrib",
+                                    "DCRothChangeContribYears",
+                                    "DCRothNewContribMethod",
+                                    "DCRothNewContribDollar",
+                                    "DCRothNewContribPercent",
+                                    "DCEERothContribIncMethod_ID",
+                                    "DCEERothContribIncDollar",
+                                    "DCEERothContribIncPercent",
+                                    "DCEERothContribIncPercentage",
+                                    "DCEERothContribIncTermMethod_ID",
+                                    "DCEERothContribIncTerm",
+                                    "DCEERothContribIncMaxIncDollar",
+                                    "DCEERothContribIncMaxIncPercent",
+                                    "DCEERothContribIncHasMaxContrib",
+                                    "DCEERothContribIncMaxPercent",
+                                    "DCEERothContribIncMaxDollar"};
 
 QString col(const char* c) { return QString::fromLatin1(c); }
 
@@ -168,23 +210,52 @@ QString blobText(db::TDBDataset& r, const QString& c)
 
 QStringList PersonInputColumns()
 {
-    QStringList c = {"PayPerYear", "PaycheckValue", "RaiseCheckNo", "DOB", "RetireAge", "RetireMonth", "LifeExpectMethod",
-                     "LifeExpectOffset", "LifeExpectAge", "LifeExpectPercentile", "SSStartMethod", "SSModelID", "SSVALUEMETHOD",
-                     "SSIncludeSurvivor", "SSIncomeYears", "SSPERCENT", "SSHasMaxRetireCOLA", "SSMaxRetireCOLA",
-                     "SSUseMinimumRaise", "SSMinimumAnnualRaise", "SSKnownValue", "PensionPlan_ID", "PlanYOSMethod_ID",
-                     "PlanYOSDate", "EnteredPlanDate", "SpouseDOB", "ProfitSharingClassTSA", "DCERMatchPercent",
-                     "DCERPercentMatchMax", "DCERPercent", "DCPayoutMethod_ID", "DCPreTaxAnnuityReduceMethod",
-                     "DCPreTaxAssetAlloc_ID", "DCPreTaxTimeHorizon_ID", "DCDISTSTARTMETHOD_ID", "DCDISTSTARTVALUE",
+    QStringList c = {"PayPerYear",
+                     "PaycheckValue",
+                     "RaiseCheckNo",
+                     "DOB",
+                     "RetireAge",
+                     "RetireMonth",
+                     "LifeExpectMethod",
+                     "LifeExpectOffset",
+                     "LifeExpectAge",
+                     "LifeExpectPercentile",
+                     "SSStartMethod",
+                     "SSModelID",
+                     "SSVALUEMETHOD",
+                     "SSIncludeSurvivor",
+                     "SSIncomeYears",
+                     "SSPERCENT",
+                     "SSHasMaxRetireCOLA",
+                     "SSMaxRetireCOLA",
+                     "SSUseMinimumRaise",
+                     "SSMinimumAnnualRaise",
+                     "SSKnownValue",
+                     "PensionPlan_ID",
+                     "PlanYOSMethod_ID",
+                     "PlanYOSDate",
+                     "EnteredPlanDate",
+                     "SpouseDOB",
+                     "ProfitSharingClassTSA",
+                     "DCERMatchPercent",
+                     "DCERPercentMatchMax",
+                     "DCERPercent",
+                     "DCPayoutMethod_ID",
+                     "DCPreTaxAnnuityReduceMethod",
+                     "DCPreTaxAssetAlloc_ID",
+                     "DCPreTaxTimeHorizon_ID",
+                     "DCDISTSTARTMETHOD_ID",
+                     "DCDISTSTARTVALUE",
                      "PensionCustomData"};
     for (const auto& f : plainFloats())
         c << col(f.first);
     for (const auto& b : plainBools())
         c << col(b.first);
     for (const TDeferralColumns* d : {&kPreTaxColumns, &kRothColumns})
-        for (const char* n : {d->Balance, d->ElectivePercent, d->ElectiveDollar, d->ContribMethod, d->ChangeContrib, d->ChangeYears,
-                              d->NewMethod, d->NewDollar, d->NewPercent, d->IncMethod, d->IncDollar, d->IncPercent, d->IncPercentage,
-                              d->IncTermMethod, d->IncTerm, d->IncMaxIncDollar, d->IncMaxIncPercent, d->IncHasMaxContrib,
-                              d->IncMaxPercent, d->IncMaxDollar})
+        for (const char* n : {d->Balance,         d->ElectivePercent,  d->ElectiveDollar,   d->ContribMethod, d->ChangeContrib,
+                              d->ChangeYears,     d->NewMethod,        d->NewDollar,        d->NewPercent,    d->IncMethod,
+                              d->IncDollar,       d->IncPercent,       d->IncPercentage,    d->IncTermMethod, d->IncTerm,
+                              d->IncMaxIncDollar, d->IncMaxIncPercent, d->IncHasMaxContrib, d->IncMaxPercent, d->IncMaxDollar})
             c << col(n);
     return c;
 }
@@ -215,7 +286,8 @@ void LoadPersonInputs(db::TDBDataset& r, TQGPersonInputs& p, bool aAcceptsDateYO
     p.LifeExpectProb = round2(readFloat(r, QStringLiteral("LifeExpectPercentile")));
     p.SSStartMethod = readCode<TSocialSecurityStartMethod>(r, QStringLiteral("SSStartMethod"), 4);
     p.SSModelID = has(r, QStringLiteral("SSModelID")) && !r.FieldByName(QStringLiteral("SSModelID")).IsNull()
-        ? readInt(r, QStringLiteral("SSModelID")) : -1;
+                      ? readInt(r, QStringLiteral("SSModelID"))
+                      : -1;
     p.SSOptions.ValueMethod = readCode<TSocialSecurityValueMethod>(r, QStringLiteral("SSVALUEMETHOD"), 3);
     p.SSOptions.IncludeSurvivor = readBool(r, QStringLiteral("SSIncludeSurvivor"));
     const int years = readInt(r, QStringLiteral("SSIncomeYears"));
@@ -377,10 +449,7 @@ QStringList sectionLines(const std::vector<TIniSection>& aSections)
 
 } // namespace
 
-QString NormaliseCustomData(const QString& aText)
-{
-    return sectionLines(readSections(aText)).join(QStringLiteral("\r\n"));
-}
+QString NormaliseCustomData(const QString& aText) { return sectionLines(readSections(aText)).join(QStringLiteral("\r\n")); }
 
 QString MergeCustomData(const QString& aStored, const QString& aCustomData)
 {

@@ -1,15 +1,16 @@
 #include "quickgap/qg_person_view.h"
 
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "core/number_text.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_person.h"
 #include "plans/pension_plan.h"
-#include "core/clock.h"
-#include "core/date_helpers.h"
-#include "core/number_text.h"
 
 #include <QDate>
+
 #include <algorithm>
 
 namespace qarn::quickgap {
@@ -19,10 +20,7 @@ namespace {
 using plans::TPensionPlanType;
 using M = TRetireActDepMethod;
 
-QString captionOr(const QString& aCaption, const char* aDefault)
-{
-    return aCaption.isEmpty() ? QString::fromLatin1(aDefault) : aCaption;
-}
+QString captionOr(const QString& aCaption, const char* aDefault) { return aCaption.isEmpty() ? QString::fromLatin1(aDefault) : aCaption; }
 
 // The increase rows of one deferral whose group is shown; aYearsNeedNonMax: the years row also
 // needs an effective method other than the maximum (the pre-tax rule).
@@ -68,7 +66,8 @@ void dcRows(const TQGPersonInputs& p, const TQGPlanFacts& f, TQGPersonView& v)
                                  p.Roth.ChangeFutureContrib || p.Roth.IncMethod != TSavingsActDepIncMethod::sadimNone);
     const QString prefix = border ? QString() : QStringLiteral("Pre-Tax ");
     v.PreTaxBalanceCaption = prefix + QStringLiteral("Account Balance");
-    v.PreTaxElectiveCaption = (pre.ChangeFutureContrib ? QStringLiteral("Current ") : QString()) + prefix + QStringLiteral("Elective Contribution");
+    v.PreTaxElectiveCaption = (pre.ChangeFutureContrib ? QStringLiteral("Current ") : QString()) + prefix +
+                              QStringLiteral("Elective Contribution");
     v.NewPreTaxElectiveCaption = QStringLiteral("Future ") + prefix + QStringLiteral("Elective Contribution");
     const QString rothPrefix = border ? QString() : QStringLiteral("Roth ");
     v.RothBalanceCaption = rothPrefix + QStringLiteral("Account Balance");
@@ -106,13 +105,16 @@ void payoutRows(const TQGPersonInputs& p, const TQGPlanFacts& f, const TQGViewSe
     v.AnnuityReduceMethod = income && p.PayoutMethod == P::rpmAnnuitize && s.HasSpouse;
     v.AnnuityReduceValue = v.AnnuityReduceMethod && p.AnnuityReduceMethod != TAnnuitySurvivorReduceMethod::asrmNone;
     v.AnnuityReduceValueCaption = p.AnnuityReduceMethod == TAnnuitySurvivorReduceMethod::asrmFirstDemise
-        ? QStringLiteral("Reduction on First Death") : QStringLiteral("Reduction on Owner's Death");
+                                      ? QStringLiteral("Reduction on First Death")
+                                      : QStringLiteral("Reduction on Owner's Death");
     v.PayoutPercent = income && (p.PayoutMethod == P::rpmPercentOfAct || p.PayoutMethod == P::rpmMarketResponsive);
-    v.PayoutPercentCaption = p.PayoutMethod == P::rpmMarketResponsive ? QStringLiteral("Initial Payout Percent") : QStringLiteral("Payout Percent");
+    v.PayoutPercentCaption = p.PayoutMethod == P::rpmMarketResponsive ? QStringLiteral("Initial Payout Percent")
+                                                                      : QStringLiteral("Payout Percent");
     v.PayoutAssetAlloc = income && !s.UseRiskProfile && p.PayoutMethod == P::rpmMarketResponsive;
     v.PayoutPercentMax = p.PayoutMethod == P::rpmMarketResponsive
-        ? MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons::rpthNone, plans::TRetirePayoutAssetAlloc::rpaaNone)
-        : 100;
+                             ? MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons::rpthNone,
+                                                                plans::TRetirePayoutAssetAlloc::rpaaNone)
+                             : 100;
     v.PreTaxPayoutDollar = income && (p.PayoutMethod == P::rpmDollarFlat || p.PayoutMethod == P::rpmDollarCOLA);
     v.PreTaxPayoutDollarCaption = QStringLiteral("Monthly Distribution Value");
     v.PayoutStartMethod = PayoutStartApplies(p, f, s, true);
@@ -123,10 +125,7 @@ void payoutRows(const TQGPersonInputs& p, const TQGPlanFacts& f, const TQGViewSe
 
 } // namespace
 
-double MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons, plans::TRetirePayoutAssetAlloc)
-{
-    return 0;
-}
+double MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons, plans::TRetirePayoutAssetAlloc) { return 0; }
 
 TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson)
 {
@@ -217,7 +216,8 @@ QString CheckDOERange(TQGPersonInputs& p, const TQGPlanFacts& f, const QString& 
     const DateTime entered = p.DOE;
     if (entered > hi) {
         p.DOE = hi;
-        return QStringLiteral("The %1's Date of Employment (%2) is greater than the maximum allowed (%3). Date set to the maximum value set.")
+        return QStringLiteral(
+                   "The %1's Date of Employment (%2) is greater than the maximum allowed (%3). Date set to the maximum value set.")
             .arg(aRole, shortDate(entered), shortDate(hi));
     }
     if (entered < lo) {
@@ -245,7 +245,8 @@ TQGPersonView PersonViewFor(const TQGPersonInputs& p, const TQGPlanFacts& f, con
     v.LifeExpectAddYears = p.LifeExpectMethod == LE::lemIRSTablesPlusYears;
     v.LifeExpectAge = p.LifeExpectMethod == LE::lemAge;
     v.LifeExpectProb = p.LifeExpectMethod == LE::lemPercentile;
-    v.PaycheckIncomeCaption = p.PaychecksPerYear == 12 ? QStringLiteral("Current Monthly Gross Income") : QStringLiteral("Gross Income per Paycheck");
+    v.PaycheckIncomeCaption = p.PaychecksPerYear == 12 ? QStringLiteral("Current Monthly Gross Income")
+                                                       : QStringLiteral("Gross Income per Paycheck");
 
     v.SocialSecurity = s.AllowSocialSecurity;
     if (v.SocialSecurity) {

@@ -47,12 +47,12 @@ TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson);
 double MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons aHorizon, plans::TRetirePayoutAssetAlloc aAlloc);
 
 struct TQGViewSettings {
-    bool HasSpouse = false;         // a partner is in the illustration
+    bool HasSpouse = false; // a partner is in the illustration
     bool ShowDetailFields = true;
     bool AllowSocialSecurity = true;
     bool AlwaysShowAddFundsYOS = false;
     bool AlwaysShowCashPayoutStart = false;
-    bool UseRiskProfile = false;    // the payout follows a risk profile (never in the Quick Gap)
+    bool UseRiskProfile = false; // the payout follows a risk profile (never in the Quick Gap)
 };
 
 // The rows of one deferral's contribution increase.

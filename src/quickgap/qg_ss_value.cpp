@@ -13,12 +13,9 @@ bool CanSSValueBeUpdated(const TQGPersonInputs& p)
     if (!(p.OldSSMonthlyValue > Money()))
         return false;
     switch (p.SSOptions.ValueMethod) {
-    case SSVM::ssvmFRAValueFuture:
-        return p.SSFRAValueFRA == 0;
-    case SSVM::ssvmFRAToday:
-        return p.SSFRAValuePresent == 0;
-    default:
-        return false;
+    case SSVM::ssvmFRAValueFuture: return p.SSFRAValueFRA == 0;
+    case SSVM::ssvmFRAToday: return p.SSFRAValuePresent == 0;
+    default: return false;
     }
 }
 
@@ -49,15 +46,17 @@ void UpdateEveryonesSSValues(db::TDBAccess& aAccess, bool aClearPrevious, bool a
         } targets[] = {{SSVM::ssvmFRAValueFuture, "SSFRAValueFRA"}, {SSVM::ssvmFRAToday, "SSFRAValuePresent"}};
         for (const auto& t : targets)
             aAccess
-                .CreateDSQL(tx.get(), QStringLiteral("update PersonInfo set %1 = SSKnownValue where SSVALUEMETHOD = %2 and SSKnownValue > 0 "
-                                                     "and coalesce(%1, 0) = 0%3")
-                                          .arg(QLatin1String(t.column))
-                                          .arg(static_cast<int>(t.method))
-                                          .arg(except))
+                .CreateDSQL(tx.get(),
+                            QStringLiteral("update PersonInfo set %1 = SSKnownValue where SSVALUEMETHOD = %2 and SSKnownValue > 0 "
+                                           "and coalesce(%1, 0) = 0%3")
+                                .arg(QLatin1String(t.column))
+                                .arg(static_cast<int>(t.method))
+                                .arg(except))
                 ->Execute();
     }
     if (aClearPrevious)
-        aAccess.CreateDSQL(tx.get(), QStringLiteral("update PersonInfo set SSKnownValue = 0 where SSKnownValue <> 0%1").arg(except))->Execute();
+        aAccess.CreateDSQL(tx.get(), QStringLiteral("update PersonInfo set SSKnownValue = 0 where SSKnownValue <> 0%1").arg(except))
+            ->Execute();
     tx->Commit();
 }
 

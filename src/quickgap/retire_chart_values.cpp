@@ -2,12 +2,12 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "engine/accounts/savings_act.h"
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/retire_account.h"
-#include "engine/accounts/savings_act.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,8 @@ QString AccountValuesPointLabel(engine::TRetireCalcs& aCalcs, const TRetireBalan
 {
     QString name = aPoint.Name;
     if (aCalcs.HasSpouse() && aPoint.Act && aPoint.Act->Person())
-        name = (aPoint.Act->Person()->ClientSpouse() == TClientSpouse::csClient ? QStringLiteral("Client: ") : QStringLiteral("Spouse: ")) + name;
+        name = (aPoint.Act->Person()->ClientSpouse() == TClientSpouse::csClient ? QStringLiteral("Client: ") : QStringLiteral("Spouse: ")) +
+               name;
     return name + QLatin1Char('\r') + core::Format(QStringLiteral("%.0m"), {Money::fromDouble(aPoint.Value)});
 }
 
@@ -79,7 +80,8 @@ TAvgValues AverageIncomeValues(engine::TRetireCalcs& aCalcs, const TAvgValuesOpt
     values.GetAccounts(acts, false);
     for (engine::TRetireAccount* a : acts) {
         const Money income = core::MoneyRoundCurrency(avg.IncomeByAccount(a, {}, {plans::TRetireAccountRequestType::rartTransfer},
-                                                                          plans::TRetireIncomeTaxType::rittAfterTax, aOptions.IncludeExcessIncome));
+                                                                          plans::TRetireIncomeTaxType::rittAfterTax,
+                                                                          aOptions.IncludeExcessIncome));
         r.Accounts.push_back({a, income});
         if (income > Money()) {
             const bool fixed = aOptions.IsFixed ? aOptions.IsFixed(*a) : IsFixedIncomeAccount(*a);

@@ -102,7 +102,8 @@ void TdmDBCalcSavingsAnalysis::BeforePrint(bool aHasSpouse)
 
 QString TdmDBCalcSavingsAnalysis::personName(TClientSpouse aCS) const
 {
-    const QString fallback = QStringLiteral("the ") + (aCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
+    const QString fallback = QStringLiteral("the ") +
+                             (aCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
     const QString name = FMaster ? FMaster->PersonsFirstName(aCS, fallback).trimmed() : QString();
     return name.isEmpty() ? fallback : name;
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -18,7 +19,7 @@ class TdmMaster;
 namespace qarn::report {
 class DataPipeline;
 class JitPipeline;
-}
+} // namespace qarn::report
 
 namespace qarn::quickgap {
 
@@ -45,10 +46,10 @@ private:
 };
 
 struct TRetirementScenario {
-    TRetirementScenario(core::TClientSpouse aCS, const QString& aDescription, const QString& aTitle, plans::TRetireSavingsSolution aScenario)
+    TRetirementScenario(core::TClientSpouse aCS, const QString& aDescription, const QString& aTitle,
+                        plans::TRetireSavingsSolution aScenario)
         : FScenario(aScenario), FTitle(aTitle), FDescrip(aDescription), FCS(aCS), FScenarios(aScenario)
-    {
-    }
+    {}
     plans::TRetireSavingsSolution FScenario;
     QString FTitle;
     QString FDescrip;
@@ -59,7 +60,8 @@ struct TRetirementScenario {
 
 class TRetirementScenarios {
 public:
-    TRetirementScenario& Add(core::TClientSpouse aCS, plans::TRetireSavingsSolution aScenario, const QString& aDescription, const QString& aTitle);
+    TRetirementScenario& Add(core::TClientSpouse aCS, plans::TRetireSavingsSolution aScenario, const QString& aDescription,
+                             const QString& aTitle);
     int Count() const { return static_cast<int>(FItems.size()); }
     TRetirementScenario& Items(int i) const { return *FItems.at(static_cast<std::size_t>(i)); }
     // The first scenario of that comparison (the client's when both printed it), or null.

@@ -55,9 +55,10 @@ const TSavingsSolutionInfo& SavingsSolutionInfo(TRetireSavingsSolution aSolution
     static const std::array<TSavingsSolutionInfo, 10> infos = {{
         {QStringLiteral("Cost of Waiting"), QStringLiteral("CTW"), QStringLiteral("Cost of Waiting Before Increasing Savings"),
          QStringLiteral("<SavingsFreq> Required<lf>for Waiting Before Starting Savings"),
-         QStringLiteral("This calculation estimates that an additional %RetireNeed% is needed at retirement to fund any potential shortfall. "
-                        "The chart %Position% illustrates the additional <SavingsFreq> needed (earning %PreROR% rate of return until "
-                        "retirement) starting today, and the effect of waiting before increasing savings.")},
+         QStringLiteral(
+             "This calculation estimates that an additional %RetireNeed% is needed at retirement to fund any potential shortfall. "
+             "The chart %Position% illustrates the additional <SavingsFreq> needed (earning %PreROR% rate of return until "
+             "retirement) starting today, and the effect of waiting before increasing savings.")},
         {QStringLiteral("Retirement Plan Options"), QStringLiteral("DBOption"), QStringLiteral("Options for the Retirement Plan"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Options"),
          QStringLiteral("%PlanName% pension plan provides various options for a participant. The selected option may affect the additional "
@@ -66,18 +67,20 @@ const TSavingsSolutionInfo& SavingsSolutionInfo(TRetireSavingsSolution aSolution
         {QStringLiteral("Retirement Account Pre-Retire Rate of Return"), QStringLiteral("DCAccumROR"),
          QStringLiteral("Retirement Plan's Rate of Return Before Retirement"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Pre-Retire Rates of Return for the Retirement Account"),
-         QStringLiteral("The date entered for %Person<\u2019s>% retirement plan included a %DCPreROR% rate of return prior to retirement, "
-                        "with an estimated balance at retirement of %DCRetireBalance%. If the pre-retire rate of return on this account is "
-                        "lower or higher, the additional <SavingsFreq>  at retirement may be affected. The chart %Position% illustrates how "
-                        "the various rates of return for %GenderHisHer% plan affects the estimated additional <SavingsFreq> needed.")},
+         QStringLiteral(
+             "The date entered for %Person<\u2019s>% retirement plan included a %DCPreROR% rate of return prior to retirement, "
+             "with an estimated balance at retirement of %DCRetireBalance%. If the pre-retire rate of return on this account is "
+             "lower or higher, the additional <SavingsFreq>  at retirement may be affected. The chart %Position% illustrates how "
+             "the various rates of return for %GenderHisHer% plan affects the estimated additional <SavingsFreq> needed.")},
         {QStringLiteral("Retirement Account Retirement Rate of Return"), QStringLiteral("DCPayoutROR"),
          QStringLiteral("Retirement Plan's Rate of Return During Retirement"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Retirement Rates for the Retirement Account"),
-         QStringLiteral("The calculation estimated %Person% needs an additional %RetireNeed% at retirement. The entered rate of return for "
-                        "the %Person%\u2019s retirement plan during retirement is %DCRetireROR%. If the rate of return during retirement for "
-                        "the account is lower or higher, the additional monthly income at retirement may be affected. The chart %Position% "
-                        "illustrates how the various rates of return for %Person<\u2019s>% plan affects the estimated additional "
-                        "<SavingsFreq> needed.")},
+         QStringLiteral(
+             "The calculation estimated %Person% needs an additional %RetireNeed% at retirement. The entered rate of return for "
+             "the %Person%\u2019s retirement plan during retirement is %DCRetireROR%. If the rate of return during retirement for "
+             "the account is lower or higher, the additional monthly income at retirement may be affected. The chart %Position% "
+             "illustrates how the various rates of return for %Person<\u2019s>% plan affects the estimated additional "
+             "<SavingsFreq> needed.")},
         {QStringLiteral("Retirement Ages"), QStringLiteral("RetireAge"), QStringLiteral("Retirement Ages"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Retirement Ages"),
          QStringLiteral("This illustration estimates that %Person% needed an additional %RetireNeed% at %GenderHisHer% retirement age "
@@ -102,9 +105,10 @@ const TSavingsSolutionInfo& SavingsSolutionInfo(TRetireSavingsSolution aSolution
         {QStringLiteral("Additional Savings Pre-Retire Interest Rates"), QStringLiteral("AddSavignsAccumROR"),
          QStringLiteral("Rate of Return on Additional Savings Before Retirement"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Pre-Retirement Rates of Return for Additional Savings"),
-         QStringLiteral("This calculation includes the estimated additional monthly savings needed to fund a potential retirement shortfall. "
-                        "The chart %position% compares how various pre-retirement rates of return impact the additional <SavingsFreq> "
-                        "needed.")},
+         QStringLiteral(
+             "This calculation includes the estimated additional monthly savings needed to fund a potential retirement shortfall. "
+             "The chart %position% compares how various pre-retirement rates of return impact the additional <SavingsFreq> "
+             "needed.")},
         {QStringLiteral("Additional Savings Retirement Interest Rates"), QStringLiteral("AddSavingsPayoutROR"),
          QStringLiteral("Rate of Return on Additional Savings During Retirement"),
          QStringLiteral("<SavingsFreq> Required<lf>for Various Rates of Return During Retirement for Additional Savings"),
@@ -122,11 +126,17 @@ TSavingsSolutionSet GetSavingsConfigurableControls(engine::TRetireCalcs& aCalcs,
     const int type = person.PensionActType();
     TSavingsSolutionSet s;
     if (aFilter == TSavingsControlFilter::vsfControls) {
-        s = {SavingsSol::cvDBOption, SavingsSol::cvDCPayoutROR, SavingsSol::cvRetireAge, SavingsSol::cvRetireIncomeNeeded, SavingsSol::cvLifeExpect, SavingsSol::cvInflation, SavingsSol::cvAddSavingsRetireROR};
+        s = {SavingsSol::cvDBOption,   SavingsSol::cvDCPayoutROR, SavingsSol::cvRetireAge,          SavingsSol::cvRetireIncomeNeeded,
+             SavingsSol::cvLifeExpect, SavingsSol::cvInflation,   SavingsSol::cvAddSavingsRetireROR};
         if (aActive == SavingsSol::cvDBOption)
             s.Exclude(SavingsSol::cvDBOption);
     } else {
-        s = {SavingsSol::cvWaiting, SavingsSol::cvRetireAge, SavingsSol::cvRetireIncomeNeeded, SavingsSol::cvLifeExpect, SavingsSol::cvInflation, SavingsSol::cvAddSavingsPreRetireROR,
+        s = {SavingsSol::cvWaiting,
+             SavingsSol::cvRetireAge,
+             SavingsSol::cvRetireIncomeNeeded,
+             SavingsSol::cvLifeExpect,
+             SavingsSol::cvInflation,
+             SavingsSol::cvAddSavingsPreRetireROR,
              SavingsSol::cvAddSavingsRetireROR};
         if (type == 1)
             s.Include(SavingsSol::cvDBOption);
@@ -149,7 +159,8 @@ QString ReplaceSavingsFreq(const QString& aText, int aMode, bool aPerPaycheck, i
     QString first = QStringLiteral("Monthly Savings");
     QString second = first;
     if (aPerPaycheck && aPayPerYear != 12) {
-        const QString owner = aHasSpouse ? (aCS == TClientSpouse::csClient ? QStringLiteral("Client's ") : QStringLiteral("Spouse's ")) : QString();
+        const QString owner = aHasSpouse ? (aCS == TClientSpouse::csClient ? QStringLiteral("Client's ") : QStringLiteral("Spouse's "))
+                                         : QString();
         first = QStringLiteral("Savings per %1Paycheck").arg(owner);
         second = QStringLiteral("Savings per Paycheck");
     }
@@ -180,7 +191,8 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
             const double delay = i * step;
             if (!(years > delay))
                 continue;
-            bar(i == 0 ? QStringLiteral("Start Today") : QStringLiteral("Waiting ") + core::GetYearsDescription(delay, aPrinting, false, false).trimmed(),
+            bar(i == 0 ? QStringLiteral("Start Today")
+                       : QStringLiteral("Waiting ") + core::GetYearsDescription(delay, aPrinting, false, false).trimmed(),
                 delay);
         }
         break;
@@ -267,8 +279,7 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
             r.Comparisons.push_back(fractional);
             if (db && db->ActiveOptionIdx() != option)
                 db->SetActiveOptionIdx(option);
-            bar(core::GetYearsDescription(e, aPrinting, false, true) +
-                (static_cast<int>(fractional) == age ? kCurrent : QString()));
+            bar(core::GetYearsDescription(e, aPrinting, false, true) + (static_cast<int>(fractional) == age ? kCurrent : QString()));
         }
         break;
     }
@@ -299,7 +310,8 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
                 continue;
             person.SetRetireLifeExpectOffset(c);
             r.Comparisons.push_back(c);
-            bar(core::GetYearsDescription(person.RetireLifeExpectAgeCalc(), true, false, true) + (std::abs(c - o) < 0.01 ? kCurrent : QString()));
+            bar(core::GetYearsDescription(person.RetireLifeExpectAgeCalc(), true, false, true) +
+                (std::abs(c - o) < 0.01 ? kCurrent : QString()));
         }
         break;
     }
@@ -321,7 +333,8 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
             settings.SetRetireCOLA(b);
             r.Comparisons.push_back(offset);
             const bool current = std::abs(a - pre) < 0.01 && std::abs(b - post) < 0.01;
-            const QString label = one ? solutionsPercent(a, 2) : QStringLiteral("%1 / %2").arg(solutionsPercent(a, 2), solutionsPercent(b, 2));
+            const QString label = one ? solutionsPercent(a, 2)
+                                      : QStringLiteral("%1 / %2").arg(solutionsPercent(a, 2), solutionsPercent(b, 2));
             bar(label + (current ? kCurrent : QString()));
         }
         break;
@@ -396,7 +409,9 @@ bool AdoptSavingsBar(engine::TRetireCalcs& aCalcs, TClientSpouse aCS, TRetireSav
         case plans::TLifeExpectMethod::lemPercentile:
             person.SetRetireLifeExpectProb(100 * engine::TLifeExpectancyValues::GetProbabilityOfLifeExpect(le + v, person.RetireAgeDbl()));
             break;
-        case plans::TLifeExpectMethod::lemIRSTablesPlusYears: person.SetRetireLifeExpectAddYears(v + person.RetireLifeExpectAddYears()); break;
+        case plans::TLifeExpectMethod::lemIRSTablesPlusYears:
+            person.SetRetireLifeExpectAddYears(v + person.RetireLifeExpectAddYears());
+            break;
         case plans::TLifeExpectMethod::lemIRSTables:
             person.SetRetireLifeExpectMethod(plans::TLifeExpectMethod::lemIRSTablesPlusYears);
             person.SetRetireLifeExpectAddYears(v);

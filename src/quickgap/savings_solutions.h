@@ -9,6 +9,7 @@
 #include "plans/vocabulary/vocabulary_enums.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::engine {

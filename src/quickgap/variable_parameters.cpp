@@ -67,7 +67,7 @@ QString TVariableParameters::AddParams(const QString& aText) const
             if (aText.isEmpty())
                 continue;
             addition = aText.endsWith(QLatin1Char('s'), Qt::CaseInsensitive) ? QString(kTagApostrophe)
-                                                                            : QString(kTagApostrophe) + QLatin1Char('s');
+                                                                             : QString(kTagApostrophe) + QLatin1Char('s');
         } else if (isVariableParamName(p, "a")) {
             const QChar first = aText.isEmpty() ? QChar() : aText.at(0).toLower();
             addition = QStringLiteral("aeiouy").contains(first) && !first.isNull() ? QStringLiteral("an ") : QStringLiteral("a ");

@@ -16,10 +16,7 @@ TKFServerComm::TKFServerComm(const TServerCommSettings& aSettings, const QString
 
 TKFServerComm::~TKFServerComm() = default;
 
-THTTPTransportChannel* TKFServerComm::HTTPTransport()
-{
-    return dynamic_cast<THTTPTransportChannel*>(FTransport.get());
-}
+THTTPTransportChannel* TKFServerComm::HTTPTransport() { return dynamic_cast<THTTPTransportChannel*>(FTransport.get()); }
 
 TROMessage& TROBaseProxy::BeginCall(const QString& aOperation)
 {

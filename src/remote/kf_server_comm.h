@@ -40,7 +40,8 @@ private:
 class TROBaseProxy {
 public:
     TROBaseProxy(TROMessage& aMessage, TROTransportChannel& aChannel, const QString& aInterface)
-        : FMessage(aMessage), FChannel(aChannel), FInterface(aInterface) {}
+        : FMessage(aMessage), FChannel(aChannel), FInterface(aInterface)
+    {}
     virtual ~TROBaseProxy() = default;
     const QString& InterfaceName() const { return FInterface; }
 

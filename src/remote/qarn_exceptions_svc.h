@@ -4,6 +4,7 @@
 #include "remote/kf_server_comm.h"
 
 #include <QByteArray>
+
 #include <memory>
 
 namespace qarn::remote {
@@ -26,7 +27,8 @@ class TQARNExceptionsSvcProxy : public TROBaseProxy {
 public:
     static constexpr const char* kInterface = "QARNExceptionsSvc";
     TQARNExceptionsSvcProxy(TROMessage& aMessage, TROTransportChannel& aChannel)
-        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface)) {}
+        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface))
+    {}
 
     // True when the server accepted the report; false with the server's error text. Transport
     // failures raise ERemoteTransportError, server faults ERemoteServerError.

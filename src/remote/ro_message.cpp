@@ -17,10 +17,7 @@ void TROMessage::InitializeRequestMessage(const QString& aNamespace, const QStri
     FResults = QJsonObject();
 }
 
-void TROMessage::Write(const QString& aName, const QJsonValue& aValue)
-{
-    FParams.insert(aName, aValue);
-}
+void TROMessage::Write(const QString& aName, const QJsonValue& aValue) { FParams.insert(aName, aValue); }
 
 QByteArray TROMessage::RequestBytes() const
 {
@@ -47,10 +44,7 @@ void TROMessage::Dispatch(TROTransportChannel& aChannel)
     FResults = object.value(QStringLiteral("Params")).toObject();
 }
 
-QJsonValue TROMessage::DateTimeToWire(core::DateTime aValue)
-{
-    return aValue.toQDateTime().toString(Qt::ISODateWithMs);
-}
+QJsonValue TROMessage::DateTimeToWire(core::DateTime aValue) { return aValue.toQDateTime().toString(Qt::ISODateWithMs); }
 
 core::DateTime TROMessage::DateTimeFromWire(const QJsonValue& aValue)
 {
@@ -61,14 +55,8 @@ core::DateTime TROMessage::DateTimeFromWire(const QJsonValue& aValue)
     return date.isValid() ? core::DateTime::fromQDate(date) : core::DateTime();
 }
 
-QJsonValue TROMessage::BinaryToWire(const QByteArray& aValue)
-{
-    return QString::fromLatin1(aValue.toBase64());
-}
+QJsonValue TROMessage::BinaryToWire(const QByteArray& aValue) { return QString::fromLatin1(aValue.toBase64()); }
 
-QByteArray TROMessage::BinaryFromWire(const QJsonValue& aValue)
-{
-    return QByteArray::fromBase64(aValue.toString().toLatin1());
-}
+QByteArray TROMessage::BinaryFromWire(const QJsonValue& aValue) { return QByteArray::fromBase64(aValue.toString().toLatin1()); }
 
 } // namespace qarn::remote

@@ -101,7 +101,8 @@ void perform(CURL* c, const QUrl& url, const Sink& sink, const Progress& progres
         throw ERemoteTransportError(QStringLiteral("The transfer from %1 was cancelled.").arg(url.toString()));
     if (rc != CURLE_OK) {
         if (sink.failed)
-            throw ERemoteTransportError(QStringLiteral("The answer from %1 could not be stored (too large or the disk is full).").arg(url.toString()));
+            throw ERemoteTransportError(
+                QStringLiteral("The answer from %1 could not be stored (too large or the disk is full).").arg(url.toString()));
         const QString detail = error[0] ? QString::fromLocal8Bit(error) : QString::fromLatin1(curl_easy_strerror(rc));
         throw ERemoteTransportError(QStringLiteral("The server at %1 could not be reached: %2").arg(url.toString(), detail));
     }
@@ -135,7 +136,8 @@ void CheckTransportURL(const QUrl& aURL)
         if (IsLoopbackHost(aURL.host()))
             return;
         throw ERemoteTransportError(
-            QStringLiteral("The server address %1 is not encrypted; use an https address (http is only used with a server on this computer).")
+            QStringLiteral(
+                "The server address %1 is not encrypted; use an https address (http is only used with a server on this computer).")
                 .arg(aURL.toString()));
     }
     throw ERemoteTransportError(QStringLiteral("The server address %1 must begin with https://.").arg(aURL.toString()));
@@ -208,10 +210,7 @@ TTCPTransportChannel::TTCPTransportChannel(const QString& aAddress, int aPort) :
                 .arg(FAddress));
 }
 
-QString TTCPTransportChannel::Description() const
-{
-    return QStringLiteral("TCP/IP %1:%2").arg(FAddress).arg(FPort);
-}
+QString TTCPTransportChannel::Description() const { return QStringLiteral("TCP/IP %1:%2").arg(FAddress).arg(FPort); }
 
 QByteArray TTCPTransportChannel::Dispatch(const QByteArray& aRequest)
 {

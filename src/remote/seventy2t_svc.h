@@ -20,7 +20,8 @@ class TSeventTDSvcsProxy : public TROBaseProxy {
 public:
     static constexpr const char* kInterface = "SeventTDSvcs";
     TSeventTDSvcsProxy(TROMessage& aMessage, TROTransportChannel& aChannel)
-        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface)) {}
+        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface))
+    {}
 
     // The rates dated from aStartDate on (the zero date for all); aErrorMsg is empty on success.
     bool GetRateList(core::DateTime aStartDate, TSeventy2TRateArray& aRates, QString& aErrorMsg);

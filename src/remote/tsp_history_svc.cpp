@@ -46,8 +46,8 @@ bool TTSPHistoryProxy::GetTSPRateList(core::DateTime aStartDate, TTSPHistoricalI
     return result;
 }
 
-bool TTSPHistoryProxy::AddUpdateTSPValues(const QString& aVersionID, const QString& aClientName,
-                                          const TTSPHistoricalInfoArray& aTSPRates, QString& aErrorMsg)
+bool TTSPHistoryProxy::AddUpdateTSPValues(const QString& aVersionID, const QString& aClientName, const TTSPHistoricalInfoArray& aTSPRates,
+                                          QString& aErrorMsg)
 {
     aErrorMsg.clear();
     TROMessage& msg = BeginCall(QStringLiteral("AddUpdateTSPValues"));

@@ -28,15 +28,15 @@ class TTSPHistoryProxy : public TROBaseProxy {
 public:
     static constexpr const char* kInterface = "TSPHistory";
     TTSPHistoryProxy(TROMessage& aMessage, TROTransportChannel& aChannel)
-        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface)) {}
+        : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface))
+    {}
 
     // Every month from aStartDate on (a date before the origin, such as -1, asks for all).
     // The result says whether the server succeeded; aErrorMsg is empty on success.
     bool GetTSPRateList(core::DateTime aStartDate, TTSPHistoricalInfoArray& aRates, QString& aErrorMsg);
     bool AddUpdateTSPValues(const QString& aVersionID, const QString& aClientName, const TTSPHistoricalInfoArray& aTSPRates,
                             QString& aErrorMsg);
-    bool DeleteTSPValues(const QString& aVersionID, const QString& aClientMachName, const IntegerArray& aTSPRateIDs,
-                         QString& aErrorMsg);
+    bool DeleteTSPValues(const QString& aVersionID, const QString& aClientMachName, const IntegerArray& aTSPRateIDs, QString& aErrorMsg);
 };
 
 struct CoTSPHistory {

@@ -41,10 +41,7 @@ QString InstallerFileName(const QString& aFileOrURL)
     return name;
 }
 
-QString UpdateDownloadFolder()
-{
-    return core::GetLocalAppDataDir() + QStringLiteral("Updates");
-}
+QString UpdateDownloadFolder() { return core::GetLocalAppDataDir() + QStringLiteral("Updates"); }
 
 TQARNUpdateCheck::TQARNUpdateCheck(const TServerCommSettings& aSettings) : FChannel(channelFor(aSettings)) {}
 

@@ -19,10 +19,7 @@ std::array<int, 4> VersionNumbers(const QString& aVersion)
     return numbers;
 }
 
-QString UpdateInfoFileName()
-{
-    return QStringLiteral("QARN.INF");
-}
+QString UpdateInfoFileName() { return QStringLiteral("QARN.INF"); }
 
 TUpdateInfo TUpdateInfo::Parse(const QByteArray& aText)
 {
@@ -45,13 +42,11 @@ TUpdateInfo TUpdateInfo::Parse(const QByteArray& aText)
         throw EUpdateCheckError(QStringLiteral("The update information names no installer file."));
     static const QRegularExpression sha(QStringLiteral("^[0-9a-f]{64}$"));
     if (!sha.match(QString::fromLatin1(info.SHA256)).hasMatch())
-        throw EUpdateCheckError(QStringLiteral("The update information carries no valid SHA-256 checksum for the installer, so it is not offered."));
+        throw EUpdateCheckError(
+            QStringLiteral("The update information carries no valid SHA-256 checksum for the installer, so it is not offered."));
     return info;
 }
 
-bool TUpdateInfo::IsNewerThan(const QString& aCurrentVersion) const
-{
-    return VersionNumbers(Version) > VersionNumbers(aCurrentVersion);
-}
+bool TUpdateInfo::IsNewerThan(const QString& aCurrentVersion) const { return VersionNumbers(Version) > VersionNumbers(aCurrentVersion); }
 
 } // namespace qarn::remote

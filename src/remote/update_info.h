@@ -10,6 +10,7 @@
 #include "core/errors.h"
 
 #include <QString>
+
 #include <array>
 
 namespace qarn::remote {

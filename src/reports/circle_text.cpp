@@ -16,8 +16,7 @@ namespace {
 
 class CircleLayout {
 public:
-    CircleLayout(const TextMeasurer& measurer, ReportComponent& box, double marginFactor)
-        : measurer_(measurer), box_(box)
+    CircleLayout(const TextMeasurer& measurer, ReportComponent& box, double marginFactor) : measurer_(measurer), box_(box)
     {
         const int w = static_cast<int>(MicronsToPixels(box.width, kScreenDpi));
         const int h = static_cast<int>(MicronsToPixels(box.height, kScreenDpi));
@@ -44,10 +43,7 @@ public:
         box_.canvas.push_back(op);
     }
 
-    int lineHeight(const ReportFont& font) const
-    {
-        return static_cast<int>(MicronsToPixels(measurer_.lineHeight(font), kScreenDpi));
-    }
+    int lineHeight(const ReportFont& font) const { return static_cast<int>(MicronsToPixels(measurer_.lineHeight(font), kScreenDpi)); }
 
     // Fits text from y; returns the rest (diameter - final y) and leaves y after the last line.
     int fit(QString text, const ReportFont& font, int& y, bool draw)
@@ -161,8 +157,8 @@ private:
 
 } // namespace
 
-void PMaxDrawMainCircle(const Report& aReport, ReportComponent& aPB, int aHeaderFontSize, int aBodyFontSize,
-                        const QString& aHeader, const QString& aBody)
+void PMaxDrawMainCircle(const Report& aReport, ReportComponent& aPB, int aHeaderFontSize, int aBodyFontSize, const QString& aHeader,
+                        const QString& aBody)
 {
     CircleLayout layout(aReport.textMeasurer(), aPB, 0.05);
     layout.drawCircle(2);

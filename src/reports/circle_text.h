@@ -11,8 +11,8 @@ class ReportComponent;
 
 namespace qarn::reports {
 
-void PMaxDrawMainCircle(const report::Report& aReport, report::ReportComponent& aPB, int aHeaderFontSize,
-                        int aBodyFontSize, const QString& aHeader, const QString& aBody);
+void PMaxDrawMainCircle(const report::Report& aReport, report::ReportComponent& aPB, int aHeaderFontSize, int aBodyFontSize,
+                        const QString& aHeader, const QString& aBody);
 void PMaxCircleVCenterText(const report::Report& aReport, report::ReportComponent& aPB, const QString& aBody);
 
 } // namespace qarn::reports

@@ -33,12 +33,10 @@ QString CleanReportCaption(const QString& aCaption)
     return trimControls(result);
 }
 
-void TCalculatorReport::SetValues(const QString& aReportID, const QString& aProperties, const QString& aCaption,
-                                  const QString& aParams, core::DateTime aRevisedDate, bool aRequired,
-                                  bool aPrintStandalone, const QString& aRadioGroup, TQARNReportSource aReportSource,
-                                  bool aVisible, bool aClearParentMargins, bool aIsParentReport,
-                                  const QString& aParentReportID, bool aFixedOrientation,
-                                  PageOrientation aOrientation, bool aAllowTOC)
+void TCalculatorReport::SetValues(const QString& aReportID, const QString& aProperties, const QString& aCaption, const QString& aParams,
+                                  core::DateTime aRevisedDate, bool aRequired, bool aPrintStandalone, const QString& aRadioGroup,
+                                  TQARNReportSource aReportSource, bool aVisible, bool aClearParentMargins, bool aIsParentReport,
+                                  const QString& aParentReportID, bool aFixedOrientation, PageOrientation aOrientation, bool aAllowTOC)
 {
     ReportID = aReportID;
     Properties = aProperties;
@@ -219,8 +217,7 @@ int TQARNCalculatorReports::Add(std::unique_ptr<TQARNCalculatorReport> AItem)
     return Count() - 1;
 }
 
-TQARNCalculatorReport* TQARNCalculatorReports::Add(QObject* aCalculator, const QString& aReportType,
-                                                   const QString& aDescription)
+TQARNCalculatorReport* TQARNCalculatorReports::Add(QObject* aCalculator, const QString& aReportType, const QString& aDescription)
 {
     items_.push_back(std::make_unique<TQARNCalculatorReport>(aCalculator, aReportType, aDescription));
     return items_.back().get();
@@ -265,8 +262,7 @@ bool TQARNCalculatorReports::HasRadioGroups() const
 
 TSelectedReport::TSelectedReport(const core::Variant& aReportID, bool aSelected)
     : ReportID(aReportID), ReportIDVarType(aReportID.type()), Selected(aSelected)
-{
-}
+{}
 
 bool TSelectedReport::SameReportID(const core::Variant& aReportID) const
 {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -48,11 +49,10 @@ public:
     bool AllowTOC = false;
     bool Required = false;
 
-    void SetValues(const QString& aReportID, const QString& aProperties, const QString& aCaption,
-                   const QString& aParams, core::DateTime aRevisedDate, bool aRequired, bool aPrintStandalone,
-                   const QString& aRadioGroup, TQARNReportSource aReportSource, bool aVisible,
-                   bool aClearParentMargins, bool aIsParentReport, const QString& aParentReportID,
-                   bool aFixedOrientation, PageOrientation aOrientation, bool aAllowTOC);
+    void SetValues(const QString& aReportID, const QString& aProperties, const QString& aCaption, const QString& aParams,
+                   core::DateTime aRevisedDate, bool aRequired, bool aPrintStandalone, const QString& aRadioGroup,
+                   TQARNReportSource aReportSource, bool aVisible, bool aClearParentMargins, bool aIsParentReport,
+                   const QString& aParentReportID, bool aFixedOrientation, PageOrientation aOrientation, bool aAllowTOC);
     void Assign(const TCalculatorReport& aReport) { *this = aReport; }
 };
 
@@ -112,7 +112,8 @@ class TQARNCalculatorReport {
 public:
     // aCalculator: the working window that offered the reports, or none.
     TQARNCalculatorReport(QObject* aCalculator, const QString& aReportType, const QString& aDescription)
-        : Calculator(aCalculator), ReportType(aReportType), Description(aDescription) {}
+        : Calculator(aCalculator), ReportType(aReportType), Description(aDescription)
+    {}
 
     QPointer<QObject> Calculator;
     QString ReportType;

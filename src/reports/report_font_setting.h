@@ -18,8 +18,7 @@ struct TQARNReportFontInfo {
 
 class TQARNReportFont {
 public:
-    TQARNReportFont(const QString& aSection, const TQARNReportFontInfo& aFontInfo)
-        : Section(aSection), FontInfo(aFontInfo) {}
+    TQARNReportFont(const QString& aSection, const TQARNReportFontInfo& aFontInfo) : Section(aSection), FontInfo(aFontInfo) {}
 
     QString Section;
     TQARNReportFontInfo FontInfo;

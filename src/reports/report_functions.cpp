@@ -26,7 +26,8 @@ std::function<QString(const QString&, const QString&)> gPhraseBook;
 class TetdFunction : public TetdCustomFunctions {
 public:
     TetdFunction(QString signature, bool isFunction, std::function<void(ReportParams&)> body)
-        : signature_(std::move(signature)), isFunction_(isFunction), body_(std::move(body)) {}
+        : signature_(std::move(signature)), isFunction_(isFunction), body_(std::move(body))
+    {}
     QString GetSignature() const override { return signature_; }
     bool IsFunction() const override { return isFunction_; }
     void ExecuteFunction(ReportParams& aParams) override { body_(aParams); }
@@ -92,15 +93,23 @@ const std::vector<Entry>& entries()
              const ReportBand* band = object<ReportBand>(p, 0);
              result(p, 2, core::Variant(band ? GetClassCount(*band, text(p, 1)) : 0));
          }},
-        {"GetObjectByClassAndIndex", "function GetObjectByClassAndIndex(aParent: TppBand; aClassName: string; aIndex: integer): TppComponent;", true,
+        {"GetObjectByClassAndIndex",
+         "function GetObjectByClassAndIndex(aParent: TppBand; aClassName: string; aIndex: integer): TppComponent;", true,
          [](ReportParams& p) {
              const ReportBand* band = object<ReportBand>(p, 0);
              result(p, 3, ReportValue(band ? GetObjectByClassAndIndex(*band, text(p, 1), integer(p, 2)) : nullptr));
          }},
         {"ClearRichTextSelAttr", "procedure ClearRichTextSelAttr(aRichText: TppDBRichText);", false,
-         [](ReportParams& p) { if (auto* c = object<ReportComponent>(p, 0)) ClearRichTextSelAttr(*c); }},
-        {"ConfigBPReportColumns", "procedure ConfigBPReportColumns(aReport: TppReport; aSubReportName: string; aColumnCount: integer; aWidth: double);", false,
-         [](ReportParams& p) { if (Report* r = reportArg(p, 0)) ConfigBPReportColumns(*r, text(p, 1), integer(p, 2), number(p, 3)); }},
+         [](ReportParams& p) {
+             if (auto* c = object<ReportComponent>(p, 0))
+                 ClearRichTextSelAttr(*c);
+         }},
+        {"ConfigBPReportColumns",
+         "procedure ConfigBPReportColumns(aReport: TppReport; aSubReportName: string; aColumnCount: integer; aWidth: double);", false,
+         [](ReportParams& p) {
+             if (Report* r = reportArg(p, 0))
+                 ConfigBPReportColumns(*r, text(p, 1), integer(p, 2), number(p, 3));
+         }},
         {"ppGetSpTextWidth", "function ppGetSpTextWidth(aFont: TFont; aCaption: String): integer;", true,
          [](ReportParams& p) {
              const ReportFont* font = object<ReportFont>(p, 0);
@@ -116,7 +125,8 @@ const std::vector<Entry>& entries()
              const auto* c = object<ReportComponent>(p, 0);
              result(p, 1, core::Variant(c ? ppGetLabelHeight(*c) : 0.0));
          }},
-        {"ConfigReportHeader", "procedure ConfigReportHeader(aHeader: TppComponent; aLine: TppLine; aCustomer: TppCustomText; aDate: TppSystemVariable);", false,
+        {"ConfigReportHeader",
+         "procedure ConfigReportHeader(aHeader: TppComponent; aLine: TppLine; aCustomer: TppCustomText; aDate: TppSystemVariable);", false,
          [](ReportParams& p) {
              auto* header = object<ReportComponent>(p, 0);
              auto* line = object<ReportComponent>(p, 1);
@@ -129,27 +139,38 @@ const std::vector<Entry>& entries()
              const auto* c = object<ReportComponent>(p, 0);
              result(p, 1, core::Variant(c ? GetMemoLineCount(*c) : 0));
          }},
-        {"ConfigRetireAccumBandClmHeader", "procedure ConfigRetireAccumBandClmHeader(aReport:TppSubReport; aWidth:double; aBand2ClmCount, aBand3ClmCount, aBand4ClmCount: integer);", false,
+        {"ConfigRetireAccumBandClmHeader",
+         "procedure ConfigRetireAccumBandClmHeader(aReport:TppSubReport; aWidth:double; aBand2ClmCount, aBand3ClmCount, aBand4ClmCount: integer);",
+         false,
          [](ReportParams& p) {
              if (auto* c = object<ReportComponent>(p, 0))
                  ConfigRetireAccumBandClmHeader(*c, number(p, 1), integer(p, 2), integer(p, 3), integer(p, 4));
          }},
         {"AdjustFooterMemo", "procedure AdjustFooterMemo(aMemo: TppCustomMemo);", false,
-         [](ReportParams& p) { if (auto* c = object<ReportComponent>(p, 0)) AdjustFooterMemo(*c); }},
-        {"FormatTextWithEllipse", "function FormatTextWithEllipse(aReport: TppCustomReport; aLabel: TppLabel; aText: String): string;", true,
+         [](ReportParams& p) {
+             if (auto* c = object<ReportComponent>(p, 0))
+                 AdjustFooterMemo(*c);
+         }},
+        {"FormatTextWithEllipse", "function FormatTextWithEllipse(aReport: TppCustomReport; aLabel: TppLabel; aText: String): string;",
+         true,
          [](ReportParams& p) {
              Report* r = reportArg(p, 0);
              auto* label = object<ReportComponent>(p, 1);
              result(p, 3, core::Variant(r && label ? FormatTextWithEllipse(*r, *label, text(p, 2)) : text(p, 2)));
          }},
-        {"FormatNamedTextWithEllipse", "function FormatNamedTextWithEllipse(aReport: TppCustomReport; aLabel: TppLabel; aName, aText: String): string;", true,
+        {"FormatNamedTextWithEllipse",
+         "function FormatNamedTextWithEllipse(aReport: TppCustomReport; aLabel: TppLabel; aName, aText: String): string;", true,
          [](ReportParams& p) {
              Report* r = reportArg(p, 0);
              auto* label = object<ReportComponent>(p, 1);
              result(p, 4, core::Variant(r && label ? FormatNamedTextWithEllipse(*r, *label, text(p, 2), text(p, 3)) : text(p, 3)));
          }},
-        {"AssignReportColumns", "procedure AssignReportColumns(aReport: TppCustomReport; aColumnWith: double; aColumnWidthCommaText: String);", false,
-         [](ReportParams& p) { if (Report* r = reportArg(p, 0)) AssignReportColumns(*r, number(p, 1), text(p, 2)); }},
+        {"AssignReportColumns",
+         "procedure AssignReportColumns(aReport: TppCustomReport; aColumnWith: double; aColumnWidthCommaText: String);", false,
+         [](ReportParams& p) {
+             if (Report* r = reportArg(p, 0))
+                 AssignReportColumns(*r, number(p, 1), text(p, 2));
+         }},
         {"GetValueInBook", "function GetValueInBook(aBookType: string; aKeyValue: string): string;", true,
          [](ReportParams& p) { result(p, 2, core::Variant(GetValueInBook(text(p, 0), text(p, 1)))); }},
         {"FormatSimple", "function FormatSimple(aFormatStr: string; aParam: string): string;", true,
@@ -161,7 +182,9 @@ const std::vector<Entry>& entries()
          [](ReportParams& p) { result(p, 2, core::Variant(FormatMoney(number(p, 0), flag(p, 1)))); }},
         {"TrimmedPercent", "function TrimmedPercent(aValue: double; aMaxDecimals: integer): string;", true,
          [](ReportParams& p) { result(p, 2, core::Variant(core::TrimmedPercent(number(p, 0), integer(p, 1)))); }},
-        {"ConfigContribAnalysisBandClmHeader", "procedure ConfigContribAnalysisBandClmHeader(aReport, aReportDescrip:TppSubReport; aWidth:double; aBand2ClmCount, aBand3ClmCount, aBand4ClmCount: integer);", false,
+        {"ConfigContribAnalysisBandClmHeader",
+         "procedure ConfigContribAnalysisBandClmHeader(aReport, aReportDescrip:TppSubReport; aWidth:double; aBand2ClmCount, aBand3ClmCount, aBand4ClmCount: integer);",
+         false,
          [](ReportParams& p) {
              auto* a = object<ReportComponent>(p, 0);
              auto* b = object<ReportComponent>(p, 1);
@@ -170,15 +193,18 @@ const std::vector<Entry>& entries()
          }},
         {"GetContribAnalysisColumnWidth", "function GetContribAnalysisColumnWidth(aColumns: integer): double;", true,
          [](ReportParams& p) { result(p, 1, core::Variant(GetContribAnalysisColumnWidth(integer(p, 0)))); }},
-        {"BGBalanceRichTexts", "procedure BGBalanceRichTexts(aRichText1, aRichText2, aRichText3, aRichText4: TppDBRichText; aDivider1, aDivider2, aDivider3: TppLine; aHMargin: double);", false,
+        {"BGBalanceRichTexts",
+         "procedure BGBalanceRichTexts(aRichText1, aRichText2, aRichText3, aRichText4: TppDBRichText; aDivider1, aDivider2, aDivider3: TppLine; aHMargin: double);",
+         false,
          [](ReportParams& p) {
-             ReportComponent* texts[4] = {object<ReportComponent>(p, 0), object<ReportComponent>(p, 1),
-                                          object<ReportComponent>(p, 2), object<ReportComponent>(p, 3)};
-             ReportComponent* dividers[3] = {object<ReportComponent>(p, 4), object<ReportComponent>(p, 5),
-                                             object<ReportComponent>(p, 6)};
+             ReportComponent* texts[4] = {object<ReportComponent>(p, 0), object<ReportComponent>(p, 1), object<ReportComponent>(p, 2),
+                                          object<ReportComponent>(p, 3)};
+             ReportComponent* dividers[3] = {object<ReportComponent>(p, 4), object<ReportComponent>(p, 5), object<ReportComponent>(p, 6)};
              BGBalanceRichTexts(texts, dividers, number(p, 7));
          }},
-        {"PMaxDrawMainCircle", "procedure PMaxDrawMainCircle(aReport: TppCustomReport; aPB: TppPaintBox; aHeaderFontSize, aBodyFontSize: integer; aHeader, aBody: string);", false,
+        {"PMaxDrawMainCircle",
+         "procedure PMaxDrawMainCircle(aReport: TppCustomReport; aPB: TppPaintBox; aHeaderFontSize, aBodyFontSize: integer; aHeader, aBody: string);",
+         false,
          [](ReportParams& p) {
              Report* r = reportArg(p, 0);
              auto* box = object<ReportComponent>(p, 1);
@@ -215,8 +241,7 @@ const std::vector<Entry>& entries()
 void RegisterReportFunctions(ReportFunctionRegistry& registry)
 {
     for (const Entry& e : entries())
-        registry.Register(QLatin1String(e.name),
-                          std::make_unique<TetdFunction>(QLatin1String(e.signature), e.isFunction, e.body));
+        registry.Register(QLatin1String(e.name), std::make_unique<TetdFunction>(QLatin1String(e.signature), e.isFunction, e.body));
 }
 
 void UnregisterReportFunctions(ReportFunctionRegistry& registry)
@@ -284,9 +309,8 @@ bool IsFirstRecord(const DataPipeline* aDBPipeline)
 
 int GetClassCount(const ReportBand& aBand, const QString& aClassName)
 {
-    return static_cast<int>(std::count_if(aBand.objects().begin(), aBand.objects().end(), [&](const auto& c) {
-        return c->className().compare(aClassName, Qt::CaseInsensitive) == 0;
-    }));
+    return static_cast<int>(std::count_if(aBand.objects().begin(), aBand.objects().end(),
+                                          [&](const auto& c) { return c->className().compare(aClassName, Qt::CaseInsensitive) == 0; }));
 }
 
 ReportComponent* GetObjectByClassAndIndex(const ReportBand& aParent, const QString& aClassName, int aIndex)

@@ -6,6 +6,7 @@
 #include "platform/report/report_function_registry.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::report {
@@ -48,8 +49,7 @@ int GetDBPipelineRecordCount(const report::DataPipeline* aDBPipeline);
 bool IsLastRecord(const report::DataPipeline* aDBPipeline);
 bool IsFirstRecord(const report::DataPipeline* aDBPipeline);
 int GetClassCount(const report::ReportBand& aBand, const QString& aClassName);
-report::ReportComponent* GetObjectByClassAndIndex(const report::ReportBand& aParent, const QString& aClassName,
-                                                  int aIndex);
+report::ReportComponent* GetObjectByClassAndIndex(const report::ReportBand& aParent, const QString& aClassName, int aIndex);
 void ClearRichTextSelAttr(report::ReportComponent& aRichText);
 QString FormatSimple(const QString& aFormatStr, const QString& aParam);
 QString FormatMoney(double aValue, bool aShowPennies);

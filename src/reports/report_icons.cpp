@@ -14,8 +14,7 @@ int TQARNReportIcons::Add(std::unique_ptr<TQARNReportIcon> aItem)
     return index;
 }
 
-TQARNReportIcon* TQARNReportIcons::Add(const QString& aID, const QByteArray* aStream,
-                                       report::PageOrientation aOrientation)
+TQARNReportIcon* TQARNReportIcons::Add(const QString& aID, const QByteArray* aStream, report::PageOrientation aOrientation)
 {
     if (TQARNReportIcon* existing = GetByID(aID)) {
         existing->IconStream() = aStream ? *aStream : QByteArray();
@@ -31,9 +30,8 @@ TQARNReportIcon* TQARNReportIcons::Add(const QString& aID, const QByteArray* aSt
     return result;
 }
 
-TQARNReportIcon* TQARNReportIcons::Add2(const QString& aID, const QString& aReportFileName,
-                                        const QString& aIconFileName, const QByteArray* aStream,
-                                        report::PageOrientation aOrientation)
+TQARNReportIcon* TQARNReportIcons::Add2(const QString& aID, const QString& aReportFileName, const QString& aIconFileName,
+                                        const QByteArray* aStream, report::PageOrientation aOrientation)
 {
     const bool existed = GetByID(aID) != nullptr;
     TQARNReportIcon* icon = Add(aID, aStream, aOrientation);

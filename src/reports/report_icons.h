@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
     int Add(std::unique_ptr<TQARNReportIcon> aItem);
     // aStream null: the picture is emptied.
     TQARNReportIcon* Add(const QString& aID, const QByteArray* aStream, report::PageOrientation aOrientation);
-    TQARNReportIcon* Add2(const QString& aID, const QString& aReportFileName, const QString& aIconFileName,
-                          const QByteArray* aStream, report::PageOrientation aOrientation);
+    TQARNReportIcon* Add2(const QString& aID, const QString& aReportFileName, const QString& aIconFileName, const QByteArray* aStream,
+                          report::PageOrientation aOrientation);
     TQARNReportIcon* GetByID(const QString& aID) const;
     bool GetHasReportID(const QString& aID) const { return IndexByID(aID) >= 0; }
     int IndexByID(const QString& aID) const;

@@ -5,8 +5,8 @@
 #include "core/string_list.h"
 #include "platform/report/report.h"
 #include "platform/report/report_generator.h"
-#include "platform/report/rtf_reader.h"
 #include "platform/report/report_units.h"
+#include "platform/report/rtf_reader.h"
 #include "reports/report_text_fitting.h"
 
 #include <cmath>
@@ -78,8 +78,7 @@ void ConfigRetireAccumBandClmHeader(ReportComponent& aReport, double aWidth, int
         bandColumns(*aReport.subReport(), aWidth, b2, b3, b4);
 }
 
-void ConfigContribAnalysisBandClmHeader(ReportComponent& aReport, ReportComponent& aReportDescrip, double aWidth,
-                                        int b2, int b3, int b4)
+void ConfigContribAnalysisBandClmHeader(ReportComponent& aReport, ReportComponent& aReportDescrip, double aWidth, int b2, int b3, int b4)
 {
     ConfigRetireAccumBandClmHeader(aReport, aWidth, b2, b3, b4);
     ConfigRetireAccumBandClmHeader(aReportDescrip, aWidth, b2, b3, b4);
@@ -111,11 +110,10 @@ double GetContribAnalysisColumnWidth(int aColumns)
     return 7.5 / aColumns;
 }
 
-void ConfigReportHeader(const ReportComponent& aHeader, ReportComponent& aLine, ReportComponent* aCustomer,
-                        ReportComponent& aDate)
+void ConfigReportHeader(const ReportComponent& aHeader, ReportComponent& aLine, ReportComponent* aCustomer, ReportComponent& aDate)
 {
-    const int x = ppGetSpTextWidth(aHeader.font, CurrentLabelText(aHeader)) +
-                  static_cast<int>(std::lround(screenPixels(aHeader.left))) + 10;
+    const int x = ppGetSpTextWidth(aHeader.font, CurrentLabelText(aHeader)) + static_cast<int>(std::lround(screenPixels(aHeader.left))) +
+                  10;
     aLine.left = PixelsToMicrons(x, kScreenDpi);
     if (aCustomer)
         aCustomer->left = PixelsToMicrons(x + 10, kScreenDpi);

@@ -19,8 +19,7 @@ QString decodeOrKeep(const QString& text)
 }
 } // namespace
 
-TReportPrinterSettings* TReportPrinterSettingsList::Add(const QString& aReportID, bool aActive,
-                                                        const QString& aPrinterSettings)
+TReportPrinterSettings* TReportPrinterSettingsList::Add(const QString& aReportID, bool aActive, const QString& aPrinterSettings)
 {
     TReportPrinterSettings* entry = ByID(aReportID);
     if (!entry) {

@@ -26,8 +26,7 @@ TQARNReportPrompt* TQARNReportPromptList::Add(bool aBelongsToSection, const QStr
     return append(std::make_unique<TQARNReportPrompt>(aBelongsToSection, false, aPrompt, aValue));
 }
 
-TQARNReportPrompt* TQARNReportPromptList::Add(int aID, bool aBelongsToSection, const QString& aPrompt,
-                                              const QString& aValue)
+TQARNReportPrompt* TQARNReportPromptList::Add(int aID, bool aBelongsToSection, const QString& aPrompt, const QString& aValue)
 {
     TQARNReportPrompt* line = Add(aBelongsToSection, aPrompt, aValue);
     line->ID = aID;

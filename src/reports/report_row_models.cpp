@@ -14,9 +14,15 @@ TPromptItem* TPromptItems::add(TPromptRecType type, const QString& prompt, const
 
 TPromptItem* TPromptItems::Add(const QString& aCaption, const QString& aValue) { return add(TPromptRecType::prtPrompt, aCaption, aValue); }
 TPromptItem* TPromptItems::AddHeader(const QString& aCaption) { return add(TPromptRecType::prtHeader, aCaption, {}); }
-TPromptItem* TPromptItems::AddSubHeader(const QString& aCaption, const QString& aValue) { return add(TPromptRecType::prtSubHeader, aCaption, aValue); }
+TPromptItem* TPromptItems::AddSubHeader(const QString& aCaption, const QString& aValue)
+{
+    return add(TPromptRecType::prtSubHeader, aCaption, aValue);
+}
 TPromptItem* TPromptItems::Add3rdHeader(const QString& aCaption) { return add(TPromptRecType::prt3rdHeader, aCaption, {}); }
-TPromptItem* TPromptItems::Add4thdHeader(const QString& aCaption, const QString& aValue) { return add(TPromptRecType::prt4thHeader, aCaption, aValue); }
+TPromptItem* TPromptItems::Add4thdHeader(const QString& aCaption, const QString& aValue)
+{
+    return add(TPromptRecType::prt4thHeader, aCaption, aValue);
+}
 
 TGrid4ColumnItem* TGrid4ColumnItems::Add(TGrid4ColumnRecType aRecType)
 {
@@ -40,8 +46,7 @@ TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aLeft2ClmHeader, const Q
     return item;
 }
 
-TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aHeader1, const QString& aHeader2, const QString& aHeader3,
-                                         const QString& aHeader4)
+TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aHeader1, const QString& aHeader2, const QString& aHeader3, const QString& aHeader4)
 {
     TGrid4ColumnItem* item = Add(TGrid4ColumnRecType::g4tColumnHeader);
     item->Value1 = aHeader1;
@@ -51,8 +56,8 @@ TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aHeader1, const QString&
     return item;
 }
 
-TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aCaption, const QString& aValue1, const QString& aValue2,
-                                         const QString& aValue3, const QString& aValue4)
+TGrid4ColumnItem* TGrid4ColumnItems::Add(const QString& aCaption, const QString& aValue1, const QString& aValue2, const QString& aValue3,
+                                         const QString& aValue4)
 {
     return Add(TGrid4ColumnRecType::g4tData, aCaption, aValue1, aValue2, aValue3, aValue4);
 }
@@ -103,8 +108,7 @@ TTwoDataColumnItem* TTwoDataColumnItems::Add(TPromptRecType aRecType, const QStr
 
 QString TFootnoteNumbering::NextNumber()
 {
-    const QString mark = Method == TFootnoteNumberingMethod::fnmNumber ? QString::number(index_ + 1)
-                                                                       : QString(QChar(65 + index_));
+    const QString mark = Method == TFootnoteNumberingMethod::fnmNumber ? QString::number(index_ + 1) : QString(QChar(65 + index_));
     ++index_;
     return mark;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,18 @@ namespace qarn::reports {
 enum class TPromptRecType { prtHeader, prtSubHeader, prt3rdHeader, prt4thHeader, prtPrompt, prtGridHeader, prtNote };
 
 enum class TGrid4ColumnRecType {
-    g4tCaption, g4t2ColumnHeaders, g4tColumnHeader, g4tData, g4tTotal, g4t2Clms, g4t3ClmHeaders, g4t3Clms, g4tMemo,
-    g4tSubCaption, g4t3ClmHeader, g4t3ClmData
+    g4tCaption,
+    g4t2ColumnHeaders,
+    g4tColumnHeader,
+    g4tData,
+    g4tTotal,
+    g4t2Clms,
+    g4t3ClmHeaders,
+    g4t3Clms,
+    g4tMemo,
+    g4tSubCaption,
+    g4t3ClmHeader,
+    g4t3ClmData
 };
 
 // An owning list in print order.
@@ -65,12 +76,11 @@ public:
     TGrid4ColumnItem* Add(TGrid4ColumnRecType aRecType);
     TGrid4ColumnItem* Add(const QString& aCaption);
     TGrid4ColumnItem* Add(const QString& aLeft2ClmHeader, const QString& aRight2ClmHeader);
-    TGrid4ColumnItem* Add(const QString& aHeader1, const QString& aHeader2, const QString& aHeader3,
-                          const QString& aHeader4);
-    TGrid4ColumnItem* Add(const QString& aCaption, const QString& aValue1, const QString& aValue2,
-                          const QString& aValue3, const QString& aValue4);
-    TGrid4ColumnItem* Add(TGrid4ColumnRecType aRecType, const QString& aValue1, const QString& aValue2,
-                          const QString& aValue3, const QString& aValue4, const QString& aValue5);
+    TGrid4ColumnItem* Add(const QString& aHeader1, const QString& aHeader2, const QString& aHeader3, const QString& aHeader4);
+    TGrid4ColumnItem* Add(const QString& aCaption, const QString& aValue1, const QString& aValue2, const QString& aValue3,
+                          const QString& aValue4);
+    TGrid4ColumnItem* Add(TGrid4ColumnRecType aRecType, const QString& aValue1, const QString& aValue2, const QString& aValue3,
+                          const QString& aValue4, const QString& aValue5);
 };
 
 struct TTwoDataColumnItem {

@@ -14,8 +14,7 @@ template <typename List> std::unique_ptr<JitPipeline> openPipeline(const QString
     return pipeline;
 }
 
-template <typename List, typename Getter>
-void addText(JitPipeline& p, const List& items, const char* field, Getter get)
+template <typename List, typename Getter> void addText(JitPipeline& p, const List& items, const char* field, Getter get)
 {
     p.addField(QLatin1String(field), FieldKind::Text, [&items, get](int rec) { return core::Variant(get(*items.Items(rec))); });
 }

@@ -1,7 +1,7 @@
 // Template files of the templates folder into rows of the reports database.
 #include "reports/report_template_entry.h"
-#include "core/program_files.h"
 
+#include "core/program_files.h"
 #include "platform/report/report.h"
 #include "platform/report/template_codec.h"
 #include "platform/report/template_render.h"
@@ -14,28 +14,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
 #include <map>
 
 namespace qarn::reports {
 
 namespace {
 
-QString flagError(const QString& file, const QString& text)
-{
-    return QStringLiteral("%1: %2").arg(file, text);
-}
+QString flagError(const QString& file, const QString& text) { return QStringLiteral("%1: %2").arg(file, text); }
 
 } // namespace
 
-ReportTemplateEntry ReadReportTemplateEntry(const QByteArray& text, const QByteArray& styleSheet,
-                                            const QString& sourceFile)
+ReportTemplateEntry ReadReportTemplateEntry(const QByteArray& text, const QByteArray& styleSheet, const QString& sourceFile)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        throw EReportTemplateEntryError(flagError(sourceFile, QStringLiteral("not JSON (%1 at offset %2).")
-                                                                  .arg(error.errorString())
-                                                                  .arg(error.offset)));
+        throw EReportTemplateEntryError(
+            flagError(sourceFile, QStringLiteral("not JSON (%1 at offset %2).").arg(error.errorString()).arg(error.offset)));
     QJsonObject templ = doc.object();
     const QJsonObject store = templ.value("store").toObject();
     if (store.isEmpty())
@@ -76,9 +72,8 @@ ReportTemplateEntry ReadReportTemplateEntry(const QByteArray& text, const QByteA
         // Loading proves every binding, style and object before the row is written.
         const auto loaded = report::LoadTemplate(stored);
         const QString orientation = store.value("orientation").toString();
-        e.orientation = orientation.isEmpty()
-                            ? (loaded->page.orientation == report::PageOrientation::Landscape ? 1 : 0)
-                            : (orientation.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+        e.orientation = orientation.isEmpty() ? (loaded->page.orientation == report::PageOrientation::Landscape ? 1 : 0)
+                                              : (orientation.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0 ? 1 : 0);
     } catch (const core::EQARNError& ex) {
         throw EReportTemplateEntryError(flagError(sourceFile, ex.message()));
     }
@@ -121,8 +116,7 @@ std::vector<ReportTemplateEntry> ReadReportTemplateFolder(const QString& folder,
         if (QFile icon(iconPath); icon.open(QIODevice::ReadOnly))
             e.icon = icon.readAll();
         if (auto [pos, added] = ids.emplace(e.reportId, shown); !added)
-            throw EReportTemplateEntryError(
-                QStringLiteral("%1 and %2 both have the id %3.").arg(pos->second, shown).arg(e.reportId));
+            throw EReportTemplateEntryError(QStringLiteral("%1 and %2 both have the id %3.").arg(pos->second, shown).arg(e.reportId));
         entries.push_back(std::move(e));
     }
     return entries;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::reports {
@@ -19,7 +20,7 @@ QARN_DECLARE_ERROR(EReportTemplateEntryError, core::EQARNError);
 
 struct ReportTemplateEntry {
     int reportId = 0;
-    QString reportName;   // the caption, which may carry a braced tag
+    QString reportName; // the caption, which may carry a braced tag
     QString category;
     QString typeOfReport; // the report type of the working window, upper case
     bool isParentReport = false;
@@ -41,8 +42,7 @@ struct ReportTemplateEntry {
 
 // The entry of one template text; styleSheet may be empty. Throws EReportTemplateEntryError
 // naming the file when the block is missing or wrong or the template does not load.
-ReportTemplateEntry ReadReportTemplateEntry(const QByteArray& text, const QByteArray& styleSheet,
-                                            const QString& sourceFile);
+ReportTemplateEntry ReadReportTemplateEntry(const QByteArray& text, const QByteArray& styleSheet, const QString& sourceFile);
 
 // Every "*.template.json" below the folder, in path order, with the folder's style sheet;
 // throws on the first bad file and on two templates with one id. A template's thumbnail is the

@@ -110,8 +110,7 @@ QString FormatTextWithEllipse(const Report& aReport, const ReportComponent& aLab
     return result;
 }
 
-QString FormatNamedTextWithEllipse(const Report& aReport, const ReportComponent& aLabel, const QString& aName,
-                                   const QString& aText)
+QString FormatNamedTextWithEllipse(const Report& aReport, const ReportComponent& aLabel, const QString& aName, const QString& aText)
 {
     if (aText.isEmpty())
         return aText;

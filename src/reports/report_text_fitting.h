@@ -19,10 +19,9 @@ double ppGetLabelWidth(const report::ReportComponent& aLabel);
 double ppGetLabelHeight(const report::ReportComponent& aLabel);
 int GetMemoLineCount(const report::ReportComponent& aMemo);
 void AdjustFooterMemo(report::ReportComponent& aMemo);
-QString FormatTextWithEllipse(const report::Report& aReport, const report::ReportComponent& aLabel,
-                              const QString& aText);
-QString FormatNamedTextWithEllipse(const report::Report& aReport, const report::ReportComponent& aLabel,
-                                   const QString& aName, const QString& aText);
+QString FormatTextWithEllipse(const report::Report& aReport, const report::ReportComponent& aLabel, const QString& aText);
+QString FormatNamedTextWithEllipse(const report::Report& aReport, const report::ReportComponent& aLabel, const QString& aName,
+                                   const QString& aText);
 void ResetTruncatedLabels();
 
 } // namespace qarn::reports

@@ -5,6 +5,7 @@
 #include "core/variant.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
+
 #include <cmath>
 
 namespace qarn::reports {
@@ -75,23 +76,16 @@ void setColor(QTextCursor& c, int value)
     c.mergeCharFormat(f);
 }
 
-int colorParam(const core::StringList& params)
-{
-    return intParam(firstParam(params), TRTFTextPreparrer::kDefaultTagColor);
-}
+int colorParam(const core::StringList& params) { return intParam(firstParam(params), TRTFTextPreparrer::kDefaultTagColor); }
 
-bool fontInstalled(const QString& name)
-{
-    return QFontDatabase::families().contains(name, Qt::CaseInsensitive);
-}
+bool fontInstalled(const QString& name) { return QFontDatabase::families().contains(name, Qt::CaseInsensitive); }
 
 bool inRange(int v, int low, int high) { return v >= low && v <= high; }
 
 double selectionPointSize(const QTextCursor& c)
 {
     QTextCursor start(c.document());
-    start.setPosition(c.selectionStart() + 1 <= c.document()->characterCount() ? c.selectionStart() + 1
-                                                                               : c.selectionStart());
+    start.setPosition(c.selectionStart() + 1 <= c.document()->characterCount() ? c.selectionStart() + 1 : c.selectionStart());
     const double size = start.charFormat().fontPointSize();
     return size > 0 ? size : c.document()->defaultFont().pointSizeF();
 }
@@ -104,107 +98,117 @@ TRTFTextPreparrer::~TRTFTextPreparrer() = default;
 void TRTFTextPreparrer::buildFormatter()
 {
     formatter_.Add(QStringLiteral("BoldUnderline"), {[](QTextCursor& c, const core::StringList& p) {
-                       setStyle(c, true, true);
-                       setColor(c, intParam(p.Values(QStringLiteral("COLOR")), kDefaultTagColor));
-                   }, true});
+                                                         setStyle(c, true, true);
+                                                         setColor(c, intParam(p.Values(QStringLiteral("COLOR")), kDefaultTagColor));
+                                                     },
+                                                     true});
     formatter_.Add(QStringLiteral("Font"), {[](QTextCursor& c, const core::StringList& p) {
-                       QTextCharFormat f;
-                       const QString name = p.Values(QStringLiteral("Name"));
-                       if (!name.isEmpty() && fontInstalled(name))
-                           f.setFontFamilies({name});
-                       const QString sizeText = p.Values(QStringLiteral("Size")).trimmed();
-                       if (!sizeText.isEmpty()) {
-                           const int size = intParam(sizeText, -999);
-                           if (!sizeText.startsWith(QLatin1Char('+')) && size >= 0) {
-                               if (inRange(size, 8, 30))
-                                   f.setFontPointSize(size);
-                           } else if (inRange(size, -5, 22) && size != 0) {
-                               // A negative or zero point size cannot be drawn; 1 is the least.
-                               const double base = c.document()->defaultFont().pointSizeF();
-                               f.setFontPointSize(std::clamp(base + size, 1.0, 22.0));
-                           }
-                       }
-                       const int color = intParam(p.Values(QStringLiteral("Color")), -1);
-                       if (inRange(color, 0, 0xFFFFFF))
-                           f.setForeground(colorFromValue(color));
-                       c.mergeCharFormat(f);
-                   }, true});
+                                                QTextCharFormat f;
+                                                const QString name = p.Values(QStringLiteral("Name"));
+                                                if (!name.isEmpty() && fontInstalled(name))
+                                                    f.setFontFamilies({name});
+                                                const QString sizeText = p.Values(QStringLiteral("Size")).trimmed();
+                                                if (!sizeText.isEmpty()) {
+                                                    const int size = intParam(sizeText, -999);
+                                                    if (!sizeText.startsWith(QLatin1Char('+')) && size >= 0) {
+                                                        if (inRange(size, 8, 30))
+                                                            f.setFontPointSize(size);
+                                                    } else if (inRange(size, -5, 22) && size != 0) {
+                                                        // A negative or zero point size cannot be drawn; 1 is the least.
+                                                        const double base = c.document()->defaultFont().pointSizeF();
+                                                        f.setFontPointSize(std::clamp(base + size, 1.0, 22.0));
+                                                    }
+                                                }
+                                                const int color = intParam(p.Values(QStringLiteral("Color")), -1);
+                                                if (inRange(color, 0, 0xFFFFFF))
+                                                    f.setForeground(colorFromValue(color));
+                                                c.mergeCharFormat(f);
+                                            },
+                                            true});
     formatter_.Add(QStringLiteral("Indent"), {[](QTextCursor& c, const core::StringList& p) {
-                       QTextBlockFormat b = c.blockFormat();
-                       const int first = intParam(p.Values(QStringLiteral("FirstLine")), 1000);
-                       const int left = intParam(p.Values(QStringLiteral("Left")), 1000);
-                       const int right = intParam(p.Values(QStringLiteral("Right")), 1000);
-                       // Following lines are indented relative to the first line. The tag speaks
-                       // points; the document lays out in screen pixels.
-                       const double px = report::kRtfPixelsPerPoint;
-                       const double firstLine = inRange(first, -100, 100) ? first * px : b.leftMargin() + b.textIndent();
-                       const double offset = inRange(left, -100, 100) ? left * px : -b.textIndent();
-                       b.setLeftMargin(firstLine + offset);
-                       b.setTextIndent(-offset);
-                       if (inRange(right, -100, 100))
-                           b.setRightMargin(right * px);
-                       c.setBlockFormat(b);
-                   }, false});
+                                                  QTextBlockFormat b = c.blockFormat();
+                                                  const int first = intParam(p.Values(QStringLiteral("FirstLine")), 1000);
+                                                  const int left = intParam(p.Values(QStringLiteral("Left")), 1000);
+                                                  const int right = intParam(p.Values(QStringLiteral("Right")), 1000);
+                                                  // Following lines are indented relative to the first line. The tag speaks
+                                                  // points; the document lays out in screen pixels.
+                                                  const double px = report::kRtfPixelsPerPoint;
+                                                  const double firstLine = inRange(first, -100, 100) ? first * px
+                                                                                                     : b.leftMargin() + b.textIndent();
+                                                  const double offset = inRange(left, -100, 100) ? left * px : -b.textIndent();
+                                                  b.setLeftMargin(firstLine + offset);
+                                                  b.setTextIndent(-offset);
+                                                  if (inRange(right, -100, 100))
+                                                      b.setRightMargin(right * px);
+                                                  c.setBlockFormat(b);
+                                              },
+                                              false});
     formatter_.Add(QStringLiteral("LineSpacing"), {[](QTextCursor& c, const core::StringList& p) {
-                       bool ok = false;
-                       double value = p.Values(QStringLiteral("Value")).trimmed().toDouble(&ok);
-                       if (!ok || value < 0)
-                           value = 1.0;
-                       const int twentieths = static_cast<int>(std::lround(value * 20.0));
-                       QTextBlockFormat b = c.blockFormat();
-                       b.setProperty(kRtfLineSpacingProperty, twentieths);
-                       b.setLineHeight(twentieths * 5.0, QTextBlockFormat::ProportionalHeight);
-                       c.setBlockFormat(b);
-                   }, false});
+                                                       bool ok = false;
+                                                       double value = p.Values(QStringLiteral("Value")).trimmed().toDouble(&ok);
+                                                       if (!ok || value < 0)
+                                                           value = 1.0;
+                                                       const int twentieths = static_cast<int>(std::lround(value * 20.0));
+                                                       QTextBlockFormat b = c.blockFormat();
+                                                       b.setProperty(kRtfLineSpacingProperty, twentieths);
+                                                       b.setLineHeight(twentieths * 5.0, QTextBlockFormat::ProportionalHeight);
+                                                       c.setBlockFormat(b);
+                                                   },
+                                                   false});
     formatter_.Add(QStringLiteral("Underline"), {[](QTextCursor& c, const core::StringList& p) {
-                       setStyle(c, false, true);
-                       if (p.Count() > 0)
-                           setColor(c, colorParam(p));
-                   }, true});
+                                                     setStyle(c, false, true);
+                                                     if (p.Count() > 0)
+                                                         setColor(c, colorParam(p));
+                                                 },
+                                                 true});
     formatter_.Add(QStringLiteral("Sup"), {[](QTextCursor& c, const core::StringList&) {
-                       const int s = static_cast<int>(std::lround(selectionPointSize(c)));
-                       QTextCharFormat f;
-                       f.setFontPointSize((s * 40 / 3) / 20.0);
-                       f.setProperty(kRtfRaiseProperty, s * 20 / 3);
-                       f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-                       c.mergeCharFormat(f);
-                   }, true});
+                                               const int s = static_cast<int>(std::lround(selectionPointSize(c)));
+                                               QTextCharFormat f;
+                                               f.setFontPointSize((s * 40 / 3) / 20.0);
+                                               f.setProperty(kRtfRaiseProperty, s * 20 / 3);
+                                               f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+                                               c.mergeCharFormat(f);
+                                           },
+                                           true});
     formatter_.Add(QStringLiteral("DefaultFont"), {[this](QTextCursor& c, const core::StringList& p) {
-                       QFont base = c.document()->defaultFont();
-                       const QString name = p.Values(QStringLiteral("Name"));
-                       if (!name.isEmpty() && fontInstalled(name))
-                           base.setFamily(name);
-                       const int size = intParam(p.Values(QStringLiteral("Size")), -1);
-                       if (inRange(size, 8, 30))
-                           base.setPointSizeF(size);
-                       c.document()->setDefaultFont(base);
-                       const int color = intParam(p.Values(QStringLiteral("Color")), -1);
-                       if (inRange(color, 0, 0xFFFFFF))
-                           defaultColor_ = color;
-                   }, false});
+                                                       QFont base = c.document()->defaultFont();
+                                                       const QString name = p.Values(QStringLiteral("Name"));
+                                                       if (!name.isEmpty() && fontInstalled(name))
+                                                           base.setFamily(name);
+                                                       const int size = intParam(p.Values(QStringLiteral("Size")), -1);
+                                                       if (inRange(size, 8, 30))
+                                                           base.setPointSizeF(size);
+                                                       c.document()->setDefaultFont(base);
+                                                       const int color = intParam(p.Values(QStringLiteral("Color")), -1);
+                                                       if (inRange(color, 0, 0xFFFFFF))
+                                                           defaultColor_ = color;
+                                                   },
+                                                   false});
     formatter_.Add(QStringLiteral("Bold"), {[](QTextCursor& c, const core::StringList&) { setStyle(c, true, false); }, true});
     formatter_.Add(QStringLiteral("Color"), {[](QTextCursor& c, const core::StringList& p) { setColor(c, colorParam(p)); }, true});
     formatter_.Add(QStringLiteral("Bullet"), {[](QTextCursor& c, const core::StringList&) {
-                       QTextCursor cursor(c);
-                       const int end = c.selectionEnd();
-                       cursor.setPosition(c.selectionStart());
-                       QTextList* list = nullptr;
-                       for (QTextBlock block = cursor.block(); block.isValid() && block.position() <= end;
-                            block = block.next()) {
-                           if (block.textList())
-                               continue;
-                           if (!list) {
-                               QTextCursor at(block);
-                               list = at.createList(QTextListFormat::ListDisc);
-                           } else {
-                               list->add(block);
-                           }
-                       }
-                   }, true});
+                                                  QTextCursor cursor(c);
+                                                  const int end = c.selectionEnd();
+                                                  cursor.setPosition(c.selectionStart());
+                                                  QTextList* list = nullptr;
+                                                  for (QTextBlock block = cursor.block(); block.isValid() && block.position() <= end;
+                                                       block = block.next()) {
+                                                      if (block.textList())
+                                                          continue;
+                                                      if (!list) {
+                                                          QTextCursor at(block);
+                                                          list = at.createList(QTextListFormat::ListDisc);
+                                                      } else {
+                                                          list->add(block);
+                                                      }
+                                                  }
+                                              },
+                                              true});
     formatter_.Add(QStringLiteral("Highlight"), {[](QTextCursor& c, const core::StringList& p) {
-                       setStyle(c, true, false);
-                       setColor(c, colorParam(p));
-                   }, true});
+                                                     setStyle(c, true, false);
+                                                     setColor(c, colorParam(p));
+                                                 },
+                                                 true});
 }
 
 bool TRTFTextPreparrer::applyTag(const QString& tag, const TRTFFormatObj& obj)
@@ -246,8 +250,8 @@ bool TRTFTextPreparrer::applyTag(const QString& tag, const TRTFFormatObj& obj)
             continue;
         }
         int nested = 0;
-        for (qsizetype at = text.indexOf(open, afterOpen, Qt::CaseInsensitive);
-             at >= 0 && at < firstClose + close.size(); at = text.indexOf(open, at + open.size(), Qt::CaseInsensitive))
+        for (qsizetype at = text.indexOf(open, afterOpen, Qt::CaseInsensitive); at >= 0 && at < firstClose + close.size();
+             at = text.indexOf(open, at + open.size(), Qt::CaseInsensitive))
             ++nested;
         qsizetype matching = firstClose;
         for (int i = 0; i < nested; ++i) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTextDocument>
+
 #include <functional>
 #include <map>
 #include <memory>

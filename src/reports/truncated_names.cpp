@@ -34,8 +34,7 @@ TTruncatedName* TTruncatedNames::FindByOriginalName(const QString& aOriginalName
 
 void TTruncatedNames::Delete(const TTruncatedName* aItem)
 {
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& i) { return i.get() == aItem; }),
-                 items_.end());
+    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const auto& i) { return i.get() == aItem; }), items_.end());
 }
 
 bool TTruncatedNames::AltTextExists(const QString& aAltText) const
@@ -51,10 +50,7 @@ QString TTruncatedNames::Text() const
     return text;
 }
 
-QString TNamedTruncatedNames::Text() const
-{
-    return Name + QStringLiteral("\r\n---------------------------\r\n") + names_.Text();
-}
+QString TNamedTruncatedNames::Text() const { return Name + QStringLiteral("\r\n---------------------------\r\n") + names_.Text(); }
 
 TNamedTruncatedNames* TNamedTruncatedNamesList::Add(const QString& aName)
 {

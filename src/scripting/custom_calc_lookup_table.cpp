@@ -1,17 +1,17 @@
 // Lookup tables of custom plans.
 #include "scripting/custom_calc_lookup_table.h"
 
+#include "core/errors.h"
 #include "core/ini_text_escape.h"
 #include "core/invariant_text.h"
 #include "core/numbers.h"
 #include "core/string_list.h"
 
 #include <QCollator>
-#include "core/errors.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 namespace qarn::scripting {
 
@@ -25,10 +25,13 @@ void TLookupTableAxis::Assign(const TLookupTableAxis& other)
 int TLookupTableAxis::PositionOf(double v) const
 {
     const int n = Count();
-    if (n == 0) return -1;
-    if (v == Values[n - 1]) return n - 1;
+    if (n == 0)
+        return -1;
+    if (v == Values[n - 1])
+        return n - 1;
     for (int i = 1; i < n; ++i)
-        if (Values[i - 1] <= v && v < Values[i]) return i - 1;
+        if (Values[i - 1] <= v && v < Values[i])
+            return i - 1;
     return -1;
 }
 
@@ -63,7 +66,8 @@ void TCustomCalcLookupTable::SetValueByIndex(int aX, int aY, double aValue)
 void TCustomCalcLookupTable::SetValidByIndex(int aX, int aY, bool aValid)
 {
     valid_.at(static_cast<std::size_t>(aX)).at(static_cast<std::size_t>(aY)) = aValid;
-    if (!aValid) values_[static_cast<std::size_t>(aX)][static_cast<std::size_t>(aY)] = 0.0;
+    if (!aValid)
+        values_[static_cast<std::size_t>(aX)][static_cast<std::size_t>(aY)] = 0.0;
 }
 
 double TCustomCalcLookupTable::GetValueByIndex(int aX, int aY) const
@@ -86,7 +90,8 @@ static double extrapolateLine(const TLookupTableAxis& axis, double v, const std:
         for (int i = 0; i + 1 < n; ++i)
             if (valid(i) && valid(i + 1)) {
                 double d = axis.Values[i + 1] - axis.Values[i];
-                if (d < 1) return -1;
+                if (d < 1)
+                    return -1;
                 return cell(i) + (v - axis.Values[i]) * (cell(i + 1) - cell(i)) / d;
             }
         return -1;
@@ -94,7 +99,8 @@ static double extrapolateLine(const TLookupTableAxis& axis, double v, const std:
     for (int i = n - 1; i >= 1; --i)
         if (valid(i - 1) && valid(i)) {
             double d = axis.Values[i] - axis.Values[i - 1];
-            if (d < 1) return -1;
+            if (d < 1)
+                return -1;
             return cell(i) + (v - axis.Values[i]) * (cell(i) - cell(i - 1)) / d;
         }
     return -1;
@@ -102,12 +108,14 @@ static double extrapolateLine(const TLookupTableAxis& axis, double v, const std:
 
 double TCustomCalcLookupTable::extrapolateAlongX(int r, double v) const
 {
-    return extrapolateLine(XAxis, v, [&](int i) { return GetValueByIndex(i, r); }, [&](int i) { return GetValidByIndex(i, r); });
+    return extrapolateLine(
+        XAxis, v, [&](int i) { return GetValueByIndex(i, r); }, [&](int i) { return GetValidByIndex(i, r); });
 }
 
 double TCustomCalcLookupTable::extrapolateAlongY(int c, double v) const
 {
-    return extrapolateLine(YAxis, v, [&](int i) { return GetValueByIndex(c, i); }, [&](int i) { return GetValidByIndex(c, i); });
+    return extrapolateLine(
+        YAxis, v, [&](int i) { return GetValueByIndex(c, i); }, [&](int i) { return GetValidByIndex(c, i); });
 }
 
 double TCustomCalcLookupTable::GetTableByValue(double x, double y) const
@@ -118,14 +126,19 @@ double TCustomCalcLookupTable::GetTableByValue(double x, double y) const
     }
     const int ix = XAxis.PositionOf(x), iy = YAxis.PositionOf(y);
     if (ix < 0 || iy < 0) {
-        if (!Extrapolate) return -1;
-        if (iy >= 0 && ix < 0 && XAxis.Count() > 1) return extrapolateAlongX(iy, x);
-        if (ix >= 0 && iy < 0 && YAxis.Count() > 1) return extrapolateAlongY(ix, y);
+        if (!Extrapolate)
+            return -1;
+        if (iy >= 0 && ix < 0 && XAxis.Count() > 1)
+            return extrapolateAlongX(iy, x);
+        if (ix >= 0 && iy < 0 && YAxis.Count() > 1)
+            return extrapolateAlongY(ix, y);
         return -1;
     }
     auto partner = [](const TLookupTableAxis& a, int i, double v) {
-        if (i == a.Count() - 1) return i;
-        if (i == 0 && v == a.Values[0]) return i;
+        if (i == a.Count() - 1)
+            return i;
+        if (i == 0 && v == a.Values[0])
+            return i;
         return i + 1;
     };
     const int ix2 = partner(XAxis, ix, x), iy2 = partner(YAxis, iy, y);
@@ -139,26 +152,32 @@ double TCustomCalcLookupTable::GetTableByValue(double x, double y) const
 TPensionLookupRow TCustomCalcLookupTable::GetRow(int aYIndex) const
 {
     TPensionLookupRow row;
-    if (aYIndex < 0 || aYIndex >= YAxis.Count()) return row;
-    for (int x = 0; x < XAxis.Count(); ++x) row.push_back(GetValueByIndex(x, aYIndex));
+    if (aYIndex < 0 || aYIndex >= YAxis.Count())
+        return row;
+    for (int x = 0; x < XAxis.Count(); ++x)
+        row.push_back(GetValueByIndex(x, aYIndex));
     return row;
 }
 
 TPensionLookupRow TCustomCalcLookupTable::GetRowByValue(int aYValue) const
 {
     for (int y = YAxis.Count() - 1; y >= 0; --y)
-        if (YAxis.Values[y] == aYValue) return GetRow(y);
+        if (YAxis.Values[y] == aYValue)
+            return GetRow(y);
     return {};
 }
 
 int TCustomCalcLookupTable::GetRowIndexByValueRange(int aCondition, int aColumnIdx, double v) const
 {
-    if (aColumnIdx < 0 || aColumnIdx >= XAxis.Count()) return -2;
-    if (aCondition < 0 || aCondition > 4) return -3;
+    if (aColumnIdx < 0 || aColumnIdx >= XAxis.Count())
+        return -2;
+    if (aCondition < 0 || aCondition > 4)
+        return -3;
     const auto cond = static_cast<TValueSearchCondition>(aCondition);
     const int rows = YAxis.Count();
     bool forward = cond == TValueSearchCondition::vscEqualLess || cond == TValueSearchCondition::vscLess;
-    if (rows > 1 && GetValueByIndex(aColumnIdx, 0) > GetValueByIndex(aColumnIdx, 1)) forward = !forward;
+    if (rows > 1 && GetValueByIndex(aColumnIdx, 0) > GetValueByIndex(aColumnIdx, 1))
+        forward = !forward;
     auto hit = [&](double c) {
         switch (cond) {
         case TValueSearchCondition::vscEqual: return std::fabs(c - v) <= 0.0001;
@@ -171,7 +190,8 @@ int TCustomCalcLookupTable::GetRowIndexByValueRange(int aCondition, int aColumnI
     };
     for (int k = 0; k < rows; ++k) {
         int r = forward ? k : rows - 1 - k;
-        if (hit(GetValueByIndex(aColumnIdx, r))) return r;
+        if (hit(GetValueByIndex(aColumnIdx, r)))
+            return r;
     }
     return -1;
 }
@@ -179,7 +199,8 @@ int TCustomCalcLookupTable::GetRowIndexByValueRange(int aCondition, int aColumnI
 double TCustomCalcLookupTable::GetRowValueByValueRange(int aCondition, int aLookupClmIdx, int aReturnClmIdx, double aValue) const
 {
     int r = GetRowIndexByValueRange(aCondition, aLookupClmIdx, aValue);
-    if (r < 0) return -9999;
+    if (r < 0)
+        return -9999;
     return GetValueByIndex(aReturnClmIdx, r);
 }
 
@@ -191,7 +212,8 @@ void readAxisValues(core::TIntegerList& list, const QString& text)
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         int v = part.trimmed().toInt(&ok);
-        if (ok) list.Add(v);
+        if (ok)
+            list.Add(v);
     }
 }
 
@@ -229,10 +251,13 @@ void TCustomCalcLookupTable::LoadFromINI(const core::MemIni& ini, const QString&
         items.SetCommaText(ini.ReadString(s, QStringLiteral("TableRow%1").arg(x), {}));
         for (int y = 0; y < YAxis.Count() && y < items.Count(); ++y) {
             const QString item = items[y];
-            if (item == QLatin1String("-")) continue;
+            if (item == QLatin1String("-"))
+                continue;
             double d = kMissing;
-            if (!core::TryStrToFloatInvariant(item.trimmed(), d)) d = kMissing;
-            if (d != kMissing) SetValueByIndex(x, y, d);
+            if (!core::TryStrToFloatInvariant(item.trimmed(), d))
+                d = kMissing;
+            if (d != kMissing)
+                SetValueByIndex(x, y, d);
         }
     }
 }
@@ -252,8 +277,10 @@ void TCustomCalcLookupTable::SaveToINI(core::MemIni& ini, const QString& s) cons
     ini.WriteString(s, QStringLiteral("YAxisValues"), YAxis.Values.CommaText());
     ini.WriteInteger(s, QStringLiteral("YAxisDataTrend"), static_cast<int>(YAxis.AxisDataTrend));
     const QString notes = Notes.trimmed();
-    if (notes.isEmpty()) ini.DeleteKey(s, QStringLiteral("Notes"));
-    else ini.WriteString(s, QStringLiteral("Notes"), core::URLEncodeText(notes));
+    if (notes.isEmpty())
+        ini.DeleteKey(s, QStringLiteral("Notes"));
+    else
+        ini.WriteString(s, QStringLiteral("Notes"), core::URLEncodeText(notes));
     for (int x = 0; x < XAxis.Count(); ++x) {
         core::StringList items;
         for (int y = 0; y < YAxis.Count(); ++y)
@@ -272,13 +299,15 @@ TCustomCalcLookupTable* TCustomCalcLookupTables::Add(const QString& aName)
 void TCustomCalcLookupTables::Assign(const TCustomCalcLookupTables& other)
 {
     items_.clear();
-    for (const auto& t : other.items_) Add(t->Name)->Assign(*t);
+    for (const auto& t : other.items_)
+        Add(t->Name)->Assign(*t);
 }
 
 int TCustomCalcLookupTables::IndexByName(const QString& aName) const
 {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->Name.compare(aName, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (items_[i]->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -313,13 +342,15 @@ void TCustomCalcLookupTables::LoadFromINI(const core::MemIni& ini, const QString
 {
     items_.clear();
     const int n = ini.ReadItemCount(section, QStringLiteral("Count"));
-    for (int i = 0; i < n; ++i) Add()->LoadFromINI(ini, section + QLatin1Char('_') + QString::number(i));
+    for (int i = 0; i < n; ++i)
+        Add()->LoadFromINI(ini, section + QLatin1Char('_') + QString::number(i));
 }
 
 void TCustomCalcLookupTables::SaveToINI(core::MemIni& ini, const QString& section) const
 {
     ini.WriteInteger(section, QStringLiteral("Count"), Count());
-    for (int i = 0; i < Count(); ++i) items_[static_cast<std::size_t>(i)]->SaveToINI(ini, section + QLatin1Char('_') + QString::number(i));
+    for (int i = 0; i < Count(); ++i)
+        items_[static_cast<std::size_t>(i)]->SaveToINI(ini, section + QLatin1Char('_') + QString::number(i));
 }
 
 } // namespace qarn::scripting

@@ -7,6 +7,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

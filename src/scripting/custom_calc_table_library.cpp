@@ -1,7 +1,6 @@
 // The CustomCalcTableClass script library: lookup-table axes, tables and a plan's table list,
 // and the constants of axis trends, search conditions and sides.
 #include "scripting/custom_calc_libraries.h"
-
 #include "scripting/custom_calc_lookup_table.h"
 #include "scripting/model_binding.h"
 #include "scripting/variant_values.h"
@@ -17,7 +16,8 @@ namespace {
 Value rowValue(const TPensionLookupRow& row)
 {
     Value a = Value::array(0, row.size());
-    for (std::size_t i = 0; i < row.size(); ++i) a.mutableArray().items[i] = Value(row[i]);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        a.mutableArray().items[i] = Value(row[i]);
     return a;
 }
 
@@ -76,11 +76,12 @@ void TatCustomCalcTableClassLibrary::Init()
 
     TatClass& own = s.LibraryClass(LibraryName());
     static const std::pair<const char*, int> constants[] = {
-        {"ccatNoTrend", 0}, {"ccatGreaterThan", 1}, {"ccatGreaterOrEqual", 2}, {"ccatLessThan", 3},
-        {"ccatLessThanOrEqual", 4}, {"vscEqual", 0}, {"vscEqualGreater", 1}, {"vscEqualLess", 2},
-        {"vscGreater", 3}, {"vscLess", 4}, {"hRight", 0}, {"hLeft", 1},
+        {"ccatNoTrend", 0}, {"ccatGreaterThan", 1}, {"ccatGreaterOrEqual", 2}, {"ccatLessThan", 3}, {"ccatLessThanOrEqual", 4},
+        {"vscEqual", 0},    {"vscEqualGreater", 1}, {"vscEqualLess", 2},       {"vscGreater", 3},   {"vscLess", 4},
+        {"hRight", 0},      {"hLeft", 1},
     };
-    for (const auto& [name, value] : constants) own.AddConstant(QLatin1String(name), Value(value));
+    for (const auto& [name, value] : constants)
+        own.AddConstant(QLatin1String(name), Value(value));
 }
 
 void RegisterCustomCalcLibraries()

@@ -1,6 +1,5 @@
 // The CustomCalcVariables script library: a plan's named variables and their list.
 #include "scripting/custom_calc_libraries.h"
-
 #include "scripting/model_binding.h"
 #include "scripting/variant_values.h"
 

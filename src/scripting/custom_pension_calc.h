@@ -12,6 +12,7 @@
 #include "scripting/script_includes.h"
 
 #include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,8 +77,7 @@ public:
 
 class TCustomPensionCalcMgr : public script::TatHostObject<TCustomPensionCalcMgr> {
 public:
-    using TPensoinPlanScriptErrorEvent =
-        std::function<void(TCustomPensionCalcMgr& sender, const QString& aErrorMsg, bool& aShowError)>;
+    using TPensoinPlanScriptErrorEvent = std::function<void(TCustomPensionCalcMgr& sender, const QString& aErrorMsg, bool& aShowError)>;
 
     explicit TCustomPensionCalcMgr(TCustomCalcPlanInfo* aPlan);
     // A manager that keeps its own view of the plan (one a script makes and owns).

@@ -7,11 +7,31 @@
 namespace qarn::scripting {
 
 enum class TCustomPensionCalcTypes {
-    cpcOverrideCrediting, cpcAfterCrediting, cpcCalculatePenalty, cpcAfterCalculatePenalty, cpcAfterCalculateValue,
-    cpcAfterRequestFunds, cpcAfterReRequestFunds, cpcValuesChanged, cpcDBCalcSSIL, cpcOverrideInflation, cpcAfterFAS,
-    cpcAfterCalcYearsEarly, cpcDBAfterSSIL, cpcInitPensionPlan, cpcBeforeCalculateValue, cpcBeginCalculate,
-    cpcDBCalcFAS, cpcDCOverrideERContrib, cpcDBAfterCalcOptions, cpcOverrideContrib, cpcInitPensionAct,
-    cpcDBCashActAdjContrib, cpcConfigPrompts, cpcCalcEarliestSeparation, cpcAfterCalcPrePenalty,
+    cpcOverrideCrediting,
+    cpcAfterCrediting,
+    cpcCalculatePenalty,
+    cpcAfterCalculatePenalty,
+    cpcAfterCalculateValue,
+    cpcAfterRequestFunds,
+    cpcAfterReRequestFunds,
+    cpcValuesChanged,
+    cpcDBCalcSSIL,
+    cpcOverrideInflation,
+    cpcAfterFAS,
+    cpcAfterCalcYearsEarly,
+    cpcDBAfterSSIL,
+    cpcInitPensionPlan,
+    cpcBeforeCalculateValue,
+    cpcBeginCalculate,
+    cpcDBCalcFAS,
+    cpcDCOverrideERContrib,
+    cpcDBAfterCalcOptions,
+    cpcOverrideContrib,
+    cpcInitPensionAct,
+    cpcDBCashActAdjContrib,
+    cpcConfigPrompts,
+    cpcCalcEarliestSeparation,
+    cpcAfterCalcPrePenalty,
 };
 constexpr int kCustomPensionCalcTypeCount = 25;
 

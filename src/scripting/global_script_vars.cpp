@@ -6,7 +6,8 @@ namespace qarn::scripting {
 TGlobalScriptVar* TGlobalScriptVars::ByName(const QString& aName) const
 {
     for (const auto& v : items_)
-        if (v->Name.compare(aName, Qt::CaseInsensitive) == 0) return v.get();
+        if (v->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return v.get();
     return nullptr;
 }
 

@@ -12,7 +12,8 @@ script::TatClass& DefineMemIniClass(TatPascalScripter& s)
 {
     using I = core::MemIni;
     TatClass& c = s.DefineClass<I>(QStringLiteral("TMemINIFile"));
-    if (c.FindMethod(QStringLiteral("readstring"))) return c;
+    if (c.FindMethod(QStringLiteral("readstring")))
+        return c;
     // No file name: a script's document lives in memory only.
     Constructor<I>(c);
     mb::Destroy(c);
@@ -37,7 +38,8 @@ script::TatClass& DefineMemIniClass(TatPascalScripter& s)
 core::MemIni& MemIniArg(TatVirtualMachine& vm, int i)
 {
     auto* ini = vm.Scripter().ObjectArg<core::MemIni>(vm.GetInputArg(i));
-    if (!ini) throw EScriptRuntime(QStringLiteral("Access violation: the INI file object is nil"));
+    if (!ini)
+        throw EScriptRuntime(QStringLiteral("Access violation: the INI file object is nil"));
     return *ini;
 }
 

@@ -7,8 +7,7 @@
 
 namespace qarn::script {
 // Scripts hold only the documents they made (the engine frees them); the model hands none out.
-template <>
-struct HostLifetimeReported<core::MemIni> : std::true_type {};
+template <> struct HostLifetimeReported<core::MemIni> : std::true_type {};
 } // namespace qarn::script
 
 namespace qarn::scripting {

@@ -4,11 +4,11 @@
 // and constants.
 #include "scripting/pension_types_library.h"
 
+#include "plans/vocabulary/vocabulary.h"
+#include "plans/vocabulary/vocabulary_records.h"
 #include "platform/script/script_binding.h"
 #include "platform/script/script_events.h"
 #include "scripting/model_binding.h"
-#include "plans/vocabulary/vocabulary.h"
-#include "plans/vocabulary/vocabulary_records.h"
 
 namespace qarn::scripting {
 
@@ -30,7 +30,6 @@ void fGetRestrictDistDateRange(quint16 aRetireYear, core::DateTime& aMinDate, co
 int fGetAnnualIncMethodCount(TSavingsActDepIncMethodSet aSet) { return GetAnnualIncMethodCount(aSet); }
 TSavingsActDepIncMethod fGetAnnualIncMethodFromSet(TSavingsActDepIncMethodSet aSet) { return GetAnnualIncMethodFromSet(aSet); }
 TSavingsActDepIncMethodSet fGetAnnualIncMethodsFromID(int aID) { return GetAnnualIncMethodsFromID(aID); }
-
 
 // The set constants of the unit, each as its bit mask.
 const std::pair<const char*, std::uint64_t> kSetConstants[] = {
@@ -54,13 +53,11 @@ const std::pair<const char*, std::uint64_t> kSetConstants[] = {
 void TatPensionTypesDispatcher::GapDataChanged(TatEventDispatcher& d, void* aSender, std::uint64_t aDataChanged, int aIndex)
 {
     // Only the nineteen values of the quick-change data travel.
-    std::vector<Value> args{d.Scripter()->ObjectValueOfKnown(aSender), Value(std::int64_t(aDataChanged & 0x7FFFF)),
-                            Value(aIndex)};
+    std::vector<Value> args{d.Scripter()->ObjectValueOfKnown(aSender), Value(std::int64_t(aDataChanged & 0x7FFFF)), Value(aIndex)};
     d.Dispatch(args);
 }
 
-void TatPensionTypesDispatcher::PensionViewerDataChanged(TatEventDispatcher& d, void* aSender, int aAction,
-                                                         std::uint64_t aDataType)
+void TatPensionTypesDispatcher::PensionViewerDataChanged(TatEventDispatcher& d, void* aSender, int aAction, std::uint64_t aDataType)
 {
     std::vector<Value> args{d.Scripter()->ObjectValueOfKnown(aSender), Value(aAction), Value(std::int64_t(aDataType))};
     d.Dispatch(args);
@@ -82,8 +79,7 @@ void TatPensionTypesLibrary::Init()
     Constructor<TROREquivalent, double>(ror, "aROR: double");
     Property<&TROREquivalent::ROR>(ror, "ROR");
 
-    mb::Meth<TROREquivalents>(rors, "GetRates", "aROR: double",
-                              [](TROREquivalents* l, double aROR) { return &l->GetRates(aROR); });
+    mb::Meth<TROREquivalents>(rors, "GetRates", "aROR: double", [](TROREquivalents* l, double aROR) { return &l->GetRates(aROR); });
     mb::Meth<TROREquivalents>(rors, "Add", "aROR: double", [](TROREquivalents* l, double aROR) { return &l->Add(aROR); });
 
     mb::AssignFrom<TMonthlyActValue>(mav, "aMAV: TMonthlyActValue");
@@ -132,15 +128,13 @@ void TatPensionTypesLibrary::Init()
     Function<&fGetAnnualIncMethodsFromID>(s, lib, "GetAnnualIncMethodsFromID", "aID: integer");
     for (const auto& [name, bits] : kSetConstants) {
         const std::int64_t mask = static_cast<std::int64_t>(bits);
-        own.DefineProp(QLatin1String(name), TatTypeKind::tkInteger,
-                       [mask](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(mask)); }, nullptr);
+        own.DefineProp(
+            QLatin1String(name), TatTypeKind::tkInteger, [mask](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(mask)); }, nullptr);
     }
-    for (const auto& [name, value] : PensionTypesConstants()) own.AddConstant(QLatin1String(name), value);
+    for (const auto& [name, value] : PensionTypesConstants())
+        own.AddConstant(QLatin1String(name), value);
 }
 
-void RegisterPensionTypesLibrary()
-{
-    TatLibraryList::Instance().Register(LibraryClassOf<TatPensionTypesLibrary>());
-}
+void RegisterPensionTypesLibrary() { TatLibraryList::Instance().Register(LibraryClassOf<TatPensionTypesLibrary>()); }
 
 } // namespace qarn::scripting

@@ -7,6 +7,7 @@
 #include "platform/script/script_value.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,8 +32,7 @@ const std::vector<std::pair<const char*, script::Value>>& PensionTypesConstants(
 // items as a bit mask and the index or action to the hooked script routine.
 struct TatPensionTypesDispatcher {
     static void GapDataChanged(script::TatEventDispatcher& d, void* aSender, std::uint64_t aDataChanged, int aIndex);
-    static void PensionViewerDataChanged(script::TatEventDispatcher& d, void* aSender, int aAction,
-                                         std::uint64_t aDataType);
+    static void PensionViewerDataChanged(script::TatEventDispatcher& d, void* aSender, int aAction, std::uint64_t aDataType);
 };
 
 void RegisterPensionTypesLibrary();

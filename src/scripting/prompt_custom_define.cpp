@@ -1,13 +1,13 @@
 // Loading and checking custom prompt definitions.
 #include "scripting/prompt_custom_define.h"
 
+#include "core/errors.h"
 #include "core/format.h"
 #include "core/ini_text_escape.h"
 #include "core/invariant_text.h"
 #include "core/string_list.h"
 
 #include <QRegularExpression>
-#include "core/errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +18,16 @@ using core::MemIni;
 
 TDBCashAssumKind GetCashAssumKind(const core::Variant& aVar)
 {
-    if (aVar.isNull()) return TDBCashAssumKind::cakNote;
+    if (aVar.isNull())
+        return TDBCashAssumKind::cakNote;
     std::int64_t v = aVar.isNumeric() || aVar.type() == core::VariantType::Boolean ? aVar.toInt64() : -1;
     return v >= 0 && v <= 3 ? static_cast<TDBCashAssumKind>(v) : TDBCashAssumKind::cakNote;
 }
 
 TCustomContribMethod GetContribMethod(const core::Variant& aVar)
 {
-    if (aVar.isNull()) return TCustomContribMethod::ccmPercent;
+    if (aVar.isNull())
+        return TCustomContribMethod::ccmPercent;
     std::int64_t v = aVar.isNumeric() || aVar.type() == core::VariantType::Boolean ? aVar.toInt64() : -1;
     return v == 1 ? TCustomContribMethod::ccmDollar : TCustomContribMethod::ccmPercent;
 }
@@ -35,14 +37,18 @@ TCustomContribMethod GetContribMethod(const core::Variant& aVar)
 void TPromtDetailItems::Add(const QString& aID, const QString& aDescription)
 {
     for (auto& i : items_)
-        if (i.ID.compare(aID, Qt::CaseInsensitive) == 0) { i.Description = aDescription; return; }
+        if (i.ID.compare(aID, Qt::CaseInsensitive) == 0) {
+            i.Description = aDescription;
+            return;
+        }
     items_.push_back(TPromtDetailItem{aID, aDescription});
 }
 
 const TPromtDetailItem* TPromtDetailItems::ItemByID(const QString& aID) const
 {
     for (const auto& i : items_)
-        if (i.ID.compare(aID, Qt::CaseInsensitive) == 0) return &i;
+        if (i.ID.compare(aID, Qt::CaseInsensitive) == 0)
+            return &i;
     return nullptr;
 }
 
@@ -62,15 +68,13 @@ TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::Add(int aID, bool aActi
     return Items(Append(std::make_unique<TPensionPromptAnalysisNote>(aID, aActive, aKind, aOrder, aText)));
 }
 
-TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::Add()
-{
-    return Items(Append(std::make_unique<TPensionPromptAnalysisNote>()));
-}
+TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::Add() { return Items(Append(std::make_unique<TPensionPromptAnalysisNote>())); }
 
 TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::ByID(int aID) const
 {
     for (const auto& n : *this)
-        if (n->ID == aID) return n.get();
+        if (n->ID == aID)
+            return n.get();
     return nullptr;
 }
 
@@ -82,7 +86,8 @@ int TPensionPromptAnalysisNotes::CustomCount() const
 TPensionPromptAnalysisNote* TPensionPromptAnalysisNotes::CustomItem(int i) const
 {
     for (const auto& n : *this)
-        if (n->ID == 0 && i-- == 0) return n.get();
+        if (n->ID == 0 && i-- == 0)
+            return n.get();
     return nullptr;
 }
 
@@ -104,28 +109,32 @@ int TCustomPromptGroups::Add(TCustomPromptGroup* aItem)
 {
     RequireObject(aItem, "TCustomPromptGroup");
     for (const auto& g : *this)
-        if (g.get() == aItem) throw core::EQARNError(QStringLiteral("The group is already in the list"));
+        if (g.get() == aItem)
+            throw core::EQARNError(QStringLiteral("The group is already in the list"));
     return Append(std::unique_ptr<TCustomPromptGroup>(aItem));
 }
 
 TCustomPromptGroup* TCustomPromptGroups::ByID(int aID) const
 {
     for (const auto& g : *this)
-        if (g->ID == aID) return g.get();
+        if (g->ID == aID)
+            return g.get();
     return nullptr;
 }
 
 TCustomPromptGroup* TCustomPromptGroups::ByName(const QString& aName) const
 {
     for (const auto& g : *this)
-        if (g->Name.compare(aName, Qt::CaseInsensitive) == 0) return g.get();
+        if (g->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return g.get();
     return nullptr;
 }
 
 bool TCustomPromptGroups::NameExists(const QString& aText) const
 {
     for (const auto& g : *this)
-        if (g->Caption.compare(aText, Qt::CaseInsensitive) == 0) return true;
+        if (g->Caption.compare(aText, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
 }
 
@@ -191,11 +200,13 @@ core::Variant TCustomPromptDef::DefaultVarValue() const
     double v = 0;
     switch (PromptType) {
     case TCustomEditorType::cetInteger:
-        if (d.isEmpty()) return core::Variant(0);
+        if (d.isEmpty())
+            return core::Variant(0);
         return core::Variant(core::TryStrToFloatInvariant(d.trimmed(), v) ? static_cast<int>(std::trunc(v)) : 0);
     case TCustomEditorType::cetFloat:
     case TCustomEditorType::cetContrib:
-        if (d.isEmpty()) return core::Variant(0.0);
+        if (d.isEmpty())
+            return core::Variant(0.0);
         return core::Variant(core::TryStrToFloatInvariant(d.trimmed(), v) ? v : 0.0);
     default: return core::Variant(d);
     }
@@ -209,14 +220,16 @@ void TCustomPromptDef::CheckDefaultValue()
         core::StringList choices;
         choices.SetCommaText(Details);
         for (int i = 0; i < choices.Count(); ++i)
-            if (choices[i].compare(DefaultValue, Qt::CaseInsensitive) == 0) return;
+            if (choices[i].compare(DefaultValue, Qt::CaseInsensitive) == 0)
+                return;
         DefaultValue = choices.Count() > 0 ? choices[0] : QString();
         return;
     }
     case TCustomEditorType::cetInteger: {
         bool ok = false;
         DefaultValue.trimmed().toLongLong(&ok);
-        if (!ok) DefaultValue = QString::number(static_cast<long long>(std::trunc(MinValue)));
+        if (!ok)
+            DefaultValue = QString::number(static_cast<long long>(std::trunc(MinValue)));
         return;
     }
     case TCustomEditorType::cetFloat:
@@ -225,7 +238,8 @@ void TCustomPromptDef::CheckDefaultValue()
     case TCustomEditorType::cetActBalance:
     case TCustomEditorType::cetContrib:
     case TCustomEditorType::cetSSIncome:
-        if (!core::TryStrToFloatInvariant(DefaultValue.trimmed(), v)) DefaultValue = core::FloatToStr(MinValue);
+        if (!core::TryStrToFloatInvariant(DefaultValue.trimmed(), v))
+            DefaultValue = core::FloatToStr(MinValue);
         return;
     default: return;
     }
@@ -246,14 +260,16 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
     Visible = allowHidden ? flag("PromptVisible", true) : true;
     IncludeInReports = flag("IncludeInReports", true);
     PensionPortalCaption = dec("PPCaption").trimmed();
-    if (PensionPortalCaption.isEmpty()) PensionPortalCaption = Caption;
+    if (PensionPortalCaption.isEmpty())
+        PensionPortalCaption = Caption;
     DefaultValue = PromptType == TCustomEditorType::cetActBalance ? QStringLiteral("0") : str("DefaultValue");
     int ppm = num("PensionPortalCustomPromptValueMethod");
     PensionPortalValueMethod = ppm < 0 || ppm >= 3 ? TCustomPensionPortalPromptValueMethod::cpppvmDisplay
                                                    : static_cast<TCustomPensionPortalPromptValueMethod>(ppm);
     EditorWidth = num("EditorWidth");
     GroupID = num("GroupID");
-    if (GroupID > 0 && Prompts && Prompts->Groups && !Prompts->Groups->IDExists(GroupID)) GroupID = 0;
+    if (GroupID > 0 && Prompts && Prompts->Groups && !Prompts->Groups->IDExists(GroupID))
+        GroupID = 0;
     EffectsRetireElgibility = HasData() ? flag("EffectsRetireElgibility", true) : false;
     DecimalPlaces = num("DecimalPlaces");
     CaptionHeight = num("CaptionHeight");
@@ -266,8 +282,8 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
     DetailItems.Clear();
     const int details = num("DetailItemCount");
     for (int j = 0; j < details; ++j) {
-        QString desc = core::URLDecodeText(ini.ReadString(P, QStringLiteral("DetailItemDescription_%1").arg(j),
-                                                          QStringLiteral("Description #%1").arg(j + 1)));
+        QString desc = core::URLDecodeText(
+            ini.ReadString(P, QStringLiteral("DetailItemDescription_%1").arg(j), QStringLiteral("Description #%1").arg(j + 1)));
         QString id = core::URLDecodeText(ini.ReadString(P, QStringLiteral("DetailItemID_%1").arg(j), QStringLiteral("ID%1").arg(j + 1)));
         DetailItems.Add(id, desc);
     }
@@ -290,7 +306,8 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
     HasCustomScenarioPrompt = flag("HasCustomScenarioPrompt", false);
     CustomScenarioPrompt = HasCustomScenarioPrompt ? dec("CustomScenarioPrompt", Caption) : Caption;
     AnalysisActive = flag("AnalysisActive", false);
-    if (!AnalysisActive) return;
+    if (!AnalysisActive)
+        return;
     AnalysisName = dec("AnalysisName", QStringLiteral("unassigned"));
     int am = num("AnalysisActMethod");
     AnalysisActMethod = am < 0 || am >= 3 ? TDBPlanAnalysisActMethod::paamPrimary : static_cast<TDBPlanAnalysisActMethod>(am);
@@ -301,7 +318,8 @@ void TCustomPromptDef::LoadFromINIFile(const MemIni& ini, const QString& P, bool
             const QString name = core::URLDecodeText(ini.ReadString(s, QStringLiteral("Name"), {}));
             const bool selected = ini.ReadBool(s, QStringLiteral("Selected"), false);
             const int id = ini.ReadInteger(s, QStringLiteral("ID"), -9999);
-            if (id != -9999 && !name.isEmpty() && !AnalysisActs.GetActIDExists(id)) AnalysisActs.Add(selected, id, name);
+            if (id != -9999 && !name.isEmpty() && !AnalysisActs.GetActIDExists(id))
+                AnalysisActs.Add(selected, id, name);
         }
     }
     AnalysisNotes.Clear();
@@ -325,7 +343,8 @@ TCustomPromptDef* TCustomPromptDefs::Add()
 
 void TCustomPromptDefs::Assign(const TCustomPromptDefs& other)
 {
-    if (this == &other) return;
+    if (this == &other)
+        return;
     AllowLoadFromAltDataFields = other.AllowLoadFromAltDataFields;
     items_.clear();
     for (const auto& d : other.items_) {
@@ -337,14 +356,16 @@ void TCustomPromptDefs::Assign(const TCustomPromptDefs& other)
 TCustomPromptDef* TCustomPromptDefs::GetByName(const QString& aName) const
 {
     for (const auto& d : items_)
-        if (d->Name.compare(aName, Qt::CaseInsensitive) == 0) return d.get();
+        if (d->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return d.get();
     return nullptr;
 }
 
 bool TCustomPromptDefs::AllPromptsHaveGroups() const
 {
     for (const auto& d : items_)
-        if (!d->PrintOnly() && d->GroupID == 0) return false;
+        if (!d->PrintOnly() && d->GroupID == 0)
+            return false;
     return true;
 }
 
@@ -352,7 +373,8 @@ int TCustomPromptDefs::DataCount() const
 {
     int n = 0;
     for (const auto& d : items_)
-        if (d->PromptType != TCustomEditorType::cetLabel && d->PromptType != TCustomEditorType::cetNotation) ++n;
+        if (d->PromptType != TCustomEditorType::cetLabel && d->PromptType != TCustomEditorType::cetNotation)
+            ++n;
     return n;
 }
 
@@ -360,7 +382,8 @@ int TCustomPromptDefs::EffectingRetireAgeCount() const
 {
     int n = 0;
     for (const auto& d : items_)
-        if (d->EffectsRetireElgibility) ++n;
+        if (d->EffectsRetireElgibility)
+            ++n;
     return n;
 }
 
@@ -382,13 +405,15 @@ bool TCustomPromptDefs::GroupHasVisiblePrompts(int aGroupID) const
 void TCustomPromptDefs::GetScenarioPrompts(std::vector<TCustomPromptDef*>& aList) const
 {
     for (const auto& d : items_)
-        if (d->ShowInScenarioEditor) aList.push_back(d.get());
+        if (d->ShowInScenarioEditor)
+            aList.push_back(d.get());
 }
 
 void TCustomPromptDefs::GetAnalysisPrompts(std::vector<TCustomPromptDef*>& aList) const
 {
     for (const auto& d : items_)
-        if (d->AnalysisActive) aList.push_back(d.get());
+        if (d->AnalysisActive)
+            aList.push_back(d.get());
 }
 
 namespace {
@@ -396,8 +421,10 @@ namespace {
 void appendCopies(TCustomPromptDefs& target, const std::vector<TCustomPromptDef*>& found)
 {
     std::vector<TCustomPromptDef> copies;
-    for (const TCustomPromptDef* d : found) copies.push_back(*d); // before the target grows (it may be the source)
-    for (const auto& c : copies) target.Add()->Assign(&c);
+    for (const TCustomPromptDef* d : found)
+        copies.push_back(*d); // before the target grows (it may be the source)
+    for (const auto& c : copies)
+        target.Add()->Assign(&c);
 }
 } // namespace
 
@@ -431,20 +458,23 @@ void TPromptConfigQuestionDefAnswers::Assign(const TPromptConfigQuestionDefAnswe
 TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByID(int aID) const
 {
     for (const auto& a : *this)
-        if (a->AnswerID == aID) return a.get();
+        if (a->AnswerID == aID)
+            return a.get();
     return nullptr;
 }
 
 TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::ByChecked(bool aChecked) const
 {
     for (const auto& a : *this)
-        if (a->Checked == aChecked) return a.get();
+        if (a->Checked == aChecked)
+            return a.get();
     return nullptr;
 }
 
 int TPromptConfigQuestionDefAnswers::DefaultAnswerID() const
 {
-    if (ValidID(defaultID_)) return defaultID_;
+    if (ValidID(defaultID_))
+        return defaultID_;
     return Count() == 0 ? -1 : Items(0)->AnswerID;
 }
 
@@ -455,7 +485,8 @@ void TPromptConfigQuestionDefAnswers::SetDefaultAnswerID(int aID)
 
 TPromptConfigQuestionDefAnswer* TPromptConfigQuestionDefAnswers::DefaultAnswer() const
 {
-    if (auto* a = ByID(defaultID_)) return a;
+    if (auto* a = ByID(defaultID_))
+        return a;
     return Count() == 0 ? nullptr : Items(0);
 }
 
@@ -496,14 +527,16 @@ TPromptConfigQuestionDef* TPromptConfigQuestionDefs::Add()
 TPromptConfigQuestionDef* TPromptConfigQuestionDefs::ByID(int aID) const
 {
     for (const auto& q : items_)
-        if (q->QuestionID == aID) return q.get();
+        if (q->QuestionID == aID)
+            return q.get();
     return nullptr;
 }
 
 TPromptConfigQuestionDef* TPromptConfigQuestionDefs::QARNVisibleItem(int i) const
 {
     for (const auto& q : items_)
-        if (q->IncludeInQARN && i-- == 0) return q.get();
+        if (q->IncludeInQARN && i-- == 0)
+            return q.get();
     return nullptr;
 }
 
@@ -515,16 +548,19 @@ int TPromptConfigQuestionDefs::QARNVisibleCount() const
 void TPromptConfigQuestionDefs::LoadFromINIFile(const MemIni& ini)
 {
     const int n = ini.ReadItemCount(QStringLiteral("ConfigQuestions"), QStringLiteral("Count"));
-    for (int i = 0; i < n; ++i) Add()->LoadFromINIFile(ini, QStringLiteral("ConfigQuestions_%1").arg(i));
+    for (int i = 0; i < n; ++i)
+        Add()->LoadFromINIFile(ini, QStringLiteral("ConfigQuestions_%1").arg(i));
     Active = ini.ReadBool(QStringLiteral("ConfigQuestions"), QStringLiteral("ConfigQuestionsActive1"), n > 0);
 }
 
 void TPromptConfigQuestionDefs::Assign(const TPromptConfigQuestionDefs& other)
 {
-    if (this == &other) return;
+    if (this == &other)
+        return;
     items_.clear();
     Active = other.Active;
-    for (const auto& q : other.items_) items_.push_back(script::MakeHostOwned<TPromptConfigQuestionDef>(*q));
+    for (const auto& q : other.items_)
+        items_.push_back(script::MakeHostOwned<TPromptConfigQuestionDef>(*q));
 }
 
 void TCustomPromptDefMgr::Assign(const TCustomPromptDefMgr& other)
@@ -550,7 +586,8 @@ void TCustomPromptDefMgr::Clear()
 
 void TCustomPromptDefMgr::LoadFromINIFile(const MemIni& ini, bool aAppend)
 {
-    if (!aAppend) Clear();
+    if (!aAppend)
+        Clear();
     ShowGroupCaption = ini.ReadBool(StorageSection, QStringLiteral("PromptsInGroup"), true);
     const QString script = core::URLDecodeText(ini.ReadString(StorageSection, QStringLiteral("TMSScript"), {}));
     GUIScript = script.isEmpty() ? QStringList() : script.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -571,7 +608,8 @@ void TCustomPromptDefMgr::LoadFromINIFile(const MemIni& ini, bool aAppend)
     PromptDefs.Clear();
     const bool allowHidden = ini.ReadBool(QStringLiteral("CustomPrompts"), QStringLiteral("AllowHiddenPrompts"), false);
     const int prompts = ini.ReadItemCount(QStringLiteral("CustomPrompts"), QStringLiteral("Count"));
-    for (int i = 0; i < prompts; ++i) PromptDefs.Add()->LoadFromINIFile(ini, QStringLiteral("CustomPrompts%1").arg(i), allowHidden);
+    for (int i = 0; i < prompts; ++i)
+        PromptDefs.Add()->LoadFromINIFile(ini, QStringLiteral("CustomPrompts%1").arg(i), allowHidden);
     Questions.LoadFromINIFile(ini);
 }
 

@@ -11,14 +11,26 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
 namespace qarn::scripting {
 
 enum class TCustomEditorType {
-    cetComboBox, cetCheckbox, cetInteger, cetFloat, cetLabel, cetNotation, cetDateEdit, cetPrintNotation,
-    cetRateOfReturn, cetActBalance, cetContrib, cetSSIncome, cetCheckComboBox,
+    cetComboBox,
+    cetCheckbox,
+    cetInteger,
+    cetFloat,
+    cetLabel,
+    cetNotation,
+    cetDateEdit,
+    cetPrintNotation,
+    cetRateOfReturn,
+    cetActBalance,
+    cetContrib,
+    cetSSIncome,
+    cetCheckComboBox,
 };
 enum class TCustomContribMethod { ccmPercent, ccmDollar };
 enum class TCustomPensionPortalPromptValueMethod { cpppvmDisplay, cpppvmUseDefault, cpppvmAssignDefualtAccumROR };
@@ -34,8 +46,7 @@ TCustomContribMethod GetContribMethod(const core::Variant& aVar);
 // stays where it is while the list grows; copying a list copies its items. Assigning or clearing
 // frees the old items, and the script engines hear of it: a script still holding one gets an
 // error instead of freed memory.
-template <class T>
-class TOwnedList : public script::TatHostObject<TOwnedList<T>> {
+template <class T> class TOwnedList : public script::TatHostObject<TOwnedList<T>> {
 public:
     TOwnedList() = default;
     TOwnedList(const TOwnedList& o) { copyFrom(o); }
@@ -64,17 +75,18 @@ public:
 private:
     void copyFrom(const TOwnedList& o)
     {
-        for (const auto& i : o.items_) items_.push_back(script::MakeHostOwned<T>(*i));
+        for (const auto& i : o.items_)
+            items_.push_back(script::MakeHostOwned<T>(*i));
     }
     std::vector<script::HostOwned<T>> items_;
 };
 
 // Object arguments that scripts pass in: nil is refused with a clear error instead of being
 // followed.
-template <class T>
-T& RequireObject(T* p, const char* what)
+template <class T> T& RequireObject(T* p, const char* what)
 {
-    if (!p) throw core::EQARNError(QStringLiteral("%1 expected, nil given").arg(QLatin1String(what)));
+    if (!p)
+        throw core::EQARNError(QStringLiteral("%1 expected, nil given").arg(QLatin1String(what)));
     return *p;
 }
 
@@ -121,7 +133,8 @@ public:
 struct TPensionPromptAnalysisNote : public script::TatHostObject<TPensionPromptAnalysisNote> {
     TPensionPromptAnalysisNote() = default;
     TPensionPromptAnalysisNote(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, const QString& aDescrip)
-        : ID(aID), Active(aActive), Kind(aKind), Order(aOrder), Descirp(aDescrip) {}
+        : ID(aID), Active(aActive), Kind(aKind), Order(aOrder), Descirp(aDescrip)
+    {}
     void Assign(const TPensionPromptAnalysisNote* aItem) { *this = RequireObject(aItem, "TPensionPromptAnalysisNote"); }
     int ID = 0;
     bool Active = false;
@@ -264,9 +277,10 @@ private:
 
 struct TPromptConfigQuestionDefAnswer : public script::TatHostObject<TPromptConfigQuestionDefAnswer> {
     TPromptConfigQuestionDefAnswer() = default;
-    TPromptConfigQuestionDefAnswer(int aAnswerID, const QString& aText, const QString& aNotation,
-                                   const QString& aQARNSubMenuCaption, bool aChecked)
-        : AnswerID(aAnswerID), Text(aText), Notation(aNotation), QARNSubMenuCaption(aQARNSubMenuCaption), Checked(aChecked) {}
+    TPromptConfigQuestionDefAnswer(int aAnswerID, const QString& aText, const QString& aNotation, const QString& aQARNSubMenuCaption,
+                                   bool aChecked)
+        : AnswerID(aAnswerID), Text(aText), Notation(aNotation), QARNSubMenuCaption(aQARNSubMenuCaption), Checked(aChecked)
+    {}
     void Assign(const TPromptConfigQuestionDefAnswer* aItem) { *this = RequireObject(aItem, "TPromptConfigQuestionDefAnswer"); }
     int AnswerID = 0;
     QString Text;
@@ -278,8 +292,8 @@ struct TPromptConfigQuestionDefAnswer : public script::TatHostObject<TPromptConf
 class TPromptConfigQuestionDefAnswers : public TOwnedList<TPromptConfigQuestionDefAnswer> {
 public:
     TPromptConfigQuestionDefAnswer* Add(const TPromptConfigQuestionDefAnswer& a);
-    TPromptConfigQuestionDefAnswer* Add(int aAnswerID, const QString& aText, const QString& aNotation,
-                                        const QString& aQARNSubMenu, bool aChecked)
+    TPromptConfigQuestionDefAnswer* Add(int aAnswerID, const QString& aText, const QString& aNotation, const QString& aQARNSubMenu,
+                                        bool aChecked)
     {
         return Add(TPromptConfigQuestionDefAnswer(aAnswerID, aText, aNotation, aQARNSubMenu, aChecked));
     }

@@ -19,26 +19,22 @@ using namespace qarn::script::bind;
 namespace {
 
 // A list or part that the model object holds by value, handed out as an object of its own.
-template <auto M>
-void memberObjectGet(TatVirtualMachine& vm)
+template <auto M> void memberObjectGet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(M)>;
     auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&(obj->*M)));
 }
 
-template <auto M>
-TatProperty& PartProperty(TatClass& cls, const QString& name)
+template <auto M> TatProperty& PartProperty(TatClass& cls, const QString& name)
 {
     using V = Plain<typename Field<decltype(M)>::Val>;
-    return cls.DefineProp(name, TatTypeKind::tkClass, &memberObjectGet<M>, nullptr,
-                          cls.Scripter().ClassOfType(std::type_index(typeid(V))));
+    return cls.DefineProp(name, TatTypeKind::tkClass, &memberObjectGet<M>, nullptr, cls.Scripter().ClassOfType(std::type_index(typeid(V))));
 }
 
 // Enumerations scripts assign are converted as the prompt unit does: Null or an ordinal out of
 // range gives the first value.
-template <auto M, auto Convert>
-void convertedFieldSet(TatVirtualMachine& vm)
+template <auto M, auto Convert> void convertedFieldSet(TatVirtualMachine& vm)
 {
     using F = Field<decltype(M)>;
     static_cast<typename F::Cls*>(vm.CurrentObject())->*M = Convert(vm.GetInputArg(0).toVariant());
@@ -63,9 +59,12 @@ void addOrEmpty(TatVirtualMachine& vm, int full, Item* (List::*empty)(), Item* (
 {
     auto* list = static_cast<List*>(vm.CurrentObject());
     const int n = vm.InputArgCount();
-    if (n == 0) vm.ReturnOutputArg(vm.Scripter().ObjectValue((list->*empty)()));
-    else if (n == full) vm.ReturnOutputArg(vm.Scripter().ObjectValue(make(vm, *list)));
-    else throw EScriptRuntime(QStringLiteral("Not enough actual parameters for 'Add'"));
+    if (n == 0)
+        vm.ReturnOutputArg(vm.Scripter().ObjectValue((list->*empty)()));
+    else if (n == full)
+        vm.ReturnOutputArg(vm.Scripter().ObjectValue(make(vm, *list)));
+    else
+        throw EScriptRuntime(QStringLiteral("Not enough actual parameters for 'Add'"));
 }
 
 TPromptConfigQuestionDefAnswer* makeAnswer(TatVirtualMachine& vm, TPromptConfigQuestionDefAnswers& list)
@@ -102,7 +101,8 @@ TDBCashAssumKind fGetCashAssumKind(const core::Variant& aVar) { return GetCashAs
 
 void globalValue(TatClass& lib, const QString& name, double value)
 {
-    lib.DefineProp(name, TatTypeKind::tkVariant, [value](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(value)); }, nullptr);
+    lib.DefineProp(
+        name, TatTypeKind::tkVariant, [value](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(value)); }, nullptr);
 }
 
 } // namespace
@@ -151,13 +151,14 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&TPensionPromptAnalysisNote::Order>(note, "Order");
     Property<&TPensionPromptAnalysisNote::Descirp>(note, "Descirp");
 
-    notes.DefineMethod("Add", 5, TatTypeKind::tkClass, &note,
-                       [](TatVirtualMachine& vm) {
-                           addOrEmpty<TPensionPromptAnalysisNotes, TPensionPromptAnalysisNote>(
-                               vm, 5, static_cast<TPensionPromptAnalysisNote* (TPensionPromptAnalysisNotes::*)()>(&TPensionPromptAnalysisNotes::Add),
-                               &makeNote);
-                       },
-                       false, 5, "aID: integer; aActive: boolean; aKind: TDBCashAssumKind; aOrder: integer; aDescrip: string");
+    notes.DefineMethod(
+        "Add", 5, TatTypeKind::tkClass, &note,
+        [](TatVirtualMachine& vm) {
+            addOrEmpty<TPensionPromptAnalysisNotes, TPensionPromptAnalysisNote>(
+                vm, 5, static_cast<TPensionPromptAnalysisNote* (TPensionPromptAnalysisNotes::*)()>(&TPensionPromptAnalysisNotes::Add),
+                &makeNote);
+        },
+        false, 5, "aID: integer; aActive: boolean; aKind: TDBCashAssumKind; aOrder: integer; aDescrip: string");
     Method<&TPensionPromptAnalysisNotes::ByID>(notes, "ByID", "aID: integer");
     Method<&TPensionPromptAnalysisNotes::Assign>(notes, "Assign", "aItems: TPensionPromptAnalysisNotes");
     Property<&TPensionPromptAnalysisNotes::CustomCount>(notes, "CustomCount");
@@ -212,10 +213,8 @@ void TatPromptCustomDefineLibrary::Init()
     Method<&Defs::NameExists>(defs, "NameExists", "aName: string");
     Method<static_cast<void (Defs::*)(const Defs*)>(&Defs::Assign)>(defs, "Assign", "aItems: TCustomPromptDefs");
     Method<&Defs::AllPromptsHaveGroups>(defs, "AllPromptsHaveGroups");
-    Method<static_cast<void (Defs::*)(Defs*) const>(&Defs::GetAnalysisPrompts)>(defs, "GetAnalysisPrompts",
-                                                                               "aPrompts: TCustomPromptDefs");
-    Method<static_cast<void (Defs::*)(Defs*) const>(&Defs::GetScenarioPrompts)>(defs, "GetScenarioPrompts",
-                                                                               "aPrompts: TCustomPromptDefs");
+    Method<static_cast<void (Defs::*)(Defs*) const>(&Defs::GetAnalysisPrompts)>(defs, "GetAnalysisPrompts", "aPrompts: TCustomPromptDefs");
+    Method<static_cast<void (Defs::*)(Defs*) const>(&Defs::GetScenarioPrompts)>(defs, "GetScenarioPrompts", "aPrompts: TCustomPromptDefs");
     Property<&Defs::Owner>(defs, "Owner");
     Property<&Defs::GetByName>(defs, "ByName");
     Property<&Defs::HasAnalysisPrompts>(defs, "HasAnalysisPrompts");
@@ -231,8 +230,7 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&TCustomPromptGroup::Visible, &TCustomPromptGroup::Visible>(group, "Visible");
 
     // The group passed becomes the list's; without one an empty group is appended.
-    groups.DefineMethod("Add", 1, TatTypeKind::tkVariant, nullptr, &addGroup, false, 1, "AItem: TCustomPromptGroup")
-        .Adopts({0});
+    groups.DefineMethod("Add", 1, TatTypeKind::tkVariant, nullptr, &addGroup, false, 1, "AItem: TCustomPromptGroup").Adopts({0});
     Method<&Groups::IDExists>(groups, "IDExists", "aID: integer");
     Method<&Groups::NameExists>(groups, "NameExists", "aName: string");
     Method<&Groups::Assign>(groups, "Assign", "aGroups: TCustomPromptGroups");
@@ -249,12 +247,13 @@ void TatPromptCustomDefineLibrary::Init()
     Property<&TPromptConfigQuestionDefAnswer::QARNSubMenuCaption>(answer, "QARNSubMenuCaption");
     Property<&TPromptConfigQuestionDefAnswer::Checked>(answer, "Checked");
 
-    answers.DefineMethod("Add", 5, TatTypeKind::tkClass, &answer,
-                         [](TatVirtualMachine& vm) {
-                             addOrEmpty<Answers, TPromptConfigQuestionDefAnswer>(
-                                 vm, 5, static_cast<TPromptConfigQuestionDefAnswer* (Answers::*)()>(&Answers::Add), &makeAnswer);
-                         },
-                         false, 5, "aAnswerID: integer; aText: string; aNotation: string; aQARNSubMenu: string; aChecked: boolean");
+    answers.DefineMethod(
+        "Add", 5, TatTypeKind::tkClass, &answer,
+        [](TatVirtualMachine& vm) {
+            addOrEmpty<Answers, TPromptConfigQuestionDefAnswer>(
+                vm, 5, static_cast<TPromptConfigQuestionDefAnswer* (Answers::*)()>(&Answers::Add), &makeAnswer);
+        },
+        false, 5, "aAnswerID: integer; aText: string; aNotation: string; aQARNSubMenu: string; aChecked: boolean");
     Method<&Answers::Assign>(answers, "Assign", "aItems: TPromptConfigQuestionDefAnswers");
     Method<&Answers::ByID>(answers, "ByID", "aAnswerID: integer");
     Method<&Answers::ValidID>(answers, "ValidID", "aAnswerID: integer");
@@ -312,11 +311,12 @@ void TatPromptCustomDefineLibrary::Init()
 
     // The editor kinds scripts name; the check-combo kind (12) has no constant, scripts compare
     // PromptType with 12.
-    static const char* const editorTypes[] = {"cetComboBox",      "cetCheckbox",     "cetInteger",    "cetFloat",
-                                              "cetLabel",         "cetNotation",     "cetDateEdit",   "cetPrintNotation",
-                                              "cetRateOfReturn",  "cetActBalance",   "cetContrib",    "cetSSIncome"};
+    static const char* const editorTypes[] = {"cetComboBox",     "cetCheckbox",   "cetInteger",  "cetFloat",
+                                              "cetLabel",        "cetNotation",   "cetDateEdit", "cetPrintNotation",
+                                              "cetRateOfReturn", "cetActBalance", "cetContrib",  "cetSSIncome"};
     std::int64_t ord = 0;
-    for (const char* name : editorTypes) own.AddConstant(QLatin1String(name), Value(ord++));
+    for (const char* name : editorTypes)
+        own.AddConstant(QLatin1String(name), Value(ord++));
     static const std::pair<const char*, Value> constants[] = {
         {"ccmPercent", Value(0)},
         {"ccmDollar", Value(1)},
@@ -336,7 +336,8 @@ void TatPromptCustomDefineLibrary::Init()
         {"PROMPT_TYPE_WIDTH_EDITOR", Value(365)},
         {"PROMPT_TYPE_ALLOW_MAX_VALUE_SELECTION", Value(524)},
     };
-    for (const auto& [name, value] : constants) own.AddConstant(QLatin1String(name), value);
+    for (const auto& [name, value] : constants)
+        own.AddConstant(QLatin1String(name), value);
 }
 
 void TatPromptCustomValuesLibrary::Init()
@@ -360,9 +361,9 @@ void TatPromptCustomValuesLibrary::Init()
     // Editor controls reach scripts as components known by their names.
     TatClass& component = s.DefineClass<QObject>("TComponent");
     if (!component.FindProp(QStringLiteral("name")))
-        component.DefineProp("Name", TatTypeKind::tkVariant,
-                             [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<QObject*>(vm.CurrentObject())->objectName())); },
-                             nullptr);
+        component.DefineProp(
+            "Name", TatTypeKind::tkVariant,
+            [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<QObject*>(vm.CurrentObject())->objectName())); }, nullptr);
 
     TatClass& reportVar = s.DefineClass<TReportVariable>("TReportVariable");
     TatClass& reportVars = s.DefineClass<TReportVariables>("TReportVariables");
@@ -382,8 +383,7 @@ void TatPromptCustomValuesLibrary::Init()
 
     Method<&TReportVariables::Assign>(reportVars, "Assign", "aItems: TReportVariables");
 
-    Method<static_cast<void (TAddControls::*)(const TAddControls*)>(&TAddControls::Assign)>(controls, "Assign",
-                                                                                           "aControls: TAddControls");
+    Method<static_cast<void (TAddControls::*)(const TAddControls*)>(&TAddControls::Assign)>(controls, "Assign", "aControls: TAddControls");
     // The control comes back as an object of no declared class.
     TatMethod& byName = Method<&TAddControls::ByName>(controls, "ByName", "aName: string");
     byName.ResultKind = TatTypeKind::tkVariant;
@@ -446,9 +446,9 @@ void TatPromptCustomValuesLibrary::Init()
     PartProperty<&TPromptAndControlAssn::AddControls>(link, "AddControls");
 
     Method<static_cast<TPromptAndControlAssn* (Links::*)(const QString&) const>(&Links::ByPromptName)>(links, "ByPromptName",
-                                                                                                      "aName: string");
-    Method<static_cast<TPromptAndControlAssn* (Links::*)(const QString&) const>(&Links::ByControlName)>(links, "ByControlName",
                                                                                                        "aName: string");
+    Method<static_cast<TPromptAndControlAssn* (Links::*)(const QString&) const>(&Links::ByControlName)>(links, "ByControlName",
+                                                                                                        "aName: string");
     Method<&Links::ClearPersonPrompts>(links, "ClearPersonPrompts", "aCS: TClientSpouse");
 }
 

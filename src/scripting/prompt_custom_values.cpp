@@ -10,18 +10,20 @@ namespace {
 
 QString editorTypeName(TCustomEditorType t)
 {
-    static const char* const names[] = {"cetComboBox", "cetCheckbox", "cetInteger", "cetFloat", "cetLabel",
-                                        "cetNotation", "cetDateEdit", "cetPrintNotation", "cetRateOfReturn",
-                                        "cetActBalance", "cetContrib", "cetSSIncome", "cetCheckComboBox"};
+    static const char* const names[] = {"cetComboBox", "cetCheckbox", "cetInteger",       "cetFloat",        "cetLabel",
+                                        "cetNotation", "cetDateEdit", "cetPrintNotation", "cetRateOfReturn", "cetActBalance",
+                                        "cetContrib",  "cetSSIncome", "cetCheckComboBox"};
     return QString::fromLatin1(names[static_cast<int>(t)]);
 }
 
 // The platform's variant equality: Empty only equals Empty; values that cannot be compared differ.
 bool variantsEqual(const core::Variant& a, const core::Variant& b)
 {
-    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() && b.isEmpty();
     try {
-        if (a.isNumeric() && b.isNumeric()) return a.toDouble() == b.toDouble();
+        if (a.isNumeric() && b.isNumeric())
+            return a.toDouble() == b.toDouble();
         if (a.isNumeric() || b.isNumeric()) {
             const core::Variant& num = a.isNumeric() ? a : b;
             const core::Variant& other = a.isNumeric() ? b : a;
@@ -46,41 +48,51 @@ TCustomPromptData::TCustomPromptData(TCustomPromptDef* aDef) : PromptDef(aDef)
 void TCustomPromptData::SetValue(const core::Variant& aValue)
 {
     value_ = aValue;
-    if (!isContrib()) return;
-    if (contribMethod_ == TCustomContribMethod::ccmDollar) contribDollar_ = aValue.toMoney();
-    else contribPercent_ = aValue.toDouble();
+    if (!isContrib())
+        return;
+    if (contribMethod_ == TCustomContribMethod::ccmDollar)
+        contribDollar_ = aValue.toMoney();
+    else
+        contribPercent_ = aValue.toDouble();
 }
 
 void TCustomPromptData::SetContribDollar(core::Money aAmount)
 {
     contribDollar_ = aAmount;
-    if (isContrib() && contribMethod_ == TCustomContribMethod::ccmDollar) value_ = core::Variant(aAmount);
+    if (isContrib() && contribMethod_ == TCustomContribMethod::ccmDollar)
+        value_ = core::Variant(aAmount);
 }
 
 void TCustomPromptData::SetContribPercent(double aRate)
 {
     contribPercent_ = aRate;
-    if (isContrib() && contribMethod_ == TCustomContribMethod::ccmPercent) value_ = core::Variant(aRate);
+    if (isContrib() && contribMethod_ == TCustomContribMethod::ccmPercent)
+        value_ = core::Variant(aRate);
 }
 
 void TCustomPromptData::SetContribMethod(TCustomContribMethod aMethod)
 {
-    if (aMethod == contribMethod_) return;
+    if (aMethod == contribMethod_)
+        return;
     contribMethod_ = aMethod;
     value_ = aMethod == TCustomContribMethod::ccmDollar ? core::Variant(contribDollar_) : core::Variant(contribPercent_);
 }
 
 void TCustomPromptData::AssignDefaultValue()
 {
-    if (!PromptDef) return;
+    if (!PromptDef)
+        return;
     SetValue(PromptDef->DefaultVarValue());
-    if (PromptDef->AllowMaxValueSelection) MaxValue = false;
+    if (PromptDef->AllowMaxValueSelection)
+        MaxValue = false;
 }
 
 bool TCustomPromptData::IsDefaultValue() const
 {
-    if (!PromptDef) return false;
-    if (PromptDef->AllowMaxValueSelection && MaxValue) return false;
+    if (!PromptDef)
+        return false;
+    if (PromptDef->AllowMaxValueSelection && MaxValue)
+        return false;
     return variantsEqual(value_, PromptDef->DefaultVarValue());
 }
 
@@ -102,8 +114,10 @@ QString TCustomPromptData::GetCaptionValue(const core::Variant& v) const
     case TCustomEditorType::cetInteger:
     case TCustomEditorType::cetFloat:
     case TCustomEditorType::cetActBalance:
-        if (PromptDef->AllowMaxValueSelection && MaxValue) return PromptDef->MaxValueText;
-        return PromptDef->DisplayFormat.isEmpty() ? core::FloatToStr(v.toDouble()) : core::FormatFloat(PromptDef->DisplayFormat, v.toDouble());
+        if (PromptDef->AllowMaxValueSelection && MaxValue)
+            return PromptDef->MaxValueText;
+        return PromptDef->DisplayFormat.isEmpty() ? core::FloatToStr(v.toDouble())
+                                                  : core::FormatFloat(PromptDef->DisplayFormat, v.toDouble());
     case TCustomEditorType::cetComboBox:
     case TCustomEditorType::cetLabel: return v.toString();
     case TCustomEditorType::cetCheckbox:
@@ -111,7 +125,8 @@ QString TCustomPromptData::GetCaptionValue(const core::Variant& v) const
     case TCustomEditorType::cetDateEdit: return core::DateToStr(core::DateTime(v.toDouble()));
     case TCustomEditorType::cetRateOfReturn: return core::TrimmedPercent(v.toDouble(), 4);
     case TCustomEditorType::cetContrib:
-        return contribMethod_ == TCustomContribMethod::ccmDollar ? core::TrimmedDollar(v.toDouble()) : core::TrimmedPercent(v.toDouble(), 4);
+        return contribMethod_ == TCustomContribMethod::ccmDollar ? core::TrimmedDollar(v.toDouble())
+                                                                 : core::TrimmedPercent(v.toDouble(), 4);
     case TCustomEditorType::cetSSIncome: return core::TrimmedDollar(v.toDouble());
     case TCustomEditorType::cetCheckComboBox: {
         const QString text = v.toString();
@@ -119,14 +134,17 @@ QString TCustomPromptData::GetCaptionValue(const core::Variant& v) const
         int from = 0;
         while (true) {
             int a = text.indexOf(QLatin1Char('<'), from);
-            if (a < 0) break;
+            if (a < 0)
+                break;
             int b = text.indexOf(QLatin1Char('>'), a + 1);
-            if (b < 0) break;
+            if (b < 0)
+                break;
             if (const TPromtDetailItem* item = PromptDef->DetailItems.ItemByID(text.mid(a + 1, b - a - 1)))
                 out += item->Description + QStringLiteral(", ");
             from = b + 1;
         }
-        if (out.endsWith(QLatin1String(", "))) out.chop(2);
+        if (out.endsWith(QLatin1String(", ")))
+            out.chop(2);
         return out.isEmpty() ? QStringLiteral("None Selected") : out;
     }
     case TCustomEditorType::cetNotation:
@@ -155,7 +173,8 @@ TCustomPromptData* TCustomPromptDatas::Add(TCustomPromptDef* aDef)
 void TCustomPromptDatas::Assign(const TCustomPromptDatas& other)
 {
     for (const auto& o : other.items_)
-        if (TCustomPromptData* d = GetByName(o->Name)) d->AssignValues(*o);
+        if (TCustomPromptData* d = GetByName(o->Name))
+            d->AssignValues(*o);
 }
 
 bool TCustomPromptDatas::AssignValues(const TCustomPromptDatas& other)
@@ -174,7 +193,8 @@ bool TCustomPromptDatas::AssignValues(const TCustomPromptDatas& other)
 int TCustomPromptDatas::IndexByName(const QString& aName) const
 {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->Name.compare(aName, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (items_[i]->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -188,7 +208,8 @@ int TCustomPromptDatas::EffectingRetireAgeCount() const
 {
     int n = 0;
     for (const auto& d : items_)
-        if (d->PromptDef && d->PromptDef->EffectsRetireElgibility) ++n;
+        if (d->PromptDef && d->PromptDef->EffectsRetireElgibility)
+            ++n;
     return n;
 }
 
@@ -211,7 +232,8 @@ bool TCustomQuestionAnswerValue::Checked() const
 
 TPromptConfigQuestionDefAnswer* TCustomQuestionAnswerValue::Answer() const
 {
-    if (auto* a = Question->Answers.ByID(answerID_)) return a;
+    if (auto* a = Question->Answers.ByID(answerID_))
+        return a;
     return Question->Answers.DefaultAnswer();
 }
 
@@ -224,7 +246,8 @@ QString TCustomQuestionAnswerValue::Notation() const
 TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::Add(const TPromptConfigQuestionDef* aQuestion)
 {
     RequireObject(aQuestion, "TPromptConfigQuestionDef");
-    if (TCustomQuestionAnswerValue* v = ByQuestionID(aQuestion->QuestionID)) return v;
+    if (TCustomQuestionAnswerValue* v = ByQuestionID(aQuestion->QuestionID))
+        return v;
     items_.push_back(script::MakeHostOwned<TCustomQuestionAnswerValue>(aQuestion));
     return items_.back().get();
 }
@@ -233,8 +256,10 @@ void TCustomQuestionAnswerValues::Init(const TPromptConfigQuestionDefs* aDefs)
 {
     items_.clear();
     defs_ = aDefs;
-    if (!aDefs) return;
-    for (int i = 0; i < aDefs->Count(); ++i) Add(aDefs->ByIndex(i));
+    if (!aDefs)
+        return;
+    for (int i = 0; i < aDefs->Count(); ++i)
+        Add(aDefs->ByIndex(i));
 }
 
 void TCustomQuestionAnswerValues::Assign(const TCustomQuestionAnswerValues& other)
@@ -246,14 +271,16 @@ void TCustomQuestionAnswerValues::Assign(const TCustomQuestionAnswerValues& othe
 TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::ByQuestionID(int aID) const
 {
     for (const auto& v : items_)
-        if (v->QuestionID() == aID) return v.get();
+        if (v->QuestionID() == aID)
+            return v.get();
     return nullptr;
 }
 
 TCustomQuestionAnswerValue* TCustomQuestionAnswerValues::ByQuestionName(const QString& aName) const
 {
     for (const auto& v : items_)
-        if (v->QuestionName().compare(aName, Qt::CaseInsensitive) == 0) return v.get();
+        if (v->QuestionName().compare(aName, Qt::CaseInsensitive) == 0)
+            return v.get();
     return nullptr;
 }
 
@@ -277,16 +304,22 @@ void TCustomPromptDataMgr::Assign(const TCustomPromptDataMgr& other)
 void TCustomPromptDataMgr::LoadPrompts(TCustomPromptDefs* aDefs)
 {
     Loaded = false;
-    struct Done { bool& l; ~Done() { l = true; } } done{Loaded};
+    struct Done {
+        bool& l;
+        ~Done() { l = true; }
+    } done{Loaded};
     Clear();
-    if (!aDefs) return;
-    for (int i = 0; i < aDefs->Count(); ++i) Prompts.Add(aDefs->Items(i));
+    if (!aDefs)
+        return;
+    for (int i = 0; i < aDefs->Count(); ++i)
+        Prompts.Add(aDefs->Items(i));
 }
 
 QObject* TAddControls::ByName(const QString& aName) const
 {
     for (const auto& c : items_)
-        if (c && c->objectName().compare(aName, Qt::CaseInsensitive) == 0) return c.data();
+        if (c && c->objectName().compare(aName, Qt::CaseInsensitive) == 0)
+            return c.data();
     return nullptr;
 }
 
@@ -298,7 +331,8 @@ TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPro
     a->SetPrompt(aPrompt);
     a->Control = aControl;
     a->HasData = aHasData;
-    if (aAddControls) a->AddControls.Assign(*aAddControls);
+    if (aAddControls)
+        a->AddControls.Assign(*aAddControls);
     items_.push_back(std::move(a));
     return items_.back().get();
 }
@@ -313,14 +347,16 @@ TPromptAndControlAssn* TPromptAndControlAssns::Add(TClientSpouse aCS, TCustomPro
 TPromptAndControlAssn* TPromptAndControlAssns::ByPromptName(const QString& aName) const
 {
     for (const auto& a : items_)
-        if (a->PromptName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->PromptName().compare(aName, Qt::CaseInsensitive) == 0)
+            return a.get();
     return nullptr;
 }
 
 TPromptAndControlAssn* TPromptAndControlAssns::ByPromptName(TClientSpouse aCS, const QString& aName) const
 {
     for (const auto& a : items_)
-        if (a->CS == aCS && a->PromptName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->CS == aCS && a->PromptName().compare(aName, Qt::CaseInsensitive) == 0)
+            return a.get();
     return nullptr;
 }
 
@@ -328,27 +364,31 @@ TPromptAndControlAssn* TPromptAndControlAssns::ByControlName(const QString& aNam
 {
     // Links without a control (its editor gone) are passed over.
     for (const auto& a : items_)
-        if (a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0)
+            return a.get();
     return nullptr;
 }
 
 TPromptAndControlAssn* TPromptAndControlAssns::ByControlName(TClientSpouse aCS, const QString& aName) const
 {
     for (const auto& a : items_)
-        if (a->CS == aCS && a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0) return a.get();
+        if (a->CS == aCS && a->Control && a->ControlName().compare(aName, Qt::CaseInsensitive) == 0)
+            return a.get();
     return nullptr;
 }
 
 void TPromptAndControlAssns::ClearPersonPrompts(TClientSpouse aCS)
 {
     for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i)
-        if (items_[static_cast<std::size_t>(i)]->CS == aCS) items_.erase(items_.begin() + i);
+        if (items_[static_cast<std::size_t>(i)]->CS == aCS)
+            items_.erase(items_.begin() + i);
 }
 
 bool TPromptAndControlAssns::HasControl(const QObject* aControl) const
 {
     for (const auto& a : items_)
-        if (a->Control == aControl) return true;
+        if (a->Control == aControl)
+            return true;
     return false;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -71,7 +72,8 @@ private:
 class TCustomQuestionAnswerValue : public script::TatHostObject<TCustomQuestionAnswerValue> {
 public:
     explicit TCustomQuestionAnswerValue(const TPromptConfigQuestionDef* aQuestion)
-        : Question(&RequireObject(aQuestion, "TPromptConfigQuestionDef")), answerID_(aQuestion->Answers.DefaultAnswerID()) {}
+        : Question(&RequireObject(aQuestion, "TPromptConfigQuestionDef")), answerID_(aQuestion->Answers.DefaultAnswerID())
+    {}
     void Assign(const TCustomQuestionAnswerValue& other) { answerID_ = other.answerID_; }
     void Assign(const TCustomQuestionAnswerValue* aItem) { Assign(RequireObject(aItem, "TCustomQuestionAnswerValue")); }
     int AnswerID() const { return answerID_; }

@@ -26,7 +26,8 @@ TScriptLineAdj* TScriptLineAdjs::Add()
 void TScriptLineAdjs::Assign(const TScriptLineAdjs& other)
 {
     items_.clear();
-    for (const auto& a : other.items_) items_.push_back(std::make_unique<TScriptLineAdj>(*a));
+    for (const auto& a : other.items_)
+        items_.push_back(std::make_unique<TScriptLineAdj>(*a));
 }
 
 TScriptPosAdj TScriptLineAdjs::GetPosAdj(TScriptPos aPos) const
@@ -59,7 +60,8 @@ void TCustomCalctIncludces::LoadFromINIFile(const core::MemIni& ini)
     for (int i = 0; i < count; ++i) {
         const QString sec = section_ + QLatin1Char('_') + QString::number(i);
         const QString name = ini.ReadString(sec, QStringLiteral("Name"), {});
-        if (!name.isEmpty()) Add(name, core::URLDecodeText(ini.ReadString(sec, QStringLiteral("Script"), {})));
+        if (!name.isEmpty())
+            Add(name, core::URLDecodeText(ini.ReadString(sec, QStringLiteral("Script"), {})));
     }
     hasIncludes_ = !items_.empty();
 }
@@ -67,8 +69,10 @@ void TCustomCalctIncludces::LoadFromINIFile(const core::MemIni& ini)
 static QString trimControls(const QString& s)
 {
     int a = 0, b = s.size();
-    while (a < b && s[a] <= QChar(' ')) ++a;
-    while (b > a && s[b - 1] <= QChar(' ')) --b;
+    while (a < b && s[a] <= QChar(' '))
+        ++a;
+    while (b > a && s[b - 1] <= QChar(' '))
+        --b;
     return s.mid(a, b - a);
 }
 
@@ -90,11 +94,13 @@ TCustomCalctIncludce* TCustomCalctIncludces::ByName(const QString& aName)
         int k = static_cast<int>(d);
         if (!loaded_[k] && aName.compare(ScriptConstDomainIncludeName(d), Qt::CaseInsensitive) == 0) {
             loaded_[k] = true;
-            if (OnLoadScriptConst) OnLoadScriptConst(*this, d, d == TScriptConstDomain::scdState ? StateID : PlanID);
+            if (OnLoadScriptConst)
+                OnLoadScriptConst(*this, d, d == TScriptConstDomain::scdState ? StateID : PlanID);
         }
     }
     for (const auto& i : items_)
-        if (i->Name.compare(aName, Qt::CaseInsensitive) == 0) return i.get();
+        if (i->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return i.get();
     return nullptr;
 }
 
@@ -104,7 +110,8 @@ namespace {
 int columnAt(const QString& s, int p)
 {
     int n = 0;
-    for (int i = p - 1; i >= 0 && s[i] >= QChar(' '); --i) ++n;
+    for (int i = p - 1; i >= 0 && s[i] >= QChar(' '); --i)
+        ++n;
     return n + 1;
 }
 
@@ -112,7 +119,8 @@ int crsBefore(const QString& s, int p)
 {
     int n = 0;
     for (int i = 0; i < p; ++i)
-        if (s[i] == QLatin1Char('\r')) ++n;
+        if (s[i] == QLatin1Char('\r'))
+            ++n;
     return n;
 }
 
@@ -125,16 +133,20 @@ struct Active {
 
 bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs)
 {
-    if (aAdjs) aAdjs->Clear();
+    if (aAdjs)
+        aAdjs->Clear();
     bool result = false;
     std::vector<Active> active;
     int from = 0;
     while (true) {
         const int p = aScript.indexOf(QLatin1String("{#"), from);
-        if (p < 0) break;
+        if (p < 0)
+            break;
         const int close = aScript.indexOf(QLatin1Char('}'), p + 2);
-        if (close < 0) break;
-        while (!active.empty() && active.back().end <= p) active.pop_back();
+        if (close < 0)
+            break;
+        while (!active.empty() && active.back().end <= p)
+            active.pop_back();
         const QString D = aScript.mid(p + 2, close - p - 2);
         const TScriptPos start{columnAt(aScript, p), 1 + crsBefore(aScript, p)};
         QString name = D;
@@ -143,8 +155,10 @@ bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs
                                  D.left(9).compare(QLatin1String("PlanConst"), Qt::CaseInsensitive) == 0;
         if (constDomain) {
             const int z = D.indexOf(QLatin1String(",0"));
-            if (z >= 0) name = D.left(z).trimmed();
-            if (!D.endsWith(QLatin1String(",0"))) constLine = QStringLiteral("const\r\n");
+            if (z >= 0)
+                name = D.left(z).trimmed();
+            if (!D.endsWith(QLatin1String(",0")))
+                constLine = QStringLiteral("const\r\n");
         }
         TScriptPos end = start;
         TCustomCalctIncludce* inc = ByName(name);
@@ -157,7 +171,8 @@ bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs
             const int directiveLength = close - p + 1;
             aScript.replace(p, directiveLength, inserted);
             const int delta = static_cast<int>(inserted.size()) - directiveLength;
-            for (auto& a : active) a.end += delta;
+            for (auto& a : active)
+                a.end += delta;
             active.push_back(Active{lower, p + static_cast<int>(inserted.size())});
             if (!inserted.isEmpty()) {
                 const int last = p + static_cast<int>(inserted.size()) - 1;
@@ -167,7 +182,8 @@ bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs
         } else {
             from = p + 2;
         }
-        if (aAdjs) aAdjs->Add(D, start, end);
+        if (aAdjs)
+            aAdjs->Add(D, start, end);
         result = true;
     }
     if (result && core::CodeSiteLoggingOn())

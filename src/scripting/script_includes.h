@@ -7,6 +7,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +26,8 @@ class TScriptLineAdj {
 public:
     TScriptLineAdj() = default;
     TScriptLineAdj(const QString& aIncludeName, TScriptPos aStart, TScriptPos aEnd)
-        : IncludeName(aIncludeName), StartPos(aStart), EndPos(aEnd) {}
+        : IncludeName(aIncludeName), StartPos(aStart), EndPos(aEnd)
+    {}
     void Assign(const TScriptLineAdj& other) { *this = other; }
     int LineCount() const { return EndPos.Y - StartPos.Y + 1; }
     int IncludeLength() const { return static_cast<int>(IncludeName.size()) + 3; }

@@ -20,7 +20,8 @@ TCachedLogItem MakeLogItem(const QString& aText, core::DateTime aNow)
     item.Data = aText.mid(colon + 1);
     const qsizetype bar = item.Caption.indexOf(QLatin1Char('|'));
     if (bar >= 1) {
-        if (item.Caption.mid(bar + 1).toUpper() == QLatin1String("G")) item.DataType = TLogDataType::dtGrid;
+        if (item.Caption.mid(bar + 1).toUpper() == QLatin1String("G"))
+            item.DataType = TLogDataType::dtGrid;
         item.Caption = item.Caption.left(bar);
     }
     return item;
@@ -43,7 +44,8 @@ TLogGridColumn LogGridColumn(const QString& aField)
         col.Type = type;
         col.Decimals = spec.size() > 1 ? (ok ? n : 0) : defaultDecimals;
         col.DisplayFormat = prefix + QStringLiteral(",0");
-        if (col.Decimals > 0) col.DisplayFormat += QLatin1Char('.') + QString(col.Decimals, QLatin1Char('0'));
+        if (col.Decimals > 0)
+            col.DisplayFormat += QLatin1Char('.') + QString(col.Decimals, QLatin1Char('0'));
     };
     switch (letter.unicode()) {
     case 'f': numeric(TLogFieldType::ftFloat, 0, QString()); break;
@@ -64,7 +66,8 @@ bool readNumber(QString text, double& value)
     text.remove(QLatin1Char('$'));
     text.remove(QLatin1Char(','));
     const core::FormatSettings& fs = core::ProgramFormatSettings();
-    if (fs.decimalSeparator != QLatin1Char('.')) text.replace(fs.decimalSeparator, QLatin1Char('.'));
+    if (fs.decimalSeparator != QLatin1Char('.'))
+        text.replace(fs.decimalSeparator, QLatin1Char('.'));
     return core::TryStrToFloatInvariant(text.trimmed(), value);
 }
 
@@ -76,16 +79,20 @@ bool readDate(const QString& text, core::DateTime& value)
     const QString order = fs.shortDateFormat.toLower();
     QList<QChar> fields;
     for (const QChar c : order)
-        if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y')) && !fields.contains(c)) fields << c;
-    if (parts.size() != 3 || fields.size() != 3) return false;
+        if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y')) && !fields.contains(c))
+            fields << c;
+    if (parts.size() != 3 || fields.size() != 3)
+        return false;
     int d = 0, m = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const int v = parts[i].toInt(&ok);
-        if (!ok) return false;
+        if (!ok)
+            return false;
         (fields[i] == QLatin1Char('d') ? d : fields[i] == QLatin1Char('m') ? m : y) = v;
     }
-    if (y < 100) y += 2000;
+    if (y < 100)
+        y += 2000;
     return core::TryEncodeDate(y, m, d, value);
 }
 
@@ -93,7 +100,8 @@ bool readBoolean(const QString& text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    if (ok) return n > 0;
+    if (ok)
+        return n > 0;
     const QString u = text.trimmed().toUpper();
     return u == QLatin1String("Y") || u == QLatin1String("T");
 }
@@ -105,12 +113,16 @@ TLogGrid ParseLogGrid(const QString& aData)
     TLogGrid grid;
     QStringList lines = aData.split(QLatin1Char('\n'));
     for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    if (lines.isEmpty()) return grid;
-    for (const QString& field : lines.first().split(QLatin1Char('\t'))) grid.Columns.push_back(LogGridColumn(field));
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    if (lines.isEmpty())
+        return grid;
+    for (const QString& field : lines.first().split(QLatin1Char('\t')))
+        grid.Columns.push_back(LogGridColumn(field));
     for (int row = 1; row < lines.size(); ++row) {
         const QStringList fields = lines[row].split(QLatin1Char('\t'));
-        while (static_cast<int>(grid.Columns.size()) < fields.size()) grid.Columns.push_back(TLogGridColumn{QStringLiteral("no header")});
+        while (static_cast<int>(grid.Columns.size()) < fields.size())
+            grid.Columns.push_back(TLogGridColumn{QStringLiteral("no header")});
         std::vector<core::Variant> record(grid.Columns.size());
         for (int col = 0; col < fields.size(); ++col) {
             TLogGridColumn& c = grid.Columns[static_cast<std::size_t>(col)];
@@ -130,7 +142,8 @@ TLogGrid ParseLogGrid(const QString& aData)
                 if (readNumber(f, v)) {
                     cell = core::Variant(v);
                 } else {
-                    grid.Messages << QStringLiteral("Unable to convert row %1 column %2 to float. Column change to string").arg(row).arg(col);
+                    grid.Messages
+                        << QStringLiteral("Unable to convert row %1 column %2 to float. Column change to string").arg(row).arg(col);
                     c.Type = TLogFieldType::ftString;
                     cell = core::Variant(f);
                 }
@@ -141,7 +154,8 @@ TLogGrid ParseLogGrid(const QString& aData)
                 if (readDate(f, d)) {
                     cell = core::Variant(d);
                 } else {
-                    grid.Messages << QStringLiteral("Unable to convert row %1 column %2 to date. Column change to string").arg(row).arg(col);
+                    grid.Messages
+                        << QStringLiteral("Unable to convert row %1 column %2 to date. Column change to string").arg(row).arg(col);
                     c.Type = TLogFieldType::ftString;
                     cell = core::Variant(f);
                 }

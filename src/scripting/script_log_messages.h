@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::scripting {

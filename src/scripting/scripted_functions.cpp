@@ -41,7 +41,8 @@ constexpr std::uint32_t kTaxColour = 13619417;     // CFD0D9
 // A failing window callback is dropped until the window sets it again.
 void callLog(TScriptLogCallback& cb, const QString& msg)
 {
-    if (!cb) return;
+    if (!cb)
+        return;
     try {
         cb(msg);
     } catch (...) {
@@ -108,9 +109,11 @@ Money fGetSSILForYear(std::uint16_t y) { return core::GetSSILForYear(y); }
 // Sum of the wage bases of the years ending with aEndYear, averaged, to a whole dollar.
 Money fGetAvgSSIL(std::uint16_t n, std::uint16_t endYear)
 {
-    if (n == 0) return Money();
+    if (n == 0)
+        return Money();
     Money sum;
-    for (int y = endYear - n + 1; y <= endYear; ++y) sum += core::GetSSILForYear(static_cast<std::uint16_t>(y));
+    for (int y = endYear - n + 1; y <= endYear; ++y)
+        sum += core::GetSSILForYear(static_cast<std::uint16_t>(y));
     return Money::fromUnits(static_cast<std::int64_t>(std::nearbyint(sum.toExtended() / n)));
 }
 double fGetSSILInlfation() { return 3.418271; }
@@ -138,7 +141,8 @@ void ScriptDebugMessage(const QString& aMsg)
 void ScriptTaxDebugMessage(const QString& aMsg, const QString& aText)
 {
     callLog(taxLog(), aMsg);
-    if (core::CodeSiteLoggingOn()) core::TaxDebugMessage(QStringLiteral("Tax Script"), kTaxColour, aMsg, aText);
+    if (core::CodeSiteLoggingOn())
+        core::TaxDebugMessage(QStringLiteral("Tax Script"), kTaxColour, aMsg, aText);
 }
 
 void ScriptInsDebugMessage(const QString& aMsg)
@@ -149,15 +153,19 @@ void ScriptInsDebugMessage(const QString& aMsg)
 
 QString GetNumberName(int aNumber)
 {
-    static const char* const units[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-                                        "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen",
-                                        "seventeen", "eighteen", "nineteen"};
+    static const char* const units[] = {"",         "one",     "two",     "three",     "four",     "five",    "six",
+                                        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     static const char* const tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
-    if (aNumber < 1 || aNumber > 100) return core::Format(QStringLiteral("%.0n"), {static_cast<double>(aNumber)});
-    if (aNumber == 100) return QStringLiteral("one hundred");
-    if (aNumber < 20) return QString::fromLatin1(units[aNumber]);
+    if (aNumber < 1 || aNumber > 100)
+        return core::Format(QStringLiteral("%.0n"), {static_cast<double>(aNumber)});
+    if (aNumber == 100)
+        return QStringLiteral("one hundred");
+    if (aNumber < 20)
+        return QString::fromLatin1(units[aNumber]);
     QString t = QString::fromLatin1(tens[aNumber / 10]);
-    if (aNumber % 10) t += QLatin1Char(' ') + QString::fromLatin1(units[aNumber % 10]);
+    if (aNumber % 10)
+        t += QLatin1Char(' ') + QString::fromLatin1(units[aNumber % 10]);
     return t;
 }
 

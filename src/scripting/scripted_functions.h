@@ -5,6 +5,7 @@
 #include "platform/script/script_library.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::scripting {

@@ -18,12 +18,37 @@ namespace {
 const QStringList& startupOrder()
 {
     static const QStringList names{
-        "TaxCalcClass", "RetireBaseClass", "RetireCalcClass", "PensionAccountClass", "RetirePerson", "PensionTypes",
-        "RetireActSocialSecurity", "PensionPlanClass", "SocialSecurityTypes", "PensionFunctions", "PromptCustomDefine",
-        "CustomCalcTableClass", "RetireAccumDBCashAct", "RetireCashValueCalc", "CustomCalcVariables",
-        "PensionPlanEEContrib", "RetireEEContribYOSIncomeTier", "Types", "Windows", "System", "SysUtils", "DateUtils",
-        "Messages", "Controls", "RetireSettingsClass", "DCPlanTypes", "RetireBaseAccum", "PromptCustomValues", "Math",
-        "ScriptedFunctions", "StrUtils",
+        "TaxCalcClass",
+        "RetireBaseClass",
+        "RetireCalcClass",
+        "PensionAccountClass",
+        "RetirePerson",
+        "PensionTypes",
+        "RetireActSocialSecurity",
+        "PensionPlanClass",
+        "SocialSecurityTypes",
+        "PensionFunctions",
+        "PromptCustomDefine",
+        "CustomCalcTableClass",
+        "RetireAccumDBCashAct",
+        "RetireCashValueCalc",
+        "CustomCalcVariables",
+        "PensionPlanEEContrib",
+        "RetireEEContribYOSIncomeTier",
+        "Types",
+        "Windows",
+        "System",
+        "SysUtils",
+        "DateUtils",
+        "Messages",
+        "Controls",
+        "RetireSettingsClass",
+        "DCPlanTypes",
+        "RetireBaseAccum",
+        "PromptCustomValues",
+        "Math",
+        "ScriptedFunctions",
+        "StrUtils",
     };
     return names;
 }
@@ -37,10 +62,26 @@ const QStringList& commonLibraries()
 const QStringList& pensionAndPromptLibraries()
 {
     static const QStringList names{
-        "DateUtils", "SysUtils", "CustomCalcTableClass", "PensionAccountClass", "PensionFunctions", "PensionPlanClass",
-        "PromptCustomDefine", "PensionTypes", "RetireActSocialSecurity", "RetireBaseClass", "RetireCalcClass",
-        "RetirePerson", "SocialSecurityTypes", "RetireAccumDBCashAct", "RetireCashValueCalc", "RetireBaseAccum",
-        "CustomCalcVariables", "RetireEEContribYOSIncomeTier", "PensionPlanEEContrib", "RetireSettingsClass",
+        "DateUtils",
+        "SysUtils",
+        "CustomCalcTableClass",
+        "PensionAccountClass",
+        "PensionFunctions",
+        "PensionPlanClass",
+        "PromptCustomDefine",
+        "PensionTypes",
+        "RetireActSocialSecurity",
+        "RetireBaseClass",
+        "RetireCalcClass",
+        "RetirePerson",
+        "SocialSecurityTypes",
+        "RetireAccumDBCashAct",
+        "RetireCashValueCalc",
+        "RetireBaseAccum",
+        "CustomCalcVariables",
+        "RetireEEContribYOSIncomeTier",
+        "PensionPlanEEContrib",
+        "RetireSettingsClass",
         "DCPlanTypes",
     };
     return names;
@@ -65,7 +106,8 @@ const TatLibraryClass* placeholder(const QString& name)
 void RegisterScriptLibraries()
 {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     RegisterPlatformLibraries();
     RegisterScriptedFunctionsLibrary();
@@ -75,18 +117,24 @@ void RegisterScriptLibraries()
     auto& list = TatLibraryList::Instance();
     for (const QString& name : startupOrder()) {
         // System is the engine's own unit: every engine has it without asking.
-        if (name == QLatin1String("System")) continue;
-        if (const TatLibraryClass* lib = list.Find(name)) list.Register(lib, true);
-        else list.RegisterIfAbsent(placeholder(name), true);
+        if (name == QLatin1String("System"))
+            continue;
+        if (const TatLibraryClass* lib = list.Find(name))
+            list.Register(lib, true);
+        else
+            list.RegisterIfAbsent(placeholder(name), true);
     }
 }
 
 QStringList DefaultLibraryNames(int kind)
 {
     QStringList out = commonLibraries();
-    if (kind == skPromptForm) out << QStringLiteral("Controls");
-    if (kind == skPensionPlan || kind == skPromptForm) out << pensionAndPromptLibraries();
-    if (kind == skTaxTable) out << QStringLiteral("TaxCalcClass");
+    if (kind == skPromptForm)
+        out << QStringLiteral("Controls");
+    if (kind == skPensionPlan || kind == skPromptForm)
+        out << pensionAndPromptLibraries();
+    if (kind == skTaxTable)
+        out << QStringLiteral("TaxCalcClass");
     return out;
 }
 
@@ -95,7 +143,8 @@ void AddScriptLibraries(TatPascalScripter& engine, int kind)
     RegisterScriptLibraries();
     const auto& list = TatLibraryList::Instance();
     for (const QString& name : DefaultLibraryNames(kind))
-        if (const TatLibraryClass* lib = list.Find(name)) engine.AddLibrary(lib, true);
+        if (const TatLibraryClass* lib = list.Find(name))
+            engine.AddLibrary(lib, true);
 }
 
 } // namespace qarn::scripting

@@ -22,13 +22,15 @@ core::Variant TVariantValues::GetVariable(const QString& aName) const
 TVariantValue* TVariantValues::GetByName(const QString& aName) const
 {
     for (const auto& v : items_)
-        if (v->Name.compare(aName, Qt::CaseInsensitive) == 0) return v.get();
+        if (v->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return v.get();
     return nullptr;
 }
 
 void TVariantValues::Assign(const TVariantValues& other)
 {
-    for (const auto& v : other.items_) SetVariable(v->Name, v->Value);
+    for (const auto& v : other.items_)
+        SetVariable(v->Name, v->Value);
 }
 
 } // namespace qarn::scripting

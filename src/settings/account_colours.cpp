@@ -145,7 +145,7 @@ TColor TRetireActColorConfig::GetActChartColor(const TActChartColorQuery& aAct) 
     case TRetireAccountType::ratCashInfusion:
         return config->AccountColorByIndex(aAct.SavingsCount + aAct.KnownIncomeCount + aAct.PositionInKind);
     }
-    static const char* const names[] = {"ratSS", "ratPension", "ratRolloverTSP", "ratTSPRoth", "ratFedSupp",
+    static const char* const names[] = {"ratSS",          "ratPension", "ratRolloverTSP",  "ratTSPRoth", "ratFedSupp",
                                         "ratKnownIncome", "ratSavings", "ratCashInfusion", "ratSideFund"};
     const int t = static_cast<int>(aAct.Type);
     throw core::EQARNError(QStringLiteral("Unknown RetireAccountType: Class: %1; Type: %2")

@@ -49,9 +49,9 @@ struct TActChartColorQuery {
     QString ClassName;
     plans::TRetireAccountType Type = plans::TRetireAccountType::ratSavings;
     TClientSpouse Person = TClientSpouse::csClient;
-    int PositionInKind = 0;        // among the savings, known-income or lump-sum accounts
-    int SavingsCount = 0;          // the projection's savings accounts
-    int KnownIncomeCount = 0;      // the projection's known-income accounts
+    int PositionInKind = 0;   // among the savings, known-income or lump-sum accounts
+    int SavingsCount = 0;     // the projection's savings accounts
+    int KnownIncomeCount = 0; // the projection's known-income accounts
 };
 
 class TRetireActColorConfig {

@@ -14,13 +14,20 @@ struct Value {
     const char* name;
     QString TAgentSetup::*field;
 };
-const Value kValues[] = {{"Designations", &TAgentSetup::Designations}, {"RefNo", &TAgentSetup::RefNo},
-                         {"Carrier", &TAgentSetup::CompanyName},       {"Address", &TAgentSetup::Address},
-                         {"City", &TAgentSetup::City},                 {"State", &TAgentSetup::State},
-                         {"ZIP", &TAgentSetup::Zip},                   {"Phone", &TAgentSetup::Phone},
-                         {"Fax", &TAgentSetup::Fax},                   {"EMail", &TAgentSetup::EMail},
-                         {"BDName", &TAgentSetup::BDName},             {"BDAddress", &TAgentSetup::BDAddress},
-                         {"BDPhone", &TAgentSetup::BDPhone},           {"BDWebsite", &TAgentSetup::BDWebsite}};
+const Value kValues[] = {{"Designations", &TAgentSetup::Designations},
+                         {"RefNo", &TAgentSetup::RefNo},
+                         {"Carrier", &TAgentSetup::CompanyName},
+                         {"Address", &TAgentSetup::Address},
+                         {"City", &TAgentSetup::City},
+                         {"State", &TAgentSetup::State},
+                         {"ZIP", &TAgentSetup::Zip},
+                         {"Phone", &TAgentSetup::Phone},
+                         {"Fax", &TAgentSetup::Fax},
+                         {"EMail", &TAgentSetup::EMail},
+                         {"BDName", &TAgentSetup::BDName},
+                         {"BDAddress", &TAgentSetup::BDAddress},
+                         {"BDPhone", &TAgentSetup::BDPhone},
+                         {"BDWebsite", &TAgentSetup::BDWebsite}};
 
 QString joinAddress(const QString& address, const QString& cityStateZip, const QString& separator)
 {
@@ -65,10 +72,7 @@ void TAgentSetup::Save()
     }
 }
 
-QString TAgentSetup::Name() const
-{
-    return (GetFirstName() + QLatin1Char(' ') + GetLastName()).trimmed();
-}
+QString TAgentSetup::Name() const { return (GetFirstName() + QLatin1Char(' ') + GetLastName()).trimmed(); }
 
 QString TAgentSetup::FullName() const
 {
@@ -78,20 +82,11 @@ QString TAgentSetup::FullName() const
     return name;
 }
 
-QString TAgentSetup::CityStateZip() const
-{
-    return core::FormatCityStateZip(City.trimmed(), State.trimmed(), Zip.trimmed());
-}
+QString TAgentSetup::CityStateZip() const { return core::FormatCityStateZip(City.trimmed(), State.trimmed(), Zip.trimmed()); }
 
-QString TAgentSetup::FullAddress() const
-{
-    return joinAddress(Address.trimmed(), CityStateZip(), QStringLiteral(", "));
-}
+QString TAgentSetup::FullAddress() const { return joinAddress(Address.trimmed(), CityStateZip(), QStringLiteral(", ")); }
 
-QString TAgentSetup::FullAddressMultiLine() const
-{
-    return joinAddress(Address.trimmed(), CityStateZip(), QStringLiteral("\r\n"));
-}
+QString TAgentSetup::FullAddressMultiLine() const { return joinAddress(Address.trimmed(), CityStateZip(), QStringLiteral("\r\n")); }
 
 QString TAgentSetup::FullAddressOneLine() const
 {

@@ -20,7 +20,11 @@ public:
     // The logged-in agent's name comes from the agent's row; the client data store sets it.
     virtual QString GetFirstName() const { return FFirstName; }
     virtual QString GetLastName() const { return FLastName; }
-    void SetAgentName(const QString& first, const QString& last) { FFirstName = first; FLastName = last; }
+    void SetAgentName(const QString& first, const QString& last)
+    {
+        FFirstName = first;
+        FLastName = last;
+    }
 
     bool Loaded() const { return FLoaded; }
     int AgentID = -1;

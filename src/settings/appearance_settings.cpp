@@ -8,10 +8,7 @@ namespace {
 const QString kAppearanceKey = platform::kProgramRegistryKey + QStringLiteral("\\Appearance");
 }
 
-TQARNUISettings::TQARNUISettings()
-{
-    Load();
-}
+TQARNUISettings::TQARNUISettings() { Load(); }
 
 TQARNUISettings::~TQARNUISettings()
 {

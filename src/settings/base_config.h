@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -60,14 +61,12 @@ protected:
 } // namespace qarn::settings
 
 // Gives a settings class its descriptor; put it in the public part of the class.
-#define QARN_SETTINGS_CLASS(T)                                                                   \
-    static const ::qarn::settings::TBaseConfigClass& ClassInfo()                                 \
-    {                                                                                            \
-        static const ::qarn::settings::TBaseConfigClass info{                                    \
-            QStringLiteral(#T),                                                                  \
-            [](::qarn::core::MemIni* ini) -> std::unique_ptr<::qarn::settings::TBaseConfig> {    \
-                return std::make_unique<T>(ini);                                                 \
-            }};                                                                                  \
-        return info;                                                                             \
-    }                                                                                            \
+#define QARN_SETTINGS_CLASS(T)                                                                                                             \
+    static const ::qarn::settings::TBaseConfigClass& ClassInfo()                                                                           \
+    {                                                                                                                                      \
+        static const ::qarn::settings::TBaseConfigClass info{                                                                              \
+            QStringLiteral(#T),                                                                                                            \
+            [](::qarn::core::MemIni* ini) -> std::unique_ptr<::qarn::settings::TBaseConfig> { return std::make_unique<T>(ini); }};         \
+        return info;                                                                                                                       \
+    }                                                                                                                                      \
     const ::qarn::settings::TBaseConfigClass& ConfigClass() const override { return ClassInfo(); }

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <mutex>
+
 #include <spdlog/spdlog.h>
+
+#include <mutex>
 
 namespace qarn::settings {
 
@@ -130,10 +132,7 @@ void TConfig::LoadSettings()
     FLoaded = true;
 }
 
-void TConfig::SaveSettings()
-{
-    FConfigs.SaveSettings(FDBINIFIle);
-}
+void TConfig::SaveSettings() { FConfigs.SaveSettings(FDBINIFIle); }
 
 void TConfig::LoadFromStream(const QByteArray* aText)
 {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 #include <vector>
 

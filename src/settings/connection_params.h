@@ -7,14 +7,14 @@
 namespace qarn::settings {
 
 struct ConnectionParams {
-    QString server;        // host name or address; empty for the embedded engine
-    int port = 0;          // 0 for the engine's default (3050)
-    QString databasePath;  // file path (local) or path/alias on the server
+    QString server;       // host name or address; empty for the embedded engine
+    int port = 0;         // 0 for the engine's default (3050)
+    QString databasePath; // file path (local) or path/alias on the server
     QString user = QStringLiteral("SYSDBA");
-    QString password;      // in memory only; never logged
+    QString password; // in memory only; never logged
     QString role;
     QString charset = QStringLiteral("NONE");
-    int sqlDialect = 1;    // the client database is dialect 1, support databases dialect 3
+    int sqlDialect = 1;      // the client database is dialect 1, support databases dialect 3
     int connectTimeout = 10; // seconds a server may take to answer before the connection gives up
 
     friend bool operator==(const ConnectionParams&, const ConnectionParams&) = default;

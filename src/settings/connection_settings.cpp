@@ -16,20 +16,14 @@ using platform::ReadStringsFromRegSection;
 using platform::TRegistryIniFile;
 using platform::WriteStringsToRegSection;
 
-QString DBConnTypeName(TDBConnType type)
-{
-    return type == TDBConnType::dbctLocal ? QStringLiteral("Local") : QStringLiteral("Remote");
-}
+QString DBConnTypeName(TDBConnType type) { return type == TDBConnType::dbctLocal ? QStringLiteral("Local") : QStringLiteral("Remote"); }
 
 QString DBConnSectionName(TDBConnType type)
 {
     return type == TDBConnType::dbctLocal ? QStringLiteral("Local DB") : QStringLiteral("Remote DB");
 }
 
-QString DefaultAdminPassword()
-{
-    return QStringLiteral(QARN_DEFAULT_DB_PASSWORD);
-}
+QString DefaultAdminPassword() { return QStringLiteral(QARN_DEFAULT_DB_PASSWORD); }
 
 void MoveToFrontOfHistory(QStringList& history, const QString& value)
 {
@@ -74,10 +68,7 @@ void TBaseConnSettings::SetSupportPath(const QString& value)
     Changed();
 }
 
-bool TBaseConnSettings::KeyExists(const TRegistryIniFile& aReg) const
-{
-    return aReg.SectionExists(GetSectionName());
-}
+bool TBaseConnSettings::KeyExists(const TRegistryIniFile& aReg) const { return aReg.SectionExists(GetSectionName()); }
 
 QString TBaseConnSettings::ReadPassword(TRegistryIniFile& aReg, const QString& aName, const QString& aDefault) const
 {
@@ -93,8 +84,7 @@ QString TBaseConnSettings::ReadPassword(TRegistryIniFile& aReg, const QString& a
     return aDefault;
 }
 
-void TBaseConnSettings::WritePassword(TRegistryIniFile& aReg, const QString& aName, const QString& aPassword,
-                                      const QString& aDefault) const
+void TBaseConnSettings::WritePassword(TRegistryIniFile& aReg, const QString& aName, const QString& aPassword, const QString& aDefault) const
 {
     // The default comes back by itself on reading when nothing is kept.
     RememberPassword(GetSectionName() + QLatin1Char('/') + aName, aPassword, aDefault);
@@ -116,10 +106,7 @@ void TBaseConnSettings::SaveSettings(TRegistryIniFile& aReg)
 
 // --- TBaseDBConnSettings ---
 
-QString TBaseDBConnSettings::DefaultClientDBName()
-{
-    return core::GetProgramDataDir() + QStringLiteral("QARNClientData.FDB");
-}
+QString TBaseDBConnSettings::DefaultClientDBName() { return core::GetProgramDataDir() + QStringLiteral("QARNClientData.FDB"); }
 
 void TBaseDBConnSettings::SetClientDB(const QString& value)
 {
@@ -151,15 +138,9 @@ void TBaseDBConnSettings::SaveSettings(TRegistryIniFile& aReg)
 
 // --- TDBLocalSettings ---
 
-TDBLocalSettings::TDBLocalSettings(TNotifyEvent aOnChangeEvent) : TBaseDBConnSettings(std::move(aOnChangeEvent))
-{
-    SetDefaults();
-}
+TDBLocalSettings::TDBLocalSettings(TNotifyEvent aOnChangeEvent) : TBaseDBConnSettings(std::move(aOnChangeEvent)) { SetDefaults(); }
 
-QString TDBLocalSettings::DefaultLocalSupportPath()
-{
-    return core::GetProgramDataDir();
-}
+QString TDBLocalSettings::DefaultLocalSupportPath() { return core::GetProgramDataDir(); }
 
 void TDBLocalSettings::SetDefaults()
 {
@@ -168,10 +149,7 @@ void TDBLocalSettings::SetDefaults()
     FLocalDBPassword = DefaultAdminPassword();
 }
 
-QString TDBLocalSettings::SupportPath() const
-{
-    return FUseDefaultSupportDir ? DefaultLocalSupportPath() : FSupportPath;
-}
+QString TDBLocalSettings::SupportPath() const { return FUseDefaultSupportDir ? DefaultLocalSupportPath() : FSupportPath; }
 
 bool TDBLocalSettings::setCustom(TCustomSupportDB& field, const TCustomSupportDB& value)
 {
@@ -246,10 +224,7 @@ QString TDBLocalSettings::Descrip() const
 
 // --- TDBRemoteSettings ---
 
-TDBRemoteSettings::TDBRemoteSettings(TNotifyEvent aOnChangeEvent) : TBaseDBConnSettings(std::move(aOnChangeEvent))
-{
-    SetDefaults();
-}
+TDBRemoteSettings::TDBRemoteSettings(TNotifyEvent aOnChangeEvent) : TBaseDBConnSettings(std::move(aOnChangeEvent)) { SetDefaults(); }
 
 void TDBRemoteSettings::SetDefaults()
 {
@@ -266,10 +241,7 @@ void TDBRemoteSettings::SetDefaults()
 
 namespace {
 
-int validConnectTimeout(int seconds)
-{
-    return seconds >= 1 && seconds <= 300 ? seconds : TDBRemoteSettings::kDefaultConnectTimeout;
-}
+int validConnectTimeout(int seconds) { return seconds >= 1 && seconds <= 300 ? seconds : TDBRemoteSettings::kDefaultConnectTimeout; }
 
 } // namespace
 
@@ -336,9 +308,8 @@ bool TDBRemoteSettings::DBServerIsLocal() const
 {
     // "127.0.0.1/3051" is this machine too: the port says nothing about where the server runs.
     const QString server = ServerHost(FServer);
-    if (server.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-        || server.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0
-        || server == QLatin1String("127.0.0.1"))
+    if (server.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        server.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0 || server == QLatin1String("127.0.0.1"))
         return true;
     const QHostAddress address(server);
     if (address.isNull())
@@ -351,7 +322,8 @@ bool TDBRemoteSettings::DBServerIsLocal() const
 
 QString TDBRemoteSettings::Descrip() const
 {
-    const QString text = core::Format(QStringLiteral("[1] Client DB Server: %s; Client DB: %s; [2] Support databases "), {FServer, FClientDB});
+    const QString text = core::Format(QStringLiteral("[1] Client DB Server: %s; Client DB: %s; [2] Support databases "),
+                                      {FServer, FClientDB});
     if (FSupportDBsAreLocal)
         return core::Format(QStringLiteral("%s are local: Path: %s"), {text, SupportPath()});
     return core::Format(QStringLiteral("%s: Server: %s; Path: %s"), {text, FSupportDBServer, SupportPath()});
@@ -360,11 +332,15 @@ QString TDBRemoteSettings::Descrip() const
 // --- TDataConnSettings ---
 
 TDataConnSettings::TDataConnSettings(TNotifyEvent aOnChangeEvent)
-    : FOnChangeEvent(std::move(aOnChangeEvent)),
-      FDBLocalSettings([this](void*) { if (FOnChangeEvent) FOnChangeEvent(this); }),
-      FDBRemoteSettings([this](void*) { if (FOnChangeEvent) FOnChangeEvent(this); })
-{
-}
+    : FOnChangeEvent(std::move(aOnChangeEvent)), FDBLocalSettings([this](void*) {
+          if (FOnChangeEvent)
+              FOnChangeEvent(this);
+      }),
+      FDBRemoteSettings([this](void*) {
+          if (FOnChangeEvent)
+              FOnChangeEvent(this);
+      })
+{}
 
 void TDataConnSettings::LoadSettings(TRegistryIniFile& aReg)
 {
@@ -386,7 +362,7 @@ bool TDataConnSettings::KeysExists(const TRegistryIniFile& aReg) const
 QString TDataConnSettings::GetDescrip(TDBConnType aConnType) const
 {
     const TBaseDBConnSettings& s = aConnType == TDBConnType::dbctLocal ? static_cast<const TBaseDBConnSettings&>(FDBLocalSettings)
-                                                                        : FDBRemoteSettings;
+                                                                       : FDBRemoteSettings;
     return QStringLiteral(", ") + DBConnSectionName(aConnType) + QStringLiteral(": ") + s.Descrip();
 }
 

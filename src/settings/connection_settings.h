@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 namespace qarn::platform {
@@ -101,17 +102,41 @@ public:
     void SaveSettings(platform::TRegistryIniFile& aReg) override;
 
     bool UseDefaultSupportDir() const { return FUseDefaultSupportDir; }
-    void SetUseDefaultSupportDir(bool v) { if (SetFlag(FUseDefaultSupportDir, v)) Changed(); }
+    void SetUseDefaultSupportDir(bool v)
+    {
+        if (SetFlag(FUseDefaultSupportDir, v))
+            Changed();
+    }
     const QString& LocalDBUserName() const { return FLocalDBUserName; }
-    void SetLocalDBUserName(const QString& v) { if (SetText(FLocalDBUserName, v)) Changed(); }
+    void SetLocalDBUserName(const QString& v)
+    {
+        if (SetText(FLocalDBUserName, v))
+            Changed();
+    }
     const QString& LocalDBPassword() const { return FLocalDBPassword; }
-    void SetLocalDBPassword(const QString& v) { if (SetText(FLocalDBPassword, v, true)) Changed(); }
+    void SetLocalDBPassword(const QString& v)
+    {
+        if (SetText(FLocalDBPassword, v, true))
+            Changed();
+    }
 
     // Plan data, reports, phrase books. The setters fire the change event once when any field
     // differs (texts without regard to case, the path and the password with it).
-    void SetPension(const TCustomSupportDB& v) { if (setCustom(FPension, v)) Changed(); }
-    void SetReports(const TCustomSupportDB& v) { if (setCustom(FReports, v)) Changed(); }
-    void SetLanguages(const TCustomSupportDB& v) { if (setCustom(FLanguages, v)) Changed(); }
+    void SetPension(const TCustomSupportDB& v)
+    {
+        if (setCustom(FPension, v))
+            Changed();
+    }
+    void SetReports(const TCustomSupportDB& v)
+    {
+        if (setCustom(FReports, v))
+            Changed();
+    }
+    void SetLanguages(const TCustomSupportDB& v)
+    {
+        if (setCustom(FLanguages, v))
+            Changed();
+    }
     TCustomSupportDB& Pension() { return FPension; }
     TCustomSupportDB& Reports() { return FReports; }
     TCustomSupportDB& Languages() { return FLanguages; }
@@ -146,17 +171,41 @@ public:
     void SetServer(const QString& v);
     QStringList& ServerHistory() { return FServerHistory; }
     bool SupportDBsAreLocal() const { return FSupportDBsAreLocal; }
-    void SetSupportDBsAreLocal(bool v) { if (SetFlag(FSupportDBsAreLocal, v)) Changed(); }
+    void SetSupportDBsAreLocal(bool v)
+    {
+        if (SetFlag(FSupportDBsAreLocal, v))
+            Changed();
+    }
     const QString& SupportDBServer() const { return FSupportDBServer; }
-    void SetSupportDBServer(const QString& v) { if (SetText(FSupportDBServer, v, true)) Changed(); }
+    void SetSupportDBServer(const QString& v)
+    {
+        if (SetText(FSupportDBServer, v, true))
+            Changed();
+    }
     const QString& SupportDBUserName() const { return FSupportDBUserName; }
-    void SetSupportDBUserName(const QString& v) { if (SetText(FSupportDBUserName, v)) Changed(); }
+    void SetSupportDBUserName(const QString& v)
+    {
+        if (SetText(FSupportDBUserName, v))
+            Changed();
+    }
     const QString& SupportDBPassword() const { return FSupportDBPassword; }
-    void SetSupportDBPassword(const QString& v) { if (SetText(FSupportDBPassword, v, true)) Changed(); }
+    void SetSupportDBPassword(const QString& v)
+    {
+        if (SetText(FSupportDBPassword, v, true))
+            Changed();
+    }
     const QString& ClientDBUserName() const { return FClientDBUserName; }
-    void SetClientDBUserName(const QString& v) { if (SetText(FClientDBUserName, v)) Changed(); }
+    void SetClientDBUserName(const QString& v)
+    {
+        if (SetText(FClientDBUserName, v))
+            Changed();
+    }
     const QString& ClientDBPassword() const { return FClientDBPassword; }
-    void SetClientDBPassword(const QString& v) { if (SetText(FClientDBPassword, v, true)) Changed(); }
+    void SetClientDBPassword(const QString& v)
+    {
+        if (SetText(FClientDBPassword, v, true))
+            Changed();
+    }
     // Seconds a server may take to answer before a connection to it gives up (registry value
     // "ConnectTimeout"; values outside 1..300 read as the default).
     static constexpr int kDefaultConnectTimeout = 10;

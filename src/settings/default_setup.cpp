@@ -132,10 +132,7 @@ TDefaultSetup::TDefaultSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.SetDefaults();
 }
 
-void TDefaultSetup::LoadSettings(core::MemIni& aINIFile)
-{
-    FBindings.Load(aINIFile);
-}
+void TDefaultSetup::LoadSettings(core::MemIni& aINIFile) { FBindings.Load(aINIFile); }
 
 void TDefaultSetup::SaveSettings(core::MemIni& aINIFile)
 {

@@ -4,9 +4,9 @@
 
 #include "core/date_time.h"
 #include "core/money.h"
+#include "plans/vocabulary/vocabulary.h"
 #include "settings/base_config.h"
 #include "settings/ini_bindings.h"
-#include "plans/vocabulary/vocabulary.h"
 
 namespace qarn::settings {
 

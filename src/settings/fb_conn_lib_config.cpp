@@ -12,16 +12,10 @@ const QString kKey = platform::kProgramRegistryKey + QStringLiteral("\\Database"
 const QString kClientValue = QStringLiteral("ClientDBLibType");
 const QString kSupportValue = QStringLiteral("SupportDBLibType");
 
-QString programFolder()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : QString();
-}
+QString programFolder() { return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : QString(); }
 } // namespace
 
-TFBConnLibConfig::TFBConnLibConfig()
-{
-    Load();
-}
+TFBConnLibConfig::TFBConnLibConfig() { Load(); }
 
 QString TFBConnLibConfig::LibFileName(TFBLibFileType aLibFileType)
 {
@@ -35,19 +29,13 @@ QString TFBConnLibConfig::ODSVersion(TFBLibFileType aLibFileType)
 
 bool TFBConnLibConfig::ValidODSVersion(const QString& aODSVersion)
 {
-    return aODSVersion.compare(QLatin1String("10.1"), Qt::CaseInsensitive) == 0
-        || aODSVersion.compare(QLatin1String("12.0"), Qt::CaseInsensitive) == 0;
+    return aODSVersion.compare(QLatin1String("10.1"), Qt::CaseInsensitive) == 0 ||
+           aODSVersion.compare(QLatin1String("12.0"), Qt::CaseInsensitive) == 0;
 }
 
-QString TFBConnLibConfig::ClientDBLibFileName() const
-{
-    return programFolder() + LibFileName(FClientDBLibFileType);
-}
+QString TFBConnLibConfig::ClientDBLibFileName() const { return programFolder() + LibFileName(FClientDBLibFileType); }
 
-QString TFBConnLibConfig::SupportDLibBFileName() const
-{
-    return programFolder() + LibFileName(FSupportDBLibFileType);
-}
+QString TFBConnLibConfig::SupportDLibBFileName() const { return programFolder() + LibFileName(FSupportDBLibFileType); }
 
 void TFBConnLibConfig::Load()
 {

@@ -11,26 +11,24 @@ const QString kColors = QStringLiteral("GapChartColors");
 const QString kArray = QStringLiteral("GapActArrayColors");
 
 // Per source: default theme, contrast theme (order of TGapColorSource).
-constexpr TColor kThemeColors[15][2] = {
-    {0xAC8643, 0x142DA3}, {0xBD9E69, 0x3A89CF}, {0xCDB68E, 0x8DC79A}, {0xDECFB4, 0xDECFB4}, {0xBEC164, 0xBEC164},
-    {0x9E6267, 0x256B99}, {0xB18185, 0x4FA861}, {0xC5A1A4, 0xCCAC74}, {0xD8C0C2, 0xFFB2B9}, {0x9BE3D1, 0x096CE3},
-    {0xB4AA8C, 0x3C7D49}, {0x0000FF, 0x0000FF}, {0x449400, 0xB08946}, {0x9F7621, 0xC5969A}, {0x9496D9, 0xCCCCCC}};
+constexpr TColor kThemeColors[15][2] = {{0xAC8643, 0x142DA3}, {0xBD9E69, 0x3A89CF}, {0xCDB68E, 0x8DC79A}, {0xDECFB4, 0xDECFB4},
+                                        {0xBEC164, 0xBEC164}, {0x9E6267, 0x256B99}, {0xB18185, 0x4FA861}, {0xC5A1A4, 0xCCAC74},
+                                        {0xD8C0C2, 0xFFB2B9}, {0x9BE3D1, 0x096CE3}, {0xB4AA8C, 0x3C7D49}, {0x0000FF, 0x0000FF},
+                                        {0x449400, 0xB08946}, {0x9F7621, 0xC5969A}, {0x9496D9, 0xCCCCCC}};
 constexpr TColor kFundColors[18][2] = {
-    {0xA36644, 0xD48D54}, {0x359CF3, 0x7A495F}, {0x144CF1, 0x4D50C0}, {0xA8974E, 0x3C9276}, {0x6B402B, 0x685821},
-    {0x637B1D, 0xDCCD92}, {0x0E08B3, 0x9495D9}, {0x5DC0F2, 0x9BD9C2}, {0x9EB75D, 0x8FBFCD}, {0x707070, 0xC7A1B2},
-    {0x096CE3, 0x548A94}, {0x21B31F, 0x70A4DB}, {0xF2A77C, 0x70DB71}, {0x7986BD, 0xDBA770}, {0x5534CB, 0xDB70DA},
-    {0xB37BD6, 0xD88386}, {0xD349C3, 0xD56F92}, {0x637B1D, 0xDCCD92}};
+    {0xA36644, 0xD48D54}, {0x359CF3, 0x7A495F}, {0x144CF1, 0x4D50C0}, {0xA8974E, 0x3C9276}, {0x6B402B, 0x685821}, {0x637B1D, 0xDCCD92},
+    {0x0E08B3, 0x9495D9}, {0x5DC0F2, 0x9BD9C2}, {0x9EB75D, 0x8FBFCD}, {0x707070, 0xC7A1B2}, {0x096CE3, 0x548A94}, {0x21B31F, 0x70A4DB},
+    {0xF2A77C, 0x70DB71}, {0x7986BD, 0xDBA770}, {0x5534CB, 0xDB70DA}, {0xB37BD6, 0xD88386}, {0xD349C3, 0xD56F92}, {0x637B1D, 0xDCCD92}};
 constexpr TColor kPaletteGroupedIncome[9] = {0xAF8A53, 0xFCB65E, 0xAF8A53, 0xBB626A, 0x70C92F, 0xCBC87B, 0xACC371, 0xCB715E, 0xA13D73};
 
 const char* const kSourceKeys[] = {"ClientPension", "ClientRollover", "ClientFedSupp", "ClientSS",
                                    "SpousePension", "SpouseRollover", "SpouseFedSupp", "SpouseSS"};
-constexpr TGapColorSource kKeyedSources[] = {TGapColorSource::ClientPension, TGapColorSource::ClientRollover,
-                                             TGapColorSource::ClientFedSupp, TGapColorSource::ClientSS,
-                                             TGapColorSource::SpousePension, TGapColorSource::SpouseRollover,
-                                             TGapColorSource::SpouseFedSupp, TGapColorSource::SpouseSS};
-const char* const kFundKeys[] = {"TSPGFund", "TSPFFund", "TSPCFund", "TSPSFund", "TSPIFund", "TSP2010fund",
+constexpr TGapColorSource kKeyedSources[] = {
+    TGapColorSource::ClientPension, TGapColorSource::ClientRollover, TGapColorSource::ClientFedSupp, TGapColorSource::ClientSS,
+    TGapColorSource::SpousePension, TGapColorSource::SpouseRollover, TGapColorSource::SpouseFedSupp, TGapColorSource::SpouseSS};
+const char* const kFundKeys[] = {"TSPGFund",    "TSPFFund",    "TSPCFund",    "TSPSFund",    "TSPIFund",      "TSP2010fund",
                                  "TSP2020fund", "TSP2030fund", "TSP2040fund", "TSP2050fund", "TSPIncomeFund", "TSP2025fund",
-                                 "TSP2035fund", "TSP2045fund", "TSP2055fund", "TSP2060fund", "TSP2065fund", "TSP2070fund"};
+                                 "TSP2035fund", "TSP2045fund", "TSP2055fund", "TSP2060fund", "TSP2065fund",   "TSP2070fund"};
 } // namespace
 
 TColor TAccountColorItems::GetAccountColorByIndex(int aIndex) const
@@ -78,8 +76,7 @@ TColorList TGapChartConfig::BuiltInPalette(TRetireActArrayColorTheme theme)
     case TRetireActArrayColorTheme::raactViolet:
         return {0xD1A1D1, 0xC5ACEE, 0x85567B, 0xAD7C7E, 0x733DA1, 0xAB415B, 0xE287E2, 0xC19C68, 0xB888B8, 0xAC93D5, 0xB788AD, 0xDFAEB0,
                 0xA56FD3, 0xDD738D, 0xC96EC9, 0xA8834F, 0x9F6F9F, 0x937ABC, 0x9E6F94, 0x7B4A4C, 0x8C56BA, 0xC45A74, 0xB055B0, 0x8F6A36};
-    case TRetireActArrayColorTheme::raactCustom:
-        break;
+    case TRetireActArrayColorTheme::raactCustom: break;
     }
     return {};
 }
@@ -98,8 +95,8 @@ void TGapChartConfig::InitAccountColors()
     FAccountColors.clear();
     if (FActColorTheme == TRetireActColorTheme::pctContrast) {
         FAccountColors.SetColorsPerArray(1);
-        for (TColor c : {0x785414, 0xB1787D, 0xA3A3A3, 0xADBCFF, 0x964B52, 0x858585, 0x647BF5, 0xADE7FF, 0x545454, 0x1A3CDB,
-                         0x5FB4ED, 0xC1E0C7})
+        for (TColor c :
+             {0x785414, 0xB1787D, 0xA3A3A3, 0xADBCFF, 0x964B52, 0x858585, 0x647BF5, 0xADE7FF, 0x545454, 0x1A3CDB, 0x5FB4ED, 0xC1E0C7})
             FAccountColors.Add(c, c);
     } else {
         FAccountColors.SetColorsPerArray(4);
@@ -163,10 +160,13 @@ TColor TGapChartConfig::GetTSPFundColor(TGFCSIFundType aFundType) const
 
 TColor TGapChartConfig::GetTSPLifeCycleColor(int aLifeCycleFundID) const
 {
-    const struct { int id; TGapFund fund; } funds[] = {
-        {3, TGapFund::Income},   {2010, TGapFund::L2010}, {2020, TGapFund::L2020}, {2025, TGapFund::L2025}, {2030, TGapFund::L2030},
-        {2035, TGapFund::L2035}, {2040, TGapFund::L2040}, {2045, TGapFund::L2045}, {2050, TGapFund::L2050}, {2055, TGapFund::L2055},
-        {2060, TGapFund::L2060}, {2065, TGapFund::L2065}, {2070, TGapFund::L2070}};
+    const struct {
+        int id;
+        TGapFund fund;
+    } funds[] = {{3, TGapFund::Income},   {2010, TGapFund::L2010}, {2020, TGapFund::L2020}, {2025, TGapFund::L2025},
+                 {2030, TGapFund::L2030}, {2035, TGapFund::L2035}, {2040, TGapFund::L2040}, {2045, TGapFund::L2045},
+                 {2050, TGapFund::L2050}, {2055, TGapFund::L2055}, {2060, TGapFund::L2060}, {2065, TGapFund::L2065},
+                 {2070, TGapFund::L2070}};
     for (const auto& f : funds)
         if (f.id == aLifeCycleFundID)
             return FundColor(f.fund);
@@ -199,8 +199,9 @@ TColor TGapChartConfig::GetColorIndex(int aIdx) const
     if (ColorMethod == TRetireActColorMethod::racmArray)
         return RetireActColorMgr().ColorByIndex(aIdx);
     using S = TGapColorSource;
-    constexpr S order[] = {S::ClientSS, S::SideFund, S::Shortfall, S::IncomeNeed, S::SpousePension, S::GroupedIncome, S::ClientPension,
-                           S::SpouseRollover, S::ClientFedSupp, S::ClientRollover, S::SpouseFedSupp, S::SpouseSS, S::Taxation};
+    constexpr S order[] = {S::ClientSS,      S::SideFund,      S::Shortfall,      S::IncomeNeed,    S::SpousePension,
+                           S::GroupedIncome, S::ClientPension, S::SpouseRollover, S::ClientFedSupp, S::ClientRollover,
+                           S::SpouseFedSupp, S::SpouseSS,      S::Taxation};
     if (aIdx >= 0 && aIdx <= 12)
         return SourceColor(order[aIdx]);
     return AccountColorByIndex(aIdx - 11);

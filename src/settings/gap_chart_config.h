@@ -2,13 +2,13 @@
 // accounts, or fixed colours per income source for client and spouse, plus fund colours.
 #pragma once
 
-#include "core/shared_enums.h"
-
 #include "core/colour_blend.h"
+#include "core/shared_enums.h"
 #include "plans/vocabulary/vocabulary.h"
 #include "settings/base_config.h"
 
 #include <QList>
+
 #include <array>
 
 namespace qarn::settings {
@@ -18,14 +18,24 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 
 enum class TRetireActColorMethod { racmArray, racmPerAct };
 enum class TRetireActColorTheme { pctDefault, pctContrast, pctCustom };
-enum class TRetireActArrayColorTheme { raactDefault, raactHarmony, raactSoftPastel, raactPastel, raactBright, raactSoft,
-                                       raactOcean, raactVintage, raactViolet, raactCustom };
+enum class TRetireActArrayColorTheme {
+    raactDefault,
+    raactHarmony,
+    raactSoftPastel,
+    raactPastel,
+    raactBright,
+    raactSoft,
+    raactOcean,
+    raactVintage,
+    raactViolet,
+    raactCustom
+};
 using TClientSpouse = core::TClientSpouse; // one enumeration for the whole program
 
 inline constexpr std::array<const char*, 2> TRetireActColorMethodTexts = {"Color Array", "Assign Account Colors"};
 inline constexpr std::array<const char*, 3> TRetireActColorThemeTexts = {"Default", "Contrast", "Custom"};
-inline constexpr std::array<const char*, 10> TRetireActArrayColorThemeTexts = {
-    "Default", "Harmony", "Soft-Pastel", "Pastel", "Bright", "Soft", "Ocean", "Vintage", "Violet", "Custom"};
+inline constexpr std::array<const char*, 10> TRetireActArrayColorThemeTexts = {"Default", "Harmony", "Soft-Pastel", "Pastel", "Bright",
+                                                                               "Soft",    "Ocean",   "Vintage",     "Violet", "Custom"};
 
 using TColorList = QList<TColor>;
 
@@ -47,8 +57,23 @@ private:
 };
 
 // Sources of the per-account colours, in the order of the theme table.
-enum class TGapColorSource { ClientPension, ClientRollover, ClientFedSupp, ClientSS, ClientRoth, SpousePension, SpouseRollover,
-                             SpouseFedSupp, SpouseSS, SpouseRoth, IncomeNeed, Shortfall, SideFund, GroupedIncome, Taxation };
+enum class TGapColorSource {
+    ClientPension,
+    ClientRollover,
+    ClientFedSupp,
+    ClientSS,
+    ClientRoth,
+    SpousePension,
+    SpouseRollover,
+    SpouseFedSupp,
+    SpouseSS,
+    SpouseRoth,
+    IncomeNeed,
+    Shortfall,
+    SideFund,
+    GroupedIncome,
+    Taxation
+};
 // TSP funds in the order of the fund table (G, F, C, S, I, 2010, 2020, 2030, 2040, 2050, Income,
 // 2025, 2035, 2045, 2055, 2060, 2065, 2070); the position is the fund's palette index.
 enum class TGapFund { G, F, C, S, I, L2010, L2020, L2030, L2040, L2050, Income, L2025, L2035, L2045, L2055, L2060, L2065, L2070 };

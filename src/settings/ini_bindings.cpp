@@ -2,8 +2,7 @@
 
 namespace qarn::settings {
 
-void IniBindings::add(std::function<void()> setDefault, std::function<void(core::MemIni&)> load,
-                      std::function<void(core::MemIni&)> save)
+void IniBindings::add(std::function<void()> setDefault, std::function<void(core::MemIni&)> load, std::function<void(core::MemIni&)> save)
 {
     bindings_.push_back({std::move(setDefault), std::move(load), std::move(save)});
 }

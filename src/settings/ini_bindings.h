@@ -5,6 +5,7 @@
 #include "core/mem_ini.h"
 
 #include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -32,11 +33,10 @@ public:
             [section, key, &field](core::MemIni& ini) { ini.WriteInteger(section, key, static_cast<int>(field)); });
     }
     // Anything else: three functions.
-    void add(std::function<void()> setDefault, std::function<void(core::MemIni&)> load,
-             std::function<void(core::MemIni&)> save);
+    void add(std::function<void()> setDefault, std::function<void(core::MemIni&)> load, std::function<void(core::MemIni&)> save);
 
     void SetDefaults() const;
-    void Load(core::MemIni& ini) const;  // may convert older keys
+    void Load(core::MemIni& ini) const; // may convert older keys
     void Save(core::MemIni& ini) const;
 
 private:

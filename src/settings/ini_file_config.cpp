@@ -1,8 +1,8 @@
 #include "settings/ini_file_config.h"
 
-#include "core/exception_class_name.h"
 #include "core/clock.h"
 #include "core/command_line.h"
+#include "core/exception_class_name.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "platform/registry/registry_ini_file.h"
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+
 #include <typeinfo>
 
 namespace qarn::settings {
@@ -30,10 +31,7 @@ const QString kAgentPasswordKey = QStringLiteral("Database/AgentPassword");
 constexpr int kMaxBackupFiles = 20;
 
 // Retired addresses of the maker's server, replaced by the current one when found in the list.
-QStringList retiredServerURLs()
-{
-    return QString::fromLatin1(QARN_RETIRED_SERVER_URLS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
+QStringList retiredServerURLs() { return QString::fromLatin1(QARN_RETIRED_SERVER_URLS).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
 } // namespace
 
@@ -80,30 +78,23 @@ void TMainFormPostion::SaveToReg(TRegistryIniFile& aReg) const
 
 // --- TINIFileConfig ---
 
-TINIFileConfig::TINIFileConfig()
-    : FConnSettings(std::make_unique<TDataConnSettings>([this](void*) { notifyDataPathChanged(); }))
+TINIFileConfig::TINIFileConfig() : FConnSettings(std::make_unique<TDataConnSettings>([this](void*) { notifyDataPathChanged(); }))
 {
     LoadSettings();
 }
 
 TINIFileConfig::~TINIFileConfig() = default;
 
-QString TINIFileConfig::DefaultServerURL()
-{
-    return QStringLiteral(QARN_DEFAULT_SERVER_URL);
-}
+QString TINIFileConfig::DefaultServerURL() { return QStringLiteral(QARN_DEFAULT_SERVER_URL); }
 
 RegRoot TINIFileConfig::Root() const
 {
     return core::GetCmdLineSwitchValue(QStringLiteral("/Reg")).compare(QLatin1String("Machine"), Qt::CaseInsensitive) == 0
-        ? RegRoot::LocalMachine
-        : RegRoot::CurrentUser;
+               ? RegRoot::LocalMachine
+               : RegRoot::CurrentUser;
 }
 
-core::MemIni& TINIFileConfig::INIFile()
-{
-    return ProgramINIFile();
-}
+core::MemIni& TINIFileConfig::INIFile() { return ProgramINIFile(); }
 
 TBaseDBConnSettings& TINIFileConfig::ActiveConnSettings()
 {
@@ -153,8 +144,8 @@ void TINIFileConfig::readOlderLayout(TRegistryIniFile& reg)
 
     if (Root() == RegRoot::LocalMachine)
         return;
-    for (const char* key : {"Local", "Remote", "BackupFiles", "RemoteServerHistory", "RemoteClientDBHistory",
-                            "RemoteSupportPathHistory", "ClientFileHistroy", "SupportPathHistroy"})
+    for (const char* key : {"Local", "Remote", "BackupFiles", "RemoteServerHistory", "RemoteClientDBHistory", "RemoteSupportPathHistory",
+                            "ClientFileHistroy", "SupportPathHistroy"})
         reg.EraseSection(QString::fromLatin1(key));
 }
 
@@ -193,7 +184,8 @@ void TINIFileConfig::LoadSettings()
             FConnSettings->LoadSettings(reg);
             FBackupFiles = ReadStringsFromRegSection(reg, QStringLiteral("BackupFiles"));
         }
-        FDatastorePath = reg.ReadString(QStringLiteral("Datastore"), QStringLiteral("Path"), core::GetLocalAppDataDir() + QStringLiteral("Datastore"));
+        FDatastorePath = reg.ReadString(QStringLiteral("Datastore"), QStringLiteral("Path"),
+                                        core::GetLocalAppDataDir() + QStringLiteral("Datastore"));
         FAppServerHost = reg.ReadString(QStringLiteral("AppServer"), QStringLiteral("Server"), QStringLiteral("localhost"));
         FAppServerPort = reg.ReadString(QStringLiteral("AppServer"), QStringLiteral("Port"), QStringLiteral("211"));
         FLastBackup = core::DateTime(0.0);
@@ -222,10 +214,11 @@ void TINIFileConfig::LoadSettings()
             FServerURLs.append(DefaultServerURL());
     } catch (const std::exception& e) {
         const QString message = dynamic_cast<const core::EQARNError*>(&e) ? static_cast<const core::EQARNError&>(e).message()
-                                                                           : QString::fromUtf8(e.what());
-        core::reportError(QStringLiteral("Settings"),
-                          QStringLiteral("The exception \"%1\" occurred trying to load INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
-                              .arg(core::ExceptionClassName(e), message, reg.FileName()));
+                                                                          : QString::fromUtf8(e.what());
+        core::reportError(
+            QStringLiteral("Settings"),
+            QStringLiteral("The exception \"%1\" occurred trying to load INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
+                .arg(core::ExceptionClassName(e), message, reg.FileName()));
     }
     FChangedDuringUpdate = false;
     EndUpdate();
@@ -268,10 +261,11 @@ void TINIFileConfig::SaveSettings()
         WriteStringsToRegSection(reg, QStringLiteral("ServerURLs"), FServerURLs);
     } catch (const std::exception& e) {
         const QString message = dynamic_cast<const core::EQARNError*>(&e) ? static_cast<const core::EQARNError&>(e).message()
-                                                                           : QString::fromUtf8(e.what());
-        core::reportError(QStringLiteral("Settings"),
-                          QStringLiteral("The exception \"%1\" occurred trying to save INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
-                              .arg(core::ExceptionClassName(e), message, reg.FileName()));
+                                                                          : QString::fromUtf8(e.what());
+        core::reportError(
+            QStringLiteral("Settings"),
+            QStringLiteral("The exception \"%1\" occurred trying to save INI file configuration.\r\nMessage: %2\r\nFile Name: %3")
+                .arg(core::ExceptionClassName(e), message, reg.FileName()));
     }
 }
 
@@ -286,20 +280,14 @@ void TINIFileConfig::notifyDataPathChanged()
         l.handler(this);
 }
 
-void TINIFileConfig::RegisterForDataPathChanged(void* owner, TDataPathChanged aNE)
-{
-    FListeners.push_back({owner, std::move(aNE)});
-}
+void TINIFileConfig::RegisterForDataPathChanged(void* owner, TDataPathChanged aNE) { FListeners.push_back({owner, std::move(aNE)}); }
 
 void TINIFileConfig::UnregisterForDataPathChanged(void* owner)
 {
     std::erase_if(FListeners, [owner](const Listener& l) { return l.owner == owner; });
 }
 
-void TINIFileConfig::BeginUpdate()
-{
-    ++FUpdateCount;
-}
+void TINIFileConfig::BeginUpdate() { ++FUpdateCount; }
 
 void TINIFileConfig::EndUpdate()
 {

@@ -10,6 +10,7 @@
 
 #include <QRect>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@ enum class TQARNDBConnType { tdbctTaxes, tdbctPension, tdbctReports, tdbctAssetA
 
 // The desktop the main window is placed on; the shell sets it before the settings are read.
 struct TDesktopGeometry {
-    QRect desktop{0, 0, 1920, 1080};  // the work area of all monitors
+    QRect desktop{0, 0, 1920, 1080}; // the work area of all monitors
     QSize firstMonitor{1920, 1080};
 };
 void SetDesktopGeometry(const TDesktopGeometry& geometry);

@@ -8,9 +8,11 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
-#include <atomic>
+
 #include <qt6keychain/keychain.h>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace qarn::settings {
 
@@ -82,15 +84,9 @@ void setPasswordVault(PasswordVault* vault)
     g_toldUnavailable = false;
 }
 
-bool KeyringWarningGiven()
-{
-    return g_toldUnavailable;
-}
+bool KeyringWarningGiven() { return g_toldUnavailable; }
 
-void SetKeyringWarningGiven(bool aGiven)
-{
-    g_toldUnavailable = aGiven;
-}
+void SetKeyringWarningGiven(bool aGiven) { g_toldUnavailable = aGiven; }
 
 void RememberPassword(const QString& key, const QString& password, const QString& aDefault)
 {
@@ -101,19 +97,12 @@ void RememberPassword(const QString& key, const QString& password, const QString
     if (passwordVault().Store(key, password))
         return;
     if (!g_toldUnavailable.exchange(true))
-        core::reportWarning(QStringLiteral("Passwords"),
-                            QStringLiteral("No desktop keyring is available, so passwords are not remembered. "
-                                           "You will be asked for them when they are needed."));
+        core::reportWarning(QStringLiteral("Passwords"), QStringLiteral("No desktop keyring is available, so passwords are not remembered. "
+                                                                        "You will be asked for them when they are needed."));
 }
 
-QString ProtectPassword(const QString& password)
-{
-    return core::URLEncodeText(core::ScrambleText(password));
-}
+QString ProtectPassword(const QString& password) { return core::URLEncodeText(core::ScrambleText(password)); }
 
-QString UnprotectPassword(const QString& stored)
-{
-    return core::ScrambleText(core::URLDecodeText(stored));
-}
+QString UnprotectPassword(const QString& stored) { return core::ScrambleText(core::URLDecodeText(stored)); }
 
 } // namespace qarn::settings

@@ -10,7 +10,7 @@ namespace qarn::settings {
 namespace {
 const QString kPaycheck = QStringLiteral("Paycheck");
 const QString kPayProj = QStringLiteral("PayProj");
-constexpr int kPalette[15] = {5880950, 5299112, 3142106, 1697276, 2018301, 2665982, 3314943, 3631354,
+constexpr int kPalette[15] = {5880950, 5299112,  3142106, 1697276, 2018301, 2665982, 3314943, 3631354,
                               6491559, 13942290, 5576230, 5708069, 7032100, 7296305, 3830859};
 
 QStringList decodeList(const QString& stored, const QStringList& fallback)
@@ -29,10 +29,7 @@ QStringList decodeList(const QString& stored, const QStringList& fallback)
     return lines.isEmpty() ? fallback : lines;
 }
 
-QString encodeList(const QStringList& list)
-{
-    return core::URLEncodeText(list.join(QStringLiteral("\r\n")));
-}
+QString encodeList(const QStringList& list) { return core::URLEncodeText(list.join(QStringLiteral("\r\n"))); }
 } // namespace
 
 // --- TPayProjSetup ---
@@ -43,10 +40,7 @@ TPayProjSetup::TPayProjSetup()
     AssignDefaultArrayColors();
 }
 
-int TPayProjSetup::DefaultOtherActColor(int i)
-{
-    return kPalette[5 + ((i % 10) + 10) % 10];
-}
+int TPayProjSetup::DefaultOtherActColor(int i) { return kPalette[5 + ((i % 10) + 10) % 10]; }
 
 void TPayProjSetup::AssignDefaultCustomColors()
 {
@@ -97,10 +91,7 @@ void TPayProjSetup::SetOtherActClrs(int aIndex, int aValue)
         FOtherActClrs[aIndex] = aValue;
 }
 
-int TPayProjSetup::OtherActCount() const
-{
-    return UseDefaultCustomColors ? 9 : static_cast<int>(FOtherActClrs.size());
-}
+int TPayProjSetup::OtherActCount() const { return UseDefaultCustomColors ? 9 : static_cast<int>(FOtherActClrs.size()); }
 
 void TPayProjSetup::LoadSettings(const core::MemIni& ini)
 {
@@ -112,7 +103,8 @@ void TPayProjSetup::LoadSettings(const core::MemIni& ini)
     ColorArrayLo = ini.ReadInteger(kPayProj, "ColorArrayLo", ColorArrayLo);
     ColorArrayHi = ini.ReadInteger(kPayProj, "ColorArrayHi", ColorArrayHi);
     const int highlight = ini.ReadInteger(kPayProj, "HighlightOption", static_cast<int>(HighlightOption));
-    HighlightOption = (highlight == 0 || highlight == 1) ? static_cast<TPayProjHighlightOption>(highlight) : TPayProjHighlightOption::pphoNone;
+    HighlightOption = (highlight == 0 || highlight == 1) ? static_cast<TPayProjHighlightOption>(highlight)
+                                                         : TPayProjHighlightOption::pphoNone;
     HighlightColor = ini.ReadInteger(kPayProj, "ColorArrayHighlight", HighlightColor);
     const int count = ini.ReadInteger(kPayProj, "OtherActCount", -1);
     if (count > 0) {
@@ -156,15 +148,15 @@ void TPayProjSetup::SaveSettings(core::MemIni& ini) const
 
 QStringList TPaySetup::DefaultSec125ItemNames()
 {
-    return {"Major Medical", "Dental", "Orthodontia", "Vision", "Long Term Disability", "Cancer Insurance",
-            "Term Life Insurance", "Deductible/Co-Pays", "Child Care", "Other"};
+    return {"Major Medical",      "Dental",     "Orthodontia", "Vision", "Long Term Disability", "Cancer Insurance", "Term Life Insurance",
+            "Deductible/Co-Pays", "Child Care", "Other"};
 }
 
 QStringList TPaySetup::DefaultAfterTaxItemNames()
 {
-    return {"After-Tax Retirement", "Union Dues", "Credit Union", "Major Medical", "Dental", "Orthodontia", "Vision",
-            "Long Term Disability", "Cancer Insurance", "Term Life Insurance", "Deductibles/Co-Pays", "Child Care",
-            "Other Deduction(s)"};
+    return {"After-Tax Retirement", "Union Dues", "Credit Union",         "Major Medical",    "Dental",
+            "Orthodontia",          "Vision",     "Long Term Disability", "Cancer Insurance", "Term Life Insurance",
+            "Deductibles/Co-Pays",  "Child Care", "Other Deduction(s)"};
 }
 
 TPaySetup::TPaySetup(core::MemIni* aINIFile)
@@ -228,35 +220,34 @@ TPaySetup::TPaySetup(core::MemIni* aINIFile)
     b.Enum(p, "FICAMedicareValue", FICAMedicareMethod, TFICAMedicareMethod::fmvShowSeparately, 2, TFICAMedicareMethod::fmvShowSeparately);
     b.Enum(p, "ChartHighlight", PayPieHighlightItem, TPaycheckChartHighlightItem::pchiTaxes, 3, TPaycheckChartHighlightItem::pchiTaxes);
     b.Enum(p, "FedPre2020W4", FedPre2020W4Option, TPaycheckFedPre2020W4::pfpwPrompt, 3, TPaycheckFedPre2020W4::pfpwPrompt);
-    b.add([this] { Default125Items = DefaultSec125ItemNames(); DefaultAfterTaxItems = DefaultAfterTaxItemNames(); },
-          [this](const core::MemIni& ini) {
-              Default125Items = decodeList(ini.ReadString(kPaycheck, "Default125Items", QString()), DefaultSec125ItemNames());
-              DefaultAfterTaxItems = decodeList(ini.ReadString(kPaycheck, "DefaultAfterTaxItems", QString()), DefaultAfterTaxItemNames());
-          },
-          [this](core::MemIni& ini) {
-              ini.WriteString(kPaycheck, "Default125Items", encodeList(Default125Items));
-              ini.WriteString(kPaycheck, "DefaultAfterTaxItems", encodeList(DefaultAfterTaxItems));
-          });
+    b.add(
+        [this] {
+            Default125Items = DefaultSec125ItemNames();
+            DefaultAfterTaxItems = DefaultAfterTaxItemNames();
+        },
+        [this](const core::MemIni& ini) {
+            Default125Items = decodeList(ini.ReadString(kPaycheck, "Default125Items", QString()), DefaultSec125ItemNames());
+            DefaultAfterTaxItems = decodeList(ini.ReadString(kPaycheck, "DefaultAfterTaxItems", QString()), DefaultAfterTaxItemNames());
+        },
+        [this](core::MemIni& ini) {
+            ini.WriteString(kPaycheck, "Default125Items", encodeList(Default125Items));
+            ini.WriteString(kPaycheck, "DefaultAfterTaxItems", encodeList(DefaultAfterTaxItems));
+        });
     b.Bool(p, "ItemizeReportValues", ItemizeReportValues, false);
     b.Enum(p, "ReportVertSpacing", ReportVertSpacing, TPaycheckReportVertSpacing::prvsNormal, 3, TPaycheckReportVertSpacing::prvsNormal);
     b.Bool(p, "Print1040Data", Fed1040PrintData, true);
     b.Bool(p, "Print1040Overview", Fed1040PrintOverview, true);
     b.Bool(p, "Print1040Brackets", Fed1040PrintBrackets, true);
-    b.add({}, [this](const core::MemIni& ini) { Projection.LoadSettings(ini); }, [this](core::MemIni& ini) { Projection.SaveSettings(ini); });
+    b.add(
+        {}, [this](const core::MemIni& ini) { Projection.LoadSettings(ini); }, [this](core::MemIni& ini) { Projection.SaveSettings(ini); });
     b.Enum(p, "ReportBoldValues", ReportBoldValues, TPayReportBoldValues::pbvCalcs, 3, TPayReportBoldValues::pbvCalcs);
     b.Enum(p, "CTWBalanceChart", CTWBalanceChart, TCTWBalanceChart::ctwbcChangeInBalnce, 2, TCTWBalanceChart::ctwbcChangeInBalnce);
     b.Enum(p, "CTWIncomeChart", CTWIncomeChart, TCTWIncomeChart::ctwicChangeInIncome, 2, TCTWIncomeChart::ctwicChangeInIncome);
     b.Enum(p, "FedWithholdChange", FedWithholdChage, TPayFedWithholdChange::pfwcPreTax, 3, TPayFedWithholdChange::pfwcPreTax);
 }
 
-void TPaySetup::LoadSettings(core::MemIni& aINIFile)
-{
-    FBindings.Load(aINIFile);
-}
+void TPaySetup::LoadSettings(core::MemIni& aINIFile) { FBindings.Load(aINIFile); }
 
-void TPaySetup::SaveSettings(core::MemIni& aINIFile)
-{
-    FBindings.Save(aINIFile);
-}
+void TPaySetup::SaveSettings(core::MemIni& aINIFile) { FBindings.Save(aINIFile); }
 
 } // namespace qarn::settings

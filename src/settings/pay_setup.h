@@ -18,8 +18,14 @@ enum class TPayProjChartHortzAxisTitleType { ppchattYear, ppchattAge, ppchattCal
 enum class TPaycheckReportWithholding { prwCopyUI, prwDetails, prwTotal };
 enum class TPaycheckERContribReportDisplay { pecrdAlways, pecrdERHasContrib, pecrdNever };
 enum class TProposed1Options { pp1MaxContrib, pp1Proposed1 };
-enum class TCostToWaitDisplayData { ctwddActValue, ctwddActValueChangeDollar, ctwddActValueChangePercent, ctwddAvgPayout,
-                                    ctwddAvgPayoutChangeDollar, ctwddAvgPayoutChangePercent };
+enum class TCostToWaitDisplayData {
+    ctwddActValue,
+    ctwddActValueChangeDollar,
+    ctwddActValueChangePercent,
+    ctwddAvgPayout,
+    ctwddAvgPayoutChangeDollar,
+    ctwddAvgPayoutChangePercent
+};
 enum class TFICACalcMethod { fcmPaycheckIncome, fcmAverage, fcmUseYTDIncome };
 enum class T1040InitialIll { tfiiActivePaycheck, tfiiWholeYear, tfiiPartialYear, tfiiProposed1 };
 enum class TFICAMedicareMethod { fmvOneValue, fmvShowSeparately };

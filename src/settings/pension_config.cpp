@@ -1,8 +1,7 @@
 #include "settings/pension_config.h"
 
-#include "settings/result_page_registry.h"
-
 #include "core/column_highlight.h"
+#include "settings/result_page_registry.h"
 
 #include <algorithm>
 
@@ -25,11 +24,16 @@ const TResultPageClassInfo* pageClass(const QString& className)
     return nullptr;
 }
 
-const char* const kSolutionKeys[] = {
-    "Cost of Waiting Before Increasing Savings", "Options for the Retirement Plan",
-    "Retirement Plan's Rate of Return Before Retirement", "Retirement Plan's Rate of Return During Retirement",
-    "Retirement Ages", "Changes in Income Level", "Life Expectancies", "Inflation",
-    "Rate of Return on Additional Savings Before Retirement", "Rate of Return on Additional Savings During Retirement"};
+const char* const kSolutionKeys[] = {"Cost of Waiting Before Increasing Savings",
+                                     "Options for the Retirement Plan",
+                                     "Retirement Plan's Rate of Return Before Retirement",
+                                     "Retirement Plan's Rate of Return During Retirement",
+                                     "Retirement Ages",
+                                     "Changes in Income Level",
+                                     "Life Expectancies",
+                                     "Inflation",
+                                     "Rate of Return on Additional Savings Before Retirement",
+                                     "Rate of Return on Additional Savings During Retirement"};
 
 } // namespace
 
@@ -45,7 +49,8 @@ bool TPensionAnalysisWindow::IsDebug() const
     return info && info->debugPage;
 }
 
-int TPensionAnalysisWindows::Add(const QString& aClassName, const QString& aName, int aSortOrder, bool aDefaultVisible, bool aShowInQuickGap)
+int TPensionAnalysisWindows::Add(const QString& aClassName, const QString& aName, int aSortOrder, bool aDefaultVisible,
+                                 bool aShowInQuickGap)
 {
     auto w = std::make_unique<TPensionAnalysisWindow>();
     w->ClassPageName = aClassName;
@@ -105,10 +110,7 @@ void TRetireSolutionsConfig::SaveSettings(core::MemIni& ini) const
         ini.WriteBool("RetireSolutions_PrintChart", QString::fromLatin1(kSolutionKeys[i]), ConfigValue[i]);
 }
 
-core::TColor TPensionGridConfig::HighlightColor(int id)
-{
-    return core::GetColumnHighlightColor(id);
-}
+core::TColor TPensionGridConfig::HighlightColor(int id) { return core::GetColumnHighlightColor(id); }
 
 void TPensionGridConfig::LoadSettings(const core::MemIni& ini)
 {
@@ -170,13 +172,15 @@ TPensionConfig::TPensionConfig(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     auto& b = FBindings;
     const QString p = kPension;
     b.Enum(p, "OptionErrorAction", OptionErrorAction, TOptionErrorAction::oeaHideOption, 2, TOptionErrorAction::oeaHideOption);
-    b.Enum(p, "MainReportOrder", MainReportOrder, TPensionMainReportOrder::pmroDataThenCalcs, 2, TPensionMainReportOrder::pmroDataThenCalcs);
+    b.Enum(p, "MainReportOrder", MainReportOrder, TPensionMainReportOrder::pmroDataThenCalcs, 2,
+           TPensionMainReportOrder::pmroDataThenCalcs);
     b.Bool(p, "PrintDataAndCalcsOnSeparatePages", PrintDataAndCalcsOnSeparatePages, false);
     b.Enum(p, "ReportTitle", ReportCaption, TPensionReportCaption::prtGapAnalysis, 5, TPensionReportCaption::prtGapAnalysis);
     b.Bool(p, "AllowSavingsSolutionsOneChartReport", AllowSavingsSolutionsOneChartReport, false);
     b.Bool(p, "IndexAnnualLimits", IndexAnnualLimits, true);
     b.Bool(p, "AlwaysShowTSPTab", AlwaysShowTSPTab, true);
-    b.Enum(p, "FEGLISummaryPremiumCalcs", FEGLISummaryPremiumCalcs, TFEGLISummaryPremiumCalcs::fspcDetail, 2, TFEGLISummaryPremiumCalcs::fspcDetail);
+    b.Enum(p, "FEGLISummaryPremiumCalcs", FEGLISummaryPremiumCalcs, TFEGLISummaryPremiumCalcs::fspcDetail, 2,
+           TFEGLISummaryPremiumCalcs::fspcDetail);
     b.Enum(p, "FEGLIYearDisplayMethod", FEGLIYearDisplayMethod, TFEGLIYearsDisplayMethod::fydmShowKeyYears, 3,
            TFEGLIYearsDisplayMethod::fydmShowKeyYears);
     // The three print switches take the older single switch as their default.
@@ -211,33 +215,41 @@ TPensionConfig::TPensionConfig(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.Enum(p, "GraphSelected", GraphSelected, TPensionGraph::pgPrimary, 3, TPensionGraph::pgPrimary);
     b.Bool(p, "ShowAllPlans", ShowAllPlans, true);
     b.Bool(p, "howPlanCateogryColumn", ShowPlanCateogryColumn, false);
-    b.add([this] { FShowPlanIDS.clear(); FShowStateIDs = QStringList{"0", "100"}; },
-          [this](const core::MemIni& ini) {
-              FShowPlanIDS = ini.ReadString(kPension, "ShowPlanIDS", QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-              if (ini.ValueExists(kPension, "ShowStateIDs"))
-                  FShowStateIDs = ini.ReadString(kPension, "ShowStateIDs", QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-              else
-                  FShowStateIDs = QStringList{"0", "100"};
-          },
-          [this](core::MemIni& ini) {
-              ini.WriteString(kPension, "ShowPlanIDS", FShowPlanIDS.join(QLatin1Char(',')));
-              ini.WriteString(kPension, "ShowStateIDs", FShowStateIDs.join(QLatin1Char(',')));
-          });
+    b.add(
+        [this] {
+            FShowPlanIDS.clear();
+            FShowStateIDs = QStringList{"0", "100"};
+        },
+        [this](const core::MemIni& ini) {
+            FShowPlanIDS = ini.ReadString(kPension, "ShowPlanIDS", QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (ini.ValueExists(kPension, "ShowStateIDs"))
+                FShowStateIDs = ini.ReadString(kPension, "ShowStateIDs", QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            else
+                FShowStateIDs = QStringList{"0", "100"};
+        },
+        [this](core::MemIni& ini) {
+            ini.WriteString(kPension, "ShowPlanIDS", FShowPlanIDS.join(QLatin1Char(',')));
+            ini.WriteString(kPension, "ShowStateIDs", FShowStateIDs.join(QLatin1Char(',')));
+        });
     b.Int(p, "DefaultPlanID", DefaultPlanID, 156);
     b.Int(p, "DefaultPlanTypeID", DefaultPlanTypeID, 2);
-    b.add([this] { GAPageOrder.clear(); GAVisibleGroups.clear(); },
-          [this](const core::MemIni& ini) {
-              GAPageOrder = ini.ReadSection("Gap Analysis Page Order");
-              GAVisibleGroups = ini.ReadSection("Gap Analysis Calc Nav Bar Visible Groups");
-          },
-          [this](core::MemIni& ini) {
-              ini.EraseSection("Gap Analysis Page Order");
-              for (int i = 0; i < GAPageOrder.size(); ++i)
-                  ini.WriteInteger("Gap Analysis Page Order", GAPageOrder[i], i);
-              ini.EraseSection("Gap Analysis Calc Nav Bar Visible Groups");
-              for (const QString& name : GAVisibleGroups)
-                  ini.WriteInteger("Gap Analysis Calc Nav Bar Visible Groups", name, 0);
-          });
+    b.add(
+        [this] {
+            GAPageOrder.clear();
+            GAVisibleGroups.clear();
+        },
+        [this](const core::MemIni& ini) {
+            GAPageOrder = ini.ReadSection("Gap Analysis Page Order");
+            GAVisibleGroups = ini.ReadSection("Gap Analysis Calc Nav Bar Visible Groups");
+        },
+        [this](core::MemIni& ini) {
+            ini.EraseSection("Gap Analysis Page Order");
+            for (int i = 0; i < GAPageOrder.size(); ++i)
+                ini.WriteInteger("Gap Analysis Page Order", GAPageOrder[i], i);
+            ini.EraseSection("Gap Analysis Calc Nav Bar Visible Groups");
+            for (const QString& name : GAVisibleGroups)
+                ini.WriteInteger("Gap Analysis Calc Nav Bar Visible Groups", name, 0);
+        });
     b.Bool(p, "AppendPlanNameWithID", AppendPlanNameWithID, false);
     b.add({},
           [this](core::MemIni& ini) {
@@ -246,15 +258,15 @@ TPensionConfig::TPensionConfig(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
               TopTaxTierMinPercentIncome = 2.0;
           },
           {});
-    b.Enum(p, "RetirementYearsDisplayMode", RetirementYearsGridContents, TRetireChartIncomeDisplay::rccByAct, 2, TRetireChartIncomeDisplay::rccByAct);
+    b.Enum(p, "RetirementYearsDisplayMode", RetirementYearsGridContents, TRetireChartIncomeDisplay::rccByAct, 2,
+           TRetireChartIncomeDisplay::rccByAct);
     b.Bool(kPensionConfig, "ShowAccumBalanceDetail", ShowDetailAccum, false);
     b.Bool(kPensionConfig, "ShowInterestColumns", ShowInterestClms, false);
     b.Enum(kPensionConfig, "AccumDisplayMethod", AccumPreRetireValueType, TAccumPreRetireValueType::aprvtAnnualized, 2,
            TAccumPreRetireValueType::aprvtAnnualized);
     b.Enum(kPensionConfig, "ReportVertLayout", ReportVerticalLayout, TGapReportVertLayout::grvlNormal, 3, TGapReportVertLayout::grvlNormal);
     b.Bool(kPensionConfig, "QuickGap2COLAS", QG2COLAs, false);
-    b.add([this] { RetireSolutions = TRetireSolutionsConfig(); },
-          [this](const core::MemIni& ini) { RetireSolutions.LoadSettings(ini); },
+    b.add([this] { RetireSolutions = TRetireSolutionsConfig(); }, [this](const core::MemIni& ini) { RetireSolutions.LoadSettings(ini); },
           [this](core::MemIni& ini) { RetireSolutions.SaveSettings(ini); });
     b.Bool(kRetireYears, "ShowYearColumn", RetireYearsGridShowYear, true);
     b.Bool(kRetireYears, "ShowDate", RetireYearsGridShowDate, true);
@@ -288,10 +300,12 @@ TPensionConfig::TPensionConfig(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
                   if (!ActivePayoutMethods.Contains(static_cast<TRetirePayoutMethod>(i)))
                       ini.WriteBool(kExcluded, QString::number(i), false);
           });
-    b.add({}, [this](const core::MemIni& ini) { ActDist.LoadFromIni(ini); }, [this](core::MemIni& ini) { ActDist.SaveToIni(ini); });
+    b.add(
+        {}, [this](const core::MemIni& ini) { ActDist.LoadFromIni(ini); }, [this](core::MemIni& ini) { ActDist.SaveToIni(ini); });
     b.Bool(p, "RMDsFrom401kRoth", RMDsFrom401kRoth, false);
     b.Bool(p, "RMDsFromTSPRoth", RMDsFromTSPRoth, false);
-    b.Enum(p, "ShortfallCalcMethod", ShortfallCalcMethod, TGapShortfallCalcMethod::gscmPercentFunded, 2, TGapShortfallCalcMethod::gscmPercentFunded);
+    b.Enum(p, "ShortfallCalcMethod", ShortfallCalcMethod, TGapShortfallCalcMethod::gscmPercentFunded, 2,
+           TGapShortfallCalcMethod::gscmPercentFunded);
     // The print-grid keys of an older section are used while "Pension" lacks them.
     auto oldOrNew = [](const core::MemIni& ini, const char* key) {
         return ini.ValueExists(kOldGridSection, key) && !ini.ValueExists(kPension, key) ? kOldGridSection : kPension;

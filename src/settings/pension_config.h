@@ -8,6 +8,7 @@
 #include "settings/withdrawal_priority.h"
 
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,8 @@ enum class TdxPrinterOrientation { poPortrait, poLandscape, poAuto };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 inline constexpr std::array<const char*, 2> TPensionMainReportOrderTexts = {"Data then Calcs", "Calcs then Data"};
-inline constexpr std::array<const char*, 5> TPensionReportCaptionTexts = {"Gap Analysis Report", "Pension Report",
-                                                                         "Retirement Planning Report", "Federal Benefit Analysis",
-                                                                         "Retirement Income Plan"};
+inline constexpr std::array<const char*, 5> TPensionReportCaptionTexts = {
+    "Gap Analysis Report", "Pension Report", "Retirement Planning Report", "Federal Benefit Analysis", "Retirement Income Plan"};
 inline constexpr std::array<const char*, 3> TGapReportVertLayoutTexts = {"Normal", "Tight", "Very Tight"};
 inline constexpr std::array<const char*, 2> TDBGridAddSavingsPositionTexts = {"Left of Values", "Right of Values"};
 inline constexpr std::array<const char*, 3> TShowSpecialExpensesTexts = {"Include with Need", "Single Column", "Column per Expense"};

@@ -2,20 +2,20 @@
 
 #include "settings/agent_setup.h"
 #include "settings/appearance_settings.h"
+#include "settings/asset_alloc_config.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
-#include "settings/asset_alloc_config.h"
 #include "settings/employer_setup.h"
 #include "settings/gap_chart_config.h"
-#include "settings/social_security_setup.h"
 #include "settings/pay_setup.h"
-#include "settings/qualified_plans_setup.h"
-#include "settings/retire_alloc_config.h"
-#include "settings/vodored_edu_config.h"
 #include "settings/pension_config.h"
+#include "settings/qualified_plans_setup.h"
 #include "settings/reports_setup.h"
+#include "settings/retire_alloc_config.h"
+#include "settings/social_security_setup.h"
 #include "settings/system_setup.h"
 #include "settings/tools_setup.h"
+#include "settings/vodored_edu_config.h"
 
 namespace qarn::settings {
 

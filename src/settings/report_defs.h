@@ -5,6 +5,7 @@
 #include "core/mem_ini.h"
 
 #include <QList>
+
 #include <cstdint>
 
 namespace qarn::settings {

@@ -18,7 +18,8 @@ struct TQARNReportFontRec {
 
 class TQARNReportFont {
 public:
-    TQARNReportFont(const QString& aSection, const TQARNReportFontRec& aDefault) : FSection(aSection), FDefault(aDefault), FFont(aDefault) {}
+    TQARNReportFont(const QString& aSection, const TQARNReportFontRec& aDefault) : FSection(aSection), FDefault(aDefault), FFont(aDefault)
+    {}
     // Keys: prefix + "_Name", "_Size", "_Color", "_Bold".
     void LoadFromINIFile(const core::MemIni& ini);
     void SaveToINIFile(core::MemIni& ini) const;

@@ -5,6 +5,7 @@
 #include "core/mem_ini.h"
 
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
 #include <mutex>
 
 namespace qarn::settings {
@@ -18,10 +19,7 @@ const QString kReports = QStringLiteral("Reports");
 std::mutex g_supportMutex;
 QString g_customSupportPath;
 
-QString defaultReportFolder()
-{
-    return core::GetMyDocumentsDir() + QStringLiteral("Reports");
-}
+QString defaultReportFolder() { return core::GetMyDocumentsDir() + QStringLiteral("Reports"); }
 
 // The folder when it exists or can be made, else the default folder (made when possible).
 QString usableFolder(const QString& folder)
@@ -43,8 +41,8 @@ void TReportsSetup::SetCustomSupportPath(const QString& path)
 TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
 {
     const TDesktopGeometry screen = DesktopGeometry();
-    BackupPath = (QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath())
-        + QStringLiteral("/Backup Reports");
+    BackupPath = (QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath()) +
+                 QStringLiteral("/Backup Reports");
     DefaultReportPath = LastReportPath = defaultReportFolder();
     auto& b = FBindings;
     const QString s = kReports;
@@ -54,11 +52,12 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.Enum(s, "CoverPageLayout", CoverPageLayout, TReportCoverPageLayout::rcplAuto, 3, TReportCoverPageLayout::rcplAuto);
     b.Enum(s, "ReportDefaultLocation", ReportDefaultLocation, TReportDefaultLocation::rdlSpecificPath, 2,
            TReportDefaultLocation::rdlSpecificPath);
-    b.add({}, [this](const core::MemIni& ini) { loadReportFolders(ini); },
-          [this](core::MemIni& ini) {
-              ini.WriteString(kReports, "DefaultReportPath", DefaultReportPath);
-              ini.WriteString(kReports, "LastReprotPath", LastReportPath);
-          });
+    b.add(
+        {}, [this](const core::MemIni& ini) { loadReportFolders(ini); },
+        [this](core::MemIni& ini) {
+            ini.WriteString(kReports, "DefaultReportPath", DefaultReportPath);
+            ini.WriteString(kReports, "LastReprotPath", LastReportPath);
+        });
     b.Bool(s, "Editable", AllowEditReports, false);
     b.Bool(s, "Backup", Backup, true);
     b.Int(s, "PreviewWindowState", PreviewWindowState, 2);
@@ -85,7 +84,8 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.Bool(s, "PrintCoverPage", PrintCoverPage, false, M::KeepHeld);
     b.Bool(s, "FooterShowContinue", FooterShowContinue, false);
     b.Enum(s, "FooterContinueLocation", FooterContinueLocation, TReportFooterContinuePos::rfcpLeft, 2, TReportFooterContinuePos::rfcpLeft);
-    b.Enum(s, "DisclaimerPageInclusion", DisclaimerPageInclusion, TDisclaimerPageOption::dpoRequired, 3, TDisclaimerPageOption::dpoRequired);
+    b.Enum(s, "DisclaimerPageInclusion", DisclaimerPageInclusion, TDisclaimerPageOption::dpoRequired, 3,
+           TDisclaimerPageOption::dpoRequired);
     b.Enum(s, "DisclaimerPageLocation", DisclaimerPageLocation, TDisclaimerPageLocation::dplFirst, 2, TDisclaimerPageLocation::dplFirst);
     b.Bool(s, "UseDefaultPageDisclaimer", UseDefaultPageDisclaimer, true);
     b.Text(s, "DisclaimerHeader", CustomPageDisclaimerHeader, "Disclaimer");
@@ -111,28 +111,32 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
           [this](core::MemIni& ini) {
               ini.WriteBinaryStream(kReports, "DisclaimerPageText2", EncodeSettingsText(CustomPageDisclaimerText));
           });
-    b.add([this] { FDefaultConfigs.Clear(); FCustomConfigs.Clear(); },
-          [this](const core::MemIni& ini) {
-              FDefaultConfigs.Clear();
-              FDefaultConfigs.LoadFromIni(ini, "ReportConfig");
-              FCustomConfigs.Clear();
-              FCustomConfigs.LoadFromIni(ini, true);
-              QString support;
-              {
-                  std::lock_guard lock(g_supportMutex);
-                  support = g_customSupportPath;
-              }
-              const QString edition = QFileInfo(support).dir().filePath("LKP_ReportSettings.INI");
-              if (!support.isEmpty() && QFileInfo::exists(edition)) {
-                  core::MemIni editionIni;
-                  editionIni.LoadFromFile(edition);
-                  FCustomConfigs.LoadFromIni(editionIni, false);
-              }
-          },
-          [this](core::MemIni& ini) {
-              FDefaultConfigs.SaveToIni(ini, "ReportConfig");
-              FCustomConfigs.SaveToIni(ini);
-          });
+    b.add(
+        [this] {
+            FDefaultConfigs.Clear();
+            FCustomConfigs.Clear();
+        },
+        [this](const core::MemIni& ini) {
+            FDefaultConfigs.Clear();
+            FDefaultConfigs.LoadFromIni(ini, "ReportConfig");
+            FCustomConfigs.Clear();
+            FCustomConfigs.LoadFromIni(ini, true);
+            QString support;
+            {
+                std::lock_guard lock(g_supportMutex);
+                support = g_customSupportPath;
+            }
+            const QString edition = QFileInfo(support).dir().filePath("LKP_ReportSettings.INI");
+            if (!support.isEmpty() && QFileInfo::exists(edition)) {
+                core::MemIni editionIni;
+                editionIni.LoadFromFile(edition);
+                FCustomConfigs.LoadFromIni(editionIni, false);
+            }
+        },
+        [this](core::MemIni& ini) {
+            FDefaultConfigs.SaveToIni(ini, "ReportConfig");
+            FCustomConfigs.SaveToIni(ini);
+        });
     b.Bool(s, "AllowArchiveToFile", AllowArchiveToFile, false);
     b.Bool(s, "AutoSelectDefaultReports", AutoSelectDefaultReports, true);
     b.Bool(s, "ShowPreview", ShowReportPreview, true);
@@ -150,10 +154,12 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
           },
           [this](core::MemIni& ini) { ini.WriteInteger(kReports, "AfterCreatePDFAction", static_cast<int>(AfterCreatePDFAction)); });
     b.Int(s, "LanguageID", LanguageID, 16);
-    b.Enum(s, "DefaultFileName", DefaultFileNameMethod, TReportDefaultFileNaming::rdfnFirstLast, 4, TReportDefaultFileNaming::rdfnFirstLast);
+    b.Enum(s, "DefaultFileName", DefaultFileNameMethod, TReportDefaultFileNaming::rdfnFirstLast, 4,
+           TReportDefaultFileNaming::rdfnFirstLast);
     b.Bool(s, "DefaultNameUseImportID", DefaultNameUseImportID, false);
-    b.add({}, [this](const core::MemIni& ini) { FReportDefs.LoadSettings(ini); },
-          [this](core::MemIni& ini) { FReportDefs.SaveSettings(ini); });
+    b.add(
+        {}, [this](const core::MemIni& ini) { FReportDefs.LoadSettings(ini); },
+        [this](core::MemIni& ini) { FReportDefs.SaveSettings(ini); });
     b.SetDefaults();
 }
 
@@ -173,10 +179,7 @@ void TReportsSetup::LoadSettings(core::MemIni& aINIFile)
     FBindings.Load(aINIFile);
 }
 
-void TReportsSetup::SaveSettings(core::MemIni& aINIFile)
-{
-    FBindings.Save(aINIFile);
-}
+void TReportsSetup::SaveSettings(core::MemIni& aINIFile) { FBindings.Save(aINIFile); }
 
 QString TReportsSetup::ActiveReportPath() const
 {
@@ -237,8 +240,8 @@ QString RichTextToPlainText(const QString& rtf)
                 ++j;
             if (j < rtf.size() && rtf[j] == QLatin1Char(' '))
                 ++j;
-            if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") || word == QLatin1String("stylesheet")
-                || word == QLatin1String("info") || word == QLatin1String("pict"))
+            if (word == QLatin1String("fonttbl") || word == QLatin1String("colortbl") || word == QLatin1String("stylesheet") ||
+                word == QLatin1String("info") || word == QLatin1String("pict"))
                 skipDepth = depth;
             else if (skipDepth < 0 && (word == QLatin1String("par") || word == QLatin1String("line")))
                 out += QStringLiteral("\r\n");

@@ -8,9 +8,6 @@ std::vector<TResultPageClassInfo>& DBCalcBaseFrameClasses()
     return classes;
 }
 
-void RegisterResultPageClass(const TResultPageClassInfo& info)
-{
-    DBCalcBaseFrameClasses().push_back(info);
-}
+void RegisterResultPageClass(const TResultPageClassInfo& info) { DBCalcBaseFrameClasses().push_back(info); }
 
 } // namespace qarn::settings

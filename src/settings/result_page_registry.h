@@ -3,16 +3,17 @@
 #pragma once
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::settings {
 
 struct TResultPageClassInfo {
-    QString className;  // the page class's name
-    QString pageName;   // ClassPageName: the page's display name and its INI key
-    int pageOrder = 0;  // ClassPageOrder
-    bool pageVisible = true;   // ClassPageVisible
-    bool debugPage = false;    // ClassDebugPage
+    QString className;       // the page class's name
+    QString pageName;        // ClassPageName: the page's display name and its INI key
+    int pageOrder = 0;       // ClassPageOrder
+    bool pageVisible = true; // ClassPageVisible
+    bool debugPage = false;  // ClassDebugPage
     bool defaultVisibleInQuickGap = true;
 };
 

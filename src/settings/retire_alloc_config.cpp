@@ -14,7 +14,8 @@ TRetireAllocConfig::TRetireAllocConfig(core::MemIni* aINIFile) : TBaseConfig(aIN
     b.Int(s, "ShortfallSrsHighlighColor", ChartHighlightSeriesColor, 170);
     b.Bool(s, "UseShortfallSrsHighlighColor", UseChartHighlightSeriesColor, true);
     b.Bool(s, "AllocationCustomNames", AllocationCustomNames, false);
-    b.Enum(s, "RetireAllocChartOption", AllocationChartOption, TRetireAllocationChartOption::racoSimple, 3, TRetireAllocationChartOption::racoSimple);
+    b.Enum(s, "RetireAllocChartOption", AllocationChartOption, TRetireAllocationChartOption::racoSimple, 3,
+           TRetireAllocationChartOption::racoSimple);
     b.Int(s, "IncomeSrsColor", IncomeSeriesColor, 16711680);
     b.Enum(s, "ChartBottomAxis", ChartBottomAxis, TAllocChartBottomAxis::acbaCalendarYear, 3, TAllocChartBottomAxis::acbaCalendarYear);
     b.add([this] { FDefaultYearsMethod = 1; },
@@ -26,9 +27,6 @@ TRetireAllocConfig::TRetireAllocConfig(core::MemIni* aINIFile) : TBaseConfig(aIN
     b.Bool(s, "ShowPenniesInCalcs;", FShowPenniesInCalcs, false);
 }
 
-bool TRetireAllocConfig::ShowPenniesInCalcs() const
-{
-    return FShowPenniesInCalcs && core::IsDebugMode();
-}
+bool TRetireAllocConfig::ShowPenniesInCalcs() const { return FShowPenniesInCalcs && core::IsDebugMode(); }
 
 } // namespace qarn::settings

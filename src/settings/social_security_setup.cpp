@@ -7,13 +7,15 @@ TSocialSecurityCompareConfig::TSocialSecurityCompareConfig()
 {
     const QString s = QStringLiteral("TfrmSSCalcCompare");
     auto& b = FBindings;
-    b.Enum(s, "ChartType", ChartType, TSSCompareChartDisplayType::sscdtCompareCashFlow, 4, TSSCompareChartDisplayType::sscdtCompareCashFlow);
+    b.Enum(s, "ChartType", ChartType, TSSCompareChartDisplayType::sscdtCompareCashFlow, 4,
+           TSSCompareChartDisplayType::sscdtCompareCashFlow);
     b.Enum(s, "CompareScenarioGridMode", GridMode, TSocialSecurityGridMode::gmAnnual, 2, TSocialSecurityGridMode::gmAnnual);
     b.Bool(s, "CompareScenarioCSAges", ClientSpouseAges, true);
     b.Bool(s, "CompareScenarioCSIncome", ClientSpouseIncome, true);
     b.Bool(s, "CompareScenarioTotalIncome", TotalIncome, false);
     b.Bool(s, "CompareScenarioAccumIncome", AccumIncome, true);
-    b.Enum(s, "CompareCashFlowLineType", CashFlowLineType, TSSCashFlowChangeLineType::sscfcltAlways, 3, TSSCashFlowChangeLineType::sscfcltAlways);
+    b.Enum(s, "CompareCashFlowLineType", CashFlowLineType, TSSCashFlowChangeLineType::sscfcltAlways, 3,
+           TSSCashFlowChangeLineType::sscfcltAlways);
     b.Enum(s, "CompareScenarioChrtVert", ChartVertAxis, TSSLeftAxisType::sslatAverage, 2, TSSLeftAxisType::sslatAverage);
     b.Enum(s, "CompareScenarioChrtHorz", ChartHorzAxis, TBottomAxisType::batAges, 2, TBottomAxisType::batAges);
     b.Int(s, "DescriptionsWidth", DescripWidth, -1);

@@ -19,10 +19,9 @@ enum class TSSCompareChartDisplayType { sscdtCompareCashFlow, sscdtCompareIncome
 enum class TSSLeftAxisType { sslatAverage, sslatAnnual };
 enum class TBottomAxisType { batAges, batCalendarYear };
 
-inline constexpr std::array<const char*, 5> TSSCOLAMethodTexts = {"10 Year Average", "20 Year Average", "30 Year Average",
-                                                                 "No Inflation", "Custom"};
-inline constexpr std::array<const char*, 5> TScenarioFrequencyTexts = {"Smart Select", "Monthly", "Quarterly", "Semiannually",
-                                                                      "Annually"};
+inline constexpr std::array<const char*, 5> TSSCOLAMethodTexts = {"10 Year Average", "20 Year Average", "30 Year Average", "No Inflation",
+                                                                  "Custom"};
+inline constexpr std::array<const char*, 5> TScenarioFrequencyTexts = {"Smart Select", "Monthly", "Quarterly", "Semiannually", "Annually"};
 
 class TSocialSecurityCompareConfig {
 public:

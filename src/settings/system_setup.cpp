@@ -18,10 +18,7 @@ std::function<void()>& numLockHandler()
 }
 } // namespace
 
-void TSystemSetup::SetNumLockHandler(std::function<void()> turnOn)
-{
-    numLockHandler() = std::move(turnOn);
-}
+void TSystemSetup::SetNumLockHandler(std::function<void()> turnOn) { numLockHandler() = std::move(turnOn); }
 
 TSystemSetup::TSystemSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
 {
@@ -37,8 +34,8 @@ TSystemSetup::TSystemSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.Bool(kMain, "ShowDateInStatusBar", ShowDateInStatusBar, true);
     b.Bool(kMain, "ShowFractionalMonthsInYearDescrip", ShowFractionalMonthsInYearDescrip, false, M::KeepHeld);
     b.Bool(kMain, "ShowLaserAppFields", ShowLaserAppFields, true, M::KeepHeld);
-    b.Enum(kMain, "ClientEditDisplayMode", ClientEditDisplayMode, TClientEditDisplayMode::cedmSimple, 2,
-           TClientEditDisplayMode::cedmSimple, M::KeepHeld);
+    b.Enum(kMain, "ClientEditDisplayMode", ClientEditDisplayMode, TClientEditDisplayMode::cedmSimple, 2, TClientEditDisplayMode::cedmSimple,
+           M::KeepHeld);
     b.Bool(kMain, "ShowArchivedCalculators", ShowArchivedCalculators, false);
     // The default depends on whether the agent had stored settings at all.
     b.add([this] { ShowTSPAllocMethodChange = true; },
@@ -110,10 +107,7 @@ bool TSystemSetup::BeforeShowCmnDlg()
     return FUseLatestCommonDialogs;
 }
 
-void TSystemSetup::AfterShowCmnDlg()
-{
-    writeDialogsValue(FUseLatestCommonDialogs);
-}
+void TSystemSetup::AfterShowCmnDlg() { writeDialogsValue(FUseLatestCommonDialogs); }
 
 TIntCalcSetup::TIntCalcSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
 {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
 
 namespace qarn::settings {
@@ -19,18 +20,15 @@ QString withoutTrailingDelimiter(QString path)
     return path;
 }
 
-QString appDir()
-{
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-}
+QString appDir() { return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath(); }
 
 // Moves values under the program's own Documents folder to the common documents folder.
 QString relocateDocuments(QString value)
 {
     const QString programDocs = appDir() + QStringLiteral("/Documents");
     const QString commonDocs = withoutTrailingDelimiter(core::GetCommonDocumentsDir());
-    if (programDocs.compare(commonDocs, Qt::CaseInsensitive) != 0 && QDir(commonDocs).exists()
-        && value.contains(programDocs, Qt::CaseInsensitive)) {
+    if (programDocs.compare(commonDocs, Qt::CaseInsensitive) != 0 && QDir(commonDocs).exists() &&
+        value.contains(programDocs, Qt::CaseInsensitive)) {
         const qsizetype at = value.indexOf(programDocs, 0, Qt::CaseInsensitive);
         value = commonDocs + value.mid(at + programDocs.size());
     }
@@ -180,10 +178,7 @@ std::unique_ptr<TToolItem> TToolFolder::ExtractItem(TToolItem* aItem)
     return item;
 }
 
-void TToolFolder::Delete(int aIdx)
-{
-    FItems.erase(FItems.begin() + aIdx);
-}
+void TToolFolder::Delete(int aIdx) { FItems.erase(FItems.begin() + aIdx); }
 
 void TToolFolder::MoveUp(TToolItem* aTI)
 {
@@ -241,10 +236,7 @@ void TToolFolder::Assign(const TToolItem& aItem)
     }
 }
 
-QString TToolsSetup::ToolsMacroFile()
-{
-    return core::GetCommonAppDataDir() + QStringLiteral("ToolsMacro.INI");
-}
+QString TToolsSetup::ToolsMacroFile() { return core::GetCommonAppDataDir() + QStringLiteral("ToolsMacro.INI"); }
 
 QString TToolsSetup::ExpandMacros(const QString& text)
 {

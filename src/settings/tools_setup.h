@@ -34,7 +34,8 @@ private:
 class TToolProgram : public TToolItem {
 public:
     TToolProgram(TToolFolder* aParent, const QString& aTitle, const QString& aProgram, const QString& aWorkingDir)
-        : TToolItem(aParent, aTitle, TToolsItemType::titProgram), ProgramName(aProgram), WorkingDir(aWorkingDir) {}
+        : TToolItem(aParent, aTitle, TToolsItemType::titProgram), ProgramName(aProgram), WorkingDir(aWorkingDir)
+    {}
     void Assign(const TToolItem& aItem) override;
     QString ProgramName;
     QString WorkingDir;
@@ -43,7 +44,8 @@ public:
 class TToolSysDir : public TToolItem {
 public:
     TToolSysDir(TToolFolder* aParent, const QString& aTitle, const QString& aSysDir)
-        : TToolItem(aParent, aTitle, TToolsItemType::titSysDir), SysDir(aSysDir) {}
+        : TToolItem(aParent, aTitle, TToolsItemType::titSysDir), SysDir(aSysDir)
+    {}
     void Assign(const TToolItem& aItem) override;
     QString SysDir;
 };

@@ -18,17 +18,16 @@ struct ColorKey {
     int TPMChartColors::*field;
     int def;
 };
-const ColorKey kEduColorKeys[] = {
-    {"CostOfOptionPirmary", &TPMChartColors::CostOfOptionPirmary, 13343875},
-    {"CostOfOptionAltOption", &TPMChartColors::CostOfOptionAltOption, 31191},
-    {"CashFlowPensionPreTax", &TPMChartColors::CashFlowPensionPreTax, 10708548},
-    {"CashFlowPensionAfterTax", &TPMChartColors::CashFlowPensionAfterTax, 13343875},
-    {"CashFlowAnnuityPreTax", &TPMChartColors::CashFlowAnnuityPreTax, 21930},
-    {"CashFlowAnnuityAfterTax", &TPMChartColors::CashFlowAnnuityAfterTax, 31191},
-    {"CashFlowSideFundDepositWithdrawal", &TPMChartColors::CashFlowSideFundWithdrawalDeposit, 11141205},
-    {"CashFlowAccumDifference", &TPMChartColors::CashFlowAccumDifference, 25600},
-    {"CostOfOptionAccumDiff", &TPMChartColors::CostOfOptionAccumDiff, 25600},
-    {"CashFlowSideFundBalance", &TPMChartColors::CashFlowSideFundBalance, 43520}};
+const ColorKey kEduColorKeys[] = {{"CostOfOptionPirmary", &TPMChartColors::CostOfOptionPirmary, 13343875},
+                                  {"CostOfOptionAltOption", &TPMChartColors::CostOfOptionAltOption, 31191},
+                                  {"CashFlowPensionPreTax", &TPMChartColors::CashFlowPensionPreTax, 10708548},
+                                  {"CashFlowPensionAfterTax", &TPMChartColors::CashFlowPensionAfterTax, 13343875},
+                                  {"CashFlowAnnuityPreTax", &TPMChartColors::CashFlowAnnuityPreTax, 21930},
+                                  {"CashFlowAnnuityAfterTax", &TPMChartColors::CashFlowAnnuityAfterTax, 31191},
+                                  {"CashFlowSideFundDepositWithdrawal", &TPMChartColors::CashFlowSideFundWithdrawalDeposit, 11141205},
+                                  {"CashFlowAccumDifference", &TPMChartColors::CashFlowAccumDifference, 25600},
+                                  {"CostOfOptionAccumDiff", &TPMChartColors::CostOfOptionAccumDiff, 25600},
+                                  {"CashFlowSideFundBalance", &TPMChartColors::CashFlowSideFundBalance, 43520}};
 
 TQARNReportFontRec font(const char* prefix, const char* name, int size, int color, bool bold)
 {
@@ -76,19 +75,19 @@ const QString& TVodoredEduConfig::DefaultDisclaimer()
 }
 
 TVodoredEduConfig::TVodoredEduConfig(core::MemIni* aINIFile)
-    : TBaseConfig(aINIFile),
-      HeaderFont(kReport, font("Font_Header", "Calibri Light", 18, 10512391, true)),
+    : TBaseConfig(aINIFile), HeaderFont(kReport, font("Font_Header", "Calibri Light", 18, 10512391, true)),
       SubheaderFont(kReport, font("Font_Subheader", "Calibri Light", 14, 8885065, true)),
       BodyFont(kReport, font("Font_Body", "Calibri Light", 11, 0, false)),
       NotationFont(kReport, font("Font_Notation", "Calibri", 9, 0, false)),
       GridHeaderFont(kReport, font("Font_GridHeader", "Calibri", 9, 10512391, true)),
-      GridFont(kReport, font("Font_Grid", "Calibri", 9, 0, false)),
-      FooterFont(kReport, font("Font_Footer", "Calibri", 8, 8421504, false)),
+      GridFont(kReport, font("Font_Grid", "Calibri", 9, 0, false)), FooterFont(kReport, font("Font_Footer", "Calibri", 8, 8421504, false)),
       CustomDisclaimer(DefaultDisclaimer())
 {
     auto& b = FBindings;
-    b.Enum(kChart, "BottomAxisTypeID", CashFlowChartBottomAxis, TPenMaxChartBottomAxis::pmcbaSpouseAge, 3, TPenMaxChartBottomAxis::pmcbaSpouseAge);
-    b.Enum(kChart, "LeftAxisTypeID", ChartCashFlowIncomeType1, TPenMaxCashFlowIncomeType::pmcfitAnnual, 2, TPenMaxCashFlowIncomeType::pmcfitAnnual);
+    b.Enum(kChart, "BottomAxisTypeID", CashFlowChartBottomAxis, TPenMaxChartBottomAxis::pmcbaSpouseAge, 3,
+           TPenMaxChartBottomAxis::pmcbaSpouseAge);
+    b.Enum(kChart, "LeftAxisTypeID", ChartCashFlowIncomeType1, TPenMaxCashFlowIncomeType::pmcfitAnnual, 2,
+           TPenMaxCashFlowIncomeType::pmcfitAnnual);
     b.Bool(kChart, "ViewPensionAfterTax", ChartSeriesPensionAfterTax, true);
     b.Bool(kChart, "ViewPensionPreTax", ChartSeriesPensionPreTax, false);
     b.Bool(kChart, "ViewAnnuityPreTax", ChartSeriesAnnuityPreTax, false);
@@ -153,7 +152,8 @@ void TVodoredEduConfig::SaveSettings(core::MemIni& aINIFile)
 
 QString TVodoredEduConfig::LongName() const
 {
-    return VodoredEduName == TVodoredEduName::pmnPMax ? QStringLiteral("Pension Maximization") : QStringLiteral("Retirement Income Maximization");
+    return VodoredEduName == TVodoredEduName::pmnPMax ? QStringLiteral("Pension Maximization")
+                                                      : QStringLiteral("Retirement Income Maximization");
 }
 
 QString TVodoredEduConfig::ShortName() const

@@ -21,8 +21,7 @@ inline constexpr std::array<const char*, 2> TPMaxReserveFundChoiceTexts = {"Rese
 
 struct TPMChartColors {
     int CostOfOptionPirmary, CostOfOptionAltOption, CashFlowPensionPreTax, CashFlowPensionAfterTax, CashFlowAnnuityPreTax,
-        CashFlowAnnuityAfterTax, CashFlowSideFundWithdrawalDeposit, CashFlowAccumDifference, CostOfOptionAccumDiff,
-        CashFlowSideFundBalance;
+        CashFlowAnnuityAfterTax, CashFlowSideFundWithdrawalDeposit, CashFlowAccumDifference, CostOfOptionAccumDiff, CashFlowSideFundBalance;
     TPMChartColors() { AssignDefaultColors(); }
     void AssignDefaultColors();
     void LoadSettings(const core::MemIni& ini);
@@ -68,7 +67,10 @@ public:
     static constexpr int kDefaultPMaxColor = 8819000;
 
 private:
-    std::array<TQARNReportFont*, 7> fonts() { return {&HeaderFont, &SubheaderFont, &BodyFont, &NotationFont, &GridHeaderFont, &GridFont, &FooterFont}; }
+    std::array<TQARNReportFont*, 7> fonts()
+    {
+        return {&HeaderFont, &SubheaderFont, &BodyFont, &NotationFont, &GridHeaderFont, &GridFont, &FooterFont};
+    }
     IniBindings FBindings;
 };
 

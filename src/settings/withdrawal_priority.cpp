@@ -38,7 +38,8 @@ TRetirePayoutMethods::TRetirePayoutMethods()
 {
     for (int i = 0; i < plans::EnumCount<TRetirePayoutMethod>(); ++i) {
         const auto m = static_cast<TRetirePayoutMethod>(i);
-        if (m != TRetirePayoutMethod::rpmAnnuitize && m != TRetirePayoutMethod::rpmTSPAnnuity && m != TRetirePayoutMethod::rpmMarketResponsive)
+        if (m != TRetirePayoutMethod::rpmAnnuitize && m != TRetirePayoutMethod::rpmTSPAnnuity &&
+            m != TRetirePayoutMethod::rpmMarketResponsive)
             append(m);
     }
 }
@@ -90,8 +91,7 @@ TTaxWiseBaseActTypeDistOrder::TTaxWiseBaseActTypeDistOrder()
       FAllowed{TTaxWiseDistPriorities(TTaxWiseDistPrioirtyMethod::twdpmIgnoreBrackets),
                TTaxWiseDistPriorities(TTaxWiseDistPrioirtyMethod::twdpmAtOrBelowValue),
                TTaxWiseDistPriorities(TTaxWiseDistPrioirtyMethod::twdpmAboveValue)}
-{
-}
+{}
 
 void TTaxWiseBaseActTypeDistOrder::Assign(const TTaxWiseBaseActTypeDistOrder& other)
 {

@@ -7,20 +7,35 @@
 #include "plans/vocabulary/vocabulary.h"
 
 #include <QList>
+
 #include <array>
 
 namespace qarn::settings {
 
 enum class TRetireTaxNeutralDistPriority {
-    rtndpLowerRetireROR, rtndpHigherRetireROR, rtndpLowerRetireBalance, rtndpHigherRetireBalance, rtndpRetireActs,
-    rtndpSavingsActs, rtndpSideFund, rtndpPayoutMethod, rtndpDBCashAct, rtndpIncomeAnnuity
+    rtndpLowerRetireROR,
+    rtndpHigherRetireROR,
+    rtndpLowerRetireBalance,
+    rtndpHigherRetireBalance,
+    rtndpRetireActs,
+    rtndpSavingsActs,
+    rtndpSideFund,
+    rtndpPayoutMethod,
+    rtndpDBCashAct,
+    rtndpIncomeAnnuity
 };
 inline constexpr int kTaxNeutralDistPriorityCount = 10;
-inline constexpr std::array<const char*, 10> TRetireTaxNeutralDistPriorityTexts = {
-    "Lower Retire Rate-of-Return", "Higher Retire Rate-of-Return", "Smaller Retirement Balance", "Larger Retirement Balance",
-    "Retirement Plans", "Savings Accounts", "Side Fund", "Payout Method", "DB Cash Account", "Income Annuity"};
-inline constexpr std::array<const char*, 3> TTaxWiseDistPrioirtyMethodTexts = {"Disregard Brackets", "Below Threshold",
-                                                                              "Above Threshold"};
+inline constexpr std::array<const char*, 10> TRetireTaxNeutralDistPriorityTexts = {"Lower Retire Rate-of-Return",
+                                                                                   "Higher Retire Rate-of-Return",
+                                                                                   "Smaller Retirement Balance",
+                                                                                   "Larger Retirement Balance",
+                                                                                   "Retirement Plans",
+                                                                                   "Savings Accounts",
+                                                                                   "Side Fund",
+                                                                                   "Payout Method",
+                                                                                   "DB Cash Account",
+                                                                                   "Income Annuity"};
+inline constexpr std::array<const char*, 3> TTaxWiseDistPrioirtyMethodTexts = {"Disregard Brackets", "Below Threshold", "Above Threshold"};
 
 using plans::TRetirePayoutMethod;
 using plans::TRetireTaxWiseDistPriority;

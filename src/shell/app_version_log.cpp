@@ -3,6 +3,7 @@
 #include "db/db_access.h"
 
 #include <QStringList>
+
 #include <cmath>
 
 namespace qarn::shell {
@@ -14,9 +15,9 @@ void GetAppVersionLog(db::TDBAccess& aDB, TAppVersions& aVersions)
     auto cur = aDB.CreateCursor(tx.get(), QStringLiteral("select APPVERSION_ID, RUN_DATETIME, APPVERSION, EXE_DATE, APP_TYPE\r"
                                                          "from APPVERSIONLOG\rorder by APPVERSION_ID desc"));
     for (cur->First(); !cur->Eof(); cur->Next())
-        aVersions.push_back({cur->FieldByName(QStringLiteral("APPVERSION")).AsString(), cur->FieldByName(QStringLiteral("APP_TYPE")).AsString(),
-                             cur->FieldByName(QStringLiteral("EXE_DATE")).AsDateTime(),
-                             cur->FieldByName(QStringLiteral("RUN_DATETIME")).AsDateTime()});
+        aVersions.push_back(
+            {cur->FieldByName(QStringLiteral("APPVERSION")).AsString(), cur->FieldByName(QStringLiteral("APP_TYPE")).AsString(),
+             cur->FieldByName(QStringLiteral("EXE_DATE")).AsDateTime(), cur->FieldByName(QStringLiteral("RUN_DATETIME")).AsDateTime()});
     cur->Close();
     tx->Commit();
 }

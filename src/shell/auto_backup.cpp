@@ -16,10 +16,7 @@ namespace {
 const QString kProgramName = QStringLiteral("LIN");
 } // namespace
 
-bool TAutoBackupResult::Written() const
-{
-    return Error.isEmpty() && !Cancelled && !FileName.isEmpty() && QFileInfo::exists(FileName);
-}
+bool TAutoBackupResult::Written() const { return Error.isEmpty() && !Cancelled && !FileName.isEmpty() && QFileInfo::exists(FileName); }
 
 QString AutoBackupTargetFolder(const QString& aFolder)
 {
@@ -45,8 +42,9 @@ TAutoBackupResult RunAutoBackup(const QString& aDatabaseFile, const QString& aFo
     result.FileName = db::BackupArchiveName(folder, 1).trimmed();
     QDir().mkpath(folder);
     if (!core::IsDirectoryWritable(folder)) {
-        result.Error = core::Format(QStringLiteral("%s [path: %s]"),
-                                    {QStringLiteral("Unable to backup data: Destination directory for backup file is not writable."), folder});
+        result.Error = core::Format(
+            QStringLiteral("%s [path: %s]"),
+            {QStringLiteral("Unable to backup data: Destination directory for backup file is not writable."), folder});
         return result;
     }
     db::TFBBackupData backup;
@@ -55,13 +53,14 @@ TAutoBackupResult RunAutoBackup(const QString& aDatabaseFile, const QString& aFo
     backup.SetAgentName(aAgentName);
     backup.SetEncrypt(false); // unattended archives carry no password
     bool cancelled = false;
-    backup.BackupData(aDatabaseFile, result.FileName,
-                      [&](db::TFBBackupRestore* sender, db::TBackupRestoreStepType step, const QString& text, double percent, bool& cancel) {
-                          if (aProgress)
-                              aProgress(sender, step, text, percent, cancel);
-                          cancelled = cancelled || cancel;
-                      },
-                      result.Error);
+    backup.BackupData(
+        aDatabaseFile, result.FileName,
+        [&](db::TFBBackupRestore* sender, db::TBackupRestoreStepType step, const QString& text, double percent, bool& cancel) {
+            if (aProgress)
+                aProgress(sender, step, text, percent, cancel);
+            cancelled = cancelled || cancel;
+        },
+        result.Error);
     result.FileName = backup.DestFileName();
     result.Cancelled = cancelled || backup.Cancelled();
     for (int i = 0; i < backup.Errors().Count(); ++i)
@@ -76,11 +75,9 @@ QString BackupStageStep(db::TBackupRestoreStepType step)
 {
     switch (step) {
     case db::TBackupRestoreStepType::bratBackupDB:
-    case db::TBackupRestoreStepType::bratDecompressing:
-        return QStringLiteral("Step 1 of 2");
+    case db::TBackupRestoreStepType::bratDecompressing: return QStringLiteral("Step 1 of 2");
     case db::TBackupRestoreStepType::bratCompressing:
-    case db::TBackupRestoreStepType::bratRestoringDB:
-        return QStringLiteral("Step 2 of 2");
+    case db::TBackupRestoreStepType::bratRestoringDB: return QStringLiteral("Step 2 of 2");
     }
     return QString();
 }
@@ -88,14 +85,10 @@ QString BackupStageStep(db::TBackupRestoreStepType step)
 QString BackupStageAction(db::TBackupRestoreStepType step)
 {
     switch (step) {
-    case db::TBackupRestoreStepType::bratBackupDB:
-        return QStringLiteral("Backup Database");
-    case db::TBackupRestoreStepType::bratCompressing:
-        return QStringLiteral("Compressing Backup");
-    case db::TBackupRestoreStepType::bratDecompressing:
-        return QStringLiteral("Decompressing Backup");
-    case db::TBackupRestoreStepType::bratRestoringDB:
-        return QStringLiteral("Restore Backup");
+    case db::TBackupRestoreStepType::bratBackupDB: return QStringLiteral("Backup Database");
+    case db::TBackupRestoreStepType::bratCompressing: return QStringLiteral("Compressing Backup");
+    case db::TBackupRestoreStepType::bratDecompressing: return QStringLiteral("Decompressing Backup");
+    case db::TBackupRestoreStepType::bratRestoringDB: return QStringLiteral("Restore Backup");
     }
     return QString();
 }
@@ -108,10 +101,7 @@ void PutBackupFileFirst(QStringList& files, const QString& name)
     files.insert(0, name);
 }
 
-QString MissingBackupFolderCaption()
-{
-    return core::Format(QStringLiteral("Unable to Backup %s's Client Data"), {kProgramName});
-}
+QString MissingBackupFolderCaption() { return core::Format(QStringLiteral("Unable to Backup %s's Client Data"), {kProgramName}); }
 
 QString MissingBackupFolderText(const QString& folder)
 {

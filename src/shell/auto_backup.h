@@ -12,8 +12,8 @@
 namespace qarn::shell {
 
 struct TAutoBackupResult {
-    QString FileName;   // copy 1: the archive this run writes
-    QString Error;      // the failure that stopped the run; empty otherwise
+    QString FileName; // copy 1: the archive this run writes
+    QString Error;    // the failure that stopped the run; empty otherwise
     bool Cancelled = false;
     QStringList Errors; // problems reported by a run that was not stopped by them
     // The run was neither stopped nor cancelled and its archive is there.

@@ -8,6 +8,7 @@
 #include "remote/qarn_exceptions_svc.h"
 #include "remote/server_comm_settings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 #include <QHostInfo>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QCoreApplication>
+
 #include <atomic>
 
 namespace qarn::shell {
@@ -49,14 +50,12 @@ void writePrivate(const QString& path, const QByteArray& bytes)
     }
 }
 
-void makePrivateFolder(const QString& path)
-{
-    core::MakePrivateFolder(path);
-}
+void makePrivateFolder(const QString& path) { core::MakePrivateFolder(path); }
 
 void writeLog(const QStringList& lines)
 {
-    writePrivate(TQARNExceptionsHandler::GetBugRptLogFileName(), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
+    writePrivate(TQARNExceptionsHandler::GetBugRptLogFileName(),
+                 (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
 }
 
 int indexOfName(const QStringList& lines, const QString& name)
@@ -103,10 +102,7 @@ QString MaskSensitiveText(const QString& aText)
     return text;
 }
 
-QString TQARNExceptionsHandler::GeBugRptPath()
-{
-    return core::GetLocalAppDataDir() + QStringLiteral("Bug Reports/");
-}
+QString TQARNExceptionsHandler::GeBugRptPath() { return core::GetLocalAppDataDir() + QStringLiteral("Bug Reports/"); }
 
 QString TQARNExceptionsHandler::GetBugRptLogFileName() { return GeBugRptPath() + QStringLiteral("BugReportLog.txt"); }
 
@@ -137,7 +133,8 @@ QString TQARNExceptionsHandler::SaveQARNException(const QString& aReportText, co
     return textFile;
 }
 
-void TQARNExceptionsHandler::GetValuesFromLogFileRecord(const QString& aRecord, bool& aSent, QString& aExceptionMsg, core::DateTime& aDateTime)
+void TQARNExceptionsHandler::GetValuesFromLogFileRecord(const QString& aRecord, bool& aSent, QString& aExceptionMsg,
+                                                        core::DateTime& aDateTime)
 {
     aSent = !aRecord.isEmpty() && aRecord[0] == QLatin1Char('1');
     const QString rest = aRecord.mid(2);
@@ -193,7 +190,6 @@ void TQARNExceptionsHandler::DeleteOldBugReports(core::DateTime aOldestReportDat
             // within the same millisecond.
             if (when <= aOldestReportDate)
                 old << name;
-
         }
     }
     for (const QString& name : old)
@@ -240,8 +236,9 @@ bool TQARNExceptionsHandler::SendBugReport(const QString& aFileName, bool aConse
         info.ScreenShot = png.readAll();
     bool sent = false;
     try {
-        std::unique_ptr<remote::TKFServerComm> comm = aSettings ? std::make_unique<remote::TKFServerComm>(*aSettings, QStringLiteral("The bug-report service"))
-                                                               : std::make_unique<remote::TKFServerComm>(QStringLiteral("The bug-report service"));
+        std::unique_ptr<remote::TKFServerComm> comm =
+            aSettings ? std::make_unique<remote::TKFServerComm>(*aSettings, QStringLiteral("The bug-report service"))
+                      : std::make_unique<remote::TKFServerComm>(QStringLiteral("The bug-report service"));
         auto svc = remote::CoQARNExceptionsSvc::Create(comm->Message(), comm->Transport());
         sent = svc->UploadException(info, aErrorMsg);
     } catch (const core::EQARNError& e) {
@@ -250,8 +247,9 @@ bool TQARNExceptionsHandler::SendBugReport(const QString& aFileName, bool aConse
     {
         QMutexLocker lock(&bugReportLock());
         QStringList log = readLog();
-        setValue(log, name, (sent ? QStringLiteral("1,") : QStringLiteral("0,")) + dateText(info.EventDateTime) +
-                                (sent || aErrorMsg.isEmpty() ? QString() : QStringLiteral(",") + core::URLEncodeText(aErrorMsg)));
+        setValue(log, name,
+                 (sent ? QStringLiteral("1,") : QStringLiteral("0,")) + dateText(info.EventDateTime) +
+                     (sent || aErrorMsg.isEmpty() ? QString() : QStringLiteral(",") + core::URLEncodeText(aErrorMsg)));
         writeLog(log);
     }
     // The files go whatever the outcome; the log line keeps the result.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 namespace qarn::remote {
@@ -35,8 +36,8 @@ public:
     // Uploads a saved report through the remote services. Sends nothing unless aConsent: the
     // adviser's choice (the send button, or the "send automatically" setting). Answers whether the
     // server took it; the log line records the result.
-    static bool SendBugReport(const QString& aFileName, bool aConsent, bool aDeleteAfterSend,
-                              const remote::TServerCommSettings* aSettings, QString& aErrorMsg);
+    static bool SendBugReport(const QString& aFileName, bool aConsent, bool aDeleteAfterSend, const remote::TServerCommSettings* aSettings,
+                              QString& aErrorMsg);
 
     // Log lines (base name -> value) in file order.
     static QStringList LogRecords();

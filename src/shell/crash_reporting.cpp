@@ -37,8 +37,7 @@ void InstallProgramCrashHandler(std::function<QString()> aContext, std::function
         try {
             if (aContext)
                 context = aContext();
-        } catch (...) {
-        }
+        } catch (...) {}
         const QString file = TQARNExceptionsHandler::SaveQARNException(BuildCrashReportText(aInfo, context), {});
         try {
             const QByteArray png = aScreenshot ? aScreenshot() : QByteArray();
@@ -47,8 +46,7 @@ void InstallProgramCrashHandler(std::function<QString()> aContext, std::function
                 if (out.open(QIODevice::WriteOnly))
                     out.write(png);
             }
-        } catch (...) {
-        }
+        } catch (...) {}
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 
 namespace qarn::shell {

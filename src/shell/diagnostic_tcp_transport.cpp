@@ -26,8 +26,7 @@ TDiagnosticTcpTransport& TDiagnosticTcpTransport::Instance()
     return *instance;
 }
 
-TDiagnosticTcpTransport::TDiagnosticTcpTransport(QObject* aParent)
-    : QObject(aParent), FSocket(new QTcpSocket(this))
+TDiagnosticTcpTransport::TDiagnosticTcpTransport(QObject* aParent) : QObject(aParent), FSocket(new QTcpSocket(this))
 {
     connect(FSocket, &QTcpSocket::connected, this, [this] { flushPending(); });
 }
@@ -58,7 +57,13 @@ void TDiagnosticTcpTransport::SetActive(bool aActive)
         if (QThread::currentThread() == self->thread())
             self->send(line);
         else
-            QMetaObject::invokeMethod(self.data(), [self, line] { if (self) self->send(line); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, line] {
+                    if (self)
+                        self->send(line);
+                },
+                Qt::QueuedConnection);
     });
     FLastAttempt.invalidate();
     connectToViewer();
@@ -95,15 +100,9 @@ bool TDiagnosticTcpTransport::SetHostText(const QString& aText)
     return true;
 }
 
-QString TDiagnosticTcpTransport::HostText() const
-{
-    return FPort == DefaultPort ? FHost : QStringLiteral("%1:%2").arg(FHost).arg(FPort);
-}
+QString TDiagnosticTcpTransport::HostText() const { return FPort == DefaultPort ? FHost : QStringLiteral("%1:%2").arg(FHost).arg(FPort); }
 
-bool TDiagnosticTcpTransport::Connected() const
-{
-    return FSocket->state() == QAbstractSocket::ConnectedState;
-}
+bool TDiagnosticTcpTransport::Connected() const { return FSocket->state() == QAbstractSocket::ConnectedState; }
 
 QByteArray TDiagnosticTcpTransport::LineFor(const QString& aCategory, const QString& aMessage)
 {

@@ -9,6 +9,7 @@
 #include "shell/bug_reports.h"
 
 #include <QCoreApplication>
+
 #include <new>
 #include <system_error>
 #include <thread>
@@ -58,8 +59,7 @@ TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aExceptio
         known(false, QStringLiteral("Insufficient system resources"), aMessage);
     } catch (const std::system_error&) {
         known(false, QStringLiteral("System Error"), aMessage);
-    } catch (...) {
-    }
+    } catch (...) {}
     return m;
 }
 
@@ -81,7 +81,8 @@ void TExceptionReporting::send(const QString& file, bool deleteAfter, std::funct
         const bool sent = TQARNExceptionsHandler::SendBugReport(file, true, deleteAfter, nullptr, error);
         // The outcome is told on the main thread.
         if (done && QCoreApplication::instance())
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [done, sent, error] { done(sent, error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [done, sent, error] { done(sent, error); }, Qt::QueuedConnection);
     }).detach();
 }
 

@@ -20,10 +20,7 @@ int MainWindowHelpContext(bool ribbonHasFocus, const QString& activeTabCaption)
     return help::MainWindow;
 }
 
-QString HelpContentsPage()
-{
-    return QStringLiteral("qrc:/help/index.html");
-}
+QString HelpContentsPage() { return QStringLiteral("qrc:/help/index.html"); }
 
 QString HelpPageForContext(int context)
 {

@@ -6,8 +6,7 @@ QString MakeUniqueComponentName(const QString& aBase, const TNameTaken& takenInO
 {
     QString name = QStringLiteral("pr") + aBase;
     static const std::pair<const char*, const char*> replacements[] = {
-        {"/", "_"}, {" ", "_"}, {"#", "Hash"}, {"&", "Ampersand"}, {"+", "Plus"},
-        {".", "Period"}, {"-", "Period"}, {")", "_"}, {"(", "_"}};
+        {"/", "_"}, {" ", "_"}, {"#", "Hash"}, {"&", "Ampersand"}, {"+", "Plus"}, {".", "Period"}, {"-", "Period"}, {")", "_"}, {"(", "_"}};
     for (const auto& [from, to] : replacements)
         name.replace(QLatin1String(from), QLatin1String(to));
     int n = 0;

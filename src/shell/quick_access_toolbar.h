@@ -6,6 +6,7 @@
 #include "core/mem_ini.h"
 
 #include <QString>
+
 #include <functional>
 #include <optional>
 #include <vector>

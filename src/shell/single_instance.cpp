@@ -18,8 +18,7 @@ bool privateFolder(const QString& dir)
     const QByteArray path = QFile::encodeName(dir);
     ::mkdir(path.constData(), 0700);
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
 QString runtimeDir()
@@ -44,15 +43,9 @@ QString runtimeDir()
 TpwtOneInstanceApp::TpwtOneInstanceApp() = default;
 TpwtOneInstanceApp::~TpwtOneInstanceApp() = default;
 
-QString TpwtOneInstanceApp::LockPath()
-{
-    return runtimeDir() + QLatin1Char('/') + BaseName() + QStringLiteral(".lock");
-}
+QString TpwtOneInstanceApp::LockPath() { return runtimeDir() + QLatin1Char('/') + BaseName() + QStringLiteral(".lock"); }
 
-QString TpwtOneInstanceApp::SocketPath()
-{
-    return runtimeDir() + QLatin1Char('/') + BaseName() + QStringLiteral(".sock");
-}
+QString TpwtOneInstanceApp::SocketPath() { return runtimeDir() + QLatin1Char('/') + BaseName() + QStringLiteral(".sock"); }
 
 bool TpwtOneInstanceApp::Acquire()
 {

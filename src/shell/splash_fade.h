@@ -5,9 +5,6 @@ namespace qarn::shell {
 
 constexpr int kSplashFadeInterval = 10;
 
-constexpr int NextSplashAlpha(int alpha)
-{
-    return alpha < 5 ? 0 : alpha - 4;
-}
+constexpr int NextSplashAlpha(int alpha) { return alpha < 5 ? 0 : alpha - 4; }
 
 } // namespace qarn::shell

@@ -11,25 +11,16 @@ namespace qarn::shell {
 
 using socialsecurity::TClientSpouse;
 
-int TShellSSClientSource::GetClientID() const
-{
-    return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0;
-}
+int TShellSSClientSource::GetClientID() const { return clients::dmMasterExists() ? clients::dmMaster().ClientID() : 0; }
 
-bool TShellSSClientSource::GetHasSpouse() const
-{
-    return clients::dmMasterExists() && clients::dmMaster().HasSpouse();
-}
+bool TShellSSClientSource::GetHasSpouse() const { return clients::dmMasterExists() && clients::dmMaster().HasSpouse(); }
 
 core::DateTime TShellSSClientSource::GetDOB(TClientSpouse aCS) const
 {
     return clients::dmMasterExists() ? clients::dmMaster().GetDOB(aCS) : core::DateTime();
 }
 
-bool TShellSSClientSource::GetSpouseDOBValid() const
-{
-    return GetHasSpouse() && core::IsDateInValidRange(GetDOB(TClientSpouse::csSpouse));
-}
+bool TShellSSClientSource::GetSpouseDOBValid() const { return GetHasSpouse() && core::IsDateInValidRange(GetDOB(TClientSpouse::csSpouse)); }
 
 double TShellSSClientSource::GetRetireAgeDbl(TClientSpouse aCS) const
 {

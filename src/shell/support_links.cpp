@@ -13,10 +13,7 @@ TSupportLinks TSupportLinks::Load(const core::MemIni& aINIFile)
     return links;
 }
 
-TSupportLinks TSupportLinks::Program()
-{
-    return Load(settings::ProgramINIFile());
-}
+TSupportLinks TSupportLinks::Program() { return Load(settings::ProgramINIFile()); }
 
 QUrl TSupportLinks::Page(const QString& aPath) const
 {

@@ -1,14 +1,15 @@
 #include "shell/termination_signals.h"
 
 #include <QSocketNotifier>
+
 #include <ibase.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace qarn::shell {
 
@@ -28,15 +29,11 @@ void onSignal(int signal)
 }
 
 // The client library asks before it shuts down on a signal; the program shuts down itself.
-int vetoSignalShutdown(const int reason, const int, void*)
-{
-    return reason == fb_shutrsn_signal ? 1 : 0;
-}
+int vetoSignalShutdown(const int reason, const int, void*) { return reason == fb_shutrsn_signal ? 1 : 0; }
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void(int)> handler, QObject* parent)
-    : QObject(parent), onSignal_(std::move(handler))
+TerminationSignals::TerminationSignals(std::function<void(int)> handler, QObject* parent) : QObject(parent), onSignal_(std::move(handler))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0)
         return;

@@ -22,15 +22,11 @@ std::function<bool(const TToolLaunch&)>& starter()
     return s;
 }
 
-bool startDetached(const TToolLaunch& launch)
-{
-    return QProcess::startDetached(launch.Program, launch.Arguments, launch.WorkingDir);
-}
+bool startDetached(const TToolLaunch& launch) { return QProcess::startDetached(launch.Program, launch.Arguments, launch.WorkingDir); }
 
 bool programMissing(const TToolItem& item)
 {
-    return item.ItemType() == TToolsItemType::titProgram &&
-           !QFileInfo(static_cast<const TToolProgram&>(item).ProgramName).isFile();
+    return item.ItemType() == TToolsItemType::titProgram && !QFileInfo(static_cast<const TToolProgram&>(item).ProgramName).isFile();
 }
 
 } // namespace
@@ -46,9 +42,8 @@ TToolLaunch ToolLaunchFor(const TToolItem& aItem)
         const auto& program = static_cast<const TToolProgram&>(aItem);
         const QFileInfo file(program.ProgramName);
         if (file.isFile()) {
-            const QString working = !program.WorkingDir.isEmpty() && QFileInfo(program.WorkingDir).isDir()
-                                        ? program.WorkingDir
-                                        : file.absolutePath();
+            const QString working = !program.WorkingDir.isEmpty() && QFileInfo(program.WorkingDir).isDir() ? program.WorkingDir
+                                                                                                           : file.absolutePath();
             // An executable runs itself; any other file opens in the desktop's application for it.
             launch = file.isExecutable() ? TToolLaunch{file.absoluteFilePath(), {}, working}
                                          : TToolLaunch{QStringLiteral("xdg-open"), {file.absoluteFilePath()}, working};

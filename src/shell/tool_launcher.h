@@ -5,12 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 namespace qarn::settings {
 class TToolItem;
 class TToolFolder;
-}
+} // namespace qarn::settings
 
 namespace qarn::shell {
 

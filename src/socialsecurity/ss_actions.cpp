@@ -17,10 +17,7 @@ TSSAction::TSSAction(TSSActionType aType, DateTime aDate, double aIncome, int aM
     SetDate(aDate);
 }
 
-void TSSAction::SetDate(DateTime aDate)
-{
-    date_ = aDate.serial() == 0 ? DateTime() : FirstDayOfMonth(aDate);
-}
+void TSSAction::SetDate(DateTime aDate) { date_ = aDate.serial() == 0 ? DateTime() : FirstDayOfMonth(aDate); }
 
 void TSSAction::Assign(const TSSAction& aAction)
 {
@@ -44,14 +41,9 @@ void TSSPIAAdjAction::Assign(const TSSAction& aAction)
         EarnedIncomeAdjMonths = adj->EarnedIncomeAdjMonths;
 }
 
-TSSActions::TSSActions(const TSSBasePerson* aPerson, bool aOwnsActions) : person_(aPerson), owns_(aOwnsActions)
-{
-}
+TSSActions::TSSActions(const TSSBasePerson* aPerson, bool aOwnsActions) : person_(aPerson), owns_(aOwnsActions) {}
 
-TSSActions::~TSSActions()
-{
-    Clear();
-}
+TSSActions::~TSSActions() { Clear(); }
 
 void TSSActions::Clear()
 {
@@ -89,10 +81,7 @@ bool ComesBefore(const TSSAction* a, const TSSAction* b)
 }
 } // namespace
 
-void TSSActions::SortByDate()
-{
-    std::stable_sort(items_.begin(), items_.end(), ComesBefore);
-}
+void TSSActions::SortByDate() { std::stable_sort(items_.begin(), items_.end(), ComesBefore); }
 
 void TSSActions::CalcYearsMonths(TSSAction& aItem) const
 {
@@ -160,16 +149,16 @@ void TSSActions::GetActionsForDate(DateTime aDate, TSSActions& aActions, DateTim
                 break;
             }
         const T t = a->ActionType;
-        const bool skip = (aActions.HasAction(T::ssaEaringIncomePIAAdj) && (t == T::ssaFile || t == T::ssaCurrBenefits))
-                          || (aActions.HasAction(T::ssaEarnedIncomePIASpousalAdj) && t == T::ssaSpousal)
-                          || (aActions.HasAction(T::ssaSpousal) && t == T::ssaEarnedIncomePIASpousalAdj);
+        const bool skip = (aActions.HasAction(T::ssaEaringIncomePIAAdj) && (t == T::ssaFile || t == T::ssaCurrBenefits)) ||
+                          (aActions.HasAction(T::ssaEarnedIncomePIASpousalAdj) && t == T::ssaSpousal) ||
+                          (aActions.HasAction(T::ssaSpousal) && t == T::ssaEarnedIncomePIASpousalAdj);
         if (!skip)
             aActions.Add(a);
         auto has = [&](T x) { return aActions.HasAction(x); };
-        if ((has(T::ssaSpousal) && has(T::ssaEaringIncomePIAAdj))
-            || (has(T::ssaEarnedIncomePIASpousalAdj) && has(T::ssaEaringIncomePIAAdj))
-            || (has(T::ssaFile) && has(T::ssaEarnedIncomePIASpousalAdj))
-            || (has(T::ssaCurrBenefits) && has(T::ssaEarnedIncomePIASpousalAdj)) || t == T::ssaSurvivor)
+        if ((has(T::ssaSpousal) && has(T::ssaEaringIncomePIAAdj)) ||
+            (has(T::ssaEarnedIncomePIASpousalAdj) && has(T::ssaEaringIncomePIAAdj)) ||
+            (has(T::ssaFile) && has(T::ssaEarnedIncomePIASpousalAdj)) ||
+            (has(T::ssaCurrBenefits) && has(T::ssaEarnedIncomePIASpousalAdj)) || t == T::ssaSurvivor)
             break;
     }
 }

@@ -6,6 +6,7 @@
 #include "socialsecurity/ss_month_room.h"
 
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace qarn::socialsecurity {
 class TSSPerson;
 
 inline const QString EarningsTestNote = QStringLiteral("(Benefits received before retirement were reduced due to the Earning Test.)");
-inline const QString GPOReductionNote = QStringLiteral("(GPO adjustments due to pension increases eventually cause this benefit to be reduced to $0.)");
+inline const QString GPOReductionNote = QStringLiteral(
+    "(GPO adjustments due to pension increases eventually cause this benefit to be reduced to $0.)");
 
 class TSSAction {
 public:
@@ -54,8 +56,8 @@ private:
 
 class TSSPIAAdjAction : public TSSAction {
 public:
-    TSSPIAAdjAction(TSSActionType aType, DateTime aDate, double aIncome, int aMonthsEarly)
-        : TSSAction(aType, aDate, aIncome, aMonthsEarly) {}
+    TSSPIAAdjAction(TSSActionType aType, DateTime aDate, double aIncome, int aMonthsEarly) : TSSAction(aType, aDate, aIncome, aMonthsEarly)
+    {}
     explicit TSSPIAAdjAction(const TSSAction& aAction) : TSSAction(aAction) { Assign(aAction); }
     void Assign(const TSSAction& aAction) override;
     std::unique_ptr<TSSAction> Clone() const override { return std::make_unique<TSSPIAAdjAction>(*this); }

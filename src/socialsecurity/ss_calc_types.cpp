@@ -27,44 +27,22 @@ QString SSIncomeYearsName(int index)
 TDateRec TDateRec::FromDate(DateTime date)
 {
     const auto ymd = DecodeDate(date);
-    return TDateRec{static_cast<std::uint16_t>(ymd.year), static_cast<std::uint16_t>(ymd.month),
-                    static_cast<std::uint16_t>(ymd.day)};
+    return TDateRec{static_cast<std::uint16_t>(ymd.year), static_cast<std::uint16_t>(ymd.month), static_cast<std::uint16_t>(ymd.day)};
 }
 
-TDateRec TDateRec::FromText(const QString& text)
-{
-    return FromDate(DateFromInvariantString(text));
-}
+TDateRec TDateRec::FromText(const QString& text) { return FromDate(DateFromInvariantString(text)); }
 
-DateTime TDateRec::ToDate() const
-{
-    return EncodeDate(year, month, day);
-}
+DateTime TDateRec::ToDate() const { return EncodeDate(year, month, day); }
 
-TDateRec TDateRec::AddDay(int days) const
-{
-    return FromDate(ToDate() + days);
-}
+TDateRec TDateRec::AddDay(int days) const { return FromDate(ToDate() + days); }
 
-TDateRec TDateRec::AddMonth(int months) const
-{
-    return FromDate(core::IncMonth(ToDate(), months));
-}
+TDateRec TDateRec::AddMonth(int months) const { return FromDate(core::IncMonth(ToDate(), months)); }
 
-TDateRec TDateRec::AddYear(int years) const
-{
-    return AddMonth(12 * years);
-}
+TDateRec TDateRec::AddYear(int years) const { return AddMonth(12 * years); }
 
-DateTime MinDateOfBirth()
-{
-    return EncodeDate(1920, 1, 1);
-}
+DateTime MinDateOfBirth() { return EncodeDate(1920, 1, 1); }
 
-DateTime MaxDateOfBirth()
-{
-    return EncodeDate(2009, 1, 1);
-}
+DateTime MaxDateOfBirth() { return EncodeDate(2009, 1, 1); }
 
 int SSBirthYearOf(DateTime aDOB)
 {

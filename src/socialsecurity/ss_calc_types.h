@@ -2,12 +2,12 @@
 // date record, the person selector and the base person with its date-of-birth values.
 #pragma once
 
-#include "core/shared_enums.h"
-
 #include "core/date_time.h"
 #include "core/money.h"
+#include "core/shared_enums.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -83,32 +83,28 @@ enum class TSSBenefitMethod { ssbmProjectedValue, ssbmHistoricalIncome, ssbmMont
 enum class TSocialSecurityStartMethod { sssmNone, sssmRetireAge, sssmNoPenalty, sssmManualAge, sssmScenario };
 enum class TSocialSecurityValueMethod { ssvmCalculate, ssvmFRAValueFuture, ssvmFRAToday, ssvmSpecificValue };
 
-inline constexpr std::array<const char*, 3> SSCompareIncomeMethodNames = {
-    "Highest Lifetime Income", "Highest Present Value", "Highest Lump-Sum Investment"};
-inline constexpr std::array<const char*, 5> SSCOLAMethodNames = {
-    "10 Year Average", "20 Year Average", "30 Year Average", "No Inflation", "Custom"};
-inline constexpr std::array<const char*, 5> ScenarioFrequencyNames = {
-    "Smart Select", "Monthly", "Quarterly", "Semiannually", "Annually"};
+inline constexpr std::array<const char*, 3> SSCompareIncomeMethodNames = {"Highest Lifetime Income", "Highest Present Value",
+                                                                          "Highest Lump-Sum Investment"};
+inline constexpr std::array<const char*, 5> SSCOLAMethodNames = {"10 Year Average", "20 Year Average", "30 Year Average", "No Inflation",
+                                                                 "Custom"};
+inline constexpr std::array<const char*, 5> ScenarioFrequencyNames = {"Smart Select", "Monthly", "Quarterly", "Semiannually", "Annually"};
 inline constexpr std::array<const char*, 3> SSScenarioGroupingNames = {"None", "Client Age", "Spouse Age"};
 inline constexpr std::array<const char*, 2> SSLeftAxisTypeNames = {"Average Monthly Income", "Annual Income"};
-inline constexpr std::array<const char*, 4> SSBenefitMethodNames = {
-    "Estimated Benefit", "Historical Income", "Currently Receiving Benefits", "No Benefit"};
+inline constexpr std::array<const char*, 4> SSBenefitMethodNames = {"Estimated Benefit", "Historical Income",
+                                                                    "Currently Receiving Benefits", "No Benefit"};
 inline constexpr std::array<const char*, 5> SocialSecurityStartMethodNames = {
-    "Do Not Calculate", "Retirement or 62 (Latter of)", "Age No Penalty Occurs", "Specified Age",
-    "Corvane Social Security Models"};
+    "Do Not Calculate", "Retirement or 62 (Latter of)", "Age No Penalty Occurs", "Specified Age", "Corvane Social Security Models"};
 inline constexpr std::array<const char*, 4> SocialSecurityValueMethodNames = {
-    "Calculate", "Value at Full Retirement Age", "Full Retirement Age Value in Today's Dollars",
-    "Specific Starting Value"};
-inline constexpr std::array<const char*, 4> SocialSecurityValueMethodShortNames = {
-    "Calculate", "Value at FRA", "FRA Value in Today's Dollars", "Starting Value"};
+    "Calculate", "Value at Full Retirement Age", "Full Retirement Age Value in Today's Dollars", "Specific Starting Value"};
+inline constexpr std::array<const char*, 4> SocialSecurityValueMethodShortNames = {"Calculate", "Value at FRA",
+                                                                                   "FRA Value in Today's Dollars", "Starting Value"};
 // Years of substantial earnings (20 or less ... 30 or more) and years of income averaged (10 ... 35).
 QString SSWEPYearsName(int index);
 QString SSIncomeYearsName(int index);
 constexpr int SSWEPYearsNameCount = 11;
 constexpr int SSIncomeYearsNameCount = 26;
 
-template <typename E>
-constexpr int Ord(E value) { return static_cast<int>(value); }
+template <typename E> constexpr int Ord(E value) { return static_cast<int>(value); }
 
 struct TDateRec {
     std::uint16_t year = 0;

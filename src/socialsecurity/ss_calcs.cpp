@@ -22,8 +22,7 @@ using CS = TClientSpouse;
 
 namespace {
 const QString ReducedNote = QStringLiteral("(The benefit was reduced from %.0m to %.0m for filing before reaching FRA.)");
-const QString SpousalReducedNote =
-    QStringLiteral("(The spousal benefit was reduced from %.0m to %.0m for filing before reaching FRA.)");
+const QString SpousalReducedNote = QStringLiteral("(The spousal benefit was reduced from %.0m to %.0m for filing before reaching FRA.)");
 const QString SurvivorMinimumNote = QStringLiteral("(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)");
 
 int FrequencyMonths(TScenarioFrequency f)
@@ -40,8 +39,7 @@ int FrequencyMonths(TScenarioFrequency f)
 }
 } // namespace
 
-TSocialSecurityCalcs::TSocialSecurityCalcs(TSocialSecurityData* aData)
-    : data_(aData), currentYear_(YearOf(Clock::today()))
+TSocialSecurityCalcs::TSocialSecurityCalcs(TSocialSecurityData* aData) : data_(aData), currentYear_(YearOf(Clock::today()))
 {
     KeepFreedMemoryForReuse();
     HoldMonthRoom();
@@ -62,15 +60,9 @@ void TSocialSecurityCalcs::Init()
     saved_ = CreateScenarios();
 }
 
-std::unique_ptr<TSSGenScenarios> TSocialSecurityCalcs::CreateGenScenarios()
-{
-    return std::make_unique<TSSGenScenarios>();
-}
+std::unique_ptr<TSSGenScenarios> TSocialSecurityCalcs::CreateGenScenarios() { return std::make_unique<TSSGenScenarios>(); }
 
-std::unique_ptr<TSSScenarios> TSocialSecurityCalcs::CreateScenarios()
-{
-    return std::make_unique<TSSScenarios>();
-}
+std::unique_ptr<TSSScenarios> TSocialSecurityCalcs::CreateScenarios() { return std::make_unique<TSSScenarios>(); }
 
 std::unique_ptr<TSSScenario> TSocialSecurityCalcs::CreateScenario(DateTime aOrigClientDate, DateTime aOrigSpouseDate)
 {
@@ -113,8 +105,7 @@ void TSocialSecurityCalcs::DoGenerateScenarios()
                       withSpouse ? spouse.EarliestStartDate() : DateTime(), withSpouse ? spouse.Age70Date() : DateTime());
 }
 
-void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aClientEnd, DateTime aSpouseStart,
-                                             DateTime aSpouseEnd)
+void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aClientEnd, DateTime aSpouseStart, DateTime aSpouseEnd)
 {
     generationMoment_ = Clock::now();
     const TSSClient& client = data_->Client();
@@ -155,8 +146,7 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
     }
 }
 
-void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst,
-                                              DateTime aSpouseLast)
+void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst, DateTime aSpouseLast)
 {
     std::vector<DateTime> clientDates, spouseDates;
     for (DateTime d = aClientFirst; d <= aClientLast; d = NextScenarioDate(d, aClientLast))
@@ -176,7 +166,8 @@ void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aC
         rememberOwnBenefit(spouse, s);
     // A spousal benefit starts on the later of the two claiming dates: one of either list.
     for (const TSSPerson* person : {&client, &spouse}) {
-        const double spousal = data_->GetPerson(person == &client ? CS::csSpouse : CS::csClient).GetSpousalBenefit(*person, true).toDouble();
+        const double spousal =
+            data_->GetPerson(person == &client ? CS::csSpouse : CS::csClient).GetSpousalBenefit(*person, true).toDouble();
         if (spousal > 0)
             for (const auto* dates : {&clientDates, &spouseDates})
                 for (DateTime d : *dates)
@@ -226,8 +217,8 @@ void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast)
     }
 }
 
-TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2,
-                                                                                 DateTime aD1, DateTime aD2) const
+TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1,
+                                                                                   DateTime aD2) const
 {
     const TSSPerson& p1 = data_->GetPerson(aP1);
     const TSSPerson& p2 = data_->GetPerson(aP2);
@@ -248,8 +239,8 @@ void TSocialSecurityCalcs::AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP
     KeepScenario(PrepareCoupleScenario(aP1, aP2, aD1, aD2));
 }
 
-void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate,
-                                            TClientSpouse aPerson, DateTime aDate) const
+void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson,
+                                            DateTime aDate) const
 {
     const TSSPerson& other = data_->GetPerson(aOther);
     const TSSPerson& person = data_->GetPerson(aPerson);
@@ -285,8 +276,9 @@ void TSocialSecurityCalcs::rememberSpousalClaim(const TSSPerson& aPerson, DateTi
 TSocialSecurityCalcs::OwnClaim TSocialSecurityCalcs::OwnClaimAt(const TSSPerson& aPerson, DateTime aDate) const
 {
     OwnClaim c;
-    const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, c.monthsAdj)
-                                                                         : aPerson.CalcFromHistoricalIncome(aDate, aDate, c.monthsAdj);
+    const Money amount = aPerson.BenefitMethod == B::ssbmProjectedValue
+                             ? aPerson.CalcMonthlyBenefitAtDate(aPerson.PIA(), aDate, c.monthsAdj)
+                             : aPerson.CalcFromHistoricalIncome(aDate, aDate, c.monthsAdj);
     c.amount = amount.toDouble();
     const double pia = aPerson.PIA().toDouble();
     // At full retirement age the benefit is the PIA in whole dollars, which is no reduction.
@@ -295,8 +287,7 @@ TSocialSecurityCalcs::OwnClaim TSocialSecurityCalcs::OwnClaimAt(const TSSPerson&
     return c;
 }
 
-TSocialSecurityCalcs::SpousalClaim TSocialSecurityCalcs::SpousalClaimAt(const TSSPerson& aPerson, DateTime aDate,
-                                                                        double aSpousal) const
+TSocialSecurityCalcs::SpousalClaim TSocialSecurityCalcs::SpousalClaimAt(const TSSPerson& aPerson, DateTime aDate, double aSpousal) const
 {
     SpousalClaim c;
     c.spousal = aSpousal;
@@ -335,12 +326,13 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(const TSSPerson
     return action;
 }
 
-std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate,
-                                                                     double aSpousal, double aOwn) const
+std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate, double aSpousal,
+                                                                     double aOwn) const
 {
     const auto cached = spousalClaims_.find(std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber()));
-    const SpousalClaim claim =
-        cached != spousalClaims_.end() && cached->second.spousal == aSpousal ? cached->second : SpousalClaimAt(aPerson, aDate, aSpousal);
+    const SpousalClaim claim = cached != spousalClaims_.end() && cached->second.spousal == aSpousal
+                                   ? cached->second
+                                   : SpousalClaimAt(aPerson, aDate, aSpousal);
     auto action = std::make_unique<TSSAction>(T::ssaSpousal, aDate, aSpousal - claim.reduction + aOwn, claim.monthsEarly);
     action->DisplayIncome = claim.displayIncome;
     if (!claim.note.isEmpty())
@@ -406,10 +398,7 @@ void TSocialSecurityCalcs::KeepScenario(PreparedScenario aPrepared)
     generated_->Add(std::move(aPrepared.scenario), aPrepared.matchKey);
 }
 
-void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario)
-{
-    KeepScenario(Prepare(std::move(aScenario)));
-}
+void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) { KeepScenario(Prepare(std::move(aScenario))); }
 
 void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
 {
@@ -528,10 +517,11 @@ void TSocialSecurityCalcs::UpdateQuickSelectScenarios()
             const Q type = strategy->SelectType();
             if (strategy->RequiresSpouse() && !data_->IncludeSpouse)
                 continue;
-            if ((type == Q::qstHighestReal || type == Q::qstLowestReal) && data_->CalcAnalysis != TSSCompareIncomeMethod::sscaTimeValueMoney)
+            if ((type == Q::qstHighestReal || type == Q::qstLowestReal) &&
+                data_->CalcAnalysis != TSSCompareIncomeMethod::sscaTimeValueMoney)
                 continue;
-            if ((type == Q::qstHighestInvestment || type == Q::qstLowestInvestment)
-                && data_->CalcAnalysis != TSSCompareIncomeMethod::sscaLumpSumInvestment)
+            if ((type == Q::qstHighestInvestment || type == Q::qstLowestInvestment) &&
+                data_->CalcAnalysis != TSSCompareIncomeMethod::sscaLumpSumInvestment)
                 continue;
             if (strategy->Compare(scenario))
                 strategy->Tag = i;

@@ -61,7 +61,7 @@ private:
     struct PreparedScenario {
         std::unique_ptr<TSSScenario> scenario;
         bool hasErrors = false;
-        std::size_t matchKey = 0;  // its ScenarioMatchKey
+        std::size_t matchKey = 0; // its ScenarioMatchKey
     };
     PreparedScenario Prepare(std::unique_ptr<TSSScenario> aScenario) const;
     // Adds it unless it has errors or the list holds its match (in the order of the calls).
@@ -69,8 +69,7 @@ private:
     void GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst, DateTime aSpouseLast);
     PreparedScenario PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2) const;
     void AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2);
-    void AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson,
-                          DateTime aDate) const;
+    void AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson, DateTime aDate) const;
     // What claiming on a date gives a person, with the note of its reduction.
     struct OwnClaim {
         double amount = 0;

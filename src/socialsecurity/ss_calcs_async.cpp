@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -121,13 +122,14 @@ private:
         state_[static_cast<std::size_t>(i)].store(Done, std::memory_order_seq_cst);
         doneCount_.fetch_add(1, std::memory_order_seq_cst);
         if (waiting_.load(std::memory_order_seq_cst) > 0) {
-            { std::lock_guard lock(mutex_); }
+            {
+                std::lock_guard lock(mutex_);
+            }
             done_.notify_all();
         }
     }
 
-    template <class Ready>
-    void WaitUntil(Ready aReady)
+    template <class Ready> void WaitUntil(Ready aReady)
     {
         std::unique_lock lock(mutex_);
         waiting_.fetch_add(1, std::memory_order_seq_cst);
@@ -174,10 +176,7 @@ void TSSScenarioAsync::RunTask(TSSGenScenariosAsync* aOwner)
         aOwner->TaskEnded(failed);
 }
 
-bool TSSScenarioAsync::AsyncFinished() const
-{
-    return !batch_ || batch_->Finished(batchIndex_);
-}
+bool TSSScenarioAsync::AsyncFinished() const { return !batch_ || batch_->Finished(batchIndex_); }
 
 void TSSScenarioAsync::AsyncWaitFor()
 {
@@ -191,10 +190,7 @@ QString TSSScenarioAsync::CalcError() const
     return error_;
 }
 
-TSSGenScenariosAsync::~TSSGenScenariosAsync()
-{
-    StopBatch();
-}
+TSSGenScenariosAsync::~TSSGenScenariosAsync() { StopBatch(); }
 
 void TSSGenScenariosAsync::CalculateAll()
 {
@@ -302,10 +298,7 @@ QString TSSGenScenariosAsync::FirstError() const
     return QString();
 }
 
-TSSCalcsAsync::TSSCalcsAsync(TSocialSecurityData* aData) : TSocialSecurityCalcs(aData), mainThread_(std::make_unique<QObject>())
-{
-    Init();
-}
+TSSCalcsAsync::TSSCalcsAsync(TSocialSecurityData* aData) : TSocialSecurityCalcs(aData), mainThread_(std::make_unique<QObject>()) { Init(); }
 
 TSSCalcsAsync::~TSSCalcsAsync()
 {
@@ -316,10 +309,7 @@ TSSCalcsAsync::~TSSCalcsAsync()
     WaitForCalcs();
 }
 
-std::unique_ptr<TSSGenScenarios> TSSCalcsAsync::CreateGenScenarios()
-{
-    return std::make_unique<TSSGenScenariosAsync>();
-}
+std::unique_ptr<TSSGenScenarios> TSSCalcsAsync::CreateGenScenarios() { return std::make_unique<TSSGenScenariosAsync>(); }
 
 std::unique_ptr<TSSScenario> TSSCalcsAsync::CreateScenario(DateTime aOrigClientDate, DateTime aOrigSpouseDate)
 {
@@ -377,7 +367,8 @@ void TSSCalcsAsync::GenerateScenariosAsync()
         }
         // The hand-over does not wait: a main thread that is stopping this run waits for this
         // task, and the run number tells a late hand-over that its run is gone.
-        QMetaObject::invokeMethod(mainThread_.get(), [this, run] { StartCalculation(run); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            mainThread_.get(), [this, run] { StartCalculation(run); }, Qt::QueuedConnection);
     });
 }
 
@@ -420,8 +411,8 @@ void TSSCalcsAsync::GenerateScenariosQuick()
     }
 }
 
-void TSSCalcsAsync::RunQuickWindow(TScenarioFrequency aFrequency, DateTime aClientFrom, DateTime aClientTo,
-                                   DateTime aSpouseFrom, DateTime aSpouseTo)
+void TSSCalcsAsync::RunQuickWindow(TScenarioFrequency aFrequency, DateTime aClientFrom, DateTime aClientTo, DateTime aSpouseFrom,
+                                   DateTime aSpouseTo)
 {
     const TScenarioFrequency saved = data_->ScenarioFreq;
     struct Restore {
@@ -523,15 +514,9 @@ void TSSCalcsAsync::WaitForCalcs()
         generate_.waitForFinished();
 }
 
-bool TSSCalcsAsync::RanOutOfMemory() const
-{
-    return const_cast<TSSCalcsAsync*>(this)->AsyncScenarios().RanOutOfMemory();
-}
+bool TSSCalcsAsync::RanOutOfMemory() const { return const_cast<TSSCalcsAsync*>(this)->AsyncScenarios().RanOutOfMemory(); }
 
-int TSSCalcsAsync::CalculatingPercent() const
-{
-    return const_cast<TSSCalcsAsync*>(this)->AsyncScenarios().CalculatingPercent();
-}
+int TSSCalcsAsync::CalculatingPercent() const { return const_cast<TSSCalcsAsync*>(this)->AsyncScenarios().CalculatingPercent(); }
 
 TSSCalcPoller::TSSCalcPoller(TSSCalcsAsync& aCalcs, std::function<void(const QString&)> aFinished, QObject* aParent)
     : QObject(aParent), calcs_(aCalcs), finished_(std::move(aFinished))
@@ -540,10 +525,7 @@ TSSCalcPoller::TSSCalcPoller(TSSCalcsAsync& aCalcs, std::function<void(const QSt
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
 }
 
-void TSSCalcPoller::Start()
-{
-    timer_.start();
-}
+void TSSCalcPoller::Start() { timer_.start(); }
 
 void TSSCalcPoller::Poll()
 {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -102,14 +103,13 @@ private:
     void GenerateScenariosAsync();
     void StartCalculation(int aRun);
     void GenerateScenariosQuick();
-    void RunQuickWindow(TScenarioFrequency aFrequency, DateTime aClientFrom, DateTime aClientTo, DateTime aSpouseFrom,
-                        DateTime aSpouseTo);
+    void RunQuickWindow(TScenarioFrequency aFrequency, DateTime aClientFrom, DateTime aClientTo, DateTime aSpouseFrom, DateTime aSpouseTo);
     void RunAroundScenario(const TSSScenario& aScenario, TScenarioFrequency aFrequency, int aDays);
     void RefineUntilStable(TScenarioFrequency aFrequency, int aDays);
     void SetError(const QString& aError);
     void FinishRun();
 
-    std::unique_ptr<QObject> mainThread_;  // context of hand-overs to the main thread
+    std::unique_ptr<QObject> mainThread_; // context of hand-overs to the main thread
     QFuture<void> generate_;
     bool generateStarted_ = false;
     // Calculating has answered false since the last run started (main thread only).

@@ -16,25 +16,16 @@ using db::TDataSetState;
 namespace {
 const QString Table = QStringLiteral("SocialSecurityInfo");
 
-bool Flag(db::TDBDataset& ds, const QString& name)
-{
-    return ds.FieldByName(name).AsString() == QLatin1String("T");
-}
+bool Flag(db::TDBDataset& ds, const QString& name) { return ds.FieldByName(name).AsString() == QLatin1String("T"); }
 
 void SetFlag(db::TDBDataset& ds, const QString& name, bool value)
 {
     ds.FieldByName(name).SetAsString(value ? QStringLiteral("T") : QStringLiteral("F"));
 }
 
-double ClampAge(double age)
-{
-    return std::clamp(age, 62.0, 110.0);
-}
+double ClampAge(double age) { return std::clamp(age, 62.0, 110.0); }
 
-template <typename E> E EnumFrom(int value, int count)
-{
-    return value >= 0 && value < count ? static_cast<E>(value) : static_cast<E>(0);
-}
+template <typename E> E EnumFrom(int value, int count) { return value >= 0 && value < count ? static_cast<E>(value) : static_cast<E>(0); }
 } // namespace
 
 namespace {
@@ -45,20 +36,13 @@ std::unique_ptr<TdmSocialSecData>& TheStore()
 }
 } // namespace
 
-TdmSocialSecData* dmSocialSecData()
-{
-    return TheStore().get();
-}
+TdmSocialSecData* dmSocialSecData() { return TheStore().get(); }
 
-void InstallSocialSecData(std::unique_ptr<TdmSocialSecData> aStore)
-{
-    TheStore() = std::move(aStore);
-}
+void InstallSocialSecData(std::unique_ptr<TdmSocialSecData> aStore) { TheStore() = std::move(aStore); }
 
 TdmSocialSecData::TdmSocialSecData(db::TDBAccess& aDB, ISSClientSource& aClient, ISSSettingsSource& aSettings)
     : db_(aDB), client_(aClient), settings_(aSettings)
-{
-}
+{}
 
 TdmSocialSecData::~TdmSocialSecData() = default;
 
@@ -130,7 +114,7 @@ void TdmSocialSecData::LoadClient(MemIni* aIF)
         aIF->SetText(dataset_->FieldByName(QStringLiteral("Data")).AsString());
     }
     for (const QString& name : {QStringLiteral("ClientHasExSpouseBenes"), QStringLiteral("ClientHasWidowBenes"),
-                               QStringLiteral("ClientPensionIncCompound"), QStringLiteral("SpousePensionIncCompound")}) {
+                                QStringLiteral("ClientPensionIncCompound"), QStringLiteral("SpousePensionIncCompound")}) {
         if (dataset_->FieldByName(name).IsNull()) {
             EnsureEditing();
             SetFlag(*dataset_, name, false);

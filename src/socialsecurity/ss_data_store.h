@@ -7,6 +7,7 @@
 #include "socialsecurity/ss_scenarios.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -93,7 +94,7 @@ private:
     TSocialSecurityData data_;
     int nextSaveID_ = 1;
     std::vector<TSSRetainedScenario> retained_;
-    core::MemIni retainedIni_;  // the retained sections as they were stored
+    core::MemIni retainedIni_; // the retained sections as they were stored
 };
 
 // The process-wide data store of the active client. The shell installs it once the database access

@@ -37,14 +37,12 @@ QString TSSDescriptionCSSeparate::GetAgeDescription(int aYears, int aMonths)
 
 QString TSSDescriptionCSSeparate::GetActionDescription(const TSSAction& a)
 {
-    const QString age = GetAgeDescription(a.Years, a.Months) + QStringLiteral(" (")
-                        + FormatDateTime(QStringLiteral("mmm yyyy"), a.Date()) + QLatin1Char(')');
+    const QString age = GetAgeDescription(a.Years, a.Months) + QStringLiteral(" (") + FormatDateTime(QStringLiteral("mmm yyyy"), a.Date()) +
+                        QLatin1Char(')');
     const Money amount = ShownAmount(a);
     QString text;
     switch (a.ActionType) {
-    case TSSActionType::ssaFile:
-        text = Format("At %s file a standard application resulting in a benefit of %.0m.", {age, amount});
-        break;
+    case TSSActionType::ssaFile: text = Format("At %s file a standard application resulting in a benefit of %.0m.", {age, amount}); break;
     case TSSActionType::ssaSpousal: text = Format("At %s file for spousal benefits of %.0m.", {age, amount}); break;
     case TSSActionType::ssaFileSuspend: text = Format("At %s file and immediately suspend benefits.", {age}); break;
     case TSSActionType::ssaRestrictedApplication:
@@ -73,13 +71,13 @@ QString TSSDescriptionCSSeparate::GetActionsDescription(const TSSActions& aActio
     return parts.join(aActionBreak);
 }
 
-QString TSSDescriptionCSSeparate::GetDescription(const TSSActions& aClient, const QString& aClientName,
-                                                 const TSSActions* aSpouse, const QString& aSpouseName) const
+QString TSSDescriptionCSSeparate::GetDescription(const TSSActions& aClient, const QString& aClientName, const TSSActions* aSpouse,
+                                                 const QString& aSpouseName) const
 {
     if (!aSpouse)
         return GetActionsDescription(aClient, LineBreak);
-    return aClientName + LineBreak + GetActionsDescription(aClient, LineBreak) + LineBreak + LineBreak + aSpouseName
-           + LineBreak + GetActionsDescription(*aSpouse, LineBreak);
+    return aClientName + LineBreak + GetActionsDescription(aClient, LineBreak) + LineBreak + LineBreak + aSpouseName + LineBreak +
+           GetActionsDescription(*aSpouse, LineBreak);
 }
 
 QString TSSDescriptionCSTogether::GetTogetherActionDescription(const TSSAction& a, const QString& aName)
@@ -91,18 +89,12 @@ QString TSSDescriptionCSTogether::GetTogetherActionDescription(const TSSAction& 
     case TSSActionType::ssaFile:
         text = Format("%s files a standard application resulting in a benefit of %.0m at age %s.", {aName, amount, age});
         break;
-    case TSSActionType::ssaSpousal:
-        text = Format("%s files for spousal benefits of %.0m at age %s.", {aName, amount, age});
-        break;
-    case TSSActionType::ssaFileSuspend:
-        text = Format("%s file and immediately suspends benefits at age %s.", {aName, age});
-        break;
+    case TSSActionType::ssaSpousal: text = Format("%s files for spousal benefits of %.0m at age %s.", {aName, amount, age}); break;
+    case TSSActionType::ssaFileSuspend: text = Format("%s file and immediately suspends benefits at age %s.", {aName, age}); break;
     case TSSActionType::ssaRestrictedApplication:
         text = Format("%s files a restricted application resulting in a spousal benefit of %.0m at age %s.", {aName, amount, age});
         break;
-    case TSSActionType::ssaSurvivor:
-        text = Format("%s files for a survivor benefit of %.0m at age %s.", {aName, amount, age});
-        break;
+    case TSSActionType::ssaSurvivor: text = Format("%s files for a survivor benefit of %.0m at age %s.", {aName, amount, age}); break;
     default: break;
     }
     for (const QString& note : a.Notes)
@@ -110,8 +102,8 @@ QString TSSDescriptionCSTogether::GetTogetherActionDescription(const TSSAction& 
     return text;
 }
 
-QString TSSDescriptionCSTogether::GetDescription(const TSSActions& aClient, const QString& aClientName,
-                                                 const TSSActions* aSpouse, const QString& aSpouseName) const
+QString TSSDescriptionCSTogether::GetDescription(const TSSActions& aClient, const QString& aClientName, const TSSActions* aSpouse,
+                                                 const QString& aSpouseName) const
 {
     QString result;
     auto append = [&](const QString& sentence) {
@@ -158,13 +150,13 @@ QString TSSDescriptionShort::GetActionsDescription(const TSSActions& aActions)
     return parts.join(QStringLiteral(", "));
 }
 
-QString TSSDescriptionShort::GetDescription(const TSSActions& aClient, const QString& aClientName,
-                                            const TSSActions* aSpouse, const QString& aSpouseName) const
+QString TSSDescriptionShort::GetDescription(const TSSActions& aClient, const QString& aClientName, const TSSActions* aSpouse,
+                                            const QString& aSpouseName) const
 {
     if (!aSpouse)
         return GetActionsDescription(aClient);
-    return aClientName + QLatin1Char(' ') + GetActionsDescription(aClient) + QStringLiteral("; ") + aSpouseName
-           + QLatin1Char(' ') + GetActionsDescription(*aSpouse);
+    return aClientName + QLatin1Char(' ') + GetActionsDescription(aClient) + QStringLiteral("; ") + aSpouseName + QLatin1Char(' ') +
+           GetActionsDescription(*aSpouse);
 }
 
 TSSDescriptions::TSSDescriptions()
@@ -188,8 +180,8 @@ const TSSDescriptions& SSDescriptions()
     return descriptions;
 }
 
-QString GetSSDescription(TSSDescriptionType aType, const TSSActions& aClient, const QString& aClientName,
-                         const QString& aSpouseName, const TSSActions* aSpouse)
+QString GetSSDescription(TSSDescriptionType aType, const TSSActions& aClient, const QString& aClientName, const QString& aSpouseName,
+                         const TSSActions* aSpouse)
 {
     const ISSDescription* d = SSDescriptions().ByType(aType);
     return d ? d->GetDescription(aClient, aClientName, aSpouse, aSpouseName) : QString();

@@ -5,6 +5,7 @@
 #include "socialsecurity/ss_actions.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,7 @@ private:
 // The program's one list of wordings.
 const TSSDescriptions& SSDescriptions();
 
-QString GetSSDescription(TSSDescriptionType aType, const TSSActions& aClient, const QString& aClientName,
-                         const QString& aSpouseName, const TSSActions* aSpouse);
+QString GetSSDescription(TSSDescriptionType aType, const TSSActions& aClient, const QString& aClientName, const QString& aSpouseName,
+                         const TSSActions* aSpouse);
 
 } // namespace qarn::socialsecurity

@@ -15,7 +15,7 @@ namespace {
 constexpr int LastWageIndexYear = 2024;
 constexpr double WageIndexGrowth = 1.031986;
 constexpr int ComputationYears = 35;
-}
+} // namespace
 
 Money AvgWageForYear(int aYear)
 {
@@ -29,10 +29,7 @@ Money AvgWageForYear(int aYear)
     return Money::fromDouble(std::nearbyint(base * std::pow(static_cast<long double>(WageIndexGrowth), aYear - LastWageIndexYear)));
 }
 
-TSSAnnualEarnings::TSSAnnualEarnings(const TSSBasePerson* aPerson)
-    : person_(aPerson)
-{
-}
+TSSAnnualEarnings::TSSAnnualEarnings(const TSSBasePerson* aPerson) : person_(aPerson) {}
 
 int TSSAnnualEarnings::PrevYear() const
 {
@@ -120,8 +117,7 @@ int TSSAnnualEarnings::IndexByYear(int aYear) const
                 return static_cast<int>(i);
         return -1;
     }
-    auto it = std::lower_bound(items_.begin(), items_.end(), aYear,
-                               [](const auto& item, int year) { return item->Year < year; });
+    auto it = std::lower_bound(items_.begin(), items_.end(), aYear, [](const auto& item, int year) { return item->Year < year; });
     if (it == items_.end() || (*it)->Year != aYear)
         return -1;
     return static_cast<int>(it - items_.begin());
@@ -166,8 +162,8 @@ Money TSSAnnualEarnings::CalcIncomeByYear(int aYear) const
 {
     if (!lastIncome_ || lastIncome_->Year >= aYear || lastIncome_->Year < PrevYear())
         return Money();
-    const long double grown = lastIncome_->SSEarnings.toExtended()
-                              * std::pow(static_cast<long double>(effectiveCOLA_), aYear - lastIncome_->Year);
+    const long double grown = lastIncome_->SSEarnings.toExtended() *
+                              std::pow(static_cast<long double>(effectiveCOLA_), aYear - lastIncome_->Year);
     return Money::fromDouble(std::nearbyint(grown));
 }
 
@@ -234,8 +230,7 @@ Money TSSAnnualEarnings::CalcAvgIndexedMonthlyEarnings(DateTime aLastIncomeDate)
 
     AddProjectedYears();
     IndexEarnings();
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const auto& a, const auto& b) { return a->IndexedEarnings < b->IndexedEarnings; });
+    std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a->IndexedEarnings < b->IndexedEarnings; });
     const int lastYear = YearOf(aLastIncomeDate);
     const DateTime retireDate = person_ ? person_->RetireDate() : DateTime();
     const int retireYear = retireDate.serial() > 0 ? YearOf(retireDate) : 9999;

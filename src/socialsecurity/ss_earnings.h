@@ -12,7 +12,7 @@ namespace qarn::socialsecurity {
 class TSSAnnualIncome {
 public:
     int Year = 0;
-    Money SSEarnings = Money::fromUnits(-1);  // negative: no entry for the year
+    Money SSEarnings = Money::fromUnits(-1); // negative: no entry for the year
     Money AvgWage;
     double EarningsIndex = 0;
     Money IndexedEarnings;
@@ -37,7 +37,11 @@ public:
     int EndYear = 0;
     bool AdjustRetireYearIncome = true;
     double COLA() const { return cola_; }
-    void SetCOLA(double aValue) { cola_ = aValue; effectiveCOLA_ = 1 + aValue / 100; }
+    void SetCOLA(double aValue)
+    {
+        cola_ = aValue;
+        effectiveCOLA_ = 1 + aValue / 100;
+    }
     int PrevYear() const;
     const TSSAnnualIncome* LastIncomeItem() const { return lastIncome_; }
     bool HasEarnings() const;
@@ -72,7 +76,7 @@ private:
     std::vector<std::unique_ptr<TSSAnnualIncome>> items_;
     double cola_ = 0;
     double effectiveCOLA_ = 1;
-    mutable int prevYear_ = 0;  // found on first use: copies made in bulk need no clock
+    mutable int prevYear_ = 0; // found on first use: copies made in bulk need no clock
     int updating_ = 0;
     const TSSAnnualIncome* lastIncome_ = nullptr;
 };

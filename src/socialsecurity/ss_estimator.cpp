@@ -26,10 +26,7 @@ double Round4(double value) { return std::nearbyint(value * 10000) / 10000; }
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-TAIMECalculator::TAIMECalculator(TSSEstimator* aEstimator) : estimator_(aEstimator)
-{
-    person_.Earnings().AdjustRetireYearIncome = false;
-}
+TAIMECalculator::TAIMECalculator(TSSEstimator* aEstimator) : estimator_(aEstimator) { person_.Earnings().AdjustRetireYearIncome = false; }
 
 void TAIMECalculator::Assign(const TAIMECalculator& a)
 {
@@ -100,9 +97,7 @@ void TAIMECalculator::BuildEarnings()
 }
 
 // ---------------------------------------------------------------------------------------------
-TSSEstimator::TSSEstimator() : FAIMECalc(std::make_unique<TAIMECalculator>(this))
-{
-}
+TSSEstimator::TSSEstimator() : FAIMECalc(std::make_unique<TAIMECalculator>(this)) {}
 
 void TSSEstimator::Assign(const TSSEstimator& a)
 {
@@ -110,24 +105,52 @@ void TSSEstimator::Assign(const TSSEstimator& a)
         return;
     auto calc = std::move(FAIMECalc);
     // Every field, inputs and results alike; the owned calculator is copied into this one's.
-    FMonthsEarly = a.FMonthsEarly; FStartDate = a.FStartDate; FStartAge = a.FStartAge;
-    FPenaltyDollar = a.FPenaltyDollar; FPenaltyPercent = a.FPenaltyPercent; FMonthlyValue = a.FMonthlyValue;
-    FChanged = a.FChanged; FDOB = a.FDOB; FBirthYear = a.FBirthYear; FBirthDay = a.FBirthDay;
-    FStartMethod = a.FStartMethod; FAnnualIncome = a.FAnnualIncome; FRetireAgeInt = a.FRetireAgeInt;
-    FManualStartAge = a.FManualStartAge; FRetireMonth = a.FRetireMonth; FManualValue = a.FManualValue;
-    FValueMethod = a.FValueMethod; FPercentOfCalcValue = a.FPercentOfCalcValue; FRetireCOLA = a.FRetireCOLA;
-    FIncomeYears = a.FIncomeYears; FPreRetirePercentCOLA = a.FPreRetirePercentCOLA;
-    FPreRetirePercentCOLAEffective = a.FPreRetirePercentCOLAEffective; FRaises = a.FRaises;
-    FRaiseMethod = a.FRaiseMethod; FRaiseDayOfTheYear = a.FRaiseDayOfTheYear; FRaiseStartDate = a.FRaiseStartDate;
-    FUseMinimumRaise = a.FUseMinimumRaise; FMinimumAnnualRaise = a.FMinimumAnnualRaise;
-    FAdjustedStartAge = a.FAdjustedStartAge; FSSFullRetireAge = a.FSSFullRetireAge;
-    FSSFullRetireDate = a.FSSFullRetireDate; FAIME = a.FAIME; FPIA = a.FPIA; FMonthsDelayed = a.FMonthsDelayed;
+    FMonthsEarly = a.FMonthsEarly;
+    FStartDate = a.FStartDate;
+    FStartAge = a.FStartAge;
+    FPenaltyDollar = a.FPenaltyDollar;
+    FPenaltyPercent = a.FPenaltyPercent;
+    FMonthlyValue = a.FMonthlyValue;
+    FChanged = a.FChanged;
+    FDOB = a.FDOB;
+    FBirthYear = a.FBirthYear;
+    FBirthDay = a.FBirthDay;
+    FStartMethod = a.FStartMethod;
+    FAnnualIncome = a.FAnnualIncome;
+    FRetireAgeInt = a.FRetireAgeInt;
+    FManualStartAge = a.FManualStartAge;
+    FRetireMonth = a.FRetireMonth;
+    FManualValue = a.FManualValue;
+    FValueMethod = a.FValueMethod;
+    FPercentOfCalcValue = a.FPercentOfCalcValue;
+    FRetireCOLA = a.FRetireCOLA;
+    FIncomeYears = a.FIncomeYears;
+    FPreRetirePercentCOLA = a.FPreRetirePercentCOLA;
+    FPreRetirePercentCOLAEffective = a.FPreRetirePercentCOLAEffective;
+    FRaises = a.FRaises;
+    FRaiseMethod = a.FRaiseMethod;
+    FRaiseDayOfTheYear = a.FRaiseDayOfTheYear;
+    FRaiseStartDate = a.FRaiseStartDate;
+    FUseMinimumRaise = a.FUseMinimumRaise;
+    FMinimumAnnualRaise = a.FMinimumAnnualRaise;
+    FAdjustedStartAge = a.FAdjustedStartAge;
+    FSSFullRetireAge = a.FSSFullRetireAge;
+    FSSFullRetireDate = a.FSSFullRetireDate;
+    FAIME = a.FAIME;
+    FPIA = a.FPIA;
+    FMonthsDelayed = a.FMonthsDelayed;
     FBenefitAtFileDate = a.FBenefitAtFileDate;
     FAIMECalc = std::move(calc);
     FAIMECalc->Assign(*a.FAIMECalc);
 }
 
-void TSSEstimator::SetAnnualIncome(Money v) { if (CurrencyDiffers(v, FAnnualIncome)) { FAnnualIncome = v; MarkChanged(); } }
+void TSSEstimator::SetAnnualIncome(Money v)
+{
+    if (CurrencyDiffers(v, FAnnualIncome)) {
+        FAnnualIncome = v;
+        MarkChanged();
+    }
+}
 void TSSEstimator::SetDOB(DateTime v)
 {
     if (v == FDOB)
@@ -138,18 +161,63 @@ void TSSEstimator::SetDOB(DateTime v)
     FBirthDay = ymd.day;
     MarkChanged();
 }
-void TSSEstimator::SetRetireAgeInt(int v) { if (v != FRetireAgeInt) { FRetireAgeInt = v; MarkChanged(); } }
-void TSSEstimator::SetRetireMonth(int v) { if (v != FRetireMonth) { FRetireMonth = v; MarkChanged(); } }
-void TSSEstimator::SetStartMethod(TSocialSecurityStartMethod v) { if (v != FStartMethod) { FStartMethod = v; MarkChanged(); } }
-void TSSEstimator::SetValueMethod(TSocialSecurityValueMethod v) { if (v != FValueMethod) { FValueMethod = v; MarkChanged(); } }
-void TSSEstimator::SetManualStartAge(double v) { if (v != FManualStartAge) { FManualStartAge = v; MarkChanged(); } }
-void TSSEstimator::SetManualValue(Money v) { if (CurrencyDiffers(v, FManualValue)) { FManualValue = v; MarkChanged(); } }
+void TSSEstimator::SetRetireAgeInt(int v)
+{
+    if (v != FRetireAgeInt) {
+        FRetireAgeInt = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetRetireMonth(int v)
+{
+    if (v != FRetireMonth) {
+        FRetireMonth = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetStartMethod(TSocialSecurityStartMethod v)
+{
+    if (v != FStartMethod) {
+        FStartMethod = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetValueMethod(TSocialSecurityValueMethod v)
+{
+    if (v != FValueMethod) {
+        FValueMethod = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetManualStartAge(double v)
+{
+    if (v != FManualStartAge) {
+        FManualStartAge = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetManualValue(Money v)
+{
+    if (CurrencyDiffers(v, FManualValue)) {
+        FManualValue = v;
+        MarkChanged();
+    }
+}
 void TSSEstimator::SetPercentOfCalcValue(double v)
 {
     v = Round4(v);
-    if (std::fabs(v - FPercentOfCalcValue) > 0.01) { FPercentOfCalcValue = v; MarkChanged(); }
+    if (std::fabs(v - FPercentOfCalcValue) > 0.01) {
+        FPercentOfCalcValue = v;
+        MarkChanged();
+    }
 }
-void TSSEstimator::SetRetireCOLA(double v) { if (FloatsDiffer(v, FRetireCOLA)) { FRetireCOLA = v; MarkChanged(); } }
+void TSSEstimator::SetRetireCOLA(double v)
+{
+    if (FloatsDiffer(v, FRetireCOLA)) {
+        FRetireCOLA = v;
+        MarkChanged();
+    }
+}
 void TSSEstimator::SetPreRetirePercentCOLA(double v)
 {
     if (FloatsDiffer(v, FPreRetirePercentCOLA)) {
@@ -158,21 +226,63 @@ void TSSEstimator::SetPreRetirePercentCOLA(double v)
         MarkChanged();
     }
 }
-void TSSEstimator::SetRaises(double v) { if (FloatsDiffer(v, FRaises)) { FRaises = v; MarkChanged(); } }
-void TSSEstimator::SetRaiseMethod(TPreRetireRaiseMethod v) { if (v != FRaiseMethod) { FRaiseMethod = v; MarkChanged(); } }
-void TSSEstimator::SetRaiseStartDate(DateTime v) { if (v != FRaiseStartDate) { FRaiseStartDate = v; MarkChanged(); } }
-void TSSEstimator::SetRaiseDayOfTheYear(int v) { if (v != FRaiseDayOfTheYear) { FRaiseDayOfTheYear = v; MarkChanged(); } }
+void TSSEstimator::SetRaises(double v)
+{
+    if (FloatsDiffer(v, FRaises)) {
+        FRaises = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetRaiseMethod(TPreRetireRaiseMethod v)
+{
+    if (v != FRaiseMethod) {
+        FRaiseMethod = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetRaiseStartDate(DateTime v)
+{
+    if (v != FRaiseStartDate) {
+        FRaiseStartDate = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetRaiseDayOfTheYear(int v)
+{
+    if (v != FRaiseDayOfTheYear) {
+        FRaiseDayOfTheYear = v;
+        MarkChanged();
+    }
+}
 void TSSEstimator::SetAdjustedStartAge(double v)
 {
     v = Round4(v);
-    if (std::fabs(v - FAdjustedStartAge) > 0.01) { FAdjustedStartAge = v; MarkChanged(); }
+    if (std::fabs(v - FAdjustedStartAge) > 0.01) {
+        FAdjustedStartAge = v;
+        MarkChanged();
+    }
 }
-void TSSEstimator::SetMinimumAnnualRaise(double v) { if (FloatsDiffer(v, FMinimumAnnualRaise)) { FMinimumAnnualRaise = v; MarkChanged(); } }
-void TSSEstimator::SetUseMinimumRaise(bool v) { if (v != FUseMinimumRaise) { FUseMinimumRaise = v; MarkChanged(); } }
+void TSSEstimator::SetMinimumAnnualRaise(double v)
+{
+    if (FloatsDiffer(v, FMinimumAnnualRaise)) {
+        FMinimumAnnualRaise = v;
+        MarkChanged();
+    }
+}
+void TSSEstimator::SetUseMinimumRaise(bool v)
+{
+    if (v != FUseMinimumRaise) {
+        FUseMinimumRaise = v;
+        MarkChanged();
+    }
+}
 void TSSEstimator::SetIncomeYears(int v)
 {
     v = std::clamp(v, 10, 35);
-    if (v != FIncomeYears) { FIncomeYears = v; MarkChanged(); }
+    if (v != FIncomeYears) {
+        FIncomeYears = v;
+        MarkChanged();
+    }
 }
 
 void TSSEstimator::EnsureCalculated()
@@ -181,15 +291,51 @@ void TSSEstimator::EnsureCalculated()
         Recalculate();
 }
 
-Money TSSEstimator::MonthlyValue() { EnsureCalculated(); return FMonthlyValue; }
-Money TSSEstimator::PenaltyDollar() { EnsureCalculated(); return FPenaltyDollar; }
-Money TSSEstimator::BenefitAtFileDate() { EnsureCalculated(); return FBenefitAtFileDate; }
-double TSSEstimator::PenaltyPercent() { EnsureCalculated(); return FPenaltyPercent; }
-double TSSEstimator::StartAge() { EnsureCalculated(); return FStartAge; }
-DateTime TSSEstimator::StartDate() { EnsureCalculated(); return FStartDate; }
-DateTime TSSEstimator::SSFullRetireDate() { EnsureCalculated(); return FSSFullRetireDate; }
-int TSSEstimator::MonthsEarly() { EnsureCalculated(); return FMonthsEarly; }
-int TSSEstimator::MonthsDelayed() { EnsureCalculated(); return FMonthsDelayed; }
+Money TSSEstimator::MonthlyValue()
+{
+    EnsureCalculated();
+    return FMonthlyValue;
+}
+Money TSSEstimator::PenaltyDollar()
+{
+    EnsureCalculated();
+    return FPenaltyDollar;
+}
+Money TSSEstimator::BenefitAtFileDate()
+{
+    EnsureCalculated();
+    return FBenefitAtFileDate;
+}
+double TSSEstimator::PenaltyPercent()
+{
+    EnsureCalculated();
+    return FPenaltyPercent;
+}
+double TSSEstimator::StartAge()
+{
+    EnsureCalculated();
+    return FStartAge;
+}
+DateTime TSSEstimator::StartDate()
+{
+    EnsureCalculated();
+    return FStartDate;
+}
+DateTime TSSEstimator::SSFullRetireDate()
+{
+    EnsureCalculated();
+    return FSSFullRetireDate;
+}
+int TSSEstimator::MonthsEarly()
+{
+    EnsureCalculated();
+    return FMonthsEarly;
+}
+int TSSEstimator::MonthsDelayed()
+{
+    EnsureCalculated();
+    return FMonthsDelayed;
+}
 
 void TSSEstimator::CalcSSFullRetireAgeYOB(int aYOB, int& aAge, int& aMonths)
 {
@@ -213,20 +359,22 @@ void TSSEstimator::CalcSSFullRetireAge(DateTime aDOB, int& aAge, int& aMonths)
     CalcSSFullRetireAgeYOB(SSBirthYearOf(aDOB), aAge, aMonths);
 }
 
-double TSSEstimator::CalcSSFullRetireAge(DateTime aDOB)
-{
-    return CalcSSFullRetireAgeYOB(SSBirthYearOf(aDOB));
-}
+double TSSEstimator::CalcSSFullRetireAge(DateTime aDOB) { return CalcSSFullRetireAgeYOB(SSBirthYearOf(aDOB)); }
 
 double TSSEstimator::GetAnnuaPostFRAAdjForBirthYear(int aBirthYear)
 {
     if (aBirthYear < 1933 || aBirthYear >= 3000)
         return 0;
-    if (aBirthYear <= 1934) return 0.055 / 12;
-    if (aBirthYear <= 1936) return 0.06 / 12;
-    if (aBirthYear <= 1938) return 0.065 / 12;
-    if (aBirthYear <= 1940) return 0.07 / 12;
-    if (aBirthYear <= 1942) return 0.075 / 12;
+    if (aBirthYear <= 1934)
+        return 0.055 / 12;
+    if (aBirthYear <= 1936)
+        return 0.06 / 12;
+    if (aBirthYear <= 1938)
+        return 0.065 / 12;
+    if (aBirthYear <= 1940)
+        return 0.07 / 12;
+    if (aBirthYear <= 1942)
+        return 0.075 / 12;
     return 2.0 / 300.0; // 8 % a year; the same double as the claiming engine's rate
 }
 
@@ -236,8 +384,7 @@ double TSSEstimator::CalcEarlyReductionPercent(int aMonthsEarly)
     return Round4(percent);
 }
 
-Money TSSEstimator::CalcSSIncome(int aAge62Year, double aEffectivePercentOfGrowth, Money aFactoredAvgIncome,
-                                 TSSPIACalcDetails& d)
+Money TSSEstimator::CalcSSIncome(int aAge62Year, double aEffectivePercentOfGrowth, Money aFactoredAvgIncome, TSSPIACalcDetails& d)
 {
     if (aAge62Year < SSConstsFirstYear)
         return Money();
@@ -284,8 +431,8 @@ DateTime FullRetireAttained(DateTime aDOB)
 }
 } // namespace
 
-void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIncome, double aNewAge,
-                                   DateTime& aNewStartDate, Money& aNewIncome)
+void TSSEstimator::CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIncome, double aNewAge, DateTime& aNewStartDate,
+                                   Money& aNewIncome)
 {
     if (aCurrAge < 62 || aCurrAge > 70 || aNewAge < 62 || aNewAge > 70) {
         aNewStartDate = DateTime();
@@ -321,8 +468,7 @@ void TSSEstimator::CalcStartDate()
     case TSocialSecurityStartMethod::sssmNoPenalty: age = std::min(std::max(FSSFullRetireAge, retireAge), 70.0); break;
     case TSocialSecurityStartMethod::sssmManualAge:
     case TSocialSecurityStartMethod::sssmScenario: age = std::min(std::max(FManualStartAge, 62.0), 70.0); break;
-    default:
-        throw EQARNError(QStringLiteral("undefined start method for Social Security: %1").arg(static_cast<int>(FStartMethod)));
+    default: throw EQARNError(QStringLiteral("undefined start method for Social Security: %1").arg(static_cast<int>(FStartMethod)));
     }
     const DateTime reached = CalculateDate(FDOB, age);
     if (age < 62 + 1.0 / 12)

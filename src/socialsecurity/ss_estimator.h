@@ -114,8 +114,8 @@ public:
     static Money CalcSSIncome(int aAge62Year, double aEffectivePercentOfGrowth, Money aFactoredAvgIncome,
                               TSSPIACalcDetails& aPIACalcDetails);
     static Money CalcSSIncome(int aAge62Year, Money aEffectivePercentOfGrowth, Money aFactoredAvgIncome);
-    static void CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIncome, double aNewAge,
-                                DateTime& aNewStartDate, Money& aNewIncome);
+    static void CalcAdjAgeValue(DateTime aDOB, double aCurrAge, Money aCurrIncome, double aNewAge, DateTime& aNewStartDate,
+                                Money& aNewIncome);
     static double Avg10YearCOLA();
     static double Avg20YearCOLA();
     static double Avg30YearCOLA();

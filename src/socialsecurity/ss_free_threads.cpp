@@ -3,6 +3,7 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>

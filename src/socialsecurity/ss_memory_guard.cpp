@@ -4,6 +4,9 @@
 #include "core/errors.h"
 
 #include <QString>
+
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -11,7 +14,6 @@
 #include <cstring>
 #include <malloc.h>
 #include <mutex>
-#include <unistd.h>
 
 namespace qarn::socialsecurity {
 
@@ -35,10 +37,7 @@ std::uint64_t ProcessResidentBytes()
     return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-std::uint64_t SSMemoryLimit()
-{
-    return limit.load();
-}
+std::uint64_t SSMemoryLimit() { return limit.load(); }
 
 void SetSSMemoryLimit(std::uint64_t aBytes)
 {

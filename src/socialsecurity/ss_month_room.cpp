@@ -1,14 +1,14 @@
 // Slabs of month records: cut per thread, counted per slab, kept for reuse while an engine exists.
 #include "socialsecurity/ss_month_room.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
-
-#include <sys/mman.h>
 
 namespace qarn::socialsecurity {
 
@@ -68,10 +68,7 @@ void* MapMonthSlabs(MonthSlabPool& aPool, std::size_t aCount)
     return reinterpret_cast<void*>(first);
 }
 
-void UnmapMonthSlab(MonthSlab* aSlab)
-{
-    munmap(aSlab, kMonthSlabBytes);
-}
+void UnmapMonthSlab(MonthSlab* aSlab) { munmap(aSlab, kMonthSlabBytes); }
 
 // A slab nobody uses, not yet set up.
 void* TakeMonthSlab()

@@ -10,9 +10,7 @@ namespace qarn::socialsecurity {
 
 using namespace qarn::core;
 
-TSSIncomeType::TSSIncomeType(TSSActionType aIncomeType, double aIncome) : IncomeType(aIncomeType), Income(aIncome)
-{
-}
+TSSIncomeType::TSSIncomeType(TSSActionType aIncomeType, double aIncome) : IncomeType(aIncomeType), Income(aIncome) {}
 
 void TSSIncomeTypes::Overflow::Create()
 {
@@ -101,20 +99,14 @@ double TSSIncomeTypes::AddMoreCollectingTypes(double aSum, TSSActionTypeSet& aTy
     return aSum;
 }
 
-TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate)
-{
-    SetDate(aPerson, aDate);
-}
+TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate) { SetDate(aPerson, aDate); }
 
 TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const YearMonthDay& aYmd)
 {
     SetDate(aPerson, aDate, aYmd);
 }
 
-void TSSMonthlyIncome::SetDate(const TSSBasePerson* aPerson, DateTime aDate)
-{
-    SetDate(aPerson, aDate, DecodeDate(aDate));
-}
+void TSSMonthlyIncome::SetDate(const TSSBasePerson* aPerson, DateTime aDate) { SetDate(aPerson, aDate, DecodeDate(aDate)); }
 
 void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate, const YearMonthDay& ymd)
 {
@@ -130,14 +122,12 @@ void TSSMonthlyIncome::SetDate(const TSSBasePerson* person_, DateTime aDate, con
             if (bm == ymd.month && bd == ymd.day)
                 age_ = ymd.year - by;
             else
-                age_ = ((ymd.year - by) * 360 + (ymd.month - bm) * 30 + Day30(ymd.year, ymd.month, ymd.day) - Day30(by, bm, bd))
-                       / 360.0;
+                age_ = ((ymd.year - by) * 360 + (ymd.month - bm) * 30 + Day30(ymd.year, ymd.month, ymd.day) - Day30(by, bm, bd)) / 360.0;
         } else {
             age_ = CalculateAge(aDate, person_->DOB());
         }
     }
 }
-
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(DateTime aDate, TSSActionType aIncomeType, double aIncome)
 {
@@ -269,8 +259,7 @@ int TSSMonthlyIncomes::IndexOfYearMonth(int aYear, int aMonth) const
                 return static_cast<int>(i);
         return -1;
     }
-    auto it = std::lower_bound(items_.begin(), items_.end(), key,
-                               [](const auto& m, int k) { return m.Year() * 12 + m.Month() < k; });
+    auto it = std::lower_bound(items_.begin(), items_.end(), key, [](const auto& m, int k) { return m.Year() * 12 + m.Month() < k; });
     if (it == items_.end() || it->Year() * 12 + it->Month() != key)
         return -1;
     return static_cast<int>(it - items_.begin());

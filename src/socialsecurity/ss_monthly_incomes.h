@@ -20,7 +20,7 @@ class TSSIncomeType {
 public:
     TSSIncomeType(TSSActionType aIncomeType = TSSActionType::ssaFile, double aIncome = 0);
     TSSActionType IncomeType;
-    double Income = 0;  // always positive
+    double Income = 0; // always positive
     // The signed share of the month's total: withholding counts negative.
     double IncomeAdder() const { return IncomeType == TSSActionType::ssaEarnedIncomeFRAAdj ? -Income : Income; }
     void AddIncome(double aIncome) { Income += aIncome; }
@@ -112,7 +112,8 @@ private:
     static constexpr int InlineCount = 3;
     TSSActionType TypeAt(int i) const
     {
-        return i < InlineCount ? static_cast<TSSActionType>(types_[static_cast<std::size_t>(i)]) : (*more_)[static_cast<std::size_t>(i - InlineCount)].IncomeType;
+        return i < InlineCount ? static_cast<TSSActionType>(types_[static_cast<std::size_t>(i)])
+                               : (*more_)[static_cast<std::size_t>(i - InlineCount)].IncomeType;
     }
     double IncomeAt(int i) const
     {
@@ -140,12 +141,10 @@ public:
     TSSMonthlyIncome(const TSSBasePerson* aPerson, DateTime aDate, const core::YearMonthDay& aYmd);
     explicit TSSMonthlyIncome(const TSSPaymentMonth& aMonth)
         : age_(aMonth.Age), dateInt_(aMonth.DateInt), year_(aMonth.Year), month_(aMonth.Month), day_(aMonth.Day)
-    {
-    }
+    {}
     TSSMonthlyIncome(const TSSPaymentMonth& aMonth, const TSSIncomeTypes& aIncomes)
         : age_(aMonth.Age), dateInt_(aMonth.DateInt), year_(aMonth.Year), month_(aMonth.Month), day_(aMonth.Day), incomes_(aIncomes)
-    {
-    }
+    {}
     TSSMonthlyIncome() = default;
     TSSPaymentMonth PaymentMonth() const { return {age_, dateInt_, year_, month_, day_}; }
     DateTime Date() const { return DateTime(static_cast<double>(dateInt_)); }
@@ -172,27 +171,16 @@ private:
 
 // The months' storage: cut from per-thread slabs (see ss_month_room.h); vectors built on it leave
 // the months' destruction to their owner.
-template <class T>
-struct TSSMonthStorage {
+template <class T> struct TSSMonthStorage {
     using value_type = T;
     using is_always_equal = std::true_type;
     static_assert(alignof(T) <= 16, "month room is aligned to 16 bytes");
     TSSMonthStorage() = default;
-    template <class U>
-    TSSMonthStorage(const TSSMonthStorage<U>&) noexcept
-    {
-    }
+    template <class U> TSSMonthStorage(const TSSMonthStorage<U>&) noexcept {}
     T* allocate(std::size_t n) { return static_cast<T*>(TakeMonthRoom(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { GiveBackMonthRoom(p, n * sizeof(T)); }
-    template <class U>
-    void destroy(U*) noexcept
-    {
-    }
-    template <class U>
-    bool operator==(const TSSMonthStorage<U>&) const noexcept
-    {
-        return true;
-    }
+    template <class U> void destroy(U*) noexcept {}
+    template <class U> bool operator==(const TSSMonthStorage<U>&) const noexcept { return true; }
 };
 
 class TSSMonthlyIncomes {

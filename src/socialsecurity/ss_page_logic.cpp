@@ -80,10 +80,7 @@ TSSPersonPageParts PersonPageParts(TSSBenefitMethod aMethod, bool aWEP, bool aGP
     return p;
 }
 
-QString PickLimitWarning()
-{
-    return QStringLiteral("Only %1 scenarios can be selected for comparison.").arg(SSMaxCompareScenarios);
-}
+QString PickLimitWarning() { return QStringLiteral("Only %1 scenarios can be selected for comparison.").arg(SSMaxCompareScenarios); }
 
 bool AssignSaveIDs(std::vector<TSSPickRecord>& aRecords, const std::function<int()>& aNextSaveID)
 {
@@ -110,8 +107,7 @@ bool AssignSaveIDs(std::vector<TSSPickRecord>& aRecords, const std::function<int
     return changed;
 }
 
-std::vector<int> InstantSelectPicks(const std::vector<int>& aTypesInOrder, const TSSQuickSelectManager& aManager,
-                                    int aAlreadyPicked)
+std::vector<int> InstantSelectPicks(const std::vector<int>& aTypesInOrder, const TSSQuickSelectManager& aManager, int aAlreadyPicked)
 {
     std::vector<int> picks;
     int count = aAlreadyPicked;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -42,12 +43,12 @@ struct TSSErrorText {
 TSSErrorText PersonErrorText(const TSSErrors& aErrors, TClientSpouse aCS);
 
 struct TSSPersonPageParts {
-    bool CalculatedPIALine = false;   // "Calculated Monthly Primary Insurance Amount (PIA) ..."
+    bool CalculatedPIALine = false; // "Calculated Monthly Primary Insurance Amount (PIA) ..."
     bool PIAEditor = false;
-    bool CalculatedBenefits = false;  // the age 62 / 70 amounts
+    bool CalculatedBenefits = false; // the age 62 / 70 amounts
     bool CurrentBenefit = false;
     bool Earnings = false;
-    bool PayInputs = false;           // pay periods, income per paycheck, raises
+    bool PayInputs = false; // pay periods, income per paycheck, raises
     bool WEPCheck = false;
     bool WEPYears = false;
     bool Pension = false;
@@ -71,8 +72,7 @@ struct TSSPickRecord {
 bool AssignSaveIDs(std::vector<TSSPickRecord>& aRecords, const std::function<int()>& aNextSaveID);
 
 // The instant selects in the order they were ticked, until the comparison holds the maximum.
-std::vector<int> InstantSelectPicks(const std::vector<int>& aTypesInOrder, const TSSQuickSelectManager& aManager,
-                                    int aAlreadyPicked);
+std::vector<int> InstantSelectPicks(const std::vector<int>& aTypesInOrder, const TSSQuickSelectManager& aManager, int aAlreadyPicked);
 bool InstantSelectEnabled(const TSSQuickSelectBase& aSelect, TSSCompareIncomeMethod aAnalysis, bool aIncludeSpouse);
 bool QuickSelectItemVisible(TSSQuickSelectType aType, TSSCompareIncomeMethod aAnalysis, bool aIncludeSpouse);
 // The quick-select menu's caption of a type, written for a menu ("&&" shows one "&").

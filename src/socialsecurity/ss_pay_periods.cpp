@@ -12,7 +12,7 @@ namespace {
 
 struct MonthDay {
     int month;
-    int day;  // 0: the month's last day
+    int day; // 0: the month's last day
 };
 
 std::vector<MonthDay> Schedule(int perYear, bool leap)

@@ -25,15 +25,9 @@ void TSSPensionIncomes::Assign(const TSSPensionIncomes& a)
     steps_ = a.steps_;
 }
 
-DateTime TSSPensionIncomes::StartDate() const
-{
-    return steps_.empty() ? DateTime() : steps_.front().Date;
-}
+DateTime TSSPensionIncomes::StartDate() const { return steps_.empty() ? DateTime() : steps_.front().Date; }
 
-DateTime TSSPensionIncomes::EndDate() const
-{
-    return steps_.empty() ? DateTime(-1) : steps_.back().Date;
-}
+DateTime TSSPensionIncomes::EndDate() const { return steps_.empty() ? DateTime(-1) : steps_.back().Date; }
 
 void TSSPensionIncomes::Add(DateTime aDate, Money aIncome)
 {

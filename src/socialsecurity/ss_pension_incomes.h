@@ -11,8 +11,8 @@ class TSSPerson;
 
 struct TSSPensionIncome {
     DateTime Date;
-    Money Income;        // monthly pension from Date
-    Money GPOReduction;  // two thirds of it
+    Money Income;       // monthly pension from Date
+    Money GPOReduction; // two thirds of it
 };
 
 class TSSPensionIncomes {
@@ -28,7 +28,7 @@ public:
     bool SubjectToGPO = false;
     int StartAge = 0;
     int StartMonth = 1;
-    double AnnualIncrease = 0;  // fraction a year
+    double AnnualIncrease = 0; // fraction a year
     bool IsCompounded = false;
     DateTime StartDate() const;
     DateTime EndDate() const;

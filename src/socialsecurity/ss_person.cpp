@@ -16,15 +16,10 @@ using namespace qarn::core;
 namespace {
 constexpr long double EarningsTestGrowth = 1.033045L;
 
-Money RoundToTens(Money value)
-{
-    return Money::fromDouble(std::nearbyint(value.toExtended() / 10) * 10);
-}
+Money RoundToTens(Money value) { return Money::fromDouble(std::nearbyint(value.toExtended() / 10) * 10); }
 } // namespace
 
-TSSPerson::TSSPerson(TClientSpouse aCS) : TSSPersonData(aCS), pension_(this)
-{
-}
+TSSPerson::TSSPerson(TClientSpouse aCS) : TSSPersonData(aCS), pension_(this) {}
 
 void TSSPerson::Assign(const TSSPerson& aPerson)
 {
@@ -73,15 +68,9 @@ void TSSClient::Assign(const TSSPerson& aPerson)
     }
 }
 
-DateTime TSSPerson::RetireDate() const
-{
-    return CalculateDateOfRetire(DOB(), RetireAge, RetireMonth);
-}
+DateTime TSSPerson::RetireDate() const { return CalculateDateOfRetire(DOB(), RetireAge, RetireMonth); }
 
-int TSSPerson::RetireYear() const
-{
-    return YearOf(RetireDate());
-}
+int TSSPerson::RetireYear() const { return YearOf(RetireDate()); }
 
 int TSSPerson::CurrentYear() const
 {
@@ -90,10 +79,7 @@ int TSSPerson::CurrentYear() const
     return currentYear_;
 }
 
-Money TSSPerson::BenefitAtFRA() const
-{
-    return SSBenefitRoundDown(pia_);
-}
+Money TSSPerson::BenefitAtFRA() const { return SSBenefitRoundDown(pia_); }
 
 bool TSSPerson::HasCalculatedBenefit() const
 {
@@ -155,9 +141,7 @@ void TSSPerson::Calculate()
             pia_ = calc.PIACalc();
             break;
         case TSSBenefitMethod::ssbmMonthlyIncome:
-        case TSSBenefitMethod::ssbmNone:
-            pia_ = Money();
-            break;
+        case TSSBenefitMethod::ssbmNone: pia_ = Money(); break;
         }
         if (HasCalculatedBenefit()) {
             calc.SetSSIncomeFRA(pia_);
@@ -185,10 +169,8 @@ Money TSSPerson::AnnualIncomeForYear(int aYear) const
     switch (BenefitMethod) {
     case TSSBenefitMethod::ssbmProjectedValue:
         return Income.AnnualIncome() * std::pow(static_cast<long double>(Income.RaiseFactor()), std::max(0, aYear - currentYear));
-    case TSSBenefitMethod::ssbmHistoricalIncome:
-        return const_cast<TSSAnnualEarnings&>(Earnings()).GetAnnualIncomeByYear(aYear);
-    default:
-        return Money();
+    case TSSBenefitMethod::ssbmHistoricalIncome: return const_cast<TSSAnnualEarnings&>(Earnings()).GetAnnualIncomeByYear(aYear);
+    default: return Money();
     }
 }
 
@@ -197,15 +179,14 @@ Money TSSPerson::IncomeBetweenDates(DateTime aStart, DateTime aEnd) const
     const int currentYear = CurrentYear();
     switch (BenefitMethod) {
     case TSSBenefitMethod::ssbmProjectedValue:
-        return Income.Income * (Income.GetPayPeriodsBetweenDate(aStart, aEnd)
-                                * std::pow(static_cast<long double>(Income.RaiseFactor()), std::max(0, YearOf(aStart) - currentYear)));
+        return Income.Income * (Income.GetPayPeriodsBetweenDate(aStart, aEnd) *
+                                std::pow(static_cast<long double>(Income.RaiseFactor()), std::max(0, YearOf(aStart) - currentYear)));
     case TSSBenefitMethod::ssbmHistoricalIncome: {
         const Money year = AnnualIncomeForYear(YearOf(aStart));
         const int months = GetMonthCount(aStart, aEnd) + 1;
         return Money::fromDouble(year.toExtended() / 12 * months);
     }
-    default:
-        return Money();
+    default: return Money();
     }
 }
 

@@ -33,19 +33,11 @@ void TSSErrors::GetPersonErrors(TClientSpouse aPerson, TSSErrors& aErrors) const
             aErrors.items_.push_back(e);
 }
 
-QString RoleName(TClientSpouse aCS)
-{
-    return aCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse");
-}
+QString RoleName(TClientSpouse aCS) { return aCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"); }
 
-TSSPersonData::TSSPersonData(TClientSpouse aCS) : cs_(aCS), earnings_(this)
-{
-}
+TSSPersonData::TSSPersonData(TClientSpouse aCS) : cs_(aCS), earnings_(this) {}
 
-QString TSSPersonData::GetFirstName() const
-{
-    return firstName_.isEmpty() ? RoleName(cs_) : firstName_;
-}
+QString TSSPersonData::GetFirstName() const { return firstName_.isEmpty() ? RoleName(cs_) : firstName_; }
 
 void TSSPersonData::Assign(const TSSPersonData& aPerson)
 {
@@ -73,18 +65,18 @@ void TSSPersonData::CheckData(TSSErrors& aErrors) const
 {
     const QString role = RoleName(cs_).toLower();
     if (!DOBValid()) {
-        QString text = DOB().serial() < 0 ? Format("The %s's DOB is not entered.", {role})
-                                          : Format("The %s' DOB is out of range.", {role});
+        QString text = DOB().serial() < 0 ? Format("The %s's DOB is not entered.", {role}) : Format("The %s' DOB is out of range.", {role});
         text += Format(" It must be between %s and %s.", {DateToStr(MinDateOfBirth()), DateToStr(MaxDateOfBirth())});
         aErrors.Add(cs_, text);
     }
     if (LifeExpectAge < 62)
         aErrors.Add(cs_, Format("The %s's life expectancy age must be at least %d.", {role, 62}));
-    const bool calculated = BenefitMethod == TSSBenefitMethod::ssbmProjectedValue
-                            || BenefitMethod == TSSBenefitMethod::ssbmHistoricalIncome;
+    const bool calculated = BenefitMethod == TSSBenefitMethod::ssbmProjectedValue ||
+                            BenefitMethod == TSSBenefitMethod::ssbmHistoricalIncome;
     if (DOBValid() && calculated && CalculateAge(DOB(), Clock::now()) >= 70) {
         aErrors.Add(cs_, Format("The %s is already age 70. Set the Benefit Method to Currently Receiving "
-                                "Benefits and enter the amount they are receiving.", {role}));
+                                "Benefits and enter the amount they are receiving.",
+                                {role}));
         return;
     }
     switch (BenefitMethod) {
@@ -102,8 +94,7 @@ void TSSPersonData::CheckData(TSSErrors& aErrors) const
         if (CurrAge() < 62)
             aErrors.Add(cs_, Format("The %s's age must be at least 62 years old to illustrate a current benefit.", {role}));
         break;
-    case TSSBenefitMethod::ssbmNone:
-        break;
+    case TSSBenefitMethod::ssbmNone: break;
     }
 }
 

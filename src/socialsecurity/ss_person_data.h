@@ -6,16 +6,21 @@
 #include "socialsecurity/ss_earnings.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::socialsecurity {
 
 class TSSPreRetireIncome {
 public:
-    Money Income;         // pay per pay period
+    Money Income; // pay per pay period
     int PayPerYear = 0;
     double Raises() const { return raises_; }
-    void SetRaises(double aValue) { raises_ = aValue; raiseFactor_ = 1 + aValue / 100; }
+    void SetRaises(double aValue)
+    {
+        raises_ = aValue;
+        raiseFactor_ = 1 + aValue / 100;
+    }
     double RaiseFactor() const { return raiseFactor_; }
     Money AnnualIncome() const { return Income * static_cast<long double>(PayPerYear); }
     int GetPayPeriodsBetweenDate(DateTime aStart, DateTime aEnd) const;

@@ -8,8 +8,7 @@ namespace qarn::socialsecurity {
 
 using namespace qarn::core;
 
-TSSPersonIncomeYear::TSSPersonIncomeYear(int aYear, bool aIsFRAYear, Money aIncome, Money aLoEarningsTest,
-                                         Money aHiEarningsTest)
+TSSPersonIncomeYear::TSSPersonIncomeYear(int aYear, bool aIsFRAYear, Money aIncome, Money aLoEarningsTest, Money aHiEarningsTest)
     : Year(aYear), IsFRAYear(aIsFRAYear), Income(aIncome), LoEarningsTest(aLoEarningsTest), HiEarningsTest(aHiEarningsTest)
 {
     EarningsAboveLoEarningsTest = std::max(Income - LoEarningsTest, Money());
@@ -24,8 +23,7 @@ TSSPersonIncomeYear::TSSPersonIncomeYear(int aYear, bool aIsFRAYear, Money aInco
     HasEarningsReduction = EarningsReduction > Money();
 }
 
-TSSPersonIncomeYear& TSSPersonIncomeYears::Add(int aYear, bool aIsFRAYear, Money aIncome, Money aLoEarningsTest,
-                                               Money aHiEarningsTest)
+TSSPersonIncomeYear& TSSPersonIncomeYears::Add(int aYear, bool aIsFRAYear, Money aIncome, Money aLoEarningsTest, Money aHiEarningsTest)
 {
     items_.emplace_back(aYear, aIsFRAYear, aIncome, aLoEarningsTest, aHiEarningsTest);
     return items_.back();

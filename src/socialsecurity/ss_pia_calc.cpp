@@ -65,8 +65,7 @@ Money TSSPIATiers::GetWEPPIA(int aWEPYears, Money aPension) const
 {
     const int excess = std::max(0, aWEPYears - 20);
     const int factor = std::min(90, 40 + 5 * excess);
-    const Money wepPIA = Money::fromDouble(Tier1Value.toExtended() * factor / 90 + Tier2Value.toExtended()
-                                           + Tier3Value.toExtended());
+    const Money wepPIA = Money::fromDouble(Tier1Value.toExtended() * factor / 90 + Tier2Value.toExtended() + Tier3Value.toExtended());
     const Money fullPIA = GetPIA();
     // The reduction never exceeds half of the non-covered pension.
     if (aPension > Money() && aPension / 2 < fullPIA - wepPIA)
@@ -112,15 +111,9 @@ int SSFRAMonths(int aAge62Year, int aBaseYear)
     return 792 + std::min(12, 2 * (aAge62Year - aBaseYear - 79));
 }
 
-Money SSPIARoundDown(Money aPIA)
-{
-    return RoundDownToMultiple(aPIA, Money::Scale / 10);
-}
+Money SSPIARoundDown(Money aPIA) { return RoundDownToMultiple(aPIA, Money::Scale / 10); }
 
-Money SSBenefitRoundDown(Money aBenefit)
-{
-    return RoundDownToMultiple(aBenefit, Money::Scale);
-}
+Money SSBenefitRoundDown(Money aBenefit) { return RoundDownToMultiple(aBenefit, Money::Scale); }
 
 double SSBenefitRoundDown(double aBenefit)
 {
@@ -129,10 +122,7 @@ double SSBenefitRoundDown(double aBenefit)
     return SSBenefitRoundDown(Money::fromDouble(aBenefit)).toDouble();
 }
 
-bool SSWEPAndGPOApplyTo(DateTime aMonth)
-{
-    return aMonth < EncodeDate(2024, 1, 1);
-}
+bool SSWEPAndGPOApplyTo(DateTime aMonth) { return aMonth < EncodeDate(2024, 1, 1); }
 
 double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths)
 {
@@ -182,10 +172,7 @@ Money TSSPIACalc::CalcWEP(int aWEPYears, Money aPensionIncome) const
     return SSPIARoundDown(tiers.GetWEPPIA(aWEPYears, aPensionIncome));
 }
 
-Money TSSPIACalc::PIACalc() const
-{
-    return PIAForMonth(earliest_.ToDate());
-}
+Money TSSPIACalc::PIACalc() const { return PIAForMonth(earliest_.ToDate()); }
 
 Money TSSPIACalc::PIAForMonth(DateTime aMonth) const
 {

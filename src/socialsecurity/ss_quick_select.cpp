@@ -13,12 +13,18 @@ using Q = TSSQuickSelectType;
 
 QString QuickSelectTagName(TSSQuickSelectType aType)
 {
-    static const char* const names[] = {"Earliest Start",        "Earliest Client, Latest Spouse",
-                                        "Latest Client, Earliest Spouse", "Latest Start",
-                                        "Highest Total Income",  "Lowest Total Income",
-                                        "Highest Real Dollar",   "Lowest Real Dollar",
-                                        "Highest Investment",    "Lowest Investment",
-                                        "Client FRA",            "Client & Spouse FRA"};
+    static const char* const names[] = {"Earliest Start",
+                                        "Earliest Client, Latest Spouse",
+                                        "Latest Client, Earliest Spouse",
+                                        "Latest Start",
+                                        "Highest Total Income",
+                                        "Lowest Total Income",
+                                        "Highest Real Dollar",
+                                        "Lowest Real Dollar",
+                                        "Highest Investment",
+                                        "Lowest Investment",
+                                        "Client FRA",
+                                        "Client & Spouse FRA"};
     return QString::fromLatin1(names[static_cast<int>(aType)]);
 }
 
@@ -57,8 +63,8 @@ public:
         if (a->HasSpouse()) {
             const double ca = Day(a->Client().IncomeStartDate()), cp = Day(p->Client().IncomeStartDate());
             const double sa = Day(a->Spouse().IncomeStartDate()), sp = Day(p->Spouse().IncomeStartDate());
-            if ((before(ca, cp) && notAfter(sa, sp)) || (notAfter(ca, cp) && before(sa, sp))
-                || (notAfter(ca, cp) && notAfter(sa, sp) && a->LifetimeIncome() > p->LifetimeIncome()))
+            if ((before(ca, cp) && notAfter(sa, sp)) || (notAfter(ca, cp) && before(sa, sp)) ||
+                (notAfter(ca, cp) && notAfter(sa, sp) && a->LifetimeIncome() > p->LifetimeIncome()))
                 return Take(a);
             return false;
         }
@@ -80,10 +86,7 @@ public:
         FClientStart = lateClient_ ? 0 : INT_MAX;
         FSpouseStart = lateClient_ ? INT_MAX : 0;
     }
-    TSSQuickSelectType SelectType() const override
-    {
-        return lateClient_ ? Q::qstLateClientEarlySpouse : Q::qstEarlyClientLateSpouse;
-    }
+    TSSQuickSelectType SelectType() const override { return lateClient_ ? Q::qstLateClientEarlySpouse : Q::qstEarlyClientLateSpouse; }
     bool RequiresSpouse() const override { return true; }
     void SetScenario(TSSScenario* aScenario) override
     {
@@ -118,8 +121,7 @@ private:
 // Highest or lowest by lifetime income or by present value.
 class TSSQuickSelectMeasure : public TSSQuickSelectBase {
 public:
-    TSSQuickSelectMeasure(Q aType, bool aHighest, bool aPresentValue)
-        : type_(aType), highest_(aHighest), presentValue_(aPresentValue) {}
+    TSSQuickSelectMeasure(Q aType, bool aHighest, bool aPresentValue) : type_(aType), highest_(aHighest), presentValue_(aPresentValue) {}
     TSSQuickSelectType SelectType() const override { return type_; }
     bool Compare(TSSScenario* a) override
     {

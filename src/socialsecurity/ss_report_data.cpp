@@ -4,11 +4,11 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ss_yearly_constants.h"
+#include "core/text_literal.h"
 #include "platform/report/data_pipeline.h"
 #include "settings/social_security_setup.h"
 #include "socialsecurity/ss_descriptions.h"
 #include "socialsecurity/ss_report_texts.h"
-#include "core/text_literal.h"
 
 namespace qarn::socialsecurity {
 
@@ -24,10 +24,7 @@ QString money0(double d) { return money0(Money::fromDouble(d)); }
 QString shortDate(DateTime d) { return core::DateToStr(d); }
 const QString kNotEstimated = S("Earned income values in italics are estimated values.");
 
-QString compareMethodText(int aOrdinal)
-{
-    return S(SSCompareIncomeMethodNames[static_cast<std::size_t>(std::clamp(aOrdinal, 0, 2))]);
-}
+QString compareMethodText(int aOrdinal) { return S(SSCompareIncomeMethodNames[static_cast<std::size_t>(std::clamp(aOrdinal, 0, 2))]); }
 QString analysisName(TSSCompareIncomeMethod aMethod)
 {
     static const std::array<const char*, 3> names = {"Total Cash Flow", "Present Value", "Lump Sum Investment"};
@@ -70,8 +67,8 @@ const QByteArray* TdmSSReporting::PictureCache::byIndex(int i) const
     return nullptr;
 }
 
-TdmSSReporting::TdmSSReporting(TSocialSecurityData& aData, TSocialSecurityCalcs& aCalcs,
-                               const settings::TSetupSocialSecurity& aConfig, settings::TColor aHeaderFontColor)
+TdmSSReporting::TdmSSReporting(TSocialSecurityData& aData, TSocialSecurityCalcs& aCalcs, const settings::TSetupSocialSecurity& aConfig,
+                               settings::TColor aHeaderFontColor)
     : FData(aData), FCalcs(aCalcs), FConfig(aConfig), FHeaderFontColor(aHeaderFontColor)
 {
     createPipelines();
@@ -150,9 +147,8 @@ void TdmSSReporting::PreparePrint()
                   "The spouse's income starts at age %s (%s) with a total distribution of %.0m%s."),
                 {age, start, total, suffix, sAge, sStart, sTotal, sSuffix});
         } else {
-            FScenarioDescrip << core::Format(
-                S("Social Security income starts at age %s (%s) for a total distribution of %.0m%s."),
-                {age, start, total, suffix});
+            FScenarioDescrip << core::Format(S("Social Security income starts at age %s (%s) for a total distribution of %.0m%s."),
+                                             {age, start, total, suffix});
         }
         addActionDescrips(s.Client(), i);
         if (s.HasSpouse())
@@ -223,9 +219,7 @@ void TdmSSReporting::addBenefitMethodData(Mode aMode)
         both([](const TSSPerson& p) { return money0(p.PIA()); }, a1, a2);
         addRow(TSSReportRowType::prtPrompt, S("Estimated Benefit at FRA"), a1, a2);
         break;
-    case TSSBenefitMethod::ssbmHistoricalIncome:
-        addHistoricalIncomeRows(person, parent);
-        break;
+    case TSSBenefitMethod::ssbmHistoricalIncome: addHistoricalIncomeRows(person, parent); break;
     case TSSBenefitMethod::ssbmMonthlyIncome:
         both([](const TSSPerson& p) { return money0(p.CurrentBenefit); }, a1, a2);
         addRow(TSSReportRowType::prtPrompt, S("Current Benefit"), a1, a2);
@@ -248,8 +242,9 @@ void TdmSSReporting::buildRows()
     auto names = [&] { addRow(TSSReportRowType::prtSubHeader, QString(), c.GetFirstName(), spouse ? sp.GetFirstName() : QString()); };
 
     addRow(TSSReportRowType::prtHeader, S("Data"));
-    addRow(TSSReportRowType::prtNote,
-           S("This following analysis is based on the following information and projections into the future that may or may not be accurate."));
+    addRow(
+        TSSReportRowType::prtNote,
+        S("This following analysis is based on the following information and projections into the future that may or may not be accurate."));
     addRow(TSSReportRowType::prtSubHeader, S("Configuration"));
     addRow(TSSReportRowType::prtPrompt, S("COLA Method"), S(SSCOLAMethodNames[static_cast<std::size_t>(Ord(FData.COLAMethod))]));
     addRow(TSSReportRowType::prtPrompt, S("COLA Value"), core::TrimmedPercent(FData.COLA(), 4));
@@ -295,9 +290,8 @@ QString TdmSSReporting::ReplaceReportPlaceholders(QString aText) const
     ReplacePlaceholder(aText, S("%HEADING_B%"), QString::number((color >> 16) & 0xFF));
     ReplacePlaceholder(aText, S("%HightestIncomeMethod%"), compareMethodText(Ord(FConfig.CalcAnalysis)));
     const QString fra = FData.IncludeSpouse
-                            ? core::Format(S("%s's FRA is %s; %s's FRA is %s"),
-                                           {FData.Client().GetFirstName(), fraText(FData.Client()), FData.Spouse().GetFirstName(),
-                                            fraText(FData.Spouse())})
+                            ? core::Format(S("%s's FRA is %s; %s's FRA is %s"), {FData.Client().GetFirstName(), fraText(FData.Client()),
+                                                                                 FData.Spouse().GetFirstName(), fraText(FData.Spouse())})
                             : fraText(FData.Client());
     ReplacePlaceholder(aText, S("%FullRetireAge%"), fra);
     ReplacePlaceholder(aText, S("%PresentValueCOLA%"), core::TrimmedPercent(FConfig.RetireCOLA, 4));
@@ -322,8 +316,9 @@ void TdmSSReporting::BeforePrint(const TReportInfo& aGetReportInfo)
         FHistoricalIncomeNotes << kNotEstimated;
     // No rule marks low earnings yet, so its note never shows.
     if (FNoteHigh)
-        FHistoricalIncomeNotes << HistoricalIncomeNoteMark(TSSHistoricalIncomeNote::sshinHighEarnings) +
-                                      S(" Income is above the Maximum Earnings. Social Security does not consider income above the Maximum Earnings value.");
+        FHistoricalIncomeNotes
+            << HistoricalIncomeNoteMark(TSSHistoricalIncomeNote::sshinHighEarnings) +
+                   S(" Income is above the Maximum Earnings. Social Security does not consider income above the Maximum Earnings value.");
     static_cast<JitPipeline*>(Pipeline(S("plSSHistoricalIncome")))->setRecordCount(static_cast<int>(FHistoricalIncomeRows.size()));
 
     // The grids, only when one of their reports is printed.
@@ -400,32 +395,47 @@ void TdmSSReporting::createPipelines()
     auto inRange = [](int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; };
 
     add("plSSConfig", 1, [this](const QString& f, int i) -> Variant {
-        if (i != 0) return {};
+        if (i != 0)
+            return {};
         const auto analysis = FConfig.CalcAnalysis;
-        if (sameField(f, "ReportTitle")) return S("Corvane Social Security");
-        if (sameField(f, "SSDisclosure")) return SSDisclaimerText();
+        if (sameField(f, "ReportTitle"))
+            return S("Corvane Social Security");
+        if (sameField(f, "SSDisclosure"))
+            return SSDisclaimerText();
         if (sameField(f, "IncludeROR"))
             return analysis == settings::TSSCompareIncomeMethod::sscaTimeValueMoney ||
                    analysis == settings::TSSCompareIncomeMethod::sscaLumpSumInvestment;
         if (sameField(f, "ROR")) {
-            if (analysis == settings::TSSCompareIncomeMethod::sscaTimeValueMoney) return FConfig.RetireCOLA;
-            if (analysis == settings::TSSCompareIncomeMethod::sscaLumpSumInvestment) return FConfig.RetireROR;
+            if (analysis == settings::TSSCompareIncomeMethod::sscaTimeValueMoney)
+                return FConfig.RetireCOLA;
+            if (analysis == settings::TSSCompareIncomeMethod::sscaLumpSumInvestment)
+                return FConfig.RetireROR;
             return 0;
         }
-        if (sameField(f, "SSIncomeLimitYear")) return SSReduceLimitYear();
-        if (sameField(f, "SSIncomeLimit")) return SSReduceLimitBeforeFRA();
-        if (sameField(f, "SSPreFRAIncomeLimit")) return SSReduceLimitFRA();
-        if (sameField(f, "UnderstandingSS")) return FUnderstandingSS;
-        if (sameField(f, "SSTaxation")) return FSSTaxation;
-        if (sameField(f, "SSTaxationFooter")) return FSSTaxationFooter;
+        if (sameField(f, "SSIncomeLimitYear"))
+            return SSReduceLimitYear();
+        if (sameField(f, "SSIncomeLimit"))
+            return SSReduceLimitBeforeFRA();
+        if (sameField(f, "SSPreFRAIncomeLimit"))
+            return SSReduceLimitFRA();
+        if (sameField(f, "UnderstandingSS"))
+            return FUnderstandingSS;
+        if (sameField(f, "SSTaxation"))
+            return FSSTaxation;
+        if (sameField(f, "SSTaxationFooter"))
+            return FSSTaxationFooter;
         return {};
     });
 
     add("plSSData", 1, [this](const QString& f, int i) -> Variant {
-        if (i != 0) return {};
-        if (sameField(f, "IncludeSpouse")) return FData.IncludeSpouse;
-        if (sameField(f, "COLAMethod")) return S(SSCOLAMethodNames[static_cast<std::size_t>(Ord(FData.COLAMethod))]);
-        if (sameField(f, "COLA")) return FData.COLAMethod == TSSCOLAMethod::ssimCustom ? FData.COLACustomValue : FData.COLA();
+        if (i != 0)
+            return {};
+        if (sameField(f, "IncludeSpouse"))
+            return FData.IncludeSpouse;
+        if (sameField(f, "COLAMethod"))
+            return S(SSCOLAMethodNames[static_cast<std::size_t>(Ord(FData.COLAMethod))]);
+        if (sameField(f, "COLA"))
+            return FData.COLAMethod == TSSCOLAMethod::ssimCustom ? FData.COLACustomValue : FData.COLA();
         QString field = f;
         const TSSPerson* p = nullptr;
         if (field.startsWith(QLatin1String("Client"), Qt::CaseInsensitive)) {
@@ -435,17 +445,28 @@ void TdmSSReporting::createPipelines()
             p = &FData.Spouse();
             field = field.mid(6);
         }
-        if (!p) return {};
-        if (sameField(field, "Name")) return p->GetFirstName();
-        if (sameField(field, "DOB")) return p->DOB();
-        if (sameField(field, "FRA")) return fraText(*p);
-        if (sameField(field, "FRADate")) return p->FRADate();
-        if (sameField(field, "LifeExpectAge")) return p->LifeExpectAge;
-        if (sameField(field, "LifeExpectDate")) return p->LifeExpectDate();
-        if (sameField(field, "HasSSEarnings")) return p->BenefitMethod != TSSBenefitMethod::ssbmNone;
-        if (sameField(field, "SSAge62Income")) return p->SSIncomeAge62();
-        if (sameField(field, "SSFRAIncome")) return p->SSIncomeFRA;
-        if (sameField(field, "SSAge70Income")) return p->SSIncomeAge70();
+        if (!p)
+            return {};
+        if (sameField(field, "Name"))
+            return p->GetFirstName();
+        if (sameField(field, "DOB"))
+            return p->DOB();
+        if (sameField(field, "FRA"))
+            return fraText(*p);
+        if (sameField(field, "FRADate"))
+            return p->FRADate();
+        if (sameField(field, "LifeExpectAge"))
+            return p->LifeExpectAge;
+        if (sameField(field, "LifeExpectDate"))
+            return p->LifeExpectDate();
+        if (sameField(field, "HasSSEarnings"))
+            return p->BenefitMethod != TSSBenefitMethod::ssbmNone;
+        if (sameField(field, "SSAge62Income"))
+            return p->SSIncomeAge62();
+        if (sameField(field, "SSFRAIncome"))
+            return p->SSIncomeFRA;
+        if (sameField(field, "SSAge70Income"))
+            return p->SSIncomeAge70();
         return {};
     });
 
@@ -458,43 +479,60 @@ void TdmSSReporting::createPipelines()
     });
 
     add("plSSDefs", SSDefinitionCount + 1, [](const QString& f, int i) -> Variant {
-        if (i < 0 || i > SSDefinitionCount) return {};
+        if (i < 0 || i > SSDefinitionCount)
+            return {};
         if (i == SSDefinitionCount) {
-            if (sameField(f, "Word") || sameField(f, "Abbr") || sameField(f, "WordAbbr")) return QString();
-            if (sameField(f, "IsFooter")) return true;
-            if (sameField(f, "Def")) return SSDefinitionsSourceNote();
+            if (sameField(f, "Word") || sameField(f, "Abbr") || sameField(f, "WordAbbr"))
+                return QString();
+            if (sameField(f, "IsFooter"))
+                return true;
+            if (sameField(f, "Def"))
+                return SSDefinitionsSourceNote();
             return {};
         }
         const TSocialSecurityDef& d = SocialSecurityDefs()[static_cast<std::size_t>(i)];
         const QString word = S(d.SSWord), abbr = S(d.SSAbbr);
-        if (sameField(f, "Word")) return word;
-        if (sameField(f, "Abbr")) return abbr;
-        if (sameField(f, "Def")) return S(d.SSDef);
-        if (sameField(f, "WordAbbr")) return abbr.isEmpty() ? word : S("%1 (%2)").arg(word, abbr);
-        if (sameField(f, "IsFooter")) return false;
+        if (sameField(f, "Word"))
+            return word;
+        if (sameField(f, "Abbr"))
+            return abbr;
+        if (sameField(f, "Def"))
+            return S(d.SSDef);
+        if (sameField(f, "WordAbbr"))
+            return abbr.isEmpty() ? word : S("%1 (%2)").arg(word, abbr);
+        if (sameField(f, "IsFooter"))
+            return false;
         return {};
     });
 
     JitPipeline* scenarios = add("plSSScenarios", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FScenarios.size())) return {};
+        if (!inRange(i, FScenarios.size()))
+            return {};
         const TSSScenario* s = FScenarios[static_cast<std::size_t>(i)];
-        if (sameField(f, "ScenarioID")) return QString::number(i);
+        if (sameField(f, "ScenarioID"))
+            return QString::number(i);
         if (sameField(f, "Name"))
             return s == FCalcs.GeneratedScenarios().HighestIncome() && FHighest.scenario == s
                        ? S("Highest %1 Scenario").arg(analysisName(FData.CalcAnalysis))
                        : s->TagName;
-        if (sameField(f, "Descrip")) return FScenarioDescrip.value(i);
+        if (sameField(f, "Descrip"))
+            return FScenarioDescrip.value(i);
         return {};
     });
     scenarios->addPictureField(S("IncomeChart"), [this](int i) { return picture(S("dbimgSSScenario"), i, FScenarioIncomeCharts); });
 
     JitPipeline* steps = add("plSSScenarioSteps", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FActionDescrips.size())) return {};
+        if (!inRange(i, FActionDescrips.size()))
+            return {};
         const TScenaroActionDescrip& a = FActionDescrips[static_cast<std::size_t>(i)];
-        if (sameField(f, "ScenarioID")) return QString::number(a.ScenarioID);
-        if (sameField(f, "Number")) return a.Number;
-        if (sameField(f, "Descrip")) return a.Action;
-        if (sameField(f, "OnlyOneIngroup")) return a.OnlyOneInGroup;
+        if (sameField(f, "ScenarioID"))
+            return QString::number(a.ScenarioID);
+        if (sameField(f, "Number"))
+            return a.Number;
+        if (sameField(f, "Descrip"))
+            return a.Action;
+        if (sameField(f, "OnlyOneIngroup"))
+            return a.OnlyOneInGroup;
         if (sameField(f, "Person"))
             return a.CS == TClientSpouse::csClient ? FData.Client().GetFirstName() : FData.Spouse().GetFirstName();
         return {};
@@ -502,41 +540,63 @@ void TdmSSReporting::createPipelines()
     steps->setMasterLink(Pipeline(S("plSSScenarios")), S("ScenarioID"), S("ScenarioID"));
 
     JitPipeline* sdata = add("plSSSData", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FReportData.size())) return {};
+        if (!inRange(i, FReportData.size()))
+            return {};
         const TSSReportRow& r = FReportData[static_cast<std::size_t>(i)];
-        if (sameField(f, "RecID")) return i;
-        if (sameField(f, "RecType")) return Ord(r.RecType);
-        if (sameField(f, "Prompt")) return r.Prompt;
-        if (sameField(f, "Data1")) return r.Data1;
-        if (sameField(f, "Data2")) return r.Data2;
+        if (sameField(f, "RecID"))
+            return i;
+        if (sameField(f, "RecType"))
+            return Ord(r.RecType);
+        if (sameField(f, "Prompt"))
+            return r.Prompt;
+        if (sameField(f, "Data1"))
+            return r.Data1;
+        if (sameField(f, "Data2"))
+            return r.Data2;
         return {};
     });
 
     JitPipeline* history = add("plSSHistoricalIncome", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FHistoricalIncomeRows.size())) return {};
+        if (!inRange(i, FHistoricalIncomeRows.size()))
+            return {};
         const TSSHistoricalIncomeRow& r = FHistoricalIncomeRows[static_cast<std::size_t>(i)];
-        if (sameField(f, "ParentRecID")) return r.ParentRecID;
-        if (f.isEmpty()) return {};
+        if (sameField(f, "ParentRecID"))
+            return r.ParentRecID;
+        if (f.isEmpty())
+            return {};
         const int slot = f.right(1).toInt();
-        if (slot < 1 || slot > 5 || r.GetYear(slot) <= 0) return {};
-        if (f.left(17).compare(QLatin1String("ProjectedEarnings"), Qt::CaseInsensitive) == 0) return r.GetProjectedEarnings(slot);
-        if (f.left(4).compare(QLatin1String("Year"), Qt::CaseInsensitive) == 0) return r.GetYear(slot);
-        if (f.left(8).compare(QLatin1String("Earnings"), Qt::CaseInsensitive) == 0) return r.GetEarnings(slot);
-        if (f.left(8).compare(QLatin1String("Footnote"), Qt::CaseInsensitive) == 0) return HistoricalIncomeNoteMark(r.GetFootnote(slot));
+        if (slot < 1 || slot > 5 || r.GetYear(slot) <= 0)
+            return {};
+        if (f.left(17).compare(QLatin1String("ProjectedEarnings"), Qt::CaseInsensitive) == 0)
+            return r.GetProjectedEarnings(slot);
+        if (f.left(4).compare(QLatin1String("Year"), Qt::CaseInsensitive) == 0)
+            return r.GetYear(slot);
+        if (f.left(8).compare(QLatin1String("Earnings"), Qt::CaseInsensitive) == 0)
+            return r.GetEarnings(slot);
+        if (f.left(8).compare(QLatin1String("Footnote"), Qt::CaseInsensitive) == 0)
+            return HistoricalIncomeNoteMark(r.GetFootnote(slot));
         return {};
     });
     history->setMasterLink(sdata, S("RecID"), S("ParentRecID"));
 
     add("plSSPersonData", 0, [this](const QString& f, int i) -> Variant {
-        if (i < 0 || i > 1 || (i == 1 && !FData.IncludeSpouse)) return {};
+        if (i < 0 || i > 1 || (i == 1 && !FData.IncludeSpouse))
+            return {};
         const TSSPerson& p = i == 0 ? static_cast<const TSSPerson&>(FData.Client()) : FData.Spouse();
-        if (sameField(f, "Person_ID")) return Ord(p.CS());
-        if (sameField(f, "Name")) return p.GetFirstName();
-        if (sameField(f, "EarningsMethod_ID")) return Ord(p.BenefitMethod);
-        if (sameField(f, "EarningsMethodDescrip")) return S(SSBenefitMethodNames[static_cast<std::size_t>(Ord(p.BenefitMethod))]);
-        if (sameField(f, "CurrentBenefit")) return p.CurrentBenefit;
-        if (sameField(f, "FRABenefit")) return p.SSIncomeFRA;
-        if (sameField(f, "IncomeFootnotes")) return FHistoricalIncomeNotes.join(QLatin1Char('\n'));
+        if (sameField(f, "Person_ID"))
+            return Ord(p.CS());
+        if (sameField(f, "Name"))
+            return p.GetFirstName();
+        if (sameField(f, "EarningsMethod_ID"))
+            return Ord(p.BenefitMethod);
+        if (sameField(f, "EarningsMethodDescrip"))
+            return S(SSBenefitMethodNames[static_cast<std::size_t>(Ord(p.BenefitMethod))]);
+        if (sameField(f, "CurrentBenefit"))
+            return p.CurrentBenefit;
+        if (sameField(f, "FRABenefit"))
+            return p.SSIncomeFRA;
+        if (sameField(f, "IncomeFootnotes"))
+            return FHistoricalIncomeNotes.join(QLatin1Char('\n'));
         return {};
     });
 
@@ -545,83 +605,131 @@ void TdmSSReporting::createPipelines()
         return widths.empty() ? 0.0 : widths[static_cast<std::size_t>(i) % widths.size()];
     };
     JitPipeline* incRows = add("plSSIncomeGridRows", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FIncomeGridData.Rows.size())) return {};
-        if (sameField(f, "RowIdx")) return i;
-        if (sameField(f, "GroupIdx")) return 0;
-        if (sameField(f, "ShowHeader")) return FData.IncludeSpouse;
-        if (sameField(f, "HeaderColumnWidthsCommaText")) return FIncomeGridData.HeaderColumnWidthsCommaText;
-        if (sameField(f, "ColumnCount")) return static_cast<int>(FIncomeGridData.SubHeaders.size());
-        if (sameField(f, "ColumnWidthsCommaText")) return FIncomeGridData.ColumnWidthsCommaText;
-        if (sameField(f, "FooterColumnWidthsCommaText")) return FIncomeGridData.FooterColumnWidthsCommaText;
-        if (sameField(f, "FooterColumnCount")) return static_cast<int>(FIncomeGridData.Footers.size());
+        if (!inRange(i, FIncomeGridData.Rows.size()))
+            return {};
+        if (sameField(f, "RowIdx"))
+            return i;
+        if (sameField(f, "GroupIdx"))
+            return 0;
+        if (sameField(f, "ShowHeader"))
+            return FData.IncludeSpouse;
+        if (sameField(f, "HeaderColumnWidthsCommaText"))
+            return FIncomeGridData.HeaderColumnWidthsCommaText;
+        if (sameField(f, "ColumnCount"))
+            return static_cast<int>(FIncomeGridData.SubHeaders.size());
+        if (sameField(f, "ColumnWidthsCommaText"))
+            return FIncomeGridData.ColumnWidthsCommaText;
+        if (sameField(f, "FooterColumnWidthsCommaText"))
+            return FIncomeGridData.FooterColumnWidthsCommaText;
+        if (sameField(f, "FooterColumnCount"))
+            return static_cast<int>(FIncomeGridData.Footers.size());
         return {};
     });
     JitPipeline* incCols = add("plSSIncomeGridColumns", 0, [this, inRange, cellWidth](const QString& f, int i) -> Variant {
-        if (!inRange(i, FIncomeGridData.Columns.size())) return {};
+        if (!inRange(i, FIncomeGridData.Columns.size()))
+            return {};
         const TSSGridColumnPointer& c = FIncomeGridData.Columns[static_cast<std::size_t>(i)];
         const int k = static_cast<int>(FIncomeGridData.ColumnWidths.size());
-        if (sameField(f, "RowIdx")) return c.RowID;
-        if (sameField(f, "Caption")) return c.Caption;
-        if (sameField(f, "RightLineStyle")) return Ord(c.RightLineStyle);
-        if (sameField(f, "Width")) return cellWidth(FIncomeGridData.ColumnWidths, i);
-        if (sameField(f, "ShowLeftLine")) return k > 0 && i % k == 0;
+        if (sameField(f, "RowIdx"))
+            return c.RowID;
+        if (sameField(f, "Caption"))
+            return c.Caption;
+        if (sameField(f, "RightLineStyle"))
+            return Ord(c.RightLineStyle);
+        if (sameField(f, "Width"))
+            return cellWidth(FIncomeGridData.ColumnWidths, i);
+        if (sameField(f, "ShowLeftLine"))
+            return k > 0 && i % k == 0;
         return {};
     });
     incCols->setMasterLink(incRows, S("RowIdx"), S("RowIdx"));
     add("plSSIncomeGridHeaders", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, static_cast<std::size_t>(FIncomeGridData.Headers.size()))) return {};
-        if (sameField(f, "GroupIdx")) return 0;
-        if (sameField(f, "Caption")) return FIncomeGridData.Headers[i];
-        if (sameField(f, "Width")) return FIncomeGridData.HeaderWidths[static_cast<std::size_t>(i)];
-        if (sameField(f, "ShowLeftLine")) return i == 0;
+        if (!inRange(i, static_cast<std::size_t>(FIncomeGridData.Headers.size())))
+            return {};
+        if (sameField(f, "GroupIdx"))
+            return 0;
+        if (sameField(f, "Caption"))
+            return FIncomeGridData.Headers[i];
+        if (sameField(f, "Width"))
+            return FIncomeGridData.HeaderWidths[static_cast<std::size_t>(i)];
+        if (sameField(f, "ShowLeftLine"))
+            return i == 0;
         return {};
     });
     add("plSSIncomeGridSubHeaders", 0, [this, inRange, cellWidth](const QString& f, int i) -> Variant {
-        if (!inRange(i, FIncomeGridData.SubHeaders.size())) return {};
+        if (!inRange(i, FIncomeGridData.SubHeaders.size()))
+            return {};
         const TSSGridReportColumn& c = FIncomeGridData.SubHeaders[static_cast<std::size_t>(i)];
-        if (sameField(f, "GroupIdx")) return 0;
-        if (sameField(f, "Caption")) return c.Caption;
-        if (sameField(f, "RightLineStyle")) return Ord(c.RightLineStyle);
-        if (sameField(f, "Width")) return cellWidth(FIncomeGridData.ColumnWidths, i);
-        if (sameField(f, "ShowLeftLine")) return i == 0;
+        if (sameField(f, "GroupIdx"))
+            return 0;
+        if (sameField(f, "Caption"))
+            return c.Caption;
+        if (sameField(f, "RightLineStyle"))
+            return Ord(c.RightLineStyle);
+        if (sameField(f, "Width"))
+            return cellWidth(FIncomeGridData.ColumnWidths, i);
+        if (sameField(f, "ShowLeftLine"))
+            return i == 0;
         return {};
     });
     add("plSSIncomeGridFooters", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FIncomeGridData.Footers.size())) return {};
-        if (sameField(f, "GroupIdx")) return 0;
-        if (sameField(f, "Caption")) return FIncomeGridData.Footers[static_cast<std::size_t>(i)].Caption;
-        if (sameField(f, "Width")) return FIncomeGridData.FooterWidths[static_cast<std::size_t>(i)];
-        if (sameField(f, "ShowLeftLine")) return i == 0;
-        if (sameField(f, "ShowRightLine")) return i > 0;
+        if (!inRange(i, FIncomeGridData.Footers.size()))
+            return {};
+        if (sameField(f, "GroupIdx"))
+            return 0;
+        if (sameField(f, "Caption"))
+            return FIncomeGridData.Footers[static_cast<std::size_t>(i)].Caption;
+        if (sameField(f, "Width"))
+            return FIncomeGridData.FooterWidths[static_cast<std::size_t>(i)];
+        if (sameField(f, "ShowLeftLine"))
+            return i == 0;
+        if (sameField(f, "ShowRightLine"))
+            return i > 0;
         return {};
     });
     JitPipeline* accRows = add("plSSAccumGridRows", 0, [this, inRange](const QString& f, int i) -> Variant {
-        if (!inRange(i, FAccumGridData.Rows.size())) return {};
-        if (sameField(f, "RowIdx")) return i;
-        if (sameField(f, "GroupIdx")) return 0;
+        if (!inRange(i, FAccumGridData.Rows.size()))
+            return {};
+        if (sameField(f, "RowIdx"))
+            return i;
+        if (sameField(f, "GroupIdx"))
+            return 0;
         if (sameField(f, "ColumnCount"))
             return FAccumGridData.Rows.empty() ? 0 : static_cast<int>(FAccumGridData.Rows.front().Values.size());
-        if (sameField(f, "ColumnWidthsCommaText")) return FAccumGridData.ColumnWidthsCommaText;
+        if (sameField(f, "ColumnWidthsCommaText"))
+            return FAccumGridData.ColumnWidthsCommaText;
         return {};
     });
     add("plSSAccumGridHeaders", 0, [this, inRange, cellWidth](const QString& f, int i) -> Variant {
-        if (!inRange(i, static_cast<std::size_t>(FAccumGridData.Headers.size()))) return {};
-        if (sameField(f, "GroupIdx")) return 0;
-        if (sameField(f, "Caption")) return FAccumGridData.Headers[i];
-        if (sameField(f, "Width")) return cellWidth(FAccumGridData.ColumnWidths, i);
-        if (sameField(f, "ShowLeftLine")) return i == 0;
+        if (!inRange(i, static_cast<std::size_t>(FAccumGridData.Headers.size())))
+            return {};
+        if (sameField(f, "GroupIdx"))
+            return 0;
+        if (sameField(f, "Caption"))
+            return FAccumGridData.Headers[i];
+        if (sameField(f, "Width"))
+            return cellWidth(FAccumGridData.ColumnWidths, i);
+        if (sameField(f, "ShowLeftLine"))
+            return i == 0;
         return {};
     });
     JitPipeline* accCols = add("plSSAccumGridColumns", 0, [this, inRange, cellWidth](const QString& f, int i) -> Variant {
-        if (!inRange(i, FAccumGridData.Columns.size())) return {};
+        if (!inRange(i, FAccumGridData.Columns.size()))
+            return {};
         const TSSGridColumnPointer& c = FAccumGridData.Columns[static_cast<std::size_t>(i)];
         const int k = static_cast<int>(FAccumGridData.ColumnWidths.size());
-        if (sameField(f, "RowIdx")) return c.RowID;
-        if (sameField(f, "Caption")) return c.Caption;
-        if (sameField(f, "RightLineStyle")) return Ord(c.RightLineStyle);
-        if (sameField(f, "Width")) return cellWidth(FAccumGridData.ColumnWidths, i);
-        if (sameField(f, "ShowLeftLine")) return k > 0 && i % k == 0;
-        if (sameField(f, "ShowBottomLine")) return k > 0 && i / k + 1 == static_cast<int>(FAccumGridData.Rows.size());
+        if (sameField(f, "RowIdx"))
+            return c.RowID;
+        if (sameField(f, "Caption"))
+            return c.Caption;
+        if (sameField(f, "RightLineStyle"))
+            return Ord(c.RightLineStyle);
+        if (sameField(f, "Width"))
+            return cellWidth(FAccumGridData.ColumnWidths, i);
+        if (sameField(f, "ShowLeftLine"))
+            return k > 0 && i % k == 0;
+        if (sameField(f, "ShowBottomLine"))
+            return k > 0 && i / k + 1 == static_cast<int>(FAccumGridData.Rows.size());
         return {};
     });
     accCols->setMasterLink(accRows, S("RowIdx"), S("RowIdx"));

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -50,8 +51,7 @@ QString HistoricalIncomeNoteMark(TSSHistoricalIncomeNote aNote);
 class TSSHistoricalIncomeRow {
 public:
     int ParentRecID = -1;
-    void AssignRowValue(int aParentRecID, int aSlot, int aYear, bool aProjected, double aEarnings,
-                        TSSHistoricalIncomeNote aFootnote);
+    void AssignRowValue(int aParentRecID, int aSlot, int aYear, bool aProjected, double aEarnings, TSSHistoricalIncomeNote aFootnote);
     int GetYear(int aSlot) const { return slot(aSlot).Year; }
     double GetEarnings(int aSlot) const { return slot(aSlot).Earnings; }
     TSSHistoricalIncomeNote GetFootnote(int aSlot) const { return slot(aSlot).Footnote; }
@@ -80,8 +80,7 @@ public:
     using TReportInfo = std::function<void(int aReportID, bool& aSelected, double& aPrintableWidth)>;
     // Draws the named chart of scenario aIndex of aScenarios (or of the comparison) as picture
     // bytes; empty when no page draws it.
-    using TDrawPicture = std::function<QByteArray(const QString& aImageName, int aIndex,
-                                                  const std::vector<TSSScenario*>& aScenarios)>;
+    using TDrawPicture = std::function<QByteArray(const QString& aImageName, int aIndex, const std::vector<TSSScenario*>& aScenarios)>;
 
     TdmSSReporting(TSocialSecurityData& aData, TSocialSecurityCalcs& aCalcs, const settings::TSetupSocialSecurity& aConfig,
                    settings::TColor aHeaderFontColor);
@@ -116,8 +115,7 @@ private:
         std::vector<std::pair<int, QByteArray>> items;
         const QByteArray* byIndex(int i) const;
     };
-    void getPersonDescripValues(TSSPersonScenario& aPerson, QString& aAge, QString& aStart, core::Money& aTotal,
-                                QString& aSuffix) const;
+    void getPersonDescripValues(TSSPersonScenario& aPerson, QString& aAge, QString& aStart, core::Money& aTotal, QString& aSuffix) const;
     void addActionDescrips(const TSSPersonScenario& aPerson, int aScenarioID);
     void buildRows();
     enum class Mode { Together, Client, Spouse };

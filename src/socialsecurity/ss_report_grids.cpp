@@ -72,8 +72,7 @@ QString MoneyOrBlank(double aAmount)
 namespace {
 double periodIncome(const TSSMonthlyIncomes& aIncomes, DateTime aDate, bool aMonthly)
 {
-    return aMonthly ? aIncomes.IncomeForMonth(core::YearOf(aDate), core::MonthOf(aDate))
-                    : aIncomes.IncomeForYear(core::YearOf(aDate));
+    return aMonthly ? aIncomes.IncomeForMonth(core::YearOf(aDate), core::MonthOf(aDate)) : aIncomes.IncomeForYear(core::YearOf(aDate));
 }
 } // namespace
 
@@ -151,9 +150,7 @@ void PrepareGridData(const TSSScenarios& aList, const TSocialSecurityData& aData
     // so that the running totals end at the lifetime totals of the footer.
     const DateTime first = aList.IncomeStartDate();
     const DateTime last = aList.IncomeEndDate();
-    auto within = [monthly](DateTime aDate, DateTime aEnd) {
-        return monthly ? aDate <= aEnd : core::YearOf(aDate) <= core::YearOf(aEnd);
-    };
+    auto within = [monthly](DateTime aDate, DateTime aEnd) { return monthly ? aDate <= aEnd : core::YearOf(aDate) <= core::YearOf(aEnd); };
     DateTime d = monthly ? first : core::EncodeDate(core::YearOf(first), 12, 1);
     std::vector<double> totals(static_cast<std::size_t>(aList.Count()), 0.0);
     while (aList.Count() > 0 && within(d, last)) {

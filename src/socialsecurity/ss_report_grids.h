@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::socialsecurity {
@@ -54,9 +55,9 @@ public:
 };
 
 struct TSSGridOptions {
-    bool Monthly = false;        // month rows, else one row per year dated 1 December
-    bool Ages = true;            // the client's (and spouse's) age columns
-    double PrintableWidth = 0;   // in the report's units
+    bool Monthly = false;      // month rows, else one row per year dated 1 December
+    bool Ages = true;          // the client's (and spouse's) age columns
+    double PrintableWidth = 0; // in the report's units
 };
 
 // Multiplies every width by aWidth / total when the total is above 1, and answers the running

@@ -6,6 +6,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <array>
 
 namespace qarn::socialsecurity {

@@ -57,8 +57,7 @@ double ApplyCOLAToBenefit(int n, double f, double v)
 
 TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS)
     : data_(aData), cs_(aCS), incomes_(&aData->GetPerson(aCS)), actions_(&aData->GetPerson(aCS))
-{
-}
+{}
 
 double TSSPersonScenario::IncomeStartAge() const
 {
@@ -67,10 +66,7 @@ double TSSPersonScenario::IncomeStartAge() const
     return incomes_[0].Age();
 }
 
-DateTime TSSPersonScenario::IncomeEndDate() const
-{
-    return incomes_.Count() == 0 ? DateTime() : incomes_[incomes_.Count() - 1].Date();
-}
+DateTime TSSPersonScenario::IncomeEndDate() const { return incomes_.Count() == 0 ? DateTime() : incomes_[incomes_.Count() - 1].Date(); }
 
 void TSSPersonScenario::Assign(const TSSPersonScenario& a)
 {
@@ -83,10 +79,7 @@ void TSSPersonScenario::Assign(const TSSPersonScenario& a)
     StartYear = a.StartYear;
 }
 
-void TSSPersonScenario::Clear()
-{
-    incomes_.Clear();
-}
+void TSSPersonScenario::Clear() { incomes_.Clear(); }
 
 void TSSPersonScenario::AddAction(TSSAction* aAction)
 {
@@ -102,10 +95,7 @@ void TSSPersonScenario::AddAction(TSSAction* aAction)
     }
 }
 
-bool TSSPersonScenario::HasErrors() const
-{
-    return HasErrors(Clock::now());
-}
+bool TSSPersonScenario::HasErrors() const { return HasErrors(Clock::now()); }
 
 bool TSSPersonScenario::HasErrors(DateTime now) const
 {
@@ -124,14 +114,9 @@ bool TSSPersonScenario::HasErrors(DateTime now) const
 }
 
 TSSScenario::TSSScenario(TSocialSecurityData* aData, DateTime aOrigClientDate, DateTime aOrigSpouseDate, int aCurrentYear)
-    : data_(aData),
-      client_(aData, TClientSpouse::csClient),
-      spouse_(aData, TClientSpouse::csSpouse),
-      origClientDate_(aOrigClientDate),
-      origSpouseDate_(aOrigSpouseDate),
-      currentYear_(aCurrentYear != 0 ? aCurrentYear : YearOf(Clock::today()))
-{
-}
+    : data_(aData), client_(aData, TClientSpouse::csClient), spouse_(aData, TClientSpouse::csSpouse), origClientDate_(aOrigClientDate),
+      origSpouseDate_(aOrigSpouseDate), currentYear_(aCurrentYear != 0 ? aCurrentYear : YearOf(Clock::today()))
+{}
 
 void TSSScenario::SetTimeValueRate(double aRate)
 {
@@ -184,20 +169,11 @@ void TSSScenario::Calculate(DateTime aNow)
     dirty_ = false;
 }
 
-bool TSSScenario::HasErrors() const
-{
-    return HasErrors(Clock::now());
-}
+bool TSSScenario::HasErrors() const { return HasErrors(Clock::now()); }
 
-bool TSSScenario::HasErrors(DateTime aNow) const
-{
-    return client_.HasErrors(aNow) || (HasSpouse() && spouse_.HasErrors(aNow));
-}
+bool TSSScenario::HasErrors(DateTime aNow) const { return client_.HasErrors(aNow) || (HasSpouse() && spouse_.HasErrors(aNow)); }
 
-bool TSSScenario::HasCalcErrors() const
-{
-    return client_.HasCalcErrors || (HasSpouse() && spouse_.HasCalcErrors);
-}
+bool TSSScenario::HasCalcErrors() const { return client_.HasCalcErrors || (HasSpouse() && spouse_.HasCalcErrors); }
 
 double TSSScenario::IncomeForMonth(int aYear, int aMonth) const
 {
@@ -300,10 +276,7 @@ int TSSScenario::StartYear() const
     return d.serial() == 0 ? 0 : YearOf(d);
 }
 
-DateTime TSSScenario::EndDate() const
-{
-    return IncomeEndDate();
-}
+DateTime TSSScenario::EndDate() const { return IncomeEndDate(); }
 
 int TSSScenario::EndYear() const
 {

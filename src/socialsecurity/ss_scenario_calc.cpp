@@ -43,8 +43,7 @@ double TSSScenarioIncomeTypes::OwnIncome() const
 TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS, const TSSPerson& aInput, TSSPersonScenario& aScenario)
     : Data(aCS == TClientSpouse::csClient ? std::unique_ptr<TSSPerson>(std::make_unique<TSSClient>())
                                           : std::make_unique<TSSPerson>(TClientSpouse::csSpouse)),
-      Scenario(&aScenario),
-      InForce(nullptr, false)
+      Scenario(&aScenario), InForce(nullptr, false)
 {
     Data->Assign(aInput);
 }
@@ -72,8 +71,7 @@ class TPaymentCalendar {
 public:
     TPaymentCalendar(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek)
         : dob_(aPerson ? aPerson->DOB().serial() : 0.0), dobValid_(aPerson && aPerson->DOBValid()), week_(aWeek)
-    {
-    }
+    {}
     bool IsFor(const TSSBasePerson* aPerson, TSSPaymentDayOfMonth aWeek) const
     {
         return week_ == aWeek && dob_ == (aPerson ? aPerson->DOB().serial() : 0.0) && dobValid_ == (aPerson && aPerson->DOBValid());
@@ -397,8 +395,7 @@ void TSSScenarioCalculator::RecomputeOwnAdjustment(TSSCalcPerson& p, TSSAction& 
     }
 }
 
-void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const TSSCalcPerson* other, TSSAction& aAction,
-                                                       double aOwnToday)
+void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const TSSCalcPerson* other, TSSAction& aAction, double aOwnToday)
 {
     // The spousal benefit is recomputed at full retirement age the way the own benefit is: the
     // reduction counts only the months before FRA in which the spousal benefit was actually paid,

@@ -15,10 +15,7 @@ using namespace qarn::core;
 
 namespace {
 
-bool Compared(TSSActionType t)
-{
-    return t == TSSActionType::ssaFile || t == TSSActionType::ssaSpousal || t == TSSActionType::ssaSurvivor;
-}
+bool Compared(TSSActionType t) { return t == TSSActionType::ssaFile || t == TSSActionType::ssaSpousal || t == TSSActionType::ssaSurvivor; }
 
 // Every compared action of a has an equal one in b.
 bool Covers(const TSSActions& a, const TSSActions& b)
@@ -45,24 +42,22 @@ std::size_t ActionsKey(const TSSActions& actions, std::size_t seed)
     for (int i = 0; i < actions.Count(); ++i) {
         const TSSAction& a = *actions[i];
         if (Compared(a.ActionType))
-            sum += std::hash<long long>()(static_cast<long long>(a.DateInt()) * 16 + static_cast<int>(a.ActionType)) * 0x9E3779B97F4A7C15ull;
+            sum += std::hash<long long>()(static_cast<long long>(a.DateInt()) * 16 + static_cast<int>(a.ActionType)) *
+                   0x9E3779B97F4A7C15ull;
     }
     return sum ^ (seed * 0xC2B2AE3D27D4EB4Full);
 }
 
 } // namespace
 
-std::size_t ScenarioMatchKey(const TSSScenario& s)
-{
-    return ActionsKey(s.Client().Actions(), 1) + ActionsKey(s.Spouse().Actions(), 2);
-}
+std::size_t ScenarioMatchKey(const TSSScenario& s) { return ActionsKey(s.Client().Actions(), 1) + ActionsKey(s.Spouse().Actions(), 2); }
 
 bool SameScenario(const TSSScenario& a, const TSSScenario& b)
 {
     // Both directions: a scenario that only adds an action to another (a survivor benefit
     // followed by the own benefit) is a different strategy, not a duplicate.
-    return Covers(a.Client().Actions(), b.Client().Actions()) && Covers(b.Client().Actions(), a.Client().Actions())
-           && Covers(a.Spouse().Actions(), b.Spouse().Actions()) && Covers(b.Spouse().Actions(), a.Spouse().Actions());
+    return Covers(a.Client().Actions(), b.Client().Actions()) && Covers(b.Client().Actions(), a.Client().Actions()) &&
+           Covers(a.Spouse().Actions(), b.Spouse().Actions()) && Covers(b.Spouse().Actions(), a.Spouse().Actions());
 }
 
 int TSSScenarios::Count() const
@@ -77,10 +72,7 @@ TSSScenario* TSSScenarios::operator[](int i) const
     return items_[static_cast<std::size_t>(i)].get();
 }
 
-void TSSScenarios::IndexScenario(std::size_t aIndex) const
-{
-    IndexScenario(aIndex, ScenarioMatchKey(*items_[aIndex]));
-}
+void TSSScenarios::IndexScenario(std::size_t aIndex) const { IndexScenario(aIndex, ScenarioMatchKey(*items_[aIndex])); }
 
 void TSSScenarios::Add(std::unique_ptr<TSSScenario> aScenario)
 {
@@ -121,10 +113,7 @@ std::unique_ptr<TSSScenario> TSSScenarios::Extract(int aIndex)
     return result;
 }
 
-void TSSScenarios::Delete(int aIndex)
-{
-    Extract(aIndex);
-}
+void TSSScenarios::Delete(int aIndex) { Extract(aIndex); }
 
 void TSSScenarios::Clear()
 {
@@ -162,10 +151,7 @@ int TSSScenarios::IndexOfID(int aID) const
     return -1;
 }
 
-TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario) const
-{
-    return FindMatching(aScenario, ScenarioMatchKey(aScenario));
-}
+TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario) const { return FindMatching(aScenario, ScenarioMatchKey(aScenario)); }
 
 TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario, std::size_t aKey) const
 {

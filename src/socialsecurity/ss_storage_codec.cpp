@@ -10,10 +10,7 @@ namespace qarn::socialsecurity {
 using namespace qarn::core;
 
 namespace {
-QString Prefix(TClientSpouse cs)
-{
-    return cs == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse");
-}
+QString Prefix(TClientSpouse cs) { return cs == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"); }
 
 void WritePersonActions(MemIni& ini, const QString& section, const TSSActions& actions, TClientSpouse cs)
 {
@@ -33,8 +30,8 @@ void ReadPersonActions(const MemIni& ini, const QString& section, TSSPersonScena
 
 QString EncodeAction(const TSSAction& aAction)
 {
-    return QString::number(static_cast<int>(aAction.ActionType)) + QLatin1Char('|') + DateToStr(aAction.Date())
-           + QLatin1Char('|') + FloatToStrInvariant(aAction.Income);
+    return QString::number(static_cast<int>(aAction.ActionType)) + QLatin1Char('|') + DateToStr(aAction.Date()) + QLatin1Char('|') +
+           FloatToStrInvariant(aAction.Income);
 }
 
 std::unique_ptr<TSSAction> DecodeAction(const QString& aText)
@@ -52,15 +49,9 @@ std::unique_ptr<TSSAction> DecodeAction(const QString& aText)
     return std::make_unique<TSSAction>(t, date, income, 0);
 }
 
-QString ScenarioSectionName(int aID)
-{
-    return QStringLiteral("Scenario") + QString::number(aID);
-}
+QString ScenarioSectionName(int aID) { return QStringLiteral("Scenario") + QString::number(aID); }
 
-bool IsScenarioSection(const QString& aSection)
-{
-    return aSection.left(8).compare(QLatin1String("Scenario"), Qt::CaseInsensitive) == 0;
-}
+bool IsScenarioSection(const QString& aSection) { return aSection.left(8).compare(QLatin1String("Scenario"), Qt::CaseInsensitive) == 0; }
 
 void WriteScenario(MemIni& aIni, const TSSScenario& aScenario, bool aIncludeSpouse)
 {

@@ -6,6 +6,7 @@
 #include "socialsecurity/ss_scenario.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::socialsecurity {

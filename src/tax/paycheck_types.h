@@ -5,6 +5,7 @@
 #include "settings/pay_setup.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -16,8 +17,8 @@ using settings::TProposed1Options;
 
 enum class TPaycheckIllustrationType { pitCurrent, pitMaximum, pitProposed1, pitProposed2, pitWholeYear, pitPartialYear };
 inline constexpr int kIllustrationCount = 6;
-inline constexpr std::array<const char*, kIllustrationCount> TPaycheckIllustrationTypeNames = {
-    "Current", "Quick Max", "Proposed #1", "Proposed #2", "Whole Year", "Partial Year"};
+inline constexpr std::array<const char*, kIllustrationCount> TPaycheckIllustrationTypeNames = {"Current",     "Quick Max",  "Proposed #1",
+                                                                                               "Proposed #2", "Whole Year", "Partial Year"};
 using TPaycheckIllustrationTypeSet = std::uint8_t; // bit n for the illustration of ordinal n
 
 enum class TSummerPayMethod { spmInactive, spmERValues, spmCustomValues };

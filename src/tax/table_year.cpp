@@ -1,8 +1,8 @@
 #include "tax/table_year.h"
 
+#include "core/clock.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
-#include "core/clock.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,16 +23,19 @@ int TableYearOf(const QString& aDescription)
 
 QString OlderTableNote(const TTaxYear* aYear, int aSetYear)
 {
-    if (!aYear || aSetYear <= 0) return {};
+    if (!aYear || aSetYear <= 0)
+        return {};
     const int year = TableYearOf(aYear->Description());
     // Once the calendar passes the set, even its own year's tables stand in for the current year.
-    if (year <= 0 || (year == aSetYear && year >= core::YearOf(core::Clock::today()))) return {};
+    if (year <= 0 || (year == aSetYear && year >= core::YearOf(core::Clock::today())))
+        return {};
     return QStringLiteral("%1 table").arg(year);
 }
 
 QString OlderTableNote(const TTaxYear* aYear)
 {
-    if (!aYear) return {};
+    if (!aYear)
+        return {};
     try {
         return OlderTableNote(aYear, TaxTableManager().TaxYear());
     } catch (const core::EQARNError&) {
@@ -48,10 +51,12 @@ QString TaxSetLabel(TTaxTableManager& aManager)
     QStringList older;
     for (std::int32_t id : r.Directory()) {
         const auto t = r.ReadTaxTable(id);
-        if (!t || id == kFederalWithholdingID || id == kFederal1040ID) continue;
+        if (!t || id == kFederalWithholdingID || id == kFederal1040ID)
+            continue;
         const TTaxYearItem* y = t->DefaultYear();
         const int year = y ? TableYearOf(y->Description) : 0;
-        if (year > 0 && year != setYear) older << QStringLiteral("%1 %2").arg(t->TableName).arg(year);
+        if (year > 0 && year != setYear)
+            older << QStringLiteral("%1 %2").arg(t->TableName).arg(year);
     }
     const QString year = QString::number(setYear);
     return older.isEmpty() ? year : QStringLiteral("%1 (tables of an earlier year: %2)").arg(year, older.join(QStringLiteral(", ")));

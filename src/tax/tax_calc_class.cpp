@@ -1,9 +1,9 @@
 // The tax calculation model: brackets, statuses, years, tables and the shared table list.
 #include "tax/tax_calc_class.h"
-#include "tax/tax_notes.h"
 
 #include "core/format.h"
 #include "scripting/prompt_custom_define.h"
+#include "tax/tax_notes.h"
 #include "tax/tax_table_manager.h"
 #include "tax/taxed_paycheck.h"
 
@@ -17,8 +17,10 @@ namespace {
 QString trimControls(const QString& s)
 {
     int b = 0, e = static_cast<int>(s.size());
-    while (b < e && s[b].unicode() <= 32) ++b;
-    while (e > b && s[e - 1].unicode() <= 32) --e;
+    while (b < e && s[b].unicode() <= 32)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 32)
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -53,7 +55,8 @@ TTaxBracket* TTaxBrackets::Add(std::int32_t aID, Money aLow, Money aHigh, Money 
 void TTaxBrackets::sort()
 {
     std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
-        if (a->IsOpen() != b->IsOpen()) return b->IsOpen();
+        if (a->IsOpen() != b->IsOpen())
+            return b->IsOpen();
         return a->High() < b->High();
     });
 }
@@ -61,14 +64,16 @@ void TTaxBrackets::sort()
 TTaxBracket* TTaxBrackets::GetTaxBracketByID(std::int32_t aID) const
 {
     for (const auto& b : items_)
-        if (b->TaxBracketID() == aID) return b.get();
+        if (b->TaxBracketID() == aID)
+            return b.get();
     return nullptr;
 }
 
 QString TTaxBrackets::HighCommaText() const
 {
     QString out;
-    for (const auto& b : items_) out += b->High().toInvariantString() + QLatin1String("\r\n");
+    for (const auto& b : items_)
+        out += b->High().toInvariantString() + QLatin1String("\r\n");
     return out;
 }
 
@@ -81,7 +86,8 @@ TTaxStatus::~TTaxStatus() = default;
 Money TTaxStatus::GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money aIncome, int aAllow, int aAddAllow,
                             core::StringList* aNotations)
 {
-    if (!aNotations) return GetTaxDue(aBrackets, aIs1040, aIncome, aAllow, aAddAllow, static_cast<TTaxNotes*>(nullptr));
+    if (!aNotations)
+        return GetTaxDue(aBrackets, aIs1040, aIncome, aAllow, aAddAllow, static_cast<TTaxNotes*>(nullptr));
     TTaxNotes notes;
     const Money tax = GetTaxDue(aBrackets, aIs1040, aIncome, aAllow, aAddAllow, &notes);
     notes.RenderInto(*aNotations);
@@ -94,8 +100,10 @@ Money TTaxStatus::GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money 
     Money taxable = aIncome;
     if (!aIs1040 && (Deduction.raw() > 0 || Allowance > 0 || (yearAddAllow && AddAllow > 0))) {
         taxable = aIncome - (Deduction + Money::fromDouble(aAllow * Allowance));
-        if (yearAddAllow) taxable -= Money::fromDouble(aAddAllow * AddAllow);
-        if (taxable.raw() < 0) taxable = Money();
+        if (yearAddAllow)
+            taxable -= Money::fromDouble(aAddAllow * AddAllow);
+        if (taxable.raw() < 0)
+            taxable = Money();
         if (aNotations)
             aNotations->AddFormat(QStringLiteral("Taxable Income (%m) = Income (%m) - (Deduction (%m)+ (Allowances (%d) * Value (%m)))"),
                                   {taxable, aIncome, Deduction, aAllow, Money::fromDouble(Allowance)});
@@ -117,8 +125,8 @@ Money TTaxStatus::GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money 
             if (aNotations)
                 aNotations->AddFormat(QStringLiteral("Taxes %m = (Income (%m) - Bracket Base (%m)) * Bracet (%.4f%%) + Baes Tax (%m)"),
                                       {tax, taxable, b.Subtract(), b.Percent(), b.Add()});
-            aBrackets.BracketIndex =
-                aBrackets.Add(b.High(), b.Percent(), width, taxed, core::MoneyRoundCurrency(taxed * static_cast<long double>(b.PercentUse())));
+            aBrackets.BracketIndex = aBrackets.Add(b.High(), b.Percent(), width, taxed,
+                                                   core::MoneyRoundCurrency(taxed * static_cast<long double>(b.PercentUse())));
             matched = true;
         } else {
             aBrackets.Add(b.High(), b.Percent(), width, width, b.BracketTax());
@@ -133,9 +141,8 @@ QString TTaxStatus::messageText(const char* aFormat, int aLine, int aCharacter, 
     // The compile text labels the first number "Tax Table ID"; the run-time text "Tax Status ID".
     const bool compile = QLatin1String(aFormat).contains(QLatin1String("compiler"));
     return core::Format(QLatin1String(aFormat),
-                        {table ? table->TableName : QString(), year_ ? year_->Description() : QString(), StatusName,
-                         ScriptMethod(), compile && table ? table->TaxTableID() : statusID_, StatusAbbr, aLine, aCharacter,
-                         aMessage});
+                        {table ? table->TableName : QString(), year_ ? year_->Description() : QString(), StatusName, ScriptMethod(),
+                         compile && table ? table->TaxTableID() : statusID_, StatusAbbr, aLine, aCharacter, aMessage});
 }
 
 QString TTaxStatus::CompileErrorText(int aLine, int aCharacter, const QString& aMessage) const
@@ -171,39 +178,44 @@ TTaxStatus* TTaxStatuses::Add(std::int32_t aID)
 TTaxStatus* TTaxStatuses::GetStatusByName(const QString& aName) const
 {
     for (const auto& s : items_)
-        if (s->StatusName.compare(aName, Qt::CaseInsensitive) == 0) return s.get();
+        if (s->StatusName.compare(aName, Qt::CaseInsensitive) == 0)
+            return s.get();
     return nullptr;
 }
 
 TTaxStatus* TTaxStatuses::GetStatusByAbbr(const QString& aAbbr) const
 {
     for (const auto& s : items_)
-        if (s->StatusAbbr.compare(aAbbr, Qt::CaseInsensitive) == 0) return s.get();
+        if (s->StatusAbbr.compare(aAbbr, Qt::CaseInsensitive) == 0)
+            return s.get();
     return aAbbr.size() >= 2 ? GetStatusByName(aAbbr) : nullptr;
 }
 
 void TTaxStatuses::GetStatusList(core::StringList* aStrs, bool aIncludeNonVisible) const
 {
-    if (!aStrs) return;
+    if (!aStrs)
+        return;
     aStrs->Clear();
     for (const auto& s : items_)
-        if (aIncludeNonVisible || s->Visible) aStrs->AddObject(s->StatusName, TableIdObject(s->StatusID()));
+        if (aIncludeNonVisible || s->Visible)
+            aStrs->AddObject(s->StatusName, TableIdObject(s->StatusID()));
 }
 
 void TTaxStatuses::GetStatusAbbrList(core::StringList* aStrs, bool aIncludeNonVisible) const
 {
-    if (!aStrs) return;
+    if (!aStrs)
+        return;
     aStrs->Clear();
     for (const auto& s : items_)
-        if (aIncludeNonVisible || s->Visible) aStrs->AddObject(s->StatusAbbr, TableIdObject(s->StatusID()));
+        if (aIncludeNonVisible || s->Visible)
+            aStrs->AddObject(s->StatusAbbr, TableIdObject(s->StatusID()));
 }
 
 // ---- years ----
 
 TTaxYear::TTaxYear(std::int32_t aTaxYearID, const QString& aDescription)
     : taxYearID_(aTaxYearID), description_(aDescription), statuses_(this)
-{
-}
+{}
 
 TTaxYear::~TTaxYear() = default;
 
@@ -215,19 +227,18 @@ void TTaxYear::SetAddAllowPrompt(const QString& aValue) { addAllowPrompt_ = trim
 
 scripting::TCustomPromptDefMgr* TTaxYear::CustomPrompts()
 {
-    if (!customPrompts_) customPrompts_ = std::make_unique<scripting::TCustomPromptDefMgr>();
+    if (!customPrompts_)
+        customPrompts_ = std::make_unique<scripting::TCustomPromptDefMgr>();
     return customPrompts_.get();
 }
 
-bool TTaxYear::HasCustomPrompts() const
-{
-    return CustomPromptsActive && customPrompts_ && customPrompts_->PromptDefs.Count() > 0;
-}
+bool TTaxYear::HasCustomPrompts() const { return CustomPromptsActive && customPrompts_ && customPrompts_->PromptDefs.Count() > 0; }
 
 void TTaxYear::AddObject(const QString& aName, TTaxedPaycheck* aObject)
 {
     AddEngineObject(aName, aObject);
-    for (int i = 0; i < statuses_.Count(); ++i) statuses_.Items(i)->AddObject(aName, aObject);
+    for (int i = 0; i < statuses_.Count(); ++i)
+        statuses_.Items(i)->AddObject(aName, aObject);
 }
 
 QString TTaxYear::messageText(const char* aFormat, int aLine, int aCharacter, const QString& aMessage) const
@@ -270,15 +281,18 @@ TTaxYear* TTaxYears::Add(std::int32_t aID, const QString& aDescription)
 TTaxYear* TTaxYears::GetYearByID(std::int32_t aID) const
 {
     for (const auto& y : items_)
-        if (y->TaxYearID() == aID) return y.get();
+        if (y->TaxYearID() == aID)
+            return y.get();
     return nullptr;
 }
 
 int TTaxYears::IndexOf(const TTaxYear* aTaxYear) const
 {
-    if (!aTaxYear) return -1;
+    if (!aTaxYear)
+        return -1;
     for (int i = 0; i < Count(); ++i)
-        if (items_[static_cast<std::size_t>(i)].get() == aTaxYear) return i;
+        if (items_[static_cast<std::size_t>(i)].get() == aTaxYear)
+            return i;
     return -1;
 }
 
@@ -292,7 +306,8 @@ void TTaxYears::Clear()
 void TTaxYears::SortByYear()
 {
     std::stable_sort(items_.begin(), items_.end(), [this](const auto& a, const auto& b) {
-        if ((a.get() == default_) != (b.get() == default_)) return a.get() == default_;
+        if ((a.get() == default_) != (b.get() == default_))
+            return a.get() == default_;
         return a->TaxYearID() > b->TaxYearID();
     });
 }
@@ -300,7 +315,8 @@ void TTaxYears::SortByYear()
 void TTaxYears::SortByModified()
 {
     std::stable_sort(items_.begin(), items_.end(), [this](const auto& a, const auto& b) {
-        if ((a.get() == default_) != (b.get() == default_)) return a.get() == default_;
+        if ((a.get() == default_) != (b.get() == default_))
+            return a.get() == default_;
         return a->LastModified > b->LastModified;
     });
 }
@@ -310,7 +326,8 @@ int TTaxYears::DefaultYearIdx()
     if (!default_ && !items_.empty()) {
         TTaxYear* pick = items_.front().get();
         for (const auto& y : items_)
-            if (y->TaxYearID() > pick->TaxYearID()) pick = y.get();
+            if (y->TaxYearID() > pick->TaxYearID())
+                pick = y.get();
         default_ = pick;
     }
     return IndexOf(default_);
@@ -324,13 +341,15 @@ std::int32_t TTaxYears::DefaultYearID()
 
 TTaxYear* TTaxYears::ActiveYear()
 {
-    if (active_ < 0 || active_ >= Count()) active_ = DefaultYearIdx();
+    if (active_ < 0 || active_ >= Count())
+        active_ = DefaultYearIdx();
     return active_ < 0 ? nullptr : Items(active_);
 }
 
 int TTaxYears::ActiveYearIdx() const
 {
-    if (active_ >= 0 && active_ < Count()) return active_;
+    if (active_ >= 0 && active_ < Count())
+        return active_;
     return IndexOf(default_);
 }
 
@@ -371,7 +390,8 @@ TTaxTable* TTaxTables::LoadTable(std::int32_t aTaxTableID)
 TTaxTable* TTaxTables::GetTaxTableByID(std::int32_t aTaxTableID)
 {
     for (const auto& t : items_)
-        if (t->TaxTableID() == aTaxTableID) return t.get();
+        if (t->TaxTableID() == aTaxTableID)
+            return t.get();
     return LoadTable(aTaxTableID);
 }
 
@@ -384,7 +404,8 @@ std::int32_t TTaxTables::ValidTaxTableID(std::int32_t aTaxTableID)
 bool TTaxTables::TaxTableExists(const TTaxTable* aTaxTable) const
 {
     for (const auto& t : items_)
-        if (t.get() == aTaxTable) return true;
+        if (t.get() == aTaxTable)
+            return true;
     return false;
 }
 
@@ -400,7 +421,8 @@ int TTaxTables::RemoveByID(std::int32_t aID)
 
 void TTaxTables::GetTaxTableNames(bool aOnlyStates, bool aOnlyVisible, core::StringList* aStrs)
 {
-    if (aStrs) TaxTableManager().GetTaxTableNames(aOnlyStates, aOnlyVisible, *aStrs);
+    if (aStrs)
+        TaxTableManager().GetTaxTableNames(aOnlyStates, aOnlyVisible, *aStrs);
 }
 
 bool TTaxTables::GetStateIDValid(std::int32_t aStateID) { return TaxTableManager().GetStateIDValid(aStateID); }
@@ -409,10 +431,12 @@ QString TTaxTables::GetStatusName(std::int32_t aTaxTableID, const QString& aStat
 {
     TTaxTable* t = GetTaxTableByID(aTaxTableID);
     const TTaxYear* y = t->Years().Count() ? t->DefaultYear() : nullptr;
-    if (!y) return aStatus;
+    if (!y)
+        return aStatus;
     const TTaxStatuses& list = y->Statuses();
     for (int i = 0; i < list.Count(); ++i)
-        if (list.Items(i)->StatusName.compare(aStatus, Qt::CaseInsensitive) == 0) return list.Items(i)->StatusName;
+        if (list.Items(i)->StatusName.compare(aStatus, Qt::CaseInsensitive) == 0)
+            return list.Items(i)->StatusName;
     for (int i = 0; i < list.Count(); ++i) {
         const QString& abbr = list.Items(i)->StatusAbbr;
         if (aStatus.left(abbr.size()).compare(abbr, Qt::CaseInsensitive) == 0 && !aStatus.isEmpty())
@@ -420,10 +444,12 @@ QString TTaxTables::GetStatusName(std::int32_t aTaxTableID, const QString& aStat
     }
     if (!aStatus.isEmpty()) {
         for (int i = 0; i < list.Count(); ++i)
-            if (list.Items(i)->StatusName.contains(aStatus, Qt::CaseInsensitive)) return list.Items(i)->StatusName;
+            if (list.Items(i)->StatusName.contains(aStatus, Qt::CaseInsensitive))
+                return list.Items(i)->StatusName;
         for (int i = 0; i < list.Count(); ++i) {
             const QString& name = list.Items(i)->StatusName;
-            if (!name.isEmpty() && name.left(1).compare(aStatus.left(1), Qt::CaseInsensitive) == 0) return name;
+            if (!name.isEmpty() && name.left(1).compare(aStatus.left(1), Qt::CaseInsensitive) == 0)
+                return name;
         }
     }
     return aStatus;

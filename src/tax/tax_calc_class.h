@@ -11,6 +11,7 @@
 #include "tax/tax_script_holder.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,8 +100,7 @@ public:
     TTaxYear* Year() const { return year_; }
 
     // The bracket calculation of this status: fills the tiers and adds its explanation lines.
-    Money GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money aIncome, int aAllow, int aAddAllow,
-                    core::StringList* aNotations);
+    Money GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money aIncome, int aAllow, int aAddAllow, core::StringList* aNotations);
     Money GetTaxDue(TTaxedPaycheckTiers& aBrackets, bool aIs1040, Money aIncome, int aAllow, int aAddAllow, TTaxNotes* aNotes);
     void AddObject(const QString& aName, TTaxedPaycheck* aObject) { AddEngineObject(aName, aObject); }
 

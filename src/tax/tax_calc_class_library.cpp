@@ -17,40 +17,37 @@ using namespace qarn::script::bind;
 namespace {
 
 // A member the model keeps by value, handed out as an object of its own.
-template <auto G>
-void partGet(TatVirtualMachine& vm)
+template <auto G> void partGet(TatVirtualMachine& vm)
 {
     using T = Fn<decltype(G)>;
     auto* obj = static_cast<typename T::Cls*>(vm.CurrentObject());
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&((obj->*G)())));
 }
 
-template <auto G, class V>
-TatProperty& PartProperty(TatClass& cls, const QString& name)
+template <auto G, class V> TatProperty& PartProperty(TatClass& cls, const QString& name)
 {
     return cls.DefineProp(name, TatTypeKind::tkClass, &partGet<G>, nullptr, cls.Scripter().ClassOfType(std::type_index(typeid(V))));
 }
 
 // The script members of a year's or status's script holder.
-template <class T>
-void holderMembers(TatClass& cls)
+template <class T> void holderMembers(TatClass& cls)
 {
-    cls.DefineProp("TMSScript", TatTypeKind::tkClass,
-                       [](TatVirtualMachine& vm) {
-                           vm.ReturnOutputArg(vm.Scripter().ObjectValue(static_cast<T*>(vm.CurrentObject())->TMSScriptObject()));
-                       },
-                       nullptr, cls.Scripter().ClassOfType(std::type_index(typeid(core::StringList))));
-        cls.DefineProp("HasScripting", TatTypeKind::tkVariant,
-                       [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<T*>(vm.CurrentObject())->HasScripting())); },
-                       nullptr);
+    cls.DefineProp(
+        "TMSScript", TatTypeKind::tkClass,
+        [](TatVirtualMachine& vm) {
+            vm.ReturnOutputArg(vm.Scripter().ObjectValue(static_cast<T*>(vm.CurrentObject())->TMSScriptObject()));
+        },
+        nullptr, cls.Scripter().ClassOfType(std::type_index(typeid(core::StringList))));
+    cls.DefineProp(
+        "HasScripting", TatTypeKind::tkVariant,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<T*>(vm.CurrentObject())->HasScripting())); }, nullptr);
 }
 
-template <class T>
-void runningScript(TatClass& cls)
+template <class T> void runningScript(TatClass& cls)
 {
-    cls.DefineProp("RunningScript", TatTypeKind::tkVariant,
-                   [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<T*>(vm.CurrentObject())->RunningScript())); },
-                   nullptr);
+    cls.DefineProp(
+        "RunningScript", TatTypeKind::tkVariant,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<T*>(vm.CurrentObject())->RunningScript())); }, nullptr);
 }
 
 // Destroy frees an object the script made; the model's own objects are refused by the engine.
@@ -63,20 +60,21 @@ void destroyMethod(TatClass& cls)
 }
 
 // An item the script made changes hands; one that belongs to a list stays there.
-template <class List, class Item>
-void adoptingAdd(TatClass& cls, const QString& argText)
+template <class List, class Item> void adoptingAdd(TatClass& cls, const QString& argText)
 {
-    cls.DefineMethod("Add", 1, TatTypeKind::tkInteger, nullptr,
-                     [](TatVirtualMachine& vm) {
-                         const Value& arg = vm.GetInputArg(0);
-                         Item* item = vm.Scripter().ObjectArg<Item>(arg);
-                         if (!item) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-                         if (!vm.Scripter().IsScriptOwned(arg))
-                             throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
-                         vm.Scripter().Disown(arg);
-                         vm.ReturnOutputArg(Value(std::int64_t(static_cast<List*>(vm.CurrentObject())->Add(item))));
-                     },
-                     false, 0, argText);
+    cls.DefineMethod(
+        "Add", 1, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) {
+            const Value& arg = vm.GetInputArg(0);
+            Item* item = vm.Scripter().ObjectArg<Item>(arg);
+            if (!item)
+                throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+            if (!vm.Scripter().IsScriptOwned(arg))
+                throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
+            vm.Scripter().Disown(arg);
+            vm.ReturnOutputArg(Value(std::int64_t(static_cast<List*>(vm.CurrentObject())->Add(item))));
+        },
+        false, 0, argText);
 }
 
 void statusGetTaxDue(TatVirtualMachine& vm)
@@ -84,7 +82,8 @@ void statusGetTaxDue(TatVirtualMachine& vm)
     auto* status = static_cast<TTaxStatus*>(vm.CurrentObject());
     TatPascalScripter& s = vm.Scripter();
     auto* tiers = s.ObjectArg<TTaxedPaycheckTiers>(vm.GetInputArg(0));
-    if (!tiers) throw EScriptRuntime(QStringLiteral("TTaxedPaycheckTiers expected, nil given"));
+    if (!tiers)
+        throw EScriptRuntime(QStringLiteral("TTaxedPaycheckTiers expected, nil given"));
     auto* notes = s.ObjectArg<core::StringList>(vm.GetInputArg(5));
     const Money tax = status->GetTaxDue(*tiers, vm.GetInputArg(1).toBool(), vm.GetInputArg(2).toCurrency(),
                                         static_cast<int>(vm.GetInputArg(3).toInt()), static_cast<int>(vm.GetInputArg(4).toInt()), notes);
@@ -95,8 +94,10 @@ void addObjectTo(TatVirtualMachine& vm, bool year)
 {
     const QString name = vm.GetInputArg(0).toString();
     auto* taxes = vm.Scripter().ObjectArg<TTaxedPaycheck>(vm.GetInputArg(1));
-    if (year) static_cast<TTaxYear*>(vm.CurrentObject())->AddObject(name, taxes);
-    else static_cast<TTaxStatus*>(vm.CurrentObject())->AddObject(name, taxes);
+    if (year)
+        static_cast<TTaxYear*>(vm.CurrentObject())->AddObject(name, taxes);
+    else
+        static_cast<TTaxStatus*>(vm.CurrentObject())->AddObject(name, taxes);
 }
 
 TTaxTables* globalTaxTables() { return &TaxTables(); }
@@ -165,8 +166,9 @@ void TatTaxCalcClassLibrary::Init()
     status.DefineMethod("GetTaxDue", 6, TatTypeKind::tkVariant, nullptr, &statusGetTaxDue, false, 0,
                         "aBrackets: TTaxedPaycheckTiers; aIs1040: boolean; aIncome: currency; aAllow: integer; aAddAllow: integer; "
                         "aNotations: TStrings");
-    status.DefineMethod("AddObject", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { addObjectTo(vm, false); },
-                        false, 0, "aName: string; aObject: TObject");
+    status.DefineMethod(
+        "AddObject", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { addObjectTo(vm, false); }, false, 0,
+        "aName: string; aObject: TObject");
     Property<&TTaxStatus::StatusID>(status, "StatusID");
     Property<&TTaxStatus::StatusName, &TTaxStatus::StatusName>(status, "StatusName");
     Property<&TTaxStatus::StatusAbbr, &TTaxStatus::StatusAbbr>(status, "StatusAbbr");
@@ -190,8 +192,9 @@ void TatTaxCalcClassLibrary::Init()
 
     Constructor<TTaxYear, std::int32_t, QString>(year, "aTaxYearID: integer; aDescription: String");
     destroyMethod(year);
-    year.DefineMethod("AddObject", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { addObjectTo(vm, true); }, false,
-                      0, "aName: string; aObject: TObject");
+    year.DefineMethod(
+        "AddObject", 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { addObjectTo(vm, true); }, false, 0,
+        "aName: string; aObject: TObject");
     Property<&TTaxYear::TaxYearID>(year, "TaxYearID");
     Property<&TTaxYear::Description>(year, "Description");
     Property<&TTaxYear::AfterDeduction, &TTaxYear::AfterDeduction>(year, "AfterDeduction");

@@ -7,6 +7,7 @@
 #include "core/string_list.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -25,7 +26,8 @@ public:
     void Add(const QString& aLine) { lines_.push_back({aLine, 0, 0, false}); }
     void AddStrings(const core::StringList& aLines)
     {
-        for (int i = 0; i < aLines.Count(); ++i) Add(aLines.Strings(i));
+        for (int i = 0; i < aLines.Count(); ++i)
+            Add(aLines.Strings(i));
     }
     // A line of core::Format, formatted when rendered.
     void AddFormat(const QString& aFormat, std::initializer_list<core::FormatArg> aArgs)

@@ -74,15 +74,19 @@ void TTaxScriptHolder::SetTMSScript(const QString& aText)
 
 bool TTaxScriptHolder::HasScripting()
 {
-    if (!engine_) return false;
+    if (!engine_)
+        return false;
     if (!compiled_) {
-        if (CompileNeedsLines() && script_.Count() <= 1) return false;
+        if (CompileNeedsLines() && script_.Count() <= 1)
+            return false;
         // Whatever the outcome, a script is compiled only once.
         compiled_ = true;
         engine_->Compile();
         for (const QString& name : engine_->RoutineNames()) {
-            if (name.compare(kBefore, Qt::CaseInsensitive) == 0) hasBefore_ = true;
-            if (name.compare(kAfter, Qt::CaseInsensitive) == 0) hasAfter_ = true;
+            if (name.compare(kBefore, Qt::CaseInsensitive) == 0)
+                hasBefore_ = true;
+            if (name.compare(kAfter, Qt::CaseInsensitive) == 0)
+                hasAfter_ = true;
         }
         hasFinished_ = engine_->GlobalIndex(kFinished) >= 0;
     }
@@ -91,7 +95,8 @@ bool TTaxScriptHolder::HasScripting()
 
 void TTaxScriptHolder::AddEngineObject(const QString& aName, TTaxedPaycheck* aObject)
 {
-    if (engine_) engine_->AddObject(aName, aObject);
+    if (engine_)
+        engine_->AddObject(aName, aObject);
 }
 
 bool TTaxScriptHolder::RunScriptMethod(TTaxedPaycheck* aTaxes, const QString& aMethod)
@@ -99,8 +104,10 @@ bool TTaxScriptHolder::RunScriptMethod(TTaxedPaycheck* aTaxes, const QString& aM
     errorFlag_ = false;
     method_ = aMethod;
     script::TatPascalScripter& e = engine();
-    if (aTaxes) e.AddObject(QStringLiteral("Taxes"), aTaxes);
-    if (hasFinished_) e.SetGlobal(kFinished, script::Value(false));
+    if (aTaxes)
+        e.AddObject(QStringLiteral("Taxes"), aTaxes);
+    if (hasFinished_)
+        e.SetGlobal(kFinished, script::Value(false));
     {
         RunCounter running(running_);
         e.ExecuteSubroutine(aMethod);
@@ -108,14 +115,8 @@ bool TTaxScriptHolder::RunScriptMethod(TTaxedPaycheck* aTaxes, const QString& aM
     return hasFinished_ && e.GetGlobal(kFinished).toBool();
 }
 
-bool TTaxScriptHolder::RunBeforeCalculate(TTaxedPaycheck* aTaxes)
-{
-    return hasBefore_ && RunScriptMethod(aTaxes, kBefore);
-}
+bool TTaxScriptHolder::RunBeforeCalculate(TTaxedPaycheck* aTaxes) { return hasBefore_ && RunScriptMethod(aTaxes, kBefore); }
 
-bool TTaxScriptHolder::RunAfterCalculate(TTaxedPaycheck* aTaxes)
-{
-    return hasAfter_ && RunScriptMethod(aTaxes, kAfter);
-}
+bool TTaxScriptHolder::RunAfterCalculate(TTaxedPaycheck* aTaxes) { return hasAfter_ && RunScriptMethod(aTaxes, kAfter); }
 
 } // namespace qarn::tax

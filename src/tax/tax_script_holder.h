@@ -8,6 +8,7 @@
 #include "platform/script/script_engine.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::tax {
@@ -23,7 +24,11 @@ public:
 
     // The script's lines; reading them makes the engine.
     const core::StringList& TMSScript();
-    core::StringList* TMSScriptObject() { TMSScript(); return &script_; }
+    core::StringList* TMSScriptObject()
+    {
+        TMSScript();
+        return &script_;
+    }
     void SetTMSScript(const QString& aText);
     bool HasEngine() const { return engine_ != nullptr; }
     // Compiles on first call (a year's script only when it has more than one line); whether

@@ -13,7 +13,8 @@ namespace {
 bool isBlank(const QString& text)
 {
     for (QChar c : text)
-        if (c.unicode() > 32) return false;
+        if (c.unicode() > 32)
+            return false;
     return true;
 }
 
@@ -31,7 +32,8 @@ void TTaxTableItemHelper::AssignTo(const TTaxTableItem& aItem, TTaxTable& aTable
     TTaxYears& years = aTable.Years();
     for (const auto& stored : aItem.Years) {
         TTaxYear* y = years.Add(stored->YearId, stored->Description);
-        if (stored->YearId == aItem.DefaultYearID) years.SetDefaultYear(y);
+        if (stored->YearId == aItem.DefaultYearID)
+            years.SetDefaultYear(y);
         TTaxYearItemHelper::AssignTo(*stored, *y);
     }
     years.SortByModified();
@@ -50,13 +52,15 @@ void TTaxYearItemHelper::AssignTo(const TTaxYearItem& aItem, TTaxYear& aYear)
     aYear.HasCalcs = aItem.HasCalcs;
     aYear.ShowStatusPrompt = aItem.ShowStatusPrompt;
     aYear.ShowAllowPrompt = aItem.ShowAllowPrompt;
-    if (!isBlank(aItem.TMSScript)) aYear.SetTMSScript(aItem.TMSScript);
+    if (!isBlank(aItem.TMSScript))
+        aYear.SetTMSScript(aItem.TMSScript);
     aYear.LastModified = aItem.LastModified;
     for (const auto& stored : aItem.Statuses) {
         TTaxStatus* s = aYear.Statuses().Add(stored->StatusId);
         const TTaxBracketItems* brackets = &stored->TaxBrackets;
         if (stored->UseOtherBracket)
-            if (const TTaxStatusItem* other = aItem.Statuses.ByName(stored->OtherBracket)) brackets = &other->TaxBrackets;
+            if (const TTaxStatusItem* other = aItem.Statuses.ByName(stored->OtherBracket))
+                brackets = &other->TaxBrackets;
         TTaxStatusItemHelper::AssignTo(*stored, *s, *brackets);
     }
     aYear.CustomPromptsActive = aItem.CustomPromptsActive;
@@ -77,12 +81,15 @@ void TTaxStatusItemHelper::AssignTo(const TTaxStatusItem& aItem, TTaxStatus& aSt
     aStatus.Allowance = aItem.Allowance;
     aStatus.AddAllow = aItem.AddAllow;
     aStatus.Visible = aItem.Visible;
-    if (!isBlank(aItem.TMSScript)) aStatus.SetTMSScript(aItem.TMSScript);
+    if (!isBlank(aItem.TMSScript))
+        aStatus.SetTMSScript(aItem.TMSScript);
     std::vector<const TTaxBracketItem*> order;
-    for (const auto& b : aBrackets) order.push_back(b.get());
+    for (const auto& b : aBrackets)
+        order.push_back(b.get());
     std::stable_sort(order.begin(), order.end(), [](const TTaxBracketItem* a, const TTaxBracketItem* b) {
         const bool aOpen = a->HighIncome.raw() < 0, bOpen = b->HighIncome.raw() < 0;
-        if (aOpen != bOpen) return bOpen;
+        if (aOpen != bOpen)
+            return bOpen;
         return a->HighIncome < b->HighIncome;
     });
     Money low;

@@ -35,7 +35,8 @@ TTaxTableManager& TaxTableManager()
 
 void TTaxTableManager::SetTaxTableSource(TTaxTableSource aValue)
 {
-    if (aValue == source_) return;
+    if (aValue == source_)
+        return;
     reader_.reset();
     source_ = aValue;
 }
@@ -43,8 +44,10 @@ void TTaxTableManager::SetTaxTableSource(TTaxTableSource aValue)
 void TTaxTableManager::SetTaxTableFile(const QString& aValue)
 {
     const QString name = aValue.isEmpty() ? QStringLiteral("TaxTables.dat") : aValue;
-    if (name == file_) return;
-    if (source_ == TTaxTableSource::ttsFile) reader_.reset();
+    if (name == file_)
+        return;
+    if (source_ == TTaxTableSource::ttsFile)
+        reader_.reset();
     file_ = name;
 }
 
@@ -57,9 +60,11 @@ void TTaxTableManager::openReader()
             reader_ = std::make_unique<TTaxTableResReader>();
             source_ = TTaxTableSource::ttsRes;
         } else if (source_ == TTaxTableSource::ttsAuto || source_ == TTaxTableSource::ttsFile) {
-            if (fileTried) break;
+            if (fileTried)
+                break;
             QString path = file_;
-            if (!QFileInfo::exists(path)) path = QFileInfo(core::GetExeFileName()).absolutePath() + QLatin1Char('/') + file_;
+            if (!QFileInfo::exists(path))
+                path = QFileInfo(core::GetExeFileName()).absolutePath() + QLatin1Char('/') + file_;
             if (QFileInfo::exists(path)) {
                 reader_ = std::make_unique<TTaxTableFileReader>(path);
                 try {
@@ -77,18 +82,21 @@ void TTaxTableManager::openReader()
             break;
         }
     }
-    if (!reader_) throw ETaxTableSourceMissing(QStringLiteral("Unable to Find Tax Table Resource"));
+    if (!reader_)
+        throw ETaxTableSourceMissing(QStringLiteral("Unable to Find Tax Table Resource"));
 }
 
 TTaxTableStreamReader& TTaxTableManager::Reader()
 {
-    if (!reader_) openReader();
+    if (!reader_)
+        openReader();
     return *reader_;
 }
 
 void TTaxTableManager::GetTaxTable(TTaxTable& aTS)
 {
-    if (auto item = Reader().ReadTaxTable(aTS.TaxTableID())) TTaxTableItemHelper::AssignTo(*item, aTS);
+    if (auto item = Reader().ReadTaxTable(aTS.TaxTableID()))
+        TTaxTableItemHelper::AssignTo(*item, aTS);
 }
 
 void TTaxTableManager::GetTaxTableNames(bool aOnlyStates, bool aOnlyVisible, core::StringList& aStrs)
@@ -97,7 +105,8 @@ void TTaxTableManager::GetTaxTableNames(bool aOnlyStates, bool aOnlyVisible, cor
     TTaxTableStreamReader& r = Reader();
     for (std::int32_t id : r.Directory()) {
         auto t = r.ReadTaxTable(id);
-        if (!t || (aOnlyStates && !t->IsState) || (aOnlyVisible && !t->Visible)) continue;
+        if (!t || (aOnlyStates && !t->IsState) || (aOnlyVisible && !t->Visible))
+            continue;
         aStrs.AddObject(t->TableName, TableIdObject(t->TableId));
     }
 }
@@ -106,7 +115,8 @@ std::int32_t TTaxTableManager::IDFromStateId(std::int32_t aStateID)
 {
     TTaxTableStreamReader& r = Reader();
     for (std::int32_t id : r.Directory())
-        if (auto t = r.ReadTaxTable(id); t && t->StateId == aStateID) return t->TableId;
+        if (auto t = r.ReadTaxTable(id); t && t->StateId == aStateID)
+            return t->TableId;
     return 0;
 }
 
@@ -114,14 +124,16 @@ bool TTaxTableManager::GetStateIDValid(std::int32_t aStateID)
 {
     TTaxTableStreamReader& r = Reader();
     for (std::int32_t id : r.Directory())
-        if (id == aStateID) return true;
+        if (id == aStateID)
+            return true;
     return false;
 }
 
 const TTaxYearItem* TTaxTableManager::federalYear(const TTaxTableItem& aTable) const
 {
     for (int i = aTable.Years.Count() - 1; i >= 0; --i)
-        if (aTable.Years[i]->YearId == aTable.DefaultYearID) return aTable.Years[i];
+        if (aTable.Years[i]->YearId == aTable.DefaultYearID)
+            return aTable.Years[i];
     return aTable.Years.Count() ? aTable.Years[aTable.Years.Count() - 1] : nullptr;
 }
 

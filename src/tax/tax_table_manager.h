@@ -8,6 +8,7 @@
 #include "tax/store/tax_table_reader.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::tax {

@@ -31,13 +31,15 @@ double TTaxedPaycheckTier::PercentOfTaxation() const
 
 TTaxedPaycheckTier* TTaxedPaycheckTiers::Items(int i) const
 {
-    if (i < 0 || i >= count_) throw core::EQARNError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= count_)
+        throw core::EQARNError(QStringLiteral("List index out of bounds (%1)").arg(i));
     return items_[static_cast<std::size_t>(i)].get();
 }
 
 TTaxedPaycheckTier* TTaxedPaycheckTiers::next()
 {
-    if (count_ == static_cast<int>(items_.size())) items_.push_back(script::MakeHostOwned<TTaxedPaycheckTier>(this));
+    if (count_ == static_cast<int>(items_.size()))
+        items_.push_back(script::MakeHostOwned<TTaxedPaycheckTier>(this));
     return items_[static_cast<std::size_t>(count_++)].get();
 }
 
@@ -63,7 +65,8 @@ void TTaxedPaycheckTiers::Clear()
 void TTaxedPaycheckTiers::Assign(const TTaxedPaycheckTiers* aTiers)
 {
     Clear();
-    if (!aTiers) return;
+    if (!aTiers)
+        return;
     for (int i = 0; i < aTiers->Count(); ++i) {
         const TTaxedPaycheckTier* t = aTiers->Items(i);
         Add(t->High(), t->Rate(), t->TotalTierTaxable(), t->Taxed(), t->Taxes());
@@ -75,21 +78,24 @@ TTaxedPaycheckTier* TTaxedPaycheckTiers::TaxBracket() const { return BracketInde
 TTaxedPaycheckTier* TTaxedPaycheckTiers::TopIncomeBracket() const
 {
     for (int i = count_ - 1; i >= 0; --i)
-        if (items_[static_cast<std::size_t>(i)]->Taxed().raw() > 0) return items_[static_cast<std::size_t>(i)].get();
+        if (items_[static_cast<std::size_t>(i)]->Taxed().raw() > 0)
+            return items_[static_cast<std::size_t>(i)].get();
     return nullptr;
 }
 
 Money TTaxedPaycheckTiers::TotalIncome() const
 {
     Money sum;
-    for (int i = 0; i < count_; ++i) sum += items_[static_cast<std::size_t>(i)]->Taxed();
+    for (int i = 0; i < count_; ++i)
+        sum += items_[static_cast<std::size_t>(i)]->Taxed();
     return sum;
 }
 
 Money TTaxedPaycheckTiers::TotalTaxation() const
 {
     Money sum;
-    for (int i = 0; i < count_; ++i) sum += items_[static_cast<std::size_t>(i)]->Taxes();
+    for (int i = 0; i < count_; ++i)
+        sum += items_[static_cast<std::size_t>(i)]->Taxes();
     return sum;
 }
 
@@ -100,8 +106,8 @@ TTaxedPaycheck::TTaxedPaycheck(TTaxTables* aTaxTables) : tables_(aTaxTables ? aT
 TTaxedPaycheck::~TTaxedPaycheck() = default;
 
 void TTaxedPaycheck::SetValues(std::int32_t aTaxTableID, Money aIncome, const QString& aStatusAbbr, bool aFedUsePre2020W4,
-                               bool aFedMultipleJobs, Money aFedTax, Money aFedBracket, Money aFICAMedicare, int aAllow,
-                               int aAddAllow, int aNumPay, const scripting::TCustomPromptDatas* aPrompts)
+                               bool aFedMultipleJobs, Money aFedTax, Money aFedBracket, Money aFICAMedicare, int aAllow, int aAddAllow,
+                               int aNumPay, const scripting::TCustomPromptDatas* aPrompts)
 {
     SetTaxTableID(aTaxTableID);
     SetIncome(aIncome);
@@ -114,17 +120,21 @@ void TTaxedPaycheck::SetValues(std::int32_t aTaxTableID, Money aIncome, const QS
     SetAllow(aAllow);
     SetAddAllow(aAddAllow);
     SetNumPay(aNumPay);
-    if (prompts_.Count()) prompts_.Clear();
+    if (prompts_.Count())
+        prompts_.Clear();
     if (aPrompts && aPrompts->Count()) {
-        for (int i = 0; i < aPrompts->Count(); ++i) prompts_.Add(aPrompts->Items(i)->PromptDef);
-        if (prompts_.AssignValues(*aPrompts)) dirty_ = true;
+        for (int i = 0; i < aPrompts->Count(); ++i)
+            prompts_.Add(aPrompts->Items(i)->PromptDef);
+        if (prompts_.AssignValues(*aPrompts))
+            dirty_ = true;
     }
 }
 
 void TTaxedPaycheck::SetTaxTableID(std::int32_t aValue)
 {
     const std::int32_t id = tables_->ValidTaxTableID(aValue);
-    if (id == taxTableID_ && taxTable_) return;
+    if (id == taxTableID_ && taxTable_)
+        return;
     taxTableID_ = id;
     updateTaxTable();
     dirty_ = true;
@@ -132,7 +142,8 @@ void TTaxedPaycheck::SetTaxTableID(std::int32_t aValue)
 
 void TTaxedPaycheck::SetTaxYearID(std::int32_t aValue)
 {
-    if (aValue == taxYearID_) return;
+    if (aValue == taxYearID_)
+        return;
     taxYearID_ = aValue;
     updateTaxTable();
     dirty_ = true;
@@ -140,71 +151,82 @@ void TTaxedPaycheck::SetTaxYearID(std::int32_t aValue)
 
 void TTaxedPaycheck::SetIncome(Money aValue)
 {
-    if (aValue.raw() < 0) aValue = Money();
-    if (std::llabs(aValue.raw() - income_.raw()) <= 100) return; // a cent or less
+    if (aValue.raw() < 0)
+        aValue = Money();
+    if (std::llabs(aValue.raw() - income_.raw()) <= 100)
+        return; // a cent or less
     income_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetStatusAbbr(const QString& aValue)
 {
-    if (aValue == statusAbbr_) return;
+    if (aValue == statusAbbr_)
+        return;
     statusAbbr_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetFedUsePre2020W4(bool aValue)
 {
-    if (aValue == fedUsePre2020W4_) return;
+    if (aValue == fedUsePre2020W4_)
+        return;
     fedUsePre2020W4_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetFedMultipleJobs(bool aValue)
 {
-    if (aValue == fedMultipleJobs_) return;
+    if (aValue == fedMultipleJobs_)
+        return;
     fedMultipleJobs_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetFedTaxes(Money aValue)
 {
-    if (!core::CurrencyDiffers(aValue, fedTaxes_)) return;
+    if (!core::CurrencyDiffers(aValue, fedTaxes_))
+        return;
     fedTaxes_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetFedBracket(double aValue)
 {
-    if (!core::CurrencyDiffers(Money::fromDouble(aValue), Money::fromDouble(fedBracket_))) return;
+    if (!core::CurrencyDiffers(Money::fromDouble(aValue), Money::fromDouble(fedBracket_)))
+        return;
     fedBracket_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetFICA(Money aValue)
 {
-    if (!core::CurrencyDiffers(aValue, fica_)) return;
+    if (!core::CurrencyDiffers(aValue, fica_))
+        return;
     fica_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetAllow(int aValue)
 {
-    if (aValue == allow_) return;
+    if (aValue == allow_)
+        return;
     allow_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetAddAllow(int aValue)
 {
-    if (aValue == addAllow_) return;
+    if (aValue == addAllow_)
+        return;
     addAllow_ = aValue;
     dirty_ = true;
 }
 
 void TTaxedPaycheck::SetNumPay(int aValue)
 {
-    if (aValue == numPay_) return;
+    if (aValue == numPay_)
+        return;
     numPay_ = aValue;
     dirty_ = true;
 }
@@ -226,7 +248,8 @@ void TTaxedPaycheck::SetTaxableIncome(Money aValue)
 
 void TTaxedPaycheck::calculateIfDirty()
 {
-    if (dirty_ && calculating_ == 0) calculate();
+    if (dirty_ && calculating_ == 0)
+        calculate();
 }
 
 Money TTaxedPaycheck::TaxDue()
@@ -270,11 +293,14 @@ void TTaxedPaycheck::updateTaxTable()
     if (!taxTable_ || taxTable_->TaxTableID() != taxTableID_) {
         taxTable_ = tables_->GetTaxTableByID(taxTableID_);
         TTaxYears& years = taxTable_->Years();
-        if (years.GetYearByID(taxYearID_)) years.SetActiveYearID(taxYearID_);
-        else taxYearID_ = years.DefaultYearID();
+        if (years.GetYearByID(taxYearID_))
+            years.SetActiveYearID(taxYearID_);
+        else
+            taxYearID_ = years.DefaultYearID();
     }
     taxYear_ = taxTable_->Years().GetYearByID(taxYearID_);
-    if (!taxYear_) taxYear_ = taxTable_->ActiveYear();
+    if (!taxYear_)
+        taxYear_ = taxTable_->ActiveYear();
     tableName_ = taxTable_->TableName;
 }
 
@@ -294,12 +320,14 @@ void TTaxedPaycheck::calculate()
             p.note(QStringLiteral("Tax Due: %m"), {p.taxDue_});
             if (core::CodeSiteLoggingOn())
                 core::DebugMessage(QStringLiteral("Taxation for ") + p.tableName_, 0, p.Notations()->Text());
-            if (p.calculating_ > 0) --p.calculating_;
+            if (p.calculating_ > 0)
+                --p.calculating_;
             p.dirty_ = false;
         }
     } finish{*this};
 
-    if (taxYear_) taxYear_->AddObject(kTaxesObject, this);
+    if (taxYear_)
+        taxYear_->AddObject(kTaxesObject, this);
     notations_.Clear();
     pending_.Clear();
     taxDue_ = Money();

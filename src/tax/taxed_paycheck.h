@@ -12,6 +12,7 @@
 #include "tax/tax_notes.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -85,9 +86,9 @@ public:
     TTaxedPaycheck(const TTaxedPaycheck&) = delete;
     TTaxedPaycheck& operator=(const TTaxedPaycheck&) = delete;
 
-    void SetValues(std::int32_t aTaxTableID, Money aIncome, const QString& aStatusAbbr, bool aFedUsePre2020W4,
-                   bool aFedMultipleJobs, Money aFedTax, Money aFedBracket, Money aFICAMedicare, int aAllow, int aAddAllow,
-                   int aNumPay, const scripting::TCustomPromptDatas* aPrompts);
+    void SetValues(std::int32_t aTaxTableID, Money aIncome, const QString& aStatusAbbr, bool aFedUsePre2020W4, bool aFedMultipleJobs,
+                   Money aFedTax, Money aFedBracket, Money aFICAMedicare, int aAllow, int aAddAllow, int aNumPay,
+                   const scripting::TCustomPromptDatas* aPrompts);
     void Invalidate() { dirty_ = true; }
 
     // Inputs.
@@ -131,7 +132,8 @@ public:
     // The explanation lines of the last calculation (rendered on first read).
     core::StringList* Notations()
     {
-        if (!pending_.Empty()) pending_.RenderInto(notations_);
+        if (!pending_.Empty())
+            pending_.RenderInto(notations_);
         return &notations_;
     }
     const QString& ErrorMsg() const { return errorMsg_; }

@@ -7,10 +7,7 @@
 namespace qarn::testsupport {
 
 // The usual today of the tests: 15 June 2026.
-inline core::DateTime TestToday()
-{
-    return core::EncodeDate(2026, 6, 15);
-}
+inline core::DateTime TestToday() { return core::EncodeDate(2026, 6, 15); }
 
 // The clock at the day and time (noon unless told) until the result goes out of scope:
 //   const auto clock = testsupport::ClockAt(2026, 3, 10);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
+
 #include <algorithm>
 
 namespace qarn::testsupport {

@@ -5,8 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QRadioButton>
-#include <algorithm>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace qarn::testsupport {
 namespace {
@@ -80,10 +81,7 @@ QList<QWidget*> TabFields(const QWidget* window)
     return fields;
 }
 
-QWidget* FocusedField()
-{
-    return QApplication::focusWidget();
-}
+QWidget* FocusedField() { return QApplication::focusWidget(); }
 
 QString FieldName(const QWidget* field)
 {
@@ -175,9 +173,6 @@ QStringList TabOrderFaults(QWidget* window)
     return faults;
 }
 
-std::string TabOrderReport(QWidget* window)
-{
-    return TabOrderFaults(window).join(QLatin1Char('\n')).toStdString();
-}
+std::string TabOrderReport(QWidget* window) { return TabOrderFaults(window).join(QLatin1Char('\n')).toStdString(); }
 
 } // namespace qarn::testsupport

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTimer>
+
 #include <functional>
 
 class QWidget;

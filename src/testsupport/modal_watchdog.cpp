@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::testsupport {

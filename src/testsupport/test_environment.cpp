@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,8 +48,12 @@ void preparePrivateFolders()
     const struct {
         const char* variable;
         const char* folder;
-    } folders[] = {{"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-                   {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "run"}};
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_CONFIG_HOME", "config"},
+                   {"XDG_DATA_HOME", "data"},
+                   {"XDG_CACHE_HOME", "cache"},
+                   {"XDG_STATE_HOME", "state"},
+                   {"XDG_RUNTIME_DIR", "run"}};
     for (const auto& f : folders) {
         const QString path = r + QLatin1Char('/') + QLatin1String(f.folder);
         QDir().mkpath(path);
@@ -66,9 +71,8 @@ void preparePrivateFolders()
 class Watchdog : public ::testing::EmptyTestEventListener {
 public:
     explicit Watchdog(StuckTestHook stuck)
-        : stuck_(std::move(stuck))
-        , modalLimit_(std::chrono::seconds(secondsFromEnvironment("QARN_TEST_MODAL_SECONDS", 30)))
-        , hardLimit_(std::chrono::seconds(secondsFromEnvironment("QARN_TEST_HANG_SECONDS", 150)))
+        : stuck_(std::move(stuck)), modalLimit_(std::chrono::seconds(secondsFromEnvironment("QARN_TEST_MODAL_SECONDS", 30))),
+          hardLimit_(std::chrono::seconds(secondsFromEnvironment("QARN_TEST_HANG_SECONDS", 150)))
     {
         std::thread([this] { watch(); }).detach();
     }
@@ -120,8 +124,8 @@ private:
                 continue;
             const auto now = Clock::now();
             if (now >= hardDeadline_) {
-                std::fprintf(stderr, "\n[watchdog] %s has run for %lld s without finishing; ending the test program\n",
-                             name_.c_str(), static_cast<long long>(hardLimit_.count()));
+                std::fprintf(stderr, "\n[watchdog] %s has run for %lld s without finishing; ending the test program\n", name_.c_str(),
+                             static_cast<long long>(hardLimit_.count()));
                 std::fflush(stderr);
                 std::_Exit(124);
             }
@@ -150,10 +154,7 @@ private:
 
 } // namespace
 
-QString TempRoot()
-{
-    return root() ? root()->path() : QDir::tempPath();
-}
+QString TempRoot() { return root() ? root()->path() : QDir::tempPath(); }
 
 QString TempPath(const QString& name)
 {
@@ -186,10 +187,7 @@ void ScopedEnvironment::Set(const char* name, const QByteArray& value)
     qputenv(name, value);
 }
 
-void ScopedEnvironment::Set(const char* name, const QString& value)
-{
-    Set(name, value.toLocal8Bit());
-}
+void ScopedEnvironment::Set(const char* name, const QString& value) { Set(name, value.toLocal8Bit()); }
 
 void ScopedEnvironment::Unset(const char* name)
 {
@@ -197,8 +195,7 @@ void ScopedEnvironment::Unset(const char* name)
     qunsetenv(name);
 }
 
-int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& argc, char** argv)>& makeApp,
-             StuckTestHook stuck)
+int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& argc, char** argv)>& makeApp, StuckTestHook stuck)
 {
     ::testing::InitGoogleTest(&argc, argv);
     preparePrivateFolders();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -42,7 +43,6 @@ using StuckTestHook = std::function<bool(const char* testName)>;
 // Runs every test: prepares the environment, makes the application with makeApp and hands
 // over to GoogleTest. The application is never destroyed (Qt's clean-up after synthetic input
 // events is not safe at exit).
-int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& argc, char** argv)>& makeApp,
-             StuckTestHook stuck = {});
+int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& argc, char** argv)>& makeApp, StuckTestHook stuck = {});
 
 } // namespace qarn::testsupport

@@ -57,9 +57,6 @@ void ClickAt(QWidget* target, QPoint pos)
     QApplication::sendEvent(target, &release);
 }
 
-void ClickDropDownArrow(QWidget* editor)
-{
-    ClickAt(editor, QPoint(editor->width() - 4, editor->height() / 2));
-}
+void ClickDropDownArrow(QWidget* editor) { ClickAt(editor, QPoint(editor->width() - 4, editor->height() / 2)); }
 
 } // namespace qarn::testsupport

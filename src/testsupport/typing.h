@@ -2,9 +2,9 @@
 // clicks sent to a widget, and an editor's whole entry typed over.
 #pragma once
 
-#include <Qt>
 #include <QPoint>
 #include <QString>
+#include <Qt>
 
 class QAbstractSpinBox;
 class QWidget;

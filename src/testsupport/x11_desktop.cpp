@@ -37,9 +37,9 @@ DesktopRun RunOnPrivateDesktop(const QString& gtestFilter, QSize screen)
     child.setProcessChannelMode(QProcess::MergedChannels);
     // The window manager needs a moment to take the screen before the first window maps.
     const QString script = QStringLiteral("\"$1\" & sleep 2; exec \"$0\" \"--gtest_filter=$2\"");
-    child.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"),
-                          QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("sh"),
-                          QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), openbox, gtestFilter});
+    child.start(xvfbRun,
+                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                 QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), openbox, gtestFilter});
     if (!child.waitForStarted())
         return run;
     run.finished = child.waitForFinished(180000);

@@ -2,12 +2,14 @@
 // whole and their stay in the client database, older or damaged texts load with defaults, and file
 // names made from client data stay inside the output folder.
 #include "batch/bp_report_layout.h"
+
 #include "core/date_time.h"
 #include "core/mem_ini.h"
 #include "db/stored/qarn_configs_store.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QBuffer>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;

@@ -16,19 +16,13 @@ namespace qarn::calculators::debt_minimizer {
 QString DebtAccountTypeName(TDebtAccountType aType)
 {
     static const char* const names[] = {"Credit Union", "Automotive", "Department Store", "Discover", "Financial Company",
-                                        "Master Card", "Visa", "American Express", "Other", "Student Loan"};
+                                        "Master Card",  "Visa",       "American Express", "Other",    "Student Loan"};
     return QString::fromUtf8(names[static_cast<int>(aType)]);
 }
 
-double Cents(double aValue)
-{
-    return core::MoneyRound(aValue);
-}
+double Cents(double aValue) { return core::MoneyRound(aValue); }
 
-int WholeDays(DateTime aFrom, DateTime aTo)
-{
-    return static_cast<int>(std::trunc(aTo - aFrom));
-}
+int WholeDays(DateTime aFrom, DateTime aTo) { return static_cast<int>(std::trunc(aTo - aFrom)); }
 
 int TDebtActMonths::IndexOfDate(DateTime aDate) const
 {
@@ -37,9 +31,9 @@ int TDebtActMonths::IndexOfDate(DateTime aDate) const
     for (int i = 0; i < Count(); ++i)
         if (items_[i].Date == aDate)
             return i;
-    throw core::EQARNError(core::Format(QStringLiteral("Date not found--strange: %s [%s--%s]"),
-                                        {core::DateToStr(aDate), core::DateToStr(items_.front().Date),
-                                         core::DateToStr(items_.back().Date)}));
+    throw core::EQARNError(
+        core::Format(QStringLiteral("Date not found--strange: %s [%s--%s]"),
+                     {core::DateToStr(aDate), core::DateToStr(items_.front().Date), core::DateToStr(items_.back().Date)}));
 }
 
 double TDebtActMonths::BalanceForDate(DateTime aDate) const
@@ -48,8 +42,7 @@ double TDebtActMonths::BalanceForDate(DateTime aDate) const
     return i < 0 ? 0.0 : items_[i].Balance;
 }
 
-TDebtAccount::TDebtAccount(bool aTrackPayments, TDebtAccountType aActType, double aBalance, double aLoanRate,
-                           double aPayment)
+TDebtAccount::TDebtAccount(bool aTrackPayments, TDebtAccountType aActType, double aBalance, double aLoanRate, double aPayment)
     : ActType(aActType), Balance(aBalance), LoanRate(aLoanRate), Payment(aPayment), TrackPayments(aTrackPayments)
 {
     CalculateSchedule();
@@ -194,20 +187,11 @@ double TDebtAccounts::sum(double TDebtAccount::*aField) const
     return total;
 }
 
-double TDebtAccounts::TotalDebt() const
-{
-    return sum(&TDebtAccount::Balance);
-}
+double TDebtAccounts::TotalDebt() const { return sum(&TDebtAccount::Balance); }
 
-double TDebtAccounts::TotalPayment() const
-{
-    return sum(&TDebtAccount::Payment);
-}
+double TDebtAccounts::TotalPayment() const { return sum(&TDebtAccount::Payment); }
 
-double TDebtAccounts::TotalInterest() const
-{
-    return sum(&TDebtAccount::InterestPaid);
-}
+double TDebtAccounts::TotalInterest() const { return sum(&TDebtAccount::InterestPaid); }
 
 DateTime TDebtAccounts::MaxDate() const
 {
@@ -218,8 +202,7 @@ DateTime TDebtAccounts::MaxDate() const
 }
 
 TTSALoan::TTSALoan(DateTime aStartDate, int aYearCount, int aPayPerYear, double aLoanValue, double aRate)
-    : StartDate(aStartDate), YearCount(aYearCount), PayPerYear(std::max(aPayPerYear, 1)), LoanValue(aLoanValue),
-      Rate(aRate)
+    : StartDate(aStartDate), YearCount(aYearCount), PayPerYear(std::max(aPayPerYear, 1)), LoanValue(aLoanValue), Rate(aRate)
 {
     CalculateSchedule();
 }

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::calculators::debt_minimizer {
@@ -12,8 +13,16 @@ namespace qarn::calculators::debt_minimizer {
 using core::DateTime;
 
 enum class TDebtAccountType {
-    datCreditUnion, datAutomobiel, datDeptStore, datDiscover, datFinanceCompany, datMasterCard, datVisa, datAmEx,
-    datOther, datStudentLoan
+    datCreditUnion,
+    datAutomobiel,
+    datDeptStore,
+    datDiscover,
+    datFinanceCompany,
+    datMasterCard,
+    datVisa,
+    datAmEx,
+    datOther,
+    datStudentLoan
 };
 QString DebtAccountTypeName(TDebtAccountType aType);
 

@@ -131,15 +131,18 @@ double TLoanPlan::takeLoan(DateTime aCur, double aAvailable, TLoanTransferMethod
     if (names.size() <= 1)
         joined = names.value(0) + QStringLiteral(" account");
     else
-        joined = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-            + names.last() + QStringLiteral(" accounts");
+        joined = QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last() +
+                 QStringLiteral(" accounts");
     const QString pronoun = names.size() <= 1 ? QStringLiteral("this account") : QStringLiteral("these accounts");
     const QString type = owner_.AccountType();
-    QString text = core::Format(QStringLiteral("Take a loan against your %s account of %m and payoff your %s. Take the after-tax payment of %m to %s and replace it with"),
-                                {type, value, joined, payments, pronoun});
+    QString text = core::Format(
+        QStringLiteral(
+            "Take a loan against your %s account of %m and payoff your %s. Take the after-tax payment of %m to %s and replace it with"),
+        {type, value, joined, payments, pronoun});
     if (q > payments)
-        text = core::Format(QStringLiteral("%s an after-tax loan payment of %m. This will result in a after-tax per-paycheck reduction of  income of %m."),
-                            {text, q, -s.income});
+        text = core::Format(
+            QStringLiteral("%s an after-tax loan payment of %m. This will result in a after-tax per-paycheck reduction of  income of %m."),
+            {text, q, -s.income});
     else
         text = core::Format(QStringLiteral("%s:\r%s1) An after-tax loan payment of %m;"), {text, kIndent, q});
     int number = 2;
@@ -166,8 +169,9 @@ void TLoanPlan::payOffEndingDebts(DateTime aCur, double& aD, double& aI, std::ve
         QString text = core::Format(QStringLiteral("Your %s loan will be paid off. "), {debt->ActName()});
         const QString type = owner_.AccountType();
         if (aD > 0 && aI > 0)
-            text += core::Format(QStringLiteral("Split the after-tax payment of %m between an increase in income of %m and a pre-tax %s deposit of %m."),
-                                 {debt->Payment, s.income, type, s.deposit});
+            text += core::Format(
+                QStringLiteral("Split the after-tax payment of %m between an increase in income of %m and a pre-tax %s deposit of %m."),
+                {debt->Payment, s.income, type, s.deposit});
         else if (aD > 0)
             text += core::Format(QStringLiteral("Move the after-tax payment of %m to a a pre-tax %s deposit of %m."),
                                  {debt->Payment, type, s.deposit});
@@ -314,8 +318,8 @@ DateTime TLoanPlan::EndDate() const
 // ---- TDebtMinimizer ------------------------------------------------------------------------
 
 TDebtMinimizer::TDebtMinimizer(const QString& aActType, int aLoanYears, int aMaxMonths)
-    : Proposed(*this, TLoanPlanMethod::lpmMoveToTSA), Current(*this, TLoanPlanMethod::lpmCurrent),
-      accountType_(aActType), tsaLoanYears_(aLoanYears), maxMonths_(aMaxMonths)
+    : Proposed(*this, TLoanPlanMethod::lpmMoveToTSA), Current(*this, TLoanPlanMethod::lpmCurrent), accountType_(aActType),
+      tsaLoanYears_(aLoanYears), maxMonths_(aMaxMonths)
 {
     const DateTime today = core::Clock::today();
     const DateTime firstOfNext = core::IncMonth(core::FirstDayOfMonth(today), 1);

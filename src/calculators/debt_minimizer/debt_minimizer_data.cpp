@@ -2,18 +2,18 @@
 #include "calculators/debt_minimizer/debt_minimizer_data.h"
 
 #include "core/format.h"
+#include "core/text_literal.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/row_source.h"
-#include "core/text_literal.h"
 
 #include <algorithm>
 
 namespace qarn::calculators::debt_minimizer {
 
-using db::TDBDataset;
 using db::TDataSetState;
+using db::TDBDataset;
 
 namespace {
 using qarn::core::S;
@@ -240,12 +240,11 @@ QString TdmDebtMinimizer::EstFutureActBalanceLbl() const
 QString TdmDebtMinimizer::GetPercentCaption() const
 {
     const QString n = FDM.AccountType();
-    return core::Format(
-        S("Consolidating consumer debt with a loan from your %s account may result in additional cash being available to "
-          "you because of reduced loan payments. Usually the additional cash is used to increase your current %s "
-          "contribution.\r\nTaking a loan against your %s account may impact the loans performance.\r\n\r\nWhat percentage "
-          "of the additional cash should be contributed to your %s account?"),
-        {n, n, n, n});
+    return core::Format(S("Consolidating consumer debt with a loan from your %s account may result in additional cash being available to "
+                          "you because of reduced loan payments. Usually the additional cash is used to increase your current %s "
+                          "contribution.\r\nTaking a loan against your %s account may impact the loans performance.\r\n\r\nWhat percentage "
+                          "of the additional cash should be contributed to your %s account?"),
+                        {n, n, n, n});
 }
 
 } // namespace qarn::calculators::debt_minimizer

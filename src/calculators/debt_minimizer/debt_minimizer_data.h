@@ -8,6 +8,7 @@
 #include "reports/report_row_models.h"
 
 #include <QString>
+
 #include <memory>
 #include <optional>
 #include <vector>

@@ -1,13 +1,12 @@
 // The debt analysis report's data: the input rows built before printing, the disclaimers, and
 // the pipelines the template reads.
 #include "calculators/debt_minimizer/debt_minimizer_data.h"
-
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "db/db_dataset.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/row_source.h"
 #include "reports/report_row_pipelines.h"
-#include "core/text_literal.h"
 
 namespace qarn::calculators::debt_minimizer {
 
@@ -71,7 +70,7 @@ void TdmDebtMinimizer::createPipelines()
 
 std::vector<report::DataPipeline*> TdmDebtMinimizer::Pipelines() const
 {
-    return {plLoan.get(), plAccounts.get(), plDebtMinCalcs.get(), plDebtMinActions.get(),
+    return {plLoan.get(),       plAccounts.get(),           plDebtMinCalcs.get(),       plDebtMinActions.get(),
             plLoanConfig.get(), plDebtMinDisclaimers.get(), plDebtAnalysisPrompts.get()};
 }
 
@@ -79,18 +78,17 @@ void TdmDebtMinimizer::snapshotRows()
 {
     FLoanRows = rowsOf(*FLoan);
     FAccountRows = rowsOf(*FAccounts);
-    FCalcRows = std::make_unique<report::MemoryRowSource>(QStringList{
-        S("RecId"), S("TotalDebt"), S("CurrTtlPayment"), S("CurrTimeFrame"), S("CurrTtlInterest"), S("CurrFutureTSABalance"),
-        S("PropTimeFrame"), S("PropTtlInterest"), S("PropFutureTSABalance"), S("ActBalanceLbl"), S("CurrEndingLoanBalance"),
-        S("PropEndingLoanBalance")});
+    FCalcRows = std::make_unique<report::MemoryRowSource>(QStringList{S("RecId"), S("TotalDebt"), S("CurrTtlPayment"), S("CurrTimeFrame"),
+                                                                      S("CurrTtlInterest"), S("CurrFutureTSABalance"), S("PropTimeFrame"),
+                                                                      S("PropTtlInterest"), S("PropFutureTSABalance"), S("ActBalanceLbl"),
+                                                                      S("CurrEndingLoanBalance"), S("PropEndingLoanBalance")});
     if (FCalcs) {
         const TDMCalcs& c = *FCalcs;
         auto opt = [](const std::optional<double>& v) { return v ? core::Variant(*v) : core::Variant(core::Variant::Null); };
-        FCalcRows->addRow({core::Variant(1), core::Variant(c.TotalDebt), core::Variant(c.CurrTtlPayment),
-                           core::Variant(c.CurrTimeFrame), core::Variant(c.CurrTtlInterest), opt(c.CurrFutureTSABalance),
-                           core::Variant(c.PropTimeFrame), core::Variant(c.PropTtlInterest), opt(c.PropFutureTSABalance),
-                           core::Variant(c.ActBalanceLbl), core::Variant(c.CurrEndingLoanBalance),
-                           core::Variant(c.PropEndingLoanBalance)});
+        FCalcRows->addRow({core::Variant(1), core::Variant(c.TotalDebt), core::Variant(c.CurrTtlPayment), core::Variant(c.CurrTimeFrame),
+                           core::Variant(c.CurrTtlInterest), opt(c.CurrFutureTSABalance), core::Variant(c.PropTimeFrame),
+                           core::Variant(c.PropTtlInterest), opt(c.PropFutureTSABalance), core::Variant(c.ActBalanceLbl),
+                           core::Variant(c.CurrEndingLoanBalance), core::Variant(c.PropEndingLoanBalance)});
     }
     FActionRows = std::make_unique<report::MemoryRowSource>(QStringList{S("TimePeriod"), S("Descrip")});
     for (const TDMActionRow& a : FActions)

@@ -24,7 +24,10 @@ GenericYearSchedule::GenericYearSchedule(int aPerYear) : perYear_(std::max(aPerY
             monthEnd(m);
         }
         break;
-    case 2: case 3: case 4: case 6:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
         for (int m = 12 / perYear_; m <= 12; m += 12 / perYear_)
             monthEnd(m);
         break;

@@ -6,6 +6,7 @@
 #include "settings/base_config.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::calculators::debt_minimizer {

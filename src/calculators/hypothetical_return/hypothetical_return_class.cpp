@@ -104,8 +104,8 @@ double THypotheticalReturnClass::CalcValues(bool aKeepRows, double aDeposit)
 double THypotheticalReturnClass::solveWithdrawal()
 {
     if (calcType_ != THypotheticalCalcType::hctPresentValue)
-        throw core::EQARNError(QStringLiteral(
-            "Unable to calculate deposit value for future value hypothetical calculator. Feature not implemented."));
+        throw core::EQARNError(
+            QStringLiteral("Unable to calculate deposit value for future value hypothetical calculator. Feature not implemented."));
     double lo = 0.0;
     double hi = std::pow(1.0 + rate_ / 100.0, numYears_) * startingValue_ / (depPerYear_ * numYears_);
     for (int i = 1; i <= 501 && hi - lo >= 1.0; ++i) {

@@ -73,7 +73,10 @@ public:
 private:
     template <class T> void setExact(T& field, T value)
     {
-        if (field != value) { field = value; changed(); }
+        if (field != value) {
+            field = value;
+            changed();
+        }
     }
     void setWithin(double& field, double value, double tolerance);
     void changed();

@@ -39,22 +39,32 @@ namespace {
 Variant masterField(THypotheticalReturnClass& c, const QString& f)
 {
     const bool inc = c.AllowDepInc();
-    if (f == QLatin1String("title")) return HypotheticalTitle(c.CalcType());
-    if (f == QLatin1String("disclaimer")) return HypotheticalDisclaimer(c.CalcType());
-    if (f == QLatin1String("currentvalue")) return c.StartingValue();
-    if (f == QLatin1String("numyears")) return c.NumYears();
-    if (f == QLatin1String("depperyear")) return c.DepPerYear();
-    if (f == QLatin1String("initialdeposit")) return c.Deposit();
+    if (f == QLatin1String("title"))
+        return HypotheticalTitle(c.CalcType());
+    if (f == QLatin1String("disclaimer"))
+        return HypotheticalDisclaimer(c.CalcType());
+    if (f == QLatin1String("currentvalue"))
+        return c.StartingValue();
+    if (f == QLatin1String("numyears"))
+        return c.NumYears();
+    if (f == QLatin1String("depperyear"))
+        return c.DepPerYear();
+    if (f == QLatin1String("initialdeposit"))
+        return c.Deposit();
     if (f == QLatin1String("annualdeppercentinc"))
         return inc ? core::FormatFloat(QStringLiteral(",0.0000"), c.AnnualPercentIncInDep()) + QLatin1Char('%') : QStringLiteral("N/A");
     if (f == QLatin1String("annualdepdollarinc"))
         return inc ? QStringLiteral("$") + core::FormatFloat(QStringLiteral(",0.00"), c.AnnualDollarIncInDep()) : QStringLiteral("N/A");
     if (f == QLatin1String("depoccur"))
         return c.DepOccur() == TDepositsOccur::doEndOfPeriod ? QStringLiteral("End of Period") : QStringLiteral("Beginning of Period");
-    if (f == QLatin1String("rate")) return c.Rate();
-    if (f == QLatin1String("futurevalue")) return c.FutureValue();
-    if (f == QLatin1String("annualfeepercent")) return c.AnnualFeePercent();
-    if (f == QLatin1String("annualfeedollar")) return c.AnnualFeeDollar();
+    if (f == QLatin1String("rate"))
+        return c.Rate();
+    if (f == QLatin1String("futurevalue"))
+        return c.FutureValue();
+    if (f == QLatin1String("annualfeepercent"))
+        return c.AnnualFeePercent();
+    if (f == QLatin1String("annualfeedollar"))
+        return c.AnnualFeeDollar();
     return Variant(Variant::Null);
 }
 
@@ -79,13 +89,20 @@ THypotheticalReturnReport::THypotheticalReturnReport(THypotheticalReturnClass& a
         if (i < 0 || i >= values_.NumYears())
             return Variant(Variant::Null);
         const TReturnYear& y = values_.GetYear(i);
-        if (f == QLatin1String("year")) return y.Year;
-        if (f == QLatin1String("annualdep")) return y.AnnualDep;
-        if (f == QLatin1String("age")) return ShowAge ? Variant(core::FormatFloat(QStringLiteral(",0.00"), y.Age)) : Variant(QStringLiteral("N/A"));
-        if (f == QLatin1String("intrate")) return y.IntRate;
-        if (f == QLatin1String("feepercent")) return y.FeePercent;
-        if (f == QLatin1String("feeamount")) return y.FeeAmount;
-        if (f == QLatin1String("eoyvalue")) return y.EOYValue;
+        if (f == QLatin1String("year"))
+            return y.Year;
+        if (f == QLatin1String("annualdep"))
+            return y.AnnualDep;
+        if (f == QLatin1String("age"))
+            return ShowAge ? Variant(core::FormatFloat(QStringLiteral(",0.00"), y.Age)) : Variant(QStringLiteral("N/A"));
+        if (f == QLatin1String("intrate"))
+            return y.IntRate;
+        if (f == QLatin1String("feepercent"))
+            return y.FeePercent;
+        if (f == QLatin1String("feeamount"))
+            return y.FeeAmount;
+        if (f == QLatin1String("eoyvalue"))
+            return y.EOYValue;
         notFound(field);
     };
     pipelines_.push_back(std::move(years));
@@ -95,12 +112,18 @@ THypotheticalReturnReport::THypotheticalReturnReport(THypotheticalReturnClass& a
         if (i < 0 || i >= dist_.NumYears())
             return Variant(Variant::Null);
         const TReturnYear& y = dist_.GetYear(i);
-        if (f == QLatin1String("yeardist")) return y.Year;
-        if (f == QLatin1String("annualdepdist")) return y.AnnualDep;
-        if (f == QLatin1String("agedist")) return ShowAge ? Variant(core::FormatFloat(QStringLiteral(",0.00"), y.Age)) : Variant(QStringLiteral("N/A"));
-        if (f == QLatin1String("feepercentdist")) return y.FeePercent;
-        if (f == QLatin1String("feeamountdist")) return y.FeeAmount;
-        if (f == QLatin1String("eoyvaluedist")) return y.EOYValue;
+        if (f == QLatin1String("yeardist"))
+            return y.Year;
+        if (f == QLatin1String("annualdepdist"))
+            return y.AnnualDep;
+        if (f == QLatin1String("agedist"))
+            return ShowAge ? Variant(core::FormatFloat(QStringLiteral(",0.00"), y.Age)) : Variant(QStringLiteral("N/A"));
+        if (f == QLatin1String("feepercentdist"))
+            return y.FeePercent;
+        if (f == QLatin1String("feeamountdist"))
+            return y.FeeAmount;
+        if (f == QLatin1String("eoyvaluedist"))
+            return y.EOYValue;
         notFound(field);
     };
     pipelines_.push_back(std::move(dist));

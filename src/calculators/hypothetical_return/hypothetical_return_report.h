@@ -5,6 +5,7 @@
 #include "calculators/hypothetical_return/hypothetical_return_class.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

@@ -13,10 +13,7 @@ namespace {
 const Money kRangeLimit = Money::fromDouble(99999999999.99L);
 constexpr int kMaxIterations = 1000;
 
-QString msg(const char* text)
-{
-    return QString::fromUtf8(text).replace(QStringLiteral("\\r"), QStringLiteral("\r"));
-}
+QString msg(const char* text) { return QString::fromUtf8(text).replace(QStringLiteral("\\r"), QStringLiteral("\r")); }
 
 } // namespace
 
@@ -30,8 +27,8 @@ void TIntCalcClass::BuildDeposits()
     const int count = static_cast<int>(std::ceil(n - 1e-9));
     const double whole = std::floor(n + 1e-9);
     const double frac = n - whole > 1e-9 ? n - whole : 0.0;
-    const bool grows = DepPerYear > 0
-        && (DepIncMethod == TIntCalcDepIncMethod::dtIncPercent || DepIncMethod == TIntCalcDepIncMethod::dtPercentPaycheck);
+    const bool grows = DepPerYear > 0 &&
+                       (DepIncMethod == TIntCalcDepIncMethod::dtIncPercent || DepIncMethod == TIntCalcDepIncMethod::dtPercentPaycheck);
     const long double factor = grows ? 1.0L + DepIncValue / 100.0L : 1.0L;
     TIntCalcDeposit& opening = deposits_.AddOpening(CurrentValue);
     if (accumulating())
@@ -219,18 +216,26 @@ core::Variant TIntCalcClass::CalcField(TIntCalcCalculateInterestField aCalcField
         result = Bisect([this](double v) { CurrentValue = Money::fromDouble(v); }, 2, 0, 999999999.99, m);
         break;
     case F::cifInterestRate:
-        m.low = core::Format(QStringLiteral("Unable to perform calculation: even with an interest rate of %s, the balance will exceed the desired Future Value."),
-                             {QStringLiteral("0%")});
-        m.high = accumulating()
-            ? QStringLiteral("Unable to perform calculation: even with an interest rate of 12%, the balance will not reach the desired Future Value.")
-            : QStringLiteral("Unable to perform calculation: even with an interest rate of 12%, the balance will fall below the desired Future Value.");
+        m.low = core::Format(
+            QStringLiteral(
+                "Unable to perform calculation: even with an interest rate of %s, the balance will exceed the desired Future Value."),
+            {QStringLiteral("0%")});
+        m.high =
+            accumulating()
+                ? QStringLiteral(
+                      "Unable to perform calculation: even with an interest rate of 12%, the balance will not reach the desired Future Value.")
+                : QStringLiteral(
+                      "Unable to perform calculation: even with an interest rate of 12%, the balance will fall below the desired Future Value.");
         result = Bisect([this](double v) { IntRate = v; }, 4, 0, 12, m);
         break;
     case F::cifNumOfYears:
-        m.low = msg("The present value and/or ongoing deposits will grow greater then the desired future value. \\rTry calculating the future value.");
-        m.high = accumulating()
-            ? core::Format(QStringLiteral("The current future value can not be attained even in the maximum number of years (%s)."), {QStringLiteral("99.9999")})
-            : msg("Unable to calculate number of years: at the given interest rate \\rthe money will last forever. The payments requested are less than the interest being \\rearned on the account balance.");
+        m.low = msg(
+            "The present value and/or ongoing deposits will grow greater then the desired future value. \\rTry calculating the future value.");
+        m.high =
+            accumulating()
+                ? core::Format(QStringLiteral("The current future value can not be attained even in the maximum number of years (%s)."),
+                               {QStringLiteral("99.9999")})
+                : msg("Unable to calculate number of years: at the given interest rate \\rthe money will last forever. The payments requested are less than the interest being \\rearned on the account balance.");
         result = accumulating() ? Bisect([this](double v) { NumYears = v; }, 4, 0, 99.9999, m)
                                 : Bisect([this](double v) { NumYears = v; }, 4, 99.9999, 0, m);
         break;
@@ -239,11 +244,17 @@ core::Variant TIntCalcClass::CalcField(TIntCalcCalculateInterestField aCalcField
             errorMsg_ = msg("Can not calculate number of deposits per year when deposit value is zero.\\rCalculation not available.");
             break;
         }
-        m.low = msg("Even if there are no deposits, the future value of the accountwould exceed the required future value.\\rCalculation not available.");
-        m.high = accumulating()
-            ? core::Format(QStringLiteral("The future value exceeds the calcaltion even with the maximum number of deposits per year (%d)."), {52})
-            : core::Format(QStringLiteral("Unable to calculate number of payments: event with the maximum number of %s, the desired future value of the account is lower than if the maximum number of payemtns were used (%d)."),
-                           {loan ? QStringLiteral("payments") : QStringLiteral("distributions"), 52});
+        m.low = msg(
+            "Even if there are no deposits, the future value of the accountwould exceed the required future value.\\rCalculation not available.");
+        m.high =
+            accumulating()
+                ? core::Format(
+                      QStringLiteral("The future value exceeds the calcaltion even with the maximum number of deposits per year (%d)."),
+                      {52})
+                : core::Format(
+                      QStringLiteral(
+                          "Unable to calculate number of payments: event with the maximum number of %s, the desired future value of the account is lower than if the maximum number of payemtns were used (%d)."),
+                      {loan ? QStringLiteral("payments") : QStringLiteral("distributions"), 52});
         result = accumulating() ? Bisect([this](double v) { DepPerYear = static_cast<int>(std::trunc(v)); }, 0, 0, 52, m)
                                 : Bisect([this](double v) { DepPerYear = static_cast<int>(std::trunc(v)); }, 0, 52, 0, m);
         result = std::trunc(result);
@@ -252,17 +263,19 @@ core::Variant TIntCalcClass::CalcField(TIntCalcCalculateInterestField aCalcField
         if (DepPerYear == 0) {
             if (accumulating())
                 errorMsg_ = DepIncMethod == TIntCalcDepIncMethod::dtPercentPaycheck
-                    ? msg("Number of Paychecks per Year must be greater then zero.\\rCalculation not available.")
-                    : msg("Deposits per Year must be greater then zero.\\rCalculation not available.");
+                                ? msg("Number of Paychecks per Year must be greater then zero.\\rCalculation not available.")
+                                : msg("Deposits per Year must be greater then zero.\\rCalculation not available.");
             else
                 errorMsg_ = loan ? msg("Number of payments per year must be greater then zero.\\rCalculation not available.")
                                  : msg("Number of distributions per year must be greater then zero.\\rCalculation not available.");
             break;
         }
         m.low = msg("Future Value is exceeded even without any additional deposits to the account.\\rCalculation not available.");
-        m.high = accumulating() ? msg("Future Value is too low high even with the maximum depositto the account.\\rCalculation not available.")
-            : loan ? msg("Future Value is exceeded even without any additional payments to the account.\\rCalculation not available.")
-                   : msg("Future Value is exceeded even with the maximum distributions from the account.\\rCalculation not available.");
+        m.high = accumulating()
+                     ? msg("Future Value is too low high even with the maximum depositto the account.\\rCalculation not available.")
+                 : loan
+                     ? msg("Future Value is exceeded even without any additional payments to the account.\\rCalculation not available.")
+                     : msg("Future Value is exceeded even with the maximum distributions from the account.\\rCalculation not available.");
         auto setter = [this](double v) { DepValue = Money::fromDouble(v); };
         if (accumulating())
             result = Bisect(setter, 2, 0, std::fabs((CurrentValue - FutureValue).toDouble()), m);
@@ -276,9 +289,12 @@ core::Variant TIntCalcClass::CalcField(TIntCalcCalculateInterestField aCalcField
             break;
         }
         m.low = msg("Future Value is exceeded even without increase the value of the depositsto the account.\\rCalculation not available.");
-        m.high = accumulating() ? msg("Future Value is too low high even with the maximum increase of the depositto the account.\\rCalculation not available.")
-            : loan ? msg("Future Value is exceeded even without any increase of the payments to the account.\\rCalculation not available.")
-                   : msg("Future Value is exceeded even with the maximum increase in distributions from the account.\\rCalculation not available.");
+        m.high =
+            accumulating()
+                ? msg("Future Value is too low high even with the maximum increase of the depositto the account.\\rCalculation not available.")
+            : loan
+                ? msg("Future Value is exceeded even without any increase of the payments to the account.\\rCalculation not available.")
+                : msg("Future Value is exceeded even with the maximum increase in distributions from the account.\\rCalculation not available.");
         auto setter = [this](double v) { DepIncValue = v; };
         if (DepIncMethod == TIntCalcDepIncMethod::dtIncPercent)
             result = Bisect(setter, 4, 0, 100, m);

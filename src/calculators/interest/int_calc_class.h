@@ -7,6 +7,7 @@
 #include "core/variant.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::calculators::interest {
@@ -14,7 +15,13 @@ namespace qarn::calculators::interest {
 enum class TIntCalcType { ictAccum, ictDist };
 enum class TIntCalcTypeOfFund { tofFutureValue, tofDistributions, tofLoan, tofAccumAndDist };
 enum class TIntCalcCalculateInterestField {
-    cifPresentValue, cifInterestRate, cifNumOfYears, cifFutureValue, cifNumDepPerYear, cifAmountOfDeposit, cifDepositInc
+    cifPresentValue,
+    cifInterestRate,
+    cifNumOfYears,
+    cifFutureValue,
+    cifNumDepPerYear,
+    cifAmountOfDeposit,
+    cifDepositInc
 };
 enum class TIntCalcDepIncMethod { dtLevel, dtIncPercent, dtIncDollar, dtPercentPaycheck };
 enum class TIntCalcGridDisplayType { gdtAnnual, gdtIndividual, gdtAllValues };
@@ -65,8 +72,7 @@ private:
     struct Messages {
         QString precondition, low, high;
     };
-    double Bisect(const std::function<void(double)>& aSetter, int aDecimals, double aFirst, double aSecond,
-                  const Messages& aMessages);
+    double Bisect(const std::function<void(double)>& aSetter, int aDecimals, double aFirst, double aSecond, const Messages& aMessages);
 
     TIntCalcDeposits years_;
     TIntCalcDeposits deposits_;

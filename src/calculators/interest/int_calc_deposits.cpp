@@ -8,12 +8,9 @@
 
 namespace qarn::calculators::interest {
 
-TIntCalcDeposit::TIntCalcDeposit(int aNumber, bool aAllowDeposit, Money aDeposit, double aROR, double aFracOfPeriod,
-                                 int aYear)
-    : number_(aNumber), ror_(aROR), deposit_(aDeposit), fracOfPeriod_(aFracOfPeriod), year_(aYear),
-      allowDeposit_(aAllowDeposit)
-{
-}
+TIntCalcDeposit::TIntCalcDeposit(int aNumber, bool aAllowDeposit, Money aDeposit, double aROR, double aFracOfPeriod, int aYear)
+    : number_(aNumber), ror_(aROR), deposit_(aDeposit), fracOfPeriod_(aFracOfPeriod), year_(aYear), allowDeposit_(aAllowDeposit)
+{}
 
 void TIntCalcDeposit::SetROR(double aValue)
 {
@@ -35,8 +32,8 @@ void TIntCalcDeposit::AddValues(const TIntCalcDeposit& aOther)
     taxes_ += aOther.taxes_;
 }
 
-void TIntCalcDeposit::UpdateCalcFields(Money aStartBalance, Money aInterest, Money aTaxes, Money aEndBalance,
-                                       Money aAnnualDep, Money aAccumDep)
+void TIntCalcDeposit::UpdateCalcFields(Money aStartBalance, Money aInterest, Money aTaxes, Money aEndBalance, Money aAnnualDep,
+                                       Money aAccumDep)
 {
     startBalance_ = aStartBalance;
     interest_ = aInterest;
@@ -48,8 +45,7 @@ void TIntCalcDeposit::UpdateCalcFields(Money aStartBalance, Money aInterest, Mon
 
 bool TIntCalcDeposits::Changed() const
 {
-    return std::any_of(items_.begin(), items_.end(),
-                       [](const TIntCalcDeposit& d) { return d.DepositChanged() || d.InterestChanged(); });
+    return std::any_of(items_.begin(), items_.end(), [](const TIntCalcDeposit& d) { return d.DepositChanged() || d.InterestChanged(); });
 }
 
 TIntCalcDeposit& TIntCalcDeposits::AddOpening(Money aEndBalance)
@@ -59,15 +55,11 @@ TIntCalcDeposit& TIntCalcDeposits::AddOpening(Money aEndBalance)
     return row;
 }
 
-TIntCalcDeposit& TIntCalcDeposits::AddPeriod(int aYear, bool aAllowDeposit, Money aDeposit, double aROR,
-                                             double aFracOfPeriod)
+TIntCalcDeposit& TIntCalcDeposits::AddPeriod(int aYear, bool aAllowDeposit, Money aDeposit, double aROR, double aFracOfPeriod)
 {
     return items_.emplace_back(Count(), aAllowDeposit, aDeposit, aROR, aFracOfPeriod, aYear);
 }
 
-TIntCalcDeposit& TIntCalcDeposits::AddBlank()
-{
-    return items_.emplace_back(Count(), true, Money(), 0.0, 0.0, 0);
-}
+TIntCalcDeposit& TIntCalcDeposits::AddBlank() { return items_.emplace_back(Count(), true, Money(), 0.0, 0.0, 0); }
 
 } // namespace qarn::calculators::interest

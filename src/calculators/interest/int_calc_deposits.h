@@ -37,8 +37,7 @@ public:
     double Period() const { return fracOfPeriod_ != 0 ? fracOfPeriod_ + number_ - 1 : number_; }
 
     void AddValues(const TIntCalcDeposit& aOther);
-    void UpdateCalcFields(Money aStartBalance, Money aInterest, Money aTaxes, Money aEndBalance, Money aAnnualDep,
-                          Money aAccumDep);
+    void UpdateCalcFields(Money aStartBalance, Money aInterest, Money aTaxes, Money aEndBalance, Money aAnnualDep, Money aAccumDep);
 
 private:
     friend class TIntCalcDeposits;

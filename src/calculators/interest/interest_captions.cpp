@@ -61,8 +61,8 @@ QString CalculateFieldCaption(T aType, F aField)
 std::vector<std::pair<F, QString>> CalculateFieldItems(T aType, TIntCalcDepIncMethod aMethod)
 {
     std::vector<std::pair<F, QString>> items;
-    for (F f : {F::cifPresentValue, F::cifInterestRate, F::cifNumOfYears, F::cifNumDepPerYear, F::cifAmountOfDeposit,
-                F::cifDepositInc, F::cifFutureValue}) {
+    for (F f : {F::cifPresentValue, F::cifInterestRate, F::cifNumOfYears, F::cifNumDepPerYear, F::cifAmountOfDeposit, F::cifDepositInc,
+                F::cifFutureValue}) {
         if (f == F::cifDepositInc && aMethod != TIntCalcDepIncMethod::dtIncPercent && aMethod != TIntCalcDepIncMethod::dtIncDollar)
             continue;
         items.emplace_back(f, CalculateFieldCaption(aType, f));

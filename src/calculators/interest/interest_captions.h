@@ -5,6 +5,7 @@
 #include "calculators/interest/int_calc_class.h"
 
 #include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,7 @@ struct TIntCalcCaptions {
 TIntCalcCaptions InputCaptions(TIntCalcTypeOfFund aType);
 QString IncreaseCaption(TIntCalcTypeOfFund aType, TIntCalcDepIncMethod aMethod);
 // The value-to-calculate list in its order; the increase only for the percent and dollar methods.
-std::vector<std::pair<TIntCalcCalculateInterestField, QString>> CalculateFieldItems(TIntCalcTypeOfFund aType,
-                                                                                     TIntCalcDepIncMethod aMethod);
+std::vector<std::pair<TIntCalcCalculateInterestField, QString>> CalculateFieldItems(TIntCalcTypeOfFund aType, TIntCalcDepIncMethod aMethod);
 QString CalculateFieldCaption(TIntCalcTypeOfFund aType, TIntCalcCalculateInterestField aField);
 
 // Report wording (accumulation, distributions, loan, accumulation & distribution).

@@ -18,10 +18,10 @@ using report::JitPipeline;
 namespace {
 
 const char* const kNumericColumns[] = {
-    "TypeOfFund_ID", "Calculation_ID", "PresentValue", "InterestRate", "NumberOfYears", "DepositsAYear", "DepositType_ID",
-    "AmountOfDeposit", "PercentOfIncome", "IncreaseInDeposit", "DepositsOccur_ID", "TaxRate", "FutureValue",
-    "InterestRateDist", "NumberOfYearsDist", "DepositsAYearDist", "DepositTypeDist_ID", "AmountOfDepositDist",
-    "IncreaseInDepositDist", "TaxRateDist", "FutureValueDist", "DepositsOccurDist_ID", "DistCalcField_ID"};
+    "TypeOfFund_ID",         "Calculation_ID",   "PresentValue",      "InterestRate",         "NumberOfYears",      "DepositsAYear",
+    "DepositType_ID",        "AmountOfDeposit",  "PercentOfIncome",   "IncreaseInDeposit",    "DepositsOccur_ID",   "TaxRate",
+    "FutureValue",           "InterestRateDist", "NumberOfYearsDist", "DepositsAYearDist",    "DepositTypeDist_ID", "AmountOfDepositDist",
+    "IncreaseInDepositDist", "TaxRateDist",      "FutureValueDist",   "DepositsOccurDist_ID", "DistCalcField_ID"};
 
 const QString kIntroAccum = QStringLiteral(
     "This illustration shows how a contribution can grow over a specified period of time at a selected hypothetical annual "
@@ -58,8 +58,7 @@ TdmInterestCalc::TdmInterestCalc(db::TDBAccess& aAccess, TIntCalcClass& aCalc1, 
     dsq_->Name = QStringLiteral("dsqInterest");
     dsq_->AutoCommit = true;
     dsq_->OnNewRecord = [this](db::TDBDataset& ds) {
-        ds.FieldByName(QStringLiteral("InterestCalc_Id"))
-            .SetAsInteger(access_.GeneratorValue(QStringLiteral("GEN_INTERESTCALC_ID"), 1));
+        ds.FieldByName(QStringLiteral("InterestCalc_Id")).SetAsInteger(access_.GeneratorValue(QStringLiteral("GEN_INTERESTCALC_ID"), 1));
         ds.FieldByName(QStringLiteral("Client_Id")).SetAsInteger(FClient_ID);
         ds.FieldByName(QStringLiteral("TypeOfFund_ID")).SetAsInteger(0);
         ds.FieldByName(QStringLiteral("Calculation_ID")).SetAsInteger(3);
@@ -71,20 +70,30 @@ TdmInterestCalc::TdmInterestCalc(db::TDBAccess& aAccess, TIntCalcClass& aCalc1, 
         const QString f = field.toLower();
         const bool all = GridDisplayType == TIntCalcGridDisplayType::gdtAllValues;
         const bool annual = GridDisplayType == TIntCalcGridDisplayType::gdtAnnual;
-        if (f == QLatin1String("title")) return ReportTitle(CalcType);
-        if (f == QLatin1String("usedates")) return false;
-        if (f == QLatin1String("displayannual")) return !all;
-        if (f == QLatin1String("idcolumn")) return all ? QStringLiteral("#") : QStringLiteral("Year");
-        if (f == QLatin1String("annualdepcolumn")) return annual ? AnnualColumnCaption(CalcType) : AmountColumnCaption(CalcType);
+        if (f == QLatin1String("title"))
+            return ReportTitle(CalcType);
+        if (f == QLatin1String("usedates"))
+            return false;
+        if (f == QLatin1String("displayannual"))
+            return !all;
+        if (f == QLatin1String("idcolumn"))
+            return all ? QStringLiteral("#") : QStringLiteral("Year");
+        if (f == QLatin1String("annualdepcolumn"))
+            return annual ? AnnualColumnCaption(CalcType) : AmountColumnCaption(CalcType);
         if (f == QLatin1String("distannualdepcolumn"))
             return annual ? QStringLiteral("Annual Distributions") : QStringLiteral("Distribution Amount");
-        if (f == QLatin1String("totaldepcolumn")) return AccumulatedColumnCaption(CalcType);
-        if (f == QLatin1String("disttotaldepcolumn")) return QStringLiteral("Accumulated Distributions");
+        if (f == QLatin1String("totaldepcolumn"))
+            return AccumulatedColumnCaption(CalcType);
+        if (f == QLatin1String("disttotaldepcolumn"))
+            return QStringLiteral("Accumulated Distributions");
         if (f == QLatin1String("showgridchangedflag"))
             return rowsOf(FCalc1).Changed() || (Show2ndAct && rowsOf(FCalc2).Changed());
-        if (f == QLatin1String("show2acts")) return Show2ndAct;
-        if (f == QLatin1String("intropar")) return (CalcType == T::tofFutureValue ? kIntroAccum : kIntroDist) + kIntroTail;
-        if (f == QLatin1String("disclaimer")) return kDisclaimer;
+        if (f == QLatin1String("show2acts"))
+            return Show2ndAct;
+        if (f == QLatin1String("intropar"))
+            return (CalcType == T::tofFutureValue ? kIntroAccum : kIntroDist) + kIntroTail;
+        if (f == QLatin1String("disclaimer"))
+            return kDisclaimer;
         return Variant(Variant::Null);
     }));
     auto data = std::make_unique<JitPipeline>(QStringLiteral("plCalcData"));
@@ -93,9 +102,12 @@ TdmInterestCalc::TdmInterestCalc(db::TDBAccess& aAccess, TIntCalcClass& aCalc1, 
             return Variant(Variant::Null);
         const reports::TPromptItem* r = FInputData.Items(i);
         const QString f = field.toLower();
-        if (f == QLatin1String("rectype")) return static_cast<int>(r->RecType);
-        if (f == QLatin1String("caption")) return r->Prompt;
-        if (f == QLatin1String("value")) return r->Value;
+        if (f == QLatin1String("rectype"))
+            return static_cast<int>(r->RecType);
+        if (f == QLatin1String("caption"))
+            return r->Prompt;
+        if (f == QLatin1String("value"))
+            return r->Value;
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(data));
@@ -108,27 +120,42 @@ TdmInterestCalc::TdmInterestCalc(db::TDBAccess& aAccess, TIntCalcClass& aCalc1, 
         const TIntCalcDeposits& rows2 = rowsOf(FCalc2);
         const bool has2 = Show2ndAct && i < rows2.Count();
         const QString f = field.toLower();
-        if (f == QLatin1String("accountvalue")) return r.EndBalance();
-        if (f == QLatin1String("accountvalue2")) return has2 ? Variant(rows2[i].EndBalance()) : Variant(Variant::Null);
-        if (f == QLatin1String("act1gain")) return has2 ? Variant(r.EndBalance() - rows2[i].EndBalance()) : Variant(Variant::Null);
+        if (f == QLatin1String("accountvalue"))
+            return r.EndBalance();
+        if (f == QLatin1String("accountvalue2"))
+            return has2 ? Variant(rows2[i].EndBalance()) : Variant(Variant::Null);
+        if (f == QLatin1String("act1gain"))
+            return has2 ? Variant(r.EndBalance() - rows2[i].EndBalance()) : Variant(Variant::Null);
         if (i == 0) // the opening row shows its balance only
             return Variant(Variant::Null);
         const bool annual = GridDisplayType == TIntCalcGridDisplayType::gdtAnnual;
-        if (f == QLatin1String("year")) return GridDisplayType == TIntCalcGridDisplayType::gdtAllValues ? r.Number() : r.Year();
-        if (f == QLatin1String("depositid")) return i;
-        if (f == QLatin1String("payment")) return annual ? r.AnnualDep() : r.Deposit();
-        if (f == QLatin1String("intrate")) return r.ROR();
-        if (f == QLatin1String("accumpayment")) return r.AccumDep();
-        if (f == QLatin1String("interestedited")) return r.InterestChanged();
-        if (f == QLatin1String("depositedited")) return r.DepositChanged();
+        if (f == QLatin1String("year"))
+            return GridDisplayType == TIntCalcGridDisplayType::gdtAllValues ? r.Number() : r.Year();
+        if (f == QLatin1String("depositid"))
+            return i;
+        if (f == QLatin1String("payment"))
+            return annual ? r.AnnualDep() : r.Deposit();
+        if (f == QLatin1String("intrate"))
+            return r.ROR();
+        if (f == QLatin1String("accumpayment"))
+            return r.AccumDep();
+        if (f == QLatin1String("interestedited"))
+            return r.InterestChanged();
+        if (f == QLatin1String("depositedited"))
+            return r.DepositChanged();
         if (!has2)
             return Variant(Variant::Null);
         const TIntCalcDeposit& r2 = rows2[i];
-        if (f == QLatin1String("intrate2")) return r2.ROR();
-        if (f == QLatin1String("accumpayment2")) return r2.AccumDep();
-        if (f == QLatin1String("payment2")) return annual ? r2.AnnualDep() : r2.Deposit();
-        if (f == QLatin1String("interest2edited")) return r2.InterestChanged();
-        if (f == QLatin1String("deposit2edited")) return r2.DepositChanged();
+        if (f == QLatin1String("intrate2"))
+            return r2.ROR();
+        if (f == QLatin1String("accumpayment2"))
+            return r2.AccumDep();
+        if (f == QLatin1String("payment2"))
+            return annual ? r2.AnnualDep() : r2.Deposit();
+        if (f == QLatin1String("interest2edited"))
+            return r2.InterestChanged();
+        if (f == QLatin1String("deposit2edited"))
+            return r2.DepositChanged();
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(years));
@@ -139,14 +166,20 @@ TdmInterestCalc::TdmInterestCalc(db::TDBAccess& aAccess, TIntCalcClass& aCalc1, 
             return Variant(Variant::Null);
         const TIntCalcDeposit& r = rows[i];
         const QString f = field.toLower();
-        if (f == QLatin1String("accountvalue")) return r.EndBalance();
+        if (f == QLatin1String("accountvalue"))
+            return r.EndBalance();
         if (i == 0)
             return Variant(Variant::Null);
-        if (f == QLatin1String("year")) return r.Year();
-        if (f == QLatin1String("depositid")) return i;
-        if (f == QLatin1String("payment")) return GridDisplayType == TIntCalcGridDisplayType::gdtAnnual ? r.AnnualDep() : r.Deposit();
-        if (f == QLatin1String("intrate")) return r.Interest(); // the interest amount, as the distribution table prints it
-        if (f == QLatin1String("accumpayment")) return r.AccumDep();
+        if (f == QLatin1String("year"))
+            return r.Year();
+        if (f == QLatin1String("depositid"))
+            return i;
+        if (f == QLatin1String("payment"))
+            return GridDisplayType == TIntCalcGridDisplayType::gdtAnnual ? r.AnnualDep() : r.Deposit();
+        if (f == QLatin1String("intrate"))
+            return r.Interest(); // the interest amount, as the distribution table prints it
+        if (f == QLatin1String("accumpayment"))
+            return r.AccumDep();
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(dist));
@@ -197,7 +230,8 @@ void TdmInterestCalc::buildInputRows()
     auto increaseRow = [this](const QString& noun, M m, double value, bool calculated) {
         if (m != M::dtIncPercent && m != M::dtIncDollar)
             return;
-        QString caption = QStringLiteral("Annual Increase %1 %2").arg(m == M::dtIncDollar ? QStringLiteral("per") : QStringLiteral("in"), noun);
+        QString caption =
+            QStringLiteral("Annual Increase %1 %2").arg(m == M::dtIncDollar ? QStringLiteral("per") : QStringLiteral("in"), noun);
         if (calculated)
             caption.prepend(QStringLiteral("Calculated "));
         FInputData.Add(caption, m == M::dtIncPercent ? core::TrimmedPercent(value, 4) : core::TrimmedDollar(value));
@@ -230,7 +264,9 @@ void TdmInterestCalc::buildInputRows()
     const QString calc = QStringLiteral("Calculated ");
     switch (CalcField) {
     case F::cifPresentValue: FInputData.AddSubHeader(calc + cap.PresentValue, dollar(FCalc1.CurrentValue)); break;
-    case F::cifInterestRate: FInputData.AddSubHeader(calc + QStringLiteral("Rate of Return"), core::TrimmedPercent(FCalc1.IntRate, 4)); break;
+    case F::cifInterestRate:
+        FInputData.AddSubHeader(calc + QStringLiteral("Rate of Return"), core::TrimmedPercent(FCalc1.IntRate, 4));
+        break;
     case F::cifNumOfYears: FInputData.AddSubHeader(calc + QStringLiteral("Number of Years"), core::TrimmedValue(FCalc1.NumYears, 4)); break;
     case F::cifFutureValue: FInputData.AddSubHeader(calc + cap.FutureValue, dollar(FCalc1.FutureValue)); break;
     case F::cifNumDepPerYear: FInputData.AddSubHeader(calc + cap.PerYear, QString::number(FCalc1.DepPerYear)); break;

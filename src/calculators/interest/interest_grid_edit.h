@@ -22,8 +22,7 @@ bool GridCellEditable(const TIntCalcClass& aCalc, TIntCalcGridDisplayType aView,
 // Writes the value into the row (and with aCarry every later row); false when the cell cannot
 // be edited. Rates and deposits mark their rows changed; an annual deposit is spread over the
 // year's deposits, to the cent.
-bool SetGridValue(TIntCalcClass& aCalc, TIntCalcGridDisplayType aView, int aRow, TIntCalcGridItem aItem, double aValue,
-                  bool aCarry);
+bool SetGridValue(TIntCalcClass& aCalc, TIntCalcGridDisplayType aView, int aRow, TIntCalcGridItem aItem, double aValue, bool aCarry);
 // Reruns the balances from the edited rows, without rebuilding them.
 void RecalcFromGrid(TIntCalcClass& aCalc, TIntCalcGridDisplayType aView);
 // Account 1's balance less account 2's at that row; empty without both rows.

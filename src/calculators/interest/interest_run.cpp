@@ -122,9 +122,7 @@ TIntCalcOutcome CalculateValues(db::TDBDataset& aRow, bool aUseTaxRate, TIntCalc
         out.Value = core::TrimmedValue(v, 4);
         setFloat(aRow, "NumberOfYears", std::round(v * 10000) / 10000);
         break;
-    case F::cifFutureValue:
-        out.Value = money(v);
-        break;
+    case F::cifFutureValue: out.Value = money(v); break;
     case F::cifNumDepPerYear:
         out.Value = QString::number(static_cast<int>(v));
         setInt(aRow, "DepositsAYear", static_cast<int>(v));
@@ -182,7 +180,7 @@ void AssignHypotheticalInputs(db::TDBDataset& aRow, const TIntCalcClass& aCalc1,
         return o == TDepositsOccur::doBeginningOfPeriod ? hr::TDepositsOccur::doBeginningOfPeriod : hr::TDepositsOccur::doEndOfPeriod;
     };
     aFirst.BeginUpdate();
-    aFirst.SetCalcType(type == T::tofFutureValue ? hr::THypotheticalCalcType::hctFutureValue
+    aFirst.SetCalcType(type == T::tofFutureValue    ? hr::THypotheticalCalcType::hctFutureValue
                        : type == T::tofAccumAndDist ? hr::THypotheticalCalcType::hctAccumAndDist
                                                     : hr::THypotheticalCalcType::hctPresentValue);
     aFirst.SetNumYears(aCalc1.NumYears);

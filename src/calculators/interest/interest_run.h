@@ -39,8 +39,7 @@ TIntCalcOutcome CalculateValues(db::TDBDataset& aRow, bool aUseTaxRate, TIntCalc
 TIntCalcOutcome CalculateValuesDist(db::TDBDataset& aRow, bool aUseTaxRate, const TIntCalcClass& aCalc1, TIntCalcClass& aDist);
 // The hypothetical-return instances from the row and account 1 (the second only for
 // accumulation & distribution).
-void AssignHypotheticalInputs(db::TDBDataset& aRow, const TIntCalcClass& aCalc1,
-                              hypothetical_return::THypotheticalReturnClass& aFirst,
+void AssignHypotheticalInputs(db::TDBDataset& aRow, const TIntCalcClass& aCalc1, hypothetical_return::THypotheticalReturnClass& aFirst,
                               hypothetical_return::THypotheticalReturnClass& aSecond);
 
 } // namespace qarn::calculators::interest

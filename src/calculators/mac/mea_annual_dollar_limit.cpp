@@ -12,10 +12,7 @@
 
 #include <algorithm>
 
-static void registerMacResources()
-{
-    Q_INIT_RESOURCE(mac_data);
-}
+static void registerMacResources() { Q_INIT_RESOURCE(mac_data); }
 
 namespace qarn::calculators::mac {
 
@@ -45,10 +42,7 @@ double lookup(const QString& kind, int year, bool& found)
 }
 
 // From the first table year on, later years clamped to the last row.
-bool inTable(int year)
-{
-    return year >= plans::kFirstLimitYear;
-}
+bool inTable(int year) { return year >= plans::kFirstLimitYear; }
 
 double value(const char* kind, int year)
 {
@@ -58,10 +52,7 @@ double value(const char* kind, int year)
 }
 
 // The yearly table shared with the plan model's fund types.
-const plans::TContribLimitYear& tableRow(int year)
-{
-    return plans::ContribLimitsOfYear(year);
-}
+const plans::TContribLimitYear& tableRow(int year) { return plans::ContribLimitsOfYear(year); }
 
 } // namespace
 
@@ -91,10 +82,7 @@ Money AnnualCatchUpLimit(int aYear)
     return Money::fromDouble(early >= 0 ? early : kOutsideCatchUp);
 }
 
-Money AnnualAge60To63CatchUpLimit(int aYear)
-{
-    return inTable(aYear) ? Money::fromUnits(tableRow(aYear).catchupAge60to63) : Money();
-}
+Money AnnualAge60To63CatchUpLimit(int aYear) { return inTable(aYear) ? Money::fromUnits(tableRow(aYear).catchupAge60to63) : Money(); }
 
 double Section415cLimit(int aYear)
 {
@@ -112,29 +100,19 @@ double DoubleUp457Limit(int aYear)
     return early >= 0 ? early : kOutsideDoubleUp;
 }
 
-double DoubleUpBasicLimit(int aYear)
-{
-    return DoubleUp457Limit(aYear) / 2;
-}
+double DoubleUpBasicLimit(int aYear) { return DoubleUp457Limit(aYear) / 2; }
 
-int LastCalculationYear()
-{
-    return std::max(kLastTableYear, core::YearOf(core::Clock::today()));
-}
+int LastCalculationYear() { return std::max(kLastTableYear, core::YearOf(core::Clock::today())); }
 
-QString LimitsNote(int aYear)
-{
-    return core::LaterYearNote(QStringLiteral("limits"), kLastTableYear, aYear);
-}
+QString LimitsNote(int aYear) { return core::LaterYearNote(QStringLiteral("limits"), kLastTableYear, aYear); }
 
 QString HistoricLimitsNote()
 {
-    return QStringLiteral(
-        "Previous years limits include: $9,500 from 1987 through 1997, $10,000 for 1998 and 1999, $10,500 for 2000 "
-        "and 2001, $11,000 for 2002, $12,000 for 2003, $13,000 for 2004, $14,000 for 2005, $15,000 for 2006, $15,500 "
-        "for 2007 and 2008, $16,500 for 2009 through 2011, $17,000 for 2012, $17,500 for 2013, $18,000 for 2014 "
-        "through 2017, $18,500 for 2018, $19,000 for 2019, $19,500 for 2020 and 2021, $20,500 for 2022, $22,500 for "
-        "2023, $23,000 for 2024, $23,500 for 2025, and $24,500 for 2026.");
+    return QStringLiteral("Previous years limits include: $9,500 from 1987 through 1997, $10,000 for 1998 and 1999, $10,500 for 2000 "
+                          "and 2001, $11,000 for 2002, $12,000 for 2003, $13,000 for 2004, $14,000 for 2005, $15,000 for 2006, $15,500 "
+                          "for 2007 and 2008, $16,500 for 2009 through 2011, $17,000 for 2012, $17,500 for 2013, $18,000 for 2014 "
+                          "through 2017, $18,500 for 2018, $19,000 for 2019, $19,500 for 2020 and 2021, $20,500 for 2022, $22,500 for "
+                          "2023, $23,000 for 2024, $23,500 for 2025, and $24,500 for 2026.");
 }
 
 } // namespace qarn::calculators::mac

@@ -13,7 +13,7 @@ namespace qarn::calculators::mac {
 namespace {
 // "Employee Contributions" among the plan's printed items.
 constexpr int kEmployeeContributionsItem = 13;
-}
+} // namespace
 
 TMEAClientPlan::TMEAClientPlan(int aPlanID) : planID_(aPlanID)
 {
@@ -55,8 +55,8 @@ TPensionPlanType TMEAClientPlan::PlanType() const
 
 bool TMEAClientPlan::EEContribMandatory() const { return plan_ && plan_->EEContrib().Mandatory; }
 
-double TMEAClientPlan::PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge,
-                                           DateTime aDOE, double aSalary) const
+double TMEAClientPlan::PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge, DateTime aDOE,
+                                           double aSalary) const
 {
     if (!plan_)
         return 0;
@@ -66,8 +66,8 @@ double TMEAClientPlan::PreTaxDollarContrib(double aYOS, double aContribAge, Date
         .toDouble();
 }
 
-double TMEAClientPlan::PreTaxPercentContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge,
-                                            DateTime aDOE, double aSalary) const
+double TMEAClientPlan::PreTaxPercentContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge, DateTime aDOE,
+                                            double aSalary) const
 {
     if (!plan_)
         return 0;
@@ -97,8 +97,7 @@ TDCFundType TMEAClientPlan::FundType() const
     return dc ? dc->ContribPlanType() : TDCFundType::dcftNone;
 }
 
-double TMEAClientPlan::EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge,
-                                            double aYOS) const
+double TMEAClientPlan::EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge, double aYOS) const
 {
     const auto* dc = dynamic_cast<const plans::TDCPlan*>(plan_.get());
     if (!dc)

@@ -37,8 +37,7 @@ public:
     double PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge, DateTime aDOE,
                                double aSalary) const override;
     TDCFundType FundType() const override;
-    double EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge,
-                                double aYOS) const override;
+    double EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge, double aYOS) const override;
     double SalaryLimitForYear(int aYear) const override;
 
     // The rule's pre-tax and after-tax contributions for the retirement-contributions text.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,9 +99,7 @@ void TMEA457HistoricComps::LoadFromStream(int aFirstYear, int aLastYear, const Q
         if (eq > 0)
             values.insert(line.left(eq).toLower(), line.mid(eq + 1));
     }
-    auto number = [&](const QString& key) {
-        return core::StrToFloatDefInvariant(values.value(key.toLower()), 0.0);
-    };
+    auto number = [&](const QString& key) { return core::StrToFloatDefInvariant(values.value(key.toLower()), 0.0); };
     for (int y = aFirstYear; y <= aLastYear; ++y) {
         const double comp = y < 2002 ? number(QStringLiteral("Comp%1").arg(y)) : 0.0;
         Add(y, number(QStringLiteral("Year%1").arg(y)), comp, Annual457Limit(y).toDouble());

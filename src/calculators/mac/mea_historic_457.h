@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+
 #include <functional>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace qarn::calculators::mac {
 class TMEA457HistoricComp {
 public:
     TMEA457HistoricComp(int aYear, double aContrib, double aComp, double aLimit)
-        : Year(aYear), Comp(aComp), Contrib(aContrib), limit_(aLimit) {}
+        : Year(aYear), Comp(aComp), Contrib(aContrib), limit_(aLimit)
+    {}
     int Year;
     double Comp;
     double Contrib;

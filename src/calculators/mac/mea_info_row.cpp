@@ -14,10 +14,28 @@ namespace {
 QString F(const char* name) { return QString::fromLatin1(name); }
 
 const char* const kZeroColumns[] = {
-    "YOSatEndOfThisYear", "ExcessBenefitValue", "The402gLimit", "EEThisYear401kDollar", "EEThisYear401kPercent",
-    "EEThisYear457Dollar", "EEThisYear457Percent", "EEThisYearOp403bDollar", "EEThisYearOp403bPercent",
-    "EEThisYearOtherDollar", "EEThisYearOtherPercent", "EROp403bMatch", "EROp403bMaxMatch", "ER457Match", "ER457MaxMatch",
-    "EETotal401k", "EETotal457", "EETotalOp403b", "EETotalOther", "BenefitIncome", "PreTaxDollarsForYOS", "OwnerDCContrib",
+    "YOSatEndOfThisYear",
+    "ExcessBenefitValue",
+    "The402gLimit",
+    "EEThisYear401kDollar",
+    "EEThisYear401kPercent",
+    "EEThisYear457Dollar",
+    "EEThisYear457Percent",
+    "EEThisYearOp403bDollar",
+    "EEThisYearOp403bPercent",
+    "EEThisYearOtherDollar",
+    "EEThisYearOtherPercent",
+    "EROp403bMatch",
+    "EROp403bMaxMatch",
+    "ER457Match",
+    "ER457MaxMatch",
+    "EETotal401k",
+    "EETotal457",
+    "EETotalOp403b",
+    "EETotalOther",
+    "BenefitIncome",
+    "PreTaxDollarsForYOS",
+    "OwnerDCContrib",
     "Unused457Contrib",
 };
 } // namespace

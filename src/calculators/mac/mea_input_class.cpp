@@ -163,10 +163,7 @@ double TMEAInputClass::EndOfYearYOS()
     return endOfYearYOS_;
 }
 
-double TMEAInputClass::EmploymentAge() const
-{
-    return core::CalculateAge(DOE(), dob_);
-}
+double TMEAInputClass::EmploymentAge() const { return core::CalculateAge(DOE(), dob_); }
 
 bool TMEAInputClass::Within3YearsOfNormalRetire() const
 {

@@ -10,6 +10,7 @@
 #include "engine/retire_person_base.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::calculators::mac {
@@ -28,12 +29,24 @@ class TMEAInputClass {
 public:
     TMEAInputClass();
 
-#define QARN_MEA_MONEY(Name, field)                                                                 \
-    Money Name() const { return field; }                                                            \
-    void Set##Name(Money aValue) { if (core::CurrencyDiffers(aValue, field)) { field = aValue; Changed(); } }
-#define QARN_MEA_EXACT(Type, Name, field)                                                           \
-    Type Name() const { return field; }                                                             \
-    void Set##Name(Type aValue) { if (aValue != field) { field = aValue; Changed(); } }
+#define QARN_MEA_MONEY(Name, field)                                                                                                        \
+    Money Name() const { return field; }                                                                                                   \
+    void Set##Name(Money aValue)                                                                                                           \
+    {                                                                                                                                      \
+        if (core::CurrencyDiffers(aValue, field)) {                                                                                        \
+            field = aValue;                                                                                                                \
+            Changed();                                                                                                                     \
+        }                                                                                                                                  \
+    }
+#define QARN_MEA_EXACT(Type, Name, field)                                                                                                  \
+    Type Name() const { return field; }                                                                                                    \
+    void Set##Name(Type aValue)                                                                                                            \
+    {                                                                                                                                      \
+        if (aValue != field) {                                                                                                             \
+            field = aValue;                                                                                                                \
+            Changed();                                                                                                                     \
+        }                                                                                                                                  \
+    }
 
     QARN_MEA_MONEY(Excess402gContrib, excess402gContrib_)
     QARN_MEA_MONEY(EEThisYear403b, eeThisYear403b_)
@@ -92,7 +105,11 @@ public:
     engine::TEmploymentHistory& PlanTiers() { return planTiers_; }
     // The client's retirement plan (not owned; none when the client has no plan).
     const TMEARetirementPlan* RetirementPlan() const { return plan_; }
-    void SetRetirementPlan(const TMEARetirementPlan* aPlan) { plan_ = aPlan; Changed(); }
+    void SetRetirementPlan(const TMEARetirementPlan* aPlan)
+    {
+        plan_ = aPlan;
+        Changed();
+    }
 
     bool Initializing() const { return initializing_ > 0; }
     void SetInitializing(bool aValue);
@@ -110,9 +127,9 @@ private:
     int retireYear_ = 0;
     double currAge_ = 0.0;
     bool dirty_ = true;
-    Money excess402gContrib_, eeThisYear403b_, erThisYear403b_, preTaxDollarsToBuyYOS_, ttlEEPriorOp403b_,
-        eeThisYear457_, eeThisYearOther_, erThisYear457_, benePackageValue_, ttlEEPrior401k_, excessFringeToTSA_,
-        annualGrossComp_, eeThisYear401k_, ownerDCContrib_, unused457Contribs_;
+    Money excess402gContrib_, eeThisYear403b_, erThisYear403b_, preTaxDollarsToBuyYOS_, ttlEEPriorOp403b_, eeThisYear457_, eeThisYearOther_,
+        erThisYear457_, benePackageValue_, ttlEEPrior401k_, excessFringeToTSA_, annualGrossComp_, eeThisYear401k_, ownerDCContrib_,
+        unused457Contribs_;
     double endOfYearYOS_ = 0.0;
     int normalRetireAge_ = 0;
     bool employerNonProfit_ = false;

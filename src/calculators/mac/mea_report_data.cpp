@@ -9,11 +9,11 @@
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/row_source.h"
-#include "core/text_literal.h"
 
 namespace qarn::calculators::mac {
 
@@ -27,17 +27,17 @@ QString reportDollars(double v) { return core::Format(S("%.0m"), {v}); }
 QString description(int aYear)
 {
     return core::Format(
-        S("The Maximum Allowable Contribution (MAC) for the current year may exceed the typical annual basic limit (%.0m for %d) "
-          "and the Catch-up Contribution (%.0m) for those 50 and over who participate in 403(b) and/or governmental 457(b) "
-          "plans.\r\rFor 403(b) accounts, the limit may be increased by $3,000 per year (but not to exceed an aggregate amount "
-          "of $15,000) for those who work for a qualified employer (school, hospital, home-health service agency or a church "
-          "of church association), have at least 15 years of service with their current employer and do not have historic "
-          "contributions that exceed pre-defined limits (see the calculation on the next page).\r\rFor 457(b) plans, the basic "
-          "limit may be doubled during the three consecutive years that end just prior to the plan's normal retirement age for "
-          "participants who, in prior years, were eligible to participate in a 457(b) plan but contributed less than the "
-          "maximum.   The basic limit can be exceeded for up to 3 years, and the sum of the 457(b) excessive contributions "
-          "cannot exceed the sum of the basic limits for eligible years minus the sum of the annual contributions."),
-        {Annual402gLimit(aYear).toDouble(), aYear, AnnualCatchUpLimit(aYear).toDouble()})
+               S("The Maximum Allowable Contribution (MAC) for the current year may exceed the typical annual basic limit (%.0m for %d) "
+                 "and the Catch-up Contribution (%.0m) for those 50 and over who participate in 403(b) and/or governmental 457(b) "
+                 "plans.\r\rFor 403(b) accounts, the limit may be increased by $3,000 per year (but not to exceed an aggregate amount "
+                 "of $15,000) for those who work for a qualified employer (school, hospital, home-health service agency or a church "
+                 "of church association), have at least 15 years of service with their current employer and do not have historic "
+                 "contributions that exceed pre-defined limits (see the calculation on the next page).\r\rFor 457(b) plans, the basic "
+                 "limit may be doubled during the three consecutive years that end just prior to the plan's normal retirement age for "
+                 "participants who, in prior years, were eligible to participate in a 457(b) plan but contributed less than the "
+                 "maximum.   The basic limit can be exceeded for up to 3 years, and the sum of the 457(b) excessive contributions "
+                 "cannot exceed the sum of the basic limits for eligible years minus the sum of the annual contributions."),
+               {Annual402gLimit(aYear).toDouble(), aYear, AnnualCatchUpLimit(aYear).toDouble()})
         // The report's memos break lines at line feeds.
         .replace(QStringLiteral("\r\r"), QStringLiteral("\r\n\r\n"));
 }
@@ -136,52 +136,84 @@ TMEAReportData::TMEAReportData(TdmMEA& aCalc, TMEAInfoRow& aRow, TMEASetup& aSet
         return Variant(QString());
     };
 
-    plMEAConfig = report::MakeFieldPipeline(S("plMEAConfig"), [](const QString& f) -> Variant {
-        return is(f, "AllowSignatureBlock") ? Variant(true) : Variant(QString());
-    });
+    plMEAConfig = report::MakeFieldPipeline(
+        S("plMEAConfig"), [](const QString& f) -> Variant { return is(f, "AllowSignatureBlock") ? Variant(true) : Variant(QString()); });
 
     plMEAValues = std::make_unique<report::JitPipeline>(S("plMEAValues"), 1);
     plMEAValues->onGetFieldValue = [this](const QString& f, int) -> Variant {
         TMEAInputClass& in = calc_.MEAInput();
         const TMEACalcType type = in.CalcType();
         const bool doubleUp = in.Within3YearsOfNormalRetire() && in.EEDoubleUpParticipation();
-        if (is(f, "HistoricContribLimit")) return Variant(HistoricLimitsNote());
-        if (is(f, "LimitsNote")) return Variant(calc_.LimitsNote());
-        if (is(f, "Descrip")) return Variant(description(in.MEAYear()));
-        if (is(f, "PensionPlanName")) return Variant(PensionPlanName ? PensionPlanName() : QString());
-        if (is(f, "Show403b")) return Variant(type != TMEACalcType::mct457);
-        if (is(f, "Show457")) return Variant(type != TMEACalcType::mct403b);
-        if (is(f, "Show457Catchup")) return Variant(in.Four57HasCatchUp());
-        if (is(f, "Within3YearsOfRetire")) return Variant(in.Within3YearsOfNormalRetire());
-        if (is(f, "CalcTypeDescrip")) return Variant(CalcTypeName(type));
-        if (is(f, "403bNonProfitPrompt")) return Variant(NonProfitPrompt());
-        if (is(f, "430bEEAllowsCatchpPrompt")) return Variant(FifteenYearCatchupPrompt());
-        if (is(f, "457DoubleUpPrompt")) return Variant(DoubleUpPrompt());
-        if (is(f, "5PercentOwnerPrompt")) return Variant(ControlOwnerPrompt());
-        if (is(f, "457DoubpeUpRule")) return Variant(DoubleUpRuleNote(in.MEAYear()));
-        if (is(f, "HasEmploymentHistory")) return Variant(in.EmplTiers().HasHistory() && in.CalcEndOfYearYOS());
-        if (is(f, "PartTimeEmployed")) return Variant(core::TrimmedPercent(in.WorkPercent(), 4));
-        if (is(f, "IncludeBenefitPackageAsIncome")) return Variant(in.IncludeBenefitPackageAsIncome());
-        if (is(f, "PrimaryColorForFirstColor")) return Variant(0);
-        if (is(f, "ERThisYear403b")) return Variant(in.ERThisYear403b());
-        if (is(f, "ERThisYear457")) return Variant(in.ERThisYear457());
-        if (is(f, "Show457HistoricContrib")) return Variant(doubleUp);
-        if (is(f, "Include457HistoricComp")) return Variant(row_.Integer("START457YEAR") < 2002);
-        if (is(f, "457_UnusedContrib")) return Variant(calc_.Four57_UnusedContrib());
-        if (is(f, "403b_EEThisYearContrib")) return Variant(calc_.Four03b_EEThisYearContrib());
-        if (is(f, "403b_EENetAllowable")) return Variant(calc_.Four03b_EENetAllowable());
-        if (is(f, "457_EEThisYearContrib")) return Variant(calc_.Four57_EEThisYearContrib());
-        if (is(f, "457_EENetAllowable")) return Variant(calc_.Four57_EENetAllowable());
-        if (is(f, "403b_MAC")) return Variant(calc_.Four03b_MAC());
-        if (is(f, "403b_402gLimit")) return Variant(calc_.Four03b_402gLimit());
-        if (is(f, "BasicLimit")) return Variant(calc_.BasicLimit());
-        if (is(f, "457_MAC")) return Variant(calc_.Four57_MAC());
+        if (is(f, "HistoricContribLimit"))
+            return Variant(HistoricLimitsNote());
+        if (is(f, "LimitsNote"))
+            return Variant(calc_.LimitsNote());
+        if (is(f, "Descrip"))
+            return Variant(description(in.MEAYear()));
+        if (is(f, "PensionPlanName"))
+            return Variant(PensionPlanName ? PensionPlanName() : QString());
+        if (is(f, "Show403b"))
+            return Variant(type != TMEACalcType::mct457);
+        if (is(f, "Show457"))
+            return Variant(type != TMEACalcType::mct403b);
+        if (is(f, "Show457Catchup"))
+            return Variant(in.Four57HasCatchUp());
+        if (is(f, "Within3YearsOfRetire"))
+            return Variant(in.Within3YearsOfNormalRetire());
+        if (is(f, "CalcTypeDescrip"))
+            return Variant(CalcTypeName(type));
+        if (is(f, "403bNonProfitPrompt"))
+            return Variant(NonProfitPrompt());
+        if (is(f, "430bEEAllowsCatchpPrompt"))
+            return Variant(FifteenYearCatchupPrompt());
+        if (is(f, "457DoubleUpPrompt"))
+            return Variant(DoubleUpPrompt());
+        if (is(f, "5PercentOwnerPrompt"))
+            return Variant(ControlOwnerPrompt());
+        if (is(f, "457DoubpeUpRule"))
+            return Variant(DoubleUpRuleNote(in.MEAYear()));
+        if (is(f, "HasEmploymentHistory"))
+            return Variant(in.EmplTiers().HasHistory() && in.CalcEndOfYearYOS());
+        if (is(f, "PartTimeEmployed"))
+            return Variant(core::TrimmedPercent(in.WorkPercent(), 4));
+        if (is(f, "IncludeBenefitPackageAsIncome"))
+            return Variant(in.IncludeBenefitPackageAsIncome());
+        if (is(f, "PrimaryColorForFirstColor"))
+            return Variant(0);
+        if (is(f, "ERThisYear403b"))
+            return Variant(in.ERThisYear403b());
+        if (is(f, "ERThisYear457"))
+            return Variant(in.ERThisYear457());
+        if (is(f, "Show457HistoricContrib"))
+            return Variant(doubleUp);
+        if (is(f, "Include457HistoricComp"))
+            return Variant(row_.Integer("START457YEAR") < 2002);
+        if (is(f, "457_UnusedContrib"))
+            return Variant(calc_.Four57_UnusedContrib());
+        if (is(f, "403b_EEThisYearContrib"))
+            return Variant(calc_.Four03b_EEThisYearContrib());
+        if (is(f, "403b_EENetAllowable"))
+            return Variant(calc_.Four03b_EENetAllowable());
+        if (is(f, "457_EEThisYearContrib"))
+            return Variant(calc_.Four57_EEThisYearContrib());
+        if (is(f, "457_EENetAllowable"))
+            return Variant(calc_.Four57_EENetAllowable());
+        if (is(f, "403b_MAC"))
+            return Variant(calc_.Four03b_MAC());
+        if (is(f, "403b_402gLimit"))
+            return Variant(calc_.Four03b_402gLimit());
+        if (is(f, "BasicLimit"))
+            return Variant(calc_.BasicLimit());
+        if (is(f, "457_MAC"))
+            return Variant(calc_.Four57_MAC());
         if (is(f, "CatchUpAmount"))
             return Variant(calc_.CatchupAmount() > 0 ? reportDollars(calc_.CatchupAmount()) : S("N/A"));
         if (is(f, "457_DoubleUpLimit"))
             return Variant(doubleUp ? reportDollars(calc_.Four57_DoubleUpLimit()) : S("N/A"));
-        if (is(f, "MEAYear")) return Variant(in.MEAYear());
-        if (is(f, "IncludeSignatureBlocks")) return Variant(setup_.IncludeSignatureBlocks);
+        if (is(f, "MEAYear"))
+            return Variant(in.MEAYear());
+        if (is(f, "IncludeSignatureBlocks"))
+            return Variant(setup_.IncludeSignatureBlocks);
         return Variant(S("plMEAValuesGetFieldValue's field \"%1\" not found").arg(f));
     };
 }
@@ -214,9 +246,16 @@ void TMEAReportData::Prepare()
 
 std::vector<report::DataPipeline*> TMEAReportData::Pipelines() const
 {
-    return {plMEA.get(),         plMEACalcsLeftColumn.get(), plMEACalcsRightColumn.get(), plMEAOverviewLeftColumn.get(),
-            plMEAOverviewRightColumn.get(), plMEAInputs.get(), plMEAEmployHistory.get(), plMEA457HistoricContrib.get(),
-            plMEAConfig.get(),   plMEAValues.get()};
+    return {plMEA.get(),
+            plMEACalcsLeftColumn.get(),
+            plMEACalcsRightColumn.get(),
+            plMEAOverviewLeftColumn.get(),
+            plMEAOverviewRightColumn.get(),
+            plMEAInputs.get(),
+            plMEAEmployHistory.get(),
+            plMEA457HistoricContrib.get(),
+            plMEAConfig.get(),
+            plMEAValues.get()};
 }
 
 } // namespace qarn::calculators::mac

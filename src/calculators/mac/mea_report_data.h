@@ -44,8 +44,8 @@ private:
     TMEASetup& setup_;
     std::unique_ptr<report::MemoryRowSource> rowSource_;
     std::unique_ptr<report::DBPipeline> plMEA;
-    std::unique_ptr<report::JitPipeline> plMEACalcsLeftColumn, plMEACalcsRightColumn, plMEAOverviewLeftColumn,
-        plMEAOverviewRightColumn, plMEAInputs, plMEAEmployHistory, plMEA457HistoricContrib, plMEAConfig, plMEAValues;
+    std::unique_ptr<report::JitPipeline> plMEACalcsLeftColumn, plMEACalcsRightColumn, plMEAOverviewLeftColumn, plMEAOverviewRightColumn,
+        plMEAInputs, plMEAEmployHistory, plMEA457HistoricContrib, plMEAConfig, plMEAValues;
 };
 
 } // namespace qarn::calculators::mac

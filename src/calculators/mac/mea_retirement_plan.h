@@ -25,12 +25,11 @@ public:
     // The employee contribution rule is mandatory.
     virtual bool EEContribMandatory() const = 0;
     // The employee's pre-tax contribution of a year under the rule (dollars).
-    virtual double PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge,
-                                       DateTime aDOE, double aSalary) const = 0;
+    virtual double PreTaxDollarContrib(double aYOS, double aContribAge, DateTime aContribDate, double aEmploymentAge, DateTime aDOE,
+                                       double aSalary) const = 0;
     virtual TDCFundType FundType() const = 0;
     // The employer contribution the plan's rule gives for a year's employee contribution.
-    virtual double EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge,
-                                        double aYOS) const = 0;
+    virtual double EmployerContribution(DateTime aPaycheckDate, double aSalaryLimit, double aEEContrib, double aAge, double aYOS) const = 0;
     // The compensation limit of a year (dollars).
     virtual double SalaryLimitForYear(int aYear) const = 0;
 };

@@ -17,10 +17,7 @@ void TMEASetup::SaveSettings(core::MemIni& aINIFile)
     aINIFile.WriteBool(QStringLiteral("MEA"), QStringLiteral("IncludeSignatureBlock"), IncludeSignatureBlocks);
 }
 
-void RegisterMEASettings()
-{
-    settings::RegisterSetupClass(QString::fromLatin1(TMEASetup::kName), TMEASetup::ClassInfo());
-}
+void RegisterMEASettings() { settings::RegisterSetupClass(QString::fromLatin1(TMEASetup::kName), TMEASetup::ClassInfo()); }
 
 TMEASetup& MEASetup()
 {

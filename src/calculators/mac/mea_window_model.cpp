@@ -6,18 +6,18 @@
 #include "calculators/mac/mea_info_row.h"
 #include "core/date_time.h"
 #include "core/format.h"
-#include "core/number_text.h"
-#include "engine/rounding.h"
-#include "core/text_literal.h"
 #include "core/money_literal.h"
+#include "core/number_text.h"
+#include "core/text_literal.h"
+#include "engine/rounding.h"
 
 #include <cmath>
 
 namespace qarn::calculators::mac {
 
 namespace {
-using qarn::core::S;
 using qarn::core::M;
+using qarn::core::S;
 constexpr int kLowestRetireAge = 45;
 constexpr int kHighestRetireAge = 75;
 

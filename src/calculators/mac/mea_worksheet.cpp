@@ -12,10 +12,7 @@ namespace qarn::calculators::mac {
 
 namespace {
 
-QString dollars(double value)
-{
-    return core::Format(QStringLiteral("%.0m"), {value});
-}
+QString dollars(double value) { return core::Format(QStringLiteral("%.0m"), {value}); }
 
 // Fixed-point text with trailing zeros and a bare point removed.
 QString trimmed(double value, int decimals)
@@ -30,10 +27,7 @@ QString trimmed(double value, int decimals)
     return text;
 }
 
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("Yes") : QStringLiteral("No");
-}
+QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 } // namespace
 
@@ -83,8 +77,7 @@ double TdmMEA::mandatoryContribution()
     const TMEARetirementPlan* plan = input_->RetirementPlan();
     if (!plan || !plan->HasActivePensionAccount() || !plan->EEContribMandatory())
         return 0.0;
-    return plan->PreTaxDollarContrib(input_->EndOfYearYOS(), input_->CurrAge(), endDate_, input_->EmploymentAge(),
-                                     input_->DOE(),
+    return plan->PreTaxDollarContrib(input_->EndOfYearYOS(), input_->CurrAge(), endDate_, input_->EmploymentAge(), input_->DOE(),
                                      input_->AnnualGrossComp().toDouble() + input_->BenePkgValue().toDouble());
 }
 
@@ -96,11 +89,10 @@ double TdmMEA::retirementPlanERContribution()
     const TDCFundType fund = plan->FundType();
     if (fund != TDCFundType::dcft403b && fund != TDCFundType::dcftTSA && fund != TDCFundType::dcft403b7)
         return 0.0;
-    const double ee = plan->PreTaxDollarContrib(input_->EndOfYearYOS(), input_->CurrAge(), endDate_,
-                                                input_->EmploymentAge(), input_->DOE(),
+    const double ee = plan->PreTaxDollarContrib(input_->EndOfYearYOS(), input_->CurrAge(), endDate_, input_->EmploymentAge(), input_->DOE(),
                                                 input_->AnnualGrossComp().toDouble());
-    return plan->EmployerContribution(core::Clock::today(), plan->SalaryLimitForYear(input_->MEAYear()), ee,
-                                      input_->CurrAge(), input_->EndOfYearYOS());
+    return plan->EmployerContribution(core::Clock::today(), plan->SalaryLimitForYear(input_->MEAYear()), ee, input_->CurrAge(),
+                                      input_->EndOfYearYOS());
 }
 
 void TdmMEA::Calculate()
@@ -131,15 +123,14 @@ void TdmMEA::Calculate()
     buildInputs();
 }
 
-double TdmMEA::higherCatchUp() const
-{
-    return std::max(age60CatchupAmount_ - catchupAmount_, 0.0);
-}
+double TdmMEA::higherCatchUp() const { return std::max(age60CatchupAmount_ - catchupAmount_, 0.0); }
 
 QString TdmMEA::higherCatchUpCaption(int aCatchUpLine) const
 {
-    return core::Format(QStringLiteral("Higher catch up for ages 60 to 63: Enter %.0m (%.0m less the %.0m of Line %d) if the client is 60 to 63 years by the end of this year"),
-                        {higherCatchUp(), age60CatchupAmount_, catchupAmount_, aCatchUpLine});
+    return core::Format(
+        QStringLiteral(
+            "Higher catch up for ages 60 to 63: Enter %.0m (%.0m less the %.0m of Line %d) if the client is 60 to 63 years by the end of this year"),
+        {higherCatchUp(), age60CatchupAmount_, catchupAmount_, aCatchUpLine});
 }
 
 void TdmMEA::addOverview(TMEAPrintItems& aOverview, const OverviewLines& aLines) const
@@ -176,8 +167,10 @@ void TdmMEA::build403b(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     const double l7 = std::min({l5, l6, 3000.0});
     const double l8 = Annual402gLimit(year).toDouble();
     const double l9 = shortService ? 0.0 : l7;
-    aCalcs.Add(QStringLiteral("Years of Service with the current employer through 12/31 of this year. (If less than 15 or the employer is not a non-profit employer, skip to line 8)"),
-               trimmed(yos, 4));
+    aCalcs.Add(
+        QStringLiteral(
+            "Years of Service with the current employer through 12/31 of this year. (If less than 15 or the employer is not a non-profit employer, skip to line 8)"),
+        trimmed(yos, 4));
     aCalcs.Add(QStringLiteral("Historic elective contributions in excess of the general limit"), shown(l2));
     aCalcs.Add(QStringLiteral("Multiply Line 1 by $5,000"), shown(l3));
     aCalcs.Add(QStringLiteral("Employee prior elective contributions"), shown(l4));
@@ -185,7 +178,8 @@ void TdmMEA::build403b(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     aCalcs.Add(QStringLiteral("$15,000 minus Line 2"), shown(l6));
     aCalcs.Add(QStringLiteral("The lesser of Line 5, Line 6 and $3,000"), shown(l7));
     aCalcs.Add(QStringLiteral("Basic Dollar Limitation"), dollars(l8));
-    aCalcs.Add(QStringLiteral("If the client has over 15 YOS (Line 1) at the end of this year enter Line 7, otherwise enter $0"), dollars(l9));
+    aCalcs.Add(QStringLiteral("If the client has over 15 YOS (Line 1) at the end of this year enter Line 7, otherwise enter $0"),
+               dollars(l9));
     aCalcs.Add(QStringLiteral("Add Line 8 and Line 9"), dollars(l8 + l9));
     f403b_402gLimit_ = l8 + l9;
     aCalcs.Add(QStringLiteral("402(g)(7) Limitation: Line 10"), dollars(f403b_402gLimit_)).BoldValue = true;
@@ -230,8 +224,10 @@ void TdmMEA::build403b(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     aCalcs.Add(QStringLiteral("402(g)(7) Limitation"), dollars(f403b_402gLimit_));
     aCalcs.Add(QStringLiteral("415(c) Limitation"), dollars(f403b_415cLimit_));
     aCalcs.Add(QStringLiteral("The lesser of Line 1 and Line 2"), dollars(n3));
-    aCalcs.Add(core::Format(QStringLiteral("Catch up opportunity of mature savers: Enter %.0m if the client is 50 years by the end of this year"), {catchupAmount_}),
-               dollars(n4));
+    aCalcs.Add(
+        core::Format(QStringLiteral("Catch up opportunity of mature savers: Enter %.0m if the client is 50 years by the end of this year"),
+                     {catchupAmount_}),
+        dollars(n4));
     if (k)
         aCalcs.Add(higherCatchUpCaption(4), dollars(higher));
     aCalcs.Add(k ? QStringLiteral("403(b) MAC: Line 3 plus Line 4 and Line 5") : QStringLiteral("403(b) MAC: Line 3 plus Line 4"),
@@ -240,14 +236,15 @@ void TdmMEA::build403b(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     aCalcs.Add(QStringLiteral("Voluntary employee contributions to the 401 qualified plans"), dollars(n7));
     aCalcs.Add(core::Format(QStringLiteral("Line %d plus Line %d"), {6 + k, 7 + k}), dollars(n6 + n7));
     aCalcs.Add(core::Format(QStringLiteral("Line %d minus Line %d"), {5 + k, 8 + k}), dollars(f403b_MAC_));
-    aCalcs.Add(core::Format(QStringLiteral("Remaining 403(b) Maximum Allowable Contribution: Line %d"), {9 + k}), dollars(f403b_MAC_)).BoldValue = true;
+    aCalcs.Add(core::Format(QStringLiteral("Remaining 403(b) Maximum Allowable Contribution: Line %d"), {9 + k}), dollars(f403b_MAC_))
+        .BoldValue = true;
 
     f403b_EEThisYearContrib_ = input_->EEThisYear403b().toDouble();
     f403b_EENetAllowable_ = std::max(f403b_MAC_ - f403b_EEThisYearContrib_, 0.0);
 
-    addOverview(aOverview, {QStringLiteral("403(b) Calculation Overview"), QStringLiteral("15-Year Catch-Up (402(g)(7) Limitation"),
-                            f403b_402gLimit_, f403b_MAC_, f403b_EEThisYearContrib_, f403b_EENetAllowable_,
-                            QStringLiteral("New Elective Annual 403(b) Contribution")});
+    addOverview(aOverview,
+                {QStringLiteral("403(b) Calculation Overview"), QStringLiteral("15-Year Catch-Up (402(g)(7) Limitation"), f403b_402gLimit_,
+                 f403b_MAC_, f403b_EEThisYearContrib_, f403b_EENetAllowable_, QStringLiteral("New Elective Annual 403(b) Contribution")});
 }
 
 void TdmMEA::build457(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
@@ -274,9 +271,12 @@ void TdmMEA::build457(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     const bool doubleUp = input_->Within3YearsOfNormalRetire() && input_->EEDoubleUpParticipation();
     const double p2 = doubleUp ? std::min(input_->Unused457Contribs().toDouble(), b) : 0.0;
     aCalcs.Add(core::Format(QStringLiteral("Includable compensation up to %.0m"), {b}), dollars(p1));
-    aCalcs.Add(core::Format(QStringLiteral("3 Year Catch Up: If within 3 years of normal retirement age, enter %.0m (the annual limit, not to exceed the annual limit plus historic unused 457 contribution)"),
-                            {f457_DoubleUpLimit_}),
-               doubleUp ? dollars(p2) : QStringLiteral("N/A"));
+    aCalcs.Add(
+        core::Format(
+            QStringLiteral(
+                "3 Year Catch Up: If within 3 years of normal retirement age, enter %.0m (the annual limit, not to exceed the annual limit plus historic unused 457 contribution)"),
+            {f457_DoubleUpLimit_}),
+        doubleUp ? dollars(p2) : QStringLiteral("N/A"));
     double p3 = 0.0, higher = 0.0;
     const bool hasCatchUpLine = input_->Four57HasCatchUp();
     if (hasCatchUpLine) {
@@ -285,18 +285,23 @@ void TdmMEA::build457(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
             p3 = catchupAmount_;
             higher = higherCatchUp();
         }
-        aCalcs.Add(core::Format(QStringLiteral("If not participating in the double-up option: catch up opportunity for age 50 and over: Enter %.0m if the client is age 50 by the end of the calculation year"),
-                                {catchupAmount_}),
-                   dollars(p3));
+        aCalcs.Add(
+            core::Format(
+                QStringLiteral(
+                    "If not participating in the double-up option: catch up opportunity for age 50 and over: Enter %.0m if the client is age 50 by the end of the calculation year"),
+                {catchupAmount_}),
+            dollars(p3));
         if (higher > 0)
             aCalcs.Add(higherCatchUpCaption(3), dollars(higher));
     }
     const int n = (hasCatchUpLine ? 4 : 3) + (higher > 0 ? 1 : 0);
     const double pn = std::min(f457_IncludableComp_, p1 + std::max(p2, p3 + higher));
-    aCalcs.Add(higher > 0 ? QStringLiteral("457(b) MAC: Line 1 plus the greater of line 2 and the sum of lines 3 and 4 (not to exceed includable comp)")
-               : hasCatchUpLine ? QStringLiteral("457(b) MAC: Line 1 plus the greater of line 2 and 3 (not to exceed includable comp)")
-                                : QStringLiteral("457(b) MAC: Line 1 plus line 2 (not to exceed includable comp)"),
-               dollars(pn));
+    aCalcs.Add(
+        higher > 0
+            ? QStringLiteral("457(b) MAC: Line 1 plus the greater of line 2 and the sum of lines 3 and 4 (not to exceed includable comp)")
+        : hasCatchUpLine ? QStringLiteral("457(b) MAC: Line 1 plus the greater of line 2 and 3 (not to exceed includable comp)")
+                         : QStringLiteral("457(b) MAC: Line 1 plus line 2 (not to exceed includable comp)"),
+        dollars(pn));
     const double er = input_->ERThisYear457().toDouble();
     aCalcs.Add(QStringLiteral("Employer contributions to the 457 plan"), dollars(er));
     f457_MAC_ = pn - er;
@@ -314,9 +319,9 @@ void TdmMEA::build457(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
         f457_HistoricContrib_.LoadFromStream(year, year - 1, QByteArray()); // no stored history
     f457_UnusedContrib_ = f457_HistoricContrib_.TotalUnusedContrib();
 
-    addOverview(aOverview, {QStringLiteral("457 Calculation Overview"), QStringLiteral("Double Up Option Limit"),
-                            f457_DoubleUpLimit_, f457_MAC_, f457_EEThisYearContrib_, f457_EENetAllowable_,
-                            QStringLiteral("New Elective Annual 457 Contribution")});
+    addOverview(aOverview,
+                {QStringLiteral("457 Calculation Overview"), QStringLiteral("Double Up Option Limit"), f457_DoubleUpLimit_, f457_MAC_,
+                 f457_EEThisYearContrib_, f457_EENetAllowable_, QStringLiteral("New Elective Annual 457 Contribution")});
 }
 
 void TdmMEA::buildInputs()
@@ -338,9 +343,11 @@ void TdmMEA::buildInputs()
                                         dollars(in.Excess402gContrib().toDouble()));
         excess.Indent = true;
         excess.FootnoteNumber = QStringLiteral("*");
-        inputs_.Add(QStringLiteral("Employer Will Contribute to the 403(b) this Year"), yesNo(in.EmployerContribsExcessFring())).Indent = true;
+        inputs_.Add(QStringLiteral("Employer Will Contribute to the 403(b) this Year"), yesNo(in.EmployerContribsExcessFring())).Indent =
+            true;
         if (in.EmployerContribsExcessFring())
-            inputs_.Add(QStringLiteral("Amount the Employer will Contribute this Year"), dollars(in.ExcessFringeToTSA().toDouble())).Indent = true;
+            inputs_.Add(QStringLiteral("Amount the Employer will Contribute this Year"), dollars(in.ExcessFringeToTSA().toDouble()))
+                .Indent = true;
     }
     if (type != TMEACalcType::mct403b) {
         inputs_.Add(QStringLiteral("457 Plan Allows Over-50 Catch-Up Election"), yesNo(in.Four57HasCatchUp()));

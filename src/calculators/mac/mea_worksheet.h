@@ -7,6 +7,7 @@
 #include "calculators/mac/mea_input_class.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::calculators::mac {
@@ -39,9 +40,7 @@ private:
     std::vector<TMEAPrintItem> items_;
 };
 
-enum class TMEAInputRowType {
-    mitData, mitSubHeader, mit457HistoricalWIthContrib, mit457HistoricalNoContrib, mitEmloyHistory, mitContribs
-};
+enum class TMEAInputRowType { mitData, mitSubHeader, mit457HistoricalWIthContrib, mit457HistoricalNoContrib, mitEmloyHistory, mitContribs };
 
 struct TMEAInput {
     TMEAInputRowType RowType = TMEAInputRowType::mitData;
@@ -125,10 +124,9 @@ private:
     QByteArray historic457_;
     DateTime endDate_;
     QString limitsNote_;
-    double basicLimit_ = 0, catchupAmount_ = 0, age60CatchupAmount_ = 0, f403b_402gLimit_ = 0, f403b_IncludableComp_ = 0, f403b_415cLimit_ = 0,
-           f403b_MAC_ = 0, f403b_EEThisYearContrib_ = 0, f403b_EENetAllowable_ = 0, f457_IncludableComp_ = 0,
-           f457_DoubleUpLimit_ = 0, f457_MAC_ = 0, f457_EEThisYearContrib_ = 0, f457_EENetAllowable_ = 0,
-           f457_UnusedContrib_ = 0;
+    double basicLimit_ = 0, catchupAmount_ = 0, age60CatchupAmount_ = 0, f403b_402gLimit_ = 0, f403b_IncludableComp_ = 0,
+           f403b_415cLimit_ = 0, f403b_MAC_ = 0, f403b_EEThisYearContrib_ = 0, f403b_EENetAllowable_ = 0, f457_IncludableComp_ = 0,
+           f457_DoubleUpLimit_ = 0, f457_MAC_ = 0, f457_EEThisYearContrib_ = 0, f457_EENetAllowable_ = 0, f457_UnusedContrib_ = 0;
     TMEA457HistoricComps f457_HistoricContrib_;
     TMEAPrintItems overviewLeft_, overviewRight_, calcsLeft_, calcsRight_;
     TMEAInputs inputs_;

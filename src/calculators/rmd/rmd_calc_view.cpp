@@ -49,7 +49,7 @@ void AssignCalcValues(db::TDBDataset& aRMD, core::DateTime aClientsDOB, TRMDAcco
     aAccount.SetDepPerYear(f("ActDepPerYear").IsNull() ? 0 : f("ActDepPerYear").AsInteger());
     aAccount.SetDepValue(Money::fromDouble(f("ActDepValue").AsFloat()));
     const int method = f("ActDepIncMethod").AsInteger();
-    aAccount.SetDepIncreaseMethod(method == 1 ? TIncreaseMethod::imPercent
+    aAccount.SetDepIncreaseMethod(method == 1   ? TIncreaseMethod::imPercent
                                   : method == 2 ? TIncreaseMethod::imDollar
                                                 : TIncreaseMethod::imNone);
     aAccount.SetDepIncreaseValue(f("ActDepIncValue").AsFloat());
@@ -188,8 +188,7 @@ QString RMDBottomAxisLabel(TRMDAccount& aAccount, const QString& aLabel)
 
 QString RMDBottomAxisTitle(TRMDAccount& aAccount)
 {
-    return aAccount.HasBene() && aAccount.ShowBeneDist() ? QStringLiteral("Client/Beneficiary's Age")
-                                                         : QStringLiteral("Client's Age");
+    return aAccount.HasBene() && aAccount.ShowBeneDist() ? QStringLiteral("Client/Beneficiary's Age") : QStringLiteral("Client's Age");
 }
 
 QString RMDLeftAxisTitle(bool aValueShown, bool aDistShown, const QString& aCurrent)

@@ -8,6 +8,7 @@
 #include "engine/required_minimum_distributions.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::db {

@@ -62,8 +62,8 @@ QString rtfPlain(const QString& text)
 
 QString disclaimerRtf()
 {
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil Segoe UI;}}\\f0\\fs16 ") +
-           kNotice + QStringLiteral("\\par\\par ") + rtfPlain(kWindowDisclaimer) + QStringLiteral("\\par}");
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil Segoe UI;}}\\f0\\fs16 ") + kNotice +
+           QStringLiteral("\\par\\par ") + rtfPlain(kWindowDisclaimer) + QStringLiteral("\\par}");
 }
 
 QString ageText(double aAge, bool aFractional)
@@ -141,16 +141,26 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
             return Variant(Variant::Null);
         const TRMDDetailRow& r = Details[static_cast<size_t>(i)];
         const QString f = field.toLower();
-        if (f == QLatin1String("clientbene")) return r.ClientBene;
-        if (f == QLatin1String("year")) return r.Year;
-        if (f == QLatin1String("clientage")) return r.ClientAge;
-        if (f == QLatin1String("beneage")) return r.BeneAge;
-        if (f == QLatin1String("startofyearbalance")) return r.StartOfYearBalance;
-        if (f == QLatin1String("annualdeposit")) return r.AnnualDeposit;
-        if (f == QLatin1String("requireddistribution")) return r.HasRMD ? Variant(r.RequiredDistribution) : Variant(Variant::Null);
-        if (f == QLatin1String("interestearned")) return r.InterestEarned;
-        if (f == QLatin1String("endofyearbalance")) return r.EndOfYearBalance;
-        if (f == QLatin1String("rmdfactor")) return r.RMDFactor;
+        if (f == QLatin1String("clientbene"))
+            return r.ClientBene;
+        if (f == QLatin1String("year"))
+            return r.Year;
+        if (f == QLatin1String("clientage"))
+            return r.ClientAge;
+        if (f == QLatin1String("beneage"))
+            return r.BeneAge;
+        if (f == QLatin1String("startofyearbalance"))
+            return r.StartOfYearBalance;
+        if (f == QLatin1String("annualdeposit"))
+            return r.AnnualDeposit;
+        if (f == QLatin1String("requireddistribution"))
+            return r.HasRMD ? Variant(r.RequiredDistribution) : Variant(Variant::Null);
+        if (f == QLatin1String("interestearned"))
+            return r.InterestEarned;
+        if (f == QLatin1String("endofyearbalance"))
+            return r.EndOfYearBalance;
+        if (f == QLatin1String("rmdfactor"))
+            return r.RMDFactor;
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(details));
@@ -159,7 +169,8 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
     auto config = std::make_unique<JitPipeline>(QStringLiteral("plRMDConfig"), 99999999);
     config->addField(QStringLiteral("Disclaimer"), FieldKind::Memo,
                      [this](int) { return ConfigField(QStringLiteral("Disclaimer"), rmdStartAge()); });
-    config->addField(QStringLiteral("Descrip"), FieldKind::Memo, [this](int) { return ConfigField(QStringLiteral("Descrip"), rmdStartAge()); });
+    config->addField(QStringLiteral("Descrip"), FieldKind::Memo,
+                     [this](int) { return ConfigField(QStringLiteral("Descrip"), rmdStartAge()); });
     config->onGetFieldValue = [this](const QString& field, int) { return ConfigField(field, rmdStartAge()); };
     pipelines_.push_back(std::move(config));
 
@@ -169,10 +180,14 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
             return Variant(Variant::Null);
         const TRMDPrompt* p = FPrompts.Items(i);
         const QString f = field.toLower();
-        if (f == QLatin1String("prompttype")) return static_cast<int>(p->FPromptType);
-        if (f == QLatin1String("promptlabel")) return p->FPromptLabel;
-        if (f == QLatin1String("promptvalue")) return p->FPromptValue;
-        if (f == QLatin1String("checkboxchecked")) return p->FCheckBoxChecked;
+        if (f == QLatin1String("prompttype"))
+            return static_cast<int>(p->FPromptType);
+        if (f == QLatin1String("promptlabel"))
+            return p->FPromptLabel;
+        if (f == QLatin1String("promptvalue"))
+            return p->FPromptValue;
+        if (f == QLatin1String("checkboxchecked"))
+            return p->FCheckBoxChecked;
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(prompts));
@@ -187,10 +202,14 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
             return Variant(Variant::Null);
         const reports::TTwoDataColumnItem* r = FQuickCalcs.Items(i);
         const QString f = field.toLower();
-        if (f == QLatin1String("rectype")) return static_cast<int>(r->RecType);
-        if (f == QLatin1String("prompt")) return r->Prompt;
-        if (f == QLatin1String("value1")) return r->Value1;
-        if (f == QLatin1String("value2")) return r->Value2;
+        if (f == QLatin1String("rectype"))
+            return static_cast<int>(r->RecType);
+        if (f == QLatin1String("prompt"))
+            return r->Prompt;
+        if (f == QLatin1String("value1"))
+            return r->Value1;
+        if (f == QLatin1String("value2"))
+            return r->Value2;
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(quick));
@@ -205,10 +224,7 @@ TRMDReportData::TRMDReportData(TdmRMD& aDM) : dm_(aDM)
 
 TRMDReportData::~TRMDReportData() = default;
 
-int TRMDReportData::rmdStartAge() const
-{
-    return engine::GetRMDStartAge(dm_.RMDAct() ? dm_.RMDAct()->ClientsBirthYear() : 0);
-}
+int TRMDReportData::rmdStartAge() const { return engine::GetRMDStartAge(dm_.RMDAct() ? dm_.RMDAct()->ClientsBirthYear() : 0); }
 
 Variant TRMDReportData::yearField(const QString& aField, int aRecord) const
 {
@@ -222,15 +238,22 @@ Variant TRMDReportData::yearField(const QString& aField, int aRecord) const
         return setup.YearType == TRMDYearType::rytSequential ? aRecord + 1 : y.Year;
     if (f == QLatin1String("age"))
         return RMDReportAgeText(y.ClientAge, act->HasBene(), y.BeneAge, setup.ShowFactionalAges);
-    if (f == QLatin1String("rmdfactor")) return RMDReportFactor(y.RMDFactor);
-    if (f == QLatin1String("boybalance")) return y.StdRMD.BOYValue;
-    if (f == QLatin1String("interestearned")) return y.StdRMD.InterestEarned;
-    if (f == QLatin1String("eoybalance")) return y.StdRMD.EOYValue;
-    if (f == QLatin1String("rmd")) return y.StdRMD.RMD > core::Money() ? Variant(y.StdRMD.RMD) : Variant(Variant::Null);
+    if (f == QLatin1String("rmdfactor"))
+        return RMDReportFactor(y.RMDFactor);
+    if (f == QLatin1String("boybalance"))
+        return y.StdRMD.BOYValue;
+    if (f == QLatin1String("interestearned"))
+        return y.StdRMD.InterestEarned;
+    if (f == QLatin1String("eoybalance"))
+        return y.StdRMD.EOYValue;
+    if (f == QLatin1String("rmd"))
+        return y.StdRMD.RMD > core::Money() ? Variant(y.StdRMD.RMD) : Variant(Variant::Null);
     if (f == QLatin1String("comparedist"))
         return y.CompareRMD.RMD > core::Money() ? Variant(y.CompareRMD.RMD) : Variant(Variant::Null);
-    if (f == QLatin1String("comparebalance")) return y.CompareRMD.EOYValue;
-    if (f == QLatin1String("deposits")) return y.Deposit;
+    if (f == QLatin1String("comparebalance"))
+        return y.CompareRMD.EOYValue;
+    if (f == QLatin1String("deposits"))
+        return y.Deposit;
     return Variant(Variant::Null);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <map>
 #include <memory>

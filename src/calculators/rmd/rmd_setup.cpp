@@ -24,10 +24,7 @@ void TRMDSetup::SaveSettings(core::MemIni& aINIFile)
     aINIFile.WriteBool(kSection, QStringLiteral("ShowFractionalAges"), ShowFactionalAges);
 }
 
-void RegisterRMDSettings()
-{
-    settings::RegisterSetupClass(QString::fromLatin1(TRMDSetup::kName), TRMDSetup::ClassInfo());
-}
+void RegisterRMDSettings() { settings::RegisterSetupClass(QString::fromLatin1(TRMDSetup::kName), TRMDSetup::ClassInfo()); }
 
 TRMDSetup& RMDSetup()
 {

@@ -13,8 +13,7 @@ namespace {
 
 struct DailyFactors {
     double f365, f366;
-    DailyFactors(double percent)
-        : f365(std::pow(1.0 + percent / 100.0, 1.0 / 365)), f366(std::pow(1.0 + percent / 100.0, 1.0 / 366)) {}
+    DailyFactors(double percent) : f365(std::pow(1.0 + percent / 100.0, 1.0 / 365)), f366(std::pow(1.0 + percent / 100.0, 1.0 / 366)) {}
     double growth(bool leap, int days) const { return std::pow(leap ? f366 : f365, days); }
 };
 
@@ -50,10 +49,10 @@ void TRothAnlaysisCalc::reset()
     errors_.clear();
     months_.Clear();
     years_.Clear();
-    for (Money* m : {&TotalCurrent, &CurrentNonQualBalance, &ConvertedNonQualified, &ConvertedTaxesToday, &TotalConverted,
-                     &ConvertedIRA, &ConvertedRoth, &RothAfterConversion, &TotalFutureNonConvert, &FutureNonConvertIRA,
-                     &FutureNonConvertTaxes, &FutureNonConvertIRAAfterTax, &FutureNonConvertNonQual, &TotalFutureConverted,
-                     &FutureConvertRoth, &FutureConvertNonQualified, &FutureConvertIRA, &TotalIRARMD, &TotalCOnvertedRMD})
+    for (Money* m : {&TotalCurrent, &CurrentNonQualBalance, &ConvertedNonQualified, &ConvertedTaxesToday, &TotalConverted, &ConvertedIRA,
+                     &ConvertedRoth, &RothAfterConversion, &TotalFutureNonConvert, &FutureNonConvertIRA, &FutureNonConvertTaxes,
+                     &FutureNonConvertIRAAfterTax, &FutureNonConvertNonQual, &TotalFutureConverted, &FutureConvertRoth,
+                     &FutureConvertNonQualified, &FutureConvertIRA, &TotalIRARMD, &TotalCOnvertedRMD})
         *m = Money();
     YearsToConvert = 0;
     lastConversionRow_ = -1;
@@ -69,7 +68,8 @@ bool TRothAnlaysisCalc::validate()
         if (ConvertYears < 1)
             errors_ << QStringLiteral("The value for \"Number of Years to Convert\" must be greather than zero.");
         else if (ConvertYears > GrowthYears)
-            errors_ << QStringLiteral("The value for \"Number of Years to Convert\" cannot be greather  than :Number of Years until Distribution\".");
+            errors_ << QStringLiteral(
+                "The value for \"Number of Years to Convert\" cannot be greather  than :Number of Years until Distribution\".");
     }
     if (ConvertTimePeriod == TRothConversionTimePeriod::rctpAnnualAmt && ConvertValue <= Money())
         errors_ << QStringLiteral("The value for \"Annual Amount to Convert\" must be greather than zero.");
@@ -170,12 +170,8 @@ void TRothAnlaysisCalc::buildMonths()
                 amount = engine::Cents(balance.toExtended() / n);
                 break;
             }
-            case TRothConversionTimePeriod::rctpAnnualAmt:
-                amount = std::min(ConvertValue, balance);
-                break;
-            case TRothConversionTimePeriod::rctpSingle:
-                amount = balance;
-                break;
+            case TRothConversionTimePeriod::rctpAnnualAmt: amount = std::min(ConvertValue, balance); break;
+            case TRothConversionTimePeriod::rctpSingle: amount = balance; break;
             }
             Money bonus;
             if (ShowConvertBonus && RothBonus > 0) {
@@ -213,7 +209,8 @@ void TRothAnlaysisCalc::buildMonths()
                 const Money r = rmdCalc_.QuickCalcRMD(birthYear_, row.EOYAge, december.NonConvert.IRABalance);
                 row.NonConvert.IRABalance -= r;
                 row.NonConvert.IRARMD = r;
-                const Money rc = std::max(Money(), rmdCalc_.QuickCalcRMD(birthYear_, row.EOYAge, december.Convert.IRABalance) - conversions);
+                const Money rc = std::max(Money(),
+                                          rmdCalc_.QuickCalcRMD(birthYear_, row.EOYAge, december.Convert.IRABalance) - conversions);
                 if (rc > Money()) {
                     row.Convert.IRABalance -= rc;
                     row.Convert.IRARMD = rc;
@@ -231,14 +228,14 @@ void TRothAnlaysisCalc::fundSideAccount(int aLastConversionRow)
     for (int i = aLastConversionRow - 1; i >= 0; --i) {
         const TRothAnalysisTime& later = months_[i + 1];
         const double h = afterTax.growth(later.LeapYear, later.Days);
-        months_[i].Convert.NonQualBalance =
-            engine::Cents((later.Convert.NonQualBalance + later.Convert.IRAConvertTaxation).toExtended() / h);
+        months_[i].Convert.NonQualBalance = engine::Cents((later.Convert.NonQualBalance + later.Convert.IRAConvertTaxation).toExtended() /
+                                                          h);
     }
     months_[0].NonConvert.NonQualBalance = months_[0].Convert.NonQualBalance + months_[0].Convert.IRAConvertTaxation;
     for (int i = 1; i < months_.Count(); ++i) {
         TRothAnalysisTime& row = months_[i];
-        row.NonConvert.NonQualBalance =
-            engine::Cents(months_[i - 1].NonConvert.NonQualBalance.toExtended() * afterTax.growth(row.LeapYear, row.Days));
+        row.NonConvert.NonQualBalance = engine::Cents(months_[i - 1].NonConvert.NonQualBalance.toExtended() *
+                                                      afterTax.growth(row.LeapYear, row.Days));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/required_minimum_distributions.h"
 
 #include <QStringList>
+
 #include <memory>
 
 namespace qarn::calculators::roth_conversion {
@@ -57,10 +58,10 @@ public:
     // Future non-converted values: TotalFutureNonConvert is the IRA, the non-qualified account and
     // the RMDs paid out; FutureNonConvertTaxes the tax on the IRA (less its basis) and on the
     // RMDs; FutureNonConvertIRAAfterTax the IRA less its own tax.
-    Money TotalCurrent, CurrentNonQualBalance, ConvertedNonQualified, ConvertedTaxesToday, TotalConverted,
-        ConvertedIRA, ConvertedRoth, RothAfterConversion, TotalFutureNonConvert, FutureNonConvertIRA,
-        FutureNonConvertTaxes, FutureNonConvertIRAAfterTax, FutureNonConvertNonQual, TotalFutureConverted,
-        FutureConvertRoth, FutureConvertNonQualified, FutureConvertIRA, TotalIRARMD, TotalCOnvertedRMD;
+    Money TotalCurrent, CurrentNonQualBalance, ConvertedNonQualified, ConvertedTaxesToday, TotalConverted, ConvertedIRA, ConvertedRoth,
+        RothAfterConversion, TotalFutureNonConvert, FutureNonConvertIRA, FutureNonConvertTaxes, FutureNonConvertIRAAfterTax,
+        FutureNonConvertNonQual, TotalFutureConverted, FutureConvertRoth, FutureConvertNonQualified, FutureConvertIRA, TotalIRARMD,
+        TotalCOnvertedRMD;
     int YearsToConvert = 0;
     // What the unconverted side comes to after tax.
     Money FutureNonConvertAfterTax() const { return TotalFutureNonConvert - FutureNonConvertTaxes; }

@@ -6,6 +6,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -49,7 +50,11 @@ class TRothAnalysisTime {
 public:
     explicit TRothAnalysisTime(DateTime aDate);
     TRothAnalysisTime(const TRothAnalysisTime& aOther) { Assign(aOther); }
-    TRothAnalysisTime& operator=(const TRothAnalysisTime& aOther) { Assign(aOther); return *this; }
+    TRothAnalysisTime& operator=(const TRothAnalysisTime& aOther)
+    {
+        Assign(aOther);
+        return *this;
+    }
 
     void Assign(const TRothAnalysisTime& aItem);
     // Adds the flows of a row to both sides.

@@ -2,9 +2,9 @@
 #include "calculators/roth_conversion/roth_conversion_data.h"
 
 #include "core/mem_ini.h"
+#include "core/text_literal.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
-#include "core/text_literal.h"
 
 #include <cmath>
 

@@ -5,10 +5,10 @@
 #include "calculators/roth_conversion/roth_conversion_view.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "engine/federal_tax_models.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/report_row_pipelines.h"
-#include "core/text_literal.h"
 
 #include <stdexcept>
 
@@ -45,8 +45,7 @@ bool FullyConverted(const TRothAnlaysisCalc& aCalcs)
     return months.Count() == 0 || months[months.Count() - 1].Convert.IRABalance <= Money();
 }
 
-TdmRothCalcs::TdmRothCalcs(const TRothAnlaysisCalc& aCalcs, const TSetupRothConversion& aSetup)
-    : FCalcs(aCalcs), FSetupRoth(aSetup)
+TdmRothCalcs::TdmRothCalcs(const TRothAnlaysisCalc& aCalcs, const TSetupRothConversion& aSetup) : FCalcs(aCalcs), FSetupRoth(aSetup)
 {
     createPipelines();
 }
@@ -59,26 +58,46 @@ void TdmRothCalcs::createPipelines()
     plRothConvertData = std::make_unique<report::JitPipeline>(S("plRothConvertData"), 1);
     plRothConvertData->onGetFieldValue = [this, &c](const QString& f, int) -> Variant {
         const bool byIRA = c.TaxesPaidBy == TRothConversionTaxesPaidBy::rctpbIRADist;
-        if (is(f, "ConvertAmount")) return Variant(c.IRABalance);
-        if (is(f, "NonDeductibleBalance")) return Variant(c.NonDeductibleBalance);
-        if (is(f, "NumYears")) return Variant(c.GrowthYears);
-        if (is(f, "ShowConvertBonus")) return Variant(c.ShowConvertBonus);
-        if (is(f, "ConvertBonus")) return Variant(c.RothBonus);
-        if (is(f, "IRAROR")) return Variant(c.IRAROR);
-        if (is(f, "RothIRAROR")) return Variant(c.RothROR);
-        if (is(f, "NonQualROR")) return Variant(c.AfterTaxROR);
-        if (is(f, "KnownAGI")) return Variant(c.TaxMethod == TRothConversionTaxMethod::ratmAGI);
-        if (is(f, "FedTaxTable")) return Variant(fedTableName(c.FedTaxTblID));
-        if (is(f, "AGI")) return Variant(c.AGI);
-        if (is(f, "StateTaxBracket")) return Variant(c.StateTxBracket);
-        if (is(f, "FederalSateTaxBracket")) return Variant(c.ConversionTaxBracket);
-        if (is(f, "DistributionTaxBracket")) return Variant(c.PayoutTaxRate);
-        if (is(f, "ShowTaxPaidMethod")) return Variant(FSetupRoth.ShowTaxesPaidBy);
-        if (is(f, "ShowNonQualfROR")) return Variant(!FSetupRoth.ShowTaxesPaidBy && !byIRA);
-        if (is(f, "TaxesPaidMethod")) return Variant(S(RothConversionTaxesPaidByName(c.TaxesPaidBy)));
-        if (is(f, "NoTaxDistPenalty")) return Variant(c.NoTaxDistPenalty);
-        if (is(f, "ShowNoTaxDistPenaltyPrompt")) return Variant(FSetupRoth.ShowTaxesPaidBy && byIRA);
-        if (is(f, "Disclaimer")) return Variant(S(kDisclaimer));
+        if (is(f, "ConvertAmount"))
+            return Variant(c.IRABalance);
+        if (is(f, "NonDeductibleBalance"))
+            return Variant(c.NonDeductibleBalance);
+        if (is(f, "NumYears"))
+            return Variant(c.GrowthYears);
+        if (is(f, "ShowConvertBonus"))
+            return Variant(c.ShowConvertBonus);
+        if (is(f, "ConvertBonus"))
+            return Variant(c.RothBonus);
+        if (is(f, "IRAROR"))
+            return Variant(c.IRAROR);
+        if (is(f, "RothIRAROR"))
+            return Variant(c.RothROR);
+        if (is(f, "NonQualROR"))
+            return Variant(c.AfterTaxROR);
+        if (is(f, "KnownAGI"))
+            return Variant(c.TaxMethod == TRothConversionTaxMethod::ratmAGI);
+        if (is(f, "FedTaxTable"))
+            return Variant(fedTableName(c.FedTaxTblID));
+        if (is(f, "AGI"))
+            return Variant(c.AGI);
+        if (is(f, "StateTaxBracket"))
+            return Variant(c.StateTxBracket);
+        if (is(f, "FederalSateTaxBracket"))
+            return Variant(c.ConversionTaxBracket);
+        if (is(f, "DistributionTaxBracket"))
+            return Variant(c.PayoutTaxRate);
+        if (is(f, "ShowTaxPaidMethod"))
+            return Variant(FSetupRoth.ShowTaxesPaidBy);
+        if (is(f, "ShowNonQualfROR"))
+            return Variant(!FSetupRoth.ShowTaxesPaidBy && !byIRA);
+        if (is(f, "TaxesPaidMethod"))
+            return Variant(S(RothConversionTaxesPaidByName(c.TaxesPaidBy)));
+        if (is(f, "NoTaxDistPenalty"))
+            return Variant(c.NoTaxDistPenalty);
+        if (is(f, "ShowNoTaxDistPenaltyPrompt"))
+            return Variant(FSetupRoth.ShowTaxesPaidBy && byIRA);
+        if (is(f, "Disclaimer"))
+            return Variant(S(kDisclaimer));
         return Variant(QString());
     };
 
@@ -116,12 +135,10 @@ void TdmRothCalcs::createPipelines()
     plRothConvertPrompts = reports::MakePromptItemsPipeline(S("plRothConvertPrompts"), FPrompts);
     plRothConvertCompareGrid = reports::MakeGrid4ColumnPipeline(S("plRothConvertCompareGrid"), F4ciCompareGrid);
     // This report's templates name the two band headers this way round.
-    plRothConvertCompareGrid->addField(S("2ClmHeaderLeft"), report::FieldKind::Text, [this](int rec) {
-        return Variant(F4ciCompareGrid.Items(rec)->Left2ClmHeader);
-    });
-    plRothConvertCompareGrid->addField(S("2ClmHeaderRight"), report::FieldKind::Text, [this](int rec) {
-        return Variant(F4ciCompareGrid.Items(rec)->Right2ClmHeader);
-    });
+    plRothConvertCompareGrid->addField(S("2ClmHeaderLeft"), report::FieldKind::Text,
+                                       [this](int rec) { return Variant(F4ciCompareGrid.Items(rec)->Left2ClmHeader); });
+    plRothConvertCompareGrid->addField(S("2ClmHeaderRight"), report::FieldKind::Text,
+                                       [this](int rec) { return Variant(F4ciCompareGrid.Items(rec)->Right2ClmHeader); });
 
     auto grid = [this](const char* name) {
         auto p = std::make_unique<report::JitPipeline>(S(name), 0);
@@ -136,10 +153,14 @@ void TdmRothCalcs::createPipelines()
         const auto& list = RothConversionQnA();
         if (rec < 0 || rec >= kNumQuestions || rec >= static_cast<int>(list.size()))
             return Variant(QString());
-        if (is(f, "Number")) return Variant(core::Format(S("#%s."), {QString::number(rec + 1)}));
-        if (is(f, "Question")) return Variant(list[static_cast<size_t>(rec)].Question);
-        if (is(f, "Answer")) return Variant(list[static_cast<size_t>(rec)].Answer);
-        if (is(f, "IsDisclaimer")) return Variant(rec == kNumQuestions - 1);
+        if (is(f, "Number"))
+            return Variant(core::Format(S("#%s."), {QString::number(rec + 1)}));
+        if (is(f, "Question"))
+            return Variant(list[static_cast<size_t>(rec)].Question);
+        if (is(f, "Answer"))
+            return Variant(list[static_cast<size_t>(rec)].Answer);
+        if (is(f, "IsDisclaimer"))
+            return Variant(rec == kNumQuestions - 1);
         return Variant(QString());
     };
 }
@@ -152,10 +173,14 @@ Variant TdmRothCalcs::gridValue(const QString& f, int rec) const
     if (is(f, "Date"))
         return Variant(t.Caption());
     const std::pair<const char*, Money> values[] = {
-        {"NonConvertIRABalance", t.NonConvert.IRABalance},   {"NonConvertRMD", t.NonConvert.IRARMD},
-        {"NonConvertNonQualBalance", t.NonConvert.NonQualBalance}, {"ConvertIRABalance", t.Convert.IRABalance},
-        {"ConvertIRAConvert", t.Convert.IRAConverted},       {"ConvertIRAConvertTax", t.Convert.IRAConvertTaxation},
-        {"ConvertIRARMD", t.Convert.IRARMD},                 {"ConvertRothBalance", t.Convert.RothBalance},
+        {"NonConvertIRABalance", t.NonConvert.IRABalance},
+        {"NonConvertRMD", t.NonConvert.IRARMD},
+        {"NonConvertNonQualBalance", t.NonConvert.NonQualBalance},
+        {"ConvertIRABalance", t.Convert.IRABalance},
+        {"ConvertIRAConvert", t.Convert.IRAConverted},
+        {"ConvertIRAConvertTax", t.Convert.IRAConvertTaxation},
+        {"ConvertIRARMD", t.Convert.IRARMD},
+        {"ConvertRothBalance", t.Convert.RothBalance},
         {"ConvertNonQualBalance", t.Convert.NonQualBalance},
     };
     for (const auto& [name, value] : values)
@@ -166,9 +191,8 @@ Variant TdmRothCalcs::gridValue(const QString& f, int rec) const
 
 std::vector<report::DataPipeline*> TdmRothCalcs::Pipelines() const
 {
-    return {plRothConvertData.get(),        plRothConvertCalcs.get(),     plRothConvertPrompts.get(),
-            plRothConvertCompareGrid.get(), plRothConvertGridNoAct.get(), plRothConvertGridSideAct.get(),
-            plRothConvQnA.get()};
+    return {plRothConvertData.get(),      plRothConvertCalcs.get(),       plRothConvertPrompts.get(), plRothConvertCompareGrid.get(),
+            plRothConvertGridNoAct.get(), plRothConvertGridSideAct.get(), plRothConvQnA.get()};
 }
 
 report::JitPipeline& TdmRothCalcs::Pipeline(const QString& aName) const
@@ -249,9 +273,8 @@ void TdmRothCalcs::buildCompareGrid()
     F4ciCompareGrid.Add(S("RMDs"), kNA, kNA, dollars(c.TotalIRARMD), kNA);
     F4ciCompareGrid.Add(S("Taxation"), kNA, dollars(c.ConvertedTaxesToday), dollars(c.FutureNonConvertTaxes), kNA);
     F4ciCompareGrid.Add(S("Roth"), kNA, dollars(c.ConvertedRoth), kNA, dollars(c.FutureConvertRoth));
-    reports::TGrid4ColumnItem* total =
-        F4ciCompareGrid.Add(S("Total Account Values"), dollars(c.TotalCurrent), dollars(c.TotalConverted),
-                            dollars(c.FutureNonConvertAfterTax()), dollars(c.TotalFutureConverted));
+    reports::TGrid4ColumnItem* total = F4ciCompareGrid.Add(S("Total Account Values"), dollars(c.TotalCurrent), dollars(c.TotalConverted),
+                                                           dollars(c.FutureNonConvertAfterTax()), dollars(c.TotalFutureConverted));
     total->RecType = TGrid4ColumnRecType::g4tTotal;
 }
 

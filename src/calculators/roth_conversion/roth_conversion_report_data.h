@@ -7,6 +7,7 @@
 #include "reports/report_row_models.h"
 
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -46,8 +47,8 @@ private:
     reports::TPromptItems FPrompts;
     reports::TGrid4ColumnItems F4ciCompareGrid;
     const TRothAnalysisTimes* FGridData = nullptr;
-    std::unique_ptr<report::JitPipeline> plRothConvertData, plRothConvertCalcs, plRothConvertPrompts,
-        plRothConvertCompareGrid, plRothConvertGridNoAct, plRothConvertGridSideAct, plRothConvQnA;
+    std::unique_ptr<report::JitPipeline> plRothConvertData, plRothConvertCalcs, plRothConvertPrompts, plRothConvertCompareGrid,
+        plRothConvertGridNoAct, plRothConvertGridSideAct, plRothConvQnA;
 };
 
 // True when the last month leaves no IRA balance on the converted side.

@@ -21,8 +21,7 @@ TRothConversionTaxesPaidBy EffectiveTaxesPaidBy(const TRothConversionInputs& aIn
 
 TRothConversionTaxMethod EffectiveTaxMethod(const TRothConversionInputs& aInputs, const TSetupRothConversion& aSetup)
 {
-    return aSetup.AllowFedAGITaxation && aInputs.KnownAGI ? TRothConversionTaxMethod::ratmAGI
-                                                          : TRothConversionTaxMethod::ratmAvgTaxRate;
+    return aSetup.AllowFedAGITaxation && aInputs.KnownAGI ? TRothConversionTaxMethod::ratmAGI : TRothConversionTaxMethod::ratmAvgTaxRate;
 }
 
 void AssignInputs(const TRothConversionInputs& in, DateTime aDOB, const TSetupRothConversion& aSetup, TRothAnlaysisCalc& c)
@@ -36,7 +35,7 @@ void AssignInputs(const TRothConversionInputs& in, DateTime aDOB, const TSetupRo
     c.IRAROR = in.IRARate;
     c.RothROR = in.RothRate;
     c.AfterTaxROR = in.NonQualifiedRate;
-    c.ConvertTimePeriod = in.Method == 1 ? TRothConversionTimePeriod::rctpNumYears
+    c.ConvertTimePeriod = in.Method == 1   ? TRothConversionTimePeriod::rctpNumYears
                           : in.Method == 2 ? TRothConversionTimePeriod::rctpAnnualAmt
                                            : TRothConversionTimePeriod::rctpSingle;
     c.ConvertYears = in.NumYears;
@@ -59,8 +58,8 @@ TRothComparison BuildComparison(const TRothAnlaysisCalc& c, TRothConversionTaxes
     TRothComparison r;
     r.Rows[0] = {S("IRA"), viewDollars(c.IRABalance), viewDollars(c.ConvertedIRA), viewDollars(c.FutureNonConvertIRA),
                  c.FutureConvertIRA > Money() ? viewDollars(c.FutureConvertIRA) : kViewNA};
-    r.Rows[1] = {S("Non-Qualified"), byIRA ? kViewNA : viewDollars(c.CurrentNonQualBalance), byIRA ? kViewNA : viewDollars(c.ConvertedNonQualified),
-                 byIRA ? kViewNA : viewDollars(c.FutureNonConvertNonQual), kViewNA};
+    r.Rows[1] = {S("Non-Qualified"), byIRA ? kViewNA : viewDollars(c.CurrentNonQualBalance),
+                 byIRA ? kViewNA : viewDollars(c.ConvertedNonQualified), byIRA ? kViewNA : viewDollars(c.FutureNonConvertNonQual), kViewNA};
     r.Rows[2] = {S("RMDs"), kViewNA, kViewNA, viewDollars(c.TotalIRARMD), kViewNA};
     r.Rows[3] = {S("Taxation"), kViewNA, viewDollars(c.ConvertedTaxesToday), viewDollars(c.FutureNonConvertTaxes), kViewNA};
     r.Rows[4] = {S("Roth"), kViewNA, viewDollars(c.ConvertedRoth), kViewNA, viewDollars(c.FutureConvertRoth)};
@@ -78,10 +77,9 @@ std::vector<TRothYearRow> BuildYearRows(const TRothAnalysisTimes& aRows, bool aS
     std::vector<TRothYearRow> rows;
     for (int i = 0; i < aRows.Count(); ++i) {
         const TRothAnalysisTime& t = aRows[i];
-        rows.push_back({t.Caption(), money(t.NonConvert.IRABalance, true), money(t.NonConvert.IRARMD),
-                        money(t.NonConvert.NonQualBalance), money(t.Convert.IRABalance), money(t.Convert.IRAConverted),
-                        money(t.Convert.IRAConvertTaxation), money(t.Convert.IRARMD), money(t.Convert.NonQualBalance),
-                        money(t.Convert.RothBalance)});
+        rows.push_back({t.Caption(), money(t.NonConvert.IRABalance, true), money(t.NonConvert.IRARMD), money(t.NonConvert.NonQualBalance),
+                        money(t.Convert.IRABalance), money(t.Convert.IRAConverted), money(t.Convert.IRAConvertTaxation),
+                        money(t.Convert.IRARMD), money(t.Convert.NonQualBalance), money(t.Convert.RothBalance)});
     }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "calculators/roth_conversion/roth_conversion_data.h"
 
 #include <QString>
+
 #include <array>
 #include <vector>
 
@@ -18,8 +19,7 @@ class TSetupRothConversion;
 TRothConversionTaxesPaidBy EffectiveTaxesPaidBy(const TRothConversionInputs& aInputs, const TSetupRothConversion& aSetup);
 // Tax by the federal table only while the settings allow it and the AGI is known.
 TRothConversionTaxMethod EffectiveTaxMethod(const TRothConversionInputs& aInputs, const TSetupRothConversion& aSetup);
-void AssignInputs(const TRothConversionInputs& aInputs, DateTime aDOB, const TSetupRothConversion& aSetup,
-                  TRothAnlaysisCalc& aCalc);
+void AssignInputs(const TRothConversionInputs& aInputs, DateTime aDOB, const TSetupRothConversion& aSetup, TRothAnlaysisCalc& aCalc);
 
 // The comparison grid: rows "IRA", "Non-Qualified", "Taxation", "Roth"; columns Pre-Conversion,
 // Converted Values, Non-Converted, Converted; money as whole dollars, "N/A" where nothing applies.

@@ -11,10 +11,7 @@
 #include <array>
 #include <cmath>
 
-static void registerT72Resources()
-{
-    Q_INIT_RESOURCE(t72_data);
-}
+static void registerT72Resources() { Q_INIT_RESOURCE(t72_data); }
 
 namespace qarn::calculators::t72 {
 
@@ -42,23 +39,38 @@ const char* T72tCalcMethodCaption(T72tCalcMethod aMethod)
 
 void TSeventy2Calc::SetDOB(DateTime aValue)
 {
-    if (aValue != dob_) { dob_ = aValue; changed_ = true; }
+    if (aValue != dob_) {
+        dob_ = aValue;
+        changed_ = true;
+    }
 }
 void TSeventy2Calc::SetDistAmount(Money aValue)
 {
-    if (aValue != distAmount_) { distAmount_ = aValue; changed_ = true; }
+    if (aValue != distAmount_) {
+        distAmount_ = aValue;
+        changed_ = true;
+    }
 }
 void TSeventy2Calc::SetIntRate(double aValue)
 {
-    if (aValue != intRate_) { intRate_ = aValue; changed_ = true; }
+    if (aValue != intRate_) {
+        intRate_ = aValue;
+        changed_ = true;
+    }
 }
 void TSeventy2Calc::SetCalcMethod(T72tCalcMethod aValue)
 {
-    if (aValue != calcMethod_) { calcMethod_ = aValue; changed_ = true; }
+    if (aValue != calcMethod_) {
+        calcMethod_ = aValue;
+        changed_ = true;
+    }
 }
 void TSeventy2Calc::SetIncomeRequired(double aValue)
 {
-    if (std::fabs(aValue - incomeRequired_) > 0.01) { incomeRequired_ = aValue; changed_ = true; }
+    if (std::fabs(aValue - incomeRequired_) > 0.01) {
+        incomeRequired_ = aValue;
+        changed_ = true;
+    }
 }
 
 void TSeventy2Calc::calculateIfChanged()
@@ -67,11 +79,31 @@ void TSeventy2Calc::calculateIfChanged()
         Calculate();
 }
 
-Money TSeventy2Calc::DistByLifeExpect() { calculateIfChanged(); return distByLifeExpect_; }
-Money TSeventy2Calc::DistAmortized() { calculateIfChanged(); return distAmortized_; }
-Money TSeventy2Calc::DistAnnuitized() { calculateIfChanged(); return distAnnuitized_; }
-float TSeventy2Calc::LifeExpect() { calculateIfChanged(); return lifeExpect_; }
-double TSeventy2Calc::AnnuityRate() { calculateIfChanged(); return annuityRate_; }
+Money TSeventy2Calc::DistByLifeExpect()
+{
+    calculateIfChanged();
+    return distByLifeExpect_;
+}
+Money TSeventy2Calc::DistAmortized()
+{
+    calculateIfChanged();
+    return distAmortized_;
+}
+Money TSeventy2Calc::DistAnnuitized()
+{
+    calculateIfChanged();
+    return distAnnuitized_;
+}
+float TSeventy2Calc::LifeExpect()
+{
+    calculateIfChanged();
+    return lifeExpect_;
+}
+double TSeventy2Calc::AnnuityRate()
+{
+    calculateIfChanged();
+    return annuityRate_;
+}
 
 float TSeventy2Calc::AnnuityFactor(int aAge, double aRate)
 {

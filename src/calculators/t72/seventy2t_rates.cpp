@@ -14,17 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
-static void registerT72SeedResources()
-{
-    Q_INIT_RESOURCE(t72_data);
-}
+static void registerT72SeedResources() { Q_INIT_RESOURCE(t72_data); }
 
 namespace qarn::calculators::t72 {
 
-T72Rate& T72Rates::Add(double aValue, DateTime aDate)
-{
-    return items_.emplace_back(T72Rate{aDate, aValue});
-}
+T72Rate& T72Rates::Add(double aValue, DateTime aDate) { return items_.emplace_back(T72Rate{aDate, aValue}); }
 
 int T72Rates::IndexOfDate(DateTime aDate) const
 {
@@ -115,10 +109,7 @@ double RequestCurrentRate(I72tRateService& aService, T72Rates& aRates)
 
 namespace {
 
-QString monthText(DateTime aDate)
-{
-    return core::FormatDateTime(QStringLiteral("mmmm yyyy"), aDate);
-}
+QString monthText(DateTime aDate) { return core::FormatDateTime(QStringLiteral("mmmm yyyy"), aDate); }
 
 T72RateChoice withFloor(T72RateChoice aChoice, bool aFloor)
 {

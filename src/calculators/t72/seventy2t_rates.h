@@ -6,6 +6,7 @@
 #include "core/date_time.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::calculators::t72 {

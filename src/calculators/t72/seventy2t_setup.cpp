@@ -8,17 +8,11 @@ namespace qarn::calculators::t72 {
 namespace {
 const QString kSection = QStringLiteral("72t");
 QString rateSection(int n) { return QStringLiteral("72t_Rate%1").arg(n); }
-}
+} // namespace
 
-QString T72tSetup::DefaultLink()
-{
-    return QStringLiteral("https://www.irs.gov/applicable-federal-rates");
-}
+QString T72tSetup::DefaultLink() { return QStringLiteral("https://www.irs.gov/applicable-federal-rates"); }
 
-T72tSetup::T72tSetup(core::MemIni* aIF) : TBaseConfig(aIF), Link(DefaultLink())
-{
-    Rates.LoadSeed();
-}
+T72tSetup::T72tSetup(core::MemIni* aIF) : TBaseConfig(aIF), Link(DefaultLink()) { Rates.LoadSeed(); }
 
 void T72tSetup::LoadSettings(core::MemIni& aINIFile)
 {
@@ -56,10 +50,7 @@ void T72tSetup::SaveSettings(core::MemIni& aINIFile)
     aINIFile.WriteBool(kSection, QStringLiteral("UseRateFloor"), UseRateFloor);
 }
 
-void RegisterT72tSettings()
-{
-    settings::RegisterSetupClass(QString::fromLatin1(T72tSetup::kName), T72tSetup::ClassInfo());
-}
+void RegisterT72tSettings() { settings::RegisterSetupClass(QString::fromLatin1(T72tSetup::kName), T72tSetup::ClassInfo()); }
 
 T72tSetup& Seventy2tSetup()
 {

@@ -3,16 +3,16 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/row_source.h"
-#include "core/text_literal.h"
 
 namespace qarn::calculators::t72 {
 
-using db::TDBDataset;
 using db::TDataSetState;
+using db::TDBDataset;
 
 namespace {
 using qarn::core::S;
@@ -118,15 +118,11 @@ void Tdm72t::SaveClient()
         FDataset->Post();
 }
 
-bool Tdm72t::DataChanged() const
-{
-    return FDataset->State() == TDataSetState::dsEdit || FDataset->State() == TDataSetState::dsInsert;
-}
+bool Tdm72t::DataChanged() const { return FDataset->State() == TDataSetState::dsEdit || FDataset->State() == TDataSetState::dsInsert; }
 
 T72tCalcMethod Tdm72t::CalcMethod() const
 {
-    return FDataset->FieldByName(S("CalcMethod_ID")).AsInteger() == 1 ? T72tCalcMethod::s2tcmCalcBalance
-                                                                      : T72tCalcMethod::s2tcmCalcIncome;
+    return FDataset->FieldByName(S("CalcMethod_ID")).AsInteger() == 1 ? T72tCalcMethod::s2tcmCalcBalance : T72tCalcMethod::s2tcmCalcIncome;
 }
 
 void Tdm72t::SetCalcMethod(T72tCalcMethod aValue)
@@ -207,9 +203,6 @@ void Tdm72t::PreparePrint()
     pl72t->setSource(FRow.get());
 }
 
-std::vector<report::DataPipeline*> Tdm72t::Pipelines() const
-{
-    return {pl72t.get(), pl72tConfig.get(), pl72tData.get(), pl72tCalcs.get()};
-}
+std::vector<report::DataPipeline*> Tdm72t::Pipelines() const { return {pl72t.get(), pl72tConfig.get(), pl72tData.get(), pl72tCalcs.get()}; }
 
 } // namespace qarn::calculators::t72

@@ -6,6 +6,7 @@
 #include "calculators/t72/seventy2t_calc.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

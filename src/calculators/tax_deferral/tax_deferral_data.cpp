@@ -7,9 +7,9 @@
 namespace qarn::calculators::tax_deferral {
 
 namespace {
-const char* const kNumericColumns[] = {"DepositType_ID", "Deposits_Per_Year", "Deposit_Amount", "Percent_Inc", "Dollar_Inc",
-                                       "Income", "PayPerYear", "Percent_Of_Income", "Raises", "Number_Of_Years",
-                                       "Interest_Rate", "Marginal_Tax_Rate", "DistTaxRate", "PRESENT_VALUE"};
+const char* const kNumericColumns[] = {"DepositType_ID", "Deposits_Per_Year", "Deposit_Amount",    "Percent_Inc",  "Dollar_Inc",
+                                       "Income",         "PayPerYear",        "Percent_Of_Income", "Raises",       "Number_Of_Years",
+                                       "Interest_Rate",  "Marginal_Tax_Rate", "DistTaxRate",       "PRESENT_VALUE"};
 }
 
 TdmTaxDefer::TdmTaxDefer(db::TDBAccess& aAccess) : access_(aAccess)

@@ -103,12 +103,16 @@ TdmTaxDeferralPrint::TdmTaxDeferralPrint(TTaxProductComparison& aCalcs, TTaxDefe
             return AccountCaption(A::tdaTaxDeferred);
         return QStringLiteral("Field Name not Defined: ") + field;
     }));
-    pipelines_.push_back(listPipeline(QStringLiteral("plTDPrompts"), prompts_, [](const TTaxDeferralPrompt& p, const QString& f, int) -> Variant {
-        if (f == QLatin1String("issubheader")) return p.IsSubHeader;
-        if (f == QLatin1String("caption")) return p.Caption;
-        if (f == QLatin1String("value")) return p.Value;
-        return Variant(Variant::Null);
-    }));
+    pipelines_.push_back(
+        listPipeline(QStringLiteral("plTDPrompts"), prompts_, [](const TTaxDeferralPrompt& p, const QString& f, int) -> Variant {
+            if (f == QLatin1String("issubheader"))
+                return p.IsSubHeader;
+            if (f == QLatin1String("caption"))
+                return p.Caption;
+            if (f == QLatin1String("value"))
+                return p.Value;
+            return Variant(Variant::Null);
+        }));
     auto headers = std::make_unique<JitPipeline>(QStringLiteral("plTDClmHeaders"));
     headers->onGetFieldValue = [this](const QString& f, int i) -> Variant {
         if (i < 0 || i >= headers_.size() || f.compare(QLatin1String("Header"), Qt::CaseInsensitive) != 0)
@@ -121,9 +125,12 @@ TdmTaxDeferralPrint::TdmTaxDeferralPrint(TTaxProductComparison& aCalcs, TTaxDefe
         if (i < 0 || i >= dataColumns_)
             return Variant(Variant::Null);
         const QString f = field.toLower();
-        if (f == QLatin1String("subheader")) return i % 2 == 0 ? depositSubHeader_ : QStringLiteral("Balance");
-        if (f == QLatin1String("showsolidline")) return i % 2 == 1;
-        if (f == QLatin1String("showline")) return (i + 1) % dataColumns_ != 0;
+        if (f == QLatin1String("subheader"))
+            return i % 2 == 0 ? depositSubHeader_ : QStringLiteral("Balance");
+        if (f == QLatin1String("showsolidline"))
+            return i % 2 == 1;
+        if (f == QLatin1String("showline"))
+            return (i + 1) % dataColumns_ != 0;
         return Variant(Variant::Null);
     };
     pipelines_.push_back(std::move(sub));
@@ -135,10 +142,14 @@ TdmTaxDeferralPrint::TdmTaxDeferralPrint(TTaxProductComparison& aCalcs, TTaxDefe
     };
     pipelines_.push_back(std::move(years));
     auto recs = listPipeline(QStringLiteral("plTDYearRecs"), cells_, [](const TGridDataValue& c, const QString& f, int) -> Variant {
-        if (f == QLatin1String("year")) return c.Year;
-        if (f == QLatin1String("value")) return c.Value;
-        if (f == QLatin1String("showline")) return c.ShowLine;
-        if (f == QLatin1String("solidline")) return c.SolidLine;
+        if (f == QLatin1String("year"))
+            return c.Year;
+        if (f == QLatin1String("value"))
+            return c.Value;
+        if (f == QLatin1String("showline"))
+            return c.ShowLine;
+        if (f == QLatin1String("solidline"))
+            return c.SolidLine;
         return Variant(Variant::Null);
     });
     recs->setMasterLink(Pipeline(QStringLiteral("plTDYears")), QStringLiteral("Year"), QStringLiteral("Year"));
@@ -148,8 +159,10 @@ TdmTaxDeferralPrint::TdmTaxDeferralPrint(TTaxProductComparison& aCalcs, TTaxDefe
     }));
     pipelines_.push_back(listPipeline(QStringLiteral("plTDAfterTaxValues"), afterTax_,
                                       [](const TTaxDeferralAfterTaxValue& v, const QString& f, int) -> Variant {
-                                          if (f == QLatin1String("caption")) return v.Caption;
-                                          if (f == QLatin1String("value")) return core::Money::fromDouble(v.Value);
+                                          if (f == QLatin1String("caption"))
+                                              return v.Caption;
+                                          if (f == QLatin1String("value"))
+                                              return core::Money::fromDouble(v.Value);
                                           return Variant(Variant::Null);
                                       }));
     auto pictures = std::make_unique<JitPipeline>(QStringLiteral("plTDPictures"), 1);
@@ -201,7 +214,7 @@ void TdmTaxDeferralPrint::PreparePrint()
         }
     dataColumns_ = 2 * static_cast<int>(shown.size());
     depositSubHeader_ = setup_.DepositType == TTaxDeferralShowDepositType::tdsdtAccumDep ? QStringLiteral("Accum. Deposits")
-                                                                                          : QStringLiteral("Annual Deposits");
+                                                                                         : QStringLiteral("Annual Deposits");
     const std::vector<TTaxProductYear>& years = calcs_.Years();
     for (int y = 0; y < static_cast<int>(years.size()); ++y)
         for (size_t k = 0; k < shown.size(); ++k) {

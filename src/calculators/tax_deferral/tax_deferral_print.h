@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,9 +23,8 @@ class JitPipeline;
 namespace qarn::calculators::tax_deferral {
 
 enum class TTaxDeferralAccount { tdaAfterTax, tdaTaxDeferredGrowth, tdaTaxFreeGrowth, tdaTaxDeferred };
-inline constexpr TTaxDeferralAccount kTaxDeferralAccounts[] = {
-    TTaxDeferralAccount::tdaAfterTax, TTaxDeferralAccount::tdaTaxDeferredGrowth, TTaxDeferralAccount::tdaTaxFreeGrowth,
-    TTaxDeferralAccount::tdaTaxDeferred};
+inline constexpr TTaxDeferralAccount kTaxDeferralAccounts[] = {TTaxDeferralAccount::tdaAfterTax, TTaxDeferralAccount::tdaTaxDeferredGrowth,
+                                                               TTaxDeferralAccount::tdaTaxFreeGrowth, TTaxDeferralAccount::tdaTaxDeferred};
 
 QString AccountCaption(TTaxDeferralAccount aAccount);
 // Two lines, "\r" between them.

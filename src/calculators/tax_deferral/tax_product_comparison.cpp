@@ -14,12 +14,18 @@ using core::MoneyRound;
 
 void TTaxProductComparison::setRate(double& field, double value)
 {
-    if (std::fabs(field - value) > 0.0001) { field = value; dirty_ = true; }
+    if (std::fabs(field - value) > 0.0001) {
+        field = value;
+        dirty_ = true;
+    }
 }
 
 void TTaxProductComparison::setMoney(double& field, double value)
 {
-    if (std::fabs(field - value) > 0.01) { field = value; dirty_ = true; }
+    if (std::fabs(field - value) > 0.01) {
+        field = value;
+        dirty_ = true;
+    }
 }
 
 const std::vector<TTaxProductYear>& TTaxProductComparison::Years()
@@ -43,8 +49,8 @@ void TTaxProductComparison::Calculate()
     const double a = accumTaxRate_ / 100.0;
     const int timing = depositsOccur_ == 1 ? 1 : 0;
     double pretax = depositConfig_ == TTaxProductDepositsOccur::fvdPercetOfPaycheck
-        ? MoneyRound(incomePerPaycheck_ * percentOfIncome_ / 100.0)
-        : depValue_;
+                        ? MoneyRound(incomePerPaycheck_ * percentOfIncome_ / 100.0)
+                        : depValue_;
 
     auto step = [&](const TTaxProductAct& prev, double deposit, bool taxedYearly) {
         TTaxProductAct act;
@@ -75,14 +81,9 @@ void TTaxProductComparison::Calculate()
         prev = year;
         switch (depositConfig_) {
         case TTaxProductDepositsOccur::fvdPercentIncrease:
-        case TTaxProductDepositsOccur::fvdPercetOfPaycheck:
-            pretax = MoneyRound(pretax * (1.0 + depIncPercent_ / 100.0));
-            break;
-        case TTaxProductDepositsOccur::fvdDollarIncrease:
-            pretax += depIncDollar_;
-            break;
-        case TTaxProductDepositsOccur::fvdLevel:
-            break;
+        case TTaxProductDepositsOccur::fvdPercetOfPaycheck: pretax = MoneyRound(pretax * (1.0 + depIncPercent_ / 100.0)); break;
+        case TTaxProductDepositsOccur::fvdDollarIncrease: pretax += depIncDollar_; break;
+        case TTaxProductDepositsOccur::fvdLevel: break;
         }
     }
     final_ = {};

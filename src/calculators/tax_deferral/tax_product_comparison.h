@@ -73,7 +73,10 @@ private:
     void setMoney(double& field, double value);
     template <class T> void setExact(T& field, T value)
     {
-        if (field != value) { field = value; dirty_ = true; }
+        if (field != value) {
+            field = value;
+            dirty_ = true;
+        }
     }
     void Calculate();
 

@@ -20,7 +20,8 @@ TEmployer::TEmployer()
 
 void TEmployer::Assign(const TEmployer& s)
 {
-    if (&s == this) return;
+    if (&s == this)
+        return;
     EmployerID = s.EmployerID;
     EmployerName = s.EmployerName;
     EditorMode = s.EditorMode;
@@ -104,7 +105,8 @@ std::vector<int> TEmployer::GetAddIncomeChecks() const
 {
     std::vector<int> checks;
     for (int i = 1; i <= payPerYear_; ++i)
-        if (GetAddIncomeCheckActive(i)) checks.push_back(i);
+        if (GetAddIncomeCheckActive(i))
+            checks.push_back(i);
     return checks;
 }
 
@@ -114,16 +116,19 @@ namespace {
 
 bool customRothShown(const TERRetSysContrib& aSlot, bool aHidden)
 {
-    if (aSlot.IsCustomPlan()) return aSlot.DCPlan() && aSlot.DCPlan()->HasRothAct() && !aHidden;
+    if (aSlot.IsCustomPlan())
+        return aSlot.DCPlan() && aSlot.DCPlan()->HasRothAct() && !aHidden;
     return !aHidden;
 }
 
 bool slotHasFundType(const TERRetSysContrib& aSlot, std::initializer_list<plans::TDCFundType> aTypes)
 {
     const plans::TBaseRetireFundTypeClass fund = aSlot.EffectiveFundClass();
-    if (!fund) return false;
+    if (!fund)
+        return false;
     for (plans::TDCFundType t : aTypes)
-        if (fund->FundType() == t) return true;
+        if (fund->FundType() == t)
+            return true;
     return false;
 }
 
@@ -153,8 +158,10 @@ bool TEmployer::RetirePlansArePreTax() const
 
 void TEmployer::LoadCustomPlans()
 {
-    if (tsa_.IsCustomPlan()) tsa_.LoadCustomPlan();
-    if (!hidden_.Hide457() && four57_.IsCustomPlan()) four57_.LoadCustomPlan();
+    if (tsa_.IsCustomPlan())
+        tsa_.LoadCustomPlan();
+    if (!hidden_.Hide457() && four57_.IsCustomPlan())
+        four57_.LoadCustomPlan();
 }
 
 TEmployer* TEmployers::Add()
@@ -166,7 +173,8 @@ TEmployer* TEmployers::Add()
 TEmployer* TEmployers::GetByID(int aID) const
 {
     for (const auto& e : items_)
-        if (e->EmployerID == aID) return e.get();
+        if (e->EmployerID == aID)
+            return e.get();
     return nullptr;
 }
 

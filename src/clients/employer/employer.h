@@ -10,6 +10,7 @@
 #include "core/shared_enums.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -62,13 +63,14 @@ public:
     TERContactInfo& Contact() { return contact_; }
     const TERContactInfo& Contact() const { return contact_; }
 
-#define QARN_ER_PROP(Type, Name, field, cmp)       \
-    Type Name() const { return field; }            \
-    void Set##Name(Type v)                         \
-    {                                              \
-        if (!(cmp)) return;                        \
-        field = v;                                 \
-        DoChanged();                               \
+#define QARN_ER_PROP(Type, Name, field, cmp)                                                                                               \
+    Type Name() const { return field; }                                                                                                    \
+    void Set##Name(Type v)                                                                                                                 \
+    {                                                                                                                                      \
+        if (!(cmp))                                                                                                                        \
+            return;                                                                                                                        \
+        field = v;                                                                                                                         \
+        DoChanged();                                                                                                                       \
     }
 #define QARN_EXACT(field) (field != v)
 #define QARN_FLOAT(field) (floatsDiffer(field, v))
@@ -135,7 +137,8 @@ public:
 
     void DoChanged()
     {
-        if (OnChanged) OnChanged(this);
+        if (OnChanged)
+            OnChanged(this);
     }
 
 private:

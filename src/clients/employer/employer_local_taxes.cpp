@@ -12,10 +12,8 @@ bool LocalTaxMethodTakesValue(TLocalTaxMethod m)
     case TLocalTaxMethod::ltmPercentOfGross:
     case TLocalTaxMethod::ltmPercentOfState:
     case TLocalTaxMethod::ltmPercentOfFed:
-    case TLocalTaxMethod::ltmPercentOfStateTaxable:
-        return true;
-    default:
-        return false;
+    case TLocalTaxMethod::ltmPercentOfStateTaxable: return true;
+    default: return false;
     }
 }
 
@@ -36,22 +34,26 @@ void TEmployerLocalTax::Assign(const TEmployerLocalTax& s)
 
 void TEmployerLocalTax::SetValue(double v)
 {
-    if (!core::FloatsDiffer(value_, v)) return;
+    if (!core::FloatsDiffer(value_, v))
+        return;
     value_ = v;
     changed();
 }
 
 void TEmployerLocalTax::SetTaxName(const QString& v)
 {
-    if (v.compare(taxName_, Qt::CaseInsensitive) == 0) return;
-    if (taxPrompt_.compare(taxName_, Qt::CaseInsensitive) == 0) taxPrompt_ = v;
+    if (v.compare(taxName_, Qt::CaseInsensitive) == 0)
+        return;
+    if (taxPrompt_.compare(taxName_, Qt::CaseInsensitive) == 0)
+        taxPrompt_ = v;
     taxName_ = v;
     changed();
 }
 
 void TEmployerLocalTax::SetTaxPrompt(const QString& v)
 {
-    if (v == taxPrompt_) return;
+    if (v == taxPrompt_)
+        return;
     taxPrompt_ = v;
     changed();
 }
@@ -64,7 +66,8 @@ TEmployerLocalTax* TEmployerLocalTaxes::Add()
 
 void TEmployerLocalTaxes::Assign(const TEmployerLocalTaxes& aItems)
 {
-    if (&aItems == this) return;
+    if (&aItems == this)
+        return;
     items_.clear();
     for (const auto& t : aItems.items_)
         Add()->Assign(*t);
@@ -73,7 +76,8 @@ void TEmployerLocalTaxes::Assign(const TEmployerLocalTaxes& aItems)
 int TEmployerLocalTaxes::IndexByName(const QString& aName) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->TaxName().compare(aName, Qt::CaseInsensitive) == 0) return i;
+        if (Items(i)->TaxName().compare(aName, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 
@@ -81,21 +85,24 @@ int TEmployerLocalTaxes::ClientPromptCount() const
 {
     int n = 0;
     for (const auto& t : items_)
-        if (t->PromptUser()) ++n;
+        if (t->PromptUser())
+            ++n;
     return n;
 }
 
 TEmployerLocalTax* TEmployerLocalTaxes::GetPromptItems(int aIndex) const
 {
     for (const auto& t : items_)
-        if (t->PromptUser() && aIndex-- == 0) return t.get();
+        if (t->PromptUser() && aIndex-- == 0)
+            return t.get();
     return nullptr;
 }
 
 bool TEmployerLocalTaxes::HasLocalTaxCalcs() const
 {
     for (const auto& t : items_)
-        if (t->TaxMethod() != TLocalTaxMethod::ltmNone && !t->IncludeInStateTax()) return true;
+        if (t->TaxMethod() != TLocalTaxMethod::ltmNone && !t->IncludeInStateTax())
+            return true;
     return false;
 }
 
@@ -124,7 +131,8 @@ QString TEmployerLocalTaxes::SaveToText() const
 void TEmployerLocalTaxes::LoadFromText(const QString& aText)
 {
     items_.clear();
-    if (aText.trimmed().isEmpty()) return;
+    if (aText.trimmed().isEmpty())
+        return;
     core::MemIni ini;
     ini.SetText(aText);
     const int n = ini.ReadInteger(QStringLiteral("LocalTax"), QStringLiteral("Count"), 0);

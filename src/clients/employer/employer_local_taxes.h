@@ -5,6 +5,7 @@
 #include "core/shared_enums.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,21 +54,23 @@ public:
 private:
     template <typename T> void set(T& field, T v)
     {
-        if (field == v) return;
+        if (field == v)
+            return;
         field = v;
         changed();
     }
     void changed()
     {
-        if (OnChanged) OnChanged(this);
+        if (OnChanged)
+            OnChanged(this);
     }
 
     int id_;
     double value_ = 0.0;
     QString taxName_, taxPrompt_;
     TLocalTaxMethod taxMethod_ = TLocalTaxMethod::ltmNone;
-    bool promptUser_ = false, roundValue_ = false, after125_ = false, after457_ = false, afterPension_ = false,
-         afterTSA_ = false, includeInState_ = false;
+    bool promptUser_ = false, roundValue_ = false, after125_ = false, after457_ = false, afterPension_ = false, afterTSA_ = false,
+         includeInState_ = false;
 };
 
 class TEmployerLocalTaxes {

@@ -7,14 +7,16 @@ namespace qarn::clients {
 int HiddenFieldDependentID(int aFieldID)
 {
     for (const TERHiddenField& f : ERHiddenFieldTable)
-        if (f.ID == aFieldID) return f.DependentID;
+        if (f.ID == aFieldID)
+            return f.DependentID;
     return -1;
 }
 
 const TERHiddenField& TERHiddenFields::FindField(int aFieldID)
 {
     for (const TERHiddenField& f : ERHiddenFieldTable)
-        if (f.ID == aFieldID) return f;
+        if (f.ID == aFieldID)
+            return f;
     throw core::EQARNError(QStringLiteral("Unable to locate employer file info form ID: %1").arg(aFieldID));
 }
 
@@ -28,7 +30,8 @@ bool TERHiddenFields::IsFieldHidden(int aFieldID) const
 
 void TERHiddenFields::SetFieldHidden(int aFieldID, bool aHide)
 {
-    if (aHide == IsFieldHidden(aFieldID)) return;
+    if (aHide == IsFieldHidden(aFieldID))
+        return;
     if (aHide != FindField(aFieldID).Inverse)
         FieldsCfg.Add(aFieldID);
     else if (const int i = FieldsCfg.IndexOf(aFieldID); i >= 0)
@@ -44,8 +47,10 @@ bool TERHiddenFields::GetAllowField(int aFieldID) const
 QString TERHiddenFields::GetMenuText(const QString& aMenuText) const
 {
     QString s = aMenuText;
-    if (const int i = s.indexOf(QStringLiteral("<primary>")); i >= 0) s.replace(i, 9, employer_->TSA().FundName());
-    if (const int i = s.indexOf(QStringLiteral("<secondary>")); i >= 0) s.replace(i, 11, employer_->Four57().FundName());
+    if (const int i = s.indexOf(QStringLiteral("<primary>")); i >= 0)
+        s.replace(i, 9, employer_->TSA().FundName());
+    if (const int i = s.indexOf(QStringLiteral("<secondary>")); i >= 0)
+        s.replace(i, 11, employer_->Four57().FundName());
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "core/integer_list.h"
 
 #include <QString>
+
 #include <array>
 
 namespace qarn::clients {

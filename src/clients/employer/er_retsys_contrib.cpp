@@ -50,16 +50,15 @@ std::unique_ptr<plans::TDCPlan> loadFromStore(int aPlanID)
 
 void TERRetSysContrib::SetCustomPlanLoader(TCustomPlanLoader aLoader) { customPlanLoader() = std::move(aLoader); }
 
-TERRetSysContrib::TERRetSysContrib(TEmployer* aEmployer, TNotifyEvent aOnChanged)
-    : OnChanged(std::move(aOnChanged)), employer_(aEmployer)
-{
-}
+TERRetSysContrib::TERRetSysContrib(TEmployer* aEmployer, TNotifyEvent aOnChanged) : OnChanged(std::move(aOnChanged)), employer_(aEmployer)
+{}
 
 TERRetSysContrib::~TERRetSysContrib() = default;
 
 void TERRetSysContrib::Assign1(const TERRetSysContrib& s)
 {
-    if (&s == this) return;
+    if (&s == this)
+        return;
     dcPlan_.reset();
     if (s.dcPlan_) {
         dcPlan_ = std::make_unique<plans::TDCPlan>();
@@ -89,28 +88,33 @@ void TERRetSysContrib::SetFundTypeID(int v)
     plans::TRetireFundTypeClasses& funds = plans::RetireFunds();
     if (!planHidden(v)) {
         fundClass_ = funds.GetByID(v);
-        if (fundClass_) return;
+        if (fundClass_)
+            return;
     }
     fundClass_ = funds.Count() > 0 ? funds.Items(0) : nullptr;
 }
 
 plans::TBaseRetireFundTypeClass TERRetSysContrib::EffectiveFundClass() const
 {
-    if (dcPlan_ && dcPlan_->FundClass()) return dcPlan_->FundClass();
+    if (dcPlan_ && dcPlan_->FundClass())
+        return dcPlan_->FundClass();
     return fundClass_;
 }
 
 QString TERRetSysContrib::FundName() const
 {
-    if (dcPlan_ && dcPlan_->FundClass()) return dcPlan_->FundClass()->FundName();
-    if (fundClass_) return fundClass_->FundName();
+    if (dcPlan_ && dcPlan_->FundClass())
+        return dcPlan_->FundClass()->FundName();
+    if (fundClass_)
+        return fundClass_->FundName();
     plans::TBaseRetireFundTypeClass d = plans::RetireFunds().DefaultFundClass();
     return d ? d->FundName() : QString();
 }
 
 bool TERRetSysContrib::SupportsRoth() const
 {
-    if (IsCustomPlan()) return dcPlan_ && dcPlan_->FundClass() && dcPlan_->FundClass()->SupportsRoth();
+    if (IsCustomPlan())
+        return dcPlan_ && dcPlan_->FundClass() && dcPlan_->FundClass()->SupportsRoth();
     return fundClass_ && fundClass_->SupportsRoth();
 }
 
@@ -131,22 +135,27 @@ void TERRetSysContrib::SetCustomPlanID(int v)
     if (!dcPlan_) {
         // No DC plan could be had: the default fund type with percent deferrals.
         preTaxMethod_ = TEEContribMethod::ecmPercent;
-        if (plans::TBaseRetireFundTypeClass d = plans::RetireFunds().DefaultFundClass()) SetFundTypeID(d->ID());
+        if (plans::TBaseRetireFundTypeClass d = plans::RetireFunds().DefaultFundClass())
+            SetFundTypeID(d->ID());
         acted = true;
     }
-    if (acted && OnChanged) OnChanged(this);
-    if (customPlanID_ == 0 || !dcPlan_) preTaxMethod_ = TEEContribMethod::ecmPercent;
+    if (acted && OnChanged)
+        OnChanged(this);
+    if (customPlanID_ == 0 || !dcPlan_)
+        preTaxMethod_ = TEEContribMethod::ecmPercent;
 }
 
 bool TERRetSysContrib::CombinedPreTaxRothERMatching() const
 {
-    if (dcPlan_) return dcPlan_->HasRothAct() && dcPlan_->ERRothContrib().ERMatchesWithPreTaxContrib;
+    if (dcPlan_)
+        return dcPlan_->HasRothAct() && dcPlan_->ERRothContrib().ERMatchesWithPreTaxContrib;
     return erMatchesRoth_;
 }
 
 bool TERRetSysContrib::HasERContrib() const
 {
-    if (dcPlan_) return dcPlan_->ERContrib().HasERContrib();
+    if (dcPlan_)
+        return dcPlan_->ERContrib().HasERContrib();
     return matchingPercent_ > 0 || percent_ > 0;
 }
 
@@ -160,9 +169,11 @@ bool TERRetSysContrib::AllowEEElectiveContrib() const { return !dcPlan_ || dcPla
 
 void TERRetSysContrib::SetSchedule(const QString& v)
 {
-    if (v.compare(schedule_, Qt::CaseInsensitive) == 0) return;
+    if (v.compare(schedule_, Qt::CaseInsensitive) == 0)
+        return;
     schedule_ = v;
-    if (OnChanged) OnChanged(this);
+    if (OnChanged)
+        OnChanged(this);
 }
 
 bool TERRetSysContrib::GetCheckActive(int aIndex) const { return ScheduleCheckActive(aIndex, schedule_); }
@@ -173,7 +184,8 @@ double TERRetSysContrib::Contrib(int aDate, int aNextDate, bool aIsLastCheck, Mo
                                  Money aEROutsideContrib, Money aAnnualSalaryLimit, double aAge, double aYOS, int aPayPerYear) const
 {
     if (dcPlan_) {
-        if (aPayPerYear < 1) return 0.0;
+        if (aPayPerYear < 1)
+            return 0.0;
         plans::TAccumDate date;
         date.AssignDates(core::DateTime(aDate), core::DateTime(aNextDate));
         date.IsLastDate = aIsLastCheck;
@@ -194,7 +206,8 @@ double TERRetSysContrib::Contrib(int aDate, int aNextDate, bool aIsLastCheck, Mo
         if (maxMatchPercent_ > 0)
             match = std::min(match, matchingPercent_ / 100.0L * maxMatchPercent_ / 100.0L * aEEIncome.toExtended());
         match = core::MoneyRoundExt(match);
-        if (maxMatchDollar_ > 0) match = std::min<long double>(maxMatchDollar_, match);
+        if (maxMatchDollar_ > 0)
+            match = std::min<long double>(maxMatchDollar_, match);
     }
     const long double percentPart = roundEven(percent_ / 100.0L * aEEIncome.toExtended());
     return static_cast<double>(percentPart + match + dollarPerPaycheck_);
@@ -202,7 +215,8 @@ double TERRetSysContrib::Contrib(int aDate, int aNextDate, bool aIsLastCheck, Mo
 
 double TERRetSysContrib::RothContrib(double aYOS, double aSalary, double aYTDSalary, double aEEContrib, double aAnnualSalaryLimit) const
 {
-    if (!dcPlan_ || dcPlan_->ERRothContrib().ERMatchesWithPreTaxContrib) return 0.0;
+    if (!dcPlan_ || dcPlan_->ERRothContrib().ERMatchesWithPreTaxContrib)
+        return 0.0;
     const Money m = dcPlan_->ERRothContrib().Contribution(aYOS, Money::fromDouble(aSalary), Money::fromDouble(aYTDSalary),
                                                           Money::fromDouble(aEEContrib), Money::fromDouble(aAnnualSalaryLimit));
     return static_cast<double>(core::MoneyRoundExt(m.toExtended()));
@@ -212,7 +226,8 @@ void TERRetSysContrib::MatchingMaxPercent(double aPaycheckIncome, double aYOS, d
                                           double& aRothPercent) const
 {
     if (dcPlan_) {
-        dcPlan_->ERContrib().GetMatchingMaxPercent(Money::fromDouble(aPaycheckIncome), aYOS, aCombinedPercent, aPreTaxPercent, aRothPercent);
+        dcPlan_->ERContrib().GetMatchingMaxPercent(Money::fromDouble(aPaycheckIncome), aYOS, aCombinedPercent, aPreTaxPercent,
+                                                   aRothPercent);
         return;
     }
     aRothPercent = 0;
@@ -222,7 +237,8 @@ void TERRetSysContrib::MatchingMaxPercent(double aPaycheckIncome, double aYOS, d
 
 QString TERRetSysContrib::Description(const QString& aProfitSharingClass, bool aAllowBlankDescrip) const
 {
-    if (dcPlan_) return dcPlan_->GetERContribDescrip(aProfitSharingClass, aAllowBlankDescrip);
+    if (dcPlan_)
+        return dcPlan_->GetERContribDescrip(aProfitSharingClass, aAllowBlankDescrip);
     core::TERContribParams p;
     p.aDollarContrib = dollarPerPaycheck_;
     p.aPercent = percent_;

@@ -7,6 +7,7 @@
 #include "plans/vocabulary/retire_fund_types.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -101,9 +102,11 @@ public:
 private:
     template <typename T> void set(T& field, T v)
     {
-        if (field == v) return;
+        if (field == v)
+            return;
         field = v;
-        if (OnChanged) OnChanged(this);
+        if (OnChanged)
+            OnChanged(this);
     }
 
     TEmployer* employer_;

@@ -13,9 +13,11 @@ void TSummerPay::Assign(const TSummerPay& s)
 
 void TSummerPay::SetSubtractValue(double v)
 {
-    if (!core::FloatsDiffer(subtractValue_, v)) return;
+    if (!core::FloatsDiffer(subtractValue_, v))
+        return;
     subtractValue_ = v;
-    if (OnChanged) OnChanged(this);
+    if (OnChanged)
+        OnChanged(this);
 }
 
 } // namespace qarn::clients

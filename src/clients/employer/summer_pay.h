@@ -30,8 +30,8 @@ public:
     double SubtractValue() const { return subtractValue_; }
     void SetSubtractValue(double v);
 
-#define QARN_SUMMER_FLAG(Name, field) \
-    bool Name() const { return field; } \
+#define QARN_SUMMER_FLAG(Name, field)                                                                                                      \
+    bool Name() const { return field; }                                                                                                    \
     void Set##Name(bool v) { set(field, v); }
     QARN_SUMMER_FLAG(AddIncomeSubToSummerPay, addIncomeSub_)
     QARN_SUMMER_FLAG(Withhold125, withhold125_)
@@ -51,9 +51,11 @@ public:
 private:
     template <typename T> void set(T& field, T v)
     {
-        if (field == v) return;
+        if (field == v)
+            return;
         field = v;
-        if (OnChanged) OnChanged(this);
+        if (OnChanged)
+            OnChanged(this);
     }
 
     bool active_ = false;

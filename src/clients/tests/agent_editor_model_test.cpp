@@ -1,13 +1,14 @@
 #include "clients/agent_editor_model.h"
+
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-
 #include "core/errors.h"
 #include "db/db_access.h"
+#include "support/client_db.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace qarn::clients {
 namespace {
@@ -79,25 +80,49 @@ TEST(AgentEditorModel, RulesThatEnableOK)
         {"names differing in case only", [](TAgentEditorModel& m) { m.SetLoginName(1, QStringLiteral("ANNE")); }, true},
         {"name of 3 characters", [](TAgentEditorModel& m) { m.SetLoginName(1, QStringLiteral("Bil")); }, false},
         {"password of 3 characters",
-         [](TAgentEditorModel& m) { m.SetPassword1(0, QStringLiteral("abc")); m.SetPassword2(0, QStringLiteral("abc")); }, false},
+         [](TAgentEditorModel& m) {
+             m.SetPassword1(0, QStringLiteral("abc"));
+             m.SetPassword2(0, QStringLiteral("abc"));
+         },
+         false},
         {"new password typed twice",
-         [](TAgentEditorModel& m) { m.SetPassword1(0, QStringLiteral("abcd")); m.SetPassword2(0, QStringLiteral("abcd")); }, true},
+         [](TAgentEditorModel& m) {
+             m.SetPassword1(0, QStringLiteral("abcd"));
+             m.SetPassword2(0, QStringLiteral("abcd"));
+         },
+         true},
         {"the two texts differ",
-         [](TAgentEditorModel& m) { m.SetPassword1(0, QStringLiteral("abcd")); m.SetPassword2(0, QStringLiteral("abcD")); }, false},
+         [](TAgentEditorModel& m) {
+             m.SetPassword1(0, QStringLiteral("abcd"));
+             m.SetPassword2(0, QStringLiteral("abcD"));
+         },
+         false},
         {"only the second field typed", [](TAgentEditorModel& m) { m.SetPassword2(0, QStringLiteral("abcd")); }, false},
         {"new row without password", [](TAgentEditorModel& m) { m.AppendRow(); }, false},
         {"new row with password",
-         [](TAgentEditorModel& m) { const int r = m.AppendRow(); m.SetPassword1(r, QStringLiteral("pass")); m.SetPassword2(r, QStringLiteral("pass")); }, true},
+         [](TAgentEditorModel& m) {
+             const int r = m.AppendRow();
+             m.SetPassword1(r, QStringLiteral("pass"));
+             m.SetPassword2(r, QStringLiteral("pass"));
+         },
+         true},
         {"stored password of 3 characters",
-         [](TAgentEditorModel& m) { m.Load(agents({{7, QStringLiteral("Dora"), QStringLiteral("abc"), false}})); }, false},
+         [](TAgentEditorModel& m) {
+             m.Load(agents({{7, QStringLiteral("Dora"), QStringLiteral("abc"), false}}));
+         },
+         false},
         {"no stored password",
-         [](TAgentEditorModel& m) { m.Load(agents({{7, QStringLiteral("Default"), QString(), true}})); }, false},
+         [](TAgentEditorModel& m) {
+             m.Load(agents({{7, QStringLiteral("Default"), QString(), true}}));
+         },
+         false},
         {"no stored password, new one typed",
          [](TAgentEditorModel& m) {
              m.Load(agents({{7, QStringLiteral("Default"), QString(), true}}));
              m.SetPassword1(0, QStringLiteral("s3cret"));
              m.SetPassword2(0, QStringLiteral("s3cret"));
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         TAgentEditorModel m = annAndBill();
@@ -149,7 +174,8 @@ class AgentEditorSaveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("agents_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("agents_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("delete from AgentInfo"));
         anne = addAgent(QStringLiteral("Anne"), HashAgentPassword(QStringLiteral("anne-pw")), true);
         bill = addAgent(QStringLiteral("Bill"), QStringLiteral("bill-pw"), false);
@@ -195,7 +221,8 @@ TEST_F(AgentEditorSaveTest, AddRenameRepasswordAndDeleteInOneSave)
 
     EXPECT_EQ(agentCount(), 3);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from AgentInfo where Agent_Id = %1").arg(carl)), 0);
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select LoginName from AgentInfo where Agent_Id = %1").arg(anne)), QStringLiteral("Anne Marie"));
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select LoginName from AgentInfo where Agent_Id = %1").arg(anne)),
+              QStringLiteral("Anne Marie"));
     EXPECT_EQ(stored(anne), anneStored); // renamed only: the stored form is kept as it was
     const int dora = QueryInt(*access, QStringLiteral("select Agent_Id from AgentInfo where LoginName = 'New Agent'"));
     ASSERT_GT(dora, 0);

@@ -1,10 +1,9 @@
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-#include "support/password_hash.h"
-
 #include "db/db_access.h"
 #include "settings/config_registry.h"
+#include "support/client_db.h"
+#include "support/password_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +18,15 @@ class AgentLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("login_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("login_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         store = std::make_unique<TdmMaster>(*access);
     }
     void addAgent(int id, const QString& name, const QString& password)
     {
         auto tx = access->CreateTransaction(false);
-        auto ins = access->CreateDSQL(tx.get(), QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (:id, :n, :p, 'F')"));
+        auto ins = access->CreateDSQL(
+            tx.get(), QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (:id, :n, :p, 'F')"));
         ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
         ins->ParamByName(QStringLiteral("n")).SetAsString(name);
         ins->ParamByName(QStringLiteral("p")).SetAsString(password);
@@ -68,9 +69,7 @@ TEST_F(AgentLoginTest, AnAgentWithAPasswordIsNeverLetInUnchecked)
     } cases[] = {
         {"anne", "pw-anne", 1}, // name without regard to case
         {"Anne", "PW-ANNE", 0}, // password with it
-        {"Anne", "", 0},
-        {"Nobody", "pw-anne", 0},
-        {"bill", "", 2},
+        {"Anne", "", 0},        {"Nobody", "pw-anne", 0}, {"bill", "", 2},
     };
     for (const auto& c : cases) {
         TdmMaster fresh(*access);

@@ -1,7 +1,9 @@
 #include "clients/agent_password.h"
+
 #include "support/password_hash.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {

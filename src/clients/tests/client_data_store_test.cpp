@@ -1,16 +1,16 @@
-#include "clients/agent_password.h"
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-#include "testsupport/db/firebird_test_server.h"
 
+#include "clients/agent_password.h"
+#include "core/date_helpers.h"
 #include "db/db_access.h"
 #include "db/stored/default_settings_access.h"
+#include "plans/pension_plan_data.h"
+#include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/register_settings_classes.h"
-#include "settings/config_registry.h"
 #include "settings/system_setup.h"
-#include "plans/pension_plan_data.h"
-#include "core/date_helpers.h"
+#include "support/client_db.h"
+#include "testsupport/db/firebird_test_server.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,9 @@ TEST_P(ClientStoreTest, ClientAndSpouseNames)
     int id = 100;
     for (const auto& c : cases) {
         Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Spouse_LastName, Encrypted) "
-                                     "values (%1, 'Tom', 'Hill', '%2', '%3', 'F')").arg(id).arg(QLatin1String(c.spouse), QLatin1String(c.spouseLast)));
+                                     "values (%1, 'Tom', 'Hill', '%2', '%3', 'F')")
+                          .arg(id)
+                          .arg(QLatin1String(c.spouse), QLatin1String(c.spouseLast)));
         store->LoadFile(id);
         EXPECT_EQ(store->ClientSpouseName(), QLatin1String(c.expected));
         ++id;
@@ -130,7 +132,8 @@ TEST_P(ClientStoreTest, AClientSaveKeepsEveryDatasetsEdits)
         }
         EXPECT_FALSE(store->EditingData());
         EXPECT_EQ(QueryText(*access, QStringLiteral("select FirstName from ClientInfo")), QStringLiteral("Janet") + tag);
-        EXPECT_EQ(QueryText(*access, QStringLiteral("select DearName from PersonInfo where Person_Type_Id=0")), QStringLiteral("Jan") + tag);
+        EXPECT_EQ(QueryText(*access, QStringLiteral("select DearName from PersonInfo where Person_Type_Id=0")),
+                  QStringLiteral("Jan") + tag);
         EXPECT_EQ(QueryText(*access, QStringLiteral("select DearName from PersonInfo where Person_Type_Id=1")), QStringLiteral("Bo") + tag);
     }
 }
@@ -147,7 +150,8 @@ TEST_P(ClientStoreTest, AFailedSaveWritesNothingAndKeepsTheEdits)
     client.FieldByName(QStringLiteral("DearName")).SetAsString(QStringLiteral("Jan"));
     const int spouseID = spouse.FieldByName(QStringLiteral("Person_Id")).AsInteger();
     spouse.FieldByName(QStringLiteral("DearName")).SetAsString(QStringLiteral("Bo"));
-    spouse.FieldByName(QStringLiteral("Person_Id")).SetAsInteger(client.FieldByName(QStringLiteral("Person_Id")).AsInteger()); // a taken key
+    spouse.FieldByName(QStringLiteral("Person_Id"))
+        .SetAsInteger(client.FieldByName(QStringLiteral("Person_Id")).AsInteger()); // a taken key
     EXPECT_THROW(store->SaveData(), EClientSaveError);
     EXPECT_EQ(QueryText(*access, QStringLiteral("select FirstName from ClientInfo")), QStringLiteral("Jane"));
     EXPECT_EQ(QueryText(*access, QStringLiteral("select coalesce(DearName, '') from PersonInfo where Person_Type_Id=0")), QString());
@@ -210,7 +214,8 @@ TEST_P(ClientStoreTest, AnAddedSpouseStartsWithTheNewPersonDefaults)
 
 TEST_P(ClientStoreTest, ClientNamesFollowTheOrderAsked)
 {
-    Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Encrypted) values (1, 'Al', 'Bee', 'Cy', 'F')"));
+    Exec(*access, QStringLiteral(
+                      "insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Encrypted) values (1, 'Al', 'Bee', 'Cy', 'F')"));
     Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (2, 'Di', 'Eck', 'F')"));
     Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (3, 'Fay', 'Gee', 'F')"));
     const TClientNames names = store->GetClientNames({3, 1});
@@ -223,7 +228,9 @@ TEST_P(ClientStoreTest, ClientNamesFollowTheOrderAsked)
 // The shipped plan set renumbers plan 9002 as 183.
 TEST_P(ClientStoreTest, LoadingAClientMovesARenumberedPlanToItsNewId)
 {
-    Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Encrypted) values (40, 'Ann', 'Lee', 'Bo', 'F')"));
+    Exec(*access,
+         QStringLiteral(
+             "insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Encrypted) values (40, 'Ann', 'Lee', 'Bo', 'F')"));
     Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, PensionPlan_ID) values (41, 40, 0, 9002)"));
     Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, PensionPlan_ID) values (42, 40, 1, 183)"));
     store->LoadFile(40);
@@ -241,8 +248,9 @@ TEST_P(ClientStoreTest, PronounsSalutationDatesAndKeysOfTheActiveClient)
 {
     Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SpouseName, Spouse_LastName, Encrypted) "
                                  "values (40, 'Ann', 'Lee', 'Bo', 'Park', 'F')"));
-    Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, Gender_Id, Salutation, DOB, DOE, RetireAge, "
-                                 "RetireMonth) values (41, 40, 0, 0, ' Dr. Lee ', '1960-06-15', '1990-01-02', 66, 6)"));
+    Exec(*access,
+         QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, Gender_Id, Salutation, DOB, DOE, RetireAge, "
+                        "RetireMonth) values (41, 40, 0, 0, ' Dr. Lee ', '1960-06-15', '1990-01-02', 66, 6)"));
     store->LoadFile(40);
     auto* system = settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System"));
     ASSERT_TRUE(system);

@@ -1,12 +1,12 @@
+#include "clients/client_database_module.h"
+
 #include "clients/birthday_retire_lists.h"
 #include "clients/client_custom_fields.h"
-#include "clients/client_database_module.h"
 #include "clients/word_list_ids.h"
-#include "support/client_db.h"
-
 #include "core/date_time.h"
 #include "db/db_access.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -104,18 +104,25 @@ protected:
     void SetUp() override
     {
         settings::registerSettingsClasses();
-        access = test::OpenClientDatabase(QStringLiteral("dbmod_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("dbmod_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         auto client = [this](int id, const char* first, const char* last, const char* ssn) {
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, '%2', '%3', '%4', 'F')")
-                              .arg(id).arg(QLatin1String(first), QLatin1String(last), QLatin1String(ssn)));
+            Exec(*access, QStringLiteral(
+                              "insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, '%2', '%3', '%4', 'F')")
+                              .arg(id)
+                              .arg(QLatin1String(first), QLatin1String(last), QLatin1String(ssn)));
         };
         client(7, "Jane", "Doe", "123-45-6789");
         client(2, "Al", "Bee", "");
         client(9, "Cy", "Sea", "");
         auto person = [this](int pid, int cid, int type, const char* dob) {
-            Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) "
-                                         "values (%1, %2, %3, '%4', 65, 6, 'F')")
-                              .arg(pid).arg(cid).arg(type).arg(QLatin1String(dob)));
+            Exec(*access,
+                 QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) "
+                                "values (%1, %2, %3, '%4', 65, 6, 'F')")
+                     .arg(pid)
+                     .arg(cid)
+                     .arg(type)
+                     .arg(QLatin1String(dob)));
         };
         person(71, 7, 0, "1970-01-20");
         person(72, 7, 1, "1965-12-03");
@@ -167,8 +174,10 @@ TEST_F(ClientDatabaseModuleTest, SaveCorrectsTheSpousesCopiesAndRefusesANameless
 {
     module->LoadClient(7);
     module->Save();
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select cast(SpouseDOB as date) from PersonInfo where Person_Id=71")), QStringLiteral("1965-12-03"));
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select cast(SpouseDOB as date) from PersonInfo where Person_Id=72")), QStringLiteral("1970-01-20"));
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select cast(SpouseDOB as date) from PersonInfo where Person_Id=71")),
+              QStringLiteral("1965-12-03"));
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select cast(SpouseDOB as date) from PersonInfo where Person_Id=72")),
+              QStringLiteral("1970-01-20"));
     module->dsqClients().Edit();
     module->dsqClients().FieldByName(QStringLiteral("LastName")).SetAsString(QStringLiteral("  "));
     EXPECT_FALSE(module->PostClient());
@@ -215,7 +224,8 @@ TEST_F(ClientDatabaseModuleTest, ClientListAndBirthdayReportValues)
     ASSERT_EQ(module->ThisMonthBDList().Count(), 1);
     EXPECT_EQ(module->ThisMonthBDList()[0].ID(), 2);
     ASSERT_EQ(module->NextMonthBDList().Count(), 1);
-    EXPECT_EQ(module->BirthdayFieldValue(module->NextMonthBDList(), 0, QStringLiteral("BirthdayMonth")).toString(), QStringLiteral("January"));
+    EXPECT_EQ(module->BirthdayFieldValue(module->NextMonthBDList(), 0, QStringLiteral("BirthdayMonth")).toString(),
+              QStringLiteral("January"));
     EXPECT_EQ(module->BirthdayFieldValue(module->ThisMonthBDList(), 0, QStringLiteral("ClientName")).toString(), QStringLiteral("Al Bee"));
 }
 

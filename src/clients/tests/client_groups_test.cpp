@@ -1,7 +1,6 @@
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-
 #include "db/db_access.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,15 @@ class ClientGroupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("groups_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("groups_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         store = std::make_unique<TdmMaster>(*access);
         for (int id = 1; id <= 5; ++id)
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', 'L%1', '%2', 'F')")
-                              .arg(id).arg(id == 2 ? QStringLiteral("123-45-6789") : QString()));
+            Exec(*access,
+                 QStringLiteral(
+                     "insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', 'L%1', '%2', 'F')")
+                     .arg(id)
+                     .arg(id == 2 ? QStringLiteral("123-45-6789") : QString()));
         store->LoadFile(1); // the active client
     }
     int count(const char* table) { return QueryInt(*access, QStringLiteral("select count(*) from %1").arg(QLatin1String(table))); }

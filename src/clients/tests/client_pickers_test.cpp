@@ -1,7 +1,7 @@
 #include "clients/client_pickers.h"
-#include "support/client_db.h"
 
 #include "db/db_access.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,15 @@ class ClientPickersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("pickers_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("pickers_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'School')"));
         for (int id = 1; id <= 4; ++id) {
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', '%2', '12345678%1', 'F')")
-                              .arg(id)
-                              .arg(id % 2 ? QStringLiteral("Smith") : QStringLiteral("SMIley")));
+            Exec(*access,
+                 QStringLiteral(
+                     "insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', '%2', '12345678%1', 'F')")
+                     .arg(id)
+                     .arg(id % 2 ? QStringLiteral("Smith") : QStringLiteral("SMIley")));
             Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id) values (%1, %1, 0)").arg(id));
         }
         // Client 1 and its spouse both work for the school; client 2 for the hospital.

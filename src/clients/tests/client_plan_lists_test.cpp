@@ -1,12 +1,11 @@
 // The store's plan pick lists: built-in plans by the plan settings joined with the visible
 // custom plans, federal plans in none, and where each list's ellipsis button leads.
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 

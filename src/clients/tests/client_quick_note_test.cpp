@@ -1,12 +1,12 @@
-#include "clients/client_data_store.h"
 #include "clients/client_quick_note.h"
-#include "support/client_db.h"
 
+#include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "db/stored/word_list_classes.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ class ClientQuickNoteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("notes_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("notes_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         db::stored::SetSharedDBAccess(access.get());
         db::stored::WordTypesMgr().Clear();
         Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (20, 'Ann', 'Lee', 'F')"));
@@ -64,13 +65,10 @@ TEST_F(ClientQuickNoteTest, SavingNotes)
         const char* text;
         std::vector<int> checked; // indexes into the type list
         bool saved;
-        const char* noteType;     // nullptr: stored as null
+        const char* noteType; // nullptr: stored as null
     } cases[] = {
-        {"  \t\n  ", {0}, false, nullptr},
-        {"", {}, false, nullptr},
-        {"Called about the rollover.", {0, 2}, true, "<1><3>"},
-        {"Line one\nline two", {}, true, nullptr},
-        {" padded ", {1}, true, "<2>"},
+        {"  \t\n  ", {0}, false, nullptr},         {"", {}, false, nullptr},       {"Called about the rollover.", {0, 2}, true, "<1><3>"},
+        {"Line one\nline two", {}, true, nullptr}, {" padded ", {1}, true, "<2>"},
     };
     const core::DateTime moment(46000.5);
     core::FixedClock clock(moment);
@@ -91,11 +89,14 @@ TEST_F(ClientQuickNoteTest, SavingNotes)
         auto where = QStringLiteral(" from ClientNotes where ClientNote_Id = %1").arg(id);
         EXPECT_EQ(QueryInt(*access, QStringLiteral("select Client_Id") + where), 21) << c.text;
         EXPECT_EQ(QueryText(*access, QStringLiteral("select Note") + where), QString::fromUtf8(c.text));
-        EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*)") + where + QStringLiteral(" and NoteType is null")), c.noteType ? 0 : 1) << c.text;
+        EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*)") + where + QStringLiteral(" and NoteType is null")),
+                  c.noteType ? 0 : 1)
+            << c.text;
         if (c.noteType)
             EXPECT_EQ(QueryText(*access, QStringLiteral("select NoteType") + where), QLatin1String(c.noteType));
         EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*)") + where +
-                                        QStringLiteral(" and Created_Datetime = Modified_Datetime and Created_Datetime is not null")), 1);
+                                        QStringLiteral(" and Created_Datetime = Modified_Datetime and Created_Datetime is not null")),
+                  1);
     }
 }
 

@@ -2,11 +2,10 @@
 // cannot be reached and keeps the edit; once the server is back the next save opens the
 // connection again and writes it.
 #include "clients/client_data_store.h"
-#include "support/client_db.h"
-#include "testsupport/db/firebird_test_server.h"
-
 #include "db/db_access.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
+#include "testsupport/db/firebird_test_server.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +37,8 @@ protected:
     int storedRetireAge()
     {
         auto other = testsupport::OpenDatabase(access->DatabasePath());
-        return test::QueryInt(*other, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0")
-                                          .arg(store->ClientID()));
+        return test::QueryInt(
+            *other, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(store->ClientID()));
     }
     FirebirdTestServer& server() { return FirebirdTestServer::Shared(); }
 
@@ -70,8 +69,8 @@ TEST_F(ClientSaveOutage, WhileTheDatabaseIsShutDownASaveKeepsTheEditUntilItIsBac
         store->SaveData();
         ADD_FAILURE() << "saved on a database that is shut down";
     } catch (const EClientSaveError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The database server \"%1\" cannot be reached; your changes are kept.")
-                                               .arg(server().Server())))
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("The database server \"%1\" cannot be reached; your changes are kept.").arg(server().Server())))
             << e.message().toStdString();
     }
     EXPECT_TRUE(store->EditingData()) << "the edit is still there to save";

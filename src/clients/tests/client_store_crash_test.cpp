@@ -6,9 +6,11 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
+
 #include <gtest/gtest.h>
-#include <random>
 #include <signal.h>
+
+#include <random>
 
 namespace qarn::clients {
 namespace {
@@ -54,7 +56,8 @@ TEST(ClientStoreCrash, KilledWriterLosesNoAcknowledgedClient)
 
     auto access = testsupport::OpenDatabase(database);
     for (const int id : acknowledged)
-        EXPECT_EQ(test::QueryText(*access, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(id)), QString::number(id));
+        EXPECT_EQ(test::QueryText(*access, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(id)),
+                  QString::number(id));
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from ClientInfo where LastName is null")), 0)
         << "a client row committed without its name";
 }

@@ -1,4 +1,5 @@
 #include "clients/employer_names.h"
+
 #include "clients/employer_editor_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "clients/employer_store.h"
-#include "support/client_db.h"
 
 #include "core/errors.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_plan.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ class EmployerStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("employers_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("employers_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (5, 'Acme', 26)"));
         store = std::make_unique<TdmEmployer>(*access);
     }
@@ -85,18 +86,19 @@ void fillEveryField(TEmployer& e)
         s.SetERMatchesRothContrib(false);
     }
     TERContactInfo& c = e.Contact();
-    c = {QStringLiteral("Pat"), QStringLiteral("Notes\r\nline 2"), QStringLiteral("NY"), QStringLiteral("12"),
-         QStringLiteral("555-1234"), QStringLiteral("10001"), QStringLiteral("New York"), QStringLiteral("1 Main St")};
+    c = {QStringLiteral("Pat"),      QStringLiteral("Notes\r\nline 2"), QStringLiteral("NY"),       QStringLiteral("12"),
+         QStringLiteral("555-1234"), QStringLiteral("10001"),           QStringLiteral("New York"), QStringLiteral("1 Main St")};
     TSummerPay& sp = e.SummerPay();
     sp.SetActive(true);
     sp.SetNumberOfChecks(6);
     sp.SetAfterCheckNo(18);
     sp.SetMethod(core::TSummerPaySubtractMethod::spsmDollar);
     sp.SetSubtractValue(250.5);
-    for (auto setter : {&TSummerPay::SetAddIncomeSubToSummerPay, &TSummerPay::SetCalcAfterFICAMedicare, &TSummerPay::SetCalcAfterFedStateTaxes,
-                        &TSummerPay::SetCalcAfterLocalTaxes, &TSummerPay::SetCalcAfterPension, &TSummerPay::SetCalcAfter125,
-                        &TSummerPay::SetCalcAfterTSA, &TSummerPay::SetCalcAfter457, &TSummerPay::SetCalcAfterAfterTax,
-                        &TSummerPay::SetWithhold125, &TSummerPay::SetWithholdTSA, &TSummerPay::SetWithholdPension, &TSummerPay::SetWithhold457})
+    for (auto setter :
+         {&TSummerPay::SetAddIncomeSubToSummerPay, &TSummerPay::SetCalcAfterFICAMedicare, &TSummerPay::SetCalcAfterFedStateTaxes,
+          &TSummerPay::SetCalcAfterLocalTaxes, &TSummerPay::SetCalcAfterPension, &TSummerPay::SetCalcAfter125, &TSummerPay::SetCalcAfterTSA,
+          &TSummerPay::SetCalcAfter457, &TSummerPay::SetCalcAfterAfterTax, &TSummerPay::SetWithhold125, &TSummerPay::SetWithholdTSA,
+          &TSummerPay::SetWithholdPension, &TSummerPay::SetWithhold457})
         (sp.*setter)(true);
     auto* tax = e.LocalTaxes().Add();
     tax->SetTaxName(QStringLiteral("Metro"));
@@ -205,7 +207,8 @@ TEST_F(EmployerStoreTest, StoredValuesOutOfRangeLoadAsTheirDefaults)
     setColumn(QStringLiteral("SP_Method"), QStringLiteral("2"));
     setColumn(QStringLiteral("RetireCalcMethod_Id"), QStringLiteral("7"));
     setColumn(QStringLiteral("UseDefaultFICAMedicareRate"), QStringLiteral("null"));
-    setColumn(QStringLiteral("Hidden_Fields"), QStringLiteral("'4' || ascii_char(13) || 'x' || ascii_char(13) || ascii_char(10) || '0' || ascii_char(10) || '12'"));
+    setColumn(QStringLiteral("Hidden_Fields"),
+              QStringLiteral("'4' || ascii_char(13) || 'x' || ascii_char(13) || ascii_char(10) || '0' || ascii_char(10) || '12'"));
     TEmployer e;
     e.SetWithholdingTable(core::TWithholdingTable::wtMonthly);
     e.SetPensionContribMethod(core::TContribMethod::cmNone);
@@ -252,7 +255,8 @@ TEST_F(EmployerStoreTest, NamesBeyondAsciiAreFoundWhateverTheirCase)
 
 TEST_F(EmployerStoreTest, NamesLookupsAndDeletion)
 {
-    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, State_Id) values (3, 'Zeta', 12, 113)"));
+    Exec(*access,
+         QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, State_Id) values (3, 'Zeta', 12, 113)"));
     Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (1, 'A', 'B', 'F')"));
     Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id) values (1, 1, 0)"));
     Exec(*access, QStringLiteral("insert into PaycheckInfo (Paycheck_Id, Person_Id, Employer_Id) values (1, 1, 3)"));
@@ -301,13 +305,17 @@ TEST_F(EmployerStoreTest, AnEmptyDatabaseGetsAFirstFile)
 
 TEST_F(EmployerStoreTest, UpdatesOverAllRows)
 {
-    Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, Hidden_Fields) values (6, 'Beta', '3' || ascii_char(13) || ascii_char(10))"));
+    Exec(
+        *access,
+        QStringLiteral(
+            "insert into EmployerInfo (Employer_Id, Employer_Name, Hidden_Fields) values (6, 'Beta', '3' || ascii_char(13) || ascii_char(10))"));
     store->SetHiddenFieldState({QStringLiteral("4"), QStringLiteral("7")}, {QStringLiteral("3")});
     core::TIntegerList list;
     TdmEmployer::ReadHiddenFields(QueryText(*access, QStringLiteral("select Hidden_Fields from EmployerInfo where Employer_Id = 6")), list);
     EXPECT_EQ(list.ToAnArray(), (core::TIntegerArray{4, 7}));
     store->SaveHiddenFields(5, list);
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select Hidden_Fields from EmployerInfo where Employer_Id = 5")), QStringLiteral("4\r\n7\r\n"));
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Hidden_Fields from EmployerInfo where Employer_Id = 5")),
+              QStringLiteral("4\r\n7\r\n"));
     store->SetWithholdingStateID(120);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where State_Id = 120")), 2);
     store->SetWithholdingStateID(6, 113);
@@ -320,7 +328,8 @@ TEST_F(EmployerStoreTest, UpdatesOverAllRows)
     // New rows without plan types get the paycheck settings' types when the store starts.
     Exec(*access, QStringLiteral("update EmployerInfo set PrimaryTSAType = null, SecondaryTSAType = null"));
     TdmEmployer again(*access);
-    EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where PrimaryTSAType is null or SecondaryTSAType is null")), 0);
+    EXPECT_EQ(
+        QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where PrimaryTSAType is null or SecondaryTSAType is null")), 0);
 }
 
 // The setup page's "state for all employer files": each file's deduction flags that were its old
@@ -351,7 +360,8 @@ TEST_F(EmployerStoreTest, ACustomPlanInASlotIsStoredByIdAndLoadedFromThePlanStor
 {
     db::stored::SetSharedDBAccess(access.get());
     const int plan = plans::GetCustomPensionPlansDM().CreatePlan(
-        QStringLiteral("Acme 401(k)"), true, QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=3\r\n"));
+        QStringLiteral("Acme 401(k)"), true,
+        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=3\r\n"));
     TEmployer saved;
     store->LoadEmployer(5, saved);
     saved.Four57().SetFundTypeID(10000);

@@ -1,9 +1,9 @@
 #include "clients/new_client_data.h"
-#include "support/client_db.h"
 
 #include "core/clock.h"
 #include "db/db_access.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         settings::registerSettingsClasses(); // new person rows take their defaults from the settings
-        access = test::OpenClientDatabase(QStringLiteral("newclient_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("newclient_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'School District')"));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (7, 'Hospital')"));
         settings.UseNullDOB = true;
@@ -127,15 +128,19 @@ TEST_F(NewClientTest, ANewClientFileIsWrittenInOneGo)
     EXPECT_GT(id, 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from ClientInfo where Client_Id = %1 and Encrypted = 'F' and Agent_Id = 3 and "
                                    "FirstName = 'Ann' and SpouseName = 'Bob' and SSN = '123-45-6789' and Spouse_SSN = '987-65-4321'")
-                      .arg(id)),
-              1);
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select Address from ClientInfo where Client_Id = %1").arg(id)), QStringLiteral("1 Elm St\r\nApt 2"));
-    EXPECT_EQ(count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1").arg(id)), 2);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1 and DOB = '1920-01-01'").arg(id)), 1);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 0 and SpouseDOB = '1920-01-01' "
-                                   "and DOE = '1990-09-01' and EnteredPlanDate = '1990-09-01'")
                         .arg(id)),
               1);
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Address from ClientInfo where Client_Id = %1").arg(id)),
+              QStringLiteral("1 Elm St\r\nApt 2"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1").arg(id)), 2);
+    EXPECT_EQ(
+        count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1 and DOB = '1920-01-01'").arg(id)),
+        1);
+    EXPECT_EQ(
+        count(QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 0 and SpouseDOB = '1920-01-01' "
+                             "and DOE = '1990-09-01' and EnteredPlanDate = '1990-09-01'")
+                  .arg(id)),
+        1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PaycheckInfo py join PersonInfo pi on pi.Person_Id = py.Person_Id "
                                    "where pi.Client_Id = %1 and py.Employer_Id = pi.Person_Type_Id * 3 + 4")
                         .arg(id)),

@@ -1,5 +1,6 @@
 // The byte limits the client-file editors are held to are the widths of the columns they write.
 #include "clients/text_column_widths.h"
+
 #include "support/client_db.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ TEST(TextColumnWidths, AreTheColumnsOwn)
     auto access = test::OpenClientDatabase(QStringLiteral("text_columns.fdb"));
     for (const Case& c : cases)
         for (const QString& column : QString::fromLatin1(c.columns).split(QLatin1Char(' ')))
-            EXPECT_EQ(testsupport::TextColumnBytes(*access, QString::fromLatin1(c.table), column), c.bytes) << c.table << "." << column.toStdString();
+            EXPECT_EQ(testsupport::TextColumnBytes(*access, QString::fromLatin1(c.table), column), c.bytes)
+                << c.table << "." << column.toStdString();
 }
 
 } // namespace

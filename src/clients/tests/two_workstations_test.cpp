@@ -2,13 +2,12 @@
 // its own: saves of different clients, two saves of one client, a backup while the other works,
 // and two starts on an older database. The embedded engine opens a file for one process only,
 // so these cases run on the server alone.
-#include "support/client_db.h"
-
 #include "clients/client_data_store.h"
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/client_database.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/test_environment.h"
 
@@ -16,7 +15,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::clients {
@@ -122,7 +123,8 @@ TEST_F(TwoWorkstations, SecondSaveOfOneClientIsRefusedAndTheFirstStays)
     QThread::msleep(1000); // its save waits for the first's row
     tx->Commit();
     const QString result = b.result();
-    EXPECT_TRUE(result.startsWith(QStringLiteral("error: Another workstation saved this client while it was being saved here"))) << result.toStdString();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("error: Another workstation saved this client while it was being saved here")))
+        << result.toStdString();
     EXPECT_FALSE(result.contains(QStringLiteral("[N"))) << "no type names in the message";
     access->CommitDefault();
     EXPECT_EQ(firstName(first), QStringLiteral("First"));
@@ -184,7 +186,9 @@ TEST_F(TwoWorkstations, TheOtherWorkstationIsToldWhenThisOneSavedFirst)
     EXPECT_TRUE(result.startsWith(QStringLiteral("error: Another workstation saved this client"))) << result.toStdString();
     EXPECT_TRUE(result.contains(QStringLiteral("since it was loaded here"))) << result.toStdString();
     access->CommitDefault();
-    EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(first)), 61);
+    EXPECT_EQ(
+        test::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(first)),
+        61);
     EXPECT_NE(firstName(first), QStringLiteral("Other"));
 }
 
@@ -240,7 +244,9 @@ TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
     restore.SetDestFileName(restored);
     restore.Execute(false, error);
     EXPECT_TRUE(restore.Success()) << error.toStdString();
-    EXPECT_EQ(testsupport::QueryIntOn(restored, QStringLiteral("select count(*) from ClientInfo where Client_Id in (%1, %2)").arg(first).arg(second)), 2);
+    EXPECT_EQ(testsupport::QueryIntOn(restored,
+                                      QStringLiteral("select count(*) from ClientInfo where Client_Id in (%1, %2)").arg(first).arg(second)),
+              2);
 }
 
 // An older workstation is still at work on a database that the newer version must update: the
@@ -286,7 +292,10 @@ TEST(TwoWorkstationsStarting, UpgradeRunsOnceWhenTwoStartTogether)
     EXPECT_EQ(second, QStringLiteral("ok upgraded")) << second.toStdString();
     auto access = testsupport::OpenDatabase(database);
     EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from VersionInfo where VERSION_ID between 1001 and 1099")), 91);
-    EXPECT_EQ(test::QueryInt(*access, QStringLiteral("select count(*) from (select VERSION_ID from VersionInfo group by VERSION_ID having count(*) > 1)")), 0);
+    EXPECT_EQ(
+        test::QueryInt(*access,
+                       QStringLiteral("select count(*) from (select VERSION_ID from VersionInfo group by VERSION_ID having count(*) > 1)")),
+        0);
 }
 
 } // namespace

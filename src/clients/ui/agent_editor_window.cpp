@@ -2,7 +2,6 @@
 
 #include "clients/client_data_store.h"
 #include "clients/text_column_widths.h"
-
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/column_text_limit.h"
@@ -30,10 +29,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Agent Editor");
 
-bool isPasswordColumn(int column)
-{
-    return column == TAgentGridModel::colPassword1 || column == TAgentGridModel::colPassword2;
-}
+bool isPasswordColumn(int column) { return column == TAgentGridModel::colPassword1 || column == TAgentGridModel::colPassword2; }
 
 // Line editors cut to the column's length; the password columns are masked; Enter posts and
 // moves on to the next cell.
@@ -76,15 +72,9 @@ protected:
 
 TAgentGridModel::TAgentGridModel(TAgentEditorModel& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {}
 
-int TAgentGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : rows_.RowCount();
-}
+int TAgentGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.RowCount(); }
 
-int TAgentGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : colCount;
-}
+int TAgentGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colCount; }
 
 QVariant TAgentGridModel::data(const QModelIndex& index, int role) const
 {
@@ -108,8 +98,7 @@ QVariant TAgentGridModel::data(const QModelIndex& index, int role) const
         }
         default: return {};
         }
-    case Qt::CheckStateRole:
-        return column == colAdminRights ? QVariant(row.AdminRights ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::CheckStateRole: return column == colAdminRights ? QVariant(row.AdminRights ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::FontRole:
         if (marked) {
             QFont font;
@@ -117,10 +106,8 @@ QVariant TAgentGridModel::data(const QModelIndex& index, int role) const
             return font;
         }
         return {};
-    case Qt::ForegroundRole:
-        return marked ? QVariant(QColor(Qt::red)) : QVariant();
-    default:
-        return {};
+    case Qt::ForegroundRole: return marked ? QVariant(QColor(Qt::red)) : QVariant();
+    default: return {};
     }
 }
 
@@ -233,8 +220,8 @@ TfrmAgentEditor::TfrmAgentEditor(db::TDBAccess& access, int aLoggedInAgentID, QW
     view_->setItemDelegate(new TAgentCellDelegate(view_));
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     view_->setSortingEnabled(false);
     view_->verticalHeader()->hide();
     view_->setColumnHidden(TAgentGridModel::colID, true);
@@ -276,9 +263,8 @@ TfrmAgentEditor::TfrmAgentEditor(db::TDBAccess& access, int aLoggedInAgentID, QW
         view_->setFocus();
         view_->edit(at);
     };
-    connect(btnInsert_, &QToolButton::clicked, this, [this, focusRow] {
-        focusRow(grid_->Insert(view_->currentIndex().isValid() ? view_->currentIndex().row() : 0));
-    });
+    connect(btnInsert_, &QToolButton::clicked, this,
+            [this, focusRow] { focusRow(grid_->Insert(view_->currentIndex().isValid() ? view_->currentIndex().row() : 0)); });
     connect(btnAppend_, &QToolButton::clicked, this, [this, focusRow] { focusRow(grid_->Append()); });
     connect(btnDelete_, &QToolButton::clicked, this, [this] { grid_->Delete(view_->currentIndex().row()); });
     connect(grid_, &TAgentGridModel::RowsEdited, this, &TfrmAgentEditor::validate);

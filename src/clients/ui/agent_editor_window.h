@@ -4,7 +4,6 @@
 
 #include "clients/agent_editor_data.h"
 #include "clients/agent_editor_model.h"
-
 #include "core/ui/base_form.h"
 
 #include <QAbstractTableModel>

@@ -27,19 +27,11 @@ std::function<void(const QString&)>& reportCaptionSink()
 
 } // namespace
 
-void TCalculateForm::SetClientNameProvider(std::function<QString()> provider)
-{
-    clientNameProvider() = std::move(provider);
-}
+void TCalculateForm::SetClientNameProvider(std::function<QString()> provider) { clientNameProvider() = std::move(provider); }
 
-void TCalculateForm::SetReportCaptionSink(std::function<void(const QString&)> sink)
-{
-    reportCaptionSink() = std::move(sink);
-}
+void TCalculateForm::SetReportCaptionSink(std::function<void(const QString&)> sink) { reportCaptionSink() = std::move(sink); }
 
-TCalculateForm::TCalculateForm(TCalculateFormClass cls, QWidget* parent)
-    : TfrmQARNPrintable(parent)
-    , class_(cls)
+TCalculateForm::TCalculateForm(TCalculateFormClass cls, QWidget* parent) : TfrmQARNPrintable(parent), class_(cls)
 {
     setObjectName(cls->ClassName.mid(1));
     auto* layout = new QVBoxLayout(this);
@@ -91,10 +83,7 @@ void TCalculateForm::AfterCreate()
     SkinChanged();
 }
 
-bool TCalculateForm::HeaderVisible() const
-{
-    return !AllowMinimizeHeader() || (ShowClientHeader() && !minimizeHeader_);
-}
+bool TCalculateForm::HeaderVisible() const { return !AllowMinimizeHeader() || (ShowClientHeader() && !minimizeHeader_); }
 
 void TCalculateForm::UpdateClientHeader()
 {

@@ -6,6 +6,7 @@
 #include "core/ui/printable_form.h"
 
 #include <QColor>
+
 #include <functional>
 
 class QLabel;

@@ -40,9 +40,8 @@ void TCalculateFormClassList::Sort()
 
 void TCalculateFormClassList::CustomSort(const TCalculateFormClassList& order)
 {
-    std::stable_sort(items_.begin(), items_.end(), [&order](TCalculateFormClass a, TCalculateFormClass b) {
-        return order.IndexOf(a) < order.IndexOf(b);
-    });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [&order](TCalculateFormClass a, TCalculateFormClass b) { return order.IndexOf(a) < order.IndexOf(b); });
 }
 
 TCalculateFormClass TCalculateFormClassList::ByName(const QString& className) const

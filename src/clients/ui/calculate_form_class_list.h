@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPixmap>
 #include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -18,12 +19,12 @@ class TCalculateForm;
 
 // The class-level answers of one working-window class.
 struct TCalculateFormClassInfo {
-    QString ClassName;             // "TfrmQuickGap": stored in settings, compared without case
-    QString Name;                  // ClassGetName
-    QString ShortName;             // ClassGetShortName; empty means Name
+    QString ClassName; // "TfrmQuickGap": stored in settings, compared without case
+    QString Name;      // ClassGetName
+    QString ShortName; // ClassGetShortName; empty means Name
     QString KeyTip;
     QString CalcDescription;
-    QString ResourceName;          // images "CALC_<ResourceName>_<size>"
+    QString ResourceName; // images "CALC_<ResourceName>_<size>"
     TQARNCalculatorGroup CalcGroup = TQARNCalculatorGroup::tcgIndividual;
     bool UsesClientID = true;
     QKeySequence ShortCut;

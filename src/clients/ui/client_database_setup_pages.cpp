@@ -4,10 +4,10 @@
 #include "clients/client_word_lists.h"
 #include "clients/text_column_widths.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
 #include "db/stored/word_list_classes.h"
-#include "core/text_literal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,8 +23,7 @@ namespace {
 using qarn::core::S;
 } // namespace
 
-TfrmSetupWordLists::TfrmSetupWordLists(QWidget* owner)
-    : TfrmSetupBase(owner)
+TfrmSetupWordLists::TfrmSetupWordLists(QWidget* owner) : TfrmSetupBase(owner)
 {
     setObjectName(S("frmSetupWordLists"));
     SetHelpContext(38000);
@@ -177,15 +176,15 @@ void TfrmSetupWordLists::SaveSettings()
         SetupDataChanged(core::TSetupChangedData::scdWordList);
 }
 
-TfrmSetupCustomFields::TfrmSetupCustomFields(QWidget* owner)
-    : TfrmSetupBase(owner)
+TfrmSetupCustomFields::TfrmSetupCustomFields(QWidget* owner) : TfrmSetupBase(owner)
 {
     setObjectName(S("frmSetupCustomFields"));
     SetHelpContext(25800);
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(S("Note: Custom fields are visible in the Database grid. Right click over grid and select the custom field from "
-                              "the 'Columns' menu. Enable editing in the grid (by right clicking in grid) to edit custom field values."),
-                            this);
+    auto* note = new QLabel(
+        S("Note: Custom fields are visible in the Database grid. Right click over grid and select the custom field from "
+          "the 'Columns' menu. Enable editing in the grid (by right clicking in grid) to edit custom field values."),
+        this);
     note->setWordWrap(true);
     layout->addWidget(note);
     grid_ = new QTableWidget(0, 3, this);

@@ -1,13 +1,12 @@
 #include "clients/ui/client_database_window.h"
 
-#include "core/ui/nullable_date_edit.h"
-#include "clients/ui/data_set_component.h"
-#include "clients/ui/grid_find_panel.h"
-
 #include "clients/client_custom_fields.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
 #include "clients/text_column_widths.h"
+#include "clients/ui/data_set_component.h"
+#include "clients/ui/grid_find_panel.h"
+#include "clients/ui/new_group_dialog.h"
 #include "clients/word_list_ids.h"
 #include "core/clock.h"
 #include "core/date_time.h"
@@ -16,24 +15,23 @@
 #include "core/reporter.h"
 #include "core/states.h"
 #include "core/text_helpers.h"
+#include "core/text_literal.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/modal_result.h"
-#include "clients/ui/new_group_dialog.h"
+#include "core/ui/nullable_date_edit.h"
 #include "db/db_access.h"
-#include "platform/report/data_pipeline.h"
 #include "db/stored/word_list_classes.h"
+#include "platform/report/data_pipeline.h"
 #include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
 #include "settings/ui/grid_export.h"
 #include "settings/ui/setup_editor.h"
-#include "core/text_literal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -42,20 +40,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qarn::clients {
@@ -70,10 +69,7 @@ const QString kGridSection = S("frmChildDataBase.tblvwData.Columns");
 const QString kFormSection = S("TfrmChildDataBase");
 const QStringList kDefaultColumns = {S("LastName"), S("FirstName"), S("SpouseName"), S("Address")};
 
-bool editing(const TDBDataset& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
+bool editing(const TDBDataset& ds) { return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert; }
 
 core::MemIni* agentIni()
 {
@@ -265,8 +261,7 @@ bool TClientFilterModel::lessThan(const QModelIndex& aLeft, const QModelIndex& a
 
 // ---------------------------------------------------------------------------- word check combo
 
-TWordCheckCombo::TWordCheckCombo(QWidget* parent)
-    : QWidget(parent)
+TWordCheckCombo::TWordCheckCombo(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -342,8 +337,7 @@ void TWordCheckCombo::updateText()
 
 // ---------------------------------------------------------------------------- window
 
-TfrmChildDataBase::TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner)
-    : TCalculateForm(ChildDataBaseClass(), aOwner), FDB(aDB)
+TfrmChildDataBase::TfrmChildDataBase(db::TDBAccess& aDB, QWidget* aOwner) : TCalculateForm(ChildDataBaseClass(), aOwner), FDB(aDB)
 {
     setObjectName(S("frmChildDataBase"));
     FdmDatabase = std::make_unique<TdmDatabase>(aDB);
@@ -439,10 +433,12 @@ void TfrmChildDataBase::buildUi()
             }
             ApplyClientFilters();
         });
-    actClearFilters = bar->addAction(resourceIcon("FILTER_REMOVE_32", QStyle::SP_DialogResetButton), S("Clear Filters"), this, [this] { ClearClientFilters(); });
+    actClearFilters = bar->addAction(resourceIcon("FILTER_REMOVE_32", QStyle::SP_DialogResetButton), S("Clear Filters"), this,
+                                     [this] { ClearClientFilters(); });
     actClearFilters->setEnabled(false);
     bar->addSeparator();
-    actCreateGroup = bar->addAction(resourceIcon("GROUP_ADD_32", QStyle::SP_FileDialogNewFolder), S("Create Group"), this, [this] { CreateGroupFromShown(); });
+    actCreateGroup = bar->addAction(resourceIcon("GROUP_ADD_32", QStyle::SP_FileDialogNewFolder), S("Create Group"), this,
+                                    [this] { CreateGroupFromShown(); });
     layout->addWidget(bar);
 
     auto* splitter = new QSplitter(Qt::Vertical, ClientArea());
@@ -765,9 +761,7 @@ void TfrmChildDataBase::refreshNotes()
     TDBDataset& notes = FdmDatabase->dsqClientNotes();
     db::stored::TBaseWords* types = wordList(TNoteTypes::ClassDescription());
     grdClientNotes->setRowCount(notes.Active() ? notes.RecordCount() : 0);
-    auto when = [](const db::TDBValue& v) {
-        return v.IsNull() ? QString() : v.AsDateTime().toQDateTime().toString(S("M/d/yyyy h:mm AP"));
-    };
+    auto when = [](const db::TDBValue& v) { return v.IsNull() ? QString() : v.AsDateTime().toQDateTime().toString(S("M/d/yyyy h:mm AP")); };
     for (int r = 0; notes.Active() && r < notes.RecordCount(); ++r) {
         auto value = [&](const char* f) -> const db::TDBValue& { return notes.RowValue(r, notes.FieldIndex(QString::fromLatin1(f))); };
         QStringList words;
@@ -1267,7 +1261,8 @@ void TfrmChildDataBase::refreshPersonEditors()
         auto s = [&](const char* f) { return has ? ds.FieldByName(QString::fromLatin1(f)).AsString() : QString(); };
         p.Salutation->setCurrentText(s("Salutation"));
         p.DearName->setText(s("DearName"));
-        p.Gender->setCurrentIndex(has && !ds.FieldByName(S("Gender_Id")).IsNull() ? p.Gender->findData(ds.FieldByName(S("Gender_Id")).AsInteger()) : -1);
+        p.Gender->setCurrentIndex(
+            has && !ds.FieldByName(S("Gender_Id")).IsNull() ? p.Gender->findData(ds.FieldByName(S("Gender_Id")).AsInteger()) : -1);
         if (has) {
             setDateEditor(p.DOB, ds.FieldByName(S("DOB")));
             setDateEditor(p.DOE, ds.FieldByName(S("DOE")));
@@ -1282,21 +1277,15 @@ void TfrmChildDataBase::refreshPersonEditors()
         p.WorkPhone->setText(s("WorkPhone"));
         p.CellPhone->setText(s("Cellphone"));
         for (QWidget* w : std::initializer_list<QWidget*>{p.Salutation, p.DearName, p.Gender, p.DOB, p.Email, p.DOE, p.RetireAge,
-                                                           p.RetireMonth, p.WorkPhone, p.CellPhone})
+                                                          p.RetireMonth, p.WorkPhone, p.CellPhone})
             w->setEnabled(has);
     }
     --FLoading;
 }
 
-void TfrmChildDataBase::ShowFindPanel()
-{
-    FFindPanel->ShowPanel();
-}
+void TfrmChildDataBase::ShowFindPanel() { FFindPanel->ShowPanel(); }
 
-void TfrmChildDataBase::SetFindText(const QString& aText)
-{
-    FFindPanel->SetText(aText);
-}
+void TfrmChildDataBase::SetFindText(const QString& aText) { FFindPanel->SetText(aText); }
 
 void TfrmChildDataBase::ApplyFindPanel()
 {
@@ -1413,10 +1402,7 @@ void TfrmChildDataBase::SetupDataChanged(const core::TSetupChangedDataSet& chang
     FModel->Reload();
 }
 
-void TfrmChildDataBase::GetReportInfo(reports::TQARNCalculatorReports& reports)
-{
-    reports.Add(this, S("DAT"), S("Database"));
-}
+void TfrmChildDataBase::GetReportInfo(reports::TQARNCalculatorReports& reports) { reports.Add(this, S("DAT"), S("Database")); }
 
 core::TQARNReportEnabled TfrmChildDataBase::GetEnableReport(const QString& reportType, const QString&, QString&, const QStringList&)
 {
@@ -1441,8 +1427,9 @@ std::vector<report::DataPipeline*> TfrmChildDataBase::ReportPipelines()
             p->onGetFieldValue = [this, list = list](const QString& field, int record) {
                 return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, field);
             };
-            p->addField(S("DOB"), report::FieldKind::Date,
-                        [this, list = list](int record) { return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, S("DOB")); });
+            p->addField(S("DOB"), report::FieldKind::Date, [this, list = list](int record) {
+                return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, S("DOB"));
+            });
             p->addField(S("FullAddress"), report::FieldKind::Memo, [this, list = list](int record) {
                 return FdmDatabase->BirthdayFieldValue(((*FdmDatabase).*list)(), record, S("FullAddress"));
             });

@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+
 #include <array>
 #include <memory>
 #include <set>
@@ -36,7 +37,7 @@ class TBaseWords;
 namespace qarn::report {
 class DataPipeline;
 class JitPipeline;
-}
+} // namespace qarn::report
 
 namespace qarn::clients {
 

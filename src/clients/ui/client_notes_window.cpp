@@ -1,7 +1,6 @@
 #include "clients/ui/client_notes_window.h"
 
 #include "clients/client_data_store.h"
-
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
@@ -77,9 +76,8 @@ TfrmClientNotes::TfrmClientNotes(TdmMaster& store, QWidget* owner)
     btnSave_ = buttons.accept;
     btnCancel_ = buttons.cancel;
 
-    connect(chklstNoteTypes_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        note_.SetChecked(chklstNoteTypes_->row(item), item->checkState() == Qt::Checked);
-    });
+    connect(chklstNoteTypes_, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { note_.SetChecked(chklstNoteTypes_->row(item), item->checkState() == Qt::Checked); });
     connect(memNote_, &QPlainTextEdit::textChanged, this, [this] {
         note_.SetNote(memNote_->toPlainText());
         btnSave_->setEnabled(note_.CanSave());

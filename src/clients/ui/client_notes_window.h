@@ -2,7 +2,6 @@
 #pragma once
 
 #include "clients/client_quick_note.h"
-
 #include "core/ui/base_form.h"
 
 class QLabel;

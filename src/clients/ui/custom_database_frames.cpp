@@ -24,9 +24,6 @@ void UnregisterCustomDatabaseFrame(TCustomDatabaseFrameClass aClass)
     list.erase(std::remove(list.begin(), list.end(), aClass), list.end());
 }
 
-TCustomDatabaseFrameClassList GetCustomDatabaseFrameClasses()
-{
-    return registry();
-}
+TCustomDatabaseFrameClassList GetCustomDatabaseFrameClasses() { return registry(); }
 
 } // namespace qarn::clients

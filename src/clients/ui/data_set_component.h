@@ -14,8 +14,7 @@ namespace qarn::clients {
 
 class TDataSetComponent : public QObject {
 public:
-    TDataSetComponent(db::TDBDataset& aDataSet, const QString& aName, QObject* aOwner)
-        : QObject(aOwner), FDataSet(&aDataSet)
+    TDataSetComponent(db::TDBDataset& aDataSet, const QString& aName, QObject* aOwner) : QObject(aOwner), FDataSet(&aDataSet)
     {
         setObjectName(aName);
     }

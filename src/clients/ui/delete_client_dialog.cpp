@@ -2,8 +2,8 @@
 
 #include "clients/client_data_store.h"
 #include "core/mem_ini.h"
-#include "core/ui/fitted_columns.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/wait_cursor.h"
 #include "settings/config_registry.h"
@@ -33,8 +33,11 @@ struct ColumnKey {
     const char* key;
     bool visible;
 };
-const ColumnKey kColumnKeys[] = {{ccClientID, "QARNID", true}, {ccSSN, "SSN", false}, {ccSpouseName, "SpouseName", false},
-                                 {ccCreated, "Created", true}, {ccUpdated, "Updated", true}};
+const ColumnKey kColumnKeys[] = {{ccClientID, "QARNID", true},
+                                 {ccSSN, "SSN", false},
+                                 {ccSpouseName, "SpouseName", false},
+                                 {ccCreated, "Created", true},
+                                 {ccUpdated, "Updated", true}};
 
 // Rows whose texts in the given columns begin with the search texts.
 class TStartsWithFilter : public QSortFilterProxyModel {
@@ -121,8 +124,9 @@ TfrmDeleteClient::TfrmDeleteClient(TdmMaster& aStore, QWidget* aOwner) : core::T
     layout->addLayout(top);
 
     clients_ = new QStandardItemModel(0, ccCount, this);
-    clients_->setHorizontalHeaderLabels({QStringLiteral("QARN ID"), QStringLiteral("First Name"), QStringLiteral("SSN"), QStringLiteral("Spouse's Name"),
-                                         QString(), QStringLiteral("Last Name"), QStringLiteral("Created"), QStringLiteral("Updated")});
+    clients_->setHorizontalHeaderLabels({QStringLiteral("QARN ID"), QStringLiteral("First Name"), QStringLiteral("SSN"),
+                                         QStringLiteral("Spouse's Name"), QString(), QStringLiteral("Last Name"), QStringLiteral("Created"),
+                                         QStringLiteral("Updated")});
     groups_ = new QStandardItemModel(0, 3, this);
     groups_->setHorizontalHeaderLabels({QStringLiteral("Group Name"), QStringLiteral("Creation Date/Time"), QString()});
     clientFilter_ = new TStartsWithFilter(this);
@@ -207,7 +211,8 @@ TfrmDeleteClient::~TfrmDeleteClient()
     int position = 0;
     for (int c = 0; c < ccCount; ++c)
         if (!clientGrid_->isColumnHidden(c))
-            ini->WriteInteger(QStringLiteral("ClientDeleteClmWidth"), QStringLiteral("Item%1").arg(position++), clientGrid_->columnWidth(c));
+            ini->WriteInteger(QStringLiteral("ClientDeleteClmWidth"), QStringLiteral("Item%1").arg(position++),
+                              clientGrid_->columnWidth(c));
 }
 
 TClientDeleteAction TfrmDeleteClient::DeleteAction() const
@@ -246,7 +251,8 @@ void TfrmDeleteClient::refresh()
 {
     core::TWaitCursor wait;
     if (DeleteAction() == TClientDeleteAction::cdaClientName) {
-        static_cast<TStartsWithFilter*>(clientFilter_)->Apply({{ccLastName, edtLastName->text()}, {ccFirstName, edtFirstName->text()}, {ccSSN, edtSSN->text()}});
+        static_cast<TStartsWithFilter*>(clientFilter_)
+            ->Apply({{ccLastName, edtLastName->text()}, {ccFirstName, edtFirstName->text()}, {ccSSN, edtSSN->text()}});
         if (!FClientsOpen) {
             FClientsOpen = true;
             for (const TClientPickRow& r : LoadDeleteRows(FStore.DBAccess(), FRemoveClientIDs)) {
@@ -261,13 +267,14 @@ void TfrmDeleteClient::refresh()
                 created->setData(r.Created.isZero() ? QVariant() : QVariant(r.Created.toQDateTime()), Qt::DisplayRole);
                 auto* updated = new QStandardItem();
                 updated->setData(r.Updated.isZero() ? QVariant() : QVariant(r.Updated.toQDateTime()), Qt::DisplayRole);
-                items << id << new QStandardItem(r.FirstName) << ssn << new QStandardItem(r.SpouseName) << key << new QStandardItem(r.LastName)
-                      << created << updated;
+                items << id << new QStandardItem(r.FirstName) << ssn << new QStandardItem(r.SpouseName) << key
+                      << new QStandardItem(r.LastName) << created << updated;
                 clients_->appendRow(items);
             }
             updateSelectionInfo();
         }
-        setWindowTitle(QStringLiteral("Delete Client File(s) (Delete Client Count: %1)").arg(QLocale(QLocale::English).toString(clients_->rowCount())));
+        setWindowTitle(QStringLiteral("Delete Client File(s) (Delete Client Count: %1)")
+                           .arg(QLocale(QLocale::English).toString(clients_->rowCount())));
         if (clientFilter_->rowCount() > 0 && !clientGrid_->currentIndex().isValid())
             clientGrid_->setCurrentIndex(clientFilter_->index(0, ccFirstName));
     } else {
@@ -319,8 +326,9 @@ void TfrmDeleteClient::updateSelectionInfo()
     const int count = SelectionCount();
     const bool warn = count > 0 && DeleteAction() == TClientDeleteAction::cdaGroupName && chkClientsInGroup->isChecked() &&
                       FStore.AreClientsInGroups(FRemoveClientIDs, GroupIDs());
-    lliWarning->setText(count < 2 ? QStringLiteral("Note: The \"Active Client File\" is in the selected group but will not be deleted.")
-                                  : QStringLiteral("Note: The \"Active Client File\" is in one or more of the selected groups but will not be deleted."));
+    lliWarning->setText(
+        count < 2 ? QStringLiteral("Note: The \"Active Client File\" is in the selected group but will not be deleted.")
+                  : QStringLiteral("Note: The \"Active Client File\" is in one or more of the selected groups but will not be deleted."));
     lliWarning->setVisible(warn);
     count_->setText(QString::number(count));
     btnOK->setEnabled(count > 0);

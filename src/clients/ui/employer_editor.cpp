@@ -1,18 +1,18 @@
 #include "clients/ui/employer_editor.h"
 
-#include "clients/employer_editor_rules.h"
 #include "clients/employer/employer_schedules.h"
 #include "clients/employer/state_wage_rule.h"
+#include "clients/employer_editor_rules.h"
 #include "clients/employer_store.h"
 #include "clients/text_column_widths.h"
 #include "clients/ui/employer_file_dialogs.h"
+#include "core/clock.h"
 #include "core/name_compare.h"
 #include "core/name_tables.h"
-#include "core/ui/column_text_limit.h"
-#include "core/ui/layout_looks.h"
-#include "core/clock.h"
 #include "core/string_list.h"
+#include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
+#include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
@@ -23,23 +23,21 @@
 #include "plans/store/plan_catalogue.h"
 #include "plans/ui/custom_pension_plans_window.h"
 #include "plans/vocabulary/retire_fund_types.h"
-#include "settings/pension_config.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
+#include "settings/pension_config.h"
 #include "settings/qualified_plans_setup.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QTimer>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,8 +45,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,7 +75,10 @@ QDoubleSpinBox* number(QWidget* parent, const char* name, double max, int decima
     return s;
 }
 QDoubleSpinBox* percent(QWidget* parent, const char* name, double max) { return number(parent, name, max, 4, {}, QStringLiteral("%")); }
-QDoubleSpinBox* money(QWidget* parent, const char* name, double max = 999999.99) { return number(parent, name, max, 2, QStringLiteral("$")); }
+QDoubleSpinBox* money(QWidget* parent, const char* name, double max = 999999.99)
+{
+    return number(parent, name, max, 2, QStringLiteral("$"));
+}
 
 QComboBox* combo(QWidget* parent, const char* name, std::initializer_list<std::pair<QString, int>> items)
 {
@@ -113,7 +116,8 @@ std::vector<std::pair<int, QString>> TfrmEmployer::StateTables()
     if (!stateTableSource())
         return {};
     auto tables = stateTableSource()();
-    std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.second.compare(b.second, Qt::CaseInsensitive) < 0; });
+    std::sort(tables.begin(), tables.end(),
+              [](const auto& a, const auto& b) { return a.second.compare(b.second, Qt::CaseInsensitive) < 0; });
     return tables;
 }
 
@@ -277,9 +281,10 @@ void TfrmEmployer::buildVisibleFields()
     lgVisibleFields = new QWidget(pages_);
     lgVisibleFields->setObjectName(QStringLiteral("lgVisibleFields"));
     auto* l = new QVBoxLayout(lgVisibleFields);
-    auto* intro = new QLabel(QStringLiteral("Certain Paycheck data fields (e.g. Summer Pay) of an Employer may not be relevant. To hide fields in the "
-                                            "Paycheck calculator (and disable them in the Employer File Editor), uncheck the non-relevant fields below."),
-                             lgVisibleFields);
+    auto* intro = new QLabel(
+        QStringLiteral("Certain Paycheck data fields (e.g. Summer Pay) of an Employer may not be relevant. To hide fields in the "
+                       "Paycheck calculator (and disable them in the Employer File Editor), uncheck the non-relevant fields below."),
+        lgVisibleFields);
     intro->setWordWrap(true);
     l->addWidget(intro);
     auto group = [&](const QString& caption, std::initializer_list<std::tuple<int, const char*, const char*>> boxes) {
@@ -292,13 +297,15 @@ void TfrmEmployer::buildVisibleFields()
         l->addWidget(g);
         return g;
     };
-    auto* plans = group(QStringLiteral("Retirement Plans"), {{10, "lcbShowTSARoth", "Primary Qualified Plan has a Roth Account"},
-                                                             {4, "lcbShow457", "Secondary (alternative) Qualified Plan"},
-                                                             {11, "lcbShow457Roth", "Secondary (alternative) Qualified Plan includes a Roth account"},
-                                                             {5, "lcbShowPensionPlan", " Employer Sponsored (Pre-defined) Retirement Plan "}});
-    auto* rothNote = new QLabel(QStringLiteral("<b>Note About Roth Accounts</b><br>Roth accounts are only available if the selected qualified plan type "
-                                               "(on the \"Retirement Plans\" tab) is a \"403(b)\", \"TSA\" or \"401(k)\" account."),
-                                plans);
+    auto* plans = group(QStringLiteral("Retirement Plans"),
+                        {{10, "lcbShowTSARoth", "Primary Qualified Plan has a Roth Account"},
+                         {4, "lcbShow457", "Secondary (alternative) Qualified Plan"},
+                         {11, "lcbShow457Roth", "Secondary (alternative) Qualified Plan includes a Roth account"},
+                         {5, "lcbShowPensionPlan", " Employer Sponsored (Pre-defined) Retirement Plan "}});
+    auto* rothNote = new QLabel(
+        QStringLiteral("<b>Note About Roth Accounts</b><br>Roth accounts are only available if the selected qualified plan type "
+                       "(on the \"Retirement Plans\" tab) is a \"403(b)\", \"TSA\" or \"401(k)\" account."),
+        plans);
     rothNote->setWordWrap(true);
     plans->layout()->addWidget(rothNote);
     group(QStringLiteral("Taxation"), {{9, "lcbShowFICA", "FICA"},
@@ -342,7 +349,9 @@ void TfrmEmployer::buildRetirePlans()
         grid->addWidget(h, row++, 0, 1, 3);
         return h;
     };
-    settings::TQualifiedPlansSetup* hidden = settings::Config() ? settings::Config()->GetAs<settings::TQualifiedPlansSetup>(QStringLiteral("QualifedPlans")) : nullptr;
+    settings::TQualifiedPlansSetup* hidden = settings::Config() ? settings::Config()->GetAs<settings::TQualifiedPlansSetup>(
+                                                                      QStringLiteral("QualifedPlans"))
+                                                                : nullptr;
     const char* suffix[2] = {"TSA", "457"};
     for (int s = 0; s < 2; ++s) {
         icbType[s] = new QComboBox(lgRetirePlans);
@@ -372,14 +381,17 @@ void TfrmEmployer::buildRetirePlans()
             EditCustomPensionPlan();
         });
         connect(icbCustomPlan[s], &QComboBox::currentIndexChanged, this, [this] { changedAndRefresh(); });
-        icbEEMethod[s] = combo(lgRetirePlans, s ? "icbEE457Method" : "icbEETSAMethod", {{QStringLiteral("Dollar Value"), 0}, {QStringLiteral("Percent of Paycheck"), 1}});
+        icbEEMethod[s] = combo(lgRetirePlans, s ? "icbEE457Method" : "icbEETSAMethod",
+                               {{QStringLiteral("Dollar Value"), 0}, {QStringLiteral("Percent of Paycheck"), 1}});
         curMatchPercent[s] = percent(lgRetirePlans, s ? "curER457MatchPercent" : "curERTSAMatchPercent", 400);
         curMaxPercent[s] = percent(lgRetirePlans, s ? "curER457MaxPercent" : "curERTSAMaxPercent", 100);
         curMaxDollar[s] = money(lgRetirePlans, s ? "curER457MaxDollar" : "curERTSAMaxDollar");
         curPercentContrib[s] = percent(lgRetirePlans, s ? "curER457PercentContrib" : "curERTSAPercentContrib", 100);
         curDollarContrib[s] = money(lgRetirePlans, s ? "curER457DollarContrib" : "curERTSADollarContrib");
-        icbRothMethod[s] = combo(lgRetirePlans, s ? "icbEE457RothMethod" : "icbEETSARothMethod", {{QStringLiteral("Dollar Value"), 0}, {QStringLiteral("Percent of Paycheck"), 1}});
-        icbRothMatches[s] = combo(lgRetirePlans, s ? "icbERMatchesEE457Roth" : "icbERMatchesEETSARoth", {{QStringLiteral("No"), 0}, {QStringLiteral("Yes"), 1}});
+        icbRothMethod[s] = combo(lgRetirePlans, s ? "icbEE457RothMethod" : "icbEETSARothMethod",
+                                 {{QStringLiteral("Dollar Value"), 0}, {QStringLiteral("Percent of Paycheck"), 1}});
+        icbRothMatches[s] = combo(lgRetirePlans, s ? "icbERMatchesEE457Roth" : "icbERMatchesEETSARoth",
+                                  {{QStringLiteral("No"), 0}, {QStringLiteral("Yes"), 1}});
         for (QComboBox* c : {icbType[s], icbEEMethod[s], icbRothMethod[s], icbRothMatches[s]})
             connect(c, &QComboBox::currentIndexChanged, this, [this] { changedAndRefresh(); });
         for (QDoubleSpinBox* d : {curMatchPercent[s], curMaxPercent[s], curMaxDollar[s], curPercentContrib[s], curDollarContrib[s]})
@@ -432,13 +444,16 @@ void TfrmEmployer::buildRetirePlans()
           icbRothMatches[1], icbRothMethod[0], icbRothMethod[1]);
     FPlanRowLabels.back().first->setObjectName(QStringLiteral("lliRothERMatchesEEContrib"));
     FPlanRowLabels.back().first->setWordWrap(true);
-    auto* note = new QLabel(QStringLiteral("<b>Note</b><br>If the maximum percent and/or dollar values are not relevant, set the respective value(s) to zero."),
-                            lgRetirePlans);
+    auto* note = new QLabel(
+        QStringLiteral("<b>Note</b><br>If the maximum percent and/or dollar values are not relevant, set the respective value(s) to zero."),
+        lgRetirePlans);
     note->setWordWrap(true);
     outer->addWidget(note);
     outer->addStretch();
-    QWidget* secondary[] = {lblSecondaryHeader, icbType[1], icbCustomPlan[1]->parentWidget(), icbEEMethod[1], curMatchPercent[1], curMaxPercent[1],
-                            curMaxDollar[1], curPercentContrib[1], curDollarContrib[1], icbRothMethod[1], icbRothMatches[1]};
+    QWidget* secondary[] = {lblSecondaryHeader, icbType[1],           icbCustomPlan[1]->parentWidget(),
+                            icbEEMethod[1],     curMatchPercent[1],   curMaxPercent[1],
+                            curMaxDollar[1],    curPercentContrib[1], curDollarContrib[1],
+                            icbRothMethod[1],   icbRothMatches[1]};
     std::copy(std::begin(secondary), std::end(secondary), secondaryColumn);
     pages_->addTab(lgRetirePlans, QStringLiteral("Retirement Plans"));
 }
@@ -578,7 +593,8 @@ void TfrmEmployer::buildTaxation()
     auto* sal = new QHBoxLayout(stateAfterGroup);
     const char* afterNames[4] = {"Section 125", "TSA", "457", "Pension Plan"};
     for (int i = 0; i < 4; ++i) {
-        stateAfter[i] = check(stateAfterGroup, QStringLiteral("lcbStateAfter%1").arg(i).toLatin1().constData(), QString::fromLatin1(afterNames[i]));
+        stateAfter[i] = check(stateAfterGroup, QStringLiteral("lcbStateAfter%1").arg(i).toLatin1().constData(),
+                              QString::fromLatin1(afterNames[i]));
         sal->addWidget(stateAfter[i]);
         connect(stateAfter[i], &QCheckBox::clicked, this, [this] { changed(); });
     }
@@ -602,9 +618,10 @@ void TfrmEmployer::buildTaxation()
     for (int i = 0; i < 9; ++i)
         icbLocalTaxMthd->addItem(core::NameOf(core::LocalTaxMethodNames, static_cast<core::TLocalTaxMethod>(i)), i);
     ll->addRow(QStringLiteral("Method of Taxation:"), icbLocalTaxMthd);
-    lblStateTaxableNote = new QLabel(QStringLiteral("<b>Note</b> State taxable income may not be available for every state. If the calculation is "
-                                                    "incorrect for your state, contact Ambleforth Solutions."),
-                                     grpLocal);
+    lblStateTaxableNote = new QLabel(
+        QStringLiteral("<b>Note</b> State taxable income may not be available for every state. If the calculation is "
+                       "incorrect for your state, contact Ambleforth Solutions."),
+        grpLocal);
     lblStateTaxableNote->setWordWrap(true);
     ll->addRow(lblStateTaxableNote);
     curLocalTaxDefault = percent(grpLocal, "curLocalTaxDefault", 999999.99);
@@ -615,14 +632,16 @@ void TfrmEmployer::buildTaxation()
     edtLocalTaxPrompt->setObjectName(QStringLiteral("edtLocalTaxPrompt"));
     ll->addRow(QStringLiteral("Prompt:"), edtLocalTaxPrompt);
     lcbLocalTaxRoundValue = check(grpLocal, "lcbLocalTaxRoundValue", QStringLiteral("Round Taxes to Nearest Dollar Value"));
-    lcbLocalTaxIncludeInStateWithholdingTax = check(grpLocal, "lcbLocalTaxIncludeInStateWithholdingTax", QStringLiteral("Include Local Tax in State Tax Value"));
+    lcbLocalTaxIncludeInStateWithholdingTax = check(grpLocal, "lcbLocalTaxIncludeInStateWithholdingTax",
+                                                    QStringLiteral("Include Local Tax in State Tax Value"));
     ll->addRow(lcbLocalTaxRoundValue);
     ll->addRow(lcbLocalTaxIncludeInStateWithholdingTax);
     auto* localAfterGroup = new QGroupBox(QStringLiteral("Local Tax Calculated After Subtracting..."), grpLocal);
     localAfterGroup->setObjectName(QStringLiteral("lgLocalAfter"));
     auto* lal = new QHBoxLayout(localAfterGroup);
     for (int i = 0; i < 4; ++i) {
-        localAfter[i] = check(localAfterGroup, QStringLiteral("lcbLocalAfter%1").arg(i).toLatin1().constData(), QString::fromLatin1(afterNames[i]));
+        localAfter[i] = check(localAfterGroup, QStringLiteral("lcbLocalAfter%1").arg(i).toLatin1().constData(),
+                              QString::fromLatin1(afterNames[i]));
         lal->addWidget(localAfter[i]);
     }
     ll->addRow(localAfterGroup);
@@ -630,8 +649,8 @@ void TfrmEmployer::buildTaxation()
     right->addStretch();
     outer->addWidget(config, 1);
     connect(icbLocalTaxMthd, &QComboBox::activated, this, [this] { assignLocalTaxFromEditors(); });
-    for (QCheckBox* c : {lcbLocalTaxPromptUserForValue, lcbLocalTaxRoundValue, lcbLocalTaxIncludeInStateWithholdingTax, localAfter[0], localAfter[1],
-                         localAfter[2], localAfter[3]})
+    for (QCheckBox* c : {lcbLocalTaxPromptUserForValue, lcbLocalTaxRoundValue, lcbLocalTaxIncludeInStateWithholdingTax, localAfter[0],
+                         localAfter[1], localAfter[2], localAfter[3]})
         connect(c, &QCheckBox::clicked, this, [this] { assignLocalTaxFromEditors(); });
     connect(curLocalTaxDefault, &QDoubleSpinBox::editingFinished, this, [this] { assignLocalTaxFromEditors(); });
     connect(edtLocalTaxPrompt, &QLineEdit::editingFinished, this, [this] {
@@ -716,7 +735,8 @@ void TfrmEmployer::buildSummerPay()
     outer->addWidget(payment);
     auto* calc = new QGroupBox(QStringLiteral("Calculated Paycheck Withholdings"), lgSummerPay);
     auto* cl = new QFormLayout(calc);
-    icbSPayWithholdingMethod = combo(calc, "icbSPayWithholdingMethod", {{QStringLiteral("% of Paycheck"), 0}, {QStringLiteral("Constant $"), 1}});
+    icbSPayWithholdingMethod = combo(calc, "icbSPayWithholdingMethod",
+                                     {{QStringLiteral("% of Paycheck"), 0}, {QStringLiteral("Constant $"), 1}});
     curSPaySubtractAmount = number(calc, "curSPaySubtractAmount", 50, 4);
     lcbSPayAfterAddPay = check(calc, "lcbSPayAfterAddPay", QStringLiteral("Additional Income Subject to Summer Pay"));
     cl->addRow(QStringLiteral("Method of Subtracting Summer Pay:"), icbSPayWithholdingMethod);
@@ -725,7 +745,9 @@ void TfrmEmployer::buildSummerPay()
     outer->addWidget(calc);
     auto* withheld = new QGroupBox(QStringLiteral("Items Withheld from Summer Paychecks"), lgSummerPay);
     auto* wl = new QHBoxLayout(withheld);
-    const char* withholdNames[4][2] = {{"lcbSPayWithhold125", "125"}, {"lcbSPayWithholdTSA", "TSA"}, {"lcbSPayWithhold457", "457"},
+    const char* withholdNames[4][2] = {{"lcbSPayWithhold125", "125"},
+                                       {"lcbSPayWithholdTSA", "TSA"},
+                                       {"lcbSPayWithhold457", "457"},
                                        {"lcbSPayWithholdPension", "Pre-Tax Retirement"}};
     for (int i = 0; i < 4; ++i) {
         spWithhold[i] = check(withheld, withholdNames[i][0], QString::fromLatin1(withholdNames[i][1]));
@@ -735,9 +757,13 @@ void TfrmEmployer::buildSummerPay()
     outer->addWidget(withheld);
     auto* after = new QGroupBox(QStringLiteral("Summer Pay Subtracted && Calculated After..."), lgSummerPay);
     auto* afl = new QGridLayout(after);
-    const char* afterNames[8][2] = {{"lcbSPayAfterCafeteria", "125"}, {"lcbSPayAfterFICA", "FICA & Medicare"}, {"lcbSPayAfterTSA", "TSA"},
-                                    {"lcbSPayAfter457", "457"}, {"lcbSPayAfterPension", "Pre-Tax Retirement"},
-                                    {"lcbSPayAfterFedStateTaxes", "Federal & State Taxes"}, {"lcbSPayAfterLocalTaxes", "Local Taxes"},
+    const char* afterNames[8][2] = {{"lcbSPayAfterCafeteria", "125"},
+                                    {"lcbSPayAfterFICA", "FICA & Medicare"},
+                                    {"lcbSPayAfterTSA", "TSA"},
+                                    {"lcbSPayAfter457", "457"},
+                                    {"lcbSPayAfterPension", "Pre-Tax Retirement"},
+                                    {"lcbSPayAfterFedStateTaxes", "Federal & State Taxes"},
+                                    {"lcbSPayAfterLocalTaxes", "Local Taxes"},
                                     {"lcbSPayAfterAfterTax", "After-Tax Deductions"}};
     static const std::vector<int> steps{1, 2, 3, 3, 3, 4, 4, 5};
     for (int i = 0; i < 8; ++i) {
@@ -955,9 +981,10 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
     (e.EditorMode == TEmployerEditorMode::eemAdvanced ? lrbAdvanced : lrbSimple)->setChecked(true);
     const bool advanced = e.EditorMode == TEmployerEditorMode::eemAdvanced;
     const TERHiddenFields& h = e.HiddenFields();
-    const std::pair<int, bool> groups[] = {{1, h.HideAddIncome()}, {2, h.HideSummerPay()}, {3, h.HideSec125()}, {4, h.Hide457()},
-                                           {5, h.HidePension()},  {6, h.HideStateTaxes()}, {7, h.HideLocalTaxes()}, {8, h.HideAfterTax()},
-                                           {9, h.HideFICA()},     {10, h.IsFieldHidden(10)}, {11, h.IsFieldHidden(11)}, {12, h.HideNonTaxableIncome()}};
+    const std::pair<int, bool> groups[] = {{1, h.HideAddIncome()},    {2, h.HideSummerPay()},    {3, h.HideSec125()},
+                                           {4, h.Hide457()},          {5, h.HidePension()},      {6, h.HideStateTaxes()},
+                                           {7, h.HideLocalTaxes()},   {8, h.HideAfterTax()},     {9, h.HideFICA()},
+                                           {10, h.IsFieldHidden(10)}, {11, h.IsFieldHidden(11)}, {12, h.HideNonTaxableIncome()}};
     for (const auto& [id, hidden] : groups) {
         if (FInclude.count(id) && !advanced)
             FInclude[id]->setChecked(!hidden);
@@ -1032,8 +1059,8 @@ void TfrmEmployer::AssignToEditors(const TEmployer& e)
     curSPaySubtractAmount->setValue(std::clamp(sp.SubtractValue(), curSPaySubtractAmount->minimum(), curSPaySubtractAmount->maximum()));
     lcbSPayAfterAddPay->setChecked(sp.AddIncomeSubToSummerPay());
     const bool withhold[4] = {sp.Withhold125(), sp.WithholdTSA(), sp.Withhold457(), sp.WithholdPension()};
-    const bool afterFlags[8] = {sp.CalcAfter125(), sp.CalcAfterFICAMedicare(), sp.CalcAfterTSA(), sp.CalcAfter457(), sp.CalcAfterPension(),
-                                sp.CalcAfterFedStateTaxes(), sp.CalcAfterLocalTaxes(), sp.CalcAfterAfterTax()};
+    const bool afterFlags[8] = {sp.CalcAfter125(),     sp.CalcAfterFICAMedicare(),  sp.CalcAfterTSA(),        sp.CalcAfter457(),
+                                sp.CalcAfterPension(), sp.CalcAfterFedStateTaxes(), sp.CalcAfterLocalTaxes(), sp.CalcAfterAfterTax()};
     for (int i = 0; i < 4; ++i)
         spWithhold[i]->setChecked(withhold[i]);
     for (int i = 0; i < 8; ++i)
@@ -1121,7 +1148,8 @@ void TfrmEmployer::AssignFromEditors(TEmployer& e)
     sp.SetActive(FShow[2]->isChecked());
     sp.SetNumberOfChecks(spnSPayNumOfChecks->value());
     sp.SetAfterCheckNo(spnSPayAfterCheckNu->value());
-    sp.SetMethod(dataOf(icbSPayWithholdingMethod) == 1 ? core::TSummerPaySubtractMethod::spsmDollar : core::TSummerPaySubtractMethod::spsmPercent);
+    sp.SetMethod(dataOf(icbSPayWithholdingMethod) == 1 ? core::TSummerPaySubtractMethod::spsmDollar
+                                                       : core::TSummerPaySubtractMethod::spsmPercent);
     sp.SetSubtractValue(curSPaySubtractAmount->value());
     sp.SetAddIncomeSubToSummerPay(lcbSPayAfterAddPay->isChecked());
     sp.SetWithhold125(spWithhold[0]->isChecked());
@@ -1238,8 +1266,7 @@ bool TfrmEmployer::slotAllowsRoth(int aSlot) const
                 auto plan = plans::GetCustomPensionPlansDM().LoadPlan(id);
                 const auto* dc = dynamic_cast<const plans::TDCPlan*>(plan.get());
                 roth = dc && dc->HasRothAct();
-            } catch (const core::EQARNError&) {
-            }
+            } catch (const core::EQARNError&) {}
         }
         known = FCustomRoth.emplace(id, roth).first;
     }
@@ -1264,14 +1291,12 @@ void TfrmEmployer::LoadCustomPensionPlanList()
     if (db::stored::HasSharedDBAccess()) {
         try {
             plans::GetCustomPensionPlansDM().GetPlanList(list, true);
-        } catch (const core::EQARNError&) {
-        }
+        } catch (const core::EQARNError&) {}
     }
     std::vector<std::pair<QString, int>> items;
     for (int i = 0; i < list.Count(); ++i)
         items.emplace_back(list.Strings(i), plans::PlanIdFromObject(list.Objects(i)));
-    std::sort(items.begin(), items.end(),
-              [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
     FCustomRoth.clear();
     ++FLoadingDepth;
     for (QComboBox* c : icbCustomPlan) {
@@ -1370,7 +1395,8 @@ void TfrmEmployer::updateRetirePlanControls()
     const bool pt = slotIsCustom(0);
     icbCustomPlan[0]->setEnabled(pt);
     btnEditCustomPlan[0]->setEnabled(pt);
-    for (QWidget* w : std::initializer_list<QWidget*>{curMatchPercent[0], curMaxPercent[0], curMaxDollar[0], curPercentContrib[0], curDollarContrib[0]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{curMatchPercent[0], curMaxPercent[0], curMaxDollar[0], curPercentContrib[0], curDollarContrib[0]})
         w->setEnabled(!pt);
     const bool primaryRoth = PrimaryPlanAllowsRoth();
     FInclude[10]->setEnabled(primaryRoth);
@@ -1384,7 +1410,8 @@ void TfrmEmployer::updateRetirePlanControls()
     icbCustomPlan[1]->setEnabled(sp && st);
     btnEditCustomPlan[1]->setEnabled(sp && st);
     icbEEMethod[1]->setEnabled(sp);
-    for (QWidget* w : std::initializer_list<QWidget*>{curMatchPercent[1], curMaxPercent[1], curMaxDollar[1], curPercentContrib[1], curDollarContrib[1]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{curMatchPercent[1], curMaxPercent[1], curMaxDollar[1], curPercentContrib[1], curDollarContrib[1]})
         w->setEnabled(sp && !st);
     const bool secondaryRoth = SecondaryPlanAllowsRoth() && shown(11);
     icbRothMethod[1]->setEnabled(secondaryRoth);
@@ -1739,7 +1766,8 @@ bool TfrmEmployer::CheckForChanges()
 {
     if (!FDataModified)
         return true;
-    const auto answer = QMessageBox::question(this, kEditorCaption, QStringLiteral("There are changes to the employer file. Would you like to save the file?"),
+    const auto answer = QMessageBox::question(this, kEditorCaption,
+                                              QStringLiteral("There are changes to the employer file. Would you like to save the file?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes) {
         SaveEmployerFile();

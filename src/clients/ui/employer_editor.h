@@ -135,8 +135,16 @@ private:
     void beginLayoutUpdate();
     void endLayoutUpdate();
     void updateSize();
-    void changed() { if (FLoadingDepth == 0) DataChanged(); }
-    void refresh() { if (FLoadingDepth == 0) UpdateControls(); }
+    void changed()
+    {
+        if (FLoadingDepth == 0)
+            DataChanged();
+    }
+    void refresh()
+    {
+        if (FLoadingDepth == 0)
+            UpdateControls();
+    }
     void changedAndRefresh();
     // A state table picked: flags that were the old state's deduction defaults take the new one's.
     void stateTableChosen();
@@ -208,8 +216,8 @@ private:
     QComboBox* icbSPayWithholdingMethod;
     QDoubleSpinBox* curSPaySubtractAmount;
     QCheckBox* lcbSPayAfterAddPay;
-    QCheckBox* spWithhold[4];  // 125, TSA, 457, pension
-    QCheckBox* spAfter[8];     // 125, FICA, TSA, 457, pension, fed/state, local, after-tax
+    QCheckBox* spWithhold[4]; // 125, TSA, 457, pension
+    QCheckBox* spAfter[8];    // 125, FICA, TSA, 457, pension, fed/state, local, after-tax
     // Miscellaneous
     QGroupBox *grpSchedules, *grpContact, *grpVisibleCalc;
     QLabel* scheduleLabel[5];

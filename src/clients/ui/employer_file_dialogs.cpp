@@ -2,10 +2,10 @@
 
 #include "clients/employer_store.h"
 #include "clients/text_column_widths.h"
-#include "db/db_access.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
+#include "db/db_access.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +68,8 @@ TfrmEmployerSelect::TfrmEmployerSelect(db::TDBAccess& aDB, QWidget* aOwner) : co
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("grdEmployers"));
     layout->addWidget(list_, 1);
-    lgDeleteNote = note(this, QStringLiteral("Employer Files currently used in any Paycheck calculations, and the default Employer File, are not listed."));
+    lgDeleteNote = note(
+        this, QStringLiteral("Employer Files currently used in any Paycheck calculations, and the default Employer File, are not listed."));
     lgDeleteNote->setObjectName(QStringLiteral("lgDeleteNote"));
     lgDeleteNote->hide();
     layout->addWidget(lgDeleteNote);
@@ -335,9 +336,6 @@ void TfrmEmployerPay::MarkChanged()
     UpdateButtons();
 }
 
-void TfrmEmployerPay::UpdateButtons()
-{
-    btnOK->setEnabled(FChanged);
-}
+void TfrmEmployerPay::UpdateButtons() { btnOK->setEnabled(FChanged); }
 
 } // namespace qarn::clients

@@ -18,8 +18,7 @@ const QString kGridFindRecentKey = QStringLiteral("ViewFindPanlMRUItems");
 
 } // namespace
 
-TGridFindPanel::TGridFindPanel(QWidget* parent)
-    : QWidget(parent)
+TGridFindPanel::TGridFindPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FindPanel"));
     auto* fl = new QHBoxLayout(this);
@@ -74,10 +73,7 @@ void TGridFindPanel::ShowPanel()
     edit_->lineEdit()->selectAll();
 }
 
-QString TGridFindPanel::Text() const
-{
-    return edit_->currentText();
-}
+QString TGridFindPanel::Text() const { return edit_->currentText(); }
 
 void TGridFindPanel::SetText(const QString& aText)
 {
@@ -86,10 +82,7 @@ void TGridFindPanel::SetText(const QString& aText)
     emit applyRequested();
 }
 
-TFindPanelSearch TGridFindPanel::Search(const QStringList& aCaptions) const
-{
-    return TFindPanelSearch(Text(), aCaptions);
-}
+TFindPanelSearch TGridFindPanel::Search(const QStringList& aCaptions) const { return TFindPanelSearch(Text(), aCaptions); }
 
 void TGridFindPanel::rememberText()
 {

@@ -3,13 +3,13 @@
 #include "clients/employer_store.h"
 #include "clients/ui/grid_find_panel.h"
 #include "core/errors.h"
-#include "core/ui/fitted_columns.h"
 #include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 #include "core/string_list.h"
 #include "core/ui/dialog_buttons.h"
-#include "core/ui/wait_cursor.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/wait_cursor.h"
 #include "settings/config_registry.h"
 
 #include <QComboBox>
@@ -22,8 +22,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,8 +96,8 @@ QVariant TClientRowsModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* captions[] = {"QARN ID", "First Name", "Last Name", "Spouse Name", "Address", "City", "State", "Zip Code",
-                                     "Home Phone", "Cell Phone", "Last Updated", ""};
+    static const char* captions[] = {"QARN ID", "First Name", "Last Name",  "Spouse Name", "Address",      "City",
+                                     "State",   "Zip Code",   "Home Phone", "Cell Phone",  "Last Updated", ""};
     return section >= 0 && section < colCount ? QString::fromLatin1(captions[section]) : QString();
 }
 
@@ -304,7 +304,8 @@ TfrmLoadClient::~TfrmLoadClient()
     ini->WriteBool(kSection, QStringLiteral("PersistColumnFilterig"), persistFiltering_->isChecked());
     if (persistSorting_->isChecked() || persistFiltering_->isChecked()) {
         const QHeaderView* h = grid_->horizontalHeader();
-        const QStringList stored{QString::number(h->sortIndicatorSection()), h->sortIndicatorOrder() == Qt::DescendingOrder ? QStringLiteral("1") : QStringLiteral("0"),
+        const QStringList stored{QString::number(h->sortIndicatorSection()),
+                                 h->sortIndicatorOrder() == Qt::DescendingOrder ? QStringLiteral("1") : QStringLiteral("0"),
                                  edtLastName->text().trimmed(), edtFirstName->text().trimmed()};
         ini->WriteString(kSection, kLayoutKey, core::URLEncodeText(stored.join(QLatin1Char('\n'))));
     }
@@ -313,22 +314,13 @@ TfrmLoadClient::~TfrmLoadClient()
     findPanel_->SaveRecentSearches(*ini, kSection);
 }
 
-void TfrmLoadClient::ShowFindPanel()
-{
-    findPanel_->ShowPanel();
-}
+void TfrmLoadClient::ShowFindPanel() { findPanel_->ShowPanel(); }
 
-const QStringList& TfrmLoadClient::RecentSearches() const
-{
-    return findPanel_->RecentSearches();
-}
+const QStringList& TfrmLoadClient::RecentSearches() const { return findPanel_->RecentSearches(); }
 
 bool TfrmLoadClient::FindPanelShown() const { return findPanel_->Shown(); }
 
-void TfrmLoadClient::SetFindText(const QString& aText)
-{
-    findPanel_->SetText(aText);
-}
+void TfrmLoadClient::SetFindText(const QString& aText) { findPanel_->SetText(aText); }
 
 void TfrmLoadClient::ApplyFindPanel()
 {
@@ -351,7 +343,8 @@ void TfrmLoadClient::fillFilterLists()
     imgGroups->clear();
     imgGroups->addItem(QStringLiteral("(All Groups)"), -1);
     for (const TGroupPickRow& g : LoadGroupRows(FDB))
-        imgGroups->addItem(QStringLiteral("%1 [%2]").arg(g.Name, QLocale().toString(g.Date.toQDateTime(), QLocale::ShortFormat)), g.GroupID);
+        imgGroups->addItem(QStringLiteral("%1 [%2]").arg(g.Name, QLocale().toString(g.Date.toQDateTime(), QLocale::ShortFormat)),
+                           g.GroupID);
     imgGroups->setCurrentIndex(0);
     imgEmployers->clear();
     imgEmployers->addItem(QStringLiteral("(All Employers)"), -1);

@@ -26,8 +26,21 @@ class TGridFindPanel;
 class TClientRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { colClientID, colFirstName, colLastName, colSpouseName, colAddress, colCity, colState, colZip, colHomePhone, colCellPhone,
-                  colLastUpdated, colCreated, colCount };
+    enum Column {
+        colClientID,
+        colFirstName,
+        colLastName,
+        colSpouseName,
+        colAddress,
+        colCity,
+        colState,
+        colZip,
+        colHomePhone,
+        colCellPhone,
+        colLastUpdated,
+        colCreated,
+        colCount
+    };
     using QAbstractTableModel::QAbstractTableModel;
     void SetRows(std::vector<TClientPickRow> aRows);
     const TClientPickRow& Row(int i) const { return rows_.at(static_cast<std::size_t>(i)); }

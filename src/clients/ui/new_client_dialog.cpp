@@ -1,6 +1,5 @@
 #include "clients/ui/new_client_dialog.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "clients/text_column_widths.h"
@@ -9,14 +8,14 @@
 #include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/layout_looks.h"
-#include "core/ui/modal_background.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/modal_background.h"
+#include "core/ui/nullable_date_edit.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -92,7 +92,8 @@ QWidget* row(QWidget* parent, std::initializer_list<std::pair<const char*, QWidg
     return w;
 }
 
-const char* kMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
+const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
 
 } // namespace
 
@@ -445,7 +446,8 @@ void TfrmNewName::readPerson(const PersonEditors& e, TNewClientPerson& p)
     p.MiddleInitial = e.mi->text();
     p.LastName = e.last->text();
     // The mask's separators alone are no number.
-    p.SSN = e.ssn->hasAcceptableInput() || !e.ssn->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).isEmpty() ? e.ssn->text() : QString();
+    p.SSN = e.ssn->hasAcceptableInput() || !e.ssn->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).isEmpty() ? e.ssn->text()
+                                                                                                                         : QString();
     p.DOB = dateOf(e.dob);
     p.DOE = dateOf(e.doe);
     p.RetireAge = e.retireAge->value();
@@ -523,10 +525,11 @@ void TfrmNewName::UpdateLayout()
     const QString message = FModel.ValidateEntries(&FFailing);
     const QString errorLook = QStringLiteral("background-color: #ffe0e0;");
     const std::pair<TNewClientItem, QWidget*> items[] = {
-        {TNewClientItem::ClientFirst, FClient.first}, {TNewClientItem::ClientLast, FClient.last}, {TNewClientItem::ClientDOB, FClient.dob},
-        {TNewClientItem::ClientSSN, FClient.ssn},     {TNewClientItem::ClientDOE, FClient.doe},   {TNewClientItem::SpouseFirst, FSpouse.first},
-        {TNewClientItem::SpouseLast, FSpouse.last},   {TNewClientItem::SpouseDOB, FSpouse.dob},   {TNewClientItem::SpouseSSN, FSpouse.ssn},
-        {TNewClientItem::SpouseDOE, FSpouse.doe}};
+        {TNewClientItem::ClientFirst, FClient.first}, {TNewClientItem::ClientLast, FClient.last},
+        {TNewClientItem::ClientDOB, FClient.dob},     {TNewClientItem::ClientSSN, FClient.ssn},
+        {TNewClientItem::ClientDOE, FClient.doe},     {TNewClientItem::SpouseFirst, FSpouse.first},
+        {TNewClientItem::SpouseLast, FSpouse.last},   {TNewClientItem::SpouseDOB, FSpouse.dob},
+        {TNewClientItem::SpouseSSN, FSpouse.ssn},     {TNewClientItem::SpouseDOE, FSpouse.doe}};
     for (const auto& [item, widget] : items)
         widget->setStyleSheet(FFailing.contains(item) ? errorLook : QString());
     lblError->setText(message);
@@ -589,8 +592,8 @@ void TfrmNewName::hasSpouseClicked()
 
 void TfrmNewName::removeSpouse()
 {
-    const auto answer = QMessageBox::information(this, QStringLiteral("Delete Spouse Records"), QStringLiteral("Delete all spouse records?"),
-                                                 QMessageBox::Ok | QMessageBox::Cancel);
+    const auto answer = QMessageBox::information(this, QStringLiteral("Delete Spouse Records"),
+                                                 QStringLiteral("Delete all spouse records?"), QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
     chkHasSpouse->setChecked(false);
@@ -644,9 +647,9 @@ void TfrmNewName::cancelClicked()
 {
     if (FDataChanged) {
         const QString what = FModel.CAT() == TClientActionType::catNew ? QStringLiteral("creating a new") : QStringLiteral("modifying the");
-        const auto answer = QMessageBox::warning(this, windowTitle(),
-                                                 QStringLiteral("The new client data has changed. Do you want to cancel %1 client?").arg(what),
-                                                 QMessageBox::Yes | QMessageBox::Cancel);
+        const auto answer = QMessageBox::warning(
+            this, windowTitle(), QStringLiteral("The new client data has changed. Do you want to cancel %1 client?").arg(what),
+            QMessageBox::Yes | QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
             return;
     }
@@ -654,10 +657,7 @@ void TfrmNewName::cancelClicked()
     SetModalResult(core::mrCancel);
 }
 
-void TfrmNewName::closeEvent(QCloseEvent* event)
-{
-    core::TQARNBaseForm::closeEvent(event);
-}
+void TfrmNewName::closeEvent(QCloseEvent* event) { core::TQARNBaseForm::closeEvent(event); }
 
 bool ShowNewClientDialog(TdmMaster& aStore, TClientActionType aCAT, QWidget* aOwner)
 {

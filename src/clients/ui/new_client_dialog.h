@@ -65,7 +65,11 @@ private:
     void readPerson(const PersonEditors& e, TNewClientPerson& p);
     void writePerson(PersonEditors& e, const TNewClientPerson& p);
     void UpdateLayout();
-    void markChanged() { if (!FLoading) FDataChanged = true; }
+    void markChanged()
+    {
+        if (!FLoading)
+            FDataChanged = true;
+    }
     void nameChanged();
     void dobLeft(bool aFromSpouse);
     void hasSpouseClicked();

@@ -15,8 +15,7 @@
 
 namespace qarn::clients {
 
-TfrmGroupEditorNewGroup::TfrmGroupEditorNewGroup(QWidget* aOwner)
-    : core::TQARNBaseForm(aOwner, Qt::Tool)
+TfrmGroupEditorNewGroup::TfrmGroupEditorNewGroup(QWidget* aOwner) : core::TQARNBaseForm(aOwner, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmGroupEditorNewGroup"));
     setWindowTitle(QStringLiteral("New Group Name"));

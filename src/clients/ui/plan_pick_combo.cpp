@@ -23,9 +23,8 @@ TPlanPickCombo::TPlanPickCombo(TdmMaster& aStore, TdmMaster::TPlanPickList aList
     layout->addWidget(FCombo, 1);
     layout->addWidget(FEllipsis);
     connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT PlanChanged(PlanID()); });
-    connect(FEllipsis, &QToolButton::clicked, this, [this] {
-        FStore.PlanPickEllipsisClick(FList, true, FCombo->currentIndex() >= 0 ? FCombo->currentData() : QVariant());
-    });
+    connect(FEllipsis, &QToolButton::clicked, this,
+            [this] { FStore.PlanPickEllipsisClick(FList, true, FCombo->currentIndex() >= 0 ? FCombo->currentData() : QVariant()); });
     Refill();
 }
 
@@ -43,14 +42,8 @@ void TPlanPickCombo::Refill()
         Q_EMIT PlanChanged(PlanID());
 }
 
-int TPlanPickCombo::PlanID() const
-{
-    return FCombo->currentIndex() >= 0 ? FCombo->currentData().toInt() : -1;
-}
+int TPlanPickCombo::PlanID() const { return FCombo->currentIndex() >= 0 ? FCombo->currentData().toInt() : -1; }
 
-void TPlanPickCombo::SetPlanID(int aPlanID)
-{
-    FCombo->setCurrentIndex(FCombo->findData(aPlanID));
-}
+void TPlanPickCombo::SetPlanID(int aPlanID) { FCombo->setCurrentIndex(FCombo->findData(aPlanID)); }
 
 } // namespace qarn::clients

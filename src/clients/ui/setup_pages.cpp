@@ -1,13 +1,12 @@
 #include "clients/ui/setup_pages.h"
 
 #include "clients/client_data_store.h"
-
 #include "clients/employer_store.h"
 #include "clients/text_column_widths.h"
 #include "clients/ui/employer_editor.h"
 #include "core/numbers.h"
-#include "core/ui/column_text_limit.h"
 #include "core/string_list.h"
+#include "core/ui/column_text_limit.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "settings/agent_setup.h"
@@ -96,9 +95,10 @@ TfrmSetupEmployer::TfrmSetupEmployer(QWidget* owner) : TfrmSetupBase(owner)
 
     auto* state = new QGroupBox(QStringLiteral("Employer State"), this);
     auto* sl = new QVBoxLayout(state);
-    auto* text = new QLabel(QStringLiteral("To change the state tax tables for all employers, select the desired state in the combo box below "
-                                           "and press the 'Set State' button."),
-                            state);
+    auto* text = new QLabel(
+        QStringLiteral("To change the state tax tables for all employers, select the desired state in the combo box below "
+                       "and press the 'Set State' button."),
+        state);
     text->setWordWrap(true);
     sl->addWidget(text);
     auto* row = new QHBoxLayout();
@@ -145,7 +145,8 @@ void TfrmSetupEmployer::LoadSettings()
     icbDefaultEmployer->clear();
     if (db::TDBAccess* access = employerDatabase()) {
         auto tx = access->CreateTransaction(true);
-        auto cur = access->CreateCursor(tx.get(), QStringLiteral("select Employer_Id,Employer_Name from EmployerInfo order by Employer_Id"));
+        auto cur = access->CreateCursor(tx.get(),
+                                        QStringLiteral("select Employer_Id,Employer_Name from EmployerInfo order by Employer_Id"));
         for (cur->First(); !cur->Eof(); cur->Next())
             icbDefaultEmployer->addItem(cur->Field(1).AsString(), cur->Field(0).AsInteger());
         tx->Commit();
@@ -174,8 +175,8 @@ void TfrmSetupEmployer::SaveSettings()
     // The edits show the standard rates while the box is checked; only a changed box or a changed
     // custom rate is a change (else every unchanged save would report and overwrite the custom rates).
     const bool standard = lcbUseStandardRates->isChecked();
-    const bool ratesEdited = !standard && (core::FloatsDiffer(curFICA->value(), FERSetup->DefaultFICARate)
-                                           || core::FloatsDiffer(curMedicare->value(), FERSetup->DefaultMedicareRate));
+    const bool ratesEdited = !standard && (core::FloatsDiffer(curFICA->value(), FERSetup->DefaultFICARate) ||
+                                           core::FloatsDiffer(curMedicare->value(), FERSetup->DefaultMedicareRate));
     if (standard != FERSetup->UseDefaultFICAMedicareRates || ratesEdited) {
         SetupDataChanged(core::TSetupChangedData::scdPaycheck);
         FERSetup->UseDefaultFICAMedicareRates = standard;
@@ -190,8 +191,7 @@ void TfrmSetupEmployer::SetStateForAllEmployers()
         return;
     if (QMessageBox::question(this, QStringLiteral("Default State Changed"),
                               QStringLiteral("This will change the state for all of the employer files. Do you wish to continue?"),
-                              QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     db::TDBAccess* access = employerDatabase();
     if (!access)
@@ -251,8 +251,8 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* owner) : TfrmSetupBase(owner)
     bl->addRow(QStringLiteral("Website"), edtBDWebsite);
     layout->addWidget(bd);
     layout->addStretch();
-    for (QLineEdit* e : {edtFirstName, edtLastName, edtDesignations, edtCompany, edtCity, edtState, edtZip, edtEMail, edtPhone, edtFax, edtBDName, edtBDAddress, edtBDPhone,
-                         edtBDWebsite})
+    for (QLineEdit* e : {edtFirstName, edtLastName, edtDesignations, edtCompany, edtCity, edtState, edtZip, edtEMail, edtPhone, edtFax,
+                         edtBDName, edtBDAddress, edtBDPhone, edtBDWebsite})
         connect(e, &QLineEdit::textChanged, this, [this] {
             if (!FLoading)
                 FDataChanged = true;

@@ -19,7 +19,7 @@ class TDBAccess;
 namespace qarn::settings {
 class TAgentSetup;
 class TEmployerSetup;
-}
+} // namespace qarn::settings
 
 namespace qarn::clients {
 

@@ -12,8 +12,8 @@ TEST(ColumnHighlight, ColourByIndexAndNoColourOutsideTheTable)
         TColor expected;
     };
     const Case cases[] = {
-        {0, 0x000000},  {1, RGBColor(252, 231, 84)}, {6, RGBColor(181, 218, 245)}, {12, RGBColor(242, 206, 239)},
-        {13, 0x1FFFFFFF}, {-1, 0x1FFFFFFF},           {1000, 0x1FFFFFFF},
+        {0, 0x000000},    {1, RGBColor(252, 231, 84)}, {6, RGBColor(181, 218, 245)}, {12, RGBColor(242, 206, 239)}, {13, 0x1FFFFFFF},
+        {-1, 0x1FFFFFFF}, {1000, 0x1FFFFFFF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetColumnHighlightColor(c.index), c.expected) << c.index;

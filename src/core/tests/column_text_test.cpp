@@ -10,8 +10,8 @@ namespace {
 
 QString u(const char* aUtf8) { return QString::fromUtf8(aUtf8); }
 
-const char* const kGrin = "\xF0\x9F\x98\x80";                         // an emoji: four bytes, two UTF-16 units
-const char* const kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";        // an emoji with its skin tone: eight bytes
+const char* const kGrin = "\xF0\x9F\x98\x80";                               // an emoji: four bytes, two UTF-16 units
+const char* const kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";              // an emoji with its skin tone: eight bytes
 const char* const kFamily = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"; // two emoji joined: eleven bytes
 
 } // namespace
@@ -19,8 +19,8 @@ const char* const kFamily = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9"; // t
 TEST(ColumnText, TextsAreMeasuredInTheColumnsBytes)
 {
     const QString loneSurrogate(QChar(0xD83D));
-    const QString texts[] = {u(""), u("Smith"), u("Zoë Ødegård"), u("€"), u(kGrin), u(kThumb), u(kFamily), u("e\u0301"), loneSurrogate,
-                             loneSurrogate + u("x")};
+    const QString texts[] = {u(""),     u("Smith"), u("Zoë Ødegård"), u("€"),        u(kGrin),
+                             u(kThumb), u(kFamily), u("e\u0301"),     loneSurrogate, loneSurrogate + u("x")};
     for (const QString& t : texts)
         EXPECT_EQ(ColumnBytes(t), t.toUtf8().size()) << t.toStdString();
     const QString fiftyOne = u(kGrin).repeated(51);
@@ -38,11 +38,11 @@ TEST(ColumnText, ATextIsCutBetweenWholeCharacters)
     const Case cases[] = {
         {u("Smith"), 5, u("Smith")},
         {u("Smithson"), 5, u("Smith")},
-        {u("Zoë"), 3, u("Zo")},                       // ë takes two bytes: it does not fit in the third
+        {u("Zoë"), 3, u("Zo")},                                 // ë takes two bytes: it does not fit in the third
         {u("Ab") + u(kGrin) + u(kGrin), 9, u("Ab") + u(kGrin)}, // never half an emoji
-        {u("A") + u(kThumb), 8, u("A")},              // the skin tone stays with its emoji
-        {u("A") + u(kFamily), 11, u("A")},            // joined emoji go whole or not at all
-        {u("Jose\u0301"), 4, u("Jos")},               // the accent stays with its letter
+        {u("A") + u(kThumb), 8, u("A")},                        // the skin tone stays with its emoji
+        {u("A") + u(kFamily), 11, u("A")},                      // joined emoji go whole or not at all
+        {u("Jose\u0301"), 4, u("Jos")},                         // the accent stays with its letter
         {u("Plan"), 0, u("")},
     };
     for (const Case& c : cases) {
@@ -63,12 +63,12 @@ TEST(ColumnText, AnEditKeepsTheTextAroundItAndCutsWhatItPutIn)
     };
     const QString g = u(kGrin);
     const Case cases[] = {
-        {u("Ann"), u("Anne"), 10, u("Anne"), -1},                              // fits: as edited
-        {u("AB"), u("A") + g + g + g + u("B"), 10, u("A") + g + g + u("B"), 5}, // a paste in the middle is cut
-        {u("ABCDEFGH"), u("ABCDEFGH") + g, 10, u("ABCDEFGH"), 8},               // the emoji that would not fit is left out
+        {u("Ann"), u("Anne"), 10, u("Anne"), -1},                                  // fits: as edited
+        {u("AB"), u("A") + g + g + g + u("B"), 10, u("A") + g + g + u("B"), 5},    // a paste in the middle is cut
+        {u("ABCDEFGH"), u("ABCDEFGH") + g, 10, u("ABCDEFGH"), 8},                  // the emoji that would not fit is left out
         {u("A") + g + u("B"), u("A") + g + g + u("B"), 9, u("A") + g + u("B"), 3}, // one emoji typed after another
         {u(""), u("ÉÉÉÉÉÉ"), 5, u("ÉÉ"), 2},
-        {u("Old"), u("A much longer text"), 6, u("A much"), 6},                 // replaced whole: the new text is cut
+        {u("Old"), u("A much longer text"), 6, u("A much"), 6}, // replaced whole: the new text is cut
     };
     for (const Case& c : cases) {
         int cursor = -1;

@@ -1,10 +1,10 @@
 // Command-line switches, the INI-value escaping and the password scrambler.
 #include "core/command_line.h"
+
 #include "core/errors.h"
 #include "core/ini_text_escape.h"
 #include "core/scrambler.h"
 #include "core/string_list.h"
-
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ protected:
 
 TEST_F(CommandLine, SwitchNamesAndValues)
 {
-    SetCmdLineParams({QStringLiteral("/Reg:Machine"), QStringLiteral("\"/reg : Other\""),
-                      QStringLiteral("/RegMachine"), QStringLiteral("/debug:1"), QStringLiteral("/NoValue")});
+    SetCmdLineParams({QStringLiteral("/Reg:Machine"), QStringLiteral("\"/reg : Other\""), QStringLiteral("/RegMachine"),
+                      QStringLiteral("/debug:1"), QStringLiteral("/NoValue")});
     EXPECT_EQ(GetCmdLineSwitchValue(QStringLiteral("/REG")), QStringLiteral("Machine"));
     EXPECT_TRUE(FindCmdLineSwitchName(QStringLiteral("/debug")));
     EXPECT_FALSE(HasCmdLineSwitch(QStringLiteral("/debug")));
@@ -45,7 +45,10 @@ TEST_F(CommandLine, ExpandsOnlyTheFirstEnvironmentVariable)
 {
     ::setenv("QARN_TEST_DRIVE", "C:", 1);
     ::setenv("QARN_TEST_B", "bee", 1);
-    struct Case { const char* param; const char* value; } cases[] = {
+    struct Case {
+        const char* param;
+        const char* value;
+    } cases[] = {
         {"/SchemaDir:%QARN_TEST_DRIVE%\\Schema", "C:\\Schema"},
         {"/SchemaDir:%qarn_test_drive%\\Schema", "C:\\Schema"},
         {"/SchemaDir:50% off", "50% off"},
@@ -90,7 +93,10 @@ TEST(Environment, ListsVariablesAndBlockSize)
 
 TEST(IniTextEscape, EncodesAndDecodes)
 {
-    struct Case { QString plain; QString encoded; } cases[] = {
+    struct Case {
+        QString plain;
+        QString encoded;
+    } cases[] = {
         {QStringLiteral("a b"), QStringLiteral("a+b")},
         {QStringLiteral("50%"), QStringLiteral("50%25")},
         {QStringLiteral("x=1,y"), QStringLiteral("x%3D1%2Cy")},
@@ -117,8 +123,8 @@ TEST(IniTextEscape, BadEscapeIsAConversionError)
 TEST(Scrambler, IsItsOwnInverseAndKeepsLength)
 {
     EXPECT_EQ(ScramblerKey().size(), 20);
-    for (const QString& text : {QString(), QStringLiteral("secret"), QStringLiteral("A much longer password of 41 characters!"),
-                                QStringLiteral("ümlaut €")}) {
+    for (const QString& text :
+         {QString(), QStringLiteral("secret"), QStringLiteral("A much longer password of 41 characters!"), QStringLiteral("ümlaut €")}) {
         const QString scrambled = ScrambleText(text);
         EXPECT_EQ(scrambled.size(), text.size());
         EXPECT_EQ(ScrambleText(scrambled), text);

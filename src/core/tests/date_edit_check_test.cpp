@@ -26,8 +26,8 @@ TEST(DateEditCheck, MessagesAndResetValues)
         {"empty text", Variant(QString()), QString(), Variant(QString())},
         {"in range", Variant(QStringLiteral("7/4/1976")), QString(), Variant(QStringLiteral("7/4/1976"))},
         {"on the limits", Variant(editor.MaxDate), QString(), Variant(editor.MaxDate)},
-        {"not a date", Variant(QStringLiteral("13/45/19x")),
-         QStringLiteral("The Birth Date is an invalid date. The date has been reset."), editor.CurrentValue},
+        {"not a date", Variant(QStringLiteral("13/45/19x")), QStringLiteral("The Birth Date is an invalid date. The date has been reset."),
+         editor.CurrentValue},
         {"too early", Variant(QStringLiteral("12/31/1929")),
          QStringLiteral("The Birth Date (12/31/1929) occurs before the minimum age of 15. The date has been reset to "
                         "minimum date (1/1/1930)."),

@@ -1,7 +1,7 @@
 // 30/360 ages, fractional-year dates, retirement dates, month counts and month/year ends.
-#include "core/clock.h"
 #include "core/date_helpers.h"
 
+#include "core/clock.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@ DateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
 TEST(DateHelpers, Day30)
 {
-    struct Case { int y, m, d, day30; } cases[] = {
+    struct Case {
+        int y, m, d, day30;
+    } cases[] = {
         {2001, 1, 31, 30}, {2001, 2, 28, 30}, {2000, 2, 28, 28}, {2000, 2, 29, 30}, {2001, 4, 30, 30}, {2001, 3, 15, 15},
     };
     for (const auto& c : cases)
@@ -23,11 +25,12 @@ TEST(DateHelpers, Day30)
 
 TEST(DateHelpers, AgesOnThe30360Basis)
 {
-    struct Case { DateTime start, end; double age; } cases[] = {
-        {D(1960, 3, 15), D(2025, 3, 15), 65.0},
-        {D(2025, 3, 15), D(1960, 3, 15), 65.0},
-        {D(2000, 1, 31), D(2001, 2, 28), 390.0 / 360.0},
-        {D(1960, 2, 29), D(2025, 2, 28), 65.0},
+    struct Case {
+        DateTime start, end;
+        double age;
+    } cases[] = {
+        {D(1960, 3, 15), D(2025, 3, 15), 65.0},          {D(2025, 3, 15), D(1960, 3, 15), 65.0},
+        {D(2000, 1, 31), D(2001, 2, 28), 390.0 / 360.0}, {D(1960, 2, 29), D(2025, 2, 28), 65.0},
         {D(2000, 1, 15), D(2000, 7, 1), 166.0 / 360.0},
     };
     for (const auto& c : cases)
@@ -42,27 +45,31 @@ TEST(DateHelpers, AgesOnThe30360Basis)
 
 TEST(DateHelpers, CalculateDateAddsFractionalYears)
 {
-    struct Case { DateTime start; double years; DateTime result; } cases[] = {
-        {D(2000, 1, 31), 1.0, D(2001, 1, 31)},
-        {D(2000, 2, 29), 1.0, D(2001, 2, 28)},
-        {D(2001, 1, 1), 0.5, D(2001, 7, 2)},     // 0.5 x 365 = 182.5, ties to even: 182
-        {D(2001, 12, 1), 0.5, D(2002, 6, 1)},    // past the year end: rest 30, then trunc(365 x (0.5 - 30/365))
-        {D(2001, 7, 1), -0.25, D(2001, 4, 1)},   // back 91 days (0.25 x 365 = 91.25)
-        {D(2001, 2, 1), -0.5, D(2000, 8, 2)},    // before the year start: 31 Dec 2000 - round(366 x (0.5 - 32/365))
-        {D(2001, 3, 10), 0.0, D(2001, 3, 10)},
-        {D(2001, 3, 10), -2.0, D(1999, 3, 10)},
+    struct Case {
+        DateTime start;
+        double years;
+        DateTime result;
+    } cases[] = {
+        {D(2000, 1, 31), 1.0, D(2001, 1, 31)}, {D(2000, 2, 29), 1.0, D(2001, 2, 28)},
+        {D(2001, 1, 1), 0.5, D(2001, 7, 2)},   // 0.5 x 365 = 182.5, ties to even: 182
+        {D(2001, 12, 1), 0.5, D(2002, 6, 1)},  // past the year end: rest 30, then trunc(365 x (0.5 - 30/365))
+        {D(2001, 7, 1), -0.25, D(2001, 4, 1)}, // back 91 days (0.25 x 365 = 91.25)
+        {D(2001, 2, 1), -0.5, D(2000, 8, 2)},  // before the year start: 31 Dec 2000 - round(366 x (0.5 - 32/365))
+        {D(2001, 3, 10), 0.0, D(2001, 3, 10)}, {D(2001, 3, 10), -2.0, D(1999, 3, 10)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CalculateDate(c.start, c.years), c.result)
-            << DateToInvariantString(c.start).toStdString() << " + " << c.years << " gave "
-            << DateToInvariantString(CalculateDate(c.start, c.years)).toStdString();
+        EXPECT_EQ(CalculateDate(c.start, c.years), c.result) << DateToInvariantString(c.start).toStdString() << " + " << c.years << " gave "
+                                                             << DateToInvariantString(CalculateDate(c.start, c.years)).toStdString();
 }
 
 TEST(DateHelpers, RetirementDatesAndBack)
 {
     EXPECT_EQ(CalculateDateOfRetire(D(1960, 3, 15), 65, 3), D(2025, 3, 31));
     EXPECT_EQ(CalculateDateOfRetire(D(1960, 3, 15), 65, 2), D(2026, 2, 28));
-    struct Case { DateTime dob, retire; int age, month; } cases[] = {
+    struct Case {
+        DateTime dob, retire;
+        int age, month;
+    } cases[] = {
         {D(1960, 3, 15), D(2025, 3, 31), 65, 3},
         {D(1960, 3, 15), D(2026, 2, 28), 65, 2},
         {D(1960, 11, 1), D(2026, 1, 1), 65, 1},
@@ -93,12 +100,12 @@ TEST(DateHelpers, CountsOfMonthsAndDays)
     EXPECT_EQ(GetMonthCountInclusive(D(2025, 1, 20), D(2025, 3, 15)), 2);
     EXPECT_EQ(CountMonthsBetween(D(2024, 11, 30), D(2025, 2, 1)), 3);
     EXPECT_EQ(GetMonthCount(D(2025, 2, 1), D(2024, 11, 30)), -3);
-    struct Case { DateTime start, end; int month, day, count; } doy[] = {
-        {D(2020, 1, 1), D(2024, 12, 31), 7, 1, 5},
-        {D(2020, 8, 1), D(2024, 12, 31), 7, 1, 4},
-        {D(2020, 8, 1), D(2024, 6, 30), 7, 1, 3},
-        {D(2020, 7, 1), D(2024, 7, 1), 7, 1, 5},
-        {D(2020, 7, 2), D(2020, 12, 1), 7, 1, 0},
+    struct Case {
+        DateTime start, end;
+        int month, day, count;
+    } doy[] = {
+        {D(2020, 1, 1), D(2024, 12, 31), 7, 1, 5}, {D(2020, 8, 1), D(2024, 12, 31), 7, 1, 4}, {D(2020, 8, 1), D(2024, 6, 30), 7, 1, 3},
+        {D(2020, 7, 1), D(2024, 7, 1), 7, 1, 5},   {D(2020, 7, 2), D(2020, 12, 1), 7, 1, 0},
     };
     for (const auto& c : doy)
         EXPECT_EQ(CountDOYBetween(c.start, c.end, c.month, c.day), c.count);

@@ -9,15 +9,9 @@ using namespace qarn::core;
 
 namespace {
 
-QString english(const TERContribParams& p)
-{
-    return TERContribEnglish().GetERContribDescription(p);
-}
+QString english(const TERContribParams& p) { return TERContribEnglish().GetERContribDescription(p); }
 
-QString spanish(const TERContribParams& p)
-{
-    return TERContribSpanish().GetERContribDescription(p);
-}
+QString spanish(const TERContribParams& p) { return TERContribSpanish().GetERContribDescription(p); }
 
 } // namespace
 
@@ -27,38 +21,51 @@ TEST(ERContribWording, MainClauses)
     EXPECT_EQ(TERContribEnglish().NoERContrib(), QStringLiteral("None"));
     EXPECT_EQ(TERContribSpanish().NoERContrib(), QStringLiteral("Ninguno"));
 
-    struct Case { const char* what; TERContribParams p; const char* text; };
+    struct Case {
+        const char* what;
+        TERContribParams p;
+        const char* text;
+    };
     const Case cases[] = {
         {"percent", {.aPercent = 3}, "The employer contributes 3% of pay."},
-        {"percent and match", {.aPercent = 3, .aMatchPercent = 50, .aMaxMatchPercent = 6},
+        {"percent and match",
+         {.aPercent = 3, .aMatchPercent = 50, .aMaxMatchPercent = 6},
          "The employer contributes 3% of pay; and matches 50% of the first 6% of the employee's contribution."},
         {"match without maximum", {.aMatchPercent = 50}, "The employer matches 50% of the employee's contribution."},
-        {"match with dollar limit", {.aMatchPercent = 50, .aMaxMatchPercent = 6, .aMaxMatchDollar = 500},
+        {"match with dollar limit",
+         {.aMatchPercent = 50, .aMaxMatchPercent = 6, .aMaxMatchDollar = 500},
          "The employer matches 50% of the first 6% of the employee's contribution, limited to $500 per paycheck."},
         {"three clauses",
-         {.aPercent = 2.5, .aDollarContrib = 100, .aConditionalEEMin = 4, .aConditionalERContrib = 1,
+         {.aPercent = 2.5,
+          .aDollarContrib = 100,
+          .aConditionalEEMin = 4,
+          .aConditionalERContrib = 1,
           .aDollarContribFreq = TEmployerDollarContribFreq::edcfLastOfMonth},
          "The employer (1) contributes 2.5% of pay; (2) contributes $100 per month; and (3) contributes 1% of income "
          "if the employee contributes 4% of income."},
         {"dollar without frequency", {.aDollarContrib = 500}, ""},
-        {"profit sharing doubled", {.aProfitSharing = 4, .aProfitSharingSSOption = TDCERProfitSharingSSIMethod::depsssimDouble},
+        {"profit sharing doubled",
+         {.aProfitSharing = 4, .aProfitSharingSSOption = TDCERProfitSharingSSIMethod::depsssimDouble},
          "The employer contributes 4% profit sharing for income below the annual Social Security Wage Base (SSWB) and "
          "8.00% for income above the SSWB."},
         {"profit sharing capped at 5.7",
-         {.aProfitSharing = 6, .aProfitSharingMaxDollar = 10000,
-          .aProfitSharingSSOption = TDCERProfitSharingSSIMethod::depsssimDouble},
+         {.aProfitSharing = 6, .aProfitSharingMaxDollar = 10000, .aProfitSharingSSOption = TDCERProfitSharingSSIMethod::depsssimDouble},
          "The employer contributes 6% profit sharing for income below the annual Social Security Wage Base (SSWB) and "
          "11.70% for income above the SSWB (up to $10,000 per year)."},
-        {"wage base", {.aSSWBActive = true, .aSSWBPercentBelow = 3, .aSSWBPercentAbove = 5.5},
+        {"wage base",
+         {.aSSWBActive = true, .aSSWBPercentBelow = 3, .aSSWBPercentAbove = 5.5},
          "The employer contributes 3.00% for income below the annual Social Security Wage Base (SSWB) and 5.50% for "
          "income above the SSWB."},
         {"annual limit only", {.aCustomERAnnualLimit = 2000}, " The employer contribution has an annual limit of $2,000."},
-        {"one year wait", {.aPercent = 1, .aPlanWaitYears = 1},
+        {"one year wait",
+         {.aPercent = 1, .aPlanWaitYears = 1},
          "The employer contributes 1% of pay. The employee must have a year of service before they are eligible for "
          "participation."},
-        {"fractional wait", {.aPlanWaitYears = 1.5},
+        {"fractional wait",
+         {.aPlanWaitYears = 1.5},
          " The employee must have 1.5 years of service before they are eligible for participation."},
-        {"deposit timing", {.aPercent = 1, .aERDepositTiming = TDCERDepositTiming::dedtLastContribOfQuarter},
+        {"deposit timing",
+         {.aPercent = 1, .aERDepositTiming = TDCERDepositTiming::dedtLastContribOfQuarter},
          "The employer contributes 1% of pay. The employer's deposit occurs with the last contribution of the quarter."},
     };
     for (const auto& c : cases)
@@ -70,19 +77,24 @@ TEST(ERContribWording, RothAndClasses)
     TContribTiers rothTiers;
     rothTiers.Add(0.03, 1.0);
     rothTiers.Add(0.05, 0.5);
-    TERContribParams p{.aPercent = 3, .aHasRoth = true, .aRothMatchPercent = 25, .aRothMaxPercent = 4,
-                       .aAggregateLimit = 8, .aRothTieredMatching = true, .aRothTiers = &rothTiers};
-    EXPECT_EQ(english(p),
-              QStringLiteral("The employer contributes 3% of pay.  For the Roth account, the employer matches 25% of the "
-                             "first 4% of the employee's contribution; and matches 100% of the employee's contribution up "
-                             "to 3% of pay and 50% of their contribution between 3% and 5% of pay.  The aggregate limit for "
-                             "the employer contribution is 8% of pay."));
+    TERContribParams p{.aPercent = 3,
+                       .aHasRoth = true,
+                       .aRothMatchPercent = 25,
+                       .aRothMaxPercent = 4,
+                       .aAggregateLimit = 8,
+                       .aRothTieredMatching = true,
+                       .aRothTiers = &rothTiers};
+    EXPECT_EQ(english(p), QStringLiteral("The employer contributes 3% of pay.  For the Roth account, the employer matches 25% of the "
+                                         "first 4% of the employee's contribution; and matches 100% of the employee's contribution up "
+                                         "to 3% of pay and 50% of their contribution between 3% and 5% of pay.  The aggregate limit for "
+                                         "the employer contribution is 8% of pay."));
     p.aRothMatchesWithPreTax = true;
     p.aAggregateLimit = 0;
     EXPECT_EQ(english(p), QStringLiteral("The employer contributes 3% of pay. The employer's matching contribution includes "
                                          "employee's contribution to the pre-tax and Roth Account."));
 
-    const std::vector<TERProfitSharingClass> classes{{QStringLiteral("Staff"), 2}, {QStringLiteral("Officers"), 4},
+    const std::vector<TERProfitSharingClass> classes{{QStringLiteral("Staff"), 2},
+                                                     {QStringLiteral("Officers"), 4},
                                                      {QStringLiteral("Owners"), 6}};
     TERContribParams withClasses{.aProfitSharingClasses = &classes};
     EXPECT_EQ(english(withClasses),
@@ -135,16 +147,14 @@ TEST(ERContribWording, YearsOfServiceMatchingGroups)
     EXPECT_EQ(tiers.GetHighCount(), 2);
     EXPECT_DOUBLE_EQ(tiers.PenultimateYOSRequired(), 5.0);
     TERContribParams p{.aTierMethod = TEmployerTierMethod::etmYOSPercentMatching, .aTiers = &tiers};
-    EXPECT_EQ(english(p),
-              QStringLiteral("For the first 5 years of service (YOS) the employer matches 100% of the employee's "
-                             "contribution up to 3% of pay and 50% of the next 2%; and for employees with 5 or more YOS "
-                             "the employer matches 100% of the employee's contribution up to 6% of pay."));
+    EXPECT_EQ(english(p), QStringLiteral("For the first 5 years of service (YOS) the employer matches 100% of the employee's "
+                                         "contribution up to 3% of pay and 50% of the next 2%; and for employees with 5 or more YOS "
+                                         "the employer matches 100% of the employee's contribution up to 6% of pay."));
     p.aPercent = 1;
-    EXPECT_EQ(english(p),
-              QStringLiteral("The employer contributes 1% of pay; and for the first 5 years of service (YOS) the employer "
-                             "matches 100% of the employee's contribution up to 3% of pay and 50% of the next 2%; and for "
-                             "employees with 5 or more YOS the employer matches 100% of the employee's contribution up to "
-                             "6% of pay."));
+    EXPECT_EQ(english(p), QStringLiteral("The employer contributes 1% of pay; and for the first 5 years of service (YOS) the employer "
+                                         "matches 100% of the employee's contribution up to 3% of pay and 50% of the next 2%; and for "
+                                         "employees with 5 or more YOS the employer matches 100% of the employee's contribution up to "
+                                         "6% of pay."));
 
     TContribTiers single;
     single.Add(10, 0.0, 0.02);
@@ -158,11 +168,10 @@ TEST(ERContribWording, YearsOfServiceMatchingGroups)
     three.Add(3, 1.0, 0.04);
     three.Add(99, 1.0, 0.06);
     p = {.aTierMethod = TEmployerTierMethod::etmYOSPercentMatching, .aTiers = &three};
-    EXPECT_EQ(spanish(p),
-              QStringLiteral("Por el primer año de servicio (ADS) el empleador iguala 50% de las contribuciones del "
-                             "empleado hasta 4% del pago; para empleados que tienen entre 1 y 3 ADS el empleador iguala "
-                             "100% de las contribuciones del empleado hasta 4% del pago; y para empleados con 3 o más ADS "
-                             "el empleador iguala 100% de las contribuciones del empleado hasta 6% del pago."));
+    EXPECT_EQ(spanish(p), QStringLiteral("Por el primer año de servicio (ADS) el empleador iguala 50% de las contribuciones del "
+                                         "empleado hasta 4% del pago; para empleados que tienen entre 1 y 3 ADS el empleador iguala "
+                                         "100% de las contribuciones del empleado hasta 4% del pago; y para empleados con 3 o más ADS "
+                                         "el empleador iguala 100% de las contribuciones del empleado hasta 6% del pago."));
 }
 
 TEST(ERContribWording, SpanishAndTheBook)

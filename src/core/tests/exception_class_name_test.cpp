@@ -5,6 +5,7 @@
 #include "support/qstring_printer.h"
 
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::core;

@@ -1,21 +1,20 @@
 // Stream compression, file and folder helpers, colour blending, variant conversions and the
 // system-information text.
-#include "core/colour_blend.h"
 #include "core/file_helpers.h"
+
+#include "core/colour_blend.h"
 #include "core/string_list.h"
 #include "core/system_info.h"
 #include "core/variant_conversions.h"
 #include "core/zlib_streams.h"
-
 #include "support/qstring_printer.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace qarn::core;
@@ -107,8 +106,8 @@ TEST(FileHelpers, ListingsAndDeletionByMask)
     ListFolderFilesByMask(dir + QStringLiteral("*.pdf"), QString(), list, true, 0);
     EXPECT_EQ(list.toQStringList(), (QStringList{dir + QStringLiteral("r1.pdf"), dir + QStringLiteral("r2.pdf")}));
     ListFolderFilesByMask(dir, QStringLiteral("*.txt"), list, false, 10);
-    EXPECT_EQ(list.toQStringList(), (QStringList{dir + QStringLiteral("notes.txt"), dir + QStringLiteral("sub1"),
-                                                 dir + QStringLiteral("sub2")}));
+    EXPECT_EQ(list.toQStringList(),
+              (QStringList{dir + QStringLiteral("notes.txt"), dir + QStringLiteral("sub1"), dir + QStringLiteral("sub2")}));
     ListFolderFilesByMask(dir, QStringLiteral("*"), list, false, 0); // no limit: no sub-folders
     EXPECT_EQ(list.Count(), 3);
 
@@ -164,7 +163,8 @@ TEST(FileHelpers, ACopySaysWhyItFailed)
     EXPECT_EQ(written.readAll(), bytes);
 
     if (QFileInfo(QStringLiteral("/dev/full")).exists())
-        EXPECT_TRUE(CopyFileContents(source, QStringLiteral("/dev/full")).startsWith(QStringLiteral("the disk is full (the file needs 3 MB")))
+        EXPECT_TRUE(
+            CopyFileContents(source, QStringLiteral("/dev/full")).startsWith(QStringLiteral("the disk is full (the file needs 3 MB")))
             << CopyFileContents(source, QStringLiteral("/dev/full")).toStdString();
     EXPECT_EQ(CopyFileContents(source, tmp.filePath(QStringLiteral("missing/copy.fdb"))), QStringLiteral("No such file or directory"));
     EXPECT_EQ(CopyFileContents(tmp.filePath(QStringLiteral("none.fdb")), copy), QStringLiteral("No such file or directory"));
@@ -187,8 +187,8 @@ TEST(ColourBlend, BlendsAndGradients)
 // first, the second blue only when asked for more, the grey last, then round again.
 TEST(ColourBlend, DistinctHuesAreTakenFirst)
 {
-    const TColor blue = RGBColor(40, 60, 220), blue2 = RGBColor(60, 90, 230), red = RGBColor(220, 30, 30),
-                 grey = RGBColor(128, 128, 130), green = RGBColor(30, 180, 60);
+    const TColor blue = RGBColor(40, 60, 220), blue2 = RGBColor(60, 90, 230), red = RGBColor(220, 30, 30), grey = RGBColor(128, 128, 130),
+                 green = RGBColor(30, 180, 60);
     EXPECT_NEAR(ColorHue(red), 0, 0.5);
     EXPECT_NEAR(ColorHue(blue), 233, 0.5);
     EXPECT_EQ(ColorHue(grey), -1);
@@ -263,10 +263,15 @@ TEST(VariantConversions, DefaultsForNullEmptyAndBadText)
 
 TEST(SystemInfo, VersionKindsAndReport)
 {
-    struct Case { bool nine; int major, minor; const char* sp; const char* name; } cases[] = {
-        {true, 4, 0, "", "Windows 95"}, {true, 4, 10, " A", "Windows 98 SE"}, {true, 4, 10, "", "Windows 98"},
-        {true, 4, 90, "", "Windows ME"}, {false, 4, 0, "", "Windows NT 4.0"}, {false, 5, 1, "", "Windows XP"},
-        {false, 6, 0, "", "Vista"}, {false, 6, 1, "", "Unknown"}, {false, 10, 0, "", "Unknown"},
+    struct Case {
+        bool nine;
+        int major, minor;
+        const char* sp;
+        const char* name;
+    } cases[] = {
+        {true, 4, 0, "", "Windows 95"},  {true, 4, 10, " A", "Windows 98 SE"}, {true, 4, 10, "", "Windows 98"},
+        {true, 4, 90, "", "Windows ME"}, {false, 4, 0, "", "Windows NT 4.0"},  {false, 5, 1, "", "Windows XP"},
+        {false, 6, 0, "", "Vista"},      {false, 6, 1, "", "Unknown"},         {false, 10, 0, "", "Unknown"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowsVersionName(WindowsVersionKindOf(c.nine, c.major, c.minor, QString::fromLatin1(c.sp))),

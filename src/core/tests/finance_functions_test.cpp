@@ -1,5 +1,6 @@
 // Time-value-of-money functions against worked examples.
 #include "core/finance_functions.h"
+
 #include "core/money.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,14 @@ using namespace qarn::core;
 
 TEST(FinanceFunctions, WorkedExamples)
 {
-    struct Case { const char* name; long double value; double expected; } cases[] = {
-        {"FV end", FutureValue(0.05L, 10, -100, 0, 0), 1257.79},
-        {"FV begin", FutureValue(0.05L, 10, -100, 0, 1), 1320.68},
-        {"FV zero rate", FutureValue(0, 10, -100, 0, 0), 1000.00},
-        {"PV end", PresentValue(0.05L, 10, -100, 0, 0), 772.17},
-        {"annuity", AnnuityPayment(1000, 0.01L, 12), 88.85},
-        {"payment", PeriodicPayment(0.01L, 12, 1000, 0, 0), -88.85},
+    struct Case {
+        const char* name;
+        long double value;
+        double expected;
+    } cases[] = {
+        {"FV end", FutureValue(0.05L, 10, -100, 0, 0), 1257.79},   {"FV begin", FutureValue(0.05L, 10, -100, 0, 1), 1320.68},
+        {"FV zero rate", FutureValue(0, 10, -100, 0, 0), 1000.00}, {"PV end", PresentValue(0.05L, 10, -100, 0, 0), 772.17},
+        {"annuity", AnnuityPayment(1000, 0.01L, 12), 88.85},       {"payment", PeriodicPayment(0.01L, 12, 1000, 0, 0), -88.85},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(MoneyRound(static_cast<double>(c.value)), c.expected) << c.name;

@@ -1,7 +1,7 @@
 // Shared enumerations, their name tables and the two helpers.
-#include "core/message_buttons.h"
 #include "core/name_tables.h"
 
+#include "core/message_buttons.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,7 @@ TEST(NameTables, TablesMatchTheirEnumerations)
     EXPECT_EQ(NameOf(QARNCalcTypeNames, TQARNCalcType::tctSocialSecurity), QStringLiteral("Social Security"));
     EXPECT_EQ(NameOf(ShortMonthNames, TMonth::moJune), QStringLiteral("June"));
     EXPECT_EQ(NameOf(MonthNames, TMonth::moDecember), QStringLiteral("December"));
-    EXPECT_EQ(NameOf(LocalTaxMethodNames, TLocalTaxMethod::ltmPercentOfStateTaxable),
-              QStringLiteral("% of State Taxable Income"));
+    EXPECT_EQ(NameOf(LocalTaxMethodNames, TLocalTaxMethod::ltmPercentOfStateTaxable), QStringLiteral("% of State Taxable Income"));
     EXPECT_EQ(NameOf(WithholdingTableNames, TWithholdingTable::wtCustom), QStringLiteral("Payroll Periods"));
     EXPECT_EQ(NameOf(ContribMethodNames, TContribMethod::cmNone), QStringLiteral("None"));
     EXPECT_EQ(NameOf(SubjectPronouns, TGender::geMale), QStringLiteral("he"));

@@ -22,7 +22,10 @@ TEST(NumberText, TrimmedValues)
 
 TEST(NumberText, NonNumericChars)
 {
-    struct Case { const char* text; bool result; } cases[] = {
+    struct Case {
+        const char* text;
+        bool result;
+    } cases[] = {
         {"", false}, {" 12.5 ", false}, {"1.2.3", true}, {"-5", true}, {"12a", true}, {"1 2", true},
     };
     for (const auto& c : cases)
@@ -31,8 +34,11 @@ TEST(NumberText, NonNumericChars)
 
 TEST(NumberText, Ordinals)
 {
-    struct Case { int value; const char* text; } cases[] = {
-        {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {13, "13th"},
+    struct Case {
+        int value;
+        const char* text;
+    } cases[] = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},   {13, "13th"},
         {20, "20th"}, {21, "21st"}, {22, "22nd"}, {103, "103rd"}, {111, "111th"}, {113, "113th"}, {0, "0th"},
     };
     for (const auto& c : cases)
@@ -57,7 +63,11 @@ TEST(NumberText, SizesAndDurations)
 
 TEST(NumberText, YearsDescriptions)
 {
-    struct Case { double years; bool shortForm, tenths, zeroYears; const char* text; } cases[] = {
+    struct Case {
+        double years;
+        bool shortForm, tenths, zeroYears;
+        const char* text;
+    } cases[] = {
         {5.25, true, false, true, "5y 3m"},
         {5.25, false, false, true, "5 Years, 3 Months"},
         {1.0, true, false, true, "1y"},

@@ -1,6 +1,7 @@
 // Tolerant comparisons and the small arithmetic helpers.
-#include "core/money.h"
 #include "core/numbers.h"
+
+#include "core/money.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,14 @@ using namespace qarn::core;
 
 TEST(Numbers, ToleranceLiesJustBelowOneTenThousandth)
 {
-    struct Case { double a, b; bool differ; } cases[] = {
-        {1.0, 1.0001, true}, {1.0, 1.00009, false}, {-2.0, -2.0002, true}, {0.0, 0.0, false},
+    struct Case {
+        double a, b;
+        bool differ;
+    } cases[] = {
+        {1.0, 1.0001, true},
+        {1.0, 1.00009, false},
+        {-2.0, -2.0002, true},
+        {0.0, 0.0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FloatsDiffer(c.a, c.b), c.differ) << c.a << " " << c.b;
@@ -21,7 +28,9 @@ TEST(Numbers, ToleranceLiesJustBelowOneTenThousandth)
 
 TEST(Numbers, MoneyRoundsTiesToTheEvenCent)
 {
-    struct Case { double in, out; } cases[] = {
+    struct Case {
+        double in, out;
+    } cases[] = {
         {0.125, 0.12}, {0.375, 0.38}, {-0.375, -0.38}, {2.675, 2.67}, {1.005, 1.0}, {0.0, 0.0},
     };
     for (const auto& c : cases)
@@ -47,7 +56,9 @@ TEST(Numbers, ArithmeticHelpers)
 
 TEST(Numbers, BilinearInterpolation)
 {
-    struct Case { double fx, fy, expected; } cases[] = {
+    struct Case {
+        double fx, fy, expected;
+    } cases[] = {
         {0, 0, 10}, {-1, -1, 10}, {0.5, 0, 15}, {0, 0.5, 20}, {0.5, 0.5, 27.5}, {1, 1, 50},
     };
     for (const auto& c : cases)

@@ -1,16 +1,14 @@
 // Program folders, safe renames, unique names, settings streams and the diagnostic logger.
+#include "core/program_files.h"
+
 #include "core/bug_report_logs.h"
 #include "core/command_line.h"
 #include "core/diagnostic_log.h"
 #include "core/mem_ini.h"
 #include "core/mem_ini_streams.h"
-#include "core/program_files.h"
 #include "core/program_folders.h"
-
 #include "support/qstring_printer.h"
 #include "testsupport/test_environment.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -18,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace qarn::core;

@@ -1,11 +1,12 @@
 // Data-record framing, modes, the enciphered form, damaged records and container directories.
 #include "core/record_codec.h"
-#include "core/record_directory.h"
 
-#include <gtest/gtest.h>
+#include "core/record_directory.h"
 
 #include <QBuffer>
 #include <QtEndian>
+
+#include <gtest/gtest.h>
 
 using namespace qarn::core;
 
@@ -49,13 +50,13 @@ QByteArray sampleData()
 
 TEST(RecordCodec, ReadsTheModeWord)
 {
-    struct Case { QByteArray head; int mode; qint64 pos; } cases[] = {
-        {QByteArray("ev\x00\x01xxxx", 8), 1, 4},
-        {QByteArray("ev\x01\x00xxxx", 8), 256, 4},
-        {QByteArray("ev\x00\x02", 4), 2, 4},
-        {QByteArray("\x05\x00\x00\x00xxxx", 8), 0, 0},
-        {QByteArray("ev\x00", 3), 0, 0},
-        {QByteArray(), 0, 0},
+    struct Case {
+        QByteArray head;
+        int mode;
+        qint64 pos;
+    } cases[] = {
+        {QByteArray("ev\x00\x01xxxx", 8), 1, 4},       {QByteArray("ev\x01\x00xxxx", 8), 256, 4}, {QByteArray("ev\x00\x02", 4), 2, 4},
+        {QByteArray("\x05\x00\x00\x00xxxx", 8), 0, 0}, {QByteArray("ev\x00", 3), 0, 0},           {QByteArray(), 0, 0},
     };
     for (const auto& c : cases) {
         QBuffer buffer;
@@ -131,7 +132,10 @@ TEST(RecordCodec, DamagedRecordsRaiseTheRecordError)
     for (int i = 20; i < 60; ++i)
         corrupt[i] = char(corrupt[i] ^ 0x5A);
     const QByteArray payload = good.mid(12);
-    struct Case { const char* what; QByteArray record; } cases[] = {
+    struct Case {
+        const char* what;
+        QByteArray record;
+    } cases[] = {
         {"short size", QByteArray("ev\x00\x01\x05", 5)},
         {"size past the end", QByteArray("ev\x00\x00", 4) + sizeField(100) + "abc"},
         {"huge size", QByteArray("ev\x00\x00", 4) + sizeField(Q_INT64_C(0x7FFFFFFFFFFFFFFF))},

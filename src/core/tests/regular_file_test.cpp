@@ -4,12 +4,12 @@
 
 #include "core/mem_ini.h"
 #include "core/reporter.h"
-
 #include "support/qstring_printer.h"
 #include "testsupport/hostile_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::core;
@@ -41,8 +41,9 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimit)
     EXPECT_EQ(readError(path, 9),
               "The plan data file \"" + path + "\" is larger than 9 bytes, the most such a file may have (it has 10 bytes).");
     EXPECT_EQ(readError(MakeFileOfSize(dir.filePath("big.dat"), 3LL * 1024 * 1024 * 1024), 64 * 1024 * 1024),
-              "The plan data file \"" + dir.filePath("big.dat") + "\" is larger than 64 MB, the most such a file may have (it "
-                                                                  "has 3.0 GB).");
+              "The plan data file \"" + dir.filePath("big.dat") +
+                  "\" is larger than 64 MB, the most such a file may have (it "
+                  "has 3.0 GB).");
 }
 
 // A pipe would hold open() until someone writes, a link to /dev/zero reads for ever as a file of
@@ -88,7 +89,8 @@ TEST(RegularFile, IniFilesFollowTheRule)
     collected.clear();
     EXPECT_FALSE(ini.LoadFromFile(big));
     ASSERT_EQ(collected.messages().size(), 1u);
-    EXPECT_TRUE(collected.messages()[0].text.contains("is larger than 16 MB, the most such a file may have")) << collected.messages()[0].text.toStdString();
+    EXPECT_TRUE(collected.messages()[0].text.contains("is larger than 16 MB, the most such a file may have"))
+        << collected.messages()[0].text.toStdString();
     setReporter(nullptr);
 }
 

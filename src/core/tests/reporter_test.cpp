@@ -1,9 +1,11 @@
 // Work run through the reporting seam: what it throws becomes one error message under the title,
 // whatever kind of exception it is, and the caller learns whether the work finished.
-#include "core/errors.h"
 #include "core/reporter.h"
 
+#include "core/errors.h"
+
 #include <gtest/gtest.h>
+
 #include <stdexcept>
 
 namespace qarn::core {

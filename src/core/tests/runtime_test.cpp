@@ -10,14 +10,19 @@
 #include "core/variant.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
 #include <limits>
 
 using namespace qarn::core;
 
 TEST(Money, RoundsCentsTiesToEven)
 {
-    struct Case { double in; double out; } cases[] = {
+    struct Case {
+        double in;
+        double out;
+    } cases[] = {
         {0.125, 0.12}, {0.375, 0.38}, {0.135, 0.14}, {-0.125, -0.12}, {2.5, 2.5}, {1.0049, 1.0},
     };
     for (const auto& c : cases)
@@ -41,7 +46,8 @@ TEST(Money, ToleranceAndInvariantText)
 // An amount beyond the 64-bit count (a 51-digit figure in a table) has no value: refused, never cast.
 TEST(Money, AmountsOutOfRangeAreRefused)
 {
-    for (long double units : {1e51L, -1e51L, 1e15L, std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity()})
+    for (long double units :
+         {1e51L, -1e51L, 1e15L, std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity()})
         EXPECT_THROW(Money::fromDouble(units), EConvertError) << static_cast<double>(units);
     EXPECT_EQ(Money::fromDouble(-9e14L), Money::fromUnits(-900000000000000));
     EXPECT_THROW(Money::fromUnits(1000000) * 1e40L, EConvertError);
@@ -72,10 +78,7 @@ TEST(Clock, CanBeFixed)
 namespace {
 // A clock that moves an hour at every read, from half an hour before midnight.
 int g_clockReads = 0;
-DateTime movingClock()
-{
-    return EncodeDate(2026, 12, 16) + (23.5 + g_clockReads++) / 24.0;
-}
+DateTime movingClock() { return EncodeDate(2026, 12, 16) + (23.5 + g_clockReads++) / 24.0; }
 } // namespace
 
 // A calculation reads the clock once and keeps its day, also over midnight; nested
@@ -100,7 +103,11 @@ TEST(Clock, ACalculationReadsTheDayOnce)
 
 TEST(Format, Conversions)
 {
-    struct Case { const char* fmt; std::vector<FormatArg> args; const char* out; } cases[] = {
+    struct Case {
+        const char* fmt;
+        std::vector<FormatArg> args;
+        const char* out;
+    } cases[] = {
         {"%s has %d", {"Ann", 3}, "Ann has 3"},
         {"%.2f", {0.125}, "0.13"},
         {"%.2f", {2.675}, "2.67"}, // the double lies below 2.675
@@ -134,7 +141,10 @@ TEST(Format, WidthAndPrecisionHaveALimit)
     // before anything is allocated.
     EXPECT_EQ(Format("%4096d", {1}).size(), 4096);
     EXPECT_EQ(Format("%.4096d", {1}).size(), 4096);
-    struct Case { const char* fmt; std::vector<FormatArg> args; } refused[] = {
+    struct Case {
+        const char* fmt;
+        std::vector<FormatArg> args;
+    } refused[] = {
         {"%4097d", {1}},
         {"%1000000000d", {1}},
         {"%99999999999999999999d", {1}},
@@ -153,7 +163,11 @@ TEST(Format, WidthAndPrecisionHaveALimit)
 
 TEST(Format, FloatMasks)
 {
-    struct Case { const char* mask; double value; const char* out; } cases[] = {
+    struct Case {
+        const char* mask;
+        double value;
+        const char* out;
+    } cases[] = {
         {",0.00", 1234567.125, "1,234,567.13"},
         {",0.00", 0.0, "0.00"},
         {"$,0;($,0)", 1234.5, "$1,235"},
@@ -190,8 +204,8 @@ TEST(InvariantText, RoundTripsAndTolerates)
     EXPECT_EQ(FloatToStrInvariant(0.1), "0.1");
     // Whole numbers print in full, but a round 10^15 or more in exponent form.
     const std::pair<double, const char*> wholes[] = {
-        {2026.0, "2026"}, {-45.0, "-45"}, {999999999999999.0, "999999999999999"}, {-999999999999999.0, "-999999999999999"},
-        {1e15, "1E15"}, {-1e15, "-1E15"}, {1234567890123456.0, "1234567890123456"}, {2026.5, "2026.5"}};
+        {2026.0, "2026"}, {-45.0, "-45"},   {999999999999999.0, "999999999999999"},   {-999999999999999.0, "-999999999999999"},
+        {1e15, "1E15"},   {-1e15, "-1E15"}, {1234567890123456.0, "1234567890123456"}, {2026.5, "2026.5"}};
     for (const auto& [value, text] : wholes)
         EXPECT_EQ(FloatToStrInvariant(value), text) << value;
     EXPECT_EQ(StrToFloatInvariant(" 2,5 "), 2.5);
@@ -235,7 +249,8 @@ TEST(MemIni, ItemCountsBeyondTheSectionsAreRefused)
 TEST(MemIni, LoadsKeepsAndWrites)
 {
     MemIni ini;
-    ini.SetText("; comment\r\njunk before any section\r\n[Gap]\r\nRate=5.5\r\nFlag=1\r\nOdd line\r\nKey With Blank =x\r\n\r\n[Unknown]\r\nA=b=c\r\n");
+    ini.SetText(
+        "; comment\r\njunk before any section\r\n[Gap]\r\nRate=5.5\r\nFlag=1\r\nOdd line\r\nKey With Blank =x\r\n\r\n[Unknown]\r\nA=b=c\r\n");
     EXPECT_DOUBLE_EQ(ini.ReadFloat("gap", "rate", 0), 5.5);
     EXPECT_TRUE(ini.ReadBool("GAP", "Flag", false));
     EXPECT_TRUE(ini.ReadBool("Gap", "Missing", true));
@@ -244,10 +259,9 @@ TEST(MemIni, LoadsKeepsAndWrites)
     ini.WriteString("gap", "RATE", "6");
     ini.WriteBool("New", "On", false);
     ini.WriteBinaryStream("New", "Bin", QByteArray("\x01\xAB", 2));
-    EXPECT_EQ(ini.GetText(),
-              "[Gap]\r\nRate=6\r\nFlag=1\r\nOdd line\r\nKey With Blank =x\r\n\r\n"
-              "[Unknown]\r\nA=b=c\r\n\r\n"
-              "[New]\r\nOn=0\r\nBin=01AB\r\n\r\n");
+    EXPECT_EQ(ini.GetText(), "[Gap]\r\nRate=6\r\nFlag=1\r\nOdd line\r\nKey With Blank =x\r\n\r\n"
+                             "[Unknown]\r\nA=b=c\r\n\r\n"
+                             "[New]\r\nOn=0\r\nBin=01AB\r\n\r\n");
     EXPECT_EQ(ini.ReadBinaryStream("New", "Bin"), QByteArray("\x01\xAB", 2));
     EXPECT_EQ(ini.ReadInteger("Gap", "Odd line", 9), 9);
     ini.DeleteKey("Gap", "flag");
@@ -258,7 +272,10 @@ TEST(MemIni, LoadsKeepsAndWrites)
 
 TEST(StringList, CommaTextAndValues)
 {
-    struct Case { const char* in; QStringList items; } cases[] = {
+    struct Case {
+        const char* in;
+        QStringList items;
+    } cases[] = {
         {"a,b,c", {"a", "b", "c"}},
         {"\"a b\",c d", {"a b", "c", "d"}},
         {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},

@@ -1,6 +1,7 @@
 // The Social Security yearly table and its projections past the last year.
-#include "core/errors.h"
 #include "core/ss_yearly_constants.h"
+
+#include "core/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(SSYearlyConstants, WageBaseAndEarningsTestProjections)
     EXPECT_EQ(GetSSILForYear(2024), YearlyDollars(168600));
     EXPECT_EQ(GetSSILForYear(2025), YearlyDollars(176100));
     EXPECT_EQ(GetSSILForYear(2027), YearlyDollars(190800));
-    EXPECT_EQ(GetSSILForYear(2028), YearlyDollars(197300));  // 184,500 x 1.03418271^2 = 197,328
+    EXPECT_EQ(GetSSILForYear(2028), YearlyDollars(197300)); // 184,500 x 1.03418271^2 = 197,328
     EXPECT_EQ(GetAvgSSIL(2, 2024), YearlyDollars(164400));
     EXPECT_EQ(GetAvgSSIL(0, 2024), Money());
     EXPECT_EQ(GetAvgSSIL(3, 2026), YearlyDollars(176400));
@@ -97,8 +98,8 @@ TEST(SSYearlyConstants, WageBaseAndEarningsTestProjections)
     EXPECT_EQ(TSSEarningsTest::HiEarningsTest(1995), YearlyDollars(30000));
     EXPECT_EQ(TSSEarningsTest::LoEarningsTest(2025), YearlyDollars(23400));
     EXPECT_EQ(TSSEarningsTest::HiEarningsTest(2026), YearlyDollars(65160));
-    EXPECT_EQ(TSSEarningsTest::LoEarningsTest(2027), YearlyDollars(25290));  // 24,480 x 1.033045 = 25,288.9
-    EXPECT_EQ(TSSEarningsTest::HiEarningsTest(2027), YearlyDollars(67310));  // 65,160 x 1.033045 = 67,313.2
+    EXPECT_EQ(TSSEarningsTest::LoEarningsTest(2027), YearlyDollars(25290)); // 24,480 x 1.033045 = 25,288.9
+    EXPECT_EQ(TSSEarningsTest::HiEarningsTest(2027), YearlyDollars(67310)); // 65,160 x 1.033045 = 67,313.2
 }
 
 TEST(SSYearlyConstants, AverageCOLAs)

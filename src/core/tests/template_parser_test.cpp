@@ -28,7 +28,10 @@ protected:
 
 TEST_F(TemplateParser, ExpandsStatements)
 {
-    struct Case { const char* text; const char* result; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* result;
+    } cases[] = {
         {"no braces ~41~zz", "no braces A~zz"},
         {"{<Age,65|young}", "young"},
         {"{>=Age,65|old}", ""},

@@ -23,7 +23,10 @@ TEST(TextHelpers, CaseMaskAndAddress)
 
 TEST(TextHelpers, EmailCheck)
 {
-    struct Case { const char* text; bool valid; } cases[] = {
+    struct Case {
+        const char* text;
+        bool valid;
+    } cases[] = {
         {"a@b.com", true}, {"a.b@c", false}, {"a@b.", false}, {"ab.com", false}, {"a@.b", true},
     };
     for (const auto& c : cases)
@@ -32,8 +35,7 @@ TEST(TextHelpers, EmailCheck)
 
 TEST(TextHelpers, RemovingCharacters)
 {
-    EXPECT_EQ(RemoveInvalidFileNameChars(QStringLiteral("C:\\Smith, J. (2025): \"Plan\"?")),
-              QStringLiteral("C:Smith J. 2025 Plan"));
+    EXPECT_EQ(RemoveInvalidFileNameChars(QStringLiteral("C:\\Smith, J. (2025): \"Plan\"?")), QStringLiteral("C:Smith J. 2025 Plan"));
     EXPECT_EQ(RemoveCharsFromText(QStringLiteral("a:b:c"), QStringLiteral(":")), QStringLiteral("a:bc"));
     EXPECT_EQ(RemoveCharsIgnoreCase(QStringLiteral("AbcaBC"), QStringLiteral("ab")), QStringLiteral("cC"));
     EXPECT_EQ(EnsureLeadingChar(QStringLiteral("path"), QLatin1Char('/')), QStringLiteral("/path"));
@@ -47,16 +49,21 @@ TEST(TextHelpers, RemovingCharacters)
 
 TEST(TextHelpers, SearchesFromAnOffset)
 {
-    struct Case { const char* text; const char* sub; int offset; int pos; } forward[] = {
+    struct Case {
+        const char* text;
+        const char* sub;
+        int offset;
+        int pos;
+    } forward[] = {
         {"abcABC", "BC", -1, 2}, {"abcABC", "BC", 1, 5}, {"abcabc", "bc", 3, 5}, {"abcabc", "bc", 6, 0},
-        {"abc", "x", 1, 0}, {"abc", "", 1, 0}, {"abc", "c", 9, 0},
+        {"abc", "x", 1, 0},      {"abc", "", 1, 0},      {"abc", "c", 9, 0},
     };
     for (const auto& c : forward)
         EXPECT_EQ(PosFrom(QString::fromLatin1(c.text), QString::fromLatin1(c.sub), c.offset), c.pos)
             << c.text << " " << c.sub << " " << c.offset;
     Case backward[] = {
-        {"abcabc", "bc", 0, 5}, {"abcabc", "bc", 4, 2}, {"abcabc", "BC", -6, 5}, {"abcabc", "bc", 2, 0},
-        {"abcabc", "bx", 0, 0}, {"abcabc", "abc", 3, 1},
+        {"abcabc", "bc", 0, 5}, {"abcabc", "bc", 4, 2}, {"abcabc", "BC", -6, 5},
+        {"abcabc", "bc", 2, 0}, {"abcabc", "bx", 0, 0}, {"abcabc", "abc", 3, 1},
     };
     for (const auto& c : backward)
         EXPECT_EQ(LastPosFrom(QString::fromLatin1(c.text), QString::fromLatin1(c.sub), c.offset), c.pos)

@@ -4,7 +4,6 @@
 #include "core/integer_list.h"
 #include "core/notify_event_mgr.h"
 #include "core/qarn_groups.h"
-
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +67,12 @@ TEST(IntegerList, UpdatesDeferSortingAndDuplicatesCanBeRemoved)
 
 TEST(IntegerList, ArraysDiffer)
 {
-    struct Case { TIntegerArray a, b; bool differ; } cases[] = {
-        {{1, 2, 3}, {3, 2, 1}, false}, {{1, 1, 2}, {1, 2, 3}, true}, {{1, 2}, {1, 2, 2}, true},
-        {{}, {}, false}, {{1, 1, 2}, {2, 1, 2}, false},
+    struct Case {
+        TIntegerArray a, b;
+        bool differ;
+    } cases[] = {
+        {{1, 2, 3}, {3, 2, 1}, false}, {{1, 1, 2}, {1, 2, 3}, true}, {{1, 2}, {1, 2, 2}, true}, {{}, {}, false},
+        {{1, 1, 2}, {2, 1, 2}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntegerArraysDiffer(c.a, c.b), c.differ);
@@ -155,7 +157,8 @@ TEST(DateTimeList, GenericSchedules)
 
     TDateTimeList quarterly;
     quarterly.CreateGenericYearSchedule(4, true);
-    EXPECT_EQ(datesOf(quarterly), (std::vector<DateTime>{ListDate(2000, 3, 31), ListDate(2000, 6, 30), ListDate(2000, 9, 30), ListDate(2000, 12, 31)}));
+    EXPECT_EQ(datesOf(quarterly),
+              (std::vector<DateTime>{ListDate(2000, 3, 31), ListDate(2000, 6, 30), ListDate(2000, 9, 30), ListDate(2000, 12, 31)}));
 
     TDateTimeList biweekly;
     biweekly.CreateGenericYearSchedule(26, false);
@@ -176,11 +179,11 @@ TEST(DateTimeList, GeneratedDateLists)
 {
     TDateTimeList list;
     list.GenerateDateList(12, ListDate(2023, 1, 15), ListDate(2023, 4, 30), false);
-    EXPECT_EQ(datesOf(list),
-              (std::vector<DateTime>{ListDate(2023, 1, 15), ListDate(2023, 1, 31), ListDate(2023, 2, 28), ListDate(2023, 3, 31), ListDate(2023, 4, 30)}));
+    EXPECT_EQ(datesOf(list), (std::vector<DateTime>{ListDate(2023, 1, 15), ListDate(2023, 1, 31), ListDate(2023, 2, 28),
+                                                    ListDate(2023, 3, 31), ListDate(2023, 4, 30)}));
     list.GenerateDateList(12, ListDate(2023, 11, 30), ListDate(2024, 3, 31), true);
-    EXPECT_EQ(datesOf(list), (std::vector<DateTime>{ListDate(2023, 11, 30), ListDate(2023, 12, 31), ListDate(2024, 1, 31), ListDate(2024, 2, 29),
-                                                    ListDate(2024, 3, 31)}));
+    EXPECT_EQ(datesOf(list), (std::vector<DateTime>{ListDate(2023, 11, 30), ListDate(2023, 12, 31), ListDate(2024, 1, 31),
+                                                    ListDate(2024, 2, 29), ListDate(2024, 3, 31)}));
     EXPECT_EQ(list.Items(1)->NumInYear(), 12);
     EXPECT_EQ(list.Items(3)->NumInYear(), 2);
     EXPECT_EQ(list.DateNoInYear(ListDate(2024, 2, 29)), 2);
@@ -192,8 +195,12 @@ TEST(DateTimeList, GeneratedDateLists)
 namespace {
 struct Listener {
     int calls = 0;
-    void *lastSender = nullptr;
-    void changed(void* sender) { ++calls; lastSender = sender; }
+    void* lastSender = nullptr;
+    void changed(void* sender)
+    {
+        ++calls;
+        lastSender = sender;
+    }
     void other(void*) { calls += 100; }
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/ui/banded_header.h"
 
 #include <QPainter>
+
 #include <algorithm>
 
 namespace qarn::core::ui {
@@ -88,13 +89,16 @@ void TBandedHeader::paintEvent(QPaintEvent* aEvent)
     while (c < n) {
         const int band = bandOf(logicalIndex(c));
         int end = c;
-        while (end + 1 < n && bandOf(logicalIndex(end + 1)) == band) ++end;
+        while (end + 1 < n && bandOf(logicalIndex(end + 1)) == band)
+            ++end;
         int left = -1, right = -1;
         for (int k = c; k <= end; ++k) {
             const int l = logicalIndex(k);
-            if (isSectionHidden(l)) continue;
+            if (isSectionHidden(l))
+                continue;
             const int x = sectionViewportPosition(l);
-            if (left < 0) left = x;
+            if (left < 0)
+                left = x;
             right = x + sectionSize(l);
         }
         if (left >= 0 && band >= 0 && band < captions_.size()) {

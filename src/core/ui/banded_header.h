@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::core::ui {

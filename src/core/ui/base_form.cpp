@@ -1,13 +1,12 @@
 #include "core/ui/base_form.h"
 
-#include <QApplication>
-
 #include "core/command_line.h"
 #include "core/ui/dialog_tab_order.h"
 #include "core/ui/edit_validate.h"
 #include "core/ui/ui_queue.h"
 #include "core/ui/window_on_screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,11 +16,11 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
+
 #include <cmath>
 
 namespace qarn::core {
-TQARNBaseForm::TQARNBaseForm(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+TQARNBaseForm::TQARNBaseForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     // The editors exist once the derived constructors have run, which is when the queue gets here.
     QueueCall(this, [this] {
@@ -36,17 +35,11 @@ TQARNBaseForm::~TQARNBaseForm()
         modalLoop_->exit(mrCancel);
 }
 
-void TQARNBaseForm::AfterCreate()
-{
-    afterCreateCalled_ = true;
-}
+void TQARNBaseForm::AfterCreate() { afterCreateCalled_ = true; }
 
 void TQARNBaseForm::AfterShow() {}
 
-void TQARNBaseForm::ConfigControls()
-{
-    ConfigEditors(this);
-}
+void TQARNBaseForm::ConfigControls() { ConfigEditors(this); }
 
 void TQARNBaseForm::DoShow() {}
 
@@ -89,10 +82,7 @@ void TQARNBaseForm::placeOnceFramed(int aTries)
     }
 }
 
-bool TQARNBaseForm::keepsOnScreen() const
-{
-    return isWindow() && (ActsAsDialog() || parentWidget());
-}
+bool TQARNBaseForm::keepsOnScreen() const { return isWindow() && (ActsAsDialog() || parentWidget()); }
 
 void TQARNBaseForm::keepOnScreen()
 {
@@ -170,10 +160,7 @@ bool TQARNBaseForm::ActsAsDialog() const
     return modalLoop_ || isModal() || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
 }
 
-void TQARNBaseForm::SetCancelButton(QAbstractButton* button)
-{
-    cancelButton_ = button;
-}
+void TQARNBaseForm::SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
 QAbstractButton* TQARNBaseForm::CancelButton() const
 {
@@ -234,20 +221,11 @@ void TQARNBaseForm::DoEditEmployer(int employerID)
         OnEditEmployer(this, employerID);
 }
 
-bool TQARNBaseForm::DebugMode()
-{
-    return IsDebugMode();
-}
+bool TQARNBaseForm::DebugMode() { return IsDebugMode(); }
 
-void TQARNBaseForm::SetDebugMode(bool value)
-{
-    core::SetDebugMode(value);
-}
+void TQARNBaseForm::SetDebugMode(bool value) { core::SetDebugMode(value); }
 
-bool TQARNBaseForm::IsDropDownKey(int key)
-{
-    return key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+bool TQARNBaseForm::IsDropDownKey(int key) { return key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 double TQARNBaseForm::GetPPIScale() const
 {
@@ -255,10 +233,7 @@ double TQARNBaseForm::GetPPIScale() const
     return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
-int TQARNBaseForm::ScaleByPPI(int value) const
-{
-    return ScaleValue(GetPPIScale(), value);
-}
+int TQARNBaseForm::ScaleByPPI(int value) const { return ScaleValue(GetPPIScale(), value); }
 
 int TQARNBaseForm::ScaleValue(double scale, int value)
 {

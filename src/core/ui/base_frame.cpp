@@ -6,8 +6,7 @@
 
 namespace qarn::core {
 
-TQARNBaseFrame::TQARNBaseFrame(QWidget* parent)
-    : QFrame(parent)
+TQARNBaseFrame::TQARNBaseFrame(QWidget* parent) : QFrame(parent)
 {
     // Frames are often built after their window's own treatment ran, so each treats its editors.
     QueueCall(this, [this] {

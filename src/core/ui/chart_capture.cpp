@@ -10,14 +10,15 @@
 #include <QPicture>
 #include <QRegularExpression>
 #include <QtCharts/QAbstractAxis>
-#include <QtCharts/QValueAxis>
 #include <QtCharts/QLegend>
+#include <QtCharts/QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::core {
 
-QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, const QString& text,
-                       const QString& breakText, int width, QStringView breakChars)
+QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, const QString& text, const QString& breakText, int width,
+                       QStringView breakChars)
 {
     if (width <= 0 || text.isEmpty() || textWidth(text) <= width)
         return text;
@@ -46,11 +47,10 @@ QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, cons
     return result + text.mid(lineStart);
 }
 
-QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const QString& breakText, int width,
-                       QStringView breakChars)
+QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const QString& breakText, int width, QStringView breakChars)
 {
-    return WrapChartTitle([&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); }, text,
-                          breakText, width, breakChars);
+    return WrapChartTitle([&metrics](const QString& piece) { return metrics.horizontalAdvance(piece); }, text, breakText, width,
+                          breakChars);
 }
 
 void SetMoneyAxisRange(QValueAxis* axis, double aTop, double aHeadroom)
@@ -116,15 +116,9 @@ QString unwrappedTitle(QString title)
 
 } // namespace
 
-void SetFitsLeftAxisTitle(QChart* chart, bool value)
-{
-    chart->setProperty(kFitsLeftAxisTitle, value);
-}
+void SetFitsLeftAxisTitle(QChart* chart, bool value) { chart->setProperty(kFitsLeftAxisTitle, value); }
 
-bool FitsLeftAxisTitle(const QChart* chart)
-{
-    return chart && chart->property(kFitsLeftAxisTitle).toBool();
-}
+bool FitsLeftAxisTitle(const QChart* chart) { return chart && chart->property(kFitsLeftAxisTitle).toBool(); }
 
 void FitLeftAxisTitle(QChart* chart, int height)
 {
@@ -144,21 +138,13 @@ void FitLeftAxisTitle(QChart* chart, int height)
         // axis is as much longer or shorter as the chart (less the title's text margins).
         available = std::min(available, static_cast<int>(plotHeight + height - chartHeight) - kTitleTextMargins);
     }
-    axis->setTitleText(WrapChartTitle(QFontMetrics(axis->titleFont()), title, kChartTitleBreak, available,
-                                      u" -"));
+    axis->setTitleText(WrapChartTitle(QFontMetrics(axis->titleFont()), title, kChartTitleBreak, available, u" -"));
 }
 
 TChartCaptureLook::TChartCaptureLook(QChart* chart, bool transparent)
-    : chart_(chart)
-    , geometry_(chart->geometry())
-    , brush_(chart->backgroundBrush())
-    , pen_(chart->backgroundPen())
-    , roundness_(chart->backgroundRoundness())
-    , backgroundVisible_(chart->isBackgroundVisible())
-    , dropShadow_(chart->isDropShadowEnabled())
-    , animation_(chart->animationOptions())
-    , leftAxis_(LeftAxis(chart))
-    , leftTitle_(leftAxis_ ? leftAxis_->titleText() : QString())
+    : chart_(chart), geometry_(chart->geometry()), brush_(chart->backgroundBrush()), pen_(chart->backgroundPen()),
+      roundness_(chart->backgroundRoundness()), backgroundVisible_(chart->isBackgroundVisible()), dropShadow_(chart->isDropShadowEnabled()),
+      animation_(chart->animationOptions()), leftAxis_(LeftAxis(chart)), leftTitle_(leftAxis_ ? leftAxis_->titleText() : QString())
 {
     if (!chart_->scene()) {
         ownScene_ = std::make_unique<QGraphicsScene>();
@@ -198,10 +184,7 @@ void TChartCaptureLook::Resize(const QSizeF& size)
     }
 }
 
-QGraphicsScene* TChartCaptureLook::Scene() const
-{
-    return chart_->scene();
-}
+QGraphicsScene* TChartCaptureLook::Scene() const { return chart_->scene(); }
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <QStringView>
 #include <QtCharts/QChart>
 #include <QtCharts/QValueAxis>
+
 #include <functional>
 #include <memory>
 
@@ -37,10 +38,9 @@ inline const QString kChartTitleBreak = QStringLiteral("<br>");
 // The text with breakText inserted so that no line is wider than width, breaking after any of
 // breakChars (or inside a word longer than the width). A width of 0 or less, or a text that fits,
 // gives the text unchanged. textWidth measures a piece of text.
-QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, const QString& text,
-                       const QString& breakText, int width, QStringView breakChars);
-QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const QString& breakText, int width,
+QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, const QString& text, const QString& breakText, int width,
                        QStringView breakChars);
+QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const QString& breakText, int width, QStringView breakChars);
 
 // A money axis from 0 to aTop plus aHeadroom (0.1 for 10%) in round steps, labels with thousands
 // separators ("$40,167"). Without data (aTop 0 or less) the labels are hidden: a range of 0 to 1

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChart>
+
 #include <algorithm>
 #include <cmath>
 
@@ -170,7 +171,8 @@ void TChartCategoryLabels::Refit()
         item->setDefaultTextColor(colour != FColors.end() ? colour->second : axisColor);
         item->setFont(font);
         item->document()->setDocumentMargin(0);
-        item->setHtml(QStringLiteral("<div align=\"center\">%1</div>").arg(lines[static_cast<std::size_t>(i)].join(QStringLiteral("<br>"))));
+        item->setHtml(
+            QStringLiteral("<div align=\"center\">%1</div>").arg(lines[static_cast<std::size_t>(i)].join(QStringLiteral("<br>"))));
         item->setTextWidth(-1);
         item->adjustSize();
         const QRectF box = item->boundingRect();

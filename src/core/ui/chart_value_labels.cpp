@@ -2,11 +2,12 @@
 
 #include <QBarSet>
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QGraphicsSimpleTextItem>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QChart>
+
+#include <algorithm>
 
 namespace qarn::core {
 

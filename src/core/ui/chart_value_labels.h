@@ -5,9 +5,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtCharts/QAbstractBarSeries>
 #include <QString>
 #include <QStringList>
+#include <QtCharts/QAbstractBarSeries>
+
 #include <functional>
 #include <vector>
 

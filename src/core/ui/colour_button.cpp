@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QEvent>
+
 #include <algorithm>
 
 namespace qarn::core {
@@ -46,8 +47,7 @@ void TColorButton::paintSwatch()
     if (!isEnabled())
         shown = QColor::fromHsv(shown.hsvHue(), shown.hsvSaturation() / 3, std::min(255, shown.value() / 2 + 128));
     const QString text = shown.lightness() > 140 ? QStringLiteral("black") : QStringLiteral("white");
-    setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid #888; }")
-                      .arg(shown.name(), text));
+    setStyleSheet(QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid #888; }").arg(shown.name(), text));
     setText(ToQColor(FColor).name().toUpper());
 }
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QToolTip>
 #include <QValidator>
+
 #include <memory>
 
 namespace qarn::core::ui {
@@ -60,8 +61,7 @@ class TColumnLimitTip : public QObject {
 public:
     TColumnLimitTip(QWidget* aEditor, int aMaxBytes, const QString& aField)
         : QObject(aEditor), FEditor(aEditor), FMaxBytes(aMaxBytes), FField(aField)
-    {
-    }
+    {}
     void Held()
     {
         QToolTip::showText(FEditor->mapToGlobal(QPoint(0, FEditor->height())), ColumnLimitText(fieldCaption(FEditor, FField), FMaxBytes),
@@ -138,8 +138,7 @@ void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
 
 TColumnTextDelegate::TColumnTextDelegate(int aMaxBytes, const QString& aField, QObject* aParent)
     : QStyledItemDelegate(aParent), FMaxBytes(aMaxBytes), FField(aField)
-{
-}
+{}
 
 QWidget* TColumnTextDelegate::createEditor(QWidget* aParent, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const
 {

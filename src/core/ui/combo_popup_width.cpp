@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QStyle>
+
 #include <algorithm>
 #include <memory>
 
@@ -32,7 +33,13 @@ void FitComboPopupToItems(QComboBox* aCombo)
         if (*pending)
             return;
         *pending = true;
-        QMetaObject::invokeMethod(aCombo, [fit, pending] { *pending = false; fit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            aCombo,
+            [fit, pending] {
+                *pending = false;
+                fit();
+            },
+            Qt::QueuedConnection);
     };
     QAbstractItemModel* model = aCombo->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, aCombo, fitLater);

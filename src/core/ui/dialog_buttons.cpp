@@ -27,11 +27,10 @@ QIcon SizedProgramIcon(const QString& base)
 TDialogButtonRow AddDialogButtonRow(QWidget* parent, QBoxLayout* layout, const TDialogButtonOptions& options)
 {
     TDialogButtonRow row;
-    row.accept = new QPushButton(ProgramIcon(options.acceptImage, QStyle::SP_DialogOkButton, parent),
-                                 options.acceptCaption, parent);
+    row.accept = new QPushButton(ProgramIcon(options.acceptImage, QStyle::SP_DialogOkButton, parent), options.acceptCaption, parent);
     row.accept->setObjectName(options.acceptName);
-    row.cancel = new QPushButton(ProgramIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, parent),
-                                 options.cancelCaption, parent);
+    row.cancel = new QPushButton(ProgramIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, parent), options.cancelCaption,
+                                 parent);
     row.cancel->setObjectName(QStringLiteral("btnCancel"));
     QPushButton* byDefault = options.acceptIsDefault ? row.accept : row.cancel;
     QPushButton* other = options.acceptIsDefault ? row.cancel : row.accept;

@@ -30,7 +30,8 @@ protected:
         auto* label = static_cast<QWidget*>(watched);
         for (QWidget* w = forward ? label->nextInFocusChain() : label->previousInFocusChain(); w && w != label;
              w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
-            if (w->window() == label->window() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled()) {
+            if (w->window() == label->window() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                w->isEnabled()) {
                 w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
                 break;
             }

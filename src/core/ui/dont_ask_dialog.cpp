@@ -11,10 +11,9 @@ namespace qarn::core {
 
 namespace {
 
-constexpr TMsgDlgBtn kAllButtons[] = {TMsgDlgBtn::mbYes,      TMsgDlgBtn::mbNo,     TMsgDlgBtn::mbOK,
-                                      TMsgDlgBtn::mbCancel,   TMsgDlgBtn::mbAbort,  TMsgDlgBtn::mbRetry,
-                                      TMsgDlgBtn::mbIgnore,   TMsgDlgBtn::mbAll,    TMsgDlgBtn::mbNoToAll,
-                                      TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbHelp,   TMsgDlgBtn::mbClose};
+constexpr TMsgDlgBtn kAllButtons[] = {TMsgDlgBtn::mbYes,     TMsgDlgBtn::mbNo,       TMsgDlgBtn::mbOK,     TMsgDlgBtn::mbCancel,
+                                      TMsgDlgBtn::mbAbort,   TMsgDlgBtn::mbRetry,    TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbAll,
+                                      TMsgDlgBtn::mbNoToAll, TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbHelp,   TMsgDlgBtn::mbClose};
 
 const char* const kModalResultProperty = "qarnModalResult";
 

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QValidator>
+
 #include <cmath>
 #include <optional>
 
@@ -26,10 +27,7 @@ const char* const kTreated = "qarnEditValidate";
 const char* const kOwnValidate = "qarnOwnValidate";
 const char* const kDateCaption = "qarnDateCheckCaption";
 
-QLineEdit* EditorLine(QAbstractSpinBox* editor)
-{
-    return editor->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QLineEdit* EditorLine(QAbstractSpinBox* editor) { return editor->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
 
 // The number part of a spin box's text: without prefix, suffix and thousands separators.
 QString NumberText(const QAbstractSpinBox* editor, QString text)
@@ -101,7 +99,6 @@ private:
     QAbstractSpinBox* editor_;
 };
 
-
 QString CurrencyText(const QDoubleSpinBox* editor, double value)
 {
     return editor->prefix() + editor->textFromValue(value) + editor->suffix();
@@ -141,10 +138,7 @@ bool ShowsNull(const QAbstractSpinBox* editor, const QVariant& value)
     return false;
 }
 
-void CapturePrevious(QAbstractSpinBox* editor)
-{
-    editor->setProperty(kPrevious, CurrentValue(editor));
-}
+void CapturePrevious(QAbstractSpinBox* editor) { editor->setProperty(kPrevious, CurrentValue(editor)); }
 
 TPrevious Previous(const QAbstractSpinBox* editor)
 {
@@ -168,8 +162,8 @@ QString CheckCurrency(QDoubleSpinBox* editor, const QString& text, const TPrevio
         editor->setValue(value);
         return {};
     }
-    const QString message = Format(kOutsideRange, {CurrencyText(editor, value), CurrencyText(editor, editor->minimum()),
-                                                   CurrencyText(editor, editor->maximum())});
+    const QString message = Format(
+        kOutsideRange, {CurrencyText(editor, value), CurrencyText(editor, editor->minimum()), CurrencyText(editor, editor->maximum())});
     editor->setValue(previous.null ? editor->minimum() : previous.value.toDouble());
     return message;
 }
@@ -188,8 +182,7 @@ QString CheckSpin(QSpinBox* editor, const QString& text, const TPrevious& previo
     const bool above = value > editor->maximum();
     const QString entered = NumberText(editor, text);
     if (!previous.null && (below || above)) {
-        const QString message = Format(kOutsideRange, {entered, QString::number(editor->minimum()),
-                                                       QString::number(editor->maximum())});
+        const QString message = Format(kOutsideRange, {entered, QString::number(editor->minimum()), QString::number(editor->maximum())});
         editor->setValue(previous.value.toInt());
         return message;
     }
@@ -250,10 +243,7 @@ void RestoreDateLimits(QDateTimeEdit* editor)
     editor->setDateRange(min.toDate(), max);
 }
 
-QString ShortDate(const QDate& date)
-{
-    return DateToStr(DateTime::fromQDate(date));
-}
+QString ShortDate(const QDate& date) { return DateToStr(DateTime::fromQDate(date)); }
 
 QDate TypedDate(const QDateTimeEdit* editor, const QString& text)
 {
@@ -288,8 +278,7 @@ QString CheckDate(QDateTimeEdit* editor, const QString& text, const TPrevious& p
 }
 
 // The field check of a date editor that names its field (ValidateDateEdit).
-QString CheckCaptionedDate(QDateTimeEdit* editor, const QString& caption, const QString& text,
-                           const TPrevious& previous)
+QString CheckCaptionedDate(QDateTimeEdit* editor, const QString& caption, const QString& text, const TPrevious& previous)
 {
     if (text.trimmed().isEmpty() || (!editor->specialValueText().isEmpty() && text == editor->specialValueText()))
         return {};
@@ -396,8 +385,7 @@ private:
 
 bool IsTreatedKind(const QAbstractSpinBox* editor)
 {
-    return qobject_cast<const QDoubleSpinBox*>(editor) || qobject_cast<const QSpinBox*>(editor) ||
-           qobject_cast<const QDateEdit*>(editor);
+    return qobject_cast<const QDoubleSpinBox*>(editor) || qobject_cast<const QSpinBox*>(editor) || qobject_cast<const QDateEdit*>(editor);
 }
 
 } // namespace

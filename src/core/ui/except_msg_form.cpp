@@ -11,8 +11,7 @@
 
 namespace qarn::core {
 
-TfrmQARNExceptMsg::TfrmQARNExceptMsg(QWidget* parent)
-    : TQARNBaseForm(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TfrmQARNExceptMsg::TfrmQARNExceptMsg(QWidget* parent) : TQARNBaseForm(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmQARNExceptMsg"));
     imgError_ = new QLabel(this);
@@ -55,15 +54,9 @@ TfrmQARNExceptMsg::TfrmQARNExceptMsg(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TfrmQARNExceptMsg::ExceptionMsg() const
-{
-    return lblMessage_->text();
-}
+QString TfrmQARNExceptMsg::ExceptionMsg() const { return lblMessage_->text(); }
 
-void TfrmQARNExceptMsg::SetExceptionMsg(const QString& value)
-{
-    lblMessage_->setText(value);
-}
+void TfrmQARNExceptMsg::SetExceptionMsg(const QString& value) { lblMessage_->setText(value); }
 
 void TfrmQARNExceptMsg::DoShow()
 {

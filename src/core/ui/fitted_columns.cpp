@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableView>
+
 #include <algorithm>
 #include <vector>
 
@@ -55,7 +56,13 @@ public:
             if (pending_)
                 return;
             pending_ = true;
-            QMetaObject::invokeMethod(this, [this] { pending_ = false; refit(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pending_ = false;
+                    refit();
+                },
+                Qt::QueuedConnection);
         };
         connect(model, &QAbstractItemModel::rowsInserted, this, fit);
         connect(model, &QAbstractItemModel::rowsRemoved, this, fit);
@@ -95,9 +102,6 @@ private:
 
 } // namespace
 
-void KeepColumnsFitted(QTableView* aGrid)
-{
-    new TColumnFitter(aGrid);
-}
+void KeepColumnsFitted(QTableView* aGrid) { new TColumnFitter(aGrid); }
 
 } // namespace qarn::core::ui

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTreeView>
+
 #include <algorithm>
 
 namespace qarn::core {

@@ -14,10 +14,7 @@ std::function<void(int)>& opener()
 }
 } // namespace
 
-void SetHelpTopicOpener(std::function<void(int context)> aOpener)
-{
-    opener() = std::move(aOpener);
-}
+void SetHelpTopicOpener(std::function<void(int context)> aOpener) { opener() = std::move(aOpener); }
 
 void ShowHelpTopic(int context)
 {

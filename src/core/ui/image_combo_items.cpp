@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+
 #include <algorithm>
 
 namespace qarn::core {
@@ -87,10 +88,7 @@ TImageComboItem ImageComboItem(const QComboBox* combo, int index)
     return {combo->itemText(index), combo->itemData(index), combo->itemIcon(index)};
 }
 
-QVariant ImageComboValue(const QComboBox* combo, int index)
-{
-    return combo->itemData(index);
-}
+QVariant ImageComboValue(const QComboBox* combo, int index) { return combo->itemData(index); }
 
 void FillHighlightColorItems(QComboBox* combo)
 {

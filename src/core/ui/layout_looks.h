@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+
 #include <array>
 
 namespace qarn::core {
@@ -12,9 +13,25 @@ namespace qarn::core {
 class TdmLayoutLAF {
 public:
     enum class Look {
-        Skin, SkinHeader, SkinHeaderUnderlined, SkinSubHeader, SkinExtraLargeFont, SkinLargeFont,
-        SkinMediumFont, SkinMediumBoldFont, SkinLargeFontBold, SkinError, SkinHeaderError, SkinBold,
-        SkinItalic, SkinBoldUnderline, Web, WebSmallText, SkinHyperLink, SkinHyperLinkPlus1, SkinErrorLarge,
+        Skin,
+        SkinHeader,
+        SkinHeaderUnderlined,
+        SkinSubHeader,
+        SkinExtraLargeFont,
+        SkinLargeFont,
+        SkinMediumFont,
+        SkinMediumBoldFont,
+        SkinLargeFontBold,
+        SkinError,
+        SkinHeaderError,
+        SkinBold,
+        SkinItalic,
+        SkinBoldUnderline,
+        Web,
+        WebSmallText,
+        SkinHyperLink,
+        SkinHyperLinkPlus1,
+        SkinErrorLarge,
         Count
     };
 
@@ -25,11 +42,11 @@ public:
         bool itemBold = false;
         bool itemItalic = false;
         bool itemUnderline = false;
-        bool hotTrack = false;   // the item caption acts as a link
-        QColor itemTextColor;    // invalid: the palette's text colour
-        int groupDelta = 0;      // point size relative to the default font
+        bool hotTrack = false; // the item caption acts as a link
+        QColor itemTextColor;  // invalid: the palette's text colour
+        int groupDelta = 0;    // point size relative to the default font
         int itemDelta = 0;
-        int groupPointSize = 0;  // set by UpdateFontSizes
+        int groupPointSize = 0; // set by UpdateFontSizes
         int itemPointSize = 0;
     };
 

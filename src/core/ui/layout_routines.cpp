@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+
 #include <memory>
 #include <typeinfo>
 
@@ -25,8 +26,8 @@ bool isSeparator(const QWidget* widget)
 // Captions, choice boxes and separators belong to the layout; other controls may be reused.
 bool belongsToLayout(const QWidget* widget)
 {
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
-           qobject_cast<const QRadioButton*>(widget) || isSeparator(widget);
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
+           isSeparator(widget);
 }
 
 } // namespace

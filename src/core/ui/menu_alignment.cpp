@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace qarn::core {

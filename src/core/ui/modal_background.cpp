@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <xcb/xcb.h>
 
 namespace qarn::core {
 namespace {
@@ -55,12 +57,14 @@ bool x11CompositingManagerRunning()
     const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
     for (int screen = 0; screen < screens; ++screen) {
         const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()), nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()),
+                                                              nullptr);
         const xcb_atom_t selection = atom ? atom->atom : XCB_ATOM_NONE;
         free(atom);
         if (selection == XCB_ATOM_NONE)
             continue;
-        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
+                                                                               nullptr);
         const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
         free(owner);
         if (owned)
@@ -69,8 +73,7 @@ bool x11CompositingManagerRunning()
     return false;
 }
 
-template <typename Show>
-int showBehindBackdrop(QWidget* window, Show show)
+template <typename Show> int showBehindBackdrop(QWidget* window, Show show)
 {
     const ModalDisplayOptions current = GetModalDisplayOptions();
     std::unique_ptr<TfrmModalBackground> backdrop;
@@ -103,8 +106,7 @@ int showBehindBackdrop(QWidget* window, Show show)
 } // namespace
 
 TfrmModalBackground::TfrmModalBackground(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
-    , mainWindow_(mainWindow)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus), mainWindow_(mainWindow)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -140,25 +142,13 @@ bool BackdropCanBeTranslucent()
     return false;
 }
 
-void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source)
-{
-    optionsSource = std::move(source);
-}
+void SetModalDisplayOptionsSource(std::function<ModalDisplayOptions()> source) { optionsSource = std::move(source); }
 
-ModalDisplayOptions GetModalDisplayOptions()
-{
-    return optionsSource ? optionsSource() : ModalDisplayOptions{};
-}
+ModalDisplayOptions GetModalDisplayOptions() { return optionsSource ? optionsSource() : ModalDisplayOptions{}; }
 
-void SetModalBackdropHost(QWidget* mainWindow)
-{
-    backdropHost = mainWindow;
-}
+void SetModalBackdropHost(QWidget* mainWindow) { backdropHost = mainWindow; }
 
-QWidget* ModalBackdropHost()
-{
-    return backdropHost;
-}
+QWidget* ModalBackdropHost() { return backdropHost; }
 
 int ShowModalWithBackground(TQARNBaseForm* form)
 {

@@ -22,10 +22,7 @@ void TNullableDateEdit::SetNullable(bool aNullable)
     watchCalendar();
 }
 
-void TNullableDateEdit::SetEditRange(const QDate& aMin, const QDate& aMax)
-{
-    setDateRange(nullable_ ? aMin.addDays(-1) : aMin, aMax);
-}
+void TNullableDateEdit::SetEditRange(const QDate& aMin, const QDate& aMax) { setDateRange(nullable_ ? aMin.addDays(-1) : aMin, aMax); }
 
 void TNullableDateEdit::Clear()
 {

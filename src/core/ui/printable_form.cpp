@@ -2,10 +2,7 @@
 
 namespace qarn::core {
 
-TfrmQARNPrintable::TfrmQARNPrintable(QWidget* parent, Qt::WindowFlags flags)
-    : TQARNBaseForm(parent, flags)
-{
-}
+TfrmQARNPrintable::TfrmQARNPrintable(QWidget* parent, Qt::WindowFlags flags) : TQARNBaseForm(parent, flags) {}
 
 TfrmQARNPrintable::~TfrmQARNPrintable()
 {

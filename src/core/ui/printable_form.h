@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QVariant>
+
 #include <functional>
 #include <vector>
 
@@ -62,8 +63,8 @@ public:
     virtual bool ClassOverrideClientCoverInfo() const { return false; }
 
     virtual void GetReportInfo(reports::TQARNCalculatorReports& reports) = 0;
-    virtual TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category,
-                                               QString& reportName, const QStringList& properties) = 0;
+    virtual TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
+                                               const QStringList& properties) = 0;
     virtual void ConfigPrintOptions(QGroupBox* group) {}
     virtual QVariant GetClientCoverFieldValue(QObject* sender, const QString& fieldName) { return {}; }
     virtual void FindConfigAlias(QString& reportType, QString& category) {}
@@ -76,12 +77,12 @@ public:
     // PrintAvailable, or PreparePrint false).
     virtual QString PrintUnavailableText() const;
     virtual QString DefaultReportIds() { return {}; }
-    virtual void BeforePrint(QObject* sender, TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
-                             TQARNReportInfoProc getReportInfo) {}
+    virtual void BeforePrint(QObject* sender, TPrintSetStatus setStatus, TPrintGetCancel getCancelled, TQARNReportInfoProc getReportInfo) {}
     virtual void AfterPrint(QObject* sender) {}
     virtual void GetReportGraphics(TQARNReportGraphics& graphics) = 0;
     virtual void CheckSelectedReports(QObject* sender, const QString& reportType, const reports::TSelectedReport& report,
-                                      reports::TSelectedReports& selected) {}
+                                      reports::TSelectedReports& selected)
+    {}
     virtual void SelectedReportsChanged(reports::TSelectedReports& selected) {}
     virtual void AfterPrintPrepared() {}
 

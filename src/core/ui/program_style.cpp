@@ -46,10 +46,7 @@ void TProgramStyle::polish(QWidget* aWidget)
     }
 }
 
-bool TProgramStyle::skinDrawsSections() const
-{
-    return baseStyle()->styleHint(SH_Menu_SupportsSections);
-}
+bool TProgramStyle::skinDrawsSections() const { return baseStyle()->styleHint(SH_Menu_SupportsSections); }
 
 int TProgramStyle::styleHint(StyleHint aHint, const QStyleOption* aOption, const QWidget* aWidget, QStyleHintReturn* aReturn) const
 {
@@ -68,13 +65,12 @@ void TProgramStyle::drawControl(ControlElement aElement, const QStyleOption* aOp
     QProxyStyle::drawControl(aElement, aOption, aPainter, aWidget);
 }
 
-QSize TProgramStyle::sizeFromContents(ContentsType aType, const QStyleOption* aOption, const QSize& aContents,
-                                      const QWidget* aWidget) const
+QSize TProgramStyle::sizeFromContents(ContentsType aType, const QStyleOption* aOption, const QSize& aContents, const QWidget* aWidget) const
 {
     if (aType == CT_MenuItem && isSection(aOption)) {
         // A menu measures a section as a line; its heading must fit across the menu too.
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(aOption);
-        const QStyleOptionMenuItem heading = asHeading(aOption);  // the widest way it is drawn
+        const QStyleOptionMenuItem heading = asHeading(aOption); // the widest way it is drawn
         const QSize asItem(heading.fontMetrics.horizontalAdvance(item->text), heading.fontMetrics.height());
         QSize size = QProxyStyle::sizeFromContents(aType, &heading, asItem, aWidget);
         if (skinDrawsSections())

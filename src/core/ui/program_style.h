@@ -11,12 +11,9 @@ public:
     // aSkin names a style of QStyleFactory ("Fusion", "Windows").
     explicit TProgramStyle(const QString& aSkin);
 
-    QSize sizeFromContents(ContentsType aType, const QStyleOption* aOption, const QSize& aContents,
-                           const QWidget* aWidget) const override;
-    void drawControl(ControlElement aElement, const QStyleOption* aOption, QPainter* aPainter,
-                     const QWidget* aWidget) const override;
-    int styleHint(StyleHint aHint, const QStyleOption* aOption, const QWidget* aWidget,
-                  QStyleHintReturn* aReturn) const override;
+    QSize sizeFromContents(ContentsType aType, const QStyleOption* aOption, const QSize& aContents, const QWidget* aWidget) const override;
+    void drawControl(ControlElement aElement, const QStyleOption* aOption, QPainter* aPainter, const QWidget* aWidget) const override;
+    int styleHint(StyleHint aHint, const QStyleOption* aOption, const QWidget* aWidget, QStyleHintReturn* aReturn) const override;
     using QProxyStyle::polish;
     void polish(QWidget* aWidget) override;
 

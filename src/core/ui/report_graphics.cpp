@@ -3,14 +3,12 @@
 #include "core/errors.h"
 
 #include <QPaintDevice>
+
 #include <algorithm>
 
 namespace qarn::core {
 
-TQARNReportGraphic::TQARNReportGraphic(const QString& aName)
-    : FName(aName)
-{
-}
+TQARNReportGraphic::TQARNReportGraphic(const QString& aName) : FName(aName) {}
 
 QString TQARNReportGraphic::BaseName() const
 {
@@ -74,20 +72,14 @@ std::variant<QImage, QPicture> copyOfPicture(const QPaintDevice& aGraphic)
 
 } // namespace
 
-TStoredReportImage::TStoredReportImage(int aClientID, const QString& aReportName, const QRect& aRect,
-                                       const QPaintDevice& aGraphic, int aTag)
-    : FClientID(aClientID)
-    , FReportName(aReportName)
-    , FRect(aRect)
-    , FGraphic(copyOfPicture(aGraphic))
-    , FTag(aTag)
-{
-}
+TStoredReportImage::TStoredReportImage(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic,
+                                       int aTag)
+    : FClientID(aClientID), FReportName(aReportName), FRect(aRect), FGraphic(copyOfPicture(aGraphic)), FTag(aTag)
+{}
 
 bool TStoredReportImage::Matches(int aClientID, const QString& aReportName, const QRect& aRect, int aTag) const
 {
-    return FClientID == aClientID && FReportName.compare(aReportName, Qt::CaseInsensitive) == 0 && FRect == aRect
-        && FTag == aTag;
+    return FClientID == aClientID && FReportName.compare(aReportName, Qt::CaseInsensitive) == 0 && FRect == aRect && FTag == aTag;
 }
 
 const QPaintDevice* TStoredReportImage::Graphic() const
@@ -104,8 +96,8 @@ void TStoredReportImage::CopyTo(TQARNReportGraphic& aRG) const
         aRG.Metafile() = std::get<QPicture>(FGraphic);
 }
 
-TStoredReportImage* TReportImageCache::Add(int aClientID, const QString& aReportName, const QRect& aRect,
-                                           const QPaintDevice& aGraphic, int aTag)
+TStoredReportImage* TReportImageCache::Add(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic,
+                                           int aTag)
 {
     FItems.push_back(std::make_unique<TStoredReportImage>(aClientID, aReportName, aRect, aGraphic, aTag));
     return FItems.back().get();

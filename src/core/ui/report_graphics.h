@@ -6,6 +6,7 @@
 #include <QPicture>
 #include <QRect>
 #include <QString>
+
 #include <memory>
 #include <variant>
 #include <vector>
@@ -69,8 +70,7 @@ private:
 class TStoredReportImage {
 public:
     // aGraphic must be a QImage or a QPicture; the image keeps its own copy of the same kind.
-    TStoredReportImage(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic,
-                       int aTag);
+    TStoredReportImage(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic, int aTag);
 
     // Same client, name (without regard to case), all four coordinates and tag.
     bool Matches(int aClientID, const QString& aReportName, const QRect& aRect, int aTag) const;
@@ -94,8 +94,7 @@ private:
 
 class TReportImageCache {
 public:
-    TStoredReportImage* Add(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic,
-                            int aTag);
+    TStoredReportImage* Add(int aClientID, const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic, int aTag);
     TStoredReportImage* Add(const QString& aReportName, const QRect& aRect, const QPaintDevice& aGraphic)
     {
         return Add(0, aReportName, aRect, aGraphic, 0);

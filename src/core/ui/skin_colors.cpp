@@ -16,10 +16,7 @@ TSkinColorMgr::TSkinColorMgr()
     UpdateColors();
 }
 
-QStringList TSkinColorMgr::InstalledSkins()
-{
-    return QStyleFactory::keys();
-}
+QStringList TSkinColorMgr::InstalledSkins() { return QStyleFactory::keys(); }
 
 QString TSkinColorMgr::ChooseSkinName(const QString& wanted, const QStringList& installed)
 {
@@ -56,8 +53,7 @@ void TSkinColorMgr::SetSkinName(const QString& wanted)
     // The same name may still not be the application's style (at start the desktop's own is,
     // without the program's corrections).
     const bool applied = !qobject_cast<QApplication*>(QCoreApplication::instance()) || !useSkins_ ||
-                         (dynamic_cast<TProgramStyle*>(QApplication::style()) &&
-                          AppliedSkinName().compare(name, Qt::CaseInsensitive) == 0);
+                         (dynamic_cast<TProgramStyle*>(QApplication::style()) && AppliedSkinName().compare(name, Qt::CaseInsensitive) == 0);
     if (name.compare(skinName_, Qt::CaseInsensitive) == 0 && applied)
         return;
     skinName_ = name;

@@ -47,8 +47,8 @@ private:
     bool useSkins_ = true;
     QString skinName_;
     QString paletteName_;
-    QColor editorText_, editorBackground_, disabledText_, disabledBackground_, readOnlyText_,
-        readOnlyBackground_, contentText_, content_, formContent_, gridLine_, gridHeaderText_;
+    QColor editorText_, editorBackground_, disabledText_, disabledBackground_, readOnlyText_, readOnlyBackground_, contentText_, content_,
+        formContent_, gridLine_, gridHeaderText_;
 };
 
 TSkinColorMgr& SkinColorMgr();
@@ -65,8 +65,16 @@ public:
         int pointSize = 0;
     };
     enum StyleId {
-        styBackground, styContentEditable, styContentDisabled, styContentReadOnlyBold, styContentEditableBold,
-        styContentError, styContentEditableError, styHeaderDisabled, styHeader, StyleCount
+        styBackground,
+        styContentEditable,
+        styContentDisabled,
+        styContentReadOnlyBold,
+        styContentEditableBold,
+        styContentError,
+        styContentEditableError,
+        styHeaderDisabled,
+        styHeader,
+        StyleCount
     };
 
     TdmDEStyles();

@@ -6,6 +6,7 @@
 #include "core/reporter.h"
 
 #include <QMetaObject>
+
 #include <exception>
 #include <mutex>
 

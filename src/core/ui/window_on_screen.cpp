@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+
 #include <algorithm>
 
 namespace qarn::core {

@@ -4,15 +4,9 @@
 
 namespace qarn::core::ui {
 
-TWrappedLabel::TWrappedLabel(const QString& aText, QWidget* aParent) : QLabel(aText, aParent)
-{
-    setWordWrap(true);
-}
+TWrappedLabel::TWrappedLabel(const QString& aText, QWidget* aParent) : QLabel(aText, aParent) { setWordWrap(true); }
 
-int TWrappedLabel::heightForWidth(int aWidth) const
-{
-    return QLabel::heightForWidth(std::min(aWidth, maximumWidth()));
-}
+int TWrappedLabel::heightForWidth(int aWidth) const { return QLabel::heightForWidth(std::min(aWidth, maximumWidth())); }
 
 TFixedWidthWrappedLabel::TFixedWidthWrappedLabel(int aLineWidth, QWidget* aParent) : QLabel(aParent), FLineWidth(aLineWidth)
 {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 const QString kArchiveBaseName = QStringLiteral("QARN Backup");
 
 struct Copy {
-    QString name;   // as spelled on disk
+    QString name; // as spelled on disk
     int number = 0;
     QDateTime modified;
 };
@@ -67,9 +68,8 @@ std::vector<Copy> mergedNewestFirst(std::vector<Copy> copies, const QString& own
 {
     const auto own = [&](const Copy& c) { return c.name.endsWith(ownExt); };
     const auto spelling = [&](const Copy& c) { return c.name.right(ownExt.size()); };
-    std::sort(copies.begin(), copies.end(), [&](const Copy& a, const Copy& b) {
-        return spelling(a) != spelling(b) ? spelling(a) < spelling(b) : a.number < b.number;
-    });
+    std::sort(copies.begin(), copies.end(),
+              [&](const Copy& a, const Copy& b) { return spelling(a) != spelling(b) ? spelling(a) < spelling(b) : a.number < b.number; });
     std::vector<std::vector<Copy>> series;
     for (const Copy& c : copies) {
         if (series.empty() || spelling(series.back().front()) != spelling(c))
@@ -97,10 +97,7 @@ std::vector<Copy> mergedNewestFirst(std::vector<Copy> copies, const QString& own
 
 } // namespace
 
-QString BackupArchiveExtension()
-{
-    return QStringLiteral(".zip");
-}
+QString BackupArchiveExtension() { return QStringLiteral(".zip"); }
 
 QString BackupArchiveName(const QString& aFolder, int aNumber)
 {
@@ -138,12 +135,14 @@ QString FoldCopiesIntoOneSpelling(const QString& aPattern, int aCount)
     for (size_t i = 0; i < aside.size(); ++i) {
         if (static_cast<int>(i) >= aCount) {
             if (!QFile::remove(aside[i]))
-                return core::Format(QStringLiteral("Unable to delete backup file \"%s\". [System Message: %s]"), {aside[i], LastSystemErrorText()});
+                return core::Format(QStringLiteral("Unable to delete backup file \"%s\". [System Message: %s]"),
+                                    {aside[i], LastSystemErrorText()});
             continue;
         }
         const QString target = aPattern.arg(static_cast<int>(i) + 1);
         if (!QFile::rename(aside[i], target))
-            return core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"), {aside[i], target, LastSystemErrorText()});
+            return core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"),
+                                {aside[i], target, LastSystemErrorText()});
     }
     return QString();
 }

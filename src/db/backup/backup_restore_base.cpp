@@ -1,22 +1,20 @@
 #include "db/backup/backup_restore_base.h"
 
 #include "core/format.h"
-#include "db/backup/backup_file_series.h"
 #include "core/program_files.h"
+#include "db/backup/backup_file_series.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <cerrno>
 #include <cstring>
 
 namespace qarn::db {
 
-QString LastSystemErrorText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+QString LastSystemErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 TFBBackupRestore::TFBBackupRestore() = default;
 
@@ -54,7 +52,8 @@ void TFBBackupRestore::renameForRotation(const QString& from, const QString& to)
     if (QFileInfo::exists(to))
         throw core::EQARNError(core::Format(QStringLiteral("Unable to rename file \"%s\": Target file already exists."), {to}));
     if (!core::RenameFileSafely(from, to)) {
-        const QString text = core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"), {from, to, LastSystemErrorText()});
+        const QString text = core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"),
+                                          {from, to, LastSystemErrorText()});
         if (cancelOnError_)
             throw core::EQARNError(text);
         errors_.Add(text);
@@ -70,7 +69,9 @@ QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
     if (!QFileInfo::exists(destFileName_) && !otherSpellings)
         return QString();
     auto copy = [&](int i) { return pattern.arg(i); };
-    const auto sameFile = [](const QString& a, const QString& b) { return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0; };
+    const auto sameFile = [](const QString& a, const QString& b) {
+        return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+    };
 
     // A file whose own name is one of the numbered copies is moved aside first, so the
     // rotation can never delete or overwrite it.
@@ -81,7 +82,8 @@ QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
             const QString aside = QFileInfo(source).absoluteFilePath() + QStringLiteral(".rotating");
             QFile::remove(aside);
             if (!QFile::rename(source, aside))
-                return core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"), {source, aside, LastSystemErrorText()});
+                return core::Format(QStringLiteral("Unable to rename backup file \"%s\" to \"%s\": %s"),
+                                    {source, aside, LastSystemErrorText()});
             source = aside;
             movedAside = true;
         }
@@ -97,7 +99,8 @@ QString TFBBackupRestore::RotateBackupFiles(QString& finalName)
 
     const QString oldest = copy(backupCount_);
     if (QFileInfo::exists(oldest) && !QFile::remove(oldest)) {
-        const QString text = core::Format(QStringLiteral("Unable to delete backup file \"%s\". [System Message: %s]"), {oldest, LastSystemErrorText()});
+        const QString text = core::Format(QStringLiteral("Unable to delete backup file \"%s\". [System Message: %s]"),
+                                          {oldest, LastSystemErrorText()});
         if (cancelOnError_)
             return text;
         errors_.Add(text);

@@ -6,6 +6,7 @@
 #include "db/backup/firebird_services.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::db {
@@ -15,7 +16,8 @@ enum class TBackupRestoreStepType { bratBackupDB, bratCompressing, bratDecompres
 class TFBBackupRestore;
 
 // percent above 100 means no position is known; setting cancel asks the run to stop.
-using TProgressEvent = std::function<void(TFBBackupRestore* sender, TBackupRestoreStepType step, const QString& text, double percent, bool& cancel)>;
+using TProgressEvent =
+    std::function<void(TFBBackupRestore* sender, TBackupRestoreStepType step, const QString& text, double percent, bool& cancel)>;
 using TBackupCancelEvent = std::function<void(TFBBackupRestore* sender, bool& cancel)>;
 
 class TFBBackupRestore {

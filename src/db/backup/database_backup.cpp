@@ -48,18 +48,14 @@ void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionPa
     aBackup.SetDBServerName(server);
 }
 
-QString TFBBackupData::FirstNumberedName(const QString& fileName)
-{
-    return NumberedPattern(fileName).arg(1);
-}
+QString TFBBackupData::FirstNumberedName(const QString& fileName) { return NumberedPattern(fileName).arg(1); }
 
 QString TFBBackupData::ArchiveComment(const QString& entryName) const
 {
     // A server's database is named as the server knows it ("server:path or alias"); a path of
     // this machine would name nothing there.
-    const QString database = remotePorocal_ && !DBServerName().isEmpty()
-                                 ? DBServerName() + QLatin1Char(':') + SourceFileName()
-                                 : QFileInfo(SourceFileName()).absoluteFilePath();
+    const QString database = remotePorocal_ && !DBServerName().isEmpty() ? DBServerName() + QLatin1Char(':') + SourceFileName()
+                                                                         : QFileInfo(SourceFileName()).absoluteFilePath();
     return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
                          QStringLiteral("DB_NAME:"), database, systemInfoText_, QStringLiteral("BACKUP_FILE"), entryName});
@@ -98,7 +94,11 @@ void TFBBackupData::execute(QString& aErrorMsg)
     struct RemoveOnExit {
         QString path;
         bool active;
-        ~RemoveOnExit() { if (active) QFile::remove(path); }
+        ~RemoveOnExit()
+        {
+            if (active)
+                QFile::remove(path);
+        }
     } cleanup{backupFile, compressBackup_};
 
     const bool completed = backupDatabase(SourceFileName(), backupFile);
@@ -130,7 +130,8 @@ void TFBBackupData::execute(QString& aErrorMsg)
         return;
     }
     if (!QFileInfo::exists(tempArchive))
-        throw core::EQARNError(core::Format(QStringLiteral("Unable to create temporary backup file: %s. Last system error: %s"), {tempArchive, LastSystemErrorText()}));
+        throw core::EQARNError(core::Format(QStringLiteral("Unable to create temporary backup file: %s. Last system error: %s"),
+                                            {tempArchive, LastSystemErrorText()}));
     if (useTempFile_) {
         tempCleanup.active = false;
         SetDestFileName(tempArchive);
@@ -144,8 +145,10 @@ void TFBBackupData::execute(QString& aErrorMsg)
     if (core::RenameFileSafely(tempArchive, DestFileName()))
         QFile::setPermissions(DestFileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner); // SSNs inside
     else
-        Errors().Add(core::Format(QStringLiteral("Unable to Backup Database.\r\nUnable to rename the file %s. %s does not have the rights to rename the file.\r\nLast system error: %s"),
-                                  {tempArchive, kProgramName, LastSystemErrorText()}));
+        Errors().Add(core::Format(
+            QStringLiteral(
+                "Unable to Backup Database.\r\nUnable to rename the file %s. %s does not have the rights to rename the file.\r\nLast system error: %s"),
+            {tempArchive, kProgramName, LastSystemErrorText()}));
     if (QFileInfo::exists(tempArchive))
         QFile::remove(tempArchive);
 }

@@ -1,10 +1,12 @@
 #include "db/backup/database_file_check.h"
+
 #include "db/fb_engine_exit.h"
+
+#include <QFile>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
 
-#include <QFile>
 #include <memory>
 #include <string>
 

@@ -12,8 +12,8 @@ namespace qarn::db {
 struct DatabaseFileFacts {
     int structureMajor = 0; // on-disk structure version
     int structureMinor = 0;
-    int schemaVersion = 0;  // highest VersionInfo entry
-    int agentCount = 0;     // AgentInfo rows (every database the program used has one)
+    int schemaVersion = 0; // highest VersionInfo entry
+    int agentCount = 0;    // AgentInfo rows (every database the program used has one)
 };
 
 // Attaches without running the file's own triggers and reads in a read-only transaction.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+
 #include <typeinfo>
 
 namespace qarn::db {
@@ -102,13 +103,9 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
         }
         QString damage;
         switch (archive.checkEntry(entry, password, &damage)) {
-        case ZipArchive::EntryState::Readable:
-            break;
-        case ZipArchive::EntryState::WrongPassword:
-            aErrorMsg = QStringLiteral("Password is invalid. Unable to continue.");
-            return false;
-        case ZipArchive::EntryState::Damaged:
-            throw EZipArchiveError(QStringLiteral("The archive is damaged: %1").arg(damage));
+        case ZipArchive::EntryState::Readable: break;
+        case ZipArchive::EntryState::WrongPassword: aErrorMsg = QStringLiteral("Password is invalid. Unable to continue."); return false;
+        case ZipArchive::EntryState::Damaged: throw EZipArchiveError(QStringLiteral("The archive is damaged: %1").arg(damage));
         }
         if (aOnlyCheckZip)
             return true;
@@ -122,7 +119,8 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
         } else {
             extractFolder_ = std::make_unique<QTemporaryDir>(core::GetTempDir() + QStringLiteral("qarn-restore-XXXXXX"));
             if (!extractFolder_->isValid())
-                throw EZipArchiveError(QStringLiteral("Unable to make a private folder for \"%1\": %2").arg(entry, extractFolder_->errorString()));
+                throw EZipArchiveError(
+                    QStringLiteral("Unable to make a private folder for \"%1\": %2").arg(entry, extractFolder_->errorString()));
             target = extractFolder_->filePath(safeEntryFileName(entry));
         }
         if (target.isEmpty())
@@ -163,7 +161,8 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
         });
     } catch (const core::EQARNError& e) {
         serviceError_ = e.message();
-        aErrorMsg = core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {e.message(), QStringLiteral("EServiceError")});
+        aErrorMsg = core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"),
+                                 {e.message(), QStringLiteral("EServiceError")});
     }
 }
 

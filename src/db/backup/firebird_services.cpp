@@ -1,13 +1,15 @@
 #include "db/backup/firebird_services.h"
-#include "db/fb_engine_exit.h"
 
-#include <firebird/Interface.h>
-#include <ibase.h>
+#include "db/fb_engine_exit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -37,16 +39,21 @@ std::vector<long> ProcessThreads()
 }
 
 struct Disposer {
-    void operator()(IStatus* s) const { if (s) s->dispose(); }
-    void operator()(IXpbBuilder* b) const { if (b) b->dispose(); }
+    void operator()(IStatus* s) const
+    {
+        if (s)
+            s->dispose();
+    }
+    void operator()(IXpbBuilder* b) const
+    {
+        if (b)
+            b->dispose();
+    }
 };
 
 class ServiceRun {
 public:
-    ServiceRun()
-        : master_(fb_get_master_interface()), status_(master_->getStatus()), wrapper_(status_.get())
-    {
-    }
+    ServiceRun() : master_(fb_get_master_interface()), status_(master_->getStatus()), wrapper_(status_.get()) {}
     ~ServiceRun()
     {
         if (service_) {
@@ -69,7 +76,8 @@ public:
         if (!login.password.isEmpty())
             spb->insertString(&wrapper_, isc_spb_password, login.password.toUtf8().constData());
         check();
-        const QByteArray name = login.server.trimmed().isEmpty() ? QByteArray("service_mgr") : (login.server.trimmed() + QStringLiteral(":service_mgr")).toUtf8();
+        const QByteArray name = login.server.trimmed().isEmpty() ? QByteArray("service_mgr")
+                                                                 : (login.server.trimmed() + QStringLiteral(":service_mgr")).toUtf8();
         embedded_ = login.server.trimmed().isEmpty();
         provider_ = master_->getDispatcher();
         service_ = provider_->attachServiceManager(&wrapper_, name.constData(), spb->getBufferLength(&wrapper_), spb->getBuffer(&wrapper_));

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 
 #include <QString>
+
 #include <functional>
 
 namespace qarn::db {
@@ -12,7 +13,7 @@ namespace qarn::db {
 QARN_DECLARE_ERROR(EServiceError, core::EQARNError);
 
 struct ServiceLogin {
-    QString server;   // empty: the embedded engine on this machine
+    QString server; // empty: the embedded engine on this machine
     QString userName = QStringLiteral("SYSDBA");
     QString password;
 };

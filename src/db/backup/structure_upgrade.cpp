@@ -35,13 +35,16 @@ bool TUpdateFBDatabase::HasErrors(QString& aTitle, QString& aMessage) const
     const QStorageInfo storage(info.absolutePath());
     if (!storage.isValid() || storage.bytesAvailable() < 0) {
         aTitle = QStringLiteral("Unable to Access Free Space");
-        aMessage = core::Format(QStringLiteral("Unable to access the free space on the hard drive. Windows call failed. (Last Error: %s)"), {QStringLiteral("statvfs failed")});
+        aMessage = core::Format(QStringLiteral("Unable to access the free space on the hard drive. Windows call failed. (Last Error: %s)"),
+                                {QStringLiteral("statvfs failed")});
         return true;
     }
     if (storage.bytesAvailable() < 3 * size) {
         aTitle = QStringLiteral("Insufficient Disk Space to Update Database");
-        aMessage = core::Format(QStringLiteral("There is insufficient disk space to update the database. (Client database size: %s.; Hard drive space available: %s)"),
-                                {core::FormatByteSize(size), core::FormatByteSize(storage.bytesAvailable())});
+        aMessage = core::Format(
+            QStringLiteral(
+                "There is insufficient disk space to update the database. (Client database size: %s.; Hard drive space available: %s)"),
+            {core::FormatByteSize(size), core::FormatByteSize(storage.bytesAvailable())});
         return true;
     }
     return false;
@@ -72,7 +75,11 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
     reserve.remove();
     struct RemoveAtEnd {
         QString* path;
-        ~RemoveAtEnd() { if (!path->isEmpty()) QFile::remove(*path); }
+        ~RemoveAtEnd()
+        {
+            if (!path->isEmpty())
+                QFile::remove(*path);
+        }
     } cleanup{&backupFile};
 
     status(QStringLiteral("Checking database version"));
@@ -91,7 +98,9 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
     QString error;
     backup.BackupData(DBName, backupFile, nullptr, error);
     if (error.startsWith(QLatin1String("Destination directory")))
-        error = core::Format(QStringLiteral("%s [path: %s]"), {QStringLiteral("Unable to backup data: Destination directory for backup file is not writable."), QFileInfo(backupFile).absolutePath()});
+        error = core::Format(QStringLiteral("%s [path: %s]"),
+                             {QStringLiteral("Unable to backup data: Destination directory for backup file is not writable."),
+                              QFileInfo(backupFile).absolutePath()});
     backupFile = backup.DestFileName();
     if (error.isEmpty() && backup.Errors().Count() > 0)
         error = backup.Errors().Text().trimmed();
@@ -105,7 +114,8 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
     status(core::Format(QStringLiteral("Renaming database from \"%s\" to \"%s\""), {DBName, aside}));
     QFile database(DBName);
     if (!database.rename(aside)) {
-        aResult = core::Format(QStringLiteral("Unable to rename database file \"%s\" to \"%s\": %s"), {DBName, aside, database.errorString()});
+        aResult = core::Format(QStringLiteral("Unable to rename database file \"%s\" to \"%s\": %s"),
+                               {DBName, aside, database.errorString()});
         return;
     }
     status(core::Format(QStringLiteral("Database renamed \"%s\" to \"%s\""), {DBName, aside}));
@@ -121,7 +131,8 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
     restore.SetDestFileName(DBName);
     restore.Execute(false, error);
     if (restore.Errors().Count() > 0 || !error.isEmpty()) {
-        aResult = QStringLiteral("An error occurred in attempting to restore the database: ") + (restore.Errors().Count() > 0 ? restore.Errors().Text().trimmed() : error);
+        aResult = QStringLiteral("An error occurred in attempting to restore the database: ") +
+                  (restore.Errors().Count() > 0 ? restore.Errors().Text().trimmed() : error);
         return;
     }
     status(QStringLiteral("Database updated to newest ODS version"));
@@ -142,7 +153,8 @@ QString UpdateLogFileName(const QString& folder)
 
 QString UpdateLogLine(const QString& message)
 {
-    return core::Format(QStringLiteral("%s -  %s"), {core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn:ss AMPM"), core::Clock::now()), message});
+    return core::Format(QStringLiteral("%s -  %s"),
+                        {core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn:ss AMPM"), core::Clock::now()), message});
 }
 
 bool WriteUpdateLog(const QString& folder, const QStringList& lines)

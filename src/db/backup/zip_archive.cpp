@@ -1,11 +1,13 @@
 #include "db/backup/zip_archive.h"
 
 #include <QFile>
-#include <cerrno>
-#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <zip.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qarn::db {
 
@@ -29,15 +31,9 @@ void progressCallback(zip_t*, double fraction, void* data)
     }
 }
 
-int cancelCallback(zip_t*, void* data)
-{
-    return static_cast<ProgressState*>(data)->cancelled ? 1 : 0;
-}
+int cancelCallback(zip_t*, void* data) { return static_cast<ProgressState*>(data)->cancelled ? 1 : 0; }
 
-QByteArray nativeName(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray nativeName(const QString& path) { return QFile::encodeName(path); }
 
 } // namespace
 
@@ -80,7 +76,8 @@ void ZipArchive::addFile(const QString& sourcePath, const QString& entryName, co
     // time; a fast level keeps the database dump well compressed at a fraction of the cost.
     if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel) < 0)
         fail(QStringLiteral("Unable to compress \"%1\"").arg(entryName));
-    if (!password.isEmpty() && zip_file_set_encryption(archive_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.constData()) < 0)
+    if (!password.isEmpty() &&
+        zip_file_set_encryption(archive_, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.constData()) < 0)
         fail(QStringLiteral("Unable to protect \"%1\"").arg(entryName));
 }
 
@@ -127,10 +124,7 @@ qint64 ZipArchive::indexOf(const QString& name) const
     return zip_name_locate(archive_, name.toLocal8Bit().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
 }
 
-bool ZipArchive::hasEntry(const QString& name) const
-{
-    return indexOf(name) >= 0;
-}
+bool ZipArchive::hasEntry(const QString& name) const { return indexOf(name) >= 0; }
 
 bool ZipArchive::isEncrypted(const QString& name) const
 {
@@ -151,7 +145,8 @@ ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteAr
         return EntryState::Damaged;
     }
     const bool encrypted = isEncrypted(name);
-    zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData());
+    zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0,
+                                                 password.isEmpty() ? nullptr : password.constData());
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(archive_));
         if (detail)
@@ -161,8 +156,7 @@ ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteAr
     }
     char buffer[65536];
     zip_int64_t n = 0;
-    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
-    }
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {}
     if (n < 0 && detail)
         *detail = QStringLiteral("Unable to read \"%1\": %2").arg(name, QString::fromUtf8(zip_file_strerror(file)));
     zip_fclose(file);
@@ -173,10 +167,7 @@ ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteAr
 
 namespace {
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The extraction target: created here (never an existing file, never through a link), removed
 // again unless committed.
@@ -240,7 +231,8 @@ bool ZipArchive::extract(const QString& name, const QByteArray& password, const 
     NewFile out(targetPath);
     if (!out.isOpen())
         throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, errnoText()));
-    zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0, password.isEmpty() ? nullptr : password.constData());
+    zip_file_t* file = zip_fopen_index_encrypted(archive_, static_cast<zip_uint64_t>(index), 0,
+                                                 password.isEmpty() ? nullptr : password.constData());
     if (!file)
         fail(QStringLiteral("Unable to open \"%1\"").arg(name));
     char buffer[65536];

@@ -16,15 +16,12 @@ std::vector<TCustomBookClass>& classes()
     return registered;
 }
 
-const char* const kSpanishMonths[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-                                      "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+const char* const kSpanishMonths[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                      "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 } // namespace
 
-void RegisterCustomBooks(const std::vector<TCustomBookClass>& more)
-{
-    classes().insert(classes().end(), more.begin(), more.end());
-}
+void RegisterCustomBooks(const std::vector<TCustomBookClass>& more) { classes().insert(classes().end(), more.begin(), more.end()); }
 
 std::vector<std::unique_ptr<TCustomBook>>& CustomBooks()
 {

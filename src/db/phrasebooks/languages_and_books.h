@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,9 @@ private:
 
 class TBook {
 public:
-    TBook(int id, const QString& bookType, bool visible, int language) : FID(id), FBookType(bookType), FLanguage(language), FVisible(visible) {}
+    TBook(int id, const QString& bookType, bool visible, int language)
+        : FID(id), FBookType(bookType), FLanguage(language), FVisible(visible)
+    {}
     int ID() const { return FID; }
     const QString& BookType() const { return FBookType; }
     int Language() const { return FLanguage; }

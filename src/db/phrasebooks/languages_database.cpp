@@ -41,8 +41,8 @@ void TdmLanguages::OpenConnection(bool aReOpen)
 
 bool TdmLanguages::UseConnectionSettings(settings::TINIFileConfig& aConfig)
 {
-    settings::ConnectionParams params =
-        aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctLanguages, QString::fromLatin1(LanguagesDatabaseFileName));
+    settings::ConnectionParams params = aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctLanguages,
+                                                                  QString::fromLatin1(LanguagesDatabaseFileName));
     params.sqlDialect = 3;
     const bool changed = !(params == params_);
     if (changed)
@@ -75,8 +75,8 @@ void TdmLanguages::GetBooks(TBooks& aBooks, bool aLoadInvisible)
     for (q.First(); !q.Eof(); q.Next()) {
         const bool visible = q.FieldByName(QStringLiteral("Visible")).AsBoolean();
         if (aLoadInvisible || visible)
-            aBooks.Add(q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("BookType")).AsString(),
-                       visible, q.FieldByName(QStringLiteral("Language")).AsInteger());
+            aBooks.Add(q.FieldByName(QStringLiteral("ID")).AsInteger(), q.FieldByName(QStringLiteral("BookType")).AsString(), visible,
+                       q.FieldByName(QStringLiteral("Language")).AsInteger());
     }
     q.Close();
     tx.Commit();
@@ -122,7 +122,8 @@ QString InstallLanguagesDatabase(const QString& programDataDir)
 #else
     const QString built;
 #endif
-    return InstallSupportDatabaseFile(programDataDir, QString::fromLatin1(LanguagesDatabaseFileName), built, QStringLiteral("phrase-book database"));
+    return InstallSupportDatabaseFile(programDataDir, QString::fromLatin1(LanguagesDatabaseFileName), built,
+                                      QStringLiteral("phrase-book database"));
 }
 
 } // namespace qarn::db

@@ -1,9 +1,8 @@
 #include "db/phrasebooks/multilingual.h"
 
-#include "db/phrasebooks/languages_database.h"
-
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "db/phrasebooks/languages_database.h"
 
 namespace qarn::db {
 
@@ -30,10 +29,7 @@ void TMultilingual::SetActiveLanguage(int language)
     FActiveLanguageName = FLanguages.GetLanguageName(language);
 }
 
-TBook& TMultilingual::GetBook(const QString& aBookType)
-{
-    return GetBook(aBookType, FActiveLanguageName);
-}
+TBook& TMultilingual::GetBook(const QString& aBookType) { return GetBook(aBookType, FActiveLanguageName); }
 
 TBook& TMultilingual::GetBook(const QString& aBookType, const QString& aLanguage)
 {

@@ -50,7 +50,10 @@ void TDefaultPersonInfoValues::UpdateDB(const TDBUpdateStatusMsg&)
 }
 
 // ---- 1101 -------------------------------------------------------------------------------
-bool TClientFederalAddIncome::RequiresUpdate() { return !FieldExists(QStringLiteral("PaycheckFederalInfo"), QStringLiteral("IncludeClientAnnual")); }
+bool TClientFederalAddIncome::RequiresUpdate()
+{
+    return !FieldExists(QStringLiteral("PaycheckFederalInfo"), QStringLiteral("IncludeClientAnnual"));
+}
 void TClientFederalAddIncome::UpdateDB(const TDBUpdateStatusMsg&)
 {
     ExecSQL(QStringLiteral("update PaycheckFederalInfo set IncludeSpouseAnnual = 'F' where IncludeSpouseAnnual is null"));
@@ -65,8 +68,9 @@ bool TVodoredEduTable::RequiresUpdate() { return !TableExists(QStringLiteral("Vo
 void TVodoredEduTable::UpdateDB(const TDBUpdateStatusMsg&)
 {
     ExecSQL(QStringLiteral("CREATE TABLE VodoredEduInfo (VODOREDEDU_ID DM_KEY NOT NULL, CLIENT_ID DM_KEY NOT NULL, DATA DM_MEMO)"));
-    ExecSQL(QStringLiteral("ALTER TABLE VodoredEduInfo ADD CONSTRAINT VodoredEduInfo_PK PRIMARY KEY (VodoredEdu_ID), "
-                           "ADD CONSTRAINT VodoredEduInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
+    ExecSQL(
+        QStringLiteral("ALTER TABLE VodoredEduInfo ADD CONSTRAINT VodoredEduInfo_PK PRIMARY KEY (VodoredEdu_ID), "
+                       "ADD CONSTRAINT VodoredEduInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
     AddGeneratorTrigger(QStringLiteral("VodoredEduInfo"), QStringLiteral("VodoredEdu_ID"), kClientInfoChanged, false);
     ExecSQL(QStringLiteral("CREATE TRIGGER VodoredEduInfo_BU FOR VodoredEduInfo ACTIVE BEFORE UPDATE\rAS BEGIN\r"
                            "  EXECUTE PROCEDURE ClientInfoChanged(New.CLIENT_ID);\rEND"));
@@ -110,8 +114,10 @@ void TTSPRothAct::UpdateDB(const TDBUpdateStatusMsg&)
                            "ADD FedTSPRothPercent DM_FLOAT, ADD FedTSPRothDollar DM_FLOAT"));
     ExecSQL(QStringLiteral("ALTER TABLE TSPAllocInfo ADD RothAllocation DM_FLOAT, ADD RothBalance DM_FLOAT, "
                            "ADD RothContribDollar DM_FLOAT, ADD RothContribPercent DM_FLOAT"));
-    ExecSQL(QStringLiteral("ALTER TABLE TSPCustomAllocInfo ADD RothBalance DM_FLOAT, ADD RothContribDollar DM_FLOAT, ADD RothContribPercent DM_FLOAT"));
-    ExecSQL(QStringLiteral("update PersonInfo set FedTSPUseRothAct = 'T', FedTSPRothBalance = 0, FedTSPRothPercent = 0, FedTSPRothDollar = 0"));
+    ExecSQL(QStringLiteral(
+        "ALTER TABLE TSPCustomAllocInfo ADD RothBalance DM_FLOAT, ADD RothContribDollar DM_FLOAT, ADD RothContribPercent DM_FLOAT"));
+    ExecSQL(
+        QStringLiteral("update PersonInfo set FedTSPUseRothAct = 'T', FedTSPRothBalance = 0, FedTSPRothPercent = 0, FedTSPRothDollar = 0"));
     ExecSQL(QStringLiteral("update TSPAllocInfo set RothAllocation = 0, RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0"));
     ExecSQL(QStringLiteral("update TSPCustomAllocInfo set RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0"));
 }
@@ -132,7 +138,9 @@ void TFed1040UseYTD::UpdateDB(const TDBUpdateStatusMsg&)
 // ---- 1110 -------------------------------------------------------------------------------
 bool TFed1040UpdateClientSpouseAnnuals::RequiresUpdate()
 {
-    return QueryValue(QStringLiteral("select count(*) from PaycheckFederalInfo where IncludeClientAnnual is null or IncludeSpouseAnnual is null")).toInt() > 0;
+    return QueryValue(
+               QStringLiteral("select count(*) from PaycheckFederalInfo where IncludeClientAnnual is null or IncludeSpouseAnnual is null"))
+               .toInt() > 0;
 }
 void TFed1040UpdateClientSpouseAnnuals::UpdateDB(const TDBUpdateStatusMsg&)
 {
@@ -167,7 +175,8 @@ void TGapAnalysisBudget::UpdateDB(const TDBUpdateStatusMsg&)
 // ---- 1112 -------------------------------------------------------------------------------
 bool TFixERConfigMemoField::RequiresUpdate()
 {
-    return FieldExists(QStringLiteral("Paycheckinfo"), QStringLiteral("stallow")) || FieldExists(QStringLiteral("Paycheckinfo"), QStringLiteral("localtax")) ||
+    return FieldExists(QStringLiteral("Paycheckinfo"), QStringLiteral("stallow")) ||
+           FieldExists(QStringLiteral("Paycheckinfo"), QStringLiteral("localtax")) ||
            FieldExists(QStringLiteral("altpaycheckinfo"), QStringLiteral("stallow")) || TableExists(QStringLiteral("paycheckprojinfo")) ||
            TableExists(QStringLiteral("paycheckprojyearsinfo")) || GeneratorExists(QStringLiteral("GEN_PAYCHECKPROJ_ID")) ||
            GeneratorExists(QStringLiteral("GEN_PAYCHECKPROJYEARS_ID")) ||
@@ -181,8 +190,9 @@ void TFixERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&)
     };
     std::vector<Row> rows;
     {
-        auto cursor = CreateCursor(QStringLiteral("select Employer_ID, LocalTaxMethod_ID, LocalTaxDefault, LocalTaxRounding_ID, SubtractLocalAfter125, "
-                                                  "SubtractLocalAfter457, SubtractLocalAfterPreTax, SubtractLocalAfterTSA from EmployerInfo where config is null"));
+        auto cursor = CreateCursor(QStringLiteral(
+            "select Employer_ID, LocalTaxMethod_ID, LocalTaxDefault, LocalTaxRounding_ID, SubtractLocalAfter125, "
+            "SubtractLocalAfter457, SubtractLocalAfterPreTax, SubtractLocalAfterTSA from EmployerInfo where config is null"));
         auto flag = [&](int i) { return cursor->Field(i).AsString().trimmed().compare(QStringLiteral("T"), Qt::CaseInsensitive) == 0; };
         for (cursor->First(); !cursor->Eof(); cursor->Next()) {
             core::MemIni ini;
@@ -202,7 +212,8 @@ void TFixERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&)
     }
     for (const Row& row : rows) {
         const QByteArray text = row.text.toLatin1();
-        FDBAccess.SetFieldFromStream(QStringLiteral("EmployerInfo"), QStringLiteral("Employer_ID"), row.id, QStringLiteral("Config"), &text, false);
+        FDBAccess.SetFieldFromStream(QStringLiteral("EmployerInfo"), QStringLiteral("Employer_ID"), row.id, QStringLiteral("Config"), &text,
+                                     false);
     }
     if (FieldExists(QStringLiteral("paycheckinfo"), QStringLiteral("stallow")))
         ExecSQL(QStringLiteral("ALTER TABLE paycheckinfo DROP stallow"));
@@ -227,9 +238,11 @@ bool TReportLogTable::RequiresUpdate() { return !TableExists(QStringLiteral("Rep
 void TReportLogTable::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!TableExists(QStringLiteral("ReportLogInfo"))) {
-        ExecSQL(QStringLiteral("CREATE TABLE ReportLogInfo (ReportLog_ID DM_KEY NOT NULL, Client_ID DM_KEY, Report_Timestamp DM_DATETIME, ReportType DM_VARCHAR30)"));
-        ExecSQL(QStringLiteral("ALTER TABLE ReportLogInfo ADD CONSTRAINT ReportLogInfo_PK PRIMARY KEY (ReportLog_ID), "
-                               "ADD CONSTRAINT ReportLogInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
+        ExecSQL(QStringLiteral(
+            "CREATE TABLE ReportLogInfo (ReportLog_ID DM_KEY NOT NULL, Client_ID DM_KEY, Report_Timestamp DM_DATETIME, ReportType DM_VARCHAR30)"));
+        ExecSQL(
+            QStringLiteral("ALTER TABLE ReportLogInfo ADD CONSTRAINT ReportLogInfo_PK PRIMARY KEY (ReportLog_ID), "
+                           "ADD CONSTRAINT ReportLogInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
     }
     if (!GeneratorExists(QStringLiteral("GEN_ReportLog_ID")))
         AddGeneratorTrigger(QStringLiteral("ReportLogInfo"), QStringLiteral("ReportLog_ID"));
@@ -248,7 +261,8 @@ void TPersonFERSMilitarySvc::UpdateDB(const TDBUpdateStatusMsg&)
 // ---- 1115 -------------------------------------------------------------------------------
 bool TIntCalcDatesAndTaxes::RequiresUpdate()
 {
-    return !(FieldExists(QStringLiteral("InterestCalcInfo"), QStringLiteral("StartDate")) && FieldExists(QStringLiteral("InterestCalcInfo"), QStringLiteral("EndDate")) &&
+    return !(FieldExists(QStringLiteral("InterestCalcInfo"), QStringLiteral("StartDate")) &&
+             FieldExists(QStringLiteral("InterestCalcInfo"), QStringLiteral("EndDate")) &&
              FieldExists(QStringLiteral("InterestCalcInfo"), QStringLiteral("TaxRate")));
 }
 void TIntCalcDatesAndTaxes::UpdateDB(const TDBUpdateStatusMsg&)
@@ -260,15 +274,19 @@ void TIntCalcDatesAndTaxes::UpdateDB(const TDBUpdateStatusMsg&)
 }
 
 // ---- 1116 -------------------------------------------------------------------------------
-bool TGapLifeExpectPercentileAndRothAct::RequiresUpdate() { return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("LifeExpectPercentile")); }
+bool TGapLifeExpectPercentileAndRothAct::RequiresUpdate()
+{
+    return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("LifeExpectPercentile"));
+}
 void TGapLifeExpectPercentileAndRothAct::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!RequiresUpdate())
         return;
-    ExecSQL(QStringLiteral("ALTER TABLE PersonInfo ADD LifeExpectPercentile DM_FLOAT, ADD DCEERothContribMethod_ID DM_INTEGER, "
-                           "ADD DCEERothElective DM_FLOAT, ADD DCEERothElectiveDollar DM_FLOAT, ADD DCEERothContribIncMethod_ID DM_INTEGER, "
-                           "ADD DCEERothContribIncTerm DM_INTEGER, ADD DCEERothContribIncPercent DM_FLOAT, ADD DCEERothContribIncDollar DM_FLOAT, "
-                           "ADD DCEERothContribIncPercentage DM_FLOAT, ADD DCEERothContribChangeType_ID DM_INTEGER, ADD DCEERothContribChangeDetails DM_MEMO"));
+    ExecSQL(QStringLiteral(
+        "ALTER TABLE PersonInfo ADD LifeExpectPercentile DM_FLOAT, ADD DCEERothContribMethod_ID DM_INTEGER, "
+        "ADD DCEERothElective DM_FLOAT, ADD DCEERothElectiveDollar DM_FLOAT, ADD DCEERothContribIncMethod_ID DM_INTEGER, "
+        "ADD DCEERothContribIncTerm DM_INTEGER, ADD DCEERothContribIncPercent DM_FLOAT, ADD DCEERothContribIncDollar DM_FLOAT, "
+        "ADD DCEERothContribIncPercentage DM_FLOAT, ADD DCEERothContribChangeType_ID DM_INTEGER, ADD DCEERothContribChangeDetails DM_MEMO"));
     ReConnect();
     ExecSQL(QStringLiteral("update PersonInfo set LifeExpectPercentile = 60"));
 }
@@ -297,14 +315,17 @@ void TTSPAllocationUpdate::UpdateDB(const TDBUpdateStatusMsg&)
         for (const auto& [column, pctTotal, pctCustom, dolTotal, dolCustom] : regular) {
             ExecSQL(QStringLiteral("update tspallocinfo set tempalloc = 0"), false);
             ExecSQL(QStringLiteral("update tspallocinfo set tempalloc = %1 where %1 > 0").arg(QLatin1String(column)), false);
-            const std::pair<QString, std::pair<const char*, const char*>> kinds[] = {{percentPerson, {pctTotal, pctCustom}}, {dollarPerson, {dolTotal, dolCustom}}};
+            const std::pair<QString, std::pair<const char*, const char*>> kinds[] = {{percentPerson, {pctTotal, pctCustom}},
+                                                                                     {dollarPerson, {dolTotal, dolCustom}}};
             for (const auto& [kind, names] : kinds) {
                 const QString total = personValue.arg(QStringLiteral("a"), QLatin1String(names.first));
                 const QString sum = customSum.arg(QStringLiteral("a"), QLatin1String(names.second));
-                ExecSQL(QStringLiteral("update tspallocinfo a set a.%1 = a.tempalloc / (select sum(t.tempalloc) from tspallocinfo t where t.Person_ID = a.Person_ID) * 100 * "
-                                       "%2 / (%2 + %3) where a.tempalloc > 0 and %4 and %5 and %2 > 0 and %3 > 0")
-                            .arg(QLatin1String(column), total, sum, model2.arg(QStringLiteral("a")), kind.arg(QStringLiteral("a"))),
-                        false);
+                ExecSQL(
+                    QStringLiteral(
+                        "update tspallocinfo a set a.%1 = a.tempalloc / (select sum(t.tempalloc) from tspallocinfo t where t.Person_ID = a.Person_ID) * 100 * "
+                        "%2 / (%2 + %3) where a.tempalloc > 0 and %4 and %5 and %2 > 0 and %3 > 0")
+                        .arg(QLatin1String(column), total, sum, model2.arg(QStringLiteral("a")), kind.arg(QStringLiteral("a"))),
+                    false);
             }
         }
         // The custom funds against the same base.
@@ -316,9 +337,12 @@ void TTSPAllocationUpdate::UpdateDB(const TDBUpdateStatusMsg&)
         };
         for (const auto& [column, contrib, totalName, kind] : custom) {
             const QString total = personValue.arg(QStringLiteral("c"), QLatin1String(totalName));
-            const QString sum = QStringLiteral("(select sum(s.%1) from TSPCustomAllocInfo s where s.Person_ID = c.Person_ID)").arg(QLatin1String(contrib));
-            ExecSQL(QStringLiteral("update TSPCustomAllocInfo c set c.%1 = c.%2 * 100 / (%3 + %4) where c.%2 > 0 and %5 and %6 and %4 > 0 and %3 > 0")
-                        .arg(QLatin1String(column), QLatin1String(contrib), sum, total, model2.arg(QStringLiteral("c")), kind->arg(QStringLiteral("c"))),
+            const QString sum =
+                QStringLiteral("(select sum(s.%1) from TSPCustomAllocInfo s where s.Person_ID = c.Person_ID)").arg(QLatin1String(contrib));
+            ExecSQL(QStringLiteral(
+                        "update TSPCustomAllocInfo c set c.%1 = c.%2 * 100 / (%3 + %4) where c.%2 > 0 and %5 and %6 and %4 > 0 and %3 > 0")
+                        .arg(QLatin1String(column), QLatin1String(contrib), sum, total, model2.arg(QStringLiteral("c")),
+                             kind->arg(QStringLiteral("c"))),
                     false);
         }
         // Person totals now include the custom contributions.
@@ -329,12 +353,15 @@ void TTSPAllocationUpdate::UpdateDB(const TDBUpdateStatusMsg&)
             {"FedTSPRothDollar", "rothcontribdollar", &dollarPerson},
         };
         for (const auto& [column, contrib, kind] : totals) {
-            const QString personKind = QString(*kind).replace(QStringLiteral("(select p.TSPContribMethod_ID from PersonInfo p where p.Person_ID = %1.Person_ID)"),
-                                                              QStringLiteral("p0.TSPContribMethod_ID"));
-            ExecSQL(QStringLiteral("update PersonInfo p0 set p0.%1 = p0.%1 + (select sum(c.%2) from TSPCustomAllocInfo c where c.Person_ID = p0.Person_ID) "
-                                   "where p0.FedTSPModel_ID = 2 and %3 and exists (select 1 from TSPCustomAllocInfo c where c.Person_ID = p0.Person_ID)")
-                        .arg(QLatin1String(column), QLatin1String(contrib), personKind),
-                    false);
+            const QString personKind = QString(*kind).replace(
+                QStringLiteral("(select p.TSPContribMethod_ID from PersonInfo p where p.Person_ID = %1.Person_ID)"),
+                QStringLiteral("p0.TSPContribMethod_ID"));
+            ExecSQL(
+                QStringLiteral(
+                    "update PersonInfo p0 set p0.%1 = p0.%1 + (select sum(c.%2) from TSPCustomAllocInfo c where c.Person_ID = p0.Person_ID) "
+                    "where p0.FedTSPModel_ID = 2 and %3 and exists (select 1 from TSPCustomAllocInfo c where c.Person_ID = p0.Person_ID)")
+                    .arg(QLatin1String(column), QLatin1String(contrib), personKind),
+                false);
         }
     };
     try {
@@ -359,14 +386,18 @@ void TAddSocialSecurityCalcTable::UpdateDB(const TDBUpdateStatusMsg&)
                            "SpouseSSAge62 DM_FLOAT, SpouseSSFRA DM_FLOAT, SpouseSSAge70 DM_FLOAT, SSInflationMethod_ID DM_INTEGER, "
                            "SSCustomInflation DM_FLOAT, IncludeCustom DM_TF, CustomClientStartFRA DM_TF, CustomClientAge DM_FLOAT, "
                            "CustomSpouseStartFRA DM_TF, CustomSpouseAge DM_FLOAT, CustomFileSuspendOption_ID DM_INTEGER)"));
-    ExecSQL(QStringLiteral("ALTER TABLE SocialSecurityInfo ADD CONSTRAINT SocialSecurityInfo_PK PRIMARY KEY (SocialSecurity_ID), "
-                           "ADD CONSTRAINT SocialSecurityInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
+    ExecSQL(QStringLiteral(
+        "ALTER TABLE SocialSecurityInfo ADD CONSTRAINT SocialSecurityInfo_PK PRIMARY KEY (SocialSecurity_ID), "
+        "ADD CONSTRAINT SocialSecurityInfo_FK1 FOREIGN KEY (CLIENT_ID) REFERENCES CLIENTINFO (CLIENT_ID) ON DELETE CASCADE"));
     if (!GeneratorExists(QStringLiteral("GEN_SocialSecurity_ID")))
         AddGeneratorTrigger(QStringLiteral("SocialSecurityInfo"), QStringLiteral("SocialSecurity_ID"));
 }
 
 // ---- 1119 -------------------------------------------------------------------------------
-bool TRemoveSplitAnnuityAnd9024Tables::RequiresUpdate() { return TableExists(QStringLiteral("SplitAnnuityInfo")) || TableExists(QStringLiteral("NINTY24INFO")); }
+bool TRemoveSplitAnnuityAnd9024Tables::RequiresUpdate()
+{
+    return TableExists(QStringLiteral("SplitAnnuityInfo")) || TableExists(QStringLiteral("NINTY24INFO"));
+}
 void TRemoveSplitAnnuityAnd9024Tables::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (TableExists(QStringLiteral("SplitAnnuityInfo")))
@@ -382,10 +413,10 @@ struct DefaultOption {
     const char* value;
 };
 const DefaultOption kDefaultCashOptions[] = {
-    {"UseDefaultAccumRate", "DM_TF", "'F'"}, {"DefaultAccumRate", "DM_FLOAT", "6"},     {"UseDefaultDistMethod", "DM_TF", "'F'"},
-    {"DefaultDistMethod_ID", "DM_INTEGER", "2"}, {"UseDefaultDistRate", "DM_TF", "'F'"}, {"DefaultPayoutRate", "DM_FLOAT", "4"},
-    {"DefaultPayoutPercent", "DM_FLOAT", "4"}, {"DefaultAnnuityRate", "DM_FLOAT", "5"}, {"UseSlushFund", "DM_TF", "'T'"},
-    {"SlushfundThreshold", "DM_FLOAT", "2"},   {"SlushfundROR", "DM_FLOAT", "2"},
+    {"UseDefaultAccumRate", "DM_TF", "'F'"},     {"DefaultAccumRate", "DM_FLOAT", "6"},   {"UseDefaultDistMethod", "DM_TF", "'F'"},
+    {"DefaultDistMethod_ID", "DM_INTEGER", "2"}, {"UseDefaultDistRate", "DM_TF", "'F'"},  {"DefaultPayoutRate", "DM_FLOAT", "4"},
+    {"DefaultPayoutPercent", "DM_FLOAT", "4"},   {"DefaultAnnuityRate", "DM_FLOAT", "5"}, {"UseSlushFund", "DM_TF", "'T'"},
+    {"SlushfundThreshold", "DM_FLOAT", "2"},     {"SlushfundROR", "DM_FLOAT", "2"},
 };
 
 bool TGapAnalysisDefaultCashActOptions::RequiresUpdate()
@@ -420,7 +451,10 @@ void TKnownIncomePercentToSave::UpdateDB(const TDBUpdateStatusMsg&)
 }
 
 // ---- 1122 -------------------------------------------------------------------------------
-bool TSocialSecurityCalcTableUpdate::RequiresUpdate() { return !FieldExists(QStringLiteral("SocialSecurityInfo"), QStringLiteral("ClientHasEarnings")); }
+bool TSocialSecurityCalcTableUpdate::RequiresUpdate()
+{
+    return !FieldExists(QStringLiteral("SocialSecurityInfo"), QStringLiteral("ClientHasEarnings"));
+}
 void TSocialSecurityCalcTableUpdate::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (FieldExists(QStringLiteral("SocialSecurityInfo"), QStringLiteral("IncludeCustom")))
@@ -428,7 +462,9 @@ void TSocialSecurityCalcTableUpdate::UpdateDB(const TDBUpdateStatusMsg&)
                                "DROP CustomSpouseStartFRA, DROP CustomSpouseAge, DROP CustomFileSuspendOption_ID"));
     // A later step removes the two flags again, so a re-check finds this step due once more:
     // add only what is missing so that it cannot fail on the columns that stayed.
-    const std::pair<const char*, const char*> columns[] = {{"ClientHasEarnings", "DM_TF"}, {"SpouseHasEarnings", "DM_TF"}, {"Storage", "DM_MEMO"}};
+    const std::pair<const char*, const char*> columns[] = {{"ClientHasEarnings", "DM_TF"},
+                                                           {"SpouseHasEarnings", "DM_TF"},
+                                                           {"Storage", "DM_MEMO"}};
     for (const auto& [name, domain] : columns)
         if (!FieldExists(QStringLiteral("SocialSecurityInfo"), QLatin1String(name)))
             ExecSQL(QStringLiteral("ALTER TABLE SocialSecurityInfo ADD %1 %2").arg(QLatin1String(name), QLatin1String(domain)));
@@ -468,17 +504,24 @@ void TPersonSocialSecurityModel::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(QStringLiteral("update PersonInfo set SSModelID = 0"));
 }
 
-bool TPersonDBDivorceReduction::RequiresUpdate() { return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("DBDivorceReduceMethod")); }
+bool TPersonDBDivorceReduction::RequiresUpdate()
+{
+    return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("DBDivorceReduceMethod"));
+}
 void TPersonDBDivorceReduction::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!RequiresUpdate())
         return;
-    ExecSQL(QStringLiteral("ALTER TABLE PersonInfo ADD DBDivorceReduceMethod DM_INTEGER, ADD DBDivorceReducePercent DM_FLOAT, ADD DBDivorceReduceDollar DM_FLOAT"));
+    ExecSQL(QStringLiteral(
+        "ALTER TABLE PersonInfo ADD DBDivorceReduceMethod DM_INTEGER, ADD DBDivorceReducePercent DM_FLOAT, ADD DBDivorceReduceDollar DM_FLOAT"));
     ReConnect();
     ExecSQL(QStringLiteral("update PersonInfo set DBDivorceReduceMethod = 0, DBDivorceReducePercent = 0, DBDivorceReduceDollar = 0"));
 }
 
-bool TPersonProfitSharingEmployeeClass::RequiresUpdate() { return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("ProfitSharingClassTSA")); }
+bool TPersonProfitSharingEmployeeClass::RequiresUpdate()
+{
+    return !FieldExists(QStringLiteral("PersonInfo"), QStringLiteral("ProfitSharingClassTSA"));
+}
 void TPersonProfitSharingEmployeeClass::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!RequiresUpdate())
@@ -523,20 +566,36 @@ void TSavingsInfoInheritedRMD::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1100To1129(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TDefaultPersonInfoValues), QARN_DB_UPGRADE_CLASS(TClientFederalAddIncome),
-        QARN_DB_UPGRADE_CLASS(TVodoredEduTable), QARN_DB_UPGRADE_CLASS(TSettingsInfoTable), QARN_DB_UPGRADE_CLASS(TGroupHistTable),
-        QARN_DB_UPGRADE_CLASS(TGroupHistDescription), QARN_DB_UPGRADE_CLASS(TGroupHistGenerator), QARN_DB_UPGRADE_CLASS(TTSPRothAct),
-        QARN_DB_UPGRADE_CLASS(TFed1040UseYTD), QARN_DB_UPGRADE_CLASS(TFed1040UpdateClientSpouseAnnuals),
-        QARN_DB_UPGRADE_CLASS(TGapAnalysisBudget), QARN_DB_UPGRADE_CLASS(TFixERConfigMemoField), QARN_DB_UPGRADE_CLASS(TReportLogTable),
-        QARN_DB_UPGRADE_CLASS(TPersonFERSMilitarySvc), QARN_DB_UPGRADE_CLASS(TIntCalcDatesAndTaxes),
-        QARN_DB_UPGRADE_CLASS(TGapLifeExpectPercentileAndRothAct), QARN_DB_UPGRADE_CLASS(TTSPAllocationUpdate),
-        QARN_DB_UPGRADE_CLASS(TAddSocialSecurityCalcTable), QARN_DB_UPGRADE_CLASS(TRemoveSplitAnnuityAnd9024Tables),
-        QARN_DB_UPGRADE_CLASS(TGapAnalysisDefaultCashActOptions), QARN_DB_UPGRADE_CLASS(TKnownIncomePercentToSave),
-        QARN_DB_UPGRADE_CLASS(TSocialSecurityCalcTableUpdate), QARN_DB_UPGRADE_CLASS(TFERSSuppHasCOLA),
-        QARN_DB_UPGRADE_CLASS(TKnownIncomeActOwner), QARN_DB_UPGRADE_CLASS(TPersonSocialSecurityModel),
-        QARN_DB_UPGRADE_CLASS(TPersonDBDivorceReduction), QARN_DB_UPGRADE_CLASS(TPersonProfitSharingEmployeeClass),
-        QARN_DB_UPGRADE_CLASS(TImportSettingsInfoPK), QARN_DB_UPGRADE_CLASS(TSavingsInfoInheritedRMD),
-    });
+                                QARN_DB_UPGRADE_CLASS(TDefaultPersonInfoValues),
+                                QARN_DB_UPGRADE_CLASS(TClientFederalAddIncome),
+                                QARN_DB_UPGRADE_CLASS(TVodoredEduTable),
+                                QARN_DB_UPGRADE_CLASS(TSettingsInfoTable),
+                                QARN_DB_UPGRADE_CLASS(TGroupHistTable),
+                                QARN_DB_UPGRADE_CLASS(TGroupHistDescription),
+                                QARN_DB_UPGRADE_CLASS(TGroupHistGenerator),
+                                QARN_DB_UPGRADE_CLASS(TTSPRothAct),
+                                QARN_DB_UPGRADE_CLASS(TFed1040UseYTD),
+                                QARN_DB_UPGRADE_CLASS(TFed1040UpdateClientSpouseAnnuals),
+                                QARN_DB_UPGRADE_CLASS(TGapAnalysisBudget),
+                                QARN_DB_UPGRADE_CLASS(TFixERConfigMemoField),
+                                QARN_DB_UPGRADE_CLASS(TReportLogTable),
+                                QARN_DB_UPGRADE_CLASS(TPersonFERSMilitarySvc),
+                                QARN_DB_UPGRADE_CLASS(TIntCalcDatesAndTaxes),
+                                QARN_DB_UPGRADE_CLASS(TGapLifeExpectPercentileAndRothAct),
+                                QARN_DB_UPGRADE_CLASS(TTSPAllocationUpdate),
+                                QARN_DB_UPGRADE_CLASS(TAddSocialSecurityCalcTable),
+                                QARN_DB_UPGRADE_CLASS(TRemoveSplitAnnuityAnd9024Tables),
+                                QARN_DB_UPGRADE_CLASS(TGapAnalysisDefaultCashActOptions),
+                                QARN_DB_UPGRADE_CLASS(TKnownIncomePercentToSave),
+                                QARN_DB_UPGRADE_CLASS(TSocialSecurityCalcTableUpdate),
+                                QARN_DB_UPGRADE_CLASS(TFERSSuppHasCOLA),
+                                QARN_DB_UPGRADE_CLASS(TKnownIncomeActOwner),
+                                QARN_DB_UPGRADE_CLASS(TPersonSocialSecurityModel),
+                                QARN_DB_UPGRADE_CLASS(TPersonDBDivorceReduction),
+                                QARN_DB_UPGRADE_CLASS(TPersonProfitSharingEmployeeClass),
+                                QARN_DB_UPGRADE_CLASS(TImportSettingsInfoPK),
+                                QARN_DB_UPGRADE_CLASS(TSavingsInfoInheritedRMD),
+                            });
 }
 
 } // namespace qarn::db

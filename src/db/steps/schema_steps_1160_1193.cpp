@@ -1,11 +1,13 @@
 // Schema-upgrade steps 1160 to 1193 of the client database.
 #include "core/clock.h"
-#include <QDate>
-#include <cmath>
 #include "core/date_helpers.h"
 #include "core/money.h"
-#include "db/steps/late_schema_steps.h"
 #include "core/text_literal.h"
+#include "db/steps/late_schema_steps.h"
+
+#include <QDate>
+
+#include <cmath>
 
 namespace qarn::db {
 
@@ -84,8 +86,9 @@ void TActInfoTable::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!RequiresUpdate())
         return;
-    ExecSQL(S("CREATE TABLE ActInfo (Act_Id DM_KEY NOT NULL, Client_Id DM_INTEGER, Created_Datetime DM_DATETIME, Updated_Datetime DM_DATETIME, "
-              "ActType_ID DM_INTEGER NOT NULL, ActName DM_VARCHAR30, Data DM_MEMO)"));
+    ExecSQL(
+        S("CREATE TABLE ActInfo (Act_Id DM_KEY NOT NULL, Client_Id DM_INTEGER, Created_Datetime DM_DATETIME, Updated_Datetime DM_DATETIME, "
+          "ActType_ID DM_INTEGER NOT NULL, ActName DM_VARCHAR30, Data DM_MEMO)"));
     ExecSQL(S("ALTER TABLE ActInfo ADD CONSTRAINT ActInfo_PK PRIMARY KEY (Act_ID)"));
     AddGeneratorTrigger(S("ActInfo"), S("Act_ID"),
                         S("\r  IF (NEW.Created_DateTime IS NULL) THEN NEW.Created_DateTime = CURRENT_TIMESTAMP;\r"
@@ -99,8 +102,9 @@ void TPMaxAnnuityProductID::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!RequiresUpdate())
         return;
-    ExecSQL(S("ALTER TABLE PersonInfo ADD PM_AnnuityProduct_ID DM_INTEGER, ADD SPOUSE_GENDER_ID DM_INTEGER, ADD SPOUSE_LIFEEXPECTMETHOD DM_INTEGER, "
-              "ADD SPOUSE_LIFEEXPECTVALUE DM_FLOAT"));
+    ExecSQL(S(
+        "ALTER TABLE PersonInfo ADD PM_AnnuityProduct_ID DM_INTEGER, ADD SPOUSE_GENDER_ID DM_INTEGER, ADD SPOUSE_LIFEEXPECTMETHOD DM_INTEGER, "
+        "ADD SPOUSE_LIFEEXPECTVALUE DM_FLOAT"));
 }
 
 bool TMEA457HasCatchUp::RequiresUpdate() { return !FieldExists(S("MEAInfo"), S("Four57HasCatchUp")); }
@@ -153,10 +157,11 @@ void TAllowNoERFile::UpdateDB(const TDBUpdateStatusMsg&)
 bool TFedDepositRedeposit::RequiresUpdate() { return !FieldExists(S("PersonInfo"), S("FedRedepositStartDate")); }
 void TFedDepositRedeposit::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE PersonInfo ADD FedRedepositActive DM_TF, ADD FedRedepositStartDate DM_DATETIME, ADD FedRedepositEndDate DM_DATETIME, "
-              "ADD FedRedepositRefundAmt DM_FLOAT, ADD FedRedepositRefundDate DM_DATETIME, ADD FedRedepositDepositDate DM_DATETIME, "
-              "ADD FedRedepositMade DM_TF, ADD FedDepositActive DM_TF, ADD FedDepositStartDate DM_DATETIME, ADD FedDepositEndDate DM_DATETIME, "
-              "ADD FedDepositRefundOwed DM_FLOAT, ADD FedDepositRefundDate DM_DATETIME, ADD FedDepositMade DM_TF"));
+    ExecSQL(S(
+        "ALTER TABLE PersonInfo ADD FedRedepositActive DM_TF, ADD FedRedepositStartDate DM_DATETIME, ADD FedRedepositEndDate DM_DATETIME, "
+        "ADD FedRedepositRefundAmt DM_FLOAT, ADD FedRedepositRefundDate DM_DATETIME, ADD FedRedepositDepositDate DM_DATETIME, "
+        "ADD FedRedepositMade DM_TF, ADD FedDepositActive DM_TF, ADD FedDepositStartDate DM_DATETIME, ADD FedDepositEndDate DM_DATETIME, "
+        "ADD FedDepositRefundOwed DM_FLOAT, ADD FedDepositRefundDate DM_DATETIME, ADD FedDepositMade DM_TF"));
     ReConnect();
     ExecSQL(S("update PersonInfo set FedRedepositActive = 'F', FedRedepositMade = 'F', FedDepositActive = 'F', FedDepositMade = 'F'"));
 }
@@ -178,8 +183,9 @@ void TSavingsSourceActUniqueName::UpdateDB(const TDBUpdateStatusMsg&)
 bool TGapSpecialExpenseFields::RequiresUpdate() { return !FieldExists(S("RETIREDISTINFO"), S("IS_ACTIVE")); }
 void TGapSpecialExpenseFields::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE RETIREDISTINFO ADD IS_ACTIVE DM_TF, ADD PERSON_ID DM_PERSONTYPE DEFAULT 0, ADD StartAge DM_FLOAT, ADD StartDate DM_DATE, "
-              "ADD StartYears DM_FLOAT, ADD EndMethod_ID DM_INTEGER, ADD EndAge DM_FLOAT, ADD EndDate DM_DATE, ADD EndYears DM_FLOAT, ADD EndMonths DM_INTEGER"));
+    ExecSQL(S(
+        "ALTER TABLE RETIREDISTINFO ADD IS_ACTIVE DM_TF, ADD PERSON_ID DM_PERSONTYPE DEFAULT 0, ADD StartAge DM_FLOAT, ADD StartDate DM_DATE, "
+        "ADD StartYears DM_FLOAT, ADD EndMethod_ID DM_INTEGER, ADD EndAge DM_FLOAT, ADD EndDate DM_DATE, ADD EndYears DM_FLOAT, ADD EndMonths DM_INTEGER"));
     ExecSQL(S("update RETIREDISTINFO set IS_Active = 'T'"));
     ExecSQL(S("update RETIREDISTINFO set StartAge = EventStartValue where EventType_ID = 0"));
     ExecSQL(S("update RETIREDISTINFO set StartYears = EventStartValue where EventType_ID = 2"));
@@ -229,17 +235,20 @@ void TGapDCMaxContribPercent::UpdateDB(const TDBUpdateStatusMsg&)
 bool TGapDCChagneFutureContrib::RequiresUpdate() { return !FieldExists(S("PersonInfo"), S("DCPreTaxChangeContrib")); }
 void TGapDCChagneFutureContrib::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE PersonInfo ADD DCPreTaxChangeContrib DM_TF, ADD DCPreTaxChangeContribYears DM_FLOAT, ADD DCPreTaxNewContribMethod DM_INTEGER, "
-              "ADD DCPreTaxNewContribDollar DM_FLOAT, ADD DCPreTaxNewContribPercent DM_FLOAT, ADD DCRothChangeContrib DM_TF, "
-              "ADD DCRothChangeContribYears DM_FLOAT, ADD DCRothNewContribMethod DM_INTEGER, ADD DCRothNewContribDollar DM_FLOAT, "
-              "ADD DCRothNewContribPercent DM_FLOAT"));
+    ExecSQL(S(
+        "ALTER TABLE PersonInfo ADD DCPreTaxChangeContrib DM_TF, ADD DCPreTaxChangeContribYears DM_FLOAT, ADD DCPreTaxNewContribMethod DM_INTEGER, "
+        "ADD DCPreTaxNewContribDollar DM_FLOAT, ADD DCPreTaxNewContribPercent DM_FLOAT, ADD DCRothChangeContrib DM_TF, "
+        "ADD DCRothChangeContribYears DM_FLOAT, ADD DCRothNewContribMethod DM_INTEGER, ADD DCRothNewContribDollar DM_FLOAT, "
+        "ADD DCRothNewContribPercent DM_FLOAT"));
     ExecSQL(S("ALTER TABLE SavingsInfo ADD ChangeContrib DM_TF, ADD ChangeContribYears DM_FLOAT, ADD NewContribMethod DM_INTEGER, "
               "ADD NewContribDollar DM_FLOAT, ADD NewContribPercent DM_FLOAT"));
     ReConnect();
-    ExecSQL(S("update PersonInfo set DCPreTaxChangeContrib = 'F', DCRothChangeContrib = 'F', DCPreTaxChangeContribYears = 1, DCRothChangeContribYears = 1, "
-              "DCPreTaxNewContribMethod = 0, DCRothNewContribMethod = 0, DCPreTaxNewContribDollar = 0, DCRothNewContribDollar = 0, "
-              "DCPreTaxNewContribPercent = 0, DCRothNewContribPercent = 0"));
-    ExecSQL(S("update SavingsInfo set ChangeContrib = 'F', ChangeContribYears = 1, NewContribMethod = 0, NewContribDollar = 0, NewContribPercent = 0"));
+    ExecSQL(S(
+        "update PersonInfo set DCPreTaxChangeContrib = 'F', DCRothChangeContrib = 'F', DCPreTaxChangeContribYears = 1, DCRothChangeContribYears = 1, "
+        "DCPreTaxNewContribMethod = 0, DCRothNewContribMethod = 0, DCPreTaxNewContribDollar = 0, DCRothNewContribDollar = 0, "
+        "DCPreTaxNewContribPercent = 0, DCRothNewContribPercent = 0"));
+    ExecSQL(S(
+        "update SavingsInfo set ChangeContrib = 'F', ChangeContribYears = 1, NewContribMethod = 0, NewContribDollar = 0, NewContribPercent = 0"));
 }
 
 // ---- 1180 -------------------------------------------------------------------------------
@@ -249,18 +258,16 @@ void TGapDCFEGLIOptionBMutlipliers::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(S("ALTER TABLE FEGLIInfo ADD OptionBAge65ReduceMethod DM_INTEGER, ADD OptionBAge65MultiReduce DM_INTEGER, "
               "ADD OptionCAge65ReduceMethod DM_INTEGER, ADD OptionCAge65MultiReduce DM_INTEGER"));
     ReConnect();
-    ExecSQL(S("update FEGLIInfo set OptionBAge65ReduceMethod = 0, OptionCAge65ReduceMethod = 0, OptionBAge65MultiReduce = OptionBMultiplier, "
-              "OptionCAge65MultiReduce = OptionCMultiplier"));
+    ExecSQL(
+        S("update FEGLIInfo set OptionBAge65ReduceMethod = 0, OptionCAge65ReduceMethod = 0, OptionBAge65MultiReduce = OptionBMultiplier, "
+          "OptionCAge65MultiReduce = OptionCMultiplier"));
     ExecSQL(S("update FEGLIInfo set OptionBAge65ReduceMethod = 2 where OptionBReduction = 'T'"));
     ExecSQL(S("update FEGLIInfo set OptionCAge65ReduceMethod = 2 where OptionCReduction = 'T'"));
     ExecSQL(S("ALTER TABLE FEGLIInfo DROP OptionBReduction, DROP OptionCReduction"));
 }
 
 bool TPaycheckActContribChanges::RequiresUpdate() { return !FieldExists(S("AltPaycheckInfo"), S("Data")); }
-void TPaycheckActContribChanges::UpdateDB(const TDBUpdateStatusMsg&)
-{
-    ExecSQL(S("ALTER TABLE AltPaycheckInfo ADD Data DM_MEMO"));
-}
+void TPaycheckActContribChanges::UpdateDB(const TDBUpdateStatusMsg&) { ExecSQL(S("ALTER TABLE AltPaycheckInfo ADD Data DM_MEMO")); }
 
 // ---- 1182 -------------------------------------------------------------------------------
 bool TGlidePathsUpdates::RequiresUpdate() { return !FieldExists(S("SavingsInfo"), S("UsesGlidePath")); }
@@ -269,9 +276,11 @@ void TGlidePathsUpdates::UpdateDB(const TDBUpdateStatusMsg&)
     if (!FieldExists(S("SavingsInfo"), S("UsesGlidePath")))
         ExecSQL(S("ALTER TABLE SavingsInfo ADD UsesGlidePath DM_TF, ADD GlidePath_ID DM_INTEGER"));
     if (!FieldExists(S("PersonInfo"), S("DCUsesGlidePath")))
-        ExecSQL(S("ALTER TABLE PersonInfo ADD DCUsesGlidePath DM_TF, ADD DCGlidePath_ID DM_INTEGER, ADD DCRothUsesGlidePath DM_TF, ADD DCRothGlidePath_ID DM_INTEGER"));
+        ExecSQL(S(
+            "ALTER TABLE PersonInfo ADD DCUsesGlidePath DM_TF, ADD DCGlidePath_ID DM_INTEGER, ADD DCRothUsesGlidePath DM_TF, ADD DCRothGlidePath_ID DM_INTEGER"));
     if (!FieldExists(S("PensionInfo"), S("UsesGlidePath")))
-        ExecSQL(S("ALTER TABLE PensionInfo ADD UsesGlidePath DM_TF, ADD GlidePath_ID DM_INTEGER, ADD SideFundUsesGlidePath DM_TF, ADD SideFundGlidePath_ID DM_INTEGER"));
+        ExecSQL(S(
+            "ALTER TABLE PensionInfo ADD UsesGlidePath DM_TF, ADD GlidePath_ID DM_INTEGER, ADD SideFundUsesGlidePath DM_TF, ADD SideFundGlidePath_ID DM_INTEGER"));
     ReConnect();
     ExecSQL(S("update SavingsInfo set UsesGlidePath = 'F'"));
     ExecSQL(S("update PersonInfo set DCUsesGlidePath = 'F', DCRothUsesGlidePath = 'F'"));
@@ -315,21 +324,25 @@ bool TDCContribIncContribMaxPercent::RequiresUpdate()
 void TDCContribIncContribMaxPercent::UpdateDB(const TDBUpdateStatusMsg&)
 {
     if (!FieldExists(S("PersonInfo"), S("DCEEContribIncTermMethod_ID"))) {
-        ExecSQL(S("ALTER TABLE PersonInfo ADD DCEEContribIncTermMethod_ID DM_INTEGER, ADD DCEEContribIncMaxIncPercent DM_FLOAT, "
-                  "ADD DCEEContribIncMaxIncDollar DM_FLOAT, ADD DCEEContribIncHasMaxContrib DM_TF, ADD DCEEContribIncMaxDollar DM_FLOAT, "
-                  "ADD DCEEContribIncMaxPercent DM_FLOAT, ADD DCEERothContribIncTermMethod_ID DM_INTEGER, ADD DCEERothContribIncMaxIncPercent DM_FLOAT, "
-                  "ADD DCEERothContribIncMaxIncDollar DM_FLOAT, ADD DCEERothContribIncHasMaxContrib DM_TF, ADD DCEERothContribIncMaxDollar DM_FLOAT, "
-                  "ADD DCEERothContribIncMaxPercent DM_FLOAT"));
+        ExecSQL(S(
+            "ALTER TABLE PersonInfo ADD DCEEContribIncTermMethod_ID DM_INTEGER, ADD DCEEContribIncMaxIncPercent DM_FLOAT, "
+            "ADD DCEEContribIncMaxIncDollar DM_FLOAT, ADD DCEEContribIncHasMaxContrib DM_TF, ADD DCEEContribIncMaxDollar DM_FLOAT, "
+            "ADD DCEEContribIncMaxPercent DM_FLOAT, ADD DCEERothContribIncTermMethod_ID DM_INTEGER, ADD DCEERothContribIncMaxIncPercent DM_FLOAT, "
+            "ADD DCEERothContribIncMaxIncDollar DM_FLOAT, ADD DCEERothContribIncHasMaxContrib DM_TF, ADD DCEERothContribIncMaxDollar DM_FLOAT, "
+            "ADD DCEERothContribIncMaxPercent DM_FLOAT"));
         ReConnect();
-        ExecSQL(S("update PersonInfo set DCEEContribIncTermMethod_ID = 0, DCEEContribIncMaxIncPercent = 0, DCEEContribIncMaxIncDollar = 0, "
-                  "DCEEContribIncHasMaxContrib = 'F', DCEEContribIncMaxDollar = 0, DCEEContribIncMaxPercent = 0, DCEERothContribIncTermMethod_ID = 0, "
-                  "DCEERothContribIncMaxIncPercent = 0, DCEERothContribIncMaxIncDollar = 0, DCEERothContribIncHasMaxContrib = 'F', "
-                  "DCEERothContribIncMaxDollar = 0, DCEERothContribIncMaxPercent = 0"));
+        ExecSQL(S(
+            "update PersonInfo set DCEEContribIncTermMethod_ID = 0, DCEEContribIncMaxIncPercent = 0, DCEEContribIncMaxIncDollar = 0, "
+            "DCEEContribIncHasMaxContrib = 'F', DCEEContribIncMaxDollar = 0, DCEEContribIncMaxPercent = 0, DCEERothContribIncTermMethod_ID = 0, "
+            "DCEERothContribIncMaxIncPercent = 0, DCEERothContribIncMaxIncDollar = 0, DCEERothContribIncHasMaxContrib = 'F', "
+            "DCEERothContribIncMaxDollar = 0, DCEERothContribIncMaxPercent = 0"));
     }
     if (!FieldExists(S("SavingsInfo"), S("ContribIncTermMethod_ID"))) {
-        ExecSQL(S("ALTER TABLE SavingsInfo ADD ContribIncTermMethod_ID DM_INTEGER, ADD ContribIncMaxInc DM_FLOAT, ADD ContribIncHasMaxContrib DM_TF, ADD ContribIncMax DM_FLOAT"));
+        ExecSQL(S(
+            "ALTER TABLE SavingsInfo ADD ContribIncTermMethod_ID DM_INTEGER, ADD ContribIncMaxInc DM_FLOAT, ADD ContribIncHasMaxContrib DM_TF, ADD ContribIncMax DM_FLOAT"));
         ReConnect();
-        ExecSQL(S("update SavingsInfo set ContribIncTermMethod_ID = 0, ContribIncMaxInc = 0, ContribIncHasMaxContrib = 'F', ContribIncMax = 0"));
+        ExecSQL(S(
+            "update SavingsInfo set ContribIncTermMethod_ID = 0, ContribIncMaxInc = 0, ContribIncHasMaxContrib = 'F', ContribIncMax = 0"));
     }
 }
 
@@ -343,14 +356,15 @@ void TSocialSecurityRetireCOLA::UpdateDB(const TDBUpdateStatusMsg&)
 
 // ---- 1188 -------------------------------------------------------------------------------
 const std::pair<const char*, const char*> kPensionDefaults[] = {
-    {"ClientPensionStartAge", "60"},  {"ClientPensionStartMonth", "1"}, {"ClientPensionAnnualInc", "0"}, {"ClientPensionIncCompound", "'F'"},
-    {"SpousePensionStartAge", "60"},  {"SpousePensionStartMonth", "1"}, {"SpousePensionAnnualInc", "0"}, {"SpousePensionIncCompound", "'F'"},
+    {"ClientPensionStartAge", "60"}, {"ClientPensionStartMonth", "1"}, {"ClientPensionAnnualInc", "0"}, {"ClientPensionIncCompound", "'F'"},
+    {"SpousePensionStartAge", "60"}, {"SpousePensionStartMonth", "1"}, {"SpousePensionAnnualInc", "0"}, {"SpousePensionIncCompound", "'F'"},
 };
 
 bool TCorvaneSocialSecurityData::RequiresUpdate()
 {
     for (const auto& [column, value] : kPensionDefaults)
-        if (!QueryValue(QStringLiteral("select first 1 Client_ID from SocialSecurityInfo where %1 is null").arg(QLatin1String(column))).isNull())
+        if (!QueryValue(QStringLiteral("select first 1 Client_ID from SocialSecurityInfo where %1 is null").arg(QLatin1String(column)))
+                 .isNull())
             return true;
     return false;
 }
@@ -364,7 +378,8 @@ void TCorvaneSocialSecurityData::UpdateDB(const TDBUpdateStatusMsg&)
 bool TTSPLoans::RequiresUpdate() { return !FieldExists(S("PersonInfo"), S("HasTSPLoan")); }
 void TTSPLoans::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE PersonInfo ADD HasTSPLoan DM_TF, ADD TSPLoanRothPercent DM_FLOAT, ADD TSPLoanPaymentValue DM_FLOAT, ADD TSPLoanNumPayments DM_INTEGER"));
+    ExecSQL(S(
+        "ALTER TABLE PersonInfo ADD HasTSPLoan DM_TF, ADD TSPLoanRothPercent DM_FLOAT, ADD TSPLoanPaymentValue DM_FLOAT, ADD TSPLoanNumPayments DM_INTEGER"));
     ReConnect();
     ExecSQL(S("update PersonInfo set HasTSPLoan = 'F', TSPLoanRothPercent = 0, TSPLoanPaymentValue = 0, TSPLoanNumPayments = 1"));
 }
@@ -403,7 +418,8 @@ void TStretchIRALifeExpectAge::UpdateDB(const TDBUpdateStatusMsg&)
     if (FieldExists(S("StretchIRAInfo"), S("ClientLifeExpect"))) {
         auto rows = CreateCursor(S("select StretchIRA_ID, Client_ID, ClientLifeExpect, SpouseLifeExpect from StretchIRAInfo"));
         auto person = CreateCursor(S("select DOB from PersonInfo where Client_ID = :Client_ID and Person_Type_ID = :Person_Type_ID"));
-        auto update = CreateDSQL(S("update StretchIRAInfo set ClientLifeExpectAge = :ClientAge, SpouseLIfeExpectAge = :SpouseAge where StretchIRA_ID = :StretchIRA_ID"));
+        auto update = CreateDSQL(S(
+            "update StretchIRAInfo set ClientLifeExpectAge = :ClientAge, SpouseLIfeExpectAge = :SpouseAge where StretchIRA_ID = :StretchIRA_ID"));
         auto lookup = [&](int clientId, int type, double years) {
             person->ParamByName(S("Client_ID")).SetAsInteger(clientId);
             person->ParamByName(S("Person_Type_ID")).SetAsInteger(type);
@@ -456,19 +472,38 @@ void TStretchIRALifeExpectAge::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1160To1193(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TFixTSPAllocInfo), QARN_DB_UPGRADE_CLASS(TRiskProfileSelectedProgramID), QARN_DB_UPGRADE_CLASS(TLumpSumMovePreRetireEvent),
-        QARN_DB_UPGRADE_CLASS(TSavingsActMaxActBalanceCOLA), QARN_DB_UPGRADE_CLASS(TActInfoTable), QARN_DB_UPGRADE_CLASS(TPMaxAnnuityProductID),
-        QARN_DB_UPGRADE_CLASS(TMEA457HasCatchUp), QARN_DB_UPGRADE_CLASS(TIntCalcDistCalcFields), QARN_DB_UPGRADE_CLASS(TAllowNoERFile),
-        QARN_DB_UPGRADE_CLASS(TFedDepositRedeposit), QARN_DB_UPGRADE_CLASS(TFedDepositAddFields), QARN_DB_UPGRADE_CLASS(TSavingsSourceActUniqueName),
-        QARN_DB_UPGRADE_CLASS(TGapSpecialExpenseFields), QARN_DB_UPGRADE_CLASS(TRetirePlanYOSDateMethod), QARN_DB_UPGRADE_CLASS(TPaycheckOverridePayPerYear),
-        QARN_DB_UPGRADE_CLASS(TEmployerConfigMatchingRothContrib), QARN_DB_UPGRADE_CLASS(TGapDCMaxContribPercent),
-        QARN_DB_UPGRADE_CLASS(TGapDCChagneFutureContrib), QARN_DB_UPGRADE_CLASS(TGapDCFEGLIOptionBMutlipliers),
-        QARN_DB_UPGRADE_CLASS(TPaycheckActContribChanges), QARN_DB_UPGRADE_CLASS(TGlidePathsUpdates), QARN_DB_UPGRADE_CLASS(TFederal1040Status),
-        QARN_DB_UPGRADE_CLASS(TTSPGlidePathMethod), QARN_DB_UPGRADE_CLASS(TTaxWiseActBracketPriority),
-        QARN_DB_UPGRADE_CLASS(TDCContribIncContribMaxPercent), QARN_DB_UPGRADE_CLASS(TSocialSecurityRetireCOLA),
-        QARN_DB_UPGRADE_CLASS(TCorvaneSocialSecurityData), QARN_DB_UPGRADE_CLASS(TTSPLoans), QARN_DB_UPGRADE_CLASS(T401kLoans),
-        QARN_DB_UPGRADE_CLASS(TPrintEventLog), QARN_DB_UPGRADE_CLASS(TStretchIRALifeExpectAge),
-    });
+                                QARN_DB_UPGRADE_CLASS(TFixTSPAllocInfo),
+                                QARN_DB_UPGRADE_CLASS(TRiskProfileSelectedProgramID),
+                                QARN_DB_UPGRADE_CLASS(TLumpSumMovePreRetireEvent),
+                                QARN_DB_UPGRADE_CLASS(TSavingsActMaxActBalanceCOLA),
+                                QARN_DB_UPGRADE_CLASS(TActInfoTable),
+                                QARN_DB_UPGRADE_CLASS(TPMaxAnnuityProductID),
+                                QARN_DB_UPGRADE_CLASS(TMEA457HasCatchUp),
+                                QARN_DB_UPGRADE_CLASS(TIntCalcDistCalcFields),
+                                QARN_DB_UPGRADE_CLASS(TAllowNoERFile),
+                                QARN_DB_UPGRADE_CLASS(TFedDepositRedeposit),
+                                QARN_DB_UPGRADE_CLASS(TFedDepositAddFields),
+                                QARN_DB_UPGRADE_CLASS(TSavingsSourceActUniqueName),
+                                QARN_DB_UPGRADE_CLASS(TGapSpecialExpenseFields),
+                                QARN_DB_UPGRADE_CLASS(TRetirePlanYOSDateMethod),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckOverridePayPerYear),
+                                QARN_DB_UPGRADE_CLASS(TEmployerConfigMatchingRothContrib),
+                                QARN_DB_UPGRADE_CLASS(TGapDCMaxContribPercent),
+                                QARN_DB_UPGRADE_CLASS(TGapDCChagneFutureContrib),
+                                QARN_DB_UPGRADE_CLASS(TGapDCFEGLIOptionBMutlipliers),
+                                QARN_DB_UPGRADE_CLASS(TPaycheckActContribChanges),
+                                QARN_DB_UPGRADE_CLASS(TGlidePathsUpdates),
+                                QARN_DB_UPGRADE_CLASS(TFederal1040Status),
+                                QARN_DB_UPGRADE_CLASS(TTSPGlidePathMethod),
+                                QARN_DB_UPGRADE_CLASS(TTaxWiseActBracketPriority),
+                                QARN_DB_UPGRADE_CLASS(TDCContribIncContribMaxPercent),
+                                QARN_DB_UPGRADE_CLASS(TSocialSecurityRetireCOLA),
+                                QARN_DB_UPGRADE_CLASS(TCorvaneSocialSecurityData),
+                                QARN_DB_UPGRADE_CLASS(TTSPLoans),
+                                QARN_DB_UPGRADE_CLASS(T401kLoans),
+                                QARN_DB_UPGRADE_CLASS(TPrintEventLog),
+                                QARN_DB_UPGRADE_CLASS(TStretchIRALifeExpectAge),
+                            });
 }
 
 } // namespace qarn::db

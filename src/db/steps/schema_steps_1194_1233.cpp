@@ -1,6 +1,6 @@
 // Schema-upgrade steps 1194 to 1233 of the client database; 1233 is the last step.
-#include "db/steps/late_schema_steps.h"
 #include "core/text_literal.h"
+#include "db/steps/late_schema_steps.h"
 
 namespace qarn::db {
 
@@ -45,71 +45,114 @@ protected:
     }
 };
 
-#define QARN_ADD_AND_FILL_STEP(ClassName, Number, DescriptionText, ...)                          \
-    class ClassName : public TAddAndFillStep {                                                   \
-    public:                                                                                      \
-        using TAddAndFillStep::TAddAndFillStep;                                                  \
-        static QString Description() { return QStringLiteral(DescriptionText); }                 \
-        static int UpdateNumber() { return Number; }                                             \
-        bool RequiresUpdate() override { return needs(definition()); }                            \
-        void UpdateDB(const TDBUpdateStatusMsg&) override { apply(definition()); }                \
-        static const AddAndFill& definition()                                                    \
-        {                                                                                        \
-            static const AddAndFill d = __VA_ARGS__;                                             \
-            return d;                                                                            \
-        }                                                                                        \
+#define QARN_ADD_AND_FILL_STEP(ClassName, Number, DescriptionText, ...)                                                                    \
+    class ClassName : public TAddAndFillStep {                                                                                             \
+    public:                                                                                                                                \
+        using TAddAndFillStep::TAddAndFillStep;                                                                                            \
+        static QString Description() { return QStringLiteral(DescriptionText); }                                                           \
+        static int UpdateNumber() { return Number; }                                                                                       \
+        bool RequiresUpdate() override { return needs(definition()); }                                                                     \
+        void UpdateDB(const TDBUpdateStatusMsg&) override { apply(definition()); }                                                         \
+        static const AddAndFill& definition()                                                                                              \
+        {                                                                                                                                  \
+            static const AddAndFill d = __VA_ARGS__;                                                                                       \
+            return d;                                                                                                                      \
+        }                                                                                                                                  \
     }
 
-QARN_ADD_AND_FILL_STEP(TTaxWiseTaxRateFactor, 1198, "Tax-Wise Tax Rate Factor", {"PensionInfo", {{"TaxRateFactor", "DM_INTEGER", "5"}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(TTaxWiseTaxRateFactor, 1198, "Tax-Wise Tax Rate Factor",
+                       {"PensionInfo", {{"TaxRateFactor", "DM_INTEGER", "5"}}, nullptr, false});
 QARN_ADD_AND_FILL_STEP(TGapDBActDeferredOptions, 1199, "Deferred Options for DB Plan",
                        {"PersonInfo",
-                        {{"DBDeferredRetire_ID", "DM_INTEGER", "0"}, {"DBDeferredMethod_ID", "DM_INTEGER", "0"}, {"DBSeparationAge", "DM_INTEGER", nullptr},
-                         {"DBSeparationMonth", "DM_INTEGER", nullptr}, {"DBSeparationDate", "DM_DATETIME", nullptr}, {"DBDelayAge", "DM_INTEGER", nullptr},
-                         {"DBDelayMonth", "DM_INTEGER", nullptr}, {"DBDelayDate", "DM_DATETIME", nullptr}},
-                        nullptr, false});
+                        {{"DBDeferredRetire_ID", "DM_INTEGER", "0"},
+                         {"DBDeferredMethod_ID", "DM_INTEGER", "0"},
+                         {"DBSeparationAge", "DM_INTEGER", nullptr},
+                         {"DBSeparationMonth", "DM_INTEGER", nullptr},
+                         {"DBSeparationDate", "DM_DATETIME", nullptr},
+                         {"DBDelayAge", "DM_INTEGER", nullptr},
+                         {"DBDelayMonth", "DM_INTEGER", nullptr},
+                         {"DBDelayDate", "DM_DATETIME", nullptr}},
+                        nullptr,
+                        false});
 QARN_ADD_AND_FILL_STEP(TGapFlatTax, 1201, "Allows Average Tax Rate for Gap Analysis",
                        {"PensionInfo", {{"QuickGapUseFlatTax", "DM_TF", "'F'"}, {"FlatTaxPercent", "DM_FLOAT", "20"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TReportAriveType, 1202, "Report Archive Type", {"ReportArchive", {{"ArchiveType_ID", "DM_INTEGER", "0"}}, nullptr, true});
+QARN_ADD_AND_FILL_STEP(TReportAriveType, 1202, "Report Archive Type",
+                       {"ReportArchive", {{"ArchiveType_ID", "DM_INTEGER", "0"}}, nullptr, true});
 QARN_ADD_AND_FILL_STEP(TSavingsInfoSecureActInherited, 1204, "Retirement Investments: Secure Act Inherited",
                        {"SavingsInfo",
-                        {{"SecureActDistStartMethod_ID", "DM_INTEGER", "0"}, {"SecureActDistMethod_ID", "DM_INTEGER", "0"}, {"SecureActDistYears", "DM_MEMO", nullptr}},
-                        nullptr, false});
+                        {{"SecureActDistStartMethod_ID", "DM_INTEGER", "0"},
+                         {"SecureActDistMethod_ID", "DM_INTEGER", "0"},
+                         {"SecureActDistYears", "DM_MEMO", nullptr}},
+                        nullptr,
+                        false});
 QARN_ADD_AND_FILL_STEP(TKnownIncomeReduceMethod, 1205, "Reduction for Known Income Accounts",
                        {"KnownIncomeInfo", {{"ReduceEvent_ID", "DM_INTEGER", "0"}, {"ReducePercent", "DM_FLOAT", "0"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TTaxWiseTaxRateFactorYear, 1207, "Tax Wise Tax Factor Year",
-                       {"PensionInfo", {{"TaxRateFactorYear", "DM_INTEGER", "1"}, {"AdjustTaxThresholdWithRate", "DM_TF", "'T'"}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(
+    TTaxWiseTaxRateFactorYear, 1207, "Tax Wise Tax Factor Year",
+    {"PensionInfo", {{"TaxRateFactorYear", "DM_INTEGER", "1"}, {"AdjustTaxThresholdWithRate", "DM_TF", "'T'"}}, nullptr, false});
 QARN_ADD_AND_FILL_STEP(TDBManualCreditingValues, 1208, "DB Plan Manual Crediting",
-                       {"PersonInfo", {{"DBActCreditingMethod", "DM_INTEGER", "0"}, {"DBManualAnnualCrediting", "DM_FLOAT", "0"}, {"DBManualTotalCrediting", "DM_FLOAT", "0"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TSavingsInfoAddActActive, 1213, "Add Account Active to Savings Info", {"SavingsInfo", {{"ActActive", "DM_TF", "'T'"}}, nullptr, true});
+                       {"PersonInfo",
+                        {{"DBActCreditingMethod", "DM_INTEGER", "0"},
+                         {"DBManualAnnualCrediting", "DM_FLOAT", "0"},
+                         {"DBManualTotalCrediting", "DM_FLOAT", "0"}},
+                        nullptr,
+                        false});
+QARN_ADD_AND_FILL_STEP(TSavingsInfoAddActActive, 1213, "Add Account Active to Savings Info",
+                       {"SavingsInfo", {{"ActActive", "DM_TF", "'T'"}}, nullptr, true});
 QARN_ADD_AND_FILL_STEP(TSocialSecurityMinimumRaise, 1215, "Add an option to have a minimum raise is historical earnings calculations",
                        {"PersonInfo", {{"SSUseMinimumRaise", "DM_TF", "'T'"}, {"SSMinimumAnnualRaise", "DM_FLOAT", "2.5"}}, nullptr, true});
 QARN_ADD_AND_FILL_STEP(TDBPlanDivorceReduceYears, 1219, "For DB plans, add divorce reduction that is a percent for a number of years",
                        {"PersonInfo", {{"DBDivorcePercentYOS", "DM_FLOAT", "0"}}, nullptr, true});
-QARN_ADD_AND_FILL_STEP(TDBPlanSeparationStartTime, 1220, "DB Account Separate Start Time", {"PersonInfo", {{"DBSeparationStartTime_ID", "DM_INTEGER", "0"}}, nullptr, true});
+QARN_ADD_AND_FILL_STEP(TDBPlanSeparationStartTime, 1220, "DB Account Separate Start Time",
+                       {"PersonInfo", {{"DBSeparationStartTime_ID", "DM_INTEGER", "0"}}, nullptr, true});
 QARN_ADD_AND_FILL_STEP(TFedAnnualLeaveFields, 1222, "Federal Annual Leave Fields",
                        {"PersonInfo",
-                        {{"IncludeFedAnnualLeave", "DM_TF", "'F'"}, {"FedAnnualLeaveHours", "DM_INTEGER", "0"}, {"FedAnnualLeaveHourRateMethod", "DM_INTEGER", "0"},
+                        {{"IncludeFedAnnualLeave", "DM_TF", "'F'"},
+                         {"FedAnnualLeaveHours", "DM_INTEGER", "0"},
+                         {"FedAnnualLeaveHourRateMethod", "DM_INTEGER", "0"},
                          {"FedAnnualLeaveHourRate", "DM_FLOAT", "0"}},
-                        "FedAnnualLeaveHourRate", true});
-QARN_ADD_AND_FILL_STEP(TGapSocialSecurityRetireReduce, 1223, "Allow Social Security Reduction During Retirement",
-                       {"PersonInfo", {{"SSRetireReduceActive_ID", "DM_INTEGER", "0"}, {"SSReductionYear", "DM_INTEGER", "-1"}, {"SSReductionPercent", "DM_FLOAT", "0"}}, nullptr, true});
-QARN_ADD_AND_FILL_STEP(TGapHandleExcessIncome, 1224, "Gap Handled Excess Income", {"PensionInfo", {{"HandleExcessIncome_ID", "DM_INTEGER", "0"}}, nullptr, true});
-QARN_ADD_AND_FILL_STEP(TERPensionAfterSec125Contrib, 1225, "Subtract Section 125 Contributions for Pension", {"EmployerInfo", {{"PensionSubtract125", "DM_TF", "'F'"}}, nullptr, false});
+                        "FedAnnualLeaveHourRate",
+                        true});
+QARN_ADD_AND_FILL_STEP(
+    TGapSocialSecurityRetireReduce, 1223, "Allow Social Security Reduction During Retirement",
+    {"PersonInfo",
+     {{"SSRetireReduceActive_ID", "DM_INTEGER", "0"}, {"SSReductionYear", "DM_INTEGER", "-1"}, {"SSReductionPercent", "DM_FLOAT", "0"}},
+     nullptr,
+     true});
+QARN_ADD_AND_FILL_STEP(TGapHandleExcessIncome, 1224, "Gap Handled Excess Income",
+                       {"PensionInfo", {{"HandleExcessIncome_ID", "DM_INTEGER", "0"}}, nullptr, true});
+QARN_ADD_AND_FILL_STEP(TERPensionAfterSec125Contrib, 1225, "Subtract Section 125 Contributions for Pension",
+                       {"EmployerInfo", {{"PensionSubtract125", "DM_TF", "'F'"}}, nullptr, false});
 QARN_ADD_AND_FILL_STEP(TGapFedATFVision100, 1226, "Gap Federal ATC Vision 100",
-                       {"PersonInfo", {{"FedATCVision100Qualified", "DM_TF", "'F'"}, {"FedATCVision100Years", "DM_INTEGER", "20"}, {"FedATCVision100Months", "DM_INTEGER", "0"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TGapSS_FRA_Value, 1227, "Social Security FRA Value", {"PersonInfo", {{"SSFRAValueFRA", "DM_FLOAT", "0"}, {"SSFRAValuePresent", "DM_FLOAT", "0"}}, nullptr, false});
+                       {"PersonInfo",
+                        {{"FedATCVision100Qualified", "DM_TF", "'F'"},
+                         {"FedATCVision100Years", "DM_INTEGER", "20"},
+                         {"FedATCVision100Months", "DM_INTEGER", "0"}},
+                        nullptr,
+                        false});
+QARN_ADD_AND_FILL_STEP(TGapSS_FRA_Value, 1227, "Social Security FRA Value",
+                       {"PersonInfo", {{"SSFRAValueFRA", "DM_FLOAT", "0"}, {"SSFRAValuePresent", "DM_FLOAT", "0"}}, nullptr, false});
 QARN_ADD_AND_FILL_STEP(TGapSavingsTransferCustomTaxRate, 1228, "Gap Analysis Savings Custom Transfer Tax Rate",
-                       {"SavingsInfo", {{"RetireTransferHasCustomTaxRate", "DM_TF", "'F'"}, {"RetireTransferCustomTaxRate", "DM_FLOAT", "0"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TGapSavingsTransferNumYears, 1230, "Gap Analysis Savings Custom Transfer Over Years",
-                       {"SavingsInfo", {{"RetireTxStartAge", "DM_INTEGER", "60"}, {"RetireTxNumYears", "DM_INTEGER", "5"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TGapSS_SpecificValue, 1231, "Social Security Specific Value", {"PersonInfo", {{"SSSpecificValue", "DM_FLOAT", "0"}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TSavingsInfoAssociateRothAct, 1233, "Associate Pre-Tax and Roth Savings Acts",
-                       {"SavingsInfo", {{"SavingsActType_ID", "DM_INTEGER", "0"}, {"AssociatedRothAct", "DM_VARCHAR50", "''"}}, nullptr, false});
+                       {"SavingsInfo",
+                        {{"RetireTransferHasCustomTaxRate", "DM_TF", "'F'"}, {"RetireTransferCustomTaxRate", "DM_FLOAT", "0"}},
+                        nullptr,
+                        false});
+QARN_ADD_AND_FILL_STEP(
+    TGapSavingsTransferNumYears, 1230, "Gap Analysis Savings Custom Transfer Over Years",
+    {"SavingsInfo", {{"RetireTxStartAge", "DM_INTEGER", "60"}, {"RetireTxNumYears", "DM_INTEGER", "5"}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(TGapSS_SpecificValue, 1231, "Social Security Specific Value",
+                       {"PersonInfo", {{"SSSpecificValue", "DM_FLOAT", "0"}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(
+    TSavingsInfoAssociateRothAct, 1233, "Associate Pre-Tax and Roth Savings Acts",
+    {"SavingsInfo", {{"SavingsActType_ID", "DM_INTEGER", "0"}, {"AssociatedRothAct", "DM_VARCHAR50", "''"}}, nullptr, false});
 // Add-only steps.
-QARN_ADD_AND_FILL_STEP(TGapSpecialExpensesMedicare, 1200, "Medicare Expenses for Gap Analysis", {"RetireDistInfo", {{"Data", "DM_MEMO", nullptr}}, nullptr, true});
-QARN_ADD_AND_FILL_STEP(TPersonTSPAnnuityOtherDOB, 1210, "TSP Annuity DOB for Other Survivor",
-                       {"PersonInfo", {{"TSPPreTaxAnnuityOtherDOB", "DM_DATE", nullptr}, {"TSPRothAnnuityOtherDOB", "DM_DATE", nullptr}}, nullptr, false});
-QARN_ADD_AND_FILL_STEP(TSavingsInfoTransferDate, 1232, "Retirement Investment Transfer Date", {"SavingsInfo", {{"RetireTransferDate", "DM_DATE", nullptr}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(TGapSpecialExpensesMedicare, 1200, "Medicare Expenses for Gap Analysis",
+                       {"RetireDistInfo", {{"Data", "DM_MEMO", nullptr}}, nullptr, true});
+QARN_ADD_AND_FILL_STEP(
+    TPersonTSPAnnuityOtherDOB, 1210, "TSP Annuity DOB for Other Survivor",
+    {"PersonInfo", {{"TSPPreTaxAnnuityOtherDOB", "DM_DATE", nullptr}, {"TSPRothAnnuityOtherDOB", "DM_DATE", nullptr}}, nullptr, false});
+QARN_ADD_AND_FILL_STEP(TSavingsInfoTransferDate, 1232, "Retirement Investment Transfer Date",
+                       {"SavingsInfo", {{"RetireTransferDate", "DM_DATE", nullptr}}, nullptr, false});
 
 QARN_DB_STEP(TPayUsePre2020FormW4, 1194, "Paycheck Federal W4");
 QARN_DB_STEP(TCollegeTypeNameLength, 1195, "College Type Name Length Extended");
@@ -236,11 +279,11 @@ void TPayoutAnnuitySurvivorReduce::UpdateDB(const TDBUpdateStatusMsg&)
 }
 
 // ---- 1212 -------------------------------------------------------------------------------
-bool TRemoveInternalCollegeInfo::RequiresUpdate() { return !QueryValue(S("select first 1 CollegeType_ID from CollegeTypes where CollegeType_ID <= 100")).isNull(); }
-void TRemoveInternalCollegeInfo::UpdateDB(const TDBUpdateStatusMsg&)
+bool TRemoveInternalCollegeInfo::RequiresUpdate()
 {
-    ExecSQL(S("delete from CollegeTypes where CollegeType_ID <= 100"));
+    return !QueryValue(S("select first 1 CollegeType_ID from CollegeTypes where CollegeType_ID <= 100")).isNull();
 }
+void TRemoveInternalCollegeInfo::UpdateDB(const TDBUpdateStatusMsg&) { ExecSQL(S("delete from CollegeTypes where CollegeType_ID <= 100")); }
 
 // ---- 1214, 1221 -------------------------------------------------------------------------
 const char* const kDropUnusedMeaMatchColumns =
@@ -272,9 +315,11 @@ bool TSavingActTransferMultipleActs::RequiresUpdate()
 }
 void TSavingActTransferMultipleActs::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE SavingsInfo ALTER RetireTransSourceUniqueName TO RetireTransSourceUniqueName2, ADD RetireTransSourceUniqueName DM_MEMO"));
+    ExecSQL(S(
+        "ALTER TABLE SavingsInfo ALTER RetireTransSourceUniqueName TO RetireTransSourceUniqueName2, ADD RetireTransSourceUniqueName DM_MEMO"));
     ReConnect();
-    ExecSQL(S("update SavingsInfo set RetireTransSourceUniqueName = RetireTransSourceUniqueName2 where RetireTransSourceUniqueName2 is not null"));
+    ExecSQL(S(
+        "update SavingsInfo set RetireTransSourceUniqueName = RetireTransSourceUniqueName2 where RetireTransSourceUniqueName2 is not null"));
     ExecSQL(S("ALTER TABLE SavingsInfo DROP RetireTransSourceUniqueName2, DROP RetireTransferSource_Id"));
 }
 
@@ -282,7 +327,8 @@ void TSavingActTransferMultipleActs::UpdateDB(const TDBUpdateStatusMsg&)
 bool TLumpSumTransferDistribution::RequiresUpdate() { return !FieldExists(S("CashInfusionInfo"), S("DistActUniqueName")); }
 void TLumpSumTransferDistribution::UpdateDB(const TDBUpdateStatusMsg&)
 {
-    ExecSQL(S("ALTER TABLE CashInfusionInfo DROP CustomDistribution, DROP DistReturn, DROP DistPrecent, ADD DistActUniqueName DM_VARCHAR50"));
+    ExecSQL(
+        S("ALTER TABLE CashInfusionInfo DROP CustomDistribution, DROP DistReturn, DROP DistPrecent, ADD DistActUniqueName DM_VARCHAR50"));
     ReConnect();
     ExecSQL(S("update CashInfusionInfo set DistActUniqueName = ''"));
 }
@@ -311,21 +357,45 @@ void TGapFedCBOHirePriorToJuly2008::UpdateDB(const TDBUpdateStatusMsg&)
 void AddSchemaSteps1194To1233(std::vector<TDBUpgradeClass>& list)
 {
     list.insert(list.end(), {
-        QARN_DB_UPGRADE_CLASS(TPayUsePre2020FormW4), QARN_DB_UPGRADE_CLASS(TCollegeTypeNameLength), QARN_DB_UPGRADE_CLASS(TTSPContribInc),
-        QARN_DB_UPGRADE_CLASS(TTaxWiseTaxRateFactor), QARN_DB_UPGRADE_CLASS(TGapDBActDeferredOptions), QARN_DB_UPGRADE_CLASS(TGapSpecialExpensesMedicare),
-        QARN_DB_UPGRADE_CLASS(TGapFlatTax), QARN_DB_UPGRADE_CLASS(TReportAriveType), QARN_DB_UPGRADE_CLASS(TAppVersionLog),
-        QARN_DB_UPGRADE_CLASS(TSavingsInfoSecureActInherited), QARN_DB_UPGRADE_CLASS(TKnownIncomeReduceMethod), QARN_DB_UPGRADE_CLASS(TTaxWiseTaxRateFactorYear),
-        QARN_DB_UPGRADE_CLASS(TDBManualCreditingValues), QARN_DB_UPGRADE_CLASS(TPersonShowDBAddFields), QARN_DB_UPGRADE_CLASS(TPersonTSPAnnuityOtherDOB),
-        QARN_DB_UPGRADE_CLASS(TPayoutAnnuitySurvivorReduce), QARN_DB_UPGRADE_CLASS(TRemoveInternalCollegeInfo), QARN_DB_UPGRADE_CLASS(TSavingsInfoAddActActive),
-        QARN_DB_UPGRADE_CLASS(TMEACalcRemoveUnusedFields), QARN_DB_UPGRADE_CLASS(TSocialSecurityMinimumRaise),
-        QARN_DB_UPGRADE_CLASS(TSavingActTransferMultipleActs), QARN_DB_UPGRADE_CLASS(TLumpSumTransferDistribution),
-        QARN_DB_UPGRADE_CLASS(TDBPlanCreditingQualifingYOS), QARN_DB_UPGRADE_CLASS(TDBPlanDivorceReduceYears), QARN_DB_UPGRADE_CLASS(TDBPlanSeparationStartTime),
-        QARN_DB_UPGRADE_CLASS(TMEAInfoRemoveFields), QARN_DB_UPGRADE_CLASS(TFedAnnualLeaveFields), QARN_DB_UPGRADE_CLASS(TGapSocialSecurityRetireReduce),
-        QARN_DB_UPGRADE_CLASS(TGapHandleExcessIncome), QARN_DB_UPGRADE_CLASS(TERPensionAfterSec125Contrib), QARN_DB_UPGRADE_CLASS(TGapFedATFVision100),
-        QARN_DB_UPGRADE_CLASS(TGapSS_FRA_Value), QARN_DB_UPGRADE_CLASS(TGapSavingsTransferCustomTaxRate), QARN_DB_UPGRADE_CLASS(TGapFedCBOHirePriorToJuly2008),
-        QARN_DB_UPGRADE_CLASS(TGapSavingsTransferNumYears), QARN_DB_UPGRADE_CLASS(TGapSS_SpecificValue), QARN_DB_UPGRADE_CLASS(TSavingsInfoTransferDate),
-        QARN_DB_UPGRADE_CLASS(TSavingsInfoAssociateRothAct),
-    });
+                                QARN_DB_UPGRADE_CLASS(TPayUsePre2020FormW4),
+                                QARN_DB_UPGRADE_CLASS(TCollegeTypeNameLength),
+                                QARN_DB_UPGRADE_CLASS(TTSPContribInc),
+                                QARN_DB_UPGRADE_CLASS(TTaxWiseTaxRateFactor),
+                                QARN_DB_UPGRADE_CLASS(TGapDBActDeferredOptions),
+                                QARN_DB_UPGRADE_CLASS(TGapSpecialExpensesMedicare),
+                                QARN_DB_UPGRADE_CLASS(TGapFlatTax),
+                                QARN_DB_UPGRADE_CLASS(TReportAriveType),
+                                QARN_DB_UPGRADE_CLASS(TAppVersionLog),
+                                QARN_DB_UPGRADE_CLASS(TSavingsInfoSecureActInherited),
+                                QARN_DB_UPGRADE_CLASS(TKnownIncomeReduceMethod),
+                                QARN_DB_UPGRADE_CLASS(TTaxWiseTaxRateFactorYear),
+                                QARN_DB_UPGRADE_CLASS(TDBManualCreditingValues),
+                                QARN_DB_UPGRADE_CLASS(TPersonShowDBAddFields),
+                                QARN_DB_UPGRADE_CLASS(TPersonTSPAnnuityOtherDOB),
+                                QARN_DB_UPGRADE_CLASS(TPayoutAnnuitySurvivorReduce),
+                                QARN_DB_UPGRADE_CLASS(TRemoveInternalCollegeInfo),
+                                QARN_DB_UPGRADE_CLASS(TSavingsInfoAddActActive),
+                                QARN_DB_UPGRADE_CLASS(TMEACalcRemoveUnusedFields),
+                                QARN_DB_UPGRADE_CLASS(TSocialSecurityMinimumRaise),
+                                QARN_DB_UPGRADE_CLASS(TSavingActTransferMultipleActs),
+                                QARN_DB_UPGRADE_CLASS(TLumpSumTransferDistribution),
+                                QARN_DB_UPGRADE_CLASS(TDBPlanCreditingQualifingYOS),
+                                QARN_DB_UPGRADE_CLASS(TDBPlanDivorceReduceYears),
+                                QARN_DB_UPGRADE_CLASS(TDBPlanSeparationStartTime),
+                                QARN_DB_UPGRADE_CLASS(TMEAInfoRemoveFields),
+                                QARN_DB_UPGRADE_CLASS(TFedAnnualLeaveFields),
+                                QARN_DB_UPGRADE_CLASS(TGapSocialSecurityRetireReduce),
+                                QARN_DB_UPGRADE_CLASS(TGapHandleExcessIncome),
+                                QARN_DB_UPGRADE_CLASS(TERPensionAfterSec125Contrib),
+                                QARN_DB_UPGRADE_CLASS(TGapFedATFVision100),
+                                QARN_DB_UPGRADE_CLASS(TGapSS_FRA_Value),
+                                QARN_DB_UPGRADE_CLASS(TGapSavingsTransferCustomTaxRate),
+                                QARN_DB_UPGRADE_CLASS(TGapFedCBOHirePriorToJuly2008),
+                                QARN_DB_UPGRADE_CLASS(TGapSavingsTransferNumYears),
+                                QARN_DB_UPGRADE_CLASS(TGapSS_SpecificValue),
+                                QARN_DB_UPGRADE_CLASS(TSavingsInfoTransferDate),
+                                QARN_DB_UPGRADE_CLASS(TSavingsInfoAssociateRothAct),
+                            });
 }
 
 } // namespace qarn::db

@@ -1,6 +1,6 @@
 // Schema-upgrade steps of this system after the inherited chain (1001 to 1233).
-#include "db/steps/late_schema_steps.h"
 #include "core/text_literal.h"
+#include "db/steps/late_schema_steps.h"
 
 #include <QStringList>
 
@@ -30,7 +30,6 @@ void TReportArchiveReportNames::UpdateDB(const TDBUpdateStatusMsg&)
     ReConnect();
 }
 
-
 // ---- 1235 -------------------------------------------------------------------------------
 // The MAC calculator's inputs. The table kept only its key and a few columns of the old layout
 // (an earlier step dropped the rest), so no client database could hold the calculator's inputs.
@@ -43,20 +42,34 @@ struct MEAColumn {
     const char* value;
 };
 const MEAColumn kMEAInputColumns[] = {
-    {"EE457DoubleUp", "DM_TF", "'F'"},           {"CalcSepOfSvc", "DM_TF", "'F'"},
-    {"KnownBenefit", "DM_TF", "'F'"},            {"PartTimeRate", "DM_FLOAT", "100"},
-    {"YOSatEndOfThisYear", "DM_FLOAT", "0"},     {"ExcessFringeBenefits", "VARCHAR(10)", "'No'"},
-    {"ExcessBenefitValue", "DM_FLOAT", "0"},     {"The402gLimit", "DM_FLOAT", "0"},
-    {"EEThisYear401kDollar", "DM_FLOAT", "0"},   {"EEThisYear401kPercent", "DM_FLOAT", "0"},
-    {"EEThisYear457Dollar", "DM_FLOAT", "0"},    {"EEThisYear457Percent", "DM_FLOAT", "0"},
-    {"EEThisYearOp403bDollar", "DM_FLOAT", "0"}, {"EEThisYearOp403bPercent", "DM_FLOAT", "0"},
-    {"EEThisYearOtherDollar", "DM_FLOAT", "0"},  {"EEThisYearOtherPercent", "DM_FLOAT", "0"},
-    {"ERIsOp403bMatched", "VARCHAR(10)", "'No'"}, {"ERIs457Matched", "VARCHAR(10)", "'No'"},
-    {"EROp403bMatch", "DM_FLOAT", "0"},          {"EROp403bMaxMatch", "DM_FLOAT", "0"},
-    {"ER457Match", "DM_FLOAT", "0"},             {"ER457MaxMatch", "DM_FLOAT", "0"},
-    {"EETotal401k", "DM_FLOAT", "0"},            {"EETotal457", "DM_FLOAT", "0"},
-    {"EETotalOp403b", "DM_FLOAT", "0"},          {"EETotalOther", "DM_FLOAT", "0"},
-    {"BenefitIncome", "DM_FLOAT", "0"},          {"PreTaxDollarsForYOS", "DM_FLOAT", "0"},
+    {"EE457DoubleUp", "DM_TF", "'F'"},
+    {"CalcSepOfSvc", "DM_TF", "'F'"},
+    {"KnownBenefit", "DM_TF", "'F'"},
+    {"PartTimeRate", "DM_FLOAT", "100"},
+    {"YOSatEndOfThisYear", "DM_FLOAT", "0"},
+    {"ExcessFringeBenefits", "VARCHAR(10)", "'No'"},
+    {"ExcessBenefitValue", "DM_FLOAT", "0"},
+    {"The402gLimit", "DM_FLOAT", "0"},
+    {"EEThisYear401kDollar", "DM_FLOAT", "0"},
+    {"EEThisYear401kPercent", "DM_FLOAT", "0"},
+    {"EEThisYear457Dollar", "DM_FLOAT", "0"},
+    {"EEThisYear457Percent", "DM_FLOAT", "0"},
+    {"EEThisYearOp403bDollar", "DM_FLOAT", "0"},
+    {"EEThisYearOp403bPercent", "DM_FLOAT", "0"},
+    {"EEThisYearOtherDollar", "DM_FLOAT", "0"},
+    {"EEThisYearOtherPercent", "DM_FLOAT", "0"},
+    {"ERIsOp403bMatched", "VARCHAR(10)", "'No'"},
+    {"ERIs457Matched", "VARCHAR(10)", "'No'"},
+    {"EROp403bMatch", "DM_FLOAT", "0"},
+    {"EROp403bMaxMatch", "DM_FLOAT", "0"},
+    {"ER457Match", "DM_FLOAT", "0"},
+    {"ER457MaxMatch", "DM_FLOAT", "0"},
+    {"EETotal401k", "DM_FLOAT", "0"},
+    {"EETotal457", "DM_FLOAT", "0"},
+    {"EETotalOp403b", "DM_FLOAT", "0"},
+    {"EETotalOther", "DM_FLOAT", "0"},
+    {"BenefitIncome", "DM_FLOAT", "0"},
+    {"PreTaxDollarsForYOS", "DM_FLOAT", "0"},
     {"OwnerDCContrib", "DM_FLOAT", "0"},
 };
 
@@ -121,16 +134,12 @@ void TEmploymentHistoryPeriods::UpdateDB(const TDBUpdateStatusMsg&)
     ExecSQL(S("UPDATE EmploymentHistoryInfo SET ") + values.join(S(", ")));
 }
 
-
 // ---- 1237 -------------------------------------------------------------------------------
 // The agent's first and last name: reports print them on cover pages, letters and as the PDF's
 // author, but the agent row had nowhere to keep them.
 QARN_DB_STEP(TAgentNames, 1237, "Agent First and Last Name");
 
-bool TAgentNames::RequiresUpdate()
-{
-    return !FieldExists(S("AgentInfo"), S("First_Name")) || !FieldExists(S("AgentInfo"), S("Last_Name"));
-}
+bool TAgentNames::RequiresUpdate() { return !FieldExists(S("AgentInfo"), S("First_Name")) || !FieldExists(S("AgentInfo"), S("Last_Name")); }
 
 void TAgentNames::UpdateDB(const TDBUpdateStatusMsg&)
 {
@@ -150,10 +159,7 @@ void TAgentNames::UpdateDB(const TDBUpdateStatusMsg&)
 // say no, which is how they were projected.
 QARN_DB_STEP(TSavingsInheritedAnnualRMDs, 1238, "Inherited IRA Yearly RMDs");
 
-bool TSavingsInheritedAnnualRMDs::RequiresUpdate()
-{
-    return !FieldExists(S("SavingsInfo"), S("InheritedAnnualRMDs"));
-}
+bool TSavingsInheritedAnnualRMDs::RequiresUpdate() { return !FieldExists(S("SavingsInfo"), S("InheritedAnnualRMDs")); }
 
 void TSavingsInheritedAnnualRMDs::UpdateDB(const TDBUpdateStatusMsg&)
 {

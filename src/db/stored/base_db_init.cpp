@@ -38,10 +38,7 @@ std::unique_ptr<IParamSet> TBaseDBInit::GetPreparedSetter(const TParamTarget& aT
 
 void TBaseDBInit::SetPlanIdExistsFunc(TPlanIdExistsFunc aFunc) { planIdExists() = std::move(aFunc); }
 
-bool TBaseDBInit::PlanIdExists(int aPlanID, std::uint8_t aFilter)
-{
-    return planIdExists() && planIdExists()(aPlanID, aFilter);
-}
+bool TBaseDBInit::PlanIdExists(int aPlanID, std::uint8_t aFilter) { return planIdExists() && planIdExists()(aPlanID, aFilter); }
 
 void TBaseDBInit::SetLoadEmployerTaxesFunc(TLoadEmployerTaxesFunc aFunc) { loadEmployerTaxes() = std::move(aFunc); }
 
@@ -50,10 +47,7 @@ TDefaultEmployerTaxes TBaseDBInit::LoadEmployerTaxes(int aEmployerID)
     return loadEmployerTaxes() ? loadEmployerTaxes()(aEmployerID) : TDefaultEmployerTaxes{};
 }
 
-QStringList TBaseDBInit::Names(const char* aList)
-{
-    return QString::fromLatin1(aList).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
+QStringList TBaseDBInit::Names(const char* aList) { return QString::fromLatin1(aList).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 QString TBaseDBInit::JoinFields(std::initializer_list<const char*> aGroups)
 {

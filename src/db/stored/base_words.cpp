@@ -12,10 +12,7 @@ QString TBaseWords::idField() const { return CheckSQLIdentifier(FieldPrefix() + 
 QString TBaseWords::nameField() const { return CheckSQLIdentifier(FieldPrefix() + QStringLiteral("_Name")); }
 QString TBaseWords::table() const { return CheckSQLIdentifier(TableName()); }
 
-QString TBaseWords::selectSQL() const
-{
-    return QStringLiteral("select %1,%2 from %3").arg(idField(), nameField(), table());
-}
+QString TBaseWords::selectSQL() const { return QStringLiteral("select %1,%2 from %3").arg(idField(), nameField(), table()); }
 
 TQARNWord& TBaseWords::Add(int aID, const QString& aWord)
 {

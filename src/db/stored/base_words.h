@@ -6,6 +6,7 @@
 #include "db/stored/qarn_word.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

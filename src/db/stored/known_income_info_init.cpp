@@ -1,17 +1,14 @@
 // Default values of a new known-income source.
 #include "db/stored/known_income_info_init.h"
 
-
 namespace qarn::db::stored {
 
 namespace known_income_info_columns {
 
 const char* const kValueColumns = "KNOWNSAVIGNS_NAME,PAYPERYEAR,COMPOUNDGROWTH,SAVEPERCENT";
-const char* const kZeroFloatColumns =
-    "PAYVALUE,GROWTHPRERETIRE,GROWTHPOSTRETIRE,STARTING_VALUE,ENDING_VALUE,TAXCOSTBASIS";
-const char* const kZeroColumns =
-    "STARTING_ID,ENDING_ID,PRERETIREINCOME_ID,ACTOWNER_ID,TAXMETHOD_ID,TAXMODEL_ID,TAXTIERPRIORITYMETHOD_ID,"
-    "DISTASSETTYPE_ID,ReduceEvent_ID,REDUCEPERCENT";
+const char* const kZeroFloatColumns = "PAYVALUE,GROWTHPRERETIRE,GROWTHPOSTRETIRE,STARTING_VALUE,ENDING_VALUE,TAXCOSTBASIS";
+const char* const kZeroColumns = "STARTING_ID,ENDING_ID,PRERETIREINCOME_ID,ACTOWNER_ID,TAXMETHOD_ID,TAXMODEL_ID,TAXTIERPRIORITYMETHOD_ID,"
+                                 "DISTASSETTYPE_ID,ReduceEvent_ID,REDUCEPERCENT";
 
 } // namespace known_income_info_columns
 

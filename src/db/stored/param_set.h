@@ -7,6 +7,7 @@
 #include "db/db_statement.h"
 
 #include <QString>
+
 #include <memory>
 #include <variant>
 

@@ -1,7 +1,6 @@
 // Default values of the federal (1040) data of a new paycheck.
 #include "db/stored/paycheck_federal_info_init.h"
 
-
 namespace qarn::db::stored {
 
 namespace paycheck_federal_info_columns {

@@ -28,9 +28,8 @@ const char* const kZeroColumns =
     "DEFAULTPAYOUTDOLLAR,DEFAULTTIMEHORIZON_ID,DEFAULTASSETALLOC_ID,SelectedProgram_ID,DefaultAnnuityReduceMethod,"
     "DefaultAnnuityReduceValue,DEFAULTANNUITYRATE,HandleExcessIncome_ID";
 
-const char* const kUnsetColumns =
-    "CUSTOMVALUES,SETTINGS,RETIREBUDGET,CREATED_DATETIME,UPDATED_DATETIME,IncomeBuckets,GlidePath_ID,"
-    "SideFundGlidePath_ID";
+const char* const kUnsetColumns = "CUSTOMVALUES,SETTINGS,RETIREBUDGET,CREATED_DATETIME,UPDATED_DATETIME,IncomeBuckets,GlidePath_ID,"
+                                  "SideFundGlidePath_ID";
 
 } // namespace pension_info_columns
 

@@ -1,8 +1,8 @@
 // Default values of a new client or spouse row.
 #include "db/stored/person_info_init.h"
 
-#include "db/stored/default_settings_access.h"
 #include "core/clock.h"
+#include "db/stored/default_settings_access.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
 
@@ -132,8 +132,7 @@ void TPersonInfoInit::Initialize(const TParamTarget& aTarget)
     s.SetParam(QStringLiteral("LIFEEXPECTOFFSET"), defaults.LifeExpectAddYears);
     s.SetParam(QStringLiteral("LIFEEXPECTAGE"), defaults.LifeExpectAge);
     s.SetParam(QStringLiteral("LIFEEXPECTPERCENTILE"), defaults.LifeExpectPercent);
-    s.SetParam(QStringLiteral("PENSIONPLAN_ID"),
-               PlanIdExists(gap.DefaultPlanID, 1) ? gap.DefaultPlanID : kFallbackPlanID);
+    s.SetParam(QStringLiteral("PENSIONPLAN_ID"), PlanIdExists(gap.DefaultPlanID, 1) ? gap.DefaultPlanID : kFallbackPlanID);
     s.SetParam(QStringLiteral("DBFASMETHOD"), ordinal(defaults.DBFASMethod));
     WriteFloat(s, "PM_PAYOUTRATE,PM_SIDEFUNDRATE", 5.0);
     s.SetParam(QStringLiteral("PM_FINALBALANCE"), 100000.0);

@@ -5,10 +5,7 @@
 
 namespace qarn::db::stored {
 
-int FirstProvisionalConfigID(TQARNConfigItemType aType)
-{
-    return -10000 * (static_cast<int>(aType) + 1);
-}
+int FirstProvisionalConfigID(TQARNConfigItemType aType) { return -10000 * (static_cast<int>(aType) + 1); }
 
 void TQARNConfigItem::Assign(const TQARNConfigItem& aItem)
 {

@@ -6,6 +6,7 @@
 #include "core/mem_ini.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -93,9 +94,8 @@ public:
     T* ByName(const QString& aName) const { return at(IndexByName(aName)); }
     void SortByName()
     {
-        std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
-            return a->Name().compare(b->Name(), Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(FItems.begin(), FItems.end(),
+                         [](const auto& a, const auto& b) { return a->Name().compare(b->Name(), Qt::CaseInsensitive) < 0; });
     }
     // The first ID not used in the list, counting down from the kind's first provisional ID.
     int NewID() const
@@ -115,8 +115,7 @@ protected:
 // The names and IDs of the stored configurations of one kind.
 class TQARNConfigItems : public TConfigItemList<TQARNConfigItem> {
 public:
-    explicit TQARNConfigItems(TQARNConfigItemType aConfigType)
-        : TConfigItemList(aConfigType), FConfigID(static_cast<int>(aConfigType)) {}
+    explicit TQARNConfigItems(TQARNConfigItemType aConfigType) : TConfigItemList(aConfigType), FConfigID(static_cast<int>(aConfigType)) {}
     // The Config_Type_Id the list is read with.
     int ConfigID() const { return FConfigID; }
     void Assign(const TQARNConfigItems& aConfigs);

@@ -23,7 +23,7 @@ void TdmQARNConfigs::LoadConfigList(TQARNConfigItems& aConfigs)
     aConfigs.Clear();
     auto tx = db().CreateTransaction(true);
     auto q = db().CreateCursor(tx.get(),
-        QStringLiteral("select Config_Id, Config_Name from ConfigInfo where Config_Type_Id=:Config_Type_Id"));
+                               QStringLiteral("select Config_Id, Config_Name from ConfigInfo where Config_Type_Id=:Config_Type_Id"));
     q->ParamByName(QStringLiteral("Config_Type_Id")).SetAsInteger(aConfigs.ConfigID());
     for (q->First(); !q->Eof(); q->Next())
         aConfigs.Add(q->Field(0).AsInteger(), q->Field(1).AsString());
@@ -47,10 +47,7 @@ QByteArray TdmQARNConfigs::readData(int aConfigID)
     return data;
 }
 
-void TdmQARNConfigs::LoadConfig(int aConfigID, QIODevice& aStream)
-{
-    aStream.write(readData(aConfigID));
-}
+void TdmQARNConfigs::LoadConfig(int aConfigID, QIODevice& aStream) { aStream.write(readData(aConfigID)); }
 
 void TdmQARNConfigs::LoadConfig(TBaseQARNConfig& aItem)
 {
@@ -81,8 +78,8 @@ void TdmQARNConfigs::SaveConfig(TQARNConfigItemType aConfig, TBaseQARNConfig& aI
     std::unique_ptr<TDBDSQL> st;
     int id = aItem.ConfigID();
     if (!exists) {
-        st = db().CreateDSQL(tx.get(), TDBAccess::BuildInsert(kTable, kSavedFields +
-                                                           QStringLiteral(",Created_Datetime,Config_Type_Id,Config_Id")));
+        st = db().CreateDSQL(tx.get(),
+                             TDBAccess::BuildInsert(kTable, kSavedFields + QStringLiteral(",Created_Datetime,Config_Type_Id,Config_Id")));
         id = static_cast<int>(db().GeneratorValue(QStringLiteral("GEN_CONFIG_ID"), 1));
         st->ParamByName(QStringLiteral("Created_Datetime")).SetAsDateTime(now);
         st->ParamByName(QStringLiteral("Config_Type_Id")).SetAsInteger(static_cast<int>(aConfig));
@@ -109,10 +106,7 @@ void TdmQARNConfigs::RenameConfig(int aConfigID, const QString& aNewName)
     tx->Commit();
 }
 
-void TdmQARNConfigs::DeleteConfig(int aID)
-{
-    db().DeleteRecord(nullptr, kTable, QStringLiteral("Config_Id"), aID);
-}
+void TdmQARNConfigs::DeleteConfig(int aID) { db().DeleteRecord(nullptr, kTable, QStringLiteral("Config_Id"), aID); }
 
 TdmQARNConfigs& dmQARNConfigs()
 {

@@ -21,8 +21,7 @@ public:
 
     void Delete(int aID) override
     {
-        auto st = FAccess.CreateDSQL(FTx.get(),
-                                     QStringLiteral("delete from RetireTaxTableInfo where RetireTaxTable_Id=:id"));
+        auto st = FAccess.CreateDSQL(FTx.get(), QStringLiteral("delete from RetireTaxTableInfo where RetireTaxTable_Id=:id"));
         st->ParamByName(QStringLiteral("id")).SetAsInteger(aID);
         st->ExecSQL();
     }
@@ -41,8 +40,8 @@ public:
     void Update(const engine::TRetireTaxTableRow& aRow) override
     {
         auto st = FAccess.CreateDSQL(FTx.get(),
-            QStringLiteral("update RetireTaxTableInfo set Tablename=:tablename,TableType=:tabletype,Data=:data "
-                           "where RetireTaxTable_Id=:id"));
+                                     QStringLiteral("update RetireTaxTableInfo set Tablename=:tablename,TableType=:tabletype,Data=:data "
+                                                    "where RetireTaxTable_Id=:id"));
         st->ParamByName(QStringLiteral("id")).SetAsInteger(aRow.ID);
         setRow(*st, aRow);
         st->ExecSQL();
@@ -68,8 +67,7 @@ std::vector<engine::TRetireTaxTableRow> TRetireTaxTableDBStore::ReadRows()
 {
     std::vector<engine::TRetireTaxTableRow> rows;
     auto tx = FAccess.CreateTransaction(true);
-    auto q = FAccess.CreateCursor(tx.get(),
-                                  QStringLiteral("select RetireTaxTable_Id,Tablename,TableType,Data from RetireTaxTableInfo"));
+    auto q = FAccess.CreateCursor(tx.get(), QStringLiteral("select RetireTaxTable_Id,Tablename,TableType,Data from RetireTaxTableInfo"));
     for (q->First(); !q->Eof(); q->Next())
         rows.push_back({q->Field(0).AsInteger(), q->Field(1).AsString(), q->Field(2).AsInteger(), q->Field(3).AsBytes()});
     q->Close();
@@ -77,9 +75,6 @@ std::vector<engine::TRetireTaxTableRow> TRetireTaxTableDBStore::ReadRows()
     return rows;
 }
 
-std::unique_ptr<engine::TRetireTaxTableWriter> TRetireTaxTableDBStore::OpenWriter()
-{
-    return std::make_unique<TDBWriter>(FAccess);
-}
+std::unique_ptr<engine::TRetireTaxTableWriter> TRetireTaxTableDBStore::OpenWriter() { return std::make_unique<TDBWriter>(FAccess); }
 
 } // namespace qarn::db::stored

@@ -1,8 +1,8 @@
 // Default values of a new savings account.
 #include "db/stored/savings_info_init.h"
 
-#include "db/stored/default_settings_access.h"
 #include "core/clock.h"
+#include "db/stored/default_settings_access.h"
 #include "settings/default_setup.h"
 
 namespace qarn::db::stored {
@@ -18,21 +18,18 @@ const char* const kFalseColumns =
 
 const char* const kEmptyTextColumns = "TARGETACT,DETAILCUSTOMIZEDATA";
 
-const char* const kZeroFloatColumns =
-    "DEPINCPERCENT,DISTSTARTVALUE,PAYOUTPERCENT,TAXCOSTBASIS,TAXDISTVALUE,DEPINCDOLLAR,TRANSFERDURINGINC,"
-    "DEPINCTERM,DEPINCPERCENTAGE";
+const char* const kZeroFloatColumns = "DEPINCPERCENT,DISTSTARTVALUE,PAYOUTPERCENT,TAXCOSTBASIS,TAXDISTVALUE,DEPINCDOLLAR,TRANSFERDURINGINC,"
+                                      "DEPINCTERM,DEPINCPERCENTAGE";
 
-const char* const kZeroColumns =
-    "CLIENTSPOUSE_ID,ACT_TYPE,FUNDTYPE,BALANCE,DEPTYPE,DEPVALUE,DISTSTARTMETHOD_ID,TAXMETHOD_ID,TAXMODEL_ID,"
-    "TAXDISTMODEL_ID,TAXTIERPRIORITYMETHOD_ID,RMDMETHOD_ID,SecureActDistStartMethod_ID,SecureActDistMethod_ID,"
-    "DEPINCMETHOD_ID,TRANSFERMETHOD_ID,TRANSFERDOLLAR,TRANSFERBRACKET,TRANSFERPRETRANSINC,LIMITCLASS_ID,"
-    "SavingsActType_ID,DETAILCUSTOMIZE_ID,ACCUMASSETTYPE_ID,DISTASSETTYPE_ID,PAYOUTDOLLAR,ASSETALLOC_ID,"
-    "RETIRETRANSFER_ID,RetireTransferCustomTaxRate,RETIRETRANSFERDOLLAR,RETIRETRANSFERPERCENT,"
-    "RETIRETRANSFEROCCURS_ID,MaxActBalanceCOLA,NewContribMethod,NewContribDollar,NewContribPercent,"
-    "ContribIncTermMethod_ID,ContribIncMaxInc,ContribIncMax,AnnuityReduceMethod,AnnuityReduceValue";
+const char* const kZeroColumns = "CLIENTSPOUSE_ID,ACT_TYPE,FUNDTYPE,BALANCE,DEPTYPE,DEPVALUE,DISTSTARTMETHOD_ID,TAXMETHOD_ID,TAXMODEL_ID,"
+                                 "TAXDISTMODEL_ID,TAXTIERPRIORITYMETHOD_ID,RMDMETHOD_ID,SecureActDistStartMethod_ID,SecureActDistMethod_ID,"
+                                 "DEPINCMETHOD_ID,TRANSFERMETHOD_ID,TRANSFERDOLLAR,TRANSFERBRACKET,TRANSFERPRETRANSINC,LIMITCLASS_ID,"
+                                 "SavingsActType_ID,DETAILCUSTOMIZE_ID,ACCUMASSETTYPE_ID,DISTASSETTYPE_ID,PAYOUTDOLLAR,ASSETALLOC_ID,"
+                                 "RETIRETRANSFER_ID,RetireTransferCustomTaxRate,RETIRETRANSFERDOLLAR,RETIRETRANSFERPERCENT,"
+                                 "RETIRETRANSFEROCCURS_ID,MaxActBalanceCOLA,NewContribMethod,NewContribDollar,NewContribPercent,"
+                                 "ContribIncTermMethod_ID,ContribIncMaxInc,ContribIncMax,AnnuityReduceMethod,AnnuityReduceValue";
 
-const char* const kUnsetColumns =
-    "RetireTransferDate,RetireTransSourceUniqueName,GlidePath_ID,SecureActDistYears,AssociatedRothAct";
+const char* const kUnsetColumns = "RetireTransferDate,RetireTransSourceUniqueName,GlidePath_ID,SecureActDistYears,AssociatedRothAct";
 
 } // namespace savings_info_columns
 

@@ -1,22 +1,25 @@
 // Database access: statements, parameters, transactions, scripts, record helpers, error codes.
 #include "db/db_access.h"
+
+#include "core/column_text.h"
 #include "core/program_files.h"
 #include "db/db_connection.h"
+#include "db/db_dataset.h"
 #include "db/db_transaction.h"
 #include "db/sql_text.h"
-#include "core/column_text.h"
-#include "db/db_dataset.h"
-#include "support/temp_database.h"
 #include "settings/connection_settings.h"
+#include "support/temp_database.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+
 #include <sstream>
-#include <gtest/gtest.h>
 
 using namespace qarn::db;
 using namespace qarn::db::test;
@@ -44,15 +47,15 @@ protected:
         TDBAccess*& shared = dbs[OnServer() ? 1 : 0];
         if (!shared) {
             shared = CreateEmptyDatabase(QStringLiteral("access.fdb"), 1).release();
-            shared->ExecuteScript(QStringLiteral(
-                "create domain DM_TF as char(1);\n"
-                "create table T (ID integer not null primary key, NAME varchar(40), AMOUNT double precision,\n"
-                "  PRICE numeric(15,4), WHEN_AT date, FLAG DM_TF, MEMO blob sub_type 1, BIN blob sub_type 0);\n"
-                "create generator GEN_T_ID;\n"
-                "set term ^ ;\n"
-                "create trigger TRIG_T_BI for T before insert as begin\n"
-                "  if (new.ID is null) then new.ID = gen_id(GEN_T_ID, 1); end^\n"
-                "set term ; ^\n"));
+            shared->ExecuteScript(
+                QStringLiteral("create domain DM_TF as char(1);\n"
+                               "create table T (ID integer not null primary key, NAME varchar(40), AMOUNT double precision,\n"
+                               "  PRICE numeric(15,4), WHEN_AT date, FLAG DM_TF, MEMO blob sub_type 1, BIN blob sub_type 0);\n"
+                               "create generator GEN_T_ID;\n"
+                               "set term ^ ;\n"
+                               "create trigger TRIG_T_BI for T before insert as begin\n"
+                               "  if (new.ID is null) then new.ID = gen_id(GEN_T_ID, 1); end^\n"
+                               "set term ; ^\n"));
         }
         db = shared;
         db->ExecuteSQL(QStringLiteral("delete from T"), true);
@@ -195,8 +198,7 @@ TEST_P(DBAccessTest, ASaveThatFailsPartWayKeepsNothingOfIt)
         write(11); // a taken key
         save.Commit();
         ADD_FAILURE() << "the duplicate key was accepted";
-    } catch (const EDBServerError&) {
-    }
+    } catch (const EDBServerError&) {}
     EXPECT_EQ(rows(), 0);
 
     TDBSaveScope outer(db->IBConn());
@@ -324,14 +326,12 @@ TEST(SqlText, NamedParametersSkipLiteralsCommentsAndDdl)
 TEST(SqlText, ScriptSplitter)
 {
     const QStringList s = SplitSQLScript(QStringLiteral("a;\r\nSet Term ^ ;\r\nb; c^\r\n/* ^ */ d '^'^\nSet Term ; ^\ne"));
-    EXPECT_EQ(s, (QStringList{QStringLiteral("a"), QStringLiteral("b; c"), QStringLiteral("/* ^ */ d '^'"),
-                              QStringLiteral("e")}));
+    EXPECT_EQ(s, (QStringList{QStringLiteral("a"), QStringLiteral("b; c"), QStringLiteral("/* ^ */ d '^'"), QStringLiteral("e")}));
 }
 
 TEST(SqlBuilders, InsertAndUpdate)
 {
-    EXPECT_EQ(TDBAccess::BuildInsert(QStringLiteral("T"), QStringLiteral("A,B")),
-              QStringLiteral("insert into T (A,B) values (:A,:B)"));
+    EXPECT_EQ(TDBAccess::BuildInsert(QStringLiteral("T"), QStringLiteral("A,B")), QStringLiteral("insert into T (A,B) values (:A,:B)"));
     EXPECT_EQ(TDBAccess::BuildUpdate(QStringLiteral("T"), QStringLiteral("A, B"), QStringLiteral("ID=:ID")),
               QStringLiteral("update T set A=:A,B=:B where ID=:ID"));
     EXPECT_EQ(TDBAccess::TableGenerator(QStringLiteral("rothirainfo")), QStringLiteral("GEN_ROTHIRA_ID"));
@@ -428,7 +428,7 @@ TEST(DBAccessErrors, OpenDatabaseFactsAndTrialConnection)
     EXPECT_EQ(db->UserCount(), 1);
     EXPECT_TRUE(GetODSUpdateMessage(*db, TDBConnectionTypeEnum::dbctDBServer)
                     .endsWith(QStringLiteral("12.0). ") + QStringLiteral(" Because the database is remote, this must be done by an "
-                                                                       "administrator on the database server.")));
+                                                                         "administrator on the database server.")));
     EXPECT_TRUE(GetODSUpdateMessage(*db, TDBConnectionTypeEnum::dbctDBLocal).contains(QStringLiteral("12.0).   Note that")));
 
     // Parameters by name; the own ones reconnect an open connection.

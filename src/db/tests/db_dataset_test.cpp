@@ -60,11 +60,10 @@ TEST_F(DBDataset, InsertEditCancelDeleteRoundTrip)
     EXPECT_TRUE(ds->IsEmpty());
     db->CommitDefault();
     EXPECT_EQ(db->GetRecordCount(nullptr, QStringLiteral("ClientInfo"), QString()), 0);
-    const std::vector<TDBDataChange> expected = {TDBDataChange::dcOpen, TDBDataChange::dcInsert, TDBDataChange::dcField,
-                                                 TDBDataChange::dcField, TDBDataChange::dcField, TDBDataChange::dcPost,
-                                                 TDBDataChange::dcEdit, TDBDataChange::dcField, TDBDataChange::dcCancel,
-                                                 TDBDataChange::dcEdit, TDBDataChange::dcField, TDBDataChange::dcPost,
-                                                 TDBDataChange::dcDelete};
+    const std::vector<TDBDataChange> expected = {
+        TDBDataChange::dcOpen,  TDBDataChange::dcInsert, TDBDataChange::dcField, TDBDataChange::dcField,  TDBDataChange::dcField,
+        TDBDataChange::dcPost,  TDBDataChange::dcEdit,   TDBDataChange::dcField, TDBDataChange::dcCancel, TDBDataChange::dcEdit,
+        TDBDataChange::dcField, TDBDataChange::dcPost,   TDBDataChange::dcDelete};
     EXPECT_EQ(changes, expected);
 }
 

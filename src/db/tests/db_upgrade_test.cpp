@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <algorithm>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace qarn::db;
 using namespace qarn::db::test;
@@ -31,7 +33,8 @@ void expectRestored(TDBAccess& a)
                                         "('TRIG_ASSETALLOCINFO_BI','TRIG_ASSETALLOCINFO_BU','TRIG_PAYCHECKINFO_BI',"
                                         "'TRIG_PAYCHECKINFO_BU','TRIG_PENSIONINFO_BI','TRIG_PENSIONINFO_BU')")),
               0);
-    auto q = a.CreateCursor(nullptr, QStringLiteral("select rdb$procedure_source from rdb$procedures where rdb$procedure_name = 'CLIENTINFOCHANGED'"));
+    auto q = a.CreateCursor(
+        nullptr, QStringLiteral("select rdb$procedure_source from rdb$procedures where rdb$procedure_name = 'CLIENTINFOCHANGED'"));
     q->First();
     EXPECT_TRUE(q->Field(0).AsString().contains(QStringLiteral("UPDATED_DATETIME = CURRENT_TIMESTAMP")));
 }
@@ -146,7 +149,8 @@ TEST_P(DBUpgradeDriver, RefusesADatabaseOfANewerProgramBeforeWritingAnything)
     // This program registers only the early steps; the build's newest counts all the same.
     const int known = std::max(kNewestSchemaStep, steps[steps.Count() - 1].UpdateNumber);
     db->ExecuteSQL(QStringLiteral("delete from VersionInfo where VERSION_ID = 1050"), true);
-    db->ExecuteSQL(QStringLiteral("insert into VersionInfo (VERSION_ID, VersionNumber, Description) values (9999, 9999, 'TLaterStep')"), true);
+    db->ExecuteSQL(QStringLiteral("insert into VersionInfo (VERSION_ID, VersionNumber, Description) values (9999, 9999, 'TLaterStep')"),
+                   true);
     const int rows = countOf(*db, QStringLiteral("select count(*) from VersionInfo"));
     db->Disconnect();
     for (const char* revert : {"", "1100"}) {

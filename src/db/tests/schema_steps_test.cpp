@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::db;
@@ -63,7 +64,8 @@ protected:
                         .arg(before ? 1 : 0)
                         .arg(after ? 1 : 0);
         }
-        a->ExecuteSQL(QStringLiteral("create table TEST_PROBES (NUM integer, NAME varchar(60), BEFORE_RUN integer, AFTER_RUN integer)"), true);
+        a->ExecuteSQL(QStringLiteral("create table TEST_PROBES (NUM integer, NAME varchar(60), BEFORE_RUN integer, AFTER_RUN integer)"),
+                      true);
         for (const QString& r : rows)
             a->ExecuteSQL(r, false);
         a->CommitDefault();
@@ -111,14 +113,14 @@ TEST_F(SchemaSteps, PersonDataIsMigrated)
         double value;
     };
     const Case cases[] = {
-        {"select PaycheckValue from PersonInfo where Person_ID = 1", 4166.67},   // 50000 / 12
-        {"select PaycheckValue from PersonInfo where Person_ID = 3", 40000},     // 0 took the paycheck income
-        {"select RetireMonth from PersonInfo where Person_ID = 1", 1},           // 0 -> 1
-        {"select RetireMonth from PersonInfo where Person_ID = 2", 12},          // 11 -> 12
+        {"select PaycheckValue from PersonInfo where Person_ID = 1", 4166.67}, // 50000 / 12
+        {"select PaycheckValue from PersonInfo where Person_ID = 3", 40000},   // 0 took the paycheck income
+        {"select RetireMonth from PersonInfo where Person_ID = 1", 1},         // 0 -> 1
+        {"select RetireMonth from PersonInfo where Person_ID = 2", 12},        // 11 -> 12
         {"select SSStartMethod * 10 + SSValueMethod from PersonInfo where Person_ID = 1", 21},
         {"select SSStartMethod * 10 + SSValueMethod from PersonInfo where Person_ID = 3", 0},
         {"select LifeExpectOffset from PersonInfo where Person_ID = 1", 10},
-        {"select DOB from PersonInfo where Person_ID = 1", 25569},              // 1 Jan 1970
+        {"select DOB from PersonInfo where Person_ID = 1", 25569}, // 1 Jan 1970
         {"select CSRSOffsetDate from PersonInfo where Person_ID = 2", 30317},
         {"select AnnuityMinValue from SplitAnnuityInfo", 5000},
         {"select OneInflation from PensionInfo", 3.5},
@@ -163,8 +165,8 @@ TEST_F(SchemaSteps, ClientAndPaycheckDataIsMigrated)
     EXPECT_EQ(text(QStringLiteral("select Data from PaycheckInfo where Paycheck_ID = 3")), QString()); // employer hides local taxes
 
     const QString config = text(QStringLiteral("select Config from EmployerInfo where Employer_ID = 1"));
-    for (const char* line : {"[LocalTax]", "Count=1", "[LocalTax0]", "Name=Local Tax", "Method=2", "Value=1.5", "Round=0",
-                             "ShowPrompt=1", "After125=1", "AfterTSA=0", "After457=1", "AfterPension=0"})
+    for (const char* line : {"[LocalTax]", "Count=1", "[LocalTax0]", "Name=Local Tax", "Method=2", "Value=1.5", "Round=0", "ShowPrompt=1",
+                             "After125=1", "AfterTSA=0", "After457=1", "AfterPension=0"})
         EXPECT_TRUE(config.contains(QLatin1String(line))) << line << "\n" << config.toStdString();
     EXPECT_EQ(text(QStringLiteral("select UseDefaultFICAMedicareRate from EmployerInfo where Employer_ID = 1")), QStringLiteral("T"));
     EXPECT_EQ(text(QStringLiteral("select UseDefaultFICAMedicareRate from EmployerInfo where Employer_ID = 2")), QStringLiteral("F"));
@@ -201,7 +203,9 @@ TEST_F(SchemaSteps, CreatedTablesKeysGeneratorsAndTriggersExist)
         {"RetireIncomeInfo", "RetireIncomeInfo_PK", "GEN_RetireIncome_ID", {"TRIG_RetireIncomeInfo_BI"}},
         {"TSPContribTierInfo", "TSPContribTierInfo_PK", "GEN_TSPCONTRIBTIER_ID", {"TRIG_TSPContribTierInfo_BI"}},
         {"FEGLIInfo", "FEGLIInfo_PK", "GEN_FEGLI_ID", {"TRIG_FEGLIInfo_BI"}},
-        {"FEGLIDependentInfo", "FEGLIDependentInfo_PK", "GEN_FEGLIDependent_ID",
+        {"FEGLIDependentInfo",
+         "FEGLIDependentInfo_PK",
+         "GEN_FEGLIDependent_ID",
          {"TRIG_FEGLIDependentInfo_BI", "trig_feglidependentinfo_bu"}},
         {"DBYOSCostInfo", "DBYOSCostInfo_PK", "GEN_DBYOSCost_ID", {"TRIG_DBYOSCostInfo_BI"}},
         {"LOANINFO", "LoanInfo_PK", "GEN_Loan_ID", {"TRIG_LoanInfo_BI"}},
@@ -215,8 +219,7 @@ TEST_F(SchemaSteps, CreatedTablesKeysGeneratorsAndTriggersExist)
         {"IncomeChangeInfo", "IncomeChangeInfo_PK", "GEN_INCOMECHANGE_ID", {"TRIG_IncomeChangeInfo_BI"}},
         {"RetireTaxTableInfo", "RetireTaxTableInfo_PK", "GEN_RetireTaxTable_ID", {"TRIG_RetireTaxTableInfo_BI"}},
         {"NTierAnnuityInfo", "NTierAnnuityInfo_PK", "GEN_NTier_ID", {"TRIG_NTierAnnuityInfo_BI", "TRIG_NTierAnnuityInfo_BU"}},
-        {"RothConversionInfo", "RothConversionInfo_PK", "GEN_RothConversion_ID",
-         {"TRIG_RothConversionInfo_BI", "RothConversionInfo_BU"}},
+        {"RothConversionInfo", "RothConversionInfo_PK", "GEN_RothConversion_ID", {"TRIG_RothConversionInfo_BI", "RothConversionInfo_BU"}},
         {"LifeInsNeedInfo", "LifeInsNeedInfo_PK", "GEN_LifeInsNeed_ID", {"TRIG_LifeInsNeedInfo_BI", "LifeInsNeedInfo_BU"}},
     };
     for (const Object& o : objects) {
@@ -242,8 +245,8 @@ TEST_F(SchemaSteps, CreatedTablesKeysGeneratorsAndTriggersExist)
     QString type;
     EXPECT_TRUE(db->GetConstraintExists(QStringLiteral("CLIENTGROUPLIST"), QStringLiteral("CLIENTGROUPLIST_CT1"), type));
     EXPECT_EQ(type, QStringLiteral("UNIQUE"));
-    for (const char* d : {"DM_TF_T", "DM_MEMO", "DM_INTEGER", "DM_VARCHAR20", "DM_STR30", "DM_VARCHAR200", "DM_VARCHAR50",
-                          "DM_VARCHAR30", "DM_BINARY"}) {
+    for (const char* d :
+         {"DM_TF_T", "DM_MEMO", "DM_INTEGER", "DM_VARCHAR20", "DM_STR30", "DM_VARCHAR200", "DM_VARCHAR50", "DM_VARCHAR30", "DM_BINARY"}) {
         QString check;
         EXPECT_TRUE(db->DomainExists(QLatin1String(d), check)) << d;
     }
@@ -276,8 +279,9 @@ TEST_F(SchemaSteps, NewRowsTakeTheirKeysFromTheGenerators)
     // A client belongs to a group once; deleting the client removes its membership.
     own->ExecuteSQL(QStringLiteral("insert into GroupInfo (Group_Name) values ('G')"), true);
     own->ExecuteSQL(QStringLiteral("insert into ClientGroupList (Client_ID, Group_ID) select 2, Group_ID from GroupInfo"), true);
-    EXPECT_THROW(own->ExecuteSQL(QStringLiteral("insert into ClientGroupList (Client_ID, Group_ID) select 2, Group_ID from GroupInfo"), true),
-                 EDBServerError);
+    EXPECT_THROW(
+        own->ExecuteSQL(QStringLiteral("insert into ClientGroupList (Client_ID, Group_ID) select 2, Group_ID from GroupInfo"), true),
+        EDBServerError);
     own->RollbackDefault();
     own->ExecuteSQL(QStringLiteral("delete from ClientInfo where Client_ID = 2"), true);
     EXPECT_EQ(number(QStringLiteral("select count(*) from ClientGroupList"), own.get()), 0);

@@ -1,20 +1,23 @@
 // The installed copy of a shipped support database: copied on first start, replaced when the
 // program ships another build, left alone when the build is the same or the copy cannot be
 // replaced. The shipped builds are small real databases whose one row says which build they are.
+#include "db/support_database_file.h"
+
 #include "db/db_connection.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
-#include "db/support_database_file.h"
 #include "testsupport/test_environment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
-#include <sstream>
 #include <sys/stat.h>
-#include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace qarn::db {
 namespace {
@@ -72,10 +75,7 @@ FileIdentity identityOf(const QString& path)
 }
 
 // Owner, group and others; without the "this user" bits that Qt adds.
-QFileDevice::Permissions modeOf(const QString& path)
-{
-    return QFileInfo(path).permissions() & QFileDevice::Permissions(0x7077);
-}
+QFileDevice::Permissions modeOf(const QString& path) { return QFileInfo(path).permissions() & QFileDevice::Permissions(0x7077); }
 
 class SupportDatabaseFileTest : public ::testing::Test {
 protected:
@@ -117,8 +117,7 @@ TEST_F(SupportDatabaseFileTest, FirstStartCopiesTheShippedBuild)
 {
     EXPECT_EQ(install(), installed());
     EXPECT_EQ(buildIn(installed()), 1);
-    EXPECT_EQ(modeOf(installed()),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    EXPECT_EQ(modeOf(installed()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
     EXPECT_TRUE(QFileInfo::exists(SupportDatabaseStampPath(installed())));
 }
 
@@ -172,12 +171,14 @@ TEST_F(SupportDatabaseFileTest, AReplaceThatCannotBeMadeKeepsTheOldCopy)
         const char* name;
         std::function<std::function<void()>(const QString& copy)> block; // answers the unblocking
     } cases[] = {
-        {"the copy is open", [](const QString& copy) -> std::function<void()> {
+        {"the copy is open",
+         [](const QString& copy) -> std::function<void()> {
              auto conn = std::make_shared<TDBConnection>();
              configure(*conn, copy).Connect();
              return [conn] { conn->Disconnect(); };
          }},
-        {"the temporary name is taken", [](const QString& copy) -> std::function<void()> {
+        {"the temporary name is taken",
+         [](const QString& copy) -> std::function<void()> {
              const QString partial = copy + QStringLiteral(".part");
              QDir().mkpath(partial + QStringLiteral("/in-the-way"));
              return [partial] { QDir(partial).removeRecursively(); };

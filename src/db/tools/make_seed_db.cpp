@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+
 #include <cstdio>
 #include <functional>
 #include <stdexcept>

@@ -111,8 +111,8 @@ TframeConnSettings::TframeConnSettings(QWidget* parent, settings::TINIFileConfig
         box.exec();
     };
     FModel.OnConfirmChange = [this](const QString& text) {
-        return QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
-                                    QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
     };
     FModel.OnBusy = [](bool busy) {
         if (busy)
@@ -160,8 +160,7 @@ QLineEdit* TframeConnSettings::addField(QString& value, const QString& objectNam
     return edit;
 }
 
-QCheckBox* TframeConnSettings::addCheck(bool& value, const QString& caption, const QString& objectName,
-                                        QWidget* parent)
+QCheckBox* TframeConnSettings::addCheck(bool& value, const QString& caption, const QString& objectName, QWidget* parent)
 {
     auto* check = new QCheckBox(caption, parent);
     check->setObjectName(objectName);
@@ -201,9 +200,8 @@ void TframeConnSettings::buildControls()
     FOverrideWarning = errorLabel(QStringLiteral("Command Line May Override Database Connection Settings"),
                                   QStringLiteral("lblCmdLineOverride"), connGroup);
     connForm->addRow(FOverrideWarning);
-    FSupportOverrideWarning =
-        errorLabel(QStringLiteral("Command Line May Override Support Database Connection Settings"),
-                   QStringLiteral("lblCmdLineOverrideSupport"), connGroup);
+    FSupportOverrideWarning = errorLabel(QStringLiteral("Command Line May Override Support Database Connection Settings"),
+                                         QStringLiteral("lblCmdLineOverrideSupport"), connGroup);
     connForm->addRow(FSupportOverrideWarning);
     auto* warning = new QLabel(QStringLiteral("The \"Database Username\" and \"Database Password\" below are for the "
                                               "database, not for the agent. Incorrect information here may result in "
@@ -277,10 +275,8 @@ void TframeConnSettings::buildControls()
     connect(testLocal, &QPushButton::clicked, this, [this] { FModel.TestLocal(); });
     FLocalForm->addRow(testLocal);
 
-    const QString customKinds[ccCount] = {QStringLiteral("Pension Plan"), QStringLiteral("Reports"),
-                                          QStringLiteral("Languages")};
-    const QString customNames[ccCount] = {QStringLiteral("Pension"), QStringLiteral("Reports"),
-                                          QStringLiteral("Languages")};
+    const QString customKinds[ccCount] = {QStringLiteral("Pension Plan"), QStringLiteral("Reports"), QStringLiteral("Languages")};
+    const QString customNames[ccCount] = {QStringLiteral("Pension"), QStringLiteral("Reports"), QStringLiteral("Languages")};
     for (int i = 0; i < ccCount; ++i) {
         CustomControls& c = FCustom[i];
         TCustomConnFields& f = v.custom[i];
@@ -308,8 +304,7 @@ void TframeConnSettings::buildControls()
     auto* remoteLayout = new QVBoxLayout(FRemoteGroup);
     auto* clientGroup = new QGroupBox(QStringLiteral("Client Database"), FRemoteGroup);
     auto* clientForm = new QFormLayout(clientGroup);
-    clientForm->addRow(QStringLiteral("Server"),
-                       addBox(TConnBox::cbRemoteServer, QStringLiteral("cbRemoteServer"), clientGroup));
+    clientForm->addRow(QStringLiteral("Server"), addBox(TConnBox::cbRemoteServer, QStringLiteral("cbRemoteServer"), clientGroup));
     clientForm->addRow(QStringLiteral("Client Database"),
                        addBox(TConnBox::cbRemoteClientDB, QStringLiteral("cbRemoteClientDB"), clientGroup));
     FRemoteUserName = addField(v.remoteUserName, QStringLiteral("edtRemoteUserName"), clientGroup);
@@ -320,9 +315,8 @@ void TframeConnSettings::buildControls()
 
     auto* supportGroup = new QGroupBox(QStringLiteral("Support Databases"), FRemoteGroup);
     FRemoteSupportForm = new QFormLayout(supportGroup);
-    FSupportDBsAreLocal =
-        addCheck(v.supportDBsAreLocal, QStringLiteral("Support Database Files are Located on the Local Machine"),
-                 QStringLiteral("chkSupportDBsAreLocal"), supportGroup);
+    FSupportDBsAreLocal = addCheck(v.supportDBsAreLocal, QStringLiteral("Support Database Files are Located on the Local Machine"),
+                                   QStringLiteral("chkSupportDBsAreLocal"), supportGroup);
     FRemoteSupportForm->addRow(FSupportDBsAreLocal);
     FSupportServer = addField(v.supportServer, QStringLiteral("edtSupportServer"), supportGroup);
     FRemoteSupportForm->addRow(QStringLiteral("Server"), FSupportServer);
@@ -465,8 +459,7 @@ int TframeConnSettings::RequiredWidth() const
 
 void TframeConnSettings::chooseClientDBFile()
 {
-    QFileDialog dialog(this, QStringLiteral("Client Database"), FModel.FileDialogFolder(),
-                       QStringLiteral("Database File (*.FDB)"));
+    QFileDialog dialog(this, QStringLiteral("Client Database"), FModel.FileDialogFolder(), QStringLiteral("Database File (*.FDB)"));
     dialog.setDefaultSuffix(QStringLiteral("FDB"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

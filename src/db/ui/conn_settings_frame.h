@@ -6,6 +6,7 @@
 #include "db/ui/conn_settings_model.h"
 
 #include <QPixmap>
+
 #include <array>
 #include <map>
 

@@ -33,8 +33,7 @@ QString errorClassName(const core::EQARNError& e)
 
 bool sameFolder(const QString& a, const QString& b)
 {
-    return core::IncludeTrailingPathDelimiter(a).compare(core::IncludeTrailingPathDelimiter(b), Qt::CaseInsensitive) ==
-           0;
+    return core::IncludeTrailingPathDelimiter(a).compare(core::IncludeTrailingPathDelimiter(b), Qt::CaseInsensitive) == 0;
 }
 
 // Puts the value at the front of a drop-down list; an empty text has no place in a history.
@@ -46,13 +45,10 @@ void toFront(QStringList& list, const QString& value)
 
 } // namespace
 
-const QString TConnSettingsModel::kChangeWarning =
-    QStringLiteral("Changing path and/or file name value(s) will close all the current open windows. Continue?");
+const QString TConnSettingsModel::kChangeWarning = QStringLiteral(
+    "Changing path and/or file name value(s) will close all the current open windows. Continue?");
 
-TConnSettingsModel::TConnSettingsModel(settings::TINIFileConfig& config)
-    : FConfig(config), FConnSettings(config.ConnSettings())
-{
-}
+TConnSettingsModel::TConnSettingsModel(settings::TINIFileConfig& config) : FConfig(config), FConnSettings(config.ConnSettings()) {}
 
 void TConnSettingsModel::appendIfMissing(QStringList& list, const QString& value) const
 {
@@ -82,8 +78,7 @@ void TConnSettingsModel::LoadSettings()
         appendIfMissing(v.localSupportDirList, dataDir);
     const settings::TCustomSupportDB* custom[ccCount] = {&l.Pension(), &l.Reports(), &l.Languages()};
     for (int i = 0; i < ccCount; ++i)
-        v.custom[i] = {custom[i]->Use, custom[i]->Server, custom[i]->PathDBName, custom[i]->UserName,
-                       custom[i]->Password};
+        v.custom[i] = {custom[i]->Use, custom[i]->Server, custom[i]->PathDBName, custom[i]->UserName, custom[i]->Password};
 
     settings::TDBRemoteSettings& r = FConnSettings.DBRemote();
     v.remoteServer = r.Server();
@@ -172,8 +167,7 @@ void TConnSettingsModel::UpdateControls()
     s.localClientDBMissing = !QFileInfo(v.localClientDB).isFile();
     s.customSupportDirVisible = v.useCustomSupportDir;
     const QString dataDir = core::GetProgramDataDir();
-    s.setSupportDirDefaultEnabled = QFileInfo(dataDir).isDir() &&
-                                    QFileInfo::exists(dataDir + QStringLiteral("AssetAllocation.FDB")) &&
+    s.setSupportDirDefaultEnabled = QFileInfo(dataDir).isDir() && QFileInfo::exists(dataDir + QStringLiteral("AssetAllocation.FDB")) &&
                                     QFileInfo::exists(dataDir + kReportsDBName) && !sameFolder(dataDir, v.localSupportDir);
     const bool debug = core::IsDebugMode();
     s.customGroupsVisible = debug;
@@ -212,10 +206,7 @@ void TConnSettingsModel::BoxEdited(TConnBox box)
     FDataChanged = true;
 }
 
-void TConnSettingsModel::FieldEdited()
-{
-    FDataChanged = true;
-}
+void TConnSettingsModel::FieldEdited() { FDataChanged = true; }
 
 void TConnSettingsModel::CheckClicked()
 {
@@ -322,8 +313,8 @@ void TConnSettingsModel::busy(bool on)
         OnBusy(on);
 }
 
-bool TConnSettingsModel::testClient(const QString& server, const QString& path, const QString& user,
-                                    const QString& password, const QString& failureTitle)
+bool TConnSettingsModel::testClient(const QString& server, const QString& path, const QString& user, const QString& password,
+                                    const QString& failureTitle)
 {
     TDBAccess access;
     access.IBConn().Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
@@ -338,13 +329,12 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
     busy(false);
     if (!ok)
         message(core::MessageKind::Error, failureTitle,
-                QStringLiteral("An exception occurred attempting to connect to the client database file: ") +
-                    access.TestError());
+                QStringLiteral("An exception occurred attempting to connect to the client database file: ") + access.TestError());
     return ok;
 }
 
-bool TConnSettingsModel::testSupport(const QString& server, const QString& folder, const QString& user,
-                                     const QString& password, const QString& failureTitle)
+bool TConnSettingsModel::testSupport(const QString& server, const QString& folder, const QString& user, const QString& password,
+                                     const QString& failureTitle)
 {
     settings::ConnectionParams p;
     p.server = server;
@@ -378,8 +368,7 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
 bool TConnSettingsModel::TestLocal()
 {
     const TConnSettingsValues& v = FValues;
-    const QString supportDir =
-        v.useCustomSupportDir ? v.localSupportDir : settings::TDBLocalSettings::DefaultLocalSupportPath();
+    const QString supportDir = v.useCustomSupportDir ? v.localSupportDir : settings::TDBLocalSettings::DefaultLocalSupportPath();
     if (!testClient(QString(), v.localClientDB, v.localUserName, v.localPassword,
                     QStringLiteral("Unable to Connect to Local Client Database")))
         return false;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <array>
 #include <functional>
 
@@ -139,8 +140,7 @@ private:
     QStringList& boxList(TConnBox box);
     void refillLocalClientDBList();
     void appendIfMissing(QStringList& list, const QString& value) const;
-    bool testClient(const QString& server, const QString& path, const QString& user, const QString& password,
-                    const QString& failureTitle);
+    bool testClient(const QString& server, const QString& path, const QString& user, const QString& password, const QString& failureTitle);
     bool testSupport(const QString& server, const QString& folder, const QString& user, const QString& password,
                      const QString& failureTitle);
     void message(core::MessageKind kind, const QString& title, const QString& text);

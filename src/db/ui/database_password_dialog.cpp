@@ -10,16 +10,17 @@
 
 namespace qarn::db {
 
-TfrmDatabasePassword::TfrmDatabasePassword(QWidget* parent, const QString& aServer, const QString& aUserName, bool aAgain)
-    : QDialog(parent)
+TfrmDatabasePassword::TfrmDatabasePassword(QWidget* parent, const QString& aServer, const QString& aUserName, bool aAgain) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDatabasePassword"));
     setWindowTitle(QStringLiteral("Database Password"));
     auto* layout = new QVBoxLayout(this);
-    const QString where = aServer.trimmed().isEmpty() ? QStringLiteral("The database") : QStringLiteral("The database server \"%1\"").arg(aServer.trimmed());
+    const QString where = aServer.trimmed().isEmpty() ? QStringLiteral("The database")
+                                                      : QStringLiteral("The database server \"%1\"").arg(aServer.trimmed());
     auto* text = new QLabel(
         (aAgain ? QStringLiteral("%1 did not accept that password for the database user \"%2\" either.")
-                : QStringLiteral("%1 did not accept the password the settings hold for the database user \"%2\".")).arg(where, aUserName) +
+                : QStringLiteral("%1 did not accept the password the settings hold for the database user \"%2\"."))
+                .arg(where, aUserName) +
             QStringLiteral(" Without a desktop keyring the password is not kept between starts, so it is asked for here.\n\n"
                            "This is the database's password (the office's administrator knows it), not the agent's."),
         this);
@@ -39,10 +40,7 @@ TfrmDatabasePassword::TfrmDatabasePassword(QWidget* parent, const QString& aServ
     edtPassword->setFocus();
 }
 
-QString TfrmDatabasePassword::Password() const
-{
-    return edtPassword->text();
-}
+QString TfrmDatabasePassword::Password() const { return edtPassword->text(); }
 
 std::optional<QString> AskDatabasePassword(QWidget* parent, const QString& aServer, const QString& aUserName, bool aAgain)
 {

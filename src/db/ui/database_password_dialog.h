@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+
 #include <optional>
 
 class QLineEdit;

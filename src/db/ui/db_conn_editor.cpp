@@ -13,8 +13,7 @@
 namespace qarn::db {
 
 TfrmDBConnEditor::TfrmDBConnEditor(QWidget* owner, settings::TINIFileConfig* config)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      FFrame(new TframeConnSettings(this, config)),
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FFrame(new TframeConnSettings(this, config)),
       FWidthTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmDBConnEditor"));

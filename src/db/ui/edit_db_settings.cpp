@@ -12,8 +12,7 @@
 namespace qarn::db {
 
 TfrmEditDBSettings::TfrmEditDBSettings(QWidget* owner, settings::TINIFileConfig* config)
-    : TQARNBaseForm(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      FFrame(new TframeConnSettings(this, config))
+    : TQARNBaseForm(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FFrame(new TframeConnSettings(this, config))
 {
     setObjectName(QStringLiteral("frmEditDBSettings"));
     setWindowTitle(QStringLiteral("Edit Database Connection Settings"));
@@ -33,10 +32,7 @@ bool TfrmEditDBSettings::DataChanged() const
     return FSavedChanges || FFrame->DataChanged();
 }
 
-void TfrmEditDBSettings::UpdateControls()
-{
-    FFrame->UpdateControls();
-}
+void TfrmEditDBSettings::UpdateControls() { FFrame->UpdateControls(); }
 
 void TfrmEditDBSettings::DoShow()
 {

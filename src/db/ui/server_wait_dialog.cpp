@@ -32,7 +32,9 @@ bool WaitForServerOnScreen(const QString& server, int seconds, const std::functi
     });
     QTimer::singleShot(kShowAfterMs, &loop, [&] {
         dialog = new QProgressDialog(QStringLiteral("Connecting to the database server \"%1\"...\n\nThe attempt is given up "
-                                                    "after %2 seconds without an answer.").arg(server).arg(seconds),
+                                                    "after %2 seconds without an answer.")
+                                         .arg(server)
+                                         .arg(seconds),
                                      QStringLiteral("Cancel"), 0, 0, QApplication::activeWindow());
         dialog->setWindowTitle(QStringLiteral("Connecting"));
         // Above the start-up's splash screen, which stays on top of everything else.
@@ -53,9 +55,6 @@ bool WaitForServerOnScreen(const QString& server, int seconds, const std::functi
     return !cancelled;
 }
 
-void InstallServerWaitDialog()
-{
-    SetServerWaitHook(WaitForServerOnScreen);
-}
+void InstallServerWaitDialog() { SetServerWaitHook(WaitForServerOnScreen); }
 
 } // namespace qarn::db

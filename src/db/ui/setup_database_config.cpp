@@ -26,15 +26,9 @@ TDBAccessProvider& provider()
 
 } // namespace
 
-void TfrmSetupDatabaseConfig::SetDBAccessProvider(TDBAccessProvider aProvider)
-{
-    provider() = std::move(aProvider);
-}
+void TfrmSetupDatabaseConfig::SetDBAccessProvider(TDBAccessProvider aProvider) { provider() = std::move(aProvider); }
 
-bool TfrmSetupDatabaseConfig::ClassSetupVisible()
-{
-    return core::IsDebugMode();
-}
+bool TfrmSetupDatabaseConfig::ClassSetupVisible() { return core::IsDebugMode(); }
 
 TfrmSetupDatabaseConfig::TfrmSetupDatabaseConfig(QWidget* owner)
     : TfrmSetupBase(owner), FMemo(new QPlainTextEdit(this)), FAutoCommit(new QCheckBox(QStringLiteral("Auto Commit"), this))
@@ -71,8 +65,7 @@ bool TfrmSetupDatabaseConfig::ExecSQL()
     // A typing mistake is the usual failure here: show the engine's message instead of letting it
     // reach the program's bug-report handler.
     core::TWaitCursor wait;
-    return core::RunReportingErrors(QStringLiteral("Exec SQL"),
-                                    [&] { access->ExecuteSQL(sql, FAutoCommit->isChecked()); });
+    return core::RunReportingErrors(QStringLiteral("Exec SQL"), [&] { access->ExecuteSQL(sql, FAutoCommit->isChecked()); });
 }
 
 void registerDbSetupPages(TDBAccessProvider aDBAccess)

@@ -57,8 +57,8 @@ bool increaseLimited(const TContribInfo& r)
 
 bool hasIncrease(const TContribInfo& r)
 {
-    return (r.IncMethod == IncM::sadimIncContribValue || r.IncMethod == IncM::sadimIncContribPercent) && increaseAmount(r) > 0
-        && increaseLimited(r);
+    return (r.IncMethod == IncM::sadimIncContribValue || r.IncMethod == IncM::sadimIncContribPercent) && increaseAmount(r) > 0 &&
+           increaseLimited(r);
 }
 
 // A cap or limit in the deposit's own unit.
@@ -81,8 +81,8 @@ struct SentenceContext {
 QString contributionSentence(const SentenceContext& c, bool aFirst, RDM aMethod, double x)
 {
     const QString mandatory = aFirst && c.mandatory > 0
-        ? core::Format(QStringLiteral("Contributes a mandatory %s "), {core::TrimmedPercent(c.mandatory, 4)})
-        : QString();
+                                  ? core::Format(QStringLiteral("Contributes a mandatory %s "), {core::TrimmedPercent(c.mandatory, 4)})
+                                  : QString();
     if (aMethod == RDM::radmMaximum) {
         QString text = !mandatory.isEmpty() ? mandatory + QStringLiteral("and") : (aFirst ? QStringLiteral("Contributes") : QString());
         QString suffix;
@@ -94,9 +94,8 @@ QString contributionSentence(const SentenceContext& c, bool aFirst, RDM aMethod,
         return core::Format(QStringLiteral("%s%s the maximum allowable contribution%s"), {QString(), text, suffix});
     }
     if (x > 0) {
-        QString text = !mandatory.isEmpty()
-            ? core::Format(QStringLiteral("%s, and an additional elective "), {mandatory.trimmed()})
-            : (aFirst ? QStringLiteral("Contributes ") : QString());
+        QString text = !mandatory.isEmpty() ? core::Format(QStringLiteral("%s, and an additional elective "), {mandatory.trimmed()})
+                                            : (aFirst ? QStringLiteral("Contributes ") : QString());
         const QString value = aMethod == RDM::radmDollar ? core::TrimmedDollar(x) : core::TrimmedPercent(x, 4);
         text = core::Format(QStringLiteral("%s%s "), {text, value});
         if (aMethod == RDM::radmPercentOfPay)
@@ -115,9 +114,9 @@ QString contributionSentence(const SentenceContext& c, bool aFirst, RDM aMethod,
 
 QString TimesPerYearText(int aCount)
 {
-    static const char* const ones[] = {"",        "one",     "two",       "three",    "four",    "five",    "six",
-                                       "seven",   "eight",   "nine",      "ten",      "eleven",  "twelve",  "thirteen",
-                                       "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    static const char* const ones[] = {"",         "one",     "two",     "three",     "four",     "five",    "six",
+                                       "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                       "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     static const char* const tens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
     if (aCount == 1)
         return QStringLiteral("once");
@@ -142,8 +141,8 @@ TContribInfo BuildContribInfo(TRetireAccount& aAccount)
 {
     auto* c = dynamic_cast<ICashActContrib*>(&aAccount);
     if (!c)
-        throw core::EQARNError(core::Format(QStringLiteral("Account %s [%s] does not support ICashActContrib"),
-                                            {aAccount.Name(), aAccount.ClassName()}));
+        throw core::EQARNError(
+            core::Format(QStringLiteral("Account %s [%s] does not support ICashActContrib"), {aAccount.Name(), aAccount.ClassName()}));
     TContribInfo r;
     r.DepMethod = c->DepositMethod();
     TCashContribDepositInc* inc = c->DepositIncrease();
@@ -185,17 +184,17 @@ void DescribeCashActContrib(TRetireAccount* aAccount, QString& aText)
     case RDM::radmMaximum: currentValue = r.HasRoth ? r.PreTaxShareOfMax : 0; break;
     }
     const double newValue = r.DepMethod == RDM::radmMaximum ? r.PreTaxShareOfMax : depositValue(r);
-    const bool changeScheduled = r.ChangeYears > 0
-        && (r.DepMethod != current || core::FloatsDiffer(newValue, currentValue) || hasIncrease(r));
+    const bool changeScheduled = r.ChangeYears > 0 &&
+                                 (r.DepMethod != current || core::FloatsDiffer(newValue, currentValue) || hasIncrease(r));
 
     QString text = changeScheduled ? contributionSentence(ctx, true, current, currentValue)
                                    : contributionSentence(ctx, true, r.DepMethod, newValue);
     bool verbAppended = false;
     if (changeScheduled) {
         const bool oneYear = !core::FloatsDiffer(r.ChangeYears, 1.0);
-        text = core::Format(QStringLiteral("%s, and in %s year%s"),
-                            {text, oneYear ? QStringLiteral("a") : core::TrimmedValue(r.ChangeYears, 4),
-                             oneYear ? QString() : QStringLiteral("s")});
+        text = core::Format(
+            QStringLiteral("%s, and in %s year%s"),
+            {text, oneYear ? QStringLiteral("a") : core::TrimmedValue(r.ChangeYears, 4), oneYear ? QString() : QStringLiteral("s")});
         QString verb;
         if (r.DepMethod == current && r.DepMethod != RDM::radmMaximum && core::FloatsDiffer(newValue, currentValue)) {
             if (newValue > currentValue)
@@ -206,8 +205,9 @@ void DescribeCashActContrib(TRetireAccount* aAccount, QString& aText)
             verb = QStringLiteral("change");
         }
         if (!verb.isEmpty()) {
-            text = core::Format(QStringLiteral("%s %s%s"),
-                                {text, verb, QStringLiteral(" the contributions to ") + contributionSentence(ctx, false, r.DepMethod, newValue)});
+            text = core::Format(
+                QStringLiteral("%s %s%s"),
+                {text, verb, QStringLiteral(" the contributions to ") + contributionSentence(ctx, false, r.DepMethod, newValue)});
             verbAppended = true;
         }
     }

@@ -25,8 +25,8 @@ DateTime deadlineOf(const TInheritedIRAInputs& aIn)
 {
     const int i = static_cast<int>(aMethod);
     const QString name = i >= 0 && i < static_cast<int>(plans::TRetireActRMDSecureActDistMethodTexts.size())
-        ? QString::fromLatin1(plans::TRetireActRMDSecureActDistMethodTexts[static_cast<std::size_t>(i)])
-        : QString::number(i);
+                             ? QString::fromLatin1(plans::TRetireActRMDSecureActDistMethodTexts[static_cast<std::size_t>(i)])
+                             : QString::number(i);
     throw core::EQARNError(QStringLiteral("Unhandled method for Secure Act Inherited RMD distribution method: ") + name);
 }
 
@@ -78,8 +78,7 @@ Money plannedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist, M
     case SDM::rsadDivide:
         // An even share of the years left up to and including the deadline year.
         return Cents(aEOYBalance.toExtended() / (TRMDCalcClass::InheritedTenYearDeadline(y0) - aYear + 1));
-    case SDM::rsadEven:
-        return std::min(aEOYBalance, aEvenDist);
+    case SDM::rsadEven: return std::min(aEOYBalance, aEvenDist);
     case SDM::rsadCustom: {
         if (k < 0)
             return Money();
@@ -105,8 +104,8 @@ Money InheritedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist,
     return std::max(plannedYearlyWithdrawal(aIn, aEvenDist, aEOYBalance, aYear), annualRMD(aIn, aYear, aEOYBalance));
 }
 
-Money SolveInheritedEvenDist(const TInheritedIRAInputs& aIn, Money aBalance, double aPreRetireROR, double aPayoutROR,
-                             int aStartYear, DateTime aYesterday)
+Money SolveInheritedEvenDist(const TInheritedIRAInputs& aIn, Money aBalance, double aPreRetireROR, double aPayoutROR, int aStartYear,
+                             DateTime aYesterday)
 {
     if (aBalance.raw() == 0)
         return Money();
@@ -233,8 +232,7 @@ Money InheritedMonthlyWithdrawal(const TInheritedIRAInputs& aIn, DateTime aDistS
             f = yearsLeft > 0 ? 1.0L / yearsLeft : 1.0L;
             break;
         }
-        default:
-            unhandledMethod(aIn.DistMethod);
+        default: unhandledMethod(aIn.DistMethod);
         }
         if (aYear == aIn.OwnerRetireYear && aIn.OwnerRetireMonth < 12)
             f = f * (12 - aIn.OwnerRetireMonth) / 12;

@@ -65,8 +65,8 @@ Money InheritedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist,
 
 // The level yearly amount that empties the account by the deadline (0 when nothing is withdrawn);
 // aStartYear is the projection's first year, aYesterday its start date.
-Money SolveInheritedEvenDist(const TInheritedIRAInputs& aIn, Money aBalance, double aPreRetireROR, double aPayoutROR,
-                             int aStartYear, DateTime aYesterday);
+Money SolveInheritedEvenDist(const TInheritedIRAInputs& aIn, Money aBalance, double aPreRetireROR, double aPayoutROR, int aStartYear,
+                             DateTime aYesterday);
 
 // The month's withdrawal during distribution; aMonthlyDist carries the amount from month to month.
 Money InheritedMonthlyWithdrawal(const TInheritedIRAInputs& aIn, DateTime aDistStartDate, int aYear, int aMonth, Money aBalance,

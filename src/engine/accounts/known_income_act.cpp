@@ -16,10 +16,7 @@
 namespace qarn::engine {
 
 namespace {
-QString shortDate(DateTime d)
-{
-    return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d);
-}
+QString shortDate(DateTime d) { return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d); }
 } // namespace
 
 TKnownIncomeAct::TKnownIncomeAct(TRetireActMgr* aActMgr, int aActID, const QString& aName, TRetireActOwner aOwner, Money aPayValue,
@@ -100,15 +97,9 @@ DateTime TKnownIncomeAct::DistRequestEndDate() const
     return distRequestEndDate_;
 }
 
-DateTime TKnownIncomeAct::firstRetireDate() const
-{
-    return actMgr_ ? actMgr_->FirstRetireDate() : DateTime();
-}
+DateTime TKnownIncomeAct::firstRetireDate() const { return actMgr_ ? actMgr_->FirstRetireDate() : DateTime(); }
 
-DateTime TKnownIncomeAct::retireEndDate() const
-{
-    return actMgr_ ? actMgr_->RetireEndDate() : DateTime();
-}
+DateTime TKnownIncomeAct::retireEndDate() const { return actMgr_ ? actMgr_->RetireEndDate() : DateTime(); }
 
 DateTime TKnownIncomeAct::bothRetiredDate() const
 {
@@ -117,15 +108,9 @@ DateTime TKnownIncomeAct::bothRetiredDate() const
     return actMgr_->HasSpouse() ? actMgr_->LastRetireDate() : actMgr_->ClientPerson()->RetireLifeExpectDate();
 }
 
-DateTime TKnownIncomeAct::firstLifeExpectDate() const
-{
-    return actMgr_ ? actMgr_->FirstLifeExpectDate() : DateTime();
-}
+DateTime TKnownIncomeAct::firstLifeExpectDate() const { return actMgr_ ? actMgr_->FirstLifeExpectDate() : DateTime(); }
 
-bool TKnownIncomeAct::HasRetireBalance()
-{
-    return preRetireIncome_ == 1 && firstRetireDate() > distStartDate_ && savePercent_ > 0;
-}
+bool TKnownIncomeAct::HasRetireBalance() { return preRetireIncome_ == 1 && firstRetireDate() > distStartDate_ && savePercent_ > 0; }
 
 void TKnownIncomeAct::Calculate()
 {
@@ -234,7 +219,8 @@ Money TKnownIncomeAct::Payment(DateTime aDate)
         if (y < 1 || g == 0)
             amount = payValue_;
         else
-            amount = compoundGrowth_ ? Cents(payValue_.toExtended() * compoundFactor(1.0L + g, y)) : Cents(payValue_.toExtended() * (1.0L + y * g));
+            amount = compoundGrowth_ ? Cents(payValue_.toExtended() * compoundFactor(1.0L + g, y))
+                                     : Cents(payValue_.toExtended() * (1.0L + y * g));
     } else {
         const double y = std::trunc(core::CalculateYears(person_->RetireDate(), aDate));
         if (y < 1 || growthPostRetire_ == 0)
@@ -308,19 +294,16 @@ QString TKnownIncomeAct::EndValueText() const
     return QStringLiteral("N/A");
 }
 
-TClientSpouse TKnownIncomeAct::OwnerCS() const
-{
-    return person_ ? person_->ClientSpouse() : TClientSpouse::csClient;
-}
+TClientSpouse TKnownIncomeAct::OwnerCS() const { return person_ ? person_->ClientSpouse() : TClientSpouse::csClient; }
 
-#define QARN_KI_SETTER(Name, Type, field, differs, extra) \
-    void TKnownIncomeAct::Name(Type aValue)               \
-    {                                                     \
-        if (!(differs))                                   \
-            return;                                       \
-        field = aValue;                                   \
-        extra;                                            \
-        Changed();                                        \
+#define QARN_KI_SETTER(Name, Type, field, differs, extra)                                                                                  \
+    void TKnownIncomeAct::Name(Type aValue)                                                                                                \
+    {                                                                                                                                      \
+        if (!(differs))                                                                                                                    \
+            return;                                                                                                                        \
+        field = aValue;                                                                                                                    \
+        extra;                                                                                                                             \
+        Changed();                                                                                                                         \
     }
 QARN_KI_SETTER(SetPayValue, Money, payValue_, core::FloatsDiffer(aValue.toDouble(), payValue_.toDouble()), (void)0)
 QARN_KI_SETTER(SetPayPerYear, int, payPerYear_, aValue != payPerYear_, (void)0)

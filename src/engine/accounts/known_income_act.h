@@ -14,10 +14,10 @@ enum class TKnownIncomeStarting { kisOwnerRetire, kisToday, kisFirstRetire, kisB
 enum class TKnownIncomeEnding { kieOwnersDeath, kieBothDeceased, kieSecondRetired, kieFirstDeceased, kieYears, kieDate, kieOwnersAge };
 enum class TKnownIncomeReduceEvent { kireNone, kireOwnersDeath, kireFristDeath };
 using plans::TRetireActOwner;
-inline constexpr const char* KnownIncomeStartingCaptions[7] = {"Owner's Retirement", "Today", "First Retirement", "Both Retired",
-                                                               "First Death", "Owner's Age", "Date"};
+inline constexpr const char* KnownIncomeStartingCaptions[7] = {
+    "Owner's Retirement", "Today", "First Retirement", "Both Retired", "First Death", "Owner's Age", "Date"};
 inline constexpr const char* KnownIncomeEndingCaptions[7] = {"Owner's Death", "Both Deceased", "Second Retirement", "First Deceased",
-                                                             "# of Years", "Date", "Owner's Age"};
+                                                             "# of Years",    "Date",          "Owner's Age"};
 inline constexpr const char* KnownIncomeReduceCaptions[3] = {"None", "Owner's Death", "First Death"};
 inline constexpr const char* KnownIncomePreRetireCaptions[2] = {"Ignore", "Save for Retirement"};
 // Events that need an owner person.

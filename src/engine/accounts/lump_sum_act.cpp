@@ -26,15 +26,9 @@ TLumpSumAct::TLumpSumAct(TRetireActMgr* aMgr, TLumpSumActs* aActs, int aActID, c
     SetName(aName);
 }
 
-TRetirePersonBase* TLumpSumAct::Person() const
-{
-    return actMgr_ ? actMgr_->ClientPerson() : nullptr;
-}
+TRetirePersonBase* TLumpSumAct::Person() const { return actMgr_ ? actMgr_->ClientPerson() : nullptr; }
 
-void TLumpSumAct::Assign(const TRetireAccount& aSource)
-{
-    TRetireAccount::Assign(aSource);
-}
+void TLumpSumAct::Assign(const TRetireAccount& aSource) { TRetireAccount::Assign(aSource); }
 
 void TLumpSumAct::AssignTo(TRetireAccount& aDest) const
 {
@@ -177,8 +171,9 @@ void TLumpSumAct::Calculate()
 
     if (actMgr_ && person_) {
         if (retireStart > date)
-            Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoPreRetire, ActName(0),
-                         QStringLiteral("Lump sum distribution occurs prior to the start of retirement and is not taken into consideration"));
+            Errors().Add(
+                TRetireMsgType::rmtError, TRetireMessageOccurs::rmoPreRetire, ActName(0),
+                QStringLiteral("Lump sum distribution occurs prior to the start of retirement and is not taken into consideration"));
         else if (actMgr_->RetireEndDate() < date)
             Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoInRetire, ActName(0),
                          QStringLiteral("Lump sum distribution occurs after retirement and is not taken into consideration"));
@@ -228,10 +223,7 @@ TLumpSumAct& TLumpSumActs::AddAccount(int aActID, const QString& aName, int aTri
     return *act;
 }
 
-TLumpSumAct& TLumpSumActs::AddAct(int aActID)
-{
-    return AddAccount(aActID, NewAccountName(), 0, 70, 0, Money());
-}
+TLumpSumAct& TLumpSumActs::AddAct(int aActID) { return AddAccount(aActID, NewAccountName(), 0, 70, 0, Money()); }
 
 void TLumpSumActs::Assign(const TLumpSumActs& aSource)
 {

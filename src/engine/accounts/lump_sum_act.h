@@ -19,10 +19,10 @@ struct TLumpSumTriggerInfo {
     double Min, Max;
 };
 inline constexpr std::array<TLumpSumTriggerInfo, 5> LumpSumTriggers = {{{"Client's Age", 40, 99},
-                                                                         {"Date", 40179, 73050},
-                                                                         {"Years After Client Retirement", 0, 99},
-                                                                         {"Client Life Expectancy", 0, 0},
-                                                                         {"Spouse Life Expectancy", 0, 0}}};
+                                                                        {"Date", 40179, 73050},
+                                                                        {"Years After Client Retirement", 0, 99},
+                                                                        {"Client Life Expectancy", 0, 0},
+                                                                        {"Spouse Life Expectancy", 0, 0}}};
 
 class TLumpSumAct : public TRetireAccount {
 public:
@@ -44,8 +44,8 @@ public:
     void Calculate() override;
     void BeginMonth(TRetireMonthContext& aContext) override;
     Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
-    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
-                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable, Money& aBalance,
+                         TRetireUpdatedBalances* aUpdatedBalances) override;
     bool AllowReRequest() const override { return false; }
 
     Money DistValue() const { return distValue_; }

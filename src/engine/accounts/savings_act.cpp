@@ -3,8 +3,8 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/diagnostic_log.h"
-#include "core/exception_class_name.h"
 #include "core/errors.h"
+#include "core/exception_class_name.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -46,8 +46,7 @@ struct InProgress {
 
 TSavingsAct::TSavingsAct(TRetireActMgr* aActMgr, TSavingsDistStartMethods aDistStartMethod, double aDistStartValue,
                          TRetirePayoutMethod aPayoutMethod, double aPayoutROR, double aPreRetireROR, double aDepValue, Money aBalance,
-                         int aDepPerYear, TRetireActDepMethod aDepType, int aRMDMethod, const QString& aName, int aClientSpouse,
-                         int aActID)
+                         int aDepPerYear, TRetireActDepMethod aDepType, int aRMDMethod, const QString& aName, int aClientSpouse, int aActID)
     : TCashValueAccount(aActMgr, ownerFor(aActMgr, aClientSpouse), aPayoutROR, aPayoutMethod, aDistStartMethod, aDistStartValue),
       depositInc_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })), maxContribMgr_(std::make_unique<TMaxContribMgr>()),
       calculator_(std::make_unique<TCashCalcRetireBalance>(nullptr))
@@ -116,15 +115,9 @@ void TSavingsAct::AssignTo(TRetireAccount& aDest) const
 
 // --- person and dirtiness ---
 
-TRetirePersonBase* TSavingsAct::Person() const
-{
-    return ownerFor(actMgr_, clientSpouse_);
-}
+TRetirePersonBase* TSavingsAct::Person() const { return ownerFor(actMgr_, clientSpouse_); }
 
-void TSavingsAct::refreshPerson()
-{
-    person_ = Person();
-}
+void TSavingsAct::refreshPerson() { person_ = Person(); }
 
 bool TSavingsAct::Dirty() const
 {
@@ -312,8 +305,8 @@ double TSavingsAct::DepositValue() const
 
 bool TSavingsAct::HasDeposit() const
 {
-    return (depType_ == RDM::radmPercentOfPay && depPercent_ > 0) || (depType_ == RDM::radmDollar && depDollar_ > Money())
-        || depType_ == RDM::radmMaximum;
+    return (depType_ == RDM::radmPercentOfPay && depPercent_ > 0) || (depType_ == RDM::radmDollar && depDollar_ > Money()) ||
+           depType_ == RDM::radmMaximum;
 }
 
 bool TSavingsAct::HasContribLimits() const
@@ -343,8 +336,8 @@ TDCFundType TSavingsAct::FundType() const
 
 bool TSavingsAct::UsesDepMethod(TRetireActDepMethod aMethod) const
 {
-    return depType_ == aMethod
-        || (depositInc_->Method() == TSavingsActDepIncMethod::sadimCustomize && CustomContribChanges().Events().UsesContribMethod(aMethod));
+    return depType_ == aMethod ||
+           (depositInc_->Method() == TSavingsActDepIncMethod::sadimCustomize && CustomContribChanges().Events().UsesContribMethod(aMethod));
 }
 
 // --- pairing ---
@@ -366,8 +359,8 @@ TSavingsAct* TSavingsAct::RothPartner() const
             continue;
         if (s->savingsActType_ == TDCRetireActTaxType::rattRoth && s->UniqueName().compare(associatedRothAct_, Qt::CaseInsensitive) == 0)
             found = s;
-        else if (s->savingsActType_ == TDCRetireActTaxType::rattPreTax
-                 && s->associatedRothAct_.compare(associatedRothAct_, Qt::CaseInsensitive) == 0)
+        else if (s->savingsActType_ == TDCRetireActTaxType::rattPreTax &&
+                 s->associatedRothAct_.compare(associatedRothAct_, Qt::CaseInsensitive) == 0)
             return nullptr; // another pre-tax account names the same partner
     }
     return found;
@@ -400,8 +393,8 @@ void TSavingsAct::invalidateNamers(const QString& aRothName)
         auto* s = dynamic_cast<TSavingsAct*>(a);
         if (!s || s == this)
             continue;
-        if (s->UniqueName().compare(aRothName, Qt::CaseInsensitive) == 0
-            || s->associatedRothAct_.compare(aRothName, Qt::CaseInsensitive) == 0)
+        if (s->UniqueName().compare(aRothName, Qt::CaseInsensitive) == 0 ||
+            s->associatedRothAct_.compare(aRothName, Qt::CaseInsensitive) == 0)
             s->Invalidate();
     }
 }
@@ -447,9 +440,9 @@ bool TSavingsAct::TakesInheritedRMDsBeforeRetirement()
     if (rmdMethod_ != plans::rarmInheritedRMD)
         return false;
     const int retireYear = person_ ? core::YearOf(person_->RetireDate()) : 0;
-    return !(rmdYearInherited_ > 2019 && secureStart_ != SSM::rsasImmediate
-             && retireYear < TRMDCalcClass::InheritedTenYearDeadline(rmdYearInherited_))
-           || (rmdYearInherited_ > 2019 && inheritedAnnualRMDs_);
+    return !(rmdYearInherited_ > 2019 && secureStart_ != SSM::rsasImmediate &&
+             retireYear < TRMDCalcClass::InheritedTenYearDeadline(rmdYearInherited_)) ||
+           (rmdYearInherited_ > 2019 && inheritedAnnualRMDs_);
 }
 
 void TSavingsAct::solveInheritedEvenDist()
@@ -483,8 +476,8 @@ void TSavingsAct::connectAccumulator(TBaseActAccumulator& aAccum)
 {
     auto* accum = dynamic_cast<TSavingsActAccumulator*>(&aAccum);
     if (!accum)
-        throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in InitAccum, expected ")
-                               + QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
+        throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in InitAccum, expected ") +
+                               QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
     // A sequence of returns attached to the account drives the growth before retirement too.
     accum->SetRateForPeriodFunc(ReturnSource());
     const bool employerLimit = FundType() == TDCFundType::dcftCashBalanceER;
@@ -506,8 +499,8 @@ Money TSavingsAct::desiredDeposit(const plans::TAccumDate& aDate, Money aLimit, 
 void TSavingsAct::takeResults(TBaseActAccumulator& aAccum)
 {
     if (!dynamic_cast<TSavingsActAccumulator*>(&aAccum))
-        throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in AfterAccum, expected ")
-                               + QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
+        throw core::EQARNError(QStringLiteral("Unable to handle savings account accumulator in AfterAccum, expected ") +
+                               QStringLiteral("TSavingsActAccumulator but got ") + core::ClassNameOf(typeid(aAccum)));
     SetRetireBalanceValue(aAccum.TotalAccumBalance());
     // Finishing the values works out the retirement year's RMD; an amount the accumulation already
     // knows takes its place.
@@ -590,9 +583,8 @@ void TSavingsAct::Calculate()
     list.Add(accum.get());
     connectAccumulator(*accum);
     // 9. percent-of-pay deposits follow the owner's paychecks, others the account's own schedule
-    const bool byPay = depType_ == RDM::radmPercentOfPay
-        || (depositInc_->Method() == TSavingsActDepIncMethod::sadimCustomize
-            && CustomContribChanges().Events().UsesContribMethod(RDM::radmPercentOfPay));
+    const bool byPay = depType_ == RDM::radmPercentOfPay || (depositInc_->Method() == TSavingsActDepIncMethod::sadimCustomize &&
+                                                             CustomContribChanges().Events().UsesContribMethod(RDM::radmPercentOfPay));
     calculator_->SetPayPerYear(byPay ? person_->PayPerYear() : depPerYear_);
     // 10.
     ContribInfo().MaxActValueCOLA = maxActBalanceCOLA_ * 0.01 + 1;
@@ -625,8 +617,8 @@ TSavingsAct& TSavingsActs::AddAct(int aActID)
 {
     auto& d = settings::Config()->Get<settings::TDefaultSetup>();
     const auto method = d.GapPayoutMethod(plans::TRetirePayoutMethodSet{TRetirePayoutMethod::rpmTSPAnnuity});
-    return AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, method, d.RetireRate, d.PreRetireRate, 0, Money(), 12,
-                      RDM::radmDollar, 0, NewAccountName(), 0, aActID);
+    return AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, method, d.RetireRate, d.PreRetireRate, 0, Money(), 12, RDM::radmDollar,
+                      0, NewAccountName(), 0, aActID);
 }
 
 void TSavingsActs::Assign(const TSavingsActs& aSource)
@@ -636,8 +628,8 @@ void TSavingsActs::Assign(const TSavingsActs& aSource)
     footerType_ = aSource.footerType_;
     Clear();
     for (TSavingsAct* s : aSource) {
-        TSavingsAct& d = AddAccount(s->DistStartMethod(), s->DistStartValue(), s->StoredPayoutMethod(), s->PayoutROR(), s->PreRetireROR(), 0,
-                                    Money(), 12, RDM::radmDollar, 0, s->Name(), s->ClientSpouse(), s->ActID());
+        TSavingsAct& d = AddAccount(s->DistStartMethod(), s->DistStartValue(), s->StoredPayoutMethod(), s->PayoutROR(), s->PreRetireROR(),
+                                    0, Money(), 12, RDM::radmDollar, 0, s->Name(), s->ClientSpouse(), s->ActID());
         d.Assign(*s);
     }
 }
@@ -662,8 +654,7 @@ QString TSavingsActs::FooterText() const
         balance += a->Balance();
         retire += a->TCashValueAccount::RetireBalance();
     }
-    return core::Format(QStringLiteral("Current Total Balance:\t%.0m\rTotal Est. Retire Balance:\t%.0m"),
-                        {balance, retire});
+    return core::Format(QStringLiteral("Current Total Balance:\t%.0m\rTotal Est. Retire Balance:\t%.0m"), {balance, retire});
 }
 
 bool TSavingsActs::HasInheritedIRA() const

@@ -29,8 +29,7 @@ class TSavingsAct : public TCashValueAccount, public ICashActContrib, public ISa
 public:
     TSavingsAct(TRetireActMgr* aActMgr, TSavingsDistStartMethods aDistStartMethod, double aDistStartValue,
                 TRetirePayoutMethod aPayoutMethod, double aPayoutROR, double aPreRetireROR, double aDepValue, Money aBalance,
-                int aDepPerYear, TRetireActDepMethod aDepType, int aRMDMethod, const QString& aName, int aClientSpouse,
-                int aActID);
+                int aDepPerYear, TRetireActDepMethod aDepType, int aRMDMethod, const QString& aName, int aClientSpouse, int aActID);
     ~TSavingsAct() override;
 
     QString ClassName() const override { return QStringLiteral("TSavingsAct"); }

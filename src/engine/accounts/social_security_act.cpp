@@ -19,10 +19,7 @@ using SM = TSocialSecurityStartMethod;
 using VM = TSocialSecurityValueMethod;
 
 namespace {
-QString ssShortDate(DateTime d)
-{
-    return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d);
-}
+QString ssShortDate(DateTime d) { return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d); }
 struct Counter {
     int& n;
     explicit Counter(int& c) : n(c) { ++n; }
@@ -40,15 +37,9 @@ TSocialSecurityAct::TSocialSecurityAct(TRetireActMgr* aMgr, TRetirePersonBase* a
 
 TSocialSecurityAct::~TSocialSecurityAct() = default;
 
-int TSocialSecurityAct::ActID() const
-{
-    return person_ && person_->ClientSpouse() == TClientSpouse::csSpouse ? 1 : 0;
-}
+int TSocialSecurityAct::ActID() const { return person_ && person_->ClientSpouse() == TClientSpouse::csSpouse ? 1 : 0; }
 
-QString TSocialSecurityAct::UniqueName() const
-{
-    return QStringLiteral("%1_%2").arg(ClassName()).arg(ActID());
-}
+QString TSocialSecurityAct::UniqueName() const { return QStringLiteral("%1_%2").arg(ClassName()).arg(ActID()); }
 
 QString TSocialSecurityAct::ActName(int aWithPerson) const
 {
@@ -56,10 +47,7 @@ QString TSocialSecurityAct::ActName(int aWithPerson) const
     return aWithPerson && person_ ? person_->FirstName() + QLatin1Char(' ') + n : n;
 }
 
-QString TSocialSecurityAct::Name() const
-{
-    return QStringLiteral("Social Security") + GetOwnerSuffix();
-}
+QString TSocialSecurityAct::Name() const { return QStringLiteral("Social Security") + GetOwnerSuffix(); }
 
 void TSocialSecurityAct::SetScenario(const socialsecurity::TSocialSecurityData* aData, const socialsecurity::TSSScenario* aScenario)
 {
@@ -76,10 +64,7 @@ void TSocialSecurityAct::SetScenario(const socialsecurity::TSocialSecurityData* 
     Changed();
 }
 
-bool TSocialSecurityAct::analysisHasSpouse() const
-{
-    return actMgr_ && actMgr_->HasSpouse();
-}
+bool TSocialSecurityAct::analysisHasSpouse() const { return actMgr_ && actMgr_->HasSpouse(); }
 
 TSocialSecurityAct* TSocialSecurityAct::otherAct() const
 {
@@ -127,8 +112,8 @@ bool TSocialSecurityAct::Active() const
             break;
         case SM::sssmNone: {
             TSocialSecurityAct* other = otherAct();
-            active = analysisHasSpouse() && other && other->startMethod_ != SM::sssmNone && person_
-                && other->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate();
+            active = analysisHasSpouse() && other && other->startMethod_ != SM::sssmNone && person_ &&
+                     other->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate();
             break;
         }
         }
@@ -144,9 +129,9 @@ bool TSocialSecurityAct::Dirty() const
 {
     if (TRetireAccount::Dirty())
         return true;
-    return survivorSource_ && analysisHasSpouse() && survivorSource_->startMethod_ != SM::sssmNone && person_
-        && survivorSource_->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate()
-        && survivorSource_->person_->RetireLifeExpectDate() != survivorStartDate_;
+    return survivorSource_ && analysisHasSpouse() && survivorSource_->startMethod_ != SM::sssmNone && person_ &&
+           survivorSource_->person_->RetireLifeExpectDate() < person_->RetireLifeExpectDate() &&
+           survivorSource_->person_->RetireLifeExpectDate() != survivorStartDate_;
 }
 
 void TSocialSecurityAct::ensureCalculated()
@@ -167,14 +152,19 @@ void TSocialSecurityAct::checkScenario()
             continue;
         const DateTime scenarioDOB = data_->GetPerson(cs).DOB();
         if (scenarioDOB.dayNumber() != p->DOB().dayNumber() && (c == 0 || data_->IncludeSpouse))
-            Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
-                         core::Format(QStringLiteral("The %s's date of birth (DOB) for the Social Security scenario (%s) does not match the DOB for this analysis (%s)."),
-                                      {c == 0 ? QStringLiteral("Client") : QStringLiteral("Spouse"), ssShortDate(scenarioDOB), ssShortDate(p->DOB())}));
+            Errors().Add(
+                TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
+                core::Format(
+                    QStringLiteral(
+                        "The %s's date of birth (DOB) for the Social Security scenario (%s) does not match the DOB for this analysis (%s)."),
+                    {c == 0 ? QStringLiteral("Client") : QStringLiteral("Spouse"), ssShortDate(scenarioDOB), ssShortDate(p->DOB())}));
     }
     if (data_->IncludeSpouse != analysisHasSpouse())
-        Errors().Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
-                     data_->IncludeSpouse ? QStringLiteral("The Social Security scenario includes a spouse and this analysis does not include a spouse.")
-                                          : QStringLiteral("The Social Security scenario does not includes a spouse and this analysis does include a spouse."));
+        Errors().Add(
+            TRetireMsgType::rmtError, TRetireMessageOccurs::rmoNA, Name(),
+            data_->IncludeSpouse
+                ? QStringLiteral("The Social Security scenario includes a spouse and this analysis does not include a spouse.")
+                : QStringLiteral("The Social Security scenario does not includes a spouse and this analysis does include a spouse."));
 }
 
 void TSocialSecurityAct::giveEstimatorInputs()
@@ -405,10 +395,7 @@ double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)
     return socialsecurity::SSSurvivorFactor(monthsEarly, fraMonths);
 }
 
-double TSocialSecurityAct::FRA() const
-{
-    return person_ ? TSSEstimator::CalcSSFullRetireAge(person_->DOB()) : 0.0;
-}
+double TSocialSecurityAct::FRA() const { return person_ ? TSSEstimator::CalcSSFullRetireAge(person_->DOB()) : 0.0; }
 
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
 {
@@ -501,14 +488,14 @@ void TSocialSecurityAct::Assign(const TRetireAccount& aSource)
     Changed();
 }
 
-#define QARN_SS_SETTER(Name, Type, field, differs, extra) \
-    void TSocialSecurityAct::Name(Type aValue)            \
-    {                                                     \
-        if (!(differs))                                   \
-            return;                                       \
-        field = aValue;                                   \
-        extra;                                            \
-        Changed();                                        \
+#define QARN_SS_SETTER(Name, Type, field, differs, extra)                                                                                  \
+    void TSocialSecurityAct::Name(Type aValue)                                                                                             \
+    {                                                                                                                                      \
+        if (!(differs))                                                                                                                    \
+            return;                                                                                                                        \
+        field = aValue;                                                                                                                    \
+        extra;                                                                                                                             \
+        Changed();                                                                                                                         \
     }
 QARN_SS_SETTER(SetStartMethod, TSocialSecurityStartMethod, startMethod_, aValue != startMethod_, (void)0)
 QARN_SS_SETTER(SetValueMethod, TSocialSecurityValueMethod, valueMethod_, aValue != valueMethod_, (void)0)
@@ -535,14 +522,16 @@ void TSSCalcDetails::Update()
     CurrentBenefitNote = core::Format(QStringLiteral("Your estimated monthly benefit amount, beginning at age %s in %d, is %.0m."),
                                       {core::GetYearsDescription(a.SSStartAge()), core::YearOf(a.StartDate()), a.InitialValue()});
     BenefitAtAgesNote = core::Format(
-        QStringLiteral("Below are estimated benefit amounts for retirement at 3 different ages, including your normal (or full) retire age (%s). Values are shown in future (inflated) dollars."),
+        QStringLiteral(
+            "Below are estimated benefit amounts for retirement at 3 different ages, including your normal (or full) retire age (%s). Values are shown in future (inflated) dollars."),
         {core::GetYearsDescription(a.FRA())});
     COLA = e.RetireCOLA();
     socialsecurity::TSSPIACalcDetails details;
     if (p) {
         PIAValue = Cents(TSSEstimator::CalcSSIncome(p->BirthYear() + 62, e.PreRetirePercentCOLA() / 100.0, e.AIME(), details).toExtended());
         PIANote = core::Format(
-            QStringLiteral("The PIA (Primary Insurance Amount) is the sum of the three separate percentages of portions of the AIME. The points at which those percentages change are referred to as bend points. Projected bend points are 90%% of the first %m, 32%% of the amount between %m and %m, and 15%% of anything above that amount. The bend points are provided by the Social Security Administration. For years in the future QARN projects the bend points based off of previous averages."),
+            QStringLiteral(
+                "The PIA (Primary Insurance Amount) is the sum of the three separate percentages of portions of the AIME. The points at which those percentages change are referred to as bend points. Projected bend points are 90%% of the first %m, 32%% of the amount between %m and %m, and 15%% of anything above that amount. The bend points are provided by the Social Security Administration. For years in the future QARN projects the bend points based off of previous averages."),
             {details.Tier1High, details.Tier1High, details.Tier2High});
     }
     auto& earnings = e.AIMECalc().Earnings();
@@ -553,7 +542,8 @@ void TSSCalcDetails::Update()
             if (earnings[i].SSEarnings > Money())
                 ++years;
         AIMENote = core::Format(
-            QStringLiteral("The AIME (Averaged Indexed Monthly Earnings) is the sum of the highest 35 annual earnings (less years are used if there is insufficient work history). Years before age 60 are indexed. The total is divided by 420 (35 years x 12 months) for the final AIME value. The total earning years used for this projection are %d."),
+            QStringLiteral(
+                "The AIME (Averaged Indexed Monthly Earnings) is the sum of the highest 35 annual earnings (less years are used if there is insufficient work history). Years before age 60 are indexed. The total is divided by 420 (35 years x 12 months) for the final AIME value. The total earning years used for this projection are %d."),
             {years});
     }
     Age62Value = FRAValue = Age70Value = Money();

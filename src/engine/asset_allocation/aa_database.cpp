@@ -2,6 +2,7 @@
 
 #include "core/program_folders.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
 #include "db/support_connection.h"
@@ -9,9 +10,9 @@
 #include "engine/asset_allocation/aa_questionnaire_ini.h"
 #include "settings/asset_alloc_config.h"
 #include "settings/ini_file_config.h"
-#include "core/text_literal.h"
 
 #include <QDir>
+
 #include <cmath>
 
 namespace qarn::engine::asset_allocation {
@@ -23,10 +24,7 @@ using db::TDBTransaction;
 
 using qarn::core::S;
 
-QStringList linesOf(const TDBCursor& aQuery, const char* aField)
-{
-    return SplitToLines(aQuery.FieldByName(S(aField)).AsString());
-}
+QStringList linesOf(const TDBCursor& aQuery, const char* aField) { return SplitToLines(aQuery.FieldByName(S(aField)).AsString()); }
 
 // The graphic classes the windows can show a stored picture with.
 const QStringList& databaseGraphicClasses()
@@ -60,7 +58,8 @@ struct TQuestionnaireQuery {
 void loadQuestions(db::TDBConnection& aConn, TDBTransaction& aTx, int aID, TAAQuestions& aQuestions)
 {
     aQuestions.Clear();
-    TQuestionnaireQuery questions(aConn, aTx, S("select * from QuestionInfo\nwhere Questionnaire_ID = :Questionnaire_ID\norder by Sort_Order"),
+    TQuestionnaireQuery questions(aConn, aTx,
+                                  S("select * from QuestionInfo\nwhere Questionnaire_ID = :Questionnaire_ID\norder by Sort_Order"),
                                   S("Questionnaire_ID"), aID);
     for (TDBCursor& q = questions.q; !q.Eof(); q.Next()) {
         TAAQuestion* question = aQuestions.Add(q.FieldByName(S("QUESTION_ID")).AsInteger(), q.FieldByName(S("QUESTION_NUMBER")).AsString(),
@@ -73,10 +72,11 @@ void loadQuestions(db::TDBConnection& aConn, TDBTransaction& aTx, int aID, TAAQu
             question->PrintHeight = q.FieldByName(S("PRINTHEIGHT")).AsDouble();
         }
     }
-    TQuestionnaireQuery answers(aConn, aTx,
-                                S("select * from AnswerInfo where Question_ID in (select Question_ID from QuestionInfo where Questionnaire_ID = :ID)\n"
-                                  "order by Question_ID, Sort_Order"),
-                                S("ID"), aID);
+    TQuestionnaireQuery answers(
+        aConn, aTx,
+        S("select * from AnswerInfo where Question_ID in (select Question_ID from QuestionInfo where Questionnaire_ID = :ID)\n"
+          "order by Question_ID, Sort_Order"),
+        S("ID"), aID);
     for (TDBCursor& q = answers.q; !q.Eof(); q.Next()) {
         TAAQuestion* question = aQuestions.GetByID(q.FieldByName(S("QUESTION_ID")).AsInteger());
         if (!question)
@@ -97,15 +97,15 @@ void addFund(const TDBCursor& q, TAAFunds& aFunds)
 void loadPortfolios(db::TDBConnection& aConn, TDBTransaction& aTx, int aID, TAAPortfolios& aPortfolios, const TAAIniReader& aConfig)
 {
     aPortfolios.Clear();
-    TQuestionnaireQuery portfolios(aConn, aTx, S("select * from PortfolioInfo\nwhere Questionnaire_ID = :Questionnaire_ID\norder by Portfolio_ID"),
+    TQuestionnaireQuery portfolios(aConn, aTx,
+                                   S("select * from PortfolioInfo\nwhere Questionnaire_ID = :Questionnaire_ID\norder by Portfolio_ID"),
                                    S("Questionnaire_ID"), aID);
     for (TDBCursor& q = portfolios.q; !q.Eof(); q.Next()) {
-        TAAPortfolio* p = aPortfolios.Add(q.FieldByName(S("PORTFOLIO_ID")).AsInteger(), q.FieldByName(S("PORTFOLIO_NAME")).AsString(),
-                                          q.FieldByName(S("DESCRIPTION")).AsString(), q.FieldByName(S("LO_RANGE")).AsDouble(),
-                                          q.FieldByName(S("HI_RANGE")).AsDouble(), q.FieldByName(S("LO_RANGE2")).AsDouble(),
-                                          q.FieldByName(S("HI_RANGE2")).AsDouble(), q.FieldByName(S("MEAN")).AsDouble(),
-                                          q.FieldByName(S("STDDEV")).AsDouble(), q.FieldByName(S("RATEOFRETURN")).AsDouble(),
-                                          q.FieldByName(S("SORT_ORDER")).AsInteger());
+        TAAPortfolio* p = aPortfolios.Add(
+            q.FieldByName(S("PORTFOLIO_ID")).AsInteger(), q.FieldByName(S("PORTFOLIO_NAME")).AsString(),
+            q.FieldByName(S("DESCRIPTION")).AsString(), q.FieldByName(S("LO_RANGE")).AsDouble(), q.FieldByName(S("HI_RANGE")).AsDouble(),
+            q.FieldByName(S("LO_RANGE2")).AsDouble(), q.FieldByName(S("HI_RANGE2")).AsDouble(), q.FieldByName(S("MEAN")).AsDouble(),
+            q.FieldByName(S("STDDEV")).AsDouble(), q.FieldByName(S("RATEOFRETURN")).AsDouble(), q.FieldByName(S("SORT_ORDER")).AsInteger());
         p->Notes = linesOf(q, "NOTES");
     }
     if (aPortfolios.ModelType == TAAPortfolioType::aapmtFamilyFunds) {
@@ -121,26 +121,29 @@ void loadPortfolios(db::TDBConnection& aConn, TDBTransaction& aTx, int aID, TAAP
             const TAAFamilyFundType type = q.FieldByName(S("ISRECOMMENDED")).AsBoolean()   ? TAAFamilyFundType::aafftRecommended
                                            : q.FieldByName(S("DEFAULTFAMILY")).AsBoolean() ? TAAFamilyFundType::aafftDefault
                                                                                            : TAAFamilyFundType::aafftNone;
-            p->Families.Add(q.FieldByName(S("FAMILYFUND_ID")).AsInteger(), q.FieldByName(S("FAMILYFUND_NAME")).AsString(), linesOf(q, "NOTES"),
-                            q.FieldByName(S("MEAN")).AsDouble(), q.FieldByName(S("STDDEV")).AsDouble(), q.FieldByName(S("SORT_ORDER")).AsInteger(), type);
+            p->Families.Add(q.FieldByName(S("FAMILYFUND_ID")).AsInteger(), q.FieldByName(S("FAMILYFUND_NAME")).AsString(),
+                            linesOf(q, "NOTES"), q.FieldByName(S("MEAN")).AsDouble(), q.FieldByName(S("STDDEV")).AsDouble(),
+                            q.FieldByName(S("SORT_ORDER")).AsInteger(), type);
         }
-        TQuestionnaireQuery funds(aConn, aTx,
-                                  S("select * from FundInfo \n"
-                                    "where FamilyFund_ID in (select FamilyFund_ID from FamilyFundInfo where Portfolio_ID in (Select Portfolio_ID from "
-                                    "PortfolioInfo where Questionnaire_ID = :Questionnaire_ID))\n"
-                                    "  and Weight > 0\n"
-                                    "Order by Portfolio_ID, FamilyFund_ID, Sort_order"),
-                                  S("Questionnaire_ID"), aID);
+        TQuestionnaireQuery funds(
+            aConn, aTx,
+            S("select * from FundInfo \n"
+              "where FamilyFund_ID in (select FamilyFund_ID from FamilyFundInfo where Portfolio_ID in (Select Portfolio_ID from "
+              "PortfolioInfo where Questionnaire_ID = :Questionnaire_ID))\n"
+              "  and Weight > 0\n"
+              "Order by Portfolio_ID, FamilyFund_ID, Sort_order"),
+            S("Questionnaire_ID"), aID);
         for (TDBCursor& q = funds.q; !q.Eof(); q.Next())
             if (TAAFamilyFund* f = aPortfolios.GetFamilyByID(q.FieldByName(S("FAMILYFUND_ID")).AsInteger()))
                 addFund(q, f->Funds);
     } else {
-        TQuestionnaireQuery funds(aConn, aTx,
-                                  S("select * from FundInfo\n"
-                                    "where Portfolio_ID in (Select Portfolio_ID from PortfolioInfo where Questionnaire_ID = :Questionnaire_ID)\n"
-                                    "  and Weight > 0\n"
-                                    "Order by Portfolio_ID"),
-                                  S("Questionnaire_ID"), aID);
+        TQuestionnaireQuery funds(
+            aConn, aTx,
+            S("select * from FundInfo\n"
+              "where Portfolio_ID in (Select Portfolio_ID from PortfolioInfo where Questionnaire_ID = :Questionnaire_ID)\n"
+              "  and Weight > 0\n"
+              "Order by Portfolio_ID"),
+            S("Questionnaire_ID"), aID);
         for (TDBCursor& q = funds.q; !q.Eof(); q.Next())
             if (TAAPortfolio* p = aPortfolios.GetByID(q.FieldByName(S("PORTFOLIO_ID")).AsInteger()))
                 addFund(q, p->Funds);
@@ -227,10 +230,7 @@ void TdmAssetAllocate::OpenConnection(bool aReopen)
     InitValues();
 }
 
-void TdmAssetAllocate::CloseConnection()
-{
-    FConnection.Disconnect();
-}
+void TdmAssetAllocate::CloseConnection() { FConnection.Disconnect(); }
 
 int TdmAssetAllocate::DefaultQuestionnaireID()
 {
@@ -242,16 +242,14 @@ int TdmAssetAllocate::DefaultQuestionnaireID()
     return FDefaultQuestionnaire;
 }
 
-void TdmAssetAllocate::ensureConnected()
-{
-    OpenConnection(false);
-}
+void TdmAssetAllocate::ensureConnected() { OpenConnection(false); }
 
 // Every read runs in a read-only transaction of its own; leaving by an exception rolls it back.
 void TdmAssetAllocate::InitValues()
 {
     TDBTransaction tx(FConnection, true);
-    TDBCursor q(FConnection, &tx, S("Select First 1 RELEASE_ID, DEFAULT_QUESTIONNAIRE_ID from ReleaseInfo where Release_Name = :ReleaseName"));
+    TDBCursor q(FConnection, &tx,
+                S("Select First 1 RELEASE_ID, DEFAULT_QUESTIONNAIRE_ID from ReleaseInfo where Release_Name = :ReleaseName"));
     q.ParamByName(S("ReleaseName")).SetAsString(S(ReleaseName));
     q.First();
     if (!q.Eof()) {
@@ -267,11 +265,12 @@ void TdmAssetAllocate::LoadQuestionnaireList()
     ensureConnected();
     FQuestionnaireNames.Clear();
     TDBTransaction tx(FConnection, true);
-    TDBCursor q(FConnection, &tx,
-                S("Select QI.Questionnaire_ID, QI.Questionnaire_Name, Config from QuestionnaireInfo QI\n"
-                  "where (QI.Visible = 'T')\n"
-                  "and (Questionnaire_ID in (Select Questionnaire_ID from QuestionnaireReleaseList QLD where (QLD.Release_ID = :ReleaseID)))\n"
-                  "Order by 2"));
+    TDBCursor q(
+        FConnection, &tx,
+        S("Select QI.Questionnaire_ID, QI.Questionnaire_Name, Config from QuestionnaireInfo QI\n"
+          "where (QI.Visible = 'T')\n"
+          "and (Questionnaire_ID in (Select Questionnaire_ID from QuestionnaireReleaseList QLD where (QLD.Release_ID = :ReleaseID)))\n"
+          "Order by 2"));
     q.ParamByName(S("ReleaseID")).SetAsInteger(FReleaseID);
     for (q.First(); !q.Eof(); q.Next())
         FQuestionnaireNames.Add(TAAQuestionnaireType::aaqtDB, q.FieldByName(S("QUESTIONNAIRE_ID")).AsInteger(),
@@ -321,8 +320,9 @@ TAAQuestionnaire* TdmAssetAllocate::LoadQuestionnaire(int aID, TAssetAllocPartsL
         aID, q.FieldByName(S("QUESTIONNAIRE_NAME")).AsString(),
         q.FieldByName(S("USE_FUND_FAMILIES")).AsBoolean() ? TAAPortfolioType::aapmtFamilyFunds : TAAPortfolioType::aapmtNormal,
         OrdinalOr0<TAAStatisticsMethod>(q.FieldByName(S("STATISTICSMETHOD_ID")).AsInteger(), 4),
-        OrdinalOr0<TAAScoringMethod>(q.FieldByName(S("SCORINGMODEL_ID")).AsInteger(), 3), q.FieldByName(S("SCORE1PREFIX")).AsString().trimmed(),
-        q.FieldByName(S("SCORE2PREFIX")).AsString().trimmed(), config.ReadBool(S("Main"), S("HasQuestionnaire"), true));
+        OrdinalOr0<TAAScoringMethod>(q.FieldByName(S("SCORINGMODEL_ID")).AsInteger(), 3),
+        q.FieldByName(S("SCORE1PREFIX")).AsString().trimmed(), q.FieldByName(S("SCORE2PREFIX")).AsString().trimmed(),
+        config.ReadBool(S("Main"), S("HasQuestionnaire"), true));
     questionnaire->PartsLoaded = aParts;
     const bool all = aParts.Empty();
     using P = TAssetAllocPartLoaded;

@@ -14,7 +14,8 @@ class TQuestionnaireName {
 public:
     TQuestionnaireName() = default;
     TQuestionnaireName(TAAQuestionnaireType aType, int aID, const QString& aName, const QString& aFileName, bool aHasQuestionnaire)
-        : FFileName(aFileName), FName(aName), FID(aID), FQType(aType), FHasQuestionnaire(aHasQuestionnaire) {}
+        : FFileName(aFileName), FName(aName), FID(aID), FQType(aType), FHasQuestionnaire(aHasQuestionnaire)
+    {}
     void Assign(const TQuestionnaireName& aName) { *this = aName; }
     const QString& FileName() const { return FFileName; }
     const QString& Name() const { return FName; }

@@ -71,8 +71,8 @@ TAAFamilyFund* TAAFamilyFunds::Add()
     return FItems.back().get();
 }
 
-TAAFamilyFund* TAAFamilyFunds::Add(int aID, const QString& aName, const QStringList& aNotes, double aMean, double aStdDev,
-                                   int aSortOrder, TAAFamilyFundType aType)
+TAAFamilyFund* TAAFamilyFunds::Add(int aID, const QString& aName, const QStringList& aNotes, double aMean, double aStdDev, int aSortOrder,
+                                   TAAFamilyFundType aType)
 {
     FItems.push_back(std::make_unique<TAAFamilyFund>(aID, aName, aNotes, aMean, aStdDev, aSortOrder, aType));
     return FItems.back().get();
@@ -113,9 +113,8 @@ int TAAFamilyFunds::TotalFundCount() const
 
 void TAAFamilyFunds::SortByName()
 {
-    std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a->Name.toLower(), b->Name.toLower()) < 0;
-    });
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const auto& a, const auto& b) { return QString::localeAwareCompare(a->Name.toLower(), b->Name.toLower()) < 0; });
 }
 
 } // namespace qarn::engine::asset_allocation

@@ -9,7 +9,8 @@ class TAAFund : public TAASortable {
 public:
     TAAFund() = default;
     TAAFund(int aID, const QString& aName, double aWeight, const QStringList& aNotes, double aMean, double aStdDev)
-        : ID(aID), Name(aName), Weight(aWeight), Mean(aMean), StdDev(aStdDev), Notes(aNotes) {}
+        : ID(aID), Name(aName), Weight(aWeight), Mean(aMean), StdDev(aStdDev), Notes(aNotes)
+    {}
     // Every field but the sort order.
     void Assign(const TAAFund& aFund);
 

@@ -9,16 +9,10 @@
 namespace qarn::engine::asset_allocation {
 
 namespace {
-QString keyOf(const QString& aSection, const QString& aKey)
-{
-    return aSection.toLower() + QLatin1Char('\n') + aKey.toLower();
-}
+QString keyOf(const QString& aSection, const QString& aKey) { return aSection.toLower() + QLatin1Char('\n') + aKey.toLower(); }
 } // namespace
 
-QString JoinLines(const QStringList& aLines)
-{
-    return core::StringList(aLines).Text();
-}
+QString JoinLines(const QStringList& aLines) { return core::StringList(aLines).Text(); }
 
 QStringList SplitToLines(const QString& aText)
 {
@@ -169,7 +163,8 @@ QByteArray TAAIniReader::ReadBinary(const QString& aSection, const QString& aKey
 void TAAIniReader::RequireSection(const QString& aSection, const QString& aCountSection) const
 {
     if (!FIni.SectionExists(aSection))
-        Fail(aCountSection, QStringLiteral("Count"), QStringLiteral("promises the section [%1], which the text does not have").arg(aSection));
+        Fail(aCountSection, QStringLiteral("Count"),
+             QStringLiteral("promises the section [%1], which the text does not have").arg(aSection));
 }
 
 } // namespace qarn::engine::asset_allocation

@@ -11,8 +11,8 @@ using core::TrimmedValue;
 TAAPortfolio::TAAPortfolio(TAAPortfolioType aPortfolioMethod, int aID, TAAScoringMethod aScoringMethod, const QString& aName,
                            const QString& aDescription, double aLow1, double aHigh1, double aLow2, double aHigh2, double aMean,
                            double aStdDev, double aROR, int aSortOrder)
-    : ID(aID), Name(aName), Description(aDescription), PortfolioMethod(aPortfolioMethod), ScoringMethod(aScoringMethod),
-      Low1(aLow1), High1(aHigh1), Low2(aLow2), High2(aHigh2), Mean(aMean), StdDev(aStdDev)
+    : ID(aID), Name(aName), Description(aDescription), PortfolioMethod(aPortfolioMethod), ScoringMethod(aScoringMethod), Low1(aLow1),
+      High1(aHigh1), Low2(aLow2), High2(aHigh2), Mean(aMean), StdDev(aStdDev)
 {
     FSortOrder = aSortOrder;
     SetROR(aROR);
@@ -49,10 +49,8 @@ void TAAPortfolio::Assign(const TAAPortfolio& aPortfolio)
 bool TAAPortfolio::ScoreInRange(double aScore1, double aScore2) const
 {
     switch (ScoringMethod) {
-    case TAAScoringMethod::aasmStandard:
-        return Low1 <= aScore1 && aScore1 <= High1;
-    case TAAScoringMethod::aasmTwoSeparateValues:
-        return Low1 <= aScore1 && aScore1 <= High1 && Low2 <= aScore2 && aScore2 <= High2;
+    case TAAScoringMethod::aasmStandard: return Low1 <= aScore1 && aScore1 <= High1;
+    case TAAScoringMethod::aasmTwoSeparateValues: return Low1 <= aScore1 && aScore1 <= High1 && Low2 <= aScore2 && aScore2 <= High2;
     case TAAScoringMethod::aasmLowestOfTwo:
         if (aScore1 <= aScore2)
             return Low1 <= aScore1 && aScore1 <= High1;
@@ -79,11 +77,11 @@ TAAPortfolio* TAAPortfolios::Add()
     return FItems.back().get();
 }
 
-TAAPortfolio* TAAPortfolios::Add(int aID, const QString& aName, const QString& aDescription, double aLow, double aHigh,
-                                 double aLow1, double aHigh1, double aMean, double aStdDev, double aROR, int aSortOrder)
+TAAPortfolio* TAAPortfolios::Add(int aID, const QString& aName, const QString& aDescription, double aLow, double aHigh, double aLow1,
+                                 double aHigh1, double aMean, double aStdDev, double aROR, int aSortOrder)
 {
-    FItems.push_back(std::make_unique<TAAPortfolio>(ModelType, aID, ScoringMethod, aName, aDescription, aLow, aHigh, aLow1,
-                                                    aHigh1, aMean, aStdDev, aROR, aSortOrder));
+    FItems.push_back(std::make_unique<TAAPortfolio>(ModelType, aID, ScoringMethod, aName, aDescription, aLow, aHigh, aLow1, aHigh1, aMean,
+                                                    aStdDev, aROR, aSortOrder));
     return FItems.back().get();
 }
 

@@ -11,8 +11,8 @@ class TAAPortfolio : public TAASortable {
 public:
     TAAPortfolio() { SetROR(0); }
     TAAPortfolio(TAAPortfolioType aPortfolioMethod, int aID, TAAScoringMethod aScoringMethod, const QString& aName,
-                 const QString& aDescription, double aLow1, double aHigh1, double aLow2, double aHigh2, double aMean,
-                 double aStdDev, double aROR, int aSortOrder);
+                 const QString& aDescription, double aLow1, double aHigh1, double aLow2, double aHigh2, double aMean, double aStdDev,
+                 double aROR, int aSortOrder);
 
     // Every field but the sort order, with copies of the families and funds.
     void Assign(const TAAPortfolio& aPortfolio);
@@ -47,13 +47,14 @@ class TAAPortfolios : public TASSortableList<TAAPortfolio> {
 public:
     TAAPortfolios() = default;
     TAAPortfolios(TAAPortfolioType aModelType, TAAStatisticsMethod aStatsMethod, TAAScoringMethod aScoringMethod)
-        : ScoringMethod(aScoringMethod), ModelType(aModelType), StatsMethod(aStatsMethod) {}
+        : ScoringMethod(aScoringMethod), ModelType(aModelType), StatsMethod(aStatsMethod)
+    {}
 
     int Add(std::unique_ptr<TAAPortfolio> aPortfolio) { return append(std::move(aPortfolio)); }
     // An empty portfolio of the plain model.
     TAAPortfolio* Add();
-    TAAPortfolio* Add(int aID, const QString& aName, const QString& aDescription, double aLow, double aHigh, double aLow1,
-                      double aHigh1, double aMean, double aStdDev, double aROR, int aSortOrder);
+    TAAPortfolio* Add(int aID, const QString& aName, const QString& aDescription, double aLow, double aHigh, double aLow1, double aHigh1,
+                      double aMean, double aStdDev, double aROR, int aSortOrder);
     // Throws EQARNError "unable to assign TAAPortfolios to self".
     void Assign(const TAAPortfolios& aPortfolios);
 

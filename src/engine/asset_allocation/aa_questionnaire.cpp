@@ -6,14 +6,13 @@ namespace qarn::engine::asset_allocation {
 
 TAAQuestionnaire::TAAQuestionnaire() = default;
 
-TAAQuestionnaire::TAAQuestionnaire(int aID, const QString& aName, TAAPortfolioType aPortfolioMethod,
-                                   TAAStatisticsMethod aStatsMethod, TAAScoringMethod aScoringMethod,
-                                   const QString& aScore1Prefix, const QString& aScore2Prefix, bool aHasQuestionnaire)
+TAAQuestionnaire::TAAQuestionnaire(int aID, const QString& aName, TAAPortfolioType aPortfolioMethod, TAAStatisticsMethod aStatsMethod,
+                                   TAAScoringMethod aScoringMethod, const QString& aScore1Prefix, const QString& aScore2Prefix,
+                                   bool aHasQuestionnaire)
     : ID(aID), Name(aName), PortfolioMethod(aPortfolioMethod), ScoringMethod(aScoringMethod), StatsMethod(aStatsMethod),
       Score1Prefix(aScore1Prefix), Score2Prefix(aScore2Prefix), HasQuestionnaire(aHasQuestionnaire),
       Models(aPortfolioMethod, aStatsMethod, aScoringMethod)
-{
-}
+{}
 
 void TAAQuestionnaire::GetIDsInRange(core::TIntegerList& aIDs, double aScore1, double aScore2) const
 {
@@ -28,9 +27,7 @@ void TAAQuestionnaire::GetIDsInRange(core::TIntegerList& aIDs, double aScore1, d
             taken = p->Low1 <= lower && lower <= p->High1;
             break;
         }
-        case TAAScoringMethod::aasmStandard:
-            taken = p->Low1 <= aScore1 && aScore1 <= p->High1;
-            break;
+        case TAAScoringMethod::aasmStandard: taken = p->Low1 <= aScore1 && aScore1 <= p->High1; break;
         }
         if (taken)
             aIDs.Add(p->ID);
@@ -59,9 +56,9 @@ TAAQuestionnaire* TAAQuestionnaires::Add()
     return FItems.back().get();
 }
 
-TAAQuestionnaire* TAAQuestionnaires::Add(int aID, const QString& aName, TAAPortfolioType aPortfolioMethod,
-                                         TAAStatisticsMethod aStatsMethod, TAAScoringMethod aScoringMethod,
-                                         const QString& aScore1Prefix, const QString& aScore2Prefix, bool aHasQuestionnaire)
+TAAQuestionnaire* TAAQuestionnaires::Add(int aID, const QString& aName, TAAPortfolioType aPortfolioMethod, TAAStatisticsMethod aStatsMethod,
+                                         TAAScoringMethod aScoringMethod, const QString& aScore1Prefix, const QString& aScore2Prefix,
+                                         bool aHasQuestionnaire)
 {
     FItems.push_back(std::make_unique<TAAQuestionnaire>(aID, aName, aPortfolioMethod, aStatsMethod, aScoringMethod, aScore1Prefix,
                                                         aScore2Prefix, aHasQuestionnaire));

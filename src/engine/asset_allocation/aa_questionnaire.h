@@ -12,8 +12,7 @@ class TAAQuestionnaire {
 public:
     TAAQuestionnaire();
     TAAQuestionnaire(int aID, const QString& aName, TAAPortfolioType aPortfolioMethod, TAAStatisticsMethod aStatsMethod,
-                     TAAScoringMethod aScoringMethod, const QString& aScore1Prefix, const QString& aScore2Prefix,
-                     bool aHasQuestionnaire);
+                     TAAScoringMethod aScoringMethod, const QString& aScore1Prefix, const QString& aScore2Prefix, bool aHasQuestionnaire);
     TAAQuestionnaire(const TAAQuestionnaire&) = delete;
     TAAQuestionnaire& operator=(const TAAQuestionnaire&) = delete;
 

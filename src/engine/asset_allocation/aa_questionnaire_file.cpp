@@ -1,9 +1,8 @@
 // The questionnaire file: every part of a questionnaire as sections of one INI text.
-#include "engine/asset_allocation/aa_questionnaire.h"
-#include "engine/asset_allocation/aa_questionnaire_ini.h"
-
 #include "core/ini_text_escape.h"
 #include "core/text_literal.h"
+#include "engine/asset_allocation/aa_questionnaire.h"
+#include "engine/asset_allocation/aa_questionnaire_ini.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -283,7 +282,8 @@ void readReportData(const TAAIniReader& aIni, TAAReportData& aData)
     aData.AfterFooter = aIni.ReadEncodedLines(s, S("AfterFooter"));
     aData.PortfolioHeader = aIni.ReadEncodedLines(s, S("PortfolioHeader"));
     aData.PortfolioFooter = aIni.ReadEncodedLines(s, S("PortfolioFooter"));
-    for (const auto& [section, picture] : {std::pair{S("ReportHeader"), &aData.HeaderPic}, std::pair{S("ReportFooter"), &aData.FooterPic}}) {
+    for (const auto& [section, picture] :
+         {std::pair{S("ReportHeader"), &aData.HeaderPic}, std::pair{S("ReportFooter"), &aData.FooterPic}}) {
         picture->Clear();
         if (aIni.ValueExists(section, S("ImageClass")) && aIni.ValueExists(section, S("Image")))
             readPicture(aIni, section, *picture);
@@ -342,22 +342,21 @@ QString readFileText(const QString& aFileName)
 {
     QFile file(aFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAAQuestionnaireFileError(QStringLiteral("The questionnaire file \"%1\" cannot be read: %2").arg(aFileName, file.errorString()));
+        throw EAAQuestionnaireFileError(
+            QStringLiteral("The questionnaire file \"%1\" cannot be read: %2").arg(aFileName, file.errorString()));
     return TAAIniReader::DecodeFileBytes(file.readAll());
 }
 } // namespace
 
-void TAAQuestionnaire::LoadFromFile(const QString& aFileName)
-{
-    LoadFromText(readFileText(aFileName), aFileName);
-}
+void TAAQuestionnaire::LoadFromFile(const QString& aFileName) { LoadFromText(readFileText(aFileName), aFileName); }
 
 void TAAQuestionnaire::SaveToFile(const QString& aFileName)
 {
     const QString existing = QFile::exists(aFileName) ? readFileText(aFileName) : QString();
     // UTF-8 with its mark, so that names outside Latin-1 survive; reading takes either form.
     QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") < 0 || file.write(SaveToText(existing).toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write("\xEF\xBB\xBF") < 0 || file.write(SaveToText(existing).toUtf8()) < 0 ||
+        !file.commit())
         throw core::EQARNError(QStringLiteral("The questionnaire file \"%1\" cannot be written: %2").arg(aFileName, file.errorString()));
 }
 

@@ -42,7 +42,8 @@ void ReadScoreGrid(const TAAIniReader& aIni, TPortfolioGridData& aGrid)
     bands(QStringLiteral("SecondaryScores"), [&](double v) { aGrid.Score2List.Add(v); });
     if (aGrid.Score1List.Count() > TAAIniReader::MaxItems || aGrid.Score2List.Count() > TAAIniReader::MaxItems ||
         static_cast<double>(aGrid.Score1List.Count()) * aGrid.Score2List.Count() > TAAIniReader::MaxItems)
-        aIni.Fail(kPortfolioSection, QStringLiteral("SecondaryScores"), QStringLiteral("makes a score grid of more than %1 cells").arg(TAAIniReader::MaxItems));
+        aIni.Fail(kPortfolioSection, QStringLiteral("SecondaryScores"),
+                  QStringLiteral("makes a score grid of more than %1 cells").arg(TAAIniReader::MaxItems));
     aGrid.UseDescripInSecondScore = aIni.ReadBool(kPortfolioSection, QStringLiteral("UseSecondScoreDescrip"), false);
     if (aGrid.UseDescripInSecondScore)
         for (int i = 0; i < aGrid.Score2List.Count(); ++i) {
@@ -70,7 +71,8 @@ void WriteScoreGrid(core::MemIni& aIni, const TPortfolioGridData& aGrid)
     if (aGrid.UseDescripInSecondScore)
         for (int i = 0; i < aGrid.Score2List.Count(); ++i) {
             const TSecondScoreItem* item = aGrid.Score2List[i];
-            aIni.WriteString(kPortfolioSection, QStringLiteral("SecondDescript_") + core::TrimmedValue(item->Value, 4), core::URLEncodeText(item->Descrip));
+            aIni.WriteString(kPortfolioSection, QStringLiteral("SecondDescript_") + core::TrimmedValue(item->Value, 4),
+                             core::URLEncodeText(item->Descrip));
         }
     if (aGrid.Score1List.Count() == 0 || aGrid.Score2List.Count() == 0)
         return;
@@ -95,8 +97,9 @@ void ReadRiskProfiles(const TAAIniReader& aIni, TAARiskProfiles& aProfiles)
         bool ok = false;
         const int years = part.trimmed().toInt(&ok);
         if (!ok || years < -kMaxYearsOut || years > kMaxYearsOut)
-            aIni.Fail(kRiskProfile, QStringLiteral("YearsFromRetire"),
-                      QStringLiteral("holds \"%1\", which is no whole number of years from -%2 to %2").arg(part.left(40)).arg(kMaxYearsOut));
+            aIni.Fail(
+                kRiskProfile, QStringLiteral("YearsFromRetire"),
+                QStringLiteral("holds \"%1\", which is no whole number of years from -%2 to %2").arg(part.left(40)).arg(kMaxYearsOut));
         aProfiles.YearsOut.Add(years);
     }
     const int count = aIni.ReadCount(kRiskProfile, QStringLiteral("Count"), 0);

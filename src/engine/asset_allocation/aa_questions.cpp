@@ -36,10 +36,7 @@ QString TrimBlanksAndControls(const QString& aText)
     return aText.mid(start, end - start);
 }
 
-int TAAAnswers::Add(std::unique_ptr<TAAAnswer> aAnswer)
-{
-    return appendSorted(*this, std::move(aAnswer), FItems);
-}
+int TAAAnswers::Add(std::unique_ptr<TAAAnswer> aAnswer) { return appendSorted(*this, std::move(aAnswer), FItems); }
 
 TAAAnswer* TAAAnswers::Add()
 {
@@ -81,10 +78,7 @@ double TAAAnswers::MaxScore2() const
     return best;
 }
 
-int TAAQuestions::Add(std::unique_ptr<TAAQuestion> aQuestion)
-{
-    return appendSorted(*this, std::move(aQuestion), FItems);
-}
+int TAAQuestions::Add(std::unique_ptr<TAAQuestion> aQuestion) { return appendSorted(*this, std::move(aQuestion), FItems); }
 
 TAAQuestion* TAAQuestions::Add()
 {
@@ -170,10 +164,7 @@ void TAAQuestions::GetAnswerByIdx(int aIdx, TAAQuestion*& aQuestion, TAAAnswer*&
     }
 }
 
-int TAAFootnotes::Add(std::unique_ptr<TAAFootnote> aFootnote)
-{
-    return appendSorted(*this, std::move(aFootnote), FItems);
-}
+int TAAFootnotes::Add(std::unique_ptr<TAAFootnote> aFootnote) { return appendSorted(*this, std::move(aFootnote), FItems); }
 
 TAAFootnote* TAAFootnotes::Add()
 {
@@ -191,9 +182,6 @@ TAAFootnote* TAAFootnotes::Add(int aID, int aSortOrder, const QString& aNoteNumb
     return added;
 }
 
-bool TAAReportData::HasHeader() const
-{
-    return !TrimBlanksAndControls(Header.join(QStringLiteral("\r\n"))).isEmpty();
-}
+bool TAAReportData::HasHeader() const { return !TrimBlanksAndControls(Header.join(QStringLiteral("\r\n"))).isEmpty(); }
 
 } // namespace qarn::engine::asset_allocation

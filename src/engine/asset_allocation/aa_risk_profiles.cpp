@@ -7,10 +7,7 @@
 namespace qarn::engine::asset_allocation {
 
 namespace {
-void* idObject(int aID)
-{
-    return reinterpret_cast<void*>(static_cast<std::intptr_t>(aID));
-}
+void* idObject(int aID) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(aID)); }
 
 QString rateOf(const TAARiskPorfolioYearsOutPortfolio& aCell)
 {

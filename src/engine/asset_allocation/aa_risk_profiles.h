@@ -41,7 +41,8 @@ class TAARiskProfile : public TAASortable {
 public:
     TAARiskProfile() = default;
     TAARiskProfile(TAAPortfolios* aPortfolios, int aID, const QString& aName, bool aDefault)
-        : ID(aID), Name(aName), FPortfolios(aPortfolios), FDefaultProfile(aDefault) {}
+        : ID(aID), Name(aName), FPortfolios(aPortfolios), FDefaultProfile(aDefault)
+    {}
 
     // Also empties the portfolio list the profile refers to.
     void Clear();

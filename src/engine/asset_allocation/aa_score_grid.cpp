@@ -98,7 +98,8 @@ int TPortfolioGridData::GetPortfolioIDFromGrid(double aScore1, double aScore2) c
     if (row < 0 || column < 0)
         return -1;
     // A grid not shaped to its bands holds no portfolio for the missing cells.
-    if (static_cast<std::size_t>(row) >= ScoreTable.size() || static_cast<std::size_t>(column) >= ScoreTable[static_cast<std::size_t>(row)].size())
+    if (static_cast<std::size_t>(row) >= ScoreTable.size() ||
+        static_cast<std::size_t>(column) >= ScoreTable[static_cast<std::size_t>(row)].size())
         return -1;
     return ScoreTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }

@@ -5,6 +5,7 @@
 #include "core/double_list.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

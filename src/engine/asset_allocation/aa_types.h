@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -46,10 +47,7 @@ inline constexpr std::array<const char*, 3> AAScoringMethodNames{"Standard", "Tw
 inline constexpr std::array<const char*, 2> AAHeaderDisplayOptionNames{"In Line", "Separate Page"};
 
 // A stored ordinal as the enumeration; a value outside 0..count-1 gives the first value.
-template <typename E> E OrdinalOr0(int value, int count)
-{
-    return static_cast<E>(value >= 0 && value < count ? value : 0);
-}
+template <typename E> E OrdinalOr0(int value, int count) { return static_cast<E>(value >= 0 && value < count ? value : 0); }
 
 // A picture as the model keeps it: the graphic's class name and its bytes as that class saves
 // them. Decoding belongs to the windows that show it.

@@ -14,15 +14,14 @@ namespace qarn::engine::bindings {
 // Engine dates are TDate to scripts: plain day counts.
 using Dates = script::bind::Policy<script::bind::AsDate>;
 
-template <class T>
-using BareT = std::remove_cv_t<std::remove_reference_t<T>>;
+template <class T> using BareT = std::remove_cv_t<std::remove_reference_t<T>>;
 
 // A model object as a script value; a class no library registers still reaches the script, as a
 // plain object reference.
-template <class T>
-script::Value AnyObjectValue(script::TatPascalScripter& s, T* p)
+template <class T> script::Value AnyObjectValue(script::TatPascalScripter& s, T* p)
 {
-    if (!p) return script::Value::nil();
+    if (!p)
+        return script::Value::nil();
     // An account of a class of its own answers as the nearest registered account class.
     if constexpr (std::is_base_of_v<TRetireAccount, T>)
         return s.ObjectValue(static_cast<TRetireAccount*>(p));
@@ -33,8 +32,7 @@ script::Value AnyObjectValue(script::TatPascalScripter& s, T* p)
 }
 
 // A getter that returns a part of the object (a reference) hands it out as an object.
-template <auto G>
-void partGet(script::TatVirtualMachine& vm)
+template <auto G> void partGet(script::TatVirtualMachine& vm)
 {
     using F = script::bind::Fn<decltype(G)>;
     auto* obj = static_cast<typename F::Cls*>(vm.CurrentObject());
@@ -42,28 +40,25 @@ void partGet(script::TatVirtualMachine& vm)
     vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), const_cast<BareT<decltype(part)>*>(&part)));
 }
 
-template <auto G>
-script::TatProperty& PartProperty(script::TatClass& cls, const QString& name)
+template <auto G> script::TatProperty& PartProperty(script::TatClass& cls, const QString& name)
 {
     using R = BareT<typename script::bind::Fn<decltype(G)>::Ret>;
-    return cls.DefineProp(name, script::TatTypeKind::tkClass, &partGet<G>, nullptr,
-                          cls.Scripter().ClassOfType(std::type_index(typeid(R))));
+    return cls.DefineProp(name, script::TatTypeKind::tkClass, &partGet<G>, nullptr, cls.Scripter().ClassOfType(std::type_index(typeid(R))));
 }
 
 // A reference handed out without a declared class: scripts see the object value alone.
-template <auto G>
-script::TatProperty& UntypedPartProperty(script::TatClass& cls, const QString& name)
+template <auto G> script::TatProperty& UntypedPartProperty(script::TatClass& cls, const QString& name)
 {
     return cls.DefineProp(name, script::TatTypeKind::tkVariant, &partGet<G>, nullptr);
 }
 
 // Assign of an account: it copies from another account of its kind; any other source is the
 // model's own refusal.
-template <class T>
-void AssignAccountFrom(script::TatVirtualMachine& vm)
+template <class T> void AssignAccountFrom(script::TatVirtualMachine& vm)
 {
     TRetireAccount* from = vm.Scripter().ObjectArg<TRetireAccount>(vm.GetInputArg(0));
-    if (!from) throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    if (!from)
+        throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
     static_cast<T*>(vm.CurrentObject())->Assign(*from);
 }
 
@@ -79,8 +74,7 @@ inline void DestroyMethod(script::TatClass& cls)
 // Parts a script makes for an owner it does not own (an early-retirement part for an account):
 // the part keeps a plain pointer to the owner, which may end first, so every member of the part's
 // class checks that the owner of a part made so still exists. The owner holds a HostLife `Life`.
-template <class Owner>
-class ScriptMadeParts {
+template <class Owner> class ScriptMadeParts {
 public:
     static void Add(const void* aPart, Owner* aOwner) { parts()[aPart] = script::HostWatch<Owner>(aOwner); }
     static void Remove(const void* aPart) { parts().erase(aPart); }
@@ -99,8 +93,7 @@ private:
     }
 };
 
-template <class Part, class Owner>
-class ScriptMadePart : public Part {
+template <class Part, class Owner> class ScriptMadePart : public Part {
 public:
     explicit ScriptMadePart(Owner* aOwner) : Part(aOwner) { ScriptMadeParts<Owner>::Add(static_cast<Part*>(this), aOwner); }
     ~ScriptMadePart() { ScriptMadeParts<Owner>::Remove(static_cast<Part*>(this)); }
@@ -108,14 +101,14 @@ public:
 
 // Constructor `Create` of such a part: the script names the owner (nil is refused), and owns
 // the part it gets.
-template <class Part, class Owner>
-script::TatMethod& OwnedPartConstructor(script::TatClass& cls, const QString& argText)
+template <class Part, class Owner> script::TatMethod& OwnedPartConstructor(script::TatClass& cls, const QString& argText)
 {
     using Made = ScriptMadePart<Part, Owner>;
     script::TatMethod& m = script::bind::Constructor<Part, Owner*>(cls, argText);
     cls.factories.insert(1, [](script::TatVirtualMachine& vm) -> void* {
         Owner* owner = vm.Scripter().ObjectArg<Owner>(vm.GetInputArg(0));
-        if (!owner) throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+        if (!owner)
+            throw script::EScriptRuntime(QStringLiteral("An object is expected, nil given"));
         return static_cast<Part*>(new Made(owner));
     });
     cls.destroy = [](void* p) { delete static_cast<Made*>(static_cast<Part*>(p)); };
@@ -127,8 +120,7 @@ script::TatMethod& OwnedPartConstructor(script::TatClass& cls, const QString& ar
 }
 
 // The members of a class whose parts a script may make: each first checks the part's owner.
-template <class Owner>
-script::TatMethod& OwnerChecked(script::TatMethod& m)
+template <class Owner> script::TatMethod& OwnerChecked(script::TatMethod& m)
 {
     m.Wrapper = [w = std::move(m.Wrapper)](script::TatVirtualMachine& vm) {
         ScriptMadeParts<Owner>::Check(vm.CurrentObject());
@@ -136,8 +128,7 @@ script::TatMethod& OwnerChecked(script::TatMethod& m)
     };
     return m;
 }
-template <class Owner>
-script::TatProperty& OwnerChecked(script::TatProperty& p)
+template <class Owner> script::TatProperty& OwnerChecked(script::TatProperty& p)
 {
     for (script::TatWrapper* f : {&p.Getter, &p.Setter})
         if (*f)
@@ -151,7 +142,8 @@ script::TatProperty& OwnerChecked(script::TatProperty& p)
 // The ordinals of an enumeration, or any named integers, as library constants.
 inline void IntegerConstants(script::TatClass& own, std::initializer_list<std::pair<const char*, int>> items)
 {
-    for (const auto& [name, value] : items) own.AddConstant(QString::fromLatin1(name), script::Value(std::int64_t(value)));
+    for (const auto& [name, value] : items)
+        own.AddConstant(QString::fromLatin1(name), script::Value(std::int64_t(value)));
 }
 
 // Names value..value+n-1 as prefix+number (sswep20 .. sswep30).

@@ -11,12 +11,12 @@ namespace qarn::engine::bindings {
 
 void RegisterEngineScriptLibraries();
 
-#define QARN_ENGINE_LIBRARY(Class, Name)                                                                              \
-    class Class : public script::TatScripterLibrary {                                                                  \
-    public:                                                                                                            \
-        using script::TatScripterLibrary::TatScripterLibrary;                                                          \
-        static QString LibraryName() { return QStringLiteral(Name); }                                                  \
-        void Init() override;                                                                                          \
+#define QARN_ENGINE_LIBRARY(Class, Name)                                                                                                   \
+    class Class : public script::TatScripterLibrary {                                                                                      \
+    public:                                                                                                                                \
+        using script::TatScripterLibrary::TatScripterLibrary;                                                                              \
+        static QString LibraryName() { return QStringLiteral(Name); }                                                                      \
+        void Init() override;                                                                                                              \
     };
 
 QARN_ENGINE_LIBRARY(TatRetireBaseClassLibrary, "RetireBaseClass")

@@ -27,7 +27,8 @@ using PA = TPensionAccount;
 QIODevice& streamArg(TatVirtualMachine& vm)
 {
     QIODevice* device = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-    if (!device) throw EScriptRuntime(QStringLiteral("A stream is expected, nil given"));
+    if (!device)
+        throw EScriptRuntime(QStringLiteral("A stream is expected, nil given"));
     return *device;
 }
 
@@ -50,7 +51,8 @@ void notationLines(TatVirtualMachine& vm)
 {
     const TRetireActNotations& notes = static_cast<PA*>(vm.CurrentObject())->Notations();
     auto* lines = new core::StringList;
-    for (int i = 0; i < notes.Count(); ++i) lines->Add(notes.Text(i));
+    for (int i = 0; i < notes.Count(); ++i)
+        lines->Add(notes.Text(i));
     TatPascalScripter& s = vm.Scripter();
     vm.ReturnOutputArg(s.ObjectValueOf(lines, s.ClassOfType(std::type_index(typeid(core::StringList))), true));
 }
@@ -64,9 +66,12 @@ void setPlan(TatVirtualMachine& vm)
     auto* act = static_cast<PA*>(vm.CurrentObject());
     const Value item = vm.GetInputArg(0);
     plans::TPensionPlan* plan = s.ObjectArg<plans::TPensionPlan>(item);
-    if (!plan) throw EScriptRuntime(QStringLiteral("A plan is expected, nil given"));
-    if (plan == act->Plan()) return;
-    if (!s.IsScriptOwned(item)) throw EScriptRuntime(QStringLiteral("The plan belongs to another owner"));
+    if (!plan)
+        throw EScriptRuntime(QStringLiteral("A plan is expected, nil given"));
+    if (plan == act->Plan())
+        return;
+    if (!s.IsScriptOwned(item))
+        throw EScriptRuntime(QStringLiteral("The plan belongs to another owner"));
     if (act->RunningScript() || (act->Plan() && act->Plan()->CustomPensionCalcs().Calculating()))
         throw EScriptRuntime(QStringLiteral("The plan cannot be changed while its scripts run"));
     s.Disown(item);
@@ -75,8 +80,8 @@ void setPlan(TatVirtualMachine& vm)
 
 // TPensionActScriptErrorEvent: sender, plan ID, plan name, message, and the raise flag coming
 // back from the script.
-void dispatchPensionScriptError(TatEventDispatcher& d, void* aSender, int aPlanID, const QString& aPlanName,
-                                const QString& aErrorMsg, bool& aRaiseException)
+void dispatchPensionScriptError(TatEventDispatcher& d, void* aSender, int aPlanID, const QString& aPlanName, const QString& aErrorMsg,
+                                bool& aRaiseException)
 {
     TatPascalScripter& s = *d.Scripter();
     std::vector<Value> args{aSender ? s.ObjectValueOfKnown(aSender) : Value::nil(), Value(std::int64_t(aPlanID)), Value(aPlanName),
@@ -97,7 +102,8 @@ void RegisterPensionMonthlyValues(TatClass& item, TatClass& list)
     Property<&MV::SpousesAge>(item, "SpousesAge");
     Property<&MV::Income>(item, "Income");
 
-    mb::Meth<MVs>(list, "Add", "aDate: TDate; aDays: integer; aIsLeapYear: boolean; aClientAge: double; aSpouseAge: double; aIncome: currency",
+    mb::Meth<MVs>(list, "Add",
+                  "aDate: TDate; aDays: integer; aIsLeapYear: boolean; aClientAge: double; aSpouseAge: double; aIncome: currency",
                   [](MVs* l, TDate aDate, int aDays, bool aLeap, double aClientAge, double aSpouseAge, Money aIncome) {
                       return &l->Add(aDate, aDays, aLeap, aClientAge, aSpouseAge, aIncome);
                   });

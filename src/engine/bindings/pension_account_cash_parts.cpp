@@ -24,7 +24,8 @@ void cashItemsGet(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Cashes*>(vm.CurrentObject());
     const auto i = vm.GetArrayIndex(0).toInt();
-    if (i < 0 || i >= list->Count()) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= list->Count())
+        throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(static_cast<TRetireAccount*>(&list->Items(static_cast<int>(i)))));
 }
 
@@ -33,9 +34,11 @@ void cashItemsSet(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Cashes*>(vm.CurrentObject());
     const auto i = vm.GetArrayIndex(0).toInt();
-    if (i < 0 || i >= list->Count()) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= list->Count())
+        throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
     TRetireAccount* from = vm.Scripter().ObjectArg<TRetireAccount>(vm.GetInputArg(0));
-    if (!from) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    if (!from)
+        throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
     list->Items(static_cast<int>(i)).Assign(*from);
 }
 
@@ -44,15 +47,13 @@ Chg& addAgeChange(Chgs& c, double aAge, Money aIncome) { return c.AddAgeChange(a
 Chg& addYearsChange(Chgs& c, double aYears, Money aIncome) { return c.AddYearsInRetireChange(aYears, aIncome); }
 
 // A change the list made, handed out as the list's own.
-template <Chg& (*Add)(Chgs&, TDate, Money)>
-void addChangeByDate(TatVirtualMachine& vm)
+template <Chg& (*Add)(Chgs&, TDate, Money)> void addChangeByDate(TatVirtualMachine& vm)
 {
     auto* c = static_cast<Chgs*>(vm.CurrentObject());
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&Add(*c, TDate(DateTime(vm.GetInputArg(0).toDouble())), vm.GetInputArg(1).toCurrency())));
 }
 
-template <Chg& (*Add)(Chgs&, double, Money)>
-void addChangeByNumber(TatVirtualMachine& vm)
+template <Chg& (*Add)(Chgs&, double, Money)> void addChangeByNumber(TatVirtualMachine& vm)
 {
     auto* c = static_cast<Chgs*>(vm.CurrentObject());
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&Add(*c, vm.GetInputArg(0).toDouble(), vm.GetInputArg(1).toCurrency())));
@@ -62,17 +63,21 @@ void addChangeByNumber(TatVirtualMachine& vm)
 
 void RegisterDBBaseCashAccount(TatClass& c, TatClass& db)
 {
-    c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratRolloverTSP))));
-    }, true);
+    c.DefineMethod(
+        QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratRolloverTSP)))); }, true);
     c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<BaseCash>, false, 0,
                    QStringLiteral("aSource: TPersistent"));
-    c.DefineProp(QStringLiteral("DBAct"), TatTypeKind::tkClass, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), static_cast<BaseCash*>(vm.CurrentObject())->DBAct()));
-    }, [](TatVirtualMachine& vm) {
-        // The DB account a cash account belongs to is fixed when it is made.
-        throw EScriptRuntime(QStringLiteral("The DB account of a cash account cannot be changed"));
-    }, &db);
+    c.DefineProp(
+        QStringLiteral("DBAct"), TatTypeKind::tkClass,
+        [](TatVirtualMachine& vm) {
+            vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), static_cast<BaseCash*>(vm.CurrentObject())->DBAct()));
+        },
+        [](TatVirtualMachine& vm) {
+            // The DB account a cash account belongs to is fixed when it is made.
+            throw EScriptRuntime(QStringLiteral("The DB account of a cash account cannot be changed"));
+        },
+        &db);
     Property<&BaseCash::RetireBalance, &BaseCash::SetRetireBalance>(c, "RetireBalance");
     Property<&BaseCash::UseForRetireIncome, &BaseCash::SetUseForRetireIncome>(c, "UseForRetireIncome");
 }
@@ -85,11 +90,14 @@ void RegisterCashActScriptEvents(TatClass& ev, TatClass& evs)
 
     Method<&Evs::Clear>(evs, "Clear");
     // The list's own event (an equal one already there, or the new one).
-    evs.DefineMethod(QStringLiteral("Add"), 2, TatTypeKind::tkClass, &ev, [](TatVirtualMachine& vm) {
-        auto* l = static_cast<Evs*>(vm.CurrentObject());
-        Ev& e = l->Add(static_cast<TCashActScriptFreq>(vm.GetInputArg(0).toInt()), vm.GetInputArg(1).toDouble());
-        vm.ReturnOutputArg(vm.Scripter().ObjectValue(&e));
-    }, false, 0, QStringLiteral("aFreq: TCashActScriptFreq; aValue: double"));
+    evs.DefineMethod(
+        QStringLiteral("Add"), 2, TatTypeKind::tkClass, &ev,
+        [](TatVirtualMachine& vm) {
+            auto* l = static_cast<Evs*>(vm.CurrentObject());
+            Ev& e = l->Add(static_cast<TCashActScriptFreq>(vm.GetInputArg(0).toInt()), vm.GetInputArg(1).toDouble());
+            vm.ReturnOutputArg(vm.Scripter().ObjectValue(&e));
+        },
+        false, 0, QStringLiteral("aFreq: TCashActScriptFreq; aValue: double"));
     Method<&Evs::Assign>(evs, "Assign", "aEvents: TCashActScriptevents");
     Property<&Evs::HasEventType>(evs, "HasEventType");
 }
@@ -105,8 +113,8 @@ void RegisterCashActFixedIncome(TatClass& chg, TatClass& chgs, TatClass& fixed)
                       QStringLiteral("aDate: TDate; aNewIncome: currency"));
     chgs.DefineMethod(QStringLiteral("AddAgeChange"), 2, TatTypeKind::tkClass, &chg, &addChangeByNumber<&addAgeChange>, false, 0,
                       QStringLiteral("aAge: double; aNewIncome: currency"));
-    chgs.DefineMethod(QStringLiteral("AddYearsInRetireChange"), 2, TatTypeKind::tkClass, &chg, &addChangeByNumber<&addYearsChange>,
-                      false, 0, QStringLiteral("aYearsInRetire: double; aNewIncome: currency"));
+    chgs.DefineMethod(QStringLiteral("AddYearsInRetireChange"), 2, TatTypeKind::tkClass, &chg, &addChangeByNumber<&addYearsChange>, false,
+                      0, QStringLiteral("aYearsInRetire: double; aNewIncome: currency"));
 
     Constructor<Fixed>(fixed);
     DestroyMethod(fixed);
@@ -115,9 +123,10 @@ void RegisterCashActFixedIncome(TatClass& chg, TatClass& chgs, TatClass& fixed)
     Property<&Fixed::StartDate, &Fixed::StartDate, Dates>(fixed, "StartDate");
     Property<&Fixed::EndDate, &Fixed::EndDate, Dates>(fixed, "EndDate");
     Property<&Fixed::Income, &Fixed::Income>(fixed, "Income");
-    fixed.DefineProp(QStringLiteral("Changes"), TatTypeKind::tkClass, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<Fixed*>(vm.CurrentObject())->Changes));
-    }, nullptr, &chgs);
+    fixed.DefineProp(
+        QStringLiteral("Changes"), TatTypeKind::tkClass,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<Fixed*>(vm.CurrentObject())->Changes)); },
+        nullptr, &chgs);
 }
 
 void RegisterDBCashAccount(TatClass& c, TatClass& evs, TatClass& fixed, TatClass& accum)
@@ -157,19 +166,28 @@ void RegisterDBCashAccount(TatClass& c, TatClass& evs, TatClass& fixed, TatClass
 
 void RegisterDBCashAccounts(TatClass& list, TatClass& cash)
 {
-    list.DefineMethod(QStringLiteral("Add"), 2, TatTypeKind::tkClass, &cash, [](TatVirtualMachine& vm) {
-        auto* l = static_cast<Cashes*>(vm.CurrentObject());
-        TDBCashAccount& a = l->Add(static_cast<int>(vm.GetInputArg(0).toInt()), vm.GetInputArg(1).toString());
-        vm.ReturnOutputArg(vm.Scripter().ObjectValue(static_cast<TRetireAccount*>(&a)));
-    }, false, 0, QStringLiteral("aID: integer; aName: string"));
-    list.DefineMethod(QStringLiteral("ByID"), 1, TatTypeKind::tkClass, &cash, [](TatVirtualMachine& vm) {
-        auto* l = static_cast<Cashes*>(vm.CurrentObject());
-        vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), l->ByID(static_cast<int>(vm.GetInputArg(0).toInt()))));
-    }, false, 0, QStringLiteral("aID: integer"));
-    list.DefineMethod(QStringLiteral("ByName"), 1, TatTypeKind::tkClass, &cash, [](TatVirtualMachine& vm) {
-        auto* l = static_cast<Cashes*>(vm.CurrentObject());
-        vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), l->ByName(vm.GetInputArg(0).toString())));
-    }, false, 0, QStringLiteral("aName: string"));
+    list.DefineMethod(
+        QStringLiteral("Add"), 2, TatTypeKind::tkClass, &cash,
+        [](TatVirtualMachine& vm) {
+            auto* l = static_cast<Cashes*>(vm.CurrentObject());
+            TDBCashAccount& a = l->Add(static_cast<int>(vm.GetInputArg(0).toInt()), vm.GetInputArg(1).toString());
+            vm.ReturnOutputArg(vm.Scripter().ObjectValue(static_cast<TRetireAccount*>(&a)));
+        },
+        false, 0, QStringLiteral("aID: integer; aName: string"));
+    list.DefineMethod(
+        QStringLiteral("ByID"), 1, TatTypeKind::tkClass, &cash,
+        [](TatVirtualMachine& vm) {
+            auto* l = static_cast<Cashes*>(vm.CurrentObject());
+            vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), l->ByID(static_cast<int>(vm.GetInputArg(0).toInt()))));
+        },
+        false, 0, QStringLiteral("aID: integer"));
+    list.DefineMethod(
+        QStringLiteral("ByName"), 1, TatTypeKind::tkClass, &cash,
+        [](TatVirtualMachine& vm) {
+            auto* l = static_cast<Cashes*>(vm.CurrentObject());
+            vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), l->ByName(vm.GetInputArg(0).toString())));
+        },
+        false, 0, QStringLiteral("aName: string"));
     Method<&Cashes::Assign>(list, "Assign", "aItems: TDBCashAccounts");
     Default(list, list.DefineProp(QStringLiteral("Items"), TatTypeKind::tkClass, &cashItemsGet, &cashItemsSet, &cash, false, 1));
 }

@@ -37,9 +37,12 @@ void RegisterPensionAccount(TatClass& c)
     PartProperty<&PA::Comparisons>(c, "Comparisons");
     Property<&PA::AltActName>(c, "AltActName");
     Property<&PA::AllowDateYOSMethod>(c, "AllowDateYOSMethod");
-    c.DefineProp(QStringLiteral("PlanType"), TatTypeKind::tkEnumeration, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<PA*>(vm.CurrentObject())->PlanType()))));
-    }, nullptr);
+    c.DefineProp(
+        QStringLiteral("PlanType"), TatTypeKind::tkEnumeration,
+        [](TatVirtualMachine& vm) {
+            vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<PA*>(vm.CurrentObject())->PlanType()))));
+        },
+        nullptr);
     Property<&PA::PlanID>(c, "PlanID");
     Property<&PA::CustomPlanName, &PA::SetCustomPlanName>(c, "CustomPlanName");
     Property<&PA::CreditingYOSThrough, nullptr, Dates>(c, "CreditingYOSThrough");
@@ -67,19 +70,21 @@ void TatPensionAccountClassLibrary::Init()
     TatClass& pension = s.DefineClass<PA, TRetireAccount>(QStringLiteral("TPensionAccount"), QStringLiteral("TRetireAccount"));
     TatClass& option = s.DefineClass<TDBActBaseOption>(QStringLiteral("TDBActBaseOption"));
     TatClass& options = s.DefineClass<TDBActBaseOptions>(QStringLiteral("TDBActBaseOptions"));
-    TatClass& primary =
-        s.DefineClass<TDBActPrimaryOption, TDBActBaseOption>(QStringLiteral("TDBActPrimaryOption"), QStringLiteral("TDBActBaseOption"));
-    TatClass& planOption = s.DefineClass<TDBActOption, TDBActBaseOption>(QStringLiteral("TDBActOption"), QStringLiteral("TDBActBaseOption"));
+    TatClass& primary = s.DefineClass<TDBActPrimaryOption, TDBActBaseOption>(QStringLiteral("TDBActPrimaryOption"),
+                                                                             QStringLiteral("TDBActBaseOption"));
+    TatClass& planOption = s.DefineClass<TDBActOption, TDBActBaseOption>(QStringLiteral("TDBActOption"),
+                                                                         QStringLiteral("TDBActBaseOption"));
     TatClass& early = s.DefineClass<TDBEarlyRetire>(QStringLiteral("TDBEarlyRetire"));
     TatClass& iss = s.DefineClass<TDBActISSCrediting>(QStringLiteral("TDBActISSCrediting"));
-    TatClass& baseCash =
-        s.DefineClass<TDBBaseCashAccount, TCashValueAccount>(QStringLiteral("TDBBaseCashAccount"), QStringLiteral("TCashValueAccount"));
+    TatClass& baseCash = s.DefineClass<TDBBaseCashAccount, TCashValueAccount>(QStringLiteral("TDBBaseCashAccount"),
+                                                                              QStringLiteral("TCashValueAccount"));
     TatClass& event = s.DefineClass<TCashActScriptEvent>(QStringLiteral("TCashActScriptEvent"));
     TatClass& events = s.DefineClass<TCashActScriptevents>(QStringLiteral("TCashActScriptevents"));
     TatClass& change = s.DefineClass<TDBCashActFixedIncomeChange>(QStringLiteral("TDBCashActFixedIncomeChange"));
     TatClass& changes = s.DefineClass<TDBCashActFixedIncomeChanges>(QStringLiteral("TDBCashActFixedIncomeChanges"));
     TatClass& fixed = s.DefineClass<TDBCashActFixedIncome>(QStringLiteral("TDBCashActFixedIncome"));
-    TatClass& cash = s.DefineClass<TDBCashAccount, TDBBaseCashAccount>(QStringLiteral("TDBCashAccount"), QStringLiteral("TDBBaseCashAccount"));
+    TatClass& cash = s.DefineClass<TDBCashAccount, TDBBaseCashAccount>(QStringLiteral("TDBCashAccount"),
+                                                                       QStringLiteral("TDBBaseCashAccount"));
     TatClass& cashes = s.DefineClass<TDBCashAccounts>(QStringLiteral("TDBCashAccounts"));
     TatClass& cola = s.DefineClass<TDBCOLAConfig>(QStringLiteral("TDBCOLAConfig"));
     TatClass& deferData = s.DefineClass<TDBActDeferredRetireData>(QStringLiteral("TDBActDeferredRetireData"));
@@ -90,11 +95,12 @@ void TatPensionAccountClassLibrary::Init()
     TatClass& db = s.DefineClass<TDBAccount, PA>(QStringLiteral("TDBAccount"), QStringLiteral("TPensionAccount"));
     // Known to scripts as a class; it offers only what its ancestors offer.
     s.DefineClass(QStringLiteral("TDBAccountList"));
-    TatClass& preTaxMgr =
-        s.DefineClass<TDPreTaxCMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDPreTaxCMaxContribMgr"), QStringLiteral("TMaxContribMgr"));
-    TatClass& rothMgr =
-        s.DefineClass<TDCRothMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDCRothMaxContribMgr"), QStringLiteral("TMaxContribMgr"));
-    TatClass& roth = s.DefineClass<TDCRothAccount, TCashValueAccount>(QStringLiteral("TDCRothAccount"), QStringLiteral("TCashValueAccount"));
+    TatClass& preTaxMgr = s.DefineClass<TDPreTaxCMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDPreTaxCMaxContribMgr"),
+                                                                                QStringLiteral("TMaxContribMgr"));
+    TatClass& rothMgr = s.DefineClass<TDCRothMaxContribMgr, TMaxContribMgr>(QStringLiteral("TDCRothMaxContribMgr"),
+                                                                            QStringLiteral("TMaxContribMgr"));
+    TatClass& roth = s.DefineClass<TDCRothAccount, TCashValueAccount>(QStringLiteral("TDCRothAccount"),
+                                                                      QStringLiteral("TCashValueAccount"));
     TatClass& dc = s.DefineClass<TDCAccount, PA>(QStringLiteral("TDCAccount"), QStringLiteral("TPensionAccount"));
     TatClass& eligibility = RecordWrapperClass<TDBRetireAgeElgibilityOptions>(s, QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper"));
 

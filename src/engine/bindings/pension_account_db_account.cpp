@@ -26,34 +26,28 @@ using EligWrapper = TatRecordWrapper<Elig>;
 
 // The record's money fields reach scripts as Double amounts and go back rounded to the money's
 // four decimals, halves to even.
-template <Money Elig::*F>
-void eligMoneyGet(TatVirtualMachine& vm)
+template <Money Elig::*F> void eligMoneyGet(TatVirtualMachine& vm)
 {
     vm.ReturnOutputArg(Value((static_cast<EligWrapper*>(vm.CurrentObject())->Rec.*F).toDouble()));
 }
-template <Money Elig::*F>
-void eligMoneySet(TatVirtualMachine& vm)
+template <Money Elig::*F> void eligMoneySet(TatVirtualMachine& vm)
 {
     static_cast<EligWrapper*>(vm.CurrentObject())->Rec.*F = Money::fromDouble(vm.GetInputArg(0).toDouble());
 }
-template <DateTime Elig::*F>
-void eligDateGet(TatVirtualMachine& vm)
+template <DateTime Elig::*F> void eligDateGet(TatVirtualMachine& vm)
 {
     vm.ReturnOutputArg(Value((static_cast<EligWrapper*>(vm.CurrentObject())->Rec.*F).serial()));
 }
-template <DateTime Elig::*F>
-void eligDateSet(TatVirtualMachine& vm)
+template <DateTime Elig::*F> void eligDateSet(TatVirtualMachine& vm)
 {
     static_cast<EligWrapper*>(vm.CurrentObject())->Rec.*F = DateTime(vm.GetInputArg(0).toDouble());
 }
 
-template <Money Elig::*F>
-void eligMoney(TatClass& w, const char* name)
+template <Money Elig::*F> void eligMoney(TatClass& w, const char* name)
 {
     w.DefineProp(QString::fromLatin1(name), TatTypeKind::tkVariant, &eligMoneyGet<F>, &eligMoneySet<F>);
 }
-template <DateTime Elig::*F>
-void eligDate(TatClass& w, const char* name)
+template <DateTime Elig::*F> void eligDate(TatClass& w, const char* name)
 {
     w.DefineProp(QString::fromLatin1(name), TatTypeKind::tkVariant, &eligDateGet<F>, &eligDateSet<F>);
 }
@@ -80,7 +74,8 @@ void calcEarlyRetireOptions(TatVirtualMachine& vm)
     Elig rec;
     const auto r = s.Resolve(vm.GetInputArg(0));
     const TatClass* cls = s.ClassOfType(std::type_index(typeid(EligWrapper)));
-    if (r.ptr && cls && r.cls->InheritsFrom(cls)) rec = static_cast<EligWrapper*>(r.ptr)->ObjToRec();
+    if (r.ptr && cls && r.cls->InheritsFrom(cls))
+        rec = static_cast<EligWrapper*>(r.ptr)->ObjToRec();
     static_cast<DB*>(vm.CurrentObject())->CalcEarlyRetireOptions(rec);
     vm.SetInputArg(0, newEligWrapper(vm, rec));
 }
@@ -195,8 +190,9 @@ void RegisterDBAccount(TatClass& c, TatClass& eligibility)
     Property<&DB::Loading>(c, "Loading");
     PartProperty<&DB::COLA>(c, "COLA");
     // A day count held as a whole number.
-    mb::GetSet<DB>(c, "COLAStartDate", [](DB* a) { return static_cast<int>(a->COLAStartDate.serial()); },
-                   [](DB* a, int aValue) { a->COLAStartDate = DateTime(static_cast<double>(aValue)); });
+    mb::GetSet<DB>(
+        c, "COLAStartDate", [](DB* a) { return static_cast<int>(a->COLAStartDate.serial()); },
+        [](DB* a, int aValue) { a->COLAStartDate = DateTime(static_cast<double>(aValue)); });
     mb::Get<DB, Dates>(c, "DelayedStartDate", &delayedStartDate);
     Property<&DB::QualifyingYOS>(c, "QualifyingYOS");
     Property<&DB::QualifyingYOSThrough, nullptr, Dates>(c, "QualifyingYOSThrough");

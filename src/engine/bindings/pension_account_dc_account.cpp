@@ -22,8 +22,8 @@ using PreTaxMgr = TDPreTaxCMaxContribMgr;
 template <class V, V (TCashValueAccount::*Get)() const, void (TCashValueAccount::*Set)(V)>
 void payoutProperty(TatClass& c, const char* name)
 {
-    mb::GetSet<DC>(c, QString::fromLatin1(name), [](DC* a) { return (a->Payout().*Get)(); },
-                   [](DC* a, V aValue) { (a->Payout().*Set)(aValue); });
+    mb::GetSet<DC>(
+        c, QString::fromLatin1(name), [](DC* a) { return (a->Payout().*Get)(); }, [](DC* a, V aValue) { (a->Payout().*Set)(aValue); });
 }
 
 // A fee function a script handed over: the script's routine called with the pay date.
@@ -72,13 +72,14 @@ void RegisterMaxContribMgrs(TatClass& preTax, TatClass& roth)
 
 void RegisterDCRothAccount(TatClass& c)
 {
-    c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratRolloverTSP))));
-    }, true);
+    c.DefineMethod(
+        QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratRolloverTSP)))); }, true);
     DestroyMethod(c);
     Method<&Roth::Calculate>(c, "Calculate");
     Method<&Roth::Init>(c, "Init");
-    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<Roth>, false, 0, QStringLiteral("aAct: TDCRothAccount"));
+    c.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, &AssignAccountFrom<Roth>, false, 0,
+                   QStringLiteral("aAct: TDCRothAccount"));
     Method<&Roth::Changed>(c, "Changed");
     Method<&Roth::MaxEEAnnualContrib>(c, "MaxEEAnnualContrib", "aIncludeCatchup: boolean; aIncludeAge60Increase: boolean; aCOLA: double");
 
@@ -128,22 +129,23 @@ void RegisterDCAccount(TatClass& c)
     UntypedPartProperty<static_cast<TCustomContribConfig& (DC::*)()>(&DC::CustomContribChanges)>(c, "CustomContribChanges");
     Property<&DC::RetireActBalance>(c, "RetireActBalance");
     payoutProperty<TRetirePayoutMethod, &TCashValueAccount::StoredPayoutMethod, &TCashValueAccount::SetPayoutMethod>(c, "PayoutMethod");
-    payoutProperty<Money, &TCashValueAccount::AmortizeEndingBalance, &TCashValueAccount::SetAmortizeEndingBalance>(c, "AmortizeEndingBalance");
+    payoutProperty<Money, &TCashValueAccount::AmortizeEndingBalance, &TCashValueAccount::SetAmortizeEndingBalance>(c,
+                                                                                                                   "AmortizeEndingBalance");
     payoutProperty<double, &TCashValueAccount::PayoutROR, &TCashValueAccount::SetPayoutROR>(c, "PayoutROR");
     payoutProperty<double, &TCashValueAccount::PayoutPercent, &TCashValueAccount::SetPayoutPercent>(c, "PayoutPercent");
     payoutProperty<Money, &TCashValueAccount::PayoutDollar, &TCashValueAccount::SetPayoutDollar>(c, "PayoutDollar");
     PartProperty<static_cast<Roth& (DC::*)()>(&DC::RothAct)>(c, "RothAct");
-    payoutProperty<TSavingsDistStartMethods, &TCashValueAccount::DistStartMethod, &TCashValueAccount::SetDistStartMethod>(c,
-                                                                                                                        "DistStartMethod");
+    payoutProperty<TSavingsDistStartMethods, &TCashValueAccount::DistStartMethod, &TCashValueAccount::SetDistStartMethod>(
+        c, "DistStartMethod");
     payoutProperty<double, &TCashValueAccount::DistStartValue, &TCashValueAccount::SetDistStartValue>(c, "DistStartValue");
     payoutProperty<TRetirePayoutAssetAlloc, &TCashValueAccount::PayoutAssetAlloc, &TCashValueAccount::SetPayoutAssetAlloc>(
         c, "PayoutAssetAlloc");
-    payoutProperty<TRetirePayoutTimeHorizons, &TCashValueAccount::PayoutTimeHorz, &TCashValueAccount::SetPayoutTimeHorz>(
-        c, "PayoutTimeHorz");
-    payoutProperty<TAnnuitySurvivorReduceMethod, &TCashValueAccount::AnnuityReduceMethod,
-                   &TCashValueAccount::SetAnnuityReduceMethod>(c, "AnnuitySurvivorReduceMethod");
-    payoutProperty<double, &TCashValueAccount::AnnuityReduceValue, &TCashValueAccount::SetAnnuityReduceValue>(
-        c, "AnnuitySurvivorReduceValue");
+    payoutProperty<TRetirePayoutTimeHorizons, &TCashValueAccount::PayoutTimeHorz, &TCashValueAccount::SetPayoutTimeHorz>(c,
+                                                                                                                         "PayoutTimeHorz");
+    payoutProperty<TAnnuitySurvivorReduceMethod, &TCashValueAccount::AnnuityReduceMethod, &TCashValueAccount::SetAnnuityReduceMethod>(
+        c, "AnnuitySurvivorReduceMethod");
+    payoutProperty<double, &TCashValueAccount::AnnuityReduceValue, &TCashValueAccount::SetAnnuityReduceValue>(c,
+                                                                                                              "AnnuitySurvivorReduceValue");
     Property<&DC::ActBalance, &DC::SetActBalance>(c, "ActBalance");
     Property<&DC::AccumROR, &DC::SetAccumROR>(c, "AccumROR");
     Property<&DC::UsesMaxContribMethod>(c, "UsesMaxContribMethod");

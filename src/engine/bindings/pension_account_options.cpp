@@ -1,12 +1,11 @@
 // "PensionAccountClass", the payout options of a defined-benefit account: one option with its
 // benefits and customisations, the primary and the other options, and the account's option list.
+#include "core/format.h"
+#include "core/string_list.h"
 #include "engine/bindings/binding_helpers.h"
 #include "engine/bindings/pension_account_parts.h"
 #include "engine/pension/db_account.h"
 #include "scripting/model_binding.h"
-
-#include "core/format.h"
-#include "core/string_list.h"
 
 #include <QBuffer>
 
@@ -27,7 +26,8 @@ using PlanOpt = TDBActOption;
 // the percent pops up to the primary option's value.
 QString optionPercentText(Opt& o, double aPercent, const QString& aFormat)
 {
-    if (aPercent < 0 && o.DBAct() && o.DBAct()->DBPlan()) return o.DBAct()->DBPlan()->Options().PopupText();
+    if (aPercent < 0 && o.DBAct() && o.DBAct()->DBPlan())
+        return o.DBAct()->DBPlan()->Options().PopupText();
     return core::Format(aFormat, {aPercent});
 }
 
@@ -43,13 +43,14 @@ void presonSetPercentErrorMsg(TatVirtualMachine& vm)
 
 // SetSpousePercent and SetSpouseDollar: the model's message comes back in the script's variable;
 // what the variable held before is not passed in.
-template <class V, void (Opt::*Set)(V, QString&)>
-void setSpouseValue(TatVirtualMachine& vm)
+template <class V, void (Opt::*Set)(V, QString&)> void setSpouseValue(TatVirtualMachine& vm)
 {
     QString message;
     auto* o = static_cast<Opt*>(vm.CurrentObject());
-    if constexpr (std::is_same_v<V, Money>) (o->*Set)(vm.GetInputArg(0).toCurrency(), message);
-    else (o->*Set)(vm.GetInputArg(0).toDouble(), message);
+    if constexpr (std::is_same_v<V, Money>)
+        (o->*Set)(vm.GetInputArg(0).toCurrency(), message);
+    else
+        (o->*Set)(vm.GetInputArg(0).toDouble(), message);
     vm.SetInputArg(1, Value(message));
 }
 
@@ -71,8 +72,10 @@ void addOption(TatVirtualMachine& vm)
     TatPascalScripter& s = vm.Scripter();
     const Value item = vm.GetInputArg(0);
     Opt* o = s.ObjectArg<Opt>(item);
-    if (!o) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-    if (!s.IsScriptOwned(item)) throw EScriptRuntime(QStringLiteral("The option already belongs to an account"));
+    if (!o)
+        throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    if (!s.IsScriptOwned(item))
+        throw EScriptRuntime(QStringLiteral("The option already belongs to an account"));
     s.Disown(item);
     auto* list = static_cast<Opts*>(vm.CurrentObject());
     list->Add(std::unique_ptr<Opt>(o));
@@ -84,7 +87,8 @@ void visibleOption(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Opts*>(vm.CurrentObject());
     const auto i = vm.GetArrayIndex(0).toInt();
-    if (i < 0 || i >= list->VisibleCount()) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= list->VisibleCount())
+        throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(list->VisibleOptions(static_cast<int>(i))));
 }
 
@@ -99,8 +103,8 @@ void RegisterDBActOptions(TatClass& base, TatClass& list, TatClass& primary, Tat
     Method<&Opt::CalcDivorceReduce>(base, "CalcDivorceReduce", "aPreDivorceValue: currency");
     Method<&Opt::GetClientValueFromBothValue>(base, "GetClientValueFromBothValue", "aMonthlyValue: currency");
     Method<&Opt::GetSpouseValueFromBothValue>(base, "GetSpouseValueFromBothValue", "aMonthlyValue: currency");
-    base.DefineMethod(QStringLiteral("GetPresonSetPercentErrorMsg"), 4, TatTypeKind::tkVariant, nullptr, &presonSetPercentErrorMsg, false, 0,
-                      QStringLiteral("aCS: TClientSpouse; aValue: double; aMinLimit: double; aMaxLimit: double"))
+    base.DefineMethod(QStringLiteral("GetPresonSetPercentErrorMsg"), 4, TatTypeKind::tkVariant, nullptr, &presonSetPercentErrorMsg, false,
+                      0, QStringLiteral("aCS: TClientSpouse; aValue: double; aMinLimit: double; aMaxLimit: double"))
         .SetVarArgs({1});
     base.DefineMethod(QStringLiteral("SetSpousePercent"), 2, TatTypeKind::tkNone, nullptr, &setSpouseValue<double, &Opt::SetSpousePercent>,
                       false, 0, QStringLiteral("aValue: double; aErrorMsg: string"))
@@ -147,12 +151,16 @@ void RegisterDBActOptions(TatClass& base, TatClass& list, TatClass& primary, Tat
     UntypedPartProperty<&Opt::MonthlyValues>(base, "MonthlyValues");
     Property<&Opt::CustomizedValues>(base, "CustomizedValues");
     // The yearly incomes, as a string list of the amounts that the script owns.
-    base.DefineProp(QStringLiteral("AnnualIncomes"), TatTypeKind::tkClass, [](TatVirtualMachine& vm) {
-        auto* values = new core::StringList;
-        for (double v : static_cast<Opt*>(vm.CurrentObject())->AnnualIncomes()) values->Add(QString::number(v, 'f', 2));
-        TatPascalScripter& s = vm.Scripter();
-        vm.ReturnOutputArg(s.ObjectValueOf(values, s.ClassOfType(std::type_index(typeid(core::StringList))), true));
-    }, nullptr);
+    base.DefineProp(
+        QStringLiteral("AnnualIncomes"), TatTypeKind::tkClass,
+        [](TatVirtualMachine& vm) {
+            auto* values = new core::StringList;
+            for (double v : static_cast<Opt*>(vm.CurrentObject())->AnnualIncomes())
+                values->Add(QString::number(v, 'f', 2));
+            TatPascalScripter& s = vm.Scripter();
+            vm.ReturnOutputArg(s.ObjectValueOf(values, s.ClassOfType(std::type_index(typeid(core::StringList))), true));
+        },
+        nullptr);
     Property<&Opt::IsPrimary>(base, "IsPrimary");
     Property<&Opt::IsPopup>(base, "IsPopup");
     Property<&Opt::TotalRetireDist>(base, "TotalRetireDist");
@@ -172,7 +180,8 @@ void RegisterDBActOptions(TatClass& base, TatClass& list, TatClass& primary, Tat
     OwnerChecked<TDBAccount>(Property<&Opts::ByID>(list, "ByID"));
     OwnerChecked<TDBAccount>(Property<&Opts::Customized>(list, "Customized"));
     OwnerChecked<TDBAccount>(Property<&Opts::VisibleCount>(list, "VisibleCount"));
-    OwnerChecked<TDBAccount>(list.DefineProp(QStringLiteral("VisibleOptions"), TatTypeKind::tkClass, &visibleOption, nullptr, &base, false, 1));
+    OwnerChecked<TDBAccount>(
+        list.DefineProp(QStringLiteral("VisibleOptions"), TatTypeKind::tkClass, &visibleOption, nullptr, &base, false, 1));
     OwnerChecked<TDBAccount>(Property<&Opts::PercentCreditingRequired, &Opts::PercentCreditingRequired>(list, "PercentCreditingRequired"));
 
     Property<&Primary::SpouseHasPercent>(primary, "SpouseHasPercent");

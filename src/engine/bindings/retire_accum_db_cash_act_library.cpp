@@ -23,7 +23,8 @@ std::int64_t cashActMethodBits(bool (*aIn)(CM))
 {
     std::int64_t bits = 0;
     for (int i = 0; i <= static_cast<int>(CM::cacmMTDSalaryTiers); ++i)
-        if (aIn(static_cast<CM>(i))) bits |= std::int64_t(1) << i;
+        if (aIn(static_cast<CM>(i)))
+            bits |= std::int64_t(1) << i;
     return bits;
 }
 
@@ -34,9 +35,11 @@ void* makeCashActAccumulator(TatVirtualMachine& vm)
     TatPascalScripter& s = vm.Scripter();
     auto* act = s.ObjectArg<TRetireAccount>(vm.GetInputArg(0));
     auto* cash = dynamic_cast<TDBCashAccount*>(act);
-    if (act && !cash) throw EScriptRuntime(QStringLiteral("The account is not a cash account of a defined benefit plan"));
+    if (act && !cash)
+        throw EScriptRuntime(QStringLiteral("The account is not a cash account of a defined benefit plan"));
     plans::TAnnualContribInfo* limits = nullptr;
-    if (s.Resolve(vm.GetInputArg(1)).ptr) limits = s.ObjectArg<plans::TAnnualContribInfo>(vm.GetInputArg(1));
+    if (s.Resolve(vm.GetInputArg(1)).ptr)
+        limits = s.ObjectArg<plans::TAnnualContribInfo>(vm.GetInputArg(1));
     return new CashAccum(cash, limits);
 }
 
@@ -50,8 +53,8 @@ void registerContrib(TatClass& c, TatClass& ee, TatClass& er, TatClass& tiers)
     Method<&Contrib::Clear>(c, "Clear");
     Method<&Contrib::Assign>(c, "Assign", "aItem: TDBCashActContrib");
     Method<&Contrib::Initialize>(c, "Initialize");
-    c.DefineProp(QStringLiteral("Tiers"), TatTypeKind::tkClass, &partGet<static_cast<plans::TEEContribTierItems& (Contrib::*)()>(&Contrib::Tiers)>,
-                 nullptr, &tiers);
+    c.DefineProp(QStringLiteral("Tiers"), TatTypeKind::tkClass,
+                 &partGet<static_cast<plans::TEEContribTierItems& (Contrib::*)()>(&Contrib::Tiers)>, nullptr, &tiers);
     Property<&Contrib::Balance, &Contrib::SetBalance>(c, "Balance");
     Property<&Contrib::Dollar, &Contrib::SetDollar>(c, "Dollar");
     Property<&Contrib::Percent, &Contrib::SetPercent>(c, "Percent");
@@ -63,21 +66,28 @@ void registerContrib(TatClass& c, TatClass& ee, TatClass& er, TatClass& tiers)
     Method<&EE::AssignPlanContrib>(ee, "AssignPlanContrib", "aContrib: TEEContrib");
 
     // The employer side copies from any contribution; its match settings only from another employer side.
-    er.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) {
-        TatPascalScripter& s = vm.Scripter();
-        auto* self = static_cast<ER*>(vm.CurrentObject());
-        Contrib* from = s.ObjectArg<Contrib>(vm.GetInputArg(0));
-        if (!from) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-        if (auto* other = dynamic_cast<ER*>(from)) self->Assign(*other);
-        else self->TDBCashActContrib::Assign(*from);
-    }, false, 0, QStringLiteral("aItem: TDBCashActContrib"));
+    er.DefineMethod(
+        QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            TatPascalScripter& s = vm.Scripter();
+            auto* self = static_cast<ER*>(vm.CurrentObject());
+            Contrib* from = s.ObjectArg<Contrib>(vm.GetInputArg(0));
+            if (!from)
+                throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+            if (auto* other = dynamic_cast<ER*>(from))
+                self->Assign(*other);
+            else
+                self->TDBCashActContrib::Assign(*from);
+        },
+        false, 0, QStringLiteral("aItem: TDBCashActContrib"));
     Property<&ER::FERMatchPercent, &ER::FERMatchPercent>(er, "ERMatchPercent");
     Property<&ER::FERMaxMatchPercent, &ER::FERMaxMatchPercent>(er, "ERMaxMatchPercent");
 }
 
 void registerCashAccum(TatClass& a, TatClass& ee, TatClass& er)
 {
-    Constructor<CashAccum, TDBCashAccount*, plans::TAnnualContribInfo*>(a, "aParentAct: TRetireAccount; aContribLimits: TAnnualContribInfo");
+    Constructor<CashAccum, TDBCashAccount*, plans::TAnnualContribInfo*>(a,
+                                                                        "aParentAct: TRetireAccount; aContribLimits: TAnnualContribInfo");
     // Its arguments are checked here: any account may be named, and the limits may be nil.
     a.factories.insert(2, &makeCashActAccumulator);
     DestroyMethod(a);
@@ -102,17 +112,22 @@ void registerCashAccum(TatClass& a, TatClass& ee, TatClass& er)
 
 void registerCashActConstants(TatClass& own)
 {
-    own.DefineProp(QStringLiteral("CASH_ACT_CONTRIB_METHOD_USES_AGE"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(cashActMethodBits(&CashActContribMethodUsesAge)));
-    }, nullptr);
-    own.DefineProp(QStringLiteral("CASH_ACT_CONTRIB_METHOD_USES_YOS"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(cashActMethodBits(&CashActContribMethodUsesYOS)));
-    }, nullptr);
+    own.DefineProp(
+        QStringLiteral("CASH_ACT_CONTRIB_METHOD_USES_AGE"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(cashActMethodBits(&CashActContribMethodUsesAge))); }, nullptr);
+    own.DefineProp(
+        QStringLiteral("CASH_ACT_CONTRIB_METHOD_USES_YOS"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(cashActMethodBits(&CashActContribMethodUsesYOS))); }, nullptr);
     for (std::size_t i = 0; i < TCashActContribMethodTexts.size(); ++i)
         own.AddConstant(QString::fromLatin1(TCashActContribMethodTexts[i]), Value(std::int64_t(i)));
-    IntegerConstants(own, {{"cacsmRetirement", 0}, {"cacsmCustomDate", 1}, {"cacsmSeparation", 2},
-                           {"caicmNormal", 0}, {"caicmAnnual", 1}, {"caicmQuarterly", 2},
-                           {"cattAge", 0}, {"cattYOS", 1}});
+    IntegerConstants(own, {{"cacsmRetirement", 0},
+                           {"cacsmCustomDate", 1},
+                           {"cacsmSeparation", 2},
+                           {"caicmNormal", 0},
+                           {"caicmAnnual", 1},
+                           {"caicmQuarterly", 2},
+                           {"cattAge", 0},
+                           {"cattYOS", 1}});
 }
 
 } // namespace
@@ -123,7 +138,8 @@ void TatRetireAccumDBCashActLibrary::Init()
     TatClass& contrib = s.DefineClass<Contrib>(QStringLiteral("TDBCashActContrib"));
     TatClass& ee = s.DefineClass<EE, Contrib>(QStringLiteral("TDBEECashActContrib"), QStringLiteral("TDBCashActContrib"));
     TatClass& er = s.DefineClass<ER, Contrib>(QStringLiteral("TDBERCashActContrib"), QStringLiteral("TDBCashActContrib"));
-    TatClass& accum = s.DefineClass<CashAccum, TBaseActAccumulator>(QStringLiteral("TDBCashActAccumulator"), QStringLiteral("TBaseActAccumulator"));
+    TatClass& accum = s.DefineClass<CashAccum, TBaseActAccumulator>(QStringLiteral("TDBCashActAccumulator"),
+                                                                    QStringLiteral("TBaseActAccumulator"));
     // The tier list is the plan model's; its library may attach after this one.
     TatClass& tiers = s.DefineClass(QStringLiteral("TEEContribTierItems"));
     registerContrib(contrib, ee, er, tiers);

@@ -16,9 +16,9 @@ void TatRetireActSocialSecurityLibrary::Init()
     TatClass& c = s.DefineClass<S, TRetireAccount>(QStringLiteral("TSocialSecurityAct"), QStringLiteral("TRetireAccount"));
     s.LibraryClass(LibraryName());
 
-    c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkEnumeration, nullptr, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratSS))));
-    }, true);
+    c.DefineMethod(
+        QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkEnumeration, nullptr,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(TRetireAccountType::ratSS)))); }, true);
     DestroyMethod(c);
     Method<&S::Calculate>(c, "Calculate");
     Method<&S::AllowReRequest>(c, "AllowReRequest");
@@ -48,8 +48,13 @@ void TatRetireActSocialSecurityLibrary::Init()
 void TatSocialSecurityTypesLibrary::Init()
 {
     TatClass& own = Scripter().LibraryClass(LibraryName());
-    IntegerConstants(own, {{"sssmNone", 0}, {"sssmRetireAge", 1}, {"sssmNoPenalty", 2}, {"sssmManualAge", 3},
-                           {"ssvmCalculate", 0}, {"ssvmFRAValueFuture", 1}, {"ssvmFRAToday", 2}});
+    IntegerConstants(own, {{"sssmNone", 0},
+                           {"sssmRetireAge", 1},
+                           {"sssmNoPenalty", 2},
+                           {"sssmManualAge", 3},
+                           {"ssvmCalculate", 0},
+                           {"ssvmFRAValueFuture", 1},
+                           {"ssvmFRAToday", 2}});
     NumberedConstants(own, "sswep", 20, 30);
     NumberedConstants(own, "ssniy", 10, 34);
     IntegerConstants(own, {{"ssniy35OrMore", 35}});

@@ -35,8 +35,8 @@ void TatRetireBaseAccumLibrary::Init()
     TatClass& c = s.DefineClass<BA>(QStringLiteral("TBaseActAccumulator"));
 
     Method<&BA::Assign>(c, "Assign", "aItem: TBaseActAccumulator");
-    c.DefineMethod(QStringLiteral("ProcessDateForLoanPayment"), 2, TatTypeKind::tkNone, nullptr, &baseAccumProcessDateForLoanPayment,
-                   false, 0, QStringLiteral("aDate: TDate; aPaymentNumber: integer"));
+    c.DefineMethod(QStringLiteral("ProcessDateForLoanPayment"), 2, TatTypeKind::tkNone, nullptr, &baseAccumProcessDateForLoanPayment, false,
+                   0, QStringLiteral("aDate: TDate; aPaymentNumber: integer"));
     Method<&BA::Initialize, Dates>(c, "Initialize", "aBalanceDate: TDate");
     Method<&BA::Finalize>(c, "Finalize", "aDepPerYear: integer");
 

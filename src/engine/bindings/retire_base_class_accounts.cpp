@@ -43,10 +43,7 @@ public:
     QString UniqueName() const override { abstractError(); }
     TRetireAccountType RetireAccountType() const override { abstractError(); }
     Money RequestFunds(TRetireMonthContext&, double&) override { abstractError(); }
-    Money ReRequestFunds(TRetireAccountRequestType, DateTime, Money, double, Money&, TRetireUpdatedBalances*) override
-    {
-        abstractError();
-    }
+    Money ReRequestFunds(TRetireAccountRequestType, DateTime, Money, double, Money&, TRetireUpdatedBalances*) override { abstractError(); }
 };
 
 // What TCashValueAccount.Create makes, likewise.
@@ -60,16 +57,14 @@ public:
 };
 
 // Registered on an instance: the model's account type is a virtual of the object.
-template <class T>
-void accountTypeMethod(TatClass& c)
+template <class T> void accountTypeMethod(TatClass& c)
 {
     c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkEnumeration, nullptr, [](TatVirtualMachine& vm) {
         vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<T*>(vm.CurrentObject())->RetireAccountType()))));
     });
 }
 
-template <class T>
-void requestMembers(TatClass& c)
+template <class T> void requestMembers(TatClass& c)
 {
     Method<&T::Calculate>(c, "Calculate");
     Method<&T::AllowReRequest>(c, "AllowReRequest");
@@ -90,7 +85,8 @@ void taxTableSet(TatVirtualMachine& vm)
 {
     auto* t = static_cast<TRetireTaxCalcClass*>(vm.CurrentObject());
     void* p = vm.Scripter().Resolve(vm.GetInputArg(0)).ptr;
-    if (p && p != t->TaxTable) throw EScriptRuntime(QStringLiteral("A tax table model of this projection is expected"));
+    if (p && p != t->TaxTable)
+        throw EScriptRuntime(QStringLiteral("A tax table model of this projection is expected"));
     t->TaxTable = static_cast<TCustomTaxTableModel*>(p);
 }
 

@@ -19,7 +19,10 @@ using Bs = TPreRetireBalances;
 using PV = TPreRetireValues;
 
 // Set indexes keep their lowest byte, as the model's one-byte set does.
-Money distsExcept(const Mo& m, int aTypes) { return m.DistsExcept(TRetireAccountRequestTypes::FromBits(static_cast<std::uint64_t>(aTypes) & 0xffu)); }
+Money distsExcept(const Mo& m, int aTypes)
+{
+    return m.DistsExcept(TRetireAccountRequestTypes::FromBits(static_cast<std::uint64_t>(aTypes) & 0xffu));
+}
 
 void monthDistsExcept(TatVirtualMachine& vm)
 {
@@ -33,8 +36,10 @@ void monthsAdd(TatVirtualMachine& vm)
     TatPascalScripter& s = vm.Scripter();
     const Value& arg = vm.GetInputArg(0);
     Mo* item = s.ObjectArg<Mo>(arg);
-    if (!item) throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
-    if (!s.IsScriptOwned(arg)) throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
+    if (!item)
+        throw EScriptRuntime(QStringLiteral("An object is expected, nil given"));
+    if (!s.IsScriptOwned(arg))
+        throw EScriptRuntime(QStringLiteral("The item belongs to another list and cannot be added"));
     s.Disown(arg);
     vm.ReturnOutputArg(Value(std::int64_t(static_cast<Ms*>(vm.CurrentObject())->Add(std::unique_ptr<Mo>(item)))));
 }
@@ -42,7 +47,8 @@ void monthsAdd(TatVirtualMachine& vm)
 void balancesLast(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Bs*>(vm.CurrentObject());
-    if (list->Count() == 0) throw EScriptRuntime(QStringLiteral("List index out of bounds (-1)"));
+    if (list->Count() == 0)
+        throw EScriptRuntime(QStringLiteral("List index out of bounds (-1)"));
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(list->Last()));
 }
 
@@ -50,7 +56,8 @@ void balancesItems(TatVirtualMachine& vm)
 {
     auto* list = static_cast<Bs*>(vm.CurrentObject());
     const auto i = vm.GetArrayIndex(0).toInt();
-    if (i < 0 || i >= list->Count()) throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= list->Count())
+        throw EScriptRuntime(QStringLiteral("List index out of bounds (%1)").arg(i));
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&list->Items(static_cast<int>(i))));
 }
 
@@ -71,7 +78,6 @@ void monthsItems(TatVirtualMachine& vm)
     auto* list = static_cast<Ms*>(vm.CurrentObject());
     vm.ReturnOutputArg(vm.Scripter().ObjectValue(&list->Items(static_cast<int>(vm.GetArrayIndex(0).toInt()))));
 }
-
 
 void balancesAdd(TatVirtualMachine& vm)
 {
@@ -145,8 +151,8 @@ void RegisterRetireMonths(TatClass& month, TatClass& months)
     Method<&Ms::GetMaximumWithdrawal>(months, "GetMaximumWithdrawal", "aIndex: integer");
     Method<&Ms::ChangeBalance, Dates>(months, "ChangeBalance", "aDate: TDate; aExcludeRequired: boolean; aValue: currency");
     Method<&Ms::ChangeBalanceByIdx>(months, "ChangeBalanceByIdx", "aStartIdx: integer; aExcludeRequired: boolean; aValue: currency");
-    Method<&Ms::DepositFundsByDate, Dates>(months, "DepositFundsByDate",
-                                           "aDate: TDate; aExcludeRequired: boolean; aDepositType: TReitreActDepositType; aDeposit: currency");
+    Method<&Ms::DepositFundsByDate, Dates>(
+        months, "DepositFundsByDate", "aDate: TDate; aExcludeRequired: boolean; aDepositType: TReitreActDepositType; aDeposit: currency");
     Method<&Ms::ClearBalances, Dates>(months, "ClearBalances", "aDate: TDate");
     Method<&Ms::DateInRange, Dates>(months, "DateInRange", "aDate: TDate");
     Method<&Ms::Assign>(months, "Assign", "aValues: TActRetireMonths");

@@ -41,7 +41,8 @@ void createEvents(TatVirtualMachine& vm)
 {
     TatPascalScripter& s = vm.Scripter();
     auto* cfg = s.ObjectArg<Cfg>(vm.GetInputArg(0));
-    if (!cfg) throw EScriptRuntime(QStringLiteral("TBaseContribConfig expected, nil given"));
+    if (!cfg)
+        throw EScriptRuntime(QStringLiteral("TBaseContribConfig expected, nil given"));
     vm.ReturnOutputArg(s.ObjectValueOf(new ContribEvs(cfg), s.ClassOfType(std::type_index(typeid(ContribEvs))), true));
 }
 
@@ -62,13 +63,15 @@ void RegisterContribs(const TRetireBaseContribClasses& k)
     Method<&TRetireAddSavingsMsg::AddSavingsMsg>(
         *k.addSavingsMsg, "AddSavingsMsg",
         "aHasSpouse: boolean; aDiffRetireDates: boolean; aCS: TClientSpouse; aPayPerYear: integer; aAddPayConfig: TAddSavingsFreq");
-    Method<&TDistStartMethodPrompt::Prompt>(*k.distStartPrompt, "Prompt", "aStartMethod: TSavingsDistStartMethods; aAssignDefault: Boolean");
+    Method<&TDistStartMethodPrompt::Prompt>(*k.distStartPrompt, "Prompt",
+                                            "aStartMethod: TSavingsDistStartMethods; aAssignDefault: Boolean");
 
     TatClass& inc = *k.depositInc;
     Method<&Inc::Assign>(inc, "Assign", "aItem: TCashContribDepositInc");
     Method<&Inc::Clear>(inc, "Clear");
-    Method<&Inc::HasDepositIncrease>(inc, "HasDepositIncrease",
-                                     "aRaises: double; aContribMethod: TRetireActDepMethod; aContribValue: double; aEvents: TContribChangeEvents");
+    Method<&Inc::HasDepositIncrease>(
+        inc, "HasDepositIncrease",
+        "aRaises: double; aContribMethod: TRetireActDepMethod; aContribValue: double; aEvents: TContribChangeEvents");
     Property<&Inc::EndDate, nullptr, Dates>(inc, "EndDate");
     Property<&Inc::IncMonth>(inc, "IncMonth");
     Property<&Inc::IncDay>(inc, "IncDay");
@@ -100,7 +103,7 @@ void RegisterContribs(const TRetireBaseContribClasses& k)
     Method<&ContribEvs::GetEventForDate, Dates>(evs, "GetEventForDate", "aDate: TDate");
     Method<&ContribEvs::Sorted>(evs, "Sorted");
     Method<&ContribEvs::LoadFromString>(evs, "LoadFromString",
-                                 "aContribMethod: TRetireActDepMethod; aChangeMethod: TContribChangesEventTypes; aValues: String");
+                                        "aContribMethod: TRetireActDepMethod; aChangeMethod: TContribChangesEventTypes; aValues: String");
     TatMethod& save = evs.DefineMethod(QStringLiteral("SaveToString"), 2, TatTypeKind::tkNone, nullptr, &eventsSaveToString, false, 0,
                                        QStringLiteral("aChangeMethod: TContribChangesEventTypes; aValues: string"));
     save.VarArgs = {false, true};

@@ -1,19 +1,19 @@
 // "RetireBaseClass": the base classes of the projection engine. The classes are defined first,
 // in the library's order, so that members find the classes of their results; each part adds
 // its members.
+#include "engine/act_retire_months.h"
 #include "engine/bindings/binding_helpers.h"
 #include "engine/bindings/engine_script_libraries.h"
 #include "engine/bindings/retire_base_class_parts.h"
-#include "engine/act_retire_months.h"
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/cash_value_account.h"
 #include "engine/contrib_change_event.h"
 #include "engine/custom_contrib_config.h"
+#include "engine/dates_and_ages_items.h"
 #include "engine/i_cash_act_contrib.h"
 #include "engine/max_contrib_mgr.h"
-#include "engine/pre_retire_values.h"
-#include "engine/dates_and_ages_items.h"
 #include "engine/person_income_history.h"
+#include "engine/pre_retire_values.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 
@@ -94,7 +94,8 @@ void TatRetireBaseClassLibrary::Init()
     TatClass& mgr = s.DefineClass<TRetireActMgr>(QStringLiteral("TRetireActMgr"));
     TatClass& act = s.DefineClass<TRetireAccount>(QStringLiteral("TRetireAccount"));
     k.event = &s.DefineClass<TContribChangeEvent>(QStringLiteral("TContribChangeEvent"));
-    TatClass& cash = s.DefineClass<TCashValueAccount, TRetireAccount>(QStringLiteral("TCashValueAccount"), QStringLiteral("TRetireAccount"));
+    TatClass& cash = s.DefineClass<TCashValueAccount, TRetireAccount>(QStringLiteral("TCashValueAccount"),
+                                                                      QStringLiteral("TRetireAccount"));
     TatClass& history = s.DefineClass<TPersonIncomeHistory>(QStringLiteral("TPersonIncomeHistory"));
     TatClass& person = s.DefineClass<TRetirePersonBase>(QStringLiteral("TRetirePersonBase"));
 

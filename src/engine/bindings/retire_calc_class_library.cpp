@@ -27,7 +27,8 @@ void createSavingValues(TatVirtualMachine& vm)
 {
     TatPascalScripter& s = vm.Scripter();
     auto* calcs = s.ObjectArg<R>(vm.GetInputArg(0));
-    if (!calcs) throw EScriptRuntime(QStringLiteral("TRetireCalcs expected, nil given"));
+    if (!calcs)
+        throw EScriptRuntime(QStringLiteral("TRetireCalcs expected, nil given"));
     vm.ReturnOutputArg(s.ObjectValueOf(new V(calcs), s.ClassOfType(std::type_index(typeid(V))), true));
 }
 
@@ -43,8 +44,8 @@ void persons(TatVirtualMachine& vm)
 void TatRetireCalcClassLibrary::Init()
 {
     TatPascalScripter& s = Scripter();
-    TatClass& avg = s.DefineClass<TRetireAverageValuesTimePeriod, TRetireValuesTimePeriod>(
-        QStringLiteral("TRetireAverageValuesTimePeriod"), QStringLiteral("TRetireValuesTimePeriod"));
+    TatClass& avg = s.DefineClass<TRetireAverageValuesTimePeriod, TRetireValuesTimePeriod>(QStringLiteral("TRetireAverageValuesTimePeriod"),
+                                                                                           QStringLiteral("TRetireValuesTimePeriod"));
     TatClass& values = s.DefineClass<V>(QStringLiteral("TRetireSavingValues"));
     TatClass& calcs = s.DefineClass<R>(QStringLiteral("TRetireCalcs"));
 
@@ -56,15 +57,17 @@ void TatRetireCalcClassLibrary::Init()
     Method<&V::Assign>(values, "Assign", "aItem: TRetireSavingValues");
     Method<&V::Calculate>(values, "Calculate");
     Method<&V::Invalidate>(values, "Invalidate");
-    values.DefineMethod(QStringLiteral("GetLumpSumSavingsNeeded"), 2, TatTypeKind::tkVariant, nullptr, &lumpSumSavingsNeeded,
-                        false, 0, QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aYears: double"));
+    values.DefineMethod(QStringLiteral("GetLumpSumSavingsNeeded"), 2, TatTypeKind::tkVariant, nullptr, &lumpSumSavingsNeeded, false, 0,
+                        QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aYears: double"));
     // Registered for scripts that name them; what they should answer is not settled, so they
     // read nothing and give nothing.
     for (const char* name : {"GetAddMonthlySavingsBelowBracket", "GetAddMonthlySavingsAboveBracket", "GetAddMonthlySavingsAtBracket"})
-        values.DefineMethod(QString::fromLatin1(name), 2, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine&) {}, false, 0,
-                            QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aBracket: double"));
-    values.DefineMethod(QStringLiteral("GetAccounts"), 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {}, false, 0,
-                        QStringLiteral("aActs: TRetireAccounts; aCheckAct: TCheckActFunc"));
+        values.DefineMethod(
+            QString::fromLatin1(name), 2, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine&) {}, false, 0,
+            QStringLiteral("aTaxMethod: TRetireTaxSavingsMethod; aBracket: double"));
+    values.DefineMethod(
+        QStringLiteral("GetAccounts"), 2, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {}, false, 0,
+        QStringLiteral("aActs: TRetireAccounts; aCheckAct: TCheckActFunc"));
     Property<&V::Dirty>(values, "Dirty");
     UntypedPartProperty<&V::Accounts>(values, "Accounts");
     PartProperty<&V::SideFundAct>(values, "SideFundAct");
@@ -88,7 +91,8 @@ void TatRetireCalcClassLibrary::Init()
     Property<&V::RetireBalance>(values, "RetireBalance");
     PartProperty<&V::Averages>(values, "Averages");
     // The model's change event stays the program's own.
-    values.DefineProp(QStringLiteral("OnChanged"), TatTypeKind::tkVariant, [](TatVirtualMachine&) {}, [](TatVirtualMachine&) {});
+    values.DefineProp(
+        QStringLiteral("OnChanged"), TatTypeKind::tkVariant, [](TatVirtualMachine&) {}, [](TatVirtualMachine&) {});
     Property<&V::RerequestActListCount>(values, "RerequestActListCount");
 
     Constructor<R, bool>(calcs, "aAdvanced: boolean");
@@ -119,9 +123,11 @@ void TatRetireCalcClassLibrary::Init()
     PartProperty<&R::Spouse>(calcs, "Spouse");
     Property<&R::SpouseHasPlan>(calcs, "SpouseHasPlan");
 
-    IntegerConstants(s.LibraryClass(LibraryName()),
-                     {{"brtRestricted", brtRestricted}, {"brtUnrestricted", brtUnrestricted}, {"rtsmNoTaxes", 0},
-                      {"rtsmPreTaxMoney", 1}, {"rtsmAfterTaxMoney", 2}});
+    IntegerConstants(s.LibraryClass(LibraryName()), {{"brtRestricted", brtRestricted},
+                                                     {"brtUnrestricted", brtUnrestricted},
+                                                     {"rtsmNoTaxes", 0},
+                                                     {"rtsmPreTaxMoney", 1},
+                                                     {"rtsmAfterTaxMoney", 2}});
 }
 
 } // namespace qarn::engine::bindings

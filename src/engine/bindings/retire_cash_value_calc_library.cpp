@@ -46,10 +46,13 @@ void registerLastData(TatClass& c)
     Property<&Last::MaxYOSRequired, &Last::MaxYOSRequired>(c, "MaxYOSRequired");
     Property<&Last::RequiresAge, &Last::RequiresAge>(c, "RequiresAge");
     // The history has no script class of its own: scripts see the object value, as the person's.
-    c.DefineProp(QStringLiteral("PlanHistory"), TatTypeKind::tkVariant, [](TatVirtualMachine& vm) {
-        auto* d = static_cast<Last*>(vm.CurrentObject());
-        vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), &d->PlanHistory));
-    }, nullptr);
+    c.DefineProp(
+        QStringLiteral("PlanHistory"), TatTypeKind::tkVariant,
+        [](TatVirtualMachine& vm) {
+            auto* d = static_cast<Last*>(vm.CurrentObject());
+            vm.ReturnOutputArg(AnyObjectValue(vm.Scripter(), &d->PlanHistory));
+        },
+        nullptr);
 }
 
 void registerDriver(TatClass& c)

@@ -27,8 +27,8 @@ void prepareScripts(TatVirtualMachine& vm)
 void dispatchGetPlanType(TatEventDispatcher& d, void* aSender, int aPlanID, bool& aAssigned, int& aPlanType)
 {
     TatPascalScripter& s = *d.Scripter();
-    std::vector<Value> args{aSender ? s.ObjectValueOfKnown(aSender) : Value::nil(), Value(std::int64_t(aPlanID)),
-                            Value(aAssigned), Value(std::int64_t(aPlanType))};
+    std::vector<Value> args{aSender ? s.ObjectValueOfKnown(aSender) : Value::nil(), Value(std::int64_t(aPlanID)), Value(aAssigned),
+                            Value(std::int64_t(aPlanType))};
     d.Dispatch(args);
     aAssigned = args[2].toBool();
     aPlanType = static_cast<int>(args[3].toInt());
@@ -58,9 +58,12 @@ void TatRetirePersonLibrary::Init()
     Property<&TheRetirePerson::DCAct>(c, "DCAct");
     Property<&TheRetirePerson::DBAct>(c, "DBAct");
     PartProperty<static_cast<TSocialSecurityAct& (TheRetirePerson::*)()>(&TheRetirePerson::SocialSecurity)>(c, "SocialSecurity");
-    c.DefineProp(QStringLiteral("PensionActType"), TatTypeKind::tkEnumeration,
-                 [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(std::int64_t(static_cast<TheRetirePerson*>(vm.CurrentObject())->PensionActType()))); },
-                 nullptr);
+    c.DefineProp(
+        QStringLiteral("PensionActType"), TatTypeKind::tkEnumeration,
+        [](TatVirtualMachine& vm) {
+            vm.ReturnOutputArg(Value(std::int64_t(static_cast<TheRetirePerson*>(vm.CurrentObject())->PensionActType())));
+        },
+        nullptr);
     Property<&TheRetirePerson::Pension>(c, "Pension");
     Property<&TheRetirePerson::CurrentYOS>(c, "CurrentYOS");
     Property<&TheRetirePerson::PlanID, &TheRetirePerson::SetPlanID>(c, "PlanID");

@@ -15,8 +15,9 @@ void TatRetireSettingsClassLibrary::Init()
     Method<&S::Assign>(c, "Assign", "aItem: TRetireCalcSettings");
     // The model keeps the settings as they are for both; the file is not touched.
     for (const char* name : {"LoadSettings", "SaveSettings"})
-        c.DefineMethod(QLatin1String(name), 1, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {}, false, 0,
-                       QStringLiteral("aIF: TCustomINIFile"));
+        c.DefineMethod(
+            QLatin1String(name), 1, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {}, false, 0,
+            QStringLiteral("aIF: TCustomINIFile"));
 
     Property<&S::TSPUseDetailMode>(c, "TSPUseDetailMode");
     Property<&S::TSPActName>(c, "TSPActName");

@@ -17,38 +17,19 @@ namespace qarn::engine {
 using core::Format;
 
 namespace {
-DateTime defaultEndDate()
-{
-    return core::EndOfYearOf(core::IncMonth(core::Clock::today(), 120));
-}
-bool ownerHasSpouse(TRetirePersonBase* p)
-{
-    return p && p->HasSpouse();
-}
-DateTime laterRetire(TRetirePersonBase* p)
-{
-    return std::max(p->RetireDate(), p->Spouse()->RetireDate());
-}
-DateTime earlierLifeExpect(TRetirePersonBase* p)
-{
-    return std::min(p->RetireLifeExpectDate(), p->Spouse()->RetireLifeExpectDate());
-}
-DateTime laterLifeExpect(TRetirePersonBase* p)
-{
-    return std::max(p->RetireLifeExpectDate(), p->Spouse()->RetireLifeExpectDate());
-}
-QString shortDate(DateTime d)
-{
-    return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d);
-}
+DateTime defaultEndDate() { return core::EndOfYearOf(core::IncMonth(core::Clock::today(), 120)); }
+bool ownerHasSpouse(TRetirePersonBase* p) { return p && p->HasSpouse(); }
+DateTime laterRetire(TRetirePersonBase* p) { return std::max(p->RetireDate(), p->Spouse()->RetireDate()); }
+DateTime earlierLifeExpect(TRetirePersonBase* p) { return std::min(p->RetireLifeExpectDate(), p->Spouse()->RetireLifeExpectDate()); }
+DateTime laterLifeExpect(TRetirePersonBase* p) { return std::max(p->RetireLifeExpectDate(), p->Spouse()->RetireLifeExpectDate()); }
+QString shortDate(DateTime d) { return core::FormatDateTime(core::ProgramFormatSettings().shortDateFormat, d); }
 } // namespace
 
 // --- the stored item ---
 
 TSpecialExpenseItem::TSpecialExpenseItem(TSpecialExpenseItems* aItems)
     : Items(aItems), StartDate(core::Clock::today()), EndDate(defaultEndDate())
-{
-}
+{}
 
 void TSpecialExpenseItem::Assign(const TSpecialExpenseItem& aItem)
 {
@@ -94,8 +75,9 @@ void TSpecialExpenseItem::GetErrors(bool aHasSpouse, core::TBadDataMsgs& aErrorM
         msgs << Format(QStringLiteral("Date (%s) for Start Method is not a valid value (should be between %s (today) and %s)."),
                        {shortDate(StartDate), shortDate(today), shortDate(lastDate)});
     else if (StartMethod == S::resmYearsAfterRetire && (StartYears < 0 || StartYears > 99.99))
-        msgs << Format(QStringLiteral("Years After Retire (%s) for Start Method is not a valid value (should be between %d (today) and %s)."),
-                       {core::TrimmedValue(StartYears, 4), 0, core::TrimmedValue(99.99, 2)});
+        msgs << Format(
+            QStringLiteral("Years After Retire (%s) for Start Method is not a valid value (should be between %d (today) and %s)."),
+            {core::TrimmedValue(StartYears, 4), 0, core::TrimmedValue(99.99, 2)});
     if (!aHasSpouse && (EndMethod == E::seemBothLifeExpect || EndMethod == E::seemSecondRetire || EndMethod == E::seemFirstDeceased))
         msgs << QStringLiteral("End Method requires spouse but there is no spouse.");
     if (EndMethod == E::seemmMonths && (EndMonths < 1 || EndMonths > 999))
@@ -461,7 +443,9 @@ QString TRetireCustomExpense::Description(bool aIncludeInflationNote) const
         TRetirePersonBase* owner = ownerPerson();
         const QString first = owner ? owner->FirstName() : QString();
         switch (endMethod_) {
-        case E::seemOwnersLife: s = Format(QStringLiteral("%s which continues for %s life."), {s, Format(QStringLiteral("%s's"), {first})}); break;
+        case E::seemOwnersLife:
+            s = Format(QStringLiteral("%s which continues for %s life."), {s, Format(QStringLiteral("%s's"), {first})});
+            break;
         case E::seemBothLifeExpect: s = Format(QStringLiteral("%s which continues for all of retirement."), {s}); break;
         case E::seemmMonths:
             s = Format(QStringLiteral("%s which continue for %d months."), {s, static_cast<int>(std::trunc(endValue_))});
@@ -476,14 +460,14 @@ QString TRetireCustomExpense::Description(bool aIncludeInflationNote) const
             break;
         case E::seemDate: s = Format(QStringLiteral("%s which continues until %s."), {s, shortDate(DateTime(endValue_))}); break;
         default:
-            throw core::EQARNError(Format(QStringLiteral("Unhandled EndMethod in TRetireCustomExpense.Description: %d"),
-                                          {static_cast<int>(endMethod_)}));
+            throw core::EQARNError(
+                Format(QStringLiteral("Unhandled EndMethod in TRetireCustomExpense.Description: %d"), {static_cast<int>(endMethod_)}));
         }
     }
     if (expenseCOLA_ > 0)
-        s = Format(QStringLiteral("%s The value %swill increase by %s annually."),
-                   {s, aIncludeInflationNote ? QStringLiteral("(shown in today's dollars) ") : QString(),
-                    core::TrimmedPercent(expenseCOLA_, 4)});
+        s = Format(
+            QStringLiteral("%s The value %swill increase by %s annually."),
+            {s, aIncludeInflationNote ? QStringLiteral("(shown in today's dollars) ") : QString(), core::TrimmedPercent(expenseCOLA_, 4)});
     return s;
 }
 
@@ -568,9 +552,6 @@ int TRetireCustomExpenses::ActiveCount() const
     return n;
 }
 
-bool TRetireCustomExpenses::HasSpouse() const
-{
-    return actMgr_ && actMgr_->ClientPerson() && actMgr_->ClientPerson()->HasSpouse();
-}
+bool TRetireCustomExpenses::HasSpouse() const { return actMgr_ && actMgr_->ClientPerson() && actMgr_->ClientPerson()->HasSpouse(); }
 
 } // namespace qarn::engine

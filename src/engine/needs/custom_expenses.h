@@ -7,6 +7,7 @@
 #include "engine/needs/retire_income_need.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,13 +24,26 @@ class TRetirePersonBase;
 enum class TSpecialExpenseFreq { sefLumpSum, sefMonthly, sefAnnaully };
 enum class TSpecialExpenseStartMethod { resmAge, resmDate, resmYearsAfterRetire, resmRetirement, resmSecondRetire, resmFirstDeceased };
 enum class TSpecialExpenseEndMethod {
-    seemOwnersLife, seemBothLifeExpect, seemmMonths, seemNumYears, seemSecondRetire, seemFirstDeceased, seemAge, seemDate
+    seemOwnersLife,
+    seemBothLifeExpect,
+    seemmMonths,
+    seemNumYears,
+    seemSecondRetire,
+    seemFirstDeceased,
+    seemAge,
+    seemDate
 };
 inline constexpr const char* SpecialExpenseFreqCaptions[3] = {"Lump Sum", "Monthly", "Annually"};
-inline constexpr const char* SpecialExpenseStartCaptions[6] = {"Age", "Date", "Years After Client Retirement", "Retirement",
-                                                              "Second Retirement", "First Deceased"};
-inline constexpr const char* SpecialExpenseEndCaptions[8] = {"Owner's Life Expectancy", "Both Life Expectancy", "Number of Months",
-                                                            "Number of Years", "Both Retired", "First Deceased", "Owner's Age", "Date"};
+inline constexpr const char* SpecialExpenseStartCaptions[6] = {
+    "Age", "Date", "Years After Client Retirement", "Retirement", "Second Retirement", "First Deceased"};
+inline constexpr const char* SpecialExpenseEndCaptions[8] = {"Owner's Life Expectancy",
+                                                             "Both Life Expectancy",
+                                                             "Number of Months",
+                                                             "Number of Years",
+                                                             "Both Retired",
+                                                             "First Deceased",
+                                                             "Owner's Age",
+                                                             "Date"};
 
 enum class TSpecialExpenseSection { sesNormal, sesMedicare };
 
@@ -96,8 +110,8 @@ class TRetireCustomExpense {
 public:
     TRetireCustomExpense(TRetireCustomExpenses* aOwner, int aID);
     static DateTime CalcStartDate(TRetirePersonBase* aOwner, TSpecialExpenseStartMethod aStartMethod, double aStartValue);
-    static DateTime CalcEndDate(TRetirePersonBase* aOwner, TSpecialExpenseFreq aFreq, TSpecialExpenseEndMethod aEndMethod,
-                                double aEndValue, DateTime aStartDate);
+    static DateTime CalcEndDate(TRetirePersonBase* aOwner, TSpecialExpenseFreq aFreq, TSpecialExpenseEndMethod aEndMethod, double aEndValue,
+                                DateTime aStartDate);
     void Assign(const TRetireCustomExpense& aItem);
     void Invalidate() { dirty_ = true; }
     void AfterCalculate() {}

@@ -14,18 +14,12 @@
 namespace qarn::engine {
 
 namespace {
-bool useDollar(TRetireIncomeTaxNeutralMethod m)
-{
-    return m == TRetireIncomeTaxNeutralMethod::ritnmDollar;
-}
+bool useDollar(TRetireIncomeTaxNeutralMethod m) { return m == TRetireIncomeTaxNeutralMethod::ritnmDollar; }
 std::unique_ptr<TRetireNeedBase> createDollar(TRetireActMgr* aMgr, std::function<void(TRetireNeedBase&)> aOnChanged)
 {
     return std::make_unique<TRetireIncomeDollarModel>(aMgr, std::move(aOnChanged));
 }
-bool isDollar(const TRetireNeedBase& m)
-{
-    return dynamic_cast<const TRetireIncomeDollarModel*>(&m) != nullptr;
-}
+bool isDollar(const TRetireNeedBase& m) { return dynamic_cast<const TRetireIncomeDollarModel*>(&m) != nullptr; }
 } // namespace
 
 const TRetireNeedsModelClass TRetireIncomeDollarModel::Class{"TRetireIncomeDollarModel", useDollar, createDollar, isDollar};
@@ -33,8 +27,8 @@ const TRetireNeedsModelClass TRetireIncomeDollarModel::Class{"TRetireIncomeDolla
 QString TRetireIncomeLevelChange::Description() const
 {
     const QString amount = ChangeMethod == TRetireIncomeChangeMethod::ricmDollar
-        ? core::Format(QStringLiteral("%.0m"), {Money::fromDouble(std::fabs(ChangeValue))})
-        : core::TrimmedPercent(std::fabs(ChangeValue), 4);
+                               ? core::Format(QStringLiteral("%.0m"), {Money::fromDouble(std::fabs(ChangeValue))})
+                               : core::TrimmedPercent(std::fabs(ChangeValue), 4);
     return core::Format(QStringLiteral("%s income %s by %s"),
                         {GetEventDescription(static_cast<int>(EventType), EventValue),
                          ChangeValue >= 0 ? QStringLiteral("increases") : QStringLiteral("decreases"), amount});
@@ -68,10 +62,7 @@ bool changeBefore(const TRetireIncomeLevelChange& a, const TRetireIncomeLevelCha
 }
 } // namespace
 
-void TRetireIncomeLevelChanges::Sort()
-{
-    std::stable_sort(items_.begin(), items_.end(), changeBefore);
-}
+void TRetireIncomeLevelChanges::Sort() { std::stable_sort(items_.begin(), items_.end(), changeBefore); }
 
 bool TRetireIncomeLevelChanges::Sorted() const
 {
@@ -123,13 +114,13 @@ void TRetireIncomeDollarModel::ChangeIncomeLevel(double aPercentChange)
     }
 }
 
-#define QARN_DOLLAR_SETTER(Name, field)                 \
-    void TRetireIncomeDollarModel::Name(Money aValue)   \
-    {                                                   \
-        if (!core::CurrencyDiffers(aValue, field))      \
-            return;                                     \
-        field = aValue;                                 \
-        Changed();                                      \
+#define QARN_DOLLAR_SETTER(Name, field)                                                                                                    \
+    void TRetireIncomeDollarModel::Name(Money aValue)                                                                                      \
+    {                                                                                                                                      \
+        if (!core::CurrencyDiffers(aValue, field))                                                                                         \
+            return;                                                                                                                        \
+        field = aValue;                                                                                                                    \
+        Changed();                                                                                                                         \
     }
 QARN_DOLLAR_SETTER(SetClientIncome, clientIncome_)
 QARN_DOLLAR_SETTER(SetFirstRetireIncome, firstRetireIncome_)
@@ -174,8 +165,9 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
         changes_.GetChangeBetweenDates(prev->Date() + 1.0, d.Date(), changes);
         for (const TRetireIncomeLevelChange* c : changes)
             for (int l = 0; l < nLevels; ++l)
-                levels[l] = c->ChangeMethod == TRetireIncomeChangeMethod::ricmDollar ? std::max(levels[l] + c->ChangeValue, 0.0)
-                                                                                     : RoundTo(levels[l] * (1.0 + c->ChangeValue / 100.0), 2);
+                levels[l] = c->ChangeMethod == TRetireIncomeChangeMethod::ricmDollar
+                                ? std::max(levels[l] + c->ChangeValue, 0.0)
+                                : RoundTo(levels[l] * (1.0 + c->ChangeValue / 100.0), 2);
         const double level = i == 0 ? 0.0 : couple ? levels[static_cast<int>(d.IncomeStatus())] : levels[0];
         d.SetNeed(TClientSpouse::csClient, Money::fromDouble(level));
         prev = &d;

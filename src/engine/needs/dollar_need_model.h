@@ -16,7 +16,8 @@ class TRetireIncomeLevelChange {
 public:
     TRetireIncomeLevelChange(TRetireIncomeChangeEvent aEventType, double aEventValue, TRetireIncomeChangeMethod aChangeMethod,
                              double aChangeValue)
-        : ChangeValue(aChangeValue), EventType(aEventType), EventValue(aEventValue), ChangeMethod(aChangeMethod) {}
+        : ChangeValue(aChangeValue), EventType(aEventType), EventValue(aEventValue), ChangeMethod(aChangeMethod)
+    {}
     double ChangeValue;
     DateTime EventDate;
     TRetireIncomeChangeEvent EventType;

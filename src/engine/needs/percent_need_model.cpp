@@ -14,18 +14,12 @@
 namespace qarn::engine {
 
 namespace {
-bool usePercent(TRetireIncomeTaxNeutralMethod m)
-{
-    return m == TRetireIncomeTaxNeutralMethod::ritnmPercent;
-}
+bool usePercent(TRetireIncomeTaxNeutralMethod m) { return m == TRetireIncomeTaxNeutralMethod::ritnmPercent; }
 std::unique_ptr<TRetireNeedBase> createPercent(TRetireActMgr* aMgr, std::function<void(TRetireNeedBase&)> aOnChanged)
 {
     return std::make_unique<TRetireIncomePercentModel>(aMgr, std::move(aOnChanged));
 }
-bool isPercent(const TRetireNeedBase& m)
-{
-    return dynamic_cast<const TRetireIncomePercentModel*>(&m) != nullptr;
-}
+bool isPercent(const TRetireNeedBase& m) { return dynamic_cast<const TRetireIncomePercentModel*>(&m) != nullptr; }
 } // namespace
 
 const TRetireNeedsModelClass TRetireIncomePercentModel::Class{"TRetireIncomePercentModel", usePercent, createPercent, isPercent};
@@ -91,8 +85,9 @@ double TPercentRetireEventDates::PercentForDate(DateTime aDate) const
             return items_[i].Percent;
     auto& log = core::DiagnosticLogger::instance();
     for (std::size_t i = 0; i + 1 < items_.size(); ++i)
-        log.send(QStringLiteral("Date Range #%1").arg(i + 1),
-                 QStringLiteral("%1--%2").arg(core::DateToInvariantString(items_[i].Date), core::DateToInvariantString(items_[i + 1].Date)));
+        log.send(
+            QStringLiteral("Date Range #%1").arg(i + 1),
+            QStringLiteral("%1--%2").arg(core::DateToInvariantString(items_[i].Date), core::DateToInvariantString(items_[i + 1].Date)));
     throw core::EQARNError(QStringLiteral("unable to find income level for date: ") + core::DateToInvariantString(aDate));
 }
 
@@ -128,13 +123,13 @@ void TRetireIncomePercentModel::SetPercentMethod(TRetirePercentIncomeMethod aVal
     Changed();
 }
 
-#define QARN_PERCENT_SETTER(Name, field)                   \
-    void TRetireIncomePercentModel::Name(double aValue)    \
-    {                                                      \
-        if (!core::FloatsDiffer(aValue, field))            \
-            return;                                        \
-        field = aValue;                                    \
-        Changed();                                         \
+#define QARN_PERCENT_SETTER(Name, field)                                                                                                   \
+    void TRetireIncomePercentModel::Name(double aValue)                                                                                    \
+    {                                                                                                                                      \
+        if (!core::FloatsDiffer(aValue, field))                                                                                            \
+            return;                                                                                                                        \
+        field = aValue;                                                                                                                    \
+        Changed();                                                                                                                         \
     }
 QARN_PERCENT_SETTER(SetFirstRetired, firstRetired_)
 QARN_PERCENT_SETTER(SetBothRetired, bothRetired_)
@@ -164,8 +159,8 @@ void TRetireIncomePercentModel::buildEventDates()
             case TRetireIncomeEvent::rieClientAge: d = core::CalculateDate(client()->DOB(), e.Age); break;
             case TRetireIncomeEvent::rieFirstDeceased: d = firstLifeExpectDateNow(); break;
             default:
-                throw core::EQARNError(QStringLiteral("retirement income event not implement: ")
-                                       + QString::number(static_cast<int>(e.EventType)));
+                throw core::EQARNError(QStringLiteral("retirement income event not implement: ") +
+                                       QString::number(static_cast<int>(e.EventType)));
             }
             eventDates_.Add(core::LastDayOfMonth(d), e.Percent);
         }

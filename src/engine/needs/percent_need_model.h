@@ -12,14 +12,20 @@ namespace qarn::engine {
 
 enum class TRetirePercentIncomeMethod { rpimPercent, rpimModel, rpimCustom };
 enum class TRetireIncomeEvent {
-    rieFirstRetire, rieYearsAfterFirstRetire, rieBothRetired, rieYearsAfterBothRetired, rieClientAge, rieFirstDeceased
+    rieFirstRetire,
+    rieYearsAfterFirstRetire,
+    rieBothRetired,
+    rieYearsAfterBothRetired,
+    rieClientAge,
+    rieFirstDeceased
 };
 
 class TPercentIncomeLevelEvent {
 public:
     TPercentIncomeLevelEvent(TRetireIncomeEvent aEventType = TRetireIncomeEvent::rieYearsAfterFirstRetire, double aAge = 0,
                              double aYears = 5, double aPercent = 80)
-        : EventType(aEventType), Age(aAge), Years(aYears), Percent(aPercent) {}
+        : EventType(aEventType), Age(aAge), Years(aYears), Percent(aPercent)
+    {}
     TRetireIncomeEvent EventType;
     double Age, Years, Percent;
     double Value() const;

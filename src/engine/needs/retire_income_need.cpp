@@ -93,22 +93,54 @@ int TRetireBudgetItemID::GetBugetItemID(TRetireBudgetCategory aCategory, TRetire
         int id;
     };
     static constexpr Entry table[] = {
-        {C::rbcHousing, D::rbdMortage, 1}, {C::rbcHousing, D::rbdMaintenance, 2}, {C::rbcHousing, D::rbdUtilities, 3},
-        {C::rbcHousing, D::rbdHomeIns, 4}, {C::rbcHousing, D::rbdHOA, 5}, {C::rbcHousing, D::rbdPropertyTax, 6},
-        {C::rbcHousing, D::rbdOther1, 7}, {C::rbcMeals, D::rbdGroceries, 21}, {C::rbcMeals, D::rbdDiningOut, 22},
-        {C::rbcMeals, D::rbdBeverages, 23}, {C::rbcMeals, D::rbdEntertaining, 24}, {C::rbcMeals, D::rbdOther1, 25},
-        {C::rbcPersonal, D::rbdClothing, 41}, {C::rbcPersonal, D::rbdProducts, 42}, {C::rbcPersonal, D::rbdFamilyCare, 43},
-        {C::rbcPersonal, D::rbdEducation, 44}, {C::rbcPersonal, D::rbdCharity, 45}, {C::rbcPersonal, D::rbdGifts, 46},
-        {C::rbcPersonal, D::rbdClubs, 47}, {C::rbcPersonal, D::rbdOther1, 48}, {C::rbcHealthCare, D::rbdHealthIns, 61},
-        {C::rbcHealthCare, D::rbdMedicareIns, 62}, {C::rbcHealthCare, D::rbdOutOfPocket, 63}, {C::rbcHealthCare, D::rbdLTCI, 64},
-        {C::rbcHealthCare, D::rbdLifeIns, 65}, {C::rbcHealthCare, D::rbdDental, 66}, {C::rbcHealthCare, D::rbdVision, 67},
-        {C::rbcHealthCare, D::rbdHearing, 68}, {C::rbcHealthCare, D::rbdOther1, 69}, {C::rbcTransport, D::rbdCarPayment, 81},
-        {C::rbcTransport, D::rbdAutoIns, 82}, {C::rbcTransport, D::rbdFuel, 83}, {C::rbcTransport, D::rbdRegistration, 84},
-        {C::rbcTransport, D::rbdMaintenance, 85}, {C::rbcTransport, D::rbdPublicTransport, 86}, {C::rbcTransport, D::rbdOther1, 87},
-        {C::rbcTaxes, D::rbdFedStateTaxes, 101}, {C::rbcTaxes, D::rbdOtherTaxes, 102}, {C::rbcTaxes, D::rbdOther1, 103},
-        {C::rbcLeisure, D::rbdDiningOut, 111}, {C::rbcLeisure, D::rbdVacation, 112}, {C::rbcLeisure, D::rbdHobbies, 113},
-        {C::rbcLeisure, D::rbdMovies, 114}, {C::rbcLeisure, D::rbdSportingEvents, 115}, {C::rbcLeisure, D::rbdTheater, 116},
-        {C::rbcLeisure, D::rbdOther1, 117}, {C::rbcMisc, D::rbdOther1, 121}, {C::rbcMisc, D::rbdOther2, 122},
+        {C::rbcHousing, D::rbdMortage, 1},
+        {C::rbcHousing, D::rbdMaintenance, 2},
+        {C::rbcHousing, D::rbdUtilities, 3},
+        {C::rbcHousing, D::rbdHomeIns, 4},
+        {C::rbcHousing, D::rbdHOA, 5},
+        {C::rbcHousing, D::rbdPropertyTax, 6},
+        {C::rbcHousing, D::rbdOther1, 7},
+        {C::rbcMeals, D::rbdGroceries, 21},
+        {C::rbcMeals, D::rbdDiningOut, 22},
+        {C::rbcMeals, D::rbdBeverages, 23},
+        {C::rbcMeals, D::rbdEntertaining, 24},
+        {C::rbcMeals, D::rbdOther1, 25},
+        {C::rbcPersonal, D::rbdClothing, 41},
+        {C::rbcPersonal, D::rbdProducts, 42},
+        {C::rbcPersonal, D::rbdFamilyCare, 43},
+        {C::rbcPersonal, D::rbdEducation, 44},
+        {C::rbcPersonal, D::rbdCharity, 45},
+        {C::rbcPersonal, D::rbdGifts, 46},
+        {C::rbcPersonal, D::rbdClubs, 47},
+        {C::rbcPersonal, D::rbdOther1, 48},
+        {C::rbcHealthCare, D::rbdHealthIns, 61},
+        {C::rbcHealthCare, D::rbdMedicareIns, 62},
+        {C::rbcHealthCare, D::rbdOutOfPocket, 63},
+        {C::rbcHealthCare, D::rbdLTCI, 64},
+        {C::rbcHealthCare, D::rbdLifeIns, 65},
+        {C::rbcHealthCare, D::rbdDental, 66},
+        {C::rbcHealthCare, D::rbdVision, 67},
+        {C::rbcHealthCare, D::rbdHearing, 68},
+        {C::rbcHealthCare, D::rbdOther1, 69},
+        {C::rbcTransport, D::rbdCarPayment, 81},
+        {C::rbcTransport, D::rbdAutoIns, 82},
+        {C::rbcTransport, D::rbdFuel, 83},
+        {C::rbcTransport, D::rbdRegistration, 84},
+        {C::rbcTransport, D::rbdMaintenance, 85},
+        {C::rbcTransport, D::rbdPublicTransport, 86},
+        {C::rbcTransport, D::rbdOther1, 87},
+        {C::rbcTaxes, D::rbdFedStateTaxes, 101},
+        {C::rbcTaxes, D::rbdOtherTaxes, 102},
+        {C::rbcTaxes, D::rbdOther1, 103},
+        {C::rbcLeisure, D::rbdDiningOut, 111},
+        {C::rbcLeisure, D::rbdVacation, 112},
+        {C::rbcLeisure, D::rbdHobbies, 113},
+        {C::rbcLeisure, D::rbdMovies, 114},
+        {C::rbcLeisure, D::rbdSportingEvents, 115},
+        {C::rbcLeisure, D::rbdTheater, 116},
+        {C::rbcLeisure, D::rbdOther1, 117},
+        {C::rbcMisc, D::rbdOther1, 121},
+        {C::rbcMisc, D::rbdOther2, 122},
         {C::rbcMisc, D::rbdOther3, 123},
     };
     for (const Entry& e : table)
@@ -119,8 +151,7 @@ int TRetireBudgetItemID::GetBugetItemID(TRetireBudgetCategory aCategory, TRetire
 
 TRetireBudgetIncomeNeed::TRetireBudgetIncomeNeed(TRetireBudgetCategory aCategory, TRetireBudgetDescrip aDescrip)
     : Category(aCategory), Descript(aDescrip), ID(TRetireBudgetItemID::GetBugetItemID(aCategory, aDescrip))
-{
-}
+{}
 
 void TRetireBudgetIncomeNeed::AverageValue(double aReciprocal)
 {

@@ -17,7 +17,9 @@ namespace qarn::engine {
 enum class TCustomExpenseTaxType { cettNotTaxed, cettTaxed };
 }
 namespace qarn::plans {
-template <> struct EnumTraits<engine::TCustomExpenseTaxType> { static constexpr int count = 2; };
+template <> struct EnumTraits<engine::TCustomExpenseTaxType> {
+    static constexpr int count = 2;
+};
 } // namespace qarn::plans
 
 namespace qarn::engine {
@@ -29,10 +31,7 @@ enum class TIncomeTimePeriods { itpFirstRetired, itpBothRetired, itpSurvivor };
 enum class TRetireLivingStatus { rlsBothAlive, rlsClientAlone, rlsSpouseAlone };
 using TCustomExpenseTaxTypeSet = plans::EnumSet<TCustomExpenseTaxType>;
 
-inline int CSIndex(TClientSpouse aCS)
-{
-    return aCS == TClientSpouse::csClient ? 0 : 1;
-}
+inline int CSIndex(TClientSpouse aCS) { return aCS == TClientSpouse::csClient ? 0 : 1; }
 inline TClientSpouse OtherCS(TClientSpouse aCS)
 {
     return aCS == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
@@ -66,13 +65,58 @@ private:
 };
 
 enum class TRetireBudgetPriority { rbpEssential, rbpImportant, rbpDiscretionary };
-enum class TRetireBudgetCategory { rbcHousing, rbcMeals, rbcPersonal, rbcHealthCare, rbcFamilyCare, rbcTransport, rbcTaxes, rbcLeisure, rbcMisc };
+enum class TRetireBudgetCategory {
+    rbcHousing,
+    rbcMeals,
+    rbcPersonal,
+    rbcHealthCare,
+    rbcFamilyCare,
+    rbcTransport,
+    rbcTaxes,
+    rbcLeisure,
+    rbcMisc
+};
 enum class TRetireBudgetDescrip {
-    rbdMortage, rbdMaintenance, rbdUtilities, rbdHomeIns, rbdPropertyTax, rbdGroceries, rbdBeverages, rbdDiningOut,
-    rbdEntertaining, rbdVacation, rbdHobbies, rbdClothing, rbdProducts, rbdFamilyCare, rbdEducation, rbdCharity,
-    rbdGifts, rbdClubs, rbdHealthIns, rbdMedicareIns, rbdOutOfPocket, rbdLTCI, rbdLifeIns, rbdCarPayment,
-    rbdAutoIns, rbdFuel, rbdFedStateTaxes, rbdOtherTaxes, rbdOther1, rbdOther2, rbdOther3, rbdHOA, rbdRegistration,
-    rbdPublicTransport, rbdDental, rbdVision, rbdHearing, rbdMovies, rbdSportingEvents, rbdTheater
+    rbdMortage,
+    rbdMaintenance,
+    rbdUtilities,
+    rbdHomeIns,
+    rbdPropertyTax,
+    rbdGroceries,
+    rbdBeverages,
+    rbdDiningOut,
+    rbdEntertaining,
+    rbdVacation,
+    rbdHobbies,
+    rbdClothing,
+    rbdProducts,
+    rbdFamilyCare,
+    rbdEducation,
+    rbdCharity,
+    rbdGifts,
+    rbdClubs,
+    rbdHealthIns,
+    rbdMedicareIns,
+    rbdOutOfPocket,
+    rbdLTCI,
+    rbdLifeIns,
+    rbdCarPayment,
+    rbdAutoIns,
+    rbdFuel,
+    rbdFedStateTaxes,
+    rbdOtherTaxes,
+    rbdOther1,
+    rbdOther2,
+    rbdOther3,
+    rbdHOA,
+    rbdRegistration,
+    rbdPublicTransport,
+    rbdDental,
+    rbdVision,
+    rbdHearing,
+    rbdMovies,
+    rbdSportingEvents,
+    rbdTheater
 };
 
 class TRetireBudgetItemID {
@@ -211,7 +255,8 @@ public:
 template <class T> class TRetireIncomeBaseNeeds : public TRetireIncomeNeedList {
 public:
     TRetireIncomeBaseNeeds(TRetireMoneyType aMoneyType, TRetireActMgr* aActMgr, TRetireAccount* aSideFund)
-        : config_(aMoneyType, aSideFund), actMgr_(aActMgr) {}
+        : config_(aMoneyType, aSideFund), actMgr_(aActMgr)
+    {}
 
     virtual std::unique_ptr<T> CreateItem() { return std::make_unique<T>(); }
 

@@ -117,15 +117,9 @@ void TRetireNeedBase::SetDesireLifeExpectBalance(double aValue)
     Changed();
 }
 
-TRetirePersonBase* TRetireNeedBase::client() const
-{
-    return actMgr_ ? actMgr_->ClientPerson() : nullptr;
-}
+TRetirePersonBase* TRetireNeedBase::client() const { return actMgr_ ? actMgr_->ClientPerson() : nullptr; }
 
-TRetirePersonBase* TRetireNeedBase::spouse() const
-{
-    return actMgr_ ? actMgr_->SpousePerson() : nullptr;
-}
+TRetirePersonBase* TRetireNeedBase::spouse() const { return actMgr_ ? actMgr_->SpousePerson() : nullptr; }
 
 DateTime TRetireNeedBase::firstRetireDate() const
 {
@@ -184,9 +178,9 @@ void TRetireNeedBase::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths)
         TIncomeTimePeriods status = TIncomeTimePeriods::itpBothRetired;
         TRetireStatus retired = RetireStatusBit(TClientSpouse::csClient);
         if (hasSpouse_) {
-            status = d <= bothRetiredDate_ ? TIncomeTimePeriods::itpFirstRetired
-                : d > firstLifeExpectDate_ ? TIncomeTimePeriods::itpSurvivor
-                                           : TIncomeTimePeriods::itpBothRetired;
+            status = d <= bothRetiredDate_      ? TIncomeTimePeriods::itpFirstRetired
+                     : d > firstLifeExpectDate_ ? TIncomeTimePeriods::itpSurvivor
+                                                : TIncomeTimePeriods::itpBothRetired;
             retired = 0;
             if (retire[0] <= d)
                 retired |= RetireStatusBit(TClientSpouse::csClient);

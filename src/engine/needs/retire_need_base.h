@@ -97,7 +97,8 @@ private:
 class TRetireNeedsModels {
 public:
     TRetireNeedsModels(TRetireActMgr* aActMgr, std::function<void(TRetireNeedsModels&)> aOnDataChanged)
-        : actMgr_(aActMgr), OnDataChanged(std::move(aOnDataChanged)) {}
+        : actMgr_(aActMgr), OnDataChanged(std::move(aOnDataChanged))
+    {}
     TRetireNeedBase& GetByClass(const TRetireNeedsModelClass& aClass);
     void Assign(const TRetireNeedsModels& aItem);
     int Count() const { return static_cast<int>(items_.size()); }

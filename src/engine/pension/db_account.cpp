@@ -9,6 +9,7 @@
 #include "engine/rounding.h"
 
 #include <QDate>
+
 #include <algorithm>
 
 namespace qarn::engine {
@@ -19,8 +20,7 @@ TDBAccount::TDBAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
     : TPensionAccount(aActMgr, aPerson), options_(std::make_unique<TDBActBaseOptions>(this)),
       ssil_(std::make_unique<TDBActISSCrediting>(this)),
       deferredRetire_(std::make_unique<TDBActDeferredRetire>(this, [this] { Changed(); })),
-      cola_(std::make_unique<TDBCOLAConfig>(this, [this] { Changed(); })),
-      reductionPrompt_(std::make_unique<TDBReduceAccount>(this)),
+      cola_(std::make_unique<TDBCOLAConfig>(this, [this] { Changed(); })), reductionPrompt_(std::make_unique<TDBReduceAccount>(this)),
       cashActs_(std::make_unique<TDBCashAccounts>(aActMgr, this))
 {
     cashAct_ = TDBAccount::CreateCashAct();
@@ -31,10 +31,7 @@ TDBAccount::TDBAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
 
 TDBAccount::~TDBAccount() = default;
 
-std::unique_ptr<TDBCashAccount> TDBAccount::CreateCashAct()
-{
-    return std::make_unique<TDBCashAccount>(actMgr_, person_, this);
-}
+std::unique_ptr<TDBCashAccount> TDBAccount::CreateCashAct() { return std::make_unique<TDBCashAccount>(actMgr_, person_, this); }
 
 void TDBAccount::Invalidate()
 {
@@ -107,15 +104,9 @@ void TDBAccount::ResetRequests()
     options_->ResetRequests();
 }
 
-QString TDBAccount::AltActName() const
-{
-    return (dbPlan_ ? dbPlan_->CashAct.Name : QString()) + GetOwnerSuffix();
-}
+QString TDBAccount::AltActName() const { return (dbPlan_ ? dbPlan_->CashAct.Name : QString()) + GetOwnerSuffix(); }
 
-bool TDBAccount::RunningScript() const
-{
-    return options_->RunningScript() || TPensionAccount::RunningScript();
-}
+bool TDBAccount::RunningScript() const { return options_->RunningScript() || TPensionAccount::RunningScript(); }
 
 bool TDBAccount::AllowDateYOSMethod() const
 {
@@ -132,10 +123,8 @@ bool TDBAccount::AllowDateYOSMethod() const
     case M::dbcmISS:
     case M::dbcmAgePlusYOSMultiply:
     case M::dbcmAgeGrid:
-    case M::dbcmDOEMult:
-        return dbPlan_->Crediting.ScriptAllowsDateYOSMethod;
-    default:
-        return false;
+    case M::dbcmDOEMult: return dbPlan_->Crediting.ScriptAllowsDateYOSMethod;
+    default: return false;
     }
 }
 
@@ -146,15 +135,9 @@ bool TDBAccount::ShowCreditingAndQualifingYOS()
     return core::FloatsDiffer(QualifyingYOS(), CreditingYOS());
 }
 
-QString TDBAccount::RetireCOLADescrip() const
-{
-    return dbPlan_ ? dbPlan_->COLA().Descrip() : QString();
-}
+QString TDBAccount::RetireCOLADescrip() const { return dbPlan_ ? dbPlan_->COLA().Descrip() : QString(); }
 
-void TDBAccount::AfterCalculateValue()
-{
-    RunHook(TCustomPensionCalcTypes::cpcAfterCalculateValue);
-}
+void TDBAccount::AfterCalculateValue() { RunHook(TCustomPensionCalcTypes::cpcAfterCalculateValue); }
 
 DateTime TDBAccount::ValuationDate() const
 {
@@ -199,8 +182,7 @@ void TDBAccount::Calculate()
             dbPlan_->CustomPensionCalcs().ByType(ToScriptCalc(TCustomPensionCalcTypes::cpcOverrideInflation), true));
         double age = 0, yos = 0;
         GetBenefitStart(benefitStart_, age, yos);
-        survivorElectionDate_ =
-            person_->RetireDate() < benefitStart_ ? core::PrevMonthLastDay(benefitStart_) : benefitStart_;
+        survivorElectionDate_ = person_->RetireDate() < benefitStart_ ? core::PrevMonthLastDay(benefitStart_) : benefitStart_;
         if (AllowDeferredRetire())
             deferredRetire_->Recalculate();
         calcSurvivorAges();
@@ -267,26 +249,20 @@ void TDBAccount::Calculate()
 void TDBAccount::calcSurvivorAges()
 {
     survivorClientAge_ = adjustedOptionAge(core::CalculateAge(person_->DOB(), survivorElectionDate_));
-    survivorSpouseAge_ =
-        person_->SpousesDOBValid() ? adjustedOptionAge(core::CalculateAge(person_->SpousesDOB(), survivorElectionDate_)) : 0;
+    survivorSpouseAge_ = person_->SpousesDOBValid() ? adjustedOptionAge(core::CalculateAge(person_->SpousesDOB(), survivorElectionDate_))
+                                                    : 0;
 }
 
 double TDBAccount::adjustedOptionAge(double aAge) const
 {
     using M = TDBOptionTableInterpolateMethod;
     switch (dbPlan_->Options().InterpolateAgeMethod) {
-    case M::dbotimMonthlyAge:
-        return std::trunc(aAge * 12) / 12;
-    case M::dbotimQuarterlyAge:
-        return std::trunc(aAge * 4) / 4;
-    case M::dbotimSemiAnnualAge:
-        return std::trunc(aAge * 2) / 2;
-    case M::dbotimUseFractionalAges:
-        return aAge;
-    case M::dbotimRoundAges:
-        return std::trunc(aAge + 0.5);
-    default:
-        return std::trunc(aAge);
+    case M::dbotimMonthlyAge: return std::trunc(aAge * 12) / 12;
+    case M::dbotimQuarterlyAge: return std::trunc(aAge * 4) / 4;
+    case M::dbotimSemiAnnualAge: return std::trunc(aAge * 2) / 2;
+    case M::dbotimUseFractionalAges: return aAge;
+    case M::dbotimRoundAges: return std::trunc(aAge + 0.5);
+    default: return std::trunc(aAge);
     }
 }
 
@@ -361,26 +337,16 @@ void TDBAccount::SetDivorcePercentYOS(double aValue)
 bool TDBAccount::HasDivorceReduction() const
 {
     switch (divorceReduceMethod_) {
-    case 1:
-        return divorceReducePercent_ > 0;
-    case 2:
-        return divorceReduceDollar_ > Money();
-    case 3:
-        return divorceReducePercent_ > 0 && divorcePercentYOS_ > 0;
-    default:
-        return false;
+    case 1: return divorceReducePercent_ > 0;
+    case 2: return divorceReduceDollar_ > Money();
+    case 3: return divorceReducePercent_ > 0 && divorcePercentYOS_ > 0;
+    default: return false;
     }
 }
 
-void TDBAccount::SetSSOffsetValue(Money aValue)
-{
-    ssOffsetValue_ = Cents(aValue.toExtended());
-}
+void TDBAccount::SetSSOffsetValue(Money aValue) { ssOffsetValue_ = Cents(aValue.toExtended()); }
 
-void TDBAccount::SetPensionAdjValue(Money aValue)
-{
-    pensionAdjValue_ = Cents(aValue.toExtended());
-}
+void TDBAccount::SetPensionAdjValue(Money aValue) { pensionAdjValue_ = Cents(aValue.toExtended()); }
 
 // --- option selection ---
 
@@ -420,10 +386,7 @@ void TDBAccount::SetActiveOptionIdx(int aValue)
     AddNotations();
 }
 
-void TDBAccount::SetActiveOption(TDBActBaseOption* aOption)
-{
-    SetActiveOptionIdx(options_->IndexOf(aOption));
-}
+void TDBAccount::SetActiveOption(TDBActBaseOption* aOption) { SetActiveOptionIdx(options_->IndexOf(aOption)); }
 
 int TDBAccount::ActiveOptionID()
 {
@@ -431,10 +394,7 @@ int TDBAccount::ActiveOptionID()
     return o ? o->OptionID() : -1;
 }
 
-void TDBAccount::SetActiveOptionID(int aID)
-{
-    SetActiveOptionIdx(options_->IndexByID(aID));
-}
+void TDBAccount::SetActiveOptionID(int aID) { SetActiveOptionIdx(options_->IndexByID(aID)); }
 
 QString TDBAccount::ActiveOptionName()
 {
@@ -442,10 +402,7 @@ QString TDBAccount::ActiveOptionName()
     return o ? o->Name() : QString();
 }
 
-void TDBAccount::SetActiveOptionName(const QString& aName)
-{
-    SetActiveOptionIdx(options_->GetIndexByName(aName, true));
-}
+void TDBAccount::SetActiveOptionName(const QString& aName) { SetActiveOptionIdx(options_->GetIndexByName(aName, true)); }
 
 int TDBAccount::ActiveOptionVisibleIdx()
 {
@@ -548,8 +505,7 @@ void TDBAccount::optionTableNotes(const std::vector<TDBActOption*>& aSorted)
         std::vector<QString> names;
         std::vector<TDBActOption*> rest;
         for (TDBActOption* o : pending)
-            (o->OptionTableClientAge == c && o->OptionTableSpouseAge == s ? (names.push_back(o->Name()), void())
-                                                                          : rest.push_back(o));
+            (o->OptionTableClientAge == c && o->OptionTableSpouseAge == s ? (names.push_back(o->Name()), void()) : rest.push_back(o));
         const bool one = names.size() == 1;
         Notations().Add(id++, QStringLiteral("For %1 the survivor benefit value%2 at the client's age of %3 and spouse's age of "
                                              "%4 %5 invalid.")

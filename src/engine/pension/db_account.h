@@ -32,8 +32,7 @@ public:
     virtual void AfterCalcValues() {}
     virtual QString RetireCOLADescrip() const;
     virtual void GetBenefitStart(DateTime& aDate, double& aAge, double& aYOS);
-    virtual Money ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPercentOfCOLA, double aAge, Money aCurrValue,
-                            Money aBaseValue);
+    virtual Money ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPercentOfCOLA, double aAge, Money aCurrValue, Money aBaseValue);
     virtual bool AllowDeferredRetire() const { return true; }
     virtual void CalcNormalRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
     virtual void CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
@@ -52,10 +51,7 @@ public:
     void Calculate() override;
     void ResetRequests() override;
     Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
-    Money ReRequestFunds(TRetireAccountRequestType, DateTime, Money, double, Money&, TRetireUpdatedBalances*) override
-    {
-        return Money();
-    }
+    Money ReRequestFunds(TRetireAccountRequestType, DateTime, Money, double, Money&, TRetireUpdatedBalances*) override { return Money(); }
     bool AllowReRequest() const override { return false; }
     void Changed() override;
     void Invalidate() override;
@@ -79,14 +75,26 @@ public:
     plans::TDBPlan* DBPlan() const { return dbPlan_; }
     TDBActBaseOptions& Options() { return *options_; }
     TDBActPrimaryOption* PrimaryOption() const { return primaryOption_; }
-    TDBEarlyRetire& EarlyRetire() { ensure(); return *earlyRetire_; }
+    TDBEarlyRetire& EarlyRetire()
+    {
+        ensure();
+        return *earlyRetire_;
+    }
     TDBEarlyRetire& EarlyRetireNoCalc() { return *earlyRetire_; }
-    TDBActISSCrediting& SSIL() { ensure(); return *ssil_; }
+    TDBActISSCrediting& SSIL()
+    {
+        ensure();
+        return *ssil_;
+    }
     TDBActDeferredRetire& DeferredRetire() { return *deferredRetire_; }
     TDBCOLAConfig& COLA() { return *cola_; }
     TDBReduceAccount& ReductionPrompt() { return *reductionPrompt_; }
     bool RetireAllowed() { return EarlyRetire().RetireAllowed(); }
-    TDBCashAccount& CashAct() { ensure(); return *cashAct_; }
+    TDBCashAccount& CashAct()
+    {
+        ensure();
+        return *cashAct_;
+    }
     TDBCashAccount& CashActNoCalc() { return *cashAct_; }
     TDBCashAccounts& CashActs() { return *cashActs_; }
     // The one cash account whose balance the monthly benefit reduces, or none.
@@ -100,8 +108,16 @@ public:
     Money FAS();
     void SetFAS(Money aValue);
     Money FASCalc();
-    Money FASExact() { ensure(); return fasExact_; }
-    Money FASSimple() { ensure(); return fasSimple_; }
+    Money FASExact()
+    {
+        ensure();
+        return fasExact_;
+    }
+    Money FASSimple()
+    {
+        ensure();
+        return fasSimple_;
+    }
     void SetFASExact(Money aValue);
     void SetFASSimple(Money aValue);
     Money FASManual() const { return fasManual_; }
@@ -109,25 +125,44 @@ public:
     plans::TDBFASMethod FASMethod() const { return fasMethod_; }
     void SetFASMethod(plans::TDBFASMethod aValue);
     bool CalcFAS() const { return calcFAS_; }
-    double CreditingValue() { ensure(); return creditingValue_; }
+    double CreditingValue()
+    {
+        ensure();
+        return creditingValue_;
+    }
     void SetCreditingValue(double aValue);
     bool CreditingCalculated() const { return creditingCalculated_; }
-    double FinalYearCrediting() { ensure(); return finalYearCrediting_; }
+    double FinalYearCrediting()
+    {
+        ensure();
+        return finalYearCrediting_;
+    }
     void SetFinalYearCrediting(double aValue);
     double AnnualCrediting() { return annualCrediting_; }
     void SetAnnualCrediting(double aValue);
     bool UseAnnualCrediting() const { return useAnnualCrediting_; }
     void SetUseAnnualCrediting(bool aValue);
-    bool MaxPercentCreditingUsed() { ensure(); return maxPercentCreditingUsed_; }
+    bool MaxPercentCreditingUsed()
+    {
+        ensure();
+        return maxPercentCreditingUsed_;
+    }
     void SetMaxPercentCreditingUsed(bool aValue) { maxPercentCreditingUsed_ = aValue; } // a script's, stored
-    Money PrePenaltyValue() { ensure(); return prePenaltyValue_; }
+    Money PrePenaltyValue()
+    {
+        ensure();
+        return prePenaltyValue_;
+    }
     void SetPrePenaltyValue(Money aValue);
     bool PrePenaltyCalculated() const { return prePenaltyCalculated_; }
     Money AddFunds() const { return addFunds_; }
     void SetAddFunds(Money aValue);
     plans::TDBCrediting* ActiveCreditingMethod();
     Money CalcFASExact(DateTime aRetireDate, int aAdjMonths) { return calcFASBy(plans::TDBFASMethod::fasmExact, aRetireDate, aAdjMonths); }
-    Money CalcFASSimple(DateTime aRetireDate, int aAdjMonths) { return calcFASBy(plans::TDBFASMethod::fasmSimple, aRetireDate, aAdjMonths); }
+    Money CalcFASSimple(DateTime aRetireDate, int aAdjMonths)
+    {
+        return calcFASBy(plans::TDBFASMethod::fasmSimple, aRetireDate, aAdjMonths);
+    }
 
     // --- added service and adviser's settings ---
     double AddCreditingYOS() const { return addCreditingYOS_; }
@@ -157,7 +192,11 @@ public:
     Money MinMonthlyValue;
     QString CreditingNote;
     bool HasCreditingNote() const { return !CreditingNote.isEmpty(); }
-    double AverageCrediting() { ensure(); return 0; }
+    double AverageCrediting()
+    {
+        ensure();
+        return 0;
+    }
     plans::TDBCrediting* Crediting() const { return crediting_; }
 
     // --- eligibility and election dates ---
@@ -195,10 +234,26 @@ public:
 
     // --- income ---
     bool HasCOLA() const;
-    double SurvivorBenefitClientAge() { ensure(); return survivorClientAge_; }
-    double SurvivorBenefitSpouseAge() { ensure(); return survivorSpouseAge_; }
-    DateTime SurvivorBenefitElectionDate() { ensure(); return survivorElectionDate_; }
-    DateTime FirstDistributionMarker() { ensure(); return survivorElectionDate_; }
+    double SurvivorBenefitClientAge()
+    {
+        ensure();
+        return survivorClientAge_;
+    }
+    double SurvivorBenefitSpouseAge()
+    {
+        ensure();
+        return survivorSpouseAge_;
+    }
+    DateTime SurvivorBenefitElectionDate()
+    {
+        ensure();
+        return survivorElectionDate_;
+    }
+    DateTime FirstDistributionMarker()
+    {
+        ensure();
+        return survivorElectionDate_;
+    }
     void GetMonthlyIncome(TDBActBaseOption* aOption, DateTime aClientLifeDate, DateTime aSpouseLifeDate,
                           TPensionMonthlyValuesList& aMonthlyValues);
     Money GetLifetimeIncome(TDBActBaseOption* aOption);

@@ -16,10 +16,7 @@ namespace qarn::engine {
 
 using namespace plans;
 
-static Money moneyRound(long double aValue)
-{
-    return Cents(aValue);
-}
+static Money moneyRound(long double aValue) { return Cents(aValue); }
 
 TDBActBaseOption::TDBActBaseOption(TDBAccount* aDBAct, TDBPlanBaseOption* aPlanOption, std::function<void()> aOnChange)
     : dbAct_(aDBAct), planOption_(aPlanOption), onChange_(std::move(aOnChange)), monthlyValues_(aDBAct)
@@ -103,10 +100,7 @@ void TDBActBaseOption::AssignTo(TDBActBaseOption& aDest) const
     aDest.totalRetireDist_ = totalRetireDist_;
 }
 
-void TDBActBaseOption::InitVisible()
-{
-    Visible = !(planOption_ && planOption_->ScriptErrorOccurred());
-}
+void TDBActBaseOption::InitVisible() { Visible = !(planOption_ && planOption_->ScriptErrorOccurred()); }
 
 void TDBActBaseOption::ClearCustomization()
 {
@@ -115,15 +109,9 @@ void TDBActBaseOption::ClearCustomization()
     calcSpousePercent_ = !(o && o->EditSpousePercent);
 }
 
-bool TDBActBaseOption::IsPrimary() const
-{
-    return dynamic_cast<const TDBActPrimaryOption*>(this) != nullptr;
-}
+bool TDBActBaseOption::IsPrimary() const { return dynamic_cast<const TDBActPrimaryOption*>(this) != nullptr; }
 
-TDBActBaseOption* TDBActBaseOption::primary() const
-{
-    return dbAct_->PrimaryOption();
-}
+TDBActBaseOption* TDBActBaseOption::primary() const { return dbAct_->PrimaryOption(); }
 
 bool TDBActBaseOption::runRoutine(int aProc)
 {
@@ -137,11 +125,8 @@ bool TDBActBaseOption::runRoutine(int aProc)
     case dboscCalcSpousePercent:
     case dboscCalcSpouseDollar:
     case dboscCalcMinDist:
-    case dboscAfterCalcOption:
-        reportScriptError();
-        break;
-    default:
-        break;
+    case dboscAfterCalcOption: reportScriptError(); break;
+    default: break;
     }
     return true;
 }
@@ -179,10 +164,7 @@ void TDBActBaseOption::SetMonthlyValue(Money aValue)
     }
 }
 
-void TDBActBaseOption::SetAnnualValue(Money aValue)
-{
-    SetMonthlyValue(moneyRound(aValue.toExtended() / 12));
-}
+void TDBActBaseOption::SetAnnualValue(Money aValue) { SetMonthlyValue(moneyRound(aValue.toExtended() / 12)); }
 
 Money TDBActBaseOption::PreDivorceReductMonthlyValue()
 {
@@ -260,10 +242,7 @@ Money TDBActBaseOption::SpouseValue()
     return calcSpouseDollar_ ? calcSpouseValue_ : customSpouseValue_;
 }
 
-Money TDBActBaseOption::MonthlyCost()
-{
-    return primary()->MonthlyValue() - MonthlyValue();
-}
+Money TDBActBaseOption::MonthlyCost() { return primary()->MonthlyValue() - MonthlyValue(); }
 
 bool TDBActBaseOption::IsHighestMonthlyValue()
 {
@@ -294,19 +273,15 @@ Money TDBActBaseOption::GetSpouseValueFromBothValue(Money aAmount)
 Money TDBActBaseOption::CalcDivorceReduce(Money aPreDivorce)
 {
     switch (dbAct_->DivorceReduceMethod()) {
-    case 1:
-        return moneyRound(aPreDivorce.toExtended() * dbAct_->DivorceFraction());
-    case 2:
-        return std::min(aPreDivorce, dbAct_->DivorceReduceDollar());
+    case 1: return moneyRound(aPreDivorce.toExtended() * dbAct_->DivorceFraction());
+    case 2: return std::min(aPreDivorce, dbAct_->DivorceReduceDollar());
     case 3: {
         const double yos = dbAct_->CreditingYOS();
         if (yos <= 0)
             return Money();
-        return moneyRound(std::min(dbAct_->DivorcePercentYOS() / yos, 1.0) * aPreDivorce.toExtended() *
-                          dbAct_->DivorceFraction());
+        return moneyRound(std::min(dbAct_->DivorcePercentYOS() / yos, 1.0) * aPreDivorce.toExtended() * dbAct_->DivorceFraction());
     }
-    default:
-        return Money();
+    default: return Money();
     }
 }
 
@@ -394,12 +369,9 @@ void TDBActBaseOption::SetSpouseDollar(Money aValue, QString& aMessage)
 Money TDBActBaseOption::MonthlyIncome(int aLivingStatus)
 {
     switch (aLivingStatus) {
-    case 1:
-        return ClientValue();
-    case 2:
-        return SpouseValue();
-    default:
-        return MonthlyValue();
+    case 1: return ClientValue();
+    case 2: return SpouseValue();
+    default: return MonthlyValue();
     }
 }
 
@@ -566,8 +538,7 @@ void TDBActOption::CalcClientAndSpouseValues()
             clientValue_ = GetClientValueFromBothValue(monthlyValue_);
         } else {
             runRoutine(dboscCalcClientDollar);
-            scriptedClientPercent_ =
-                monthlyValue_ > Money() ? RoundTo(clientValue_.toDouble() / monthlyValue_.toDouble() * 100, 2) : 0;
+            scriptedClientPercent_ = monthlyValue_ > Money() ? RoundTo(clientValue_.toDouble() / monthlyValue_.toDouble() * 100, 2) : 0;
         }
     }
     if (!calcSpouseDollar_) {
@@ -628,8 +599,8 @@ void TDBActPrimaryOption::Calculate()
             if (monthlyValue_ > Money())
                 preDivorceMonthlyValue_ = monthlyValue_;
         } else if (dbAct_->EarlyRetireNoCalc().RetireAllowed()) {
-            preDivorceMonthlyValue_ =
-                moneyRound((dbAct_->PrePenaltyValue() - dbAct_->EarlyRetireNoCalc().PenaltyValue()).toExtended() / 12);
+            preDivorceMonthlyValue_ = moneyRound((dbAct_->PrePenaltyValue() - dbAct_->EarlyRetireNoCalc().PenaltyValue()).toExtended() /
+                                                 12);
         } else {
             preDivorceMonthlyValue_ = Money();
         }
@@ -646,7 +617,7 @@ void TDBActPrimaryOption::Calculate()
     if (crediting && crediting->MaxAnnualBenefitDollar > Money() && crediting->MaxAnnualBenefitDollar < monthlyValue_ * 12.0L) {
         dbAct_->Notations().Add(1004, QStringLiteral("The calculated annual value (%1) exceeds the annual maximum dollar limit "
                                                      "(%2).  The income has been set to the maximum monthly value.")
-                                                  .arg(core::TrimmedDollar((monthlyValue_ * 12.0L).toDouble()),
+                                          .arg(core::TrimmedDollar((monthlyValue_ * 12.0L).toDouble()),
                                                core::TrimmedDollar(crediting->MaxAnnualBenefitDollar.toDouble())));
         monthlyValue_ = moneyRound(crediting->MaxAnnualBenefitDollar.toExtended() / 12);
     }
@@ -659,8 +630,7 @@ void TDBActPrimaryOption::CalcClientAndSpouseValues()
     clientValue_ = monthlyValue_;
     runRoutine(dboscCalcSpousePercent);
     if (calcSpouseDollar_)
-        calcSpouseValue_ = SpouseHasPercent() ? moneyRound(planOption()->SpousePercent / 100 * monthlyValue_.toExtended())
-                                              : Money();
+        calcSpouseValue_ = SpouseHasPercent() ? moneyRound(planOption()->SpousePercent / 100 * monthlyValue_.toExtended()) : Money();
     else
         spousePercent_ = monthlyValue_ > Money() ? customSpouseValue_.toDouble() / monthlyValue_.toDouble() * 100 : 0;
 }
@@ -788,8 +758,8 @@ void TDBActBaseOptions::NormalSort()
 
 // --- income schedule ---
 
-TPensionMonthlyValues& TPensionMonthlyValuesList::Add(DateTime aDate, int aDays, bool aLeapYear, double aClientsAge,
-                                                      double aSpousesAge, Money aIncome)
+TPensionMonthlyValues& TPensionMonthlyValuesList::Add(DateTime aDate, int aDays, bool aLeapYear, double aClientsAge, double aSpousesAge,
+                                                      Money aIncome)
 {
     items_.push_back({aDate, aSpousesAge, aClientsAge, aIncome, aDays, aLeapYear});
     return items_.back();

@@ -12,6 +12,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -204,8 +205,7 @@ struct TPensionMonthlyValues : script::TatHostObject<TPensionMonthlyValues> {
     explicit TPensionMonthlyValues(DateTime aDate = DateTime()) : Date(aDate) {}
     TPensionMonthlyValues(DateTime aDate, double aSpousesAge, double aClientsAge, Money aIncome, int aDays, bool aLeapYear)
         : Date(aDate), SpousesAge(aSpousesAge), ClientsAge(aClientsAge), Income(aIncome), Days(aDays), IsLeapYear(aLeapYear)
-    {
-    }
+    {}
     DateTime Date;
     double SpousesAge = 0, ClientsAge = 0;
     Money Income;
@@ -215,8 +215,7 @@ struct TPensionMonthlyValues : script::TatHostObject<TPensionMonthlyValues> {
 
 class TPensionMonthlyValuesList : public script::TatHostObject<TPensionMonthlyValuesList> {
 public:
-    TPensionMonthlyValues& Add(DateTime aDate, int aDays, bool aLeapYear, double aClientsAge, double aSpousesAge,
-                               Money aIncome);
+    TPensionMonthlyValues& Add(DateTime aDate, int aDays, bool aLeapYear, double aClientsAge, double aSpousesAge, Money aIncome);
     void Clear() { items_.clear(); }
     int Count() const { return static_cast<int>(items_.size()); }
     const TPensionMonthlyValues& Items(int i) const { return items_.at(static_cast<std::size_t>(i)); }

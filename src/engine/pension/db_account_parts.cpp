@@ -48,8 +48,7 @@ bool TDBActDeferredRetireData::SameAs(const TDBActDeferredRetireData& o) const
 
 TDBActDeferredRetire::TDBActDeferredRetire(TDBAccount* aDBAct, std::function<void()> aOnChange)
     : dbAct_(aDBAct), onChange_(std::move(aOnChange))
-{
-}
+{}
 
 void TDBActDeferredRetire::DataChanged()
 {
@@ -86,8 +85,7 @@ void TDBActDeferredRetire::Recalculate()
         if (data_.Method() == 0) {
             const int age = separate ? data_.SeparationStartAge() : data_.DelayStartAge();
             const int month = separate ? data_.SeparationStartMonth() : data_.DelayStartMonth();
-            date = std::max(TRetirePersonBase::CalcRetireDate(person->DOB(), age, month),
-                            core::LastDayOfMonth(core::Clock::today()));
+            date = std::max(TRetirePersonBase::CalcRetireDate(person->DOB(), age, month), core::LastDayOfMonth(core::Clock::today()));
         } else {
             date = core::LastDayOfMonth(separate ? data_.SeparationStartDate() : data_.DelayStartDate());
         }
@@ -123,10 +121,7 @@ void TDBCOLAConfig::SetOverride(bool aValue)
         override_ = aValue, changed();
 }
 
-bool TDBCOLAConfig::OverrideCOLA() const
-{
-    return override_ && dbAct_ && dbAct_->DBPlan() && dbAct_->DBPlan()->COLA().AllowOverride;
-}
+bool TDBCOLAConfig::OverrideCOLA() const { return override_ && dbAct_ && dbAct_->DBPlan() && dbAct_->DBPlan()->COLA().AllowOverride; }
 
 void TDBCOLAConfig::SetMaxCOLA(double aValue)
 {
@@ -169,21 +164,15 @@ QString TDBCOLAConfig::ReportDescription() const
                                          : QStringLiteral("."));
     case M::dbccmFixedRateCompound:
         return s + QStringLiteral("is %1 compounded %2.")
-                       .arg(core::TrimmedPercent(fixedRate_, 4),
-                            QLatin1String(kFrequency[std::clamp(frequency_, 0, 2)]));
-    case M::dbccmFixedRateSimple:
-        return s + QStringLiteral("is a non-compounding %1.").arg(core::TrimmedPercent(fixedRate_, 4));
-    default:
-        return s + QStringLiteral("; unknown COLA Method: %1").arg(static_cast<int>(method_));
+                       .arg(core::TrimmedPercent(fixedRate_, 4), QLatin1String(kFrequency[std::clamp(frequency_, 0, 2)]));
+    case M::dbccmFixedRateSimple: return s + QStringLiteral("is a non-compounding %1.").arg(core::TrimmedPercent(fixedRate_, 4));
+    default: return s + QStringLiteral("; unknown COLA Method: %1").arg(static_cast<int>(method_));
     }
 }
 
 // --- reduction prompt ---
 
-bool TDBReduceAccount::Visible() const
-{
-    return Active && dbAct_ && dbAct_->DBPlan() && dbAct_->DBPlan()->ReductionPrompt.Enabled();
-}
+bool TDBReduceAccount::Visible() const { return Active && dbAct_ && dbAct_->DBPlan() && dbAct_->DBPlan()->ReductionPrompt.Enabled(); }
 
 void TDBReduceAccount::Reset()
 {
@@ -195,8 +184,8 @@ void TDBReduceAccount::Reset()
 
 // --- qualifying service cache ---
 
-bool THoldQualifiedHistory::Matches(int aPlanID, const TEmploymentHistory& aHistory, DateTime aEndDate,
-                                    DateTime aSeparation, DateTime aDOE) const
+bool THoldQualifiedHistory::Matches(int aPlanID, const TEmploymentHistory& aHistory, DateTime aEndDate, DateTime aSeparation,
+                                    DateTime aDOE) const
 {
     if (PlanID != aPlanID || EndDate != aEndDate || SeparationDate != aSeparation || DOE != aDOE)
         return false;

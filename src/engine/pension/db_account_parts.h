@@ -9,6 +9,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,12 +62,36 @@ public:
     script::HostLife Life; // election data a script made for this deferral see when it is gone
     TDBActDeferredRetireData& Data() { return data_; }
     const TDBActDeferredRetireData& Data() const { return data_; }
-    DateTime SeparationDate() { check(); return separationDate_; }
-    double SeparationAge() { check(); return separationAge_; }
-    double SeparationSpousesAge() { check(); return separationSpousesAge_; }
-    DateTime DelayDate() { check(); return delayDate_; }
-    double DelayAge() { check(); return delayAge_; }
-    double DelaySpousesAge() { check(); return delaySpousesAge_; }
+    DateTime SeparationDate()
+    {
+        check();
+        return separationDate_;
+    }
+    double SeparationAge()
+    {
+        check();
+        return separationAge_;
+    }
+    double SeparationSpousesAge()
+    {
+        check();
+        return separationSpousesAge_;
+    }
+    DateTime DelayDate()
+    {
+        check();
+        return delayDate_;
+    }
+    double DelayAge()
+    {
+        check();
+        return delayAge_;
+    }
+    double DelaySpousesAge()
+    {
+        check();
+        return delaySpousesAge_;
+    }
     void Assign(const TDBActDeferredRetire& o);
     void MarkDirty() { dirty_ = true; }
     void Recalculate();
@@ -146,8 +171,7 @@ struct THoldQualifiedHistory : script::TatHostObject<THoldQualifiedHistory> {
     DateTime DOE{-1.0}, EndDate{-1.0}, SeparationDate{-1.0};
     std::vector<TEmploymentHistoryItem> History;
     double YOS = 0;
-    bool Matches(int aPlanID, const TEmploymentHistory& aHistory, DateTime aEndDate, DateTime aSeparation,
-                 DateTime aDOE) const;
+    bool Matches(int aPlanID, const TEmploymentHistory& aHistory, DateTime aEndDate, DateTime aSeparation, DateTime aDOE) const;
 };
 
 class THoldQualifiedHistoryItems : public script::TatHostObject<THoldQualifiedHistoryItems> {

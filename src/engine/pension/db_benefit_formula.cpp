@@ -25,12 +25,9 @@ Money TDBAccount::FAS()
 {
     ensure();
     switch (fasMethod_) {
-    case TDBFASMethod::fasmSimple:
-        return fasSimple_;
-    case TDBFASMethod::fasmManual:
-        return fasManual_;
-    case TDBFASMethod::fasmExact:
-        return fasExact_;
+    case TDBFASMethod::fasmSimple: return fasSimple_;
+    case TDBFASMethod::fasmManual: return fasManual_;
+    case TDBFASMethod::fasmExact: return fasExact_;
     }
     fasMethod_ = TDBFASMethod::fasmExact;
     return fasExact_;
@@ -51,12 +48,9 @@ void TDBAccount::SetFAS(Money aValue)
 Money TDBAccount::FASCalc()
 {
     switch (fasMethod_) {
-    case TDBFASMethod::fasmSimple:
-        return CalcFASSimple(FASDate(), 0);
-    case TDBFASMethod::fasmManual:
-        return fasManual_;
-    default:
-        return CalcFASExact(FASDate(), 0);
+    case TDBFASMethod::fasmSimple: return CalcFASSimple(FASDate(), 0);
+    case TDBFASMethod::fasmManual: return fasManual_;
+    default: return CalcFASExact(FASDate(), 0);
     }
 }
 
@@ -210,10 +204,8 @@ static bool usesAddedYOS(M aMethod)
     case M::dbcmDOEAccum:
     case M::dbcmAgePlusYOSAccum:
     case M::dbcmAgePlusYOSMultiply:
-    case M::dbcmTierYOSWithBase:
-        return true;
-    default:
-        return false;
+    case M::dbcmTierYOSWithBase: return true;
+    default: return false;
     }
 }
 
@@ -229,12 +221,9 @@ static double proratedTierRate(const TDBCrediting& aC, double aValue, bool& aFou
     };
     using P = TDBCreditingProrateMethod;
     switch (aC.ProrateMethod) {
-    case P::dbprmTruncate:
-        return rateAt(whole, aFound);
-    case P::dbprmRound:
-        return rateAt(std::round(aValue), aFound);
-    case P::dbprmCeiling:
-        return rateAt(std::ceil(aValue), aFound);
+    case P::dbprmTruncate: return rateAt(whole, aFound);
+    case P::dbprmRound: return rateAt(std::round(aValue), aFound);
+    case P::dbprmCeiling: return rateAt(std::ceil(aValue), aFound);
     case P::dbprmMonthlyProrate:
     case P::dbprmQuarterlyProrate: {
         const int n = aC.ProrateMethod == P::dbprmMonthlyProrate ? 12 : 4;
@@ -274,14 +263,12 @@ void TDBAccount::CalcCrediting(int aMonthsAdj)
         return;
     const TDBCrediting& c = *crediting_;
     double yos = person_->RetireYOS();
-    if (addCreditingYOS_ > 0 && usesAddedYOS(c.CreditingMethod) &&
-        c.AddCreditingYOSMethod == TDBAddCreditingYOSMethod::dbcaymAddToYOS)
+    if (addCreditingYOS_ > 0 && usesAddedYOS(c.CreditingMethod) && c.AddCreditingYOSMethod == TDBAddCreditingYOSMethod::dbcaymAddToYOS)
         yos += addCreditingYOS_;
     double pct = 0, addedYOSValue = yos;
     const auto& tiers = c.Tiers();
     switch (c.CreditingMethod) {
-    case M::dbcmNone:
-        break;
+    case M::dbcmNone: break;
     case M::dbcmAge: {
         bool found = false;
         const double rate = proratedTierRate(c, age, found);
@@ -404,8 +391,7 @@ void TDBAccount::CalcCrediting(int aMonthsAdj)
                                        .arg(static_cast<int>(c.CreditingMethod))
                                        .arg(QLatin1String(TDBPlanCreditingMethodTexts[static_cast<int>(c.CreditingMethod)])));
     }
-    if (addCreditingYOS_ > 0 && usesAddedYOS(c.CreditingMethod) &&
-        c.AddCreditingYOSMethod != TDBAddCreditingYOSMethod::dbcaymAddToYOS)
+    if (addCreditingYOS_ > 0 && usesAddedYOS(c.CreditingMethod) && c.AddCreditingYOSMethod != TDBAddCreditingYOSMethod::dbcaymAddToYOS)
         pct += addCreditingYOS_ * c.AddCreditingYOSRate(addedYOSValue);
     if (c.CreditingMethod != M::dbcmISS) {
         maxPercentCreditingUsed_ = c.MaxPercent > 0 && c.MaxPercent < pct;
@@ -419,9 +405,8 @@ void TDBAccount::CalcCrediting(int aMonthsAdj)
 void TDBAccount::calculatePrePenalty()
 {
     if (prePenaltyCalculated_ && crediting_) {
-        long double annual = crediting_->CreditingMethod == M::dbcmISS
-                                 ? ssil_->TotalValue.toExtended()
-                                 : FAS().toExtended() * creditingValue_ * 0.01L;
+        long double annual = crediting_->CreditingMethod == M::dbcmISS ? ssil_->TotalValue.toExtended()
+                                                                       : FAS().toExtended() * creditingValue_ * 0.01L;
         prePenaltyValue_ = Cents(Cents(annual / 12).toExtended() * 12);
     }
     RunHook(TCustomPensionCalcTypes::cpcAfterCalcPrePenalty);

@@ -18,23 +18,17 @@ using F = TCashActScriptFreq;
 bool TCashActScriptEvent::Matches(F aFreq, double aValue, const TAccumDate& aDate)
 {
     switch (aFreq) {
-    case F::casfEveryTime:
-        return true;
-    case F::casfPaymentInYear:
-        return static_cast<int>(aValue) == aDate.PaycheckNo;
+    case F::casfEveryTime: return true;
+    case F::casfPaymentInYear: return static_cast<int>(aValue) == aDate.PaycheckNo;
     case F::casfEveryN: {
         // A value below 1 names no pay date (the running number is divided by its whole part).
         const int n = static_cast<int>(std::trunc(aValue));
         return n >= 1 && aDate.Number % n == 0;
     }
-    case F::casfOnce:
-        return static_cast<int>(aValue) == aDate.Number;
-    case F::casfOnAge:
-        return aValue > aDate.PrevAge && aValue <= aDate.Age;
-    case F::casfOnDate:
-        return aValue > aDate.PrevDate.serial() && aValue <= aDate.Date.serial();
-    default:
-        return false;
+    case F::casfOnce: return static_cast<int>(aValue) == aDate.Number;
+    case F::casfOnAge: return aValue > aDate.PrevAge && aValue <= aDate.Age;
+    case F::casfOnDate: return aValue > aDate.PrevDate.serial() && aValue <= aDate.Date.serial();
+    default: return false;
     }
 }
 
@@ -86,15 +80,9 @@ Money TDBCashActFixedIncome::IncomeFor(DateTime aDate, double aAge, double aYear
         const auto& c = Changes.Items(i);
         double reached = 0;
         switch (c.ChangeType) {
-        case TDBCashActFixedIncomeChangeType::fictDate:
-            reached = aDate.serial();
-            break;
-        case TDBCashActFixedIncomeChangeType::fictAge:
-            reached = aAge;
-            break;
-        case TDBCashActFixedIncomeChangeType::fictYearInRetire:
-            reached = aYearsRetired;
-            break;
+        case TDBCashActFixedIncomeChangeType::fictDate: reached = aDate.serial(); break;
+        case TDBCashActFixedIncomeChangeType::fictAge: reached = aAge; break;
+        case TDBCashActFixedIncomeChangeType::fictYearInRetire: reached = aYearsRetired; break;
         }
         if (reached >= c.ChangeValue)
             return c.Income;
@@ -107,8 +95,7 @@ Money TDBCashActFixedIncome::IncomeFor(DateTime aDate, double aAge, double aYear
 TDBBaseCashAccount::TDBBaseCashAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, TDBAccount* aDBAct)
     : TCashValueAccount(aActMgr, aPerson, 0, TRetirePayoutMethod::rpmAsNeeded, TSavingsDistStartMethods::sdsmAtRetirement, 0),
       dbAct_(aDBAct)
-{
-}
+{}
 
 void TDBBaseCashAccount::Assign(const TRetireAccount& aSource)
 {
@@ -168,10 +155,7 @@ void TDBCashAccount::Assign(const TRetireAccount& aSource)
     RequiresAge = s->RequiresAge, RequiresYOS = s->RequiresYOS;
 }
 
-static const TDBPlan* planOf(const TDBAccount* aDBAct)
-{
-    return aDBAct ? aDBAct->DBPlan() : nullptr;
-}
+static const TDBPlan* planOf(const TDBAccount* aDBAct) { return aDBAct ? aDBAct->DBPlan() : nullptr; }
 
 bool TDBCashAccount::Active() const
 {
@@ -231,10 +215,7 @@ DateTime TDBCashAccount::DistRequestEndDate() const
     return fixedIncome_.IsFixedIncome ? fixedIncome_.EndDate : TDBBaseCashAccount::DistRequestEndDate();
 }
 
-TRetireAccount* TDBCashAccount::ParentAccount() const
-{
-    return dbAct_;
-}
+TRetireAccount* TDBCashAccount::ParentAccount() const { return dbAct_; }
 
 int TDBCashAccount::IncludeCashActBalanceInFootnote() const
 {
@@ -252,16 +233,16 @@ void TDBCashAccount::SetCustomPayoutROR(double aValue)
 
 bool TDBCashAccount::GetRequiresAge() const
 {
-    if (RequiresAge || CashActContribMethodUsesAge(accum_->EEContrib().ContribMethod())
-        || CashActContribMethodUsesAge(accum_->ERContrib().ContribMethod()) || ScriptFreq == TCashActScriptFreq::casfOnAge)
+    if (RequiresAge || CashActContribMethodUsesAge(accum_->EEContrib().ContribMethod()) ||
+        CashActContribMethodUsesAge(accum_->ERContrib().ContribMethod()) || ScriptFreq == TCashActScriptFreq::casfOnAge)
         return true;
     return scriptEvents_.HasEventType(TCashActScriptFreq::casfOnAge);
 }
 
 bool TDBCashAccount::GetRequiresYOS() const
 {
-    return RequiresYOS || CashActContribMethodUsesYOS(accum_->EEContrib().ContribMethod())
-           || CashActContribMethodUsesYOS(accum_->ERContrib().ContribMethod());
+    return RequiresYOS || CashActContribMethodUsesYOS(accum_->EEContrib().ContribMethod()) ||
+           CashActContribMethodUsesYOS(accum_->ERContrib().ContribMethod());
 }
 
 bool TDBCashAccount::HookRunsOn(const TAccumDate& aDate) const
@@ -297,8 +278,8 @@ void TDBCashAccount::Calculate()
             TActAccumulators list(actMgr_);
             list.Add(accum_.get());
             // The plan's contribution-adjustment script runs before the pay dates it is set for.
-            const bool hooked = dbAct_->PlanHookActive(TCustomPensionCalcTypes::cpcDBCashActAdjContrib)
-                && (ScriptFreq != TCashActScriptFreq::casfNever || scriptEvents_.Count() > 0);
+            const bool hooked = dbAct_->PlanHookActive(TCustomPensionCalcTypes::cpcDBCashActAdjContrib) &&
+                                (ScriptFreq != TCashActScriptFreq::casfNever || scriptEvents_.Count() > 0);
             if (hooked)
                 accum_->SetOnBeforeDate([this](TBaseActAccumulator&, const TAccumDate& aDate) {
                     if (HookRunsOn(aDate))
@@ -340,8 +321,8 @@ Money TDBCashAccount::RequestFunds(TRetireMonthContext& aContext, double& aPerce
     return amount;
 }
 
-Money TDBCashAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested,
-                                     double aPercentTaxable, Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
+Money TDBCashAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
+                                     Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
 {
     if (aDate < NormalPayoutStartDate) {
         const TActRetireMonth* m = MonthlyValues().ItemByDate(aDate);
@@ -351,10 +332,7 @@ Money TDBCashAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, Dat
     return TDBBaseCashAccount::ReRequestFunds(aRequestType, aDate, aRequested, aPercentTaxable, aBalance, aUpdatedBalances);
 }
 
-bool TDBCashAccount::AllowReRequest() const
-{
-    return TDBBaseCashAccount::AllowReRequest() && ActHasDist();
-}
+bool TDBCashAccount::AllowReRequest() const { return TDBBaseCashAccount::AllowReRequest() && ActHasDist(); }
 
 void TDBCashAccount::Invalidate()
 {
@@ -364,10 +342,7 @@ void TDBCashAccount::Invalidate()
     customGrowthFactor_ = 1;
 }
 
-Money TDBCashAccount::RetireBalance()
-{
-    return Cents(TDBBaseCashAccount::RetireBalance().toExtended());
-}
+Money TDBCashAccount::RetireBalance() { return Cents(TDBBaseCashAccount::RetireBalance().toExtended()); }
 
 bool TDBCashAccount::MonthGrowth(TRetireMonthContext& aContext, double& aFactor)
 {

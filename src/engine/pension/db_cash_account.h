@@ -18,8 +18,8 @@ class TDBAccount;
 enum class TCashActScriptFreq { casfNever, casfEveryTime, casfPaymentInYear, casfEveryN, casfOnce, casfOnAge, casfOnDate };
 
 struct TCashActScriptEvent : script::TatHostObject<TCashActScriptEvent> {
-    explicit TCashActScriptEvent(TCashActScriptFreq aFreq = TCashActScriptFreq::casfNever, double aValue = 0)
-        : Freq(aFreq), Value(aValue) {}
+    explicit TCashActScriptEvent(TCashActScriptFreq aFreq = TCashActScriptFreq::casfNever, double aValue = 0) : Freq(aFreq), Value(aValue)
+    {}
     TCashActScriptFreq Freq;
     double Value;
     // The pay date is one the event names.
@@ -45,7 +45,8 @@ enum class TDBCashActFixedIncomeChangeType { fictDate, fictAge, fictYearInRetire
 
 struct TDBCashActFixedIncomeChange : script::TatHostObject<TDBCashActFixedIncomeChange> {
     TDBCashActFixedIncomeChange(TDBCashActFixedIncomeChangeType aType, double aValue, Money aIncome)
-        : ChangeType(aType), ChangeValue(aValue), Income(aIncome) {}
+        : ChangeType(aType), ChangeValue(aValue), Income(aIncome)
+    {}
     TDBCashActFixedIncomeChangeType ChangeType;
     double ChangeValue;
     Money Income;
@@ -56,7 +57,10 @@ struct TDBCashActFixedIncomeChange : script::TatHostObject<TDBCashActFixedIncome
 class TDBCashActFixedIncomeChanges : public script::TatHostObject<TDBCashActFixedIncomeChanges> {
 public:
     TDBCashActFixedIncomeChanges() = default;
-    TDBCashActFixedIncomeChanges(const TDBCashActFixedIncomeChanges& o) : script::TatHostObject<TDBCashActFixedIncomeChanges>() { Assign(o); }
+    TDBCashActFixedIncomeChanges(const TDBCashActFixedIncomeChanges& o) : script::TatHostObject<TDBCashActFixedIncomeChanges>()
+    {
+        Assign(o);
+    }
     TDBCashActFixedIncomeChanges& operator=(const TDBCashActFixedIncomeChanges& o)
     {
         Assign(o);
@@ -66,7 +70,10 @@ public:
     {
         return add(TDBCashActFixedIncomeChangeType::fictDate, aDate.serial(), aIncome);
     }
-    TDBCashActFixedIncomeChange& AddAgeChange(double aAge, Money aIncome) { return add(TDBCashActFixedIncomeChangeType::fictAge, aAge, aIncome); }
+    TDBCashActFixedIncomeChange& AddAgeChange(double aAge, Money aIncome)
+    {
+        return add(TDBCashActFixedIncomeChangeType::fictAge, aAge, aIncome);
+    }
     TDBCashActFixedIncomeChange& AddYearsInRetireChange(double aYears, Money aIncome)
     {
         return add(TDBCashActFixedIncomeChangeType::fictYearInRetire, aYears, aIncome);
@@ -131,8 +138,8 @@ public:
     void Calculate() override;
     void BeginMonth(TRetireMonthContext& aContext) override;
     Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
-    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
-                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable, Money& aBalance,
+                         TRetireUpdatedBalances* aUpdatedBalances) override;
     bool AllowReRequest() const override;
     void Invalidate() override;
     Money RetireBalance() override;

@@ -18,10 +18,7 @@ namespace qarn::engine {
 using namespace plans;
 using CM = TCashActContribMethod;
 
-bool CashActContribMethodUsesAge(TCashActContribMethod aMethod)
-{
-    return aMethod == CM::cacmTieredAgePercent;
-}
+bool CashActContribMethodUsesAge(TCashActContribMethod aMethod) { return aMethod == CM::cacmTieredAgePercent; }
 
 bool CashActContribMethodUsesYOS(TCashActContribMethod aMethod)
 {
@@ -57,10 +54,7 @@ void TDBCashActContrib::Assign(const TDBCashActContrib& o)
     FYOSIncomeTiers.Assign(o.FYOSIncomeTiers, o.FTierConfig);
 }
 
-void TDBCashActContrib::SetDollar(Money aValue)
-{
-    FDollar = Cents(aValue.toExtended());
-}
+void TDBCashActContrib::SetDollar(Money aValue) { FDollar = Cents(aValue.toExtended()); }
 
 void TDBCashActContrib::CheckIncContrib(const TAccumDate& d)
 {
@@ -79,9 +73,7 @@ void TDBEECashActContrib::AssignPlanContrib(const TEEContrib& c)
     Clear();
     FTierConfig.Assign(const_cast<TEEContrib&>(c).Config());
     switch (c.PreTaxMethod) {
-    case TDBPreTaxContribMethod::ptmNone:
-        FContribMethod = CM::cacmNone;
-        break;
+    case TDBPreTaxContribMethod::ptmNone: FContribMethod = CM::cacmNone; break;
     case TDBPreTaxContribMethod::ptmPercent:
         FContribMethod = CM::cacmPercent;
         FPercent = c.PreTaxPercent;
@@ -132,8 +124,7 @@ void TDBERCashActContrib::Assign(const TDBERCashActContrib& o)
 
 TDBCashActAccumulator::TDBCashActAccumulator(TDBCashAccount* aParentAct, TAnnualContribInfo* aContribLimits)
     : TBaseActAccumulator(aParentAct, aContribLimits), FCashAct(aParentAct), FEEContrib(aParentAct), FERContrib(aParentAct)
-{
-}
+{}
 
 void TDBCashActAccumulator::Assign(const TDBCashActAccumulator& o)
 {
@@ -180,15 +171,12 @@ void TDBCashActAccumulator::Initialize(DateTime aBalanceDate)
     if (FContribLimits && FFundClassID >= 0)
         FContribLimits->SetFundClassID(FFundClassID);
     switch (FContribsStopMethod) {
-    case TDBCashActContribStopMethod::cacsmCustomDate:
-        FContribEndDate = FCustomContribStopDate;
-        break;
+    case TDBCashActContribStopMethod::cacsmCustomDate: FContribEndDate = FCustomContribStopDate; break;
     case TDBCashActContribStopMethod::cacsmSeparation:
-        FContribEndDate = FCashAct && FCashAct->DBAct() ? FCashAct->DBAct()->SeparationDate() : (FPerson ? FPerson->RetireDate() : DateTime());
+        FContribEndDate = FCashAct && FCashAct->DBAct() ? FCashAct->DBAct()->SeparationDate()
+                                                        : (FPerson ? FPerson->RetireDate() : DateTime());
         break;
-    case TDBCashActContribStopMethod::cacsmRetirement:
-        FContribEndDate = FPerson ? FPerson->RetireDate() : DateTime();
-        break;
+    case TDBCashActContribStopMethod::cacsmRetirement: FContribEndDate = FPerson ? FPerson->RetireDate() : DateTime(); break;
     }
     FInitialDate = CalcInitialDate(aBalanceDate);
     TBaseActAccumulator::Initialize(FInitialDate.serial() > 0 ? FInitialDate : aBalanceDate);
@@ -236,42 +224,29 @@ Money TDBCashActAccumulator::GetContrib(const TAccumDate& d, const TDBCashActCon
     const auto percentOfPay = [&](double aPercent) { return Cents(pay * aPercent * 0.01L); };
     switch (c.ContribMethod()) {
     case CM::cacmNone:
-    case CM::cacmERMatch:
-        return Money();
-    case CM::cacmPercent:
-        return percentOfPay(c.Percent());
-    case CM::cacmDollar:
-        return c.Dollar();
-    case CM::cacmTieredAgePercent:
-        return percentOfPay(c.Tiers().GetContribAgePercentContrib(d.Age));
-    case CM::cacmTieredYOSPercent:
-        return percentOfPay(c.Tiers().GetYOSPercentContrib(d.YOS));
-    case CM::cacmDollarPercent:
-        return percentOfPay(c.Percent()) + c.Dollar();
+    case CM::cacmERMatch: return Money();
+    case CM::cacmPercent: return percentOfPay(c.Percent());
+    case CM::cacmDollar: return c.Dollar();
+    case CM::cacmTieredAgePercent: return percentOfPay(c.Tiers().GetContribAgePercentContrib(d.Age));
+    case CM::cacmTieredYOSPercent: return percentOfPay(c.Tiers().GetYOSPercentContrib(d.YOS));
+    case CM::cacmDollarPercent: return percentOfPay(c.Percent()) + c.Dollar();
     case CM::cacmPercentAboveSSWB:
         if (d.YTDSalary > d.SSWB)
             return Cents(std::min(d.YTDSalary - d.SSWB, d.Salary).toExtended() * c.Percent() * 0.01L);
         return Money();
-    case CM::cacmTieredIncome:
-        return c.Tiers().GetTieredIncomeContrib(d.YTDSalary, d.Salary);
+    case CM::cacmTieredIncome: return c.Tiers().GetTieredIncomeContrib(d.YTDSalary, d.Salary);
     case CM::cacmTieredYOSIncome:
         return c.YOSIncomeTiers().GetTieredYOSIncomeContrib(static_cast<int>(std::floor(d.YOS)), d.YTDSalary, d.Salary);
-    case CM::cacmEmploymentDate:
-        return percentOfPay(c.Tiers().GetEmploymentDatePercentContrib(FPerson ? FPerson->DOE().serial() : 0));
-    case CM::cacmEmploymentAge:
-        return percentOfPay(c.Tiers().GetEmploymentAgePercentContrib(FPerson ? FPerson->EmploymentAge() : 0));
-    case CM::cacmMTDSalaryTiers:
-        return c.Tiers().GetMTDSalaryContrib(d.MTDSalary, d.Salary);
+    case CM::cacmEmploymentDate: return percentOfPay(c.Tiers().GetEmploymentDatePercentContrib(FPerson ? FPerson->DOE().serial() : 0));
+    case CM::cacmEmploymentAge: return percentOfPay(c.Tiers().GetEmploymentAgePercentContrib(FPerson ? FPerson->EmploymentAge() : 0));
+    case CM::cacmMTDSalaryTiers: return c.Tiers().GetMTDSalaryContrib(d.MTDSalary, d.Salary);
     }
     const int m = static_cast<int>(c.ContribMethod());
     throw core::EQARNError(QStringLiteral("Unknown COntribution Method in %1: %2")
                                .arg(QStringLiteral("TDBCashActAccumulator.GetContrib"), QString::number(m)));
 }
 
-Money TDBCashActAccumulator::GetEEDesiredContrib(const TAccumDate& aDate, Money, Money)
-{
-    return GetContrib(aDate, FEEContrib);
-}
+Money TDBCashActAccumulator::GetEEDesiredContrib(const TAccumDate& aDate, Money, Money) { return GetContrib(aDate, FEEContrib); }
 
 Money TDBCashActAccumulator::GetERContrib(const TAccumDate& d, Money aEEContrib, Money, Money, Money aActBalance)
 {
@@ -295,7 +270,8 @@ Money TDBCashActAccumulator::accruedInterest(const TAccumDate& d, Money (TPreRet
         return Money();
     const bool annual = FInterestAccrueMethod == TDBCashActInterestAccrueMethod::caicmAnnual;
     const int nextMonth = d.NextMonth ? d.NextMonth : core::MonthOf(d.NextDate);
-    const bool due = annual ? nextMonth != d.Month || d.NextYear != d.Year : (nextMonth + 2) / 3 != (d.Month + 2) / 3 || d.NextYear != d.Year;
+    const bool due = annual ? nextMonth != d.Month || d.NextYear != d.Year
+                            : (nextMonth + 2) / 3 != (d.Month + 2) / 3 || d.NextYear != d.Year;
     if (!due)
         return Money();
     const double b = core::IsLastDayOfMonth(d.Date) ? 1 : 0;

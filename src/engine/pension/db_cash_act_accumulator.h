@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/act_accumulators.h"
-#include "platform/script/script_host_objects.h"
 #include "plans/ee_contrib.h"
+#include "platform/script/script_host_objects.h"
 
 #include <functional>
 
@@ -29,8 +29,9 @@ enum class TCashActContribMethod {
     cacmMTDSalaryTiers
 };
 inline constexpr std::array<const char*, 13> TCashActContribMethodTexts = {
-    "cacmNone", "cacmPercent", "cacmDollar", "cacmTieredAgePercent", "cacmTieredYOSPercent", "cacmDollarPercent", "cacmPercentAboveSSWB",
-    "cacmERMatch", "cacmTieredIncome", "cacmTieredYOSIncome", "cacmEmploymentDate", "cacmEmploymentAge", "cacmMTDSalaryTiers"};
+    "cacmNone",           "cacmPercent",          "cacmDollar",        "cacmTieredAgePercent", "cacmTieredYOSPercent",
+    "cacmDollarPercent",  "cacmPercentAboveSSWB", "cacmERMatch",       "cacmTieredIncome",     "cacmTieredYOSIncome",
+    "cacmEmploymentDate", "cacmEmploymentAge",    "cacmMTDSalaryTiers"};
 enum class TDBCashActContribStopMethod { cacsmRetirement, cacsmCustomDate, cacsmSeparation };
 enum class TDBCashActInterestAccrueMethod { caicmNormal, caicmAnnual, caicmQuarterly };
 

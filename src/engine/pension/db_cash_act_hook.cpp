@@ -3,8 +3,8 @@
 // that date on.
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
-#include "platform/script/script_binding.h"
 #include "plans/vocabulary/vocabulary.h"
+#include "platform/script/script_binding.h"
 
 namespace qarn::engine {
 

@@ -28,10 +28,7 @@ struct DateSet {
     }
 };
 
-Money years(double aValue)
-{
-    return Money::fromDouble(RoundTo(aValue, 4));
-}
+Money years(double aValue) { return Money::fromDouble(RoundTo(aValue, 4)); }
 
 } // namespace
 
@@ -41,20 +38,11 @@ double TDBAccount::qualifyingPercent() const
     return rules.QualifingMethodLessThanThreshold ? 100.0 : rules.PercentYOSQualifesForFullYear;
 }
 
-DateTime TDBAccount::dateAtAge(double aAge) const
-{
-    return core::CalculateDate(person_->DOB(), aAge);
-}
+DateTime TDBAccount::dateAtAge(double aAge) const { return core::CalculateDate(person_->DOB(), aAge); }
 
-DateTime TDBAccount::dateAtYOS(double aYOS)
-{
-    return person_->DateForQualifyingYOS(aYOS, qualifyingPercent());
-}
+DateTime TDBAccount::dateAtYOS(double aYOS) { return person_->DateForQualifyingYOS(aYOS, qualifyingPercent()); }
 
-DateTime TDBAccount::dateAtAgePlusYOS(double aN)
-{
-    return person_->DateForAgePlusQualifyingYOS(aN, qualifyingPercent());
-}
+DateTime TDBAccount::dateAtAgePlusYOS(double aN) { return person_->DateForAgePlusQualifyingYOS(aN, qualifyingPercent()); }
 
 // --- qualifying service ---
 
@@ -90,8 +78,7 @@ double TDBAccount::QualifyingYOSThrough(DateTime aDate)
                 total += pct >= qualifying ? aWorth : pct / qualifying * aWorth;
             };
             if (rules.QualifingYOSTimePeriodMethod) {
-                for (DateTime m = core::FirstDayOfMonth(start); m <= core::LastDayOfMonth(aDate);
-                     m = core::FirstDayOfNextMonth(m))
+                for (DateTime m = core::FirstDayOfMonth(start); m <= core::LastDayOfMonth(aDate); m = core::FirstDayOfNextMonth(m))
                     earn(m, core::LastDayOfMonth(m), 1.0 / 12);
             } else {
                 for (int y = core::YearOf(start); y <= core::YearOf(aDate); ++y)
@@ -157,9 +144,8 @@ void TDBAccount::calcNormalUncached(TDBRetireAgeElgibilityOptions& r)
         if (age <= 0 && q.YOS <= 0 && q.AgePlusYOS > 0) {
             const double needed = q.AgePlusYOS - nowAge - nowYOS;
             const TEmploymentHistory& history = person_->PlanHistory();
-            const DateTime date = history.HasHistory()
-                                      ? history.DateForAgePlusYOS(valuation, needed, qualifyingPercent())
-                                      : core::CalculateDate(valuation, needed / 2);
+            const DateTime date = history.HasHistory() ? history.DateForAgePlusYOS(valuation, needed, qualifyingPercent())
+                                                       : core::CalculateDate(valuation, needed / 2);
             if (date < lifeDate)
                 start.add(date);
         }
@@ -260,9 +246,7 @@ void TDBAccount::calcEarlyUncached(TDBRetireAgeElgibilityOptions& r, const TDBRe
     const double nowYOS = QualifyingYOSThrough(valuation);
     const double nowAge = core::CalculateAge(person_->DOB(), valuation);
     const auto& reqs = dbPlan_->EarlyRetire.EarlyRequirements;
-    auto withinNormal = [](DateTime aNormal, int aYears) {
-        return core::IncMonth(aNormal + 1, -12 * aYears) - 1;
-    };
+    auto withinNormal = [](DateTime aNormal, int aYears) { return core::IncMonth(aNormal + 1, -12 * aYears) - 1; };
 
     // Earliest leave.
     bool won = false;
@@ -413,8 +397,7 @@ void TDBAccount::GetBenefitStart(DateTime& aDate, double& aAge, double& aYOS)
             atRetirement();
     } else if (e.Election() == dbdreDelayBenefits) {
         const double y = QualifyingYOS();
-        DateTime date = early.DeferredStartDate.serial() > 0 && early.EarliestLeaveYOS.toDouble() <= y ? early.DeferredStartDate
-                                                                                                       : kNoDate;
+        DateTime date = early.DeferredStartDate.serial() > 0 && early.EarliestLeaveYOS.toDouble() <= y ? early.DeferredStartDate : kNoDate;
         if (normal.DeferredStartDate.serial() > 0 && normal.EarliestLeaveYOS.toDouble() <= y)
             date = std::min(date, normal.DeferredStartDate);
         aDate = std::max({date, deferredRetire_->DelayDate(), retire});
@@ -508,12 +491,9 @@ double TDBAccount::BenefitStartSpouseAge()
 double TDBAccount::RetirePenaltyAge()
 {
     switch (deferredRetire_->Data().Election()) {
-    case dbdreSeparateBefore:
-        return BenefitStartAge();
-    case dbdreDelayBenefits:
-        return std::max(deferredRetire_->DelayAge(), person_->RetireAgeDbl());
-    default:
-        return person_->RetireAgeDbl();
+    case dbdreSeparateBefore: return BenefitStartAge();
+    case dbdreDelayBenefits: return std::max(deferredRetire_->DelayAge(), person_->RetireAgeDbl());
+    default: return person_->RetireAgeDbl();
     }
 }
 

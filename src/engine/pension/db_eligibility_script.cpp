@@ -18,10 +18,7 @@ const std::array<const char*, 8> kSeparationScriptGlobals = {
     "aPenaltyLeaveDate", "aPenaltyStartDate", "aPenaltySameLeaveAndBenefitDate", "aPenaltyCurrentBenefitDate",
     "aNormalLeaveDate",  "aNormalStartDate",  "aNormalSameLeaveAndBenefitDate",  "aNormalCurrentBenefitDate"};
 
-Money separationYears(double aValue)
-{
-    return Money::fromDouble(RoundTo(aValue, 4));
-}
+Money separationYears(double aValue) { return Money::fromDouble(RoundTo(aValue, 4)); }
 
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "core/date_helpers.h"
 #include "core/numbers.h"
 #include "engine/pension/db_account.h"
-#include "engine/retire_calc_settings.h"
 #include "engine/retire_act_mgr.h"
+#include "engine/retire_calc_settings.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 
@@ -16,10 +16,7 @@ namespace qarn::engine {
 
 using namespace plans;
 
-bool TDBAccount::colaOverride() const
-{
-    return cola_->OverrideCOLA();
-}
+bool TDBAccount::colaOverride() const { return cola_->OverrideCOLA(); }
 
 void TDBAccount::setUpCOLA()
 {
@@ -50,8 +47,7 @@ double TDBAccount::prorationFactor(DateTime aDate, int aMonth, double aPercentOf
     return aPercentOfCOLA * 0.01;
 }
 
-Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPercentOfCOLA, double aAge, Money aCurrValue,
-                            Money aBaseValue)
+Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPercentOfCOLA, double aAge, Money aCurrValue, Money aBaseValue)
 {
     if (aMonth != colaMonth_)
         return aCurrValue;
@@ -72,23 +68,20 @@ Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPerce
             const double growth = factor < 1 ? factor * (cola_->EffectiveFixedRate() - 1) + 1 : cola_->EffectiveFixedRate();
             return Cents(curr * growth);
         }
-        case C::dbccmFixedRateSimple:
-            return aCurrValue + Cents(factor * (cola_->EffectiveFixedRate() - 1) * aBaseValue.toExtended());
+        case C::dbccmFixedRateSimple: return aCurrValue + Cents(factor * (cola_->EffectiveFixedRate() - 1) * aBaseValue.toExtended());
         case C::dbccmInflation: {
             double rate = retireInflation_;
             if (cola_->MaxCOLA() > 0)
                 rate = std::min(rate, cola_->MaxCOLA() / 100);
             return Cents(curr * (1 + rate * cola_->EffectivePercentOfCOLA() * factor));
         }
-        default:
-            return aCurrValue;
+        default: return aCurrValue;
         }
     }
     const TDBCOLA& plan = dbPlan_->COLA();
     const double retireAge = person_->RetireAgeDbl();
     const bool requirementMet = plan.Method == comUndefined || colaStarted_ || plan.Requirements.Count() == 0 ||
-                                plan.Requirements.QualifiesForCOLA(retireAge, aAge, person_->RetireYOS(),
-                                                                   aAge - retireAge + 0.0001);
+                                plan.Requirements.QualifiesForCOLA(retireAge, aAge, person_->RetireYOS(), aAge - retireAge + 0.0001);
     const int colaDates = core::CountDOYBetween(aDate, person_->RetireDate(), colaMonth_, 27);
     long double value = curr;
     if (inflationCalc_ && inflationCalc_->Active) {
@@ -124,9 +117,7 @@ Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPerce
             value = Cents(curr * (1 + rate)).toExtended();
             break;
         }
-        case comCompound:
-            value = Cents(curr * plan.EffectiveRate()).toExtended();
-            break;
+        case comCompound: value = Cents(curr * plan.EffectiveRate()).toExtended(); break;
         case comFlatRate:
         case comNonCompoundInflation: {
             Money basis = aBaseValue;
@@ -164,15 +155,12 @@ Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPerce
                 value = Cents(curr * (1 + rate / 100)).toExtended();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (plan.HasMaxCOLAReduction) {
         const double f = actMgr_ ? actMgr_->Settings().EffectiveRetireCOLA() : 1 + person_->RetireCOLA() / 100;
-        const long double floor = Cents(aBaseValue.toExtended() * std::pow(f, colaDates) *
-                                        (1 - plan.MaxCOLAReduction / 100))
-                                      .toExtended();
+        const long double floor = Cents(aBaseValue.toExtended() * std::pow(f, colaDates) * (1 - plan.MaxCOLAReduction / 100)).toExtended();
         value = std::max(value, floor);
     }
     if (plan.MaxTotalRetireCOLA() > 0)
@@ -248,8 +236,8 @@ Money TDBAccount::requestFunds(TRetireMonthContext& aContext)
             keepStatus = true;
         } else if (planOption && planOption->planOption()->SpousePercentMethod == TDBSpousePercentMethod::dbspmUmodifiedOption) {
             const Money primary = primaryOption_->MonthlyValue();
-            value = option->GetSpouseValueFromBothValue(
-                lastRequestDate_.serial() > 0 ? colaThroughDate(primary, lastRequestDate_) : primary);
+            value = option->GetSpouseValueFromBothValue(lastRequestDate_.serial() > 0 ? colaThroughDate(primary, lastRequestDate_)
+                                                                                      : primary);
         } else {
             value = option->GetSpouseValueFromBothValue(currentMonthlyValue_);
         }
@@ -278,14 +266,13 @@ Money TDBAccount::requestFunds(TRetireMonthContext& aContext)
             monthAdded = true;
         }
         if (HookActive(TCustomPensionCalcTypes::cpcAfterRequestFunds)) {
-            scripting::TScriptedVariables vars{
-                {QStringLiteral("Date"), core::Variant(date.serial()), false, false},
-                {QStringLiteral("Requested"), core::Variant(0.0), false, false},
-                {QStringLiteral("Granted"), core::Variant(value.toDouble()), true, false},
-                {QStringLiteral("Balance"), core::Variant(0.0), true, false},
-                {QStringLiteral("Status"), core::Variant(status), false, false},
-                {QStringLiteral("aCurrAge"), core::Variant(age), false, false},
-                {QStringLiteral("aSpouseCurrAge"), core::Variant(aContext.OtherAge), false, false}};
+            scripting::TScriptedVariables vars{{QStringLiteral("Date"), core::Variant(date.serial()), false, false},
+                                               {QStringLiteral("Requested"), core::Variant(0.0), false, false},
+                                               {QStringLiteral("Granted"), core::Variant(value.toDouble()), true, false},
+                                               {QStringLiteral("Balance"), core::Variant(0.0), true, false},
+                                               {QStringLiteral("Status"), core::Variant(status), false, false},
+                                               {QStringLiteral("aCurrAge"), core::Variant(age), false, false},
+                                               {QStringLiteral("aSpouseCurrAge"), core::Variant(aContext.OtherAge), false, false}};
             RunHook(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
             value = Cents(vars[2].Value.toDouble());
             if (dbPlan_->HasRetireActBalance && vars[3].Value.toDouble() > 0)
@@ -421,9 +408,8 @@ void TDBAccount::GetMonthlyIncome(TDBActBaseOption* aOption, DateTime aClientLif
     const DateTime first = survivorElectionDate_;
     const DateTime end = std::max(aClientLifeDate, aSpouseLifeDate);
     double clientAge = first == person_->RetireDate() ? person_->RetireAgeDbl() : core::CalculateAge(person_->DOB(), first);
-    double spouseAge = first == person_->RetireDate()
-                           ? person_->RetireSpouseAge()
-                           : (person_->SpousesDOBValid() ? core::CalculateAge(person_->SpousesDOB(), first) : 0);
+    double spouseAge = first == person_->RetireDate() ? person_->RetireSpouseAge()
+                                                      : (person_->SpousesDOBValid() ? core::CalculateAge(person_->SpousesDOB(), first) : 0);
     TRetireMonthContext context;
     context.Person = person_;
     DateTime previous;
@@ -472,12 +458,9 @@ bool TDBAccount::HasCOLA() const
         return false;
     if (colaOverride()) {
         switch (cola_->Method()) {
-        case TDBCustomCOLAMethod::dbccmInflation:
-            return person_ && person_->RetireCOLA() > 0;
-        case TDBCustomCOLAMethod::dbccmNoCOLA:
-            return false;
-        default:
-            return cola_->FixedRate() > 0;
+        case TDBCustomCOLAMethod::dbccmInflation: return person_ && person_->RetireCOLA() > 0;
+        case TDBCustomCOLAMethod::dbccmNoCOLA: return false;
+        default: return cola_->FixedRate() > 0;
         }
     }
     if (HookActive(TCustomPensionCalcTypes::cpcOverrideInflation))

@@ -38,25 +38,13 @@ void TDBActISSCrediting::SetSSIL(Money aValue)
     ssil_ = aValue;
 }
 
-Money TDBActISSCrediting::BelowIncome()
-{
-    return std::min(dbAct_->FAS(), ssil_);
-}
+Money TDBActISSCrediting::BelowIncome() { return std::min(dbAct_->FAS(), ssil_); }
 
-Money TDBActISSCrediting::AboveIncome()
-{
-    return std::max(dbAct_->FAS() - ssil_, Money());
-}
+Money TDBActISSCrediting::AboveIncome() { return std::max(dbAct_->FAS() - ssil_, Money()); }
 
-Money TDBActISSCrediting::BelowValue()
-{
-    return Cents(BelowIncome().toExtended() * BelowPercent / 100);
-}
+Money TDBActISSCrediting::BelowValue() { return Cents(BelowIncome().toExtended() * BelowPercent / 100); }
 
-Money TDBActISSCrediting::AboveValue()
-{
-    return Cents(AboveIncome().toExtended() * AbovePercent / 100);
-}
+Money TDBActISSCrediting::AboveValue() { return Cents(AboveIncome().toExtended() * AbovePercent / 100); }
 
 Money TDBActISSCrediting::FinalAvgSSIL()
 {
@@ -64,15 +52,9 @@ Money TDBActISSCrediting::FinalAvgSSIL()
     return p && dbAct_->Person() ? p->FinalAvgSSIL(dbAct_->Person()->RetireYear()) : Money();
 }
 
-Money TDBActISSCrediting::SSILForYear(int aYear)
-{
-    return core::GetSSILForYear(static_cast<std::uint16_t>(aYear));
-}
+Money TDBActISSCrediting::SSILForYear(int aYear) { return core::GetSSILForYear(static_cast<std::uint16_t>(aYear)); }
 
-Money TDBActISSCrediting::SSILForRetirement()
-{
-    return dbAct_->Person() ? SSILForYear(dbAct_->Person()->RetireYear()) : Money();
-}
+Money TDBActISSCrediting::SSILForRetirement() { return dbAct_->Person() ? SSILForYear(dbAct_->Person()->RetireYear()) : Money(); }
 
 void TDBActISSCrediting::Calculate()
 {

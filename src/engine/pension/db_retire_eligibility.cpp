@@ -23,11 +23,11 @@ Money EligibilityAge(DateTime aDOB, DateTime aDate)
 
 bool TDBRetireElgibilityCache::Inputs::operator==(const Inputs& o) const
 {
-    if (PlanID != o.PlanID || DOB != o.DOB || core::FloatsDiffer(AddQualifyingYOS, o.AddQualifyingYOS) ||
-        YOSMethod != o.YOSMethod || RetireDate != o.RetireDate || History.size() != o.History.size())
+    if (PlanID != o.PlanID || DOB != o.DOB || core::FloatsDiffer(AddQualifyingYOS, o.AddQualifyingYOS) || YOSMethod != o.YOSMethod ||
+        RetireDate != o.RetireDate || History.size() != o.History.size())
         return false;
     if (YOSMethod == static_cast<int>(plans::TRetireYOSMethod::rymDOE) ? DOE != o.DOE
-                                                                        : (YOSDate != o.YOSDate || YOSThroughDate != o.YOSThroughDate))
+                                                                       : (YOSDate != o.YOSDate || YOSThroughDate != o.YOSThroughDate))
         return false;
     if (Prompts.size() != o.Prompts.size())
         return false;
@@ -225,12 +225,8 @@ double TDBEarlyRetire::CalcPenaltyPercent(double aAge, int aMonthsEarly)
         pct = p1 - f * (p1 - p2);
         break;
     }
-    case 4:
-        pct = list->GetPenaltyForAge(static_cast<int>(std::trunc(aAge)));
-        break;
-    case 5:
-        pct = list->GetPenaltyForAge(static_cast<int>(std::lround(aAge)));
-        break;
+    case 4: pct = list->GetPenaltyForAge(static_cast<int>(std::trunc(aAge))); break;
+    case 5: pct = list->GetPenaltyForAge(static_cast<int>(std::lround(aAge))); break;
     case 1:
     case 2: {
         const int m = rules.TermMethod == 1 ? static_cast<int>(std::ceil(aMonthsEarly / 12.0)) : aMonthsEarly;
@@ -254,8 +250,7 @@ double TDBEarlyRetire::CalcPenaltyPercent(double aAge, int aMonthsEarly)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return std::min(RoundTo(pct, 4), 100.0);
 }
@@ -328,8 +323,7 @@ void TDBEarlyRetire::Calculate(DateTime aRetireDate, DateTime aBenefitStart)
     if (!retireAllowed_)
         dbAct_->Notations().Add(1000, QStringLiteral("Warning: Retirement is earlier than retirement plan permits. Unable to "
                                                      "calculate values."));
-    else if (isEarly_ && plan->EarlyRetire.ShowPenaltyWarning && penaltyValue_ == Money() &&
-             dbAct_->PrePenaltyValue() > Money())
+    else if (isEarly_ && plan->EarlyRetire.ShowPenaltyWarning && penaltyValue_ == Money() && dbAct_->PrePenaltyValue() > Money())
         dbAct_->Notations().Add(1000, QStringLiteral("Warning: Retirement is early (based on client's retirement age and YOS) "
                                                      "but a penalty could not be calculated."));
 }

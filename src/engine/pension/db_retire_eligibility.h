@@ -9,6 +9,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::engine {

@@ -54,8 +54,8 @@ private:
 
 TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
     : TPensionAccount(aActMgr, aPerson), contribChanges_(std::make_unique<TCustomContribConfig>(aPerson, [this] { Changed(); })),
-      incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })),
-      driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)), maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this))
+      incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })), driver_(std::make_unique<TCashCalcRetireBalance>(aPerson)),
+      maxMgr_(std::make_unique<TDPreTaxCMaxContribMgr>(this))
 {
     roth_ = std::make_unique<TDCRothAccount>(this, aPerson);
     accum_ = std::make_unique<TDCPreTaxAccumulator>(this, &roth_->Accumulator(), &ContribInfo());
@@ -78,9 +78,8 @@ void TDCAccount::SetPlan(std::unique_ptr<TPensionPlan> aPlan)
 QString TDCAccount::AltActName() const
 {
     if (person_ && person_->HasSpouse())
-        return QStringLiteral("%1 (%2)").arg(roth_->Name(), person_->ClientSpouse() == TClientSpouse::csSpouse
-                                                                ? QStringLiteral("Spouse")
-                                                                : QStringLiteral("Client"));
+        return QStringLiteral("%1 (%2)").arg(roth_->Name(), person_->ClientSpouse() == TClientSpouse::csSpouse ? QStringLiteral("Spouse")
+                                                                                                               : QStringLiteral("Client"));
     return roth_->Name();
 }
 
@@ -133,24 +132,18 @@ void TDCAccount::SetContribMethod(RDM aValue)
 double TDCElectiveTerms::Value() const
 {
     switch (Method) {
-    case RDM::radmPercentOfPay:
-        return Percent;
-    case RDM::radmDollar:
-        return Dollar.toDouble();
-    default:
-        return 0;
+    case RDM::radmPercentOfPay: return Percent;
+    case RDM::radmDollar: return Dollar.toDouble();
+    default: return 0;
     }
 }
 
 QString TDCElectiveTerms::Picture() const
 {
     switch (Method) {
-    case RDM::radmPercentOfPay:
-        return core::TrimmedPercent(Percent, 4);
-    case RDM::radmDollar:
-        return core::TrimmedDollar(Dollar.toDouble());
-    case RDM::radmMaximum:
-        return QStringLiteral("Maximum");
+    case RDM::radmPercentOfPay: return core::TrimmedPercent(Percent, 4);
+    case RDM::radmDollar: return core::TrimmedDollar(Dollar.toDouble());
+    case RDM::radmMaximum: return QStringLiteral("Maximum");
     }
     return QStringLiteral("N/A");
 }
@@ -158,12 +151,9 @@ QString TDCElectiveTerms::Picture() const
 bool TDCElectiveTerms::HasContrib() const
 {
     switch (Method) {
-    case RDM::radmPercentOfPay:
-        return Percent > 0;
-    case RDM::radmDollar:
-        return Dollar > Money();
-    default:
-        return true;
+    case RDM::radmPercentOfPay: return Percent > 0;
+    case RDM::radmDollar: return Dollar > Money();
+    default: return true;
     }
 }
 
@@ -184,8 +174,8 @@ Money TDCAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aIncludeAge60Inc
 {
     const int year = actMgr_ ? actMgr_->CurrentYear() : core::YearOf(core::Clock::today());
     const int birthYear = person_ ? person_->BirthYear() : year;
-    ContribInfo().UpdateLimitsForYear(year, birthYear, false, aIncludeCatchup, aIncludeAge60Increase,
-                                      person_ && year >= person_->RMDYear(), aCOLA);
+    ContribInfo().UpdateLimitsForYear(year, birthYear, false, aIncludeCatchup, aIncludeAge60Increase, person_ && year >= person_->RMDYear(),
+                                      aCOLA);
     return Money::fromUnits(static_cast<std::int64_t>(std::nearbyint(ContribInfo().EEAnnualLimit.TotalLimit().toExtended())));
 }
 
@@ -215,8 +205,8 @@ bool TDCAccount::RequiresPreTaxPercentOfMax() const
         return true;
     const TContribChangeEvents& own = contribChanges_->Events();
     const TContribChangeEvents& roth = roth_->CustomContribChanges().Events();
-    const bool scheduled = (incInfo_->Method() == TSavingsActDepIncMethod::sadimCustomize && own.Count() > 0)
-                           || (roth_->IncInfo().Method() == TSavingsActDepIncMethod::sadimCustomize && roth.Count() > 0);
+    const bool scheduled = (incInfo_->Method() == TSavingsActDepIncMethod::sadimCustomize && own.Count() > 0) ||
+                           (roth_->IncInfo().Method() == TSavingsActDepIncMethod::sadimCustomize && roth.Count() > 0);
     if (!scheduled)
         return false;
     const auto bothMax = [&](DateTime aDate) {
@@ -236,10 +226,7 @@ TRetireActDepMethod TDCAccount::ContribMethodForDate(DateTime aDate) const
     return engine::ContribMethodForDate(aDate, contribMethod_, contribChanges_->Events());
 }
 
-bool TDCAccount::UsesMaxContribMethod() const
-{
-    return engine::UsesMaxContribMethod(contribMethod_, *incInfo_, contribChanges_->Events());
-}
+bool TDCAccount::UsesMaxContribMethod() const { return engine::UsesMaxContribMethod(contribMethod_, *incInfo_, contribChanges_->Events()); }
 
 void TDCAccount::SetHasLoan(bool aValue)
 {
@@ -265,10 +252,7 @@ void TDCAccount::SetProfitSharingClass(const QString& aValue)
         profitSharingClass_ = aValue, Changed();
 }
 
-TClientSpouse TDCAccount::TxDepositOwner() const
-{
-    return person_ ? person_->ClientSpouse() : TClientSpouse::csClient;
-}
+TClientSpouse TDCAccount::TxDepositOwner() const { return person_ ? person_->ClientSpouse() : TClientSpouse::csClient; }
 
 int TDCAccount::TxMonthIndexOfDate(DateTime aDate, bool& aFound)
 {
@@ -283,8 +267,8 @@ void TDCAccount::TxDepositForDate(DateTime aDate, Money aAmount)
     TActRetireMonth* last = months.Last();
     TActRetireMonth* month = last && last->Date() == aDate ? last : months.ItemByDate(aDate);
     if (!month)
-        throw core::EQARNError(QStringLiteral("Month not found to complete transfer deposit for date:") + core::DateToStr(aDate)
-                               + QStringLiteral(" [") + QString::number(aDate.dayNumber()) + QStringLiteral("]"));
+        throw core::EQARNError(QStringLiteral("Month not found to complete transfer deposit for date:") + core::DateToStr(aDate) +
+                               QStringLiteral(" [") + QString::number(aDate.dayNumber()) + QStringLiteral("]"));
     month->DepositFunds(0, aAmount);
 }
 
@@ -373,11 +357,12 @@ void TDCAccount::Calculate()
         accum_->FOnGetEEDesiredContrib = nullptr;
         accum_->FOnGetERContrib = nullptr;
         if (accum_->FHasEEContrib)
-            accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money,
-                                                    Money aOther) { return EEDesiredContrib(aDate, aOther); };
+            accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money, Money aOther) {
+                return EEDesiredContrib(aDate, aOther);
+            };
         if (accum_->FHasERContrib)
-            accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money aOutside,
-                                             Money aLimit, Money aBalance) { return ERContrib(aDate, aEE, aOutside, aLimit, aBalance); };
+            accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money aOutside, Money aLimit,
+                                             Money aBalance) { return ERContrib(aDate, aEE, aOutside, aLimit, aBalance); };
         setTrueUp(*accum_, dcPlan_->ERContrib());
         accum_->FSSWBRequired = dcPlan_->ERContrib().SSWB.Active;
         list.Add(accum_.get());
@@ -402,15 +387,14 @@ Money TDCAccount::EEDesiredContrib(const TAccumDate& aDate, Money aOtherDeposits
     Money total;
     const TEEContrib& ee = dcPlan_->EEContrib();
     if (ee.AllowElective) {
-        const TContribTerms t = ContribTermsForDate(
-            aDate.Date, {contribMethod_, ElectivePercent(), electiveDollar_, incInfo_.get(), {}}, contribChanges_->Events());
-        const double share = t.Method == RDM::radmMaximum && roth_->Active()
-                                     && roth_->ContribMethodForDate(aDate.Date) == RDM::radmMaximum
+        const TContribTerms t = ContribTermsForDate(aDate.Date, {contribMethod_, ElectivePercent(), electiveDollar_, incInfo_.get(), {}},
+                                                    contribChanges_->Events());
+        const double share = t.Method == RDM::radmMaximum && roth_->Active() && roth_->ContribMethodForDate(aDate.Date) == RDM::radmMaximum
                                  ? preTaxPercentOfMax_
                                  : 100;
         total = TCalcContributionValue::CalcElectiveContribValue(aDate.Date, t.BaseIncDate, ContribInfo().EEAnnualLimit.TotalLimit(),
-                                                                 aDate.Salary, aOtherDeposits, t.Method, t.Percent, t.Dollar,
-                                                                 t.IncInfo, share, *maxMgr_);
+                                                                 aDate.Salary, aOtherDeposits, t.Method, t.Percent, t.Dollar, t.IncInfo,
+                                                                 share, *maxMgr_);
     }
     if (ee.Mandatory && person_->DOE().serial() > 0)
         total = total + ee.TotalContribution(aDate.YTDSalary, aDate.Salary, person_->DOE().serial(), person_->EmploymentAge(),
@@ -418,22 +402,20 @@ Money TDCAccount::EEDesiredContrib(const TAccumDate& aDate, Money aOtherDeposits
     return Cents(total.toExtended());
 }
 
-Money TDCAccount::ERContrib(const TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit,
-                            Money aActBalance)
+Money TDCAccount::ERContrib(const TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit, Money aActBalance)
 {
     if (!ContribInfo().AllowERContrib())
         return Money();
     Money amount;
     if (HookActive(TCustomPensionCalcTypes::cpcDCOverrideERContrib)) {
-        scripting::TScriptedVariables vars{
-            {QStringLiteral("aDate"), core::Variant(aDate.Date.serial()), false, false},
-            {QStringLiteral("aYOS"), core::Variant(aDate.YOS), false, false},
-            {QStringLiteral("aAge"), core::Variant(aDate.Age), false, false},
-            {QStringLiteral("aEEContrib"), core::Variant(aEEContrib.toDouble()), false, false},
-            {QStringLiteral("aEROutsideContrib"), core::Variant(aOutsideER.toDouble()), false, false},
-            {QStringLiteral("aPaycheckSalary"), core::Variant(aDate.Salary.toDouble()), false, false},
-            {QStringLiteral("aYTDSalary"), core::Variant(aDate.YTDSalary.toDouble()), false, false},
-            {QStringLiteral("aERDeposit"), core::Variant(0.0), true, false}};
+        scripting::TScriptedVariables vars{{QStringLiteral("aDate"), core::Variant(aDate.Date.serial()), false, false},
+                                           {QStringLiteral("aYOS"), core::Variant(aDate.YOS), false, false},
+                                           {QStringLiteral("aAge"), core::Variant(aDate.Age), false, false},
+                                           {QStringLiteral("aEEContrib"), core::Variant(aEEContrib.toDouble()), false, false},
+                                           {QStringLiteral("aEROutsideContrib"), core::Variant(aOutsideER.toDouble()), false, false},
+                                           {QStringLiteral("aPaycheckSalary"), core::Variant(aDate.Salary.toDouble()), false, false},
+                                           {QStringLiteral("aYTDSalary"), core::Variant(aDate.YTDSalary.toDouble()), false, false},
+                                           {QStringLiteral("aERDeposit"), core::Variant(0.0), true, false}};
         RunHook(TCustomPensionCalcTypes::cpcDCOverrideERContrib, vars);
         amount = Money::fromDouble(vars.back().Value.toDouble());
     } else {
@@ -450,20 +432,11 @@ bool TDCAccount::HasBalance()
     return m.Count() == 0 ? RetireActBalance() > Money() : m.Last()->Balance() > Money();
 }
 
-bool TDCAccount::HasRetireBalance()
-{
-    return RetireActBalance() > Money() || payout_->MonthlyValues().HasBalance();
-}
+bool TDCAccount::HasRetireBalance() { return RetireActBalance() > Money() || payout_->MonthlyValues().HasBalance(); }
 
-bool TDCAccount::HasRMDMoney() const
-{
-    return payout_->HasRMDMoney();
-}
+bool TDCAccount::HasRMDMoney() const { return payout_->HasRMDMoney(); }
 
-TActRetireMonths& TDCAccount::MonthlyValues()
-{
-    return payout_->MonthlyValues();
-}
+TActRetireMonths& TDCAccount::MonthlyValues() { return payout_->MonthlyValues(); }
 
 Money TDCAccount::GetEOYRMDDist(DateTime aDate)
 {
@@ -485,14 +458,13 @@ Money TDCAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTa
     TActRetireMonth* month = payout_->MonthlyValues().Last();
     if (!month || !HookActive(TCustomPensionCalcTypes::cpcAfterRequestFunds))
         return granted;
-    scripting::TScriptedVariables vars{
-        {QStringLiteral("Date"), core::Variant(aContext.Date.serial()), false, false},
-        {QStringLiteral("Requested"), core::Variant(0.0), false, false},
-        {QStringLiteral("Granted"), core::Variant(granted.toDouble()), true, false},
-        {QStringLiteral("Balance"), core::Variant(month->Balance().toDouble()), true, false},
-        {QStringLiteral("Status"), core::Variant(static_cast<int>(aContext.LivingStatus)), false, false},
-        {QStringLiteral("YearsRetired"), core::Variant(aContext.YearsRetired), false, false},
-        {QStringLiteral("aCurrAge"), core::Variant(aContext.Age), false, false}};
+    scripting::TScriptedVariables vars{{QStringLiteral("Date"), core::Variant(aContext.Date.serial()), false, false},
+                                       {QStringLiteral("Requested"), core::Variant(0.0), false, false},
+                                       {QStringLiteral("Granted"), core::Variant(granted.toDouble()), true, false},
+                                       {QStringLiteral("Balance"), core::Variant(month->Balance().toDouble()), true, false},
+                                       {QStringLiteral("Status"), core::Variant(static_cast<int>(aContext.LivingStatus)), false, false},
+                                       {QStringLiteral("YearsRetired"), core::Variant(aContext.YearsRetired), false, false},
+                                       {QStringLiteral("aCurrAge"), core::Variant(aContext.Age), false, false}};
     RunHook(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
     granted = Cents(vars[2].Value.toDouble());
     month->SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, granted);
@@ -500,16 +472,13 @@ Money TDCAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTa
     return granted;
 }
 
-Money TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested,
-                                 double aPercentTaxable, Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
+Money TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
+                                 Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
 {
     return payout_->ReRequestFunds(aRequestType, aDate, aRequested, aPercentTaxable, aBalance, aUpdatedBalances);
 }
 
-bool TDCAccount::AllowReRequest() const
-{
-    return payout_->PayoutMethod() != TRetirePayoutMethod::rpmAnnuitize;
-}
+bool TDCAccount::AllowReRequest() const { return payout_->PayoutMethod() != TRetirePayoutMethod::rpmAnnuitize; }
 
 // The months of the distribution live in the payout part: a new run starts them afresh, or
 // every run would append its months to the last run's.

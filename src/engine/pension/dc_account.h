@@ -30,14 +30,12 @@ struct TDCElectiveTerms {
     QString Picture() const;
     bool HasContrib() const;
     Money DollarContribCalc(const TRetirePersonBase* aPerson) const;
-    bool HasDepositInc(const TCashContribDepositInc& aIncInfo, const TRetirePersonBase* aPerson,
-                       const TContribChangeEvents& aEvents) const;
+    bool HasDepositInc(const TCashContribDepositInc& aIncInfo, const TRetirePersonBase* aPerson, const TContribChangeEvents& aEvents) const;
 };
 
 // A new value of a side's deferral goes to the field of its method: the percent or the dollar
 // amount (the maximum has none).
-template <class Side>
-void SetElectiveContribValue(Side& aSide, double aValue)
+template <class Side> void SetElectiveContribValue(Side& aSide, double aValue)
 {
     if (aSide.ContribMethod() == TRetireActDepMethod::radmPercentOfPay)
         aSide.SetElectivePercent(aValue);
@@ -178,8 +176,8 @@ public:
     Money GetEOYRMDDist(DateTime aDate) override;
     void BeginMonth(TRetireMonthContext& aContext) override;
     Money RequestFunds(TRetireMonthContext& aContext, double& aPercentTaxable) override;
-    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
-                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable, Money& aBalance,
+                         TRetireUpdatedBalances* aUpdatedBalances) override;
     bool AllowReRequest() const override;
     void ResetRequests() override;
     void Invalidate() override;
@@ -254,8 +252,7 @@ public:
 
     // The pay-date requests of the accumulation (public for the Roth side account).
     Money EEDesiredContrib(const plans::TAccumDate& aDate, Money aOtherDeposits);
-    Money ERContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit,
-                    Money aActBalance);
+    Money ERContrib(const plans::TAccumDate& aDate, Money aEEContrib, Money aOutsideER, Money aAnnualSalaryLimit, Money aActBalance);
     bool SkipsPaycheck(const plans::TAccumDate& aDate) const;
 
     // --- the contribution view (reports describe the pre-tax deferral from it) ---

@@ -23,15 +23,9 @@ DateTime ParticipationStartDate(double aWaitingYears, DateTime aDOE)
     return core::CalculateDate(aDOE, aWaitingYears);
 }
 
-static bool qualifiedToday(DateTime aStart)
-{
-    return aStart.serial() <= 0 || core::Clock::today() >= aStart;
-}
+static bool qualifiedToday(DateTime aStart) { return aStart.serial() <= 0 || core::Clock::today() >= aStart; }
 
-static int quarterOf(DateTime aDate)
-{
-    return (core::MonthOf(aDate) - 1) / 3 + 1;
-}
+static int quarterOf(DateTime aDate) { return (core::MonthOf(aDate) - 1) / 3 + 1; }
 
 // --- Roth side ---
 
@@ -91,16 +85,13 @@ void TDCRothAccumulator::AdjustERContrib(bool, Money& aERContrib, const TAccumDa
     }
 }
 
-DateTime TDCRothAccumulator::EmploymentDate() const
-{
-    return FPerson ? FPerson->DOE() : DateTime();
-}
+DateTime TDCRothAccumulator::EmploymentDate() const { return FPerson ? FPerson->DOE() : DateTime(); }
 
 bool TDCRothAccumulator::GetRequiresResort() const
 {
     const TDCAccount* dc = FRothAct ? FRothAct->DCAct() : nullptr;
-    return dc && FRothAct->ContribMethod() == TRetireActDepMethod::radmMaximum && dc->DCPlan() && dc->DCPlan()->HasRothAct()
-           && dc->CustomContribChanges().Events().Count() > 0;
+    return dc && FRothAct->ContribMethod() == TRetireActDepMethod::radmMaximum && dc->DCPlan() && dc->DCPlan()->HasRothAct() &&
+           dc->CustomContribChanges().Events().Count() > 0;
 }
 
 int TDCRothAccumulator::GetEEDesiredContribSortOrder(const TAccumDate& aDate) const
@@ -168,10 +159,7 @@ void TDCPreTaxAccumulator::Initialize(DateTime aBalanceDate)
     FERDelayedDeposit = Money();
 }
 
-void TDCPreTaxAccumulator::InitForYear(int aYear)
-{
-    FContribConfig.IncomeAllowsCatchUp = IncomeAllowsCatchUpForYear(FPerson, aYear);
-}
+void TDCPreTaxAccumulator::InitForYear(int aYear) { FContribConfig.IncomeAllowsCatchUp = IncomeAllowsCatchUpForYear(FPerson, aYear); }
 
 bool TDCPreTaxAccumulator::qualifies(const TAccumDate& aDate)
 {
@@ -229,9 +217,10 @@ Money TDCPreTaxAccumulator::GetProfitSharingContrib(const TAccumDate& aDate, Mon
 
 void TDCPreTaxAccumulator::AdjustERContrib(bool aIsLastDate, Money& aERContrib, const TAccumDate& aDate, DateTime aNextDate, Money)
 {
-    const bool holds = !aIsLastDate
-                       && ((FERDepositTiming == TDCERDepositTiming::dedtLastContribOfQuarter && quarterOf(aNextDate) == quarterOf(aDate.Date))
-                           || (FERDepositTiming == TDCERDepositTiming::dedtLastContribOfYear && core::YearOf(aNextDate) == core::YearOf(aDate.Date)));
+    const bool holds = !aIsLastDate && ((FERDepositTiming == TDCERDepositTiming::dedtLastContribOfQuarter &&
+                                         quarterOf(aNextDate) == quarterOf(aDate.Date)) ||
+                                        (FERDepositTiming == TDCERDepositTiming::dedtLastContribOfYear &&
+                                         core::YearOf(aNextDate) == core::YearOf(aDate.Date)));
     if (holds) {
         FERDelayedDeposit += aERContrib;
         aERContrib = Money();
@@ -256,10 +245,7 @@ Money TDCPreTaxAccumulator::GetERTrueUp(int, Money aYTDEETotal, Money aYTDERCont
     return owed >= Money::fromUnits(1) ? owed : Money();
 }
 
-DateTime TDCPreTaxAccumulator::EmploymentDate() const
-{
-    return FPerson ? FPerson->DOE() : DateTime();
-}
+DateTime TDCPreTaxAccumulator::EmploymentDate() const { return FPerson ? FPerson->DOE() : DateTime(); }
 
 double TDCPreTaxAccumulator::GetAnnualFeePercent(const TAccumDate& aDate)
 {
@@ -270,8 +256,8 @@ bool TDCPreTaxAccumulator::GetRequiresResort() const
 {
     if (!FDCAct || !FDCAct->DCPlan())
         return false;
-    return FDCAct->ContribMethod() == TRetireActDepMethod::radmMaximum && FDCAct->DCPlan()->HasRothAct()
-           && FDCAct->RothAct().CustomContribChanges().Events().Count() > 0;
+    return FDCAct->ContribMethod() == TRetireActDepMethod::radmMaximum && FDCAct->DCPlan()->HasRothAct() &&
+           FDCAct->RothAct().CustomContribChanges().Events().Count() > 0;
 }
 
 int TDCPreTaxAccumulator::GetEEDesiredContribSortOrder(const TAccumDate& aDate) const

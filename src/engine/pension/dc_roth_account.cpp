@@ -3,8 +3,8 @@
 #include "core/numbers.h"
 #include "engine/contrib_terms_for_date.h"
 #include "engine/pension/dc_account.h"
-#include "engine/retire_calc_settings.h"
 #include "engine/retire_act_mgr.h"
+#include "engine/retire_calc_settings.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 
@@ -14,14 +14,14 @@ using namespace plans;
 using RDM = TRetireActDepMethod;
 
 TDCRothAccount::TDCRothAccount(TDCAccount* aOwner, TRetirePersonBase* aPerson)
-    : TCashValueAccount(aOwner->ActMgr(), aPerson, 0, TRetirePayoutMethod::rpmInterest,
-                        TSavingsDistStartMethods::sdsmAtRetirement, 0),
+    : TCashValueAccount(aOwner->ActMgr(), aPerson, 0, TRetirePayoutMethod::rpmInterest, TSavingsDistStartMethods::sdsmAtRetirement, 0),
       owner_(aOwner), incInfo_(std::make_unique<TCashContribDepositInc>([this] { Changed(); })), maxMgr_(aOwner)
 {
     accum_ = std::make_unique<TDCRothAccumulator>(this, &aOwner->ContribInfo());
     accum_->FHasEEContrib = true;
-    accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money,
-                                            Money aOther) { return eeContrib(aDate, aOther); };
+    accum_->FOnGetEEDesiredContrib = [this](TBaseActAccumulator&, TDCContribConfig&, const TAccumDate& aDate, Money, Money aOther) {
+        return eeContrib(aDate, aOther);
+    };
 }
 
 TDCRothAccount::~TDCRothAccount() = default;
@@ -31,23 +31,17 @@ bool TDCRothAccount::Active() const
     return TCashValueAccount::Active() && owner_ && owner_->DCPlan() && Allowed && owner_->DCPlan()->HasRothAct();
 }
 
-static QString ownerPlanName(const TDCAccount* aOwner)
-{
-    return aOwner->PlanDisplayName(false);
-}
+static QString ownerPlanName(const TDCAccount* aOwner) { return aOwner->PlanDisplayName(false); }
 
 QString TDCRothAccount::ActName(int aWithOwner) const
 {
     const QString prefix = aWithOwner ? (person_ && person_->ClientSpouse() == TClientSpouse::csSpouse ? QStringLiteral("Spouse: ")
-                                                                                                        : QStringLiteral("Client: "))
+                                                                                                       : QStringLiteral("Client: "))
                                       : QString();
     return prefix + ownerPlanName(owner_) + QStringLiteral(", Roth");
 }
 
-QString TDCRothAccount::Name() const
-{
-    return ownerPlanName(owner_) + QStringLiteral(" Roth") + GetOwnerSuffix();
-}
+QString TDCRothAccount::Name() const { return ownerPlanName(owner_) + QStringLiteral(" Roth") + GetOwnerSuffix(); }
 
 QString TDCRothAccount::UniqueName() const
 {
@@ -55,30 +49,15 @@ QString TDCRothAccount::UniqueName() const
     return ClassName() + QLatin1Char('_') + QString::number(cs);
 }
 
-TRetireAccount* TDCRothAccount::ParentAccount() const
-{
-    return owner_;
-}
+TRetireAccount* TDCRothAccount::ParentAccount() const { return owner_; }
 
-bool TDCRothAccount::IndexContribLimits() const
-{
-    return owner_->IndexContribLimits();
-}
+bool TDCRothAccount::IndexContribLimits() const { return owner_->IndexContribLimits(); }
 
-bool TDCRothAccount::IndexERContribLimits() const
-{
-    return owner_->IndexERContribLimits();
-}
+bool TDCRothAccount::IndexERContribLimits() const { return owner_->IndexERContribLimits(); }
 
-int TDCRothAccount::RMDMethod() const
-{
-    return actMgr_ && actMgr_->Settings().RMDsFrom401kRoth() ? rarmRMD : rarmNone;
-}
+int TDCRothAccount::RMDMethod() const { return actMgr_ && actMgr_->Settings().RMDsFrom401kRoth() ? rarmRMD : rarmNone; }
 
-bool TDCRothAccount::ContribFlag() const
-{
-    return owner_->DCPlan() && owner_->DCPlan()->AllowsPreRetireTx;
-}
+bool TDCRothAccount::ContribFlag() const { return owner_->DCPlan() && owner_->DCPlan()->AllowsPreRetireTx; }
 
 void TDCRothAccount::Changed()
 {
@@ -165,15 +144,9 @@ TRetireActDepMethod TDCRothAccount::ContribMethodForDate(DateTime aDate) const
     return engine::ContribMethodForDate(aDate, contribMethod_, CustomContribChanges().Events());
 }
 
-bool TDCRothAccount::ContribHasRoth() const
-{
-    return owner_ && owner_->ContribHasRoth();
-}
+bool TDCRothAccount::ContribHasRoth() const { return owner_ && owner_->ContribHasRoth(); }
 
-double TDCRothAccount::ContribPreTaxShareOfMax() const
-{
-    return owner_ ? owner_->PreTaxPercentOfMax() : 0;
-}
+double TDCRothAccount::ContribPreTaxShareOfMax() const { return owner_ ? owner_->PreTaxPercentOfMax() : 0; }
 
 bool TDCRothAccount::UsesMaxContribMethod() const
 {
@@ -203,8 +176,8 @@ void TDCRothAccount::Calculate()
     accum_->FHasERContrib = false;
     // With Roth deferrals matched together with the pre-tax ones the Roth side still runs its
     // employer step: it hands its deferral to the pre-tax side's match.
-    if (plan && owner_->ContribInfo().AllowERContrib()
-        && (plan->ERRothContrib().HasERContrib() || (plan->HasRothAct() && plan->ERRothContrib().ERMatchesWithPreTaxContrib))) {
+    if (plan && owner_->ContribInfo().AllowERContrib() &&
+        (plan->ERRothContrib().HasERContrib() || (plan->HasRothAct() && plan->ERRothContrib().ERMatchesWithPreTaxContrib))) {
         accum_->FHasERContrib = true;
         accum_->FOnGetERContrib = [this](TBaseActAccumulator&, const TAccumDate& aDate, Money aEE, Money, Money aLimit, Money) {
             return erContrib(aDate, aEE, aLimit);
@@ -224,8 +197,7 @@ Money TDCRothAccount::eeContrib(const TAccumDate& aDate, Money aOtherDeposits)
     maxMgr_.SetContribPerYear(owner_->ContributingPaychecksPerYear());
     return Cents(TCalcContributionValue::CalcElectiveContribValue(aDate.Date, t.BaseIncDate,
                                                                   owner_->ContribInfo().EEAnnualLimit.TotalLimit(), aDate.Salary,
-                                                                  aOtherDeposits, t.Method, t.Percent, t.Dollar, t.IncInfo, share,
-                                                                  maxMgr_)
+                                                                  aOtherDeposits, t.Method, t.Percent, t.Dollar, t.IncInfo, share, maxMgr_)
                      .toExtended());
 }
 

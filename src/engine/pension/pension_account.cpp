@@ -44,10 +44,7 @@ void TPensionComparisons::Sort()
     std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) { return a->ID < b->ID; });
 }
 
-static bool sameCategory(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+static bool sameCategory(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 int TPensionComparisons::CategoryCount() const
 {
@@ -139,10 +136,7 @@ void TPensionAccount::handleScriptError(const QString& aMessage, bool& aRaise)
         OnScriptError(*this, PlanID(), plan_ ? plan_->PlanName : QString(), aMessage, aRaise);
 }
 
-bool TPensionAccount::RunningScript() const
-{
-    return plan_ && plan_->CustomPensionCalcs().Calculating();
-}
+bool TPensionAccount::RunningScript() const { return plan_ && plan_->CustomPensionCalcs().Calculating(); }
 
 bool TPensionAccount::HookActive(TCustomPensionCalcTypes aType) const
 {
@@ -202,29 +196,19 @@ QString TPensionAccount::PlanDisplayName(bool aShort) const
 
 static QString ownerPrefix(const TRetirePersonBase* aPerson)
 {
-    return aPerson && aPerson->ClientSpouse() == TClientSpouse::csSpouse ? QStringLiteral("Spouse: ")
-                                                                          : QStringLiteral("Client: ");
+    return aPerson && aPerson->ClientSpouse() == TClientSpouse::csSpouse ? QStringLiteral("Spouse: ") : QStringLiteral("Client: ");
 }
 
-QString TPensionAccount::ActName(int aWithOwner) const
-{
-    return (aWithOwner ? ownerPrefix(person_) : QString()) + PlanDisplayName(false);
-}
+QString TPensionAccount::ActName(int aWithOwner) const { return (aWithOwner ? ownerPrefix(person_) : QString()) + PlanDisplayName(false); }
 
 QString TPensionAccount::ActShortName(int aWithOwner) const
 {
     return (aWithOwner ? ownerPrefix(person_) : QString()) + PlanDisplayName(true);
 }
 
-QString TPensionAccount::Name() const
-{
-    return PlanDisplayName(false) + GetOwnerSuffix();
-}
+QString TPensionAccount::Name() const { return PlanDisplayName(false) + GetOwnerSuffix(); }
 
-QString TPensionAccount::ShortName() const
-{
-    return PlanDisplayName(true) + GetOwnerSuffix();
-}
+QString TPensionAccount::ShortName() const { return PlanDisplayName(true) + GetOwnerSuffix(); }
 
 QString TPensionAccount::UniqueName() const
 {
@@ -249,15 +233,9 @@ void TPensionAccount::SetScriptedYOSEndDate(DateTime aValue)
     notifyPersonYOS();
 }
 
-void TPensionAccount::AddCustomNotation(int aID, const QString& aNotation)
-{
-    Notations().Add(aID, aNotation);
-}
+void TPensionAccount::AddCustomNotation(int aID, const QString& aNotation) { Notations().Add(aID, aNotation); }
 
-void TPensionAccount::ConfigChanged()
-{
-    RunHook(TCustomPensionCalcTypes::cpcConfigPrompts);
-}
+void TPensionAccount::ConfigChanged() { RunHook(TCustomPensionCalcTypes::cpcConfigPrompts); }
 
 plans::TPensionYOSMethod TPensionAccount::PensionYOSMethod() const
 {
@@ -287,10 +265,7 @@ double TPensionAccount::CreditingYOSThrough(DateTime aDate)
     return person_->RetireYOS();
 }
 
-double TPensionAccount::CreditingYOS()
-{
-    return person_ ? person_->RetireYOS() : 0;
-}
+double TPensionAccount::CreditingYOS() { return person_ ? person_->RetireYOS() : 0; }
 
 void TPensionAccount::Initialize()
 {

@@ -8,6 +8,7 @@
 #include "scripting/prompt_custom_values.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,13 +18,13 @@ namespace qarn::engine {
 class TPensionAccount;
 
 using TPensionActScriptErrorEvent =
-    std::function<void(TPensionAccount& aSender, int aPlanID, const QString& aPlanName, const QString& aErrorMsg,
-                       bool& aRaiseException)>;
+    std::function<void(TPensionAccount& aSender, int aPlanID, const QString& aPlanName, const QString& aErrorMsg, bool& aRaiseException)>;
 
 // One row a plan script publishes for the reports.
 struct TPensionComparison : script::TatHostObject<TPensionComparison> {
     TPensionComparison(int aID, const QString& aCategory, const QString& aTitle, const QString& aValue)
-        : ID(aID), Category(aCategory), Title(aTitle), Value(aValue) {}
+        : ID(aID), Category(aCategory), Title(aTitle), Value(aValue)
+    {}
     void Assign(const TPensionComparison& aItem)
     {
         ID = aItem.ID;

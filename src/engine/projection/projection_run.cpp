@@ -2,8 +2,6 @@
 // the need model lays out the retirement months, then each month books what the accounts pay by
 // themselves and requests the remaining need account by account in the withdrawal order, with
 // the side fund taking any excess. Money only: no income tax is computed here.
-#include "engine/projection/retire_calcs.h"
-
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/diagnostic_log.h"
@@ -13,6 +11,7 @@
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
 #include "engine/pension/dc_account.h"
+#include "engine/projection/retire_calcs.h"
 #include "engine/rounding.h"
 
 #include <algorithm>
@@ -90,7 +89,8 @@ std::vector<TRetireAccount*> sortRetireActs(const std::vector<TRetireAccount*>& 
 class SortOptions : public IRetireActDistSortOptions {
 public:
     explicit SortOptions(IRetireActDistOptions& o)
-        : balance_(o.RetireBalance()), ror_(o.GrowthROR()), method_(o.PayoutMethod()), id_(o.ActID()), act_(o.DistOptionsAccount()) {}
+        : balance_(o.RetireBalance()), ror_(o.GrowthROR()), method_(o.PayoutMethod()), id_(o.ActID()), act_(o.DistOptionsAccount())
+    {}
     core::Money DistBalance() const override { return balance_; }
     bool HasDistROR() const override { return true; }
     double DistROR() const override { return ror_; }
@@ -121,8 +121,7 @@ public:
     explicit TRetireProjectionRun(TRetireSavingValues& aValues)
         : v(aValues), calcs(aValues.Owner()), mgr(calcs.ActMgr()), fund(*aValues.sideFund_), months(*aValues.monthlyValues_),
           excess(aValues.Settings().HandleExcessIncome())
-    {
-    }
+    {}
     void Prepare();
     void CalcTaxNeutralIncome();
     void BuildYearlyValues();
@@ -540,7 +539,8 @@ void TRetireSavingValues::makeResultLists()
     monthlyAvgs_ = std::make_unique<TRetireValuesTimePeriods>(TRetireMoneyType::rmtMonthlyAverage, mgr, sideFund_.get());
     averages_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
     totals_ = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, sideFund_.get());
-    for (TRetireValuesTimePeriods* list : {static_cast<TRetireValuesTimePeriods*>(monthlyValues_.get()), annualValues_.get(), monthlyAvgs_.get()})
+    for (TRetireValuesTimePeriods* list :
+         {static_cast<TRetireValuesTimePeriods*>(monthlyValues_.get()), annualValues_.get(), monthlyAvgs_.get()})
         list->SetPool(&periodPool_);
 }
 

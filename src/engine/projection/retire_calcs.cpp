@@ -153,10 +153,7 @@ int TRetireCalcs::RetireMonthCount()
     return core::GetMonthCount(RetireStartDate(), RetireEndDate()) + 1;
 }
 
-int TRetireCalcs::FirstRetireYear()
-{
-    return hasSpouse_ ? std::min(Client().RetireYear(), Spouse().RetireYear()) : Client().RetireYear();
-}
+int TRetireCalcs::FirstRetireYear() { return hasSpouse_ ? std::min(Client().RetireYear(), Spouse().RetireYear()) : Client().RetireYear(); }
 
 double TRetireCalcs::SmallestYearsUntilRetire()
 {
@@ -232,7 +229,8 @@ void TRetireCalcs::GetMessages(TRetireActMsgs& aMsgs)
 
 bool TRetireCalcs::IsOtherAct(const TRetireAccount& aAct)
 {
-    return dynamic_cast<const TSavingsAct*>(&aAct) || dynamic_cast<const TKnownIncomeAct*>(&aAct) || dynamic_cast<const TLumpSumAct*>(&aAct);
+    return dynamic_cast<const TSavingsAct*>(&aAct) || dynamic_cast<const TKnownIncomeAct*>(&aAct) ||
+           dynamic_cast<const TLumpSumAct*>(&aAct);
 }
 
 bool TRetireCalcs::HasPlanType(unsigned char aPensionActType)
@@ -432,8 +430,8 @@ bool TRetireSavingValues::Dirty() const
         return true;
     if (TRetireNeedBase* m = needModels_->ActiveModel(); m && m->Dirty())
         return true;
-    return owner_->SavingsActs().MonthsOutOfStep() || owner_->KnownIncomeActs().MonthsOutOfStep()
-        || owner_->LumpSumActs().MonthsOutOfStep();
+    return owner_->SavingsActs().MonthsOutOfStep() || owner_->KnownIncomeActs().MonthsOutOfStep() ||
+           owner_->LumpSumActs().MonthsOutOfStep();
 }
 
 void TRetireSavingValues::ensureCalculated()
@@ -517,8 +515,8 @@ namespace {
 // The household's savings: plan accounts with their Roth side, savings accounts and the TSP.
 bool isSavingsKind(TRetireAccount* a)
 {
-    return dynamic_cast<TDCAccount*>(a) || dynamic_cast<TDCRothAccount*>(a) || dynamic_cast<TSavingsAct*>(a)
-           || a->ClassName().startsWith(QLatin1String("TTSP"));
+    return dynamic_cast<TDCAccount*>(a) || dynamic_cast<TDCRothAccount*>(a) || dynamic_cast<TSavingsAct*>(a) ||
+           a->ClassName().startsWith(QLatin1String("TTSP"));
 }
 } // namespace
 
@@ -551,14 +549,8 @@ Money TRetireSavingValues::CurrBalance()
     return s;
 }
 
-bool TRetireSavingValues::HasShortfall()
-{
-    return Averages().Shortfall() > Money();
-}
+bool TRetireSavingValues::HasShortfall() { return Averages().Shortfall() > Money(); }
 
-bool TRetireSavingValues::HasExcessIncome()
-{
-    return sideFund_->HasDeposits() || averages_->IgnoredIncome() > Money();
-}
+bool TRetireSavingValues::HasExcessIncome() { return sideFund_->HasDeposits() || averages_->IgnoredIncome() > Money(); }
 
 } // namespace qarn::engine

@@ -4,7 +4,6 @@
 // then the monthly distribution loop that meets each month's need from the accounts.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "core/mem_ini.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
@@ -18,6 +17,7 @@
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_act_msgs.h"
 #include "engine/withdrawal_order.h"
+#include "platform/script/script_host_objects.h"
 
 #include <array>
 #include <functional>

@@ -28,10 +28,7 @@ FederalAccountFactory& federalFactory()
 
 } // namespace
 
-void SetFederalAccountFactory(FederalAccountFactory aFactory)
-{
-    federalFactory() = std::move(aFactory);
-}
+void SetFederalAccountFactory(FederalAccountFactory aFactory) { federalFactory() = std::move(aFactory); }
 
 TRetirePerson::TRetirePerson(TRetireActMgr* aActMgr, const TLifeExpectancyValues* aLifeExpect, TClientSpouse aCS)
     : TRetirePersonBase(aActMgr, aCS, aLifeExpect), planAccounts_(aActMgr)
@@ -158,10 +155,7 @@ TPensionAccount* TRetirePerson::Pension() const
     return pension_.get();
 }
 
-bool TRetirePerson::RunningScript() const
-{
-    return pension_ && pension_->RunningScript();
-}
+bool TRetirePerson::RunningScript() const { return pension_ && pension_->RunningScript(); }
 
 bool TRetirePerson::UsingSSModel() const
 {
@@ -244,10 +238,7 @@ double TRetirePerson::RetireYOS()
     return retireYOS_;
 }
 
-double TRetirePerson::RetireYOSAdjust()
-{
-    return pensionActType_ != 0 && pension_ ? pension_->RetireYOSAdjust() : 0.0;
-}
+double TRetirePerson::RetireYOSAdjust() { return pensionActType_ != 0 && pension_ ? pension_->RetireYOSAdjust() : 0.0; }
 
 double TRetirePerson::qualifyingAdjust()
 {

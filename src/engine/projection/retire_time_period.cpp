@@ -485,13 +485,11 @@ Money TRetireValuesTimePeriod::BalanceByAccountType(TRetireAccountType aAccountT
     return balanceByOwnerAndTypes(0, {aAccountType});
 }
 
-Money TRetireValuesTimePeriod::BalanceByAccountType(TRetireAccountTypes aActTypes) const
-{
-    return balanceByOwnerAndTypes(0, aActTypes);
-}
+Money TRetireValuesTimePeriod::BalanceByAccountType(TRetireAccountTypes aActTypes) const { return balanceByOwnerAndTypes(0, aActTypes); }
 
-Money TRetireValuesTimePeriod::IncomeByAccount(TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
-                                               TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
+Money TRetireValuesTimePeriod::IncomeByAccount(TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude,
+                                               TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
+                                               bool aIncludeExcess) const
 {
     const TRetireAccountIncome* e = accounts_.ByAccount(aAccount);
     Money s = e ? e->GetTotalIncome(aInclude, aExclude, aIncomeType) : Money();
@@ -504,25 +502,29 @@ Money TRetireValuesTimePeriod::IncomeByAccount(TRetireAccount* aAccount, TRetire
     return s;
 }
 
-Money TRetireValuesTimePeriod::IncomeByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType, TRetireAccountRequestTypes aInclude,
-                                                   TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
+Money TRetireValuesTimePeriod::IncomeByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType,
+                                                   TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                                                   TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
 {
     return incomeByOwnerAndTypes(RetireStatusBit(aOwner), {aAccountType}, aInclude, aExclude, aIncomeType, aIncludeExcess);
 }
 
 Money TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountType aAccountType, TRetireAccountRequestTypes aInclude,
-                                                   TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
+                                                   TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
+                                                   bool aIncludeExcess) const
 {
     return incomeByOwnerAndTypes(0, {aAccountType}, aInclude, aExclude, aIncomeType, aIncludeExcess);
 }
 
 Money TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountTypes aActTypes, TRetireAccountRequestTypes aInclude,
-                                                   TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
+                                                   TRetireAccountRequestTypes aExclude, TRetireIncomeTaxType aIncomeType,
+                                                   bool aIncludeExcess) const
 {
     return incomeByOwnerAndTypes(0, aActTypes, aInclude, aExclude, aIncomeType, aIncludeExcess);
 }
 
-Money TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountType aAccountType, TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const
+Money TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountType aAccountType, TRetireIncomeTaxType aIncomeType,
+                                                   bool aIncludeExcess) const
 {
     return incomeByOwnerAndTypes(0, {aAccountType}, {}, {}, aIncomeType, aIncludeExcess);
 }

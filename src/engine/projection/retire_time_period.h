@@ -4,10 +4,11 @@
 // result page reads figures only through these operations.
 #pragma once
 
-#include "platform/script/script_host_objects.h"
 #include "engine/needs/retire_income_need.h"
+#include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <array>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     TRetireActTaxInfo(TRetireAccountRequestType aRequestType = TRetireAccountRequestType::rartRequired, Money aPreTaxIncome = {},
                       Money aTaxableIncome = {}, Money aTaxableAfterTaxIncome = {}, Money aNontaxableIncome = {})
         : RequestType(aRequestType), PreTaxIncome(aPreTaxIncome), TaxableIncome(aTaxableIncome),
-          TaxableAfterTaxIncome(aTaxableAfterTaxIncome), NonTaxableIncome(aNontaxableIncome) {}
+          TaxableAfterTaxIncome(aTaxableAfterTaxIncome), NonTaxableIncome(aNontaxableIncome)
+    {}
     TRetireAccountRequestType RequestType;
     Money PreTaxIncome, TaxableIncome, TaxableAfterTaxIncome, NonTaxableIncome;
     void AddIncomes(Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome, Money aNontaxableIncome)
@@ -55,8 +57,8 @@ public:
 class TRetireActTaxInfos {
 public:
     // Merges into the entry of the request type, or appends one.
-    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
-                           Money aTaxableAfterTaxIncome, Money aNonTaxableIncome)
+    TRetireActTaxInfo& Add(TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome, Money aTaxableAfterTaxIncome,
+                           Money aNonTaxableIncome)
     {
         return Add(TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aTaxableAfterTaxIncome, aNonTaxableIncome));
     }
@@ -123,7 +125,8 @@ private:
 class TRetireAccountIncome {
 public:
     TRetireAccountIncome(TRetireAccount* aAccount = nullptr, Money aBalance = {}, Money aAltBalance = {})
-        : Account(aAccount), Balance(aBalance), AltBalance(aAltBalance) {}
+        : Account(aAccount), Balance(aBalance), AltBalance(aAltBalance)
+    {}
     TRetireAccount* Account;
     Money Balance;
     Money AltBalance;
@@ -151,8 +154,8 @@ class TRetireAccountIncomes {
 public:
     explicit TRetireAccountIncomes(TRetireActMgr* aActMgr = nullptr) : actMgr_(aActMgr) {}
     void Clear();
-    TRetireAccountIncome& Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTaxIncome,
-                              Money aTaxableIncome, Money aAfterTaxIncome, Money aNonTaxableIncome, Money aBalance, Money aAltBalance);
+    TRetireAccountIncome& Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTaxIncome, Money aTaxableIncome,
+                              Money aAfterTaxIncome, Money aNonTaxableIncome, Money aBalance, Money aAltBalance);
     // The account must be listed.
     TRetireAccountIncome& AddActValues(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Money aPreTax, Money aTaxable,
                                        Money aAfterTax, Money aNontaxable, Money aBalance, Money aAltBalance);
@@ -271,7 +274,8 @@ public:
     }
     Money GetSideFundIncome(TRetireIncomeTaxType aTaxType) const;
     // The excess the side fund received from an account in this period.
-    Money SideFundIncomeFromAct(const TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude) const;
+    Money SideFundIncomeFromAct(const TRetireAccount* aAccount, TRetireAccountRequestTypes aInclude,
+                                TRetireAccountRequestTypes aExclude) const;
 
     TRetireAccountIncomes& Accounts() { return accounts_; }
     const TRetireAccountIncomes& Accounts() const { return accounts_; }

@@ -212,7 +212,8 @@ QString TRetireValuesTimePeriods::CommaText() const
             acts.AddIfAbsent(e.Account);
     acts.SortByName();
     const QString eol = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Date,Days,Client's Age,Client Alive, Client Retired, Spouse's Age, Spouse Alive, Spouse Retire, Income Needed,Monthly ROR");
+    QString text = QStringLiteral(
+        "Date,Days,Client's Age,Client Alive, Client Retired, Spouse's Age, Spouse Alive, Spouse Retire, Income Needed,Monthly ROR");
     for (TRetireAccount* a : acts)
         text += core::Format(QStringLiteral(",%s Income,%s Balance"), {a->Name(), a->Name()});
     text += QStringLiteral(",Total Income,Shortfall,Total Need, Client Need, Spouse Need") + eol;
@@ -229,8 +230,8 @@ QString TRetireValuesTimePeriods::CommaText() const
                                  {p->IncomeByAccount(a, {}, {}, TRetireIncomeTaxType::rittAfterTax, false), p->BalanceByAccount(a)});
         text += core::Format(QStringLiteral(",%.2f,%.2f,%.2f,%.2f,%.2f"),
                              {p->GetTotalIncome({}, {}, TRetireIncomeTaxType::rittAfterTax), p->Shortfall(), p->TotalNeed(),
-                              p->GetNeed(CS::csClient), p->GetNeed(CS::csSpouse)})
-            + eol;
+                              p->GetNeed(CS::csClient), p->GetNeed(CS::csSpouse)}) +
+                eol;
     }
     return text;
 }

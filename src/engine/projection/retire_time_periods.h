@@ -66,7 +66,8 @@ private:
 class TRetireValuesMonthlyMonies : public TRetireValuesTimePeriods {
 public:
     TRetireValuesMonthlyMonies(TRetireActMgr* aActMgr, TRetireSideFundAct* aSideFund)
-        : TRetireValuesTimePeriods(TRetireMoneyType::rmtMonthly, aActMgr, aSideFund) {}
+        : TRetireValuesTimePeriods(TRetireMoneyType::rmtMonthly, aActMgr, aSideFund)
+    {}
     void AfterCalculate();
     Money TotalIgnoredIncome() const;
     TRetireIncomeNeedList& AsIncomeNeeds() { return *this; }

@@ -2,15 +2,14 @@
 // present value of every later monthly shortfall), the lump sum today or some years from now, the
 // savings per month or paycheck until retirement, the share of the need the plan can fund and the
 // earliest fully funded retirement dates.
-#include "engine/projection/retire_calcs.h"
-
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/date_time_list.h"
 #include "core/diagnostic_log.h"
-#include "engine/pension/db_account.h"
 #include "engine/i_cash_act_contrib.h"
+#include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
+#include "engine/projection/retire_calcs.h"
 #include "engine/rounding.h"
 
 #include <cmath>
@@ -70,9 +69,9 @@ Money TRetireSavingValues::GetAddSavingsNeeded(TRetireTaxSavingsMethod, bool aUp
 Money TRetireSavingValues::GetLumpSumSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aAtRetirement, int aYears)
 {
     ensureCalculated();
-    Money target = aTaxMethod == TRetireTaxSavingsMethod::rtsmPreTaxMoney   ? savingsNeededPreTax_
-        : aTaxMethod == TRetireTaxSavingsMethod::rtsmAfterTaxMoney ? savingsNeededAfterTax_
-                                                                   : retireSavingsNeeded_;
+    Money target = aTaxMethod == TRetireTaxSavingsMethod::rtsmPreTaxMoney     ? savingsNeededPreTax_
+                   : aTaxMethod == TRetireTaxSavingsMethod::rtsmAfterTaxMoney ? savingsNeededAfterTax_
+                                                                              : retireSavingsNeeded_;
     if (!aAtRetirement && aYears > 0 && owner_->SmallestYearsUntilRetire() < aYears)
         aAtRetirement = true;
     if (!aAtRetirement && target > Money()) {
@@ -93,9 +92,9 @@ Money TRetireSavingValues::GetLumpSumSavingsNeeded(TRetireTaxSavingsMethod aTaxM
 Money TRetireSavingValues::GetMonthlySavingsNeeded(TClientSpouse aCS, TRetireTaxSavingsMethod aTaxMethod, double aStartYears)
 {
     ensureCalculated();
-    const Money target = aTaxMethod == TRetireTaxSavingsMethod::rtsmPreTaxMoney   ? savingsNeededPreTax_
-        : aTaxMethod == TRetireTaxSavingsMethod::rtsmAfterTaxMoney ? savingsNeededAfterTax_
-                                                                   : retireSavingsNeeded_;
+    const Money target = aTaxMethod == TRetireTaxSavingsMethod::rtsmPreTaxMoney     ? savingsNeededPreTax_
+                         : aTaxMethod == TRetireTaxSavingsMethod::rtsmAfterTaxMoney ? savingsNeededAfterTax_
+                                                                                    : retireSavingsNeeded_;
     TRetirePerson& p = owner_->Person(aCS);
     const bool perPaycheck = settings_->AddSavingsFreq == TAddSavingsFreq::asfPrePaycheck;
     const int perYear = perPaycheck ? p.PayPerYear() : 12;
@@ -154,10 +153,7 @@ Money TRetireSavingValues::GetMonthlySavingsNeeded(TClientSpouse aCS, TRetireTax
     return high;
 }
 
-bool TRetireSavingValues::fundedAt()
-{
-    return RetireSavingsNeeded() <= Money();
-}
+bool TRetireSavingValues::fundedAt() { return RetireSavingsNeeded() <= Money(); }
 
 double TRetireSavingValues::GetPercentOfIncomeFunded(int aDecimals)
 {

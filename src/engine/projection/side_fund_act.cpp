@@ -35,7 +35,7 @@ Money TSideFundActDeps::DepositByDate(DateTime aDate) const
 }
 
 TSideFundCurrYearActDeposit& TSideFundCurrYearActDeposits::Add(DateTime aDate, TRetireAccount* aAct, TRetireAccountRequestType aRequestType,
-                                                              Money aDeposit)
+                                                               Money aDeposit)
 {
     for (auto& d : items_)
         if (d.Date == aDate && d.Act == aAct) {
@@ -43,8 +43,9 @@ TSideFundCurrYearActDeposit& TSideFundCurrYearActDeposits::Add(DateTime aDate, T
             return d;
         }
     items_.push_back({aDate, aAct, aDeposit, aRequestType});
-    std::sort(items_.begin(), items_.end(),
-              [](const TSideFundCurrYearActDeposit& a, const TSideFundCurrYearActDeposit& b) { return a.Date.dayNumber() < b.Date.dayNumber(); });
+    std::sort(items_.begin(), items_.end(), [](const TSideFundCurrYearActDeposit& a, const TSideFundCurrYearActDeposit& b) {
+        return a.Date.dayNumber() < b.Date.dayNumber();
+    });
     for (auto& d : items_)
         if (d.Date == aDate && d.Act == aAct)
             return d;
@@ -84,10 +85,7 @@ TSideFundActAdjBalance* TSideFundActAdjBalances::ByAct(const TRetireAccount* aAc
 
 // --- the fund ---
 
-TRetireSideFundAct::TRetireSideFundAct(TRetireActMgr* aActMgr) : TRetireAccount(aActMgr, nullptr)
-{
-    SetRetireROR(0);
-}
+TRetireSideFundAct::TRetireSideFundAct(TRetireActMgr* aActMgr) : TRetireAccount(aActMgr, nullptr) { SetRetireROR(0); }
 
 void TRetireSideFundAct::AssignSideFund(const TRetireSideFundAct* aSource)
 {
@@ -169,8 +167,8 @@ void TRetireSideFundAct::DepositExcessIncome(TRetireAccount* aAct, TRetireAccoun
         MonthlyValues().DepositFundsByDate(aDate, false, 0, aDeposit);
 }
 
-Money TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double,
-                                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances)
+Money TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double, Money& aBalance,
+                                         TRetireUpdatedBalances* aUpdatedBalances)
 {
     TActRetireMonths& months = MonthlyValues();
     const int idx = months.IndexOfDate(aDate);
@@ -254,8 +252,9 @@ void TRetireSideFundAct::RemoveYearDeposits(TSideFundActAdjBalances& aBalances)
         last.SetBalance(Money());
 }
 
-Money TRetireSideFundAct::ExcessDepositsFromAct(const TRetireAccount* aAct, TRetireMoneyType aMoneyType, TRetireAccountRequestTypes aInclude,
-                                                TRetireAccountRequestTypes aExclude, DateTime aDate) const
+Money TRetireSideFundAct::ExcessDepositsFromAct(const TRetireAccount* aAct, TRetireMoneyType aMoneyType,
+                                                TRetireAccountRequestTypes aInclude, TRetireAccountRequestTypes aExclude,
+                                                DateTime aDate) const
 {
     Money s;
     const int year = core::YearOf(aDate);

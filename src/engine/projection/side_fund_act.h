@@ -4,8 +4,8 @@
 // year-bound mode can give back what the year did not use.
 #pragma once
 
-#include "engine/retire_account.h"
 #include "engine/cash_act_interfaces.h"
+#include "engine/retire_account.h"
 
 #include <array>
 #include <vector>
@@ -97,8 +97,8 @@ public:
         aPercentTaxable = 0;
         return Money();
     }
-    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable,
-                         Money& aBalance, TRetireUpdatedBalances* aUpdatedBalances) override;
+    Money ReRequestFunds(TRetireAccountRequestType aRequestType, DateTime aDate, Money aRequested, double aPercentTaxable, Money& aBalance,
+                         TRetireUpdatedBalances* aUpdatedBalances) override;
 
     // IRetireActDistOptions: its balance answers 0, so it ranks first by lower balance.
     Money RetireBalance() override { return Money(); }

@@ -1,9 +1,9 @@
 #include "engine/storage/employment_history_store.h"
 
+#include "core/text_literal.h"
 #include "db/db_access.h"
 #include "db/db_transaction.h"
 #include "engine/storage/other_acts_store.h"
-#include "core/text_literal.h"
 
 #include <cmath>
 
@@ -24,10 +24,7 @@ void bindPerson(TDBStatement& q, int aPersonID, THistoryType aType)
     q.ParamByName(S("HistoryKind_Id")).SetAsInteger(static_cast<int>(aType));
 }
 
-DateTime wholeDay(const db::TDBValue& v)
-{
-    return v.IsNull() ? DateTime() : DateTime(std::trunc(v.AsDateTime().serial()));
-}
+DateTime wholeDay(const db::TDBValue& v) { return v.IsNull() ? DateTime() : DateTime(std::trunc(v.AsDateTime().serial())); }
 
 // Runs one operation in its own transaction, committed only when all of it succeeded.
 template <class F> void inTransaction(db::TDBAccess& aDB, bool aReadOnly, const QString& aWhat, F&& aWork)

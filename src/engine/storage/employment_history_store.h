@@ -30,7 +30,10 @@ public:
     bool GetPlanHistoryExists(int aPersonID) { return GetHistoryExists(aPersonID, THistoryType::htPlan); }
 
     void SetHistory(int aPersonID, THistoryType aType, const TEmploymentHistory& aHistory);
-    void SetEmploymentHistory(int aPersonID, const TEmploymentHistory& aHistory) { SetHistory(aPersonID, THistoryType::htEmployment, aHistory); }
+    void SetEmploymentHistory(int aPersonID, const TEmploymentHistory& aHistory)
+    {
+        SetHistory(aPersonID, THistoryType::htEmployment, aHistory);
+    }
     void SetPlanHistory(int aPersonID, const TEmploymentHistory& aHistory) { SetHistory(aPersonID, THistoryType::htPlan, aHistory); }
 
 private:

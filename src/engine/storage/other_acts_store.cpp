@@ -3,13 +3,14 @@
 #include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/diagnostic_log.h"
+#include "core/text_literal.h"
 #include "db/db_access.h"
 #include "db/db_transaction.h"
 #include "db/stored/known_income_info_init.h"
 #include "db/stored/savings_info_init.h"
-#include "core/text_literal.h"
 
 #include <QSet>
+
 #include <cmath>
 
 namespace qarn::engine {
@@ -36,10 +37,7 @@ template <class E> constexpr int countOf() { return plans::EnumTraits<E>::count;
 template <> constexpr int countOf<TKnownIncomeStarting>() { return static_cast<int>(std::size(KnownIncomeStartingCaptions)); }
 template <> constexpr int countOf<TKnownIncomeEnding>() { return static_cast<int>(std::size(KnownIncomeEndingCaptions)); }
 template <> constexpr int countOf<TKnownIncomeReduceEvent>() { return static_cast<int>(std::size(KnownIncomeReduceCaptions)); }
-template <class E> E ordinalOr(int aValue, E aDefault)
-{
-    return aValue >= 0 && aValue < countOf<E>() ? static_cast<E>(aValue) : aDefault;
-}
+template <class E> E ordinalOr(int aValue, E aDefault) { return aValue >= 0 && aValue < countOf<E>() ? static_cast<E>(aValue) : aDefault; }
 template <class E> int ord(E aValue) { return static_cast<int>(aValue); }
 
 // Sets a parameter the statement has; columns a list leaves out are skipped.
@@ -52,11 +50,31 @@ struct Binder {
             q.Prepare();
         return q.HasParam(S(aName)) ? &q.ParamByName(S(aName)) : nullptr;
     }
-    void Int(const char* n, int v) { if (auto* p = (*this)(n)) p->SetAsInteger(v); }
-    void Float(const char* n, double v) { if (auto* p = (*this)(n)) p->SetAsDouble(v); }
-    void Cash(const char* n, Money v) { if (auto* p = (*this)(n)) setMoney(*p, v); }
-    void Text(const char* n, const QString& v) { if (auto* p = (*this)(n)) p->SetAsString(v); }
-    void Flag(const char* n, bool v) { if (auto* p = (*this)(n)) p->SetAsBoolean(v); }
+    void Int(const char* n, int v)
+    {
+        if (auto* p = (*this)(n))
+            p->SetAsInteger(v);
+    }
+    void Float(const char* n, double v)
+    {
+        if (auto* p = (*this)(n))
+            p->SetAsDouble(v);
+    }
+    void Cash(const char* n, Money v)
+    {
+        if (auto* p = (*this)(n))
+            setMoney(*p, v);
+    }
+    void Text(const char* n, const QString& v)
+    {
+        if (auto* p = (*this)(n))
+            p->SetAsString(v);
+    }
+    void Flag(const char* n, bool v)
+    {
+        if (auto* p = (*this)(n))
+            p->SetAsBoolean(v);
+    }
 };
 
 QStringList columnList(const QString& aFields)
@@ -175,24 +193,17 @@ private:
 };
 
 TdmOtherActs::TdmOtherActs(clients::TdmMaster& aMaster, db::TDBTransaction* aTx, bool aAdvanced)
-    : TdmOtherActs(aMaster.DBAccess(), [&aMaster] { return aMaster.ClientID(); }, aTx, aAdvanced)
-{
-}
+    : TdmOtherActs(
+          aMaster.DBAccess(), [&aMaster] { return aMaster.ClientID(); }, aTx, aAdvanced)
+{}
 
 TdmOtherActs::TdmOtherActs(db::TDBAccess& aDB, std::function<int()> aActiveClientID, db::TDBTransaction* aTx, bool aAdvanced)
     : db_(aDB), activeClientID_(std::move(aActiveClientID)), FTx(aTx), FInternalTx(aTx == nullptr), FAdvanced(aAdvanced)
-{
-}
+{}
 
-int TdmOtherActs::clientOr(int aClientID) const
-{
-    return aClientID != 0 ? aClientID : (activeClientID_ ? activeClientID_() : 0);
-}
+int TdmOtherActs::clientOr(int aClientID) const { return aClientID != 0 ? aClientID : (activeClientID_ ? activeClientID_() : 0); }
 
-int TdmOtherActs::newKey(const char* aGenerator)
-{
-    return static_cast<int>(db_.GeneratorValue(S(aGenerator), 1));
-}
+int TdmOtherActs::newKey(const char* aGenerator) { return static_cast<int>(db_.GeneratorValue(S(aGenerator), 1)); }
 
 bool TdmOtherActs::savingsRowExists(TDBTransaction& aTx, int aActID)
 {
@@ -324,14 +335,16 @@ int TdmOtherActs::writeFullSavings(TDBTransaction& aTx, TSavingsAct& aAct)
     int key = aAct.ActID();
     std::unique_ptr<TDBStatement> q;
     if (!exists) {
-        q = std::make_unique<TDBStatement>(aTx.Connection(), &aTx,
-                                           db::TDBAccess::BuildInsert(S("SavingsInfo"), columns.join(QLatin1Char(',')) + S(",Savings_Id,Client_Id")));
+        q = std::make_unique<TDBStatement>(
+            aTx.Connection(), &aTx,
+            db::TDBAccess::BuildInsert(S("SavingsInfo"), columns.join(QLatin1Char(',')) + S(",Savings_Id,Client_Id")));
         db::stored::TSavingsInfoInit::Initialize(q.get());
         key = newKey("GEN_SAVINGS_ID");
         q->ParamByName(S("Client_Id")).SetAsInteger(clientOr(0));
     } else {
         q = std::make_unique<TDBStatement>(aTx.Connection(), &aTx,
-                                           db::TDBAccess::BuildUpdate(S("SavingsInfo"), without(columns, notHeldSavingsColumns()).join(QLatin1Char(',')),
+                                           db::TDBAccess::BuildUpdate(S("SavingsInfo"),
+                                                                      without(columns, notHeldSavingsColumns()).join(QLatin1Char(',')),
                                                                       S("Savings_Id=:Savings_Id")));
     }
     Binder b{*q};
@@ -436,15 +449,17 @@ int TdmOtherActs::writeLiteSavings(TDBTransaction& aTx, TSavingsAct& aAct, bool 
     std::unique_ptr<TDBStatement> q;
     int key = aAct.ActID();
     if (aInsert) {
-        q = std::make_unique<TDBStatement>(aTx.Connection(), &aTx,
-                                           db::TDBAccess::BuildInsert(S("SavingsInfo"), db::stored::TSavingsInfoInit::Fields() + S(",Savings_Id,Client_Id")));
+        q = std::make_unique<TDBStatement>(
+            aTx.Connection(), &aTx,
+            db::TDBAccess::BuildInsert(S("SavingsInfo"), db::stored::TSavingsInfoInit::Fields() + S(",Savings_Id,Client_Id")));
         db::stored::TSavingsInfoInit::Initialize(q.get());
         key = newKey("GEN_SAVINGS_ID");
         q->ParamByName(S("Client_Id")).SetAsInteger(clientOr(0));
         q->ParamByName(S("ClientSpouse_Id")).SetAsInteger(aAct.ClientSpouse());
     } else {
-        q = std::make_unique<TDBStatement>(aTx.Connection(), &aTx,
-                                           db::TDBAccess::BuildUpdate(S("SavingsInfo"), S("Fund_Name,Balance") + extra, S("Savings_Id=:Savings_Id")));
+        q = std::make_unique<TDBStatement>(
+            aTx.Connection(), &aTx,
+            db::TDBAccess::BuildUpdate(S("SavingsInfo"), S("Fund_Name,Balance") + extra, S("Savings_Id=:Savings_Id")));
     }
     Binder b{*q};
     b.Int("Savings_Id", key);
@@ -533,7 +548,8 @@ void TdmOtherActs::SavingsActScenarioUpdate(TSavingsAct& aAct)
 {
     Operation op(*this, QStringLiteral("SavingsActScenarioUpdate"), true);
     op.Run([&](TDBTransaction& tx) {
-        QString fields = S("DEPTYPE,PRERETIREINT,DISTMETHOD_ID,POSTRETIREINT,PAYOUTPERCENT,PAYOUTDOLLAR,ANNUITYREDUCEMETHOD,ANNUITYREDUCEVALUE");
+        QString fields = S(
+            "DEPTYPE,PRERETIREINT,DISTMETHOD_ID,POSTRETIREINT,PAYOUTPERCENT,PAYOUTDOLLAR,ANNUITYREDUCEMETHOD,ANNUITYREDUCEVALUE");
         if (FAdvanced)
             fields = S("ACTACTIVE,") + fields;
         if (aAct.DepType() != RDM::radmMaximum)
@@ -558,10 +574,7 @@ void TdmOtherActs::SavingsActScenarioUpdate(TSavingsAct& aAct)
     });
 }
 
-void TdmOtherActs::DeleteSavingsAct(int aActID)
-{
-    deleteRow("SavingsInfo", "Savings_Id", aActID, S("DeleteSavingsAct"));
-}
+void TdmOtherActs::DeleteSavingsAct(int aActID) { deleteRow("SavingsInfo", "Savings_Id", aActID, S("DeleteSavingsAct")); }
 
 // --- known income ------------------------------------------------------------------------
 
@@ -610,9 +623,9 @@ void TdmOtherActs::LoadKnownIncomeAct(TDBTransaction& aTx, int aActID, TKnownInc
 
 void TdmOtherActs::writeKnownIncome(TDBTransaction& aTx, TKnownIncomeAct& aAct)
 {
-    TDBStatement q(aTx.Connection(), &aTx,
-                   db::TDBAccess::BuildUpdate(S("KnownIncomeInfo"), db::stored::TKnownIncomeInfoInit::Fields(),
-                                              S("KnownIncome_Id=:KnownIncome_Id")));
+    TDBStatement q(
+        aTx.Connection(), &aTx,
+        db::TDBAccess::BuildUpdate(S("KnownIncomeInfo"), db::stored::TKnownIncomeInfoInit::Fields(), S("KnownIncome_Id=:KnownIncome_Id")));
     db::stored::TKnownIncomeInfoInit::Initialize(&q);
     Binder b{q};
     b.Int("KnownIncome_Id", aAct.ActID());
@@ -641,9 +654,9 @@ void TdmOtherActs::AddKnownIncomeAct(int aClientID, TKnownIncomeActs& aAccounts,
     int added = 0;
     op.Run([&](TDBTransaction& tx) {
         const int key = newKey("GEN_KNOWNINCOME_ID");
-        TDBStatement q(tx.Connection(), &tx,
-                       db::TDBAccess::BuildInsert(S("KnownIncomeInfo"),
-                                                  db::stored::TKnownIncomeInfoInit::Fields() + S(",KnownIncome_Id,Client_Id")));
+        TDBStatement q(
+            tx.Connection(), &tx,
+            db::TDBAccess::BuildInsert(S("KnownIncomeInfo"), db::stored::TKnownIncomeInfoInit::Fields() + S(",KnownIncome_Id,Client_Id")));
         db::stored::TKnownIncomeInfoInit::Initialize(&q);
         q.ParamByName(S("KnownIncome_Id")).SetAsInteger(key);
         q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
@@ -663,10 +676,7 @@ void TdmOtherActs::UpdateKnownIncomeAct(TKnownIncomeAct& aAct)
     op.Run([&](TDBTransaction& tx) { writeKnownIncome(tx, aAct); });
 }
 
-void TdmOtherActs::DeleteKnownIncomeAct(int aActID)
-{
-    deleteRow("KnownIncomeInfo", "KnownIncome_Id", aActID, S("DeleteKnownIncomeAct"));
-}
+void TdmOtherActs::DeleteKnownIncomeAct(int aActID) { deleteRow("KnownIncomeInfo", "KnownIncome_Id", aActID, S("DeleteKnownIncomeAct")); }
 
 // --- lump sums ---------------------------------------------------------------------------
 
@@ -688,8 +698,9 @@ void TdmOtherActs::LoadLumpSumActs(int aClientID, TLumpSumActs& aAccounts)
 
 void TdmOtherActs::LoadLumpSumAct(TDBTransaction& aTx, int aActID, TLumpSumAct& aAct)
 {
-    TDBStatement q(aTx.Connection(), &aTx,
-                   QStringLiteral("select %1,Client_Id from CashInfusionInfo where CashInfusion_Id=:CashInfusion_Id").arg(S(kLumpSumColumns)));
+    TDBStatement q(
+        aTx.Connection(), &aTx,
+        QStringLiteral("select %1,Client_Id from CashInfusionInfo where CashInfusion_Id=:CashInfusion_Id").arg(S(kLumpSumColumns)));
     q.ParamByName(S("CashInfusion_Id")).SetAsInteger(aActID);
     q.First();
     if (q.Eof())
@@ -756,10 +767,7 @@ void TdmOtherActs::UpdateLumpSumAct(TLumpSumAct& aAct)
     op.Run([&](TDBTransaction& tx) { writeLumpSum(tx, aAct); });
 }
 
-void TdmOtherActs::DeleteLumpSumAct(int aActID)
-{
-    deleteRow("CashInfusionInfo", "CashInfusion_Id", aActID, S("DeleteLumpSumAct"));
-}
+void TdmOtherActs::DeleteLumpSumAct(int aActID) { deleteRow("CashInfusionInfo", "CashInfusion_Id", aActID, S("DeleteLumpSumAct")); }
 
 // --- names -------------------------------------------------------------------------------
 

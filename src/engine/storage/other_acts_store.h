@@ -11,6 +11,7 @@
 #include "engine/accounts/savings_act.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>

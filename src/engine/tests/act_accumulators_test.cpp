@@ -6,20 +6,19 @@
 #include "core/finance_functions.h"
 #include "engine/pre_retire_values.h"
 #include "engine/retire_act_mgr.h"
-#include "support/test_accounts.h"
-
 #include "support/engine_test_values.h"
+#include "support/test_accounts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
-using test::M;
-using test::Today;
 using qarn::core::EncodeDate;
 using qarn::plans::TAccumDate;
 using qarn::plans::TInterestCredit;
+using test::M;
+using test::Today;
 using test::TTestAccount;
 
 namespace {
@@ -68,8 +67,11 @@ TEST(ActAccumulators, PeriodGrowthFromTheFactorTables)
         int days;
         bool leap;
         double expected;
-    } cases[] = {{14, false, std::pow(1.05, 14.0 / 365) - 1}, {31, true, std::pow(1.05, 31.0 / 366) - 1},
-                 {0, false, 0}, {1, false, std::pow(1.05, 1.0 / 365) - 1}, {400, false, std::pow(1.05, 400.0 / 365) - 1}};
+    } cases[] = {{14, false, std::pow(1.05, 14.0 / 365) - 1},
+                 {31, true, std::pow(1.05, 31.0 / 366) - 1},
+                 {0, false, 0},
+                 {1, false, std::pow(1.05, 1.0 / 365) - 1},
+                 {400, false, std::pow(1.05, 400.0 / 365) - 1}};
     for (const Case& c : cases) {
         f.acc.InitForDate(accumDate(EncodeDate(2026, 7, 1), c.days, c.leap));
         EXPECT_NEAR(f.acc.FUsedROR, c.expected, 1e-13) << c.days;

@@ -2,15 +2,14 @@
 #include "engine/act_retire_months.h"
 
 #include "core/owned_value_list.h"
-
 #include "support/engine_test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using qarn::core::EncodeDate;
 using test::M;
 using test::Today;
-using qarn::core::EncodeDate;
 
 namespace {
 using RT = TRetireAccountRequestType;

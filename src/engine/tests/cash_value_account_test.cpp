@@ -3,19 +3,18 @@
 #include "engine/cash_value_account.h"
 
 #include "core/clock.h"
-#include "support/test_cash_account.h"
-
 #include "support/engine_test_values.h"
+#include "support/test_cash_account.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
-using test::M;
-using test::Today;
 using qarn::core::EncodeDate;
+using test::M;
 using test::RunMonths;
+using test::Today;
 using test::TTestCashAccount;
 using RPM = TRetirePayoutMethod;
 
@@ -50,7 +49,8 @@ TEST(CashValueAccount, AnnuityOf200000AtRate6PaysTwelveHundred)
     }
     EXPECT_FALSE(a.AllowReRequest());
     Money left;
-    EXPECT_EQ(a.ReRequestFunds(TRetireAccountRequestType::rartUnrestrictedNeed, EncodeDate(2027, 4, 30), M(100), 0, left, nullptr), Money());
+    EXPECT_EQ(a.ReRequestFunds(TRetireAccountRequestType::rartUnrestrictedNeed, EncodeDate(2027, 4, 30), M(100), 0, left, nullptr),
+              Money());
 }
 
 TEST(CashValueAccount, GrowthTableByDayCountAndYearKind)
@@ -145,7 +145,7 @@ TEST(CashValueAccount, ExtraRequestsByKindAndUpdatedBalances)
     EXPECT_EQ(updated.Items(0).Date, EncodeDate(2027, 3, 31));
     EXPECT_EQ(updated.Items(0).Balance, a.MonthlyValues().Items(2).Balance());
     EXPECT_EQ(a.MonthlyValues().Items(2).Balance(), M(99000) + a.MonthlyValues().Items(2).Interest());
-    EXPECT_EQ(a.ReRequestFunds(RT::rartRMDRequirements, EncodeDate(2027, 2, 28), M(1000), 0, left, nullptr), Money()); // none due
+    EXPECT_EQ(a.ReRequestFunds(RT::rartRMDRequirements, EncodeDate(2027, 2, 28), M(1000), 0, left, nullptr), Money());   // none due
     EXPECT_EQ(a.ReRequestFunds(RT::rartUnrestrictedNeed, EncodeDate(2026, 12, 31), M(1000), 0, left, nullptr), Money()); // before
 }
 
@@ -194,8 +194,7 @@ TEST(CashValueAccount, RequiredDistributionsAndDefaults)
     const Money due = a.RMDDue();
     Money left;
     RunMonths(a, h.client, 3);
-    EXPECT_EQ(a.ReRequestFunds(TRetireAccountRequestType::rartRMDRequirements, EncodeDate(2027, 7, 31), M(1000000), 0, left, nullptr),
-              due);
+    EXPECT_EQ(a.ReRequestFunds(TRetireAccountRequestType::rartRMDRequirements, EncodeDate(2027, 7, 31), M(1000000), 0, left, nullptr), due);
     EXPECT_FALSE(a.HasRMDMoney());
     EXPECT_EQ(a.calculateCount, 1);
 

@@ -1,22 +1,19 @@
 // Contribution configuration: scheduled changes, their stored text, automatic increases and the
 // paycheck's elective contribution.
+#include "core/clock.h"
 #include "engine/cash_contrib_deposit_inc.h"
 #include "engine/custom_contrib_config.h"
 #include "engine/max_contrib_mgr.h"
 #include "engine/retire_person_base.h"
-
-#include "core/clock.h"
-
 #include "support/engine_test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using qarn::core::EncodeDate;
 using test::M;
 using test::Today;
-using qarn::core::EncodeDate;
 namespace plans = qarn::plans;
-
 
 TEST(CalcContributionValue, ElectiveContributionCases)
 {
@@ -65,9 +62,9 @@ TEST(CalcContributionValue, ElectiveContributionCases)
                                                                    M(c.dollar), c.inc, c.percentOfMax, biweekly),
                   M(c.expected))
             << static_cast<int>(c.method) << " " << c.expected;
-    EXPECT_THROW(TCalcContributionValue::CalcElectiveContribValue(date, base, M(1), M(1), M(0), static_cast<DM>(7), 0, M(0), nullptr,
-                                                                  0, biweekly),
-                 qarn::core::EQARNError);
+    EXPECT_THROW(
+        TCalcContributionValue::CalcElectiveContribValue(date, base, M(1), M(1), M(0), static_cast<DM>(7), 0, M(0), nullptr, 0, biweekly),
+        qarn::core::EQARNError);
 }
 
 TEST(CashContribDepositInc, WhenAnIncreaseApplies)
@@ -141,11 +138,11 @@ TEST(CustomContribConfig, LoadingSkipsMalformedItems)
     Today t;
     TCustomContribConfig cfg(nullptr);
     const QString text = QStringLiteral("[Main]\nCount=5\n"
-                                        "[Item_0]\nDate=47000\nContribMethod=0\n"              // percent without Percent: dropped
-                                        "[Item_1]\nDate=47100\nMethod=1\nPercent=-1\n"         // Method=1: the maximum
-                                        "[Item_2]\nDate=47200\nContribMethod=5\nPercent=3\n"   // unknown method: dropped
-                                        "[Item_3]\nContribMethod=1\nDollar=50\n"               // no key: dropped
-                                        "[Item_4]\nDate=47300\nMethod=0\nPercent=6\n");        // the account's method
+                                        "[Item_0]\nDate=47000\nContribMethod=0\n"            // percent without Percent: dropped
+                                        "[Item_1]\nDate=47100\nMethod=1\nPercent=-1\n"       // Method=1: the maximum
+                                        "[Item_2]\nDate=47200\nContribMethod=5\nPercent=3\n" // unknown method: dropped
+                                        "[Item_3]\nContribMethod=1\nDollar=50\n"             // no key: dropped
+                                        "[Item_4]\nDate=47300\nMethod=0\nPercent=6\n");      // the account's method
     cfg.Events().LoadFromString(TRetireActDepMethod::radmPercentOfPay, plans::ccetDate, text);
     ASSERT_EQ(cfg.Events().Count(), 2);
     EXPECT_EQ(cfg.Events().Items(0).ContribMethod(), TRetireActDepMethod::radmMaximum);

@@ -1,5 +1,6 @@
 // The built-in federal models: the class list, defaults and the published rate schedules.
 #include "engine/federal_tax_models.h"
+
 #include "core/money_literal.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,10 @@ TEST(FederalTaxModels, EveryClassBuildsItsSchedule)
 
 TEST(FederalTaxModels, TaxDueOnPublishedSchedules)
 {
-    EXPECT_EQ(taxOf(41, 100000), M(11504));   // 2026 joint
-    EXPECT_EQ(taxOf(38, 100000), M(17053));   // 2024 single, the IRS tax table's figure
-    EXPECT_EQ(taxOf(37, 250000), M(46085));   // 2024 joint: 2,320 + 8,532 + 23,485 + 11,748
-    EXPECT_EQ(taxOf(1, 50000), M(8299.50));   // 2000 joint: 6,577.50 + 6,150 x 28 %
+    EXPECT_EQ(taxOf(41, 100000), M(11504)); // 2026 joint
+    EXPECT_EQ(taxOf(38, 100000), M(17053)); // 2024 single, the IRS tax table's figure
+    EXPECT_EQ(taxOf(37, 250000), M(46085)); // 2024 joint: 2,320 + 8,532 + 23,485 + 11,748
+    EXPECT_EQ(taxOf(1, 50000), M(8299.50)); // 2000 joint: 6,577.50 + 6,150 x 28 %
 }
 
 TEST(FederalTaxModels, IncomeByTaxBracket)

@@ -11,12 +11,14 @@ using namespace qarn::engine;
 TEST(LifeExpectancy, AgeMethodsPickTheRow)
 {
     TLifeExpectancyValues v;
-    const struct { TAgeMethod method; float age; float expected; } cases[] = {
-        {TAgeMethod::amTruncateAge, 72.9f, 17.2f},   {TAgeMethod::amRoundAge, 72.9f, 16.4f},
-        {TAgeMethod::amInterpolateAge, 72.9f, 16.48f}, {TAgeMethod::amTruncateAge, 73.0f, 16.4f},
-        {TAgeMethod::amRoundAge, 73.0f, 16.4f},       {TAgeMethod::amInterpolateAge, 73.0f, 16.4f},
-        {TAgeMethod::amRoundAge, 72.5f, 17.2f},       {TAgeMethod::amTruncateAge, 65.0f, 22.9f},
-        {TAgeMethod::amTruncateAge, 130.0f, 1.0f},
+    const struct {
+        TAgeMethod method;
+        float age;
+        float expected;
+    } cases[] = {
+        {TAgeMethod::amTruncateAge, 72.9f, 17.2f}, {TAgeMethod::amRoundAge, 72.9f, 16.4f},    {TAgeMethod::amInterpolateAge, 72.9f, 16.48f},
+        {TAgeMethod::amTruncateAge, 73.0f, 16.4f}, {TAgeMethod::amRoundAge, 73.0f, 16.4f},    {TAgeMethod::amInterpolateAge, 73.0f, 16.4f},
+        {TAgeMethod::amRoundAge, 72.5f, 17.2f},    {TAgeMethod::amTruncateAge, 65.0f, 22.9f}, {TAgeMethod::amTruncateAge, 130.0f, 1.0f},
     };
     for (const auto& c : cases) {
         v.SetAgeMethod(c.method);

@@ -3,21 +3,20 @@
 
 #include "core/clock.h"
 #include "engine/retire_act_mgr.h"
-
 #include "support/engine_test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using qarn::core::EncodeDate;
 using test::M;
 using test::Today;
-using qarn::core::EncodeDate;
 
 namespace {
 std::unique_ptr<TPreRetireBalance> row(DateTime d, double ror, double ee, double er, double bal, double loan = 0, double rmd = 0)
 {
-    return std::make_unique<TPreRetireBalance>(d, ror, M(ee), Money(), Money(), M(er), Money(), Money(), M(loan), Money(), M(bal),
-                                               Money(), M(rmd));
+    return std::make_unique<TPreRetireBalance>(d, ror, M(ee), Money(), Money(), M(er), Money(), Money(), M(loan), Money(), M(bal), Money(),
+                                               M(rmd));
 }
 } // namespace
 

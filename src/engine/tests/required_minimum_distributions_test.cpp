@@ -18,7 +18,10 @@ using qarn::core::M;
 
 TEST(RMDStartAge, FollowsTheSecureActBirthYearRule)
 {
-    const struct { int year; int age; } cases[] = {{1940, 72}, {1949, 72}, {1950, 72}, {1951, 73}, {1958, 73}, {1959, 73}, {1960, 75}, {1975, 75}};
+    const struct {
+        int year;
+        int age;
+    } cases[] = {{1940, 72}, {1949, 72}, {1950, 72}, {1951, 73}, {1958, 73}, {1959, 73}, {1960, 75}, {1975, 75}};
     for (const auto& c : cases)
         EXPECT_EQ(GetRMDStartAge(c.year), c.age) << c.year;
     EXPECT_TRUE(RMDRequiredAtAge(1950, 72));

@@ -7,18 +7,17 @@
 #include "core/finance_functions.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
-#include "support/test_accounts.h"
-
 #include "support/engine_test_values.h"
+#include "support/test_accounts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace qarn::engine;
+using qarn::core::EncodeDate;
 using test::M;
 using test::Today;
-using qarn::core::EncodeDate;
 using test::TTestAccount;
 
 namespace {
@@ -224,5 +223,6 @@ TEST(RetireAccount, AmortizedPaymentAgreesWithTheAnnuityFormula)
     EXPECT_EQ(a.CalcAmortizedPayment(false, start, 0, M(5000), 0, M(5000)), Money());
     // Growing payments start lower than level ones.
     h.mgr.Settings().SetRetireCOLA(3);
-    EXPECT_LT(a.CalcAmortizedPayment(true, start, 0, Money(), 5, M(200000)), a.CalcAmortizedPayment(false, start, 0, Money(), 5, M(200000)));
+    EXPECT_LT(a.CalcAmortizedPayment(true, start, 0, Money(), 5, M(200000)),
+              a.CalcAmortizedPayment(false, start, 0, Money(), 5, M(200000)));
 }

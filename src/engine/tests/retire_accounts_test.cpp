@@ -1,13 +1,13 @@
 // Account lists, notations, configuration menus and transaction records.
-#include "engine/acts_popup_menu_items.h"
-#include "engine/retire_act_mgr.h"
-#include "engine/retire_act_notations.h"
-#include "engine/retire_act_tx.h"
 #include "engine/retire_accounts.h"
 
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/date_helpers.h"
+#include "engine/acts_popup_menu_items.h"
+#include "engine/retire_act_mgr.h"
+#include "engine/retire_act_notations.h"
+#include "engine/retire_act_tx.h"
 #include "engine/retire_person_base.h"
 #include "support/test_accounts.h"
 

@@ -1,6 +1,7 @@
 // Run-wide settings notify only on real changes; account messages stay free of duplicates.
-#include "engine/retire_act_msgs.h"
 #include "engine/retire_calc_settings.h"
+
+#include "engine/retire_act_msgs.h"
 
 #include <gtest/gtest.h>
 

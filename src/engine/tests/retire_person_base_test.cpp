@@ -7,17 +7,15 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "engine/retire_act_mgr.h"
-#include "support/test_accounts.h"
-
 #include "support/engine_test_values.h"
+#include "support/test_accounts.h"
 
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
+using qarn::core::EncodeDate;
 using test::M;
 using test::Today;
-using qarn::core::EncodeDate;
-
 
 TEST(RetirePersonBase, RetirementDateRule)
 {
@@ -27,10 +25,10 @@ TEST(RetirePersonBase, RetirementDateRule)
         int age, month;
         DateTime expected;
     } cases[] = {
-        {EncodeDate(1970, 3, 15), 65, 2, EncodeDate(2036, 2, 29)},  // February before March: one year later, leap
+        {EncodeDate(1970, 3, 15), 65, 2, EncodeDate(2036, 2, 29)}, // February before March: one year later, leap
         {EncodeDate(1970, 3, 15), 65, 12, EncodeDate(2035, 12, 31)},
         {EncodeDate(1970, 3, 15), 65, 3, EncodeDate(2035, 3, 31)},
-        {EncodeDate(1950, 1, 1), 65, 6, EncodeDate(2026, 6, 30)},   // passed: the current month end
+        {EncodeDate(1950, 1, 1), 65, 6, EncodeDate(2026, 6, 30)}, // passed: the current month end
     };
     for (const Case& c : cases) {
         TRetirePersonBase p;
@@ -66,11 +64,9 @@ TEST(RetirePersonBase, RetirementAgeInYearsAndMonths)
     } cases[] = {
         {EncodeDate(1960, 1, 31), 67, 11, "67y 10m"}, // 30 November 2027
         {EncodeDate(1961, 6, 30), 66, 7, "66y 1m"},   // 31 July 2027
-        {EncodeDate(1962, 3, 31), 65, 7, "65y 4m"},
-        {EncodeDate(1960, 5, 31), 67, 12, "67y 7m"},
-        {EncodeDate(1960, 7, 31), 67, 7, "67y"},
-        {EncodeDate(1960, 3, 15), 67, 12, "67y 9m"},  // and 15 days
-        {EncodeDate(1965, 1, 1), 65, 6, "65y 5m"},    // a day short of 6 months
+        {EncodeDate(1962, 3, 31), 65, 7, "65y 4m"},   {EncodeDate(1960, 5, 31), 67, 12, "67y 7m"},
+        {EncodeDate(1960, 7, 31), 67, 7, "67y"},      {EncodeDate(1960, 3, 15), 67, 12, "67y 9m"}, // and 15 days
+        {EncodeDate(1965, 1, 1), 65, 6, "65y 5m"},                                                 // a day short of 6 months
     };
     for (const Case& c : cases) {
         TRetirePersonBase p;
@@ -243,7 +239,8 @@ TEST(RetirePersonBase, MovingTheLifeExpectancyDate)
         p.IncLifeExpectDate();
         FAIL() << "the IRS table method has no input to move";
     } catch (const qarn::core::EQARNError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to set life expectancy date when using \"IRS Tables\" life expectancy method [ID: 0]"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Unable to set life expectancy date when using \"IRS Tables\" life expectancy method [ID: 0]"));
     }
     p.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
     p.SetRetireLifeExpectAgeData(118);

@@ -1,22 +1,19 @@
 // The person's pay: the paycheck history with raises both ways, FAS, raise rules and the income
 // figures before and after retirement.
+#include "core/clock.h"
+#include "core/diagnostic_log.h"
 #include "engine/person_income_history.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
-
-#include "core/clock.h"
-#include "core/diagnostic_log.h"
-
 #include "support/engine_test_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace qarn::engine;
-using test::M;
-using test::Today;
 using qarn::core::EncodeDate;
 using qarn::plans::TDBFASMethod;
-
+using test::M;
+using test::Today;
 
 TEST(PersonIncomeHistory, RangeOfYearsFollowsEmploymentAndAge)
 {
@@ -90,8 +87,8 @@ TEST(PersonIncomeHistory, RaisesApplyForwardAndUndoBackward)
         DateTime date;
         double income;
     } cases[] = {
-        {EncodeDate(2026, 6, 30), 5000},    {EncodeDate(2026, 12, 31), 5000}, {EncodeDate(2027, 1, 31), 5150},
-        {EncodeDate(2028, 1, 31), 5304.50}, {EncodeDate(2026, 1, 31), 5000}, {EncodeDate(2025, 12, 31), 4854.37},
+        {EncodeDate(2026, 6, 30), 5000},    {EncodeDate(2026, 12, 31), 5000},    {EncodeDate(2027, 1, 31), 5150},
+        {EncodeDate(2028, 1, 31), 5304.50}, {EncodeDate(2026, 1, 31), 5000},     {EncodeDate(2025, 12, 31), 4854.37},
         {EncodeDate(2025, 1, 31), 4854.37}, {EncodeDate(2024, 12, 31), 4712.98},
     };
     for (const Case& k : cases)

@@ -58,7 +58,8 @@ TEST(RetireTaxTableSettingsTest, MissingKeysReadAsCurrentYearAndNoTiers)
     }
     TCustomTaxTableModel rounded;
     TSetupRetireTaxTables::ReadModelData("[Main]\r\nCount=2\r\n[Tier1]\r\nHigh=10.12346\r\nPercent=5\r\n"
-                                         "[Tier2]\r\nHigh=-1\r\nPercent=6\r\n", rounded);
+                                         "[Tier2]\r\nHigh=-1\r\nPercent=6\r\n",
+                                         rounded);
     EXPECT_EQ(rounded.TaxTableTiers()[0].High, Money::fromRaw(101235)); // to the nearest ten-thousandth
 }
 

@@ -1,13 +1,14 @@
 // The savings accumulator and the pay-date driver: a pre-tax and a Roth IRA sharing one limit,
 // the paired desired-contribution order, inherited-IRA withdrawals before retirement, the true-up
 // tiers and the reuse of the dates.
+#include "engine/savings_act_accumulator.h"
+
 #include "engine/cash_calc_retire_balance.h"
 #include "engine/er_match_true_up_tiers.h"
 #include "engine/pre_retire_values.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
-#include "engine/savings_act_accumulator.h"
 #include "plans/vocabulary/retire_fund_types.h"
 #include "support/engine_test_values.h"
 #include "support/test_cash_account.h"
@@ -25,7 +26,8 @@ namespace {
 class TTestSavingsAct : public TTestCashAccount, public ISavingsActAccum {
 public:
     TTestSavingsAct(TRetireActMgr* aMgr, TRetirePersonBase* aPerson, TDCRetireActTaxType aTaxType, QString aName)
-        : TTestCashAccount(aMgr, aPerson, 0, TRetirePayoutMethod::rpmAsNeeded), taxType(aTaxType), name(std::move(aName)) {}
+        : TTestCashAccount(aMgr, aPerson, 0, TRetirePayoutMethod::rpmAsNeeded), taxType(aTaxType), name(std::move(aName))
+    {}
     QString UniqueName() const override { return name; }
     Money CurrentBalance() override { return balance; }
     int RMDYearInherited() const override { return yearInherited; }
@@ -85,7 +87,8 @@ struct AloneRun {
 // Each side asks for its share of the year's limit on each of the year's remaining pay dates.
 void askForMaximum(TSavingsActAccumulator& aAcc, TTestSavingsAct& aAct, qarn::plans::TAnnualContribInfo& aLimits)
 {
-    aAcc.FOnGetEEDesiredContrib = [&](TBaseActAccumulator&, qarn::plans::TDCContribConfig&, const qarn::plans::TAccumDate& d, Money, Money) {
+    aAcc.FOnGetEEDesiredContrib = [&](TBaseActAccumulator&, qarn::plans::TDCContribConfig&, const qarn::plans::TAccumDate& d, Money,
+                                      Money) {
         const int left = 12 - d.Month + 1;
         const Money share = Cents(aLimits.EEAnnualLimit.TotalLimit().toExtended() * aAct.maxPercent / 100);
         const Money done = aAct.taxType == TDCRetireActTaxType::rattRoth ? aLimits.YTDEEContrib.YTDRoth : aLimits.YTDEEContrib.YTDPreTax;
@@ -142,9 +145,9 @@ TEST(SavingsActAccumulator, PairedDesiredContributionOrder)
         TDCRetireActTaxType tax;
         RDM method;
         int order;
-    } cases[] = {{TDCRetireActTaxType::rattRoth, RDM::radmPercentOfPay, 0}, {TDCRetireActTaxType::rattRoth, RDM::radmDollar, 1},
+    } cases[] = {{TDCRetireActTaxType::rattRoth, RDM::radmPercentOfPay, 0},   {TDCRetireActTaxType::rattRoth, RDM::radmDollar, 1},
                  {TDCRetireActTaxType::rattPreTax, RDM::radmPercentOfPay, 2}, {TDCRetireActTaxType::rattPreTax, RDM::radmDollar, 3},
-                 {TDCRetireActTaxType::rattRoth, RDM::radmMaximum, 4}, {TDCRetireActTaxType::rattPreTax, RDM::radmMaximum, 5}};
+                 {TDCRetireActTaxType::rattRoth, RDM::radmMaximum, 4},        {TDCRetireActTaxType::rattPreTax, RDM::radmMaximum, 5}};
     for (const Case& c : cases)
         EXPECT_EQ(PairedDesiredContribSortOrder(c.tax, c.method), c.order);
     // Outside a pair the order does not matter; the limit order puts pre-tax first.

@@ -1,5 +1,6 @@
 // Bracket tables: configuration, tax due, bracket growth, custom model ids, result sums.
 #include "engine/tax_brackets.h"
+
 #include "core/money_literal.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/withdrawal_order.h"
 
 #include <gtest/gtest.h>
+
 #include <random>
 
 using namespace qarn::engine;
@@ -56,8 +57,10 @@ TEST(WithdrawalOrder, PerYearListsApplyFromTheirYear)
     a.ror = 1;
     b.ror = 2;
     mgr.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
-    const struct { int year; QStringList expected; } cases[] = {
-        {2030, {"A_1", "B_2"}}, {2031, {"A_1", "B_2"}}, {2034, {"A_1", "B_2"}}, {2035, {"A_1", "B_2"}}, {0, {"A_1", "B_2"}}};
+    const struct {
+        int year;
+        QStringList expected;
+    } cases[] = {{2030, {"A_1", "B_2"}}, {2031, {"A_1", "B_2"}}, {2034, {"A_1", "B_2"}}, {2035, {"A_1", "B_2"}}, {0, {"A_1", "B_2"}}};
     // With only B listed in 2031, unlisted A comes first; 2035 lists A first; others use the rates.
     for (const auto& c : cases) {
         std::vector<TDistSortEntry> list{entry(b, "B_2"), entry(a, "A_1")};
@@ -150,7 +153,8 @@ TEST(WithdrawalOrder, ComparisonIsAStrictWeakOrdering)
         a.method = static_cast<P>(rng() % 11);
         a.balance = Money::fromUnits(static_cast<int>(rng() % 3) * 100);
         a.hasROR = rng() % 3 != 0;
-        entries.push_back({&a, QStringLiteral("Act_%1").arg(rng() % 4), static_cast<TDistActCategory>(rng() % 5), static_cast<int>(rng() % 2)});
+        entries.push_back(
+            {&a, QStringLiteral("Act_%1").arg(rng() % 4), static_cast<TDistActCategory>(rng() % 5), static_cast<int>(rng() % 2)});
     }
     auto cmp = [&](int i, int j) { return TTaxNeutralCompareActs::CompareActSortOrder(config, entries[i], entries[j]); };
     for (int i = 0; i < 12; ++i)

@@ -47,8 +47,8 @@ Money TFedAnnualLeave::CurrHourlyRate()
 void TFedAnnualLeave::ensure()
 {
     // The automatic rate follows the person's pay, which changes outside this object.
-    const bool payMoved = method_ == TFedHourlyRateMethod::fhrmAuto && person_
-                          && (person_->PayrollIncome() != holdPayIncome_ || person_->PayPerYear() != holdPayPerYear_);
+    const bool payMoved = method_ == TFedHourlyRateMethod::fhrmAuto && person_ &&
+                          (person_->PayrollIncome() != holdPayIncome_ || person_->PayPerYear() != holdPayPerYear_);
     if (dirty_ || payMoved)
         recalculate();
 }

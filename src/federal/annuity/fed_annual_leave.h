@@ -30,8 +30,16 @@ public:
     void SetCurrHourlyRate(core::Money aValue);
 
     // 0 while not active.
-    core::Money RetireHourlyRate() { ensure(); return retireHourlyRate_; }
-    core::Money RetireAnnualLeave() { ensure(); return retireAnnualLeave_; }
+    core::Money RetireHourlyRate()
+    {
+        ensure();
+        return retireHourlyRate_;
+    }
+    core::Money RetireAnnualLeave()
+    {
+        ensure();
+        return retireAnnualLeave_;
+    }
 
     void Assign(const TFedAnnualLeave& aSource);
 

@@ -80,9 +80,7 @@ TFedCrediting FERSCrediting(const TFedCreditingInput& in)
             r.FinalYear = in.Service < in.SpecialYears ? 1.7 : 1.0;
         break;
     }
-    case TFedEmployeeType::fetCBPO:
-        r = CBPOCrediting(in);
-        break;
+    case TFedEmployeeType::fetCBPO: r = CBPOCrediting(in); break;
     case TFedEmployeeType::fetMilitaryReserveTech:
         r.Percent = in.Service;
         r.FinalYear = 1.0;
@@ -94,8 +92,7 @@ TFedCrediting FERSCrediting(const TFedCreditingInput& in)
 TFedCrediting CSRSCrediting(const TFedCreditingInput& in)
 {
     switch (in.EmployeeType) {
-    case TFedEmployeeType::fetRegular:
-        return csrsGeneralCapped(in);
+    case TFedEmployeeType::fetRegular: return csrsGeneralCapped(in);
     case TFedEmployeeType::fetATC:
         if (in.Service >= 20) {
             TFedCrediting general = csrsGeneralCapped(in);
@@ -112,8 +109,7 @@ TFedCrediting CSRSCrediting(const TFedCreditingInput& in)
             r.FinalYear = in.Service < 20 ? 2.5 : 2.0;
         return r;
     }
-    case TFedEmployeeType::fetCBPO:
-        return CBPOCrediting(in);
+    case TFedEmployeeType::fetCBPO: return CBPOCrediting(in);
     case TFedEmployeeType::fetMilitaryReserveTech:
         // CSRS has no rule of its own for reserve technicians: they earn the general formula.
         return csrsGeneralCapped(in);
@@ -121,9 +117,6 @@ TFedCrediting CSRSCrediting(const TFedCreditingInput& in)
     return {};
 }
 
-TFedCrediting FedCrediting(const TFedCreditingInput& in)
-{
-    return in.PlanID == FERS_ID ? FERSCrediting(in) : CSRSCrediting(in);
-}
+TFedCrediting FedCrediting(const TFedCreditingInput& in) { return in.PlanID == FERS_ID ? FERSCrediting(in) : CSRSCrediting(in); }
 
 } // namespace qarn::federal

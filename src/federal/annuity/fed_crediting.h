@@ -34,8 +34,8 @@ struct TFedCreditingInput {
     double ServiceWithoutSick = 0; // the same without the sick-leave credit (CSRS 80% cap)
     bool SickCredited = false;     // sick-leave credit exists
     double RetireAge = 0;
-    double YearsForRateTest = 0;   // service that earns FERS's 1.1% at 62 (20 years)
-    double SpecialYears = 20;      // years at 1.7% (ATC Vision 100 may lengthen them)
+    double YearsForRateTest = 0; // service that earns FERS's 1.1% at 62 (20 years)
+    double SpecialYears = 20;    // years at 1.7% (ATC Vision 100 may lengthen them)
     bool CBPOOptOut = false;
     bool CBPOHiredPre2008 = false;
     double CBPOYOSBefore2008 = 0;

@@ -104,10 +104,7 @@ TFedDurRec TFedBaseDeposit::RetireYOSWithDepositYMD()
     return d;
 }
 
-DateTime TFedBaseDeposit::retireDate() const
-{
-    return fedAct_ && fedAct_->Person() ? fedAct_->Person()->RetireDate() : DateTime();
-}
+DateTime TFedBaseDeposit::retireDate() const { return fedAct_ && fedAct_->Person() ? fedAct_->Person()->RetireDate() : DateTime(); }
 
 DateTime TFedBaseDeposit::InterestEndDate() const { return depositDate_.serial() > 0 ? depositDate_ : retireDate(); }
 
@@ -133,8 +130,7 @@ QString TFedBaseDeposit::Validate(DateTime aDepositDate) const
     if (endDate_ > aDepositDate)
         return QStringLiteral("The Deposit Date must be on or after the End Date.");
     if (aDepositDate > retireDate())
-        return core::Format(QStringLiteral("The Deposit Date must be before the maximum date (%s)."),
-                            {core::DateToStr(retireDate())});
+        return core::Format(QStringLiteral("The Deposit Date must be before the maximum date (%s)."), {core::DateToStr(retireDate())});
     return QString();
 }
 
@@ -202,8 +198,7 @@ QString TFedRedeposit::Validate(DateTime aDepositDate) const
     if (refundDate_ < endDate_)
         return QStringLiteral("The Refund Date must be on/after End Date.");
     if (refundDate_ >= retireDate())
-        return core::Format(QStringLiteral("The Refund Date must be before the retirement date (%s)."),
-                            {core::DateToStr(retireDate())});
+        return core::Format(QStringLiteral("The Refund Date must be before the retirement date (%s)."), {core::DateToStr(retireDate())});
     return QString();
 }
 

@@ -52,18 +52,62 @@ public:
     void MarkDirty() { dirty_ = true; }
 
     // Results (recalculated first when dirty).
-    bool HasErrors() { ensure(); return !errorMsg_.isEmpty(); }
-    QString ErrorMsg() { ensure(); return errorMsg_; }
-    double DepositYOS() { ensure(); return depositYOS_; }
-    core::Money InterestOnDeposit() { ensure(); return interest_; }
-    core::Money TotalDeposit() { ensure(); return initialAmount_ + interest_; }
-    double QualifingYOS() { ensure(); return qualifyingYOS_; }
-    double CreditingYOS() { ensure(); return creditingYOS_; }
-    TFedDurRec RetireYOSWithoutDepositYMD() { ensure(); return withoutYMD_; }
-    TFedDurRec DepositYOSYMD() { ensure(); return depositYMD_; }
+    bool HasErrors()
+    {
+        ensure();
+        return !errorMsg_.isEmpty();
+    }
+    QString ErrorMsg()
+    {
+        ensure();
+        return errorMsg_;
+    }
+    double DepositYOS()
+    {
+        ensure();
+        return depositYOS_;
+    }
+    core::Money InterestOnDeposit()
+    {
+        ensure();
+        return interest_;
+    }
+    core::Money TotalDeposit()
+    {
+        ensure();
+        return initialAmount_ + interest_;
+    }
+    double QualifingYOS()
+    {
+        ensure();
+        return qualifyingYOS_;
+    }
+    double CreditingYOS()
+    {
+        ensure();
+        return creditingYOS_;
+    }
+    TFedDurRec RetireYOSWithoutDepositYMD()
+    {
+        ensure();
+        return withoutYMD_;
+    }
+    TFedDurRec DepositYOSYMD()
+    {
+        ensure();
+        return depositYMD_;
+    }
     TFedDurRec RetireYOSWithDepositYMD();
-    TFedDurRec QualifyingYOSYMD() { ensure(); return qualifyingYMD_; }
-    TFedDurRec CreditingYOSYMD() { ensure(); return creditingYMD_; }
+    TFedDurRec QualifyingYOSYMD()
+    {
+        ensure();
+        return qualifyingYMD_;
+    }
+    TFedDurRec CreditingYOSYMD()
+    {
+        ensure();
+        return creditingYMD_;
+    }
     // Counts as made (service credited) or not (penalty in place of the service).
     bool CountsAsMade() const;
     bool CalcPenalty() const { return !CountsAsMade(); }
@@ -102,7 +146,11 @@ protected:
 class TFedDeposit : public TFedBaseDeposit {
 public:
     using TFedBaseDeposit::TFedBaseDeposit;
-    core::Money DepositNeededAtRetire() { ensure(); return neededAtRetire_; }
+    core::Money DepositNeededAtRetire()
+    {
+        ensure();
+        return neededAtRetire_;
+    }
 
 protected:
     core::DateTime InterestStartDate() const override;
@@ -119,9 +167,17 @@ public:
     using TFedBaseDeposit::TFedBaseDeposit;
     core::DateTime RefundDate() const { return refundDate_; }
     void SetRefundDate(core::DateTime aValue);
-    core::Money RedepositNeededAtRetire() { ensure(); return neededAtRetire_; }
+    core::Money RedepositNeededAtRetire()
+    {
+        ensure();
+        return neededAtRetire_;
+    }
     // 0 when no reduction applies; -1 when the retirement age is outside the factor table.
-    double CSRSPresentValueFactor() { ensure(); return pvFactor_; }
+    double CSRSPresentValueFactor()
+    {
+        ensure();
+        return pvFactor_;
+    }
     void Assign(const TFedBaseDeposit& aSource) override;
 
 protected:

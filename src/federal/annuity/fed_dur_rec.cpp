@@ -101,10 +101,7 @@ double DurToYears(const TFedDurRec& d) { return d.year + d.month / 12.0 + d.day 
 
 double DurToYearsMonths(const TFedDurRec& d) { return d.year + d.month / 12.0; }
 
-bool DurEquals(const TFedDurRec& a, const TFedDurRec& b)
-{
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
+bool DurEquals(const TFedDurRec& a, const TFedDurRec& b) { return a.year == b.year && a.month == b.month && a.day == b.day; }
 
 core::DateTime DurToDate(const TFedDurRec& d)
 {
@@ -138,10 +135,7 @@ QString DurText(const TFedDurRec& d, bool aLong)
     return text;
 }
 
-QString DurShortText(const TFedDurRec& d)
-{
-    return QStringLiteral("%1y %2m %3d").arg(d.year).arg(d.month).arg(d.day);
-}
+QString DurShortText(const TFedDurRec& d) { return QStringLiteral("%1y %2m %3d").arg(d.year).arg(d.month).arg(d.day); }
 
 TFedSickLeaveChart::TFedSickLeaveChart()
 {

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 
 #include <QString>
+
 #include <array>
 #include <cstdint>
 

@@ -25,10 +25,7 @@ double FERSMinimumRetirementAge(int aBirthYear)
     return engine::RoundTo(55.0 + months / 12.0, 4);
 }
 
-double FedMRA(int aPlanID, int aBirthYear)
-{
-    return aPlanID == FERS_ID ? FERSMinimumRetirementAge(aBirthYear) : 55.0;
-}
+double FedMRA(int aPlanID, int aBirthYear) { return aPlanID == FERS_ID ? FERSMinimumRetirementAge(aBirthYear) : 55.0; }
 
 namespace {
 constexpr std::array<TFedEligRule, 3> kRegular{{{false, 62, 5}, {false, 60, 20}, {true, 0, 30}}};
@@ -40,8 +37,7 @@ std::span<const TFedEligRule> RegularRules() { return kRegular; }
 std::span<const TFedEligRule> SpecialRules() { return kSpecial; }
 std::span<const TFedEligRule> MRAPlus10Rules() { return kMRA10; }
 
-double EarliestAgeOfRules(std::span<const TFedEligRule> aRules, double aYOS, double aMRA,
-                          const std::function<double(double)>& aAgeAtYOS)
+double EarliestAgeOfRules(std::span<const TFedEligRule> aRules, double aYOS, double aMRA, const std::function<double(double)>& aAgeAtYOS)
 {
     double best = kNeverAge;
     for (const auto& rule : aRules) {
@@ -57,31 +53,21 @@ double EarliestAgeOfRules(std::span<const TFedEligRule> aRules, double aYOS, dou
 double ImmediateEligibilityAge(TFedEmployeeType aEmployeeType, TFedRetireType aRetireType, double aYOS, double aMRA,
                                const std::function<double(double)>& aAgeAtYOS)
 {
-    const bool special = aEmployeeType != TFedEmployeeType::fetRegular || aRetireType == TFedRetireType::frtOptionalGovtOffer
-                         || aRetireType == TFedRetireType::frtMandatory;
+    const bool special = aEmployeeType != TFedEmployeeType::fetRegular || aRetireType == TFedRetireType::frtOptionalGovtOffer ||
+                         aRetireType == TFedRetireType::frtMandatory;
     return EarliestAgeOfRules(special ? SpecialRules() : RegularRules(), aYOS, aMRA, aAgeAtYOS);
 }
 
 double DeferredEligibilityAge(double aYOS, double aMRA, const std::function<double(double)>& aAgeAtYOS)
 {
-    return std::min(EarliestAgeOfRules(MRAPlus10Rules(), aYOS, aMRA, aAgeAtYOS),
-                    EarliestAgeOfRules(RegularRules(), aYOS, aMRA, aAgeAtYOS));
+    return std::min(EarliestAgeOfRules(MRAPlus10Rules(), aYOS, aMRA, aAgeAtYOS), EarliestAgeOfRules(RegularRules(), aYOS, aMRA, aAgeAtYOS));
 }
 
-double FERSEarlyReductionPercent(int aMonthsEarly)
-{
-    return aMonthsEarly > 0 ? engine::RoundTo(aMonthsEarly * 5.0 / 12.0, 4) : 0.0;
-}
+double FERSEarlyReductionPercent(int aMonthsEarly) { return aMonthsEarly > 0 ? engine::RoundTo(aMonthsEarly * 5.0 / 12.0, 4) : 0.0; }
 
-double CSRSEarlyReductionPercent(int aMonthsUnder55)
-{
-    return aMonthsUnder55 > 0 ? engine::RoundTo(aMonthsUnder55 / 6.0, 4) : 0.0;
-}
+double CSRSEarlyReductionPercent(int aMonthsUnder55) { return aMonthsUnder55 > 0 ? engine::RoundTo(aMonthsUnder55 / 6.0, 4) : 0.0; }
 
-core::DateTime FedDateAtAge(core::DateTime aDOB, double aAge)
-{
-    return core::LastDayOfMonth(core::CalculateDate(aDOB, aAge));
-}
+core::DateTime FedDateAtAge(core::DateTime aDOB, double aAge) { return core::LastDayOfMonth(core::CalculateDate(aDOB, aAge)); }
 
 core::DateTime FedAge62Date(core::DateTime aDOB)
 {
@@ -98,8 +84,7 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
     core::DateTime eligDate = FedDateAtAge(in.DOB, age);
     r.IsEarly = eligDate > in.BenefitDate;
     r.RetireAllowed = age < kNeverAge && (!r.IsEarly || y >= 5);
-    if (r.RetireAllowed && in.EmployeeType != TFedEmployeeType::fetRegular
-        && in.EmployeeType != TFedEmployeeType::fetMilitaryReserveTech)
+    if (r.RetireAllowed && in.EmployeeType != TFedEmployeeType::fetRegular && in.EmployeeType != TFedEmployeeType::fetMilitaryReserveTech)
         r.RetireAllowed = in.YOSAtRetireAge >= 20;
     if (in.EarlyReductionApplies && r.RetireAllowed && r.IsEarly) {
         age = DeferredEligibilityAge(y, mra, in.AgeAtYOS);
@@ -112,8 +97,7 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
     }
     // Under CSRS the reduction that applies is the early (VERA) one: for each month the
     // annuitant is under 55, not for each month before 62.
-    if (in.EarlyReductionApplies && r.RetireAllowed && in.PlanID != FERS_ID
-        && in.RetireType == TFedRetireType::frtOptionalGovtOffer) {
+    if (in.EarlyReductionApplies && r.RetireAllowed && in.PlanID != FERS_ID && in.RetireType == TFedRetireType::frtOptionalGovtOffer) {
         const auto ymd = core::DecodeDate(in.DOB);
         const core::DateTime age55 = core::LastDayOfMonth(core::EncodeDate(ymd.year + 55, ymd.month, 1));
         r.MonthsEarly = std::max(core::CountMonthsBetween(in.BenefitDate, age55), 0);

@@ -8,6 +8,7 @@
 #include "federal/annuity/fed_types.h"
 
 #include <QString>
+
 #include <functional>
 #include <span>
 
@@ -31,8 +32,7 @@ std::span<const TFedEligRule> MRAPlus10Rules();
 
 // The earliest age a rule list allows with aYOS years: per rule that the service meets, the later
 // of the rule's age and the age at which the person has those years; 99 means never.
-double EarliestAgeOfRules(std::span<const TFedEligRule> aRules, double aYOS, double aMRA,
-                          const std::function<double(double)>& aAgeAtYOS);
+double EarliestAgeOfRules(std::span<const TFedEligRule> aRules, double aYOS, double aMRA, const std::function<double(double)>& aAgeAtYOS);
 double ImmediateEligibilityAge(TFedEmployeeType aEmployeeType, TFedRetireType aRetireType, double aYOS, double aMRA,
                                const std::function<double(double)>& aAgeAtYOS);
 double DeferredEligibilityAge(double aYOS, double aMRA, const std::function<double(double)>& aAgeAtYOS);
@@ -47,8 +47,8 @@ struct TFedEligibilityInput {
     TFedEmployeeType EmployeeType = TFedEmployeeType::fetRegular;
     TFedRetireType RetireType = TFedRetireType::frtRegular;
     core::DateTime DOB;
-    double QualifyingYOS = 0;   // service through the retirement date
-    double YOSAtRetireAge = 0;  // the person's years of service at the retirement age
+    double QualifyingYOS = 0;               // service through the retirement date
+    double YOSAtRetireAge = 0;              // the person's years of service at the retirement age
     std::function<double(double)> AgeAtYOS; // the age at which the person has the years, at most 99
     bool EarlyReductionApplies = false;
     core::DateTime RetireDate;

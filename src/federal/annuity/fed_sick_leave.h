@@ -11,10 +11,7 @@ class TFederalAccount;
 
 class TFedSickLeave {
 public:
-    TFedSickLeave(TFederalAccount* aFedAct, std::function<void()> aOnChange)
-        : fedAct_(aFedAct), onChange_(std::move(aOnChange))
-    {
-    }
+    TFedSickLeave(TFederalAccount* aFedAct, std::function<void()> aOnChange) : fedAct_(aFedAct), onChange_(std::move(aOnChange)) {}
     TFedSickLeave(const TFedSickLeave&) = delete;
     TFedSickLeave& operator=(const TFedSickLeave&) = delete;
 

@@ -22,8 +22,7 @@ using core::Money;
 TFedSupplemental::TFedSupplemental(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, TFederalAccount* aFedAct,
                                    std::function<void()> aOnChange)
     : TRetireAccount(aActMgr, aPerson), fedAct_(aFedAct), onChange_(std::move(aOnChange))
-{
-}
+{}
 
 void TFedSupplemental::AssignTo(engine::TRetireAccount& aDest) const
 {
@@ -85,10 +84,7 @@ double TFedSupplemental::SupplementEligibilityYOS() const
     return std::max(person->CalcBaseYOS(engine::TYOSCalcType::yctRetirement), 0.0) - fedAct_->MilitarySvcUnpurchased;
 }
 
-double TFedSupplemental::SupplementYOS() const
-{
-    return fedAct_ ? SupplementEligibilityYOS() - fedAct_->MilitarySvcPurchased : 0.0;
-}
+double TFedSupplemental::SupplementYOS() const { return fedAct_ ? SupplementEligibilityYOS() - fedAct_->MilitarySvcPurchased : 0.0; }
 
 bool TFedSupplemental::eligible(double y)
 {
@@ -158,9 +154,7 @@ void TFedSupplemental::Calculate()
         lastCOLAYear_ = core::YearOf(retire);
         // The estimate at 62 comes from the projection person's Social Security account.
         auto* projectionPerson = dynamic_cast<engine::TRetirePerson*>(person);
-        ss62_ = ss62Method_ == 1    ? ss62Manual_
-                : projectionPerson ? projectionPerson->SocialSecurity().SSIncomeAtAge(62)
-                                   : Money();
+        ss62_ = ss62Method_ == 1 ? ss62Manual_ : projectionPerson ? projectionPerson->SocialSecurity().SSIncomeAtAge(62) : Money();
         monthlySupplement_ = FERSSupplement(SupplementYOS(), ss62_);
         distStartDate_ = retire;
         endDate_ = core::PrevMonthLastDay(FedAge62Date(person->DOB()));
@@ -176,13 +170,13 @@ QString TFedSupplemental::Footnote() const
     const DateTime end = EndDate();
     QString period;
     if (core::YearOf(start) == core::YearOf(end))
-        period = core::Format(QStringLiteral("The income occurs between %s and %s of %d."),
-                              {core::FormatDateTime(QStringLiteral("mmmm"), start), core::FormatDateTime(QStringLiteral("mmmm"), end),
-                               core::YearOf(end)});
+        period = core::Format(
+            QStringLiteral("The income occurs between %s and %s of %d."),
+            {core::FormatDateTime(QStringLiteral("mmmm"), start), core::FormatDateTime(QStringLiteral("mmmm"), end), core::YearOf(end)});
     else
-        period = core::Format(QStringLiteral("The income occurs between %s and %s."),
-                              {core::FormatDateTime(QStringLiteral("mmmm, yyyy"), start),
-                               core::FormatDateTime(QStringLiteral("mmmm, yyyy"), end)});
+        period = core::Format(
+            QStringLiteral("The income occurs between %s and %s."),
+            {core::FormatDateTime(QStringLiteral("mmmm, yyyy"), start), core::FormatDateTime(QStringLiteral("mmmm, yyyy"), end)});
     return core::Format(QStringLiteral("%s %s %s"),
                         {source, QStringLiteral("The YOS does not include sick leave or any military time."), period});
 }

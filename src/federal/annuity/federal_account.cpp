@@ -45,8 +45,7 @@ TFederalAccount::TFederalAccount(engine::TRetireActMgr* aActMgr, engine::TRetire
       tspRoth_(std::make_unique<TTSPRothAccount>(aActMgr, aPerson, this)),
       tsp_(std::make_unique<TTSPAccount>(aActMgr, aPerson, this, tspRoth_.get())),
       supplement_(std::make_unique<TFedSupplemental>(aActMgr, aPerson, this, [this] { Changed(); }))
-{
-}
+{}
 
 void TFederalAccount::SetBenefitStartMethod(int aValue)
 {
@@ -120,10 +119,7 @@ double TFederalAccount::AgeAtServiceYears(double aYOS)
     return std::min(core::CalculateAge(person->DOB(), d), kNeverAge);
 }
 
-bool TFederalAccount::creditingByDates() const
-{
-    return DBPlan() && DBPlan()->YOSMethod == plans::TRetireYOSMethod::rymDateYOS;
-}
+bool TFederalAccount::creditingByDates() const { return DBPlan() && DBPlan()->YOSMethod == plans::TRetireYOSMethod::rymDateYOS; }
 
 double TFederalAccount::fersRegularServiceTest(bool aByDates)
 {
@@ -329,8 +325,8 @@ void TFederalAccount::updateWarnings()
                                     .arg(DBPlan()->PlanShortName(), core::FormatDateTime(QStringLiteral("mmmm, yyyy"), incomeStart_)));
     const auto dob = core::DecodeDate(person->DOB());
     const DateTime age57 = core::EncodeDate(dob.year + 57, dob.month, 1);
-    if ((EmployeeType == TFedEmployeeType::fetFirefighter || EmployeeType == TFedEmployeeType::fetLawEnforecement)
-        && person->RetireYOS() > 20 && retire > core::CalculateDateOfRetire(person->DOB(), 57, dob.month))
+    if ((EmployeeType == TFedEmployeeType::fetFirefighter || EmployeeType == TFedEmployeeType::fetLawEnforecement) &&
+        person->RetireYOS() > 20 && retire > core::CalculateDateOfRetire(person->DOB(), 57, dob.month))
         AddCustomNotation(1008, QStringLiteral("Warning: The mandatory retirement age for Firefighters Law Enforcement Officers is "
                                                "age 57, or anytime after age 57, upon reaching 20 years covered service."));
     else if (EmployeeType == TFedEmployeeType::fetATC) {

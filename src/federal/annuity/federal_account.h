@@ -60,7 +60,11 @@ public:
     bool IsCSRSOffsetPlan() const { return PlanID() == CSRS_OFFSET_ID; }
     double MRA() const;
     core::DateTime Age62Date() const;
-    core::DateTime IncomeStartDate() { ensure(); return incomeStart_; }
+    core::DateTime IncomeStartDate()
+    {
+        ensure();
+        return incomeStart_;
+    }
     // The age at which the annuity starts, 4 decimals.
     double IncomeStartAge();
     bool IsCSRSOrOffset() const { return IsCSRSOrOffsetPlan(PlanID()); }
@@ -103,10 +107,22 @@ public:
     // Unpurchased military service of a CSRS employee hired before October 1982 counts until 62;
     // from 62 the annuity is recomputed without it (MilitaryFactor).
     bool MilitaryRecomputation() const;
-    double MilitaryFactor() { ensure(); return militaryFactor_; }
+    double MilitaryFactor()
+    {
+        ensure();
+        return militaryFactor_;
+    }
     // The two parts of a FERS transferee's crediting percent; -1 when not a transferee.
-    double CSRSComponentCrediting() { ensure(); return csrsComponent_; }
-    double FERSComponentCrediting() { ensure(); return fersComponent_; }
+    double CSRSComponentCrediting()
+    {
+        ensure();
+        return csrsComponent_;
+    }
+    double FERSComponentCrediting()
+    {
+        ensure();
+        return fersComponent_;
+    }
 
     // Eligibility: the date a service target is reached (sick leave not counted), the option
     // records of the reports and scripts, and the ages and dates read from them.
@@ -132,7 +148,11 @@ public:
     TCSRSOffset& CSRSOffset() { return csrsOffset_; }
     const TCSRSOffset& CSRSOffset() const { return csrsOffset_; }
     // CSRS Offset: the monthly offset at 62.
-    core::Money OffsetAmount() { ensure(); return offsetAmount_; }
+    core::Money OffsetAmount()
+    {
+        ensure();
+        return offsetAmount_;
+    }
 
     TFEGLIClass& FEGLI() { return fegli_; }
     // The Thrift Savings Plan pair; agency money only under FERS.
@@ -147,8 +167,8 @@ public:
     void CalcCrediting(int aMonthsAdj) override;
     std::unique_ptr<engine::TDBEarlyRetire> CreateEarlyRetire() override;
     void GetBenefitStart(core::DateTime& aDate, double& aAge, double& aYOS) override;
-    core::Money ApplyCOLA(int aYear, int aMonth, core::DateTime aDate, double aPercentOfCOLA, double aAge,
-                          core::Money aCurrValue, core::Money aBaseValue) override;
+    core::Money ApplyCOLA(int aYear, int aMonth, core::DateTime aDate, double aPercentOfCOLA, double aAge, core::Money aCurrValue,
+                          core::Money aBaseValue) override;
     QString RetireCOLADescrip() const override;
     bool AllowDeferredRetire() const override { return false; }
     core::Money RequestFunds(engine::TRetireMonthContext& aContext, double& aPercentTaxable) override;

@@ -70,9 +70,8 @@ double TFederalAccount::serviceThrough(DateTime aDate)
 bool TFederalAccount::specialOptionRules() const
 {
     const auto* person = Person();
-    return PlanID() == FERS_ID
-        && (RetireType == TFedRetireType::frtOptionalGovtOffer || IsFFLeoATC(EmployeeType)
-            || (EmployeeType == TFedEmployeeType::fetCBPO && person && person->DOE() >= core::EncodeDate(2008, 7, 6)));
+    return PlanID() == FERS_ID && (RetireType == TFedRetireType::frtOptionalGovtOffer || IsFFLeoATC(EmployeeType) ||
+                                   (EmployeeType == TFedEmployeeType::fetCBPO && person && person->DOE() >= core::EncodeDate(2008, 7, 6)));
 }
 
 void TFederalAccount::optionDates(DateTime aDate, double aYOS, double aAge, DateTime& aLeave, DateTime& aBenefit)
@@ -193,8 +192,7 @@ void TFederalAccount::CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOpt
     const DateTime atMRA = core::CalculateDate(dob, MRA());
 
     // MRA with 10 years under FERS; 25 years at any age under CSRS.
-    DateTime e = IsFERS() ? core::LastDayOfMonth(std::max(DateAtServiceYears(10), atMRA))
-                          : core::LastDayOfMonth(DateAtServiceYears(25));
+    DateTime e = IsFERS() ? core::LastDayOfMonth(std::max(DateAtServiceYears(10), atMRA)) : core::LastDayOfMonth(DateAtServiceYears(25));
     e = std::max(e, now);
     if (normal.SameLeaveAndBenefitDate > e) {
         aOptions.SameLeaveAndBenefitDate = e;
@@ -208,7 +206,7 @@ void TFederalAccount::CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOpt
         const DateTime h = yNow < 10 ? DateAtServiceYears(10) : now;
         const DateTime g = std::max(core::LastDayOfMonth(atMRA), now);
         const bool beforeSame = aOptions.SameLeaveAndBenefitDate.serial() > 0 ? h < aOptions.SameLeaveAndBenefitDate
-                                                                               : h < normal.SameLeaveAndBenefitDate;
+                                                                              : h < normal.SameLeaveAndBenefitDate;
         if (g > h && beforeSame) {
             aOptions.EarliestLeaveDate = h;
             aOptions.EarliestLeaveAge = ageAt(h);

@@ -37,8 +37,8 @@ TFedDurRec notBelowZero(const TFedDurRec& d) { return DurIsNegative(d) ? TFedDur
 bool TFederalAccount::MilitaryRecomputation() const
 {
     const auto* person = Person();
-    return MilitarySvcUnpurchased > 0 && IncludeMilitarySvc && PlanID() != FERS_ID && person
-        && person->DOE() < core::EncodeDate(1982, 10, 1);
+    return MilitarySvcUnpurchased > 0 && IncludeMilitarySvc && PlanID() != FERS_ID && person &&
+           person->DOE() < core::EncodeDate(1982, 10, 1);
 }
 
 void TFederalAccount::militaryAdjust(TFedDurRec& d) const
@@ -114,14 +114,14 @@ TFedDurRec TFederalAccount::DepositService()
 
 bool TFederalAccount::DepositReducesAnnuity()
 {
-    return !IsFERS() && deposit_.Active() && deposit_.CalcPenalty() && !deposit_.HasErrors()
-        && deposit_.EndDate() < core::EncodeDate(1982, 10, 1);
+    return !IsFERS() && deposit_.Active() && deposit_.CalcPenalty() && !deposit_.HasErrors() &&
+           deposit_.EndDate() < core::EncodeDate(1982, 10, 1);
 }
 
 bool TFederalAccount::RedepositReducesAnnuity()
 {
-    return !IsFERS() && redeposit_.Active() && redeposit_.CalcPenalty() && !redeposit_.HasErrors()
-        && redeposit_.EndDate() < kCSRSRedepositServiceEnd;
+    return !IsFERS() && redeposit_.Active() && redeposit_.CalcPenalty() && !redeposit_.HasErrors() &&
+           redeposit_.EndDate() < kCSRSRedepositServiceEnd;
 }
 
 TFedDurRec TFederalAccount::RedepositService()
@@ -188,8 +188,8 @@ TFedDurRec TFederalAccount::QualifyingService()
     auto* person = Person();
     if (!person)
         return {};
-    const TFedDurRec civilian =
-        person->PlanHistory().HasHistory() ? HistoryService(false, person->RetireDate()) : CivilianService(DateTime());
+    const TFedDurRec civilian = person->PlanHistory().HasHistory() ? HistoryService(false, person->RetireDate())
+                                                                   : CivilianService(DateTime());
     TFedDurRec d = addDur(addDur(civilian, RedepositService()), DepositService());
     militaryAdjust(d);
     return d;
@@ -226,8 +226,7 @@ TFedDurRec TFederalAccount::CBPOService()
         const bool open = p.EndDate().serial() <= 0;
         if (p.StartDate() > end + 1.0 || !(open || p.EndDate() >= h.StartDate()))
             continue;
-        const TFedDurRec part =
-            betweenDur(open ? end + 1.0 : std::min(p.EndDate(), end + 1.0), std::max(p.StartDate(), h.StartDate()));
+        const TFedDurRec part = betweenDur(open ? end + 1.0 : std::min(p.EndDate(), end + 1.0), std::max(p.StartDate(), h.StartDate()));
         if (!DurIsNegative(part))
             sum = addDur(sum, part);
     }
@@ -244,8 +243,7 @@ double TFederalAccount::QualifyingYOS()
     if (!person)
         return 0;
     const engine::TEmploymentHistory& h = person->PlanHistory();
-    double y = h.HasHistory() ? h.YOSThrough(person->RetireDate() + 1.0, 0.0001)
-                              : person->CalcBaseYOS(engine::TYOSCalcType::yctRetirement);
+    double y = h.HasHistory() ? h.YOSThrough(person->RetireDate() + 1.0, 0.0001) : person->CalcBaseYOS(engine::TYOSCalcType::yctRetirement);
     y += redeposit_.QualifingYOS() + deposit_.QualifingYOS();
     if (!MilitaryRecomputation())
         y -= MilitarySvcUnpurchased;

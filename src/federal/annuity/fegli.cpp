@@ -95,9 +95,7 @@ TFEGLIClass::Row TFEGLIClass::rowFor(DateTime d, double age, Money annualPay) co
         aReduced = std::clamp(aReduced, 0, aMultiplier);
         aKept = aMultiplier - aReduced;
     };
-    auto retireeRate = [&](const QString& aKind) {
-        return (age >= 65 && age >= RetireAgeDbl) ? 0.0 : rates.Rate(aKind, age);
-    };
+    auto retireeRate = [&](const QString& aKind) { return (age >= 65 && age >= RetireAgeDbl) ? 0.0 : rates.Rate(aKind, age); };
     const double h = 1 - reduction(d, 0.02, 1.0);
     if (OptionBCoverage && OptionBMultiplier > 0) {
         const double unit = std::ceil(annualPay.toDouble() / 1000) * 1000;
@@ -240,8 +238,8 @@ void TFEGLIClass::Calculate()
     quickAssign();
     if (!Paychecks.empty()) {
         const auto& f = Paychecks.front();
-        CurrentAnnual = {f.BasicPremium * double(PayPerYear), f.OptionAPremium * double(PayPerYear),
-                         f.OptionBPremium * double(PayPerYear), f.OptionCPremium * double(PayPerYear)};
+        CurrentAnnual = {f.BasicPremium * double(PayPerYear), f.OptionAPremium * double(PayPerYear), f.OptionBPremium * double(PayPerYear),
+                         f.OptionCPremium * double(PayPerYear)};
     } else
         CurrentAnnual.Clear();
     const double n = std::trunc(RetireDate - today);
@@ -296,11 +294,11 @@ void TFEGLIClass::updateSummary()
     for (int i = 1; i < count; ++i) {
         const int age = static_cast<int>(std::trunc(KeyYears[i].Age));
         if (const auto* c = SetupPension; c && c->FEGLICustomDefineKeyYears) {
-            keep[i] = (i == 1 && c->FEGLIShowCurrentYear)
-                      || (c->FEGLIShowAgesDivisibleBy && (c->FEGLIAgesDivisibleBy < 2 || age % c->FEGLIAgesDivisibleBy == 0))
-                      || (c->FEGLIShowYearsDivisibleBy && (c->FEGLIYearsDivisibleBy <= 1 || (i - 1) % c->FEGLIYearsDivisibleBy == 0))
-                      || (c->FEGLIShowAllYearsBetween && c->FEGLIAllYearsStartAge <= age && age <= c->FEGLIAllYearsEndAge)
-                      || (c->FEGLIShowAgesNearRetire && R - c->FEGLIShowAgesBeforeRetire <= i && i <= R + c->FEGLIShowAgesAfterRetire);
+            keep[i] = (i == 1 && c->FEGLIShowCurrentYear) ||
+                      (c->FEGLIShowAgesDivisibleBy && (c->FEGLIAgesDivisibleBy < 2 || age % c->FEGLIAgesDivisibleBy == 0)) ||
+                      (c->FEGLIShowYearsDivisibleBy && (c->FEGLIYearsDivisibleBy <= 1 || (i - 1) % c->FEGLIYearsDivisibleBy == 0)) ||
+                      (c->FEGLIShowAllYearsBetween && c->FEGLIAllYearsStartAge <= age && age <= c->FEGLIAllYearsEndAge) ||
+                      (c->FEGLIShowAgesNearRetire && R - c->FEGLIShowAgesBeforeRetire <= i && i <= R + c->FEGLIShowAgesAfterRetire);
         } else
             keep[i] = i == 1 || age % 5 == 0 || (R - 1 <= i && i <= R + 1);
     }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::settings {
@@ -58,7 +59,10 @@ private:
 class TFEGLIYears : public std::vector<TFEGLIYear> {
 public:
     using std::vector<TFEGLIYear>::vector;
-    bool HasBasicPremium() const { return any([](const TFEGLIYear& y) { return y.BasicPremium > core::Money(); }); }
+    bool HasBasicPremium() const
+    {
+        return any([](const TFEGLIYear& y) { return y.BasicPremium > core::Money(); });
+    }
     // Option A's coverage with fivCoverage, else its premium.
     bool HasOptionA(TFEGLIInsuranceValue aValueType) const
     {
@@ -66,8 +70,14 @@ public:
             return (aValueType == TFEGLIInsuranceValue::fivCoverage ? y.OptionACoverage : y.OptionAPremium) > core::Money();
         });
     }
-    bool HasOptionBPremium() const { return any([](const TFEGLIYear& y) { return y.OptionBPremium > core::Money(); }); }
-    bool HasOptionCPremium() const { return any([](const TFEGLIYear& y) { return y.OptionCPremium > core::Money(); }); }
+    bool HasOptionBPremium() const
+    {
+        return any([](const TFEGLIYear& y) { return y.OptionBPremium > core::Money(); });
+    }
+    bool HasOptionCPremium() const
+    {
+        return any([](const TFEGLIYear& y) { return y.OptionCPremium > core::Money(); });
+    }
 
 private:
     template <typename F> bool any(F aTest) const

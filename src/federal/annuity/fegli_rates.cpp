@@ -5,10 +5,7 @@
 
 #include <QStringList>
 
-static void registerFEGLIResources()
-{
-    Q_INIT_RESOURCE(federal_annuity_data);
-}
+static void registerFEGLIResources() { Q_INIT_RESOURCE(federal_annuity_data); }
 
 namespace qarn::federal {
 

@@ -10,9 +10,9 @@
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "engine/savings_act_accumulator.h"
-#include "plans/vocabulary/retire_fund_types.h"
 #include "federal/tsp/tsp_life_cycle_accum.h"
 #include "federal/tsp/tsp_life_cycle_funds.h"
+#include "plans/vocabulary/retire_fund_types.h"
 
 #include <cmath>
 
@@ -113,9 +113,9 @@ Money TTSPBaseAccount::CalcDesiredContrib(Money aPay, DateTime aDate, Money aAnn
     const engine::TContribTerms terms = engine::ContribTermsForDate(
         aDate, {ContribMethod, ContribPercent, ContribDollar, &DepositInc, DateTime()}, CustomContribChanges().Events());
     const double percentOfMax = terms.Method == TTSPContribMethod::radmMaximum ? aPercentOfMax : 100;
-    return engine::TCalcContributionValue::CalcElectiveContribValue(aDate, terms.BaseIncDate, aAnnualLimit, aPay, Money(),
-                                                                   terms.Method, terms.Percent, terms.Dollar, terms.IncInfo,
-                                                                   percentOfMax, aMaxContribMgr);
+    return engine::TCalcContributionValue::CalcElectiveContribValue(aDate, terms.BaseIncDate, aAnnualLimit, aPay, Money(), terms.Method,
+                                                                    terms.Percent, terms.Dollar, terms.IncInfo, percentOfMax,
+                                                                    aMaxContribMgr);
 }
 
 TTSPContribMethod TTSPBaseAccount::ContribMethodForDate(DateTime aDate) const
@@ -131,8 +131,8 @@ Money TTSPBaseAccount::AnnualEELimit(bool aIncludeCatchUp, bool aIncludeAge60Inc
     if (!person)
         return Money();
     const int year = ActMgr() ? ActMgr()->CurrentYear() : core::YearOf(core::Clock::today());
-    ContribInfo().UpdateLimitsForYear(year, person->BirthYear(), false, aIncludeCatchUp, aIncludeAge60Increase,
-                                      year >= person->RMDYear(), aCOLA);
+    ContribInfo().UpdateLimitsForYear(year, person->BirthYear(), false, aIncludeCatchUp, aIncludeAge60Increase, year >= person->RMDYear(),
+                                      aCOLA);
     return TSPWholeDollars(ContribInfo().EEAnnualLimit.TotalLimit());
 }
 
@@ -140,8 +140,7 @@ QString TTSPBaseAccount::ActName(int aWithOwner) const
 {
     const auto* person = Person();
     if (aWithOwner && person)
-        return (person->ClientSpouse() == core::TClientSpouse::csSpouse ? QStringLiteral("Spouse ") : QStringLiteral("Client "))
-               + Name();
+        return (person->ClientSpouse() == core::TClientSpouse::csSpouse ? QStringLiteral("Spouse ") : QStringLiteral("Client ")) + Name();
     return Name();
 }
 
@@ -161,8 +160,8 @@ void TTSPBaseAccount::PublishPreRetireRows(int aPayPerYear, bool aHasERContrib)
         if (i == 0)
             items.Add(r.Date, r.Balance);
         else
-            items.Emplace(r.Date, r.Growth, r.EEContrib, r.EEInterest, r.EEBalance, r.ERContrib, r.ERInterest, r.ERBalance,
-                          r.LoanPayment, r.Interest, r.Balance, Money(), Money());
+            items.Emplace(r.Date, r.Growth, r.EEContrib, r.EEInterest, r.EEBalance, r.ERContrib, r.ERInterest, r.ERBalance, r.LoanPayment,
+                          r.Interest, r.Balance, Money(), Money());
     }
     values.SetHasERContrib(aHasERContrib);
     values.UpdateAnnualizedList(aPayPerYear);
@@ -215,15 +214,9 @@ void TTSPRothAccount::Assign(const engine::TRetireAccount& aSource)
 
 QString TTSPRothAccount::Name() const { return tspSettingsName(ActMgr(), false) + QStringLiteral(" Roth") + GetOwnerSuffix(); }
 
-QString TTSPRothAccount::ShortName() const
-{
-    return tspSettingsName(ActMgr(), true) + QStringLiteral(" Roth") + GetOwnerSuffix();
-}
+QString TTSPRothAccount::ShortName() const { return tspSettingsName(ActMgr(), true) + QStringLiteral(" Roth") + GetOwnerSuffix(); }
 
-int TTSPRothAccount::RMDMethod() const
-{
-    return ActMgr() && ActMgr()->Settings().RMDsFromTSPRoth() ? plans::rarmRMD : plans::rarmNone;
-}
+int TTSPRothAccount::RMDMethod() const { return ActMgr() && ActMgr()->Settings().RMDsFromTSPRoth() ? plans::rarmRMD : plans::rarmNone; }
 
 engine::TRetireAccount* TTSPRothAccount::ParentAccount() const { return TSPAct; }
 
@@ -277,8 +270,8 @@ void TTSPAccount::updateLimitsForYear(int aYear)
     auto* person = Person();
     const int by = person->BirthYear();
     // One set of limits carries the year-to-date money of both sides.
-    ContribInfo().UpdateLimitsForYear(aYear, by, true, aYear >= by + 50, aYear >= by + 60 && aYear <= by + 63,
-                                      aYear >= person->RMDYear(), person->PreRetireCOLA());
+    ContribInfo().UpdateLimitsForYear(aYear, by, true, aYear >= by + 50, aYear >= by + 60 && aYear <= by + 63, aYear >= person->RMDYear(),
+                                      person->PreRetireCOLA());
     PreTaxContribConfig.IncomeAllowsCatchUp = engine::IncomeAllowsCatchUpForYear(person, aYear);
 }
 
@@ -356,10 +349,10 @@ void TTSPAccount::buildHoldingAccumulators(TBaseTSPAccumulators& aHoldings)
                     std::make_unique<TTSPLifeCyclePreTaxAccum>(nullptr, h.Fund(), &TSPRates, &h.PreRetireValues, RothActive()));
             a->ContribInfo().SetBalanceByType(2, h.Balance());
             // The holding's share of the side's contribution: as weighted, else by its own amount.
-            a->ContribInfo().EEAllocatePercent =
-                h.EEWeightedAlloc > 0 ? h.EEWeightedAlloc
-                : totalContrib > Money() ? static_cast<double>(h.Contrib().toExtended() / totalContrib.toExtended())
-                                         : 0.0;
+            a->ContribInfo().EEAllocatePercent = h.EEWeightedAlloc > 0 ? h.EEWeightedAlloc
+                                                 : totalContrib > Money()
+                                                     ? static_cast<double>(h.Contrib().toExtended() / totalContrib.toExtended())
+                                                     : 0.0;
         }
     };
     if (RothActive())
@@ -455,8 +448,7 @@ void TTSPAccount::Calculate()
             // Both sides share the year's limit; catch-up that may not go pre-tax goes to Roth.
             actual[kPre] = ContribInfo().GetEEActualContrib(PreTaxContribConfig, desired[kPre]);
             if (RothActive())
-                actual[kRoth] =
-                    ContribInfo().GetEEActualContrib(RothContribConfig, desired[kRoth] + PreTaxContribConfig.ExcessContrib);
+                actual[kRoth] = ContribInfo().GetEEActualContrib(RothContribConfig, desired[kRoth] + PreTaxContribConfig.ExcessContrib);
             if (PreTaxContribConfig.ExcessContrib > Money())
                 PreTaxContribConfig.ExcessContrib = Money();
         }
@@ -475,8 +467,8 @@ void TTSPAccount::Calculate()
             holdings.ClearLoanPayments();
         if (HasERContrib && payDate) {
             const Money total = accs.EEContrib();
-            const Money allowed =
-                ContribInfo().GetERActualContrib(CalcAgencyContrib(pay, total), ytdSalary, accs.BalanceByTaxType(TTSPActTaxType::tspattPreTax));
+            const Money allowed = ContribInfo().GetERActualContrib(CalcAgencyContrib(pay, total), ytdSalary,
+                                                                   accs.BalanceByTaxType(TTSPActTaxType::tspattPreTax));
             const Money fixed = total == Money() && allowed > Money() && accs.Count() > 0 ? allowed : Money();
             accs.UpdateERContrib(true, total, allowed, fixed);
             holdings.UpdateERContrib(true, total, allowed, fixed);

@@ -149,8 +149,7 @@ public:
 
 class TTSPAccount : public TTSPBaseAccount {
 public:
-    TTSPAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct,
-                TTSPRothAccount* aRoth);
+    TTSPAccount(engine::TRetireActMgr* aActMgr, engine::TRetirePersonBase* aPerson, engine::TDBAccount* aDBAct, TTSPRothAccount* aRoth);
     QString ClassName() const override { return QStringLiteral("TTSPAccount"); }
     TTSPActTaxType TaxType() const override { return TTSPActTaxType::tspattPreTax; }
     // With the Roth companion, its inputs, the fund rates, the loan and the pre-tax share.

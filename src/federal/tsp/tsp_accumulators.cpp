@@ -12,8 +12,7 @@ namespace qarn::federal {
 using core::Money;
 using engine::Cents;
 
-TFedActAccum::TFedActAccum(TTSPActTaxType aTaxType, QString aFundName)
-    : TBaseFedActAccum(aTaxType), fundName_(std::move(aFundName))
+TFedActAccum::TFedActAccum(TTSPActTaxType aTaxType, QString aFundName) : TBaseFedActAccum(aTaxType), fundName_(std::move(aFundName))
 {
     SetPreRetireROR(0);
 }
@@ -187,8 +186,8 @@ void TBaseTSPAccumulators::InitLoanPayments(Money aPayment, double aPercentRoth,
         if (members.empty() && aHeldSidesOnly)
             continue;
         if (members.empty())
-            throw core::EQARNError(QStringLiteral("Unable to locate accumulators for TSP ") + TSPTaxTypeName(type)
-                                   + QStringLiteral(" for loan payments."));
+            throw core::EQARNError(QStringLiteral("Unable to locate accumulators for TSP ") + TSPTaxTypeName(type) +
+                                   QStringLiteral(" for loan payments."));
         if (members.size() == 1) {
             members.front()->SetLoanPayment(share);
             continue;

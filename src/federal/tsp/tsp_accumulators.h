@@ -8,6 +8,7 @@
 #include "federal/tsp/tsp_types.h"
 
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -93,7 +94,7 @@ public:
 private:
     QString fundName_;
     double ror_ = 0;
-    std::array<double, 2> daily_{1, 1};             // 365- and 366-day years
+    std::array<double, 2> daily_{1, 1};              // 365- and 366-day years
     std::array<std::array<double, 4>, 2> monthly_{}; // 28..31 days
     core::Money eeDesired_, eeContrib_, erContrib_, loanPayment_;
     std::array<core::Money, 3> balances_{};

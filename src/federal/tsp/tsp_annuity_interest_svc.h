@@ -27,8 +27,7 @@ public:
     static constexpr const char* kInterface = "TSPAnnuityInterestSvc";
     TTSPAnnuityInterestSvcProxy(remote::TROMessage& aMessage, remote::TROTransportChannel& aChannel)
         : TROBaseProxy(aMessage, aChannel, QString::fromLatin1(kInterface))
-    {
-    }
+    {}
 
     // Each call answers whether the server succeeded; aErrorMsg is empty on success.
     bool TSPAddUpdateSvc(const QString& aVersionID, const QString& aClientName, const TTSPAnnuityInterestRate& aTSPRateItem,

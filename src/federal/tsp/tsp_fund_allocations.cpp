@@ -11,10 +11,8 @@ namespace qarn::federal {
 
 using core::Money;
 
-TGFCSIFund::TGFCSIFund(TGFCSIFundType aFundType, std::function<void()> aOnChanged)
-    : fundType_(aFundType), onChanged_(std::move(aOnChanged))
-{
-}
+TGFCSIFund::TGFCSIFund(TGFCSIFundType aFundType, std::function<void()> aOnChanged) : fundType_(aFundType), onChanged_(std::move(aOnChanged))
+{}
 
 void TGFCSIFund::Assign(const TGFCSIFund& f)
 {
@@ -106,10 +104,7 @@ Money TTSPMixedAlloc::InitEEContrib() const { return PreRetireValues.size() < 2 
 
 Money TTSPMixedAlloc::InitERContrib() const { return PreRetireValues.size() < 2 ? Money() : PreRetireValues[1].ERContrib; }
 
-Money TTSPMixedAlloc::RetireBalance() const
-{
-    return PreRetireValues.empty() ? Money() : TSPWholeDollars(PreRetireValues.back().Total());
-}
+Money TTSPMixedAlloc::RetireBalance() const { return PreRetireValues.empty() ? Money() : TSPWholeDollars(PreRetireValues.back().Total()); }
 
 void TTSPMixedAllocs::Add(std::unique_ptr<TTSPMixedAlloc> aItem)
 {

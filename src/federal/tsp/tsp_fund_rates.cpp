@@ -7,8 +7,7 @@
 
 namespace qarn::federal {
 
-TTSPFundRate::TTSPFundRate(TGFCSIFundType aFundType, double aROR, std::function<void()> aOnChanged)
-    : fundType_(aFundType), rate_(aROR - 1)
+TTSPFundRate::TTSPFundRate(TGFCSIFundType aFundType, double aROR, std::function<void()> aOnChanged) : fundType_(aFundType), rate_(aROR - 1)
 {
     SetRate(aROR);
     OnChanged = std::move(aOnChanged);
@@ -73,8 +72,7 @@ double TTSPFundRates::GetAllocROR(const TTSPAllocQuarter& aAlloc, bool aIsLeapYe
     return sum;
 }
 
-double TTSPFundRates::GetLifeCycleROR(const TBaseTSPLifeCycleFund& aFund, bool aIsLeapYear, core::DateTime aDate,
-                                      int aDays) const
+double TTSPFundRates::GetLifeCycleROR(const TBaseTSPLifeCycleFund& aFund, bool aIsLeapYear, core::DateTime aDate, int aDays) const
 {
     return std::pow(GetAllocROR(aFund.GetTSPValuesForDate(aDate), aIsLeapYear), aDays);
 }

@@ -28,8 +28,7 @@ void addFundSplit(const TBaseTSPLifeCycleFund& aFund, Money aAmount, TTSPFundAll
 
 TTSPCurrentAlloc::TTSPCurrentAlloc(TTSPBaseAccount* aAct, const TBaseTSPLifeCycleFunds* aFunds)
     : act_(aAct), funds_(aFunds ? aFunds : &TSPLifeCycleFunds())
-{
-}
+{}
 
 void TTSPCurrentAlloc::GetClientAlloc(const TBaseTSPLifeCycleFund& aFund, TTSPFundAllocs& aAllocation) const
 {
@@ -77,18 +76,17 @@ Money TTSPActFundContrib::GetValueByType(TTSPDataValueType aType) const
     return Money();
 }
 
-void TTSPActFundContribs::Add(TGFCSIFundType aFundType, TTSPActTaxType aTaxType, Money aEEPay, Money aEEYear, Money aERPay,
-                              Money aERYear, Money aCurrBalance, Money aRetireBalance)
+void TTSPActFundContribs::Add(TGFCSIFundType aFundType, TTSPActTaxType aTaxType, Money aEEPay, Money aEEYear, Money aERPay, Money aERYear,
+                              Money aCurrBalance, Money aRetireBalance)
 {
-    items_.push_back({TTSPActType::tatGFCSIFund, aFundType, aTaxType, 0, aEEPay, aEEYear, aERPay, aERYear, aCurrBalance,
-                      aRetireBalance});
+    items_.push_back({TTSPActType::tatGFCSIFund, aFundType, aTaxType, 0, aEEPay, aEEYear, aERPay, aERYear, aCurrBalance, aRetireBalance});
 }
 
-void TTSPActFundContribs::Add(int aLifeCycleID, TTSPActTaxType aTaxType, Money aEEPay, Money aEEYear, Money aERPay,
-                              Money aERYear, Money aCurrBalance, Money aRetireBalance)
+void TTSPActFundContribs::Add(int aLifeCycleID, TTSPActTaxType aTaxType, Money aEEPay, Money aEEYear, Money aERPay, Money aERYear,
+                              Money aCurrBalance, Money aRetireBalance)
 {
-    items_.push_back({TTSPActType::tatLifeCycleFund, TGFCSIFundType::tspG, aTaxType, aLifeCycleID, aEEPay, aEEYear, aERPay,
-                      aERYear, aCurrBalance, aRetireBalance});
+    items_.push_back({TTSPActType::tatLifeCycleFund, TGFCSIFundType::tspG, aTaxType, aLifeCycleID, aEEPay, aEEYear, aERPay, aERYear,
+                      aCurrBalance, aRetireBalance});
 }
 
 void TTSPContribAlloc::GetContribInfo(const TBaseTSPLifeCycleFund& aFund, TTSPActFundContribs& aContribs) const

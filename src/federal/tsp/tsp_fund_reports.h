@@ -8,6 +8,7 @@
 #include "federal/tsp/tsp_types.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::federal {
@@ -52,8 +53,8 @@ public:
     void Add(const TTSPActFundContrib& aItem) { items_.push_back(aItem); }
     void Add(TGFCSIFundType aFundType, TTSPActTaxType aTaxType, core::Money aEEPay, core::Money aEEYear, core::Money aERPay,
              core::Money aERYear, core::Money aCurrBalance, core::Money aRetireBalance);
-    void Add(int aLifeCycleID, TTSPActTaxType aTaxType, core::Money aEEPay, core::Money aEEYear, core::Money aERPay,
-             core::Money aERYear, core::Money aCurrBalance, core::Money aRetireBalance);
+    void Add(int aLifeCycleID, TTSPActTaxType aTaxType, core::Money aEEPay, core::Money aEEYear, core::Money aERPay, core::Money aERYear,
+             core::Money aCurrBalance, core::Money aRetireBalance);
 
 private:
     std::vector<TTSPActFundContrib> items_;

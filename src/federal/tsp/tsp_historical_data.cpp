@@ -1,7 +1,7 @@
 #include "federal/tsp/tsp_historical_data.h"
 
-#include "core/exception_class_name.h"
 #include "core/errors.h"
+#include "core/exception_class_name.h"
 #include "core/reporter.h"
 #include "engine/rounding.h"
 #include "federal/fed_data_file.h"
@@ -10,14 +10,12 @@
 #include "settings/config_registry.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-static void registerTSPHistoryResources()
-{
-    Q_INIT_RESOURCE(federal_tsp_data);
-}
+static void registerTSPHistoryResources() { Q_INIT_RESOURCE(federal_tsp_data); }
 
 namespace qarn::federal {
 
@@ -51,8 +49,7 @@ bool TTSPValues::HasRate(TGFCSIFundType aType) const
 
 TTSPValues& TTSPValuesList::Add() { return items_.emplace_back(); }
 
-TTSPValues& TTSPValuesList::Add(core::DateTime aDate, double aG, double aF, double aC, double aS, double aI, bool aHasS,
-                                bool aHasI)
+TTSPValues& TTSPValuesList::Add(core::DateTime aDate, double aG, double aF, double aC, double aS, double aI, bool aHasS, bool aHasI)
 {
     TTSPValues& v = items_.emplace_back();
     v.Date = aDate.dayNumber();
@@ -178,8 +175,8 @@ void TTSPHistoricalData::rebuildAnnual()
             hasS = hasS || m[k].HasSRate;
             hasI = hasI || m[k].HasIRate;
         }
-        annual_.Add(core::EncodeDate(m[i].Year, 1, 1), (p[0] - 1) * 100, (p[1] - 1) * 100, (p[2] - 1) * 100,
-                    (p[3] - 1) * 100, (p[4] - 1) * 100, hasS, hasI);
+        annual_.Add(core::EncodeDate(m[i].Year, 1, 1), (p[0] - 1) * 100, (p[1] - 1) * 100, (p[2] - 1) * 100, (p[3] - 1) * 100,
+                    (p[4] - 1) * 100, hasS, hasI);
         i = j;
     }
 }

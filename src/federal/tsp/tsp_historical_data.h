@@ -8,6 +8,7 @@
 #include "settings/base_config.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::remote {

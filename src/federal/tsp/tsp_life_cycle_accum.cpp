@@ -56,11 +56,10 @@ void TBaseTSPContribInfo::UpdateERContrib(bool aAllowContrib, Money aTotalEECont
         ERContrib = Money();
 }
 
-TBaseTSPLifeCycleAccum::TBaseTSPLifeCycleAccum(TTSPActTaxType aTaxType, const TBaseTSPLifeCycleFund* aFund,
-                                               const TTSPFundRates* aRates, std::vector<TTSPAccumRow>* aRows, bool aWithSide)
+TBaseTSPLifeCycleAccum::TBaseTSPLifeCycleAccum(TTSPActTaxType aTaxType, const TBaseTSPLifeCycleFund* aFund, const TTSPFundRates* aRates,
+                                               std::vector<TTSPAccumRow>* aRows, bool aWithSide)
     : TBaseFedActAccum(aTaxType), fund_(aFund), rates_(aRates), rows_(aRows), withSide_(aWithSide)
-{
-}
+{}
 
 QString TBaseTSPLifeCycleAccum::FundName() const
 {

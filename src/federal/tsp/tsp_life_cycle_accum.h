@@ -87,8 +87,7 @@ class TTSPLifeCycleRothAccum : public TBaseTSPLifeCycleAccum {
 public:
     TTSPLifeCycleRothAccum(const TBaseTSPLifeCycleFund* aFund, const TTSPFundRates* aRates, std::vector<TTSPAccumRow>* aRows)
         : TBaseTSPLifeCycleAccum(TTSPActTaxType::tspattRoth, aFund, aRates, aRows, true)
-    {
-    }
+    {}
     core::DateTime PendingERDepDate;
     core::Money PendingERDep;
     void ClearPendingDep()
@@ -106,8 +105,7 @@ public:
     TTSPLifeCyclePreTaxAccum(TTSPLifeCycleRothAccum* aRothAccum, const TBaseTSPLifeCycleFund* aFund, const TTSPFundRates* aRates,
                              std::vector<TTSPAccumRow>* aRows, bool aWithSide)
         : TBaseTSPLifeCycleAccum(TTSPActTaxType::tspattPreTax, aFund, aRates, aRows, aWithSide), RothAccum(aRothAccum)
-    {
-    }
+    {}
     TTSPLifeCycleRothAccum* RothAccum;
 
 protected:

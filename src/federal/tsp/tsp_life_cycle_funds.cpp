@@ -5,22 +5,19 @@
 #include "federal/fed_data_file.h"
 
 #include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-static void registerTSPResources()
-{
-    Q_INIT_RESOURCE(federal_tsp_data);
-}
+static void registerTSPResources() { Q_INIT_RESOURCE(federal_tsp_data); }
 
 namespace qarn::federal {
 
 TTSPAllocQuarter::TTSPAllocQuarter(const TFedTSPValues& a)
-    : Date(core::EncodeDate(a.Year, 3 * a.Quarter - 2, 1)), Year(a.Year), Quarter(a.Quarter), G(a.G * 0.01),
-      F(a.F * 0.01), C(a.C * 0.01), S(a.S * 0.01), I(a.I * 0.01)
-{
-}
+    : Date(core::EncodeDate(a.Year, 3 * a.Quarter - 2, 1)), Year(a.Year), Quarter(a.Quarter), G(a.G * 0.01), F(a.F * 0.01), C(a.C * 0.01),
+      S(a.S * 0.01), I(a.I * 0.01)
+{}
 
 double TTSPAllocQuarter::Diff(const TTSPAllocQuarter& o) const
 {
@@ -41,13 +38,9 @@ double TTSPAllocQuarter::GetAllocByFundType(TGFCSIFundType aType) const
 
 TBaseTSPLifeCycleFund::TBaseTSPLifeCycleFund(int aID, QString aName, int aFirstBirthYear, int aLastBirthYear)
     : id_(aID), name_(std::move(aName)), firstBirthYear_(aFirstBirthYear), lastBirthYear_(aLastBirthYear)
-{
-}
+{}
 
-bool TBaseTSPLifeCycleFund::HasExpired() const
-{
-    return !allocs_.empty() && allocs_.back().Date < core::Clock::today();
-}
+bool TBaseTSPLifeCycleFund::HasExpired() const { return !allocs_.empty() && allocs_.back().Date < core::Clock::today(); }
 
 bool TBaseTSPLifeCycleFund::IsDefault(int aBirthYear) const
 {

@@ -7,6 +7,7 @@
 #include "federal/tsp/tsp_types.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -93,8 +94,7 @@ public:
 
 // An L fund with its target year as ID, named "L <year>", the default fund of the birth years
 // kFirstBirthYear..kLastBirthYear while it is active (0: never a default).
-template <int kTargetYear, int kFirstBirthYear, int kLastBirthYear>
-class TTSPLFund : public TBaseTSPLifeCycleFund {
+template <int kTargetYear, int kFirstBirthYear, int kLastBirthYear> class TTSPLFund : public TBaseTSPLifeCycleFund {
 public:
     static constexpr int ClassID = kTargetYear;
     static QString ClassName() { return QStringLiteral("L %1").arg(kTargetYear); }

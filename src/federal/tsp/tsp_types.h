@@ -4,6 +4,7 @@
 #include "core/money.h"
 
 #include <QString>
+
 #include <array>
 #include <cmath>
 

@@ -1,11 +1,13 @@
 // Importing checked rows into a real client database under an employer file: what each row
 // becomes, and that a failing or cancelled import leaves nothing of the file behind.
 #include "import/client_importer.h"
+
 #include "import/text_import_readers.h"
 #include "import_db.h"
 
-#include <deque>
 #include <gtest/gtest.h>
+
+#include <deque>
 
 using namespace qarn;
 using namespace qarn::import;
@@ -54,8 +56,9 @@ TEST_F(ClientImporterTest, EachRowBecomesAClientFileWithPersonsAndAPaycheckUnder
     EXPECT_EQ(importedClients(), 2);
 
     const QString ann = "(select Client_Id from ClientInfo where ImportID='E100')";
-    EXPECT_EQ(QueryText(*db, "select LastName || '/' || State || '/' || Agent_Id || '/' || SpouseName from ClientInfo where ImportID='E100'"),
-              "Lee/CA/7/Raj");
+    EXPECT_EQ(
+        QueryText(*db, "select LastName || '/' || State || '/' || Agent_Id || '/' || SpouseName from ClientInfo where ImportID='E100'"),
+        "Lee/CA/7/Raj");
     EXPECT_EQ(QueryInt(*db, "select count(*) from PersonInfo where Client_Id=" + ann), 2);
     EXPECT_EQ(QueryText(*db, "select DOB from PersonInfo where Person_Type_Id=0 and Client_Id=" + ann).left(10), "1970-02-28");
     EXPECT_EQ(QueryInt(*db, "select Gender_Id from PersonInfo where Person_Type_Id=1 and Client_Id=" + ann), 1);

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -15,21 +16,17 @@ using namespace qarn::import;
 
 namespace {
 
-QStringList values(const TImportTable& t, int row)
-{
-    return t.Rows.at(row).Values();
-}
+QStringList values(const TImportTable& t, int row) { return t.Rows.at(row).Values(); }
 
 TEST(DelimitedReader, QuotingLineEndsAndLineNumbers)
 {
-    const QString text = QString::fromUtf8(
-        "Report of 2025\r\n"
-        "First,Last,Notes\r\n"
-        "Ann,\"Lee, Jr.\",\"said \"\"hi\"\"\"\r\n"
-        "\r\n"
-        "Bob,Ray,\"two\nlines\"\r"
-        "Cy,Ode,\n"
-        " \"Di\" ,Eve,last");
+    const QString text = QString::fromUtf8("Report of 2025\r\n"
+                                           "First,Last,Notes\r\n"
+                                           "Ann,\"Lee, Jr.\",\"said \"\"hi\"\"\"\r\n"
+                                           "\r\n"
+                                           "Bob,Ray,\"two\nlines\"\r"
+                                           "Cy,Ode,\n"
+                                           " \"Di\" ,Eve,last");
     TDelimitedOptions options;
     options.SkipLines = 1;
     const TImportTable t = ReadDelimited(text, options);
@@ -92,11 +89,8 @@ TEST(DelimitedReader, EncodingsAndTheGuessedDelimiter)
         char expected;
     };
     const Case cases[] = {
-        {"a\tb\tc\n1\t2\t3\n", '\t'},
-        {"a;b;c\n1,5;2;3\n4,5;6;7\n", ';'},
-        {"a|b\n1|2\n", '|'},
-        {"a,b\n1,2\n", ','},
-        {"just one column\nmore\n", ','},
+        {"a\tb\tc\n1\t2\t3\n", '\t'}, {"a;b;c\n1,5;2;3\n4,5;6;7\n", ';'}, {"a|b\n1|2\n", '|'},
+        {"a,b\n1,2\n", ','},          {"just one column\nmore\n", ','},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GuessDelimiter(QString::fromLatin1(c.text)), QLatin1Char(c.expected)) << c.text;
@@ -147,8 +141,8 @@ TEST(DelimitedReader, ByteOrderMarksAndTextThatIsNotInTheChosenEncoding)
         {"utf16-nomark.csv", utf16(text, false).mid(2), TTextEncoding::teUTF8, 1, "UTF-8"},
         {"utf16-odd.csv", utf16(text, false) + "x", TTextEncoding::teUTF8, 4, "UTF-16"},
         {"undefined-1252.csv", "First,Last\nAnn,Lee\n\x81,x\n", TTextEncoding::teWindows1252, 3, "Windows (1252)"},
-        {"lone-surrogate.csv", utf16(QStringLiteral("A,B\n") + QChar(0xD800) + QStringLiteral("x,y\n"), false),
-         TTextEncoding::teUTF8, 2, "UTF-16"},
+        {"lone-surrogate.csv", utf16(QStringLiteral("A,B\n") + QChar(0xD800) + QStringLiteral("x,y\n"), false), TTextEncoding::teUTF8, 2,
+         "UTF-16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,7 +165,8 @@ TEST(DelimitedReader, ByteOrderMarksAndTextThatIsNotInTheChosenEncoding)
     // Chosen for it, the Latin-1 file reads as it was meant.
     TDelimitedOptions windows;
     windows.Encoding = TTextEncoding::teWindows1252;
-    EXPECT_EQ(values(ReadDelimitedFile(dir.filePath("latin1.csv"), windows), 1), (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller")}));
+    EXPECT_EQ(values(ReadDelimitedFile(dir.filePath("latin1.csv"), windows), 1),
+              (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller")}));
 }
 
 // A file is read part by part: characters, line ends, quotes and doubled quotes cut by a part's
@@ -274,8 +269,7 @@ void writeWorkbook(const QString& path, const QByteArray& sharedStrings, const Q
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(z, nullptr);
     const std::pair<const char*, QByteArray> parts[] = {
-        {"xl/_rels/workbook.xml.rels",
-         R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
         {"xl/workbook.xml", R"(<workbook xmlns:r="r"><sheets><sheet name="Staff" r:id="rId1"/></sheets></workbook>)"},
         {"xl/sharedStrings.xml", sharedStrings},
         {"xl/worksheets/sheet1.xml", sheet},

@@ -3,7 +3,6 @@
 #include "core/ui/wait_cursor.h"
 #include "import/xlsx_reader.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <new>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +24,9 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <new>
 
 namespace qarn::import {
 
@@ -36,8 +37,8 @@ namespace {
 constexpr int kPreviewRows = 1000;
 constexpr int kListedProblems = 1000;
 
-const char* const kPageTitles[] = {"Choose the file to import", "Match the file's columns to the fields",
-                                   "Choose the employer file", "Check the rows before importing", "Import"};
+const char* const kPageTitles[] = {"Choose the file to import", "Match the file's columns to the fields", "Choose the employer file",
+                                   "Check the rows before importing", "Import"};
 
 QTableWidgetItem* readOnlyItem(const QString& text)
 {
@@ -117,7 +118,8 @@ QWidget* TfrmSMIImportEx::buildSourcePage()
     fileLabel->setBuddy(FFileName);
     form->addRow(fileLabel, fileRow);
     FFormat = new QComboBox(page);
-    FFormat->addItems({QStringLiteral("Delimited text (.csv, .txt)"), QStringLiteral("Fixed-width text"), QStringLiteral("Excel workbook (.xlsx)")});
+    FFormat->addItems(
+        {QStringLiteral("Delimited text (.csv, .txt)"), QStringLiteral("Fixed-width text"), QStringLiteral("Excel workbook (.xlsx)")});
     form->addRow(QStringLiteral("F&ormat:"), FFormat);
     // Both kinds of text file take it; a byte-order mark at the file's start overrides it.
     FEncoding = new QComboBox(page);
@@ -219,9 +221,11 @@ QWidget* TfrmSMIImportEx::buildColumnsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Each field takes the values of the column chosen for it. Fields in bold must be given."), page));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Each field takes the values of the column chosen for it. Fields in bold must be given."), page));
     FMappingGrid = new QTableWidget(0, 4, page);
-    FMappingGrid->setHorizontalHeaderLabels({QStringLiteral("For"), QStringLiteral("Field"), QStringLiteral("Column of the file"), QStringLiteral("First value")});
+    FMappingGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("For"), QStringLiteral("Field"), QStringLiteral("Column of the file"), QStringLiteral("First value")});
     FMappingGrid->verticalHeader()->hide();
     FMappingGrid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     FMappingGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -301,17 +305,15 @@ void TfrmSMIImportEx::fillProblems(QTableWidget* aGrid)
     if (shown < FCheck.ProblemCount()) {
         aGrid->setItem(shown, 0, readOnlyItem(QString()));
         aGrid->setItem(shown, 1, readOnlyItem(QString()));
-        aGrid->setItem(shown, 2, readOnlyItem(QStringLiteral("... and %1 more problems, not listed.")
-                                                  .arg(QLocale(QLocale::English).toString(FCheck.ProblemCount() - shown))));
+        aGrid->setItem(shown, 2,
+                       readOnlyItem(QStringLiteral("... and %1 more problems, not listed.")
+                                        .arg(QLocale(QLocale::English).toString(FCheck.ProblemCount() - shown))));
     }
     aGrid->resizeColumnToContents(0);
     aGrid->resizeColumnToContents(1);
 }
 
-TfrmSMIImportEx::Page TfrmSMIImportEx::CurrentPage() const
-{
-    return static_cast<Page>(FPages->currentIndex());
-}
+TfrmSMIImportEx::Page TfrmSMIImportEx::CurrentPage() const { return static_cast<Page>(FPages->currentIndex()); }
 
 void TfrmSMIImportEx::showPage(Page aPage)
 {
@@ -340,7 +342,9 @@ void TfrmSMIImportEx::SetFileName(const QString& aPath)
 {
     FFileName->setText(aPath);
     const QString suffix = QFileInfo(aPath).suffix().toLower();
-    FFormat->setCurrentIndex(suffix == QLatin1String("xlsx") ? fmtXlsx : FFormat->currentIndex() == fmtXlsx ? fmtDelimited : FFormat->currentIndex());
+    FFormat->setCurrentIndex(suffix == QLatin1String("xlsx")      ? fmtXlsx
+                             : FFormat->currentIndex() == fmtXlsx ? fmtDelimited
+                                                                  : FFormat->currentIndex());
     loadRawPreview();
 }
 
@@ -420,9 +424,7 @@ bool TfrmSMIImportEx::readTable()
             FTable = ReadFixedWidthFile(path, options);
             break;
         }
-        case fmtXlsx:
-            FTable = ReadXlsxSheet(path, std::max(0, FSheet->currentIndex()), FSheetHeadings->isChecked());
-            break;
+        case fmtXlsx: FTable = ReadXlsxSheet(path, std::max(0, FSheet->currentIndex()), FSheetHeadings->isChecked()); break;
         }
     } catch (const EImportEncodingError& e) {
         // The choice that can mend it is the encoding: the adviser is taken there.
@@ -505,22 +507,21 @@ void TfrmSMIImportEx::loadEmployers()
     const QSignalBlocker block(FEmployer);
     FEmployer->clear();
     for (const TEmployerFileInfo& e : FEmployers)
-        FEmployer->addItem(e.PayPerYear > 0 ? QStringLiteral("%1 (%2 paychecks a year)").arg(e.Name).arg(e.PayPerYear) : e.Name, e.EmployerID);
+        FEmployer->addItem(e.PayPerYear > 0 ? QStringLiteral("%1 (%2 paychecks a year)").arg(e.Name).arg(e.PayPerYear) : e.Name,
+                           e.EmployerID);
     if (keep > 0)
         SetEmployerID(keep);
     if (FEmployer->currentIndex() < 0 && FEmployer->count() > 0)
         FEmployer->setCurrentIndex(0);
     FEditEmployer->setVisible(static_cast<bool>(OnEditEmployerFile));
     if (FEmployers.empty())
-        FMessage->setText(OnEditEmployerFile ? QStringLiteral("There is no employer file yet. Create one with Edit Employer File...")
-                                             : QStringLiteral("There is no employer file yet. Create one in the employer file editor first."));
+        FMessage->setText(OnEditEmployerFile
+                              ? QStringLiteral("There is no employer file yet. Create one with Edit Employer File...")
+                              : QStringLiteral("There is no employer file yet. Create one in the employer file editor first."));
     updateButtons();
 }
 
-int TfrmSMIImportEx::EmployerID() const
-{
-    return FEmployer->currentIndex() >= 0 ? FEmployer->currentData().toInt() : 0;
-}
+int TfrmSMIImportEx::EmployerID() const { return FEmployer->currentIndex() >= 0 ? FEmployer->currentData().toInt() : 0; }
 
 void TfrmSMIImportEx::SetEmployerID(int aEmployerID)
 {
@@ -608,8 +609,7 @@ bool TfrmSMIImportEx::GoNext()
         fillPreview();
         updateButtons();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -1,8 +1,8 @@
 // The 1040 estimate: wages annualised check by check from the year-to-date point, raises and
 // summer checks, Schedule A, the savers credit, self-employment tax and the refund.
 #include "paycheck/fed_1040_calcs.h"
-#include "support/paycheck_fixtures.h"
 
+#include "support/paycheck_fixtures.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +93,8 @@ TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
         const char* status;
         double agi, contrib, credit;
     } cases[] = {
-        {"M", 48500, 1000, 500}, {"M", 48500.01, 1000, 200}, {"M", 80500, 1000, 100}, {"M", 80500.01, 1000, 0},
-        {"S", 20000, 3000, 1000}, {"h", 36375, 1000, 500},  {"h", 36375.01, 1000, 200},
+        {"M", 48500, 1000, 500},  {"M", 48500.01, 1000, 200}, {"M", 80500, 1000, 100},    {"M", 80500.01, 1000, 0},
+        {"S", 20000, 3000, 1000}, {"h", 36375, 1000, 500},    {"h", 36375.01, 1000, 200},
     };
     for (const Case& c : cases) {
         fed->SetFedStatusAbbr(c.status);
@@ -131,12 +131,22 @@ TEST_F(Fed1040Test, SaversCreditLimitsOfTheTaxYearAndTwoThousandPerPerson)
         const char* status;
         double agi, contrib, credit;
     } cases[] = {
-        {2024, "M", 46000, 1000, 500},    {2024, "M", 46000.01, 1000, 200}, {2024, "M", 76500.01, 1000, 0},
-        {2025, "M", 79000, 1000, 100},    {2025, "M", 79000.01, 1000, 0},   {2025, "H", 59250, 1000, 100},
-        {2025, "S", 39500.01, 1000, 0},   {2026, "H", 60375, 1000, 100},    {2026, "H", 60375.01, 1000, 0},
-        {2026, "S", 40250, 1000, 100},    {2026, "S", 26250, 1000, 200},    {2027, "M", 80500, 1000, 100},
+        {2024, "M", 46000, 1000, 500},
+        {2024, "M", 46000.01, 1000, 200},
+        {2024, "M", 76500.01, 1000, 0},
+        {2025, "M", 79000, 1000, 100},
+        {2025, "M", 79000.01, 1000, 0},
+        {2025, "H", 59250, 1000, 100},
+        {2025, "S", 39500.01, 1000, 0},
+        {2026, "H", 60375, 1000, 100},
+        {2026, "H", 60375.01, 1000, 0},
+        {2026, "S", 40250, 1000, 100},
+        {2026, "S", 26250, 1000, 200},
+        {2027, "M", 80500, 1000, 100},
         // Per person: a joint return counts 2,000 for each spouse, a single return 2,000.
-        {2026, "M", 40000, 4000, 2000},   {2026, "M", 40000, 5000, 2000},   {2026, "S", 20000, 4000, 1000},
+        {2026, "M", 40000, 4000, 2000},
+        {2026, "M", 40000, 5000, 2000},
+        {2026, "S", 20000, 4000, 1000},
         {2026, "M", 50000, 3000, 600},
     };
     fed->ClientAnnual.SetInclude(true);

@@ -1,24 +1,25 @@
 // The paycheck data module against a real client database: default rows, the twelve paychecks
 // loaded, computed and saved, scenario rows, the 1040 inputs and the spouse switch.
-#include "engine/storage/other_acts_store.h"
 #include "paycheck/pay_calc_data.h"
-#include "support/paycheck_fixtures.h"
 
+#include "clients/employer/state_wage_rule.h"
+#include "clients/employer_store.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "engine/needs/percent_need_model.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/storage/other_acts_store.h"
 #include "plans/custom_pension_plans.h"
-#include "clients/employer/state_wage_rule.h"
-#include "clients/employer_store.h"
-#include "tax/state_wage_rules.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
+#include "support/paycheck_fixtures.h"
+#include "tax/state_wage_rules.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 
 using namespace qarn::paycheck;
@@ -169,7 +170,9 @@ TEST_F(PayCalcDataTest, StoredValuesOutOfRangeAndStateTables)
         dm->LoadClient();
     }
     const QString where = QStringLiteral("Person_Id = %1").arg(personID());
-    Exec(*access, QStringLiteral("update PaycheckInfo set SP_Method_Id = 3, SP_Method = 2, TSAContribConfig = 3, Alt_State_Id = 142 where ") + where);
+    Exec(*access,
+         QStringLiteral("update PaycheckInfo set SP_Method_Id = 3, SP_Method = 2, TSAContribConfig = 3, Alt_State_Id = 142 where ") +
+             where);
     {
         auto dm = module();
         dm->LoadClient();
@@ -207,8 +210,9 @@ TEST_F(PayCalcDataTest, EmployerFilesFromTheStoreWithACustomPlan)
     qarn::db::stored::SetSharedDBAccess(access.get());
     const int plan = qarn::plans::GetCustomPensionPlansDM().CreatePlan(
         QStringLiteral("District 401(k)"), true,
-        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nEEAllowElective=0\r\nEEContribPercent=5\r\nERPercent=2\r\n"
-                       "UseStandardLimits=0\r\nEEAnnualLimit=12000\r\nEECatchup=1200\r\nERHasDollarLimit=0\r\n"));
+        QStringLiteral(
+            "[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nEEAllowElective=0\r\nEEContribPercent=5\r\nERPercent=2\r\n"
+            "UseStandardLimits=0\r\nEEAnnualLimit=12000\r\nEECatchup=1200\r\nERHasDollarLimit=0\r\n"));
     qarn::clients::TdmEmployer store(*access);
     auto file = MakeEmployer(24, 119);
     file->EmployerName = QStringLiteral("District");

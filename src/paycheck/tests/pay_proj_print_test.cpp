@@ -3,26 +3,27 @@
 // The year rows carry each account's deposits and payouts (checked against the paycheck and
 // against each account's own months), the summary picks every fifth year, the input summary and
 // the descriptions read the projection, and the tables answer nothing outside their rows.
-#include "paycheck/pay_proj_inputs.h"
 #include "paycheck/pay_proj_print.h"
-#include "paycheck/pay_projection_assign.h"
-#include "paycheck/paycheck_print.h"
-#include "support/paycheck_fixtures.h"
 
 #include "core/date_helpers.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/act_retire_months.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
+#include "paycheck/pay_proj_inputs.h"
+#include "paycheck/pay_projection_assign.h"
+#include "paycheck/paycheck_print.h"
 #include "platform/report/data_pipeline.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
 #include "settings/register_settings_classes.h"
+#include "support/paycheck_fixtures.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 
 using namespace qarn::paycheck;
@@ -57,11 +58,11 @@ protected:
         files[7]->EmployerID = 7;
         files[7]->SetRaisePercent(3);
         dm = std::make_unique<TdmPayCalc>(*master, TEmployerFileAccess{[this](int id) { return files.count(id) > 0; },
-                                                                        [this](int id, qarn::clients::TEmployer& e) {
-                                                                            e.Assign(*files.at(id));
-                                                                            e.EmployerID = id;
-                                                                        },
-                                                                        [] { return 7; }});
+                                                                       [this](int id, qarn::clients::TEmployer& e) {
+                                                                           e.Assign(*files.at(id));
+                                                                           e.EmployerID = id;
+                                                                       },
+                                                                       [] { return 7; }});
         dm->LoadClient();
         dm->AssignNewEmployerFile(TClientSpouse::csClient, 7);
         TPaycheck& p = pay(IT::pitCurrent);
@@ -142,7 +143,8 @@ TEST_F(PayProjPrintTest, AccumulationYearsCarryEachAccountsDeposits)
     EXPECT_EQ(y2.Four57.EEDeposit, Dollars(26 * 100));
     EXPECT_EQ(y2.Other.EEDeposit, Money());
     // Balances grow year on year and the last year holds what each account retires with.
-    for (int i = 1; i < Y.Count(); ++i) EXPECT_GT(Y.Items(i)->TotalBalance(), Y.Items(i - 1)->TotalBalance()) << i;
+    for (int i = 1; i < Y.Count(); ++i)
+        EXPECT_GT(Y.Items(i)->TotalBalance(), Y.Items(i - 1)->TotalBalance()) << i;
     qarn::engine::TDCAccount* tsa = print->TSAAccount();
     EXPECT_EQ(Y.Items(Y.Count() - 1)->TSA.Balance, tsa->RetireActBalance());
     EXPECT_EQ(Y.Items(Y.Count() - 1)->TSARoth.Balance, tsa->RothAct().RetireBalance());
@@ -152,8 +154,7 @@ TEST_F(PayProjPrintTest, AccumulationYearsCarryEachAccountsDeposits)
     EXPECT_EQ(field("plActGrowth", "TSABalance", 0).toMoney(), Dollars(20000));
     EXPECT_EQ(field("plActGrowth", "TtlAnnual457Dep", 2).toMoney(), y2.Four57.TotalDeposits());
     EXPECT_EQ(field("plActGrowth", "TotalRothDeposit", 2).toMoney(), y2.TSARoth.EEDeposit + y2.Four57Roth.EEDeposit);
-    EXPECT_EQ(field("plActGrowth", "NonTSABalance", 2).toMoney(),
-              y2.TotalBalance() - y2.TSA.Balance - y2.TSARoth.Balance);
+    EXPECT_EQ(field("plActGrowth", "NonTSABalance", 2).toMoney(), y2.TotalBalance() - y2.TSA.Balance - y2.TSARoth.Balance);
     EXPECT_EQ(field("plActGrowth", "BalanceTotal", 2).toMoney(), y2.TotalBalance());
     // 18 years summarise as years 0, 5, 10, 15 and 17.
     qarn::report::DataPipeline* summary = print->Pipeline(QStringLiteral("plActGrowthSummary"));
@@ -236,7 +237,8 @@ TEST_F(PayProjPrintTest, PreparePrintSummarisesTheInputsAndTheCostOfWaiting)
     EXPECT_TRUE(lines.contains("1|457(b) Pre-Tax: Contributes $100 per paycheck, and in 2 years changes to $150 per paycheck.|"))
         << lines.join('\n').toStdString();
     ASSERT_EQ(print->ContribDescrips().Count(), 4);
-    EXPECT_EQ(print->ContribDescrips().Items(2)->FContribDescrip, "Contributes $100 per paycheck, and in 2 years changes to $150 per paycheck.");
+    EXPECT_EQ(print->ContribDescrips().Items(2)->FContribDescrip,
+              "Contributes $100 per paycheck, and in 2 years changes to $150 per paycheck.");
     EXPECT_TRUE(lines.contains("0|Annual Raises|3%"));
     EXPECT_TRUE(lines.contains("3|Distribution|"));
     EXPECT_TRUE(lines.contains("0|Annual Increase in Distribution|2%"));
@@ -264,8 +266,9 @@ TEST_F(PayProjPrintTest, DescriptionsOfTheAccumulationAndThePayout)
     print->UpdateAccumDistValues();
     const QString accum = print->AccumDescrip();
     EXPECT_TRUE(accum.startsWith(QStringLiteral("In 16 Years, 3 Months the "))) << accum.toStdString();
-    EXPECT_TRUE(accum.contains(QStringLiteral(", with a balance of $20,000, 26 deposits per year of 6% of pay (with 3% raises per year), and "
-                                              "earning a 6% rate of return will grow to an estimated value at retirement of $")))
+    EXPECT_TRUE(
+        accum.contains(QStringLiteral(", with a balance of $20,000, 26 deposits per year of 6% of pay (with 3% raises per year), and "
+                                      "earning a 6% rate of return will grow to an estimated value at retirement of $")))
         << accum.toStdString();
     const QString dist = print->DistDescrip();
     EXPECT_TRUE(dist.startsWith(QStringLiteral("A retirement account balance of $"))) << dist.toStdString();
@@ -282,7 +285,8 @@ TEST(PayProjPrintRows, SummaryRowsAreEveryFifthYearAndTheLast)
     for (const Case& c : cases) {
         ASSERT_EQ(TdmPayProjPrint::GetRecordCount(Showing::ppsSummary, c.years), c.rows) << c.years;
         EXPECT_EQ(TdmPayProjPrint::GetRecordCount(Showing::ppsDetails, c.years), c.years);
-        for (int i = 0; i < c.rows; ++i) EXPECT_EQ(TdmPayProjPrint::GetSummaryModeIdx(i, c.years), c.picked[static_cast<size_t>(i)]);
+        for (int i = 0; i < c.rows; ++i)
+            EXPECT_EQ(TdmPayProjPrint::GetSummaryModeIdx(i, c.years), c.picked[static_cast<size_t>(i)]);
     }
 }
 
@@ -298,7 +302,8 @@ TEST_F(PayProjPrintTest, ShippedReportsPrintTheProjection)
     pp.PreparePrint(TClientSpouse::csClient, IT::pitProposed1, IT::pitMaximum, IT::pitCurrent, false,
                     qarn::settings::TPaycheckTaxDisplayMethod::ptdmDetails);
     std::vector<qarn::report::DataPipeline*> pipelines = pp.Pipelines();
-    for (qarn::report::DataPipeline* p : print->Pipelines()) pipelines.push_back(p);
+    for (qarn::report::DataPipeline* p : print->Pipelines())
+        pipelines.push_back(p);
     auto money = [](Money v) { return qarn::core::Format(QStringLiteral("%.0m"), {v}); };
 
     const QString projection = qarn::testsupport::PdfTextOf(

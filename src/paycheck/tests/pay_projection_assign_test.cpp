@@ -2,13 +2,13 @@
 // accounts with their Roth sides set directly or as scheduled changes, the planned later change
 // with its yearly increase, and the 457 account dropped when the employer offers none.
 #include "paycheck/pay_projection_assign.h"
-#include "paycheck/pay_projection_base.h"
-#include "support/paycheck_fixtures.h"
 
+#include "core/date_helpers.h"
 #include "engine/pension/dc_account.h"
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
-#include "core/date_helpers.h"
+#include "paycheck/pay_projection_base.h"
+#include "support/paycheck_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +62,9 @@ TEST_F(PayProjAssignTest, PayAndAdditionalPayByTheEmployersSchedule)
         double payroll, additional;
         int checks;
     } cases[] = {
-        {"", true, 3200, 0, 0},     // on every paycheck: part of the pay
+        {"", true, 3200, 0, 0},        // on every paycheck: part of the pay
         {"TFTF", true, 3000, 200, 24}, // on some: paid apart on those checks
-        {"", false, 3000, 0, 0},    // not counted for the plans
+        {"", false, 3000, 0, 0},       // not counted for the plans
     };
     for (const Case& c : cases) {
         er->SetScheduleAddIncome(QString::fromLatin1(c.schedule));
@@ -189,8 +189,10 @@ TEST_F(PayProjAssignTest, ThePlannedChangeRaisesTheProjectedDeposits)
     Money in2027, in2029;
     for (int i = 1; i < rows.Count(); ++i) {
         const int year = qarn::core::YearOf(rows.Items(i).Date());
-        if (year == 2027) in2027 += rows.Items(i).EEContrib();
-        if (year == 2029) in2029 += rows.Items(i).EEContrib();
+        if (year == 2027)
+            in2027 += rows.Items(i).EEContrib();
+        if (year == 2029)
+            in2029 += rows.Items(i).EEContrib();
     }
     ASSERT_GT(in2027, Money());
     // 6 % of pay before the change, 12 % after it, on the same pay.

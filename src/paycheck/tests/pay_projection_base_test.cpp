@@ -1,8 +1,8 @@
 // What the pay projection reads of a paycheck: the Roth sides an employer file shows, the deposit
 // method of a scenario, and the pre-tax share of a maximum contribution by Quick Max option.
 #include "paycheck/pay_projection_base.h"
-#include "support/paycheck_fixtures.h"
 
+#include "support/paycheck_fixtures.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +67,9 @@ TEST_F(PayProjBaseTest, PreTaxShareOfAMaximumContribution)
     p.SetTSAPercent(0);
     p.SetRothTSAPercent(0);
     p.SetMaxTSAIncOption(O::pqmiccProportional);
-    for (auto [prop, expected] : {std::pair{TPaycheckQuickMaxPropIncOption::pqmpicBoth, 50.0}, std::pair{TPaycheckQuickMaxPropIncOption::pqmpicRoth, 0.0},
-                                  std::pair{TPaycheckQuickMaxPropIncOption::pqmpicPreTax, 100.0}}) {
+    for (auto [prop, expected] :
+         {std::pair{TPaycheckQuickMaxPropIncOption::pqmpicBoth, 50.0}, std::pair{TPaycheckQuickMaxPropIncOption::pqmpicRoth, 0.0},
+          std::pair{TPaycheckQuickMaxPropIncOption::pqmpicPreTax, 100.0}}) {
         p.SetMaxTSAIncPropOption(prop);
         EXPECT_DOUBLE_EQ(payproj::GetPreTaxPercentOfMax(p), expected);
     }

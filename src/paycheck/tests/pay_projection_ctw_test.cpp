@@ -2,14 +2,14 @@
 // started after N years is a projection whose contribution changes after N years; the
 // explanation names each changed account; the projection is left as the scenario gives it. The
 // zero-percent illustration of the same account, year by year, with its rates put back.
-#include "paycheck/pay_projection_assign.h"
 #include "paycheck/pay_projection_ctw.h"
-#include "paycheck/pay_projection_zero_percent.h"
-#include "support/paycheck_fixtures.h"
 
 #include "core/date_helpers.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
+#include "paycheck/pay_projection_assign.h"
+#include "paycheck/pay_projection_zero_percent.h"
+#include "support/paycheck_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,8 @@ TEST_F(PayProjCTWTest, WaitingIsTheDifferenceOfTwoProjections)
         EXPECT_EQ(rows.Items(i)->BalanceDollarChange().toDouble(), (today - waited).toDouble()) << years;
     }
     // Waiting longer always costs more, and the current 5 % for good costs most.
-    for (int i = 1; i < rows.Count(); ++i) EXPECT_LT(rows.Items(i)->ActBalance(), rows.Items(i - 1)->ActBalance());
+    for (int i = 1; i < rows.Count(); ++i)
+        EXPECT_LT(rows.Items(i)->ActBalance(), rows.Items(i - 1)->ActBalance());
     EXPECT_GT(rows.Items(10)->ActBalance(), independentBalance(-1));
     EXPECT_GT(rows.Items(0)->AvgPayout(), rows.Items(10)->AvgPayout());
 
@@ -166,7 +167,8 @@ TEST_F(PayProjCTWTest, ZeroPercentIllustrationAndTheRatesPutBack)
         const TPayProjZeroPercentAccumYear& y = *z.AccumYears.Items(i);
         EXPECT_EQ(y.Age, 46 + i);
         EXPECT_NEAR(y.EOYBalance.toDouble(), (previous + y.EEContrib + y.ERContrib - y.FeeDollar).toDouble(), 0.05) << i;
-        if (i > 0 && i + 1 < z.AccumYears.Count()) EXPECT_GT(y.FeeDollar, Money()) << i;
+        if (i > 0 && i + 1 < z.AccumYears.Count())
+            EXPECT_GT(y.FeeDollar, Money()) << i;
         deposits += y.EEContrib + y.ERContrib;
         previous = y.EOYBalance;
     }
@@ -180,7 +182,8 @@ TEST_F(PayProjCTWTest, ZeroPercentIllustrationAndTheRatesPutBack)
     EXPECT_GT(in.InitialPaymentValue, Money());
     for (int i = 1; i < z.DistYears.Count(); ++i) {
         EXPECT_LE(z.DistYears.Items(i)->Balance, z.DistYears.Items(i - 1)->Balance) << i;
-        if (i < 10) EXPECT_GT(z.DistYears.Items(i)->Distribution, Money()) << i;
+        if (i < 10)
+            EXPECT_GT(z.DistYears.Items(i)->Distribution, Money()) << i;
     }
     EXPECT_EQ(z.DistYears.Items(z.DistYears.Count() - 1)->Balance, Money());
 

@@ -1,5 +1,6 @@
 // The Quick Change contribution bar's range for a paycheck and the bars' captions.
 #include "paycheck/pay_projection_quick_change.h"
+
 #include "support/paycheck_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,11 @@ TEST(PayProjQuickChange, ContributionBarRange)
         double maxPerCheck, income;
         int factor, maximum;
     } cases[] = {
-        {TEEContribMethod::ecmPercent, 1000, 2000, 10, 500},     // 50.0 % in steps of 0.1
-        {TEEContribMethod::ecmPercent, 1000.75, 3000, 10, 333},  // whole dollars, whole steps
-        {TEEContribMethod::ecmPercent, 5000, 2000, 10, 990},     // never above 99 % of pay
-        {TEEContribMethod::ecmPercent, 1000, 0, 10, 100},        // no pay yet
-        {TEEContribMethod::ecmDollar, 1000.75, 2000, 1, 1000},
-        {TEEContribMethod::ecmDollar, 0, 2000, 1, 0},
+        {TEEContribMethod::ecmPercent, 1000, 2000, 10, 500},    // 50.0 % in steps of 0.1
+        {TEEContribMethod::ecmPercent, 1000.75, 3000, 10, 333}, // whole dollars, whole steps
+        {TEEContribMethod::ecmPercent, 5000, 2000, 10, 990},    // never above 99 % of pay
+        {TEEContribMethod::ecmPercent, 1000, 0, 10, 100},       // no pay yet
+        {TEEContribMethod::ecmDollar, 1000.75, 2000, 1, 1000},  {TEEContribMethod::ecmDollar, 0, 2000, 1, 0},
     };
     for (const Case& c : cases) {
         const payproj::TQuickChangeContribTrack t = payproj::QuickChangeContribTrack(c.method, Dollars(c.maxPerCheck), Dollars(c.income));
@@ -44,6 +44,5 @@ TEST(PayProjQuickChange, Captions)
 {
     EXPECT_EQ(payproj::QuickChangeContribCaption(TEEContribMethod::ecmPercent, 6.5), "Contribution Level: 6.5%");
     EXPECT_EQ(payproj::QuickChangeContribCaption(TEEContribMethod::ecmDollar, 1200), "Contribution Level: $1,200");
-    EXPECT_EQ(payproj::QuickChangeRateCaption(QStringLiteral("Accumulation Rate of Return: "), 7.25),
-              "Accumulation Rate of Return: 7.25%");
+    EXPECT_EQ(payproj::QuickChangeRateCaption(QStringLiteral("Accumulation Rate of Return: "), 7.25), "Accumulation Rate of Return: 7.25%");
 }

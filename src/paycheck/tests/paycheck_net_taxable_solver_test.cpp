@@ -1,8 +1,8 @@
 // The taxable pay that withholds a wanted amount: the band of pay found to the cent against the
 // paycheck's own withholding, and the three reasons no band is found.
 #include "paycheck/paycheck_net_taxable_solver.h"
-#include "support/paycheck_fixtures.h"
 
+#include "support/paycheck_fixtures.h"
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // and Section 125: the input summary, the comparison rows with their bold flags and limit
 // colours, the column order, the pipelines and the shipped template's PDF text.
 #include "paycheck/paycheck_print.h"
-#include "support/paycheck_fixtures.h"
 
 #include "core/format.h"
 #include "platform/report/data_pipeline.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
 #include "settings/register_settings_classes.h"
+#include "support/paycheck_fixtures.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
@@ -18,6 +18,7 @@
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 
 using namespace qarn::paycheck;
@@ -45,13 +46,12 @@ protected:
         er->EmployerName = QStringLiteral("Springfield Schools");
         er->Four57().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmDollar);
         files[7] = std::move(er);
-        dm = std::make_unique<TdmPayCalc>(*master, TEmployerFileAccess{
-            [this](int id) { return files.count(id) > 0; },
-            [this](int id, qarn::clients::TEmployer& e) {
-                e.Assign(*files.at(id));
-                e.EmployerID = id;
-            },
-            [] { return 7; }});
+        dm = std::make_unique<TdmPayCalc>(*master, TEmployerFileAccess{[this](int id) { return files.count(id) > 0; },
+                                                                       [this](int id, qarn::clients::TEmployer& e) {
+                                                                           e.Assign(*files.at(id));
+                                                                           e.EmployerID = id;
+                                                                       },
+                                                                       [] { return 7; }});
         dm->LoadClient();
         dm->AssignNewEmployerFile(TClientSpouse::csClient, 7);
         TPaycheck& p = current();
@@ -83,7 +83,8 @@ protected:
     {
         for (int i = 0; i < pp.Values().Count(); ++i) {
             const TPaycheckValuePrompt* r = pp.Values().Items(i);
-            if (r->Prompt == prompt || r->Indent == prompt) return r;
+            if (r->Prompt == prompt || r->Indent == prompt)
+                return r;
         }
         return nullptr;
     }
@@ -122,12 +123,13 @@ TEST_F(PaycheckPrintTest, InputSummaryAndComparisonRows)
     const QStringList prompts = promptTexts(pp);
     EXPECT_EQ(prompts.first(), "Employer=Springfield Schools");
     // Section 125 itemized, the 403(b) as a percent, the 457 in dollars, the state section of New York.
-    for (const char* line : {"Pre-Tax 125=", "Medical=$120.00", "Dental=$30.00", "Total:=$150.00", "Pre-Tax Withdrawals=",
-                             "Federal Withholdings=", "Additional Deduction=$0.00", "Additional State Tax=$0.00"})
+    for (const char* line : {"Pre-Tax 125=", "Medical=$120.00", "Dental=$30.00", "Total:=$150.00",
+                             "Pre-Tax Withdrawals=", "Federal Withholdings=", "Additional Deduction=$0.00", "Additional State Tax=$0.00"})
         EXPECT_TRUE(prompts.contains(QString::fromLatin1(line))) << line << "\n" << prompts.join('\n').toStdString();
     // New York's header names the year of its table when that is not the set's.
     const QString older = qarn::tax::OlderTableNote(current().StateWithholding().TaxYear());
-    EXPECT_TRUE(prompts.contains(older.isEmpty() ? QStringLiteral("State Withholdings=") : QStringLiteral("State Withholdings (%1)=").arg(older)))
+    EXPECT_TRUE(
+        prompts.contains(older.isEmpty() ? QStringLiteral("State Withholdings=") : QStringLiteral("State Withholdings (%1)=").arg(older)))
         << prompts.join('\n').toStdString();
     EXPECT_TRUE(prompts.contains(current().Employer()->TSA().FundName() + "=5%")) << prompts.join('\n').toStdString();
     EXPECT_TRUE(prompts.contains(current().Employer()->Four57().FundName() + "=$100.00"));
@@ -187,7 +189,8 @@ TEST_F(PaycheckPrintTest, LimitColoursColumnOrderAndPipelines)
     auto* calcs = pp.Pipeline(QStringLiteral("plPaycheckCalcs"));
     int tsaRow = -1;
     for (int i = 0; i < pp.Values().Count(); ++i)
-        if (pp.Values().Items(i)->Indent == current().Employer()->TSA().FundName()) tsaRow = i;
+        if (pp.Values().Items(i)->Indent == current().Employer()->TSA().FundName())
+            tsaRow = i;
     ASSERT_GE(tsaRow, 0);
     const QStringList titles = {field(calcs, QStringLiteral("Title2"), tsaRow).toString(),
                                 field(calcs, QStringLiteral("title3"), tsaRow).toString(),
@@ -244,21 +247,24 @@ TEST_F(PaycheckPrintTest, AStateOnAnEarlierTableNamesThatYear)
     QString older;
     for (std::int32_t id : qarn::tax::TaxTableManager().Reader().Directory()) {
         qarn::tax::TTaxTable* t = qarn::tax::TaxTables().GetTaxTableByID(id);
-        if (!t || !t->IsState || !t->DefaultYear() || !t->DefaultYear()->HasCalcs) continue;
+        if (!t || !t->IsState || !t->DefaultYear() || !t->DefaultYear()->HasCalcs)
+            continue;
         older = qarn::tax::OlderTableNote(t->DefaultYear());
         if (!older.isEmpty()) {
             table = id;
             break;
         }
     }
-    if (!table) GTEST_SKIP() << "every state table holds the set's year";
+    if (!table)
+        GTEST_SKIP() << "every state table holds the set's year";
     files[8] = MakeEmployer(26, table);
     dm->AssignNewEmployerFile(TClientSpouse::csClient, 8);
     current().SetIncome(Dollars(3000));
     dm->ResetCalcedPaychecks(TClientSpouse::csClient);
     TdmPayPrint pp(*dm);
     prepare(pp);
-    EXPECT_TRUE(promptTexts(pp).contains(QStringLiteral("State Withholdings (%1)=").arg(older))) << promptTexts(pp).join('\n').toStdString();
+    EXPECT_TRUE(promptTexts(pp).contains(QStringLiteral("State Withholdings (%1)=").arg(older)))
+        << promptTexts(pp).join('\n').toStdString();
     EXPECT_TRUE(rowOf(pp, QStringLiteral("State Taxes (%1)").arg(older)));
     const QString text = qarn::testsupport::PdfTextOf(
         qarn::testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), pp.Pipelines()));

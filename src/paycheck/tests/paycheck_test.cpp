@@ -1,9 +1,8 @@
 // The paycheck from gross to take-home pay: federal withholding against hand-worked examples of
 // the percentage method for automated payroll, FICA at the wage base, state and local taxes,
 // the pre-tax and Roth plans, summer pay, and the writers' change tracking.
-#include "support/paycheck_fixtures.h"
-
 #include "core/reporter.h"
+#include "support/paycheck_fixtures.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
 #include "testsupport/fixed_clock.h"
@@ -130,7 +129,7 @@ TEST_F(PaycheckTest, YearToDateFICAStopsAtTheWageBaseAndAddsMedicareAbove200000)
         fica += p.FICACalc();
         medicare += p.MedicareCalc();
     }
-    EXPECT_EQ(fica, Dollars(11439.00));   // 6.2 % of 184,500
+    EXPECT_EQ(fica, Dollars(11439.00));    // 6.2 % of 184,500
     EXPECT_EQ(medicare, Dollars(3088.00)); // 1.45 % of 208,000 + 0.9 % of 8,000
     p.YTDValues = nullptr;
 }
@@ -196,8 +195,8 @@ TEST_F(PaycheckTest, GrossToTakeHomeWithPlansStateAndLocalTax)
     // Federal: 1,800 x 26 = 46,800 - 8,600 = 38,200: 1,240 + 12% x 18,300 = 3,436 / 26 = 132.15.
     EXPECT_EQ(p.FedTaxCalc(), Dollars(132.15));
     EXPECT_EQ(p.RothTSADollarCalc(), Dollars(50.00));
-    const Money expected = Dollars(2000 - 100 - 100) - p.FICACalc() - p.MedicareCalc() - p.FedTaxCalc() - p.StateTaxCalc()
-                           - p.LocalTaxes().GetTaxTotal() - Dollars(50);
+    const Money expected = Dollars(2000 - 100 - 100) - p.FICACalc() - p.MedicareCalc() - p.FedTaxCalc() - p.StateTaxCalc() -
+                           p.LocalTaxes().GetTaxTotal() - Dollars(50);
     EXPECT_EQ(p.NetPay(), expected);
 
     // Included in the state tax, the city tax shows nowhere else.

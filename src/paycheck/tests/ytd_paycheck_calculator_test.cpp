@@ -1,6 +1,7 @@
 // The year-to-date figures of a paycheck through a check: only the checks that carry an item
 // count it, a hidden 457 plan counts nothing, and the paycheck is left on "any check".
 #include "paycheck/ytd_paycheck_calculator.h"
+
 #include "support/paycheck_fixtures.h"
 
 using namespace qarn::paycheck;

@@ -76,7 +76,8 @@ Tfrm1040Analysis::Tfrm1040Analysis(QWidget* aOwner) : TQARNBaseForm(aOwner), FPa
 Tfrm1040Analysis::~Tfrm1040Analysis()
 {
     FDestroying = true;
-    if (FdmPayCalcs) FdmPayCalcs->Federal().OnGetActiveScenario = nullptr;
+    if (FdmPayCalcs)
+        FdmPayCalcs->Federal().OnGetActiveScenario = nullptr;
     // The frames read the data module while they go, so they go before this view does.
     delete FframePayCalcs;
     delete Fframe1040Values;
@@ -94,7 +95,8 @@ void Tfrm1040Analysis::SetdmPayCalcs(TdmPayCalc* aValue)
 
 void Tfrm1040Analysis::getActiveScenario(IT aOffered, IT& aScenario)
 {
-    if (!FframePayCalcs && !FDestroying) CreateNextCalcFrame(false);
+    if (!FframePayCalcs && !FDestroying)
+        CreateNextCalcFrame(false);
     if (!FframePayCalcs || (FdmPayCalcs && FdmPayCalcs->PreparingPrint())) {
         aScenario = aOffered;
         return;
@@ -108,49 +110,62 @@ void Tfrm1040Analysis::ShowInput()
 {
     FInputPanel->show();
     FAnalysisHeader->hide();
-    if (FframePayCalcs) FframePayCalcs->SetAllControlsDisabled(true);
-    if (Fframe1040Values) Fframe1040Values->SetAllControlsDisabled(true);
+    if (FframePayCalcs)
+        FframePayCalcs->SetAllControlsDisabled(true);
+    if (Fframe1040Values)
+        Fframe1040Values->SetAllControlsDisabled(true);
     fitInputPanel();
-    if (OnStateChanged) OnStateChanged(this);
+    if (OnStateChanged)
+        OnStateChanged(this);
 }
 
 void Tfrm1040Analysis::ShowCalcs()
 {
     FInputPanel->hide();
     FAnalysisHeader->show();
-    if (!FFinishedLoadingCalcFrames) CreateNextCalcFrame(true);
+    if (!FFinishedLoadingCalcFrames)
+        CreateNextCalcFrame(true);
     Fframe1040Input->AssignFromEditors();
-    if (FframePayCalcs) FframePayCalcs->SetAllControlsDisabled(false);
+    if (FframePayCalcs)
+        FframePayCalcs->SetAllControlsDisabled(false);
     if (Fframe1040Values) {
         Fframe1040Values->SetAllControlsDisabled(false);
         Fframe1040Values->AssignAll();
     }
-    if (OnStateChanged) OnStateChanged(this);
+    if (OnStateChanged)
+        OnStateChanged(this);
 }
 
 void Tfrm1040Analysis::showEvent(QShowEvent* aEvent)
 {
     TQARNBaseForm::showEvent(aEvent);
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     FdmPayCalcs->Federal().Invalidate();
-    if (FFinishedLoadingCalcFrames) Fframe1040Input->AssignFromEditors();
-    else queueNextStep();
+    if (FFinishedLoadingCalcFrames)
+        Fframe1040Input->AssignFromEditors();
+    else
+        queueNextStep();
 }
 
 void Tfrm1040Analysis::queueNextStep()
 {
-    if (FStepQueued || FDestroying || FFinishedLoadingCalcFrames) return;
+    if (FStepQueued || FDestroying || FFinishedLoadingCalcFrames)
+        return;
     FStepQueued = true;
     core::QueueCall(this, [this] {
         FStepQueued = false;
-        if (FDestroying || FFinishedLoadingCalcFrames) return;
-        if (!CreateNextCalcFrame(false)) queueNextStep();
+        if (FDestroying || FFinishedLoadingCalcFrames)
+            return;
+        if (!CreateNextCalcFrame(false))
+            queueNextStep();
     });
 }
 
 bool Tfrm1040Analysis::CreateNextCalcFrame(bool aAll)
 {
-    if (!FdmPayCalcs || FDestroying || FBuilding) return FFinishedLoadingCalcFrames;
+    if (!FdmPayCalcs || FDestroying || FBuilding)
+        return FFinishedLoadingCalcFrames;
     const core::TWaitCursor wait;
     struct Building {
         bool& f;
@@ -159,7 +174,8 @@ bool Tfrm1040Analysis::CreateNextCalcFrame(bool aAll)
     } building(FBuilding);
     auto* calcLay = static_cast<QHBoxLayout*>(FCalcArea->layout());
     do {
-        if (FFinishedLoadingCalcFrames) break;
+        if (FFinishedLoadingCalcFrames)
+            break;
         if (!FframePayCalcs) {
             FframePayCalcs = new TframePayCalcs(FCalcArea, *FdmPayCalcs, TPaycheckIllFor::pif1040);
             FframePayCalcs->hide();
@@ -167,7 +183,8 @@ bool Tfrm1040Analysis::CreateNextCalcFrame(bool aAll)
             FframePayCalcs->SetAllControlsDisabled(!aAll && ShowingInput());
             FframePayCalcs->SetHasSpousePaycheck(FdmPayCalcs->SpouseVisible());
             FframePayCalcs->OnUpdateActionStates = [this](QObject*) {
-                if (OnStateChanged) OnStateChanged(this);
+                if (OnStateChanged)
+                    OnStateChanged(this);
             };
             IT proposed = IT::pitProposed1;
             switch (FPaySetup.Initial1040Ill) {
@@ -182,7 +199,8 @@ bool Tfrm1040Analysis::CreateNextCalcFrame(bool aAll)
             FframePayCalcs->SetActivePerson(CS::csClient);
             FframePayCalcs->OnScenarioChanged = [this](QObject*) { syncScenario(); };
             FframePayCalcs->OnDataChanged = [this](QObject*) {
-                if (FframePayCalcs) FdmPayCalcs->Federal().GetReturn(FframePayCalcs->Prop1Scenario()).Invalidate();
+                if (FframePayCalcs)
+                    FdmPayCalcs->Federal().GetReturn(FframePayCalcs->Prop1Scenario()).Invalidate();
                 core::QueueCall(this, [this] { calcsDataChanged(); });
             };
         } else if (!FUpdatedPaycheckWidth) {
@@ -198,8 +216,10 @@ bool Tfrm1040Analysis::CreateNextCalcFrame(bool aAll)
             Fframe1040Values->SetAllControlsDisabled(!aAll && ShowingInput());
             Fframe1040Values->OnSetFederalRefund = [this](QObject*, Money v) { setRefund(v); };
             Fframe1040Values->OnChangeFederalRefund = [this](QObject*, TFedRefundChange aDirection) {
-                if (!FframePayCalcs) return;
-                FframePayCalcs->ChangeAllowances(TPaycheckCalcColumn::pcsProposed1, aDirection == TFedRefundChange::frcDecrease ? 1 : -1, true);
+                if (!FframePayCalcs)
+                    return;
+                FframePayCalcs->ChangeAllowances(TPaycheckCalcColumn::pcsProposed1, aDirection == TFedRefundChange::frcDecrease ? 1 : -1,
+                                                 true);
                 FdmPayCalcs->Federal().Invalidate();
                 Fframe1040Values->AssignAll();
             };
@@ -238,7 +258,8 @@ void Tfrm1040Analysis::sizeFrames()
 
 void Tfrm1040Analysis::syncScenario()
 {
-    if (!FframePayCalcs || !Fframe1040Values) return;
+    if (!FframePayCalcs || !Fframe1040Values)
+        return;
     FdmPayCalcs->Federal().Invalidate();
     Fframe1040Values->SetProposedScenario(FframePayCalcs->Prop1Scenario());
     Fframe1040Values->AssignProposed();
@@ -246,34 +267,42 @@ void Tfrm1040Analysis::syncScenario()
 
 void Tfrm1040Analysis::inputDataChanged()
 {
-    if (Fframe1040Values) RefreshDisplay();
-    if (OnDataChanged) OnDataChanged(this);
+    if (Fframe1040Values)
+        RefreshDisplay();
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void Tfrm1040Analysis::calcsDataChanged()
 {
-    if (Fframe1040Values) Fframe1040Values->AssignAll();
-    if (OnDataChanged) OnDataChanged(this);
+    if (Fframe1040Values)
+        Fframe1040Values->AssignAll();
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void Tfrm1040Analysis::setRefund(Money aValue)
 {
-    if (!FframePayCalcs) return;
+    if (!FframePayCalcs)
+        return;
     FdmPayCalcs->Federal().GetReturn(FframePayCalcs->Prop1Scenario()).SetRefund(aValue);
     FframePayCalcs->AssignToEditors();
     Fframe1040Values->AssignProposed();
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void Tfrm1040Analysis::fitInputPanel()
 {
-    if (!Fframe1040Input->AllowAccessSize()) return;
+    if (!Fframe1040Input->AllowAccessSize())
+        return;
     FInputPanel->setMaximumHeight(Fframe1040Input->RequiredHeight() + FFooter->sizeHint().height() + 4);
 }
 
 void Tfrm1040Analysis::RefreshDisplay()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     Fframe1040Input->UpdateVisibleControls();
     core::QueueCall(this, [this] { fitInputPanel(); });
     TFed1040Calcs& F = FdmPayCalcs->Federal();
@@ -290,7 +319,8 @@ void Tfrm1040Analysis::RefreshDisplay()
         }
         F.Invalidate();
     }
-    if (FframePayCalcs) FframePayCalcs->EmployerFileChanged();
+    if (FframePayCalcs)
+        FframePayCalcs->EmployerFileChanged();
     if (Fframe1040Values) {
         Fframe1040Values->SetHasSpouse(FdmPayCalcs->SpouseVisible());
         TEmployer* er = FdmPayCalcs->Paycheck(CS::csClient, IT::pitCurrent).Employer();
@@ -303,19 +333,23 @@ void Tfrm1040Analysis::RefreshDisplay()
 
 void Tfrm1040Analysis::AssignPaycheckToEditors()
 {
-    if (!FframePayCalcs) return;
+    if (!FframePayCalcs)
+        return;
     FframePayCalcs->ReloadEditors();
-    if (Fframe1040Values) Fframe1040Values->AssignAll();
+    if (Fframe1040Values)
+        Fframe1040Values->AssignAll();
 }
 
 void Tfrm1040Analysis::UpdateTaxPrompts()
 {
-    if (FframePayCalcs) FframePayCalcs->UpdateTaxPrompts();
+    if (FframePayCalcs)
+        FframePayCalcs->UpdateTaxPrompts();
 }
 
 void Tfrm1040Analysis::ContribSolver()
 {
-    if (FframePayCalcs) FframePayCalcs->ContribSolver();
+    if (FframePayCalcs)
+        FframePayCalcs->ContribSolver();
 }
 
 TClientSpouse Tfrm1040Analysis::ActivePerson() const { return FframePayCalcs ? FframePayCalcs->ActivePerson() : CS::csClient; }

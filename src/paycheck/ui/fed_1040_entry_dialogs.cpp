@@ -186,7 +186,8 @@ Money TfrmPayFed1040Entry::Total() const
 
 void TfrmPayFed1040Entry::updateTotal()
 {
-    if (FTotal) FTotal->setText(core::Format(QStringLiteral("%.0m"), {Total()}));
+    if (FTotal)
+        FTotal->setText(core::Format(QStringLiteral("%.0m"), {Total()}));
 }
 
 void TfrmPayFed1040Entry::valueChanged()
@@ -217,9 +218,11 @@ void TfrmPayFed1040Entry::hideEvent(QHideEvent* aEvent)
     for (QDoubleSpinBox* e : FEditors)
         e->interpretText();
     TQARNBaseForm::hideEvent(aEvent);
-    if (!FDataChanged) return;
+    if (!FDataChanged)
+        return;
     FDataChanged = false;
-    if (OnSaveData) OnSaveData(this);
+    if (OnSaveData)
+        OnSaveData(this);
 }
 
 void TfrmPayFed1040Entry::keyPressEvent(QKeyEvent* aEvent)

@@ -32,9 +32,11 @@ QString fed1040InputDollars(Money v) { return core::Format(QStringLiteral("%.0m"
 tax::TTaxYear* fed1040InputTaxYear()
 {
     tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     tax::TTaxYear* y = t->DefaultYear();
-    if (!y && t->Years().Count() > 0) y = t->Years().Items(t->Years().Count() - 1);
+    if (!y && t->Years().Count() > 0)
+        y = t->Years().Items(t->Years().Count() - 1);
     return y;
 }
 
@@ -73,7 +75,8 @@ QDoubleSpinBox* Tframe1040Input::moneyEdit(QWidget* aParent, double aMax)
     e->setKeyboardTracking(false);
     e->setMinimumWidth(100);
     connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (FLoading == 0) storeAndReport();
+        if (FLoading == 0)
+            storeAndReport();
     });
     return e;
 }
@@ -85,7 +88,7 @@ void Tframe1040Input::buildYTDGroup(QGridLayout* g)
     FSpouseHead = new QLabel(QStringLiteral("<b>Spouse's</b>"), parent);
     g->addWidget(FSpouseHead, 0, 2, Qt::AlignCenter);
     g->addWidget(new QLabel(QStringLiteral("Through Check #"), parent), 1, 0);
-    static const char* kCaptions[] = {"Gross Income", "Additional Income", "Section 125", "403(b)",
+    static const char* kCaptions[] = {"Gross Income", "Additional Income", "Section 125",   "403(b)",
                                       "457",          "Pension",           "Federal Taxes", "State Taxes"};
     for (int i = 0; i < 8; ++i) {
         FYTDCaptions[static_cast<std::size_t>(i)] = new QLabel(QString::fromLatin1(kCaptions[i]), parent);
@@ -107,13 +110,16 @@ void Tframe1040Input::buildYTDGroup(QGridLayout* g)
         p.Reset = new QPushButton(QStringLiteral("&Reset"), parent);
         g->addWidget(p.Reset, 11, 1 + c);
         connect(p.CheckNo, &QSpinBox::valueChanged, this, [this, cs] {
-            if (FLoading > 0) return;
-            if (!person(cs).Manual->isChecked()) ResetYTDValues(cs);
+            if (FLoading > 0)
+                return;
+            if (!person(cs).Manual->isChecked())
+                ResetYTDValues(cs);
             UpdateControls();
             storeAndReport();
         });
         connect(p.Manual, &QCheckBox::clicked, this, [this, cs](bool aOn) {
-            if (FLoading > 0) return;
+            if (FLoading > 0)
+                return;
             UpdateControls();
             storeAndReport();
             if (!aOn) {
@@ -136,7 +142,8 @@ void Tframe1040Input::buildAnnualGroup(QWidget* aGroup)
         const CS cs = c == 0 ? CS::csClient : CS::csSpouse;
         TPersonEditors& p = person(cs);
         auto* box = new QGroupBox(c == 0 ? QStringLiteral("Client") : QStringLiteral("Spouse"), aGroup);
-        if (c == 1) FSpouseAnnualGroup = box;
+        if (c == 1)
+            FSpouseAnnualGroup = box;
         auto* boxLay = new QVBoxLayout(box);
         p.IncludeAnnual = new QCheckBox(c == 0 ? QStringLiteral("Include Additional Annual Values for Client Income")
                                                : QStringLiteral("Include Additional Annual Values for Spouse Income"),
@@ -154,7 +161,8 @@ void Tframe1040Input::buildAnnualGroup(QWidget* aGroup)
         boxLay->addWidget(p.AnnualInputs);
         lay->addWidget(box);
         connect(p.IncludeAnnual, &QCheckBox::clicked, this, [this] {
-            if (FLoading > 0) return;
+            if (FLoading > 0)
+                return;
             UpdateControls();
             storeAndReport();
         });
@@ -172,7 +180,8 @@ void Tframe1040Input::buildFederalGroup(QWidget* aGroup)
         for (int i = 0; i < y->Statuses().Count(); ++i)
             FFedStatus->addItem(y->Statuses().Items(i)->StatusName, y->Statuses().Items(i)->StatusAbbr);
     connect(FFedStatus, &QComboBox::activated, this, [this] {
-        if (FLoading > 0) return;
+        if (FLoading > 0)
+            return;
         UpdateTotals();
         storeAndReport();
     });
@@ -212,7 +221,8 @@ bool Tframe1040Input::spouseShown() const { return FdmPayCalcs && FdmPayCalcs->S
 void Tframe1040Input::SetdmPayCalcs(TdmPayCalc* aValue)
 {
     FdmPayCalcs = aValue;
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     FdmPayCalcs->FollowHouseholdFilingStatus();
     UpdateVisibleControls();
     AssignFromEditors();
@@ -220,7 +230,8 @@ void Tframe1040Input::SetdmPayCalcs(TdmPayCalc* aValue)
 
 void Tframe1040Input::UpdateVisibleControls()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     ++FLoading;
     const bool spouse = spouseShown();
     for (CS cs : {CS::csClient, CS::csSpouse}) {
@@ -265,7 +276,8 @@ void Tframe1040Input::UpdateVisibleControls()
 
 void Tframe1040Input::ResetYTDValues(TClientSpouse aCS)
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     TPersonEditors& p = person(aCS);
     const TYTDPaycheckCalculator y(FdmPayCalcs->Paycheck(aCS, IT::pitCurrent), p.CheckNo->value());
     const Money values[8] = {y.Income(), y.AddIncome(), y.Sec125(), y.TSA(), y.Four57(), y.Pension(), y.FederalTaxes(), y.StateTaxes()};
@@ -290,7 +302,8 @@ void Tframe1040Input::storePerson(TClientSpouse aCS)
     TPaycheckYTDValues& Y = FdmPayCalcs->Federal().GetYTDValues(aCS);
     Y.SetCheckNo(p.CheckNo->value());
     Y.SetManual(p.Manual->isChecked());
-    if (!Y.Manual()) return; // the last recalculation's values stay
+    if (!Y.Manual())
+        return; // the last recalculation's values stay
     const TEmployer* er = FdmPayCalcs->Paycheck(aCS, IT::pitCurrent).Employer();
     static const TEmployer kNoEmployer;
     const clients::TERHiddenFields& h = (er ? *er : kNoEmployer).HiddenFields();
@@ -307,11 +320,13 @@ void Tframe1040Input::storePerson(TClientSpouse aCS)
 
 void Tframe1040Input::AssignFromEditors()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     TFed1040Calcs& F = FdmPayCalcs->Federal();
     storePerson(CS::csClient);
     F.SetIncludeSpousePaycheck(spouseShown());
-    if (F.IncludeSpousePaycheck()) storePerson(CS::csSpouse);
+    if (F.IncludeSpousePaycheck())
+        storePerson(CS::csSpouse);
     for (CS cs : {CS::csClient, CS::csSpouse}) {
         TPersonEditors& p = person(cs);
         TFederalAnnualValues& A = cs == CS::csClient ? F.ClientAnnual : F.SpouseAnnual;
@@ -320,7 +335,8 @@ void Tframe1040Input::AssignFromEditors()
         A.SetFederalTaxes(Money::fromDouble(p.Annual[1]->value()));
         A.SetStateTaxes(Money::fromDouble(p.Annual[2]->value()));
     }
-    if (FFedStatus->currentIndex() >= 0) F.SetFedStatusAbbr(FFedStatus->currentData().toString());
+    if (FFedStatus->currentIndex() >= 0)
+        F.SetFedStatusAbbr(FFedStatus->currentData().toString());
     UpdateTotals();
     F.SetTaxCreditLimited(Money::fromDouble(FCreditLimited->value()));
     F.SetTaxCreditUnLimited(Money::fromDouble(FCreditUnlimited->value()));
@@ -344,11 +360,13 @@ void Tframe1040Input::loadPerson(TClientSpouse aCS)
 
 void Tframe1040Input::LoadFromCalcs()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     ++FLoading;
     TFed1040Calcs& F = FdmPayCalcs->Federal();
     loadPerson(CS::csClient);
-    if (spouseShown()) loadPerson(CS::csSpouse);
+    if (spouseShown())
+        loadPerson(CS::csSpouse);
     for (CS cs : {CS::csClient, CS::csSpouse}) {
         TPersonEditors& p = person(cs);
         const TFederalAnnualValues& A = cs == CS::csClient ? F.ClientAnnual : F.SpouseAnnual;
@@ -382,7 +400,8 @@ void Tframe1040Input::UpdateControls()
 
 void Tframe1040Input::UpdateTotals()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     TFed1040Calcs& F = FdmPayCalcs->Federal();
     const QString status = FFedStatus->currentIndex() >= 0 ? FFedStatus->currentData().toString() : F.FedStatusAbbr();
     FTotals[0]->setText(fed1040InputDollars(F.AddIncome.Total()));
@@ -392,9 +411,11 @@ void Tframe1040Input::UpdateTotals()
 
 void Tframe1040Input::storeAndReport()
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     AssignFromEditors();
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void Tframe1040Input::EditAddIncome() { showDialog(0); }
@@ -403,31 +424,36 @@ void Tframe1040Input::EditScheduleA() { showDialog(2); }
 
 void Tframe1040Input::showDialog(int aKind)
 {
-    if (!FdmPayCalcs) return;
+    if (!FdmPayCalcs)
+        return;
     TFed1040Calcs& F = FdmPayCalcs->Federal();
     TfrmPayFed1040Entry* dialog = nullptr;
     bool first = false;
     switch (aKind) {
     case 0:
         first = !FfrmFedAddIncome;
-        if (first) FfrmFedAddIncome = new TfrmPayFedAddIncome(this);
+        if (first)
+            FfrmFedAddIncome = new TfrmPayFedAddIncome(this);
         FfrmFedAddIncome->LoadFrom(F.AddIncome);
         dialog = FfrmFedAddIncome;
         break;
     case 1:
         first = !FfrmFedAdjIncome;
-        if (first) FfrmFedAdjIncome = new TfrmPayFedAdjIncome(this);
+        if (first)
+            FfrmFedAdjIncome = new TfrmPayFedAdjIncome(this);
         FfrmFedAdjIncome->LoadFrom(F.AdjIncome);
         dialog = FfrmFedAdjIncome;
         break;
     default:
         first = !FfrmFedSchA;
-        if (first) FfrmFedSchA = new TfrmPayFedSchA(this);
+        if (first)
+            FfrmFedSchA = new TfrmPayFedSchA(this);
         FfrmFedSchA->LoadFrom(F.ScheduleA);
         dialog = FfrmFedSchA;
         break;
     }
-    if (first) dialog->OnSaveData = [this, aKind](QObject*) { saveDialog(aKind); };
+    if (first)
+        dialog->OnSaveData = [this, aKind](QObject*) { saveDialog(aKind); };
     QToolButton* b = FDialogButtons[static_cast<std::size_t>(aKind)];
     dialog->Popup(b->mapToGlobal(QPoint(b->width(), b->height())));
     dialog->Prepare();

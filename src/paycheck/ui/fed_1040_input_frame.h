@@ -7,6 +7,7 @@
 #include "paycheck/pay_calc_data.h"
 
 #include <QWidget>
+
 #include <array>
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
-#include "core/ui/modal_background.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/modal_background.h"
 #include "paycheck/paycheck_print.h"
 #include "settings/pay_setup.h"
 #include "tax/taxed_paycheck.h"
@@ -76,13 +76,15 @@ void TdsFedBrackets::DataChanged()
 
 int TdsFedBrackets::rowCount(const QModelIndex& aParent) const
 {
-    if (aParent.isValid() || !CurrBracket || !PropBracket) return 0;
+    if (aParent.isValid() || !CurrBracket || !PropBracket)
+        return 0;
     return std::max(CurrBracket->Count(), PropBracket->Count());
 }
 
 QVariant TdsFedBrackets::Value(int aRow, TColumn aColumn) const
 {
-    if (aRow < 0 || aRow >= rowCount()) return {};
+    if (aRow < 0 || aRow >= rowCount())
+        return {};
     const tax::TTaxedPaycheckTiers* longer = PropBracket->Count() > CurrBracket->Count() ? PropBracket : CurrBracket;
     auto tier = [aRow](const tax::TTaxedPaycheckTiers* l) { return aRow < l->Count() ? l->Items(aRow) : nullptr; };
     switch (aColumn) {
@@ -99,17 +101,22 @@ QVariant TdsFedBrackets::Value(int aRow, TColumn aColumn) const
 
 QVariant TdsFedBrackets::data(const QModelIndex& aIndex, int aRole) const
 {
-    if (aRole == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (aRole != Qt::DisplayRole) return {};
+    if (aRole == Qt::TextAlignmentRole)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (aRole != Qt::DisplayRole)
+        return {};
     const QVariant v = Value(aIndex.row(), static_cast<TColumn>(aIndex.column()));
-    if (!v.isValid()) return {};
-    if (aIndex.column() == colRate) return core::Format(QStringLiteral("%.2f%%"), {v.toDouble()});
+    if (!v.isValid())
+        return {};
+    if (aIndex.column() == colRate)
+        return core::Format(QStringLiteral("%.2f%%"), {v.toDouble()});
     return core::Format(QStringLiteral("%.0m"), {Money::fromDouble(v.toDouble())});
 }
 
 QVariant TdsFedBrackets::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
 {
-    if (aOrientation != Qt::Horizontal || aRole != Qt::DisplayRole) return {};
+    if (aOrientation != Qt::Horizontal || aRole != Qt::DisplayRole)
+        return {};
     static const char* kHeads[] = {"Rate", "High", "Bracket Income", "Taxable Income", "Taxes", "Taxable Income", "Taxes"};
     const QString band = aSection < 3 ? QStringLiteral("Bracket") : aSection < 5 ? QStringLiteral("Current") : ProposedCaption;
     return band + QLatin1Char('\n') + QString::fromLatin1(kHeads[aSection]);
@@ -117,8 +124,7 @@ QVariant TdsFedBrackets::headerData(int aSection, Qt::Orientation aOrientation, 
 
 // ---- Income log -------------------------------------------------------------------------
 
-TfrmFedIncomeLog::TfrmFedIncomeLog(QWidget* aOwner, const TPayIncomeEvents& aLog, const QString& aCaption)
-    : QDialog(aOwner, Qt::Tool)
+TfrmFedIncomeLog::TfrmFedIncomeLog(QWidget* aOwner, const TPayIncomeEvents& aLog, const QString& aCaption) : QDialog(aOwner, Qt::Tool)
 {
     setWindowTitle(aCaption);
     setSizeGripEnabled(true);
@@ -157,8 +163,7 @@ TfrmFedIncomeLog::TfrmFedIncomeLog(QWidget* aOwner, const TPayIncomeEvents& aLog
 
 // ---- Values frame -----------------------------------------------------------------------
 
-Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs)
-    : QFrame(aOwner), FFedCalcs(aFedCalcs), FPaySetup(PaySetup())
+Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs) : QFrame(aOwner), FFedCalcs(aFedCalcs), FPaySetup(PaySetup())
 {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -196,7 +201,8 @@ Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs)
     FRefund->setAlignment(Qt::AlignRight);
     FRefund->setKeyboardTracking(false);
     FRefund->setEnabled(false);
-    FRefund->setToolTip(QStringLiteral("Type the refund wanted; Ctrl+plus or Ctrl+minus on the number pad changes the withholding allowances"));
+    FRefund->setToolTip(
+        QStringLiteral("Type the refund wanted; Ctrl+plus or Ctrl+minus on the number pad changes the withholding allowances"));
     FRefund->installEventFilter(this);
     FLines[kRefund].Values[clmProposed]->hide();
     int refundRow = 0, col = 0, rowSpan = 0, colSpan = 0;
@@ -245,7 +251,8 @@ Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs)
         updateVisibility();
     });
     connect(FUseYTD, &QCheckBox::clicked, this, [this](bool on) {
-        if (on == FFedCalcs.UseYTD()) return;
+        if (on == FFedCalcs.UseYTD())
+            return;
         FFedCalcs.SetUseYTD(on);
         AssignAll();
     });
@@ -294,8 +301,10 @@ void Tframe1040Values::setText(const QString& aCaption, TColumn aColumn, const Q
 QString Tframe1040Values::Text(const QString& aCaption, TColumn aColumn) const
 {
     const auto it = FLines.find(aCaption);
-    if (it == FLines.end()) return QString();
-    if (aCaption == kRefund && aColumn == clmProposed) return FRefund->isEnabled() ? FRefund->text() : kNA;
+    if (it == FLines.end())
+        return QString();
+    if (aCaption == kRefund && aColumn == clmProposed)
+        return FRefund->isEnabled() ? FRefund->text() : kNA;
     return it->second.Values[aColumn]->text();
 }
 
@@ -325,8 +334,10 @@ void Tframe1040Values::clearColumn(TColumn aColumn)
 
 void Tframe1040Values::SetProposedScenario(TPaycheckIllustrationType aValue)
 {
-    if (FCurrentSet && FProposedSet && aValue == FProposedScenario) return;
-    if (!FCurrentSet) AssignCurrent();
+    if (FCurrentSet && FProposedSet && aValue == FProposedScenario)
+        return;
+    if (!FCurrentSet)
+        AssignCurrent();
     FProposedScenario = aValue;
     AssignAll();
     updateScenario();
@@ -413,7 +424,8 @@ void Tframe1040Values::fillColumn(TColumn aColumn)
             setText(kTopChange, aColumn, kNA);
         else
             setText(kTopChange, aColumn,
-                    fed1040ValuesPercent(static_cast<double>((R.TaxTiers().TotalTaxation() - curTotal).toExtended() / curTotal.toExtended() * 100)));
+                    fed1040ValuesPercent(
+                        static_cast<double>((R.TaxTiers().TotalTaxation() - curTotal).toExtended() / curTotal.toExtended() * 100)));
     }
     updateVisibility();
 }
@@ -439,8 +451,10 @@ void Tframe1040Values::updateVisibility()
         TLine& l = FLines.at(c);
         l.Caption->setVisible(on);
         for (int k = 0; k < 2; ++k) {
-            if (!(c == kRefund && k == clmProposed)) l.Values[k]->setVisible(on);
-            if (l.Log[k]) l.Log[k]->setVisible(on);
+            if (!(c == kRefund && k == clmProposed))
+                l.Values[k]->setVisible(on);
+            if (l.Log[k])
+                l.Log[k]->setVisible(on);
         }
     };
     show(kSpouseIncome, FHasSpouse);
@@ -452,7 +466,8 @@ void Tframe1040Values::updateVisibility()
     show(kSpouseContrib, FHasSpouse);
     show(kSpouseER, FHasSpouse && FSpouseHasERMatch);
     FContribGroup->setVisible(FPaySetup.FedShowAnnualContrib);
-    if (FAnnualContribAction->isChecked() != FPaySetup.FedShowAnnualContrib) FAnnualContribAction->setChecked(FPaySetup.FedShowAnnualContrib);
+    if (FAnnualContribAction->isChecked() != FPaySetup.FedShowAnnualContrib)
+        FAnnualContribAction->setChecked(FPaySetup.FedShowAnnualContrib);
 }
 
 bool Tframe1040Values::AllControlsDisabled() const { return !FMainGroup->isEnabled(); }
@@ -485,11 +500,14 @@ int Tframe1040Values::RequiredWidth() const { return sizeHint().width(); }
 
 void Tframe1040Values::refundEdited()
 {
-    if (FRefundLoading || !FRefund->isEnabled()) return;
+    if (FRefundLoading || !FRefund->isEnabled())
+        return;
     const Money typed = FRefund->text().trimmed().isEmpty() ? Money() : Money::fromDouble(FRefund->value());
     // Only a refund that differs from the one shown is a request.
-    if (typed == Money::fromDouble(std::round(FFedCalcs.GetReturn(FProposedScenario).Refund().toDouble()))) return;
-    if (OnSetFederalRefund) OnSetFederalRefund(this, typed);
+    if (typed == Money::fromDouble(std::round(FFedCalcs.GetReturn(FProposedScenario).Refund().toDouble())))
+        return;
+    if (OnSetFederalRefund)
+        OnSetFederalRefund(this, typed);
     AssignAll();
 }
 

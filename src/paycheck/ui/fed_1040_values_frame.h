@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QFrame>
+
 #include <functional>
 #include <map>
 

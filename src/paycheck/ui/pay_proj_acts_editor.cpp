@@ -32,7 +32,8 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     resize(520, 300);
     auto* lay = new QVBoxLayout(this);
     bndvwActs = new QTableWidget(0, pacCount, this);
-    bndvwActs->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Current Balance"), QStringLiteral("Est. Retirement Balance")});
+    bndvwActs->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Current Balance"), QStringLiteral("Est. Retirement Balance")});
     core::ui::KeepColumnsFitted(bndvwActs); // captions and balances whole; a narrow editor scrolls the grid
     bndvwActs->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     bndvwActs->verticalHeader()->hide();
@@ -42,9 +43,10 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     FFooter = new QLabel(this);
     FFooter->setAlignment(Qt::AlignRight);
     lay->addWidget(FFooter);
-    auto* note = new QLabel(QStringLiteral("<b>Note</b> Accounts are synchronized with the Retirement Investments (in the \"Other Accounts\" tab)  "
-                                           "in the Quick Gap and Gap Analysis calculators."),
-                            this);
+    auto* note = new QLabel(
+        QStringLiteral("<b>Note</b> Accounts are synchronized with the Retirement Investments (in the \"Other Accounts\" tab)  "
+                       "in the Quick Gap and Gap Analysis calculators."),
+        this);
     note->setWordWrap(true);
     lay->addWidget(note);
     auto* buttons = new QHBoxLayout;
@@ -61,7 +63,8 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     connect(close, &QPushButton::clicked, this, [this] {
         SaveRows();
         hide();
-        if (OnDeactivate) OnDeactivate(this);
+        if (OnDeactivate)
+            OnDeactivate(this);
     });
     connect(bndvwActs, &QTableWidget::cellChanged, this, [this](int r, int c) { cellChanged(r, c); });
 }
@@ -121,44 +124,54 @@ void TfrmPayProjActs::LoadRows()
 int TfrmPayProjActs::AddRow()
 {
     std::set<int> ids;
-    for (int r = 0; r < bndvwActs->rowCount(); ++r) ids.insert(rowID(r));
+    for (int r = 0; r < bndvwActs->rowCount(); ++r)
+        ids.insert(rowID(r));
     int id = -1;
-    while (ids.count(id)) --id;
+    while (ids.count(id))
+        --id;
     int n = 1;
-    while (!IsActNameAvailable(id, QStringLiteral("Retirement Account #%1").arg(n))) ++n;
+    while (!IsActNameAvailable(id, QStringLiteral("Retirement Account #%1").arg(n)))
+        ++n;
     const int r = bndvwActs->rowCount();
     bndvwActs->insertRow(r);
     setRow(r, id, QStringLiteral("Retirement Account #%1").arg(n), 0);
     bndvwActs->setCurrentCell(r, pacName);
     refreshEstimates();
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
     return r;
 }
 
 bool TfrmPayProjActs::DeleteRow(int aRow)
 {
-    if (aRow < 0 || aRow >= bndvwActs->rowCount()) return false;
+    if (aRow < 0 || aRow >= bndvwActs->rowCount())
+        return false;
     const QString name = rowName(aRow).isEmpty() ? QStringLiteral("unnamed") : rowName(aRow);
     if (QMessageBox::question(this, QStringLiteral("Delete Account?"), QStringLiteral("Do you want to delete \"%1\"?").arg(name),
                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return false;
     bndvwActs->removeRow(aRow);
     refreshEstimates();
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
     return true;
 }
 
 bool TfrmPayProjActs::IsActNameAvailable(int aID, const QString& aName) const
 {
     for (const QString& n : FCurrentActNames)
-        if (n.compare(aName, Qt::CaseInsensitive) == 0) return false;
+        if (n.compare(aName, Qt::CaseInsensitive) == 0)
+            return false;
     for (int r = 0; r < bndvwActs->rowCount(); ++r)
-        if (rowID(r) != aID && rowName(r).compare(aName, Qt::CaseInsensitive) == 0) return false;
+        if (rowID(r) != aID && rowName(r).compare(aName, Qt::CaseInsensitive) == 0)
+            return false;
     if (FdmPayCalcs) {
         engine::TClientRetireActInfoList others;
-        FdmPayCalcs->OtherActs().GetClientActNames(others, {engine::TRetireClientActType::rcatKnownIncome, engine::TRetireClientActType::rcatLumpSum});
+        FdmPayCalcs->OtherActs().GetClientActNames(
+            others, {engine::TRetireClientActType::rcatKnownIncome, engine::TRetireClientActType::rcatLumpSum});
         for (int i = 0; i < others.Count(); ++i)
-            if (others.Items(i).Name().compare(aName, Qt::CaseInsensitive) == 0) return false;
+            if (others.Items(i).Name().compare(aName, Qt::CaseInsensitive) == 0)
+                return false;
     }
     return true;
 }
@@ -176,15 +189,18 @@ QString TfrmPayProjActs::ValidateName(int aRow, const QString& aValue, QString* 
     for (int n = 1; !IsActNameAvailable(id, name); ++n) {
         const QString suffix = QStringLiteral("_%1").arg(n);
         name = base.left(kPayProjActNameMax - suffix.size()) + suffix;
-        if (message.isEmpty()) message = QStringLiteral("Account name already in use.  The account name was modified.");
+        if (message.isEmpty())
+            message = QStringLiteral("Account name already in use.  The account name was modified.");
     }
-    if (aMessage) *aMessage = message;
+    if (aMessage)
+        *aMessage = message;
     return name;
 }
 
 void TfrmPayProjActs::cellChanged(int aRow, int aColumn)
 {
-    if (FLoading) return;
+    if (FLoading)
+        return;
     if (aColumn == pacName) {
         QString message;
         const QString name = ValidateName(aRow, rowName(aRow), &message);
@@ -193,10 +209,12 @@ void TfrmPayProjActs::cellChanged(int aRow, int aColumn)
             bndvwActs->item(aRow, pacName)->setText(name);
             FLoading = false;
         }
-        if (!message.isEmpty()) QMessageBox::warning(this, windowTitle(), message, QMessageBox::Ok);
+        if (!message.isEmpty())
+            QMessageBox::warning(this, windowTitle(), message, QMessageBox::Ok);
     }
     refreshEstimates();
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 // ---- Into the projection ----------------------------------------------------------------
@@ -205,7 +223,8 @@ void TfrmPayProjActs::assignRowToAct(int aRow, engine::TSavingsAct& aAct) const
 {
     aAct.SetName(rowName(aRow));
     aAct.SetBalance(Money::fromDouble(std::round(rowBalance(aRow) * 10000.0) / 10000.0));
-    if (OnAssignSavingsActDefaults) OnAssignSavingsActDefaults(const_cast<TfrmPayProjActs*>(this), aAct);
+    if (OnAssignSavingsActDefaults)
+        OnAssignSavingsActDefaults(const_cast<TfrmPayProjActs*>(this), aAct);
     aAct.SetPreRetireROR(AccumROR);
     aAct.SetPayoutMethod(engine::TRetirePayoutMethod::rpmAmortizeWithInflation);
     aAct.SetDepType(plans::TRetireActDepMethod::radmDollar);
@@ -215,20 +234,25 @@ void TfrmPayProjActs::assignRowToAct(int aRow, engine::TSavingsAct& aAct) const
 
 void TfrmPayProjActs::SaveRows()
 {
-    if (!FdmPayCalcs) return;
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(bndvwActs)}) v->setCurrentIndex(QModelIndex());
+    if (!FdmPayCalcs)
+        return;
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(bndvwActs)})
+        v->setCurrentIndex(QModelIndex());
     engine::TSavingsActs& acts = FdmPayCalcs->RetireCalcs().SavingsActs();
     auto deleteMissing = [&] {
         std::set<int> ids;
-        for (int r = 0; r < bndvwActs->rowCount(); ++r) ids.insert(rowID(r));
+        for (int r = 0; r < bndvwActs->rowCount(); ++r)
+            ids.insert(rowID(r));
         for (int i = acts.Count() - 1; i >= 0; --i)
-            if (!ids.count(acts.Items(i)->ActID())) acts.Delete(acts.Items(i)->ActID());
+            if (!ids.count(acts.Items(i)->ActID()))
+                acts.Delete(acts.Items(i)->ActID());
     };
     deleteMissing();
     for (int r = 0; r < bndvwActs->rowCount(); ++r) {
         const int i = acts.IndexOfActID(rowID(r));
         engine::TSavingsAct& a = i >= 0 ? *acts.Items(i) : acts.AddAct(rowID(r));
-        if (i < 0) a.SetActID(rowID(r));
+        if (i < 0)
+            a.SetActID(rowID(r));
         assignRowToAct(r, a);
     }
     deleteMissing();
@@ -237,15 +261,18 @@ void TfrmPayProjActs::SaveRows()
 
 double TfrmPayProjActs::TotalCurrBalance() const
 {
-    if (!FdmPayCalcs) return 0;
+    if (!FdmPayCalcs)
+        return 0;
     Money total;
-    for (engine::TSavingsAct* a : FdmPayCalcs->RetireCalcs().SavingsActs()) total += a->Balance();
+    for (engine::TSavingsAct* a : FdmPayCalcs->RetireCalcs().SavingsActs())
+        total += a->Balance();
     return total.toDouble();
 }
 
 Money TfrmPayProjActs::estimate(const std::vector<int>& aRows) const
 {
-    if (!FdmPayCalcs || aRows.empty()) return Money();
+    if (!FdmPayCalcs || aRows.empty())
+        return Money();
     engine::TRetireCalcs& calcs = FdmPayCalcs->RetireCalcs();
     // A scratch account of the projected person that never joins the projection.
     engine::TSavingsAct act(&calcs.ActMgr(), engine::TSavingsDistStartMethods::sdsmAtRetirement, 0,
@@ -262,14 +289,16 @@ Money TfrmPayProjActs::estimate(const std::vector<int>& aRows) const
 
 QString TfrmPayProjActs::EstimateText(int aRow) const
 {
-    if (!FdmPayCalcs) return QStringLiteral("N/A");
+    if (!FdmPayCalcs)
+        return QStringLiteral("N/A");
     return core::Format(QStringLiteral("%.0m"), {estimate({aRow})});
 }
 
 QString TfrmPayProjActs::FooterEstimateText() const
 {
     std::vector<int> rows;
-    for (int r = 0; r < bndvwActs->rowCount(); ++r) rows.push_back(r);
+    for (int r = 0; r < bndvwActs->rowCount(); ++r)
+        rows.push_back(r);
     return core::Format(QStringLiteral("%.0m"), {estimate(rows)});
 }
 
@@ -279,10 +308,12 @@ void TfrmPayProjActs::refreshEstimates()
     FLoading = true;
     double balance = 0;
     for (int r = 0; r < bndvwActs->rowCount(); ++r) {
-        if (QTableWidgetItem* e = bndvwActs->item(r, pacEstimate)) e->setText(EstimateText(r));
+        if (QTableWidgetItem* e = bndvwActs->item(r, pacEstimate))
+            e->setText(EstimateText(r));
         balance += rowBalance(r);
     }
-    FFooter->setText(core::Format(QStringLiteral("Total: %.0m    Est. at Retirement: %s"), {Money::fromDouble(balance), FooterEstimateText()}));
+    FFooter->setText(
+        core::Format(QStringLiteral("Total: %.0m    Est. at Retirement: %s"), {Money::fromDouble(balance), FooterEstimateText()}));
     FLoading = was;
 }
 
@@ -297,7 +328,8 @@ void TfrmPayProjActs::changeEvent(QEvent* aEvent)
     core::TQARNBaseForm::changeEvent(aEvent);
     if (aEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
         SaveRows();
-        if (OnDeactivate) QTimer::singleShot(0, this, [this] { OnDeactivate(this); });
+        if (OnDeactivate)
+            QTimer::singleShot(0, this, [this] { OnDeactivate(this); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "paycheck/pay_calc_data.h"
 
 #include <QStringList>
+
 #include <functional>
 
 class QLabel;

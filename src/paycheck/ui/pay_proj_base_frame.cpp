@@ -4,16 +4,14 @@
 #include "paycheck/pay_projection_assign.h"
 #include "paycheck/pay_projection_base.h"
 
-
 namespace qarn::paycheck::ui {
 
-TframePayProjBase::TframePayProjBase(QWidget* aOwner, TdmPayCalc& aDMPayCalc) : core::TQARNBaseFrame(aOwner), FdmPayCalcs(aDMPayCalc)
-{
-}
+TframePayProjBase::TframePayProjBase(QWidget* aOwner, TdmPayCalc& aDMPayCalc) : core::TQARNBaseFrame(aOwner), FdmPayCalcs(aDMPayCalc) {}
 
 void TframePayProjBase::SetActiveScenario(TPaycheckIllustrationType aValue)
 {
-    if (FActiveScenarioSet && aValue == FActiveScenario) return;
+    if (FActiveScenarioSet && aValue == FActiveScenario)
+        return;
     FActiveScenario = aValue;
     if (FActiveScenarioSet) {
         ActiveScenarioChanged();

@@ -7,7 +7,6 @@
 #include "paycheck/pay_calc_data.h"
 
 #include <array>
-
 #include <functional>
 
 namespace qarn::paycheck::ui {

@@ -53,18 +53,21 @@ void TframePayProjBaseCalc::PopupUnderConfig(QMenu* aMenu)
 
 double PayProjNiceStep(double aMax)
 {
-    if (aMax <= 0) return 1;
+    if (aMax <= 0)
+        return 1;
     const double raw = aMax / 5;
     const double p = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (raw <= m * p) return m * p;
+        if (raw <= m * p)
+            return m * p;
     return 10 * p;
 }
 
 TframePayProjBaseCalcClass TframePayProjBaseCalcClassList::ByTitle(const QString& aTitle) const
 {
     for (TframePayProjBaseCalcClass c : items_)
-        if (c->PageTitle.compare(aTitle, Qt::CaseInsensitive) == 0) return c;
+        if (c->PageTitle.compare(aTitle, Qt::CaseInsensitive) == 0)
+            return c;
     return nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "paycheck/ui/pay_proj_charts_page.h"
 
 #include "core/clock.h"
-#include "core/date_time.h"
 #include "core/colour_blend.h"
 #include "core/date_helpers.h"
+#include "core/date_time.h"
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
@@ -50,13 +50,15 @@ enum PayProjSeriesKind { ppskTSA, ppskTSARoth, ppsk457, ppsk457Roth, ppskDistOne
 double payProjYearStep(double aSpan)
 {
     for (double step : {1.0, 2.0, 5.0, 10.0, 20.0})
-        if (aSpan / step <= 12) return step;
+        if (aSpan / step <= 12)
+            return step;
     return 50.0;
 }
 
 bool payProjIsCashValue(engine::TRetireAccount* a, engine::TRetireSavingValues& aValues)
 {
-    if (a == &aValues.SideFundAct()) return false;
+    if (a == &aValues.SideFundAct())
+        return false;
     return dynamic_cast<engine::TDCAccount*>(a) || dynamic_cast<engine::TCashValueAccount*>(a);
 }
 
@@ -82,7 +84,8 @@ TframePayProjCalcAccumDistChart::TframePayProjCalcAccumDistChart(QWidget* aOwner
     FTwoCharts->addWidget(FAccumView);
     FTwoCharts->addWidget(FDistView);
     lay->addWidget(FTwoCharts, 1);
-    for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) settings::TChartConfig::ConfigChart(c, false);
+    for (QChart* c : {chrtOneChart, chrtAccum, chrtDist})
+        settings::TChartConfig::ConfigChart(c, false);
 
     FConfigMenu = new QMenu(this);
     auto check = [this](const QString& aText, bool aOn) {
@@ -100,7 +103,8 @@ TframePayProjCalcAccumDistChart::TframePayProjCalcAccumDistChart(QWidget* aOwner
     actAxisYear = check(QStringLiteral("Year Number"), h != HT::ppchattAge && h != HT::ppchattCalendarYear);
     actAxisAge = check(QStringLiteral("Client's Age"), h == HT::ppchattAge);
     actAxisCalendar = check(QStringLiteral("CalendarYear"), h == HT::ppchattCalendarYear);
-    for (QAction* a : {actAxisYear, actAxisAge, actAxisCalendar}) axis->addAction(a);
+    for (QAction* a : {actAxisYear, actAxisAge, actAxisCalendar})
+        axis->addAction(a);
     for (QAction* a : {actGroupSavings, actGroupDist, actAxisYear, actAxisAge, actAxisCalendar})
         connect(a, &QAction::triggered, this, [this] { UpdateDisplay(); });
     connect(actOneChart, &QAction::triggered, this, [this] { ShowOneChartLayout(); });
@@ -143,7 +147,7 @@ double TframePayProjCalcAccumDistChart::xOf(DateTime aDate) const { return FFirs
 
 void TframePayProjCalcAccumDistChart::UpdateDisplay()
 {
-    const QString bottom = actAxisAge->isChecked() ? QStringLiteral("Age at End of Calendar Year")
+    const QString bottom = actAxisAge->isChecked()        ? QStringLiteral("Age at End of Calendar Year")
                            : actAxisCalendar->isChecked() ? QStringLiteral("Calendar Year")
                                                           : QStringLiteral("Year");
     for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) {
@@ -165,15 +169,20 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
     for (int i = 0; i < all.Count(); ++i)
         if (payProjIsCashValue(all.Items(i), SV)) {
             accounts.push_back(all.Items(i));
-            if (dynamic_cast<engine::TSavingsAct*>(all.Items(i))) ++savingsCount;
+            if (dynamic_cast<engine::TSavingsAct*>(all.Items(i)))
+                ++savingsCount;
         }
     engine::TDCAccount* tsa = R.DCAct();
     engine::TDCAccount* four57 = payproj::Get457Account(R);
     auto kindOf = [&](engine::TRetireAccount* a) {
-        if (a == tsa) return ppskTSA;
-        if (tsa && a == &tsa->RothAct()) return ppskTSARoth;
-        if (a == four57) return ppsk457;
-        if (four57 && a == &four57->RothAct()) return ppsk457Roth;
+        if (a == tsa)
+            return ppskTSA;
+        if (tsa && a == &tsa->RothAct())
+            return ppskTSARoth;
+        if (a == four57)
+            return ppsk457;
+        if (four57 && a == &four57->RothAct())
+            return ppsk457Roth;
         return ppskOtherAct;
     };
 
@@ -181,8 +190,10 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
     FColours.clear();
     if (opts.ColorMethod == settings::TPayProjColorMethod::ppcmArray && !accounts.empty()) {
         int n = static_cast<int>(accounts.size()) - (groupSavings && savingsCount > 0 ? savingsCount - 1 : 0);
-        if (opts.HighlightOption != settings::TPayProjHighlightOption::pphoPrimaryAct) ++n;
-        if (!groupDist) --n;
+        if (opts.HighlightOption != settings::TPayProjHighlightOption::pphoPrimaryAct)
+            ++n;
+        if (!groupDist)
+            --n;
         if (n > 0) {
             std::vector<core::TColor> c(static_cast<std::size_t>(n));
             core::GradientColors(opts.ColorArrayLo, opts.ColorArrayHi, c);
@@ -207,18 +218,20 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
         }
         if (aKind == ppskTSA && opts.HighlightOption == settings::TPayProjHighlightOption::pphoPrimaryAct)
             return settings::ChartColor(opts.HighlightColor);
-        if (nextColour < FColours.size()) return settings::ChartColor(FColours[nextColour++]);
+        if (nextColour < FColours.size())
+            return settings::ChartColor(FColours[nextColour++]);
         return settings::ChartColor(opts.ColorArrayHi);
     };
     auto distColour = [&]() -> QColor {
-        if (opts.ColorMethod == settings::TPayProjColorMethod::ppcmCustomize) return settings::ChartColor(opts.GroupedDistClr());
+        if (opts.ColorMethod == settings::TPayProjColorMethod::ppcmCustomize)
+            return settings::ChartColor(opts.GroupedDistClr());
         return settings::ChartColor(FColours.empty() ? opts.ColorArrayHi : FColours.back());
     };
 
     // The first label and the date it stands at (the end of this calendar year).
     const DateTime today = core::Clock::today();
     FLabelDate = core::EncodeDate(core::YearOf(today), 12, 31);
-    FFirstLabel = actAxisAge->isChecked() ? core::CompletedYearsBetween(R.DOB(), FLabelDate)
+    FFirstLabel = actAxisAge->isChecked()        ? core::CompletedYearsBetween(R.DOB(), FLabelDate)
                   : actAxisCalendar->isChecked() ? core::YearOf(today)
                                                  : 1;
 
@@ -227,18 +240,23 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
     engine::TRetireAccount* first = accounts.empty() ? nullptr : accounts.front();
     if (first) {
         const engine::TPreRetireBalances& rows = first->PreRetireValues().AnnualValues();
-        for (int i = 0; i < rows.Count(); ++i) accumDates.push_back(rows.Items(i).Date());
+        for (int i = 0; i < rows.Count(); ++i)
+            accumDates.push_back(rows.Items(i).Date());
     }
     auto& years = SV.AnnualValues();
     std::vector<DateTime> distDates;
-    for (int i = 0; i < years.Count(); ++i) distDates.push_back(years.Items(i).Date());
+    for (int i = 0; i < years.Count(); ++i)
+        distDates.push_back(years.Items(i).Date());
     const std::size_t nA = accumDates.size(), nD = distDates.size();
 
     auto accumValue = [&](engine::TRetireAccount* a, std::size_t k) -> double {
         if (k == 0) {
-            if (auto* dc = dynamic_cast<engine::TDCAccount*>(a)) return dc->ActBalance().toDouble();
-            if (auto* roth = dynamic_cast<engine::TDCRothAccount*>(a)) return roth->ActBalance().toDouble();
-            if (auto* s = dynamic_cast<engine::TSavingsAct*>(a)) return s->Balance().toDouble();
+            if (auto* dc = dynamic_cast<engine::TDCAccount*>(a))
+                return dc->ActBalance().toDouble();
+            if (auto* roth = dynamic_cast<engine::TDCRothAccount*>(a))
+                return roth->ActBalance().toDouble();
+            if (auto* s = dynamic_cast<engine::TSavingsAct*>(a))
+                return s->Balance().toDouble();
             return a->GetBalanceAtDate(false, today).toDouble();
         }
         const engine::TPreRetireBalances& rows = a->PreRetireValues().AnnualValues();
@@ -248,20 +266,25 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
     auto savingsAccum = [&](std::size_t k) {
         double v = 0;
         for (engine::TRetireAccount* a : accounts)
-            if (dynamic_cast<engine::TSavingsAct*>(a)) v += accumValue(a, k);
+            if (dynamic_cast<engine::TSavingsAct*>(a))
+                v += accumValue(a, k);
         return v;
     };
 
     std::vector<TPayProjChartSeries> one, accum, dist;
     std::vector<double> xsOne, xsAccum, xsDist;
-    for (DateTime d : accumDates) xsAccum.push_back(xOf(d));
-    for (DateTime d : distDates) xsDist.push_back(xOf(d));
+    for (DateTime d : accumDates)
+        xsAccum.push_back(xOf(d));
+    for (DateTime d : distDates)
+        xsDist.push_back(xOf(d));
     const double lastAccumX = xsAccum.back();
     xsOne = xsAccum;
-    if (groupDist) xsOne.push_back(lastAccumX);
+    if (groupDist)
+        xsOne.push_back(lastAccumX);
     xsOne.insert(xsOne.end(), xsDist.begin(), xsDist.end());
     std::vector<double> xsDistChart;
-    if (groupDist) xsDistChart.push_back(lastAccumX);
+    if (groupDist)
+        xsDistChart.push_back(lastAccumX);
     xsDistChart.insert(xsDistChart.end(), xsDist.begin(), xsDist.end());
 
     const std::size_t oneLen = xsOne.size();
@@ -270,18 +293,21 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
         TPayProjChartSeries s{QStringLiteral("Distribution"), distColour(), std::vector<double>(oneLen, 0.0)};
         const double start = SV.MonthlyValues().Count() > 0 ? SV.MonthlyValues().Items(0).TotalBalance().toDouble() : 0.0;
         s.Values[nA] = start;
-        for (std::size_t k = 0; k < nD; ++k) s.Values[nA + 1 + k] = years.Items(static_cast<int>(k)).TotalBalance().toDouble();
+        for (std::size_t k = 0; k < nD; ++k)
+            s.Values[nA + 1 + k] = years.Items(static_cast<int>(k)).TotalBalance().toDouble();
         one.push_back(s);
         TPayProjChartSeries d{s.Name, s.Colour, std::vector<double>(xsDistChart.size(), 0.0)};
         d.Values[0] = start;
-        for (std::size_t k = 0; k < nD; ++k) d.Values[1 + k] = s.Values[nA + 1 + k];
+        for (std::size_t k = 0; k < nD; ++k)
+            d.Values[1 + k] = s.Values[nA + 1 + k];
         dist.push_back(d);
     }
     bool savingsDrawn = false;
     for (engine::TRetireAccount* a : accounts) {
         const bool savings = dynamic_cast<engine::TSavingsAct*>(a) != nullptr;
         if (savings && groupSavings) {
-            if (savingsDrawn) continue;
+            if (savingsDrawn)
+                continue;
             savingsDrawn = true;
         }
         const bool grouped = savings && groupSavings;
@@ -290,7 +316,8 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
         const QColor colour = colourOf(kind);
         TPayProjChartSeries o{name, colour, std::vector<double>(oneLen, 0.0)};
         TPayProjChartSeries ac{name, colour, std::vector<double>(nA, 0.0)};
-        for (std::size_t k = 0; k < nA; ++k) o.Values[k] = ac.Values[k] = grouped ? savingsAccum(k) : accumValue(a, k);
+        for (std::size_t k = 0; k < nA; ++k)
+            o.Values[k] = ac.Values[k] = grouped ? savingsAccum(k) : accumValue(a, k);
         if (!groupDist) {
             TPayProjChartSeries d{name, colour, std::vector<double>(nD, 0.0)};
             for (std::size_t k = 0; k < nD; ++k) {
@@ -338,7 +365,8 @@ void TframePayProjCalcAccumDistChart::UpdateDisplay()
         t.MidX = FMidRetireDate.isZero() ? 0 : xOf(FMidRetireDate);
     }
     core::QueueCall(this, [this] {
-        for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) placeTools(c);
+        for (QChart* c : {chrtOneChart, chrtAccum, chrtDist})
+            placeTools(c);
     });
     FDataChanged = false;
 }
@@ -365,7 +393,8 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
     }
     tools.X = x;
     tools.Y = y;
-    for (const QString& label : y->categoriesLabels()) y->remove(label);
+    for (const QString& label : y->categoriesLabels())
+        y->remove(label);
     x->setTitleText(aChart->property("payProjBottomTitle").toString());
     y->setTitleText(aLeftTitle);
     std::vector<double> lower(aXs.size(), 0.0);
@@ -391,7 +420,8 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
         area->attachAxis(y);
         // A series without values says nothing in the legend.
         if (!any)
-            for (QLegendMarker* m : aChart->legend()->markers(area)) m->setVisible(false);
+            for (QLegendMarker* m : aChart->legend()->markers(area))
+                m->setVisible(false);
     }
     const double minX = aXs.empty() ? 0 : aXs.front(), maxX = aXs.empty() ? 1 : aXs.back();
     x->setRange(minX, std::max(maxX, minX + 1));
@@ -405,7 +435,8 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     y->setRange(0, top);
     y->setStartValue(0);
-    for (double v = 0; v <= top + 0.5; v += step) y->append(core::Format(QStringLiteral("%.0m"), {Money::fromDouble(v)}), v);
+    for (double v = 0; v <= top + 0.5; v += step)
+        y->append(core::Format(QStringLiteral("%.0m"), {Money::fromDouble(v)}), v);
     tools.MaxY = top;
     // The retirement line (on the charts that show retirement).
     // The retirement line and caption on the one chart, the income note on both charts that show
@@ -418,13 +449,15 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
             aChart->addSeries(tools.Line);
             tools.Line->attachAxis(x);
             tools.Line->attachAxis(y);
-            for (QLegendMarker* m : aChart->legend()->markers(tools.Line)) m->setVisible(false);
+            for (QLegendMarker* m : aChart->legend()->markers(tools.Line))
+                m->setVisible(false);
             tools.Retirement = new QGraphicsSimpleTextItem(QStringLiteral("Retirement"), aChart);
         }
         tools.Income = new QGraphicsSimpleTextItem(aChart);
         // Over the series.
         for (QGraphicsSimpleTextItem* t : {tools.Retirement, tools.Income})
-            if (t) t->setZValue(1000);
+            if (t)
+                t->setZValue(1000);
     }
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, aChart);
 }
@@ -432,7 +465,8 @@ void TframePayProjCalcAccumDistChart::drawChart(QChart* aChart, const std::vecto
 void TframePayProjCalcAccumDistChart::placeTools(QChart* aChart)
 {
     TPayProjChartTools& t = toolsOf(aChart);
-    if (!t.Line && !t.Income) return;
+    if (!t.Line && !t.Income)
+        return;
     const bool retire = t.RetireX > 0 && !FRetireDate.isZero();
     if (t.Line) {
         t.Line->clear();
@@ -460,7 +494,8 @@ void TframePayProjCalcAccumDistChart::placeTools(QChart* aChart)
         }
     }
     if (t.Income) {
-        const bool shown = FPayConfig.Projection.ShowProjRetireIncomePercent && t.MidX > 0 && !FMidRetireDate.isZero() && !FIncomeText.isEmpty();
+        const bool shown = FPayConfig.Projection.ShowProjRetireIncomePercent && t.MidX > 0 && !FMidRetireDate.isZero() &&
+                           !FIncomeText.isEmpty();
         t.Income->setVisible(shown);
         if (shown) {
             t.Income->setText(FIncomeText);
@@ -478,9 +513,11 @@ void TframePayProjCalcAccumDistChart::ShowConfigMenu() { PopupUnderConfig(FConfi
 
 void TframePayProjCalcAccumDistChart::SkinChanged()
 {
-    for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, c);
+    for (QChart* c : {chrtOneChart, chrtAccum, chrtDist})
+        settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, c);
     core::QueueCall(this, [this] {
-        for (QChart* c : {chrtOneChart, chrtAccum, chrtDist}) placeTools(c);
+        for (QChart* c : {chrtOneChart, chrtAccum, chrtDist})
+            placeTools(c);
     });
 }
 
@@ -489,7 +526,8 @@ bool TframePayProjCalcAccumDistChart::GetGraphic(core::TQARNReportGraphic& aRG)
     const QString n = aRG.ChartName();
     auto is = [&n](const char* s) { return n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
     QChart* chart = is("PayProjGrowth") ? chrtAccum : is("PayProjPayout") ? chrtDist : is("PayProjGrowthPayout") ? chrtOneChart : nullptr;
-    if (!chart) return false;
+    if (!chart)
+        return false;
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
     struct Back {
         TframePayProjCalcAccumDistChart& p;

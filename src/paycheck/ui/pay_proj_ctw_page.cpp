@@ -1,11 +1,11 @@
 #include "paycheck/ui/pay_proj_ctw_page.h"
 
 #include "core/format.h"
-#include "core/ui/banded_header.h"
-#include "core/ui/fitted_columns.h"
 #include "core/number_text.h"
+#include "core/ui/banded_header.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_value_labels.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/grid_editor_routines.h"
 #include "core/ui/report_graphics.h"
 #include "core/ui/ui_queue.h"
@@ -26,9 +26,9 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QCategoryAxis>
 
 #include <cmath>
 
@@ -39,31 +39,43 @@ namespace {
 using CTWValue = settings::TCostToWaitDisplayData;
 
 enum PayProjCTWColumn {
-    ppctwYears, ppctwActValue, ppctwActValueChangeDollar, ppctwActValueChangePercent, ppctwAvgPayout, ppctwAvgPayoutChangeDollar,
-    ppctwAvgPayoutChangePercent, ppctwCount
+    ppctwYears,
+    ppctwActValue,
+    ppctwActValueChangeDollar,
+    ppctwActValueChangePercent,
+    ppctwAvgPayout,
+    ppctwAvgPayoutChangeDollar,
+    ppctwAvgPayoutChangePercent,
+    ppctwCount
 };
 
-const char* const kScreenTitles[6] = {"Account Value",         "Loss in Account Value",      "% Loss in Value",
-                                      "Average Annual Withdrawal", "Avg. Monthly\nIncome Loss", "% Loss of Income"};
-const char* const kReportTitles[6] = {"Account Value",         "Loss in Account Value",      "% Loss in Value",
+const char* const kScreenTitles[6] = {
+    "Account Value",   "Loss in Account Value", "% Loss in Value", "Average Annual Withdrawal", "Avg. Monthly\nIncome Loss",
+    "% Loss of Income"};
+const char* const kReportTitles[6] = {"Account Value",           "Loss in Account Value",     "% Loss in Value",
                                       "Avg. Annual\nWithdrawal", "Avg. Monthly\nIncome Loss", "% Loss of Income"};
 
 // A percent with up to one decimal.
 QString payProjCTWPercent(double aValue)
 {
     QString s = QString::number(std::round(aValue * 10) / 10, 'f', 1);
-    if (s.endsWith(QLatin1String(".0"))) s.chop(2);
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    if (s.endsWith(QLatin1String(".0")))
+        s.chop(2);
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
     return s + QLatin1Char('%');
 }
 
 // The years of a bar: "Today", else up to 2 decimals without trailing zeros.
 QString payProjCTWBarLabel(double aYears)
 {
-    if (aYears <= 0) return QStringLiteral("Today");
+    if (aYears <= 0)
+        return QStringLiteral("Today");
     QString s = QString::number(aYears, 'f', 2);
-    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
     return s;
 }
 
@@ -96,7 +108,8 @@ int TPayProjCTWDS::columnCount(const QModelIndex& aParent) const { return aParen
 
 QString TPayProjCTWDS::CellText(int aRecord, int aColumn) const
 {
-    if (aRecord < 0 || aRecord >= FYears.Count()) return {};
+    if (aRecord < 0 || aRecord >= FYears.Count())
+        return {};
     const TPayPrjoCTWYear& r = *FYears.Items(aRecord);
     const bool first = aRecord == 0;
     const QString na = QStringLiteral("N/A");
@@ -116,8 +129,10 @@ QString TPayProjCTWDS::CellText(int aRecord, int aColumn) const
 
 QVariant TPayProjCTWDS::data(const QModelIndex& aIndex, int aRole) const
 {
-    if (!aIndex.isValid()) return {};
-    if (aRole == Qt::DisplayRole) return CellText(aIndex.row(), aIndex.column());
+    if (!aIndex.isValid())
+        return {};
+    if (aRole == Qt::DisplayRole)
+        return CellText(aIndex.row(), aIndex.column());
     if (aRole == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | (aIndex.column() == ppctwYears ? Qt::AlignHCenter : Qt::AlignRight));
     return {};
@@ -125,9 +140,12 @@ QVariant TPayProjCTWDS::data(const QModelIndex& aIndex, int aRole) const
 
 QVariant TPayProjCTWDS::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
 {
-    if (aOrientation != Qt::Horizontal || aSection < 0 || aSection >= Captions.size()) return {};
-    if (aRole == Qt::DisplayRole) return Captions[aSection];
-    if (aRole == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignBottom);
+    if (aOrientation != Qt::Horizontal || aSection < 0 || aSection >= Captions.size())
+        return {};
+    if (aRole == Qt::DisplayRole)
+        return Captions[aSection];
+    if (aRole == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignBottom);
     return {};
 }
 
@@ -220,7 +238,8 @@ void TframePayProjCalcCTW::UpdateDisplay()
 
 void TframePayProjCalcCTW::chooseValue(int aValue)
 {
-    if (aValue < 0 || aValue >= 6 || aValue == DisplayValue(static_cast<int>(FPayConfig.CostToWaitDisplay))) return;
+    if (aValue < 0 || aValue >= 6 || aValue == DisplayValue(static_cast<int>(FPayConfig.CostToWaitDisplay)))
+        return;
     FPayConfig.CostToWaitDisplay = static_cast<CTWValue>(aValue);
     FChartValue = aValue;
     DrawCTWChart(aValue, false);
@@ -258,7 +277,8 @@ void TframePayProjCalcCTW::DrawCTWChart(int aValue, bool aForReport)
     QCategoryAxis* y = FYAxis;
     x->clear();
     x->append(FBarLabels);
-    for (const QString& label : y->categoriesLabels()) y->remove(label);
+    for (const QString& label : y->categoriesLabels())
+        y->remove(label);
     y->setTitleText(QString::fromLatin1(aForReport ? kReportTitles[aValue] : kScreenTitles[aValue]));
     // Room above the tallest bar for its label; gridlines on round values.
     const double step = hi > 0 ? PayProjNiceStep(hi * 1.1) : (percent ? 1.0 : 100.0);
@@ -274,8 +294,8 @@ void TframePayProjCalcCTW::DrawCTWChart(int aValue, bool aForReport)
     series->attachAxis(x);
     series->attachAxis(y);
 
-    settings::TChartConfig::ConfigureChartColors(aForReport ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,
-                                                 chtCTW);
+    settings::TChartConfig::ConfigureChartColors(
+        aForReport ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay, chtCTW);
     // Money with thousands separators, percents to a tenth, as everywhere else.
     FValueLabels->Show(series, [percent](double v) {
         return percent ? core::TrimmedPercent(v, 1) : core::Format(QStringLiteral("%.0m"), {Money::fromDouble(v)});
@@ -298,16 +318,21 @@ bool TframePayProjCalcCTW::GetGraphic(core::TQARNReportGraphic& aRG)
     auto is = [&n](const char* s) { return n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
     if (is("PayProjCTW_Balance"))
         n = FPayConfig.CTWBalanceChart == settings::TCTWBalanceChart::ctwbcBalance ? QStringLiteral("PayProjCTW_ActValue")
-                                                                                  : QStringLiteral("PayProjCTW_ActValueDollarChange");
+                                                                                   : QStringLiteral("PayProjCTW_ActValueDollarChange");
     else if (is("PayProjCTW_Income"))
         n = FPayConfig.CTWIncomeChart == settings::TCTWIncomeChart::ctwicIncome ? QStringLiteral("PayProjCTW_AvgPayout")
-                                                                               : QStringLiteral("PayProjCTW_AvgPayoutDollarChange");
+                                                                                : QStringLiteral("PayProjCTW_AvgPayoutDollarChange");
     int value = -1;
-    if (is("PayProjCTW_ActValue")) value = 0;
-    else if (is("PayProjCTW_ActValueDollarChange")) value = 1;
-    else if (is("PayProjCTW_AvgPayout")) value = 3;
-    else if (is("PayProjCTW_AvgPayoutDollarChange")) value = 4;
-    if (value < 0) return false;
+    if (is("PayProjCTW_ActValue"))
+        value = 0;
+    else if (is("PayProjCTW_ActValueDollarChange"))
+        value = 1;
+    else if (is("PayProjCTW_AvgPayout"))
+        value = 3;
+    else if (is("PayProjCTW_AvgPayoutDollarChange"))
+        value = 4;
+    if (value < 0)
+        return false;
     DrawCTWChart(value, true);
     core::DrawChartToGraphic(chtCTW, aRG.Rect(), aRG.Graphic(), aRG.AllowTransparent());
     // Back to the screen's value, titles and colours.

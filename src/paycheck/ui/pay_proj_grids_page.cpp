@@ -10,8 +10,8 @@
 #include "settings/pay_setup.h"
 #include "settings/ui/grid_export.h"
 
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QHBoxLayout>
@@ -32,13 +32,43 @@ namespace {
 using Showing = settings::TPayProjectionShowing;
 
 enum PayProjAccumColumn {
-    ppacNo, ppacAge, ppacDate, ppacTSAEEDep, ppacTSAERDep, ppacTSATtlDep, ppacTSARothEEDep, ppac457EEDep, ppac457ERDep, ppac457TtlDep,
-    ppac457RothEEDep, ppacOtherActDep, ppacTSAValue, ppacTSARothValue, ppac457Value, ppac457RothValue, ppacOtherValue, ppacTtlBalance,
+    ppacNo,
+    ppacAge,
+    ppacDate,
+    ppacTSAEEDep,
+    ppacTSAERDep,
+    ppacTSATtlDep,
+    ppacTSARothEEDep,
+    ppac457EEDep,
+    ppac457ERDep,
+    ppac457TtlDep,
+    ppac457RothEEDep,
+    ppacOtherActDep,
+    ppacTSAValue,
+    ppacTSARothValue,
+    ppac457Value,
+    ppac457RothValue,
+    ppacOtherValue,
+    ppacTtlBalance,
     ppacCount
 };
 enum PayProjDistColumn {
-    ppdcNo, ppdcAge, ppdcDate, ppdcTSADist, ppdcTSARothDist, ppdc457Dist, ppdc457RothDist, ppdcOtherActDist, ppdcTotalDist, ppdcTSAValue,
-    ppdcTSARothValue, ppdc457Value, ppdc457RothValue, ppdcOtherActsValue, ppdcTotalValue, ppdcCount
+    ppdcNo,
+    ppdcAge,
+    ppdcDate,
+    ppdcTSADist,
+    ppdcTSARothDist,
+    ppdc457Dist,
+    ppdc457RothDist,
+    ppdcOtherActDist,
+    ppdcTotalDist,
+    ppdcTSAValue,
+    ppdcTSARothValue,
+    ppdc457Value,
+    ppdc457RothValue,
+    ppdcOtherActsValue,
+    ppdcTotalValue,
+    ppdcCount
 };
 
 QString payProjGridMoney(Money v) { return core::Format(QStringLiteral("%.0m"), {v}); }
@@ -52,14 +82,35 @@ TPayProjYearsDS::TPayProjYearsDS(TKind aKind, TdmPayProjPrint& aPrint, QObject* 
     : QAbstractTableModel(aParent), FKind(aKind), FPrint(aPrint)
 {
     if (aKind == kAccum) {
-        Captions = {"End of Year", "Age", "Date", "EE TSA Dep", "ER TSA Dep", "Ttl TSA Dep", "EE TSA Roth Dep", "EE 457 Dep", "ER 457 Dep",
-                    "Ttl 457 Dep", "EE 457 Roth Dep", "Other Act Dep", "TSA Balance", "TSA Roth Balance", "457 Balance", "457 Roth Balance",
-                    "Other Account(s) Balance", "Total Value"};
+        Captions = {"End of Year",
+                    "Age",
+                    "Date",
+                    "EE TSA Dep",
+                    "ER TSA Dep",
+                    "Ttl TSA Dep",
+                    "EE TSA Roth Dep",
+                    "EE 457 Dep",
+                    "ER 457 Dep",
+                    "Ttl 457 Dep",
+                    "EE 457 Roth Dep",
+                    "Other Act Dep",
+                    "TSA Balance",
+                    "TSA Roth Balance",
+                    "457 Balance",
+                    "457 Roth Balance",
+                    "Other Account(s) Balance",
+                    "Total Value"};
         BandCaptions = {"End of Calendar Year", "Contributions", "End-Of-Year Balances"};
         Bands = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
     } else {
-        Captions = {"End of Year", "Age", "Date", "TSA", "TSA Roth", "457", "457 Roth", "Other Account(s) Dist", "Total Monthly", "TSA",
-                    "TSA Roth", "457", "457 Roth", "Other Account(s)", "Total Value"};
+        Captions = {"End of Year",   "Age",
+                    "Date",          "TSA",
+                    "TSA Roth",      "457",
+                    "457 Roth",      "Other Account(s) Dist",
+                    "Total Monthly", "TSA",
+                    "TSA Roth",      "457",
+                    "457 Roth",      "Other Account(s)",
+                    "Total Value"};
         BandCaptions = {"", "Monthly Distributions", "End-Of-Year Balances"};
         Bands = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
     }
@@ -73,7 +124,8 @@ int TPayProjYearsDS::RecordCount() const
 
 int TPayProjYearsDS::rowCount(const QModelIndex& aParent) const
 {
-    if (aParent.isValid()) return 0;
+    if (aParent.isValid())
+        return 0;
     const int n = RecordCount();
     return n + (FShowFooter && n > 0 ? 1 : 0);
 }
@@ -82,7 +134,8 @@ int TPayProjYearsDS::columnCount(const QModelIndex& aParent) const { return aPar
 
 QString TPayProjYearsDS::CellText(int aRecord, int aColumn) const
 {
-    if (aRecord < 0 || aRecord >= RecordCount()) return QString();
+    if (aRecord < 0 || aRecord >= RecordCount())
+        return QString();
     const int n = FKind == kAccum ? FPrint.AccumYears().Count() : FPrint.DistYears().Count();
     const int k = FViewType == 1 ? TdmPayProjPrint::GetSummaryModeIdx(aRecord, n) : aRecord;
     // The first row leaves a zero deposit or payout blank.
@@ -136,8 +189,10 @@ QString TPayProjYearsDS::footerText(int aColumn) const
 {
     const bool summed = FKind == kAccum ? aColumn >= ppacTSAEEDep && aColumn <= ppacOtherActDep
                                         : aColumn >= ppdcTSADist && aColumn <= ppdcTotalDist;
-    if (aColumn == 0) return QStringLiteral("Total");
-    if (!summed) return QString();
+    if (aColumn == 0)
+        return QStringLiteral("Total");
+    if (!summed)
+        return QString();
     Money total;
     const int n = RecordCount();
     const int years = FKind == kAccum ? FPrint.AccumYears().Count() : FPrint.DistYears().Count();
@@ -145,8 +200,9 @@ QString TPayProjYearsDS::footerText(int aColumn) const
         const int k = FViewType == 1 ? TdmPayProjPrint::GetSummaryModeIdx(r, years) : r;
         if (FKind == kAccum) {
             const TPayProjAccumYear& y = *FPrint.AccumYears().Items(k);
-            const Money v[] = {y.TSA.EEDeposit, y.TSA.ERDeposit, y.TSA.TotalDeposits(), y.TSARoth.EEDeposit, y.Four57.EEDeposit,
-                               y.Four57.ERDeposit, y.Four57.TotalDeposits(), y.Four57Roth.EEDeposit, y.Other.EEDeposit};
+            const Money v[] = {y.TSA.EEDeposit,          y.TSA.ERDeposit,        y.TSA.TotalDeposits(),
+                               y.TSARoth.EEDeposit,      y.Four57.EEDeposit,     y.Four57.ERDeposit,
+                               y.Four57.TotalDeposits(), y.Four57Roth.EEDeposit, y.Other.EEDeposit};
             total += v[aColumn - ppacTSAEEDep];
         } else {
             const TPayProjDistYear& y = *FPrint.DistYears().Items(k);
@@ -159,9 +215,11 @@ QString TPayProjYearsDS::footerText(int aColumn) const
 
 QVariant TPayProjYearsDS::data(const QModelIndex& aIndex, int aRole) const
 {
-    if (!aIndex.isValid()) return {};
+    if (!aIndex.isValid())
+        return {};
     const bool footer = aIndex.row() >= RecordCount();
-    if (aRole == Qt::DisplayRole) return footer ? footerText(aIndex.column()) : CellText(aIndex.row(), aIndex.column());
+    if (aRole == Qt::DisplayRole)
+        return footer ? footerText(aIndex.column()) : CellText(aIndex.row(), aIndex.column());
     if (aRole == Qt::TextAlignmentRole)
         return QVariant::fromValue<Qt::Alignment>(aIndex.column() <= 2 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     if (aRole == Qt::FontRole && footer) {
@@ -174,20 +232,25 @@ QVariant TPayProjYearsDS::data(const QModelIndex& aIndex, int aRole) const
 
 QVariant TPayProjYearsDS::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
 {
-    if (aOrientation != Qt::Horizontal || aSection < 0 || aSection >= Captions.size()) return {};
+    if (aOrientation != Qt::Horizontal || aSection < 0 || aSection >= Captions.size())
+        return {};
     if (aRole == Qt::DisplayRole) {
         // Long captions take two lines, broken at the blank nearest the middle.
         QString c = Captions[aSection];
         if (c.size() > 12) {
             int best = -1;
             for (int i = 0; i < c.size(); ++i)
-                if (c[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - c.size() / 2) < std::abs(best - c.size() / 2))) best = i;
-            if (best > 0) c[best] = QLatin1Char('\n');
+                if (c[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - c.size() / 2) < std::abs(best - c.size() / 2)))
+                    best = i;
+            if (best > 0)
+                c[best] = QLatin1Char('\n');
         }
         return c;
     }
-    if (aRole == Qt::ToolTipRole) return Captions[aSection];
-    if (aRole == Qt::TextAlignmentRole) return QVariant::fromValue<Qt::Alignment>(Qt::AlignHCenter | Qt::AlignBottom);
+    if (aRole == Qt::ToolTipRole)
+        return Captions[aSection];
+    if (aRole == Qt::TextAlignmentRole)
+        return QVariant::fromValue<Qt::Alignment>(Qt::AlignHCenter | Qt::AlignBottom);
     return {};
 }
 
@@ -233,7 +296,8 @@ TframePayProjCalcGrids::TframePayProjCalcGrids(QWidget* aOwner, TdmPayProjPrint&
     auto check = [this](const QString& aText, QActionGroup* aGroup) {
         QAction* a = FConfigMenu->addAction(aText);
         a->setCheckable(true);
-        if (aGroup) aGroup->addAction(a);
+        if (aGroup)
+            aGroup->addAction(a);
         return a;
     };
     auto* layouts = new QActionGroup(this);
@@ -252,8 +316,10 @@ TframePayProjCalcGrids::TframePayProjCalcGrids(QWidget* aOwner, TdmPayProjPrint&
     FConfigMenu->addSeparator();
     actFooters = check(QStringLiteral("Show Grid Footers"), nullptr);
     connect(FConfigMenu, &QMenu::aboutToShow, this, [this] { prepareMenu(); });
-    for (QAction* a : {actVertical, actTabs, actDetail, actSummary}) connect(a, &QAction::triggered, this, [this] { UpdateDisplay(); });
-    for (QAction* a : {actTSASeparate, act457Separate}) connect(a, &QAction::triggered, this, [this] { ConfigureColumns(); });
+    for (QAction* a : {actVertical, actTabs, actDetail, actSummary})
+        connect(a, &QAction::triggered, this, [this] { UpdateDisplay(); });
+    for (QAction* a : {actTSASeparate, act457Separate})
+        connect(a, &QAction::triggered, this, [this] { ConfigureColumns(); });
     connect(actFooters, &QAction::toggled, this, [this](bool on) {
         FAccumDS->FShowFooter = on;
         FDistDS->FShowFooter = on;
@@ -306,16 +372,19 @@ QTableView* TframePayProjCalcGrids::makeGrid(TPayProjYearsDS* aDS, const QString
 QString TframePayProjCalcGrids::GridText(const QTableView& aGrid)
 {
     const QAbstractItemModel* m = aGrid.model();
-    if (!m) return QString();
+    if (!m)
+        return QString();
     QStringList lines, cells;
     const QHeaderView* h = aGrid.horizontalHeader();
     for (int v = 0; v < h->count(); ++v)
-        if (const int c = h->logicalIndex(v); !aGrid.isColumnHidden(c)) cells << m->headerData(c, Qt::Horizontal).toString();
+        if (const int c = h->logicalIndex(v); !aGrid.isColumnHidden(c))
+            cells << m->headerData(c, Qt::Horizontal).toString();
     lines << cells.join(QLatin1Char('\t'));
     for (int r = 0; r < m->rowCount(); ++r) {
         cells.clear();
         for (int v = 0; v < h->count(); ++v)
-            if (const int c = h->logicalIndex(v); !aGrid.isColumnHidden(c)) cells << m->index(r, c).data().toString();
+            if (const int c = h->logicalIndex(v); !aGrid.isColumnHidden(c))
+                cells << m->index(r, c).data().toString();
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
@@ -376,7 +445,8 @@ void TframePayProjCalcGrids::ConfigureColumns()
 void TframePayProjCalcGrids::applyLayout(bool aTabs)
 {
     const int want = aTabs ? 1 : 0;
-    if (FLayout == want) return;
+    if (FLayout == want)
+        return;
     FLayout = want;
     if (aTabs) {
         FTabs->addTab(FAccumGroup, QStringLiteral("Accumulation"));
@@ -385,7 +455,8 @@ void TframePayProjCalcGrids::applyLayout(bool aTabs)
         FVertical->hide();
         FTabs->show();
     } else {
-        while (FTabs->count() > 0) FTabs->removeTab(0);
+        while (FTabs->count() > 0)
+            FTabs->removeTab(0);
         FVertical->addWidget(FAccumGroup);
         FVertical->addWidget(FDistGroup);
         FAccumGroup->show();
@@ -431,10 +502,9 @@ void TframePayProjCalcGrids::prepareMenu()
 void TframePayProjCalcGrids::ShowConfigMenu() { PopupUnderConfig(FConfigMenu); }
 
 namespace {
-const TframePayProjBaseCalcClassInfo kPayProjGridsClass{TframePayProjCalcGrids::PageTitle(), TframePayProjCalcGrids::DefaultDisplayOrder(),
-                                                         [](QWidget* o, TdmPayProjPrint& p, TdmPayCalc& d) -> TframePayProjBaseCalc* {
-                                                             return new TframePayProjCalcGrids(o, p, d);
-                                                         }};
+const TframePayProjBaseCalcClassInfo kPayProjGridsClass{
+    TframePayProjCalcGrids::PageTitle(), TframePayProjCalcGrids::DefaultDisplayOrder(),
+    [](QWidget* o, TdmPayProjPrint& p, TdmPayCalc& d) -> TframePayProjBaseCalc* { return new TframePayProjCalcGrids(o, p, d); }};
 } // namespace
 
 TframePayProjBaseCalcClass PayProjGridsPageClass() { return &kPayProjGridsClass; }

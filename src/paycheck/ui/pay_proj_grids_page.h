@@ -18,7 +18,7 @@ class QTableView;
 namespace qarn::paycheck {
 class TPayProjAccumYears;
 class TPayProjDistYears;
-}
+} // namespace qarn::paycheck
 
 namespace qarn::paycheck::ui {
 

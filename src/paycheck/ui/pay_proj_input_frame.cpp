@@ -101,7 +101,8 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         spnRetireAge->setRange(40, 85);
         FPersonalForm->addRow(QStringLiteral("Retirement Age"), spnRetireAge);
         icbRetireMonth = new QComboBox(g);
-        for (int m = 1; m <= 12; ++m) icbRetireMonth->addItem(QLocale::c().monthName(m), m);
+        for (int m = 1; m <= 12; ++m)
+            icbRetireMonth->addItem(QLocale::c().monthName(m), m);
         FPersonalForm->addRow(QStringLiteral("Retirement Month"), icbRetireMonth);
         icbLifeExpectMethod = new QComboBox(g);
         icbLifeExpectMethod->addItem(QStringLiteral("IRS Tables"), 0);
@@ -124,12 +125,15 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         curLifeExpectPercentile->setSuffix(QStringLiteral("%"));
         FPersonalForm->addRow(QString(), curLifeExpectPercentile);
         watch(spnRetireAge);
-        for (QDoubleSpinBox* e : {curLifeExpectAddYears, curLifeExpectAge, curLifeExpectPercentile}) watch(e);
+        for (QDoubleSpinBox* e : {curLifeExpectAddYears, curLifeExpectAge, curLifeExpectPercentile})
+            watch(e);
         connect(icbRetireMonth, &QComboBox::activated, this, [this] {
-            if (!IsLoading()) NotifyDataChanged(false);
+            if (!IsLoading())
+                NotifyDataChanged(false);
         });
         connect(icbLifeExpectMethod, &QComboBox::activated, this, [this] {
-            if (IsLoading()) return;
+            if (IsLoading())
+                return;
             UpdateControls();
             NotifyDataChanged(false);
         });
@@ -200,7 +204,8 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         const int w = GetRequiredWidth();
         if (std::abs(w - FLastWidth) >= 6) {
             FLastWidth = w;
-            if (OnWidthRequiredChanged) OnWidthRequiredChanged(this);
+            if (OnWidthRequiredChanged)
+                OnWidthRequiredChanged(this);
         }
         tmrCheckWidthChanged->stop();
     });
@@ -237,8 +242,10 @@ QDoubleSpinBox* TframePayProjInput::makePercent(QWidget* aParent, double aMax, i
 void TframePayProjInput::watch(QDoubleSpinBox* aEditor)
 {
     connect(aEditor, &QDoubleSpinBox::editingFinished, this, [this, aEditor] {
-        if (IsLoading()) return;
-        if (aEditor->property("payProjLast").toDouble() == aEditor->value()) return;
+        if (IsLoading())
+            return;
+        if (aEditor->property("payProjLast").toDouble() == aEditor->value())
+            return;
         aEditor->setProperty("payProjLast", aEditor->value());
         NotifyDataChanged(true);
     });
@@ -247,8 +254,10 @@ void TframePayProjInput::watch(QDoubleSpinBox* aEditor)
 void TframePayProjInput::watch(QSpinBox* aEditor)
 {
     connect(aEditor, &QSpinBox::editingFinished, this, [this, aEditor] {
-        if (IsLoading()) return;
-        if (aEditor->property("payProjLast").toInt() == aEditor->value()) return;
+        if (IsLoading())
+            return;
+        if (aEditor->property("payProjLast").toInt() == aEditor->value())
+            return;
         aEditor->setProperty("payProjLast", aEditor->value());
         NotifyDataChanged(true);
     });
@@ -337,9 +346,8 @@ void TframePayProjInput::buildAccount(TPaycheckRetireAct aAct, QVBoxLayout* aInt
         watch(e);
     watch(a.IncYears);
     connect(a.MenuButton, &QToolButton::clicked, this, [this, aAct, &a] { ShowContribMenu(true, aAct, a.MenuButton); });
-    auto* keys = new PayProjMenuKeys(this, [this, aAct, &a](QWidget* w) {
-        ShowContribMenu(w == a.FutureDollar || w == a.FuturePercent, aAct, w);
-    });
+    auto* keys = new PayProjMenuKeys(
+        this, [this, aAct, &a](QWidget* w) { ShowContribMenu(w == a.FutureDollar || w == a.FuturePercent, aAct, w); });
     for (QWidget* w : {static_cast<QWidget*>(a.ContribDollar), static_cast<QWidget*>(a.ContribPercent),
                        static_cast<QWidget*>(a.FutureDollar), static_cast<QWidget*>(a.FuturePercent)})
         w->installEventFilter(keys);
@@ -360,7 +368,10 @@ void TframePayProjInput::setRowShown(QWidget* aEditor, bool aShown)
     aEditor->setVisible(aShown);
 }
 
-bool TframePayProjInput::IsRowShown(QWidget* aEditor) const { return !aEditor->isHidden() && aEditor->parentWidget() && !aEditor->parentWidget()->isHidden(); }
+bool TframePayProjInput::IsRowShown(QWidget* aEditor) const
+{
+    return !aEditor->isHidden() && aEditor->parentWidget() && !aEditor->parentWidget()->isHidden();
+}
 
 // ---- Tests and methods of the accounts ---------------------------------------------------
 
@@ -391,7 +402,8 @@ plans::TRetireActDepMethod TframePayProjInput::currentMethod(TPaycheckRetireAct 
 bool TframePayProjInput::planAllowsElective(TPaycheckRetireAct aAct)
 {
     const TEmployer* e = GetActiveEmployer();
-    if (!e) return false;
+    if (!e)
+        return false;
     return aAct == RA::praTSAPreTax || aAct == RA::praTSARoth ? e->TSA().AllowEEElectiveContrib() : e->Four57().AllowEEElectiveContrib();
 }
 
@@ -432,7 +444,8 @@ void TframePayProjInput::AssignToEditors()
         setValue(curPayoutROR, tsa ? tsa->Payout().PayoutROR() : 0);
         setValue(curCOLA, R.PreRetireCOLA());
         ActiveScenarioChanged();
-        if (FQuickChangeToolbar) FQuickChangeToolbar->LoadData();
+        if (FQuickChangeToolbar)
+            FQuickChangeToolbar->LoadData();
         FDataLoaded = true;
     }
     EndLoading();
@@ -488,32 +501,44 @@ void TframePayProjInput::AssignFromEditors()
     calcs.Settings().SetHandleExcessIncome(engine::TRetireHandleExcessIncome::rheiIgnore);
     const int method = std::max(icbLifeExpectMethod->currentIndex(), 0);
     R.SetRetireLifeExpectMethod(static_cast<engine::TLifeExpectMethod>(method));
-    if (method == 1) R.SetRetireLifeExpectAddYears(curLifeExpectAddYears->value());
-    if (method == 2) R.SetRetireLifeExpectAgeData(curLifeExpectAge->value());
-    if (method == 3) R.SetRetireLifeExpectProb(curLifeExpectPercentile->value());
+    if (method == 1)
+        R.SetRetireLifeExpectAddYears(curLifeExpectAddYears->value());
+    if (method == 2)
+        R.SetRetireLifeExpectAgeData(curLifeExpectAge->value());
+    if (method == 3)
+        R.SetRetireLifeExpectProb(curLifeExpectPercentile->value());
     R.SetPayPerYear(p.ActualPayPerYear());
     const bool editable = editableScenario();
-    if (editable) p.SetIncome(Money::fromDouble(curIncome->value()));
+    if (editable)
+        p.SetIncome(Money::fromDouble(curIncome->value()));
     R.SetRaises(curAnnualRaise->value());
-    if (E) R.SetRaiseCheckNo(E->RaiseCheckNo());
+    if (E)
+        R.SetRaiseCheckNo(E->RaiseCheckNo());
     if (editable && E) {
         auto contrib = [&](RA aAct, auto setPercent, auto setDollar) {
             TPayProjAccountEditors& a = Account(aAct);
-            if (currentMethod(aAct) == RDM::radmPercentOfPay) setPercent(a.ContribPercent->value());
-            else if (currentMethod(aAct) == RDM::radmDollar) setDollar(Money::fromDouble(a.ContribDollar->value()));
+            if (currentMethod(aAct) == RDM::radmPercentOfPay)
+                setPercent(a.ContribPercent->value());
+            else if (currentMethod(aAct) == RDM::radmDollar)
+                setDollar(Money::fromDouble(a.ContribDollar->value()));
         };
         if (E->TSA().AllowEEElectiveContrib())
-            contrib(RA::praTSAPreTax, [&p](double v) { p.SetTSAPercent(v); }, [&p](Money v) { p.SetTSADollar(v); });
+            contrib(
+                RA::praTSAPreTax, [&p](double v) { p.SetTSAPercent(v); }, [&p](Money v) { p.SetTSADollar(v); });
         if (GetActiveHasTSARoth())
-            contrib(RA::praTSARoth, [&p](double v) { p.SetRothTSAPercent(v); }, [&p](Money v) { p.SetRothTSADollar(v); });
+            contrib(
+                RA::praTSARoth, [&p](double v) { p.SetRothTSAPercent(v); }, [&p](Money v) { p.SetRothTSADollar(v); });
         if (GetActiveHas457()) {
             if (E->Four57().AllowEEElectiveContrib())
-                contrib(RA::pra457PreTax, [&p](double v) { p.SetFour57Percent(v); }, [&p](Money v) { p.SetFour57Dollar(v); });
+                contrib(
+                    RA::pra457PreTax, [&p](double v) { p.SetFour57Percent(v); }, [&p](Money v) { p.SetFour57Dollar(v); });
             if (GetActiveHas457Roth())
-                contrib(RA::pra457Roth, [&p](double v) { p.SetRoth457Percent(v); }, [&p](Money v) { p.SetRoth457Dollar(v); });
+                contrib(
+                    RA::pra457Roth, [&p](double v) { p.SetRoth457Percent(v); }, [&p](Money v) { p.SetRoth457Dollar(v); });
         }
         for (TPayProjAccountEditors& a : FAccounts) {
-            if (!accountPresent(a.Act)) continue;
+            if (!accountPresent(a.Act))
+                continue;
             TPayActContribChange& c = p.ContribChanges().GetChanges(a.Act);
             c.SetChangeContribYears(a.ChangeYears->value());
             c.SetFutureContribDollar(a.FutureDollar->value());
@@ -530,7 +555,8 @@ void TframePayProjInput::AssignFromEditors()
     }
     payproj::AssignPaycheckToClient(ActiveScenario(), false, p, R);
     auto setAccount = [this](engine::TDCAccount* aAccount, RA aPreTax, RA aRoth, bool aHasRoth) {
-        if (!aAccount) return;
+        if (!aAccount)
+            return;
         aAccount->SetActBalance(Money::fromDouble(Account(aPreTax).Balance->value()));
         aAccount->Payout().SetPayoutMethod(engine::TRetirePayoutMethod::rpmAmortizeWithInflation);
         aAccount->SetAccumROR(curAccumROR->value());
@@ -546,18 +572,22 @@ void TframePayProjInput::AssignFromEditors()
             roth.SetActBalance(Money());
             roth.SetElectivePercent(0);
         }
-        if (TPayProjAccountEditors& a = Account(aPreTax); a.MaxOption) a.MaxOption->setVisible(aAccount->RequiresPreTaxPercentOfMax());
+        if (TPayProjAccountEditors& a = Account(aPreTax); a.MaxOption)
+            a.MaxOption->setVisible(aAccount->RequiresPreTaxPercentOfMax());
     };
     setAccount(R.DCAct(), RA::praTSAPreTax, RA::praTSARoth, GetActiveHasTSARoth());
-    if (GetActiveHas457()) setAccount(payproj::Get457Account(R), RA::pra457PreTax, RA::pra457Roth, GetActiveHas457Roth());
-    else if (Account(RA::pra457PreTax).MaxOption) Account(RA::pra457PreTax).MaxOption->setVisible(false);
+    if (GetActiveHas457())
+        setAccount(payproj::Get457Account(R), RA::pra457PreTax, RA::pra457Roth, GetActiveHas457Roth());
+    else if (Account(RA::pra457PreTax).MaxOption)
+        Account(RA::pra457PreTax).MaxOption->setVisible(false);
     calcs.Settings().SetPreRetireCOLA(curCOLA->value());
     calcs.Settings().SetRetireCOLA(curCOLA->value());
     if (FQuickChangeToolbar) {
         FQuickChangeToolbar->SetAccumROR(curAccumROR->value());
         FQuickChangeToolbar->SetPayoutROR(curPayoutROR->value());
     }
-    for (engine::TSavingsAct* s : calcs.SavingsActs()) AssignSavingsActDefaults(*s);
+    for (engine::TSavingsAct* s : calcs.SavingsActs())
+        AssignSavingsActDefaults(*s);
     calcs.RetireValues().Invalidate();
 }
 
@@ -572,9 +602,11 @@ void TframePayProjInput::AssignSavingsActDefaults(engine::TSavingsAct& aAct)
 
 void TframePayProjInput::NotifyDataChanged(bool aReloadToolbar)
 {
-    if (!IsLoading() && OnDataChanged) OnDataChanged(this);
+    if (!IsLoading() && OnDataChanged)
+        OnDataChanged(this);
     UpdateControls();
-    if (aReloadToolbar && FQuickChangeToolbar) FQuickChangeToolbar->LoadData();
+    if (aReloadToolbar && FQuickChangeToolbar)
+        FQuickChangeToolbar->LoadData();
     restartWidthCheck();
     UpdateLabels();
 }
@@ -586,19 +618,22 @@ void TframePayProjInput::UpdateLabels()
     if (QLabel* l = Account(RA::praTSAPreTax).ERContrib) {
         const bool shown = E && E->TSA().HasERContrib();
         setRowShown(l, shown);
-        if (shown) l->setText(core::Format(QStringLiteral("%.0m"), {p.EmployerTSACalc()}));
+        if (shown)
+            l->setText(core::Format(QStringLiteral("%.0m"), {p.EmployerTSACalc()}));
     }
     if (QLabel* l = Account(RA::pra457PreTax).ERContrib) {
         const bool shown = E && GetActiveHas457() && E->Four57().HasERContrib();
         setRowShown(l, shown);
-        if (shown) l->setText(core::Format(QStringLiteral("%.0m"), {p.Employer457Calc()}));
+        if (shown)
+            l->setText(core::Format(QStringLiteral("%.0m"), {p.Employer457Calc()}));
     }
     lblNetTHP->setText(core::Format(QStringLiteral("%.0m"), {p.THP()}));
 }
 
 void TframePayProjInput::ConfigCtrls()
 {
-    if (IsLoading()) return;
+    if (IsLoading())
+        return;
     const TEmployer* E = GetActiveEmployer();
     const bool editable = editableScenario();
     setRowShown(curIncome, editable && E && E->TSA().AllowEEElectiveContrib());
@@ -623,7 +658,8 @@ void TframePayProjInput::ConfigCtrls()
 
 void TframePayProjInput::UpdateControls()
 {
-    for (QAbstractSpinBox* e : findChildren<QAbstractSpinBox*>()) e->interpretText();
+    for (QAbstractSpinBox* e : findChildren<QAbstractSpinBox*>())
+        e->interpretText();
     const int method = icbLifeExpectMethod->currentIndex();
     setRowShown(curLifeExpectAddYears, method == 1);
     setRowShown(curLifeExpectAge, method == 2);
@@ -647,8 +683,8 @@ void TframePayProjInput::UpdateControls()
             QTimer::singleShot(0, next, [next] { next->setFocus(); });
         }
         const IncM inc = c.IncContribMethod();
-        const bool incShown = editable && planAllowsElective(a.Act) && (inc == IncM::sadimIncContribValue || inc == IncM::sadimIncContribPercent) &&
-                              m != RDM::radmMaximum;
+        const bool incShown = editable && planAllowsElective(a.Act) &&
+                              (inc == IncM::sadimIncContribValue || inc == IncM::sadimIncContribPercent) && m != RDM::radmMaximum;
         setRowShown(a.IncDollar, incShown && inc == IncM::sadimIncContribValue && m == RDM::radmDollar);
         setRowShown(a.IncPercent, incShown && inc == IncM::sadimIncContribValue && m == RDM::radmPercentOfPay);
         setRowShown(a.IncPercentage, incShown && inc == IncM::sadimIncContribPercent);
@@ -664,7 +700,8 @@ void TframePayProjInput::UpdateControls()
 void TframePayProjInput::UpdateCalcs()
 {
     Money total;
-    for (engine::TSavingsAct* a : FdmPayCalcs.RetireCalcs().SavingsActs()) total += a->Balance();
+    for (engine::TSavingsAct* a : FdmPayCalcs.RetireCalcs().SavingsActs())
+        total += a->Balance();
     lblOtherBalances->setText(core::Format(QStringLiteral("%.0m"), {total}));
 }
 
@@ -691,7 +728,8 @@ void TframePayProjInput::ActiveScenarioChanged()
     ConfigCtrls();
     LoadScenarioData();
     if (!IsLoading()) {
-        if (OnActiveScenarioChanged) OnActiveScenarioChanged(this);
+        if (OnActiveScenarioChanged)
+            OnActiveScenarioChanged(this);
         NotifyDataChanged(true);
     }
     if (FQuickChangeToolbar) {
@@ -702,7 +740,8 @@ void TframePayProjInput::ActiveScenarioChanged()
 
 void TframePayProjInput::SetAllow1040Scenarios(bool aValue)
 {
-    if (FAllow1040ScenarioAssigned && aValue == FAllow1040Scenarios) return;
+    if (FAllow1040ScenarioAssigned && aValue == FAllow1040Scenarios)
+        return;
     FAllow1040ScenarioAssigned = true;
     FAllow1040Scenarios = aValue;
     UpdateScenarioList();
@@ -711,41 +750,50 @@ void TframePayProjInput::SetAllow1040Scenarios(bool aValue)
 void TframePayProjInput::UpdateScenarioList()
 {
     const int want = FAllow1040Scenarios ? 6 : 4;
-    if (icbScenario->count() == want) return;
+    if (icbScenario->count() == want)
+        return;
     StartLoading();
     icbScenario->clear();
-    for (int i = 0; i < want; ++i) icbScenario->addItem(IllustrationName(static_cast<IT>(i)), i);
+    for (int i = 0; i < want; ++i)
+        icbScenario->addItem(IllustrationName(static_cast<IT>(i)), i);
     icbScenario->setCurrentIndex(icbScenario->findData(static_cast<int>(ActiveScenario())));
     EndLoading();
     // A 1040 scenario no longer offered falls back to the Current paycheck.
     if (icbScenario->currentIndex() < 0) {
         icbScenario->setCurrentIndex(0);
-        if (FDataLoaded) SetActiveScenario(IT::pitCurrent);
+        if (FDataLoaded)
+            SetActiveScenario(IT::pitCurrent);
     }
 }
 
 void TframePayProjInput::scenarioChosen()
 {
-    if (!FDataLoaded || IsLoading()) return;
+    if (!FDataLoaded || IsLoading())
+        return;
     const int v = icbScenario->currentIndex() < 0 ? 0 : icbScenario->currentData().toInt();
-    if (v != static_cast<int>(ActiveScenario())) SetActiveScenario(static_cast<IT>(v));
+    if (v != static_cast<int>(ActiveScenario()))
+        SetActiveScenario(static_cast<IT>(v));
 }
 
 void TframePayProjInput::SetQuickChangeToolbar(TframePayProjQuickChange* aToolbar)
 {
     FQuickChangeToolbar = aToolbar;
-    if (aToolbar) aToolbar->OnDataChanged = [this](QObject*) { quickChangeChanged(); };
+    if (aToolbar)
+        aToolbar->OnDataChanged = [this](QObject*) { quickChangeChanged(); };
 }
 
 void TframePayProjInput::quickChangeChanged()
 {
     TframePayProjQuickChange* t = FQuickChangeToolbar;
-    if (!t) return;
+    if (!t)
+        return;
     StartLoading();
     if (t->ContribVisible()) {
         TPayProjAccountEditors& a = Account(RA::praTSAPreTax);
-        if (t->ContribMethod() == TEEContribMethod::ecmPercent) setValue(a.ContribPercent, t->ContribValue());
-        else setValue(a.ContribDollar, t->ContribValue());
+        if (t->ContribMethod() == TEEContribMethod::ecmPercent)
+            setValue(a.ContribPercent, t->ContribValue());
+        else
+            setValue(a.ContribDollar, t->ContribValue());
     }
     setValue(curAccumROR, t->AccumROR());
     setValue(curPayoutROR, t->PayoutROR());
@@ -761,7 +809,8 @@ void TframePayProjInput::ShowContribMenu(bool aFuture, TPaycheckRetireAct aAct, 
     FContribTime = aFuture;
     FActType = aAct;
     fillContribMenu();
-    if (aBelow) dxpumContribConfig->popup(aBelow->mapToGlobal(QPoint(0, aBelow->height())));
+    if (aBelow)
+        dxpumContribConfig->popup(aBelow->mapToGlobal(QPoint(0, aBelow->height())));
 }
 
 void TframePayProjInput::fillContribMenu()
@@ -802,9 +851,12 @@ void TframePayProjInput::contribMenuClicked(int aItem)
 {
     TPayActContribChange& c = GetActivePaycheck().ContribChanges().GetChanges(FActType);
     bool rebuild = true;
-    if (aItem <= 2) c.SetFutureContribMethod(aItem == 0 ? RDM::radmPercentOfPay : aItem == 1 ? RDM::radmDollar : RDM::radmMaximum);
-    else if (aItem == 10) c.SetChangeContrib(!c.ChangeContrib());
-    else if (aItem >= 20 && aItem <= 22) c.SetIncContribMethod(static_cast<IncM>(aItem - 20));
+    if (aItem <= 2)
+        c.SetFutureContribMethod(aItem == 0 ? RDM::radmPercentOfPay : aItem == 1 ? RDM::radmDollar : RDM::radmMaximum);
+    else if (aItem == 10)
+        c.SetChangeContrib(!c.ChangeContrib());
+    else if (aItem >= 20 && aItem <= 22)
+        c.SetIncContribMethod(static_cast<IncM>(aItem - 20));
     else if (aItem == 30 || aItem == 31) {
         c.SetIncLimitMethod(aItem == 30 ? LimM::saditYears : LimM::saditMaxIncrease);
         rebuild = false;
@@ -815,8 +867,10 @@ void TframePayProjInput::contribMenuClicked(int aItem)
     // The menu stays open on its items, showing what the click changed.
     const bool open = dxpumContribConfig->isVisible();
     const QPoint at = dxpumContribConfig->pos();
-    if (rebuild || open) fillContribMenu();
-    if (open) dxpumContribConfig->popup(at);
+    if (rebuild || open)
+        fillContribMenu();
+    if (open)
+        dxpumContribConfig->popup(at);
     NotifyDataChanged(false);
 }
 
@@ -824,7 +878,8 @@ void TframePayProjInput::ShowMaxContribMenu(bool a457, QWidget* aBelow)
 {
     FQuickMaxConfig457 = a457;
     fillMaxContribMenu();
-    if (aBelow) dxpumMaxContribConfig->popup(aBelow->mapToGlobal(QPoint(0, aBelow->height())));
+    if (aBelow)
+        dxpumMaxContribConfig->popup(aBelow->mapToGlobal(QPoint(0, aBelow->height())));
 }
 
 void TframePayProjInput::fillMaxContribMenu()
@@ -846,14 +901,16 @@ void TframePayProjInput::fillMaxContribMenu()
         const bool open = dxpumMaxContribConfig->isVisible();
         const QPoint at = dxpumMaxContribConfig->pos();
         fillMaxContribMenu();
-        if (open) dxpumMaxContribConfig->popup(at);
+        if (open)
+            dxpumMaxContribConfig->popup(at);
         NotifyDataChanged(true);
     };
     m->addSection(QStringLiteral("Maximum Contribution Option"));
-    const std::pair<const char*, TPaycheckQuickMaxIncContrb> options[] = {{"&Pre-Tax Only", TPaycheckQuickMaxIncContrb::pqmiccPreTax},
-                                                                          {"&Split Increase", TPaycheckQuickMaxIncContrb::pqmiccEvenInc},
-                                                                          {"&Roth Only", TPaycheckQuickMaxIncContrb::pqmiccRothOnly},
-                                                                          {"&Proportional", TPaycheckQuickMaxIncContrb::pqmiccProportional}};
+    const std::pair<const char*, TPaycheckQuickMaxIncContrb> options[] = {
+        {"&Pre-Tax Only", TPaycheckQuickMaxIncContrb::pqmiccPreTax},
+        {"&Split Increase", TPaycheckQuickMaxIncContrb::pqmiccEvenInc},
+        {"&Roth Only", TPaycheckQuickMaxIncContrb::pqmiccRothOnly},
+        {"&Proportional", TPaycheckQuickMaxIncContrb::pqmiccProportional}};
     for (const auto& [text, value] : options) {
         QAction* a = m->addAction(QString::fromUtf8(text));
         a->setCheckable(true);
@@ -883,7 +940,8 @@ void TframePayProjInput::ShowOtherAccounts()
         FfrmPayProjActs->OnAssignSavingsActDefaults = [this](QObject*, engine::TSavingsAct& a) { AssignSavingsActDefaults(a); };
         FfrmPayProjActs->OnDataChanged = [this](QObject*) { FOtherActsDataChanged = true; };
         FfrmPayProjActs->OnDeactivate = [this](QObject*) {
-            if (FfrmPayProjActs->isVisible()) FfrmPayProjActs->close();
+            if (FfrmPayProjActs->isVisible())
+                FfrmPayProjActs->close();
             if (FOtherActsDataChanged) {
                 FOtherActsDataChanged = false;
                 UpdateCalcs();
@@ -892,9 +950,12 @@ void TframePayProjInput::ShowOtherAccounts()
         };
     }
     QStringList names{GetActiveTSAName()};
-    if (GetActiveHasTSARoth()) names << GetActiveTSARothName();
-    if (GetActiveHas457()) names << GetActive457Name();
-    if (GetActiveHas457Roth()) names << GetActive457RothName();
+    if (GetActiveHasTSARoth())
+        names << GetActiveTSARothName();
+    if (GetActiveHas457())
+        names << GetActive457Name();
+    if (GetActiveHas457Roth())
+        names << GetActive457RothName();
     FfrmPayProjActs->SetCurrentActNames(names);
     FfrmPayProjActs->ActivePerson = ActivePerson;
     FfrmPayProjActs->AccumROR = curAccumROR->value();
@@ -904,7 +965,8 @@ void TframePayProjInput::ShowOtherAccounts()
     const QRect screen = btnActBalances->screen() ? btnActBalances->screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
     if (at.x() + btnActBalances->width() + FfrmPayProjActs->width() > screen.right())
         at.rx() -= FfrmPayProjActs->width() - btnActBalances->width();
-    if (at.y() + FfrmPayProjActs->height() > screen.bottom()) at.ry() -= btnActBalances->height() + FfrmPayProjActs->height();
+    if (at.y() + FfrmPayProjActs->height() > screen.bottom())
+        at.ry() -= btnActBalances->height() + FfrmPayProjActs->height();
     FfrmPayProjActs->move(at);
     FfrmPayProjActs->show();
     FfrmPayProjActs->activateWindow();
@@ -916,7 +978,8 @@ int TframePayProjInput::GetRequiredWidth() const
 {
     const QWidget* body = FScroll->widget();
     int w = body ? body->sizeHint().width() : 0;
-    if (FScroll->verticalScrollBar()->isVisible()) w += FScroll->verticalScrollBar()->width();
+    if (FScroll->verticalScrollBar()->isVisible())
+        w += FScroll->verticalScrollBar()->width();
     return w;
 }
 

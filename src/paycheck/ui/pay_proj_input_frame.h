@@ -40,8 +40,8 @@ struct TPayProjAccountEditors {
     QDoubleSpinBox* ContribPercent = nullptr;
     QLabel* ContribLabel = nullptr;
     QToolButton* MenuButton = nullptr;
-    QLabel* ERContrib = nullptr;       // the plan's own accounts only
-    QToolButton* MaxOption = nullptr;  // the plan's own accounts only
+    QLabel* ERContrib = nullptr;      // the plan's own accounts only
+    QToolButton* MaxOption = nullptr; // the plan's own accounts only
     QDoubleSpinBox* ChangeYears = nullptr;
     QDoubleSpinBox* FutureDollar = nullptr;
     QDoubleSpinBox* FuturePercent = nullptr;

@@ -9,7 +9,8 @@ namespace qarn::paycheck::ui {
 void RegisterPayProjCalcFrames()
 {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     RegisterPayProjCalcFrame(PayProjChartsPageClass());
     RegisterPayProjCalcFrame(PayProjGridsPageClass());

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 namespace qarn::paycheck::ui {
@@ -68,14 +69,12 @@ TEEContribMethod TframePayProjQuickChange::ContribMethod() const
     return FPaycheck ? FPaycheck->TSAContribMethod() : TEEContribMethod::ecmPercent;
 }
 
-bool TframePayProjQuickChange::ContribVisible() const
-{
-    return FPaycheck && payproj::GetIsProposedScenario(FActiveScenario);
-}
+bool TframePayProjQuickChange::ContribVisible() const { return FPaycheck && payproj::GetIsProposedScenario(FActiveScenario); }
 
 void TframePayProjQuickChange::SetActiveScenario(TPaycheckIllustrationType aValue)
 {
-    if (aValue == FActiveScenario) return;
+    if (aValue == FActiveScenario)
+        return;
     FActiveScenario = aValue;
     SetTrackPositions();
     ResizeTracks();
@@ -83,35 +82,40 @@ void TframePayProjQuickChange::SetActiveScenario(TPaycheckIllustrationType aValu
 
 void TframePayProjQuickChange::SetPaycheck(TPaycheck* aValue)
 {
-    if (aValue == FPaycheck) return;
+    if (aValue == FPaycheck)
+        return;
     FPaycheck = aValue;
     ConfigureContribTrack();
 }
 
 void TframePayProjQuickChange::SetAccumROR(double aValue)
 {
-    if (std::fabs(aValue - FAccumROR) <= 0.0001) return;
+    if (std::fabs(aValue - FAccumROR) <= 0.0001)
+        return;
     FAccumROR = aValue;
     SetTrackPositions();
 }
 
 void TframePayProjQuickChange::SetPayoutROR(double aValue)
 {
-    if (std::fabs(aValue - FPayoutROR) <= 0.0001) return;
+    if (std::fabs(aValue - FPayoutROR) <= 0.0001)
+        return;
     FPayoutROR = aValue;
     SetTrackPositions();
 }
 
 void TframePayProjQuickChange::SetShowAccumROR(bool aValue)
 {
-    if (aValue == FShowAccumROR) return;
+    if (aValue == FShowAccumROR)
+        return;
     FShowAccumROR = aValue;
     UpdateDisplay();
 }
 
 void TframePayProjQuickChange::SetShowPayoutROR(bool aValue)
 {
-    if (aValue == FShowPayoutROR) return;
+    if (aValue == FShowPayoutROR)
+        return;
     FShowPayoutROR = aValue;
     UpdateDisplay();
 }
@@ -122,10 +126,7 @@ void TframePayProjQuickChange::UpdateDisplay()
     SetTrackPositions();
 }
 
-int TframePayProjQuickChange::RequiredHeight() const
-{
-    return layout()->sizeHint().height();
-}
+int TframePayProjQuickChange::RequiredHeight() const { return layout()->sizeHint().height(); }
 
 void TframePayProjQuickChange::ConfigureContribTrack()
 {
@@ -156,7 +157,8 @@ void TframePayProjQuickChange::SetTrackPositions()
 
 void TframePayProjQuickChange::TrackChanged()
 {
-    if (FSettingPosition) return;
+    if (FSettingPosition)
+        return;
     bool changed = false;
     if (ContribVisible()) {
         // Compared with the level last reported, so that moving back to the paycheck's own
@@ -164,15 +166,18 @@ void TframePayProjQuickChange::TrackChanged()
         const int position = trkbrQuickChangeContribLevel->value();
         const bool percent = ContribMethod() == TEEContribMethod::ecmPercent;
         const double value = percent ? position * 0.1 : position;
-        if (std::fabs(value - FContribValue) > (percent ? 0.0001 : 0.01)) FContribValue = value, changed = true;
+        if (std::fabs(value - FContribValue) > (percent ? 0.0001 : 0.01))
+            FContribValue = value, changed = true;
     }
     auto rate = [&changed](QSlider* aTrack, double& aRate) {
         const double value = aTrack->value() * 0.1;
-        if (std::fabs(value - aRate) > 0.0001) aRate = value, changed = true;
+        if (std::fabs(value - aRate) > 0.0001)
+            aRate = value, changed = true;
     };
     rate(trkbrQuickChangeGrowthRate, FAccumROR);
     rate(trkbrQuickChangePayoutRate, FPayoutROR);
-    if (!changed) return;
+    if (!changed)
+        return;
     // Each move restarts the rest period; the host hears once the sliders have settled.
     FQuickUpdate->start();
     UpdateCaptions();
@@ -181,13 +186,15 @@ void TframePayProjQuickChange::TrackChanged()
 void TframePayProjQuickChange::QuickUpdate()
 {
     core::DebugMessage(QStringLiteral("Warning"), 0, QStringLiteral("Called TSAValueChanged"));
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void TframePayProjQuickChange::UpdateCaptions()
 {
     FContribItem->setVisible(ContribVisible());
-    if (ContribVisible()) FContribCaption->setText(payproj::QuickChangeContribCaption(ContribMethod(), FContribValue));
+    if (ContribVisible())
+        FContribCaption->setText(payproj::QuickChangeContribCaption(ContribMethod(), FContribValue));
     FGrowthItem->setVisible(FShowAccumROR);
     FGrowthCaption->setText(payproj::QuickChangeRateCaption(kQuickChangeGrowthTitle, FAccumROR));
     FPayoutItem->setVisible(FShowPayoutROR);
@@ -197,10 +204,12 @@ void TframePayProjQuickChange::UpdateCaptions()
 void TframePayProjQuickChange::ResizeTracks()
 {
     const int k = (ContribVisible() ? 1 : 0) + (FShowAccumROR ? 1 : 0) + (FShowPayoutROR ? 1 : 0);
-    if (k == 0) return;
+    if (k == 0)
+        return;
     const int parentWidth = parentWidget() ? parentWidget()->width() : width();
     const int each = std::max((parentWidth - 80) / k, 100);
-    for (QWidget* item : {FContribItem, FGrowthItem, FPayoutItem}) item->setFixedWidth(each);
+    for (QWidget* item : {FContribItem, FGrowthItem, FPayoutItem})
+        item->setFixedWidth(each);
 }
 
 void TframePayProjQuickChange::resizeEvent(QResizeEvent* aEvent)

@@ -36,7 +36,8 @@ TfrmSetupPayProj::TfrmSetupPayProj(QWidget* owner) : TfrmSetupBase(owner), FSetu
     SetHelpContext(67800);
     auto* lay = new QVBoxLayout(this);
     lcbProjectRetirePercent = new QCheckBox(
-        QStringLiteral("Show Annotation in Chart Displaying the Percent of Income the Retirement Savings will Produce During Retirement"), this);
+        QStringLiteral("Show Annotation in Chart Displaying the Percent of Income the Retirement Savings will Produce During Retirement"),
+        this);
     lay->addWidget(lcbProjectRetirePercent);
 
     auto* colours = new QGroupBox(QStringLiteral("Account Colors"), this);
@@ -103,19 +104,22 @@ TfrmSetupPayProj::TfrmSetupPayProj(QWidget* owner) : TfrmSetupBase(owner), FSetu
     lay->addWidget(ctw);
 
     auto enabling = [this] {
-        if (FLoading == 0) UpdateEnabling();
+        if (FLoading == 0)
+            UpdateEnabling();
     };
     connect(lrbUseColorArray, &QRadioButton::clicked, this, enabling);
     connect(lrbCustomizeColors, &QRadioButton::clicked, this, enabling);
     connect(lcbUseCustomCTWColor, &QCheckBox::clicked, this, enabling);
     connect(icbHighlightOption, &QComboBox::activated, this, enabling);
     connect(lcbUseDefaultCustomColors, &QCheckBox::clicked, this, [this] {
-        if (FLoading > 0) return;
+        if (FLoading > 0)
+            return;
         LoadCustomColors();
         UpdateEnabling();
     });
     connect(spnOtherActColorCount, &QSpinBox::valueChanged, this, [this](int n) {
-        if (FLoading > 0) return;
+        if (FLoading > 0)
+            return;
         SetRowCount(5 + std::clamp(n, 3, 29));
     });
     connect(btnAssignArrayDefaults, &QPushButton::clicked, this, [this] {
@@ -133,7 +137,8 @@ void TfrmSetupPayProj::LoadSettings()
     ++FLoading;
     lcbProjectRetirePercent->setChecked(FSetup.ShowProjRetireIncomePercent);
     lrbUseColorArray->setChecked(true);
-    if (FSetup.ColorMethod == settings::TPayProjColorMethod::ppcmCustomize) lrbCustomizeColors->setChecked(true);
+    if (FSetup.ColorMethod == settings::TPayProjColorMethod::ppcmCustomize)
+        lrbCustomizeColors->setChecked(true);
     LoadArrayColors();
     lcbUseDefaultCustomColors->setChecked(FSetup.UseDefaultCustomColors);
     LoadCustomColors();
@@ -160,9 +165,12 @@ void TfrmSetupPayProj::LoadCustomColors()
     const int others = FSetup.OtherActCount();
     tvwCustomColors->setRowCount(0);
     tvwCustomColors->setRowCount(5 + others);
-    const int kinds[5] = {FSetup.PrimaryClr(), FSetup.PrimaryRothClr(), FSetup.SecondaryClr(), FSetup.SecondaryRothClr(), FSetup.GroupedDistClr()};
-    for (int r = 0; r < 5; ++r) setRow(r, kinds[r]);
-    for (int i = 0; i < others; ++i) setRow(5 + i, FSetup.OtherActClrs(i));
+    const int kinds[5] = {FSetup.PrimaryClr(), FSetup.PrimaryRothClr(), FSetup.SecondaryClr(), FSetup.SecondaryRothClr(),
+                          FSetup.GroupedDistClr()};
+    for (int r = 0; r < 5; ++r)
+        setRow(r, kinds[r]);
+    for (int i = 0; i < others; ++i)
+        setRow(5 + i, FSetup.OtherActClrs(i));
     spnOtherActColorCount->setValue(others);
     FSetup.UseDefaultCustomColors = defaults;
     --FLoading;
@@ -189,19 +197,22 @@ int TfrmSetupPayProj::RowColor(int aRow) const
 void TfrmSetupPayProj::SetRowCount(int aRows)
 {
     const int had = tvwCustomColors->rowCount();
-    if (had == aRows) return;
+    if (had == aRows)
+        return;
     tvwCustomColors->setRowCount(aRows);
-    for (int r = had; r < aRows; ++r) setRow(r, settings::TPayProjSetup::DefaultOtherActColor(r - 5));
+    for (int r = had; r < aRows; ++r)
+        setRow(r, settings::TPayProjSetup::DefaultOtherActColor(r - 5));
 }
 
 void TfrmSetupPayProj::SaveSettings()
 {
     FSetup.ShowProjRetireIncomePercent = lcbProjectRetirePercent->isChecked();
-    FSetup.ColorMethod = lrbCustomizeColors->isChecked() ? settings::TPayProjColorMethod::ppcmCustomize : settings::TPayProjColorMethod::ppcmArray;
+    FSetup.ColorMethod = lrbCustomizeColors->isChecked() ? settings::TPayProjColorMethod::ppcmCustomize
+                                                         : settings::TPayProjColorMethod::ppcmArray;
     FSetup.ColorArrayLo = ccbColorArrayLo->Color();
     FSetup.ColorArrayHi = ccbColorArrayHi->Color();
-    FSetup.HighlightOption =
-        icbHighlightOption->currentIndex() == 1 ? settings::TPayProjHighlightOption::pphoPrimaryAct : settings::TPayProjHighlightOption::pphoNone;
+    FSetup.HighlightOption = icbHighlightOption->currentIndex() == 1 ? settings::TPayProjHighlightOption::pphoPrimaryAct
+                                                                     : settings::TPayProjHighlightOption::pphoNone;
     FSetup.HighlightColor = ccbColorArrayHighlight->Color();
     FSetup.UseDefaultCustomColors = lcbUseDefaultCustomColors->isChecked();
     if (!FSetup.UseDefaultCustomColors) {
@@ -212,7 +223,8 @@ void TfrmSetupPayProj::SaveSettings()
         FSetup.SetGroupedDistClr(RowColor(4));
         const int others = std::max(tvwCustomColors->rowCount() - 5, 0);
         FSetup.SetOtherActCount(others);
-        for (int i = 0; i < others; ++i) FSetup.SetOtherActClrs(i, RowColor(5 + i));
+        for (int i = 0; i < others; ++i)
+            FSetup.SetOtherActClrs(i, RowColor(5 + i));
     }
     FSetup.UseCustomCTWColor = lcbUseCustomCTWColor->isChecked();
     FSetup.CTWCustomColor = ccbCTWSeries->Color();

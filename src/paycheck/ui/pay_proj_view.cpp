@@ -39,14 +39,16 @@ TfrmPaycheckProjections::TfrmPaycheckProjections(QWidget* aOwner) : core::TQARNB
     cxSplitter2->setCollapsible(0, false);
     cxSplitter1->addWidget(cxSplitter2);
     connect(pgctrlCalcPages, &QTabWidget::currentChanged, this, [this](int i) {
-        if (FdmProjPrint && i >= 0) UpdateCalcPage(i);
+        if (FdmProjPrint && i >= 0)
+            UpdateCalcPage(i);
     });
 }
 
 TfrmPaycheckProjections::~TfrmPaycheckProjections()
 {
     // The pages and frames read the report module and the paycheck data: they go first.
-    for (TframePayProjBaseCalc* p : FCalcPages) delete p;
+    for (TframePayProjBaseCalc* p : FCalcPages)
+        delete p;
     FCalcPages.clear();
     delete FframeQuickChange;
     delete FframeInput;
@@ -59,16 +61,20 @@ void TfrmPaycheckProjections::SetPayCalcs(TdmPayCalc* aCalcs)
     FdmProjPrint = std::make_unique<TdmPayProjPrint>(*aCalcs);
     FdmProjPrint->SetActivePerson(FActivePerson);
     FdmProjPrint->OnAssignScenario = [this](TPayProjScenario) {
-        if (FframeInput) FframeInput->AssignFromEditors();
+        if (FframeInput)
+            FframeInput->AssignFromEditors();
     };
 }
 
 void TfrmPaycheckProjections::SetActivePerson(TClientSpouse aValue)
 {
     FActivePerson = aValue;
-    if (FframeInput) FframeInput->ActivePerson = aValue;
-    if (FframeQuickChange) FframeQuickChange->ActivePerson = aValue;
-    if (FdmProjPrint) FdmProjPrint->SetActivePerson(aValue);
+    if (FframeInput)
+        FframeInput->ActivePerson = aValue;
+    if (FframeQuickChange)
+        FframeQuickChange->ActivePerson = aValue;
+    if (FdmProjPrint)
+        FdmProjPrint->SetActivePerson(aValue);
 }
 
 void TfrmPaycheckProjections::SetActiveScenario(TPaycheckIllustrationType aValue)
@@ -86,7 +92,8 @@ bool TfrmPaycheckProjections::Allow1040Scenarios() const { return FframeInput &&
 
 void TfrmPaycheckProjections::SetAllow1040Scenarios(bool aValue)
 {
-    if (FframeInput) FframeInput->SetAllow1040Scenarios(aValue);
+    if (FframeInput)
+        FframeInput->SetAllow1040Scenarios(aValue);
 }
 
 TPaycheck& TfrmPaycheckProjections::activePaycheck() { return FdmPayCalcs->Paycheck(FActivePerson, FActiveScenario); }
@@ -95,17 +102,20 @@ TPaycheck& TfrmPaycheckProjections::activePaycheck() { return FdmPayCalcs->Paych
 
 void TfrmPaycheckProjections::CreateInputFrame()
 {
-    if (FframeInput || !FdmPayCalcs) return;
+    if (FframeInput || !FdmPayCalcs)
+        return;
     FframeInput = new TframePayProjInput(cxSplitter1, *FdmPayCalcs);
     cxSplitter1->insertWidget(0, FframeInput);
     cxSplitter1->setStretchFactor(1, 1);
     FframeInput->OnDataChanged = [this](QObject*) { InputDataChanged(true); };
     FframeInput->OnWidthRequiredChanged = [this](QObject*) {
-        if (FShowing) FitInputWidth();
+        if (FShowing)
+            FitInputWidth();
     };
     FframeInput->OnActiveScenarioChanged = [this](QObject*) { FActiveScenario = FframeInput->ActiveScenario(); };
     FframeInput->OnEditSetup = [this](QObject* s, const QString& n, const QString& d) {
-        if (OnEditSetup) OnEditSetup(s, n, d);
+        if (OnEditSetup)
+            OnEditSetup(s, n, d);
     };
     FframeInput->ActivePerson = FActivePerson;
     FframeInput->SetActiveScenario(FActiveScenario);
@@ -114,7 +124,8 @@ void TfrmPaycheckProjections::CreateInputFrame()
 
 void TfrmPaycheckProjections::CreateQuickChangeFooter()
 {
-    if (FframeQuickChange || !FframeInput) return;
+    if (FframeQuickChange || !FframeInput)
+        return;
     FframeQuickChange = new TframePayProjQuickChange(pnlFooter);
     auto* lay = new QVBoxLayout(pnlFooter);
     lay->setContentsMargins(8, 10, 8, 4);
@@ -127,12 +138,15 @@ void TfrmPaycheckProjections::CreateQuickChangeFooter()
 
 void TfrmPaycheckProjections::FitInputWidth()
 {
-    if (!FframeInput) return;
+    if (!FframeInput)
+        return;
     const int required = FframeInput->GetRequiredWidth();
     const int d = FframeInput->width() - required;
-    if (d >= 0 && d <= 10) return;
+    if (d >= 0 && d <= 10)
+        return;
     QList<int> sizes = cxSplitter1->sizes();
-    if (sizes.size() < 2) return;
+    if (sizes.size() < 2)
+        return;
     const int total = sizes[0] + sizes[1];
     sizes[0] = required + 5;
     sizes[1] = std::max(total - sizes[0], 0);
@@ -141,7 +155,8 @@ void TfrmPaycheckProjections::FitInputWidth()
 
 void TfrmPaycheckProjections::BuildPageTabs()
 {
-    if (pgctrlCalcPages->count() > 0) return;
+    if (pgctrlCalcPages->count() > 0)
+        return;
     const TframePayProjBaseCalcClassList& classes = PayProjCalcFrameClasses();
     const QSignalBlocker block(pgctrlCalcPages);
     for (int i = 0; i < classes.Count(); ++i) {
@@ -156,9 +171,11 @@ void TfrmPaycheckProjections::BuildPageTabs()
 TframePayProjBaseCalc* TfrmPaycheckProjections::CalcPage(int aIndex, bool aCreate)
 {
     QWidget* tab = pgctrlCalcPages->widget(aIndex);
-    if (!tab) return nullptr;
+    if (!tab)
+        return nullptr;
     auto* page = tab->property("payProjPage").value<TframePayProjBaseCalc*>();
-    if (!page && aCreate) page = CreateCalcPage(aIndex);
+    if (!page && aCreate)
+        page = CreateCalcPage(aIndex);
     return page;
 }
 
@@ -166,7 +183,8 @@ TframePayProjBaseCalc* TfrmPaycheckProjections::CreateCalcPage(int aIndex)
 {
     TframePayProjBaseCalcClass c = PayProjCalcFrameClasses().ByTitle(pgctrlCalcPages->tabText(aIndex));
     QWidget* tab = pgctrlCalcPages->widget(aIndex);
-    if (!c || !tab || !FdmPayCalcs || !FdmProjPrint) return nullptr;
+    if (!c || !tab || !FdmPayCalcs || !FdmProjPrint)
+        return nullptr;
     TframePayProjBaseCalc* page = c->Create(tab, *FdmProjPrint, *FdmPayCalcs);
     tab->layout()->addWidget(page);
     FCalcPages.push_back(page);
@@ -178,7 +196,8 @@ TframePayProjBaseCalc* TfrmPaycheckProjections::CreateCalcPage(int aIndex)
 void TfrmPaycheckProjections::UpdateCalcPage(int aIndex)
 {
     TframePayProjBaseCalc* page = CalcPage(aIndex, true);
-    if (!page) return;
+    if (!page)
+        return;
     page->ActivePerson = FActivePerson;
     page->SetActiveScenario(FActiveScenario);
     page->UpdateDisplay();
@@ -195,7 +214,8 @@ void TfrmPaycheckProjections::AfterCreate()
 
 void TfrmPaycheckProjections::LoadClient(bool aResetPlans)
 {
-    if (!FdmPayCalcs || !FframeInput) return;
+    if (!FdmPayCalcs || !FframeInput)
+        return;
     engine::TRetireCalcs& calcs = FdmPayCalcs->RetireCalcs();
     engine::TRetirePerson& R = calcs.Client();
     TPaycheck& P = activePaycheck();
@@ -212,7 +232,8 @@ void TfrmPaycheckProjections::LoadClient(bool aResetPlans)
             FOtherActsPerson = FActivePerson;
         }
         FframeInput->AssignToEditors();
-        if (FframeQuickChange) FframeQuickChange->SetPaycheck(&activePaycheck());
+        if (FframeQuickChange)
+            FframeQuickChange->SetPaycheck(&activePaycheck());
     } catch (...) {
         FframeInput->EndLoading();
         throw;
@@ -223,7 +244,8 @@ void TfrmPaycheckProjections::LoadClient(bool aResetPlans)
 
 void TfrmPaycheckProjections::SaveClient()
 {
-    if (!FdmPayCalcs || !FframeInput) return;
+    if (!FdmPayCalcs || !FframeInput)
+        return;
     engine::TRetireCalcs& calcs = FdmPayCalcs->RetireCalcs();
     clients::TdmMaster& master = FdmPayCalcs->Master();
     payproj::SaveProjectionInputs(master.GetCSDataset(FActivePerson), calcs);
@@ -237,9 +259,11 @@ void TfrmPaycheckProjections::InputDataChanged(bool aNotify)
 {
     payproj::Configure457Account(activePaycheck(), FdmPayCalcs->RetireCalcs().Client(), false);
     FframeInput->AssignFromEditors();
-    if (aNotify && OnDataChanged) OnDataChanged(this);
+    if (aNotify && OnDataChanged)
+        OnDataChanged(this);
     // The pages redraw once the current event has finished.
-    if (FUpdatePending) return;
+    if (FUpdatePending)
+        return;
     FUpdatePending = true;
     core::QueueCall(this, [this] {
         FUpdatePending = false;
@@ -251,36 +275,44 @@ void TfrmPaycheckProjections::UpdateCalcs()
 {
     if (FframeQuickChange) {
         pnlFooter->setVisible(FframeQuickChange->IsVisible());
-        if (FframeQuickChange->IsVisible()) pnlFooter->setFixedHeight(FframeQuickChange->RequiredHeight() + 14);
+        if (FframeQuickChange->IsVisible())
+            pnlFooter->setFixedHeight(FframeQuickChange->RequiredHeight() + 14);
     }
-    if (FframeInput) FframeInput->UpdateCalcs();
+    if (FframeInput)
+        FframeInput->UpdateCalcs();
     for (int i = 0; i < pgctrlCalcPages->count(); ++i) {
-        if (i == pgctrlCalcPages->currentIndex()) UpdateCalcPage(i);
-        else if (TframePayProjBaseCalc* p = CalcPage(i, false)) p->DataChanged();
+        if (i == pgctrlCalcPages->currentIndex())
+            UpdateCalcPage(i);
+        else if (TframePayProjBaseCalc* p = CalcPage(i, false))
+            p->DataChanged();
     }
 }
 
 void TfrmPaycheckProjections::EmployerFileChanged()
 {
-    if (FframeInput) FframeInput->EmployerFileChanged();
+    if (FframeInput)
+        FframeInput->EmployerFileChanged();
     LoadClient(true);
     UpdateCalcs();
 }
 
 void TfrmPaycheckProjections::SetupDataChanged(bool aDataChanged)
 {
-    if (FframeInput) FframeInput->SetupDataChanged(aDataChanged);
+    if (FframeInput)
+        FframeInput->SetupDataChanged(aDataChanged);
 }
 
 void TfrmPaycheckProjections::SkinChanged()
 {
-    for (TframePayProjBaseCalc* p : FCalcPages) p->SkinChanged();
+    for (TframePayProjBaseCalc* p : FCalcPages)
+        p->SkinChanged();
 }
 
 bool TfrmPaycheckProjections::HasCostToWaitTab() const
 {
     for (TframePayProjBaseCalc* p : FCalcPages)
-        if (p->IsCTW()) return true;
+        if (p->IsCTW())
+            return true;
     return false;
 }
 
@@ -288,18 +320,22 @@ bool TfrmPaycheckProjections::HasCostToWaitTab() const
 
 void TfrmPaycheckProjections::PreparePrint()
 {
-    if (!FdmPayCalcs || !FframeInput) return;
+    if (!FdmPayCalcs || !FframeInput)
+        return;
     payproj::AssignPaycheckToClient(FActiveScenario, false, activePaycheck(), FdmPayCalcs->RetireCalcs().Client());
     FdmProjPrint->PreparePrint(static_cast<int>(FframeInput->ActiveScenario()));
-    for (int i = 0; i < pgctrlCalcPages->count(); ++i) UpdateCalcPage(i);
-    for (TframePayProjBaseCalc* p : FCalcPages) p->PreparePrint();
+    for (int i = 0; i < pgctrlCalcPages->count(); ++i)
+        UpdateCalcPage(i);
+    for (TframePayProjBaseCalc* p : FCalcPages)
+        p->PreparePrint();
 }
 
 void TfrmPaycheckProjections::GetGraphics(core::TQARNReportGraphics& aGraphics)
 {
     for (int i = 0; i < aGraphics.Count(); ++i)
         for (TframePayProjBaseCalc* p : FCalcPages)
-            if (p->GetGraphic(*aGraphics.Items(i))) break;
+            if (p->GetGraphic(*aGraphics.Items(i)))
+                break;
 }
 
 // ---- Showing ----------------------------------------------------------------------------
@@ -308,13 +344,15 @@ void TfrmPaycheckProjections::showEvent(QShowEvent* aEvent)
 {
     core::TQARNBaseForm::showEvent(aEvent);
     FShowing = true;
-    if (FframeInput) FframeInput->Activate();
+    if (FframeInput)
+        FframeInput->Activate();
 }
 
 void TfrmPaycheckProjections::resizeEvent(QResizeEvent* aEvent)
 {
     core::TQARNBaseForm::resizeEvent(aEvent);
-    if (FframeQuickChange) FframeQuickChange->UpdateDisplay();
+    if (FframeQuickChange)
+        FframeQuickChange->UpdateDisplay();
 }
 
 } // namespace qarn::paycheck::ui

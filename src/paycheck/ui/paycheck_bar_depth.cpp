@@ -12,15 +12,13 @@ TBarDepthItem::TBarDepthItem(QChart* aChart, QAbstractBarSeries* aSeries, bool a
     setZValue(10); // over the bars: the faces lie beside them
 }
 
-QRectF TBarDepthItem::boundingRect() const
-{
-    return FChart->plotArea().adjusted(-FDepth, -2 * FDepth, 2 * FDepth, FDepth);
-}
+QRectF TBarDepthItem::boundingRect() const { return FChart->plotArea().adjusted(-FDepth, -2 * FDepth, 2 * FDepth, FDepth); }
 
 std::vector<TBarDepthItem::TFace> TBarDepthItem::faces() const
 {
     std::vector<TFace> out, tops;
-    if (FSets.empty()) return out;
+    if (FSets.empty())
+        return out;
     const std::size_t categories = FSets.front().Values.size();
     const double half = FSeries->barWidth() / 2;
     const QPointF off(FDepth, -FDepth);
@@ -34,7 +32,8 @@ std::vector<TBarDepthItem::TFace> TBarDepthItem::faces() const
         const TSegmentSet* last = nullptr;
         for (const TSegmentSet& s : FSets) {
             const double v = c < s.Values.size() ? s.Values[c] : 0;
-            if (v <= 0) continue;
+            if (v <= 0)
+                continue;
             const double cat = static_cast<double>(c);
             // The face on the far side of the bar: right for vertical bars, top for horizontal.
             const QPointF a = FVertical ? at(cat + half, base) : at(base, cat + half);
@@ -43,7 +42,8 @@ std::vector<TBarDepthItem::TFace> TBarDepthItem::faces() const
             base += v;
             last = &s;
         }
-        if (!last) continue;
+        if (!last)
+            continue;
         // The end face of the whole stack.
         const double cat = static_cast<double>(c);
         const QPointF a = FVertical ? at(cat - half, base) : at(base, cat - half);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+
 #include <vector>
 
 class QChart;

@@ -22,9 +22,11 @@ void UpdateComboStatusList(QComboBox* aComboBox, tax::TTaxYear* aTaxYear, bool a
     if (aTaxYear)
         for (int i = 0; i < aTaxYear->Statuses().Count(); ++i) {
             const tax::TTaxStatus* s = aTaxYear->Statuses().Items(i);
-            if (s->Visible) items << (aUseAbbr ? s->StatusAbbr : s->StatusName);
+            if (s->Visible)
+                items << (aUseAbbr ? s->StatusAbbr : s->StatusName);
         }
-    if (aPreProcess) aPreProcess(items);
+    if (aPreProcess)
+        aPreProcess(items);
     const QSignalBlocker block(aComboBox);
     aComboBox->clear();
     aComboBox->addItems(items);
@@ -35,7 +37,8 @@ void UpdateComboStatusList(QComboBox* aComboBox, tax::TTaxYear* aTaxYear, bool a
 tax::TTaxYear* FedTaxYearOf(const TPaycheck& aPaycheck)
 {
     tax::TTaxTable* t = tax::TaxTables().FederalTable();
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     tax::TTaxYear* y = t->Years().GetYearByID(aPaycheck.FederalTaxYearID());
     return y ? y : t->DefaultYear();
 }
@@ -43,30 +46,34 @@ tax::TTaxYear* FedTaxYearOf(const TPaycheck& aPaycheck)
 tax::TTaxYear* StateTaxYearOf(TPaycheck& aPaycheck)
 {
     tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(aPaycheck.UsedStateTaxTableID());
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     tax::TTaxYear* y = t->Years().GetYearByID(aPaycheck.StateTaxYearID());
     return y ? y : t->DefaultYear();
 }
 
 QString StatusNameOf(tax::TTaxYear* aYear, const QString& aStatus)
 {
-    if (!aYear) return {};
+    if (!aYear)
+        return {};
     const tax::TTaxStatus* s = aYear->Statuses().GetStatusByAbbr(aStatus);
-    if (!s) s = aYear->Statuses().DefaultStatus();
+    if (!s)
+        s = aYear->Statuses().DefaultStatus();
     return s ? s->StatusName : QString();
 }
 
 TframePayBaseDataFrame::TframePayBaseDataFrame(QWidget* aOwner, TdmPayCalc& aPayCalc)
     : QWidget(aOwner), FdmPayCalc(aPayCalc), FPaySetup(PaySetup())
-{
-}
+{}
 
 TframePayBaseDataFrame::~TframePayBaseDataFrame() = default;
 
 void TframePayBaseDataFrame::SetActivePerson(TClientSpouse aValue)
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("SetActivePerson"), 0, QString());
-    if (FPersonAssigned && aValue == FActivePerson) return;
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("SetActivePerson"), 0, QString());
+    if (FPersonAssigned && aValue == FActivePerson)
+        return;
     FPersonAssigned = true;
     FActivePerson = aValue;
     ActivePersonChanged(aValue);
@@ -75,7 +82,8 @@ void TframePayBaseDataFrame::SetActivePerson(TClientSpouse aValue)
 
 void TframePayBaseDataFrame::DoDataChanged()
 {
-    if (OnDataChanged) OnDataChanged(this);
+    if (OnDataChanged)
+        OnDataChanged(this);
 }
 
 void TframePayBaseDataFrame::ShowSec125Items(QWidget* aEditor, TPaycheck& aPaycheck, std::function<void(Money)> aSetTotal)
@@ -89,8 +97,8 @@ void TframePayBaseDataFrame::ShowAfterTaxItems(QWidget* aEditor, TPaycheck& aPay
     showDeductItems(1, aEditor, aPaycheck, std::move(aSetTotal), std::move(aOnSec125Changed));
 }
 
-void TframePayBaseDataFrame::showDeductItems(int aKind, QWidget* aEditor, TPaycheck& aPaycheck,
-                                             std::function<void(Money)> aSetTotal, std::function<void()> aOnSec125Changed)
+void TframePayBaseDataFrame::showDeductItems(int aKind, QWidget* aEditor, TPaycheck& aPaycheck, std::function<void(Money)> aSetTotal,
+                                             std::function<void()> aOnSec125Changed)
 {
     if (!FfrmPaycheckValues) {
         FfrmPaycheckValues = new TfrmPaycheckValues(this);
@@ -100,8 +108,10 @@ void TframePayBaseDataFrame::showDeductItems(int aKind, QWidget* aEditor, TPaych
     QPoint at = aEditor ? aEditor->mapToGlobal(QPoint(0, aEditor->height())) : QPoint();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        if (area.right() < at.x() + popup->width() && aEditor) at.rx() += aEditor->width() - popup->width();
-        if (area.bottom() < at.y() + popup->height() && aEditor) at.ry() -= aEditor->height() + popup->height();
+        if (area.right() < at.x() + popup->width() && aEditor)
+            at.rx() += aEditor->width() - popup->width();
+        if (area.bottom() < at.y() + popup->height() && aEditor)
+            at.ry() -= aEditor->height() + popup->height();
     }
     TPaycheckDeductItems& items = aKind == 0 ? aPaycheck.Sec125Items() : aPaycheck.AfterTaxItems();
     popup->Items = &items;
@@ -117,14 +127,17 @@ void TframePayBaseDataFrame::showDeductItems(int aKind, QWidget* aEditor, TPaych
         if (popup->HasItemsToMove()) {
             TPaycheckDeductItems moved;
             popup->GetItemsToMove(moved);
-            if (paycheck->Sec125Items().Count() == 0) paycheck->Sec125Items().LoadDefaultItems(FPaySetup.Default125Items);
+            if (paycheck->Sec125Items().Count() == 0)
+                paycheck->Sec125Items().LoadDefaultItems(FPaySetup.Default125Items);
             paycheck->Sec125Items().AddItemsAndValues(moved);
             paycheck->SetSec125(paycheck->Sec125Items().GetTotalValue());
-            if (aOnSec125Changed) aOnSec125Changed();
+            if (aOnSec125Changed)
+                aOnSec125Changed();
         }
         popup->SaveItems();
         const Money total = (aKind == 0 ? paycheck->Sec125Items() : paycheck->AfterTaxItems()).GetTotalValue();
-        if (aSetTotal) aSetTotal(total);
+        if (aSetTotal)
+            aSetTotal(total);
         DoDataChanged();
     };
     popup->show();
@@ -136,7 +149,8 @@ void TframePayBaseDataFrame::BandGroups(const QList<QWidget*>& aGroups, bool& aC
 {
     bool anyVisible = false;
     for (QWidget* w : aGroups) {
-        if (!w || w->isHidden()) continue;
+        if (!w || w->isHidden())
+            continue;
         anyVisible = true;
         w->setAutoFillBackground(aCurrent);
         if (aCurrent) {
@@ -147,7 +161,8 @@ void TframePayBaseDataFrame::BandGroups(const QList<QWidget*>& aGroups, bool& aC
             w->setPalette(QPalette());
         }
     }
-    if (anyVisible) std::swap(aCurrent, aOther);
+    if (anyVisible)
+        std::swap(aCurrent, aOther);
 }
 
 } // namespace qarn::paycheck::ui

@@ -6,6 +6,7 @@
 #include "paycheck/pay_calc_data.h"
 
 #include <QWidget>
+
 #include <functional>
 
 class QComboBox;

@@ -11,8 +11,8 @@
 
 #include <QActionGroup>
 #include <QBoxLayout>
-#include <QGraphicsLayout>
 #include <QContextMenuEvent>
+#include <QGraphicsLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -77,11 +77,13 @@ std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpou
     };
     std::vector<TChartPaycheckField> out;
     for (const auto& [field, info] : kinds) {
-        if (!info.second) continue;
+        if (!info.second)
+            continue;
         bool any = false;
         for (IT t : aCharted)
             any = any || ChartFieldValue(aPayCalc.Paycheck(aCS, t), field) > 0;
-        if (any) out.push_back({field, info.first, QColor()});
+        if (any)
+            out.push_back({field, info.first, QColor()});
     }
     const settings::TPaycheckChartHighlightItem hi = PaySetup().PayPieHighlightItem;
     const F highlight = hi == settings::TPaycheckChartHighlightItem::pchiTaxes ? F::pcfTotalTaxes : F::pcfTSA;
@@ -90,10 +92,12 @@ std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpou
     const int others = static_cast<int>(out.size()) - (highlighted ? 1 : 0);
     std::vector<core::TColor> gradient(static_cast<size_t>(std::max(1, others)));
     core::GradientColors(core::RGBColor(36, 63, 143), core::RGBColor(207, 228, 241), gradient);
-    if (others == 1) gradient[0] = core::RGBColor(207, 228, 241);
+    if (others == 1)
+        gradient[0] = core::RGBColor(207, 228, 241);
     size_t k = 0;
     for (TChartPaycheckField& f : out) {
-        core::TColor c = highlighted && f.FieldType == highlight ? core::RGBColor(242, 102, 72) : gradient[std::min(k++, gradient.size() - 1)];
+        core::TColor c = highlighted && f.FieldType == highlight ? core::RGBColor(242, 102, 72)
+                                                                 : gradient[std::min(k++, gradient.size() - 1)];
         f.Colour = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     return out;
@@ -126,7 +130,8 @@ TfrmPaycheckCharts::TfrmPaycheckCharts(QWidget* aOwner, TdmPayCalc& aPayCalc)
         FLayout->addWidget(FViews[i]);
     }
     connect(FCharts[1], &QChart::plotAreaChanged, this, [this] {
-        if (FBarDepth) FBarDepth->Relayout();
+        if (FBarDepth)
+            FBarDepth->Relayout();
     });
     buildSettingsMenu();
 }
@@ -191,7 +196,8 @@ void TfrmPaycheckCharts::buildSettingsMenu()
     spinAct->setDefaultWidget(FGroupSpin);
     FMenu->addAction(spinAct);
     connect(FGroupSpin, &QSpinBox::valueChanged, this, [this](int v) {
-        if (PaySetup().GroupPieSlicePercent == v) return;
+        if (PaySetup().GroupPieSlicePercent == v)
+            return;
         PaySetup().GroupPieSlicePercent = v;
         // Several steps of the spin redraw once.
         if (!FRedrawQueued) {
@@ -233,7 +239,8 @@ void TfrmPaycheckCharts::updateMenuStates()
 
 void TfrmPaycheckCharts::SetView3D(bool aValue)
 {
-    if (aValue == FView3D) return;
+    if (aValue == FView3D)
+        return;
     FView3D = aValue;
     updateMenuStates();
     UpdateDisplay(false);
@@ -243,12 +250,14 @@ void TfrmPaycheckCharts::contextMenuEvent(QContextMenuEvent* e) { SettingsMenu()
 
 void TfrmPaycheckCharts::mousePressEvent(QMouseEvent* e)
 {
-    if (!startDrag(e)) QWidget::mousePressEvent(e);
+    if (!startDrag(e))
+        QWidget::mousePressEvent(e);
 }
 
 void TfrmPaycheckCharts::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!dragTo(e)) QWidget::mouseMoveEvent(e);
+    if (!dragTo(e))
+        QWidget::mouseMoveEvent(e);
 }
 
 void TfrmPaycheckCharts::mouseReleaseEvent(QMouseEvent* e)
@@ -259,14 +268,16 @@ void TfrmPaycheckCharts::mouseReleaseEvent(QMouseEvent* e)
 
 bool TfrmPaycheckCharts::startDrag(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || isMaximized()) return false;
+    if (e->button() != Qt::LeftButton || isMaximized())
+        return false;
     FDragOrigin = e->globalPosition().toPoint() - frameGeometry().topLeft();
     return true;
 }
 
 bool TfrmPaycheckCharts::dragTo(QMouseEvent* e)
 {
-    if (FDragOrigin == QPoint(-1, -1) || !(e->buttons() & Qt::LeftButton)) return false;
+    if (FDragOrigin == QPoint(-1, -1) || !(e->buttons() & Qt::LeftButton))
+        return false;
     move(e->globalPosition().toPoint() - FDragOrigin);
     return true;
 }
@@ -276,15 +287,15 @@ bool TfrmPaycheckCharts::eventFilter(QObject* aWatched, QEvent* aEvent)
     // The charts fill the window, so a drag or a right-click on one acts on the window.
     switch (aEvent->type()) {
     case QEvent::MouseButtonPress:
-        if (startDrag(static_cast<QMouseEvent*>(aEvent))) return true;
+        if (startDrag(static_cast<QMouseEvent*>(aEvent)))
+            return true;
         break;
     case QEvent::MouseMove:
-        if (dragTo(static_cast<QMouseEvent*>(aEvent))) return true;
+        if (dragTo(static_cast<QMouseEvent*>(aEvent)))
+            return true;
         break;
     case QEvent::MouseButtonRelease: FDragOrigin = QPoint(-1, -1); break;
-    case QEvent::ContextMenu:
-        SettingsMenu()->popup(static_cast<QContextMenuEvent*>(aEvent)->globalPos());
-        return true;
+    case QEvent::ContextMenu: SettingsMenu()->popup(static_cast<QContextMenuEvent*>(aEvent)->globalPos()); return true;
     default: break;
     }
     return QWidget::eventFilter(aWatched, aEvent);
@@ -292,7 +303,8 @@ bool TfrmPaycheckCharts::eventFilter(QObject* aWatched, QEvent* aEvent)
 
 void TfrmPaycheckCharts::queueRelayout()
 {
-    if (FRelayoutQueued) return;
+    if (FRelayoutQueued)
+        return;
     FRelayoutQueued = true;
     QTimer::singleShot(0, this, [this] {
         FRelayoutQueued = false;
@@ -305,7 +317,8 @@ TfrmPaycheckCharts::~TfrmPaycheckCharts() = default;
 void TfrmPaycheckCharts::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (OnHide) OnHide();
+    if (OnHide)
+        OnHide();
 }
 
 void TfrmPaycheckCharts::resizeEvent(QResizeEvent* e)
@@ -314,14 +327,12 @@ void TfrmPaycheckCharts::resizeEvent(QResizeEvent* e)
     relayout();
 }
 
-void TfrmPaycheckCharts::relayout()
-{
-    FLayout->setDirection(height() >= width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-}
+void TfrmPaycheckCharts::relayout() { FLayout->setDirection(height() >= width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight); }
 
 void TfrmPaycheckCharts::SetChartCount(int aCount)
 {
-    if (aCount == FChartCount) return;
+    if (aCount == FChartCount)
+        return;
     FChartCount = std::clamp(aCount, 1, 3);
     queueRelayout();
 }
@@ -329,8 +340,10 @@ void TfrmPaycheckCharts::SetChartCount(int aCount)
 std::vector<TPieSliceValue> GroupPieSlices(const std::vector<TPieSliceValue>& aSlices, bool aGroup, double aBelowPercent)
 {
     double total = 0;
-    for (const TPieSliceValue& s : aSlices) total += s.Value;
-    if (!aGroup || total <= 0) return aSlices;
+    for (const TPieSliceValue& s : aSlices)
+        total += s.Value;
+    if (!aGroup || total <= 0)
+        return aSlices;
     std::vector<TPieSliceValue> out;
     double other = 0;
     int grouped = 0;
@@ -343,18 +356,22 @@ std::vector<TPieSliceValue> GroupPieSlices(const std::vector<TPieSliceValue>& aS
         }
     }
     // One small slice stays as it is: joining it would only rename it.
-    if (grouped < 2) return aSlices;
+    if (grouped < 2)
+        return aSlices;
     out.push_back({QStringLiteral("Other"), other, QColor(160, 160, 160)});
     return out;
 }
 
 void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
 {
-    if (!isVisible() && !aPrinting) return;
+    if (!isVisible() && !aPrinting)
+        return;
     const int count = std::max(1, FChartCount);
     std::vector<IT> charted{IT::pitCurrent};
-    if (count > 1) charted.push_back(Chart2Illustration);
-    if (count > 2) charted.push_back(Chart3Illustration);
+    if (count > 1)
+        charted.push_back(Chart2Illustration);
+    if (count > 2)
+        charted.push_back(Chart3Illustration);
     const std::vector<TChartPaycheckField> fields = ChartedFields(FdmPayCalc, ClientSpouse, charted);
     if (aPrinting) {
         LegendItems.clear();
@@ -381,7 +398,8 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
             TPaycheck& p = FdmPayCalc.Paycheck(ClientSpouse, shown[i]);
             std::vector<TPieSliceValue> slices;
             for (const auto& f : fields)
-                if (const double v = ChartFieldValue(p, f.FieldType); v > 0) slices.push_back({f.Caption, v, f.Colour});
+                if (const double v = ChartFieldValue(p, f.FieldType); v > 0)
+                    slices.push_back({f.Caption, v, f.Colour});
             slices = GroupPieSlices(slices, PaySetup().GroupPieSlice, PaySetup().GroupPieSlicePercent);
             auto newPie = [](double aVerticalPosition) {
                 auto* pie = new QPieSeries;
@@ -466,25 +484,35 @@ void TfrmPaycheckCharts::GetGraphics(core::TQARNReportGraphics& aGraphics)
         bool depth;
         ~FlatWhilePrinting()
         {
-            if (depth) w.UpdateDisplay(false);
+            if (depth)
+                w.UpdateDisplay(false);
         }
     } flat{*this, FView3D && pies};
-    if (flat.depth) UpdateDisplay(true);
+    if (flat.depth)
+        UpdateDisplay(true);
     for (int i = 0; i < aGraphics.Count(); ++i) {
         core::TQARNReportGraphic* g = aGraphics.Items(i);
         const QString n = g->ChartName();
         auto is = [&n](const char* s) { return n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0; };
         QChart* chart = nullptr;
-        if (!pies && is("PaycheckCurrentActiveBar")) chart = FCharts[1];
-        if (pies && is("PaycheckCurrentPie")) chart = FCharts[0];
-        if (pies && is("PaycheckProposed1Pie")) chart = FCharts[1];
-        if (pies && is("PaycheckProposed2Pie")) chart = FCharts[2];
+        if (!pies && is("PaycheckCurrentActiveBar"))
+            chart = FCharts[1];
+        if (pies && is("PaycheckCurrentPie"))
+            chart = FCharts[0];
+        if (pies && is("PaycheckProposed1Pie"))
+            chart = FCharts[1];
+        if (pies && is("PaycheckProposed2Pie"))
+            chart = FCharts[2];
         if (pies && is("PaycheckActivePie")) {
-            if (FChartCount < 3) chart = FCharts[1];
-            else if (Chart2Illustration == Chart3Illustration) chart = FCharts[2];
-            else chart = ActiveIllustration == Chart3Illustration ? FCharts[2] : FCharts[1];
+            if (FChartCount < 3)
+                chart = FCharts[1];
+            else if (Chart2Illustration == Chart3Illustration)
+                chart = FCharts[2];
+            else
+                chart = ActiveIllustration == Chart3Illustration ? FCharts[2] : FCharts[1];
         }
-        if (!chart) continue;
+        if (!chart)
+            continue;
         const QString title = chart->title();
         chart->setTitle(QString());
         // Printed pies carry no marks: the report's legend names the slices.
@@ -497,11 +525,13 @@ void TfrmPaycheckCharts::GetGraphics(core::TQARNReportGraphics& aGraphics)
                         slice->setLabelVisible(false);
                         labelled << slice;
                     }
-        if (pie) pie->setPieSize(0.9);
+        if (pie)
+            pie->setPieSize(0.9);
         auto restoreMarks = [&labelled, pie] {
             for (QPieSlice* slice : labelled)
                 slice->setLabelVisible(true);
-            if (pie) pie->setPieSize(0.5);
+            if (pie)
+                pie->setPieSize(0.5);
         };
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
         try {

@@ -7,6 +7,7 @@
 #include "paycheck/paycheck_print.h"
 
 #include <QWidget>
+
 #include <functional>
 #include <vector>
 
@@ -27,7 +28,18 @@ namespace qarn::paycheck::ui {
 
 class TBarDepthItem;
 
-enum class TPaycheckChartField { pcfTHP, pcfSummer, pcfSec125, pcfTSA, pcf457, pcfPension, pcfTotalTaxes, pcfTSARoth, pcf457Roth, pcfAfterTax };
+enum class TPaycheckChartField {
+    pcfTHP,
+    pcfSummer,
+    pcfSec125,
+    pcfTSA,
+    pcf457,
+    pcfPension,
+    pcfTotalTaxes,
+    pcfTSARoth,
+    pcf457Roth,
+    pcfAfterTax
+};
 
 struct TChartPaycheckField {
     TPaycheckChartField FieldType;
@@ -37,7 +49,8 @@ struct TChartPaycheckField {
 
 // The kinds charted for a person's paychecks: offered by the employer file and above 0 in at
 // least one charted paycheck, in chart order, with their colours.
-std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpouse aCS, const std::vector<TPaycheckIllustrationType>& aCharted);
+std::vector<TChartPaycheckField> ChartedFields(TdmPayCalc& aPayCalc, TClientSpouse aCS,
+                                               const std::vector<TPaycheckIllustrationType>& aCharted);
 double ChartFieldValue(TPaycheck& aPaycheck, TPaycheckChartField aField);
 
 struct TPieSliceValue {

@@ -4,8 +4,8 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/states.h"
-#include "core/ui/modal_background.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/modal_background.h"
 #include "paycheck/paycheck_print.h"
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "tax/table_year.h"
@@ -17,15 +17,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
-#include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 #include <QWidgetAction>
-#include <QFormLayout>
+
 #include <cmath>
 #include <map>
 
@@ -46,8 +47,10 @@ enum Group { gAddIncome = 1, gSummer = 2, gSec125 = 3, g457 = 4, gPension = 5, g
 
 QColor LimitColour(TPaycheck& aPaycheck, bool a457)
 {
-    if (a457 ? aPaycheck.Four57ExceedsMACWithCatchups() : aPaycheck.TSAExceedsMACWithCatchups()) return QColor(0xFF, 0x90, 0x90);
-    if (a457 ? aPaycheck.Four57ExceedsBasicMAC() : aPaycheck.TSAExceedsBasicMAC()) return QColor(0xF6, 0xF6, 0x64);
+    if (a457 ? aPaycheck.Four57ExceedsMACWithCatchups() : aPaycheck.TSAExceedsMACWithCatchups())
+        return QColor(0xFF, 0x90, 0x90);
+    if (a457 ? aPaycheck.Four57ExceedsBasicMAC() : aPaycheck.TSAExceedsBasicMAC())
+        return QColor(0xF6, 0xF6, 0x64);
     return {};
 }
 
@@ -100,7 +103,8 @@ TframePayCalcs::TframePayCalcs(QWidget* aOwner, TdmPayCalc& aPayCalc, TPaycheckI
         for (QWidget* w = now; w && w != this; w = w->parentWidget())
             if (w->property("column").isValid() && isAncestorOf(w)) {
                 FFocusedEditor = w;
-                if (OnUpdateActionStates) OnUpdateActionStates(this);
+                if (OnUpdateActionStates)
+                    OnUpdateActionStates(this);
                 return;
             }
     });
@@ -121,27 +125,32 @@ TPaycheck& TframePayCalcs::columnPaycheck(C aClm) { return GetPaycheck(columnSce
 
 TPaycheckIllustrationType TframePayCalcs::columnScenario(C aClm) const
 {
-    if (aClm == C::pcsProposed1) return Prop1Scenario();
-    if (aClm == C::pcsProposed2) return Prop2Scenario();
+    if (aClm == C::pcsProposed1)
+        return Prop1Scenario();
+    if (aClm == C::pcsProposed2)
+        return Prop2Scenario();
     return IT::pitCurrent;
 }
 
 TClientSpouse TframePayCalcs::GetActivePerson() const
 {
-    if (FPayIllFor != TPaycheckIllFor::pif1040) return TframePayBaseDataFrame::GetActivePerson();
+    if (FPayIllFor != TPaycheckIllFor::pif1040)
+        return TframePayBaseDataFrame::GetActivePerson();
     return FHasSpousePaycheck && FPersonButtons[1] && FPersonButtons[1]->isChecked() ? TClientSpouse::csSpouse : TClientSpouse::csClient;
 }
 
 void TframePayCalcs::ActivePersonChanged(TClientSpouse aValue)
 {
     TframePayBaseDataFrame::ActivePersonChanged(aValue);
-    if (!FPersonButtons[0]) return;
+    if (!FPersonButtons[0])
+        return;
     FPersonButtons[aValue == TClientSpouse::csSpouse ? 1 : 0]->setChecked(true);
 }
 
 void TframePayCalcs::SetHasSpousePaycheck(bool aValue)
 {
-    if (aValue == FHasSpousePaycheck) return;
+    if (aValue == FHasSpousePaycheck)
+        return;
     FHasSpousePaycheck = aValue;
     updatePersonHeader();
 }
@@ -150,7 +159,8 @@ void TframePayCalcs::SetAllControlsDisabled(bool aValue)
 {
     FAllControlsDisabled = aValue;
     for (int i = 0; i < FGrid->count(); ++i)
-        if (QWidget* w = FGrid->itemAt(i)->widget(); w && w != FPersonHeader) w->setEnabled(!aValue);
+        if (QWidget* w = FGrid->itemAt(i)->widget(); w && w != FPersonHeader)
+            w->setEnabled(!aValue);
     updatePersonHeader();
     updateHeaderButtons();
 }
@@ -246,20 +256,26 @@ void TframePayCalcs::buildColumnHeads()
     FGrid->addWidget(FProp2Scenario, 1, gridCol(2));
     FGrid->addWidget(FProp2ScenarioLabel, 1, gridCol(2));
     connect(FProp1Scenario, &QComboBox::activated, this, [this] {
-        if (Loading()) return;
+        if (Loading())
+            return;
         UpdateVisiblePrompts();
         rebuildProp2List();
         fillColumn(C::pcsProposed1, true);
         updateHeaderButtons();
-        if (OnUpdateActionStates) OnUpdateActionStates(this);
-        if (OnScenarioChanged) OnScenarioChanged(this);
+        if (OnUpdateActionStates)
+            OnUpdateActionStates(this);
+        if (OnScenarioChanged)
+            OnScenarioChanged(this);
     });
     connect(FProp2Scenario, &QComboBox::activated, this, [this] {
-        if (Loading()) return;
+        if (Loading())
+            return;
         fillColumn(C::pcsProposed2, true);
         updateHeaderButtons();
-        if (OnUpdateActionStates) OnUpdateActionStates(this);
-        if (OnScenarioChanged) OnScenarioChanged(this);
+        if (OnUpdateActionStates)
+            OnUpdateActionStates(this);
+        if (OnScenarioChanged)
+            OnScenarioChanged(this);
     });
 
     // The strips beside the proposed columns.
@@ -286,8 +302,10 @@ void TframePayCalcs::buildColumnHeads()
     }
     auto applyQuickMax = [this] {
         TPaycheck& qm = GetPaycheck(IT::pitMaximum);
-        if (QAction* a = FQuickMaxInc->checkedAction()) qm.SetMaxTSAIncOption(static_cast<TPaycheckQuickMaxIncContrb>(a->data().toInt()));
-        if (QAction* a = FQuickMaxProp->checkedAction()) qm.SetMaxTSAIncPropOption(static_cast<TPaycheckQuickMaxPropIncOption>(a->data().toInt()));
+        if (QAction* a = FQuickMaxInc->checkedAction())
+            qm.SetMaxTSAIncOption(static_cast<TPaycheckQuickMaxIncContrb>(a->data().toInt()));
+        if (QAction* a = FQuickMaxProp->checkedAction())
+            qm.SetMaxTSAIncPropOption(static_cast<TPaycheckQuickMaxPropIncOption>(a->data().toInt()));
         FQuickMaxProp->setEnabled(qm.MaxTSAIncOption() == TPaycheckQuickMaxIncContrb::pqmiccProportional);
         FPayCalcColumn = C::pcsProposed1;
         DoDataChanged();
@@ -316,7 +334,8 @@ void TframePayCalcs::buildColumnHeads()
         if (show457) {
             settingsMenu->addSection(QStringLiteral("Change in Income Account"));
             for (int k = 0; k < 2; ++k) {
-                QAction* a = settingsMenu->addAction((k == 0 ? er->TSA().FundName() : er->Four57().FundName()) + QStringLiteral(" Account"));
+                QAction* a = settingsMenu->addAction((k == 0 ? er->TSA().FundName() : er->Four57().FundName()) +
+                                                     QStringLiteral(" Account"));
                 a->setCheckable(true);
                 a->setChecked(FChangeIn457 == (k == 1));
                 accounts->addAction(a);
@@ -339,7 +358,7 @@ void TframePayCalcs::buildColumnHeads()
 }
 
 TframePayCalcs::TRow& TframePayCalcs::addRow(const QString& aKey, const QString& aCaption, std::function<QString(TPaycheck&)> aText,
-                                            std::function<bool()> aShown, int aBand)
+                                             std::function<bool()> aShown, int aBand)
 {
     const int gridRow = FGrid->rowCount();
     TRow r;
@@ -361,8 +380,8 @@ TframePayCalcs::TRow& TframePayCalcs::addRow(const QString& aKey, const QString&
 }
 
 TframePayCalcs::TRow& TframePayCalcs::addEditRow(const QString& aKey, const QString& aCaption, std::function<QString(TPaycheck&)> aText,
-                                                std::function<double(TPaycheck&)> aGet, std::function<void(TPaycheck&, double)> aSet,
-                                                std::function<bool()> aShown, int aBand, double aMin, double aMax, int aDecimals)
+                                                 std::function<double(TPaycheck&)> aGet, std::function<void(TPaycheck&, double)> aSet,
+                                                 std::function<bool()> aShown, int aBand, double aMin, double aMax, int aDecimals)
 {
     TRow& r = addRow(aKey, aCaption, std::move(aText), std::move(aShown), aBand);
     r.Get = std::move(aGet);
@@ -388,9 +407,10 @@ TframePayCalcs::TRow& TframePayCalcs::addEditRow(const QString& aKey, const QStr
 }
 
 TframePayCalcs::TRow& TframePayCalcs::addHeader(const QString& aKey, std::function<QString()> aCaption, std::function<bool()> aShown,
-                                               int aBand)
+                                                int aBand)
 {
-    TRow& r = addRow(aKey, aCaption(), [aCaption](TPaycheck&) { return aCaption(); }, std::move(aShown), aBand);
+    TRow& r = addRow(
+        aKey, aCaption(), [aCaption](TPaycheck&) { return aCaption(); }, std::move(aShown), aBand);
     r.Header = true;
     r.Caption->setIndent(0);
     QFont f = r.Caption->font();
@@ -414,26 +434,35 @@ void TframePayCalcs::buildRows()
     };
     auto setMoney = [](void (TPaycheck::*setter)(Money), Money (TPaycheck::*getter)() const) {
         return [setter, getter](TPaycheck& p, double v) {
-            if ((p.*getter)() != EditorMoney(v)) (p.*setter)(EditorMoney(v));
+            if ((p.*getter)() != EditorMoney(v))
+                (p.*setter)(EditorMoney(v));
         };
     };
     auto getMoney = [](Money (TPaycheck::*getter)() const) { return [getter](TPaycheck& p) { return (p.*getter)().toDouble(); }; };
 
-    addHeader(QStringLiteral("Incomes"), [this] { return hidden(gAddIncome) ? QStringLiteral("Income") : QStringLiteral("Incomes"); }, always, 0);
-    addEditRow(QStringLiteral("Income"), QStringLiteral("Gross Income per Paycheck"), [](TPaycheck& p) { return money(p.Income()); },
-               getMoney(&TPaycheck::Income), setMoney(&TPaycheck::SetIncome, &TPaycheck::Income), always, 0, 0, 999999.99, 2);
-    addEditRow(QStringLiteral("AddIncome"), QStringLiteral("Additional Income"), [](TPaycheck& p) { return money(p.AddIncome()); },
-               getMoney(&TPaycheck::AddIncome), setMoney(&TPaycheck::SetAddIncome, &TPaycheck::AddIncome),
-               [this] { return !hidden(gAddIncome); }, 0, 0, 999999.99, 2);
-    addRow(QStringLiteral("SummerPay"), QStringLiteral("Summer Pay"), [](TPaycheck& p) { return money(p.SummerPayCalc()); },
-           [this] { return !hidden(gSummer); }, 1);
-    addEditRow(QStringLiteral("Sec125"), QStringLiteral("Section 125"), [](TPaycheck& p) { return money(p.Sec125()); },
-               getMoney(&TPaycheck::Sec125), setMoney(&TPaycheck::SetSec125, &TPaycheck::Sec125), [this] { return !hidden(gSec125); }, 2, 0,
-               999999.99, 2);
-    addHeader(QStringLiteral("RetireHeader"), [er] {
-        TEmployer* e = er();
-        return e && e->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions") : QStringLiteral("Retirement Contributions");
-    }, always, 3);
+    addHeader(
+        QStringLiteral("Incomes"), [this] { return hidden(gAddIncome) ? QStringLiteral("Income") : QStringLiteral("Incomes"); }, always, 0);
+    addEditRow(
+        QStringLiteral("Income"), QStringLiteral("Gross Income per Paycheck"), [](TPaycheck& p) { return money(p.Income()); },
+        getMoney(&TPaycheck::Income), setMoney(&TPaycheck::SetIncome, &TPaycheck::Income), always, 0, 0, 999999.99, 2);
+    addEditRow(
+        QStringLiteral("AddIncome"), QStringLiteral("Additional Income"), [](TPaycheck& p) { return money(p.AddIncome()); },
+        getMoney(&TPaycheck::AddIncome), setMoney(&TPaycheck::SetAddIncome, &TPaycheck::AddIncome), [this] { return !hidden(gAddIncome); },
+        0, 0, 999999.99, 2);
+    addRow(
+        QStringLiteral("SummerPay"), QStringLiteral("Summer Pay"), [](TPaycheck& p) { return money(p.SummerPayCalc()); },
+        [this] { return !hidden(gSummer); }, 1);
+    addEditRow(
+        QStringLiteral("Sec125"), QStringLiteral("Section 125"), [](TPaycheck& p) { return money(p.Sec125()); },
+        getMoney(&TPaycheck::Sec125), setMoney(&TPaycheck::SetSec125, &TPaycheck::Sec125), [this] { return !hidden(gSec125); }, 2, 0,
+        999999.99, 2);
+    addHeader(
+        QStringLiteral("RetireHeader"),
+        [er] {
+            TEmployer* e = er();
+            return e && e->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions") : QStringLiteral("Retirement Contributions");
+        },
+        always, 3);
     // Contribution rows: line 1 in the plan's own entry method (editable), line 2 the other form.
     struct Plan {
         QString key;
@@ -445,155 +474,224 @@ void TframePayCalcs::buildRows()
         {QStringLiteral("457"), true, false, [this] { return !hidden(g457); }},
     };
     auto methodOf = [](TPaycheck& p, bool a457, bool roth) {
-        if (roth) return a457 ? p.Roth457ContribMethod() : p.RothTSAContribMethod();
+        if (roth)
+            return a457 ? p.Roth457ContribMethod() : p.RothTSAContribMethod();
         return a457 ? p.Four57ContribMethod() : p.TSAContribMethod();
     };
     auto dollarsOf = [](TPaycheck& p, bool a457, bool roth) {
-        if (roth) return a457 ? p.Roth457DollarCalc() : p.RothTSADollarCalc();
+        if (roth)
+            return a457 ? p.Roth457DollarCalc() : p.RothTSADollarCalc();
         return a457 ? p.Four57DollarCalc() : p.TSADollarCalc();
     };
     auto percentOf = [](TPaycheck& p, bool a457, bool roth) {
-        if (roth) return a457 ? p.Roth457PercentCalc() : p.RothTSAPercentCalc();
+        if (roth)
+            return a457 ? p.Roth457PercentCalc() : p.RothTSAPercentCalc();
         return a457 ? p.Four57PercentCalc() : p.TSAPercentCalc();
     };
     auto planRows = [&](const QString& key, bool a457, bool roth, std::function<bool()> shown, int band) {
-        auto caption = [fundName, a457, roth] { return fundName(a457) + (roth ? QStringLiteral(" Roth:") : QStringLiteral("  Contribution")); };
-        TRow& l1 = addEditRow(key + QStringLiteral("1"), caption(),
-            [=](TPaycheck& p) { return methodOf(p, a457, roth) == TEEContribMethod::ecmPercent ? pct(percentOf(p, a457, roth)) : money(dollarsOf(p, a457, roth)); },
+        auto caption = [fundName, a457, roth] {
+            return fundName(a457) + (roth ? QStringLiteral(" Roth:") : QStringLiteral("  Contribution"));
+        };
+        TRow& l1 = addEditRow(
+            key + QStringLiteral("1"), caption(),
+            [=](TPaycheck& p) {
+                return methodOf(p, a457, roth) == TEEContribMethod::ecmPercent ? pct(percentOf(p, a457, roth))
+                                                                               : money(dollarsOf(p, a457, roth));
+            },
             [=](TPaycheck& p) {
                 const bool percent = methodOf(p, a457, roth) == TEEContribMethod::ecmPercent;
-                if (roth) return percent ? (a457 ? p.Roth457Percent() : p.RothTSAPercent()) : (a457 ? p.Roth457Dollar() : p.RothTSADollar()).toDouble();
+                if (roth)
+                    return percent ? (a457 ? p.Roth457Percent() : p.RothTSAPercent())
+                                   : (a457 ? p.Roth457Dollar() : p.RothTSADollar()).toDouble();
                 return percent ? (a457 ? p.Four57Percent() : p.TSAPercent()) : (a457 ? p.Four57Dollar() : p.TSADollar()).toDouble();
             },
             [=](TPaycheck& p, double v) {
                 const bool percent = methodOf(p, a457, roth) == TEEContribMethod::ecmPercent;
                 if (percent) {
-                    const double was = roth ? (a457 ? p.Roth457Percent() : p.RothTSAPercent()) : (a457 ? p.Four57Percent() : p.TSAPercent());
-                    if (std::abs(was - v) <= 0.00001) return;
-                    if (roth) a457 ? p.SetRoth457Percent(v) : p.SetRothTSAPercent(v);
-                    else a457 ? p.SetFour57Percent(v) : p.SetTSAPercent(v);
+                    const double was = roth ? (a457 ? p.Roth457Percent() : p.RothTSAPercent())
+                                            : (a457 ? p.Four57Percent() : p.TSAPercent());
+                    if (std::abs(was - v) <= 0.00001)
+                        return;
+                    if (roth)
+                        a457 ? p.SetRoth457Percent(v) : p.SetRothTSAPercent(v);
+                    else
+                        a457 ? p.SetFour57Percent(v) : p.SetTSAPercent(v);
                 } else {
                     const Money was = roth ? (a457 ? p.Roth457Dollar() : p.RothTSADollar()) : (a457 ? p.Four57Dollar() : p.TSADollar());
-                    if (was == EditorMoney(v)) return;
-                    if (roth) a457 ? p.SetRoth457Dollar(EditorMoney(v)) : p.SetRothTSADollar(EditorMoney(v));
-                    else a457 ? p.SetFour57Dollar(EditorMoney(v)) : p.SetTSADollar(EditorMoney(v));
+                    if (was == EditorMoney(v))
+                        return;
+                    if (roth)
+                        a457 ? p.SetRoth457Dollar(EditorMoney(v)) : p.SetRothTSADollar(EditorMoney(v));
+                    else
+                        a457 ? p.SetFour57Dollar(EditorMoney(v)) : p.SetTSADollar(EditorMoney(v));
                 }
             },
             shown, band, 0, 999999, 4);
         l1.Percent = true; // reconfigured per method when filled
         l1.Caption->setProperty("plan", a457 ? 1 : 0);
         l1.Caption->setProperty("roth", roth);
-        addRow(key + QStringLiteral("2"), QString(),
-               [=](TPaycheck& p) { return methodOf(p, a457, roth) == TEEContribMethod::ecmPercent ? money(dollarsOf(p, a457, roth)) : pct(percentOf(p, a457, roth)); },
-               shown, band);
+        addRow(
+            key + QStringLiteral("2"), QString(),
+            [=](TPaycheck& p) {
+                return methodOf(p, a457, roth) == TEEContribMethod::ecmPercent ? money(dollarsOf(p, a457, roth))
+                                                                               : pct(percentOf(p, a457, roth));
+            },
+            shown, band);
     };
     for (const Plan& p : plans) {
         planRows(p.key, p.a457, false, p.shown, 3);
         const bool a457 = p.a457;
-        addRow(p.key + QStringLiteral("ER"), QStringLiteral("Employer Contribution"),
-               [a457](TPaycheck& q) { return money(a457 ? q.Employer457Calc() : q.EmployerTSACalc()); },
-               [this, er, a457, shown = p.shown] { return shown() && er() && (a457 ? er()->Four57() : er()->TSA()).HasERContrib(); }, 3);
+        addRow(
+            p.key + QStringLiteral("ER"), QStringLiteral("Employer Contribution"),
+            [a457](TPaycheck& q) { return money(a457 ? q.Employer457Calc() : q.EmployerTSACalc()); },
+            [this, er, a457, shown = p.shown] { return shown() && er() && (a457 ? er()->Four57() : er()->TSA()).HasERContrib(); }, 3);
     }
-    addRow(QStringLiteral("Pension"), QStringLiteral("Pension"), [](TPaycheck& p) { return money(p.PensionDollarCalc()); },
-           [this] { return !hidden(gPension); }, 3);
-    addRow(QStringLiteral("NetTaxable"), QStringLiteral("Net Taxable"), [](TPaycheck& p) { return money(p.NetTaxableCalc()); }, always, 4);
-    addHeader(QStringLiteral("TaxHeader"), [] { return QStringLiteral("Withholding Taxes"); }, always, 5);
+    addRow(
+        QStringLiteral("Pension"), QStringLiteral("Pension"), [](TPaycheck& p) { return money(p.PensionDollarCalc()); },
+        [this] { return !hidden(gPension); }, 3);
+    addRow(
+        QStringLiteral("NetTaxable"), QStringLiteral("Net Taxable"), [](TPaycheck& p) { return money(p.NetTaxableCalc()); }, always, 4);
+    addHeader(
+        QStringLiteral("TaxHeader"), [] { return QStringLiteral("Withholding Taxes"); }, always, 5);
     {
-        TRow& mj = addRow(QStringLiteral("FedMultiJobs"), QStringLiteral("Federal: Multiple Jobs or Spouse Works"),
-                          [](TPaycheck& p) { return p.FedMultipleJobs() ? QStringLiteral("Yes") : QStringLiteral("No"); },
-                          [details, post2019] { return details() && post2019(); }, 5);
+        TRow& mj = addRow(
+            QStringLiteral("FedMultiJobs"), QStringLiteral("Federal: Multiple Jobs or Spouse Works"),
+            [](TPaycheck& p) { return p.FedMultipleJobs() ? QStringLiteral("Yes") : QStringLiteral("No"); },
+            [details, post2019] { return details() && post2019(); }, 5);
         mj.Combo = true;
         mj.Editable = true;
         mj.Get = [](TPaycheck& p) { return p.FedMultipleJobs() ? 1.0 : 0.0; };
         mj.Set = [](TPaycheck& p, double v) { p.SetFedMultipleJobs(v > 0.5); };
-        TRow& st = addRow(QStringLiteral("FedStatus"), QStringLiteral("Federal Status"), [](TPaycheck& p) { return p.FedStatusAllowText(); },
-                          details, 5);
+        TRow& st = addRow(
+            QStringLiteral("FedStatus"), QStringLiteral("Federal Status"), [](TPaycheck& p) { return p.FedStatusAllowText(); }, details, 5);
         st.Combo = true;
         st.Editable = true;
-        TRow& al = addEditRow(QStringLiteral("FedAllow"), QStringLiteral("Federal Allowances"), [](TPaycheck& p) { return QString::number(p.FedAllow()); },
-                              [](TPaycheck& p) { return double(p.FedAllow()); },
-                              [](TPaycheck& p, double v) { p.SetFedAllow(static_cast<int>(std::lround(v))); },
-                              [details, post2019] { return details() && !post2019(); }, 5, -10, 99, 0);
+        TRow& al = addEditRow(
+            QStringLiteral("FedAllow"), QStringLiteral("Federal Allowances"), [](TPaycheck& p) { return QString::number(p.FedAllow()); },
+            [](TPaycheck& p) { return double(p.FedAllow()); },
+            [](TPaycheck& p, double v) { p.SetFedAllow(static_cast<int>(std::lround(v))); },
+            [details, post2019] { return details() && !post2019(); }, 5, -10, 99, 0);
         al.Spin = true;
     }
-    addEditRow(QStringLiteral("FedAddDeduct"), QStringLiteral("Additional Federal Deduction"), [](TPaycheck& p) { return money(p.FedAddDeduct()); },
-               getMoney(&TPaycheck::FedAddDeduct), setMoney(&TPaycheck::SetFedAddDeduct, &TPaycheck::FedAddDeduct),
-               [details, post2019] { return details() && post2019(); }, 5, 0, 99999.99, 2);
-    addEditRow(QStringLiteral("FedAddTax"), QStringLiteral("Additional Federal Tax"), [](TPaycheck& p) { return money(p.FedAddTx()); },
-               getMoney(&TPaycheck::FedAddTx), setMoney(&TPaycheck::SetFedAddTx, &TPaycheck::FedAddTx), details, 5, 0, 9999.99, 2);
-    addRow(QStringLiteral("FedTax"), QStringLiteral("Federal Taxation"), [](TPaycheck& p) { return money(p.FedTaxCalc()); }, details, 5);
+    addEditRow(
+        QStringLiteral("FedAddDeduct"), QStringLiteral("Additional Federal Deduction"),
+        [](TPaycheck& p) { return money(p.FedAddDeduct()); }, getMoney(&TPaycheck::FedAddDeduct),
+        setMoney(&TPaycheck::SetFedAddDeduct, &TPaycheck::FedAddDeduct), [details, post2019] { return details() && post2019(); }, 5, 0,
+        99999.99, 2);
+    addEditRow(
+        QStringLiteral("FedAddTax"), QStringLiteral("Additional Federal Tax"), [](TPaycheck& p) { return money(p.FedAddTx()); },
+        getMoney(&TPaycheck::FedAddTx), setMoney(&TPaycheck::SetFedAddTx, &TPaycheck::FedAddTx), details, 5, 0, 9999.99, 2);
+    addRow(
+        QStringLiteral("FedTax"), QStringLiteral("Federal Taxation"), [](TPaycheck& p) { return money(p.FedTaxCalc()); }, details, 5);
     auto stateShown = [this, details] { return details() && !hidden(gState); };
     {
-        TRow& st = addRow(QStringLiteral("StateStatus"), QStringLiteral("State Status"), [](TPaycheck& p) { return p.StateStatusAllowText(); },
-                          [this, stateShown] { tax::TTaxYear* y = GetStateTaxYear(); return stateShown() && y && y->ShowStatusPrompt; }, 5);
+        TRow& st = addRow(
+            QStringLiteral("StateStatus"), QStringLiteral("State Status"), [](TPaycheck& p) { return p.StateStatusAllowText(); },
+            [this, stateShown] {
+                tax::TTaxYear* y = GetStateTaxYear();
+                return stateShown() && y && y->ShowStatusPrompt;
+            },
+            5);
         st.Combo = true;
         st.Editable = true;
-        TRow& al = addEditRow(QStringLiteral("StateAllow"), QStringLiteral("State Allowances"), [](TPaycheck& p) { return QString::number(p.StateAllow()); },
-                              [](TPaycheck& p) { return double(p.StateAllow()); },
-                              [](TPaycheck& p, double v) { p.SetStateAllow(static_cast<int>(std::lround(v))); },
-                              [this, stateShown] { tax::TTaxYear* y = GetStateTaxYear(); return stateShown() && y && y->ShowAllowPrompt; }, 5, -10, 99, 0);
+        TRow& al = addEditRow(
+            QStringLiteral("StateAllow"), QStringLiteral("State Allowances"), [](TPaycheck& p) { return QString::number(p.StateAllow()); },
+            [](TPaycheck& p) { return double(p.StateAllow()); },
+            [](TPaycheck& p, double v) { p.SetStateAllow(static_cast<int>(std::lround(v))); },
+            [this, stateShown] {
+                tax::TTaxYear* y = GetStateTaxYear();
+                return stateShown() && y && y->ShowAllowPrompt;
+            },
+            5, -10, 99, 0);
         al.Spin = true;
-        TRow& add = addEditRow(QStringLiteral("StateAddAllow"), QStringLiteral("State Additional Allowances"),
-                               [](TPaycheck& p) { return QString::number(p.StateAddAllow()); },
-                               [](TPaycheck& p) { return double(p.StateAddAllow()); },
-                               [](TPaycheck& p, double v) { p.SetStateAddAllow(static_cast<int>(std::lround(v))); },
-                               [this, stateShown] { tax::TTaxYear* y = GetStateTaxYear(); return stateShown() && y && y->AddAllow; }, 5, -10, 99, 0);
+        TRow& add = addEditRow(
+            QStringLiteral("StateAddAllow"), QStringLiteral("State Additional Allowances"),
+            [](TPaycheck& p) { return QString::number(p.StateAddAllow()); }, [](TPaycheck& p) { return double(p.StateAddAllow()); },
+            [](TPaycheck& p, double v) { p.SetStateAddAllow(static_cast<int>(std::lround(v))); },
+            [this, stateShown] {
+                tax::TTaxYear* y = GetStateTaxYear();
+                return stateShown() && y && y->AddAllow;
+            },
+            5, -10, 99, 0);
         add.Spin = true;
     }
-    addEditRow(QStringLiteral("StateAddTax"), QStringLiteral("Additional State Tax"), [](TPaycheck& p) { return money(p.StateAddTx()); },
-               getMoney(&TPaycheck::StateAddTx), setMoney(&TPaycheck::SetStateAddTx, &TPaycheck::StateAddTx), stateShown, 5, 0, 9999.99, 2);
-    addRow(QStringLiteral("StateTax"), QStringLiteral("State Withholding"), [](TPaycheck& p) { return money(p.StateTaxCalc()); }, stateShown, 5);
+    addEditRow(
+        QStringLiteral("StateAddTax"), QStringLiteral("Additional State Tax"), [](TPaycheck& p) { return money(p.StateAddTx()); },
+        getMoney(&TPaycheck::StateAddTx), setMoney(&TPaycheck::SetStateAddTx, &TPaycheck::StateAddTx), stateShown, 5, 0, 9999.99, 2);
+    addRow(
+        QStringLiteral("StateTax"), QStringLiteral("State Withholding"), [](TPaycheck& p) { return money(p.StateTaxCalc()); }, stateShown,
+        5);
     FLocalTaxRowStart = static_cast<int>(FRows.size());
     auto ficaShown = [this, details] { return details() && !GetActiveEmployer()->HiddenFields().HideFICA(); };
-    addRow(QStringLiteral("FICAMedicare"), QStringLiteral("FICA and Medicare"), [](TPaycheck& p) { return money(p.FICACalc() + p.MedicareCalc()); },
-           [this, er, ficaShown] { return er() && ficaShown() && FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvOneValue; }, 5);
-    addRow(QStringLiteral("FICA"), QStringLiteral("FICA"), [](TPaycheck& p) { return money(p.FICACalc()); },
-           [this, er, ficaShown] { return er() && ficaShown() && FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvShowSeparately; }, 5);
-    addRow(QStringLiteral("Medicare"), QStringLiteral("Medicare"), [](TPaycheck& p) { return money(p.MedicareCalc()); },
-           [this, er, details] {
-               return er() && details() && (er()->HiddenFields().HideFICA() || FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvShowSeparately);
-           }, 5);
-    addRow(QStringLiteral("Bracket"), QStringLiteral("Marginal Tax Bracket"),
-           [](TPaycheck& p) { return core::Format(QStringLiteral("%.2f%%"), {p.TaxBracketCalc()}); }, details, 5);
-    addRow(QStringLiteral("TotalTax"), QStringLiteral("Total Taxation"), [](TPaycheck& p) { return money(p.TotalTaxCalc()); }, details, 5);
+    addRow(
+        QStringLiteral("FICAMedicare"), QStringLiteral("FICA and Medicare"),
+        [](TPaycheck& p) { return money(p.FICACalc() + p.MedicareCalc()); },
+        [this, er, ficaShown] { return er() && ficaShown() && FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvOneValue; },
+        5);
+    addRow(
+        QStringLiteral("FICA"), QStringLiteral("FICA"), [](TPaycheck& p) { return money(p.FICACalc()); },
+        [this, er, ficaShown] {
+            return er() && ficaShown() && FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvShowSeparately;
+        },
+        5);
+    addRow(
+        QStringLiteral("Medicare"), QStringLiteral("Medicare"), [](TPaycheck& p) { return money(p.MedicareCalc()); },
+        [this, er, details] {
+            return er() && details() &&
+                   (er()->HiddenFields().HideFICA() || FPaySetup.FICAMedicareMethod == settings::TFICAMedicareMethod::fmvShowSeparately);
+        },
+        5);
+    addRow(
+        QStringLiteral("Bracket"), QStringLiteral("Marginal Tax Bracket"),
+        [](TPaycheck& p) { return core::Format(QStringLiteral("%.2f%%"), {p.TaxBracketCalc()}); }, details, 5);
+    addRow(
+        QStringLiteral("TotalTax"), QStringLiteral("Total Taxation"), [](TPaycheck& p) { return money(p.TotalTaxCalc()); }, details, 5);
     auto tsaRoth = [er] { return er() && er()->ShowTSARoth(); };
     auto roth457 = [er] { return er() && er()->Show457Roth(); };
-    addHeader(QStringLiteral("RothHeader"), [tsaRoth, roth457] { return tsaRoth() && roth457() ? QStringLiteral("Roths") : QStringLiteral("Roth"); },
-              [tsaRoth, roth457] { return tsaRoth() || roth457(); }, 6);
+    addHeader(
+        QStringLiteral("RothHeader"),
+        [tsaRoth, roth457] { return tsaRoth() && roth457() ? QStringLiteral("Roths") : QStringLiteral("Roth"); },
+        [tsaRoth, roth457] { return tsaRoth() || roth457(); }, 6);
     planRows(QStringLiteral("TSARoth"), false, true, tsaRoth, 6);
     planRows(QStringLiteral("457Roth"), true, true, roth457, 6);
-    addEditRow(QStringLiteral("AfterTax"), QStringLiteral("After-Tax Deductions"), [](TPaycheck& p) { return money(p.AfterTaxValue()); },
-               getMoney(&TPaycheck::AfterTaxValue), setMoney(&TPaycheck::SetAfterTaxValue, &TPaycheck::AfterTaxValue),
-               [this] { return !hidden(gAfterTax); }, 7, 0, 999999.99, 2);
-    TRow& net = addEditRow(QStringLiteral("NetPay"), QStringLiteral("Net Take-Home Pay"), [](TPaycheck& p) { return money(p.THP()); },
-                           [](TPaycheck& p) { return p.THP().toDouble(); }, {}, always, 8, -999999.99, 999999.99, 2);
+    addEditRow(
+        QStringLiteral("AfterTax"), QStringLiteral("After-Tax Deductions"), [](TPaycheck& p) { return money(p.AfterTaxValue()); },
+        getMoney(&TPaycheck::AfterTaxValue), setMoney(&TPaycheck::SetAfterTaxValue, &TPaycheck::AfterTaxValue),
+        [this] { return !hidden(gAfterTax); }, 7, 0, 999999.99, 2);
+    TRow& net = addEditRow(
+        QStringLiteral("NetPay"), QStringLiteral("Net Take-Home Pay"), [](TPaycheck& p) { return money(p.THP()); },
+        [](TPaycheck& p) { return p.THP().toDouble(); }, {}, always, 8, -999999.99, 999999.99, 2);
     QFont bold = net.Caption->font();
     bold.setBold(true);
     net.Caption->setFont(bold);
     for (QLabel* l : net.Labels)
         l->setFont(bold);
-    TRow& ctp = addEditRow(QStringLiteral("ChangeTHP"), QStringLiteral("Change in Take-Home Pay"),
-                           [this](TPaycheck& p) {
-                               TPaycheck& cur = GetPaycheck(IT::pitCurrent);
-                               return &p == &cur ? QStringLiteral("N/A") : money(p.NetPay() - cur.NetPay());
-                           },
-                           [this](TPaycheck& p) { return (p.NetPay() - GetPaycheck(IT::pitCurrent).NetPay()).toDouble(); }, {}, always, 8,
-                           -999999.99, 999999.99, 2);
+    TRow& ctp = addEditRow(
+        QStringLiteral("ChangeTHP"), QStringLiteral("Change in Take-Home Pay"),
+        [this](TPaycheck& p) {
+            TPaycheck& cur = GetPaycheck(IT::pitCurrent);
+            return &p == &cur ? QStringLiteral("N/A") : money(p.NetPay() - cur.NetPay());
+        },
+        [this](TPaycheck& p) { return (p.NetPay() - GetPaycheck(IT::pitCurrent).NetPay()).toDouble(); }, {}, always, 8, -999999.99,
+        999999.99, 2);
     (void)ctp;
     // Status combos and the multiple-jobs choice replace the spin editors of their rows.
     for (TRow& r : FRows) {
-        if (!r.Combo) continue;
+        if (!r.Combo)
+            continue;
         const int gridRow = FGrid->indexOf(r.Caption) >= 0 ? [&] {
             int row, col, rs, cs;
             FGrid->getItemPosition(FGrid->indexOf(r.Caption), &row, &col, &rs, &cs);
             return row;
-        }() : 0;
+        }()
+                                                           : 0;
         for (int c = 1; c < 3; ++c) {
             auto* combo = new QComboBox(this);
             combo->setProperty("column", c);
             combo->setMinimumWidth(50);
             combo->setMaximumWidth(120);
-            if (r.Key == QLatin1String("FedMultiJobs")) combo->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+            if (r.Key == QLatin1String("FedMultiJobs"))
+                combo->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
             FGrid->addWidget(combo, gridRow, gridCol(c));
             r.Editors[static_cast<size_t>(c)] = combo;
             connect(combo, &QComboBox::activated, this, [this, combo] { CommitEditor(combo); });
@@ -607,7 +705,8 @@ void TframePayCalcs::buildRows()
             auto* e = static_cast<QDoubleSpinBox*>(r.Editors[static_cast<size_t>(c)]);
             disconnect(e, &QDoubleSpinBox::editingFinished, this, nullptr);
             connect(e, &QDoubleSpinBox::editingFinished, this, [this, e, c, change] {
-                if (Loading() || std::abs(e->value() - e->property("loaded").toDouble()) < 0.005) return;
+                if (Loading() || std::abs(e->value() - e->property("loaded").toDouble()) < 0.005)
+                    return;
                 netPayExit(static_cast<C>(c), change);
             });
         }
@@ -622,7 +721,7 @@ void TframePayCalcs::buildRows()
     FGrid->addWidget(FTaxToggle, taxRow, kCaptionCol, Qt::AlignRight);
     connect(FTaxToggle, &QToolButton::clicked, this, [this] {
         SetTaxDisplayMethod(FTaxDisplay == TPaycheckTaxDisplayMethod::ptdmDetails ? TPaycheckTaxDisplayMethod::ptdmTotal
-                                                                                 : TPaycheckTaxDisplayMethod::ptdmDetails);
+                                                                                  : TPaycheckTaxDisplayMethod::ptdmDetails);
     });
     for (int c = 0; c < 3; ++c)
         FTaxTotals[static_cast<size_t>(c)] = taxHeader.Labels[static_cast<size_t>(c)];
@@ -642,12 +741,14 @@ void TframePayCalcs::buildLocalTaxRows()
         }
     FRows.erase(std::remove_if(FRows.begin(), FRows.end(), isLocal), FRows.end());
     TEmployer* er = GetActiveEmployer();
-    if (!er) return;
+    if (!er)
+        return;
     const int insertAt = FLocalTaxRowStart;
     std::vector<TRow> rows;
     for (int i = 0; i < er->LocalTaxes().Count(); ++i) {
         const clients::TEmployerLocalTax* lt = er->LocalTaxes().Items(i);
-        if (lt->IncludeInStateTax()) continue;
+        if (lt->IncludeInStateTax())
+            continue;
         const int gridRow = FGrid->rowCount();
         TRow r;
         r.Key = QStringLiteral("Local:") + lt->TaxName();
@@ -666,7 +767,8 @@ void TframePayCalcs::buildLocalTaxRows()
         };
         r.Shown = [this] {
             TEmployer* e = GetActiveEmployer();
-            return e && FTaxDisplay == TPaycheckTaxDisplayMethod::ptdmDetails && !e->HiddenFields().HideLocalTaxes() && e->LocalTaxes().HasLocalTaxCalcs();
+            return e && FTaxDisplay == TPaycheckTaxDisplayMethod::ptdmDetails && !e->HiddenFields().HideLocalTaxes() &&
+                   e->LocalTaxes().HasLocalTaxCalcs();
         };
         r.Band = 5;
         r.Editable = false;
@@ -691,11 +793,13 @@ void TframePayCalcs::buildLocalTaxRows()
     for (int i = FGrid->count() - 1; i >= 0; --i) {
         QLayoutItem* item = FGrid->itemAt(i);
         QWidget* w = item ? item->widget() : nullptr;
-        if (!w) continue;
+        if (!w)
+            continue;
         int row, col, rs, cs;
         FGrid->getItemPosition(i, &row, &col, &rs, &cs);
         auto to = newRowOf.find(row);
-        if (to == newRowOf.end()) continue;
+        if (to == newRowOf.end())
+            continue;
         placed.push_back({w, to->second, col, item->alignment()});
         FGrid->removeWidget(w);
     }
@@ -708,26 +812,33 @@ void TframePayCalcs::buildLocalTaxRows()
 const TframePayCalcs::TRow* TframePayCalcs::Row(const QString& aKey) const
 {
     for (const TRow& r : FRows)
-        if (r.Key == aKey) return &r;
+        if (r.Key == aKey)
+            return &r;
     return nullptr;
 }
 
 void TframePayCalcs::fillColumn(C aClm, bool aEditors)
 {
-    if (!GetActiveEmployer() && aClm != C::pcsCurrent) return;
+    if (!GetActiveEmployer() && aClm != C::pcsCurrent)
+        return;
     BeginUpdate();
     TPaycheck& p = columnPaycheck(aClm);
     const int c = ci(aClm);
     const bool editable = aClm == C::pcsProposed2 || (aClm == C::pcsProposed1 && prop1Editable());
     for (TRow& r : FRows) {
-        if (r.Header || !r.Text) continue;
+        if (r.Header || !r.Text)
+            continue;
         r.Labels[static_cast<size_t>(c)]->setText(r.Text(p));
         QWidget* ed = r.Editors[static_cast<size_t>(c)];
-        if (!ed || !editable || !aEditors) continue;
+        if (!ed || !editable || !aEditors)
+            continue;
         if (auto* combo = qobject_cast<QComboBox*>(ed)) {
-            if (r.Key == QLatin1String("FedStatus")) combo->setCurrentText(StatusNameOf(FedTaxYearOf(p), p.FedStatus()));
-            else if (r.Key == QLatin1String("StateStatus")) combo->setCurrentText(StatusNameOf(StateTaxYearOf(p), p.StateStatus()));
-            else combo->setCurrentIndex(r.Get(p) > 0.5 ? 1 : 0);
+            if (r.Key == QLatin1String("FedStatus"))
+                combo->setCurrentText(StatusNameOf(FedTaxYearOf(p), p.FedStatus()));
+            else if (r.Key == QLatin1String("StateStatus"))
+                combo->setCurrentText(StatusNameOf(StateTaxYearOf(p), p.StateStatus()));
+            else
+                combo->setCurrentIndex(r.Get(p) > 0.5 ? 1 : 0);
             continue;
         }
         auto* spin = static_cast<QDoubleSpinBox*>(ed);
@@ -735,8 +846,10 @@ void TframePayCalcs::fillColumn(C aClm, bool aEditors)
             TEEContribMethod m;
             const bool a457 = r.Caption->property("plan").toInt() == 1;
             const bool roth = r.Caption->property("roth").toBool();
-            if (roth) m = a457 ? p.Roth457ContribMethod() : p.RothTSAContribMethod();
-            else m = a457 ? p.Four57ContribMethod() : p.TSAContribMethod();
+            if (roth)
+                m = a457 ? p.Roth457ContribMethod() : p.RothTSAContribMethod();
+            else
+                m = a457 ? p.Four57ContribMethod() : p.TSAContribMethod();
             const bool percent = m == TEEContribMethod::ecmPercent;
             spin->setDecimals(percent ? 4 : 2);
             spin->setMaximum(percent ? 90 : 999999);
@@ -783,7 +896,8 @@ void TframePayCalcs::fillColumn(C aClm, bool aEditors)
         FQuickMaxProp->setEnabled(qm.MaxTSAIncOption() == TPaycheckQuickMaxIncContrb::pqmiccProportional);
     }
     EndUpdate();
-    if (aClm == C::pcsProposed1 && OnUpdateActionStates) OnUpdateActionStates(this);
+    if (aClm == C::pcsProposed1 && OnUpdateActionStates)
+        OnUpdateActionStates(this);
 }
 
 void TframePayCalcs::AssignToEditors()
@@ -821,7 +935,8 @@ void TframePayCalcs::updateStatusLists()
         for (int c = 1; c < 3; ++c)
             UpdateComboStatusList(static_cast<QComboBox*>(Row(QStringLiteral("FedStatus"))->Editors[static_cast<size_t>(c)]), fed, false,
                                   [filter](QStringList& l) {
-                                      if (!filter) return;
+                                      if (!filter)
+                                          return;
                                       for (int i = l.size() - 1; i >= 0; --i)
                                           if (l[i].startsWith(QLatin1Char('H'))) {
                                               l.removeAt(i);
@@ -842,7 +957,8 @@ void TframePayCalcs::updateStatusLists()
 
 void TframePayCalcs::UpdateVisiblePrompts()
 {
-    if (Loading()) return;
+    if (Loading())
+        return;
     BeginUpdate();
     TEmployer* er = GetActiveEmployer();
     updateStatusLists();
@@ -854,9 +970,11 @@ void TframePayCalcs::UpdateVisiblePrompts()
         r.Caption->setVisible(shown);
         if (r.Header && r.Caption->property("dynamicCaption").toBool()) {
             // Header captions follow the employer.
-            if (r.Key == QLatin1String("Incomes")) r.Caption->setText(hidden(gAddIncome) ? QStringLiteral("Income") : QStringLiteral("Incomes"));
+            if (r.Key == QLatin1String("Incomes"))
+                r.Caption->setText(hidden(gAddIncome) ? QStringLiteral("Income") : QStringLiteral("Incomes"));
             if (r.Key == QLatin1String("RetireHeader"))
-                r.Caption->setText(er && er->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions") : QStringLiteral("Retirement Contributions"));
+                r.Caption->setText(er && er->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions")
+                                                                    : QStringLiteral("Retirement Contributions"));
             if (r.Key == QLatin1String("RothHeader"))
                 r.Caption->setText(er && er->ShowTSARoth() && er->Show457Roth() ? QStringLiteral("Roths") : QStringLiteral("Roth"));
         }
@@ -867,15 +985,19 @@ void TframePayCalcs::UpdateVisiblePrompts()
             // A plan that forbids elective deferrals shows its first line as a label.
             if (useEditor && r.Percent && er) {
                 const bool a457 = r.Caption->property("plan").toInt() == 1;
-                if (!(a457 ? er->Four57() : er->TSA()).AllowEEElectiveContrib()) useEditor = false;
+                if (!(a457 ? er->Four57() : er->TSA()).AllowEEElectiveContrib())
+                    useEditor = false;
             }
-            if (ed) ed->setVisible(shown && colShown && useEditor);
-            r.Labels[static_cast<size_t>(c)]->setVisible(shown && colShown && !useEditor && (!r.Header || r.Key == QLatin1String("TaxHeader")));
+            if (ed)
+                ed->setVisible(shown && colShown && useEditor);
+            r.Labels[static_cast<size_t>(c)]->setVisible(shown && colShown && !useEditor &&
+                                                         (!r.Header || r.Key == QLatin1String("TaxHeader")));
         }
     }
     // Captions that follow the employer and the tax years.
     auto setCaption = [this](const char* key, const QString& text) {
-        if (const TRow* r = Row(QString::fromLatin1(key))) r->Caption->setText(text);
+        if (const TRow* r = Row(QString::fromLatin1(key)))
+            r->Caption->setText(text);
     };
     const QString tsa = er ? er->TSA().FundName() : QStringLiteral("401(k)");
     const QString f457 = er ? er->Four57().FundName() : QStringLiteral("457");
@@ -883,14 +1005,18 @@ void TframePayCalcs::UpdateVisiblePrompts()
     setCaption("4571", f457 + QStringLiteral("  Contribution"));
     setCaption("TSARoth1", tsa + QStringLiteral(" Roth:"));
     setCaption("457Roth1", f457 + QStringLiteral(" Roth:"));
-    if (er) setCaption("Pension", er->UsedPensionPrompt());
+    if (er)
+        setCaption("Pension", er->UsedPensionPrompt());
     setCaption("FedStatus", cur.FedUsePre2020W4() ? QStringLiteral("Federal Status/Allowances") : QStringLiteral("Federal Status"));
-    setCaption("StateStatus", st && !st->StatusAllowPrompt().isEmpty() ? st->StatusAllowPrompt() : QStringLiteral("State Status/Allowances"));
-    setCaption("StateAddAllow", st && !st->AddAllowPrompt().isEmpty() ? st->AddAllowPrompt() : QStringLiteral("State Additional Allowances"));
+    setCaption("StateStatus",
+               st && !st->StatusAllowPrompt().isEmpty() ? st->StatusAllowPrompt() : QStringLiteral("State Status/Allowances"));
+    setCaption("StateAddAllow",
+               st && !st->AddAllowPrompt().isEmpty() ? st->AddAllowPrompt() : QStringLiteral("State Additional Allowances"));
     tax::TTaxTable* table = tax::TaxTables().GetTaxTableByID(cur.UsedStateTaxTableID());
     QString stateTax = table ? core::StateNameByID(table->StateID) + QStringLiteral(" Withholding") : QStringLiteral("State Withholding");
     // A state still on an earlier year's table says so beside its tax.
-    if (const QString older = tax::OlderTableNote(st); !older.isEmpty()) stateTax += QStringLiteral(" (%1)").arg(older);
+    if (const QString older = tax::OlderTableNote(st); !older.isEmpty())
+        stateTax += QStringLiteral(" (%1)").arg(older);
     setCaption("StateTax", stateTax);
     // So does the federal tax once the calendar has passed the federal tables.
     const QString fedOlder = tax::OlderTableNote(FedTaxYearOf(cur));
@@ -938,7 +1064,8 @@ void TframePayCalcs::EmployerFileChanged()
 {
     buildLocalTaxRows();
     FLastFedTaxYearID = FLastStateTaxYearID = -1;
-    if (FProp2Scenario->count() == 0) rebuildProp2List();
+    if (FProp2Scenario->count() == 0)
+        rebuildProp2List();
     UpdateVisiblePrompts();
     AssignToEditors();
 }
@@ -957,7 +1084,8 @@ void TframePayCalcs::SetProp1Scenario(TPaycheckIllustrationType aValue)
     BeginUpdate();
     FProp1Scenario->setCurrentIndex(FProp1Scenario->findData(static_cast<int>(aValue)));
     EndUpdate();
-    if (FPayIllFor == TPaycheckIllFor::pifPaycheck) rebuildProp2List();
+    if (FPayIllFor == TPaycheckIllFor::pifPaycheck)
+        rebuildProp2List();
     updateHeaderButtons();
 }
 
@@ -973,24 +1101,29 @@ void TframePayCalcs::rebuildProp2List()
     FProp2Scenario->clear();
     for (int i = 0; i < FProp1Scenario->count(); ++i) {
         const IT t = static_cast<IT>(FProp1Scenario->itemData(i).toInt());
-        if (t == Prop1Scenario() || t == IT::pitMaximum) continue;
+        if (t == Prop1Scenario() || t == IT::pitMaximum)
+            continue;
         FProp2Scenario->addItem(IllustrationName(t), static_cast<int>(t));
     }
     const int at = FProp2Scenario->findData(static_cast<int>(was));
     FProp2Scenario->setCurrentIndex(at >= 0 ? at : 0);
     FProp2ScenarioLabel->setText(FProp2Scenario->currentText());
     EndUpdate();
-    if (at < 0 && GetActiveEmployer()) fillColumn(C::pcsProposed2, true);
+    if (at < 0 && GetActiveEmployer())
+        fillColumn(C::pcsProposed2, true);
 }
 
 TPaycheckIllustrationType TframePayCalcs::ActiveScenario() const
 {
     if (FFocusedEditor) {
         const int c = FFocusedEditor->property("column").toInt();
-        if (c > 0) return columnScenario(static_cast<C>(c));
+        if (c > 0)
+            return columnScenario(static_cast<C>(c));
     }
-    if (FColumnShown[2]) return Prop2Scenario();
-    if (FColumnShown[1]) return Prop1Scenario();
+    if (FColumnShown[2])
+        return Prop2Scenario();
+    if (FColumnShown[1])
+        return Prop1Scenario();
     return IT::pitCurrent;
 }
 
@@ -1000,18 +1133,22 @@ bool TframePayCalcs::ColumnVisible(C aClm) const { return aClm == C::pcsCurrent 
 
 void TframePayCalcs::SetColumnVisible(C aClm, bool aVisible)
 {
-    if (aClm == C::pcsCurrent || ColumnVisible(aClm) == aVisible) return;
+    if (aClm == C::pcsCurrent || ColumnVisible(aClm) == aVisible)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FColumnShown[static_cast<size_t>(ci(aClm))] = aVisible;
     UpdateVisiblePrompts();
-    if (aVisible) fillColumn(aClm, true);
+    if (aVisible)
+        fillColumn(aClm, true);
     QApplication::restoreOverrideCursor();
-    if (OnScenarioChanged) OnScenarioChanged(this);
+    if (OnScenarioChanged)
+        OnScenarioChanged(this);
 }
 
 void TframePayCalcs::SetTaxDisplayMethod(TPaycheckTaxDisplayMethod aValue)
 {
-    if (FTaxDisplay == aValue) return;
+    if (FTaxDisplay == aValue)
+        return;
     FTaxDisplay = aValue;
     FPaySetup.TaxDisplayMethod = aValue;
     UpdateVisiblePrompts();
@@ -1039,7 +1176,8 @@ int TframePayCalcs::RequiredWidth() const { return sizeHint().width(); }
 
 void TframePayCalcs::CommitEditor(QWidget* aEditor)
 {
-    if (Loading()) return;
+    if (Loading())
+        return;
     FFocusedEditor = nullptr;
     bool modified = true;
     if (auto* spin = qobject_cast<QDoubleSpinBox*>(aEditor))
@@ -1048,7 +1186,8 @@ void TframePayCalcs::CommitEditor(QWidget* aEditor)
         FPayCalcColumn = static_cast<C>(aEditor->property("column").toInt());
         DoDataChanged();
     }
-    if (OnUpdateActionStates) OnUpdateActionStates(this);
+    if (OnUpdateActionStates)
+        OnUpdateActionStates(this);
 }
 
 void TframePayCalcs::propDataChanged(C aClm)
@@ -1062,7 +1201,8 @@ void TframePayCalcs::propDataChanged(C aClm)
     for (TRow& r : FRows) {
         QWidget* ed = r.Editors[static_cast<size_t>(c)];
         if (!ed || !r.Set || !ed->isVisibleTo(this)) {
-            if (!(ed && (r.Key == QLatin1String("FedStatus") || r.Key == QLatin1String("StateStatus")) && ed->isVisibleTo(this))) continue;
+            if (!(ed && (r.Key == QLatin1String("FedStatus") || r.Key == QLatin1String("StateStatus")) && ed->isVisibleTo(this)))
+                continue;
         }
         if (r.Key == QLatin1String("FedStatus")) {
             p.SetFedStatus(static_cast<QComboBox*>(ed)->currentText());
@@ -1079,8 +1219,10 @@ void TframePayCalcs::propDataChanged(C aClm)
 
 void TframePayCalcs::DoDataChanged()
 {
-    if (FPayCalcColumn == C::pcsProposed1) propDataChanged(C::pcsProposed1);
-    else if (FPayCalcColumn == C::pcsProposed2) propDataChanged(C::pcsProposed2);
+    if (FPayCalcColumn == C::pcsProposed1)
+        propDataChanged(C::pcsProposed1);
+    else if (FPayCalcColumn == C::pcsProposed2)
+        propDataChanged(C::pcsProposed2);
     TframePayBaseDataFrame::DoDataChanged();
 }
 
@@ -1088,7 +1230,8 @@ TPaycheckChangeInPayLine TframePayCalcs::ChangeInPayLine() const
 {
     TEmployer* er = const_cast<TframePayCalcs*>(this)->GetActiveEmployer();
     const bool use457 = FChangeIn457 && er && er->Show457();
-    if (use457) return FChangeInRoth && er->Show457Roth() ? TPaycheckChangeInPayLine::pcipl457Roth : TPaycheckChangeInPayLine::pcipl457PreTax;
+    if (use457)
+        return FChangeInRoth && er->Show457Roth() ? TPaycheckChangeInPayLine::pcipl457Roth : TPaycheckChangeInPayLine::pcipl457PreTax;
     return FChangeInRoth && er && er->ShowTSARoth() ? TPaycheckChangeInPayLine::pciplTSARoth : TPaycheckChangeInPayLine::pciplTSAPreTax;
 }
 
@@ -1102,7 +1245,8 @@ void TframePayCalcs::netPayExit(C aClm, bool aChange)
 {
     FFocusedEditor = nullptr;
     TPaycheck& p = columnPaycheck(aClm);
-    const auto* e = static_cast<QDoubleSpinBox*>((aChange ? Row(QStringLiteral("ChangeTHP")) : Row(QStringLiteral("NetPay")))->Editors[static_cast<size_t>(ci(aClm))]);
+    const auto* e = static_cast<QDoubleSpinBox*>(
+        (aChange ? Row(QStringLiteral("ChangeTHP")) : Row(QStringLiteral("NetPay")))->Editors[static_cast<size_t>(ci(aClm))]);
     p.ChangeInPayLine = ChangeInPayLine();
     if (aChange) {
         const Money target = std::max(Money(), EditorMoney(e->value()) + GetPaycheck(IT::pitCurrent).NetPay());
@@ -1122,7 +1266,8 @@ void TframePayCalcs::netPayExit(C aClm, bool aChange)
         FPayCalcColumn = C::pcsCurrent;
         DoDataChanged();
     }
-    if (OnUpdateActionStates) OnUpdateActionStates(this);
+    if (OnUpdateActionStates)
+        OnUpdateActionStates(this);
 }
 
 QMenu* TframePayCalcs::withholdingMenu(C aClm)
@@ -1166,23 +1311,28 @@ QMenu* TframePayCalcs::withholdingMenu(C aClm)
         roth->setText(fund + QStringLiteral(" &Roth"));
         roth->setVisible(er && er->ShowTSARoth());
         preTax->setChecked(true);
-        if (roth->isVisible() && FPaySetup.FedWithholdChage == settings::TPayFedWithholdChange::pfwcRoth) roth->setChecked(true);
-        else if (FPaySetup.FedWithholdChage == settings::TPayFedWithholdChange::pfwcTHP) thp->setChecked(true);
+        if (roth->isVisible() && FPaySetup.FedWithholdChage == settings::TPayFedWithholdChange::pfwcRoth)
+            roth->setChecked(true);
+        else if (FPaySetup.FedWithholdChage == settings::TPayFedWithholdChange::pfwcTHP)
+            thp->setChecked(true);
         multi->setChecked(p.FedMultipleJobs());
         EndUpdate();
     });
     connect(lines, &QActionGroup::triggered, this, [=, this] {
-        FPaySetup.FedWithholdChage = roth->isChecked() ? settings::TPayFedWithholdChange::pfwcRoth
+        FPaySetup.FedWithholdChage = roth->isChecked()  ? settings::TPayFedWithholdChange::pfwcRoth
                                      : thp->isChecked() ? settings::TPayFedWithholdChange::pfwcTHP
                                                         : settings::TPayFedWithholdChange::pfwcPreTax;
     });
     auto apply = [=, this](bool fromChange) {
-        if (Loading()) return;
+        if (Loading())
+            return;
         TPaycheck& p = columnPaycheck(aClm);
         const Money current = p.FedTaxCalc();
         const Money goal = fromChange ? current + EditorMoney(change->value()) : EditorMoney(target->value());
-        if (fromChange && change->value() == 0) return;
-        if (!fromChange && std::abs((goal - current).toDouble()) <= 0.01) return;
+        if (fromChange && change->value() == 0)
+            return;
+        if (!fromChange && std::abs((goal - current).toDouble()) <= 0.01)
+            return;
         menu->close();
         AdjustFedWithholding(aClm, goal - current, multi->isChecked());
     };
@@ -1193,11 +1343,13 @@ QMenu* TframePayCalcs::withholdingMenu(C aClm)
 
 void TframePayCalcs::AdjustFedWithholding(C aColumn, Money aChange, bool aMultipleJobs)
 {
-    if (aChange == Money() || aColumn == C::pcsCurrent) return;
+    if (aChange == Money() || aColumn == C::pcsCurrent)
+        return;
     TPaycheck& p = columnPaycheck(aColumn);
     TEmployer* er = GetActiveEmployer();
     settings::TPayFedWithholdChange how = FPaySetup.FedWithholdChage;
-    if (how == settings::TPayFedWithholdChange::pfwcRoth && !(er && er->ShowTSARoth())) how = settings::TPayFedWithholdChange::pfwcPreTax;
+    if (how == settings::TPayFedWithholdChange::pfwcRoth && !(er && er->ShowTSARoth()))
+        how = settings::TPayFedWithholdChange::pfwcPreTax;
     p.CalcFedWithholding(p.FedTaxCalc() + aChange, aMultipleJobs, how);
     FPayCalcColumn = aColumn;
     fillColumn(aColumn, true);
@@ -1207,9 +1359,11 @@ void TframePayCalcs::AdjustFedWithholding(C aColumn, Money aChange, bool aMultip
 void TframePayCalcs::ChangeAllowances(C aColumn, int aChange, bool aKeepSameTHP)
 {
     TPaycheck& p = columnPaycheck(aColumn);
-    if ((aChange < 0 && p.FedAllow() < 1) || (aChange > 0 && p.FedTaxCalc() <= Money())) return;
+    if ((aChange < 0 && p.FedAllow() < 1) || (aChange > 0 && p.FedTaxCalc() <= Money()))
+        return;
     const int allow = std::clamp(p.FedAllow() + aChange, 0, 99);
-    if (allow == p.FedAllow()) return;
+    if (allow == p.FedAllow())
+        return;
     const Money before = p.NetPay();
     p.SetFedAllow(allow);
     if (aKeepSameTHP) {
@@ -1223,39 +1377,49 @@ void TframePayCalcs::ChangeAllowances(C aColumn, int aChange, bool aKeepSameTHP)
 bool TframePayCalcs::AllowContribSolver() const
 {
     const IT active = ActiveScenario();
-    if (active == IT::pitCurrent) return false;
+    if (active == IT::pitCurrent)
+        return false;
     auto solvable = [](IT t) { return t >= IT::pitProposed1 && t <= IT::pitPartialYear; };
     return (VisiblePaycheckCount() >= 2 && solvable(Prop1Scenario())) || (VisiblePaycheckCount() >= 3 && solvable(Prop2Scenario()));
 }
 
 void TframePayCalcs::ContribSolver()
 {
-    if (!AllowContribSolver()) return;
+    if (!AllowContribSolver())
+        return;
     auto solvable = [](IT t) { return t >= IT::pitProposed1 && t <= IT::pitPartialYear; };
     IT target = ActiveScenario();
     if (!solvable(target) && ColumnVisible(C::pcsProposed2))
         target = target == Prop1Scenario() ? Prop2Scenario() : Prop1Scenario();
-    if (!solvable(target)) return;
+    if (!solvable(target))
+        return;
     TfrmPaycheckContribSolver dialog(window());
-    if (VisiblePaycheckCount() >= 2 && solvable(Prop1Scenario())) dialog.PaychecksAllowed << Prop1Scenario();
-    if (VisiblePaycheckCount() >= 3 && solvable(Prop2Scenario())) dialog.PaychecksAllowed << Prop2Scenario();
+    if (VisiblePaycheckCount() >= 2 && solvable(Prop1Scenario()))
+        dialog.PaychecksAllowed << Prop1Scenario();
+    if (VisiblePaycheckCount() >= 3 && solvable(Prop2Scenario()))
+        dialog.PaychecksAllowed << Prop2Scenario();
     dialog.ActivePaycheckInit = target;
     TEmployer* er = GetActiveEmployer();
     dialog.FundName = er ? er->TSA().FundName() : QStringLiteral("TSA");
     dialog.PayPerYear = GetPaycheck(target).ActualPayPerYear();
     dialog.InitDialog();
-    if (core::ShowModalWithBackground(&dialog) != QDialog::Accepted) return;
+    if (core::ShowModalWithBackground(&dialog) != QDialog::Accepted)
+        return;
     const IT chosen = dialog.ActivePaycheck();
     C clm;
-    if (ColumnVisible(C::pcsProposed1) && chosen == Prop1Scenario()) clm = C::pcsProposed1;
-    else if (ColumnVisible(C::pcsProposed2) && chosen == Prop2Scenario()) clm = C::pcsProposed2;
-    else return;
+    if (ColumnVisible(C::pcsProposed1) && chosen == Prop1Scenario())
+        clm = C::pcsProposed1;
+    else if (ColumnVisible(C::pcsProposed2) && chosen == Prop2Scenario())
+        clm = C::pcsProposed2;
+    else
+        return;
     TPaycheck& p = GetPaycheck(chosen);
     switch (dialog.SolveItAction()) {
     case TPaycheckSolveItAction::siaPercentOfGross: p.SetTSAPercent(dialog.TSAPercent()); break;
     case TPaycheckSolveItAction::siaSpecificDollar: p.SetTSADollar(EditorMoney(dialog.TSADollar())); break;
     case TPaycheckSolveItAction::siaQuickMAC:
-        p.SetTSADollar(p.GetMACDollars(clients::TERRetirePlanType::eptTSA, EditorMoney(dialog.YTDTSA()), true, true, dialog.RemainingChecks()));
+        p.SetTSADollar(
+            p.GetMACDollars(clients::TERRetirePlanType::eptTSA, EditorMoney(dialog.YTDTSA()), true, true, dialog.RemainingChecks()));
         break;
     }
     if (p.NetPay() < Money()) {
@@ -1271,7 +1435,8 @@ void TframePayCalcs::Reset()
 {
     TPaycheck& cur = GetPaycheck(IT::pitCurrent);
     for (C clm : {C::pcsProposed1, C::pcsProposed2})
-        if (ColumnVisible(clm)) columnPaycheck(clm).Assign(cur);
+        if (ColumnVisible(clm))
+            columnPaycheck(clm).Assign(cur);
     ReloadEditors();
     FPayCalcColumn = C::pcsCurrent;
     DoDataChanged();
@@ -1280,7 +1445,8 @@ void TframePayCalcs::Reset()
 bool TframePayCalcs::GetCanMoveToSec125()
 {
     TEmployer* er = GetActiveEmployer();
-    if (!er || er->HiddenFields().HideSec125()) return false;
+    if (!er || er->HiddenFields().HideSec125())
+        return false;
     TPaycheck& p = columnPaycheck(FPayCalcColumn);
     return std::abs((p.Sec125() - p.Sec125Items().GetTotalValue()).toDouble()) <= 0.01;
 }

@@ -8,6 +8,7 @@
 #include "settings/pay_setup.h"
 
 #include <QPointer>
+
 #include <array>
 #include <vector>
 
@@ -89,7 +90,10 @@ public:
     void CommitEditor(QWidget* aEditor);
     const std::vector<TRow>& Rows() const { return FRows; }
     const TRow* Row(const QString& aKey) const;
-    QComboBox* ScenarioCombo(TPaycheckCalcColumn aClm) const { return aClm == TPaycheckCalcColumn::pcsProposed1 ? FProp1Scenario : FProp2Scenario; }
+    QComboBox* ScenarioCombo(TPaycheckCalcColumn aClm) const
+    {
+        return aClm == TPaycheckCalcColumn::pcsProposed1 ? FProp1Scenario : FProp2Scenario;
+    }
     QMenu* QuickMaxMenu() const { return FQuickMaxMenu; }
     // The 1040 analysis's frame shows the Client and Spouse buttons while the spouse has a
     // paycheck, and a Reset of its one proposed column.
@@ -109,11 +113,11 @@ protected:
 
 private:
     void buildRows();
-    TRow& addRow(const QString& aKey, const QString& aCaption, std::function<QString(TPaycheck&)> aText,
-                 std::function<bool()> aShown, int aBand);
+    TRow& addRow(const QString& aKey, const QString& aCaption, std::function<QString(TPaycheck&)> aText, std::function<bool()> aShown,
+                 int aBand);
     TRow& addEditRow(const QString& aKey, const QString& aCaption, std::function<QString(TPaycheck&)> aText,
-                     std::function<double(TPaycheck&)> aGet, std::function<void(TPaycheck&, double)> aSet,
-                     std::function<bool()> aShown, int aBand, double aMin, double aMax, int aDecimals);
+                     std::function<double(TPaycheck&)> aGet, std::function<void(TPaycheck&, double)> aSet, std::function<bool()> aShown,
+                     int aBand, double aMin, double aMax, int aDecimals);
     TRow& addHeader(const QString& aKey, std::function<QString()> aCaption, std::function<bool()> aShown, int aBand);
     void buildColumnHeads();
     void buildLocalTaxRows();

@@ -1,12 +1,12 @@
 // The inputs of the active person's Current paycheck.
 #include "paycheck/ui/paycheck_data_frame.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include "clients/employer_store.h"
 #include "core/date_time.h"
 #include "core/diagnostic_log.h"
 #include "core/string_list.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/nullable_date_edit.h"
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "paycheck/ui/paycheck_state_prompts.h"
 #include "plans/dc_er_contrib.h"
@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 namespace qarn::paycheck::ui {
@@ -110,7 +111,8 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     lay->addWidget(incomes_);
 
     retire_ = group(QStringLiteral("Retirement Contributions"), retireForm_);
-    sec125_ = moneyEdit(999999.99, QStringLiteral("Enter the amount of Pre-Tax 125. (To itemize, press the calculator button to the right)."));
+    sec125_ = moneyEdit(999999.99,
+                        QStringLiteral("Enter the amount of Pre-Tax 125. (To itemize, press the calculator button to the right)."));
     auto* sec125Items = new QToolButton(retire_);
     sec125Items->setText(QStringLiteral("..."));
     retireForm_->addRow(QStringLiteral("Pre-Tax 125"), withButton(sec125_, sec125Items));
@@ -184,7 +186,8 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     lay->addWidget(roths_);
 
     other_ = group(QString(), otherForm_);
-    afterTax_ = moneyEdit(999999.99, QStringLiteral("Enter the total after tax deductions. (To itemize, press the calculator button on the right)."));
+    afterTax_ = moneyEdit(999999.99,
+                          QStringLiteral("Enter the total after tax deductions. (To itemize, press the calculator button on the right)."));
     auto* afterItems = new QToolButton(other_);
     afterItems->setText(QStringLiteral("..."));
     otherForm_->addRow(QStringLiteral("After-Tax Deductions"), withButton(afterTax_, afterItems));
@@ -197,42 +200,50 @@ TframePaycheckData::TframePaycheckData(QWidget* aOwner, TdmPayCalc& aPayCalc) : 
     for (QSpinBox* e : findChildren<QSpinBox*>())
         connect(e, &QSpinBox::editingFinished, this, [this, e] { CommitEditor(e); });
     connect(dob_, &QDateEdit::editingFinished, this, [this] {
-        if (Loading() || !dob_->property("loaded").isValid() || dob_->date() == dob_->property("loaded").toDate()) return;
+        if (Loading() || !dob_->property("loaded").isValid() || dob_->date() == dob_->property("loaded").toDate())
+            return;
         UpdateDOERange();
         DoDataChanged();
     });
     connect(doe_, &QDateEdit::editingFinished, this, [this] { CommitEditor(doe_); });
     for (QComboBox* c : {fedStatus_, stateStatus_})
         connect(c, &QComboBox::activated, this, [this] {
-            if (!Loading()) DoDataChanged();
+            if (!Loading())
+                DoDataChanged();
         });
     connect(multiJobs_, &QCheckBox::clicked, this, [this] {
-        if (!Loading()) DoDataChanged();
+        if (!Loading())
+            DoDataChanged();
     });
     connect(pre2020_, &QCheckBox::clicked, this, [this] {
-        if (!Loading()) FederalConfigChanged(true);
+        if (!Loading())
+            FederalConfigChanged(true);
     });
     connect(summer_, &QComboBox::activated, this, [this] {
-        if (Loading()) return;
+        if (Loading())
+            return;
         DoDataChanged();
         summerEdit_->setEnabled(summer_->currentIndex() == static_cast<int>(TSummerPayMethod::spmCustomValues));
     });
     connect(summerEdit_, &QToolButton::clicked, this, [this] { EditSummerPay(); });
     for (QComboBox* c : {tsaClass_, f457Class_})
         connect(c, &QComboBox::activated, this, [this] {
-            if (!Loading()) DoDataChanged();
+            if (!Loading())
+                DoDataChanged();
         });
     connect(employer_, &QComboBox::activated, this, [this] {
-        if (Loading()) return;
-        if (OnAssignNewEmployerFile) OnAssignNewEmployerFile(this, ActivePerson(), EmployerID());
+        if (Loading())
+            return;
+        if (OnAssignNewEmployerFile)
+            OnAssignNewEmployerFile(this, ActivePerson(), EmployerID());
         DoDataChanged();
     });
     connect(editEmployer_, &QToolButton::clicked, this, [this] {
-        if (OnEditEmployer) OnEditEmployer(this);
+        if (OnEditEmployer)
+            OnEditEmployer(this);
     });
-    connect(sec125Items, &QToolButton::clicked, this, [this] {
-        ShowSec125Items(sec125_, GetPaycheck(IT::pitCurrent), [this](Money t) { sec125_->setValue(t.toDouble()); });
-    });
+    connect(sec125Items, &QToolButton::clicked, this,
+            [this] { ShowSec125Items(sec125_, GetPaycheck(IT::pitCurrent), [this](Money t) { sec125_->setValue(t.toDouble()); }); });
     connect(afterItems, &QToolButton::clicked, this, [this] {
         ShowAfterTaxItems(afterTax_, GetPaycheck(IT::pitCurrent), [this](Money t) { afterTax_->setValue(t.toDouble()); }, {});
     });
@@ -257,7 +268,8 @@ QDoubleSpinBox* TframePaycheckData::moneyEdit(double aMax, const QString& aHint)
     e->setAlignment(Qt::AlignRight);
     e->setKeyboardTracking(false);
     e->setMinimumWidth(95);
-    if (!aHint.isEmpty()) e->setToolTip(aHint);
+    if (!aHint.isEmpty())
+        e->setToolTip(aHint);
     return e;
 }
 
@@ -288,19 +300,27 @@ QGroupBox* TframePaycheckData::group(const QString& aTitle, QFormLayout*& aForm)
 
 void TframePaycheckData::load(QWidget* w)
 {
-    if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) d->setProperty("loaded", d->value());
-    else if (auto* s = qobject_cast<QSpinBox*>(w)) s->setProperty("loaded", s->value());
-    else if (auto* de = qobject_cast<QDateEdit*>(w)) de->setProperty("loaded", de->date());
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(w))
+        d->setProperty("loaded", d->value());
+    else if (auto* s = qobject_cast<QSpinBox*>(w))
+        s->setProperty("loaded", s->value());
+    else if (auto* de = qobject_cast<QDateEdit*>(w))
+        de->setProperty("loaded", de->date());
 }
 
 void TframePaycheckData::CommitEditor(QWidget* aEditor)
 {
-    if (Loading()) return;
+    if (Loading())
+        return;
     bool modified = true;
-    if (auto* d = qobject_cast<QDoubleSpinBox*>(aEditor)) modified = std::abs(d->value() - d->property("loaded").toDouble()) > 0.00001;
-    else if (auto* s = qobject_cast<QSpinBox*>(aEditor)) modified = s->value() != s->property("loaded").toInt();
-    else if (auto* de = qobject_cast<QDateEdit*>(aEditor)) modified = de->date() != de->property("loaded").toDate();
-    if (modified) DoDataChanged();
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(aEditor))
+        modified = std::abs(d->value() - d->property("loaded").toDouble()) > 0.00001;
+    else if (auto* s = qobject_cast<QSpinBox*>(aEditor))
+        modified = s->value() != s->property("loaded").toInt();
+    else if (auto* de = qobject_cast<QDateEdit*>(aEditor))
+        modified = de->date() != de->property("loaded").toDate();
+    if (modified)
+        DoDataChanged();
 }
 
 void TframePaycheckData::DoDataChanged()
@@ -362,15 +382,21 @@ void TframePaycheckData::AssignToEditors()
     int id = er ? er->EmployerID : 0;
     if (employer_->findData(id) < 0) {
         settings::TEmployerSetup* setup = employerSetup();
-        if (!setup || !setup->UseDefaultER) id = 0;
-        else if (employer_->findData(setup->DefaultEmployer) >= 0) id = setup->DefaultEmployer;
-        else id = employer_->count() ? employer_->itemData(0).toInt() : 0;
+        if (!setup || !setup->UseDefaultER)
+            id = 0;
+        else if (employer_->findData(setup->DefaultEmployer) >= 0)
+            id = setup->DefaultEmployer;
+        else
+            id = employer_->count() ? employer_->itemData(0).toInt() : 0;
     }
     employer_->setCurrentIndex(er ? employer_->findData(id) : -1);
-    if (!p.DOB().isZero()) dob_->setDate(p.DOB().toQDate());
+    if (!p.DOB().isZero())
+        dob_->setDate(p.DOB().toQDate());
     UpdateDOERange();
-    if (p.DOE().serial() > 0) doe_->setDate(p.DOE().toQDate());
-    else doe_->setDate(doe_->minimumDate());
+    if (p.DOE().serial() > 0)
+        doe_->setDate(p.DOE().toQDate());
+    else
+        doe_->setDate(doe_->minimumDate());
     income_->setValue(p.Income().toDouble());
     addIncome_->setValue(p.AddIncome().toDouble());
     summer_->setCurrentIndex(static_cast<int>(p.SummerPayMethod()));
@@ -408,32 +434,44 @@ void TframePaycheckData::AssignFromEditors()
 {
     TPaycheck& p = GetPaycheck(IT::pitCurrent);
     TEmployer* er = p.Employer();
-    if (!er) return; // the editors stay disabled without an employer file
+    if (!er)
+        return; // the editors stay disabled without an employer file
     const clients::TERHiddenFields& h = er->HiddenFields();
     p.SetDOB(core::DateTime::fromQDate(dob_->date()));
-    if (!doe_->isHidden()) p.SetDOE(doe_->date() == doe_->minimumDate() ? core::DateTime() : core::DateTime::fromQDate(doe_->date()));
+    if (!doe_->isHidden())
+        p.SetDOE(doe_->date() == doe_->minimumDate() ? core::DateTime() : core::DateTime::fromQDate(doe_->date()));
     auto money = [](QDoubleSpinBox* e) { return EditorMoney(e->value()); };
-    if (p.Income() != money(income_)) p.SetIncome(money(income_));
-    if (!h.HideAddIncome() && p.AddIncome() != money(addIncome_)) p.SetAddIncome(money(addIncome_));
-    if (!h.HideSummerPay()) p.SetSummerPayMethod(static_cast<TSummerPayMethod>(summer_->currentIndex()));
-    if (!h.HideSec125() && p.Sec125() != money(sec125_)) p.SetSec125(money(sec125_));
+    if (p.Income() != money(income_))
+        p.SetIncome(money(income_));
+    if (!h.HideAddIncome() && p.AddIncome() != money(addIncome_))
+        p.SetAddIncome(money(addIncome_));
+    if (!h.HideSummerPay())
+        p.SetSummerPayMethod(static_cast<TSummerPayMethod>(summer_->currentIndex()));
+    if (!h.HideSec125() && p.Sec125() != money(sec125_))
+        p.SetSec125(money(sec125_));
     auto plan = [](QDoubleSpinBox* e, TEEContribMethod m, double percent, Money dollars, auto setPercent, auto setDollar) {
         if (m == TEEContribMethod::ecmPercent) {
-            if (std::abs(percent - e->value()) > 0.00001) setPercent(e->value());
+            if (std::abs(percent - e->value()) > 0.00001)
+                setPercent(e->value());
         } else if (dollars != EditorMoney(e->value())) {
             setDollar(EditorMoney(e->value()));
         }
     };
-    plan(tsa_, p.TSAContribMethod(), p.TSAPercent(), p.TSADollar(), [&p](double v) { p.SetTSAPercent(v); },
-         [&p](Money v) { p.SetTSADollar(v); });
-    if (!tsaClass_->isHidden() && tsaClass_->currentIndex() >= 0) p.SetProfitSharingClassTSA(tsaClass_->currentData().toString());
+    plan(
+        tsa_, p.TSAContribMethod(), p.TSAPercent(), p.TSADollar(), [&p](double v) { p.SetTSAPercent(v); },
+        [&p](Money v) { p.SetTSADollar(v); });
+    if (!tsaClass_->isHidden() && tsaClass_->currentIndex() >= 0)
+        p.SetProfitSharingClassTSA(tsaClass_->currentData().toString());
     if (!h.Hide457()) {
-        plan(f457_, p.Four57ContribMethod(), p.Four57Percent(), p.Four57Dollar(), [&p](double v) { p.SetFour57Percent(v); },
-             [&p](Money v) { p.SetFour57Dollar(v); });
-        if (!f457Class_->isHidden() && f457Class_->currentIndex() >= 0) p.SetProfitSharingClass457(f457Class_->currentData().toString());
+        plan(
+            f457_, p.Four57ContribMethod(), p.Four57Percent(), p.Four57Dollar(), [&p](double v) { p.SetFour57Percent(v); },
+            [&p](Money v) { p.SetFour57Dollar(v); });
+        if (!f457Class_->isHidden() && f457Class_->currentIndex() >= 0)
+            p.SetProfitSharingClass457(f457Class_->currentData().toString());
     }
     if (!h.HidePension()) {
-        if (er->PensionContribMethod() == core::TContribMethod::cmPercent) p.SetPensionPercent(pensionPercent_->value());
+        if (er->PensionContribMethod() == core::TContribMethod::cmPercent)
+            p.SetPensionPercent(pensionPercent_->value());
         if (er->PensionContribMethod() == core::TContribMethod::cmDollar && p.PensionDollar() != money(pensionDollar_))
             p.SetPensionDollar(money(pensionDollar_));
     }
@@ -441,26 +479,35 @@ void TframePaycheckData::AssignFromEditors()
     p.SetFedUsePre2020W4(w4 == settings::TPaycheckFedPre2020W4::pfpwPre2020 ||
                          (w4 == settings::TPaycheckFedPre2020W4::pfpwPrompt && pre2020_->isChecked()));
     p.SetFedMultipleJobs(multiJobs_->isChecked());
-    if (!fedStatus_->currentText().isEmpty()) p.SetFedStatus(fedStatus_->currentText());
+    if (!fedStatus_->currentText().isEmpty())
+        p.SetFedStatus(fedStatus_->currentText());
     p.SetFedAllow(fedAllow_->value());
-    if (p.FedAddDeduct() != money(fedAddDeduct_)) p.SetFedAddDeduct(money(fedAddDeduct_));
-    if (p.FedAddTx() != money(fedAddTax_)) p.SetFedAddTx(money(fedAddTax_));
+    if (p.FedAddDeduct() != money(fedAddDeduct_))
+        p.SetFedAddDeduct(money(fedAddDeduct_));
+    if (p.FedAddTx() != money(fedAddTax_))
+        p.SetFedAddTx(money(fedAddTax_));
     if (!h.HideStateTaxes()) {
-        if (!stateStatus_->currentText().isEmpty()) p.SetStateStatus(stateStatus_->currentText());
+        if (!stateStatus_->currentText().isEmpty())
+            p.SetStateStatus(stateStatus_->currentText());
         p.SetStateAllow(stateAllow_->value());
         p.SetStateAddAllow(stateAddAllow_->value());
-        if (p.StateAddTx() != money(stateAddTax_)) p.SetStateAddTx(money(stateAddTax_));
+        if (p.StateAddTx() != money(stateAddTax_))
+            p.SetStateAddTx(money(stateAddTax_));
     }
     if (!h.HideLocalTaxes())
         for (const TLocalTaxEditor& le : localEditors_)
-            if (TPaycheckLocalTax* t = p.LocalTaxes().GetByName(le.TaxName)) t->SetValue(Round4(le.Editor->value()));
+            if (TPaycheckLocalTax* t = p.LocalTaxes().GetByName(le.TaxName))
+                t->SetValue(Round4(le.Editor->value()));
     if (er->ShowTSARoth())
-        plan(rothTSA_, p.RothTSAContribMethod(), p.RothTSAPercent(), p.RothTSADollar(), [&p](double v) { p.SetRothTSAPercent(v); },
-             [&p](Money v) { p.SetRothTSADollar(v); });
+        plan(
+            rothTSA_, p.RothTSAContribMethod(), p.RothTSAPercent(), p.RothTSADollar(), [&p](double v) { p.SetRothTSAPercent(v); },
+            [&p](Money v) { p.SetRothTSADollar(v); });
     if (er->Show457Roth())
-        plan(roth457_, p.Roth457ContribMethod(), p.Roth457Percent(), p.Roth457Dollar(), [&p](double v) { p.SetRoth457Percent(v); },
-             [&p](Money v) { p.SetRoth457Dollar(v); });
-    if (!h.HideAfterTax() && p.AfterTaxValue() != money(afterTax_)) p.SetAfterTaxValue(money(afterTax_));
+        plan(
+            roth457_, p.Roth457ContribMethod(), p.Roth457Percent(), p.Roth457Dollar(), [&p](double v) { p.SetRoth457Percent(v); },
+            [&p](Money v) { p.SetRoth457Dollar(v); });
+    if (!h.HideAfterTax() && p.AfterTaxValue() != money(afterTax_))
+        p.SetAfterTaxValue(money(afterTax_));
 }
 
 // ---- Visibility -------------------------------------------------------------------------
@@ -468,13 +515,15 @@ void TframePaycheckData::AssignFromEditors()
 bool TframePaycheckData::needsDOE() const
 {
     TEmployer* er = const_cast<TframePaycheckData*>(this)->GetActiveEmployer();
-    if (!er) return false;
+    if (!er)
+        return false;
     return er->TSA().RequiresYOS() || (er->Show457() && er->Four57().RequiresYOS());
 }
 
 void TframePaycheckData::UpdateVisiblePrompts()
 {
-    if (core::CodeSiteLoggingOn()) core::DebugMessage(QStringLiteral("UpdateVisiblePrompts"), 0, QString());
+    if (core::CodeSiteLoggingOn())
+        core::DebugMessage(QStringLiteral("UpdateVisiblePrompts"), 0, QString());
     TEmployer* er = GetActiveEmployer();
     const bool hasER = er != nullptr;
     dob_->setEnabled(hasER);
@@ -485,7 +534,9 @@ void TframePaycheckData::UpdateVisiblePrompts()
     setRowVisible(incomeForm_, summer_, hasER && !er->HiddenFields().HideSummerPay());
     setRowVisible(retireForm_, sec125_, hasER && !er->HiddenFields().HideSec125());
     UpdateRetireVisiblePrompts();
-    retire_->setTitle(!hasER ? QString() : er->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions") : QStringLiteral("Retirement Contributions"));
+    retire_->setTitle(!hasER                       ? QString()
+                      : er->RetirePlansArePreTax() ? QStringLiteral("Pre-Tax Contributions")
+                                                   : QStringLiteral("Retirement Contributions"));
     UpdateFederalTaxPrompts();
     UpdateStatePrompts();
     updateLocalTaxPrompts();
@@ -498,17 +549,22 @@ bool TframePaycheckData::FillEmployeeClasses(const clients::TERRetSysContrib& aP
     const QSignalBlocker block(aBox);
     aBox->clear();
     const plans::TDCPlan* dc = aPlan.IsCustomPlan() ? aPlan.DCPlan() : nullptr;
-    if (!dc || dc->ERContrib().ProfitSharing.Method != plans::TEmployerProfitSharingMethod::epsmEmployeeClass) return false;
+    if (!dc || dc->ERContrib().ProfitSharing.Method != plans::TEmployerProfitSharingMethod::epsmEmployeeClass)
+        return false;
     const plans::TDCProfitSharingEmployerClasses& classes = dc->ERContrib().ProfitSharing.EmployeeClasses;
-    if (classes.Count() == 0) return false;
-    for (int i = 0; i < classes.Count(); ++i) aBox->addItem(classes.Items(i)->EmployeeClass, classes.Items(i)->EmployeeClass);
+    if (classes.Count() == 0)
+        return false;
+    for (int i = 0; i < classes.Count(); ++i)
+        aBox->addItem(classes.Items(i)->EmployeeClass, classes.Items(i)->EmployeeClass);
     int at = aBox->findData(aStored, Qt::UserRole, Qt::MatchFixedString);
     if (at < 0)
-        if (const plans::TDCProfitSharingEmployerClass* lowest = classes.LowestRate()) at = aBox->findData(lowest->EmployeeClass);
+        if (const plans::TDCProfitSharingEmployerClass* lowest = classes.LowestRate())
+            at = aBox->findData(lowest->EmployeeClass);
     aBox->setCurrentIndex(std::max(0, at));
     // As wide as its widest class, within 20 to 200 pixels.
     int widest = 0;
-    for (int i = 0; i < aBox->count(); ++i) widest = std::max(widest, aBox->fontMetrics().horizontalAdvance(aBox->itemText(i)));
+    for (int i = 0; i < aBox->count(); ++i)
+        widest = std::max(widest, aBox->fontMetrics().horizontalAdvance(aBox->itemText(i)));
     aBox->setFixedWidth(std::clamp(widest + 40, 20, 200));
     return true;
 }
@@ -521,12 +577,14 @@ void TframePaycheckData::UpdateRetireVisiblePrompts()
     setRowVisible(retireForm_, tsa_, hasER && er->TSA().AllowEEElectiveContrib());
     setCaption(retireForm_, tsa_, hasER ? er->TSA().FundName() : QStringLiteral("401(k)"));
     setMethodFormat(tsa_, p.TSAContribMethod());
-    const bool showTSAClass = hasER && er->TSA().AllowEEElectiveContrib() && FillEmployeeClasses(er->TSA(), tsaClass_, p.ProfitSharingClassTSA());
+    const bool showTSAClass = hasER && er->TSA().AllowEEElectiveContrib() &&
+                              FillEmployeeClasses(er->TSA(), tsaClass_, p.ProfitSharingClassTSA());
     setRowVisible(retireForm_, tsaClass_, showTSAClass);
     const bool show457 = hasER && er->Show457() && er->Four57().AllowEEElectiveContrib();
     setRowVisible(retireForm_, f457_, show457);
     setRowVisible(retireForm_, f457Class_, show457 && FillEmployeeClasses(er->Four57(), f457Class_, p.ProfitSharingClass457()));
-    if (hasER) setCaption(retireForm_, f457_, er->Four57().FundName());
+    if (hasER)
+        setCaption(retireForm_, f457_, er->Four57().FundName());
     setMethodFormat(f457_, p.Four57ContribMethod());
     const bool pension = hasER && !er->HiddenFields().HidePension() && er->PensionValueOverride();
     setRowVisible(retireForm_, pensionDollar_, pension && er->PensionContribMethod() == core::TContribMethod::cmDollar);
@@ -561,11 +619,13 @@ void TframePaycheckData::UpdateFederalTaxPrompts()
     federal_->setEnabled(GetActiveEmployer() != nullptr);
     tax::TTaxYear* year = GetFedTaxYear();
     const int id = year ? year->TaxYearID() : 0;
-    if (id == lastFedYear_ && pre2020_->isChecked() == lastPre2020_ && fedStatus_->count() > 0) return;
+    if (id == lastFedYear_ && pre2020_->isChecked() == lastPre2020_ && fedStatus_->count() > 0)
+        return;
     BeginUpdate();
     const bool filter = pre2020_->isChecked() && id > 809;
     UpdateComboStatusList(fedStatus_, year, false, [filter](QStringList& l) {
-        if (!filter) return;
+        if (!filter)
+            return;
         for (int i = l.size() - 1; i >= 0; --i)
             if (l[i].startsWith(QLatin1Char('H'))) {
                 l.removeAt(i);
@@ -581,7 +641,8 @@ void TframePaycheckData::FederalConfigChanged(bool aCallNotifier)
 {
     UpdateFederalTaxPrompts();
     DoDataChanged();
-    if (aCallNotifier && OnFederalConfigChanged) OnFederalConfigChanged(this);
+    if (aCallNotifier && OnFederalConfigChanged)
+        OnFederalConfigChanged(this);
 }
 
 void TframePaycheckData::UpdateStatePrompts()
@@ -598,8 +659,10 @@ void TframePaycheckData::UpdateStatePrompts()
                year && !year->AddAllowPrompt().isEmpty() ? year->AddAllowPrompt() : QStringLiteral("Additional Allowances"));
     const int id = year ? year->TaxYearID() : 0;
     // The questions belong to the year and to the person's paychecks.
-    if (id != lastStateYear_ || statePromptsFor_ != &GetPaycheck(IT::pitCurrent)) updateStateCustomPrompts(year);
-    if (id == lastStateYear_ && stateStatus_->count() > 0) return;
+    if (id != lastStateYear_ || statePromptsFor_ != &GetPaycheck(IT::pitCurrent))
+        updateStateCustomPrompts(year);
+    if (id == lastStateYear_ && stateStatus_->count() > 0)
+        return;
     BeginUpdate();
     UpdateComboStatusList(stateStatus_, year, false);
     EndUpdate();
@@ -613,19 +676,23 @@ void TframePaycheckData::updateStateCustomPrompts(tax::TTaxYear* aYear)
     if (aYear && aYear->HasCustomPrompts()) {
         for (int k = 0; k < kIllustrationCount; ++k)
             GetPaycheck(static_cast<IT>(k)).StatePrompts().LoadPrompts(&aYear->CustomPrompts()->PromptDefs);
-        if (OnLoadStateCustomPromptData) OnLoadStateCustomPromptData(this);
+        if (OnLoadStateCustomPromptData)
+            OnLoadStateCustomPromptData(this);
         statePrompts_->Configure(aYear->CustomPrompts(), &GetPaycheck(IT::pitCurrent).StatePrompts().Prompts);
     } else {
         statePrompts_->Reset();
-        for (int k = 0; k < kIllustrationCount; ++k) GetPaycheck(static_cast<IT>(k)).StatePrompts().Clear();
+        for (int k = 0; k < kIllustrationCount; ++k)
+            GetPaycheck(static_cast<IT>(k)).StatePrompts().Clear();
     }
     EndUpdate();
 }
 
 void TframePaycheckData::stateCustomPromptsChanged()
 {
-    if (Loading()) return;
-    if (OnSaveStateCustomPromptData) OnSaveStateCustomPromptData(this);
+    if (Loading())
+        return;
+    if (OnSaveStateCustomPromptData)
+        OnSaveStateCustomPromptData(this);
     TPaycheck& cur = GetPaycheck(IT::pitCurrent);
     cur.Invalidate();
     for (int k = 1; k < kIllustrationCount; ++k) {
@@ -651,13 +718,16 @@ void TframePaycheckData::updateLocalTaxPrompts()
     if (er && !er->HiddenFields().HideLocalTaxes())
         for (int i = 0; i < er->LocalTaxes().Count(); ++i) {
             const clients::TEmployerLocalTax* lt = er->LocalTaxes().Items(i);
-            if (!lt->PromptUser()) continue;
+            if (!lt->PromptUser())
+                continue;
             QDoubleSpinBox* e = moneyEdit(999999.99);
-            if (!lt->EditDollarValue()) setMethodFormat(e, TEEContribMethod::ecmPercent);
+            if (!lt->EditDollarValue())
+                setMethodFormat(e, TEEContribMethod::ecmPercent);
             const TPaycheckLocalTax* mine = p.LocalTaxes().GetByName(lt->TaxName());
             e->setValue(mine ? mine->Value() : 0.0);
             const double kept = typed.value(lt->TaxName(), 0.0);
-            if (std::round(kept * 10000) / 10000 > 0) e->setValue(kept);
+            if (std::round(kept * 10000) / 10000 > 0)
+                e->setValue(kept);
             e->setProperty("loaded", e->value());
             connect(e, &QDoubleSpinBox::editingFinished, this, [this, e] { CommitEditor(e); });
             localForm_->addRow(QString(lt->TaxPrompt()).remove(QLatin1Char('&')), e);
@@ -688,8 +758,10 @@ void TframePaycheckData::UpdateDOERange()
     BeginUpdate();
     // One day before the first allowed date stands for "no date".
     doe_->setDateRange(min.addDays(-1), max);
-    if (empty) doe_->setDate(doe_->minimumDate());
-    else doe_->setDate(std::clamp(was, min, max));
+    if (empty)
+        doe_->setDate(doe_->minimumDate());
+    else
+        doe_->setDate(std::clamp(was, min, max));
     EndUpdate();
 }
 
@@ -698,7 +770,8 @@ void TframePaycheckData::UpdateDOERange()
 void TframePaycheckData::ShowContribMethod(QWidget* aEditor, int aPlan)
 {
     promptPlan_ = aPlan;
-    if (!contribMethod_) contribMethod_ = new TfrmPayContribMethod(this);
+    if (!contribMethod_)
+        contribMethod_ = new TfrmPayContribMethod(this);
     TPaycheck& p = GetPaycheck(IT::pitCurrent);
     const TPayContribConfig stored[] = {p.TSAContribConfig(), p.RothTSAContribConfig(), p.Four57ContribConfig(), p.Roth457ContribConfig()};
     contribMethod_->SetContribMethod(stored[aPlan]);
@@ -706,7 +779,8 @@ void TframePaycheckData::ShowContribMethod(QWidget* aEditor, int aPlan)
     contribMethod_->OnChanged = [this, &p] {
         const TPayContribConfig m = contribMethod_->ContribMethod();
         const TPayContribConfig was[] = {p.TSAContribConfig(), p.RothTSAContribConfig(), p.Four57ContribConfig(), p.Roth457ContribConfig()};
-        if (m == was[promptPlan_]) return;
+        if (m == was[promptPlan_])
+            return;
         switch (promptPlan_) {
         case 0: p.SetTSAContribConfig(m); break;
         case 1: p.SetRothTSAContribConfig(m); break;
@@ -721,7 +795,8 @@ void TframePaycheckData::ShowContribMethod(QWidget* aEditor, int aPlan)
         rothTSA_->setValue(p.RothTSAContribMethod() == TEEContribMethod::ecmPercent ? p.RothTSAPercent() : p.RothTSADollar().toDouble());
         roth457_->setValue(p.Roth457ContribMethod() == TEEContribMethod::ecmPercent ? p.Roth457Percent() : p.Roth457Dollar().toDouble());
         EndUpdate();
-        if (OnRetireFundsChanged) OnRetireFundsChanged(this);
+        if (OnRetireFundsChanged)
+            OnRetireFundsChanged(this);
         DoDataChanged();
     };
     contribMethod_->show();
@@ -750,7 +825,8 @@ bool TframePaycheckData::DataValid(QStringList* aStrs)
         return false;
     }
     if (!doe_->isHidden() && doe_->date() == doe_->minimumDate()) {
-        if (aStrs) aStrs->append(QStringLiteral("A valid for the Date of Employment is required"));
+        if (aStrs)
+            aStrs->append(QStringLiteral("A valid for the Date of Employment is required"));
         return false;
     }
     return true;

@@ -2,8 +2,8 @@
 #include "paycheck/ui/paycheck_dialogs.h"
 
 #include "core/format.h"
-#include "core/ui/fitted_columns.h"
 #include "core/money.h"
+#include "core/ui/fitted_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::paycheck::ui {
@@ -69,7 +70,8 @@ TfrmPaycheckValues::TfrmPaycheckValues(QWidget* aOwner) : QDialog(aOwner, Qt::To
     add->setEnabled(false);
     connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(box, &QDialogButtonBox::accepted, this, [this] {
-        if (OnItemsChanged) OnItemsChanged();
+        if (OnItemsChanged)
+            OnItemsChanged();
     });
     connect(grid_, &QTableWidget::itemChanged, this, [this] { updateTotal(); });
     SetShowMoveTo125Column(false);
@@ -115,7 +117,8 @@ int TfrmPaycheckValues::AddRow()
 {
     auto taken = [this](const QString& n) {
         for (int r = 0; r < grid_->rowCount(); ++r)
-            if (grid_->item(r, 0)->text().compare(n, Qt::CaseInsensitive) == 0) return true;
+            if (grid_->item(r, 0)->text().compare(n, Qt::CaseInsensitive) == 0)
+                return true;
         return false;
     };
     QString name = QStringLiteral("New Item");
@@ -131,7 +134,8 @@ void TfrmPaycheckValues::SetAllowListEditing(bool aAllow)
         QTableWidgetItem* name = grid_->item(r, 0);
         name->setFlags(aAllow ? (name->flags() | Qt::ItemIsEditable) : (name->flags() & ~Qt::ItemIsEditable));
     }
-    if (allowEdit_->isChecked() != aAllow) allowEdit_->setChecked(aAllow);
+    if (allowEdit_->isChecked() != aAllow)
+        allowEdit_->setChecked(aAllow);
 }
 
 void TfrmPaycheckValues::SetShowMoveTo125Column(bool aShow)
@@ -142,15 +146,18 @@ void TfrmPaycheckValues::SetShowMoveTo125Column(bool aShow)
 
 bool TfrmPaycheckValues::HasItemsToMove() const
 {
-    if (!moveShown_) return false;
+    if (!moveShown_)
+        return false;
     for (int r = 0; r < grid_->rowCount(); ++r)
-        if (grid_->item(r, 2)->checkState() == Qt::Checked) return true;
+        if (grid_->item(r, 2)->checkState() == Qt::Checked)
+            return true;
     return false;
 }
 
 void TfrmPaycheckValues::GetItemsToMove(TPaycheckDeductItems& aItems)
 {
-    if (!moveShown_) return;
+    if (!moveShown_)
+        return;
     for (int r = 0; r < grid_->rowCount(); ++r)
         if (grid_->item(r, 2)->checkState() == Qt::Checked) {
             aItems.Add(grid_->item(r, 0)->text(), EditorMoney(grid_->item(r, 1)->data(Qt::EditRole).toDouble()));
@@ -164,7 +171,8 @@ void TfrmPaycheckValues::SaveItems()
         Items->Clear();
         for (int r = 0; r < grid_->rowCount(); ++r) {
             const QString name = grid_->item(r, 0)->text().trimmed();
-            if (!name.isEmpty()) Items->Add(name, EditorMoney(grid_->item(r, 1)->data(Qt::EditRole).toDouble()));
+            if (!name.isEmpty())
+                Items->Add(name, EditorMoney(grid_->item(r, 1)->data(Qt::EditRole).toDouble()));
         }
     }
     hide();
@@ -175,14 +183,12 @@ double TfrmPaycheckValues::Total() const
 {
     double t = 0;
     for (int r = 0; r < grid_->rowCount(); ++r)
-        if (const QTableWidgetItem* v = grid_->item(r, 1)) t += v->data(Qt::EditRole).toDouble();
+        if (const QTableWidgetItem* v = grid_->item(r, 1))
+            t += v->data(Qt::EditRole).toDouble();
     return t;
 }
 
-void TfrmPaycheckValues::updateTotal()
-{
-    total_->setText(core::Format(QStringLiteral("%.2m"), {Money::fromDouble(Total())}));
-}
+void TfrmPaycheckValues::updateTotal() { total_->setText(core::Format(QStringLiteral("%.2m"), {Money::fromDouble(Total())})); }
 
 // ---- Contribution method ------------------------------------------------------------------
 
@@ -201,15 +207,18 @@ TfrmPayContribMethod::TfrmPayContribMethod(QWidget* aOwner) : QDialog(aOwner, Qt
     auto* box = okCancel(this, QStringLiteral("&Okay"));
     connect(box, &QDialogButtonBox::accepted, this, [this] {
         accept();
-        if (OnChanged) OnChanged();
+        if (OnChanged)
+            OnChanged();
     });
     lay->addWidget(box);
 }
 
 TPayContribConfig TfrmPayContribMethod::ContribMethod() const
 {
-    if (buttons_[1]->isChecked()) return TPayContribConfig::pccPercent;
-    if (buttons_[2]->isChecked()) return TPayContribConfig::pccDollar;
+    if (buttons_[1]->isChecked())
+        return TPayContribConfig::pccPercent;
+    if (buttons_[2]->isChecked())
+        return TPayContribConfig::pccDollar;
     return TPayContribConfig::pccEmployer;
 }
 
@@ -261,8 +270,8 @@ TfrmSummerPay::TfrmSummerPay(QWidget* aOwner) : QDialog(aOwner)
     cols->addLayout(left);
     auto* after = new QGroupBox(QStringLiteral("Summer Pay Calculated/Subtracted After"), main_);
     auto* al = new QVBoxLayout(after);
-    const char* afters[] = {"Section 125", "FICA && Medicare", "TSA", "Pre-Tax Retirement", "457", "Federal && State Taxes",
-                            "Local Taxes", "After-Tax Deductions"};
+    const char* afters[] = {"Section 125", "FICA && Medicare",       "TSA",         "Pre-Tax Retirement",
+                            "457",         "Federal && State Taxes", "Local Taxes", "After-Tax Deductions"};
     static const int tags[] = {1, 2, 3, 3, 3, 4, 4, 5};
     for (int i = 0; i < 8; ++i) {
         after_[i] = new QCheckBox(QString::fromLatin1(afters[i]).replace(QLatin1String("&&"), QLatin1String("&")), after);
@@ -288,7 +297,8 @@ TfrmSummerPay::TfrmSummerPay(QWidget* aOwner) : QDialog(aOwner)
     connect(afterCheck_, &QSpinBox::valueChanged, this, [this] { changed(); });
     connect(amount_, &QDoubleSpinBox::valueChanged, this, [this] { changed(); });
     connect(method_, &QComboBox::currentIndexChanged, this, [this] {
-        if (loading_ > 0) return;
+        if (loading_ > 0)
+            return;
         amount_->setValue(0);
         changed();
     });
@@ -314,9 +324,8 @@ void TfrmSummerPay::loadValues()
     const bool w[] = {values_.Withhold125(), values_.WithholdTSA(), values_.WithholdPension(), values_.Withhold457()};
     for (int i = 0; i < 4; ++i)
         withhold_[i]->setChecked(w[i]);
-    const bool a[] = {values_.CalcAfter125(), values_.CalcAfterFICAMedicare(), values_.CalcAfterTSA(), values_.CalcAfterPension(),
-                      values_.CalcAfter457(), values_.CalcAfterFedStateTaxes(), values_.CalcAfterLocalTaxes(),
-                      values_.CalcAfterAfterTax()};
+    const bool a[] = {values_.CalcAfter125(), values_.CalcAfterFICAMedicare(),  values_.CalcAfterTSA(),        values_.CalcAfterPension(),
+                      values_.CalcAfter457(), values_.CalcAfterFedStateTaxes(), values_.CalcAfterLocalTaxes(), values_.CalcAfterAfterTax()};
     for (int i = 0; i < 8; ++i)
         after_[i]->setChecked(a[i]);
     updateControls();
@@ -339,21 +348,25 @@ void TfrmSummerPay::updateControls()
 
 void TfrmSummerPay::changed()
 {
-    if (loading_ > 0) return;
+    if (loading_ > 0)
+        return;
     dataChanged_ = true;
     updateControls();
 }
 
 void TfrmSummerPay::cascade(int aIndex)
 {
-    if (loading_ > 0) return;
+    if (loading_ > 0)
+        return;
     ++loading_;
     const int tag = after_[aIndex]->property("tag").toInt();
     const bool on = after_[aIndex]->isChecked();
     for (QCheckBox* c : after_) {
         const int t = c->property("tag").toInt();
-        if (on && t < tag) c->setChecked(true);
-        if (!on && t > tag) c->setChecked(false);
+        if (on && t < tag)
+            c->setChecked(true);
+        if (!on && t > tag)
+            c->setChecked(false);
     }
     --loading_;
     changed();
@@ -443,7 +456,8 @@ void TfrmPaycheckContribSolver::InitDialog()
     paycheck_->clear();
     for (int i = 0; i < kIllustrationCount; ++i) {
         const auto t = static_cast<TPaycheckIllustrationType>(i);
-        if (!PaychecksAllowed.contains(t)) continue;
+        if (!PaychecksAllowed.contains(t))
+            continue;
         paycheck_->addItem(IllustrationName(t), i);
         paycheckLabel_->setText(IllustrationName(t));
     }
@@ -478,8 +492,10 @@ TPaycheckIllustrationType TfrmPaycheckContribSolver::ActivePaycheck() const
 
 TPaycheckSolveItAction TfrmPaycheckContribSolver::SolveItAction() const
 {
-    if (actions_[0]->isChecked()) return TPaycheckSolveItAction::siaPercentOfGross;
-    if (actions_[1]->isChecked()) return TPaycheckSolveItAction::siaSpecificDollar;
+    if (actions_[0]->isChecked())
+        return TPaycheckSolveItAction::siaPercentOfGross;
+    if (actions_[1]->isChecked())
+        return TPaycheckSolveItAction::siaSpecificDollar;
     return TPaycheckSolveItAction::siaQuickMAC;
 }
 

@@ -114,35 +114,43 @@ TfrmPaycheckNetTaxableSolver::TfrmPaycheckNetTaxableSolver(QWidget* aOwner, TPay
     lay->addWidget(buttons(this, QStringLiteral("&Cancel")));
 
     auto reTable = [this] {
-        if (FLoading) return;
+        if (FLoading)
+            return;
         listYears();
         Solve();
     };
     connect(rbFederal_, &QRadioButton::toggled, this, [reTable](bool on) {
-        if (on) reTable();
+        if (on)
+            reTable();
     });
     connect(rbState_, &QRadioButton::toggled, this, [reTable](bool on) {
-        if (on) reTable();
+        if (on)
+            reTable();
     });
     connect(icbYear_, &QComboBox::activated, this, [this] {
-        if (FLoading) return;
+        if (FLoading)
+            return;
         listStatuses();
         Solve();
     });
     connect(icbStatus_, &QComboBox::activated, this, [this] {
-        if (!FLoading) Solve();
+        if (!FLoading)
+            Solve();
     });
     connect(chkRounded_, &QCheckBox::toggled, this, [this] {
-        if (FLoading) return;
+        if (FLoading)
+            return;
         updateRounding();
         Solve();
     });
     for (QSpinBox* s : {spnAllow_, spnAddAllow_, spnPayPerYear_})
         connect(s, &QSpinBox::editingFinished, this, [this] {
-            if (!FLoading) Solve();
+            if (!FLoading)
+                Solve();
         });
     connect(curWithholding_, &QDoubleSpinBox::editingFinished, this, [this] {
-        if (!FLoading) Solve();
+        if (!FLoading)
+            Solve();
     });
     updateRounding();
     --FLoading;
@@ -168,7 +176,8 @@ void TfrmPaycheckNetTaxableSolver::Init()
     tax::TTaxTable* state = nullptr;
     if (er && !er->HiddenFields().HideStateTaxes() && p.UsedStateTaxTableID() > 0) {
         state = tax::TaxTables().GetTaxTableByID(p.UsedStateTaxTableID());
-        if (state && state->Years().Count() == 0) state = nullptr;
+        if (state && state->Years().Count() == 0)
+            state = nullptr;
     }
     rbState_->setEnabled(state != nullptr);
     rbState_->setText(state ? core::Format(QStringLiteral("%s &Withholding Taxes"), {state->TableName}) : QStringLiteral("N/A"));
@@ -183,10 +192,13 @@ void TfrmPaycheckNetTaxableSolver::listYears()
     icbYear_->clear();
     if (tax::TTaxTable* t = chosenTable()) {
         std::vector<tax::TTaxYear*> years;
-        for (int i = 0; i < t->Years().Count(); ++i) years.push_back(t->Years().Items(i));
+        for (int i = 0; i < t->Years().Count(); ++i)
+            years.push_back(t->Years().Items(i));
         std::sort(years.begin(), years.end(), [](tax::TTaxYear* a, tax::TTaxYear* b) { return a->TaxYearID() > b->TaxYearID(); });
-        for (tax::TTaxYear* y : years) icbYear_->addItem(y->Description(), y->TaxYearID());
-        if (tax::TTaxYear* d = t->DefaultYear()) icbYear_->setCurrentIndex(std::max(0, icbYear_->findData(d->TaxYearID())));
+        for (tax::TTaxYear* y : years)
+            icbYear_->addItem(y->Description(), y->TaxYearID());
+        if (tax::TTaxYear* d = t->DefaultYear())
+            icbYear_->setCurrentIndex(std::max(0, icbYear_->findData(d->TaxYearID())));
     }
     chkRounded_->setEnabled(stateChosen());
     --FLoading;
@@ -202,7 +214,8 @@ void TfrmPaycheckNetTaxableSolver::listStatuses()
     if (y && y->ShowStatusPrompt)
         for (int i = 0; i < y->Statuses().Count(); ++i) {
             tax::TTaxStatus* s = y->Statuses().Items(i);
-            if (s->Visible) icbStatus_->addItem(s->StatusName, s->StatusAbbr);
+            if (s->Visible)
+                icbStatus_->addItem(s->StatusName, s->StatusAbbr);
         }
     --FLoading;
     loadPrompts();
@@ -215,8 +228,10 @@ void TfrmPaycheckNetTaxableSolver::loadPrompts()
     TPaycheck& p = *FPaycheck;
     const QString status = stateChosen() ? p.StateStatus() : p.FedStatus();
     int at = icbStatus_->findData(status, Qt::UserRole, Qt::MatchFixedString);
-    if (at < 0) at = icbStatus_->findText(status, Qt::MatchFixedString);
-    if (icbStatus_->count() > 0) icbStatus_->setCurrentIndex(std::max(0, at));
+    if (at < 0)
+        at = icbStatus_->findText(status, Qt::MatchFixedString);
+    if (icbStatus_->count() > 0)
+        icbStatus_->setCurrentIndex(std::max(0, at));
     spnAllow_->setValue(stateChosen() ? p.StateAllow() : p.FedAllow());
     spnAddAllow_->setValue(stateChosen() ? p.StateAddAllow() : 0);
     --FLoading;
@@ -247,13 +262,17 @@ void TfrmPaycheckNetTaxableSolver::Solve()
     const QString status = icbStatus_->currentData().toString();
     const int yearID = icbYear_->count() > 0 ? icbYear_->currentData().toInt() : -1;
     if (state) {
-        if (yearID > 0) p.SetStateTaxYearID(yearID);
-        if (!status.isEmpty()) p.SetStateStatus(status);
+        if (yearID > 0)
+            p.SetStateTaxYearID(yearID);
+        if (!status.isEmpty())
+            p.SetStateStatus(status);
         p.SetStateAllow(spnAllow_->value());
         p.SetStateAddAllow(spnAddAllow_->value());
     } else {
-        if (yearID > 0) p.SetFederalTaxYearID(yearID);
-        if (!status.isEmpty()) p.SetFedStatus(status);
+        if (yearID > 0)
+            p.SetFederalTaxYearID(yearID);
+        if (!status.isEmpty())
+            p.SetFedStatus(status);
         p.SetFedAllow(spnAllow_->value());
     }
     p.SetPayPerYear(spnPayPerYear_->value());
@@ -276,7 +295,8 @@ TfrmPayFedW4Convert::TfrmPayFedW4Convert(QWidget* aOwner) : QDialog(aOwner, Qt::
     chkMultiJobs_ = new QCheckBox(QStringLiteral("&Multiple Jobs or Spouse Works"), this);
     bool multi = true;
     if (settings::TConfig* c = settings::Config())
-        if (auto* d = c->GetAs<settings::TDefaultSetup>(QStringLiteral("Default"))) multi = d->FedMultipleJobs;
+        if (auto* d = c->GetAs<settings::TDefaultSetup>(QStringLiteral("Default")))
+            multi = d->FedMultipleJobs;
     chkMultiJobs_->setChecked(multi);
     lay->addWidget(chkMultiJobs_);
     lay->addWidget(buttons(this, QStringLiteral("Cancel")));

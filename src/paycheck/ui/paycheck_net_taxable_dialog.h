@@ -6,6 +6,7 @@
 #include "paycheck/paycheck_net_taxable_solver.h"
 
 #include <QDialog>
+
 #include <memory>
 
 class QCheckBox;

@@ -31,7 +31,8 @@ void TPayPrintConfig::build()
 
 TPayPrintConfig::~TPayPrintConfig()
 {
-    if (FGroup && !FGroup->parent()) delete FGroup.data();
+    if (FGroup && !FGroup->parent())
+        delete FGroup.data();
 }
 
 void TPayPrintConfig::store()
@@ -44,9 +45,11 @@ void TPayPrintConfig::store()
 
 void TPayPrintConfig::PrepareLayout(QGroupBox* aParentGroup, bool aInclude1040)
 {
-    if (!FGroup) build();
+    if (!FGroup)
+        build();
     if (aInclude1040 && aParentGroup) {
-        if (!aParentGroup->layout()) new QVBoxLayout(aParentGroup);
+        if (!aParentGroup->layout())
+            new QVBoxLayout(aParentGroup);
         FGroup->setParent(aParentGroup);
         aParentGroup->layout()->addWidget(FGroup);
         FGroup->show();

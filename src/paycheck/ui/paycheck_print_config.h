@@ -3,11 +3,10 @@
 // in the paycheck settings at once.
 #pragma once
 
-#include <QObject>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QObject>
 #include <QPointer>
-
 
 namespace qarn::paycheck::ui {
 

@@ -25,7 +25,8 @@ namespace {
 QComboBox* captionList(std::initializer_list<const char*> aCaptions)
 {
     auto* c = new QComboBox;
-    for (const char* t : aCaptions) c->addItem(QString::fromUtf8(t));
+    for (const char* t : aCaptions)
+        c->addItem(QString::fromUtf8(t));
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
@@ -45,7 +46,8 @@ QStringList memoLines(const QPlainTextEdit* aMemo)
 {
     QStringList out;
     for (const QString& line : aMemo->toPlainText().split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty()) out << line.trimmed();
+        if (!line.trimmed().isEmpty())
+            out << line.trimmed();
     return out;
 }
 
@@ -126,7 +128,8 @@ TfrmSetupPaycheck::TfrmSetupPaycheck(QWidget* owner) : TfrmSetupBase(owner), FSe
     chkFedBrackets_ = new QCheckBox(QStringLiteral("Show Federal 1040 Brackets"), fed);
     chkFedBracketTotals_ = new QCheckBox(QStringLiteral("Show Federal 1040 Bracket Totals"), fed);
     chkAnnualContrib_ = new QCheckBox(QStringLiteral("Show Annual Contributions"), fed);
-    for (QCheckBox* c : {chkTopBracket_, chkFedBrackets_, chkFedBracketTotals_, chkAnnualContrib_}) fedv->addWidget(c);
+    for (QCheckBox* c : {chkTopBracket_, chkFedBrackets_, chkFedBracketTotals_, chkAnnualContrib_})
+        fedv->addWidget(c);
     lay->addWidget(fed);
 
     auto* charting = new QGroupBox(QStringLiteral("Charting"), this);
@@ -153,7 +156,8 @@ TfrmSetupPaycheck::TfrmSetupPaycheck(QWidget* owner) : TfrmSetupBase(owner), FSe
     lay->addStretch(1);
 
     connect(chkFedBrackets_, &QCheckBox::toggled, this, [this] {
-        if (FLoading == 0) updateEnabled();
+        if (FLoading == 0)
+            updateEnabled();
     });
     --FLoading;
 }
@@ -202,8 +206,10 @@ void TfrmSetupPaycheck::SaveSettings()
     FSetup.HighlightFederalTaxes = chkHighlightFed_->isChecked();
     FSetup.HighlightStateTaxes = chkHighlightState_->isChecked();
     // An open Paycheck window recalculates its paychecks under the new form or FICA method.
-    if (w4Changed) SetupDataChanged(core::TSetupChangedData::scdPaycheck);
-    if (ficaChanged) SetupDataChanged(core::TSetupChangedData::scdPaycheck);
+    if (w4Changed)
+        SetupDataChanged(core::TSetupChangedData::scdPaycheck);
+    if (ficaChanged)
+        SetupDataChanged(core::TSetupChangedData::scdPaycheck);
 }
 
 void TfrmSetupPaycheck::updateEnabled() { chkFedBracketTotals_->setEnabled(chkFedBrackets_->isChecked()); }
@@ -235,7 +241,8 @@ TfrmSetupPaycheckReporting::TfrmSetupPaycheckReporting(QWidget* owner) : TfrmSet
     chkItemize125_ = new QCheckBox(QStringLiteral("Itemize Section 125"), options);
     chkItemizeAfterTax_ = new QCheckBox(QStringLiteral("Itemize After-Tax Items"), options);
     chkItemTotal_ = new QCheckBox(QStringLiteral("Show Itemization Total(s)"), options);
-    for (QCheckBox* c : {chkQuickMaxRight_, chkItemize125_, chkItemizeAfterTax_, chkItemTotal_}) ov->addWidget(c);
+    for (QCheckBox* c : {chkQuickMaxRight_, chkItemize125_, chkItemizeAfterTax_, chkItemTotal_})
+        ov->addWidget(c);
     lay->addWidget(options);
 
     auto* ctw = new QGroupBox(QStringLiteral("Projection Cost-To-Wait Options"), this);
@@ -249,7 +256,8 @@ TfrmSetupPaycheckReporting::TfrmSetupPaycheckReporting(QWidget* owner) : TfrmSet
 
     for (QCheckBox* c : {chkItemize125_, chkItemizeAfterTax_})
         connect(c, &QCheckBox::toggled, this, [this] {
-            if (FLoading == 0) updateEnabled();
+            if (FLoading == 0)
+                updateEnabled();
         });
     --FLoading;
 }

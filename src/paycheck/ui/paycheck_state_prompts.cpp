@@ -89,10 +89,13 @@ void TframeStateCustomPrompts::LoadAnswers(const core::MemIni& aIni, const QStri
     for (int i = 0; i < aAnswers.Count(); ++i) {
         TCustomPromptData& p = *aAnswers.Items(i);
         p.AssignDefaultValue();
-        if (!p.PromptDef || !p.PromptDef->HasData() || !aIni.ValueExists(aSection, p.Name)) continue;
+        if (!p.PromptDef || !p.PromptDef->HasData() || !aIni.ValueExists(aSection, p.Name))
+            continue;
         const QString text = aIni.ReadString(aSection, p.Name, QString());
-        if (p.PromptDef->IsNumeric()) p.SetValue(core::Variant(aIni.ReadFloat(aSection, p.Name, 0.0)));
-        else p.SetValue(core::Variant(text));
+        if (p.PromptDef->IsNumeric())
+            p.SetValue(core::Variant(aIni.ReadFloat(aSection, p.Name, 0.0)));
+        else
+            p.SetValue(core::Variant(text));
     }
 }
 
@@ -101,9 +104,12 @@ void TframeStateCustomPrompts::SaveAnswers(core::MemIni& aIni, const QString& aS
     aIni.EraseSection(aSection);
     for (int i = 0; i < aAnswers.Count(); ++i) {
         const TCustomPromptData& p = *aAnswers.Items(i);
-        if (!p.PromptDef || !p.PromptDef->HasData()) continue;
-        if (p.PromptDef->IsNumeric()) aIni.WriteFloat(aSection, p.Name, p.Value().toDouble());
-        else aIni.WriteString(aSection, p.Name, p.Value().toString());
+        if (!p.PromptDef || !p.PromptDef->HasData())
+            continue;
+        if (p.PromptDef->IsNumeric())
+            aIni.WriteFloat(aSection, p.Name, p.Value().toDouble());
+        else
+            aIni.WriteString(aSection, p.Name, p.Value().toString());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "scripting/prompt_custom_values.h"
 
 #include <QWidget>
+
 #include <functional>
 
 class QGroupBox;

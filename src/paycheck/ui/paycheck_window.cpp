@@ -7,23 +7,22 @@
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/report_graphics.h"
+#include "paycheck/pay_proj_print.h"
 #include "paycheck/ui/fed_1040_analysis.h"
+#include "paycheck/ui/pay_proj_setup_page.h"
+#include "paycheck/ui/pay_proj_view.h"
 #include "paycheck/ui/paycheck_charts.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
 #include "paycheck/ui/paycheck_state_prompts.h"
-#include "paycheck/ui/pay_proj_setup_page.h"
-#include "paycheck/ui/pay_proj_view.h"
-#include "paycheck/pay_proj_print.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
 #include "settings/pay_setup.h"
 #include "tax/tax_calc_class.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -36,12 +35,14 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace qarn::paycheck::ui {
 
@@ -139,7 +140,8 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     FfrmPayCharts = new TfrmPaycheckCharts(this, *FdmPayCalc);
     FfrmPayCharts->hide();
     FfrmPayCharts->OnHide = [this] {
-        if (actViewCharts_->isChecked()) actViewCharts_->setChecked(false);
+        if (actViewCharts_->isChecked())
+            actViewCharts_->setChecked(false);
     };
 
     FViewGroup = new QActionGroup(this);
@@ -164,8 +166,10 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     connect(actViewCharts_, &QAction::toggled, this, [this](bool on) { ShowCharts(on); });
     actContribSolver_ = bar->addAction(QStringLiteral("Contribution Solver"));
     connect(actContribSolver_, &QAction::triggered, this, [this] {
-        if (Showing1040()) Ffrm1040Analysis->ContribSolver();
-        else FframeCalcs->ContribSolver();
+        if (Showing1040())
+            Ffrm1040Analysis->ContribSolver();
+        else
+            FframeCalcs->ContribSolver();
     });
     actNetTaxableSolver_ = bar->addAction(QStringLiteral("Net-Taxable Solver"));
     connect(actNetTaxableSolver_, &QAction::triggered, this, [this] { NetTaxableSolver(); });
@@ -175,7 +179,8 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
     // Events of the two editors.
     FframeData->OnDataChanged = [this](QObject*) { inputDataChanged(); };
     FframeData->OnFederalConfigChanged = [this](QObject*) {
-        if (Showing1040()) Ffrm1040Analysis->UpdateTaxPrompts();
+        if (Showing1040())
+            Ffrm1040Analysis->UpdateTaxPrompts();
         FframeCalcs->UpdateTaxPrompts();
         UpdateActionStates(true);
     };
@@ -185,12 +190,13 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         // The employer file's pay schedule becomes the person's own, which the Quick Gap and the
         // Social Security figures follow too: the adviser is told so as it happens.
         if (const int pays = FdmPayCalc->Paycheck(aCS, IT::pitCurrent).PayPerYear(); pays != paysBefore)
-            core::reportInformation(QStringLiteral("Employer File"),
-                                    QStringLiteral("The employer file pays %1 paychecks a year, so %2 now has %1 paychecks a year instead of "
-                                                   "%3. The Quick Gap and Social Security figures use the new number too.")
-                                        .arg(pays)
-                                        .arg(aCS == CS::csSpouse ? QStringLiteral("the spouse") : QStringLiteral("the client"))
-                                        .arg(paysBefore));
+            core::reportInformation(
+                QStringLiteral("Employer File"),
+                QStringLiteral("The employer file pays %1 paychecks a year, so %2 now has %1 paychecks a year instead of "
+                               "%3. The Quick Gap and Social Security figures use the new number too.")
+                    .arg(pays)
+                    .arg(aCS == CS::csSpouse ? QStringLiteral("the spouse") : QStringLiteral("the client"))
+                    .arg(paysBefore));
         FframeData->EmployerFileChanged();
         ValidateData();
         FframeCalcs->EmployerFileChanged();
@@ -252,14 +258,16 @@ void TfrmPayCalc::showView(QWidget* aView)
 void TfrmPayCalc::ShowPaycheckEditors()
 {
     const bool other = FViews->currentWidget() != FEditorsView;
-    if (ProjectionsShowing()) FfrmProjections->SaveClient();
+    if (ProjectionsShowing())
+        FfrmProjections->SaveClient();
     if (other) {
         FViews->setCurrentWidget(FEditorsView);
         FConfigButton->setEnabled(FframeData->HasValidEmployer());
         FframeCalcs->ReloadEditors();
     }
     FLastShowingPaycheckEditor = TLastShowingPaycheckEditor::lspeMain;
-    if (!actPaychecks_->isChecked()) actPaychecks_->setChecked(true);
+    if (!actPaychecks_->isChecked())
+        actPaychecks_->setChecked(true);
     UpdateActionStates(true);
 }
 
@@ -275,16 +283,20 @@ void TfrmPayCalc::ShowProjections()
             RefreshCharts(false);
         };
         FfrmProjections->OnEditSetup = [this](QObject* s, const QString& n, const QString& d) {
-            if (OnEditSetup) OnEditSetup(s, n, d);
+            if (OnEditSetup)
+                OnEditSetup(s, n, d);
         };
         FfrmProjections->PrintData()->DrawPicture = [this](const QString& n) { return drawPicture(n); };
     }
     FfrmProjections->SetActivePerson(ActivePerson());
     FfrmProjections->SetActiveScenario(ActiveScenario());
     FfrmProjections->SetAllow1040Scenarios(Showing1040());
-    if (!ProjectionsShowing()) showView(FfrmProjections);
-    if (existed) FfrmProjections->ActivateClient();
-    if (!actProjection_->isChecked()) actProjection_->setChecked(true);
+    if (!ProjectionsShowing())
+        showView(FfrmProjections);
+    if (existed)
+        FfrmProjections->ActivateClient();
+    if (!actProjection_->isChecked())
+        actProjection_->setChecked(true);
     UpdateActionStates(true);
 }
 
@@ -314,7 +326,8 @@ void TfrmPayCalc::BeforeSave()
 {
     FframeData->SaveClient();
     FdmPayCalc->SaveClient();
-    if (ProjectionsShowing()) FfrmProjections->SaveClient();
+    if (ProjectionsShowing())
+        FfrmProjections->SaveClient();
     // The change flag stays until the whole client save has committed (ClearDataChangeFlag):
     // a save that fails keeps the changes and the question before they are dropped.
 }
@@ -325,14 +338,17 @@ void TfrmPayCalc::EmployerFileChanged(int aEmployerID)
 {
     FdmPayCalc->EmployerFileChanged(aEmployerID);
     FframeData->EmployerListChanged();
-    if (aEmployerID == FframeData->EmployerID()) employerSettingsChanged();
+    if (aEmployerID == FframeData->EmployerID())
+        employerSettingsChanged();
     ValidateData(); // a first employer file turns "No employer file exists yet" into "choose one"
 }
 
 void TfrmPayCalc::employerSettingsChanged()
 {
-    if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
-    else if (Showing1040()) Ffrm1040Analysis->EmployerFileChanged();
+    if (ProjectionsShowing())
+        FfrmProjections->EmployerFileChanged();
+    else if (Showing1040())
+        Ffrm1040Analysis->EmployerFileChanged();
     FframeData->EmployerFileChanged();
     FframeCalcs->EmployerFileChanged();
     FitDataPanel();
@@ -342,24 +358,31 @@ void TfrmPayCalc::CustomPlansChanged()
 {
     bool changed = false;
     FdmPayCalc->CustomPlansChanged(changed);
-    if (!changed) return;
+    if (!changed)
+        return;
     FframeData->UpdateRetireVisiblePrompts();
     FframeCalcs->UpdateRetireVisiblePrompts();
-    if (ProjectionsShowing()) FfrmProjections->EmployerFileChanged();
-    else if (Showing1040() && Ffrm1040Analysis->ShowingCalcs()) Ffrm1040Analysis->EmployerFileChanged();
-    else FframeCalcs->UpdateCalcs();
+    if (ProjectionsShowing())
+        FfrmProjections->EmployerFileChanged();
+    else if (Showing1040() && Ffrm1040Analysis->ShowingCalcs())
+        Ffrm1040Analysis->EmployerFileChanged();
+    else
+        FframeCalcs->UpdateCalcs();
 }
 
 void TfrmPayCalc::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
 {
-    if (!aChanged.contains(core::TSetupChangedData::scdPaycheck) && !aChanged.contains(core::TSetupChangedData::scdIndexContribLimit)) return;
+    if (!aChanged.contains(core::TSetupChangedData::scdPaycheck) && !aChanged.contains(core::TSetupChangedData::scdIndexContribLimit))
+        return;
     FdmPayCalc->SetFICACalcMethod(PaySetup().FICACalcMethod);
     FdmPayCalc->ConfigRetireCalcs();
     FdmPayCalc->InvalidatePaychecks();
     FframeData->UpdateControls();
     FframeCalcs->UpdateCalcs();
-    if (aChanged.contains(core::TSetupChangedData::scdIndexContribLimit) && ProjectionsShowing()) FfrmProjections->UpdateCalcs();
-    if (Showing1040()) Ffrm1040Analysis->RefreshDisplay();
+    if (aChanged.contains(core::TSetupChangedData::scdIndexContribLimit) && ProjectionsShowing())
+        FfrmProjections->UpdateCalcs();
+    if (Showing1040())
+        Ffrm1040Analysis->RefreshDisplay();
 }
 
 void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture)
@@ -372,15 +395,18 @@ void TfrmPayCalc::GetCapture(clients::TCaptureList& aCapture)
 void TfrmPayCalc::SkinChanged()
 {
     TCalculateForm::SkinChanged();
-    if (FfrmProjections) FfrmProjections->SkinChanged();
+    if (FfrmProjections)
+        FfrmProjections->SkinChanged();
 }
 
 // ---- Persons ----------------------------------------------------------------------------
 
 TClientSpouse TfrmPayCalc::ActivePerson() const
 {
-    if (ProjectionsShowing()) return FfrmProjections->ActivePerson();
-    if (Showing1040()) return Ffrm1040Analysis->ActivePerson();
+    if (ProjectionsShowing())
+        return FfrmProjections->ActivePerson();
+    if (Showing1040())
+        return Ffrm1040Analysis->ActivePerson();
     return FdmPayCalc->HasSpousePaycheck() && FSpouseButton->isChecked() ? CS::csSpouse : CS::csClient;
 }
 
@@ -421,7 +447,8 @@ bool TfrmPayCalc::DeleteSpousePaycheck()
     const bool wasSpouse = ActivePerson() == CS::csSpouse;
     FdmPayCalc->SetHasSpousePaycheck(false);
     updatePersonButtons();
-    if (wasSpouse) SetActivePerson(CS::csClient);
+    if (wasSpouse)
+        SetActivePerson(CS::csClient);
     return true;
 }
 
@@ -438,7 +465,8 @@ QString TfrmPayCalc::statePromptSection() const
 void TfrmPayCalc::loadStateCustomPrompts()
 {
     TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-    TframeStateCustomPrompts::LoadAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(), cur.StatePrompts().Prompts);
+    TframeStateCustomPrompts::LoadAnswers(FdmPayCalc->GetStateCustomPromptData(ActivePerson()), statePromptSection(),
+                                          cur.StatePrompts().Prompts);
     for (int k = 1; k < kIllustrationCount; ++k)
         FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k)).StatePrompts().Prompts.AssignValues(cur.StatePrompts().Prompts);
 }
@@ -456,7 +484,8 @@ void TfrmPayCalc::inputDataChanged()
     FDataChanged = true;
     FdmPayCalc->ResetCalcedPaychecks(ActivePerson());
     ValidateData();
-    if (Showing1040()) Ffrm1040Analysis->AssignPaycheckToEditors();
+    if (Showing1040())
+        Ffrm1040Analysis->AssignPaycheckToEditors();
     FframeCalcs->AssignToEditors();
     RefreshCharts(false);
 }
@@ -483,7 +512,8 @@ void TfrmPayCalc::ValidateData()
         lines << core::Format(QStringLiteral("%d) %s"), {i + 1, messages[i]});
     FErrorText->setText(lines.join(QLatin1Char('\n')));
     FCreateEmployer->setVisible(!valid && !FframeData->HasEmployerFiles());
-    if (valid && wasError) FframeCalcs->UpdateVisiblePrompts();
+    if (valid && wasError)
+        FframeCalcs->UpdateVisiblePrompts();
     if (ActivePerson() == CS::csClient) {
         FClientButton->setEnabled(valid);
         FSpouseButton->setEnabled(valid);
@@ -515,22 +545,26 @@ void TfrmPayCalc::UpdateActionStates(bool a)
 void TfrmPayCalc::ConvertToNewW4()
 {
     TfrmPayFedW4Convert dialog(this);
-    if (core::ShowModalWithBackground(&dialog) != QDialog::Accepted) return;
+    if (core::ShowModalWithBackground(&dialog) != QDialog::Accepted)
+        return;
     const bool multi = dialog.FedW4MultiJobs();
     for (int k = 0; k < kIllustrationCount; ++k) {
         TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
-        if (!p.FedUsePre2020W4()) continue;
+        if (!p.FedUsePre2020W4())
+            continue;
         const Money withholding = p.FedTaxCalc();
         p.SetFedUsePre2020W4(false);
         // The new form withholds what the old one did, so the change shows in take-home pay; the
         // whole- and partial-year paychecks of the 1040 estimate are only switched.
-        if (k <= static_cast<int>(IT::pitProposed2) || Showing1040()) p.CalcFedWithholding(withholding, multi, settings::TPayFedWithholdChange::pfwcTHP);
+        if (k <= static_cast<int>(IT::pitProposed2) || Showing1040())
+            p.CalcFedWithholding(withholding, multi, settings::TPayFedWithholdChange::pfwcTHP);
     }
     FframeData->LoadClient();
     FframeData->UpdateFederalTaxPrompts();
     FframeCalcs->UpdateTaxPrompts();
     FframeCalcs->AssignToEditors();
-    if (Showing1040()) Ffrm1040Analysis->AssignPaycheckToEditors();
+    if (Showing1040())
+        Ffrm1040Analysis->AssignPaycheckToEditors();
     FDataChanged = true;
     UpdateActionStates(true);
     RefreshCharts(false);
@@ -546,7 +580,8 @@ void TfrmPayCalc::NetTaxableSolver()
 
 TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const
 {
-    if (Showing1040()) return Ffrm1040Analysis->ActiveScenario();
+    if (Showing1040())
+        return Ffrm1040Analysis->ActiveScenario();
     return ProjectionsShowing() ? FfrmProjections->ActiveScenario() : FframeCalcs->ActiveScenario();
 }
 
@@ -554,18 +589,21 @@ TPaycheckIllustrationType TfrmPayCalc::ActiveScenario() const
 
 void TfrmPayCalc::ShowCharts(bool aShow)
 {
-    if (actViewCharts_->isChecked() != aShow) actViewCharts_->setChecked(aShow);
+    if (actViewCharts_->isChecked() != aShow)
+        actViewCharts_->setChecked(aShow);
     // Left unplaced, the window manager puts the frameless pop-up in a corner of the screen: it
     // opens centred on the program's window, and where the adviser dragged it after that.
     if (aShow && !FfrmPayCharts->isVisible() && !FfrmPayCharts->testAttribute(Qt::WA_Moved))
         FfrmPayCharts->move(window()->frameGeometry().center() - QPoint(FfrmPayCharts->width() / 2, FfrmPayCharts->height() / 2));
     FfrmPayCharts->setVisible(aShow);
-    if (aShow) RefreshCharts(false);
+    if (aShow)
+        RefreshCharts(false);
 }
 
 void TfrmPayCalc::RefreshCharts(bool aPrinting)
 {
-    if (!aPrinting && !FfrmPayCharts->isVisible()) return;
+    if (!aPrinting && !FfrmPayCharts->isVisible())
+        return;
     FfrmPayCharts->ClientSpouse = ActivePerson();
     if (Showing1040()) {
         FfrmPayCharts->SetChartCount(2);
@@ -589,8 +627,10 @@ core::TQARNReportEnabled TfrmPayCalc::GetEnableReport(const QString& aReportType
                                                       const QStringList& aProperties)
 {
     using E = core::TQARNReportEnabled;
-    if (aReportType.compare(QLatin1String("PAYCHECK"), Qt::CaseInsensitive) != 0) return E::treUnassigned;
-    if (aProperties.isEmpty()) return E::treTrue;
+    if (aReportType.compare(QLatin1String("PAYCHECK"), Qt::CaseInsensitive) != 0)
+        return E::treUnassigned;
+    if (aProperties.isEmpty())
+        return E::treTrue;
     auto has = [&aProperties](const char* p) { return aProperties.contains(QLatin1String(p), Qt::CaseInsensitive); };
     E result;
     const bool projections = ProjectionsShowing();
@@ -598,15 +638,21 @@ core::TQARNReportEnabled TfrmPayCalc::GetEnableReport(const QString& aReportType
     const bool last1040 = FLastShowingPaycheckEditor == TLastShowingPaycheckEditor::lspe1040;
     if (has("PAYPROJ")) {
         result = projections ? E::treTrue : E::treFalse;
-        if (projections && has("COSTTOWAIT") && !has("ZEROPERCENT")) result = FfrmProjections->HasCostToWaitTab() ? E::treTrue : E::treFalse;
-    } else if (has("PAYCHECK_ONLY")) result = editors ? E::treTrue : E::treFalse;
-    else if ((has("1040") && last1040) || (has("NOT1040") && !last1040)) result = E::treTrue;
-    else result = E::treFalse;
-    if (result == E::treTrue && has("3CHECKS") && !(editors && FframeCalcs->VisiblePaycheckCount() == 3)) result = E::treFalse;
+        if (projections && has("COSTTOWAIT") && !has("ZEROPERCENT"))
+            result = FfrmProjections->HasCostToWaitTab() ? E::treTrue : E::treFalse;
+    } else if (has("PAYCHECK_ONLY"))
+        result = editors ? E::treTrue : E::treFalse;
+    else if ((has("1040") && last1040) || (has("NOT1040") && !last1040))
+        result = E::treTrue;
+    else
+        result = E::treFalse;
+    if (result == E::treTrue && has("3CHECKS") && !(editors && FframeCalcs->VisiblePaycheckCount() == 3))
+        result = E::treFalse;
     if (result == E::treTrue && aReportName.contains(QLatin1Char('%'))) {
         auto put = [&aReportName](const QString& aTag, IT aScenario) {
             const int at = aReportName.indexOf(aTag);
-            if (at >= 0) aReportName.replace(at, aTag.size(), IllustrationName(aScenario));
+            if (at >= 0)
+                aReportName.replace(at, aTag.size(), IllustrationName(aScenario));
         };
         put(QStringLiteral("%FOCUSED%"), ActiveScenario());
         put(QStringLiteral("%SECONDARY%"), editors ? FframeCalcs->Prop1Scenario() : IT::pitCurrent);
@@ -634,7 +680,8 @@ bool TfrmPayCalc::PreparePrint()
     FdmPayPrint->PreparePrint(ActivePerson(), ActiveScenario(), editors ? FframeCalcs->Prop1Scenario() : IT::pitCurrent,
                               editors ? FframeCalcs->Prop2Scenario() : IT::pitCurrent, federal,
                               federal && Ffrm1040Analysis ? Ffrm1040Analysis->TaxDisplayMethod() : FframeCalcs->TaxDisplayMethod());
-    if (ProjectionsShowing()) FfrmProjections->PreparePrint();
+    if (ProjectionsShowing())
+        FfrmProjections->PreparePrint();
     return true;
 }
 
@@ -662,13 +709,15 @@ std::vector<report::DataPipeline*> TfrmPayCalc::ReportPipelines()
 {
     std::vector<report::DataPipeline*> out = FdmPayPrint ? FdmPayPrint->Pipelines() : std::vector<report::DataPipeline*>{};
     if (FfrmProjections)
-        for (report::DataPipeline* p : FfrmProjections->PrintData()->Pipelines()) out.push_back(p);
+        for (report::DataPipeline* p : FfrmProjections->PrintData()->Pipelines())
+            out.push_back(p);
     return out;
 }
 
 void TfrmPayCalc::GetReportGraphics(core::TQARNReportGraphics& aGraphics)
 {
-    if (FfrmProjections) FfrmProjections->GetGraphics(aGraphics);
+    if (FfrmProjections)
+        FfrmProjections->GetGraphics(aGraphics);
     FfrmPayCharts->ActiveIllustration = ActiveScenario();
     RefreshCharts(true);
     FfrmPayCharts->GetGraphics(aGraphics);
@@ -699,8 +748,9 @@ clients::TCalculateFormClass PaycheckClass()
         c.CalculatorOrder = 400;
         c.GroupID = 101;
         c.CalcType = core::TQARNCalcType::tctPaycheck;
-        c.CalcDescription = QStringLiteral("Paycheck analysis for qualified plan contributions.  Optionally include 1040 analysis and accumulation and "
-                                           "distribution of contributions.");
+        c.CalcDescription = QStringLiteral(
+            "Paycheck analysis for qualified plan contributions.  Optionally include 1040 analysis and accumulation and "
+            "distribution of contributions.");
         c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmPayCalc(clients::dmMaster(), owner); };
         return c;
     }();
@@ -710,7 +760,8 @@ clients::TCalculateFormClass PaycheckClass()
 void RegisterPaycheckWindow()
 {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     clients::CalculateFormClassList().Add(PaycheckClass());
     RegisterPaycheckSetupPages();

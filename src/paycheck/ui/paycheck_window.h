@@ -36,8 +36,7 @@ enum class TLastShowingPaycheckEditor { lspeMain, lspe1040 };
 class TfrmPayCalc : public clients::TCalculateForm, public reports::TReportDataProvider {
     Q_OBJECT
 public:
-    TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner = nullptr,
-                std::unique_ptr<TdmPayCalc> aPayCalc = nullptr);
+    TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner = nullptr, std::unique_ptr<TdmPayCalc> aPayCalc = nullptr);
     ~TfrmPayCalc() override;
 
     void LoadClient(bool& aContinue) override;

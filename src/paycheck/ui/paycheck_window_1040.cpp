@@ -1,11 +1,10 @@
 // The Paycheck window's 1040 analysis view, its Input and Calculations actions, and the 1040
 // print options.
-#include "paycheck/ui/paycheck_window.h"
-
 #include "paycheck/ui/fed_1040_analysis.h"
+#include "paycheck/ui/pay_proj_view.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_print_config.h"
-#include "paycheck/ui/pay_proj_view.h"
+#include "paycheck/ui/paycheck_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,10 +31,12 @@ void TfrmPayCalc::build1040Actions(QToolBar* aBar)
         sides->addAction(a);
     }
     connect(atFed1040Input_, &QAction::triggered, this, [this] {
-        if (Showing1040()) Ffrm1040Analysis->ShowInput();
+        if (Showing1040())
+            Ffrm1040Analysis->ShowInput();
     });
     connect(atFed1040Calcs_, &QAction::triggered, this, [this] {
-        if (Showing1040()) Ffrm1040Analysis->ShowCalcs();
+        if (Showing1040())
+            Ffrm1040Analysis->ShowCalcs();
     });
 }
 
@@ -54,21 +55,24 @@ void TfrmPayCalc::Show1040Analysis()
         Ffrm1040Analysis->SetdmPayCalcs(FdmPayCalc.get());
     }
     if (!Showing1040()) {
-        if (ProjectionsShowing()) FfrmProjections->SaveClient();
+        if (ProjectionsShowing())
+            FfrmProjections->SaveClient();
         Ffrm1040Analysis->ShowInput();
         Ffrm1040Analysis->SetActiveScenario(FframeCalcs->ActiveScenario());
         showView(Ffrm1040Analysis);
         Ffrm1040Analysis->RefreshDisplay();
     }
     FLastShowingPaycheckEditor = TLastShowingPaycheckEditor::lspe1040;
-    if (!act1040Analysis_->isChecked()) act1040Analysis_->setChecked(true);
+    if (!act1040Analysis_->isChecked())
+        act1040Analysis_->setChecked(true);
     UpdateActionStates(true);
     RefreshCharts(false);
 }
 
 void TfrmPayCalc::ConfigPrintOptions(QGroupBox* aGroup)
 {
-    if (!FPrintCfg) FPrintCfg = new TPayPrintConfig(this);
+    if (!FPrintCfg)
+        FPrintCfg = new TPayPrintConfig(this);
     FPrintCfg->PrepareLayout(aGroup, Showing1040());
 }
 

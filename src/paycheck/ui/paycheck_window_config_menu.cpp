@@ -2,13 +2,12 @@
 // person's paychecks, the employer file's fund types and shown field groups (saved to the file at
 // once, so they reach every client of that employer), the paychecks per year and two display
 // options.
-#include "paycheck/ui/paycheck_window.h"
-
 #include "clients/employer_store.h"
 #include "core/format.h"
 #include "core/ui/menu_alignment.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "plans/vocabulary/retire_fund_types.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
@@ -68,7 +67,8 @@ QList<QPair<QString, int>> StateTableChoices()
     core::StringList names;
     tax::TaxTables().GetTaxTableNames(true, true, &names);
     QList<QPair<QString, int>> out;
-    for (int i = 0; i < names.Count(); ++i) out.append({names[i], tax::TableIdOf(names.Objects(i))});
+    for (int i = 0; i < names.Count(); ++i)
+        out.append({names[i], tax::TableIdOf(names.Objects(i))});
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     return out;
 }
@@ -83,23 +83,28 @@ TEmployer* TfrmPayCalc::activeEmployer() const { return FdmPayCalc->Paycheck(Act
 
 void TfrmPayCalc::saveEmployerFile(TEmployer& aEmployer, bool aHiddenFieldsOnly)
 {
-    if (aHiddenFieldsOnly) clients::dmEmployer().SaveHiddenFields(aEmployer.EmployerID, aEmployer.HiddenFields().FieldsCfg);
-    else clients::dmEmployer().SaveEmployer(aEmployer);
+    if (aHiddenFieldsOnly)
+        clients::dmEmployer().SaveHiddenFields(aEmployer.EmployerID, aEmployer.HiddenFields().FieldsCfg);
+    else
+        clients::dmEmployer().SaveEmployer(aEmployer);
     FdmPayCalc->InvalidatePaychecks();
     employerSettingsChanged();
     // Other open windows of clients of this employer read the file again.
-    if (OnEmployerFileChanged) OnEmployerFileChanged(this, aEmployer.EmployerID);
+    if (OnEmployerFileChanged)
+        OnEmployerFileChanged(this, aEmployer.EmployerID);
 }
 
 void TfrmPayCalc::SetStateTableMethod(TStateMethod aMethod, int aTableID)
 {
     TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-    if (aMethod == p.StateMethod() && (aTableID == -1 || aTableID == p.UsedStateTaxTableID())) return;
+    if (aMethod == p.StateMethod() && (aTableID == -1 || aTableID == p.UsedStateTaxTableID()))
+        return;
     // The person's proposals are compared under the same state table as the Current paycheck.
     for (int k = 0; k < kIllustrationCount; ++k) {
         TPaycheck& each = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
         each.SetStateMethod(aMethod);
-        if (aTableID != -1 && aMethod == TStateMethod::smUseCustomState) each.SetStateTaxTableID(aTableID);
+        if (aTableID != -1 && aMethod == TStateMethod::smUseCustomState)
+            each.SetStateTaxTableID(aTableID);
     }
     if (aTableID != -1 && aMethod == TStateMethod::smERState)
         if (TEmployer* er = p.Employer()) {
@@ -118,9 +123,11 @@ void TfrmPayCalc::SetStateTableMethod(TStateMethod aMethod, int aTableID)
 void TfrmPayCalc::SetEmployerFundType(bool aSecondary, int aFundID)
 {
     TEmployer* er = activeEmployer();
-    if (!er) return;
+    if (!er)
+        return;
     clients::TERRetSysContrib& plan = aSecondary ? er->Four57() : er->TSA();
-    if (plan.FundTypeID() == aFundID) return;
+    if (plan.FundTypeID() == aFundID)
+        return;
     plan.SetFundTypeID(aFundID);
     saveEmployerFile(*er, false);
     FframeData->UpdateRetireVisiblePrompts();
@@ -130,7 +137,8 @@ void TfrmPayCalc::SetEmployerFundType(bool aSecondary, int aFundID)
 void TfrmPayCalc::SetEmployerPromptVisible(int aFieldID, bool aVisible)
 {
     TEmployer* er = activeEmployer();
-    if (!er || er->HiddenFields().IsFieldHidden(aFieldID) == !aVisible) return;
+    if (!er || er->HiddenFields().IsFieldHidden(aFieldID) == !aVisible)
+        return;
     er->HiddenFields().SetFieldHidden(aFieldID, !aVisible);
     saveEmployerFile(*er, true);
 }
@@ -152,7 +160,8 @@ void TfrmPayCalc::fillConfigMenu()
 
     // Withholding years: each choice sets all six paychecks of the person.
     auto yearList = [this, &active](tax::TTaxTable* aTable, bool aFederal) {
-        QMenu* years = FConfigMenu->addMenu(aFederal ? QStringLiteral("&Federal Withholding Year") : QStringLiteral("State &Withholding Year"));
+        QMenu* years = FConfigMenu->addMenu(aFederal ? QStringLiteral("&Federal Withholding Year")
+                                                     : QStringLiteral("State &Withholding Year"));
         if (!aTable) {
             years->setEnabled(false);
             return;
@@ -168,14 +177,18 @@ void TfrmPayCalc::fillConfigMenu()
             const int id = y->TaxYearID();
             connect(a, &QAction::triggered, this, [this, id, aFederal] {
                 TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-                if ((aFederal ? cur.FederalTaxYearID() : cur.StateTaxYearID()) == id) return;
+                if ((aFederal ? cur.FederalTaxYearID() : cur.StateTaxYearID()) == id)
+                    return;
                 for (int k = 0; k < kIllustrationCount; ++k) {
                     TPaycheck& p = FdmPayCalc->Paycheck(ActivePerson(), static_cast<IT>(k));
-                    if (aFederal) p.SetFederalTaxYearID(id);
-                    else p.SetStateTaxYearID(id);
+                    if (aFederal)
+                        p.SetFederalTaxYearID(id);
+                    else
+                        p.SetStateTaxYearID(id);
                 }
                 FdmPayCalc->InvalidatePaychecks();
-                if (aFederal) FframeData->FederalConfigChanged(false);
+                if (aFederal)
+                    FframeData->FederalConfigChanged(false);
                 FframeData->UpdateVisiblePrompts();
                 FframeCalcs->UpdateVisiblePrompts();
                 FframeData->AssignToEditors();
@@ -198,7 +211,8 @@ void TfrmPayCalc::fillConfigMenu()
     QAction* useER = tables->addAction(QStringLiteral("Use &Employer's State"));
     QComboBox* erList = addListItem(tables, QStringLiteral("Update Employer State Withholding Table"), QStringLiteral("Employer States"));
     QAction* useCustom = tables->addAction(QStringLiteral("Use &Custom State for this Client Only"));
-    QComboBox* customList = addListItem(tables, QStringLiteral("Client's Custom Withholding Table"), QStringLiteral("Custom Withholding Table"));
+    QComboBox* customList = addListItem(tables, QStringLiteral("Client's Custom Withholding Table"),
+                                        QStringLiteral("Custom Withholding Table"));
     for (QAction* a : {useER, useCustom}) {
         a->setCheckable(true);
         methods->addAction(a);
@@ -206,9 +220,11 @@ void TfrmPayCalc::fillConfigMenu()
     (active.StateMethod() == TStateMethod::smUseCustomState ? useCustom : useER)->setChecked(true);
     const auto choices = StateTableChoices();
     auto fill = [&choices](QComboBox* aBox, int aTableID) {
-        for (const auto& c : choices) aBox->addItem(c.first, c.second);
+        for (const auto& c : choices)
+            aBox->addItem(c.first, c.second);
         int at = aBox->findData(tax::TaxTables().ValidTaxTableID(aTableID));
-        if (at < 0) at = aBox->findText(QStringLiteral("California"));
+        if (at < 0)
+            at = aBox->findText(QStringLiteral("California"));
         aBox->setCurrentIndex(std::max(0, at));
     };
     fill(erList, er ? er->StateTaxTableID() : 0);
@@ -238,7 +254,8 @@ void TfrmPayCalc::fillConfigMenu()
         const plans::TRetireFundTypeClasses& funds = plans::RetireFunds();
         for (int i = 0; i < funds.Count(); ++i) {
             plans::TBaseRetireFundTypeClass f = funds.Items(i);
-            if (f->Custom() || !f->AllowedAsERAct() || (qp && qp->HiddenPlanIDs().IndexOf(f->ID()) >= 0)) continue;
+            if (f->Custom() || !f->AllowedAsERAct() || (qp && qp->HiddenPlanIDs().IndexOf(f->ID()) >= 0))
+                continue;
             QAction* a = m->addAction(f->FundName());
             a->setCheckable(true);
             a->setChecked(f->FundName() == chosen);
@@ -258,7 +275,8 @@ void TfrmPayCalc::fillConfigMenu()
     if (er) {
         std::vector<std::pair<int, QCheckBox*>> boxes;
         for (const clients::TERHiddenField& f : clients::ERHiddenFieldTable) {
-            if (f.ID == 12) continue; // non-taxable income is set in the employer file only
+            if (f.ID == 12)
+                continue; // non-taxable income is set in the employer file only
             auto* box = new QCheckBox(er->HiddenFields().GetMenuText(QString::fromUtf8(f.MenuName)), prompts);
             box->setObjectName(QStringLiteral("EmployerPrompt%1").arg(f.ID));
             box->setContentsMargins(6, 2, 6, 2);
@@ -269,7 +287,8 @@ void TfrmPayCalc::fillConfigMenu()
         }
         auto refresh = [this, boxes] {
             TEmployer* e = activeEmployer();
-            if (!e) return;
+            if (!e)
+                return;
             for (auto [id, box] : boxes) {
                 const bool allowed = e->HiddenFields().GetAllowField(id);
                 const QSignalBlocker block(box);
@@ -277,7 +296,8 @@ void TfrmPayCalc::fillConfigMenu()
                 bool enabled = allowed;
                 if (const int parent = clients::HiddenFieldDependentID(id); parent > 0)
                     for (auto [pid, pbox] : boxes)
-                        if (pid == parent) enabled = enabled && pbox->isChecked();
+                        if (pid == parent)
+                            enabled = enabled && pbox->isChecked();
                 box->setEnabled(enabled);
             }
         };
@@ -303,11 +323,14 @@ void TfrmPayCalc::fillConfigMenu()
     FConfigMenu->addAction(spinAct);
     auto applyPayPerYear = [this, overrideAct, spin] {
         TPaycheck& cur = FdmPayCalc->Paycheck(ActivePerson(), IT::pitCurrent);
-        const bool changed = cur.OverrideERPayPerYear() != overrideAct->isChecked() || (overrideAct->isChecked() && cur.PayPerYear() != spin->value());
+        const bool changed = cur.OverrideERPayPerYear() != overrideAct->isChecked() ||
+                             (overrideAct->isChecked() && cur.PayPerYear() != spin->value());
         cur.SetOverrideERPayPerYear(overrideAct->isChecked());
-        if (overrideAct->isChecked()) cur.SetPayPerYear(spin->value());
+        if (overrideAct->isChecked())
+            cur.SetPayPerYear(spin->value());
         spin->setEnabled(overrideAct->isChecked());
-        if (changed) inputDataChanged();
+        if (changed)
+            inputDataChanged();
     };
     connect(overrideAct, &QAction::triggered, this, applyPayPerYear);
     connect(spin, &QSpinBox::editingFinished, this, applyPayPerYear);
@@ -323,7 +346,8 @@ void TfrmPayCalc::fillConfigMenu()
         a->setEnabled(!(er && er->HiddenFields().HideFICA()));
         fica->addAction(a);
         connect(a, &QAction::triggered, this, [this, method] {
-            if (PaySetup().FICAMedicareMethod == method) return;
+            if (PaySetup().FICAMedicareMethod == method)
+                return;
             PaySetup().FICAMedicareMethod = method;
             FframeCalcs->UpdateTaxPrompts();
             FframeCalcs->UpdateCalcs();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <set>
 
 namespace qarn::plans {
@@ -19,10 +20,7 @@ QString readText(const QString& path)
     return QString::fromUtf8(f.readAll());
 }
 
-QStringList sourceFiles(const QDir& dir)
-{
-    return dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
-}
+QStringList sourceFiles(const QDir& dir) { return dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name); }
 
 void loadPlans(const QDir& dir, TPensionDataWriter& aWriter)
 {
@@ -85,8 +83,7 @@ void loadSet(const QString& path, TPensionDataWriter& aWriter)
         const QString s = QStringLiteral("ScriptConst%1").arg(i);
         TScriptConst c;
         c.ScriptConstID = i + 1;
-        c.Domain = ini.ReadInteger(s, QStringLiteral("Domain"), 0) == 1 ? TScriptConstDomain::scdPlan
-                                                                       : TScriptConstDomain::scdState;
+        c.Domain = ini.ReadInteger(s, QStringLiteral("Domain"), 0) == 1 ? TScriptConstDomain::scdPlan : TScriptConstDomain::scdState;
         c.StateID = ini.ReadInteger(s, QStringLiteral("StateID"), -1);
         c.PlanID = ini.ReadInteger(s, QStringLiteral("PlanID"), -1);
         c.Name = ini.ReadString(s, QStringLiteral("Name"), QString());
@@ -100,8 +97,9 @@ void loadSet(const QString& path, TPensionDataWriter& aWriter)
             c.Value = core::Variant(ini.ReadFloat(s, QStringLiteral("Value"), 0));
         else
             c.Value = core::Variant(value);
-        c.SetDataType(type == 0 ? TScriptConstDataType::scdtInteger
-                                : type == 2 ? TScriptConstDataType::scdtFloat : TScriptConstDataType::scdtString);
+        c.SetDataType(type == 0   ? TScriptConstDataType::scdtInteger
+                      : type == 2 ? TScriptConstDataType::scdtFloat
+                                  : TScriptConstDataType::scdtString);
         aWriter.AddScriptConst(c);
     }
 }

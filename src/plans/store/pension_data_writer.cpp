@@ -4,6 +4,7 @@
 #include "plans/store/plan_stream.h"
 
 #include <QBuffer>
+
 #include <algorithm>
 
 namespace qarn::plans {

@@ -7,6 +7,7 @@
 #include "plans/store/plan_catalogue.h"
 
 #include <QByteArray>
+
 #include <map>
 #include <vector>
 

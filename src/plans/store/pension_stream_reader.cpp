@@ -12,16 +12,12 @@ namespace qarn::plans {
 
 namespace {
 const char* const kSectionTags[] = {"PMap", "PDef", "PTem", "Stat", "PGrp", "SCon"};
-constexpr int kSectionIds[] = {kMapSectionId, kDefSectionId, kTemplateSectionId, kStateSectionId, kGroupSectionId,
-                               kScriptConstSectionId};
+constexpr int kSectionIds[] = {kMapSectionId, kDefSectionId, kTemplateSectionId, kStateSectionId, kGroupSectionId, kScriptConstSectionId};
 // A replacement file larger than this is refused rather than loaded into memory (the built-in
 // catalogue is some tens of kilobytes).
 constexpr qint64 kMaxContainerSize = 64LL * 1024 * 1024;
 
-[[noreturn]] void damaged(const QString& what)
-{
-    throw core::EDataRecordError(QStringLiteral("The plan data is damaged: %1").arg(what));
-}
+[[noreturn]] void damaged(const QString& what) { throw core::EDataRecordError(QStringLiteral("The plan data is damaged: %1").arg(what)); }
 } // namespace
 
 void TPensionStreamReader::OpenStream()
@@ -52,10 +48,7 @@ qint32 TPensionStreamReader::readCount(int aItemBytes)
     return count;
 }
 
-QByteArray TPensionStreamReader::readTag()
-{
-    return FStream->bytesAvailable() >= 4 ? FStream->read(4) : QByteArray();
-}
+QByteArray TPensionStreamReader::readTag() { return FStream->bytesAvailable() >= 4 ? FStream->read(4) : QByteArray(); }
 
 bool TPensionStreamReader::readTagAt(qint64 aPos, const char* aTag)
 {

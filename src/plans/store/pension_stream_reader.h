@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QList>
+
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,8 +32,8 @@ struct TStatePlan {
 };
 
 // Section ids of the directory.
-inline constexpr int kMapSectionId = 0, kDefSectionId = -1, kTemplateSectionId = -2, kStateSectionId = -3,
-                     kGroupSectionId = -4, kScriptConstSectionId = -5;
+inline constexpr int kMapSectionId = 0, kDefSectionId = -1, kTemplateSectionId = -2, kStateSectionId = -3, kGroupSectionId = -4,
+                     kScriptConstSectionId = -5;
 
 class TPensionStreamReader {
 public:

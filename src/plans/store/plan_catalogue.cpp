@@ -15,19 +15,28 @@ const QString kMain = QStringLiteral("Main");
 const QString kPlanGroup = QStringLiteral("PlanGroup");
 
 enum : std::uint8_t {
-    tagEnd = 0, tagPlanID, tagPlanName, tagPlanType, tagOptionsID, tagUpdated, tagCalcID, tagVisible,
-    tagCountry, tagCategory, tagStateID, tagCustomForm, tagData
+    tagEnd = 0,
+    tagPlanID,
+    tagPlanName,
+    tagPlanType,
+    tagOptionsID,
+    tagUpdated,
+    tagCalcID,
+    tagVisible,
+    tagCountry,
+    tagCategory,
+    tagStateID,
+    tagCustomForm,
+    tagData
 };
 } // namespace
 
 TPensionPlanAbstract::TPensionPlanAbstract(int aPlanID, const QString& aPlanName, bool aVisible, TPensionPlanCountry aCountry,
-                                           TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType,
-                                           int aPrimaryID, int aSecondaryID, int aTertiaryID, const QString& aGroupName)
-    : PlanID(aPlanID), PlanName(aPlanName), StateID(aStateID), PlanType(aType), Country(aCountry), Category(aCategory),
-      Visible(aVisible), PrimaryGroupID(aPrimaryID), SecondaryGroupID(aSecondaryID), TertiaryGroupID(aTertiaryID),
-      GroupName(aGroupName)
-{
-}
+                                           TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType, int aPrimaryID,
+                                           int aSecondaryID, int aTertiaryID, const QString& aGroupName)
+    : PlanID(aPlanID), PlanName(aPlanName), StateID(aStateID), PlanType(aType), Country(aCountry), Category(aCategory), Visible(aVisible),
+      PrimaryGroupID(aPrimaryID), SecondaryGroupID(aSecondaryID), TertiaryGroupID(aTertiaryID), GroupName(aGroupName)
+{}
 
 void TPensionPlanAbstract::AssignGroupInfo(const TPensionPlanAbstract& aItem)
 {
@@ -148,13 +157,12 @@ int TPensionPlanAbstracts::Add(std::unique_ptr<TPensionPlanAbstract> aItem)
     return Count() - 1;
 }
 
-TPensionPlanAbstract* TPensionPlanAbstracts::Add(int aPlanID, const QString& aPlanName, bool aVisible,
-                                                 TPensionPlanCountry aCountry, TPensionPlanCategory aCategory,
-                                                 int aStateID, TPensionPlanType aType, int aPrimaryID,
+TPensionPlanAbstract* TPensionPlanAbstracts::Add(int aPlanID, const QString& aPlanName, bool aVisible, TPensionPlanCountry aCountry,
+                                                 TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType, int aPrimaryID,
                                                  int aSecondaryID, int aTertiaryID, const QString& aGroupName)
 {
-    items_.push_back(std::make_unique<TPensionPlanAbstract>(aPlanID, aPlanName, aVisible, aCountry, aCategory, aStateID,
-                                                            aType, aPrimaryID, aSecondaryID, aTertiaryID, aGroupName));
+    items_.push_back(std::make_unique<TPensionPlanAbstract>(aPlanID, aPlanName, aVisible, aCountry, aCategory, aStateID, aType, aPrimaryID,
+                                                            aSecondaryID, aTertiaryID, aGroupName));
     return items_.back().get();
 }
 
@@ -259,12 +267,11 @@ void TPensionPlanAbstracts::SortByState()
 
 // --- groups and states ---
 
-TPensionPlanGroup::TPensionPlanGroup(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID,
-                                     const QString& aName, const QString& aSubLevelCaption)
-    : ItemType(aItemType), PensionGroupID(aPensionGroupID), StateID(aStateID), ParentGroupID(aParentGroupID),
-      Name(aName), SubLevelCaption(aSubLevelCaption)
-{
-}
+TPensionPlanGroup::TPensionPlanGroup(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID, const QString& aName,
+                                     const QString& aSubLevelCaption)
+    : ItemType(aItemType), PensionGroupID(aPensionGroupID), StateID(aStateID), ParentGroupID(aParentGroupID), Name(aName),
+      SubLevelCaption(aSubLevelCaption)
+{}
 
 void TPensionPlanGroup::LoadFromStream(const QByteArray& aStream)
 {
@@ -300,8 +307,8 @@ bool TPensionPlanGroup::IsChildrGroup(int aStateID, int aParentGroupID) const
     return state && parent;
 }
 
-TPensionPlanGroup* TPensionPlanGroups::Add(TGroupItemType aItemType, int aPensionGroupID, int aStateID,
-                                           int aParentGroupID, const QString& aName, const QString& aDescrip)
+TPensionPlanGroup* TPensionPlanGroups::Add(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID,
+                                           const QString& aName, const QString& aDescrip)
 {
     return Append(std::make_unique<TPensionPlanGroup>(aItemType, aPensionGroupID, aStateID, aParentGroupID, aName, aDescrip));
 }

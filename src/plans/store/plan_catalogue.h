@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,16 +15,16 @@
 namespace qarn::core {
 class MemIni;
 class StringList;
-}
+} // namespace qarn::core
 
 namespace qarn::plans {
 
 class TPensionPlanAbstract {
 public:
     TPensionPlanAbstract() = default;
-    TPensionPlanAbstract(int aPlanID, const QString& aPlanName, bool aVisible, TPensionPlanCountry aCountry,
-                         TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType, int aPrimaryID,
-                         int aSecondaryID, int aTertiaryID, const QString& aGroupName);
+    TPensionPlanAbstract(int aPlanID, const QString& aPlanName, bool aVisible, TPensionPlanCountry aCountry, TPensionPlanCategory aCategory,
+                         int aStateID, TPensionPlanType aType, int aPrimaryID, int aSecondaryID, int aTertiaryID,
+                         const QString& aGroupName);
 
     int PlanID = 0;
     QString PlanName;
@@ -63,8 +64,8 @@ class TPensionPlanAbstracts {
 public:
     int Add(std::unique_ptr<TPensionPlanAbstract> aItem);
     TPensionPlanAbstract* Add(int aPlanID, const QString& aPlanName, bool aVisible, TPensionPlanCountry aCountry,
-                              TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType, int aPrimaryID,
-                              int aSecondaryID, int aTertiaryID, const QString& aGroupName);
+                              TPensionPlanCategory aCategory, int aStateID, TPensionPlanType aType, int aPrimaryID, int aSecondaryID,
+                              int aTertiaryID, const QString& aGroupName);
     TPensionPlanAbstract* Add();
     void Assign(const TPensionPlanAbstracts& aPlans);
     void Clear() { items_.clear(); }
@@ -92,8 +93,8 @@ private:
 class TPensionPlanGroup {
 public:
     TPensionPlanGroup() = default;
-    TPensionPlanGroup(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID,
-                      const QString& aName, const QString& aSubLevelCaption);
+    TPensionPlanGroup(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID, const QString& aName,
+                      const QString& aSubLevelCaption);
     TGroupItemType ItemType = TGroupItemType::gitGroup;
     int PensionGroupID = 0;
     int StateID = 0;
@@ -109,8 +110,8 @@ public:
 
 class TPensionPlanGroups {
 public:
-    TPensionPlanGroup* Add(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID,
-                           const QString& aName, const QString& aDescrip);
+    TPensionPlanGroup* Add(TGroupItemType aItemType, int aPensionGroupID, int aStateID, int aParentGroupID, const QString& aName,
+                           const QString& aDescrip);
     TPensionPlanGroup* Append(std::unique_ptr<TPensionPlanGroup> aGroup);
     TPensionPlanGroup* GetByID(int aPensionGroupID) const;
     bool GetIDExists(int aID) const { return GetByID(aID) != nullptr; }

@@ -1,6 +1,7 @@
 #include "plans/store/plan_stream.h"
 
 #include <QtEndian>
+
 #include <cstring>
 
 namespace qarn::plans {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <cstdint>
 
 namespace qarn::plans {

@@ -1,8 +1,9 @@
 // The adviser's custom plans in a real client database, and plans built from settings text.
+#include "plans/custom_pension_plans.h"
+
 #include "core/mem_ini.h"
 #include "core/string_list.h"
 #include "db/stored/shared_db_access.h"
-#include "plans/custom_pension_plans.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "testsupport/db/test_databases.h"
@@ -51,7 +52,8 @@ TEST_F(CustomPlans, NamesAreFoundWhateverTheirCase)
 // 50 UTF-16 units, 25 emoji of 100 bytes, and the 50-byte column refused the row.
 TEST_F(CustomPlans, ANameIsCutToWhatItsColumnHolds)
 {
-    EXPECT_EQ(kCustomPlanNameBytes, testsupport::TextColumnBytes(*access, QStringLiteral("CustomPlanInfo"), QStringLiteral("CustomPlanName")));
+    EXPECT_EQ(kCustomPlanNameBytes,
+              testsupport::TextColumnBytes(*access, QStringLiteral("CustomPlanInfo"), QStringLiteral("CustomPlanName")));
     const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString long51 = grin.repeated(51), kept12 = grin.repeated(12);
     const int id = store->CreatePlan(long51, true, kPlan401k);
@@ -99,7 +101,8 @@ TEST_F(CustomPlans, CreateEditHideRenameAndDelete)
     EXPECT_EQ(store->GetPlanName(id), QStringLiteral("Acme Savings"));
 
     // A person still on the plan keeps the row from going.
-    testsupport::Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (40, 'Ann', 'Lee', 'F')"));
+    testsupport::Exec(*access,
+                      QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (40, 'Ann', 'Lee', 'F')"));
     testsupport::Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, PensionPlan_Id) values (41, 40, %1)").arg(id));
     EXPECT_EQ(store->PlanUseCount(id), 1);
     EXPECT_THROW(store->DeletePlan(id), ECustomPlanInUse);

@@ -71,8 +71,13 @@ TEST(DBCOLA, ValuesWordingAndEligibility)
     c.SetCOLAArrayItem(5, 9);
     EXPECT_EQ(c.COLAArrayItem(2), 9);
 
-    struct Case { int method; double rate, maxPct, total; const char* text; } cases[] = {
-        {comInflation, 0, 3, 50, "COLA matches inflation, but will not to exceed 3% per year and will not increase more than 50% in retirement."},
+    struct Case {
+        int method;
+        double rate, maxPct, total;
+        const char* text;
+    } cases[] = {
+        {comInflation, 0, 3, 50,
+         "COLA matches inflation, but will not to exceed 3% per year and will not increase more than 50% in retirement."},
         {comInflation, 0, 0, 0, "COLA matches inflation."},
         {comCompound, 2, 0, 0, "COLA is 2%, compounded annually."},
         {comFlatRate, 1.5, 0, 20, "COLA is 1.5% non-compounding, but will not increase more than 20% in retirement."},
@@ -154,12 +159,12 @@ struct TableFixture {
     TDBPlanOption* option;
     explicit TableFixture(const QString& text, bool offsets = false)
     {
-        plan.SurvivorBenefitTableMethod =
-            offsets ? TDBSurvivorBenefitTableMethod::dbsbtmAgeOffset : TDBSurvivorBenefitTableMethod::dbsbtmSpouseAge;
+        plan.SurvivorBenefitTableMethod = offsets ? TDBSurvivorBenefitTableMethod::dbsbtmAgeOffset
+                                                  : TDBSurvivorBenefitTableMethod::dbsbtmSpouseAge;
         plan.MirrorOffsetAges = true;
         plan.Options().NumDecOptionGrid = 4;
-        option = plan.Options().AddWithValues(1, 0, QStringLiteral("J&S"), nullptr, -1, 100,
-                                              TDBSpousePercentMethod::dbspmReducedOption, 0, false);
+        option = plan.Options().AddWithValues(1, 0, QStringLiteral("J&S"), nullptr, -1, 100, TDBSpousePercentMethod::dbspmReducedOption, 0,
+                                              false);
         core::MemIni ini;
         ini.SetText(QStringLiteral("[Option1]\r\n") + text);
         option->Table().LoadFromINIFile(ini, QStringLiteral("Option1"));
@@ -229,8 +234,8 @@ TEST(DBPlanOptions, ListOperations)
     TDBPlan plan;
     TDBPlanOptions& o = plan.Options();
     for (int i = 1; i <= 5; ++i)
-        o.AddWithValues(i, 5 - i, QStringLiteral("Option %1").arg(i), nullptr, 100, 50,
-                        TDBSpousePercentMethod::dbspmReducedOption, i == 1 ? 120 : 0, false);
+        o.AddWithValues(i, 5 - i, QStringLiteral("Option %1").arg(i), nullptr, 100, 50, TDBSpousePercentMethod::dbspmReducedOption,
+                        i == 1 ? 120 : 0, false);
     EXPECT_EQ(o.Items(0)->OptionID, 5); // sorted by order
     o.Items(0)->ShortName = QStringLiteral("Five");
     EXPECT_EQ(o.ByName(QStringLiteral("five")), o.Items(0));
@@ -240,14 +245,13 @@ TEST(DBPlanOptions, ListOperations)
     EXPECT_EQ(o.PopupText(), QStringLiteral("Pop-Up"));
     TDBPlan small;
     for (int i = 1; i <= 3; ++i)
-        small.Options().AddWithValues(i, i, QStringLiteral("S%1").arg(i), nullptr, 90, 50,
-                                      TDBSpousePercentMethod::dbspmUmodifiedOption, 0, false);
+        small.Options().AddWithValues(i, i, QStringLiteral("S%1").arg(i), nullptr, 90, 50, TDBSpousePercentMethod::dbspmUmodifiedOption, 0,
+                                      false);
     o.Assign(small.Options());
     ASSERT_EQ(o.Count(), 3);
     EXPECT_EQ(o.Items(2)->Name, QStringLiteral("S3"));
     EXPECT_TRUE(o.Items(0)->Info().endsWith(QLatin1String("; Percent of Primary")));
 }
-
 
 TEST(DBPlanOptions, ScriptedOptionRunsItsRoutinesAndReportsErrors)
 {
@@ -255,7 +259,7 @@ TEST(DBPlanOptions, ScriptedOptionRunsItsRoutinesAndReportsErrors)
     plan.PlanName = QStringLiteral("Plan S");
     plan.PlanID = 5;
     TDBPlanOption* o = plan.Options().AddWithValues(1, 0, QStringLiteral("Scripted"), nullptr, 100, 50,
-                                                   TDBSpousePercentMethod::dbspmReducedOption, 0, true);
+                                                    TDBSpousePercentMethod::dbspmReducedOption, 0, true);
     o->TMSScript = QStringLiteral("var gv_Count: Integer;\nvar aTotalDist: Double;\n"
                                   "function GetOptionVisible: Boolean;\nbegin\n  Result := False;\nend;\n"
                                   "procedure LastRequest;\nbegin\n  gv_Count := gv_Count + 1;\n  aTotalDist := aTotalDist * 2;\nend;\n");
@@ -273,13 +277,14 @@ TEST(DBPlanOptions, ScriptedOptionRunsItsRoutinesAndReportsErrors)
     EXPECT_EQ(gv->Value.toInt(), 2); // the plan-wide store carries the count from run to run
 
     TDBPlanOption* b = plan.Options().AddWithValues(2, 1, QStringLiteral("Broken"), nullptr, 100, 50,
-                                                   TDBSpousePercentMethod::dbspmReducedOption, 0, true);
+                                                    TDBSpousePercentMethod::dbspmReducedOption, 0, true);
     b->TMSScript = QStringLiteral("procedure LastRequest;\nbegin\n  x := ;\nend;\n");
     QString reported;
     plan.OnScriptError = [&](void*, const QString& msg, bool&) { reported = msg; };
     EXPECT_TRUE(b->Visible()); // the stored flag once the script does not compile
     EXPECT_TRUE(b->ScriptErrorOccurred());
-    EXPECT_TRUE(reported.startsWith(QLatin1String("A Compile Time Exception in the survivor benefit option script (Plan S [5]) [B]Broken[/B]. ")))
+    EXPECT_TRUE(
+        reported.startsWith(QLatin1String("A Compile Time Exception in the survivor benefit option script (Plan S [5]) [B]Broken[/B]. ")))
         << reported.toStdString();
 }
 

@@ -30,8 +30,7 @@ std::shared_ptr<TDCPlan> dcTestPlan()
     return plan;
 }
 
-template <class F>
-testsupport::SurfaceFixture partOfDCPlan(F part)
+template <class F> testsupport::SurfaceFixture partOfDCPlan(F part)
 {
     return [part](TatPascalScripter& e, SurfaceKeep& k) {
         auto plan = dcTestPlan();
@@ -67,7 +66,11 @@ TEST(DCPlanScriptLibraries, EmployerContributionsAsScriptsSeeThem)
     DCScriptEngine p;
     auto plan = dcTestPlan();
     p.engine.AddObject(QStringLiteral("Plan"), plan.get());
-    struct Case { const char* statements; const char* expression; const char* expected; } cases[] = {
+    struct Case {
+        const char* statements;
+        const char* expression;
+        const char* expected;
+    } cases[] = {
         {"  Plan.ERContrib.MatchPercent := 50;\n  Plan.ERContrib.MatchMaxPercent := 6;", "Plan.ERContrib.ContribTypes", "1"},
         {"  Plan.ERContrib.Percent := 3;", "Plan.ERContrib.ContribTypes", "3"},
         {"  Plan.ERContrib.DollarContribFreq := edcfLastOfMonth;", "Plan.ERContrib.HasDollarContrib", "True"},
@@ -82,8 +85,7 @@ TEST(DCPlanScriptLibraries, EmployerContributionsAsScriptsSeeThem)
         {"", "TDCERRothMatchingContrib.Create(Plan).ERMatchesWithPreTaxContrib", "False"},
         {"", "TDCERContrib.Create(nil).HasERContrib", "False"},
         {"  Plan.ERContrib.EditableMethods := eecmMatchingOnly;",
-         "BoolToStr(Plan.ERContrib.PercentMethodEditable, True) + ' ' + BoolToStr(Plan.ERContrib.MatchMethodEditable, True)",
-         "False True"},
+         "BoolToStr(Plan.ERContrib.PercentMethodEditable, True) + ' ' + BoolToStr(Plan.ERContrib.MatchMethodEditable, True)", "False True"},
         {"  Plan.ERContrib.TierMethod := etmAge;\n  Plan.ERContrib.AddAgeTier(50, 4);", "Plan.RequiresDOEDOB", "True"},
         {"", "Plan.ContribPlanType", "1"},
         {"", "Plan.ContribLimits.FundClassID", "2"},
@@ -143,7 +145,10 @@ TEST(DCPlanScriptLibraries, ScriptedServiceRequirementCountsOnlyWithItsCalculati
 TEST(DCPlanScriptLibraries, FundTypesAnswerForTheClassTheScriptNames)
 {
     DCScriptEngine p;
-    struct Case { const char* expression; QString expected; } cases[] = {
+    struct Case {
+        const char* expression;
+        QString expected;
+    } cases[] = {
         {"T401kFund.ID", "2"},
         {"TTSAFund.ID", "0"},
         {"T403bFund.ID", "0"},
@@ -202,8 +207,8 @@ TEST(DCPlanScriptLibraries, LimitsAndContributionsAsScriptsSeeThem)
     EXPECT_EQ(config.TaxType, TDCRetireActTaxType::rattRoth);
     EXPECT_EQ(p.eval("  Info.FundClassID := FUND_CLASS_457;", "Info.FundClassID").toInt(), 1);
     EXPECT_TRUE(p.eval({}, "Info.HasAnnualLimits").toBool());
-    EXPECT_EQ(p.eval("  Info.YTDEEContrib.IncContrib(1, 250);\n  Info.YTDEEContrib.IncContrib(0, 100);",
-                     "Info.YTDEEContrib.YTDTotal").toCurrency(),
+    EXPECT_EQ(p.eval("  Info.YTDEEContrib.IncContrib(1, 250);\n  Info.YTDEEContrib.IncContrib(0, 100);", "Info.YTDEEContrib.YTDTotal")
+                  .toCurrency(),
               core::Money::fromUnits(350));
     EXPECT_EQ(unassigned.YTDEEContrib.YTDRoth, core::Money::fromUnits(250));
     // The plan's limits for a year as the model works them out; the script reads the same.

@@ -1,7 +1,8 @@
 // Employee contribution rules: brackets, tier lookups, rate changes and the dollar offset.
+#include "plans/ee_contrib.h"
+
 #include "core/date_time.h"
 #include "core/errors.h"
-#include "plans/ee_contrib.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@ Money eeDollars(double d) { return Money::fromDouble(d); }
 
 TEST(EEContrib, MarginalBracketsOnIncome)
 {
-    struct Case { bool openLast; double ytd, salary, expected; } cases[] = {
+    struct Case {
+        bool openLast;
+        double ytd, salary, expected;
+    } cases[] = {
         {true, 25000, 25000, 850.00},  // 500 + 300 + 50
         {false, 25000, 25000, 800.00}, // income above the last bracket contributes nothing
         {false, 12000, 4000, 160.00},  // B(12,000) - B(8,000)

@@ -1,8 +1,9 @@
 // Plan objects built from plan text: the sample plans through the cache, and the text rules of
 // the factory on small plan texts.
+#include "plans/pension_factory.h"
+
 #include "core/errors.h"
 #include "core/mem_ini.h"
-#include "plans/pension_factory.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan_text_counts.h"
@@ -45,7 +46,8 @@ TEST(SamplePlans, EveryPlanBuildsFromTheCacheAndClones)
         if (auto* db = dynamic_cast<TDBPlan*>(p); db && db->Options().CalcsUsePercentOfPrimary)
             for (int k = 0; k < db->Options().Count(); ++k)
                 if (!db->Options().Items(k)->Scripted)
-                    EXPECT_FALSE(db->Options().Items(k)->Table().ClientAges().empty()) << entry.PlanID << " " << db->Options().Items(k)->Name.toStdString();
+                    EXPECT_FALSE(db->Options().Items(k)->Table().ClientAges().empty())
+                        << entry.PlanID << " " << db->Options().Items(k)->Name.toStdString();
         auto clone = p->CreateClone();
         EXPECT_NE(clone->CreateID(), p->CreateID());
         EXPECT_EQ(clone->PlanName, p->PlanName);
@@ -147,7 +149,8 @@ TEST(SamplePlans, DefinedContributionPlansAndTheScriptedPlan)
 
 TEST(PensionFactory, CommonAndDefinedBenefitTextRules)
 {
-    auto bare = build(QStringLiteral("[Main]\r\nPlanName= Plan A (Tier 2) \r\n[Config]\r\nHasDOEStart=0\r\nDOEStart=40000\r\nYOSMethod=5\r\n"));
+    auto bare = build(
+        QStringLiteral("[Main]\r\nPlanName= Plan A (Tier 2) \r\n[Config]\r\nHasDOEStart=0\r\nDOEStart=40000\r\nYOSMethod=5\r\n"));
     EXPECT_EQ(bare->PlanType(), TPensionPlanType::pptNone);
     EXPECT_EQ(bare->PlanShortName(), QStringLiteral("Plan A"));
     EXPECT_EQ(bare->DOEStarting, -1);
@@ -185,7 +188,7 @@ TEST(PensionFactory, CommonAndDefinedBenefitTextRules)
     EXPECT_FALSE(p->EarlyRetire.NormalRequirements.Items(1).SSAge);
     EXPECT_EQ(p->EarlyRetire.YOSPenalties.Count(), 1);
     const TDBCrediting& c = *p->Crediting.Items(0);
-    ASSERT_EQ(c.Tiers().Count(), 30); // missing tier sections count as zeros
+    ASSERT_EQ(c.Tiers().Count(), 30);          // missing tier sections count as zeros
     EXPECT_EQ(c.Tiers().Items(29).Ending, 40); // tier 26 lives in section "...0["
     ASSERT_EQ(p->Options().Count(), 2);
     EXPECT_EQ(p->Options().Items(1)->OptionID, 3);
@@ -238,7 +241,6 @@ TEST(PensionFactory, RedirectsAndDefinedContributionRules)
     EXPECT_EQ(c->ERContrib().Percent, 0);
 }
 
-
 // Damaged plan texts: every sample plan's text cut short, and counts far beyond the text, build
 // a plan or raise the plan model's error; nothing hangs or crashes.
 TEST(PensionFactory, DamagedPlanTextsFailCleanly)
@@ -250,8 +252,7 @@ TEST(PensionFactory, DamagedPlanTextsFailCleanly)
         for (int cut = 0; cut < text.size(); cut += std::max<int>(1, text.size() / 40)) {
             try {
                 build(text.left(cut), id, [](int, core::MemIni&) {});
-            } catch (const core::EQARNError&) {
-            }
+            } catch (const core::EQARNError&) {}
         }
     }
     QElapsedTimer t;

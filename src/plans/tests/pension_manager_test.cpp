@@ -1,16 +1,18 @@
 // The plan manager over the embedded plan data and over replacement files.
+#include "plans/pension_manager.h"
+
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/mem_ini.h"
 #include "core/string_list.h"
-#include "plans/pension_manager.h"
 #include "plans/store/pension_data_sources.h"
 #include "plans/store/pension_data_writer.h"
 #include "testsupport/hostile_files.h"
 
-#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 using namespace qarn;
 using namespace qarn::plans;

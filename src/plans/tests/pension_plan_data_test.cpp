@@ -1,10 +1,11 @@
 // The plan model's front-door functions: date checks and texts, payout lists and lookup tables
 // kept in plan text.
+#include "plans/pension_plan_data.h"
+
 #include "core/date_time.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
-#include "plans/pension_plan_data.h"
 #include "scripting/custom_calc_lookup_table.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,18 @@ core::DateTime day(int y, int m, int d) { return core::EncodeDate(y, m, d); }
 
 TEST(PlanFrontDoor, DatesIdsAndTexts)
 {
-    struct Case { int y, m, d; bool valid; } transfer[] = {
-        {1988, 6, 30, true}, {1998, 12, 31, true}, {1988, 7, 1, false}, {1998, 6, 30, false}, {1987, 7, 1, true}};
+    struct Case {
+        int y, m, d;
+        bool valid;
+    } transfer[] = {{1988, 6, 30, true}, {1998, 12, 31, true}, {1988, 7, 1, false}, {1998, 6, 30, false}, {1987, 7, 1, true}};
     for (const auto& c : transfer)
         EXPECT_EQ(GetFERTransferDateValid(day(c.y, c.m, c.d)), c.valid) << c.y << "-" << c.m << "-" << c.d;
 
     TPensionPlan plan;
     plan.DOEStarting = static_cast<int>(day(2023, 3, 1).serial());
     const QString before = GetPensionPlanDOEWarningMsg(&plan, day(2023, 2, 15));
-    EXPECT_EQ(before, QStringLiteral("Warning: Retirement plan expects a date of employment after %1.")
-                          .arg(core::DateToStr(day(2023, 2, 28))));
+    EXPECT_EQ(before,
+              QStringLiteral("Warning: Retirement plan expects a date of employment after %1.").arg(core::DateToStr(day(2023, 2, 28))));
     EXPECT_TRUE(GetPensionPlanDOEWarningMsg(&plan, day(2023, 3, 1)).isEmpty());
     plan.DOEEnding = static_cast<int>(day(2024, 1, 1).serial());
     EXPECT_TRUE(GetPensionPlanDOEWarningMsg(&plan, day(2025, 1, 1)).contains(QLatin1String("between")));

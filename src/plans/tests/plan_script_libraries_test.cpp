@@ -1,12 +1,13 @@
 // The plan model's script libraries (PensionFunctions, PensionPlanClass, PensionPlanEEContrib,
 // RetireEEContribYOSIncomeTier): every listed name works in a one-line script against a real
 // object, and the behaviours scripts rely on hold.
+#include "plans/plan_script_libraries.h"
+
 #include "core/mem_ini.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
-#include "plans/plan_script_libraries.h"
-#include "plans/tests/plan_test_engine.h"
 #include "plans/tests/plan_library_surface.h"
+#include "plans/tests/plan_test_engine.h"
 #include "scripting/tests/support/script_surface_check.h"
 #include "scripting/tms_scripted_units.h"
 
@@ -23,8 +24,7 @@ namespace {
 using PlanEngine = qarn::plans::test::PlanTestEngine;
 
 // A part of a fresh defined-benefit plan, the plan kept alive with it.
-template <class F>
-testsupport::SurfaceFixture partOfPlan(F part)
+template <class F> testsupport::SurfaceFixture partOfPlan(F part)
 {
     return [part](TatPascalScripter& e, SurfaceKeep& k) {
         auto plan = std::make_shared<TDBPlan>();
@@ -45,7 +45,9 @@ TEST(PlanScriptLibraries, EveryListedNameWorksInAScript)
     f["TStateDefaultPensonPlan"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TStateDefaultPensonPlan>(e, k, 5, 156); };
     f["TDefaultPensionPlansByState"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TDefaultPensionPlansByState>(e, k); };
     f["TDBPrintItemCfg"] = partOfPlan([](TDBPlan& d) { return &d.Printing.Items(2); });
-    f["TDBPrintingCustomItem"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TDBPrintingCustomItem>(e, k, 2, 1, QStringLiteral("x")); };
+    f["TDBPrintingCustomItem"] = [](TatPascalScripter& e, SurfaceKeep& k) {
+        return KeepNew<TDBPrintingCustomItem>(e, k, 2, 1, QStringLiteral("x"));
+    };
     f["TDBPrintingCustomItems"] = partOfPlan([](TDBPlan& d) { return &d.Printing.CustomItems; });
     f["TDBPrintingCfg"] = partOfPlan([](TDBPlan& d) { return &d.Printing; });
     f["TPensionPlans"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TPensionPlans>(e, k); };
@@ -55,12 +57,10 @@ TEST(PlanScriptLibraries, EveryListedNameWorksInAScript)
         d.CustomPensionCalcs().AddCalc(10, true, QStringLiteral("procedure Calculate;\nbegin\nend;"));
         return &d.CustomPensionCalcs();
     });
-    f["TCustomPensionCalc"] = partOfPlan([](TDBPlan& d) {
-        return d.CustomPensionCalcs().AddCalc(10, true, QStringLiteral("procedure Calculate;\nbegin\nend;"));
-    });
-    f["TCustomPensionInflationCalc"] = partOfPlan([](TDBPlan& d) {
-        return d.CustomPensionCalcs().AddCalc(9, true, QStringLiteral("procedure Calculate;\nbegin\nend;"));
-    });
+    f["TCustomPensionCalc"] = partOfPlan(
+        [](TDBPlan& d) { return d.CustomPensionCalcs().AddCalc(10, true, QStringLiteral("procedure Calculate;\nbegin\nend;")); });
+    f["TCustomPensionInflationCalc"] = partOfPlan(
+        [](TDBPlan& d) { return d.CustomPensionCalcs().AddCalc(9, true, QStringLiteral("procedure Calculate;\nbegin\nend;")); });
     f["TBenefitCreditingItem"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TBenefitCreditingItem>(e, k, 10.0, 2.0, 0.0); };
     f["TDBPlanISSCrediting"] = partOfPlan([](TDBPlan& d) { return &d.Crediting.Items(0)->SSIL; });
     f["TBenefitCreditingItems"] = partOfPlan([](TDBPlan& d) { return &d.Crediting.Items(0)->Tiers(); });
@@ -78,31 +78,59 @@ TEST(PlanScriptLibraries, EveryListedNameWorksInAScript)
     f["TEEContribTierItems"] = partOfPlan([](TDBPlan& d) { return &d.EEContrib().TieredContribs(); });
     f["TEEContribYOSIncomeTier"] = partOfPlan([](TDBPlan& d) { return d.EEContrib().YOSIncomeTiers().Add(10); });
     f["TEEContribYOSIncomeTiers"] = partOfPlan([](TDBPlan& d) { return &d.EEContrib().YOSIncomeTiers(); });
-    f["TDBPlanNormalRequirement"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TDBPlanNormalRequirement>(e, k, false, 5.0, 65.0, 0.0); };
-    f["TDBPlanNormalRequirements"] = partOfPlan([](TDBPlan& d) { d.EarlyRetire.NormalRequirements.Add(65, 5); return &d.EarlyRetire.NormalRequirements; });
-    f["TDBPlanEarlyRequirement"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TDBPlanEarlyRequirement>(e, k, 10.0, 55.0, 0.0, 0); };
-    f["TDBPlanEarlyRequirements"] = partOfPlan([](TDBPlan& d) { d.EarlyRetire.EarlyRequirements.Add(55, 10, 0); return &d.EarlyRetire.EarlyRequirements; });
-    f["TDBPlanEarlyRetirePenaltyItem"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TDBPlanEarlyRetirePenaltyItem>(e, k, 60, 0.5); };
-    f["TDBPlanEarlyRetirePenaltyItems"] = partOfPlan([](TDBPlan& d) { d.EarlyRetire.EarlyPenalty.Add(60, 0.5); return &d.EarlyRetire.EarlyPenalty; });
+    f["TDBPlanNormalRequirement"] = [](TatPascalScripter& e, SurfaceKeep& k) {
+        return KeepNew<TDBPlanNormalRequirement>(e, k, false, 5.0, 65.0, 0.0);
+    };
+    f["TDBPlanNormalRequirements"] = partOfPlan([](TDBPlan& d) {
+        d.EarlyRetire.NormalRequirements.Add(65, 5);
+        return &d.EarlyRetire.NormalRequirements;
+    });
+    f["TDBPlanEarlyRequirement"] = [](TatPascalScripter& e, SurfaceKeep& k) {
+        return KeepNew<TDBPlanEarlyRequirement>(e, k, 10.0, 55.0, 0.0, 0);
+    };
+    f["TDBPlanEarlyRequirements"] = partOfPlan([](TDBPlan& d) {
+        d.EarlyRetire.EarlyRequirements.Add(55, 10, 0);
+        return &d.EarlyRetire.EarlyRequirements;
+    });
+    f["TDBPlanEarlyRetirePenaltyItem"] = [](TatPascalScripter& e, SurfaceKeep& k) {
+        return KeepNew<TDBPlanEarlyRetirePenaltyItem>(e, k, 60, 0.5);
+    };
+    f["TDBPlanEarlyRetirePenaltyItems"] = partOfPlan([](TDBPlan& d) {
+        d.EarlyRetire.EarlyPenalty.Add(60, 0.5);
+        return &d.EarlyRetire.EarlyPenalty;
+    });
     f["TDBPlanEarlyRetireYOSItem"] = partOfPlan([](TDBPlan& d) { return d.EarlyRetire.YOSPenalties.FindAdd(20); });
-    f["TDBPlanEarlyRetireYOSItems"] = partOfPlan([](TDBPlan& d) { d.EarlyRetire.YOSPenalties.FindAdd(20); return &d.EarlyRetire.YOSPenalties; });
+    f["TDBPlanEarlyRetireYOSItems"] = partOfPlan([](TDBPlan& d) {
+        d.EarlyRetire.YOSPenalties.FindAdd(20);
+        return &d.EarlyRetire.YOSPenalties;
+    });
     f["TDBPlanEarlyRetire"] = partOfPlan([](TDBPlan& d) { return &d.EarlyRetire; });
     f["TCOLARequirement"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<TCOLARequirement>(e, k, 60.0, 1.0, 10.0, 1.0); };
-    f["TCOLARequirements"] = partOfPlan([](TDBPlan& d) { d.COLA().Requirements.Add(60, 1, 10, 1); return &d.COLA().Requirements; });
+    f["TCOLARequirements"] = partOfPlan([](TDBPlan& d) {
+        d.COLA().Requirements.Add(60, 1, 10, 1);
+        return &d.COLA().Requirements;
+    });
     f["TDBPlanDeferredRetire"] = partOfPlan([](TDBPlan& d) { return &d.DeferredRetire; });
     f["TDBCOLA"] = partOfPlan([](TDBPlan& d) { return &d.COLA(); });
     f["TDBPlanReductionPrompt"] = partOfPlan([](TDBPlan& d) { return &d.ReductionPrompt; });
-    f["TDBTerm"] = partOfPlan([](TDBPlan& d) { return d.Terms().Add(TDBPlanTerminology::dbptPrimaryOption, QStringLiteral("Basic"), QStringLiteral("B")); });
-    f["TDBTerms"] = partOfPlan([](TDBPlan& d) { d.Terms().Add(TDBPlanTerminology::dbptPrimaryOption, QStringLiteral("Basic"), QStringLiteral("B")); return &d.Terms(); });
+    f["TDBTerm"] = partOfPlan(
+        [](TDBPlan& d) { return d.Terms().Add(TDBPlanTerminology::dbptPrimaryOption, QStringLiteral("Basic"), QStringLiteral("B")); });
+    f["TDBTerms"] = partOfPlan([](TDBPlan& d) {
+        d.Terms().Add(TDBPlanTerminology::dbptPrimaryOption, QStringLiteral("Basic"), QStringLiteral("B"));
+        return &d.Terms();
+    });
     f["TDBActScripted"] = partOfPlan([](TDBPlan& d) { return &d.Scripted(); });
     f["TDBPlanCashAct"] = partOfPlan([](TDBPlan& d) { return &d.CashAct; });
     f["TDBPlanBaseOption"] = partOfPlan([](TDBPlan& d) { return static_cast<TDBPlanBaseOption*>(&d.PrimaryOption()); });
     f["TDBPlanPrimaryOption"] = partOfPlan([](TDBPlan& d) { return &d.PrimaryOption(); });
     f["TDBPlanOption"] = partOfPlan([](TDBPlan& d) {
-        return d.Options().AddWithValues(1, 1, QStringLiteral("Joint"), nullptr, 90, 50, TDBSpousePercentMethod::dbspmReducedOption, 0, false);
+        return d.Options().AddWithValues(1, 1, QStringLiteral("Joint"), nullptr, 90, 50, TDBSpousePercentMethod::dbspmReducedOption, 0,
+                                         false);
     });
     f["TDBPlanOptionTable"] = partOfPlan([](TDBPlan& d) {
-        return &d.Options().AddWithValues(1, 1, QStringLiteral("Joint"), nullptr, 90, 50, TDBSpousePercentMethod::dbspmReducedOption, 0, false)->Table();
+        return &d.Options()
+                    .AddWithValues(1, 1, QStringLiteral("Joint"), nullptr, 90, 50, TDBSpousePercentMethod::dbspmReducedOption, 0, false)
+                    ->Table();
     });
     f["TDBPlanOptions"] = partOfPlan([](TDBPlan& d) { return &d.Options(); });
     f["TStrings"] = [](TatPascalScripter& e, SurfaceKeep& k) { return KeepNew<core::StringList>(e, k); };
@@ -118,7 +146,11 @@ TEST(PlanScriptLibraries, BasePlanAndCatalogueAsScriptsSeeThem)
     TDefaultPensionPlansByState states;
     p.engine.AddObject(QStringLiteral("Plan"), &plan);
     p.engine.AddObject(QStringLiteral("States"), &states);
-    struct Case { const char* statements; const char* expression; const char* expected; } cases[] = {
+    struct Case {
+        const char* statements;
+        const char* expression;
+        const char* expected;
+    } cases[] = {
         {"", "TPensionPlan.IsCustomPlan(9999999)", "False"},
         {"", "TPensionPlan.IsCustomPlan(10000000)", "True"},
         {"", "TPensionPlan.IsCustomPlan(99999999)", "True"},
@@ -195,18 +227,18 @@ TEST(PlanScriptLibraries, AnOptionTableTravelsThroughAScriptsINIDocument)
                                      TDBSpousePercentMethod::dbspmReducedOption, 0, false);
     p.engine.AddObject(QStringLiteral("Plan"), &plan);
     const QString vars = QStringLiteral("var ini: TMemINIFile; m, ca, sa: integer;\n");
-    const QString fill = QStringLiteral(
-        "  ini := TMemINIFile.Create;\n"
-        "  ini.WriteInteger('Given', 'VERSION', 1);\n"
-        "  ini.WriteString('Given', 'ClientAges', '65,66');\n"
-        "  ini.WriteString('Given', 'SpouseAges', '60,65');\n"
-        "  ini.WriteString('Given', 'OptionValues65', '80,90');\n"
-        "  ini.WriteString('Given', 'OptionValues66', '82,92');\n"
-        "  Plan.Options.ByID(1).Table.LoadFromINIFile(ini, 'Given');\n"
-        "  Plan.Options.ByID(1).Table.SaveToINIFile(ini, 'Saved');\n"
-        "  Plan.Options.ByID(2).Table.LoadFromINIFile(ini, 'Saved');\n");
-    EXPECT_EQ(p.eval(fill, "IntToStr(Round(Plan.Options.ByID(2).Table.GetPercent(65.5, 62, m, ca, sa) * 100)) + ' ' + "
-                           "ini.ReadString('Saved', 'OptionValues66', '') + ' ' + IntToStr(Plan.Options.ByID(2).Table.MaxSpouseAge)",
+    const QString fill = QStringLiteral("  ini := TMemINIFile.Create;\n"
+                                        "  ini.WriteInteger('Given', 'VERSION', 1);\n"
+                                        "  ini.WriteString('Given', 'ClientAges', '65,66');\n"
+                                        "  ini.WriteString('Given', 'SpouseAges', '60,65');\n"
+                                        "  ini.WriteString('Given', 'OptionValues65', '80,90');\n"
+                                        "  ini.WriteString('Given', 'OptionValues66', '82,92');\n"
+                                        "  Plan.Options.ByID(1).Table.LoadFromINIFile(ini, 'Given');\n"
+                                        "  Plan.Options.ByID(1).Table.SaveToINIFile(ini, 'Saved');\n"
+                                        "  Plan.Options.ByID(2).Table.LoadFromINIFile(ini, 'Saved');\n");
+    EXPECT_EQ(p.eval(fill,
+                     "IntToStr(Round(Plan.Options.ByID(2).Table.GetPercent(65.5, 62, m, ca, sa) * 100)) + ' ' + "
+                     "ini.ReadString('Saved', 'OptionValues66', '') + ' ' + IntToStr(Plan.Options.ByID(2).Table.MaxSpouseAge)",
                      vars)
                   .toString(),
               QStringLiteral("85 82.00,92.00 65"));
@@ -234,8 +266,9 @@ TEST(PlanScriptLibraries, CustomCalculationsAsScriptsSeeThem)
     EXPECT_FALSE(p.eval({}, "Mgr.Active[cpcAfterFAS]").toBool());
     EXPECT_TRUE(p.eval({}, "Mgr.ByIndex[0].ScriptContains('hasretire')").toBool());
     EXPECT_EQ(p.eval("  Mgr.ByIndex[0].Active := False;", "Mgr.Count").toInt(), 1);
-    const Value added = p.eval("  s := TStringStream.Create('procedure Calculate; begin end;');\n  c := Mgr.AddCalc(cpcAfterFAS, True, s);\n  s.Free;",
-                               "IntToStr(c.CalcType) + ' ' + BoolToStr(c.Active, True)", "var s: TStringStream; c: TCustomPensionCalc;\n");
+    const Value added = p.eval(
+        "  s := TStringStream.Create('procedure Calculate; begin end;');\n  c := Mgr.AddCalc(cpcAfterFAS, True, s);\n  s.Free;",
+        "IntToStr(c.CalcType) + ' ' + BoolToStr(c.Active, True)", "var s: TStringStream; c: TCustomPensionCalc;\n");
     EXPECT_EQ(added.toString(), QStringLiteral("10 True"));
 }
 
@@ -252,7 +285,7 @@ TEST(PlanScriptLibraries, AScriptMakesAndFreesItsOwnCalculationManager)
                               "  m.AddCalc(cpcAfterFAS, True, s);\n  s.Free;\n  n := m.Count;\n  m.Free;",
                               "n", "var m: TCustomPensionCalcMgr; s: TStringStream; n: integer;\n");
     EXPECT_EQ(made.toInt(), 1);
-    EXPECT_EQ(plan->CustomPensionCalcs().Count(), 0);  // the plan's own manager is untouched
+    EXPECT_EQ(plan->CustomPensionCalcs().Count(), 0); // the plan's own manager is untouched
     // One kept past the plan's end: the engine frees it when it ends.
     p.engine.SetSourceCode(QStringLiteral("var m: TCustomPensionCalcMgr;\n"
                                           "procedure Make; begin m := TCustomPensionCalcMgr.Create(Plan); end;\n"
@@ -272,7 +305,8 @@ TEST(PlanScriptLibraries, AnOptionsDescriptionStreamAndEngine)
     p.engine.AddObject(QStringLiteral("Opt"), static_cast<TDBPlanBaseOption*>(&option));
     EXPECT_EQ(p.eval({}, "Opt.Description.Size").toInt(), 18);
     EXPECT_EQ(p.eval("  s := TStringStream.Create('');\n  s.CopyFrom(Opt.Description, 0);\n  t := s.DataString;\n  s.Free;", "t",
-                     "var s: TStringStream; t: string;\n").toString(),
+                     "var s: TStringStream; t: string;\n")
+                  .toString(),
               QStringLiteral("Joint and survivor"));
     EXPECT_TRUE(p.eval({}, "Opt.TMSScripter2 = nil").toBool());
     option.GetScripter(false);
@@ -286,7 +320,11 @@ TEST(PlanScriptLibraries, CreditingAsScriptsSeeIt)
     TDBCrediting* c = plan.Crediting.Add();
     c->CreditingMethod = TDBPlanCreditingMethod::dbcmYOSAccum;
     p.engine.AddObject(QStringLiteral("Plan"), &plan);
-    struct Case { const char* statements; const char* expression; double expected; } cases[] = {
+    struct Case {
+        const char* statements;
+        const char* expression;
+        double expected;
+    } cases[] = {
         {"", "Ord(Plan.Crediting.Items[0] = Plan.Crediting.Methods[0])", 1},
         {"  Plan.Crediting.Items[0].FASYears := 5;", "Plan.Crediting.Items[0].FASYearsInverse", 0.2},
         {"  Plan.Crediting.Items[0].FASYears := 0;", "Plan.Crediting.Items[0].FASYearsInverse", 1},

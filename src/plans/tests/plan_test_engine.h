@@ -2,8 +2,8 @@
 // after a few statements.
 #pragma once
 
-#include "platform/script/script_engine.h"
 #include "plans/plan_script_libraries.h"
+#include "platform/script/script_engine.h"
 #include "scripting/tms_scripted_units.h"
 
 namespace qarn::plans::test {
@@ -18,7 +18,8 @@ struct PlanTestEngine {
     }
     script::Value eval(const QString& statements, const QString& expression, const QString& vars = {})
     {
-        engine.SetSourceCode(QStringLiteral("function Run: variant;\n%1begin\n%2\n  Result := %3;\nend;").arg(vars, statements, expression));
+        engine.SetSourceCode(
+            QStringLiteral("function Run: variant;\n%1begin\n%2\n  Result := %3;\nend;").arg(vars, statements, expression));
         return engine.ExecuteSubroutine(QStringLiteral("Run"));
     }
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+
 #include <cstdio>
 
 int main(int argc, char** argv)

@@ -44,9 +44,6 @@ void TCollapsibleGroup::SetCollapseAllowed(bool aAllowed)
     updateCaption();
 }
 
-void TCollapsibleGroup::updateCaption()
-{
-    FCaption->setArrowType(!FAllowed ? Qt::NoArrow : FExpanded ? Qt::DownArrow : Qt::RightArrow);
-}
+void TCollapsibleGroup::updateCaption() { FCaption->setArrowType(!FAllowed ? Qt::NoArrow : FExpanded ? Qt::DownArrow : Qt::RightArrow); }
 
 } // namespace qarn::plans

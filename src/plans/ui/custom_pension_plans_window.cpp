@@ -1,13 +1,13 @@
 #include "plans/ui/custom_pension_plans_window.h"
 
-#include "core/name_compare.h"
 #include "core/clock.h"
 #include "core/column_text.h"
-#include "core/ui/column_text_limit.h"
-#include "core/ui/fitted_columns.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
+#include "core/name_compare.h"
 #include "core/string_list.h"
+#include "core/ui/column_text_limit.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/help_context.h"
 #include "core/ui/menu_alignment.h"
 #include "plans/custom_pension_plans.h"
@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <set>
 
@@ -53,7 +54,8 @@ const QString kRoth = QStringLiteral("ERRothContrib");
 const QString kClasses = QStringLiteral("DC_ProfitSharing");
 const QString kTiers = QStringLiteral("DCERTiers");
 const QString kCollapseSection = QStringLiteral("CustomRetirePlan");
-const QString kDuplicateClasses = QStringLiteral("For employer profit sharing classes, duplicate and/or empty employee classes will be deleted.");
+const QString kDuplicateClasses = QStringLiteral(
+    "For employer profit sharing classes, duplicate and/or empty employee classes will be deleted.");
 const QString kUnsaved = QStringLiteral("Data has changed but has not been saved. Do you wish to save the changes?.\n\nSave Changes?");
 constexpr int kSimpleIRAFundID = 8;
 constexpr int kNoteHelp = 97400;
@@ -220,10 +222,7 @@ TfrmCustomPensionPlans::~TfrmCustomPensionPlans()
     lastTab() = tabs->currentIndex();
 }
 
-QWidget* TfrmCustomPensionPlans::SafeHarborButton() const
-{
-    return btnSafeHarbor;
-}
+QWidget* TfrmCustomPensionPlans::SafeHarborButton() const { return btnSafeHarbor; }
 
 void TfrmCustomPensionPlans::buildControls()
 {
@@ -287,7 +286,9 @@ void TfrmCustomPensionPlans::buildControls()
     root->addWidget(grpHeader);
 
     tabs = new QTabWidget;
-    const std::pair<QWidget*, int> pages[] = {{buildLimitsTab(), 65800}, {buildEmployerTab(), 65900}, {buildRothTab(), 66000},
+    const std::pair<QWidget*, int> pages[] = {{buildLimitsTab(), 65800},
+                                              {buildEmployerTab(), 65900},
+                                              {buildRothTab(), 66000},
                                               {buildAccountTab(), 37500}};
     const QString captions[] = {QStringLiteral("Contribution Limits"), QStringLiteral("Employer Contributions"),
                                 QStringLiteral("Roth Account && Employer Matching"), QStringLiteral("Account Configuration")};
@@ -329,8 +330,8 @@ void TfrmCustomPensionPlans::buildControls()
         changed();
     });
     connect(grdTiers, &QTableWidget::cellChanged, this, [this](int r, int c) { tierCellChanged(r, c); });
-    for (QComboBox* c : {cboFundType, cboDepositTiming, cboEditableMethods, cboDollarFreq, cboTierMethod, cboProfitSharing,
-                         cboSSIMethod, cboSimpleElection})
+    for (QComboBox* c : {cboFundType, cboDepositTiming, cboEditableMethods, cboDollarFreq, cboTierMethod, cboProfitSharing, cboSSIMethod,
+                         cboSimpleElection})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { changed(); });
 }
 
@@ -388,8 +389,8 @@ QWidget* TfrmCustomPensionPlans::buildEmployerTab()
     scroll->setWidget(page);
 
     auto* top = new QFormLayout;
-    cboDepositTiming = choices({QStringLiteral("With Employee's Contrib."), QStringLiteral("Last Contrib. Quarter"),
-                                QStringLiteral("Last Contrib. of Year")});
+    cboDepositTiming = choices(
+        {QStringLiteral("With Employee's Contrib."), QStringLiteral("Last Contrib. Quarter"), QStringLiteral("Last Contrib. of Year")});
     top->addRow(QStringLiteral("Timing of Employer's Deposit"), cboDepositTiming);
     el->addLayout(top);
 
@@ -517,8 +518,8 @@ QWidget* TfrmCustomPensionPlans::buildEmployerTab()
 
     f = addGroup(lgAggregate, QStringLiteral("A&ggregate Contribution Limits"));
     spnAggregated = number(100);
-    auto* aggregateLabel =
-        new QLabel(QStringLiteral("Aggregated contribution limit for employer pre-tax and Roth matching (use 0% for none)"));
+    auto* aggregateLabel = new QLabel(
+        QStringLiteral("Aggregated contribution limit for employer pre-tax and Roth matching (use 0% for none)"));
     aggregateLabel->setWordWrap(true);
     f->addRow(aggregateLabel, spnAggregated);
 
@@ -568,7 +569,8 @@ QWidget* TfrmCustomPensionPlans::buildRothTab()
     auto* page = new QWidget;
     auto* rl = new QVBoxLayout(page);
     chkHasRoth = new QCheckBox(QStringLiteral("Retirement Plan Includes a Roth Account"));
-    chkRothIntegrated = new QCheckBox(QStringLiteral("Employer Matches Contribution to the Roth Account Integrated with the Pre-Tax Account"));
+    chkRothIntegrated = new QCheckBox(
+        QStringLiteral("Employer Matches Contribution to the Roth Account Integrated with the Pre-Tax Account"));
     // The stored key keeps its first meaning; the caption says what it does today.
     chkRothIntegrated->setText(QStringLiteral("Matching Contributions to the Roth Account are Integrated with the Pre-Tax Account"));
     grpRothMatch = new QGroupBox(QStringLiteral("Roth Percent Matching"));
@@ -620,10 +622,12 @@ void TfrmCustomPensionPlans::fillFundTypes()
 {
     ++FLoading;
     cboFundType->clear();
-    auto* qualified = settings::Config() ? settings::Config()->GetAs<settings::TQualifiedPlansSetup>(QStringLiteral("QualifedPlans")) : nullptr;
+    auto* qualified = settings::Config() ? settings::Config()->GetAs<settings::TQualifiedPlansSetup>(QStringLiteral("QualifedPlans"))
+                                         : nullptr;
     for (int i = 0; i < RetireFunds().Count(); ++i) {
         TBaseRetireFundTypeClass f = RetireFunds().Items(i);
-        if (f->Custom() || f->FundType() == TDCFundType::dcftCashBalanceER || (qualified && qualified->HiddenPlanIDs().ValueExists(f->ID())))
+        if (f->Custom() || f->FundType() == TDCFundType::dcftCashBalanceER ||
+            (qualified && qualified->HiddenPlanIDs().ValueExists(f->ID())))
             continue;
         cboFundType->addItem(f->FundName(), f->ID());
     }
@@ -774,7 +778,8 @@ void TfrmCustomPensionPlans::updateDCControls()
     chkEEAllowed->setEnabled(custom);
     spnLimitYear->setEnabled(custom && chkIndexLimits->isChecked());
     const bool eeFields = custom && !(fund && fund->RequiresEOYAge()) && chkEEAllowed->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{spnEELimit, spnCatchup, spnHigherCatchupDollar, spnHigherCatchupPercent, chkStopAtRMD})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{spnEELimit, spnCatchup, spnHigherCatchupDollar, spnHigherCatchupPercent, chkStopAtRMD})
         w->setEnabled(eeFields);
     const bool erAllowedByFund = custom && (!fund || fund->AllowERContrib());
     chkERAllowed->setEnabled(erAllowedByFund);
@@ -828,8 +833,8 @@ void TfrmCustomPensionPlans::updateEmployerControls(bool aSimple)
     btnSafeHarbor->setVisible(!aSimple);
     for (int g = lgMatching; g <= lgTiered; ++g)
         FLayoutGroups[g]->setVisible(!aSimple);
-    FLayoutGroups[lgAggregate]->setVisible(!aSimple && tabs->isTabEnabled(tabRoth) && chkHasRoth->isChecked()
-                                           && !chkRothIntegrated->isChecked());
+    FLayoutGroups[lgAggregate]->setVisible(!aSimple && tabs->isTabEnabled(tabRoth) && chkHasRoth->isChecked() &&
+                                           !chkRothIntegrated->isChecked());
 
     // Tier grid: captions and editors by method.
     const int method = cboTierMethod->currentIndex();
@@ -838,16 +843,16 @@ void TfrmCustomPensionPlans::updateEmployerControls(bool aSimple)
     lblTierNote->setVisible(method == kTierYOSPercentMatching);
     static const char* const bands[] = {"", "Salary Range", "Age", "Years of Service", "Employee Contribution", "Years of Service"};
     lblTierBand->setText(QString::fromLatin1(bands[std::clamp(method, 0, 5)]));
-    grdTiers->setHorizontalHeaderItem(1, new QTableWidgetItem(method >= kTierMatching ? QStringLiteral("Percent Matching")
-                                                                                      : QStringLiteral("Percent of Income")));
+    grdTiers->setHorizontalHeaderItem(
+        1, new QTableWidgetItem(method >= kTierMatching ? QStringLiteral("Percent Matching") : QStringLiteral("Percent of Income")));
 
     const std::array<bool, lgCount> active = ActiveMethods();
     const bool matchingActive = active[lgMatching] || (active[lgTiered] && method == kTierMatching);
     chkTrueUp->setEnabled(aSimple ? cboSimpleElection->currentIndex() == 0 : matchingActive);
     lblTrueUpCombined->setVisible(chkTrueUp->isEnabled() && !aSimple && active[lgTiered] && method == kTierYOSPercentMatching);
-    lblTrueUpYOS->setVisible(chkTrueUp->isEnabled() && chkTrueUp->isChecked() && !aSimple
-                             && (active[lgPercentOfSalary] || active[lgProfitSharing] || active[lgDollar] || active[lgConditional]
-                                 || active[lgTiered]));
+    lblTrueUpYOS->setVisible(
+        chkTrueUp->isEnabled() && chkTrueUp->isChecked() && !aSimple &&
+        (active[lgPercentOfSalary] || active[lgProfitSharing] || active[lgDollar] || active[lgConditional] || active[lgTiered]));
 }
 
 bool TfrmCustomPensionPlans::classGridHasBadRows() const
@@ -904,7 +909,8 @@ bool TfrmCustomPensionPlans::LoadSettingsFromText(bool aVisible, const QString& 
     chkStandardLimits->setChecked(ini.ReadBool(kDC, QStringLiteral("UseStandardLimits"), true));
     if (!chkStandardLimits->isChecked()) {
         spnHigherCatchupPercent->setMinimum(100);
-        spnLimitYear->setValue(std::clamp(ini.ReadInteger(kDC, QStringLiteral("ContribLimitBaseYear"), core::YearOf(core::Clock::today())), 2008, 2026));
+        spnLimitYear->setValue(
+            std::clamp(ini.ReadInteger(kDC, QStringLiteral("ContribLimitBaseYear"), core::YearOf(core::Clock::today())), 2008, 2026));
         chkEEAllowed->setChecked(ini.ReadBool(kDC, QStringLiteral("EEContribAllowed"), true));
         spnEELimit->setValue(ini.ReadFloat(kDC, QStringLiteral("EEAnnualLimit"), 0));
         spnCatchup->setValue(ini.ReadFloat(kDC, QStringLiteral("EECatchup"), 0));
@@ -951,8 +957,8 @@ bool TfrmCustomPensionPlans::LoadSettingsFromText(bool aVisible, const QString& 
     spnRothMax->setValue(ini.ReadFloat(kRoth, QStringLiteral("ERMaxPercent"), 0));
     spnRothDollar->setValue(ini.ReadFloat(kRoth, QStringLiteral("ERMaxDollar"), 0));
     spnQualifyingYears->setValue(ini.ReadFloat(kDC, QStringLiteral("EEQualifyingYears"), 0));
-    const bool mandatory = ini.ReadBool(kDC, QStringLiteral("EEMandatoryContribs"), false)
-                           || !ini.ReadBool(kDC, QStringLiteral("EEAllowElective"), true);
+    const bool mandatory = ini.ReadBool(kDC, QStringLiteral("EEMandatoryContribs"), false) ||
+                           !ini.ReadBool(kDC, QStringLiteral("EEAllowElective"), true);
     (mandatory ? radMandatory : radElective)->setChecked(true);
     chkPreTax->setChecked(ini.ReadBool(kDC, QStringLiteral("EEContribPreTax"), true));
     spnMandatoryPercent->setValue(ini.ReadFloat(kDC, QStringLiteral("EEContribPercent"), 0));
@@ -961,8 +967,8 @@ bool TfrmCustomPensionPlans::LoadSettingsFromText(bool aVisible, const QString& 
     chkPreRetireTx->setChecked(ini.ReadBool(kDC, QStringLiteral("AllowPreRetireTx"), false));
 
     const std::array<bool, lgCount> active = ActiveMethods();
-    static constexpr TERContribType kMethods[] = {TERContribType::ectERMatching, TERContribType::ectPercentOfSalary,
-                                                  TERContribType::ectProfitSharing, TERContribType::ectDollar,
+    static constexpr TERContribType kMethods[] = {TERContribType::ectERMatching,         TERContribType::ectPercentOfSalary,
+                                                  TERContribType::ectProfitSharing,      TERContribType::ectDollar,
                                                   TERContribType::ectConditionalContrib, TERContribType::ectTieredMatching};
     EnumSet<TERContribType> methods;
     for (int m = 0; m < 6; ++m)
@@ -1144,9 +1150,9 @@ bool TfrmCustomPensionPlans::Save()
 {
     if (FPlanID <= 0)
         return false;
-    if (cboProfitSharing->currentIndex() == 2 && classGridHasBadRows()
-        && ask(QStringLiteral("Save"), kDuplicateClasses + QStringLiteral("  Save data?"), QMessageBox::Yes | QMessageBox::Cancel)
-               != QMessageBox::Yes)
+    if (cboProfitSharing->currentIndex() == 2 && classGridHasBadRows() &&
+        ask(QStringLiteral("Save"), kDuplicateClasses + QStringLiteral("  Save data?"), QMessageBox::Yes | QMessageBox::Cancel) !=
+            QMessageBox::Yes)
         return false;
     FStore.UpdatePlan(FPlanID, chkVisible->isChecked(), SaveSettingsToText());
     FDataChanged = false;

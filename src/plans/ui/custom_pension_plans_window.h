@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QString>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -43,7 +44,8 @@ public:
 
     static QString ClassDescription()
     {
-        return QStringLiteral("Create and Edit Defined Contribution Retirement Plans to be Used in Both Employer Files and Gap Calculators.");
+        return QStringLiteral(
+            "Create and Edit Defined Contribution Retirement Plans to be Used in Both Employer Files and Gap Calculators.");
     }
     // The retirement-plan picture in its three sizes (windows and commands).
     static QIcon PlanIcon();

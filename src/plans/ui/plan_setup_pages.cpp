@@ -5,10 +5,7 @@
 
 #include <QtGlobal>
 
-static void initPlansUiResources()
-{
-    Q_INIT_RESOURCE(plans_ui);
-}
+static void initPlansUiResources() { Q_INIT_RESOURCE(plans_ui); }
 
 namespace qarn::plans {
 

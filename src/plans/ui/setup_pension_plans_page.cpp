@@ -2,8 +2,8 @@
 
 #include "core/command_line.h"
 #include "core/states.h"
-#include "core/ui/wait_cursor.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/wait_cursor.h"
 #include "plans/pension_manager.h"
 #include "plans/plan_pick_lists.h"
 #include "plans/ui/plan_setup_pages.h"
@@ -65,16 +65,10 @@ QTableWidgetItem* textItem(const QString& text)
     return item;
 }
 
-bool sameSet(const QList<int>& a, const QList<int>& b)
-{
-    return QSet<int>(a.begin(), a.end()) == QSet<int>(b.begin(), b.end());
-}
+bool sameSet(const QList<int>& a, const QList<int>& b) { return QSet<int>(a.begin(), a.end()) == QSet<int>(b.begin(), b.end()); }
 } // namespace
 
-QString TfrmSetupPensionPlans::ClassCalculatorName()
-{
-    return PlanListSetupName();
-}
+QString TfrmSetupPensionPlans::ClassCalculatorName() { return PlanListSetupName(); }
 
 TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(owner)
 {
@@ -122,7 +116,8 @@ TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(own
     auto* plansPage = new QWidget;
     auto* plansLayout = new QVBoxLayout(plansPage);
     plansLayout->setContentsMargins(0, 0, 0, 0);
-    tblvwPlans = grid({QStringLiteral("Visible"), QStringLiteral("State"), QStringLiteral("Plan Name"), QStringLiteral("Category")}, plansPage);
+    tblvwPlans = grid({QStringLiteral("Visible"), QStringLiteral("State"), QStringLiteral("Plan Name"), QStringLiteral("Category")},
+                      plansPage);
     tblvwPlans->setObjectName(QStringLiteral("tblvwPlans"));
     tblvwPlans->setSortingEnabled(false);
     lblVisibleCount = new QLabel(plansPage);
@@ -284,10 +279,7 @@ void TfrmSetupPensionPlans::SetPlanVisible(int aRow, bool aVisible)
     tblvwPlans->item(aRow, pcVisible)->setCheckState(aVisible ? Qt::Checked : Qt::Unchecked);
 }
 
-bool TfrmSetupPensionPlans::PlanVisible(int aRow) const
-{
-    return tblvwPlans->item(aRow, pcVisible)->checkState() == Qt::Checked;
-}
+bool TfrmSetupPensionPlans::PlanVisible(int aRow) const { return tblvwPlans->item(aRow, pcVisible)->checkState() == Qt::Checked; }
 
 int TfrmSetupPensionPlans::PlanRow(int aPlanID) const
 {
@@ -410,10 +402,7 @@ void TfrmSetupPensionPlans::RefillDefaultPlans()
     --FLoading;
 }
 
-void TfrmSetupPensionPlans::updateEnabled()
-{
-    lgRetirePlansToDisplay->setEnabled(!lcbShowAllPlans->isChecked());
-}
+void TfrmSetupPensionPlans::updateEnabled() { lgRetirePlansToDisplay->setEnabled(!lcbShowAllPlans->isChecked()); }
 
 void TfrmSetupPensionPlans::updateVisibleCount()
 {
@@ -482,8 +471,8 @@ void TfrmSetupPensionPlans::SaveSettings()
         if (lcbShowGenericPlans->isChecked())
             stateIDs << kGenericPlans;
     }
-    const bool changed = showAll != FPensionConfig->ShowAllPlans || !sameSet(planIDs, FPensionConfig->ShowPlanIDS())
-                         || !sameSet(stateIDs, FPensionConfig->ShowStateIDs());
+    const bool changed = showAll != FPensionConfig->ShowAllPlans || !sameSet(planIDs, FPensionConfig->ShowPlanIDS()) ||
+                         !sameSet(stateIDs, FPensionConfig->ShowStateIDs());
     if (changed) {
         FPensionConfig->ShowAllPlans = showAll;
         if (!showAll) {

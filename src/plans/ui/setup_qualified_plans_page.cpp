@@ -10,8 +10,7 @@
 
 namespace qarn::plans {
 
-TfrmSetupQualifiedPlans::TfrmSetupQualifiedPlans(QWidget* owner)
-    : TfrmSetupBase(owner), chkHiddenQualifiedPlans(new QListWidget(this))
+TfrmSetupQualifiedPlans::TfrmSetupQualifiedPlans(QWidget* owner) : TfrmSetupBase(owner), chkHiddenQualifiedPlans(new QListWidget(this))
 {
     setObjectName(QStringLiteral("frmSetupQualifiedPlans"));
     chkHiddenQualifiedPlans->setObjectName(QStringLiteral("chkHiddenQualifiedPlans"));

@@ -26,8 +26,7 @@ void TDCContribConfig::Assign(const TDCContribConfig& o)
 
 TAnnualContribInfo::TAnnualContribInfo(std::function<void()> aOnChange)
     : AnnualSalaryLimit(TContribLimits::AnnualCompensationLimit(2026)), OnChanged(std::move(aOnChange))
-{
-}
+{}
 
 void TAnnualContribInfo::SetFundClass(TBaseRetireFundTypeClass aClass)
 {
@@ -59,10 +58,7 @@ bool TAnnualContribInfo::contribsStopAtRMDAge() const
     return !FFundClass || FFundClass->ContribsStopAtRMDAge();
 }
 
-bool TAnnualContribInfo::RequiredEOYAge() const
-{
-    return !CustomLimits && FFundClass && FFundClass->RequiresEOYAge();
-}
+bool TAnnualContribInfo::RequiredEOYAge() const { return !CustomLimits && FFundClass && FFundClass->RequiresEOYAge(); }
 
 int TAnnualContribInfo::limitYear() const
 {
@@ -192,8 +188,8 @@ Money TAnnualContribInfo::eeActual(TDCContribConfig& config, Money r, const Mone
         r = TotalAnnualLimit - YTDTotalContrib;
     if (balance && MaxActValue > Money() && MaxActValue < *balance + r)
         r = std::max(MaxActValue - *balance, Money());
-    if (config.TaxType == TDCRetireActTaxType::rattPreTax && !config.IncomeAllowsCatchUp
-        && EEAnnualLimit.BaseLimit < YTDEEContrib.YTDPreTax + r) {
+    if (config.TaxType == TDCRetireActTaxType::rattPreTax && !config.IncomeAllowsCatchUp &&
+        EEAnnualLimit.BaseLimit < YTDEEContrib.YTDPreTax + r) {
         const Money e = r + YTDEEContrib.YTDPreTax - EEAnnualLimit.BaseLimit;
         r = std::max(r - e, Money());
         if (config.RolloverCatchupContrib)

@@ -5,17 +5,17 @@ namespace qarn::plans {
 
 struct TContribLimitYear {
     int year;
-    int deferral402g;      // elective deferral limit
+    int deferral402g; // elective deferral limit
     int annualAdditions415c;
-    int catchup414v;       // age 50 and over
-    int catchupAge60to63;  // 0 before 2025
+    int catchup414v;      // age 50 and over
+    int catchupAge60to63; // 0 before 2025
     int ira219b;
     int iraCatchup;
     int simple408p;
     int simpleCatchup;
-    int simpleAge60to63;   // 0 before 2025
+    int simpleAge60to63; // 0 before 2025
     int compensation401a17;
-    int hce414q;           // 0 before 2010 (not kept)
+    int hce414q; // 0 before 2010 (not kept)
 };
 
 inline constexpr int kFirstLimitYear = 2008;

@@ -14,10 +14,7 @@ namespace {
 constexpr long double kGrowth = 1.025202611042L;
 
 // Nearest multiple of 500, halves to even.
-Money roundTo500(long double amount)
-{
-    return Money::fromUnits(static_cast<std::int64_t>(std::nearbyint(amount / 500.0L)) * 500);
-}
+Money roundTo500(long double amount) { return Money::fromUnits(static_cast<std::int64_t>(std::nearbyint(amount / 500.0L)) * 500); }
 } // namespace
 
 int NextCalendarYear()
@@ -67,8 +64,8 @@ Money TAnnualSalaryLimit::GetSalaryLimitForYear(int aYear, double aCOLA)
 {
     if (aYear <= kLastLimitYear)
         return Money::fromUnits(ContribLimitsOfYear(aYear).compensation401a17);
-    const long double grown = ContribLimitsOfYear(kLastLimitYear).compensation401a17
-        * std::pow(1.0L + aCOLA / 100.0L, aYear - kLastLimitYear);
+    const long double grown = ContribLimitsOfYear(kLastLimitYear).compensation401a17 *
+                              std::pow(1.0L + aCOLA / 100.0L, aYear - kLastLimitYear);
     return RoundDownTo500(Money::fromDouble(grown));
 }
 

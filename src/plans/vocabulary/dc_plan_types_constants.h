@@ -32,10 +32,10 @@ inline constexpr int FUND_CLASS_CUSTOM = 10000;
 inline constexpr int LIMIT_TRUNC_FACTOR = 500;
 inline constexpr core::Money LIMIT_TRUNC_FACTOR_INVERSE = core::Money::fromRaw(20); // 0.002
 
-inline const QString PROMPT_ER_MATCHES_ROTH_CONTRIB =
-    QStringLiteral("Matching Contributions to the Roth Account are Integrated with the Pre-Tax Account");
+inline const QString PROMPT_ER_MATCHES_ROTH_CONTRIB = QStringLiteral(
+    "Matching Contributions to the Roth Account are Integrated with the Pre-Tax Account");
 inline const QString PROMPT_PERCENT_OF_MAX_TO_PRE_TAX_ACT_BRIEF = QStringLiteral("% of Max. to Pre-Tax Act");
-inline const QString PROMPT_PERCENT_OF_MAX_TO_PRE_TAX_ACT_DESCRIP =
-    QStringLiteral("Percent of Maximum to Pre-Tax Account (Remainder Deposited to Roth)");
+inline const QString PROMPT_PERCENT_OF_MAX_TO_PRE_TAX_ACT_DESCRIP = QStringLiteral(
+    "Percent of Maximum to Pre-Tax Account (Remainder Deposited to Roth)");
 
 } // namespace qarn::plans

@@ -28,7 +28,12 @@ public:
         for (E v : values)
             bits_ |= bit(v);
     }
-    static constexpr EnumSet FromBits(std::uint64_t bits) { EnumSet s; s.bits_ = bits & All().bits_; return s; }
+    static constexpr EnumSet FromBits(std::uint64_t bits)
+    {
+        EnumSet s;
+        s.bits_ = bits & All().bits_;
+        return s;
+    }
     static constexpr EnumSet All()
     {
         EnumSet s;
@@ -46,8 +51,16 @@ public:
             ++n;
         return n;
     }
-    constexpr EnumSet& Include(E v) { bits_ |= bit(v); return *this; }
-    constexpr EnumSet& Exclude(E v) { bits_ &= ~bit(v); return *this; }
+    constexpr EnumSet& Include(E v)
+    {
+        bits_ |= bit(v);
+        return *this;
+    }
+    constexpr EnumSet& Exclude(E v)
+    {
+        bits_ &= ~bit(v);
+        return *this;
+    }
     constexpr EnumSet operator+(EnumSet o) const { return FromRaw(bits_ | o.bits_); }
     constexpr EnumSet operator-(EnumSet o) const { return FromRaw(bits_ & ~o.bits_); }
     constexpr EnumSet operator*(EnumSet o) const { return FromRaw(bits_ & o.bits_); }
@@ -55,7 +68,12 @@ public:
 
 private:
     static constexpr std::uint64_t bit(E v) { return std::uint64_t(1) << static_cast<int>(v); }
-    static constexpr EnumSet FromRaw(std::uint64_t b) { EnumSet s; s.bits_ = b; return s; }
+    static constexpr EnumSet FromRaw(std::uint64_t b)
+    {
+        EnumSet s;
+        s.bits_ = b;
+        return s;
+    }
     std::uint64_t bits_ = 0;
 };
 

@@ -10,26 +10,14 @@ namespace qarn::plans {
 using core::Money;
 
 namespace {
-const TContribLimitYear& limitYear()
-{
-    return ContribLimitsOfYear(2026);
-}
+const TContribLimitYear& limitYear() { return ContribLimitsOfYear(2026); }
 } // namespace
 
-Money TBaseRetireFundType::AnnualEEContribLimit() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).deferral402g);
-}
+Money TBaseRetireFundType::AnnualEEContribLimit() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).deferral402g); }
 
-Money TBaseRetireFundType::AnnualEECatchup() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).catchup414v);
-}
+Money TBaseRetireFundType::AnnualEECatchup() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).catchup414v); }
 
-Money TBaseRetireFundType::AnnualEEHigherCatchUpMinDollar() const
-{
-    return Money::fromUnits(limitYear().catchupAge60to63);
-}
+Money TBaseRetireFundType::AnnualEEHigherCatchUpMinDollar() const { return Money::fromUnits(limitYear().catchupAge60to63); }
 
 Money TBaseRetireFundType::AnnualTotalContribLimit(int aEOYAge) const
 {
@@ -42,8 +30,8 @@ QString TBaseRetireFundType::Description() const
                        AnnualEECatchup(), AnnualTotalContribLimit(0));
 }
 
-QString TBaseRetireFundType::Description(bool aAllowEE, bool aEEAgeBased, bool aAllowER, int aContribLimitYear,
-                                         Money aAnnualEELimit, Money aAnnualEECatchup, Money aAnnualContribLimit)
+QString TBaseRetireFundType::Description(bool aAllowEE, bool aEEAgeBased, bool aAllowER, int aContribLimitYear, Money aAnnualEELimit,
+                                         Money aAnnualEECatchup, Money aAnnualContribLimit)
 {
     QString text;
     if (!aAllowEE) {
@@ -54,8 +42,9 @@ QString TBaseRetireFundType::Description(bool aAllowEE, bool aEEAgeBased, bool a
         } else {
             text = core::Format(QStringLiteral("Participant contributions are limited to %.0m"), {aAnnualEELimit});
             if (aAnnualEECatchup > Money())
-                text = core::Format(QStringLiteral("%s with an additional %.0m of contribution allowed when the participant is age 50 or over."),
-                                    {text, aAnnualEECatchup});
+                text = core::Format(
+                    QStringLiteral("%s with an additional %.0m of contribution allowed when the participant is age 50 or over."),
+                    {text, aAnnualEECatchup});
             else
                 text += QLatin1Char('.');
         }
@@ -70,35 +59,17 @@ QString TBaseRetireFundType::Description(bool aAllowEE, bool aEEAgeBased, bool a
     return core::Format(QStringLiteral("%s Base year for limits is %d."), {text.trimmed(), aContribLimitYear});
 }
 
-Money TSEPIRAFund::AnnualEEContribLimit() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).annualAdditions415c);
-}
+Money TSEPIRAFund::AnnualEEContribLimit() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).annualAdditions415c); }
 
-Money TSimpleIRA::AnnualEEContribLimit() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).simple408p);
-}
+Money TSimpleIRA::AnnualEEContribLimit() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).simple408p); }
 
-Money TSimpleIRA::AnnualEECatchup() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).simpleCatchup);
-}
+Money TSimpleIRA::AnnualEECatchup() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).simpleCatchup); }
 
-Money TSimpleIRA::AnnualEEHigherCatchUpMinDollar() const
-{
-    return Money::fromUnits(limitYear().simpleAge60to63);
-}
+Money TSimpleIRA::AnnualEEHigherCatchUpMinDollar() const { return Money::fromUnits(limitYear().simpleAge60to63); }
 
-Money TIRAFund::AnnualEEContribLimit() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).ira219b);
-}
+Money TIRAFund::AnnualEEContribLimit() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).ira219b); }
 
-Money TIRAFund::AnnualEECatchup() const
-{
-    return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).iraCatchup);
-}
+Money TIRAFund::AnnualEECatchup() const { return Money::fromUnits(ContribLimitsOfYear(ContribLimitYear()).iraCatchup); }
 
 void TRetireFundTypeClasses::RegisterClasses(const std::vector<TBaseRetireFundTypeClass>& aFundClasses)
 {
@@ -167,8 +138,8 @@ TRetireFundTypeClasses& RetireFunds()
 {
     static TRetireFundTypeClasses registry = [] {
         TRetireFundTypeClasses r;
-        r.RegisterClasses({&T403bFund::Class(), &T401kFund::Class(), &T457Fund::Class(), &TTDAFund::Class(), &TIRAFund::Class(),
-                           &TCustomFund::Class()});
+        r.RegisterClasses(
+            {&T403bFund::Class(), &T401kFund::Class(), &T457Fund::Class(), &TTDAFund::Class(), &TIRAFund::Class(), &TCustomFund::Class()});
         return r;
     }();
     return registry;

@@ -8,6 +8,7 @@
 #include "platform/script/script_host_objects.h"
 
 #include <QString>
+
 #include <vector>
 
 namespace qarn::plans {
@@ -41,17 +42,17 @@ public:
     virtual core::Money ERContribLimit(int aEOYAge) const { return core::Money::fromUnits(-1); }
     virtual core::Money AnnualTotalContribLimit(int aEOYAge) const;
     virtual QString Description() const;
-    static QString Description(bool aAllowEE, bool aEEAgeBased, bool aAllowER, int aContribLimitYear,
-                               core::Money aAnnualEELimit, core::Money aAnnualEECatchup, core::Money aAnnualContribLimit);
+    static QString Description(bool aAllowEE, bool aEEAgeBased, bool aAllowER, int aContribLimitYear, core::Money aAnnualEELimit,
+                               core::Money aAnnualEECatchup, core::Money aAnnualContribLimit);
     // A high-income participant's catch-up must be Roth where the type offers Roth.
     bool HighIncomeLimitsPreTaxContribToBasic() const { return SupportsRoth(); }
 };
 
-#define QARN_FUND_TYPE_CLASS(T) \
-    static const T& Class()     \
-    {                           \
-        static const T instance; \
-        return instance;        \
+#define QARN_FUND_TYPE_CLASS(T)                                                                                                            \
+    static const T& Class()                                                                                                                \
+    {                                                                                                                                      \
+        static const T instance;                                                                                                           \
+        return instance;                                                                                                                   \
     }
 
 class T403bBaseFund : public TBaseRetireFundType {

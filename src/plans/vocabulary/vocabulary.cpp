@@ -17,10 +17,7 @@ quint16 GetRaiseOffsetYear(TPreRetireRaiseMethod aRaiseMethod, bool aHadRaiseThi
     return static_cast<quint16>(core::YearOf(core::Clock::today()) + step - (aHadRaiseThisYear ? 0 : 1));
 }
 
-int GetAnnualIncMethodCount(TSavingsActDepIncMethodSet aSet)
-{
-    return aSet.Count();
-}
+int GetAnnualIncMethodCount(TSavingsActDepIncMethodSet aSet) { return aSet.Count(); }
 
 TSavingsActDepIncMethod GetAnnualIncMethodFromSet(TSavingsActDepIncMethodSet aSet)
 {

@@ -6,6 +6,7 @@
 #include "plans/vocabulary/vocabulary_enums.h"
 
 #include <QString>
+
 #include <array>
 
 namespace qarn::plans {
@@ -22,37 +23,48 @@ using TSavingsActDepIncMethodSet = EnumSet<TSavingsActDepIncMethod>;
 using TCustomPensionCalcTypesSet = EnumSet<TCustomPensionCalcTypes>;
 
 // The order in which a default payout method is chosen.
-inline constexpr std::array<TRetirePayoutMethod, 11> PAYOUT_METHOD_PREFERENCE_ORDER = {
-    TRetirePayoutMethod::rpmAsNeeded, TRetirePayoutMethod::rpmInterest, TRetirePayoutMethod::rpmAmortizeWithInflation,
-    TRetirePayoutMethod::rpmAmortizeNoInflation, TRetirePayoutMethod::rpmPercentOfAct, TRetirePayoutMethod::rpmOnlyRMD,
-    TRetirePayoutMethod::rpmAnnuitize, TRetirePayoutMethod::rpmDollarFlat, TRetirePayoutMethod::rpmDollarCOLA,
-    TRetirePayoutMethod::rpmMarketResponsive, TRetirePayoutMethod::rpmTSPAnnuity};
+inline constexpr std::array<TRetirePayoutMethod, 11> PAYOUT_METHOD_PREFERENCE_ORDER = {TRetirePayoutMethod::rpmAsNeeded,
+                                                                                       TRetirePayoutMethod::rpmInterest,
+                                                                                       TRetirePayoutMethod::rpmAmortizeWithInflation,
+                                                                                       TRetirePayoutMethod::rpmAmortizeNoInflation,
+                                                                                       TRetirePayoutMethod::rpmPercentOfAct,
+                                                                                       TRetirePayoutMethod::rpmOnlyRMD,
+                                                                                       TRetirePayoutMethod::rpmAnnuitize,
+                                                                                       TRetirePayoutMethod::rpmDollarFlat,
+                                                                                       TRetirePayoutMethod::rpmDollarCOLA,
+                                                                                       TRetirePayoutMethod::rpmMarketResponsive,
+                                                                                       TRetirePayoutMethod::rpmTSPAnnuity};
 
 // --- constant sets ---
 inline constexpr EnumSet<TDBPlanCreditingMethod> CREDITING_METHOD_ALLOWS_DATE_YOS_METHOD{
-    TDBPlanCreditingMethod::dbcmAge, TDBPlanCreditingMethod::dbcmYOSAccum, TDBPlanCreditingMethod::dbcmYOSFlat,
-    TDBPlanCreditingMethod::dbcmISS, TDBPlanCreditingMethod::dbcmAgePlusYOSMultiply, TDBPlanCreditingMethod::dbcmAgeGrid,
+    TDBPlanCreditingMethod::dbcmAge,    TDBPlanCreditingMethod::dbcmYOSAccum,           TDBPlanCreditingMethod::dbcmYOSFlat,
+    TDBPlanCreditingMethod::dbcmISS,    TDBPlanCreditingMethod::dbcmAgePlusYOSMultiply, TDBPlanCreditingMethod::dbcmAgeGrid,
     TDBPlanCreditingMethod::dbcmDOEMult};
 inline constexpr EnumSet<TDBPlanCreditingMethod> OBSOLETE_CREDITING_METHODS{TDBPlanCreditingMethod::dbcmAgePlusYOSAccum,
                                                                             TDBPlanCreditingMethod::dbcmAgeGrid};
 inline constexpr EnumSet<TSavingsDistStartMethods> PAYOUT_METHOD_HAS_START_PROMPT{
     TSavingsDistStartMethods::sdsmDate, TSavingsDistStartMethods::sdsmOwnersAge, TSavingsDistStartMethods::sdsmYearsAfterRetirement};
-inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_ANNUITY_METHODS{TRetirePayoutMethod::rpmAnnuitize, TRetirePayoutMethod::rpmTSPAnnuity};
+inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_ANNUITY_METHODS{TRetirePayoutMethod::rpmAnnuitize,
+                                                                      TRetirePayoutMethod::rpmTSPAnnuity};
 inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_PERCENT_METHODS{TRetirePayoutMethod::rpmPercentOfAct,
                                                                       TRetirePayoutMethod::rpmMarketResponsive};
-inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_DOLLAR_METHODS{TRetirePayoutMethod::rpmDollarFlat, TRetirePayoutMethod::rpmDollarCOLA};
+inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_DOLLAR_METHODS{TRetirePayoutMethod::rpmDollarFlat,
+                                                                     TRetirePayoutMethod::rpmDollarCOLA};
 inline constexpr TRetirePayoutMethodSet USE_RETIRE_BUCKET_PAYOUT_METHOD_AS_DEFAULT{TRetirePayoutMethod::rpmAsNeeded};
-inline constexpr TRetirePayoutMethodSet EXCLUDED_PAYOUT_METHODS{TRetirePayoutMethod::rpmTSPAnnuity, TRetirePayoutMethod::rpmMarketResponsive};
+inline constexpr TRetirePayoutMethodSet EXCLUDED_PAYOUT_METHODS{TRetirePayoutMethod::rpmTSPAnnuity,
+                                                                TRetirePayoutMethod::rpmMarketResponsive};
 inline constexpr EnumSet<TRetireSavingsSolution> DB_CONFIG_VALUES{TRetireSavingsSolution::cvDBOption};
-inline constexpr EnumSet<TRetireSavingsSolution> DC_CONFIG_VALUES{TRetireSavingsSolution::cvDCAccumROR, TRetireSavingsSolution::cvDCPayoutROR};
-inline constexpr TCustomPensionCalcTypesSet DB_ACT_CUSTOM_CALCS =
-    TCustomPensionCalcTypesSet::All() - TCustomPensionCalcTypesSet{TCustomPensionCalcTypes::cpcValuesChanged,
-                                                                   TCustomPensionCalcTypes::cpcDCOverrideERContrib};
+inline constexpr EnumSet<TRetireSavingsSolution> DC_CONFIG_VALUES{TRetireSavingsSolution::cvDCAccumROR,
+                                                                  TRetireSavingsSolution::cvDCPayoutROR};
+inline constexpr TCustomPensionCalcTypesSet DB_ACT_CUSTOM_CALCS = TCustomPensionCalcTypesSet::All() -
+                                                                  TCustomPensionCalcTypesSet{
+                                                                      TCustomPensionCalcTypes::cpcValuesChanged,
+                                                                      TCustomPensionCalcTypes::cpcDCOverrideERContrib};
 inline constexpr TCustomPensionCalcTypesSet DC_ACT_CUSTOM_CALCS{
     TCustomPensionCalcTypes::cpcAfterCalculateValue, TCustomPensionCalcTypes::cpcAfterRequestFunds,
     TCustomPensionCalcTypes::cpcAfterReRequestFunds, TCustomPensionCalcTypes::cpcOverrideInflation,
-    TCustomPensionCalcTypes::cpcInitPensionPlan, TCustomPensionCalcTypes::cpcBeforeCalculateValue,
-    TCustomPensionCalcTypes::cpcBeginCalculate, TCustomPensionCalcTypes::cpcDCOverrideERContrib,
+    TCustomPensionCalcTypes::cpcInitPensionPlan,     TCustomPensionCalcTypes::cpcBeforeCalculateValue,
+    TCustomPensionCalcTypes::cpcBeginCalculate,      TCustomPensionCalcTypes::cpcDCOverrideERContrib,
     TCustomPensionCalcTypes::cpcInitPensionAct};
 inline constexpr EnumSet<TRetireActOwner> rsBothRetired{TRetireActOwner::raoClient, TRetireActOwner::raoSpouse};
 inline constexpr EnumSet<TRetireIncomeEvent> RETIRE_INCOME_EVENTS_ALL = EnumSet<TRetireIncomeEvent>::All();

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QtEndian>
+
 #include <cmath>
 #include <cstring>
 
@@ -41,8 +42,8 @@ QString TAccumDate::CommaText() const
 {
     return core::Format(QStringLiteral("%d\t%s\t%d\t%.2f\t%.2f\t%.2f\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\t%d"),
                         {Number, core::DateToStr(Date), PaycheckNo, Salary.toDouble(), YTDSalary.toDouble(), MTDSalary.toDouble(),
-                         static_cast<int>(Year), IsLeapYear ? 1 : 0, Days, LastInYear ? 1 : 0, FirstInYear ? 1 : 0,
-                         HasDeposit ? 1 : 0, IsLastDate ? 1 : 0, core::DateToStr(NextDate), static_cast<int>(NextYear)});
+                         static_cast<int>(Year), IsLeapYear ? 1 : 0, Days, LastInYear ? 1 : 0, FirstInYear ? 1 : 0, HasDeposit ? 1 : 0,
+                         IsLastDate ? 1 : 0, core::DateToStr(NextDate), static_cast<int>(NextYear)});
 }
 
 // --- rates ---
@@ -76,8 +77,20 @@ double TROREquivalents::GetRates(double aROR, int aDays, bool aLeapYear)
 // --- script constants ---
 
 namespace {
-enum Tag : quint8 { tagEnd = 0, tagID = 1, tagState, tagName, tagDescrip, tagDataType, tagValue, tagActive, tagPlan, tagDomain,
-                    tagNextUpdate, tagLastUpdated };
+enum Tag : quint8 {
+    tagEnd = 0,
+    tagID = 1,
+    tagState,
+    tagName,
+    tagDescrip,
+    tagDataType,
+    tagValue,
+    tagActive,
+    tagPlan,
+    tagDomain,
+    tagNextUpdate,
+    tagLastUpdated
+};
 
 void putInt(QByteArray& out, qint32 v)
 {
@@ -162,8 +175,8 @@ void TScriptConst::SetDataType(TScriptConstDataType aType)
     const core::VariantType t = Value.type();
     if (aType == TScriptConstDataType::scdtInteger && t != core::VariantType::Integer)
         Value = core::Variant(core::Variant::Null);
-    else if (aType == TScriptConstDataType::scdtFloat && t != core::VariantType::Integer && t != core::VariantType::Double
-             && t != core::VariantType::Currency)
+    else if (aType == TScriptConstDataType::scdtFloat && t != core::VariantType::Integer && t != core::VariantType::Double &&
+             t != core::VariantType::Currency)
         Value = core::Variant(core::Variant::Null);
 }
 
@@ -209,18 +222,29 @@ void TScriptConst::LoadFromStream(const QByteArray& aStream)
 QByteArray TScriptConst::SaveToStream() const
 {
     QByteArray out;
-    out.append(char(tagID)); putInt(out, ScriptConstID);
-    out.append(char(tagState)); putInt(out, StateID);
-    out.append(char(tagName)); putText(out, Name);
-    out.append(char(tagDescrip)); putText(out, Descrip);
-    out.append(char(tagDataType)); putInt(out, static_cast<qint32>(FDataType));
+    out.append(char(tagID));
+    putInt(out, ScriptConstID);
+    out.append(char(tagState));
+    putInt(out, StateID);
+    out.append(char(tagName));
+    putText(out, Name);
+    out.append(char(tagDescrip));
+    putText(out, Descrip);
+    out.append(char(tagDataType));
+    putInt(out, static_cast<qint32>(FDataType));
     out.append(char(tagValue));
-    putText(out, FDataType == TScriptConstDataType::scdtFloat && !Value.isNull() ? core::FloatToStrInvariant(Value.toDouble()) : Value.toString());
-    out.append(char(tagActive)); out.append(char(Active ? 1 : 0));
-    out.append(char(tagPlan)); putInt(out, PlanID);
-    out.append(char(tagDomain)); putInt(out, static_cast<qint32>(Domain));
-    out.append(char(tagNextUpdate)); putDouble(out, NextUpdate.serial());
-    out.append(char(tagLastUpdated)); putDouble(out, LastUpdated.serial());
+    putText(out, FDataType == TScriptConstDataType::scdtFloat && !Value.isNull() ? core::FloatToStrInvariant(Value.toDouble())
+                                                                                 : Value.toString());
+    out.append(char(tagActive));
+    out.append(char(Active ? 1 : 0));
+    out.append(char(tagPlan));
+    putInt(out, PlanID);
+    out.append(char(tagDomain));
+    putInt(out, static_cast<qint32>(Domain));
+    out.append(char(tagNextUpdate));
+    putDouble(out, NextUpdate.serial());
+    out.append(char(tagLastUpdated));
+    putDouble(out, LastUpdated.serial());
     out.append(char(tagEnd));
     return out;
 }
@@ -282,21 +306,23 @@ QString TDBOptionCalcInfo::ProcText() const
 const std::array<TStateInfo, 51>& StateTable()
 {
     static const std::array<TStateInfo, 51> table{{
-        {74, "AL", "Alabama", true}, {75, "AK", "Alaska", true}, {76, "AZ", "Arizona", true}, {77, "AR", "Arkansas", true},
-        {78, "CA", "California", true}, {79, "CO", "Colorado", true}, {80, "CT", "Connecticut", true}, {81, "DE", "Delaware", true},
-        {90, "FL", "Florida", true}, {91, "GA", "Georgia", true}, {92, "HI", "Hawaii", true}, {93, "ID", "Idaho", true},
-        {94, "IL", "Illinois", true}, {95, "IN", "Indiana", true}, {96, "IA", "Iowa", true}, {97, "KS", "Kansas", true},
-        {98, "KY", "Kentucky", true}, {99, "LA", "Louisiana", true}, {100, "ME", "Maine", true}, {101, "MD", "Maryland", true},
-        {102, "MA", "Massachusetts", true}, {103, "MI", "Michigan", true}, {104, "MN", "Minnesota", true},
-        {105, "MS", "Mississippi", true}, {106, "MO", "Missouri", true}, {107, "MT", "Montana", true}, {108, "NE", "Nebraska", true},
-        {109, "NV", "Nevada", true}, {110, "NH", "New Hampshire", true}, {111, "NJ", "New Jersey", true},
-        {112, "NM", "New Mexico", true}, {113, "NY", "New York", true}, {114, "NC", "North Carolina", true},
-        {115, "ND", "North Dakota", true}, {116, "OH", "Ohio", true}, {117, "OK", "Oklahoma", true}, {118, "OR", "Oregon", true},
-        {119, "PA", "Pennsylvania", true}, {121, "RI", "Rhode Island", true}, {122, "SC", "South Carolina", true},
-        {123, "SD", "South Dakota", true}, {124, "TN", "Tennessee", true}, {125, "TX", "Texas", true}, {126, "UT", "Utah", true},
-        {136, "VT", "Vermont", true}, {128, "VA", "Virginia", true}, {129, "WA", "Washington", true},
-        {82, "DC", "Washington DC", false}, {130, "WV", "West Virginia", true}, {131, "WI", "Wisconsin", true},
-        {135, "WY", "Wyoming", true},
+        {74, "AL", "Alabama", true},         {75, "AK", "Alaska", true},         {76, "AZ", "Arizona", true},
+        {77, "AR", "Arkansas", true},        {78, "CA", "California", true},     {79, "CO", "Colorado", true},
+        {80, "CT", "Connecticut", true},     {81, "DE", "Delaware", true},       {90, "FL", "Florida", true},
+        {91, "GA", "Georgia", true},         {92, "HI", "Hawaii", true},         {93, "ID", "Idaho", true},
+        {94, "IL", "Illinois", true},        {95, "IN", "Indiana", true},        {96, "IA", "Iowa", true},
+        {97, "KS", "Kansas", true},          {98, "KY", "Kentucky", true},       {99, "LA", "Louisiana", true},
+        {100, "ME", "Maine", true},          {101, "MD", "Maryland", true},      {102, "MA", "Massachusetts", true},
+        {103, "MI", "Michigan", true},       {104, "MN", "Minnesota", true},     {105, "MS", "Mississippi", true},
+        {106, "MO", "Missouri", true},       {107, "MT", "Montana", true},       {108, "NE", "Nebraska", true},
+        {109, "NV", "Nevada", true},         {110, "NH", "New Hampshire", true}, {111, "NJ", "New Jersey", true},
+        {112, "NM", "New Mexico", true},     {113, "NY", "New York", true},      {114, "NC", "North Carolina", true},
+        {115, "ND", "North Dakota", true},   {116, "OH", "Ohio", true},          {117, "OK", "Oklahoma", true},
+        {118, "OR", "Oregon", true},         {119, "PA", "Pennsylvania", true},  {121, "RI", "Rhode Island", true},
+        {122, "SC", "South Carolina", true}, {123, "SD", "South Dakota", true},  {124, "TN", "Tennessee", true},
+        {125, "TX", "Texas", true},          {126, "UT", "Utah", true},          {136, "VT", "Vermont", true},
+        {128, "VA", "Virginia", true},       {129, "WA", "Washington", true},    {82, "DC", "Washington DC", false},
+        {130, "WV", "West Virginia", true},  {131, "WI", "Wisconsin", true},     {135, "WY", "Wyoming", true},
     }};
     return table;
 }

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 #include <memory>
 #include <vector>

@@ -38,7 +38,8 @@ inline const QString STR_CONTRIB_INC_HAS_MAX_CONTRIB = QStringLiteral("&Has Maxi
 inline const QString STR_MAX_CONTRIB = QStringLiteral("Maximum");
 inline const QString STR_PROMPT_USE_GLIDE_PATHS_FOR_CASH_ACTS = QStringLiteral("Use Glide Path for Cash Balance Accounts");
 inline const QString STR_DC_MANDATORY_CONTRIB_NOTE = QStringLiteral("Note: Participant makes a mandatory contribution of %s of gross pay.");
-inline const QString STR_UNABLE_TO_ASSING_ANNUAL_INC_METHODS = QStringLiteral("Unable to assign both increase in value and increase in methods to same set");
+inline const QString STR_UNABLE_TO_ASSING_ANNUAL_INC_METHODS = QStringLiteral(
+    "Unable to assign both increase in value and increase in methods to same set");
 inline const QString CAPTION_RETIRE_ACCUM_ASSET_TYPE = QStringLiteral("Accumulation Asset Type");
 inline const QString CAPTION_RETIRE_DIST_ASSET_TYPE = QStringLiteral("Distribution Asset Type");
 inline const QString CAPTION_USE_GLIDE_PATH = QStringLiteral("Uses Glide Path");
@@ -50,7 +51,8 @@ inline const QString MARKET_RESPONSE_NOT_AVAILABLE = QStringLiteral("Market Resp
 inline const QString STR_RETIRE_MONTHLY_INCOME = QStringLiteral(" Retirement Monthly Income ");
 inline const QString STR_RETIRE_AFTER_TAX_INCOME = QStringLiteral(" Retirement After-Tax Monthly Income ");
 inline const QString STR_SIDE_FUND_HEADER = QStringLiteral("Side Fund / Additional Savings ");
-inline const QString STR_SIDE_FUND_DESCRIP = QStringLiteral("LIN will calculate the additional savings that is needed to meet the client's (and spouse's, when relevant) retirement goals. Additionally, any retirement income above the estimated need will be deposited into this account. Enter the anticipated rates of return for the additional savings.");
+inline const QString STR_SIDE_FUND_DESCRIP = QStringLiteral(
+    "LIN will calculate the additional savings that is needed to meet the client's (and spouse's, when relevant) retirement goals. Additionally, any retirement income above the estimated need will be deposited into this account. Enter the anticipated rates of return for the additional savings.");
 inline const QString STR_TAX_BRACKET_INCLUSION = QStringLiteral("Tax-Bracket Inclusion");
 inline const QString STR_TAX_BRACKET_COUNT = QStringLiteral("Tax-Bracket Count");
 inline const QString STR_TAX_BRACKET_VALUE = QStringLiteral("Tax-Bracket Value");
@@ -59,7 +61,8 @@ inline const QString TAX_DISTRIBUTION_THRESHOLD = QStringLiteral("Tax Distributi
 inline const QString STR_BUCKET_STRATEGY = QStringLiteral("Bucket Strategy");
 inline const QString STR_INSUFFICENT_TIME_FOR_ADD_SAVINGS = QStringLiteral("Insufficient time for additional savings.");
 inline const QString STR_UNABLE_TO_FUND = QStringLiteral("Insufficient time for additional savings. Unable to resolve shortfall.");
-inline const QString HISTORIC_CONTRIB_LIMIT = QStringLiteral("Previous years limits include: $9,500 from 1987 through 1997, $10,000 for 1998 and 1999, $10,500 for 2000 and 2001, $11,000 for 2002, $12,000 for 2003, $13,000 for 2004, $14,000 for 2005, $15,000 for 2006, $15,500 for 2007 and 2008, $16,500 for 2009 through 2011, $17,000 for 2012, $17,500 for 2013, $18,000 for 2014 through 2017, $18,500 for 2018, $19,000 for 2019, $19,500 for 2020 and 2021, $20,500 for 2022, $22,500 for 2023, $23,000 for 2024, $23,500 for 2025, and $24,500 for 2026.");
+inline const QString HISTORIC_CONTRIB_LIMIT = QStringLiteral(
+    "Previous years limits include: $9,500 from 1987 through 1997, $10,000 for 1998 and 1999, $10,500 for 2000 and 2001, $11,000 for 2002, $12,000 for 2003, $13,000 for 2004, $14,000 for 2005, $15,000 for 2006, $15,500 for 2007 and 2008, $16,500 for 2009 through 2011, $17,000 for 2012, $17,500 for 2013, $18,000 for 2014 through 2017, $18,500 for 2018, $19,000 for 2019, $19,500 for 2020 and 2021, $20,500 for 2022, $22,500 for 2023, $23,000 for 2024, $23,500 for 2025, and $24,500 for 2026.");
 
 // Report identifiers by page orientation (portrait, landscape).
 inline constexpr int COVER_REPORT_IDS[2] = {1206, 1447};

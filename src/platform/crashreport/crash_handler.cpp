@@ -2,14 +2,15 @@
 
 #include "platform/crashreport/stack_trace.h"
 
+#include <cxxabi.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <exception>
 #include <typeinfo>
-#include <cxxabi.h>
 #include <ucontext.h>
-#include <unistd.h>
 
 namespace qarn::platform {
 namespace {

@@ -1,11 +1,12 @@
 #include "platform/crashreport/stack_trace.h"
 
+#include <QFileInfo>
+
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <unistd.h>
 
-#include <QFileInfo>
 #include <cstdlib>
 
 namespace qarn::platform {

@@ -1,16 +1,14 @@
 #include "platform/registry/registry.h"
 
+#include <QtEndian>
+
 #include <spdlog/spdlog.h>
 
-#include <QtEndian>
 #include <cstring>
 
 namespace qarn::platform {
 
-TRegistry::TRegistry(RegRoot root, bool readOnly)
-    : root_(root), readOnly_(readOnly || root == RegRoot::LocalMachine)
-{
-}
+TRegistry::TRegistry(RegRoot root, bool readOnly) : root_(root), readOnly_(readOnly || root == RegRoot::LocalMachine) {}
 
 QString TRegistry::resolve(const QString& key) const
 {
@@ -22,9 +20,8 @@ QString TRegistry::resolve(const QString& key) const
 void TRegistry::requireWritable() const
 {
     if (readOnly_)
-        throw ERegistryException(root_ == RegRoot::LocalMachine
-                                     ? QStringLiteral("The machine-wide settings are read-only.")
-                                     : QStringLiteral("The registry key is open for reading only."));
+        throw ERegistryException(root_ == RegRoot::LocalMachine ? QStringLiteral("The machine-wide settings are read-only.")
+                                                                : QStringLiteral("The registry key is open for reading only."));
 }
 
 bool TRegistry::OpenKey(const QString& key, bool canCreate)
@@ -49,10 +46,7 @@ bool TRegistry::OpenKeyReadOnly(const QString& key)
     return true;
 }
 
-bool TRegistry::KeyExists(const QString& key) const
-{
-    return RegistryHive::of(root_).keyExists(resolve(key));
-}
+bool TRegistry::KeyExists(const QString& key) const { return RegistryHive::of(root_).keyExists(resolve(key)); }
 
 bool TRegistry::CreateKey(const QString& key)
 {
@@ -66,15 +60,9 @@ bool TRegistry::DeleteKey(const QString& key)
     return RegistryHive::of(root_).deleteKey(resolve(key));
 }
 
-QStringList TRegistry::GetKeyNames() const
-{
-    return RegistryHive::of(root_).subKeyNames(current_);
-}
+QStringList TRegistry::GetKeyNames() const { return RegistryHive::of(root_).subKeyNames(current_); }
 
-QStringList TRegistry::GetValueNames() const
-{
-    return RegistryHive::of(root_).valueNames(current_);
-}
+QStringList TRegistry::GetValueNames() const { return RegistryHive::of(root_).valueNames(current_); }
 
 bool TRegistry::ValueExists(const QString& name) const
 {
@@ -134,20 +122,11 @@ void LogWrongRegistryType(const QString& path, const QString& name)
     spdlog::warn("Registry value {}\\{} has another type than expected; its default is used", path.toStdString(), name.toStdString());
 }
 
-QString TRegistry::ReadString(const QString& name) const
-{
-    return readValue(name, RegDataType::rdString).text;
-}
+QString TRegistry::ReadString(const QString& name) const { return readValue(name, RegDataType::rdString).text; }
 
-qint32 TRegistry::ReadInteger(const QString& name) const
-{
-    return readValue(name, RegDataType::rdInteger).integer;
-}
+qint32 TRegistry::ReadInteger(const QString& name) const { return readValue(name, RegDataType::rdInteger).integer; }
 
-QByteArray TRegistry::ReadBinaryData(const QString& name) const
-{
-    return readValue(name, RegDataType::rdBinary).binary;
-}
+QByteArray TRegistry::ReadBinaryData(const QString& name) const { return readValue(name, RegDataType::rdBinary).binary; }
 
 double TRegistry::ReadFloat(const QString& name) const
 {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
 #include <spdlog/spdlog.h>
 
 namespace qarn::platform {
@@ -29,10 +30,9 @@ QString escapeText(const QString& text, bool isName)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool special = c == QLatin1Char('%') || c.unicode() < 32 || c.unicode() == 127
-            || (isName && c == QLatin1Char('='))
-            || (isName && i == 0 && (c == QLatin1Char(' ') || c == QLatin1Char(';') || c == QLatin1Char('[')
-                                     || c == QLatin1Char('@')));
+        const bool special = c == QLatin1Char('%') || c.unicode() < 32 || c.unicode() == 127 || (isName && c == QLatin1Char('=')) ||
+                             (isName && i == 0 &&
+                              (c == QLatin1Char(' ') || c == QLatin1Char(';') || c == QLatin1Char('[') || c == QLatin1Char('@')));
         if (special)
             out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
         else
@@ -60,27 +60,17 @@ QString unescapeText(const QString& text)
     return out;
 }
 
-QString encodeName(const QString& name)
-{
-    return name.isEmpty() ? QStringLiteral("@") : escapeText(name, true);
-}
+QString encodeName(const QString& name) { return name.isEmpty() ? QStringLiteral("@") : escapeText(name, true); }
 
-QString decodeName(const QString& stored)
-{
-    return stored == QLatin1String("@") ? QString() : unescapeText(stored);
-}
+QString decodeName(const QString& stored) { return stored == QLatin1String("@") ? QString() : unescapeText(stored); }
 
 QString encodeValue(const RegValue& v)
 {
     switch (v.type) {
-    case RegDataType::rdInteger:
-        return QStringLiteral("dword:") + QString::number(v.integer);
-    case RegDataType::rdBinary:
-        return QStringLiteral("hex:") + QString::fromLatin1(v.binary.toHex());
-    case RegDataType::rdExpandString:
-        return QStringLiteral("expand:") + escapeText(v.text, false);
-    default:
-        return QStringLiteral("sz:") + escapeText(v.text, false);
+    case RegDataType::rdInteger: return QStringLiteral("dword:") + QString::number(v.integer);
+    case RegDataType::rdBinary: return QStringLiteral("hex:") + QString::fromLatin1(v.binary.toHex());
+    case RegDataType::rdExpandString: return QStringLiteral("expand:") + escapeText(v.text, false);
+    default: return QStringLiteral("sz:") + escapeText(v.text, false);
     }
 }
 
@@ -207,8 +197,8 @@ void RegistryHive::refresh()
             if (decodeValue(line.mid(eq + 1), v))
                 key.values.push_back(v);
             else // read as absent, so as the reader's default
-                spdlog::warn("Registry value {}\\{} in {} cannot be read; its default is used", norm.toStdString(),
-                             v.name.toStdString(), file.toStdString());
+                spdlog::warn("Registry value {}\\{} in {} cannot be read; its default is used", norm.toStdString(), v.name.toStdString(),
+                             file.toStdString());
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
 #include <map>
 #include <mutex>
 #include <vector>
@@ -19,9 +20,9 @@ enum class RegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinar
 struct RegValue {
     QString name; // exact spelling; "" is the key's default value
     RegDataType type = RegDataType::rdString;
-    QString text;      // rdString, rdExpandString
+    QString text;       // rdString, rdExpandString
     qint32 integer = 0; // rdInteger
-    QByteArray binary; // rdBinary
+    QByteArray binary;  // rdBinary
 };
 
 // Folders of the two stores. By default the per-user store is the user's XDG config folder and
@@ -62,8 +63,8 @@ private:
         QString path; // exact spelling of the full path
         std::vector<RegValue> values;
     };
-    void refresh();          // reloads when the file changed on disk or the folder moved
-    bool save();             // atomic write of the whole store (deferred inside a batch)
+    void refresh(); // reloads when the file changed on disk or the folder moved
+    bool save();    // atomic write of the whole store (deferred inside a batch)
     bool writeFile();
     // A failed write is said once (through the reporting seam) until a write succeeds again.
     bool saveFailed(const QString& reason);

@@ -38,20 +38,14 @@ template <typename F> auto TRegistryIniFile::inSection(const QString& section, b
     return f(reg_);
 }
 
-bool TRegistryIniFile::SectionExists(const QString& section) const
-{
-    return reg_.KeyExists(section);
-}
+bool TRegistryIniFile::SectionExists(const QString& section) const { return reg_.KeyExists(section); }
 
 bool TRegistryIniFile::ValueExists(const QString& section, const QString& ident) const
 {
     return inSection(section, false, [&](TRegistry& r) { return r.ValueExists(ident); });
 }
 
-QStringList TRegistryIniFile::ReadSections() const
-{
-    return reg_.GetKeyNames();
-}
+QStringList TRegistryIniFile::ReadSections() const { return reg_.GetKeyNames(); }
 
 QStringList TRegistryIniFile::ReadSection(const QString& section) const
 {
@@ -154,9 +148,8 @@ void TRegistryIniFile::WriteFloat(const QString& section, const QString& ident, 
 
 QByteArray TRegistryIniFile::ReadBinaryStream(const QString& section, const QString& ident) const
 {
-    return inSection(section, false, [&](TRegistry& r) {
-        return r.GetDataType(ident) == RegDataType::rdBinary ? r.ReadBinaryData(ident) : QByteArray();
-    });
+    return inSection(section, false,
+                     [&](TRegistry& r) { return r.GetDataType(ident) == RegDataType::rdBinary ? r.ReadBinaryData(ident) : QByteArray(); });
 }
 
 void TRegistryIniFile::WriteBinaryStream(const QString& section, const QString& ident, const QByteArray& data)

@@ -1,8 +1,6 @@
 // Band preparation, shifting below stretched objects, splitting and drawing items per object class.
 #include "platform/report/band_layout.h"
 
-#include <map>
-
 #include "core/clock.h"
 #include "core/format.h"
 #include "platform/report/data_pipeline.h"
@@ -29,7 +27,11 @@ constexpr double kEps = 0.5;
 
 namespace {
 // "Page 2 of 9" in the report language.
-QString pageText(int pageNo) { return ReportPhrase(QStringLiteral("General"), QStringLiteral("Page"), QStringLiteral("Page")) + QLatin1Char(' ') + QString::number(pageNo); }
+QString pageText(int pageNo)
+{
+    return ReportPhrase(QStringLiteral("General"), QStringLiteral("Page"), QStringLiteral("Page")) + QLatin1Char(' ') +
+           QString::number(pageNo);
+}
 QString pageOfText(int pageNo, int pageCount)
 {
     return pageText(pageNo) + QLatin1Char(' ') + ReportPhrase(QStringLiteral("General"), QStringLiteral("PageOf"), QStringLiteral("of")) +
@@ -47,8 +49,7 @@ QString SystemVariableText(SystemVariableKind kind, int pageNo, int pageCount, c
     case SystemVariableKind::PrintDate:
         return format.isEmpty() ? core::DateToStr(core::Clock::today()) : ReportDateText(format, core::Clock::today());
     case SystemVariableKind::PrintTime: return core::FormatDateTime(QStringLiteral("h:nn AMPM"), core::Clock::now());
-    case SystemVariableKind::PrintDateTime:
-        return core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn AMPM"), core::Clock::now());
+    case SystemVariableKind::PrintDateTime: return core::FormatDateTime(QStringLiteral("m/d/yyyy h:nn AMPM"), core::Clock::now());
     case SystemVariableKind::SectionPageNo: return QString::number(pageNo);
     case SystemVariableKind::SectionPageCount: return QString::number(pageCount);
     case SystemVariableKind::SectionPageSetDesc: return pageOfText(pageNo, pageCount);
@@ -98,12 +99,18 @@ DataPipeline* PrintScope::defaultPipeline() const { return context_.pipeline(QSt
 bool PrintScope::pageValue(const QString& name, core::Variant& value) const
 {
     auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
-    if (is("PageNo")) value = context_.pageNo();
-    else if (is("PageCount")) value = context_.pageCount();
-    else if (is("SectionPageNo")) value = context_.sectionPageNo();
-    else if (is("SectionPageCount")) value = context_.sectionPageCount();
-    else if (is("Continues")) value = context_.sectionContinues();
-    else return false;
+    if (is("PageNo"))
+        value = context_.pageNo();
+    else if (is("PageCount"))
+        value = context_.pageCount();
+    else if (is("SectionPageNo"))
+        value = context_.sectionPageNo();
+    else if (is("SectionPageCount"))
+        value = context_.sectionPageCount();
+    else if (is("Continues"))
+        value = context_.sectionContinues();
+    else
+        return false;
     return true;
 }
 
@@ -177,9 +184,7 @@ PreparedObject prepareObject(ReportComponent& c, const Report& report, const Pag
             p.height = p.richText.isEmpty() ? 0.0 : RichTextHeight(p.richText, c.width, c.font);
         break;
     }
-    case ComponentClass::Image:
-        p.picture = c.pictureSource.isEmpty() ? c.imageData : resolvePicture(c, report, context);
-        break;
+    case ComponentClass::Image: p.picture = c.pictureSource.isEmpty() ? c.imageData : resolvePicture(c, report, context); break;
     case ComponentClass::DBImage:
         if (DataPipeline* pipeline = context.pipeline(c.pipelineName, report); pipeline && !pipeline->eof())
             p.picture = pipeline->pictureData(c.fieldName);
@@ -226,7 +231,8 @@ void packTables(const ReportBand& band, std::vector<PreparedObject>& objects)
         if (!owned->packedTable.isEmpty())
             tables[owned->packedTable].push_back(owned.get());
     for (auto& [name, columns] : tables) {
-        std::stable_sort(columns.begin(), columns.end(), [](const ReportComponent* a, const ReportComponent* b) { return a->left < b->left; });
+        std::stable_sort(columns.begin(), columns.end(),
+                         [](const ReportComponent* a, const ReportComponent* b) { return a->left < b->left; });
         double hidden = 0;
         for (const ReportComponent* c : columns) {
             if (!c->visible) {
@@ -318,7 +324,7 @@ void shiftBelowStretched(PreparedBand& band, double designHeight)
 {
     struct Entry {
         double top, bottom, left, right; // as designed
-        double grown;                     // new bottom minus designed bottom
+        double grown;                    // new bottom minus designed bottom
         double* newTop;
         const ReportComponent* c;
         double height;
@@ -345,10 +351,9 @@ void shiftBelowStretched(PreparedBand& band, double designHeight)
         double delta = 0;
         for (size_t j = 0; j < i; ++j) {
             const Entry& above = entries[order[j]];
-            const bool named = !e.c->shiftRelativeTo.isEmpty() &&
-                               above.c->userName.compare(e.c->shiftRelativeTo, Qt::CaseInsensitive) == 0;
-            const bool below = e.c->shiftRelativeTo.isEmpty() && above.bottom <= e.top + kEps &&
-                               above.left < e.right - kEps && e.left < above.right - kEps;
+            const bool named = !e.c->shiftRelativeTo.isEmpty() && above.c->userName.compare(e.c->shiftRelativeTo, Qt::CaseInsensitive) == 0;
+            const bool below = e.c->shiftRelativeTo.isEmpty() && above.bottom <= e.top + kEps && above.left < e.right - kEps &&
+                               e.left < above.right - kEps;
             if (named || below)
                 delta = std::max(delta, above.grown);
         }
@@ -379,8 +384,7 @@ void assignFollowers(PreparedBand& band, bool keepTogether)
     }
     std::vector<size_t> order(band.objects.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return band.objects[a].top < band.objects[b].top; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return band.objects[a].top < band.objects[b].top; });
     std::vector<int> owner(band.objects.size(), -1);
     std::vector<Box> boxes(band.objects.size());
     for (size_t i = 0; i < order.size(); ++i) {
@@ -592,7 +596,8 @@ void EmitBand(const PreparedBand& band, double x, double y, const PageContext&, 
                 // read as "88v"): its line gets the font's height, drawn from the same top.
                 const double lh = p.lines.size() == 1 && !c.isMemoLike() && !c.wordWrap ? std::max(p.height, p.fontHeight) : p.lineHeight;
                 const double inset = TextInset(c, c.width);
-                DisplayItem item = textItem(c, QRectF(rect.left() + inset, rect.top() + i * p.lineHeight, p.width - 2 * inset, lh), p.lines[i]);
+                DisplayItem item = textItem(c, QRectF(rect.left() + inset, rect.top() + i * p.lineHeight, p.width - 2 * inset, lh),
+                                            p.lines[i]);
                 // The last line of a justified paragraph stays ragged.
                 const bool ends = static_cast<size_t>(i) >= p.lineEnds.size() || p.lineEnds[static_cast<size_t>(i)];
                 if (c.alignment == TextAlignment::Justify && ends)
@@ -632,16 +637,15 @@ void EmitBand(const PreparedBand& band, double x, double y, const PageContext&, 
             break;
         }
         case ComponentClass::Shape:
-            items.push_back(shapeItem(c.shape == ShapeKind::Ellipse ? DisplayItem::Kind::Ellipse : DisplayItem::Kind::Rect,
-                                      rect, c.penColor, c.penWidth, c.brushColor, c.penStyle));
+            items.push_back(shapeItem(c.shape == ShapeKind::Ellipse ? DisplayItem::Kind::Ellipse : DisplayItem::Kind::Rect, rect,
+                                      c.penColor, c.penWidth, c.brushColor, c.penStyle));
             break;
         case ComponentClass::PaintBox:
             for (const CanvasOp& op : c.canvas) {
                 const QRectF r(rect.left() + PixelsToMicrons(op.x, kScreenDpi), rect.top() + PixelsToMicrons(op.y, kScreenDpi),
                                PixelsToMicrons(op.w, kScreenDpi), PixelsToMicrons(op.h, kScreenDpi));
                 if (op.kind == CanvasOp::Kind::Ellipse) {
-                    items.push_back(shapeItem(DisplayItem::Kind::Ellipse, r, op.penColor, op.penWidth * 72.0 / kScreenDpi,
-                                              op.brushColor));
+                    items.push_back(shapeItem(DisplayItem::Kind::Ellipse, r, op.penColor, op.penWidth * 72.0 / kScreenDpi, op.brushColor));
                 } else {
                     DisplayItem item;
                     item.kind = DisplayItem::Kind::Text;

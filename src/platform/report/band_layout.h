@@ -8,6 +8,7 @@
 #include "platform/report/report_expression.h"
 
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::report {
@@ -37,7 +38,8 @@ public:
 class PrintScope : public ExpressionScope {
 public:
     PrintScope(const PageContext& context, Report& report, ReportBand* band = nullptr, ReportComponent* self = nullptr)
-        : context_(context), report_(report), band_(band), self_(self) {}
+        : context_(context), report_(report), band_(band), self_(self)
+    {}
     DataPipeline* findPipeline(const QString& name) const override;
     DataPipeline* defaultPipeline() const override;
     Report* report() const override { return &report_; }
@@ -57,10 +59,10 @@ struct PreparedObject {
     QStringList lines;          // texts and memos, one per printed line
     std::vector<bool> lineEnds; // a line that ends its paragraph (justified text leaves it ragged)
     QString richText;
-    double richOffset = 0;      // a rich text continued from an earlier page: where this part starts
+    double richOffset = 0; // a rich text continued from an earlier page: where this part starts
     QByteArray picture;
-    double top = 0;             // in the band, after moving down below stretched objects
-    double left = 0;            // from the designed left: a text sharing its line with another
+    double top = 0;  // in the band, after moving down below stretched objects
+    double left = 0; // from the designed left: a text sharing its line with another
     double width = 0, height = 0, lineHeight = 0;
     double fontHeight = 0; // the line height of a text's font: a one-line text is drawn no lower
 };
@@ -99,7 +101,6 @@ PreparedBand PrepareBand(ReportBand& band, const PageContext& context);
 // stay, so that the band always moves on. Child reports go with the rest. False when nothing
 // would print here.
 bool SplitBand(PreparedBand& band, double space, bool force, PreparedBand& rest);
-void EmitBand(const PreparedBand& band, double x, double y, const PageContext& context,
-              std::vector<DisplayItem>& items);
+void EmitBand(const PreparedBand& band, double x, double y, const PageContext& context, std::vector<DisplayItem>& items);
 
 } // namespace qarn::report

@@ -23,8 +23,7 @@ bool DataPipeline::matchesMaster() const
 {
     if (!master_ || master_->eof())
         return master_ == nullptr;
-    return fieldValue(detailField_).toString().compare(master_->fieldValue(masterField_).toString(),
-                                                       Qt::CaseInsensitive) == 0;
+    return fieldValue(detailField_).toString().compare(master_->fieldValue(masterField_).toString(), Qt::CaseInsensitive) == 0;
 }
 
 JitPipeline::JitPipeline(const QString& name, int recordCount) : DataPipeline(name), count_(recordCount < 0 ? 0 : recordCount) {}
@@ -103,8 +102,7 @@ QByteArray JitPipeline::pictureData(const QString& field) const
     return f && f->picture && !eof() ? f->picture(recordNo_) : QByteArray();
 }
 
-std::unique_ptr<JitPipeline> MakeFieldPipeline(const QString& name,
-                                               std::function<core::Variant(const QString& field)> answer)
+std::unique_ptr<JitPipeline> MakeFieldPipeline(const QString& name, std::function<core::Variant(const QString& field)> answer)
 {
     auto pipeline = std::make_unique<JitPipeline>(name, 1);
     pipeline->onGetFieldValue = [answer = std::move(answer)](const QString& field, int) { return answer(field); };

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <map>
 
@@ -69,7 +70,11 @@ public:
     // Asked for fields that were not added one by one.
     std::function<core::Variant(const QString& field, int recordNo)> onGetFieldValue;
 
-    void first() override { recordNo_ = 0; openEnd_ = -1; }
+    void first() override
+    {
+        recordNo_ = 0;
+        openEnd_ = -1;
+    }
     void next() override;
     bool eof() const override;
     int recordCount() const override;
@@ -81,7 +86,11 @@ public:
     QByteArray pictureData(const QString& field) const override;
 
 private:
-    struct Field { FieldKind kind; ValueFunction value; PictureFunction picture; };
+    struct Field {
+        FieldKind kind;
+        ValueFunction value;
+        PictureFunction picture;
+    };
     const Field* findField(const QString& field) const;
     int count_ = 0;
     std::function<bool(int)> atEnd_;
@@ -91,7 +100,6 @@ private:
 };
 
 // A one-record pipeline whose fields the program answers by name.
-std::unique_ptr<JitPipeline> MakeFieldPipeline(const QString& name,
-                                               std::function<core::Variant(const QString& field)> answer);
+std::unique_ptr<JitPipeline> MakeFieldPipeline(const QString& name, std::function<core::Variant(const QString& field)> answer);
 
 } // namespace qarn::report

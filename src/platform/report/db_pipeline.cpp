@@ -3,8 +3,16 @@
 
 namespace qarn::report {
 
-void DBPipeline::first() { if (source_) source_->first(); }
-void DBPipeline::next() { if (source_) source_->next(); }
+void DBPipeline::first()
+{
+    if (source_)
+        source_->first();
+}
+void DBPipeline::next()
+{
+    if (source_)
+        source_->next();
+}
 bool DBPipeline::eof() const { return !source_ || source_->eof(); }
 int DBPipeline::recordCount() const { return source_ ? source_->recordCount() : 0; }
 int DBPipeline::recordNo() const { return source_ && source_->recNo() > 0 ? source_->recNo() - 1 : 0; }

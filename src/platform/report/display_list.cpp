@@ -15,15 +15,14 @@ QDataStream& operator>>(QDataStream& in, ReportFont& f)
 
 QDataStream& operator<<(QDataStream& out, const PageSetup& p)
 {
-    return out << p.paperName << p.paperWidth << p.paperHeight << static_cast<quint8>(p.orientation) << p.marginLeft
-               << p.marginTop << p.marginRight << p.marginBottom;
+    return out << p.paperName << p.paperWidth << p.paperHeight << static_cast<quint8>(p.orientation) << p.marginLeft << p.marginTop
+               << p.marginRight << p.marginBottom;
 }
 
 QDataStream& operator>>(QDataStream& in, PageSetup& p)
 {
     quint8 orientation = 0;
-    in >> p.paperName >> p.paperWidth >> p.paperHeight >> orientation >> p.marginLeft >> p.marginTop >>
-        p.marginRight >> p.marginBottom;
+    in >> p.paperName >> p.paperWidth >> p.paperHeight >> orientation >> p.marginLeft >> p.marginTop >> p.marginRight >> p.marginBottom;
     p.orientation = orientation == 1 ? PageOrientation::Landscape : PageOrientation::Portrait;
     return in;
 }

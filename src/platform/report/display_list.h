@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QRectF>
 #include <QString>
+
 #include <vector>
 
 namespace qarn::report {
@@ -17,8 +18,8 @@ namespace qarn::report {
 struct DisplayItem {
     enum class Kind : quint8 { Text, RichText, Image, Line, Rect, Ellipse };
     Kind kind = Kind::Text;
-    QRectF rect;   // microns from the page's top left corner; a line runs from topLeft to bottomRight
-    QString text;  // text; RTF of a rich text
+    QRectF rect;  // microns from the page's top left corner; a line runs from topLeft to bottomRight
+    QString text; // text; RTF of a rich text
     ReportFont font;
     quint8 align = 0; // TextAlignment
     QColor pen = Qt::black;

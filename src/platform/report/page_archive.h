@@ -1,15 +1,16 @@
 // The page archive: generated pages kept as zlib-compressed display lists with the document
-// outline; each distinct picture is kept once, however many pages show it. Several generation runs append to one archive; it is saved as one stream and read
-// back to be published to any output without running the reports again.
+// outline; each distinct picture is kept once, however many pages show it. Several generation runs append to one archive; it is saved as
+// one stream and read back to be published to any output without running the reports again.
 #pragma once
 
 #include "core/errors.h"
 #include "platform/report/display_list.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
+
 #include <vector>
 
 namespace qarn::report {
@@ -49,7 +50,7 @@ public:
 
 private:
     QByteArray pictureKey(const QByteArray& picture);
-    std::vector<QByteArray> pages_; // compressed
+    std::vector<QByteArray> pages_;          // compressed
     QHash<QByteArray, QByteArray> pictures_; // by digest
     // Digests of the pictures last seen, by their shared data: a picture repeated on every page
     // is hashed once.

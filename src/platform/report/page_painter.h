@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPicture>
+
 #include <vector>
 
 class QPainter;

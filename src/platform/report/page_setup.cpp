@@ -12,16 +12,18 @@ double PageSetup::printableHeight() const { return pageHeight() - marginTop - ma
 
 QPageLayout PageSetup::toPageLayout() const
 {
-    const QPageSize size(QSizeF(paperWidth / 1000.0, paperHeight / 1000.0), QPageSize::Millimeter, paperName,
-                         QPageSize::ExactMatch);
-    return QPageLayout(size,
-                       orientation == PageOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+    const QPageSize size(QSizeF(paperWidth / 1000.0, paperHeight / 1000.0), QPageSize::Millimeter, paperName, QPageSize::ExactMatch);
+    return QPageLayout(size, orientation == PageOrientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 bool ApplyPaperName(PageSetup& setup, const QString& name)
 {
-    struct Paper { const char* name; double w; double h; };
+    struct Paper {
+        const char* name;
+        double w;
+        double h;
+    };
     static const Paper papers[] = {{"Letter", 215900, 279400}, {"Legal", 215900, 355600}, {"A4", 210000, 297000}};
     for (const Paper& p : papers)
         if (name.compare(QLatin1String(p.name), Qt::CaseInsensitive) == 0) {

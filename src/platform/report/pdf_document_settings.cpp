@@ -63,8 +63,7 @@ void setOutline(QPDF& pdf, const std::vector<OutlineEntry>& outline)
         const size_t pageIndex = static_cast<size_t>(std::clamp(e.pageIndex, 0, static_cast<int>(pages.size()) - 1));
         node.item.replaceKey("/Dest", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
                                           pages[pageIndex].getObjectHandle(), QPDFObjectHandle::newName("/XYZ"),
-                                          QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull(),
-                                          QPDFObjectHandle::newNull()}));
+                                          QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull()}));
         nodes.push_back(node);
         const size_t index = nodes.size() - 1;
         while (!stack.empty() && stack.back().first >= e.level)
@@ -76,8 +75,7 @@ void setOutline(QPDF& pdf, const std::vector<OutlineEntry>& outline)
         stack.emplace_back(e.level, index);
     }
     // Links siblings under a parent; returns the number of visible descendants.
-    std::function<int(QPDFObjectHandle, const std::vector<size_t>&)> link = [&](QPDFObjectHandle parent,
-                                                                               const std::vector<size_t>& kids) {
+    std::function<int(QPDFObjectHandle, const std::vector<size_t>&)> link = [&](QPDFObjectHandle parent, const std::vector<size_t>& kids) {
         if (kids.empty())
             return 0;
         int count = 0;
@@ -105,8 +103,7 @@ void setOutline(QPDF& pdf, const std::vector<OutlineEntry>& outline)
 
 } // namespace
 
-QByteArray ApplyPdfDocumentSettings(const QByteArray& source, const std::vector<OutlineEntry>& outline,
-                                    const PdfDocumentSettings& s)
+QByteArray ApplyPdfDocumentSettings(const QByteArray& source, const std::vector<OutlineEntry>& outline, const PdfDocumentSettings& s)
 {
     try {
         QPDF pdf;
@@ -121,10 +118,9 @@ QByteArray ApplyPdfDocumentSettings(const QByteArray& source, const std::vector<
         if (s.encrypt) {
             const std::string user = utf8(s.userPassword);
             const std::string owner = utf8(s.ownerPassword);
-            writer.setR4EncryptionParametersInsecure(user.c_str(), owner.c_str(), s.allowAccessibility, s.allowExtract,
-                                                     s.allowAssemble, s.allowAnnotate, s.allowFillForms,
-                                                     s.allowModify, s.allowPrint ? qpdf_r3p_full : qpdf_r3p_none,
-                                                     true, true);
+            writer.setR4EncryptionParametersInsecure(user.c_str(), owner.c_str(), s.allowAccessibility, s.allowExtract, s.allowAssemble,
+                                                     s.allowAnnotate, s.allowFillForms, s.allowModify,
+                                                     s.allowPrint ? qpdf_r3p_full : qpdf_r3p_none, true, true);
         }
         writer.write();
         std::unique_ptr<Buffer> buffer(writer.getBuffer());

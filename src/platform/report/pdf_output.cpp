@@ -12,8 +12,7 @@ namespace qarn::report {
 QString PdfDeviceDescription() { return QStringLiteral("PDF Document"); }
 QString PdfDefaultExtension() { return QStringLiteral("pdf"); }
 
-QByteArray RenderArchiveToPdf(const PageArchive& archive, const PdfDocumentSettings& settings,
-                              const PdfRenderCallbacks& callbacks)
+QByteArray RenderArchiveToPdf(const PageArchive& archive, const PdfDocumentSettings& settings, const PdfRenderCallbacks& callbacks)
 {
     QByteArray raw;
     {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 
 namespace qarn::report {
@@ -44,10 +45,8 @@ QString PdfDeviceDescription();
 QString PdfDefaultExtension();
 
 // An empty result when cancelled; throws EPdfError when the PDF cannot be made.
-QByteArray RenderArchiveToPdf(const PageArchive& archive, const PdfDocumentSettings& settings,
-                              const PdfRenderCallbacks& callbacks = {});
+QByteArray RenderArchiveToPdf(const PageArchive& archive, const PdfDocumentSettings& settings, const PdfRenderCallbacks& callbacks = {});
 // Information, bookmarks and protection applied to an existing PDF.
-QByteArray ApplyPdfDocumentSettings(const QByteArray& pdf, const std::vector<OutlineEntry>& outline,
-                                    const PdfDocumentSettings& settings);
+QByteArray ApplyPdfDocumentSettings(const QByteArray& pdf, const std::vector<OutlineEntry>& outline, const PdfDocumentSettings& settings);
 
 } // namespace qarn::report

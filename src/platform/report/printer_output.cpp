@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
 #include <cups/cups.h>
 
 namespace qarn::report {
@@ -23,8 +24,7 @@ QPageLayout printerLayout(const QPageLayout& layout)
 }
 } // namespace
 
-bool PrintArchive(const PageArchive& archive, QPrinter& printer, const QString& documentName,
-                  const std::function<bool()>& isCancelled)
+bool PrintArchive(const PageArchive& archive, QPrinter& printer, const QString& documentName, const std::function<bool()>& isCancelled)
 {
     if (archive.isEmpty())
         return false;
@@ -90,8 +90,7 @@ bool PrintPdf(const QByteArray& pdf, QPrinter& printer, const QString& documentN
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // A printer that prints to a file gets the document itself.
         QSaveFile file(printer.outputFileName());
-        if (printer.outputFileName().isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() ||
-            !file.commit())
+        if (printer.outputFileName().isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
             return fail(QStringLiteral("Unable to write \"%1\".").arg(printer.outputFileName()));
         return true;
     }
@@ -109,8 +108,8 @@ bool PrintPdf(const QByteArray& pdf, QPrinter& printer, const QString& documentN
     int count = 0;
     for (const auto& [key, value] : CupsJobOptions(printer))
         count = cupsAddOption(key.toUtf8().constData(), value.toUtf8().constData(), count, &options);
-    const int job = cupsPrintFile(name.constData(), QFile::encodeName(file.fileName()).constData(),
-                                  documentName.toUtf8().constData(), count, options);
+    const int job = cupsPrintFile(name.constData(), QFile::encodeName(file.fileName()).constData(), documentName.toUtf8().constData(),
+                                  count, options);
     cupsFreeOptions(count, options);
     if (job <= 0)
         return fail(QString::fromUtf8(cupsLastErrorString()));

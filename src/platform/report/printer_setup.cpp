@@ -25,11 +25,10 @@ QString decoded(const QString& text)
 QString PrinterSetup::toText() const
 {
     // Joined, not filled in with arg(): escaped names hold "%3B" and the like.
-    return QStringLiteral("Printer=") + core::URLEncodeText(printerName) + QStringLiteral(";Copies=") +
-           QString::number(copies) + QStringLiteral(";Paper=") + core::URLEncodeText(paperName) +
-           QStringLiteral(";Orientation=") + QString::number(orientation == PageOrientation::Landscape ? 1 : 0) +
-           QStringLiteral(";Duplex=") + QString::number(duplex) + QStringLiteral(";Color=") +
-           QString::number(color ? 1 : 0);
+    return QStringLiteral("Printer=") + core::URLEncodeText(printerName) + QStringLiteral(";Copies=") + QString::number(copies) +
+           QStringLiteral(";Paper=") + core::URLEncodeText(paperName) + QStringLiteral(";Orientation=") +
+           QString::number(orientation == PageOrientation::Landscape ? 1 : 0) + QStringLiteral(";Duplex=") + QString::number(duplex) +
+           QStringLiteral(";Color=") + QString::number(color ? 1 : 0);
 }
 
 PrinterSetup PrinterSetup::fromText(const QString& text)
@@ -68,7 +67,7 @@ PrinterSetup PrinterSetup::fromPrinter(const QPrinter& printer)
     setup.copies = std::max(1, printer.copyCount());
     setup.paperName = printer.pageLayout().pageSize().name();
     setup.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
-                                                                                      : PageOrientation::Portrait;
+                                                                                     : PageOrientation::Portrait;
     setup.duplex = static_cast<int>(printer.duplex());
     setup.color = printer.colorMode() == QPrinter::Color;
     return setup;

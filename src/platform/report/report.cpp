@@ -13,8 +13,7 @@ Report::~Report() = default;
 ReportGroup::ReportGroup(Report* report)
     : header(std::make_unique<ReportBand>(BandKind::GroupHeader, report)),
       footer(std::make_unique<ReportBand>(BandKind::GroupFooter, report))
-{
-}
+{}
 
 ReportGroup& Report::addGroup()
 {
@@ -61,8 +60,7 @@ ReportBand& Report::addBand(BandKind kind)
 
 void Report::removeBand(BandKind kind)
 {
-    bands_.erase(std::remove_if(bands_.begin(), bands_.end(), [&](const auto& b) { return b->kind() == kind; }),
-                 bands_.end());
+    bands_.erase(std::remove_if(bands_.begin(), bands_.end(), [&](const auto& b) { return b->kind() == kind; }), bands_.end());
 }
 
 std::vector<ReportBand*> Report::bands() const

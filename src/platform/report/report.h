@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,8 +27,8 @@ struct ReportGroup {
     std::shared_ptr<const ReportExpression> breakOn; // a field name or any binding expression
     // The group starts on a new page when it does not fit on the rest of this one.
     bool keepTogether = false;
-    bool newPage = false;         // every group after the first starts a new page
-    bool reprintHeader = false;   // the header prints again at the top of each page the group continues on
+    bool newPage = false;       // every group after the first starts a new page
+    bool reprintHeader = false; // the header prints again at the top of each page the group continues on
     std::unique_ptr<ReportBand> header, footer;
 };
 
@@ -37,7 +38,7 @@ enum class ColumnTraversal { DownThenAcross, AcrossThenDown };
 // ("plReportDef.TitleFontColor") resolved when the report prints.
 struct ReportStyle {
     QString fontName;
-    double fontSize = 0; // 0: not set
+    double fontSize = 0;                        // 0: not set
     int bold = -1, italic = -1, underline = -1; // -1: not set
     QString fontColor, backColor, penColor;     // colour texts ("#rrggbb") or expressions
 };

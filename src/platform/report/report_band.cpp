@@ -6,10 +6,12 @@
 namespace qarn::report {
 
 namespace {
-struct KindName { BandKind kind; const char* name; };
-constexpr KindName kKindNames[] = {{BandKind::PageStyle, "pagestyle"}, {BandKind::Title, "title"},
-                                   {BandKind::Header, "header"},       {BandKind::Detail, "detail"},
-                                   {BandKind::Summary, "summary"},     {BandKind::Footer, "footer"}};
+struct KindName {
+    BandKind kind;
+    const char* name;
+};
+constexpr KindName kKindNames[] = {{BandKind::PageStyle, "pagestyle"}, {BandKind::Title, "title"},     {BandKind::Header, "header"},
+                                   {BandKind::Detail, "detail"},       {BandKind::Summary, "summary"}, {BandKind::Footer, "footer"}};
 } // namespace
 
 QString BandKindName(BandKind kind)

@@ -19,9 +19,8 @@ double number(const core::Variant& v)
 PenStyle penStyleFromText(const QString& text)
 {
     static const std::pair<const char*, PenStyle> names[] = {
-        {"solid", PenStyle::Solid},     {"single", PenStyle::Solid},        {"dash", PenStyle::Dash},
-        {"dot", PenStyle::Dot},         {"dashdot", PenStyle::DashDot},     {"dashdotdot", PenStyle::DashDotDot},
-        {"double", PenStyle::Double}};
+        {"solid", PenStyle::Solid},     {"single", PenStyle::Solid},          {"dash", PenStyle::Dash},    {"dot", PenStyle::Dot},
+        {"dashdot", PenStyle::DashDot}, {"dashdotdot", PenStyle::DashDotDot}, {"double", PenStyle::Double}};
     for (const auto& [name, style] : names)
         if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return style;
@@ -52,7 +51,8 @@ void applyToComponent(ReportComponent& c, const QString& p, const core::Variant&
 {
     const Report* r = c.band() ? c.band()->report() : nullptr;
     auto length = [&](const core::Variant& value) { return r ? r->fromUnits(number(value)) : number(value); };
-    if (p == QLatin1String("visible")) c.visible = IsTruthy(v);
+    if (p == QLatin1String("visible"))
+        c.visible = IsTruthy(v);
     else if (p == QLatin1String("text")) {
         const QString text = v.toString();
         if (c.componentClass() == ComponentClass::Memo || c.componentClass() == ComponentClass::DBMemo)
@@ -61,53 +61,66 @@ void applyToComponent(ReportComponent& c, const QString& p, const core::Variant&
             c.richText = text;
         else
             c.caption = text;
-    }
-    else if (p == QLatin1String("field")) c.fieldName = v.toString();
-    else if (p == QLatin1String("format")) c.displayFormat = v.toString();
-    else if (p == QLatin1String("left")) c.left = length(v);
-    else if (p == QLatin1String("top")) c.top = length(v);
-    else if (p == QLatin1String("width")) c.width = std::max(0.0, length(v));
-    else if (p == QLatin1String("height")) c.height = std::max(0.0, length(v));
-    else if (p == QLatin1String("font.name")) c.font.name = v.toString();
-    else if (p == QLatin1String("font.size")) { const double s = number(v); if (s > 0) c.font.size = s; }
-    else if (p == QLatin1String("font.color")) setColor(c.font.color, v);
-    else if (p == QLatin1String("font.bold")) c.font.bold = IsTruthy(v);
-    else if (p == QLatin1String("font.italic")) c.font.italic = IsTruthy(v);
-    else if (p == QLatin1String("font.underline")) c.font.underline = IsTruthy(v);
+    } else if (p == QLatin1String("field"))
+        c.fieldName = v.toString();
+    else if (p == QLatin1String("format"))
+        c.displayFormat = v.toString();
+    else if (p == QLatin1String("left"))
+        c.left = length(v);
+    else if (p == QLatin1String("top"))
+        c.top = length(v);
+    else if (p == QLatin1String("width"))
+        c.width = std::max(0.0, length(v));
+    else if (p == QLatin1String("height"))
+        c.height = std::max(0.0, length(v));
+    else if (p == QLatin1String("font.name"))
+        c.font.name = v.toString();
+    else if (p == QLatin1String("font.size")) {
+        const double s = number(v);
+        if (s > 0)
+            c.font.size = s;
+    } else if (p == QLatin1String("font.color"))
+        setColor(c.font.color, v);
+    else if (p == QLatin1String("font.bold"))
+        c.font.bold = IsTruthy(v);
+    else if (p == QLatin1String("font.italic"))
+        c.font.italic = IsTruthy(v);
+    else if (p == QLatin1String("font.underline"))
+        c.font.underline = IsTruthy(v);
     else if (p == QLatin1String("backcolor")) {
         QColor color;
         c.transparent = !ColorFromValue(v, color);
         if (!c.transparent)
             c.backColor = color;
-    }
-    else if (p == QLatin1String("pencolor")) setColor(c.penColor, v);
-    else if (p == QLatin1String("penwidth")) c.penWidth = std::max(0.0, number(v));
-    else if (p == QLatin1String("linestyle")) c.penStyle = penStyleFromText(v.toString());
-    else if (p == QLatin1String("brushcolor")) setColor(c.brushColor, v);
-    else if (p == QLatin1String("align")) c.alignment = alignmentFromText(v.toString());
-    else if (p == QLatin1String("picture")) c.pictureSource = v.toString();
+    } else if (p == QLatin1String("pencolor"))
+        setColor(c.penColor, v);
+    else if (p == QLatin1String("penwidth"))
+        c.penWidth = std::max(0.0, number(v));
+    else if (p == QLatin1String("linestyle"))
+        c.penStyle = penStyleFromText(v.toString());
+    else if (p == QLatin1String("brushcolor"))
+        setColor(c.brushColor, v);
+    else if (p == QLatin1String("align"))
+        c.alignment = alignmentFromText(v.toString());
+    else if (p == QLatin1String("picture"))
+        c.pictureSource = v.toString();
 }
 
-QString describe(const ReportComponent& c)
-{
-    return c.userName.isEmpty() ? c.className() : c.userName;
-}
+QString describe(const ReportComponent& c) { return c.userName.isEmpty() ? c.className() : c.userName; }
 
-template <typename Apply>
-void applyAll(const PropertyBindings& bindings, const ExpressionScope& scope, const QString& owner, Apply apply)
+template <typename Apply> void applyAll(const PropertyBindings& bindings, const ExpressionScope& scope, const QString& owner, Apply apply)
 {
     for (const PropertyBinding& b : bindings) {
         try {
             const ReportValue value = b.expression->evaluate(scope);
             if (value.isObject())
-                throw EReportError(QStringLiteral("the expression \"%1\" gives a report object, not a value")
-                                       .arg(b.expression->text()));
+                throw EReportError(QStringLiteral("the expression \"%1\" gives a report object, not a value").arg(b.expression->text()));
             apply(b.property, value.value());
         } catch (const EReportError& e) {
             throw EReportError(QStringLiteral("%1, property \"%2\": %3").arg(owner, b.property, e.message()));
         } catch (const core::EQARNError& e) {
-            throw EReportError(QStringLiteral("%1, property \"%2\" (\"%3\"): %4")
-                                   .arg(owner, b.property, b.expression->text(), e.message()));
+            throw EReportError(
+                QStringLiteral("%1, property \"%2\" (\"%3\"): %4").arg(owner, b.property, b.expression->text(), e.message()));
         }
     }
 }
@@ -116,17 +129,15 @@ void applyAll(const PropertyBindings& bindings, const ExpressionScope& scope, co
 
 const QStringList& BindableProperties(BindingTarget target)
 {
-    static const QStringList component{
-        QStringLiteral("visible"),    QStringLiteral("text"),          QStringLiteral("field"),
-        QStringLiteral("format"),     QStringLiteral("left"),          QStringLiteral("top"),
-        QStringLiteral("width"),      QStringLiteral("height"),        QStringLiteral("font.name"),
-        QStringLiteral("font.size"),  QStringLiteral("font.color"),    QStringLiteral("font.bold"),
-        QStringLiteral("font.italic"), QStringLiteral("font.underline"), QStringLiteral("backcolor"),
-        QStringLiteral("pencolor"),   QStringLiteral("penwidth"),      QStringLiteral("linestyle"),
-        QStringLiteral("brushcolor"), QStringLiteral("align"),         QStringLiteral("picture")};
+    static const QStringList component{QStringLiteral("visible"),     QStringLiteral("text"),           QStringLiteral("field"),
+                                       QStringLiteral("format"),      QStringLiteral("left"),           QStringLiteral("top"),
+                                       QStringLiteral("width"),       QStringLiteral("height"),         QStringLiteral("font.name"),
+                                       QStringLiteral("font.size"),   QStringLiteral("font.color"),     QStringLiteral("font.bold"),
+                                       QStringLiteral("font.italic"), QStringLiteral("font.underline"), QStringLiteral("backcolor"),
+                                       QStringLiteral("pencolor"),    QStringLiteral("penwidth"),       QStringLiteral("linestyle"),
+                                       QStringLiteral("brushcolor"),  QStringLiteral("align"),          QStringLiteral("picture")};
     static const QStringList band{QStringLiteral("visible"), QStringLiteral("height")};
-    static const QStringList report{QStringLiteral("columns"), QStringLiteral("columnwidth"),
-                                    QStringLiteral("columnpositions")};
+    static const QStringList report{QStringLiteral("columns"), QStringLiteral("columnwidth"), QStringLiteral("columnpositions")};
     switch (target) {
     case BindingTarget::Component: return component;
     case BindingTarget::Band: return band;
@@ -135,10 +146,7 @@ const QStringList& BindableProperties(BindingTarget target)
     return component;
 }
 
-bool IsBindableProperty(BindingTarget target, const QString& property)
-{
-    return BindableProperties(target).contains(property.toLower());
-}
+bool IsBindableProperty(BindingTarget target, const QString& property) { return BindableProperties(target).contains(property.toLower()); }
 
 bool ColorFromValue(const core::Variant& value, QColor& color)
 {
@@ -186,18 +194,17 @@ void ApplyBindings(ReportBand& band, const ExpressionScope& scope)
 
 void ApplyBindings(Report& report, const ExpressionScope& scope)
 {
-    applyAll(report.bindings, scope, QStringLiteral("Report \"%1\"").arg(report.name),
-             [&](const QString& p, const core::Variant& v) {
-                 if (p == QLatin1String("columns"))
-                     report.columns = std::max(1, static_cast<int>(number(v)));
-                 else if (p == QLatin1String("columnwidth"))
-                     report.columnWidth = number(v);
-                 else if (p == QLatin1String("columnpositions")) {
-                     report.columnPositions.clear();
-                     for (const QString& item : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-                         report.columnPositions << item.trimmed();
-                 }
-             });
+    applyAll(report.bindings, scope, QStringLiteral("Report \"%1\"").arg(report.name), [&](const QString& p, const core::Variant& v) {
+        if (p == QLatin1String("columns"))
+            report.columns = std::max(1, static_cast<int>(number(v)));
+        else if (p == QLatin1String("columnwidth"))
+            report.columnWidth = number(v);
+        else if (p == QLatin1String("columnpositions")) {
+            report.columnPositions.clear();
+            for (const QString& item : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                report.columnPositions << item.trimmed();
+        }
+    });
 }
 
 void RunCalls(const EventCalls& calls, const ExpressionScope& scope, const QString& owner)

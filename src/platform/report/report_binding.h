@@ -32,7 +32,6 @@ void ApplyBindings(ReportComponent& component, const ExpressionScope& scope);
 void ApplyBindings(ReportBand& band, const ExpressionScope& scope);
 void ApplyBindings(Report& report, const ExpressionScope& scope);
 // Runs procedure calls in order.
-void RunCalls(const std::vector<std::shared_ptr<const class ReportExpression>>& calls, const ExpressionScope& scope,
-              const QString& owner);
+void RunCalls(const std::vector<std::shared_ptr<const class ReportExpression>>& calls, const ExpressionScope& scope, const QString& owner);
 
 } // namespace qarn::report

@@ -6,14 +6,23 @@
 namespace qarn::report {
 
 namespace {
-struct ClassName { ComponentClass cls; const char* name; };
+struct ClassName {
+    ComponentClass cls;
+    const char* name;
+};
 constexpr ClassName kClassNames[] = {
-    {ComponentClass::Label, "Label"},       {ComponentClass::Memo, "Memo"},
-    {ComponentClass::RichText, "RichText"}, {ComponentClass::DBText, "DBText"},
-    {ComponentClass::DBMemo, "DBMemo"},     {ComponentClass::DBRichText, "DBRichText"},
-    {ComponentClass::Image, "Image"},       {ComponentClass::DBImage, "DBImage"},
-    {ComponentClass::Line, "Line"},         {ComponentClass::Shape, "Shape"},
-    {ComponentClass::SystemVariable, "SystemVariable"}, {ComponentClass::SubReport, "SubReport"},
+    {ComponentClass::Label, "Label"},
+    {ComponentClass::Memo, "Memo"},
+    {ComponentClass::RichText, "RichText"},
+    {ComponentClass::DBText, "DBText"},
+    {ComponentClass::DBMemo, "DBMemo"},
+    {ComponentClass::DBRichText, "DBRichText"},
+    {ComponentClass::Image, "Image"},
+    {ComponentClass::DBImage, "DBImage"},
+    {ComponentClass::Line, "Line"},
+    {ComponentClass::Shape, "Shape"},
+    {ComponentClass::SystemVariable, "SystemVariable"},
+    {ComponentClass::SubReport, "SubReport"},
     {ComponentClass::PaintBox, "PaintBox"},
 };
 } // namespace
@@ -47,8 +56,7 @@ ReportComponent::~ReportComponent() = default;
 
 bool ReportComponent::isText() const
 {
-    return class_ == ComponentClass::Label || class_ == ComponentClass::DBText ||
-           class_ == ComponentClass::SystemVariable;
+    return class_ == ComponentClass::Label || class_ == ComponentClass::DBText || class_ == ComponentClass::SystemVariable;
 }
 
 bool ReportComponent::isMemoLike() const
@@ -59,8 +67,8 @@ bool ReportComponent::isMemoLike() const
 
 bool ReportComponent::isDataAware() const
 {
-    return class_ == ComponentClass::DBText || class_ == ComponentClass::DBMemo ||
-           class_ == ComponentClass::DBRichText || class_ == ComponentClass::DBImage;
+    return class_ == ComponentClass::DBText || class_ == ComponentClass::DBMemo || class_ == ComponentClass::DBRichText ||
+           class_ == ComponentClass::DBImage;
 }
 
 Report& ReportComponent::ensureSubReport()

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,7 +31,18 @@ using PropertyBindings = std::vector<PropertyBinding>;
 using EventCalls = std::vector<std::shared_ptr<const ReportExpression>>;
 
 enum class ComponentClass {
-    Label, Memo, RichText, DBText, DBMemo, DBRichText, Image, DBImage, Line, Shape, SystemVariable, SubReport,
+    Label,
+    Memo,
+    RichText,
+    DBText,
+    DBMemo,
+    DBRichText,
+    Image,
+    DBImage,
+    Line,
+    Shape,
+    SystemVariable,
+    SubReport,
     PaintBox
 };
 // The class name templates and report-language functions use ("Label", "DBText", ...).
@@ -42,7 +54,15 @@ enum class TextAlignment { Left, Center, Right, Justify };
 // The section values count the pages of the section being printed (a sub-report printed as a
 // section of the document), whatever the page numbering does.
 enum class SystemVariableKind {
-    PageNo, PageCount, PageNoDesc, PageSetDesc, PrintDate, PrintTime, PrintDateTime, SectionPageNo, SectionPageCount,
+    PageNo,
+    PageCount,
+    PageNoDesc,
+    PageSetDesc,
+    PrintDate,
+    PrintTime,
+    PrintDateTime,
+    SectionPageNo,
+    SectionPageCount,
     SectionPageSetDesc
 };
 enum class LinePosition { Top, Bottom, Left, Right };
@@ -99,10 +119,10 @@ public:
     QString packedTable;
     double packedRoom = 0;
 
-    QString caption;   // labels
-    QStringList lines; // memos
-    QString richText;  // rich texts: RTF
-    ReportFont selAttributes; // rich texts: style of text added through the selection
+    QString caption;                 // labels
+    QStringList lines;               // memos
+    QString richText;                // rich texts: RTF
+    ReportFont selAttributes;        // rich texts: style of text added through the selection
     QString pipelineName, fieldName; // data-aware objects
     QString displayFormat;           // data-aware texts: FormatFloat mask for numbers
     SystemVariableKind variable = SystemVariableKind::PageNo;

@@ -50,8 +50,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& what) const
     {
-        throw EReportExpressionError(
-            QStringLiteral("Error in the expression \"%1\" at character %2: %3.").arg(s_).arg(pos_ + 1).arg(what));
+        throw EReportExpressionError(QStringLiteral("Error in the expression \"%1\" at character %2: %3.").arg(s_).arg(pos_ + 1).arg(what));
     }
 
     void skipBlanks()
@@ -368,8 +367,7 @@ public:
             ReportParams params;
             for (const auto& a : n.args)
                 params.push_back(eval(*a));
-            if (n.name.compare(QLatin1String(PhraseCallName), Qt::CaseInsensitive) == 0 &&
-                !scope_.functions().Find(n.name))
+            if (n.name.compare(QLatin1String(PhraseCallName), Qt::CaseInsensitive) == 0 && !scope_.functions().Find(n.name))
                 return phrase(params);
             return scope_.functions().Call(n.name, std::move(params));
         }
@@ -389,8 +387,7 @@ private:
     {
         if (params.size() != 3)
             evalError(text_, QStringLiteral("Phrase takes a book, a key and the designed text"));
-        return core::Variant(ReportPhrase(value(params[0]).toString(), value(params[1]).toString(),
-                                          value(params[2]).toString()));
+        return core::Variant(ReportPhrase(value(params[0]).toString(), value(params[1]).toString(), value(params[2]).toString()));
     }
 
     const core::Variant& value(const ReportValue& v) const
@@ -483,16 +480,13 @@ std::shared_ptr<const ReportExpression> ReportExpression::Parse(const QString& t
     return std::shared_ptr<const ReportExpression>(new ReportExpression(text, std::move(root)));
 }
 
-ReportValue ReportExpression::evaluate(const ExpressionScope& scope) const
-{
-    return Evaluator(text_, scope).eval(*root_);
-}
+ReportValue ReportExpression::evaluate(const ExpressionScope& scope) const { return Evaluator(text_, scope).eval(*root_); }
 
 bool IsTruthy(const ReportValue& value)
 {
     if (value.isObject())
-        return value.as<Report>() || value.as<ReportBand>() || value.as<ReportComponent>() ||
-               value.as<DataPipeline>() || value.as<ReportFont>();
+        return value.as<Report>() || value.as<ReportBand>() || value.as<ReportComponent>() || value.as<DataPipeline>() ||
+               value.as<ReportFont>();
     return truthy(value.value());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/report/report_function_registry.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::report {

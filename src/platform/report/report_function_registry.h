@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <map>
 #include <memory>
 #include <variant>

@@ -82,8 +82,7 @@ class Pass : private PageContext {
 public:
     Pass(ReportGenerator& generator, int passNo, int passes, const PassCounts& counts, int totalPages, PageArchive* out)
         : g_(generator), passNo_(passNo), passes_(passes), known_(counts), totalPages_(totalPages), out_(out)
-    {
-    }
+    {}
 
     void run(Report& root)
     {
@@ -289,8 +288,8 @@ private:
         regions_.pop_back();
     }
 
-    void startGroup(Report& r, size_t level, const std::vector<QString>& keys, bool startedBefore, double x,
-                    Region* region, DataPipeline& p)
+    void startGroup(Report& r, size_t level, const std::vector<QString>& keys, bool startedBefore, double x, Region* region,
+                    DataPipeline& p)
     {
         ReportGroup& group = *r.groups[level];
         flushColumns(region);
@@ -299,7 +298,8 @@ private:
         if (group.keepTogether) {
             ensurePage();
             const double needed = measureGroup(r, level, keys, p);
-            if (needed > bottom_ - y_ + kGeneratorEps && y_ > contentTop_ + kGeneratorEps && needed <= bottom_ - contentTop_ + kGeneratorEps) {
+            if (needed > bottom_ - y_ + kGeneratorEps && y_ > contentTop_ + kGeneratorEps &&
+                needed <= bottom_ - contentTop_ + kGeneratorEps) {
                 closePage();
                 ensurePage();
             }
@@ -376,8 +376,7 @@ private:
             return;
         std::vector<ReportComponent*> sections;
         for (const auto& c : detail->objects())
-            if (c->visible && c->componentClass() == ComponentClass::SubReport &&
-                c->behavior == SubReportBehavior::Section)
+            if (c->visible && c->componentClass() == ComponentClass::SubReport && c->behavior == SubReportBehavior::Section)
                 sections.push_back(c.get());
         if (sections.empty()) {
             printBand(detail, r, x, region);
@@ -479,8 +478,7 @@ private:
     void takePreviousAlongIfAlone(const PreparedBand& prepared)
     {
         if (prepared.height <= bottom_ - y_ + kGeneratorEps || previous_.page != absolutePage_ ||
-            previous_.top <= contentTop_ + kGeneratorEps ||
-            previous_.band.height + prepared.height > bottom_ - contentTop_ + kGeneratorEps)
+            previous_.top <= contentTop_ + kGeneratorEps || previous_.band.height + prepared.height > bottom_ - contentTop_ + kGeneratorEps)
             return;
         const PreparedBand previous = previous_.band;
         const double x = previous_.x;
@@ -687,8 +685,9 @@ private:
     {
         if (!g_.onPage)
             return;
-        PageProgress progress{passNo_, passes_, pageNo_, absolutePage_, passNo_ == passes_ ? totalPages_ : 0,
-                              QStringLiteral("Page %1").arg(pageNo_), complete};
+        PageProgress progress{
+            passNo_, passes_, pageNo_, absolutePage_, passNo_ == passes_ ? totalPages_ : 0, QStringLiteral("Page %1").arg(pageNo_),
+            complete};
         g_.onPage(progress);
     }
 

@@ -6,6 +6,7 @@
 #include "core/errors.h"
 
 #include <QString>
+
 #include <functional>
 #include <map>
 
@@ -20,10 +21,10 @@ QARN_DECLARE_ERROR(EReportError, core::EQARNError);
 struct PageProgress {
     int pass = 1;
     int passes = 2;
-    int pageNo = 0;       // page number as printed
-    int absolutePage = 0; // from 1, over the whole run
-    int pageCount = 0;    // pages of the run; 0 during the first of two passes
-    QString pageNoDesc;   // "Page 3"
+    int pageNo = 0;        // page number as printed
+    int absolutePage = 0;  // from 1, over the whole run
+    int pageCount = 0;     // pages of the run; 0 during the first of two passes
+    QString pageNoDesc;    // "Page 3"
     bool complete = false; // reported once when a page starts and once when it is complete
 };
 // "Pass 1 of 2: Page 3", "Pass 2 of 2: Page 3 of 10"; one pass: "Page 3".

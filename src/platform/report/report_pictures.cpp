@@ -29,8 +29,7 @@ int ReportPictures::loadFolder(const QString& folder)
 {
     int count = 0;
     const QFileInfoList files = QDir(folder).entryInfoList(
-        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.qpic")}, QDir::Files,
-        QDir::Name);
+        {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.qpic")}, QDir::Files, QDir::Name);
     for (const QFileInfo& info : files) {
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))

@@ -39,8 +39,8 @@ QString UnitsName(ReportUnits units)
 ReportUnits UnitsFromName(const QString& name)
 {
     const QString n = name.trimmed().toLower();
-    for (ReportUnits u : {ReportUnits::Inches, ReportUnits::Millimeters, ReportUnits::MMThousandths,
-                          ReportUnits::ScreenPixels, ReportUnits::PrinterPixels, ReportUnits::Points})
+    for (ReportUnits u : {ReportUnits::Inches, ReportUnits::Millimeters, ReportUnits::MMThousandths, ReportUnits::ScreenPixels,
+                          ReportUnits::PrinterPixels, ReportUnits::Points})
         if (UnitsName(u) == n)
             return u;
     return ReportUnits::Inches;

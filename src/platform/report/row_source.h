@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::report {

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -23,7 +24,7 @@ struct CharState {
     double size = 0; // points; 0 = document default
     int color = 0;   // 0 = automatic
     bool bold = false, italic = false, underline = false, strike = false;
-    int raise = 0;   // twips
+    int raise = 0;     // twips
     bool skip = false; // inside a destination that prints nothing
 };
 
@@ -167,8 +168,8 @@ private:
                 startDestination(cs, depth);
             return;
         }
-        static const char* const skipped[] = {"stylesheet", "info", "pict", "header", "footer", "object",
-                                              "listtable", "listoverridetable", "generator", "themedata"};
+        static const char* const skipped[] = {"stylesheet",        "info",      "pict",     "header", "footer", "object", "listtable",
+                                              "listoverridetable", "generator", "themedata"};
         for (const char* s : skipped)
             if (w == QLatin1String(s)) {
                 startDestination(cs, depth);
@@ -183,25 +184,57 @@ private:
             return;
         }
         if (table_ == Table::Colors) {
-            if (w == QLatin1String("red")) pendingColor_.setRed(p);
-            else if (w == QLatin1String("green")) pendingColor_.setGreen(p);
-            else if (w == QLatin1String("blue")) pendingColor_.setBlue(p);
+            if (w == QLatin1String("red"))
+                pendingColor_.setRed(p);
+            else if (w == QLatin1String("green"))
+                pendingColor_.setGreen(p);
+            else if (w == QLatin1String("blue"))
+                pendingColor_.setBlue(p);
             return;
         }
-        if (w == QLatin1String("par")) { ++breaks_; return; }
-        if (w == QLatin1String("pard")) { para_ = ParaState{}; return; }
-        if (w == QLatin1String("plain")) { const bool skip = cs.skip; cs = CharState{}; cs.skip = skip; return; }
-        if (w == QLatin1String("line")) { text(QString(QChar(QChar::LineSeparator)), cs); return; }
-        if (w == QLatin1String("tab")) { text(QStringLiteral("\t"), cs); return; }
-        if (w == QLatin1String("bullet")) { text(QString(QChar(0x2022)), cs); return; }
+        if (w == QLatin1String("par")) {
+            ++breaks_;
+            return;
+        }
+        if (w == QLatin1String("pard")) {
+            para_ = ParaState{};
+            return;
+        }
+        if (w == QLatin1String("plain")) {
+            const bool skip = cs.skip;
+            cs = CharState{};
+            cs.skip = skip;
+            return;
+        }
+        if (w == QLatin1String("line")) {
+            text(QString(QChar(QChar::LineSeparator)), cs);
+            return;
+        }
+        if (w == QLatin1String("tab")) {
+            text(QStringLiteral("\t"), cs);
+            return;
+        }
+        if (w == QLatin1String("bullet")) {
+            text(QString(QChar(0x2022)), cs);
+            return;
+        }
         if (w == QLatin1String("u") && hasParam) {
             text(QString(QChar(static_cast<ushort>(static_cast<short>(p)))), cs);
             unicodeSkip_ = uc_;
             return;
         }
-        if (w == QLatin1String("uc")) { uc_ = p; return; }
-        if (w == QLatin1String("deff")) { defaultFontIndex_ = p; return; }
-        if (w == QLatin1String("f")) { cs.font = p; return; }
+        if (w == QLatin1String("uc")) {
+            uc_ = p;
+            return;
+        }
+        if (w == QLatin1String("deff")) {
+            defaultFontIndex_ = p;
+            return;
+        }
+        if (w == QLatin1String("f")) {
+            cs.font = p;
+            return;
+        }
         if (w == QLatin1String("fs")) {
             cs.size = p / 2.0;
             // A size before the first text at the top level is the document's base size.
@@ -212,27 +245,84 @@ private:
             }
             return;
         }
-        if (w == QLatin1String("cf")) { cs.color = p; return; }
-        if (w == QLatin1String("b")) { cs.bold = on; return; }
-        if (w == QLatin1String("i")) { cs.italic = on; return; }
-        if (w == QLatin1String("ul")) { cs.underline = on; return; }
-        if (w == QLatin1String("ulnone")) { cs.underline = false; return; }
-        if (w == QLatin1String("strike")) { cs.strike = on; return; }
+        if (w == QLatin1String("cf")) {
+            cs.color = p;
+            return;
+        }
+        if (w == QLatin1String("b")) {
+            cs.bold = on;
+            return;
+        }
+        if (w == QLatin1String("i")) {
+            cs.italic = on;
+            return;
+        }
+        if (w == QLatin1String("ul")) {
+            cs.underline = on;
+            return;
+        }
+        if (w == QLatin1String("ulnone")) {
+            cs.underline = false;
+            return;
+        }
+        if (w == QLatin1String("strike")) {
+            cs.strike = on;
+            return;
+        }
         // Raising and line spacing are counted further in twips and twentieths: their parameters
         // are kept to the 16-bit range rich text gives them, so no outside text overflows them.
-        if (w == QLatin1String("up")) { cs.raise = std::clamp(hasParam ? p : 6, -kMaxRtfParam, kMaxRtfParam) * 10; return; }
-        if (w == QLatin1String("dn")) { cs.raise = -std::clamp(hasParam ? p : 6, -kMaxRtfParam, kMaxRtfParam) * 10; return; }
-        if (w == QLatin1String("super")) { cs.raise = 60; return; }
-        if (w == QLatin1String("sub")) { cs.raise = -60; return; }
-        if (w == QLatin1String("nosupersub")) { cs.raise = 0; return; }
-        if (w == QLatin1String("fi")) { para_.firstIndent = length(p); return; }
-        if (w == QLatin1String("li")) { para_.left = length(p); return; }
-        if (w == QLatin1String("ri")) { para_.right = length(p); return; }
-        if (w == QLatin1String("sb")) { para_.before = std::max(0, length(p)); return; }
-        if (w == QLatin1String("sa")) { para_.after = std::max(0, length(p)); return; }
-        if (w == QLatin1String("tqr")) { para_.nextTab = QTextOption::RightTab; return; }
-        if (w == QLatin1String("tqc")) { para_.nextTab = QTextOption::CenterTab; return; }
-        if (w == QLatin1String("tqdec")) { para_.nextTab = QTextOption::DelimiterTab; return; }
+        if (w == QLatin1String("up")) {
+            cs.raise = std::clamp(hasParam ? p : 6, -kMaxRtfParam, kMaxRtfParam) * 10;
+            return;
+        }
+        if (w == QLatin1String("dn")) {
+            cs.raise = -std::clamp(hasParam ? p : 6, -kMaxRtfParam, kMaxRtfParam) * 10;
+            return;
+        }
+        if (w == QLatin1String("super")) {
+            cs.raise = 60;
+            return;
+        }
+        if (w == QLatin1String("sub")) {
+            cs.raise = -60;
+            return;
+        }
+        if (w == QLatin1String("nosupersub")) {
+            cs.raise = 0;
+            return;
+        }
+        if (w == QLatin1String("fi")) {
+            para_.firstIndent = length(p);
+            return;
+        }
+        if (w == QLatin1String("li")) {
+            para_.left = length(p);
+            return;
+        }
+        if (w == QLatin1String("ri")) {
+            para_.right = length(p);
+            return;
+        }
+        if (w == QLatin1String("sb")) {
+            para_.before = std::max(0, length(p));
+            return;
+        }
+        if (w == QLatin1String("sa")) {
+            para_.after = std::max(0, length(p));
+            return;
+        }
+        if (w == QLatin1String("tqr")) {
+            para_.nextTab = QTextOption::RightTab;
+            return;
+        }
+        if (w == QLatin1String("tqc")) {
+            para_.nextTab = QTextOption::CenterTab;
+            return;
+        }
+        if (w == QLatin1String("tqdec")) {
+            para_.nextTab = QTextOption::DelimiterTab;
+            return;
+        }
         if (w == QLatin1String("tx")) {
             QTextOption::Tab tab(std::max(0, length(p)), para_.nextTab);
             if (tab.type == QTextOption::DelimiterTab)
@@ -241,11 +331,26 @@ private:
             para_.nextTab = QTextOption::LeftTab;
             return;
         }
-        if (w == QLatin1String("sl")) { para_.spacing = p > 0 ? (std::min(p, kMaxRtfParam) + 6) / 12 : 0; return; }
-        if (w == QLatin1String("ql")) { para_.align = Qt::AlignLeft; return; }
-        if (w == QLatin1String("qc")) { para_.align = Qt::AlignHCenter; return; }
-        if (w == QLatin1String("qr")) { para_.align = Qt::AlignRight; return; }
-        if (w == QLatin1String("qj")) { para_.align = Qt::AlignJustify; return; }
+        if (w == QLatin1String("sl")) {
+            para_.spacing = p > 0 ? (std::min(p, kMaxRtfParam) + 6) / 12 : 0;
+            return;
+        }
+        if (w == QLatin1String("ql")) {
+            para_.align = Qt::AlignLeft;
+            return;
+        }
+        if (w == QLatin1String("qc")) {
+            para_.align = Qt::AlignHCenter;
+            return;
+        }
+        if (w == QLatin1String("qr")) {
+            para_.align = Qt::AlignRight;
+            return;
+        }
+        if (w == QLatin1String("qj")) {
+            para_.align = Qt::AlignJustify;
+            return;
+        }
     }
 
     // Lengths beyond a page width of 22 inches are cut there.

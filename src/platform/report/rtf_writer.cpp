@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+
 #include <cmath>
 
 namespace qarn::report {

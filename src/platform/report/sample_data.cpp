@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
 #include <cmath>
 
 namespace qarn::report {
@@ -55,8 +56,10 @@ FieldKind kindOf(const QJsonValue& v)
     case QJsonValue::Bool: return FieldKind::Boolean;
     case QJsonValue::Double: return FieldKind::Number;
     case QJsonValue::String:
-        if (v.toString().startsWith(kDate)) return FieldKind::Date;
-        if (v.toString().startsWith(kResource)) return FieldKind::Picture;
+        if (v.toString().startsWith(kDate))
+            return FieldKind::Date;
+        if (v.toString().startsWith(kResource))
+            return FieldKind::Picture;
         return v.toString().contains(QLatin1Char('\n')) ? FieldKind::Memo : FieldKind::Text;
     default: return FieldKind::Text;
     }
@@ -109,9 +112,8 @@ void SampleData::addPipeline(const QString& name, const QJsonValue& value)
             });
         } else {
             s->pipeline.addField(key, kindOf(first), [s, key](int rec) {
-                return rec >= 0 && rec < static_cast<int>(s->records.size())
-                           ? toVariant(s->records[static_cast<size_t>(rec)].value(key))
-                           : core::Variant();
+                return rec >= 0 && rec < static_cast<int>(s->records.size()) ? toVariant(s->records[static_cast<size_t>(rec)].value(key))
+                                                                             : core::Variant();
             });
         }
     }
@@ -132,8 +134,7 @@ void SampleData::load(const QByteArray& json)
         if (!s->master.isEmpty()) {
             DataPipeline* master = registry_.find(s->master);
             if (!master)
-                throw EReportError(
-                    QStringLiteral("Sample pipeline \"%1\": no master pipeline \"%2\".").arg(s->pipeline.name(), s->master));
+                throw EReportError(QStringLiteral("Sample pipeline \"%1\": no master pipeline \"%2\".").arg(s->pipeline.name(), s->master));
             s->pipeline.setMasterLink(master, s->masterField, s->detailField);
         }
 }

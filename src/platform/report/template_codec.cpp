@@ -21,10 +21,14 @@ constexpr int kTemplateVersion = 2;
 QJsonObject fontToJson(const ReportFont& f)
 {
     QJsonObject o{{"name", f.name}, {"size", f.size}, {"color", f.color.name()}};
-    if (f.bold) o["bold"] = true;
-    if (f.italic) o["italic"] = true;
-    if (f.underline) o["underline"] = true;
-    if (f.strikeOut) o["strikeout"] = true;
+    if (f.bold)
+        o["bold"] = true;
+    if (f.italic)
+        o["italic"] = true;
+    if (f.underline)
+        o["underline"] = true;
+    if (f.strikeOut)
+        o["strikeout"] = true;
     return o;
 }
 
@@ -42,9 +46,8 @@ void fontFromJson(ReportFont& f, const QJsonObject& o)
 }
 
 const char* const kAlign[] = {"left", "center", "right", "justify"};
-const char* const kVariables[] = {"pageno",        "pagecount",        "pagenodesc",        "pagesetdesc",
-                                  "printdate",     "printtime",        "printdatetime",     "sectionpageno",
-                                  "sectionpagecount", "sectionpagesetdesc"};
+const char* const kVariables[] = {"pageno",    "pagecount",     "pagenodesc",    "pagesetdesc",      "printdate",
+                                  "printtime", "printdatetime", "sectionpageno", "sectionpagecount", "sectionpagesetdesc"};
 const char* const kLines[] = {"top", "bottom", "left", "right"};
 const char* const kShapes[] = {"rectangle", "roundrect", "ellipse"};
 const char* const kPenStyles[] = {"solid", "dash", "dot", "dashdot", "dashdotdot", "double"};
@@ -101,14 +104,12 @@ void callsFromJson(EventCalls& calls, const QJsonValue& value, const QString& wh
 
 bool hasBinding(const PropertyBindings& bindings, const char* property)
 {
-    return std::any_of(bindings.begin(), bindings.end(),
-                       [&](const PropertyBinding& b) { return b.property == QLatin1String(property); });
+    return std::any_of(bindings.begin(), bindings.end(), [&](const PropertyBinding& b) { return b.property == QLatin1String(property); });
 }
 
 // A style's colour: a colour text is set now, anything else is an expression bound to the
 // property, unless the object gives that property itself.
-void styleColor(ReportComponent& c, const QString& value, const char* property, QColor& target, bool given,
-                const QString& where)
+void styleColor(ReportComponent& c, const QString& value, const char* property, QColor& target, bool given, const QString& where)
 {
     if (value.isEmpty() || given || hasBinding(c.bindings, property))
         return;
@@ -144,11 +145,16 @@ void applyStyle(ReportComponent& c, const Report& r, const QJsonObject& o)
     if (!style)
         throw ETemplateError(QStringLiteral("%1: unknown style \"%2\".").arg(where(c), c.style));
     const QJsonObject font = o.value("font").toObject();
-    if (!style->fontName.isEmpty() && !font.contains("name")) c.font.name = style->fontName;
-    if (style->fontSize > 0 && !font.contains("size")) c.font.size = style->fontSize;
-    if (style->bold >= 0 && !font.contains("bold")) c.font.bold = style->bold > 0;
-    if (style->italic >= 0 && !font.contains("italic")) c.font.italic = style->italic > 0;
-    if (style->underline >= 0 && !font.contains("underline")) c.font.underline = style->underline > 0;
+    if (!style->fontName.isEmpty() && !font.contains("name"))
+        c.font.name = style->fontName;
+    if (style->fontSize > 0 && !font.contains("size"))
+        c.font.size = style->fontSize;
+    if (style->bold >= 0 && !font.contains("bold"))
+        c.font.bold = style->bold > 0;
+    if (style->italic >= 0 && !font.contains("italic"))
+        c.font.italic = style->italic > 0;
+    if (style->underline >= 0 && !font.contains("underline"))
+        c.font.underline = style->underline > 0;
     styleColor(c, style->fontColor, "font.color", c.font.color, font.contains("color"), where(c));
     QColor back;
     styleColor(c, style->backColor, "backcolor", back, o.contains("backcolor"), where(c));
@@ -162,16 +168,25 @@ void applyStyle(ReportComponent& c, const Report& r, const QJsonObject& o)
 QJsonObject styleToJson(const ReportStyle& s)
 {
     QJsonObject font;
-    if (!s.fontName.isEmpty()) font["name"] = s.fontName;
-    if (s.fontSize > 0) font["size"] = s.fontSize;
-    if (s.bold >= 0) font["bold"] = s.bold > 0;
-    if (s.italic >= 0) font["italic"] = s.italic > 0;
-    if (s.underline >= 0) font["underline"] = s.underline > 0;
-    if (!s.fontColor.isEmpty()) font["color"] = s.fontColor;
+    if (!s.fontName.isEmpty())
+        font["name"] = s.fontName;
+    if (s.fontSize > 0)
+        font["size"] = s.fontSize;
+    if (s.bold >= 0)
+        font["bold"] = s.bold > 0;
+    if (s.italic >= 0)
+        font["italic"] = s.italic > 0;
+    if (s.underline >= 0)
+        font["underline"] = s.underline > 0;
+    if (!s.fontColor.isEmpty())
+        font["color"] = s.fontColor;
     QJsonObject o;
-    if (!font.isEmpty()) o["font"] = font;
-    if (!s.backColor.isEmpty()) o["backcolor"] = s.backColor;
-    if (!s.penColor.isEmpty()) o["pencolor"] = s.penColor;
+    if (!font.isEmpty())
+        o["font"] = font;
+    if (!s.backColor.isEmpty())
+        o["backcolor"] = s.backColor;
+    if (!s.penColor.isEmpty())
+        o["pencolor"] = s.penColor;
     return o;
 }
 
@@ -196,30 +211,44 @@ void reportFromJson(Report& r, const QJsonObject& o);
 
 QJsonObject componentToJson(const ReportComponent& c, const Report& r)
 {
-    QJsonObject o{{"class", c.className()}, {"name", c.userName},   {"left", r.toUnits(c.left)},
+    QJsonObject o{{"class", c.className()},  {"name", c.userName},          {"left", r.toUnits(c.left)},
                   {"top", r.toUnits(c.top)}, {"width", r.toUnits(c.width)}, {"height", r.toUnits(c.height)}};
-    if (!c.visible) o["visible"] = false;
-    if (!c.transparent) o["backcolor"] = c.backColor.name();
+    if (!c.visible)
+        o["visible"] = false;
+    if (!c.transparent)
+        o["backcolor"] = c.backColor.name();
     if (c.isText() || c.isMemoLike()) {
         o["font"] = fontToJson(c.font);
         o["align"] = kAlign[static_cast<int>(c.alignment)];
     }
-    if (c.wordWrap != ReportComponent(c.componentClass(), {}).wordWrap) o["wordwrap"] = c.wordWrap;
-    if (c.autoSize) o["autosize"] = true;
-    if (c.stretch) o["stretch"] = true;
-    if (!c.shiftRelativeTo.isEmpty()) o["shiftrelativeto"] = c.shiftRelativeTo;
+    if (c.wordWrap != ReportComponent(c.componentClass(), {}).wordWrap)
+        o["wordwrap"] = c.wordWrap;
+    if (c.autoSize)
+        o["autosize"] = true;
+    if (c.stretch)
+        o["stretch"] = true;
+    if (!c.shiftRelativeTo.isEmpty())
+        o["shiftrelativeto"] = c.shiftRelativeTo;
     if (!c.packedTable.isEmpty()) {
         o["packedtable"] = c.packedTable;
         o["packedroom"] = r.toUnits(c.packedRoom);
     }
-    if (!c.style.isEmpty()) o["style"] = c.style;
-    if (!c.caption.isEmpty()) o["caption"] = c.caption;
-    if (!c.lines.isEmpty()) o["lines"] = QJsonArray::fromStringList(c.lines);
-    if (!c.richText.isEmpty()) o["rtf"] = c.richText;
-    if (!c.pipelineName.isEmpty()) o["pipeline"] = c.pipelineName;
-    if (!c.fieldName.isEmpty()) o["field"] = c.fieldName;
-    if (!c.displayFormat.isEmpty()) o["format"] = c.displayFormat;
-    if (!c.bindings.empty()) o["bind"] = bindingsToJson(c.bindings);
+    if (!c.style.isEmpty())
+        o["style"] = c.style;
+    if (!c.caption.isEmpty())
+        o["caption"] = c.caption;
+    if (!c.lines.isEmpty())
+        o["lines"] = QJsonArray::fromStringList(c.lines);
+    if (!c.richText.isEmpty())
+        o["rtf"] = c.richText;
+    if (!c.pipelineName.isEmpty())
+        o["pipeline"] = c.pipelineName;
+    if (!c.fieldName.isEmpty())
+        o["field"] = c.fieldName;
+    if (!c.displayFormat.isEmpty())
+        o["format"] = c.displayFormat;
+    if (!c.bindings.empty())
+        o["bind"] = bindingsToJson(c.bindings);
     switch (c.componentClass()) {
     case ComponentClass::SystemVariable: o["variable"] = kVariables[static_cast<int>(c.variable)]; break;
     case ComponentClass::Image:
@@ -240,13 +269,17 @@ QJsonObject componentToJson(const ReportComponent& c, const Report& r)
         }
         o["penwidth"] = c.penWidth;
         o["pencolor"] = c.penColor.name();
-        if (c.penStyle != PenStyle::Solid) o["linestyle"] = kPenStyles[static_cast<int>(c.penStyle)];
+        if (c.penStyle != PenStyle::Solid)
+            o["linestyle"] = kPenStyles[static_cast<int>(c.penStyle)];
         break;
     case ComponentClass::SubReport:
         o["behavior"] = c.behavior == SubReportBehavior::Section ? "section" : "child";
-        if (c.resetPageNo) o["resetpageno"] = true;
-        if (c.parentPrinterSetup) o["parentprintersetup"] = true;
-        if (c.newPage) o["newpage"] = true;
+        if (c.resetPageNo)
+            o["resetpageno"] = true;
+        if (c.parentPrinterSetup)
+            o["parentprintersetup"] = true;
+        if (c.newPage)
+            o["newpage"] = true;
         o["report"] = reportToJson(*c.subReport());
         break;
     default: break;
@@ -304,8 +337,7 @@ void componentFromJson(ReportBand& band, const QJsonObject& o, Report& r)
     bindingsFromJson(c.bindings, o.value("bind"), BindingTarget::Component, where(c));
     applyStyle(c, r, o);
     if (cls == ComponentClass::SubReport) {
-        c.behavior = o.value("behavior").toString() == QLatin1String("section") ? SubReportBehavior::Section
-                                                                                : SubReportBehavior::Child;
+        c.behavior = o.value("behavior").toString() == QLatin1String("section") ? SubReportBehavior::Section : SubReportBehavior::Child;
         c.resetPageNo = o.value("resetpageno").toBool();
         c.parentPrinterSetup = o.value("parentprintersetup").toBool();
         c.newPage = o.value("newpage").toBool();
@@ -352,21 +384,26 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
             part["width"] = width;
             part["top"] = section.value("top").toDouble(0.0);
             part["height"] = section.value("height").toDouble(defaultHeight);
-            if (section.contains("style")) part["style"] = section.value("style");
-            if (section.contains("font")) part["font"] = section.value("font");
-            if (col.contains("visible")) part["visible"] = col.value("visible");
+            if (section.contains("style"))
+                part["style"] = section.value("style");
+            if (section.contains("font"))
+                part["font"] = section.value("font");
+            if (col.contains("visible"))
+                part["visible"] = col.value("visible");
             return part;
         };
         if (headerBand) {
-            QJsonObject label = place({{"class", "Label"}, {"name", table + QStringLiteral("Hdr") + id},
+            QJsonObject label = place({{"class", "Label"},
+                                       {"name", table + QStringLiteral("Hdr") + id},
                                        {"caption", col.value("caption").toString()},
                                        {"align", col.value("headeralign").toString(align)}},
                                       header, 0.2);
-            if (col.contains("headerbind")) label["bind"] = col.value("headerbind");
-            if (header.contains("wordwrap")) label["wordwrap"] = header.value("wordwrap");
+            if (col.contains("headerbind"))
+                label["bind"] = col.value("headerbind");
+            if (header.contains("wordwrap"))
+                label["wordwrap"] = header.value("wordwrap");
             componentFromJson(*headerBand, label, r);
-            headerBand->objects().back()->headsDetailRows =
-                headerBand->kind() == BandKind::Header && band.kind() == BandKind::Detail;
+            headerBand->objects().back()->headsDetailRows = headerBand->kind() == BandKind::Header && band.kind() == BandKind::Detail;
             packed(*headerBand->objects().back(), width + gap);
         }
         QJsonObject cell{{"name", table + QStringLiteral("Col") + id}, {"align", align}};
@@ -377,10 +414,13 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
         } else {
             cell["class"] = QStringLiteral("DBText");
             cell["field"] = col.value("field");
-            if (o.contains("pipeline")) cell["pipeline"] = o.value("pipeline");
-            if (col.contains("format")) cell["format"] = col.value("format");
+            if (o.contains("pipeline"))
+                cell["pipeline"] = o.value("pipeline");
+            if (col.contains("format"))
+                cell["format"] = col.value("format");
         }
-        if (!bind.isEmpty()) cell["bind"] = bind;
+        if (!bind.isEmpty())
+            cell["bind"] = bind;
         componentFromJson(band, place(cell, detail, 0.2), r);
         packed(*band.objects().back(), width + gap);
     }
@@ -394,14 +434,22 @@ void expandTable(ReportBand& band, const QJsonObject& o, Report& r)
 QJsonObject bandToJson(const ReportBand& b, const Report& r, bool withKind)
 {
     QJsonObject bo{{"height", r.toUnits(b.height)}};
-    if (withKind) bo["kind"] = BandKindName(b.kind());
-    if (!b.visible) bo["visible"] = false;
-    if (b.dynamicHeight) bo["dynamic"] = true;
-    if (b.keepTogether) bo["keeptogether"] = true;
-    if (b.newPage) bo["newpage"] = true;
-    if (b.keepWithPrevious) bo["keepwithprevious"] = true;
-    if (!b.bindings.empty()) bo["bind"] = bindingsToJson(b.bindings);
-    if (!b.calls.empty()) bo["beforeprint"] = callsToJson(b.calls);
+    if (withKind)
+        bo["kind"] = BandKindName(b.kind());
+    if (!b.visible)
+        bo["visible"] = false;
+    if (b.dynamicHeight)
+        bo["dynamic"] = true;
+    if (b.keepTogether)
+        bo["keeptogether"] = true;
+    if (b.newPage)
+        bo["newpage"] = true;
+    if (b.keepWithPrevious)
+        bo["keepwithprevious"] = true;
+    if (!b.bindings.empty())
+        bo["bind"] = bindingsToJson(b.bindings);
+    if (!b.calls.empty())
+        bo["beforeprint"] = callsToJson(b.calls);
     QJsonArray objects;
     for (const auto& c : b.objects())
         objects.append(componentToJson(*c, r));
@@ -430,42 +478,53 @@ QJsonObject reportToJson(const Report& r)
 {
     QJsonObject o;
     o["name"] = r.name;
-    if (!r.documentName.isEmpty()) o["documentname"] = r.documentName;
-    if (!r.caption.isEmpty()) o["caption"] = r.caption;
-    if (!r.parameters.isEmpty()) o["parameters"] = r.parameters;
+    if (!r.documentName.isEmpty())
+        o["documentname"] = r.documentName;
+    if (!r.caption.isEmpty())
+        o["caption"] = r.caption;
+    if (!r.parameters.isEmpty())
+        o["parameters"] = r.parameters;
     o["units"] = UnitsName(r.units);
     o["page"] = QJsonObject{{"paper", r.page.paperName},
                             {"width", r.toUnits(r.page.paperWidth)},
                             {"height", r.toUnits(r.page.paperHeight)},
                             {"orientation", r.page.orientation == PageOrientation::Landscape ? "landscape" : "portrait"},
-                            {"margins", QJsonArray{r.toUnits(r.page.marginLeft), r.toUnits(r.page.marginTop),
-                                                   r.toUnits(r.page.marginRight), r.toUnits(r.page.marginBottom)}}};
+                            {"margins", QJsonArray{r.toUnits(r.page.marginLeft), r.toUnits(r.page.marginTop), r.toUnits(r.page.marginRight),
+                                                   r.toUnits(r.page.marginBottom)}}};
     if (!r.styles.empty()) {
         QJsonObject styles;
         for (const auto& [name, style] : r.styles)
             styles[name] = styleToJson(style);
         o["styles"] = styles;
     }
-    if (!r.pipelineName.isEmpty()) o["pipeline"] = r.pipelineName;
-    if (r.maxRecords > 0) o["maxrecords"] = r.maxRecords;
+    if (!r.pipelineName.isEmpty())
+        o["pipeline"] = r.pipelineName;
+    if (r.maxRecords > 0)
+        o["maxrecords"] = r.maxRecords;
     if (r.columns > 1 || !r.columnPositions.isEmpty()) {
-        QJsonObject columns{{"count", r.columns}, {"width", r.columnWidth},
-                            {"positions", QJsonArray::fromStringList(r.columnPositions)}};
+        QJsonObject columns{{"count", r.columns}, {"width", r.columnWidth}, {"positions", QJsonArray::fromStringList(r.columnPositions)}};
         if (r.columnTraversal != ColumnTraversal::DownThenAcross)
             columns["traversal"] = kTraversal[static_cast<int>(r.columnTraversal)];
         o["columns"] = columns;
     }
-    if (!r.bindings.empty()) o["bind"] = bindingsToJson(r.bindings);
-    if (!r.calls.empty()) o["beforeprint"] = callsToJson(r.calls);
+    if (!r.bindings.empty())
+        o["bind"] = bindingsToJson(r.bindings);
+    if (!r.calls.empty())
+        o["beforeprint"] = callsToJson(r.calls);
     if (!r.groups.empty()) {
         QJsonArray groups;
         for (const auto& g : r.groups) {
             QJsonObject go{{"header", bandToJson(*g->header, r, false)}, {"footer", bandToJson(*g->footer, r, false)}};
-            if (!g->name.isEmpty()) go["name"] = g->name;
-            if (g->breakOn) go["break"] = g->breakOn->text();
-            if (g->keepTogether) go["keeptogether"] = true;
-            if (g->newPage) go["newpage"] = true;
-            if (g->reprintHeader) go["reprintheader"] = true;
+            if (!g->name.isEmpty())
+                go["name"] = g->name;
+            if (g->breakOn)
+                go["break"] = g->breakOn->text();
+            if (g->keepTogether)
+                go["keeptogether"] = true;
+            if (g->newPage)
+                go["newpage"] = true;
+            if (g->reprintHeader)
+                go["reprintheader"] = true;
             groups.append(go);
         }
         o["groups"] = groups;

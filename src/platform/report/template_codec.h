@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 
 namespace qarn::report {

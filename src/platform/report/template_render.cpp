@@ -9,12 +9,13 @@
 #include "platform/report/template_codec.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfDocument>
+
+#include <algorithm>
 
 namespace qarn::report {
 
@@ -39,11 +40,13 @@ std::vector<int> softened(const QImage& image)
             int sum = 0, n = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 const int yy = y + dy;
-                if (yy < 0 || yy >= h) continue;
+                if (yy < 0 || yy >= h)
+                    continue;
                 const uchar* line = grey.constScanLine(yy);
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int xx = x + dx;
-                    if (xx < 0 || xx >= w) continue;
+                    if (xx < 0 || xx >= w)
+                        continue;
                     sum += line[xx];
                     ++n;
                 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
 #include <vector>
 
 namespace qarn::report {

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+
 #include <utility>
 
 namespace qarn::report {
@@ -44,8 +45,7 @@ QString TextMeasurer::elideText(const ReportFont& font, const QString& text, dou
     return text.left(fits).trimmed() + dots;
 }
 
-QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, double width,
-                                   std::vector<bool>* paragraphEnds) const
+QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, double width, std::vector<bool>* paragraphEnds) const
 {
     QStringList result;
     const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
@@ -92,7 +92,8 @@ QtTextMeasurer::MeasuredFont& QtTextMeasurer::measured(const ReportFont& font) c
     FontKey key{font.name, font.size, font.bold, font.italic};
     auto it = cache_.find(key);
     if (it == cache_.end())
-        it = cache_.emplace(std::move(key), MeasuredFont{std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice()), {}}).first;
+        it = cache_.emplace(std::move(key), MeasuredFont{std::make_unique<QFontMetricsF>(font.toQFont(), &printerResolutionDevice()), {}})
+                 .first;
     return it->second;
 }
 
@@ -111,10 +112,7 @@ double QtTextMeasurer::textWidth(const ReportFont& font, const QString& text) co
     return width;
 }
 
-double QtTextMeasurer::lineHeight(const ReportFont& font) const
-{
-    return PixelsToMicrons(measured(font).metrics->height(), kPrinterDpi);
-}
+double QtTextMeasurer::lineHeight(const ReportFont& font) const { return PixelsToMicrons(measured(font).metrics->height(), kPrinterDpi); }
 
 QtTextMeasurer& QtTextMeasurer::shared()
 {

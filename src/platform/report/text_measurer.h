@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -26,8 +27,7 @@ public:
     // Word-wraps text into lines no wider than width; line breaks in the text end lines, a word
     // wider than the line is broken between characters. An empty text is one empty line.
     // paragraphEnds, when given, gets one entry per line: true for the last line of a paragraph.
-    QStringList wrapText(const ReportFont& font, const QString& text, double width,
-                         std::vector<bool>* paragraphEnds = nullptr) const;
+    QStringList wrapText(const ReportFont& font, const QString& text, double width, std::vector<bool>* paragraphEnds = nullptr) const;
     // The text when it fits the width; else as much of its start as fits followed by "...", so
     // that a cut text says so at its right end (empty when not even "..." fits).
     QString elideText(const ReportFont& font, const QString& text, double width) const;

@@ -12,8 +12,7 @@ namespace qarn::script {
 // A script's string lists are its own (the engine frees them); the lists the model hands over are
 // members of reporting model objects, or arguments of one call (aStrs), whose handles end with
 // the call (TStrings' ArgumentsEndWithTheCall).
-template <>
-struct HostLifetimeReported<core::StringList> : std::true_type {};
+template <> struct HostLifetimeReported<core::StringList> : std::true_type {};
 
 using bind::Method;
 using bind::Property;
@@ -34,8 +33,7 @@ void checkGrowth(TatVirtualMachine& vm, qsizetype count, qsizetype chars)
 }
 
 // The list's own errors (an index outside it, a duplicate refused) as EStringListError.
-template <class F>
-void listCall(F f)
+template <class F> void listCall(F f)
 {
     try {
         f();
@@ -53,7 +51,8 @@ void* objectPointer(TatVirtualMachine& vm, const Value& v) { return vm.Scripter(
 std::int64_t textChars(const StringList& l)
 {
     std::int64_t n = 0;
-    for (int i = 0; i < l.Count(); ++i) n += l[i].size() + 2;
+    for (int i = 0; i < l.Count(); ++i)
+        n += l[i].size() + 2;
     return n;
 }
 
@@ -71,7 +70,9 @@ void registerStrings(TatPascalScripter& s)
     TatClass& sl = s.DefineClass<StringList>(QStringLiteral("TStringList"), QStringLiteral("TStrings"));
     bind::Constructor<StringList>(sl);
     // Members on TStrings: what bound model methods declare as TStrings takes a TStringList.
-    strings.DefineProp(QStringLiteral("Count"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(list(vm).Count())); }, nullptr);
+    strings.DefineProp(
+        QStringLiteral("Count"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(list(vm).Count())); },
+        nullptr);
     TatProperty& items = strings.DefineProp(
         QStringLiteral("Strings"), TatTypeKind::tkVariant,
         [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(Value(list(vm)[index(vm, 0)])); }); },
@@ -85,8 +86,8 @@ void registerStrings(TatPascalScripter& s)
     strings.DefineProp(
         QStringLiteral("Objects"), TatTypeKind::tkClass,
         [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(objectValue(vm, list(vm).Objects(index(vm, 0)))); }); },
-        [](TatVirtualMachine& vm) { listCall([&] { list(vm).SetObject(index(vm, 0), objectPointer(vm, vm.GetInputArg(0))); }); },
-        nullptr, false, 1);
+        [](TatVirtualMachine& vm) { listCall([&] { list(vm).SetObject(index(vm, 0), objectPointer(vm, vm.GetInputArg(0))); }); }, nullptr,
+        false, 1);
     auto textProp = [&](const char* name, QString (StringList::*get)() const, void (StringList::*set)(const QString&)) {
         strings.DefineProp(
             QLatin1String(name), TatTypeKind::tkVariant,
@@ -105,10 +106,12 @@ void registerStrings(TatPascalScripter& s)
     textProp("DelimitedText", &StringList::DelimitedText, &StringList::SetDelimitedText);
     auto charProp = [&](const char* name, QChar (StringList::*get)() const, void (StringList::*set)(QChar)) {
         strings.DefineProp(
-            QLatin1String(name), TatTypeKind::tkVariant, [get](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(QString((list(vm).*get)()))); },
+            QLatin1String(name), TatTypeKind::tkVariant,
+            [get](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(QString((list(vm).*get)()))); },
             [set](TatVirtualMachine& vm) {
                 const QString t = vm.GetInputArg(0).toString();
-                if (t.size() != 1) throw EScriptRuntime(QStringLiteral("A single character is expected"), "EConvertError");
+                if (t.size() != 1)
+                    throw EScriptRuntime(QStringLiteral("A single character is expected"), "EConvertError");
                 (list(vm).*set)(t[0]);
             });
     };
@@ -121,11 +124,12 @@ void registerStrings(TatPascalScripter& s)
     Property<&StringList::DuplicatesMode, &StringList::SetDuplicates>(strings, QStringLiteral("Duplicates"));
     strings.DefineProp(
         QStringLiteral("Names"), TatTypeKind::tkVariant,
-        [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(Value(list(vm).Names(index(vm, 0)))); }); }, nullptr, nullptr, false, 1);
+        [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(Value(list(vm).Names(index(vm, 0)))); }); }, nullptr, nullptr, false,
+        1);
     strings.DefineProp(
         QStringLiteral("ValueFromIndex"), TatTypeKind::tkVariant,
-        [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(Value(list(vm).ValueFromIndex(index(vm, 0)))); }); }, nullptr, nullptr,
-        false, 1);
+        [](TatVirtualMachine& vm) { listCall([&] { vm.ReturnOutputArg(Value(list(vm).ValueFromIndex(index(vm, 0)))); }); }, nullptr,
+        nullptr, false, 1);
     strings.DefineProp(
         QStringLiteral("Values"), TatTypeKind::tkVariant,
         [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(list(vm).Values(vm.GetArrayIndex(0).toString()))); },
@@ -140,68 +144,84 @@ void registerStrings(TatPascalScripter& s)
         checkGrowth(vm, list(vm).Count() + 1, t.size());
         listCall([&] { vm.ReturnOutputArg(Value(list(vm).AddObject(t, object))); });
     };
-    strings.DefineMethod(QStringLiteral("Add"), 1, TatTypeKind::tkInteger, nullptr, [add](TatVirtualMachine& vm) { add(vm, nullptr); }, false,
-                         0, QStringLiteral("S: string"));
-    strings.DefineMethod(QStringLiteral("AddObject"), 2, TatTypeKind::tkInteger, nullptr,
-                         [add](TatVirtualMachine& vm) { add(vm, objectPointer(vm, vm.GetInputArg(1))); }, false, 0,
-                         QStringLiteral("S: string; AObject: TObject"));
-    strings.DefineMethod(QStringLiteral("Insert"), 2, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) {
-                             const QString t = vm.GetInputArg(1).toString();
-                             checkGrowth(vm, list(vm).Count() + 1, t.size());
-                             listCall([&] { list(vm).Insert(arg(vm, 0), t); });
-                         },
-                         false, 0, QStringLiteral("Index: integer; S: string"));
-    strings.DefineMethod(QStringLiteral("Delete"), 1, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) { listCall([&] { list(vm).Delete(arg(vm, 0)); }); }, false, 0, QStringLiteral("Index: integer"));
+    strings.DefineMethod(
+        QStringLiteral("Add"), 1, TatTypeKind::tkInteger, nullptr, [add](TatVirtualMachine& vm) { add(vm, nullptr); }, false, 0,
+        QStringLiteral("S: string"));
+    strings.DefineMethod(
+        QStringLiteral("AddObject"), 2, TatTypeKind::tkInteger, nullptr,
+        [add](TatVirtualMachine& vm) { add(vm, objectPointer(vm, vm.GetInputArg(1))); }, false, 0,
+        QStringLiteral("S: string; AObject: TObject"));
+    strings.DefineMethod(
+        QStringLiteral("Insert"), 2, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            const QString t = vm.GetInputArg(1).toString();
+            checkGrowth(vm, list(vm).Count() + 1, t.size());
+            listCall([&] { list(vm).Insert(arg(vm, 0), t); });
+        },
+        false, 0, QStringLiteral("Index: integer; S: string"));
+    strings.DefineMethod(
+        QStringLiteral("Delete"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) { listCall([&] { list(vm).Delete(arg(vm, 0)); }); }, false, 0, QStringLiteral("Index: integer"));
     strings.DefineMethod(QStringLiteral("Clear"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { list(vm).Clear(); });
     strings.DefineMethod(QStringLiteral("BeginUpdate"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {});
     strings.DefineMethod(QStringLiteral("EndUpdate"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine&) {});
     Method<&StringList::IndexOf>(strings, QStringLiteral("IndexOf"), QStringLiteral("S: string"));
     Method<&StringList::IndexOfName>(strings, QStringLiteral("IndexOfName"), QStringLiteral("Name: string"));
-    strings.DefineMethod(QStringLiteral("IndexOfObject"), 1, TatTypeKind::tkInteger, nullptr,
-                         [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(list(vm).IndexOfObject(objectPointer(vm, vm.GetInputArg(0))))); },
-                         false, 0, QStringLiteral("AObject: TObject"));
-    strings.DefineMethod(QStringLiteral("Exchange"), 2, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) { listCall([&] { list(vm).Exchange(arg(vm, 0), arg(vm, 1)); }); }, false, 0,
-                         QStringLiteral("Index1: integer; Index2: integer"));
-    strings.DefineMethod(QStringLiteral("Move"), 2, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) { listCall([&] { list(vm).Move(arg(vm, 0), arg(vm, 1)); }); }, false, 0,
-                         QStringLiteral("CurIndex: integer; NewIndex: integer"));
+    strings.DefineMethod(
+        QStringLiteral("IndexOfObject"), 1, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(list(vm).IndexOfObject(objectPointer(vm, vm.GetInputArg(0))))); }, false, 0,
+        QStringLiteral("AObject: TObject"));
+    strings.DefineMethod(
+        QStringLiteral("Exchange"), 2, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) { listCall([&] { list(vm).Exchange(arg(vm, 0), arg(vm, 1)); }); }, false, 0,
+        QStringLiteral("Index1: integer; Index2: integer"));
+    strings.DefineMethod(
+        QStringLiteral("Move"), 2, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) { listCall([&] { list(vm).Move(arg(vm, 0), arg(vm, 1)); }); }, false, 0,
+        QStringLiteral("CurIndex: integer; NewIndex: integer"));
     strings.DefineMethod(QStringLiteral("Sort"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { list(vm).Sort(); });
     Method<&StringList::Find>(strings, QStringLiteral("Find"), QStringLiteral("S: string; var Index: integer"));
-    strings.DefineMethod(QStringLiteral("AddStrings"), 1, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) {
-                             const StringList* other = vm.Scripter().ObjectArg<StringList>(vm.GetInputArg(0));
-                             if (!other) return;
-                             checkGrowth(vm, list(vm).Count() + other->Count(), textChars(*other));
-                             listCall([&] { list(vm).AddStrings(*other); });
-                         },
-                         false, 0, QStringLiteral("Strings: TStrings"));
-    strings.DefineMethod(QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) {
-                             const StringList* other = vm.Scripter().ObjectArg<StringList>(vm.GetInputArg(0));
-                             if (other == &list(vm)) return;
-                             list(vm).Clear();
-                             if (other) listCall([&] { list(vm).AddStrings(*other); });
-                         },
-                         false, 0, QStringLiteral("Source: TPersistent"));
-    strings.DefineMethod(QStringLiteral("LoadFromStream"), 1, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) {
-                             QIODevice* st = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-                             if (!st) throw EScriptRuntime(QStringLiteral("Stream expected"));
-                             RequireScriptMemory((st->size() - st->pos()) * 2);
-                             list(vm).SetText(streamText(*st));
-                         },
-                         false, 0, QStringLiteral("Stream: TStream"));
-    strings.DefineMethod(QStringLiteral("SaveToStream"), 1, TatTypeKind::tkNone, nullptr,
-                         [](TatVirtualMachine& vm) {
-                             QIODevice* st = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-                             if (!st) throw EScriptRuntime(QStringLiteral("Stream expected"));
-                             RequireScriptMemory(textChars(list(vm)));
-                             st->write(list(vm).Text().toLatin1());
-                         },
-                         false, 0, QStringLiteral("Stream: TStream"));
+    strings.DefineMethod(
+        QStringLiteral("AddStrings"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            const StringList* other = vm.Scripter().ObjectArg<StringList>(vm.GetInputArg(0));
+            if (!other)
+                return;
+            checkGrowth(vm, list(vm).Count() + other->Count(), textChars(*other));
+            listCall([&] { list(vm).AddStrings(*other); });
+        },
+        false, 0, QStringLiteral("Strings: TStrings"));
+    strings.DefineMethod(
+        QStringLiteral("Assign"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            const StringList* other = vm.Scripter().ObjectArg<StringList>(vm.GetInputArg(0));
+            if (other == &list(vm))
+                return;
+            list(vm).Clear();
+            if (other)
+                listCall([&] { list(vm).AddStrings(*other); });
+        },
+        false, 0, QStringLiteral("Source: TPersistent"));
+    strings.DefineMethod(
+        QStringLiteral("LoadFromStream"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice* st = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
+            if (!st)
+                throw EScriptRuntime(QStringLiteral("Stream expected"));
+            RequireScriptMemory((st->size() - st->pos()) * 2);
+            list(vm).SetText(streamText(*st));
+        },
+        false, 0, QStringLiteral("Stream: TStream"));
+    strings.DefineMethod(
+        QStringLiteral("SaveToStream"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice* st = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
+            if (!st)
+                throw EScriptRuntime(QStringLiteral("Stream expected"));
+            RequireScriptMemory(textChars(list(vm)));
+            st->write(list(vm).Text().toLatin1());
+        },
+        false, 0, QStringLiteral("Stream: TStream"));
     TatClass& lib = s.LibraryClass(QStringLiteral("System"));
     lib.AddConstant(QStringLiteral("dupIgnore"), Value(std::int64_t(0)));
     lib.AddConstant(QStringLiteral("dupAccept"), Value(std::int64_t(1)));
@@ -224,7 +244,8 @@ std::size_t checkedIndex(TatVirtualMachine& vm, const Value& v, std::size_t limi
 Value item(TatVirtualMachine& vm, int i)
 {
     const Value& v = vm.GetInputArg(i);
-    if (!vm.Scripter().Resolve(v).ptr) return Value::nil();
+    if (!vm.Scripter().Resolve(v).ptr)
+        return Value::nil();
     return v.isObject() ? v : Value::object(v.rawInt());
 }
 
@@ -232,7 +253,8 @@ std::int64_t indexOfItem(const TatObjectList& l, const Value& v)
 {
     const std::int64_t h = v.isObject() || v.isInt() ? v.rawInt() : 0;
     for (std::size_t i = 0; i < l.Items.size(); ++i)
-        if (l.Items[i].rawInt() == h) return static_cast<std::int64_t>(i);
+        if (l.Items[i].rawInt() == h)
+            return static_cast<std::int64_t>(i);
     return -1;
 }
 
@@ -250,60 +272,71 @@ void registerList(TatPascalScripter& s)
         [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<std::int64_t>(objects(vm).Items.size()))); },
         [grow](TatVirtualMachine& vm) {
             const std::int64_t n = vm.GetInputArg(0).toInt();
-            if (n < 0) throw EScriptRuntime(QStringLiteral("List count out of bounds (%1)").arg(n), "EListError");
+            if (n < 0)
+                throw EScriptRuntime(QStringLiteral("List count out of bounds (%1)").arg(n), "EListError");
             grow(vm, static_cast<std::size_t>(n));
             objects(vm).Items.resize(static_cast<std::size_t>(n), Value::nil());
         });
     TatProperty& items = c.DefineProp(
         QStringLiteral("Items"), TatTypeKind::tkClass,
-        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(objects(vm).Items[checkedIndex(vm, vm.GetArrayIndex(0), objects(vm).Items.size())]); },
+        [](TatVirtualMachine& vm) {
+            vm.ReturnOutputArg(objects(vm).Items[checkedIndex(vm, vm.GetArrayIndex(0), objects(vm).Items.size())]);
+        },
         [](TatVirtualMachine& vm) { objects(vm).Items[checkedIndex(vm, vm.GetArrayIndex(0), objects(vm).Items.size())] = item(vm, 0); },
         nullptr, false, 1);
     c.SetDefaultProperty(items);
-    c.DefineMethod(QStringLiteral("Add"), 1, TatTypeKind::tkInteger, nullptr,
-                   [grow](TatVirtualMachine& vm) {
-                       auto& l = objects(vm).Items;
-                       grow(vm, l.size() + 1);
-                       l.push_back(item(vm, 0));
-                       vm.ReturnOutputArg(Value(static_cast<std::int64_t>(l.size() - 1)));
-                   },
-                   false, 0, QStringLiteral("Item: TObject"));
-    c.DefineMethod(QStringLiteral("Insert"), 2, TatTypeKind::tkNone, nullptr,
-                   [grow](TatVirtualMachine& vm) {
-                       auto& l = objects(vm).Items;
-                       const std::size_t at = checkedIndex(vm, vm.GetInputArg(0), l.size() + 1);
-                       grow(vm, l.size() + 1);
-                       l.insert(l.begin() + static_cast<std::ptrdiff_t>(at), item(vm, 1));
-                   },
-                   false, 0, QStringLiteral("Index: integer; Item: TObject"));
-    c.DefineMethod(QStringLiteral("Delete"), 1, TatTypeKind::tkNone, nullptr,
-                   [](TatVirtualMachine& vm) {
-                       auto& l = objects(vm).Items;
-                       l.erase(l.begin() + static_cast<std::ptrdiff_t>(checkedIndex(vm, vm.GetInputArg(0), l.size())));
-                   },
-                   false, 0, QStringLiteral("Index: integer"));
-    c.DefineMethod(QStringLiteral("Remove"), 1, TatTypeKind::tkInteger, nullptr,
-                   [](TatVirtualMachine& vm) {
-                       auto& l = objects(vm);
-                       const std::int64_t i = indexOfItem(l, vm.GetInputArg(0));
-                       if (i >= 0) l.Items.erase(l.Items.begin() + static_cast<std::ptrdiff_t>(i));
-                       vm.ReturnOutputArg(Value(i));
-                   },
-                   false, 0, QStringLiteral("Item: TObject"));
-    c.DefineMethod(QStringLiteral("IndexOf"), 1, TatTypeKind::tkInteger, nullptr,
-                   [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(indexOfItem(objects(vm), vm.GetInputArg(0)))); }, false, 0,
-                   QStringLiteral("Item: TObject"));
+    c.DefineMethod(
+        QStringLiteral("Add"), 1, TatTypeKind::tkInteger, nullptr,
+        [grow](TatVirtualMachine& vm) {
+            auto& l = objects(vm).Items;
+            grow(vm, l.size() + 1);
+            l.push_back(item(vm, 0));
+            vm.ReturnOutputArg(Value(static_cast<std::int64_t>(l.size() - 1)));
+        },
+        false, 0, QStringLiteral("Item: TObject"));
+    c.DefineMethod(
+        QStringLiteral("Insert"), 2, TatTypeKind::tkNone, nullptr,
+        [grow](TatVirtualMachine& vm) {
+            auto& l = objects(vm).Items;
+            const std::size_t at = checkedIndex(vm, vm.GetInputArg(0), l.size() + 1);
+            grow(vm, l.size() + 1);
+            l.insert(l.begin() + static_cast<std::ptrdiff_t>(at), item(vm, 1));
+        },
+        false, 0, QStringLiteral("Index: integer; Item: TObject"));
+    c.DefineMethod(
+        QStringLiteral("Delete"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            auto& l = objects(vm).Items;
+            l.erase(l.begin() + static_cast<std::ptrdiff_t>(checkedIndex(vm, vm.GetInputArg(0), l.size())));
+        },
+        false, 0, QStringLiteral("Index: integer"));
+    c.DefineMethod(
+        QStringLiteral("Remove"), 1, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) {
+            auto& l = objects(vm);
+            const std::int64_t i = indexOfItem(l, vm.GetInputArg(0));
+            if (i >= 0)
+                l.Items.erase(l.Items.begin() + static_cast<std::ptrdiff_t>(i));
+            vm.ReturnOutputArg(Value(i));
+        },
+        false, 0, QStringLiteral("Item: TObject"));
+    c.DefineMethod(
+        QStringLiteral("IndexOf"), 1, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(indexOfItem(objects(vm), vm.GetInputArg(0)))); }, false, 0,
+        QStringLiteral("Item: TObject"));
     c.DefineMethod(QStringLiteral("Clear"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) { objects(vm).Items.clear(); });
-    c.DefineMethod(QStringLiteral("Exchange"), 2, TatTypeKind::tkNone, nullptr,
-                   [](TatVirtualMachine& vm) {
-                       auto& l = objects(vm).Items;
-                       std::swap(l[checkedIndex(vm, vm.GetInputArg(0), l.size())], l[checkedIndex(vm, vm.GetInputArg(1), l.size())]);
-                   },
-                   false, 0, QStringLiteral("Index1: integer; Index2: integer"));
+    c.DefineMethod(
+        QStringLiteral("Exchange"), 2, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            auto& l = objects(vm).Items;
+            std::swap(l[checkedIndex(vm, vm.GetInputArg(0), l.size())], l[checkedIndex(vm, vm.GetInputArg(1), l.size())]);
+        },
+        false, 0, QStringLiteral("Index1: integer; Index2: integer"));
     auto end = [](bool last) {
         return [last](TatVirtualMachine& vm) {
             auto& l = objects(vm).Items;
-            if (l.empty()) throw EScriptRuntime(QStringLiteral("List index out of bounds (0)"), "EListError");
+            if (l.empty())
+                throw EScriptRuntime(QStringLiteral("List index out of bounds (0)"), "EListError");
             vm.ReturnOutputArg(last ? l.back() : l.front());
         };
     };
@@ -334,82 +367,96 @@ void registerStreams(TatPascalScripter& s)
     TatClass& str = s.DefineClass(QStringLiteral("TStringStream"), QStringLiteral("TMemoryStream"));
     str.destroy = mem.destroy;
     str.hostSize = mem.hostSize;
-    mem.DefineMethod(QStringLiteral("Create"), 0, TatTypeKind::tkClass, &mem,
-                     [](TatVirtualMachine& vm) { vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(openBuffer(), vm.CurrentClass(), true)); }, true);
-    str.DefineMethod(QStringLiteral("Create"), 1, TatTypeKind::tkClass, &str,
-                     [](TatVirtualMachine& vm) {
-                         const QString t = vm.GetInputArg(0).toString();
-                         RequireScriptMemory(t.size());
-                         vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(openBuffer(t.toLatin1()), vm.CurrentClass(), true));
-                     },
-                     true, 1, QStringLiteral("AString: string = ''"));
-    st.DefineProp(QStringLiteral("Size"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).size()))); }, nullptr);
+    mem.DefineMethod(
+        QStringLiteral("Create"), 0, TatTypeKind::tkClass, &mem,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(openBuffer(), vm.CurrentClass(), true)); }, true);
+    str.DefineMethod(
+        QStringLiteral("Create"), 1, TatTypeKind::tkClass, &str,
+        [](TatVirtualMachine& vm) {
+            const QString t = vm.GetInputArg(0).toString();
+            RequireScriptMemory(t.size());
+            vm.ReturnOutputArg(vm.Scripter().ObjectValueOf(openBuffer(t.toLatin1()), vm.CurrentClass(), true));
+        },
+        true, 1, QStringLiteral("AString: string = ''"));
     st.DefineProp(
-        QStringLiteral("Position"), TatTypeKind::tkInteger, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).pos()))); },
+        QStringLiteral("Size"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).size()))); }, nullptr);
+    st.DefineProp(
+        QStringLiteral("Position"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).pos()))); },
         [](TatVirtualMachine& vm) { stream(vm).seek(std::clamp<qint64>(vm.GetInputArg(0).toInt(), 0, stream(vm).size())); });
     // Origin: soFromBeginning 0, soFromCurrent 1, soFromEnd 2.
-    st.DefineMethod(QStringLiteral("Seek"), 2, TatTypeKind::tkInteger, nullptr,
-                    [](TatVirtualMachine& vm) {
-                        QIODevice& d = stream(vm);
-                        const qint64 offset = vm.GetInputArg(0).toInt(), origin = vm.GetInputArg(1).toInt();
-                        const qint64 base = origin == 1 ? d.pos() : origin == 2 ? d.size() : 0;
-                        d.seek(std::clamp<qint64>(base + offset, 0, d.size()));
-                        vm.ReturnOutputArg(Value(static_cast<std::int64_t>(d.pos())));
-                    },
-                    false, 0, QStringLiteral("Offset: int64; Origin: word"));
-    st.DefineMethod(QStringLiteral("CopyFrom"), 2, TatTypeKind::tkInteger, nullptr,
-                    [](TatVirtualMachine& vm) {
-                        QIODevice* src = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-                        if (!src) throw EScriptRuntime(QStringLiteral("Stream expected"));
-                        qint64 n = vm.GetInputArg(1).toInt();
-                        if (n <= 0) {
-                            src->seek(0);
-                            n = src->size();
-                        }
-                        RequireScriptMemory(n);
-                        const QByteArray bytes = src->read(n);
-                        vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).write(bytes))));
-                    },
-                    false, 0, QStringLiteral("Source: TStream; Count: int64"));
+    st.DefineMethod(
+        QStringLiteral("Seek"), 2, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice& d = stream(vm);
+            const qint64 offset = vm.GetInputArg(0).toInt(), origin = vm.GetInputArg(1).toInt();
+            const qint64 base = origin == 1 ? d.pos() : origin == 2 ? d.size() : 0;
+            d.seek(std::clamp<qint64>(base + offset, 0, d.size()));
+            vm.ReturnOutputArg(Value(static_cast<std::int64_t>(d.pos())));
+        },
+        false, 0, QStringLiteral("Offset: int64; Origin: word"));
+    st.DefineMethod(
+        QStringLiteral("CopyFrom"), 2, TatTypeKind::tkInteger, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice* src = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
+            if (!src)
+                throw EScriptRuntime(QStringLiteral("Stream expected"));
+            qint64 n = vm.GetInputArg(1).toInt();
+            if (n <= 0) {
+                src->seek(0);
+                n = src->size();
+            }
+            RequireScriptMemory(n);
+            const QByteArray bytes = src->read(n);
+            vm.ReturnOutputArg(Value(static_cast<std::int64_t>(stream(vm).write(bytes))));
+        },
+        false, 0, QStringLiteral("Source: TStream; Count: int64"));
     mem.DefineMethod(QStringLiteral("Clear"), 0, TatTypeKind::tkNone, nullptr, [](TatVirtualMachine& vm) {
         auto& b = static_cast<QBuffer&>(stream(vm));
         b.buffer().clear();
         b.seek(0);
     });
-    mem.DefineMethod(QStringLiteral("LoadFromStream"), 1, TatTypeKind::tkNone, nullptr,
-                     [](TatVirtualMachine& vm) {
-                         QIODevice* src = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-                         if (!src) throw EScriptRuntime(QStringLiteral("Stream expected"));
-                         RequireScriptMemory(src->size());
-                         src->seek(0);
-                         auto& b = static_cast<QBuffer&>(stream(vm));
-                         b.buffer() = src->readAll();
-                         b.seek(0);
-                     },
-                     false, 0, QStringLiteral("Stream: TStream"));
-    mem.DefineMethod(QStringLiteral("SaveToStream"), 1, TatTypeKind::tkNone, nullptr,
-                     [](TatVirtualMachine& vm) {
-                         QIODevice* dst = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
-                         if (!dst) throw EScriptRuntime(QStringLiteral("Stream expected"));
-                         dst->write(static_cast<QBuffer&>(stream(vm)).data());
-                     },
-                     false, 0, QStringLiteral("Stream: TStream"));
-    str.DefineProp(QStringLiteral("DataString"), TatTypeKind::tkVariant,
-                   [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(QString::fromLatin1(static_cast<QBuffer&>(stream(vm)).data()))); },
-                   nullptr);
-    str.DefineMethod(QStringLiteral("WriteString"), 1, TatTypeKind::tkNone, nullptr,
-                     [](TatVirtualMachine& vm) {
-                         const QString t = vm.GetInputArg(0).toString();
-                         RequireScriptMemory(t.size());
-                         stream(vm).write(t.toLatin1());
-                     },
-                     false, 0, QStringLiteral("AString: string"));
-    str.DefineMethod(QStringLiteral("ReadString"), 1, TatTypeKind::tkVariant, nullptr,
-                     [](TatVirtualMachine& vm) {
-                         const qint64 n = std::clamp<qint64>(vm.GetInputArg(0).toInt(), 0, stream(vm).size());
-                         vm.ReturnOutputArg(Value(QString::fromLatin1(stream(vm).read(n))));
-                     },
-                     false, 0, QStringLiteral("Count: integer"));
+    mem.DefineMethod(
+        QStringLiteral("LoadFromStream"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice* src = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
+            if (!src)
+                throw EScriptRuntime(QStringLiteral("Stream expected"));
+            RequireScriptMemory(src->size());
+            src->seek(0);
+            auto& b = static_cast<QBuffer&>(stream(vm));
+            b.buffer() = src->readAll();
+            b.seek(0);
+        },
+        false, 0, QStringLiteral("Stream: TStream"));
+    mem.DefineMethod(
+        QStringLiteral("SaveToStream"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            QIODevice* dst = vm.Scripter().ObjectArg<QIODevice>(vm.GetInputArg(0));
+            if (!dst)
+                throw EScriptRuntime(QStringLiteral("Stream expected"));
+            dst->write(static_cast<QBuffer&>(stream(vm)).data());
+        },
+        false, 0, QStringLiteral("Stream: TStream"));
+    str.DefineProp(
+        QStringLiteral("DataString"), TatTypeKind::tkVariant,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(QString::fromLatin1(static_cast<QBuffer&>(stream(vm)).data()))); }, nullptr);
+    str.DefineMethod(
+        QStringLiteral("WriteString"), 1, TatTypeKind::tkNone, nullptr,
+        [](TatVirtualMachine& vm) {
+            const QString t = vm.GetInputArg(0).toString();
+            RequireScriptMemory(t.size());
+            stream(vm).write(t.toLatin1());
+        },
+        false, 0, QStringLiteral("AString: string"));
+    str.DefineMethod(
+        QStringLiteral("ReadString"), 1, TatTypeKind::tkVariant, nullptr,
+        [](TatVirtualMachine& vm) {
+            const qint64 n = std::clamp<qint64>(vm.GetInputArg(0).toInt(), 0, stream(vm).size());
+            vm.ReturnOutputArg(Value(QString::fromLatin1(stream(vm).read(n))));
+        },
+        false, 0, QStringLiteral("Count: integer"));
     TatClass& lib = s.LibraryClass(QStringLiteral("System"));
     lib.AddConstant(QStringLiteral("soFromBeginning"), Value(std::int64_t(0)));
     lib.AddConstant(QStringLiteral("soFromCurrent"), Value(std::int64_t(1)));

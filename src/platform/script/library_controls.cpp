@@ -24,7 +24,8 @@ namespace {
 QObject* self(TatVirtualMachine& vm)
 {
     auto* o = static_cast<QObject*>(vm.CurrentObject());
-    if (!o) throw EScriptRuntime(QStringLiteral("Control expected"));
+    if (!o)
+        throw EScriptRuntime(QStringLiteral("Control expected"));
     return o;
 }
 
@@ -77,7 +78,8 @@ QString className(QObject* o)
 Value readQt(QObject* o, const char* prop, const QString& member)
 {
     const QVariant v = o->property(prop);
-    if (!v.isValid()) notAvailable(o, member);
+    if (!v.isValid())
+        notAvailable(o, member);
     return fromQt(v);
 }
 
@@ -93,7 +95,8 @@ void writeQt(QObject* o, const char* prop, const QString& member, const Value& v
     }
     // A property the control holds without declaring it keeps its type.
     const QVariant current = o->property(prop);
-    if (!current.isValid()) notAvailable(o, member);
+    if (!current.isValid())
+        notAvailable(o, member);
     o->setProperty(prop, toQt(v, current.metaType()));
 }
 
@@ -110,7 +113,8 @@ enum GeometryPart { gpLeft, gpTop, gpWidth, gpHeight };
 QRect geometry(QObject* o, const QString& member)
 {
     const QVariant g = o->property("geometry");
-    if (!g.isValid()) notAvailable(o, member);
+    if (!g.isValid())
+        notAvailable(o, member);
     return g.toRect();
 }
 
@@ -125,10 +129,14 @@ void geometryProp(TatClass& cls, const QString& member, GeometryPart part)
         QObject* o = self(vm);
         QRect r = geometry(o, member);
         const int v = static_cast<int>(vm.GetInputArg(0).toInt());
-        if (part == gpLeft) r.moveLeft(v);
-        else if (part == gpTop) r.moveTop(v);
-        else if (part == gpWidth) r.setWidth(v);
-        else r.setHeight(v);
+        if (part == gpLeft)
+            r.moveLeft(v);
+        else if (part == gpTop)
+            r.moveTop(v);
+        else if (part == gpWidth)
+            r.setWidth(v);
+        else
+            r.setHeight(v);
         o->setProperty("geometry", r);
     };
     cls.DefineProp(member, TatTypeKind::tkInteger, get, set);
@@ -140,9 +148,9 @@ struct QtClassName {
 };
 // The script class of a control without a "scriptClass" of its own, by its nearest Qt class.
 constexpr QtClassName kByQtClass[] = {
-    {"QLabel", "TLabel"},       {"QCheckBox", "TCheckBox"}, {"QRadioButton", "TRadioButton"},
+    {"QLabel", "TLabel"},           {"QCheckBox", "TCheckBox"}, {"QRadioButton", "TRadioButton"},
     {"QAbstractButton", "TButton"}, {"QComboBox", "TComboBox"}, {"QLineEdit", "TEdit"},
-    {"QDialog", "TForm"},       {"QMainWindow", "TForm"},   {"QWidget", "TWinControl"},
+    {"QDialog", "TForm"},           {"QMainWindow", "TForm"},   {"QWidget", "TWinControl"},
     {"QObject", "TComponent"},
 };
 
@@ -151,11 +159,13 @@ constexpr QtClassName kByQtClass[] = {
 TatClass* ScriptClassOfComponent(TatPascalScripter& s, QObject* o)
 {
     TatClass* component = s.ClassOfType(std::type_index(typeid(QObject)));
-    if (TatClass* named = s.FindClass(className(o)); named && component && named->InheritsFrom(component)) return named;
+    if (TatClass* named = s.FindClass(className(o)); named && component && named->InheritsFrom(component))
+        return named;
     for (const QMetaObject* mo = o->metaObject(); mo; mo = mo->superClass())
         for (const auto& m : kByQtClass)
             if (qstrcmp(mo->className(), m.qt) == 0)
-                if (TatClass* c = s.FindClass(QString::fromLatin1(m.script))) return c;
+                if (TatClass* c = s.FindClass(QString::fromLatin1(m.script)))
+                    return c;
     return component;
 }
 
@@ -163,11 +173,13 @@ TatClass* ScriptClassOfComponent(TatPascalScripter& s, QObject* o)
 
 Value TatPascalScripter::ComponentValue(QObject* component)
 {
-    if (!component) return Value::nil();
+    if (!component)
+        return Value::nil();
     // Controls are freed by their windows: the scripts' handles end with them.
     WatchHostQObject(component);
     TatClass* cls = ScriptClassOfComponent(*this, component);
-    if (!cls) throw EScriptRuntime(QStringLiteral("Class TComponent is not registered"));
+    if (!cls)
+        throw EScriptRuntime(QStringLiteral("Class TComponent is not registered"));
     return ObjectValueOf(component, cls);
 }
 
@@ -183,10 +195,12 @@ void TatPascalScripter::AddForm(QObject* form, TatComponentFinder finder)
 QObject* TatPascalScripter::FindComponent(QObject* owner, const QString& name) const
 {
     for (const FormEntry& e : forms_)
-        if (e.form == owner && e.finder) return e.finder(name);
+        if (e.form == owner && e.finder)
+            return e.finder(name);
     // Names compare as Pascal names do, without regard to case.
     for (QObject* child : owner->findChildren<QObject*>())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return child;
     return nullptr;
 }
 
@@ -194,8 +208,9 @@ void TatControlsLibrary::Init()
 {
     auto& s = Scripter();
     TatClass& component = s.DefineClass<QObject>(QStringLiteral("TComponent"));
-    component.DefineProp(QStringLiteral("Name"), TatTypeKind::tkVariant,
-                         [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(self(vm)->objectName())); }, nullptr);
+    component.DefineProp(
+        QStringLiteral("Name"), TatTypeKind::tkVariant, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(self(vm)->objectName())); },
+        nullptr);
     qtProp(component, QStringLiteral("Tag"), "tag", TatTypeKind::tkInteger);
     // A component's named components, found when the script names one.
     component.PropertyFallback = [](const QString& lower) {
@@ -205,7 +220,8 @@ void TatControlsLibrary::Init()
         p->Getter = [lower](TatVirtualMachine& vm) {
             QObject* owner = self(vm);
             QObject* found = vm.Scripter().FindComponent(owner, lower);
-            if (!found) throw EScriptRuntime(QStringLiteral("Unknown property or method: '%1'").arg(lower));
+            if (!found)
+                throw EScriptRuntime(QStringLiteral("Unknown property or method: '%1'").arg(lower));
             vm.ReturnOutputArg(vm.Scripter().ComponentValue(found));
         };
         p->Exists = [lower](TatPascalScripter& s, void* object) {

@@ -1,8 +1,7 @@
 // The DateUtils library: calendar arithmetic on date values. IncYear and MonthOf are the
 // ScriptedFunctions library's, which every kind of engine has.
-#include "platform/script/platform_libraries.h"
-
 #include "core/date_time.h"
+#include "platform/script/platform_libraries.h"
 #include "platform/script/platform_routines.h"
 #include "platform/script/script_binding.h"
 
@@ -23,8 +22,16 @@ DateTime IncDay(DateTime d, std::int64_t n) { return DateTime(d.serial() + stati
 DateTime IncWeek(DateTime d, std::int64_t n) { return DateTime(d.serial() + 7.0 * static_cast<double>(n)); }
 std::int64_t DaysBetween(DateTime a, DateTime b) { return static_cast<std::int64_t>(std::trunc(std::fabs(a.serial() - b.serial()))); }
 std::int64_t DaysInAMonth(std::int64_t y, std::int64_t m) { return core::DaysInAMonth(static_cast<int>(y), static_cast<int>(m)); }
-std::int64_t DaysInMonth(DateTime d) { auto ymd = core::DecodeDate(d); return core::DaysInAMonth(ymd.year, ymd.month); }
-DateTime StartOfTheMonth(DateTime d) { auto ymd = core::DecodeDate(d); return core::EncodeDate(ymd.year, ymd.month, 1); }
+std::int64_t DaysInMonth(DateTime d)
+{
+    auto ymd = core::DecodeDate(d);
+    return core::DaysInAMonth(ymd.year, ymd.month);
+}
+DateTime StartOfTheMonth(DateTime d)
+{
+    auto ymd = core::DecodeDate(d);
+    return core::EncodeDate(ymd.year, ymd.month, 1);
+}
 DateTime EndOfTheMonth(DateTime d)
 {
     auto ymd = core::DecodeDate(d);
@@ -51,8 +58,8 @@ std::int64_t YearsBetween(DateTime a, DateTime b)
 DateTime EncodeDateTime(std::int64_t y, std::int64_t mo, std::int64_t d, std::int64_t h, std::int64_t mi, std::int64_t s, std::int64_t ms)
 {
     DateTime day;
-    if (y < 1 || y > 9999 || !core::TryEncodeDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d), day) || h < 0 ||
-        h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
+    if (y < 1 || y > 9999 || !core::TryEncodeDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d), day) || h < 0 || h > 23 ||
+        mi < 0 || mi > 59 || s < 0 || s > 59 || ms < 0 || ms > 999)
         throw EScriptRuntime(QStringLiteral("Invalid argument to date encode"), "EConvertError");
     return DateTime(day.serial() +
                     core::EncodeTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(ms)).serial());
@@ -83,8 +90,9 @@ void TatDateUtilsLibrary::Init()
     Function<&DateOf>(s, lib, QStringLiteral("DateOf"), QStringLiteral("AValue: TDateTime"));
     Function<&DayOfTheYear>(s, lib, QStringLiteral("DayOfTheYear"), QStringLiteral("AValue: TDateTime"));
     Function<&CompareDate>(s, lib, QStringLiteral("CompareDate"), QStringLiteral("A: TDateTime; B: TDateTime"));
-    Function<&EncodeDateTime>(s, lib, QStringLiteral("EncodeDateTime"),
-                              QStringLiteral("AYear: word; AMonth: word; ADay: word; AHour: word; AMinute: word; ASecond: word; AMilliSecond: word"));
+    Function<&EncodeDateTime>(
+        s, lib, QStringLiteral("EncodeDateTime"),
+        QStringLiteral("AYear: word; AMonth: word; ADay: word; AHour: word; AMinute: word; ASecond: word; AMilliSecond: word"));
 }
 
 } // namespace qarn::script

@@ -1,8 +1,7 @@
 // The Math library: rounding, powers, logarithms, ranges and sums. Power and Ceil are the
 // ScriptedFunctions library's, which every kind of engine has.
-#include "platform/script/platform_libraries.h"
-
 #include "core/date_time.h"
+#include "platform/script/platform_libraries.h"
 #include "platform/script/platform_routines.h"
 #include "platform/script/script_binding.h"
 
@@ -19,10 +18,26 @@ namespace {
 
 double IntPower(double base, std::int64_t exponent) { return std::pow(base, static_cast<double>(exponent)); }
 std::int64_t Floor(double v) { return Trunc(std::floor(v)); }
-Value Max(const Value& a, const Value& b) { return a.isInt() && b.isInt() ? (a.rawInt() >= b.rawInt() ? a : b) : Value(std::max(a.toDouble(), b.toDouble())); }
-Value Min(const Value& a, const Value& b) { return a.isInt() && b.isInt() ? (a.rawInt() <= b.rawInt() ? a : b) : Value(std::min(a.toDouble(), b.toDouble())); }
-double Log10(double v) { if (v <= 0) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp"); return std::log10(v); }
-double Log2(double v) { if (v <= 0) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp"); return std::log2(v); }
+Value Max(const Value& a, const Value& b)
+{
+    return a.isInt() && b.isInt() ? (a.rawInt() >= b.rawInt() ? a : b) : Value(std::max(a.toDouble(), b.toDouble()));
+}
+Value Min(const Value& a, const Value& b)
+{
+    return a.isInt() && b.isInt() ? (a.rawInt() <= b.rawInt() ? a : b) : Value(std::min(a.toDouble(), b.toDouble()));
+}
+double Log10(double v)
+{
+    if (v <= 0)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    return std::log10(v);
+}
+double Log2(double v)
+{
+    if (v <= 0)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    return std::log2(v);
+}
 double LogN(double base, double v) { return Ln(v) / Ln(base); }
 std::int64_t Sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
 // RoundTo(v, -2) rounds to hundredths, ties to even (banker's), as the runtime does.
@@ -47,40 +62,48 @@ Value InRangeSum(const Value& arr)
 {
     double s = 0;
     if (arr.isArray())
-        for (const auto& v : arr.rawArray().items) s += v.toDouble();
+        for (const auto& v : arr.rawArray().items)
+            s += v.toDouble();
     return Value(s);
 }
 double MaxValue(const Value& arr)
 {
-    if (!arr.isArray() || arr.rawArray().items.empty()) throw EScriptRuntime(QStringLiteral("MaxValue needs a non-empty array"));
+    if (!arr.isArray() || arr.rawArray().items.empty())
+        throw EScriptRuntime(QStringLiteral("MaxValue needs a non-empty array"));
     double m = arr.rawArray().items.front().toDouble();
-    for (const auto& v : arr.rawArray().items) m = std::max(m, v.toDouble());
+    for (const auto& v : arr.rawArray().items)
+        m = std::max(m, v.toDouble());
     return m;
 }
 double MinValue(const Value& arr)
 {
-    if (!arr.isArray() || arr.rawArray().items.empty()) throw EScriptRuntime(QStringLiteral("MinValue needs a non-empty array"));
+    if (!arr.isArray() || arr.rawArray().items.empty())
+        throw EScriptRuntime(QStringLiteral("MinValue needs a non-empty array"));
     double m = arr.rawArray().items.front().toDouble();
-    for (const auto& v : arr.rawArray().items) m = std::min(m, v.toDouble());
+    for (const auto& v : arr.rawArray().items)
+        m = std::min(m, v.toDouble());
     return m;
 }
 
 // InRange, EnsureRange and CompareValue on integers or floating values alike.
 bool InRange(const Value& v, const Value& lo, const Value& hi)
 {
-    if (v.isInt() && lo.isInt() && hi.isInt()) return v.rawInt() >= lo.rawInt() && v.rawInt() <= hi.rawInt();
+    if (v.isInt() && lo.isInt() && hi.isInt())
+        return v.rawInt() >= lo.rawInt() && v.rawInt() <= hi.rawInt();
     const double x = v.toDouble();
     return x >= lo.toDouble() && x <= hi.toDouble();
 }
 Value EnsureRange(const Value& v, const Value& lo, const Value& hi)
 {
-    if (v.isInt() && lo.isInt() && hi.isInt()) return Value(std::clamp(v.rawInt(), lo.rawInt(), std::max(lo.rawInt(), hi.rawInt())));
+    if (v.isInt() && lo.isInt() && hi.isInt())
+        return Value(std::clamp(v.rawInt(), lo.rawInt(), std::max(lo.rawInt(), hi.rawInt())));
     const double x = v.toDouble(), a = lo.toDouble(), b = hi.toDouble();
     return Value(x < a ? a : x > b ? b : x);
 }
 std::int64_t CompareValue(const Value& a, const Value& b)
 {
-    if (a.isInt() && b.isInt()) return a.rawInt() < b.rawInt() ? -1 : a.rawInt() > b.rawInt() ? 1 : 0;
+    if (a.isInt() && b.isInt())
+        return a.rawInt() < b.rawInt() ? -1 : a.rawInt() > b.rawInt() ? 1 : 0;
     const double x = a.toDouble(), y = b.toDouble();
     return x < y ? -1 : x > y ? 1 : 0;
 }

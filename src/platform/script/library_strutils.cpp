@@ -1,7 +1,6 @@
 // The StrUtils library: parts of texts, searching and replacing.
-#include "platform/script/platform_libraries.h"
-
 #include "core/date_time.h"
+#include "platform/script/platform_libraries.h"
 #include "platform/script/platform_routines.h"
 #include "platform/script/script_binding.h"
 
@@ -16,8 +15,14 @@ using core::DateTime;
 
 namespace {
 
-QString LeftStr(const QString& s, std::int64_t n) { return n <= 0 ? QString() : s.left(static_cast<int>(std::min<std::int64_t>(n, s.size()))); }
-QString RightStr(const QString& s, std::int64_t n) { return n <= 0 ? QString() : s.right(static_cast<int>(std::min<std::int64_t>(n, s.size()))); }
+QString LeftStr(const QString& s, std::int64_t n)
+{
+    return n <= 0 ? QString() : s.left(static_cast<int>(std::min<std::int64_t>(n, s.size())));
+}
+QString RightStr(const QString& s, std::int64_t n)
+{
+    return n <= 0 ? QString() : s.right(static_cast<int>(std::min<std::int64_t>(n, s.size())));
+}
 QString MidStr(const QString& s, std::int64_t start, std::int64_t n) { return Copy(s, start, n); }
 bool ContainsText(const QString& s, const QString& sub) { return s.contains(sub, Qt::CaseInsensitive); }
 bool ContainsStr(const QString& s, const QString& sub) { return s.contains(sub, Qt::CaseSensitive); }
@@ -29,7 +34,8 @@ QString ReplaceStr(const QString& s, const QString& from, const QString& to) { r
 QString ReplaceText(const QString& s, const QString& from, const QString& to) { return ReplaceChecked(s, from, to, Qt::CaseInsensitive); }
 QString DupeString(const QString& s, std::int64_t n)
 {
-    if (n <= 0 || s.isEmpty()) return {};
+    if (n <= 0 || s.isEmpty())
+        return {};
     RequireScriptMemory(static_cast<std::int64_t>(s.size()) * 2 > (std::int64_t(1) << 62) / n ? std::int64_t(1) << 62 : n * s.size() * 2);
     return s.repeated(static_cast<qsizetype>(n));
 }
@@ -41,11 +47,11 @@ QString ReverseString(const QString& s)
 }
 std::int64_t PosEx(const QString& sub, const QString& s, std::int64_t offset)
 {
-    if (sub.isEmpty() || offset < 1) return 0;
+    if (sub.isEmpty() || offset < 1)
+        return 0;
     return s.indexOf(sub, static_cast<int>(offset - 1)) + 1;
 }
 Value IfThen(bool cond, const Value& a, const Value& b) { return cond ? a : b; }
-
 
 } // namespace
 

@@ -1,12 +1,11 @@
 // The System library: the engine's own unit of every script (string and number routines, the
 // common conversions, the variant routines, messages through the reporting seam and the classes
 // of library_classes.cpp).
-#include "platform/script/platform_libraries.h"
-
 #include "core/format.h"
 #include "core/invariant_text.h"
 #include "core/message_buttons.h"
 #include "core/reporter.h"
+#include "platform/script/platform_libraries.h"
 #include "platform/script/platform_routines.h"
 #include "platform/script/script_binding.h"
 #include "platform/script/script_format.h"
@@ -22,29 +21,35 @@ namespace routines {
 
 QString Copy(const QString& s, std::int64_t index, std::int64_t count)
 {
-    if (index < 1) index = 1;
-    if (count < 0 || index > s.size()) return {};
+    if (index < 1)
+        index = 1;
+    if (count < 0 || index > s.size())
+        return {};
     return s.mid(static_cast<qsizetype>(index - 1), static_cast<qsizetype>(std::min<std::int64_t>(count, s.size())));
 }
 
 std::int64_t Trunc(double v)
 {
-    if (!std::isfinite(v) || std::fabs(v) > 9.2e18) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    if (!std::isfinite(v) || std::fabs(v) > 9.2e18)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
     return static_cast<std::int64_t>(std::trunc(v));
 }
 
 double Ln(double v)
 {
-    if (v <= 0) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    if (v <= 0)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
     return std::log(v);
 }
 
 QString ReplaceChecked(const QString& s, const QString& from, const QString& to, Qt::CaseSensitivity cs, bool all)
 {
-    if (from.isEmpty()) return s;
+    if (from.isEmpty())
+        return s;
     if (!all) {
         const qsizetype at = s.indexOf(from, 0, cs);
-        if (at < 0) return s;
+        if (at < 0)
+            return s;
         RequireScriptMemory((static_cast<std::int64_t>(s.size()) + to.size()) * 2);
         return s.left(at) + to + s.mid(at + from.size());
     }
@@ -71,7 +76,8 @@ namespace {
 std::int64_t Pos(const QString& sub, const QString& s) { return sub.isEmpty() ? 0 : s.indexOf(sub) + 1; }
 void Delete(QString& s, std::int64_t index, std::int64_t count)
 {
-    if (index < 1 || index > s.size() || count <= 0) return;
+    if (index < 1 || index > s.size() || count <= 0)
+        return;
     s.remove(static_cast<qsizetype>(index - 1), static_cast<qsizetype>(std::min<std::int64_t>(count, s.size())));
 }
 void Insert(const QString& sub, QString& s, std::int64_t index)
@@ -82,18 +88,21 @@ void Insert(const QString& sub, QString& s, std::int64_t index)
 }
 std::int64_t Round(double v)
 {
-    if (!std::isfinite(v) || std::fabs(v) > 9.2e18) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    if (!std::isfinite(v) || std::fabs(v) > 9.2e18)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
     return static_cast<std::int64_t>(std::nearbyint(v)); // ties to even, as the runtime rounds
 }
 Value Abs(const Value& v)
 {
     switch (v.type()) {
     case ValueType::Integer:
-        if (v.rawInt() == std::numeric_limits<std::int64_t>::min()) throw EScriptRuntime(QStringLiteral("Integer overflow"), "EIntOverflow");
+        if (v.rawInt() == std::numeric_limits<std::int64_t>::min())
+            throw EScriptRuntime(QStringLiteral("Integer overflow"), "EIntOverflow");
         return Value(v.rawInt() < 0 ? -v.rawInt() : v.rawInt());
     case ValueType::Currency: {
         const std::int64_t raw = v.toCurrency().raw();
-        if (raw == std::numeric_limits<std::int64_t>::min()) throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
+        if (raw == std::numeric_limits<std::int64_t>::min())
+            throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
         return Value(core::Money::fromRaw(raw < 0 ? -raw : raw));
     }
     default: return Value(std::fabs(v.toDouble()));
@@ -101,13 +110,15 @@ Value Abs(const Value& v)
 }
 Value Sqr(const Value& v)
 {
-    if (v.isInt()) return Value(static_cast<std::int64_t>(static_cast<std::uint64_t>(v.rawInt()) * static_cast<std::uint64_t>(v.rawInt())));
+    if (v.isInt())
+        return Value(static_cast<std::int64_t>(static_cast<std::uint64_t>(v.rawInt()) * static_cast<std::uint64_t>(v.rawInt())));
     double d = v.toDouble();
     return Value(d * d);
 }
 double Sqrt(double v)
 {
-    if (v < 0) throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
+    if (v < 0)
+        throw EScriptRuntime(QStringLiteral("Invalid floating point operation"), "EInvalidOp");
     return std::sqrt(v);
 }
 double Frac(double v) { return v - std::trunc(v); }
@@ -118,7 +129,8 @@ double Exp(double v) { return std::exp(v); }
 QString UpCase(const QString& s) { return s.toUpper(); }
 QString StringOfChar(const QString& ch, std::int64_t count)
 {
-    if (ch.isEmpty() || count <= 0) return {};
+    if (ch.isEmpty() || count <= 0)
+        return {};
     RequireScriptMemory(count * 2);
     return QString(static_cast<qsizetype>(count), ch[0]);
 }
@@ -129,7 +141,8 @@ std::int64_t StrToInt(const QString& s)
 {
     bool ok = false;
     qint64 v = s.trimmed().toLongLong(&ok);
-    if (!ok) throw EScriptRuntime(QStringLiteral("'%1' is not a valid integer value").arg(s), "EConvertError");
+    if (!ok)
+        throw EScriptRuntime(QStringLiteral("'%1' is not a valid integer value").arg(s), "EConvertError");
     return v;
 }
 std::int64_t StrToIntDef(const QString& s, std::int64_t def)
@@ -142,7 +155,8 @@ QString FloatToStr(double v) { return core::FloatToStr(v); }
 double StrToFloat(const QString& s)
 {
     double d = 0;
-    if (!ParseNumber(s, d)) throw EScriptRuntime(QStringLiteral("'%1' is not a valid floating point value").arg(s), "EConvertError");
+    if (!ParseNumber(s, d))
+        throw EScriptRuntime(QStringLiteral("'%1' is not a valid floating point value").arg(s), "EConvertError");
     return d;
 }
 QString CurrToStr(core::Money m) { return core::FloatToStr(m.toExtended()); }
@@ -168,7 +182,7 @@ std::int64_t VarType(const Value& v)
     case ValueType::Date: return 7;
     case ValueType::Boolean: return 11;
     case ValueType::String:
-    case ValueType::Routine: return 258; // varUString: a routine reads as its name
+    case ValueType::Routine: return 258;  // varUString: a routine reads as its name
     case ValueType::Array: return 0x200C; // varArray or varVariant
     }
     return 0;
@@ -198,7 +212,8 @@ std::int64_t MessageDlg(const QString& msg, std::int64_t type, std::int64_t butt
     const core::TMsgDlgButtons set = [&] {
         core::TMsgDlgButtons b;
         for (int i = 0; i <= static_cast<int>(core::TMsgDlgBtn::mbClose); ++i)
-            if (buttons & (std::int64_t(1) << i)) b.Include(static_cast<core::TMsgDlgBtn>(i));
+            if (buttons & (std::int64_t(1) << i))
+                b.Include(static_cast<core::TMsgDlgBtn>(i));
         return b;
     }();
     const QString title = dialogTitle(type);
@@ -206,9 +221,12 @@ std::int64_t MessageDlg(const QString& msg, std::int64_t type, std::int64_t butt
         return core::confirm(title, msg, true) ? mrYes : mrNo;
     if (set.Contains(core::TMsgDlgBtn::mbOK) && set.Contains(core::TMsgDlgBtn::mbCancel))
         return core::confirm(title, msg, true) ? mrOk : mrCancel;
-    if (type == mtError) core::reportError(title, msg);
-    else if (type == mtWarning) core::reportWarning(title, msg);
-    else core::reportInformation(title, msg);
+    if (type == mtError)
+        core::reportError(title, msg);
+    else if (type == mtWarning)
+        core::reportWarning(title, msg);
+    else
+        core::reportInformation(title, msg);
     return mrOk;
 }
 
@@ -259,20 +277,62 @@ void TatSystemLibrary::Init()
     TatClass& c = s.LibraryClass(lib);
     constant(c, "MaxInt", 2147483647);
     constant(c, "MaxLongInt", 2147483647);
-    struct Named { const char* name; std::int64_t value; };
+    struct Named {
+        const char* name;
+        std::int64_t value;
+    };
     static const Named constants[] = {
-        {"varEmpty", 0}, {"varNull", 1}, {"varSmallint", 2}, {"varInteger", 3}, {"varSingle", 4}, {"varDouble", 5},
-        {"varCurrency", 6}, {"varDate", 7}, {"varOleStr", 8}, {"varBoolean", 11}, {"varVariant", 12}, {"varByte", 17},
-        {"varInt64", 20}, {"varString", 256}, {"varUString", 258}, {"varArray", 0x2000},
-        {"mtWarning", mtWarning}, {"mtError", mtError}, {"mtInformation", mtInformation}, {"mtConfirmation", mtConfirmation},
-        {"mtCustom", mtCustom}, {"mbYes", 0}, {"mbNo", 1}, {"mbOK", 2}, {"mbCancel", 3}, {"mbAbort", 4}, {"mbRetry", 5},
-        {"mbIgnore", 6}, {"mbAll", 7}, {"mbNoToAll", 8}, {"mbYesToAll", 9}, {"mbHelp", 10}, {"mbClose", 11},
-        {"mbYesNo", 0x3}, {"mbYesNoCancel", 0xB}, {"mbOKCancel", 0xC}, {"mbAbortRetryIgnore", 0x70},
-        {"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}, {"mrAbort", mrAbort}, {"mrRetry", mrRetry},
-        {"mrIgnore", mrIgnore}, {"mrYes", mrYes}, {"mrNo", mrNo}, {"mrAll", mrAll}, {"mrNoToAll", mrNoToAll},
+        {"varEmpty", 0},
+        {"varNull", 1},
+        {"varSmallint", 2},
+        {"varInteger", 3},
+        {"varSingle", 4},
+        {"varDouble", 5},
+        {"varCurrency", 6},
+        {"varDate", 7},
+        {"varOleStr", 8},
+        {"varBoolean", 11},
+        {"varVariant", 12},
+        {"varByte", 17},
+        {"varInt64", 20},
+        {"varString", 256},
+        {"varUString", 258},
+        {"varArray", 0x2000},
+        {"mtWarning", mtWarning},
+        {"mtError", mtError},
+        {"mtInformation", mtInformation},
+        {"mtConfirmation", mtConfirmation},
+        {"mtCustom", mtCustom},
+        {"mbYes", 0},
+        {"mbNo", 1},
+        {"mbOK", 2},
+        {"mbCancel", 3},
+        {"mbAbort", 4},
+        {"mbRetry", 5},
+        {"mbIgnore", 6},
+        {"mbAll", 7},
+        {"mbNoToAll", 8},
+        {"mbYesToAll", 9},
+        {"mbHelp", 10},
+        {"mbClose", 11},
+        {"mbYesNo", 0x3},
+        {"mbYesNoCancel", 0xB},
+        {"mbOKCancel", 0xC},
+        {"mbAbortRetryIgnore", 0x70},
+        {"mrNone", mrNone},
+        {"mrOk", mrOk},
+        {"mrCancel", mrCancel},
+        {"mrAbort", mrAbort},
+        {"mrRetry", mrRetry},
+        {"mrIgnore", mrIgnore},
+        {"mrYes", mrYes},
+        {"mrNo", mrNo},
+        {"mrAll", mrAll},
+        {"mrNoToAll", mrNoToAll},
         {"mrYesToAll", mrYesToAll},
     };
-    for (const auto& k : constants) constant(c, k.name, k.value);
+    for (const auto& k : constants)
+        constant(c, k.name, k.value);
     registerScriptClasses(s);
 }
 

@@ -1,15 +1,15 @@
 // The SysUtils library: text, number and date conversions and the date and time routines, under
 // the program's one format setting (dates m/d/yyyy, times h:nn:ss AM/PM).
-#include "platform/script/platform_libraries.h"
-
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/money.h"
+#include "platform/script/platform_libraries.h"
 #include "platform/script/platform_routines.h"
 #include "platform/script/script_binding.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 
 namespace qarn::script {
@@ -28,13 +28,15 @@ EScriptRuntime convertError(const QString& text, const char* what)
 QString TrimLeft(const QString& s)
 {
     qsizetype i = 0;
-    while (i < s.size() && s[i] <= QChar(' ')) ++i;
+    while (i < s.size() && s[i] <= QChar(' '))
+        ++i;
     return s.mid(i);
 }
 QString TrimRight(const QString& s)
 {
     qsizetype i = s.size();
-    while (i > 0 && s[i - 1] <= QChar(' ')) --i;
+    while (i > 0 && s[i - 1] <= QChar(' '))
+        --i;
     return s.left(i);
 }
 QString AnsiUpperCase(const QString& s) { return s.toUpper(); }
@@ -49,7 +51,9 @@ QString QuotedStr(const QString& s)
 }
 QString IntToHex(std::int64_t v, std::int64_t digits)
 {
-    return QString::number(static_cast<qulonglong>(v), 16).toUpper().rightJustified(static_cast<qsizetype>(std::clamp<std::int64_t>(digits, 0, 32)), QLatin1Char('0'));
+    return QString::number(static_cast<qulonglong>(v), 16)
+        .toUpper()
+        .rightJustified(static_cast<qsizetype>(std::clamp<std::int64_t>(digits, 0, 32)), QLatin1Char('0'));
 }
 std::int64_t AnsiPos(const QString& sub, const QString& s) { return sub.isEmpty() ? 0 : s.indexOf(sub) + 1; }
 
@@ -58,7 +62,10 @@ QString StringReplace(const QString& s, const QString& from, const QString& to, 
 {
     return ReplaceChecked(s, from, to, (flags & 2) ? Qt::CaseInsensitive : Qt::CaseSensitive, (flags & 1) != 0);
 }
-QString StringReplaceAll(const QString& s, const QString& from, const QString& to) { return ReplaceChecked(s, from, to, Qt::CaseSensitive); }
+QString StringReplaceAll(const QString& s, const QString& from, const QString& to)
+{
+    return ReplaceChecked(s, from, to, Qt::CaseSensitive);
+}
 
 std::int64_t StrToInt64Def(const QString& s, std::int64_t def)
 {
@@ -70,28 +77,34 @@ std::int64_t StrToInt64(const QString& s)
 {
     bool ok = false;
     qint64 v = s.trimmed().toLongLong(&ok);
-    if (!ok) throw convertError(s, "integer value");
+    if (!ok)
+        throw convertError(s, "integer value");
     return v;
 }
 core::Money StrToCurr(const QString& s)
 {
     double d = 0;
-    if (!ParseNumber(s, d)) throw convertError(s, "floating point value");
+    if (!ParseNumber(s, d))
+        throw convertError(s, "floating point value");
     return Value(d).toCurrency();
 }
 bool StrToBool(const QString& s)
 {
     const QString t = s.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
     double d = 0;
-    if (ParseNumber(t, d)) return d != 0;
+    if (ParseNumber(t, d))
+        return d != 0;
     throw convertError(s, "boolean value");
 }
 // The runtime's texts: -1 and 0, or True and False when asked for.
 QString BoolToStr(bool b, bool useBoolStrs)
 {
-    if (useBoolStrs) return b ? QStringLiteral("True") : QStringLiteral("False");
+    if (useBoolStrs)
+        return b ? QStringLiteral("True") : QStringLiteral("False");
     return b ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
@@ -106,7 +119,8 @@ QString exponentText(long double v, int precision, int digits)
     const QString mantissa = t.left(e);
     const QChar sign = t[e + 1];
     QString exp = t.mid(e + 2);
-    while (exp.size() > 1 && exp.startsWith(QLatin1Char('0'))) exp.remove(0, 1);
+    while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
+        exp.remove(0, 1);
     exp = exp.rightJustified(std::clamp(digits, 0, 4), QLatin1Char('0'));
     return mantissa + QLatin1Char('E') + sign + exp;
 }
@@ -116,12 +130,14 @@ QString generalText(long double v, int precision)
 {
     QString t = QString::number(static_cast<double>(v), 'g', std::clamp(precision, 1, 18)).toUpper();
     const qsizetype e = t.indexOf(QLatin1Char('E'));
-    if (e < 0) return t;
+    if (e < 0)
+        return t;
     const QString mantissa = t.left(e);
     QString exp = t.mid(e + 1);
     const bool negative = exp.startsWith(QLatin1Char('-'));
     exp.remove(0, 1);
-    while (exp.size() > 1 && exp.startsWith(QLatin1Char('0'))) exp.remove(0, 1);
+    while (exp.size() > 1 && exp.startsWith(QLatin1Char('0')))
+        exp.remove(0, 1);
     return mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exp;
 }
 
@@ -142,7 +158,8 @@ QString FloatToStrF(double v, std::int64_t format, std::int64_t precision, std::
 }
 QString CurrToStrF(core::Money m, std::int64_t format, std::int64_t digits)
 {
-    if (format == ffCurrency) return core::CurrToStrCurrency(m, static_cast<int>(std::clamp<std::int64_t>(digits, 0, 4)));
+    if (format == ffCurrency)
+        return core::CurrToStrCurrency(m, static_cast<int>(std::clamp<std::int64_t>(digits, 0, 4)));
     return floatText(m.toExtended(), format, 19, digits);
 }
 QString FormatCurr(const QString& mask, core::Money m) { return core::FormatCurr(mask, m); }
@@ -198,16 +215,20 @@ bool parseDate(const QString& text, double& day)
 {
     static const QRegularExpression re(QStringLiteral("^(\\d{1,2})/(\\d{1,2})(?:/(\\d{1,4}))?$"));
     const auto m = re.match(text);
-    if (!m.hasMatch()) return false;
+    if (!m.hasMatch())
+        return false;
     const int today = core::YearOf(core::Clock::today());
     int year = m.captured(3).isEmpty() ? today : m.captured(3).toInt();
     if (!m.captured(3).isEmpty() && m.captured(3).size() <= 2) {
         year += (today / 100) * 100;
-        if (year > today + 50) year -= 100;
-        else if (year <= today - 50) year += 100;
+        if (year > today + 50)
+            year -= 100;
+        else if (year <= today - 50)
+            year += 100;
     }
     DateTime d;
-    if (!core::TryEncodeDate(year, m.captured(1).toInt(), m.captured(2).toInt(), d)) return false;
+    if (!core::TryEncodeDate(year, m.captured(1).toInt(), m.captured(2).toInt(), d))
+        return false;
     day = d.serial();
     return true;
 }
@@ -217,16 +238,21 @@ bool parseTime(const QString& text, double& fraction)
     static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2})(?:\\.(\\d{1,3}))?)?\\s*(AM|PM|A|P)?$"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(text);
-    if (!m.hasMatch()) return false;
+    if (!m.hasMatch())
+        return false;
     int h = m.captured(1).toInt();
     const QString ampm = m.captured(5).toUpper();
     if (!ampm.isEmpty()) {
-        if (h < 1 || h > 12) return false;
-        if (ampm.startsWith(QLatin1Char('P')) && h != 12) h += 12;
-        if (ampm.startsWith(QLatin1Char('A')) && h == 12) h = 0;
+        if (h < 1 || h > 12)
+            return false;
+        if (ampm.startsWith(QLatin1Char('P')) && h != 12)
+            h += 12;
+        if (ampm.startsWith(QLatin1Char('A')) && h == 12)
+            h = 0;
     }
     const int mi = m.captured(2).toInt(), s = m.captured(3).toInt(), ms = m.captured(4).leftJustified(3, QLatin1Char('0')).toInt();
-    if (h > 23 || mi > 59 || s > 59) return false;
+    if (h > 23 || mi > 59 || s > 59)
+        return false;
     fraction = core::EncodeTime(h, mi, s, ms).serial();
     return true;
 }
@@ -234,7 +260,8 @@ bool parseTime(const QString& text, double& fraction)
 DateTime StrToDate(const QString& s)
 {
     double d = 0;
-    if (!parseDate(s.trimmed(), d)) throw convertError(s, "date");
+    if (!parseDate(s.trimmed(), d))
+        throw convertError(s, "date");
     return DateTime(d);
 }
 
@@ -244,11 +271,14 @@ DateTime StrToDateTime(const QString& s)
     double d = 0, f = 0;
     const qsizetype space = t.indexOf(QLatin1Char(' '));
     if (space < 0) {
-        if (parseDate(t, d)) return DateTime(d);
-        if (parseTime(t, f)) return DateTime(f);
+        if (parseDate(t, d))
+            return DateTime(d);
+        if (parseTime(t, f))
+            return DateTime(f);
         throw convertError(s, "date and time");
     }
-    if (!parseDate(t.left(space), d) || !parseTime(t.mid(space + 1).trimmed(), f)) throw convertError(s, "date and time");
+    if (!parseDate(t.left(space), d) || !parseTime(t.mid(space + 1).trimmed(), f))
+        throw convertError(s, "date and time");
     return DateTime(d + f);
 }
 
@@ -270,7 +300,8 @@ void TatSysUtilsLibrary::Init()
     Function<&AnsiPos>(s, lib, QStringLiteral("AnsiPos"), QStringLiteral("Substr: string; S: string"));
     Function<&StringReplace>(s, lib, QStringLiteral("StringReplace"),
                              QStringLiteral("S: string; OldPattern: string; NewPattern: string; Flags: TReplaceFlags"));
-    Function<&StringReplaceAll>(s, lib, QStringLiteral("StringReplaceAll"), QStringLiteral("S: string; OldPattern: string; NewPattern: string"));
+    Function<&StringReplaceAll>(s, lib, QStringLiteral("StringReplaceAll"),
+                                QStringLiteral("S: string; OldPattern: string; NewPattern: string"));
     Function<&StrToInt64>(s, lib, QStringLiteral("StrToInt64"), QStringLiteral("S: string"));
     Function<&StrToInt64Def>(s, lib, QStringLiteral("StrToInt64Def"), QStringLiteral("S: string; Default: int64"));
     Function<&StrToCurr>(s, lib, QStringLiteral("StrToCurr"), QStringLiteral("S: string"));
@@ -284,7 +315,8 @@ void TatSysUtilsLibrary::Init()
     Function<&Date>(s, lib, QStringLiteral("Date"));
     Function<&Time>(s, lib, QStringLiteral("Time"));
     Function<&EncodeDate>(s, lib, QStringLiteral("EncodeDate"), QStringLiteral("Year: word; Month: word; Day: word"));
-    Function<&DecodeDate>(s, lib, QStringLiteral("DecodeDate"), QStringLiteral("Date: TDateTime; var Year: word; var Month: word; var Day: word"));
+    Function<&DecodeDate>(s, lib, QStringLiteral("DecodeDate"),
+                          QStringLiteral("Date: TDateTime; var Year: word; var Month: word; var Day: word"));
     Function<&EncodeTime>(s, lib, QStringLiteral("EncodeTime"), QStringLiteral("Hour: word; Min: word; Sec: word; MSec: word"));
     Function<&DecodeTime>(s, lib, QStringLiteral("DecodeTime"),
                           QStringLiteral("Time: TDateTime; var Hour: word; var Min: word; var Sec: word; var MSec: word"));
@@ -297,8 +329,12 @@ void TatSysUtilsLibrary::Init()
     Function<&IsLeapYear>(s, lib, QStringLiteral("IsLeapYear"), QStringLiteral("Year: word"));
     Function<&DayOfWeek>(s, lib, QStringLiteral("DayOfWeek"), QStringLiteral("Date: TDateTime"));
     TatClass& c = s.LibraryClass(lib);
-    for (auto [name, v] : {std::pair{"rfReplaceAll", 0}, {"rfIgnoreCase", 1}, {"ffGeneral", int(ffGeneral)},
-                           {"ffExponent", int(ffExponent)}, {"ffFixed", int(ffFixed)}, {"ffNumber", int(ffNumber)},
+    for (auto [name, v] : {std::pair{"rfReplaceAll", 0},
+                           {"rfIgnoreCase", 1},
+                           {"ffGeneral", int(ffGeneral)},
+                           {"ffExponent", int(ffExponent)},
+                           {"ffFixed", int(ffFixed)},
+                           {"ffNumber", int(ffNumber)},
                            {"ffCurrency", int(ffCurrency)}})
         c.AddConstant(QLatin1String(name), Value(std::int64_t(v)));
 }

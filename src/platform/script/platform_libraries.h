@@ -7,12 +7,12 @@
 
 namespace qarn::script {
 
-#define QARN_SCRIPT_LIBRARY(Cls, Name)                                    \
-    class Cls : public TatScripterLibrary {                               \
-    public:                                                               \
-        using TatScripterLibrary::TatScripterLibrary;                     \
-        static QString LibraryName() { return QStringLiteral(Name); }     \
-        void Init() override;                                             \
+#define QARN_SCRIPT_LIBRARY(Cls, Name)                                                                                                     \
+    class Cls : public TatScripterLibrary {                                                                                                \
+    public:                                                                                                                                \
+        using TatScripterLibrary::TatScripterLibrary;                                                                                      \
+        static QString LibraryName() { return QStringLiteral(Name); }                                                                      \
+        void Init() override;                                                                                                              \
     }
 
 QARN_SCRIPT_LIBRARY(TatSystemLibrary, "System");

@@ -20,16 +20,21 @@ struct ArgInfo {
 Value parseDefault(QString text)
 {
     text = text.trimmed();
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return Value(true);
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return Value(false);
-    if (text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) return Value::nil();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return Value(true);
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return Value(false);
+    if (text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0)
+        return Value::nil();
     if (text.size() >= 2 && text.startsWith('\'') && text.endsWith('\''))
         return Value(text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'")));
     bool ok = false;
     qint64 i = text.toLongLong(&ok);
-    if (ok) return Value(static_cast<std::int64_t>(i));
+    if (ok)
+        return Value(static_cast<std::int64_t>(i));
     double d = text.toDouble(&ok);
-    if (ok) return Value(d);
+    if (ok)
+        return Value(d);
     return Value(text);
 }
 
@@ -37,10 +42,12 @@ Value parseDefault(QString text)
 std::vector<ArgInfo> parseArgText(const QString& text)
 {
     std::vector<ArgInfo> out;
-    if (text.trimmed().isEmpty()) return out;
+    if (text.trimmed().isEmpty())
+        return out;
     for (const QString& group : text.split(QLatin1Char(';'))) {
         QString g = group.trimmed();
-        if (g.isEmpty()) continue;
+        if (g.isEmpty())
+            continue;
         ArgInfo info;
         int eq = g.indexOf(QLatin1Char('='));
         if (eq >= 0) {
@@ -69,9 +76,11 @@ std::vector<ArgInfo> parseArgText(const QString& text)
 TatMethod& TatMethod::SetVarArgs(std::initializer_list<int> positions)
 {
     // The flags exist per position once a method has any by-reference argument.
-    if (VarArgs.size() < static_cast<std::size_t>(ArgCount)) VarArgs.resize(static_cast<std::size_t>(ArgCount), false);
+    if (VarArgs.size() < static_cast<std::size_t>(ArgCount))
+        VarArgs.resize(static_cast<std::size_t>(ArgCount), false);
     for (int p : positions) {
-        if (p < 0 || p >= ArgCount) throw EScriptRuntime(QStringLiteral("Invalid argument index %1 for '%2'").arg(p).arg(Name));
+        if (p < 0 || p >= ArgCount)
+            throw EScriptRuntime(QStringLiteral("Invalid argument index %1 for '%2'").arg(p).arg(Name));
         VarArgs[static_cast<std::size_t>(p)] = true;
     }
     return *this;
@@ -90,10 +99,15 @@ static void fillArgs(TatMethod& m)
     m.Defaults.assign(static_cast<std::size_t>(m.ArgCount), Value());
     bool anyVar = false;
     for (int i = 0; i < m.ArgCount && i < static_cast<int>(infos.size()); ++i) {
-        if (infos[static_cast<std::size_t>(i)].byRef) { m.VarArgs[static_cast<std::size_t>(i)] = true; anyVar = true; }
-        if (infos[static_cast<std::size_t>(i)].hasDefault) m.Defaults[static_cast<std::size_t>(i)] = infos[static_cast<std::size_t>(i)].def;
+        if (infos[static_cast<std::size_t>(i)].byRef) {
+            m.VarArgs[static_cast<std::size_t>(i)] = true;
+            anyVar = true;
+        }
+        if (infos[static_cast<std::size_t>(i)].hasDefault)
+            m.Defaults[static_cast<std::size_t>(i)] = infos[static_cast<std::size_t>(i)].def;
     }
-    if (!anyVar) m.VarArgs.clear();
+    if (!anyVar)
+        m.VarArgs.clear();
 }
 
 TatMethod& TatClass::DefineMethod(const QString& name, int argCount, TatTypeKind resultKind, const TatClass* resultClass,
@@ -111,12 +125,13 @@ TatMethod& TatClass::DefineMethod(const QString& name, int argCount, TatTypeKind
     m->Wrapper = std::move(wrapper);
     fillArgs(*m);
     methods_.insert(name.toLower(), m);
-    if (isLibraryClass) owner_.registerLibraryMember(name, m, nullptr);
+    if (isLibraryClass)
+        owner_.registerLibraryMember(name, m, nullptr);
     return *m;
 }
 
-TatProperty& TatClass::DefineProp(const QString& name, TatTypeKind kind, TatWrapper getter, TatWrapper setter,
-                                  const TatClass* propClass, bool isClassProp, int indexCount)
+TatProperty& TatClass::DefineProp(const QString& name, TatTypeKind kind, TatWrapper getter, TatWrapper setter, const TatClass* propClass,
+                                  bool isClassProp, int indexCount)
 {
     auto p = std::make_shared<TatProperty>();
     p->Name = name;
@@ -127,7 +142,8 @@ TatProperty& TatClass::DefineProp(const QString& name, TatTypeKind kind, TatWrap
     p->IsClassProp = isClassProp;
     p->IndexCount = indexCount;
     props_.insert(name.toLower(), p);
-    if (isLibraryClass) owner_.registerLibraryMember(name, nullptr, p);
+    if (isLibraryClass)
+        owner_.registerLibraryMember(name, nullptr, p);
     return *p;
 }
 
@@ -139,7 +155,8 @@ const TatMethod* TatClass::FindMethod(const QString& lowerName, int* depth) cons
     for (const TatClass* c = this; c; c = c->parent_, ++d) {
         auto it = c->methods_.constFind(lowerName);
         if (it != c->methods_.constEnd()) {
-            if (depth) *depth = d;
+            if (depth)
+                *depth = d;
             return it.value().get();
         }
     }
@@ -152,7 +169,8 @@ const TatProperty* TatClass::FindProp(const QString& lowerName, int* depth) cons
     for (const TatClass* c = this; c; c = c->parent_, ++d) {
         auto it = c->props_.constFind(lowerName);
         if (it != c->props_.constEnd()) {
-            if (depth) *depth = d;
+            if (depth)
+                *depth = d;
             return it.value().get();
         }
     }
@@ -161,11 +179,15 @@ const TatProperty* TatClass::FindProp(const QString& lowerName, int* depth) cons
         return nullptr;
     d = 0;
     for (const TatClass* c = this; c; c = c->parent_, ++d) {
-        if (!c->PropertyFallback) continue;
+        if (!c->PropertyFallback)
+            continue;
         auto& made = c->fallbackProps_[lowerName];
-        if (!made) made = c->PropertyFallback(lowerName);
-        if (!made) continue;
-        if (depth) *depth = d;
+        if (!made)
+            made = c->PropertyFallback(lowerName);
+        if (!made)
+            continue;
+        if (depth)
+            *depth = d;
         return made.get();
     }
     return nullptr;
@@ -176,7 +198,8 @@ const TatProperty* TatClass::DefaultProperty(int* depth) const
     int d = 0;
     for (const TatClass* c = this; c; c = c->parent_, ++d) {
         if (c->defaultProp_) {
-            if (depth) *depth = d;
+            if (depth)
+                *depth = d;
             return c->defaultProp_;
         }
     }
@@ -186,7 +209,8 @@ const TatProperty* TatClass::DefaultProperty(int* depth) const
 bool TatClass::InheritsFrom(const TatClass* other) const
 {
     for (const TatClass* c = this; c; c = c->parent_)
-        if (c == other) return true;
+        if (c == other)
+            return true;
     return false;
 }
 
@@ -201,7 +225,8 @@ void* TatClass::upcast(void* p, int depth) const
 {
     const TatClass* c = this;
     for (int i = 0; i < depth && c; ++i) {
-        if (c->upcastToParent) p = c->upcastToParent(p);
+        if (c->upcastToParent)
+            p = c->upcastToParent(p);
         c = c->parent_;
     }
     return p;
@@ -209,13 +234,15 @@ void* TatClass::upcast(void* p, int depth) const
 
 const Value& TatVirtualMachine::GetInputArg(int i) const
 {
-    if (i < 0 || i >= argCount_) throw EScriptRuntime(QStringLiteral("Argument %1 is out of range").arg(i));
+    if (i < 0 || i >= argCount_)
+        throw EScriptRuntime(QStringLiteral("Argument %1 is out of range").arg(i));
     return args_[i];
 }
 
 const Value& TatVirtualMachine::GetArrayIndex(int i) const
 {
-    if (i < 0 || i >= indexCount_) throw EScriptRuntime(QStringLiteral("Index %1 is out of range").arg(i));
+    if (i < 0 || i >= indexCount_)
+        throw EScriptRuntime(QStringLiteral("Index %1 is out of range").arg(i));
     return indexes_[i];
 }
 

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -34,9 +35,9 @@ struct TatMethod {
     TatTypeKind ResultKind = TatTypeKind::tkNone;
     const TatClass* ResultClass = nullptr;
     TatWrapper Wrapper;
-    std::vector<bool> VarArgs;      // per position: passed by reference
-    std::vector<Value> Defaults;    // per position: parsed from the argument text (Empty when none)
-    std::vector<int> AdoptedArgs;   // object arguments the model takes over (no longer script-owned)
+    std::vector<bool> VarArgs;    // per position: passed by reference
+    std::vector<Value> Defaults;  // per position: parsed from the argument text (Empty when none)
+    std::vector<int> AdoptedArgs; // object arguments the model takes over (no longer script-owned)
 
     // Marks the listed positions (from 0) as passed by reference.
     TatMethod& SetVarArgs(std::initializer_list<int> positions);
@@ -68,9 +69,8 @@ public:
     TatClass* Parent() const { return parent_; }
     TatPascalScripter& Scripter() const { return owner_; }
 
-    TatMethod& DefineMethod(const QString& name, int argCount, TatTypeKind resultKind, const TatClass* resultClass,
-                            TatWrapper wrapper, bool isClassMethod = false, int defaultCount = 0,
-                            const QString& argText = {});
+    TatMethod& DefineMethod(const QString& name, int argCount, TatTypeKind resultKind, const TatClass* resultClass, TatWrapper wrapper,
+                            bool isClassMethod = false, int defaultCount = 0, const QString& argText = {});
     TatProperty& DefineProp(const QString& name, TatTypeKind kind, TatWrapper getter, TatWrapper setter,
                             const TatClass* propClass = nullptr, bool isClassProp = false, int indexCount = 0);
     void SetDefaultProperty(TatProperty& prop) { defaultProp_ = &prop; }
@@ -123,10 +123,11 @@ private:
 // The context of one wrapper call: arguments, indexes, result, the object and class called on.
 class TatVirtualMachine {
 public:
-    TatVirtualMachine(TatPascalScripter& s, Value* args, int argCount, int passedCount, const Value* indexes,
-                      int indexCount, void* object, const TatClass* cls, const std::vector<bool>* varArgs)
-        : scripter_(s), args_(args), argCount_(argCount), passed_(passedCount), indexes_(indexes),
-          indexCount_(indexCount), object_(object), class_(cls), varArgs_(varArgs) {}
+    TatVirtualMachine(TatPascalScripter& s, Value* args, int argCount, int passedCount, const Value* indexes, int indexCount, void* object,
+                      const TatClass* cls, const std::vector<bool>* varArgs)
+        : scripter_(s), args_(args), argCount_(argCount), passed_(passedCount), indexes_(indexes), indexCount_(indexCount), object_(object),
+          class_(cls), varArgs_(varArgs)
+    {}
 
     TatPascalScripter& Scripter() const { return scripter_; }
     const Value& GetInputArg(int i) const;

@@ -8,7 +8,6 @@
 
 namespace qarn::script::detail {
 
-
 namespace {
 // Statements, expressions and types nest by recursion: bounded so hostile input cannot exhaust
 // the stack while compiling.
@@ -22,7 +21,11 @@ struct ChainGuard {
     int& n;
     int added = 0;
     explicit ChainGuard(int& x) : n(x) {}
-    void add() { ++n; ++added; }
+    void add()
+    {
+        ++n;
+        ++added;
+    }
     ~ChainGuard() { n -= added; }
 };
 constexpr int kMaxNesting = 256;
@@ -42,23 +45,32 @@ const Token& Compiler::peek(int ahead) const
 const Token& Compiler::next()
 {
     const Token& t = toks_[pos_];
-    if (pos_ + 1 < toks_.size()) ++pos_;
+    if (pos_ + 1 < toks_.size())
+        ++pos_;
     return t;
 }
 
 bool Compiler::accept(Tok t)
 {
-    if (peek().kind == t) { next(); return true; }
+    if (peek().kind == t) {
+        next();
+        return true;
+    }
     return false;
 }
 
 QString Compiler::identName(const Token& t) const
 {
-    if (t.kind == Tok::Ident) return t.text;
-    if (t.kind == Tok::End) return TokenText(Tok::End);
-    if (t.kind == Tok::String) return t.text;
-    if (t.kind == Tok::Int) return QString::number(t.i);
-    if (t.kind == Tok::Float) return QString::number(t.d);
+    if (t.kind == Tok::Ident)
+        return t.text;
+    if (t.kind == Tok::End)
+        return TokenText(Tok::End);
+    if (t.kind == Tok::String)
+        return t.text;
+    if (t.kind == Tok::Int)
+        return QString::number(t.i);
+    if (t.kind == Tok::Float)
+        return QString::number(t.d);
     return TokenText(t.kind);
 }
 
@@ -71,7 +83,8 @@ void Compiler::failExpected(const QString& what, const Token& at) const
 
 const Token& Compiler::expect(Tok t)
 {
-    if (peek().kind != t) failExpected(TokenText(t), peek());
+    if (peek().kind != t)
+        failExpected(TokenText(t), peek());
     return next();
 }
 
@@ -83,15 +96,34 @@ std::unique_ptr<Program> Compiler::compile()
     prog_->main = std::make_unique<Routine>();
     prog_->main->name = QStringLiteral("main");
     prescanRoutines();
-    if (accept(Tok::KProgram)) { expect(Tok::Ident); expect(Tok::Semi); }
-    if (peek().kind == Tok::KUses) parseUses();
+    if (accept(Tok::KProgram)) {
+        expect(Tok::Ident);
+        expect(Tok::Semi);
+    }
+    if (peek().kind == Tok::KUses)
+        parseUses();
     while (true) {
         switch (peek().kind) {
-        case Tok::KVar: next(); parseVarSection(true); continue;
-        case Tok::KConst: next(); parseConstSection(true); continue;
-        case Tok::KProcedure: next(); parseRoutine(false); continue;
-        case Tok::KFunction: next(); parseRoutine(true); continue;
-        case Tok::KType: next(); parseTypeSection(true); continue;
+        case Tok::KVar:
+            next();
+            parseVarSection(true);
+            continue;
+        case Tok::KConst:
+            next();
+            parseConstSection(true);
+            continue;
+        case Tok::KProcedure:
+            next();
+            parseRoutine(false);
+            continue;
+        case Tok::KFunction:
+            next();
+            parseRoutine(true);
+            continue;
+        case Tok::KType:
+            next();
+            parseTypeSection(true);
+            continue;
         case Tok::KUses: parseUses(); continue;
         default: break;
         }
@@ -109,8 +141,10 @@ std::unique_ptr<Program> Compiler::compile()
         accept(Tok::Semi);
     }
     if (peek().kind != Tok::End) {
-        if (peek().kind == Tok::Dot) next();
-        if (peek().kind != Tok::End) failExpected(QStringLiteral("end of script"), peek());
+        if (peek().kind == Tok::Dot)
+            next();
+        if (peek().kind != Tok::End)
+            failExpected(QStringLiteral("end of script"), peek());
     }
     prog_->main->frameSize = static_cast<int>(prog_->main->localTypes.size());
     for (const auto& r : prog_->routines)
@@ -125,10 +159,13 @@ std::unique_ptr<Program> Compiler::compile()
         Token at;
         at.line = f.line;
         at.col = f.col;
-        if (!r.defined) fail(QStringLiteral("Routine '%1' is declared but has no body").arg(r.name), at);
+        if (!r.defined)
+            fail(QStringLiteral("Routine '%1' is declared but has no body").arg(r.name), at);
         int n = static_cast<int>(f.call->args.size());
-        if (n > static_cast<int>(r.params.size())) fail(QStringLiteral("Too many actual parameters for '%1'").arg(r.name), at);
-        if (n < r.requiredArgs()) fail(QStringLiteral("Not enough actual parameters for '%1'").arg(r.name), at);
+        if (n > static_cast<int>(r.params.size()))
+            fail(QStringLiteral("Too many actual parameters for '%1'").arg(r.name), at);
+        if (n < r.requiredArgs())
+            fail(QStringLiteral("Not enough actual parameters for '%1'").arg(r.name), at);
         for (int i = 0; i < n; ++i)
             if (r.params[static_cast<std::size_t>(i)].byRef && !f.call->args[static_cast<std::size_t>(i)]->assignable())
                 fail(QStringLiteral("Variable required for argument %1 of '%2'").arg(i + 1).arg(r.name), at);
@@ -144,12 +181,14 @@ void Compiler::prescanRoutines()
     // not a variable, field or routine of that name.
     enum class Block { Begin, Code, Record };
     std::vector<Block> blocks;
-    int codeBlocks = 0;       // open begin, try and case blocks: no type can start inside them
-    int pendingBodies = 0;    // routine bodies still to come; 0 at the script's own level
+    int codeBlocks = 0;    // open begin, try and case blocks: no type can start inside them
+    int pendingBodies = 0; // routine bodies still to come; 0 at the script's own level
     auto recordTypeAt = [&](std::size_t i) {
-        if (codeBlocks > 0 || i == 0) return false;
+        if (codeBlocks > 0 || i == 0)
+            return false;
         std::size_t before = i - 1;
-        if (toks_[before].kind == Tok::Ident && toks_[before].lower == QLatin1String("packed") && before > 0) --before;
+        if (toks_[before].kind == Tok::Ident && toks_[before].lower == QLatin1String("packed") && before > 0)
+            --before;
         const Tok prev = toks_[before].kind;
         const Tok after = toks_[i + 1].kind;
         return (prev == Tok::Eq || prev == Tok::Colon || prev == Tok::KOf) &&
@@ -175,19 +214,24 @@ void Compiler::prescanRoutines()
             continue;
         }
         if (tk.kind == Tok::KEnd) {
-            if (blocks.empty()) continue;
+            if (blocks.empty())
+                continue;
             const Block was = blocks.back();
             blocks.pop_back();
-            if (was != Block::Record) --codeBlocks;
-            if (blocks.empty() && was == Block::Begin && pendingBodies > 0) --pendingBodies;
+            if (was != Block::Record)
+                --codeBlocks;
+            if (blocks.empty() && was == Block::Begin && pendingBodies > 0)
+                --pendingBodies;
             continue;
         }
         if ((toks_[i].kind == Tok::KProcedure || toks_[i].kind == Tok::KFunction) && toks_[i + 1].kind == Tok::Ident) {
             const bool topLevel = pendingBodies == 0;
             ++pendingBodies;
-            if (!topLevel) continue;
+            if (!topLevel)
+                continue;
             const QString& lower = toks_[i + 1].lower;
-            if (prog_->routineIndex.contains(lower)) continue;
+            if (prog_->routineIndex.contains(lower))
+                continue;
             auto r = std::make_unique<Routine>();
             r->name = toks_[i + 1].text;
             r->isFunction = toks_[i].kind == Tok::KFunction;
@@ -203,10 +247,12 @@ QStringList Compiler::UsedLibraries(const QString& source)
     try {
         const std::vector<Token> toks = Tokenize(source);
         for (std::size_t i = 0; i < toks.size(); ++i) {
-            if (toks[i].kind != Tok::KUses) continue;
+            if (toks[i].kind != Tok::KUses)
+                continue;
             for (++i; i < toks.size() && toks[i].kind == Tok::Ident; i += 2) {
                 out << toks[i].text;
-                if (i + 1 >= toks.size() || toks[i + 1].kind != Tok::Comma) break;
+                if (i + 1 >= toks.size() || toks[i + 1].kind != Tok::Comma)
+                    break;
             }
         }
     } catch (...) {
@@ -222,7 +268,8 @@ void Compiler::parseUses()
         const Token& t = expect(Tok::Ident);
         if (!eng_.HasLibrary(t.text)) {
             const TatLibraryClass* lib = TatLibraryList::Instance().Find(t.text);
-            if (!lib) fail(QStringLiteral("Library '%1' not found").arg(t.text), t);
+            if (!lib)
+                fail(QStringLiteral("Library '%1' not found").arg(t.text), t);
             eng_.AddLibrary(lib, false);
         }
     } while (accept(Tok::Comma));
@@ -232,7 +279,8 @@ void Compiler::parseUses()
 int Compiler::declareGlobal(const QString& name, const VarType& t, bool isConst, const Value& init, const Token& at)
 {
     QString lower = name.toLower();
-    if (globalDeclared(lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name), at);
+    if (globalDeclared(lower))
+        fail(QStringLiteral("Identifier redeclared: '%1'").arg(name), at);
     int slot = static_cast<int>(prog_->globals.size());
     prog_->globals.push_back(GlobalVar{name, isConst, t, init});
     prog_->globalValues.push_back(init);
@@ -251,7 +299,8 @@ const VarType* Compiler::findTypeName(const QString& lower) const
 {
     for (const Scope* sc = scope_; sc; sc = sc->parent) {
         auto it = sc->typeNames.constFind(lower);
-        if (it != sc->typeNames.constEnd()) return &it.value();
+        if (it != sc->typeNames.constEnd())
+            return &it.value();
     }
     auto g = globalTypes_.constFind(lower);
     return g != globalTypes_.constEnd() ? &g.value() : nullptr;
@@ -260,7 +309,8 @@ const VarType* Compiler::findTypeName(const QString& lower) const
 bool Compiler::scriptDeclared(const QString& l) const
 {
     for (const Scope* sc = scope_; sc; sc = sc->parent)
-        if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l)) return true;
+        if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l))
+            return true;
     return prog_->globalIndex.contains(l) || prog_->routineIndex.contains(l);
 }
 
@@ -272,7 +322,8 @@ bool Compiler::globalDeclared(const QString& l) const
 
 const VarType* Compiler::keep(const VarType& t)
 {
-    if (t.code != TypeCode::Array && t.code != TypeCode::Record) return nullptr;
+    if (t.code != TypeCode::Array && t.code != TypeCode::Record)
+        return nullptr;
     prog_->typePool.push_back(t);
     return &prog_->typePool.back();
 }
@@ -298,7 +349,8 @@ VarType Compiler::parseOrdinalRange(const Token& at)
     vt.hasRange = true;
     vt.low = lo.toInt();
     vt.high = hi.toInt();
-    if (vt.low > vt.high) fail(QStringLiteral("Low bound exceeds high bound"), at);
+    if (vt.low > vt.high)
+        fail(QStringLiteral("Low bound exceeds high bound"), at);
     return vt;
 }
 
@@ -311,15 +363,18 @@ void Compiler::parseTypeSection(bool global)
         expect(Tok::Eq);
         VarType t = parseTypeDefinition(n);
         expect(Tok::Semi);
-        if (global) globalTypes_.insert(n.lower, t);
-        else scope_->typeNames.insert(n.lower, t);
+        if (global)
+            globalTypes_.insert(n.lower, t);
+        else
+            scope_->typeNames.insert(n.lower, t);
     }
 }
 
 VarType Compiler::parseTypeDefinition(const Token& name)
 {
     VarType t = parseType();
-    if (t.record && t.record->name.isEmpty()) t.record->name = name.text;
+    if (t.record && t.record->name.isEmpty())
+        t.record->name = name.text;
     return t;
 }
 
@@ -329,13 +384,15 @@ VarType Compiler::parseType()
     enterNesting(QStringLiteral("Types"));
     VarType vt;
     const bool global = cur_ == nullptr;
-    if (peek().kind == Tok::Ident && peek().lower == QLatin1String("packed")) next();
+    if (peek().kind == Tok::Ident && peek().lower == QLatin1String("packed"))
+        next();
     const Token start = peek();
-    if (start.kind == Tok::Caret) fail(QStringLiteral("Pointer types are not supported in scripts"), start);
+    if (start.kind == Tok::Caret)
+        fail(QStringLiteral("Pointer types are not supported in scripts"), start);
     if (start.kind == Tok::KProcedure || start.kind == Tok::KFunction)
         fail(QStringLiteral("Procedural types are not supported in scripts"), start);
-    if (start.kind == Tok::Ident && (start.lower == QLatin1String("class") || start.lower == QLatin1String("object") ||
-                                     start.lower == QLatin1String("interface")))
+    if (start.kind == Tok::Ident &&
+        (start.lower == QLatin1String("class") || start.lower == QLatin1String("object") || start.lower == QLatin1String("interface")))
         fail(QStringLiteral("Class declarations are not supported in scripts"), start);
     if (start.kind == Tok::Ident && start.lower == QLatin1String("file"))
         fail(QStringLiteral("File types are not supported in scripts"), start);
@@ -354,8 +411,10 @@ VarType Compiler::parseType()
                 Token at = peek();
                 ord = constantValue(parseSimple(), at).toInt();
             }
-            if (first || ord < vt.low) vt.low = ord;
-            if (first || ord > vt.high) vt.high = ord;
+            if (first || ord < vt.low)
+                vt.low = ord;
+            if (first || ord > vt.high)
+                vt.high = ord;
             first = false;
             declareConstant(v, Value(ord), global);
         } while (accept(Tok::Comma));
@@ -368,7 +427,9 @@ VarType Compiler::parseType()
         vt.record = std::make_shared<RecordSpec>();
         while (peek().kind == Tok::Ident) {
             std::vector<Token> names;
-            do names.push_back(expect(Tok::Ident)); while (accept(Tok::Comma));
+            do
+                names.push_back(expect(Tok::Ident));
+            while (accept(Tok::Comma));
             expect(Tok::Colon);
             VarType ft = parseType();
             for (const Token& f : names) {
@@ -378,9 +439,11 @@ VarType Compiler::parseType()
                 vt.record->lowerFields << f.lower;
                 vt.record->types.push_back(ft);
             }
-            if (!accept(Tok::Semi)) break;
+            if (!accept(Tok::Semi))
+                break;
         }
-        if (peek().kind == Tok::KCase) fail(QStringLiteral("Variant records are not supported in scripts"), peek());
+        if (peek().kind == Tok::KCase)
+            fail(QStringLiteral("Variant records are not supported in scripts"), peek());
         expect(Tok::KEnd);
         checkStaticSize(vt, start);
         return vt;
@@ -406,7 +469,8 @@ VarType Compiler::parseType()
                 // An index type by name (an enumeration or subrange) or lo..hi.
                 if (at.kind == Tok::Ident && peek(1).kind != Tok::DotDot) {
                     const VarType* named = findTypeName(at.lower);
-                    if (!named) named = builtinOrdinalType(at.lower);
+                    if (!named)
+                        named = builtinOrdinalType(at.lower);
                     if (named && named->hasRange) {
                         next();
                         vt.array->bounds.emplace_back(named->low, named->high);
@@ -426,26 +490,28 @@ VarType Compiler::parseType()
         }
         VarType el = parseType();
         vt.array->element = el.code;
-        if (el.code == TypeCode::Array || el.code == TypeCode::Record) vt.array->elementType = std::make_shared<VarType>(el);
+        if (el.code == TypeCode::Array || el.code == TypeCode::Record)
+            vt.array->elementType = std::make_shared<VarType>(el);
         checkStaticSize(vt, start);
         return vt;
     }
-    if (start.kind != Tok::Ident || peek(1).kind == Tok::DotDot) return parseOrdinalRange(start);
+    if (start.kind != Tok::Ident || peek(1).kind == Tok::DotDot)
+        return parseOrdinalRange(start);
     if (const VarType* named = findTypeName(start.lower)) {
         next();
         return *named;
     }
     const Token& t = expect(Tok::Ident);
-    if (const VarType* ordinal = builtinOrdinalType(t.lower)) return *ordinal;
+    if (const VarType* ordinal = builtinOrdinalType(t.lower))
+        return *ordinal;
     static const QHash<QString, TypeCode> names{
-        {"double", TypeCode::Double}, {"single", TypeCode::Double},
-        {"extended", TypeCode::Double}, {"real", TypeCode::Double}, {"tdate", TypeCode::Double},
-        {"currency", TypeCode::Currency}, {"boolean", TypeCode::Boolean}, {"bool", TypeCode::Boolean},
-        {"string", TypeCode::String}, {"ansistring", TypeCode::String}, {"widestring", TypeCode::String},
-        {"unicodestring", TypeCode::String}, {"char", TypeCode::String}, {"widechar", TypeCode::String},
-        {"ansichar", TypeCode::String}, {"shortstring", TypeCode::String}, {"tdatetime", TypeCode::Date},
-        {"ttime", TypeCode::Date}, {"variant", TypeCode::Variant}, {"olevariant", TypeCode::Variant},
-        {"tobject", TypeCode::Object},
+        {"double", TypeCode::Double},      {"single", TypeCode::Double},      {"extended", TypeCode::Double},
+        {"real", TypeCode::Double},        {"tdate", TypeCode::Double},       {"currency", TypeCode::Currency},
+        {"boolean", TypeCode::Boolean},    {"bool", TypeCode::Boolean},       {"string", TypeCode::String},
+        {"ansistring", TypeCode::String},  {"widestring", TypeCode::String},  {"unicodestring", TypeCode::String},
+        {"char", TypeCode::String},        {"widechar", TypeCode::String},    {"ansichar", TypeCode::String},
+        {"shortstring", TypeCode::String}, {"tdatetime", TypeCode::Date},     {"ttime", TypeCode::Date},
+        {"variant", TypeCode::Variant},    {"olevariant", TypeCode::Variant}, {"tobject", TypeCode::Object},
     };
     auto it = names.constFind(t.lower);
     if (it != names.constEnd()) {
@@ -458,7 +524,10 @@ VarType Compiler::parseType()
         }
         return vt;
     }
-    if (eng_.FindClass(t.text)) { vt.code = TypeCode::Object; return vt; }
+    if (eng_.FindClass(t.text)) {
+        vt.code = TypeCode::Object;
+        return vt;
+    }
     fail(QStringLiteral("Undeclared identifier: '%1'").arg(t.text), t);
 }
 
@@ -478,7 +547,8 @@ const VarType* Compiler::builtinOrdinalType(const QString& lower)
         QHash<QString, VarType> m;
         m.insert(QStringLiteral("integer"), ordinal(TypeCode::Integer, -2147483648LL, 2147483647LL));
         m.insert(QStringLiteral("longint"), ordinal(TypeCode::Integer, -2147483648LL, 2147483647LL));
-        m.insert(QStringLiteral("int64"), ordinal(TypeCode::Integer, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+        m.insert(QStringLiteral("int64"),
+                 ordinal(TypeCode::Integer, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
         m.insert(QStringLiteral("uint64"), ordinal(TypeCode::Integer, 0, std::numeric_limits<std::int64_t>::max()));
         m.insert(QStringLiteral("shortint"), ordinal(TypeCode::ShortInt, -128, 127));
         m.insert(QStringLiteral("byte"), ordinal(TypeCode::Byte, 0, 255));
@@ -505,9 +575,11 @@ void Compiler::checkStaticSize(const VarType& t, const Token& at) const
 
 Value Compiler::constantValue(ExprP e, const Token& at)
 {
-    if (auto* k = dynamic_cast<ConstE*>(e.get())) return k->v;
+    if (auto* k = dynamic_cast<ConstE*>(e.get()))
+        return k->v;
     // Only a tree of constants may be evaluated here: the scratch context has no frame.
-    if (!e->isConstant()) fail(QStringLiteral("Constant expression expected"), at);
+    if (!e->isConstant())
+        fail(QStringLiteral("Constant expression expected"), at);
     ExecContext scratch(eng_);
     scratch.globals = prog_->globalValues.data();
     scratch.budget = 1000;
@@ -524,7 +596,8 @@ Value Compiler::constantValue(ExprP e, const Token& at)
 // position.
 Value Compiler::coerceConstant(const VarType& t, const Value& v, const Token& at)
 {
-    if (t.code == TypeCode::Variant) return v;
+    if (t.code == TypeCode::Variant)
+        return v;
     try {
         return coerceSlow(t.code, v);
     } catch (const core::EQARNError& err) {
@@ -536,15 +609,21 @@ Value Compiler::coerceConstant(const VarType& t, const Value& v, const Token& at
 // list per further dimension.
 Value Compiler::parseInitialValue(const VarType& t)
 {
-    if (t.code == TypeCode::Record) fail(QStringLiteral("Record constants are not supported in scripts"), peek());
+    if (t.code == TypeCode::Record)
+        fail(QStringLiteral("Record constants are not supported in scripts"), peek());
     if (t.code == TypeCode::Array && peek().kind == Tok::LParen) {
         std::function<Value(std::size_t)> list = [&](std::size_t dim) -> Value {
             const Token open = expect(Tok::LParen);
             std::vector<Value> items;
             if (peek().kind != Tok::RParen) {
                 do {
-                    if (t.array && dim + 1 < t.array->bounds.size()) items.push_back(list(dim + 1));
-                    else items.push_back(coerceConstant(t.array && t.array->elementType ? *t.array->elementType : VarType{t.array ? t.array->element : TypeCode::Variant}, parseInitialValue(VarType{}), peek()));
+                    if (t.array && dim + 1 < t.array->bounds.size())
+                        items.push_back(list(dim + 1));
+                    else
+                        items.push_back(coerceConstant(t.array && t.array->elementType
+                                                           ? *t.array->elementType
+                                                           : VarType{t.array ? t.array->element : TypeCode::Variant},
+                                                       parseInitialValue(VarType{}), peek()));
                 } while (accept(Tok::Comma));
             }
             expect(Tok::RParen);
@@ -570,9 +649,12 @@ void Compiler::parseVarSection(bool global)
 {
     while (peek().kind == Tok::Ident) {
         std::vector<Token> names;
-        do names.push_back(expect(Tok::Ident)); while (accept(Tok::Comma));
+        do
+            names.push_back(expect(Tok::Ident));
+        while (accept(Tok::Comma));
         VarType t;
-        if (accept(Tok::Colon)) t = parseType();
+        if (accept(Tok::Colon))
+            t = parseType();
         Value init;
         bool hasInit = false;
         if (accept(Tok::Eq)) {
@@ -585,11 +667,13 @@ void Compiler::parseVarSection(bool global)
                 // Locals get their defaults when their routine is entered, not here.
                 declareGlobal(n.text, t, false, hasInit ? init : defaultValue(t), n);
             } else {
-                if (scope_->declares(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+                if (scope_->declares(n.lower))
+                    fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
                 int slot = allocTemp(t);
                 scope_->names.insert(n.lower, slot);
                 scope_->types.insert(n.lower, t);
-                if (hasInit) fail(QStringLiteral("Local variables cannot be initialised"), n);
+                if (hasInit)
+                    fail(QStringLiteral("Local variables cannot be initialised"), n);
             }
         }
     }
@@ -600,14 +684,16 @@ void Compiler::parseConstSection(bool global)
     while (peek().kind == Tok::Ident) {
         const Token n = next();
         VarType t;
-        if (accept(Tok::Colon)) t = parseType();
+        if (accept(Tok::Colon))
+            t = parseType();
         expect(Tok::Eq);
         Value v = parseInitialValue(t);
         expect(Tok::Semi);
         if (global) {
             declareGlobal(n.text, t, true, v, n);
         } else {
-            if (scope_->declares(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+            if (scope_->declares(n.lower))
+                fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
             scope_->consts.insert(n.lower, v);
         }
     }
@@ -626,7 +712,8 @@ void Compiler::parseRoutine(bool isFunction)
         // A routine inside another: known from here on in the enclosing routine only.
         if (outerScope->declares(name.lower))
             fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
-        if (outer->level + 1 >= ExecContext::kMaxLevels) fail(QStringLiteral("Routines nested too deeply"), name);
+        if (outer->level + 1 >= ExecContext::kMaxLevels)
+            fail(QStringLiteral("Routines nested too deeply"), name);
         auto owned = std::make_unique<Routine>();
         r = owned.get();
         r->name = name.text;
@@ -637,7 +724,8 @@ void Compiler::parseRoutine(bool isFunction)
     } else {
         const int index = prog_->routineIndex.value(name.lower, -1);
         // Every routine at the script's level was collected before compiling.
-        if (index < 0) fail(QStringLiteral("Internal error: routine '%1' was not collected").arg(name.text), name);
+        if (index < 0)
+            fail(QStringLiteral("Internal error: routine '%1' was not collected").arg(name.text), name);
         r = prog_->routines[static_cast<std::size_t>(index)].get();
         // The scan collected this routine's own name; anything else of that name clashes.
         if (r->defined || prog_->globalIndex.contains(name.lower) || globalTypes_.contains(name.lower))
@@ -648,7 +736,8 @@ void Compiler::parseRoutine(bool isFunction)
     const bool shortHeader = completing && peek().kind == Tok::Semi;
     std::vector<Param> declared;
     if (completing) {
-        if (isFunction != r->isFunction) fail(QStringLiteral("Declaration of '%1' differs from previous declaration").arg(name.text), name);
+        if (isFunction != r->isFunction)
+            fail(QStringLiteral("Declaration of '%1' differs from previous declaration").arg(name.text), name);
         declared = std::move(r->params);
         r->params.clear();
         r->localTypes.clear();
@@ -667,12 +756,17 @@ void Compiler::parseRoutine(bool isFunction)
         if (!accept(Tok::RParen)) {
             do {
                 bool byRef = false;
-                if (accept(Tok::KVar) || accept(Tok::KOut)) byRef = true;
-                else accept(Tok::KConst);
+                if (accept(Tok::KVar) || accept(Tok::KOut))
+                    byRef = true;
+                else
+                    accept(Tok::KConst);
                 std::vector<Token> names;
-                do names.push_back(expect(Tok::Ident)); while (accept(Tok::Comma));
+                do
+                    names.push_back(expect(Tok::Ident));
+                while (accept(Tok::Comma));
                 VarType t;
-                if (accept(Tok::Colon)) t = parseType();
+                if (accept(Tok::Colon))
+                    t = parseType();
                 bool hasDef = false;
                 Value def;
                 if (accept(Tok::Eq)) {
@@ -681,7 +775,8 @@ void Compiler::parseRoutine(bool isFunction)
                     hasDef = true;
                 }
                 for (const Token& n : names) {
-                    if (scope.names.contains(n.lower)) fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
+                    if (scope.names.contains(n.lower))
+                        fail(QStringLiteral("Identifier redeclared: '%1'").arg(n.text), n);
                     Param p;
                     p.name = n.text;
                     p.slot = static_cast<int>(r->params.size());
@@ -708,12 +803,15 @@ void Compiler::parseRoutine(bool isFunction)
     }
     bool seenDefault = false;
     for (const auto& p : r->params) {
-        if (p.hasDefault) seenDefault = true;
-        else if (seenDefault) fail(QStringLiteral("Default parameter values must come last"), name);
+        if (p.hasDefault)
+            seenDefault = true;
+        else if (seenDefault)
+            fail(QStringLiteral("Default parameter values must come last"), name);
     }
     if (isFunction) {
         VarType rt = shortHeader ? r->resultType : VarType{};
-        if (!shortHeader && accept(Tok::Colon)) rt = parseType();
+        if (!shortHeader && accept(Tok::Colon))
+            rt = parseType();
         r->resultType = rt;
         r->resultSlot = allocTemp(rt);
         scope.names.insert(QStringLiteral("result"), r->resultSlot);
@@ -722,7 +820,8 @@ void Compiler::parseRoutine(bool isFunction)
     expect(Tok::Semi);
     if (peek().kind == Tok::Ident && peek().lower == QLatin1String("forward") && peek(1).kind == Tok::Semi) {
         // The header alone; calls may come before the body, which follows later at this level.
-        if (completing) fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
+        if (completing)
+            fail(QStringLiteral("Identifier redeclared: '%1'").arg(name.text), name);
         next();
         next();
         r->forwarded = true;
@@ -733,11 +832,26 @@ void Compiler::parseRoutine(bool isFunction)
     r->forwarded = false;
     r->defined = true;
     while (true) {
-        if (accept(Tok::KVar)) { parseVarSection(false); continue; }
-        if (accept(Tok::KConst)) { parseConstSection(false); continue; }
-        if (accept(Tok::KType)) { parseTypeSection(false); continue; }
-        if (accept(Tok::KProcedure)) { parseRoutine(false); continue; }
-        if (accept(Tok::KFunction)) { parseRoutine(true); continue; }
+        if (accept(Tok::KVar)) {
+            parseVarSection(false);
+            continue;
+        }
+        if (accept(Tok::KConst)) {
+            parseConstSection(false);
+            continue;
+        }
+        if (accept(Tok::KType)) {
+            parseTypeSection(false);
+            continue;
+        }
+        if (accept(Tok::KProcedure)) {
+            parseRoutine(false);
+            continue;
+        }
+        if (accept(Tok::KFunction)) {
+            parseRoutine(true);
+            continue;
+        }
         break;
     }
     r->body = parseCompound();
@@ -754,10 +868,14 @@ void Compiler::parseRoutine(bool isFunction)
 bool Compiler::storesWide(const Expr& e)
 {
     TypeCode t = TypeCode::Variant;
-    if (auto* x = dynamic_cast<const LocalE*>(&e)) t = x->type;
-    else if (auto* g = dynamic_cast<const GlobalE*>(&e)) t = g->type;
-    else if (auto* o = dynamic_cast<const OuterLocalE*>(&e)) t = o->type;
-    else if (auto* f = dynamic_cast<const FieldE*>(&e)) t = f->type;
+    if (auto* x = dynamic_cast<const LocalE*>(&e))
+        t = x->type;
+    else if (auto* g = dynamic_cast<const GlobalE*>(&e))
+        t = g->type;
+    else if (auto* o = dynamic_cast<const OuterLocalE*>(&e))
+        t = o->type;
+    else if (auto* f = dynamic_cast<const FieldE*>(&e))
+        t = f->type;
     return t == TypeCode::Variant || t == TypeCode::Integer; // array elements are stored as given
 }
 
@@ -775,16 +893,22 @@ std::vector<StmtP> Compiler::parseStatementList(std::initializer_list<Tok> termi
 {
     std::vector<StmtP> out;
     auto isTerm = [&](Tok k) {
-        for (Tok t : terminators) if (t == k) return true;
+        for (Tok t : terminators)
+            if (t == k)
+                return true;
         return false;
     };
     while (!isTerm(peek().kind)) {
-        if (peek().kind == Tok::End) failExpected(TokenText(*terminators.begin()), peek());
-        if (accept(Tok::Semi)) continue;
+        if (peek().kind == Tok::End)
+            failExpected(TokenText(*terminators.begin()), peek());
+        if (accept(Tok::Semi))
+            continue;
         StmtP s = parseStatement();
-        if (s) out.push_back(std::move(s));
+        if (s)
+            out.push_back(std::move(s));
         if (!isTerm(peek().kind)) {
-            if (peek().kind != Tok::Semi) failExpected(QStringLiteral(";"), peek());
+            if (peek().kind != Tok::Semi)
+                failExpected(QStringLiteral(";"), peek());
         }
     }
     return out;
@@ -794,7 +918,8 @@ void Compiler::enterNesting(const QString& what)
 {
     if (nesting_ > kMaxNesting || !StackHasRoom(StackFloor(), kCompileStackNeed))
         fail(QStringLiteral("%1 nested too deeply").arg(what), peek());
-    if (cur_) cur_->treeDepth = std::max(cur_->treeDepth, nesting_ + chain_);
+    if (cur_)
+        cur_->treeDepth = std::max(cur_->treeDepth, nesting_ + chain_);
 }
 
 StmtP Compiler::parseStatement()
@@ -828,7 +953,8 @@ StmtP Compiler::parseStatement()
         if (accept(Tok::Assign)) {
             auto s = std::make_unique<AssignS>();
             at(s.get(), t);
-            if (!e->assignable()) fail(QStringLiteral("Left side cannot be assigned to"), t);
+            if (!e->assignable())
+                fail(QStringLiteral("Left side cannot be assigned to"), t);
             s->target = std::move(e);
             s->value = parseExpr();
             return s;
@@ -849,12 +975,16 @@ StmtP Compiler::parseIdentStatement()
     if (!shadowed) {
         if (l == QLatin1String("exit") || l == QLatin1String("break") || l == QLatin1String("continue")) {
             next();
-            if (l != QLatin1String("exit") && loopDepth_ == 0) fail(QStringLiteral("BREAK or CONTINUE outside of loop"), t);
-            auto s = std::make_unique<FlowS>(l == QLatin1String("exit") ? Flow::Exit : l == QLatin1String("break") ? Flow::Break : Flow::Continue);
+            if (l != QLatin1String("exit") && loopDepth_ == 0)
+                fail(QStringLiteral("BREAK or CONTINUE outside of loop"), t);
+            auto s = std::make_unique<FlowS>(l == QLatin1String("exit")    ? Flow::Exit
+                                             : l == QLatin1String("break") ? Flow::Break
+                                                                           : Flow::Continue);
             at(s.get(), t);
             if (l == QLatin1String("exit") && accept(Tok::LParen)) {
                 if (!accept(Tok::RParen)) {
-                    if (!cur_ || !cur_->isFunction) fail(QStringLiteral("Exit with a value is only allowed in a function"), t);
+                    if (!cur_ || !cur_->isFunction)
+                        fail(QStringLiteral("Exit with a value is only allowed in a function"), t);
                     s->value = parseExpr();
                     s->resultSlot = cur_->resultSlot;
                     expect(Tok::RParen);
@@ -870,9 +1000,11 @@ StmtP Compiler::parseIdentStatement()
             s->dec = l == QLatin1String("dec");
             Token tt = peek();
             s->target = parseExpr();
-            if (!s->target->assignable()) fail(QStringLiteral("Variable required"), tt);
+            if (!s->target->assignable())
+                fail(QStringLiteral("Variable required"), tt);
             s->wide = storesWide(*s->target);
-            if (accept(Tok::Comma)) s->delta = parseExpr();
+            if (accept(Tok::Comma))
+                s->delta = parseExpr();
             expect(Tok::RParen);
             return s;
         }
@@ -884,7 +1016,8 @@ StmtP Compiler::parseIdentStatement()
             s->exclude = l == QLatin1String("exclude");
             Token tt = peek();
             s->target = parseExpr();
-            if (!s->target->assignable()) fail(QStringLiteral("Variable required"), tt);
+            if (!s->target->assignable())
+                fail(QStringLiteral("Variable required"), tt);
             expect(Tok::Comma);
             s->element = parseExpr();
             expect(Tok::RParen);
@@ -897,14 +1030,18 @@ StmtP Compiler::parseIdentStatement()
             at(s.get(), t);
             Token tt = peek();
             s->target = parseExpr();
-            if (!s->target->assignable()) fail(QStringLiteral("Variable required"), tt);
-            while (accept(Tok::Comma)) s->lengths.push_back(parseExpr());
-            if (s->lengths.empty()) failExpected(QStringLiteral(","), peek());
+            if (!s->target->assignable())
+                fail(QStringLiteral("Variable required"), tt);
+            while (accept(Tok::Comma))
+                s->lengths.push_back(parseExpr());
+            if (s->lengths.empty())
+                failExpected(QStringLiteral(","), peek());
             // Elements of the last dimension that are records start as records.
             const VarType* vt = s->target->stype;
             for (std::size_t k = 0; vt && k < s->lengths.size(); ++k)
                 vt = vt->code == TypeCode::Array && vt->array ? vt->array->elementType.get() : nullptr;
-            if (vt && vt->code == TypeCode::Record) s->element = vt;
+            if (vt && vt->code == TypeCode::Record)
+                s->element = vt;
             expect(Tok::RParen);
             return s;
         }
@@ -915,7 +1052,8 @@ StmtP Compiler::parseIdentStatement()
         for (Scope* sc = scope_; sc && sc->routine; sc = sc->parent) {
             Routine* fr = sc->routine;
             if (!fr->isFunction || l != fr->name.toLower()) {
-                if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l)) break;
+                if (sc->names.contains(l) || sc->consts.contains(l) || sc->routines.contains(l))
+                    break;
                 continue;
             }
             next();
@@ -962,7 +1100,8 @@ StmtP Compiler::parseIdentStatement()
         return s;
     }
     if (accept(Tok::Assign)) {
-        if (!e->assignable()) fail(QStringLiteral("Left side cannot be assigned to"), t);
+        if (!e->assignable())
+            fail(QStringLiteral("Left side cannot be assigned to"), t);
         ExprP v = parseExpr();
         if (auto* loc = dynamic_cast<LocalE*>(e.get())) {
             auto s = std::make_unique<AssignLocalS>();
@@ -990,8 +1129,10 @@ StmtP Compiler::parseIf()
     at(s.get(), t);
     s->cond = parseExpr();
     expect(Tok::KThen);
-    if (peek().kind != Tok::KElse) s->then = parseStatement();
-    if (accept(Tok::KElse)) s->otherwise = parseStatement();
+    if (peek().kind != Tok::KElse)
+        s->then = parseStatement();
+    if (accept(Tok::KElse))
+        s->otherwise = parseStatement();
     return s;
 }
 
@@ -1027,17 +1168,21 @@ StmtP Compiler::parseFor()
     auto s = std::make_unique<ForS>();
     at(s.get(), t);
     const Token v = peek();
-    if (v.kind != Tok::Ident) failExpected(QStringLiteral("identifier"), v);
+    if (v.kind != Tok::Ident)
+        failExpected(QStringLiteral("identifier"), v);
     bool dummy = false;
     next();
     s->var = resolveStatic(v, true, &dummy);
     if (!dynamic_cast<LocalE*>(s->var.get()) && !dynamic_cast<GlobalE*>(s->var.get()))
         fail(QStringLiteral("For-loop control variable must be a simple variable"), v);
-    if (!s->var->assignable()) fail(QStringLiteral("For-loop control variable must be a simple variable"), v);
+    if (!s->var->assignable())
+        fail(QStringLiteral("For-loop control variable must be a simple variable"), v);
     expect(Tok::Assign);
     s->from = parseExpr();
-    if (accept(Tok::KDownto)) s->down = true;
-    else expect(Tok::KTo);
+    if (accept(Tok::KDownto))
+        s->down = true;
+    else
+        expect(Tok::KTo);
     s->to = parseExpr();
     expect(Tok::KDo);
     ++loopDepth_;
@@ -1059,7 +1204,8 @@ StmtP Compiler::parseCase()
             Token lt = peek();
             ExprP lo = parseSimple();
             ExprP hi;
-            if (accept(Tok::DotDot)) hi = parseSimple();
+            if (accept(Tok::DotDot))
+                hi = parseSimple();
             Value lv = constantValue(std::move(lo), lt);
             Value hv = hi ? constantValue(std::move(hi), lt) : Value();
             br.ranges.emplace_back(lv, hv);
@@ -1067,7 +1213,8 @@ StmtP Compiler::parseCase()
         expect(Tok::Colon);
         br.body = parseStatement();
         s->branches.push_back(std::move(br));
-        if (!accept(Tok::Semi)) break;
+        if (!accept(Tok::Semi))
+            break;
     }
     if (accept(Tok::KElse)) {
         auto blk = std::make_unique<BlockS>();
@@ -1110,15 +1257,18 @@ StmtP Compiler::parseTry()
                 clsTok = expect(Tok::Ident);
             }
             h.cls = eng_.FindClass(clsTok.text);
-            if (!h.cls) fail(QStringLiteral("Undeclared identifier: '%1'").arg(clsTok.text), clsTok);
+            if (!h.cls)
+                fail(QStringLiteral("Undeclared identifier: '%1'").arg(clsTok.text), clsTok);
             expect(Tok::KDo);
             bool hadOld = false;
             int oldSlot = 0;
             if (!varLower.isEmpty()) {
                 Routine* r = cur_ ? cur_ : prog_->main.get();
-                if (!cur_) cur_ = r;
+                if (!cur_)
+                    cur_ = r;
                 h.slot = allocTemp(VarType{TypeCode::Object, {}});
-                if (r == prog_->main.get() && !scope_) fail(QStringLiteral("Exception variable outside a block"), first);
+                if (r == prog_->main.get() && !scope_)
+                    fail(QStringLiteral("Exception variable outside a block"), first);
                 hadOld = scope_->names.contains(varLower);
                 oldSlot = scope_->names.value(varLower);
                 scope_->names.insert(varLower, h.slot);
@@ -1126,8 +1276,12 @@ StmtP Compiler::parseTry()
             }
             h.body = parseStatement();
             if (!varLower.isEmpty()) {
-                if (hadOld) scope_->names.insert(varLower, oldSlot);
-                else { scope_->names.remove(varLower); scope_->types.remove(varLower); }
+                if (hadOld)
+                    scope_->names.insert(varLower, oldSlot);
+                else {
+                    scope_->names.remove(varLower);
+                    scope_->types.remove(varLower);
+                }
             }
             s->handlers.push_back(std::move(h));
             accept(Tok::Semi);
@@ -1171,8 +1325,7 @@ StmtP Compiler::parseWith()
 // ---- expressions ----
 
 // An operator that means a set operation when either side is a set.
-template <BinOp OP>
-ExprP Compiler::binary(ExprP l, ExprP r, const Token& t, int setOp)
+template <BinOp OP> ExprP Compiler::binary(ExprP l, ExprP r, const Token& t, int setOp)
 {
     if (l->isSet || r->isSet) {
         auto e = std::make_unique<SetOpE>(static_cast<SetOpE::Op>(setOp), std::move(l), std::move(r));
@@ -1190,23 +1343,44 @@ ExprP Compiler::parseExpr()
     while (true) {
         const Token t = peek();
         // Operator chains build left-deep trees evaluated recursively: keep them bounded.
-        if (++operators > 4096) fail(QStringLiteral("Expression too long"), t);
+        if (++operators > 4096)
+            fail(QStringLiteral("Expression too long"), t);
         chain.add();
         ExprP r;
         switch (t.kind) {
-        case Tok::Eq: next(); l = binary<BinOp::Eq>(std::move(l), parseSimple(), t, SetOpE::Equal); continue;
-        case Tok::Ne: next(); l = binary<BinOp::Ne>(std::move(l), parseSimple(), t, SetOpE::NotEqual); continue;
-        case Tok::Lt: next(); l.reset(at(new BinE<BinOp::Lt>(std::move(l), parseSimple()), t)); continue;
-        case Tok::Gt: next(); l.reset(at(new BinE<BinOp::Gt>(std::move(l), parseSimple()), t)); continue;
-        case Tok::Le: next(); l = binary<BinOp::Le>(std::move(l), parseSimple(), t, SetOpE::Subset); continue;
-        case Tok::Ge: next(); l = binary<BinOp::Ge>(std::move(l), parseSimple(), t, SetOpE::Superset); continue;
+        case Tok::Eq:
+            next();
+            l = binary<BinOp::Eq>(std::move(l), parseSimple(), t, SetOpE::Equal);
+            continue;
+        case Tok::Ne:
+            next();
+            l = binary<BinOp::Ne>(std::move(l), parseSimple(), t, SetOpE::NotEqual);
+            continue;
+        case Tok::Lt:
+            next();
+            l.reset(at(new BinE<BinOp::Lt>(std::move(l), parseSimple()), t));
+            continue;
+        case Tok::Gt:
+            next();
+            l.reset(at(new BinE<BinOp::Gt>(std::move(l), parseSimple()), t));
+            continue;
+        case Tok::Le:
+            next();
+            l = binary<BinOp::Le>(std::move(l), parseSimple(), t, SetOpE::Subset);
+            continue;
+        case Tok::Ge:
+            next();
+            l = binary<BinOp::Ge>(std::move(l), parseSimple(), t, SetOpE::Superset);
+            continue;
         case Tok::KIn: {
             next();
             auto in = std::make_unique<InE>();
             at(in.get(), t);
             in->e = std::move(l);
-            if (accept(Tok::LBracket)) in->literal = parseSetLiteral();
-            else in->setValue = parseSimple();
+            if (accept(Tok::LBracket))
+                in->literal = parseSetLiteral();
+            else
+                in->setValue = parseSimple();
             l = std::move(in);
             continue;
         }
@@ -1215,7 +1389,8 @@ ExprP Compiler::parseExpr()
             next();
             const Token c = expect(Tok::Ident);
             TatClass* cls = eng_.FindClass(c.text);
-            if (!cls) fail(QStringLiteral("Undeclared identifier: '%1'").arg(c.text), c);
+            if (!cls)
+                fail(QStringLiteral("Undeclared identifier: '%1'").arg(c.text), c);
             l.reset(at(new IsE(std::move(l), cls, t.kind == Tok::KAs), t));
             continue;
         }
@@ -1234,13 +1409,26 @@ ExprP Compiler::parseSimple()
     while (true) {
         const Token t = peek();
         // Operator chains build left-deep trees evaluated recursively: keep them bounded.
-        if (++operators > 4096) fail(QStringLiteral("Expression too long"), t);
+        if (++operators > 4096)
+            fail(QStringLiteral("Expression too long"), t);
         chain.add();
         switch (t.kind) {
-        case Tok::Plus: next(); l = binary<BinOp::Add>(std::move(l), parseTerm(), t, SetOpE::Union); continue;
-        case Tok::Minus: next(); l = binary<BinOp::Sub>(std::move(l), parseTerm(), t, SetOpE::Difference); continue;
-        case Tok::KOr: next(); l.reset(at(new LogicE(false, std::move(l), parseTerm()), t)); continue;
-        case Tok::KXor: next(); l.reset(at(new BinE<BinOp::Xor>(std::move(l), parseTerm()), t)); continue;
+        case Tok::Plus:
+            next();
+            l = binary<BinOp::Add>(std::move(l), parseTerm(), t, SetOpE::Union);
+            continue;
+        case Tok::Minus:
+            next();
+            l = binary<BinOp::Sub>(std::move(l), parseTerm(), t, SetOpE::Difference);
+            continue;
+        case Tok::KOr:
+            next();
+            l.reset(at(new LogicE(false, std::move(l), parseTerm()), t));
+            continue;
+        case Tok::KXor:
+            next();
+            l.reset(at(new BinE<BinOp::Xor>(std::move(l), parseTerm()), t));
+            continue;
         default: break;
         }
         break;
@@ -1256,16 +1444,38 @@ ExprP Compiler::parseTerm()
     while (true) {
         const Token t = peek();
         // Operator chains build left-deep trees evaluated recursively: keep them bounded.
-        if (++operators > 4096) fail(QStringLiteral("Expression too long"), t);
+        if (++operators > 4096)
+            fail(QStringLiteral("Expression too long"), t);
         chain.add();
         switch (t.kind) {
-        case Tok::Star: next(); l = binary<BinOp::Mul>(std::move(l), parseFactor(), t, SetOpE::Intersection); continue;
-        case Tok::Slash: next(); l.reset(at(new BinE<BinOp::Div>(std::move(l), parseFactor()), t)); continue;
-        case Tok::KDiv: next(); l.reset(at(new BinE<BinOp::IntDiv>(std::move(l), parseFactor()), t)); continue;
-        case Tok::KMod: next(); l.reset(at(new BinE<BinOp::Mod>(std::move(l), parseFactor()), t)); continue;
-        case Tok::KAnd: next(); l.reset(at(new LogicE(true, std::move(l), parseFactor()), t)); continue;
-        case Tok::KShl: next(); l.reset(at(new BinE<BinOp::Shl>(std::move(l), parseFactor()), t)); continue;
-        case Tok::KShr: next(); l.reset(at(new BinE<BinOp::Shr>(std::move(l), parseFactor()), t)); continue;
+        case Tok::Star:
+            next();
+            l = binary<BinOp::Mul>(std::move(l), parseFactor(), t, SetOpE::Intersection);
+            continue;
+        case Tok::Slash:
+            next();
+            l.reset(at(new BinE<BinOp::Div>(std::move(l), parseFactor()), t));
+            continue;
+        case Tok::KDiv:
+            next();
+            l.reset(at(new BinE<BinOp::IntDiv>(std::move(l), parseFactor()), t));
+            continue;
+        case Tok::KMod:
+            next();
+            l.reset(at(new BinE<BinOp::Mod>(std::move(l), parseFactor()), t));
+            continue;
+        case Tok::KAnd:
+            next();
+            l.reset(at(new LogicE(true, std::move(l), parseFactor()), t));
+            continue;
+        case Tok::KShl:
+            next();
+            l.reset(at(new BinE<BinOp::Shl>(std::move(l), parseFactor()), t));
+            continue;
+        case Tok::KShr:
+            next();
+            l.reset(at(new BinE<BinOp::Shr>(std::move(l), parseFactor()), t));
+            continue;
         default: break;
         }
         break;
@@ -1281,7 +1491,8 @@ std::unique_ptr<SetE> Compiler::parseSetLiteral()
         do {
             SetElem el;
             el.lo = parseExpr();
-            if (accept(Tok::DotDot)) el.hi = parseExpr();
+            if (accept(Tok::DotDot))
+                el.hi = parseExpr();
             s->elems.push_back(std::move(el));
         } while (accept(Tok::Comma));
         expect(Tok::RBracket);
@@ -1315,14 +1526,16 @@ ExprP Compiler::parseFactor()
     case Tok::Minus: {
         next();
         ExprP e = parseFactor();
-        if (auto* k = dynamic_cast<ConstE*>(e.get())) return ExprP(at(new ConstE(negate(k->v)), t));
+        if (auto* k = dynamic_cast<ConstE*>(e.get()))
+            return ExprP(at(new ConstE(negate(k->v)), t));
         return ExprP(at(new NegE(std::move(e)), t));
     }
     case Tok::Plus: next(); return parseFactor();
     case Tok::At: {
         next();
         const Token n = expect(Tok::Ident);
-        if (!prog_->routineIndex.contains(n.lower)) fail(QStringLiteral("Undeclared identifier: '%1'").arg(n.text), n);
+        if (!prog_->routineIndex.contains(n.lower))
+            fail(QStringLiteral("Undeclared identifier: '%1'").arg(n.text), n);
         return ExprP(at(new ConstE(Value::routine(n.text)), t));
     }
     case Tok::Ident: return parseDesignator();
@@ -1333,8 +1546,11 @@ ExprP Compiler::parseFactor()
 std::vector<ExprP> Compiler::parseArgs()
 {
     std::vector<ExprP> args;
-    if (accept(Tok::RParen)) return args;
-    do args.push_back(parseExpr()); while (accept(Tok::Comma));
+    if (accept(Tok::RParen))
+        return args;
+    do
+        args.push_back(parseExpr());
+    while (accept(Tok::Comma));
     expect(Tok::RParen);
     return args;
 }
@@ -1342,7 +1558,9 @@ std::vector<ExprP> Compiler::parseArgs()
 std::vector<ExprP> Compiler::parseIndexes()
 {
     std::vector<ExprP> ix;
-    do ix.push_back(parseExpr()); while (accept(Tok::Comma));
+    do
+        ix.push_back(parseExpr());
+    while (accept(Tok::Comma));
     expect(Tok::RBracket);
     return ix;
 }
@@ -1352,10 +1570,13 @@ ExprP Compiler::hostCall(const TatMethod& m, const Token& t)
     auto call = std::make_unique<CallHostE>();
     at(call.get(), t);
     call->method = &m;
-    if (accept(Tok::LParen)) call->args = parseArgs();
+    if (accept(Tok::LParen))
+        call->args = parseArgs();
     int n = static_cast<int>(call->args.size());
-    if (n > m.ArgCount) fail(QStringLiteral("Too many actual parameters for '%1'").arg(m.Name), t);
-    if (n < m.ArgCount - m.DefaultCount) fail(QStringLiteral("Not enough actual parameters for '%1'").arg(m.Name), t);
+    if (n > m.ArgCount)
+        fail(QStringLiteral("Too many actual parameters for '%1'").arg(m.Name), t);
+    if (n < m.ArgCount - m.DefaultCount)
+        fail(QStringLiteral("Not enough actual parameters for '%1'").arg(m.Name), t);
     for (int i = 0; i < n; ++i)
         if (i < static_cast<int>(m.VarArgs.size()) && m.VarArgs[static_cast<std::size_t>(i)] &&
             !call->args[static_cast<std::size_t>(i)]->assignable())
@@ -1376,16 +1597,20 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
         if (it != sc->names.constEnd()) {
             const VarType vt = sc->types.value(l);
             ExprP e;
-            if (sc == scope_) e.reset(at(new LocalE(it.value(), vt.code), t));
-            else e.reset(at(new OuterLocalE(sc->level, it.value(), vt.code), t));
+            if (sc == scope_)
+                e.reset(at(new LocalE(it.value(), vt.code), t));
+            else
+                e.reset(at(new OuterLocalE(sc->level, it.value(), vt.code), t));
             e->stype = keep(vt);
             e->isSet = vt.isSet;
             return e;
         }
         auto k = sc->consts.constFind(l);
-        if (k != sc->consts.constEnd()) return ExprP(at(new ConstE(k.value()), t));
+        if (k != sc->consts.constEnd())
+            return ExprP(at(new ConstE(k.value()), t));
         auto nr = sc->routines.constFind(l);
-        if (nr != sc->routines.constEnd()) routine = nr.value();
+        if (nr != sc->routines.constEnd())
+            routine = nr.value();
     }
     if (!routine) {
         auto g = prog_->globalIndex.constFind(l);
@@ -1397,7 +1622,8 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
             return e;
         }
         auto r = prog_->routineIndex.constFind(l);
-        if (r != prog_->routineIndex.constEnd()) routine = prog_->routines[static_cast<std::size_t>(r.value())].get();
+        if (r != prog_->routineIndex.constEnd())
+            routine = prog_->routines[static_cast<std::size_t>(r.value())].get();
     }
     if (routine) {
         auto call = std::make_unique<CallScriptE>();
@@ -1405,7 +1631,8 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
         call->routine = routine;
         call->stype = keep(routine->resultType);
         call->isSet = routine->resultType.isSet;
-        if (accept(Tok::LParen)) call->args = parseArgs();
+        if (accept(Tok::LParen))
+            call->args = parseArgs();
         fixups_.push_back(Fixup{call.get(), t.line, t.col});
         return call;
     }
@@ -1420,15 +1647,17 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
         cast->isSet = ut->isSet;
         return cast;
     }
-    if (l == QLatin1String("true")) return ExprP(at(new ConstE(Value(true)), t));
-    if (l == QLatin1String("false")) return ExprP(at(new ConstE(Value(false)), t));
+    if (l == QLatin1String("true"))
+        return ExprP(at(new ConstE(Value(true)), t));
+    if (l == QLatin1String("false"))
+        return ExprP(at(new ConstE(Value(false)), t));
     if (peek().kind == Tok::LParen) {
         static const QHash<QString, TypeCode> casts{
-            {"integer", TypeCode::Integer}, {"int64", TypeCode::Integer}, {"longint", TypeCode::Integer},
-            {"byte", TypeCode::Byte}, {"shortint", TypeCode::ShortInt}, {"word", TypeCode::Word},
+            {"integer", TypeCode::Integer},   {"int64", TypeCode::Integer},     {"longint", TypeCode::Integer},
+            {"byte", TypeCode::Byte},         {"shortint", TypeCode::ShortInt}, {"word", TypeCode::Word},
             {"smallint", TypeCode::SmallInt}, {"cardinal", TypeCode::Cardinal}, {"longword", TypeCode::Cardinal},
-            {"double", TypeCode::Double}, {"extended", TypeCode::Double}, {"currency", TypeCode::Currency},
-            {"boolean", TypeCode::Boolean}, {"string", TypeCode::String}, {"tdatetime", TypeCode::Date},
+            {"double", TypeCode::Double},     {"extended", TypeCode::Double},   {"currency", TypeCode::Currency},
+            {"boolean", TypeCode::Boolean},   {"string", TypeCode::String},     {"tdatetime", TypeCode::Date},
             {"variant", TypeCode::Variant},
         };
         auto ct = casts.constFind(l);
@@ -1440,33 +1669,47 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
         }
     }
     static const QHash<QString, Intrinsic> intrinsics{
-        {"length", Intrinsic::Length}, {"high", Intrinsic::High}, {"low", Intrinsic::Low},
-        {"assigned", Intrinsic::Assigned}, {"ord", Intrinsic::Ord}, {"chr", Intrinsic::Chr},
-        {"exceptionmessage", Intrinsic::ExceptionMessage}, {"varisnull", Intrinsic::VarIsNull},
-        {"null", Intrinsic::Null}, {"unassigned", Intrinsic::Unassigned}, {"succ", Intrinsic::Succ},
+        {"length", Intrinsic::Length},
+        {"high", Intrinsic::High},
+        {"low", Intrinsic::Low},
+        {"assigned", Intrinsic::Assigned},
+        {"ord", Intrinsic::Ord},
+        {"chr", Intrinsic::Chr},
+        {"exceptionmessage", Intrinsic::ExceptionMessage},
+        {"varisnull", Intrinsic::VarIsNull},
+        {"null", Intrinsic::Null},
+        {"unassigned", Intrinsic::Unassigned},
+        {"succ", Intrinsic::Succ},
         {"pred", Intrinsic::Pred},
     };
     auto in = intrinsics.constFind(l);
     if (in != intrinsics.constEnd()) {
         Intrinsic kind = in.value();
         // Low and High of a declared type are its bounds.
-        if ((kind == Intrinsic::Low || kind == Intrinsic::High) && peek().kind == Tok::LParen &&
-            peek(1).kind == Tok::Ident && peek(2).kind == Tok::RParen) {
+        if ((kind == Intrinsic::Low || kind == Intrinsic::High) && peek().kind == Tok::LParen && peek(1).kind == Tok::Ident &&
+            peek(2).kind == Tok::RParen) {
             const VarType* ut = findTypeName(peek(1).lower);
-            if (!ut) ut = builtinOrdinalType(peek(1).lower);
+            if (!ut)
+                ut = builtinOrdinalType(peek(1).lower);
             if (ut && !scriptDeclared(peek(1).lower)) {
                 std::int64_t lo = 0, hi = -1;
-                if (ut->hasRange) { lo = ut->low; hi = ut->high; }
-                else if (ut->code == TypeCode::Array && ut->array && !ut->array->bounds.empty())
+                if (ut->hasRange) {
+                    lo = ut->low;
+                    hi = ut->high;
+                } else if (ut->code == TypeCode::Array && ut->array && !ut->array->bounds.empty())
                     std::tie(lo, hi) = ut->array->bounds.front();
-                else fail(QStringLiteral("Low and High need an ordinal or a static array type"), peek(1));
-                next(); next(); next();
+                else
+                    fail(QStringLiteral("Low and High need an ordinal or a static array type"), peek(1));
+                next();
+                next();
+                next();
                 return ExprP(at(new ConstE(Value(kind == Intrinsic::Low ? lo : hi)), t));
             }
         }
         ExprP arg;
         if (kind == Intrinsic::ExceptionMessage || kind == Intrinsic::Null || kind == Intrinsic::Unassigned) {
-            if (accept(Tok::LParen)) expect(Tok::RParen);
+            if (accept(Tok::LParen))
+                expect(Tok::RParen);
         } else {
             expect(Tok::LParen);
             arg = parseExpr();
@@ -1487,8 +1730,10 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
             expect(Tok::Dot);
             const Token m = expect(Tok::Ident);
             TatClass& lc = eng_.LibraryClass(ge->library->name);
-            if (const TatProperty* p = lc.FindProp(m.lower)) return ExprP(at(new GlobalPropE(p), m));
-            if (const TatMethod* fm = lc.FindMethod(m.lower)) return hostCall(*fm, m);
+            if (const TatProperty* p = lc.FindProp(m.lower))
+                return ExprP(at(new GlobalPropE(p), m));
+            if (const TatMethod* fm = lc.FindMethod(m.lower))
+                return hostCall(*fm, m);
             fail(QStringLiteral("Unknown property or method: '%1'").arg(m.text), m);
         }
         }
@@ -1508,19 +1753,22 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
         cm->method = cls->FindMethod(m.lower);
         if (!cm->method) {
             cm->prop = cls->FindProp(m.lower);
-            if (!cm->prop) fail(QStringLiteral("Unknown property or method: '%1'").arg(m.text), m);
+            if (!cm->prop)
+                fail(QStringLiteral("Unknown property or method: '%1'").arg(m.text), m);
         } else if (accept(Tok::LParen)) {
             cm->args = parseArgs();
         }
         if (cm->method) {
             int n = static_cast<int>(cm->args.size());
-            if (n > cm->method->ArgCount) fail(QStringLiteral("Too many actual parameters for '%1'").arg(cm->method->Name), m);
+            if (n > cm->method->ArgCount)
+                fail(QStringLiteral("Too many actual parameters for '%1'").arg(cm->method->Name), m);
             if (n < cm->method->ArgCount - cm->method->DefaultCount)
                 fail(QStringLiteral("Not enough actual parameters for '%1'").arg(cm->method->Name), m);
         }
         return cm;
     }
-    if (!withSlots_.empty()) return nullptr;
+    if (!withSlots_.empty())
+        return nullptr;
     if (allowImplicit && !eng_.OptionExplicit) {
         int slot = declareGlobal(t.text, VarType{}, false, Value(), t);
         return ExprP(at(new GlobalE(slot, TypeCode::Variant, false), t));
@@ -1536,8 +1784,10 @@ ExprP Compiler::parseDesignator()
     // script's own variables included (only when it runs is the object's class known); library
     // and class names, and True and False, keep their meaning.
     bool libOrClass = false;
-    if (const TatGlobalEntry* ge = eng_.FindGlobal(l)) libOrClass = ge->kind == TatGlobalEntry::LibraryName;
-    if (!libOrClass && !scriptDeclared(l) && eng_.FindClass(t.text)) libOrClass = true;
+    if (const TatGlobalEntry* ge = eng_.FindGlobal(l))
+        libOrClass = ge->kind == TatGlobalEntry::LibraryName;
+    if (!libOrClass && !scriptDeclared(l) && eng_.FindClass(t.text))
+        libOrClass = true;
     if (!libOrClass && !withSlots_.empty() && l != QLatin1String("true") && l != QLatin1String("false")) {
         std::size_t start = pos_;
         ExprP e;
@@ -1549,8 +1799,14 @@ ExprP Compiler::parseDesignator()
             we->slot = withSlots_[w];
             we->name = t.text;
             we->lower = l;
-            if (accept(Tok::LParen)) { we->args = parseArgs(); we->hasArgs = true; }
-            if (accept(Tok::LBracket)) { we->indexes = parseIndexes(); we->hasIndexes = true; }
+            if (accept(Tok::LParen)) {
+                we->args = parseArgs();
+                we->hasArgs = true;
+            }
+            if (accept(Tok::LBracket)) {
+                we->indexes = parseIndexes();
+                we->hasIndexes = true;
+            }
             if (!e) {
                 std::size_t end = pos_;
                 pos_ = start;
@@ -1558,7 +1814,8 @@ ExprP Compiler::parseDesignator()
                 try {
                     e = resolveStatic(t, false, &dummy);
                     if (e) {
-                        if (auto* ce = dynamic_cast<CallScriptE*>(e.get())) (void)ce;
+                        if (auto* ce = dynamic_cast<CallScriptE*>(e.get()))
+                            (void)ce;
                         if (!dynamic_cast<CallHostE*>(e.get()) && pos_ == start) {
                             if (accept(Tok::LBracket)) {
                                 auto ix = std::make_unique<IndexE>();
@@ -1572,12 +1829,14 @@ ExprP Compiler::parseDesignator()
                 } catch (const CompileProblem&) {
                     e.reset();
                 }
-                if (pos_ != end) e.reset();
+                if (pos_ != end)
+                    e.reset();
                 pos_ = end;
             }
             we->fallback = std::move(e);
             // A record or array variable the name may stand for keeps its type for what follows.
-            if (we->fallback) we->stype = we->fallback->stype;
+            if (we->fallback)
+                we->stype = we->fallback->stype;
             e = std::move(we);
         }
         return parsePostfix(std::move(e));
@@ -1598,7 +1857,9 @@ ExprP Compiler::parsePostfix(ExprP e)
                 // A record's field, by its position.
                 const RecordSpec& rs = *e->stype->record;
                 int idx = rs.indexOf(m.lower);
-                if (idx < 0) fail(QStringLiteral("Record %1 has no field '%2'").arg(rs.name.isEmpty() ? QStringLiteral("type") : rs.name, m.text), m);
+                if (idx < 0)
+                    fail(QStringLiteral("Record %1 has no field '%2'").arg(rs.name.isEmpty() ? QStringLiteral("type") : rs.name, m.text),
+                         m);
                 const VarType& ft = rs.types[static_cast<std::size_t>(idx)];
                 ExprP fe;
                 auto* ix = dynamic_cast<const IndexE*>(e.get());
@@ -1619,8 +1880,14 @@ ExprP Compiler::parsePostfix(ExprP e)
             me->obj = std::move(e);
             me->name = m.text;
             me->lower = m.lower;
-            if (accept(Tok::LParen)) { me->args = parseArgs(); me->hasArgs = true; }
-            if (!me->hasArgs && accept(Tok::LBracket)) { me->indexes = parseIndexes(); me->hasIndexes = true; }
+            if (accept(Tok::LParen)) {
+                me->args = parseArgs();
+                me->hasArgs = true;
+            }
+            if (!me->hasArgs && accept(Tok::LBracket)) {
+                me->indexes = parseIndexes();
+                me->hasIndexes = true;
+            }
             e = std::move(me);
         } else if (t.kind == Tok::LBracket) {
             next();
@@ -1640,11 +1907,17 @@ ExprP Compiler::parsePostfix(ExprP e)
             const VarType* bt = ix->base->stype;
             // The element type after these indexes, so a record element's fields resolve.
             for (std::size_t k = 0; bt && k < ix->indexes.size();) {
-                if (bt->code != TypeCode::Array || !bt->array) { bt = nullptr; break; }
+                if (bt->code != TypeCode::Array || !bt->array) {
+                    bt = nullptr;
+                    break;
+                }
                 const std::size_t dims = std::max<std::size_t>(1, bt->array->bounds.size());
                 const std::size_t take = std::min(dims, ix->indexes.size() - k);
                 k += take;
-                if (take < dims) { bt = nullptr; break; } // a partly indexed static array
+                if (take < dims) {
+                    bt = nullptr;
+                    break;
+                } // a partly indexed static array
                 bt = bt->array->elementType.get();
             }
             ix->stype = bt;

@@ -79,21 +79,24 @@ private:
     StmtP parseWith();
     StmtP parseIdentStatement();
 
-    template <BinOp OP>
-    ExprP binary(ExprP l, ExprP r, const Token& t, int setOp);
+    template <BinOp OP> ExprP binary(ExprP l, ExprP r, const Token& t, int setOp);
     ExprP parseExpr();
     ExprP parseSimple();
     ExprP parseTerm();
     ExprP parseFactor();
     ExprP parseDesignator();
     ExprP parsePostfix(ExprP base);
-    std::vector<ExprP> parseArgs();        // after '(' is seen
-    std::vector<ExprP> parseIndexes();     // after '[' is seen
+    std::vector<ExprP> parseArgs();          // after '(' is seen
+    std::vector<ExprP> parseIndexes();       // after '[' is seen
     std::unique_ptr<SetE> parseSetLiteral(); // after '[' is seen
     ExprP resolveStatic(const Token& t, bool allowImplicit, bool* isVariableOrRoutine);
     ExprP hostCall(const TatMethod& m, const Token& at);
-    template <class N>
-    N* at(N* n, const Token& t) { n->line = t.line; n->col = t.col; return n; }
+    template <class N> N* at(N* n, const Token& t)
+    {
+        n->line = t.line;
+        n->col = t.col;
+        return n;
+    }
 
     TatPascalScripter& eng_;
     std::vector<Token> toks_;

@@ -8,6 +8,7 @@
 #include "platform/script/script_stack.h"
 
 #include <QVariant>
+
 #include <algorithm>
 #include <map>
 
@@ -55,20 +56,24 @@ struct LiveEnginesEnd {
 std::vector<TatPascalScripter*>& liveEngines()
 {
     thread_local LiveEnginesEnd end;
-    if (!engines) engines = new std::vector<TatPascalScripter*>;
+    if (!engines)
+        engines = new std::vector<TatPascalScripter*>;
     return *engines;
 }
 } // namespace
 
 void HostObjectDestroyed(const void* object, std::size_t size) noexcept
 {
-    if (!engines) return;
-    for (TatPascalScripter* e : *engines) e->ObjectsDestroyed(object, size);
+    if (!engines)
+        return;
+    for (TatPascalScripter* e : *engines)
+        e->ObjectsDestroyed(object, size);
 }
 
 void WatchHostQObject(QObject* object)
 {
-    if (!object || object->property("qarnScriptWatched").toBool()) return;
+    if (!object || object->property("qarnScriptWatched").toBool())
+        return;
     object->setProperty("qarnScriptWatched", true);
     QObject::connect(object, &QObject::destroyed, [](QObject* gone) { HostObjectDestroyed(gone, 1); });
 }
@@ -92,13 +97,15 @@ void TatLibraryList::Register(const TatLibraryClass* lib, bool explicitLoad)
 
 void TatLibraryList::RegisterIfAbsent(const TatLibraryClass* lib, bool explicitLoad)
 {
-    if (!Find(lib->name)) entries_.push_back(Entry{lib, explicitLoad});
+    if (!Find(lib->name))
+        entries_.push_back(Entry{lib, explicitLoad});
 }
 
 const TatLibraryClass* TatLibraryList::Find(const QString& name) const
 {
     for (const auto& e : entries_)
-        if (e.lib->name.compare(name, Qt::CaseInsensitive) == 0) return e.lib;
+        if (e.lib->name.compare(name, Qt::CaseInsensitive) == 0)
+            return e.lib;
     return nullptr;
 }
 
@@ -107,7 +114,8 @@ thread_local TatScriptCancelScope* cancelScope = nullptr;
 
 QString describeException(const std::exception& e)
 {
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("Out of memory");
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral("Out of memory");
     return QString::fromUtf8(e.what());
 }
 } // namespace
@@ -133,8 +141,8 @@ TatScriptLimits& TatPascalScripter::DefaultLimits()
 
 TatPascalScripter::TatPascalScripter()
     : StepBudget(DefaultLimits().StepBudget), MaxCallDepth(DefaultLimits().MaxCallDepth),
-      MaxArrayElements(DefaultLimits().MaxArrayElements), MemoryLimit(DefaultLimits().MemoryLimit),
-      TimeoutMs(DefaultLimits().TimeoutMs), meter_(new MemoryMeter)
+      MaxArrayElements(DefaultLimits().MaxArrayElements), MemoryLimit(DefaultLimits().MemoryLimit), TimeoutMs(DefaultLimits().TimeoutMs),
+      meter_(new MemoryMeter)
 {
     handles_.push_back(HandleEntry{}); // index 0 is nil
     liveEngines().push_back(this);
@@ -142,17 +150,20 @@ TatPascalScripter::TatPascalScripter()
     AddLibrary(LibraryClassOf<TatSystemLibrary>(), true);
     // Libraries registered without explicit load come with every engine.
     for (const auto& e : TatLibraryList::Instance().Entries())
-        if (!e.explicitLoad) AddLibrary(e.lib, true);
+        if (!e.explicitLoad)
+            AddLibrary(e.lib, true);
 }
 
 TatPascalScripter::~TatPascalScripter()
 {
     // Objects freed from here on concern only the other engines.
-    if (engines) engines->erase(std::remove(engines->begin(), engines->end(), this), engines->end());
+    if (engines)
+        engines->erase(std::remove(engines->begin(), engines->end(), this), engines->end());
     program_.reset();
     hostSlots_.clear();
     for (auto& h : handles_)
-        if (h.owned && h.ptr && h.cls && h.cls->destroy) h.cls->destroy(h.ptr);
+        if (h.owned && h.ptr && h.cls && h.cls->destroy)
+            h.cls->destroy(h.ptr);
     ReleaseMemoryMeter(meter_); // values still counted on it keep it until they go
 }
 
@@ -162,7 +173,8 @@ void TatPascalScripter::clearProgram() { program_.reset(); }
 
 void TatPascalScripter::SetSourceCode(const QString& text)
 {
-    if (running_) throw EScriptRuntime(QStringLiteral("The script source cannot change while the script runs"));
+    if (running_)
+        throw EScriptRuntime(QStringLiteral("The script source cannot change while the script runs"));
     source_ = text;
     stale_ = false;
     clearProgram();
@@ -172,9 +184,11 @@ void TatPascalScripter::SetSourceCode(const QString& text)
 
 void TatPascalScripter::AddLibrary(const TatLibraryClass* lib, bool)
 {
-    if (!lib || HasLibrary(lib)) return;
+    if (!lib || HasLibrary(lib))
+        return;
     libraries_.push_back(lib);
-    if (building_ || !tables_) return; // the tables being made, or made on first need, take it
+    if (building_ || !tables_)
+        return; // the tables being made, or made on first need, take it
 
     if (tables_->shared) {
         // Nothing refers to the shared tables yet: take those of the longer sequence later.
@@ -186,7 +200,8 @@ void TatPascalScripter::AddLibrary(const TatLibraryClass* lib, bool)
         return;
     }
     // A library's Init may attach others: each is initialised once, in order.
-    for (std::size_t i = libraries_.size() - 1; i < libraries_.size(); ++i) initLibrary(*tables_, libraries_[i]);
+    for (std::size_t i = libraries_.size() - 1; i < libraries_.size(); ++i)
+        initLibrary(*tables_, libraries_[i]);
 }
 
 void TatPascalScripter::initLibrary(Tables& t, const TatLibraryClass* lib)
@@ -219,7 +234,8 @@ void TatPascalScripter::buildTables(Tables& t)
     building_ = &t;
     try {
         registerBuiltinClasses();
-        for (std::size_t i = 0; i < libraries_.size(); ++i) initLibrary(t, libraries_[i]);
+        for (std::size_t i = 0; i < libraries_.size(); ++i)
+            initLibrary(t, libraries_[i]);
     } catch (...) {
         building_ = outer;
         throw;
@@ -229,8 +245,10 @@ void TatPascalScripter::buildTables(Tables& t)
 
 Tables& TatPascalScripter::tables() const
 {
-    if (building_) return *building_;
-    if (tables_) return *tables_;
+    if (building_)
+        return *building_;
+    if (tables_)
+        return *tables_;
     auto* self = const_cast<TatPascalScripter*>(this);
     auto& cache = sharedTables();
     auto it = cache.find(libraries_);
@@ -245,14 +263,17 @@ Tables& TatPascalScripter::tables() const
     }
     auto pending = std::move(self->deferred_);
     self->deferred_.clear();
-    for (auto& d : pending) self->AddObjectValue(d.name, d.make(*self));
+    for (auto& d : pending)
+        self->AddObjectValue(d.name, d.make(*self));
     return *tables_;
 }
 
 Tables& TatPascalScripter::ownTables()
 {
-    if (building_) return *building_;
-    if (tables_ && !tables_->shared) return *tables_;
+    if (building_)
+        return *building_;
+    if (tables_ && !tables_->shared)
+        return *tables_;
     auto t = std::make_shared<Tables>();
     buildTables(*t);
     if (tables_) {
@@ -260,13 +281,16 @@ Tables& TatPascalScripter::ownTables()
         // refers to the shared ones and is made again.
         for (auto& h : handles_)
             if (h.cls)
-                if (TatClass* same = t->classes.value(h.cls->Name().toLower()).get()) h.cls = same;
-        if (program_) stale_ = true;
+                if (TatClass* same = t->classes.value(h.cls->Name().toLower()).get())
+                    h.cls = same;
+        if (program_)
+            stale_ = true;
     }
     tables_ = t;
     auto pending = std::move(deferred_);
     deferred_.clear();
-    for (auto& d : pending) AddObjectValue(d.name, d.make(*this));
+    for (auto& d : pending)
+        AddObjectValue(d.name, d.make(*this));
     return *tables_;
 }
 
@@ -285,9 +309,11 @@ namespace {
 // A constant two libraries both publish with one value of one type keeps its one meaning.
 bool sameConstantOfOtherLibrary(const TatGlobalEntry& a, const TatGlobalEntry& b)
 {
-    if (a.kind != TatGlobalEntry::Constant || b.kind != TatGlobalEntry::Constant || a.library == b.library) return false;
+    if (a.kind != TatGlobalEntry::Constant || b.kind != TatGlobalEntry::Constant || a.library == b.library)
+        return false;
     const Value &x = a.constant, &y = b.constant;
-    if (x.type() != y.type()) return false;
+    if (x.type() != y.type())
+        return false;
     switch (x.type()) {
     case ValueType::Boolean:
     case ValueType::Integer:
@@ -326,14 +352,16 @@ bool TatPascalScripter::HasLibrary(const TatLibraryClass* lib) const
 bool TatPascalScripter::HasLibrary(const QString& name) const
 {
     for (auto* l : libraries_)
-        if (l->name.compare(name, Qt::CaseInsensitive) == 0) return true;
+        if (l->name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
 }
 
 QStringList TatPascalScripter::LibraryNames() const
 {
     QStringList out;
-    for (auto* l : libraries_) out << l->name;
+    for (auto* l : libraries_)
+        out << l->name;
     return out;
 }
 
@@ -352,7 +380,8 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
     }
     if (!parentName.isEmpty() && !c->Parent()) {
         TatClass& p = DefineClass(parentName);
-        if (p.InheritsFrom(c)) throw EScriptRuntime(QStringLiteral("Class %1 cannot descend from itself").arg(name));
+        if (p.InheritsFrom(c))
+            throw EScriptRuntime(QStringLiteral("Class %1 cannot descend from itself").arg(name));
         c->setParent(&p);
     } else if (parentName.isEmpty() && !c->Parent() && lower != QLatin1String("tobject")) {
         c->setParent(&DefineClass(QStringLiteral("TObject")));
@@ -365,7 +394,8 @@ std::vector<const TatClass*> TatPascalScripter::Classes() const
     std::vector<const TatClass*> out;
     const Tables& t = tables();
     out.reserve(static_cast<std::size_t>(t.classes.size()));
-    for (const auto& c : t.classes) out.push_back(c.get());
+    for (const auto& c : t.classes)
+        out.push_back(c.get());
     return out;
 }
 
@@ -389,13 +419,18 @@ TatClass& TatPascalScripter::LibraryClass(const QString& libraryName)
 void TatPascalScripter::registerLibraryMember(const QString& name, std::shared_ptr<TatMethod> m, std::shared_ptr<TatProperty> p)
 {
     TatGlobalEntry e;
-    if (m) { e.kind = TatGlobalEntry::Function; e.method = std::move(m); }
-    else { e.kind = TatGlobalEntry::Property; e.prop = std::move(p); }
+    if (m) {
+        e.kind = TatGlobalEntry::Function;
+        e.method = std::move(m);
+    } else {
+        e.kind = TatGlobalEntry::Property;
+        e.prop = std::move(p);
+    }
     insertGlobal(name, e);
 }
 
-TatMethod& TatPascalScripter::DefineGlobalFunction(const QString& name, int argCount, TatTypeKind resultKind,
-                                                   TatWrapper wrapper, int defaultCount, const QString& argText)
+TatMethod& TatPascalScripter::DefineGlobalFunction(const QString& name, int argCount, TatTypeKind resultKind, TatWrapper wrapper,
+                                                   int defaultCount, const QString& argText)
 {
     TatClass& g = LibraryClass(QStringLiteral("Globals"));
     return g.DefineMethod(name, argCount, resultKind, nullptr, std::move(wrapper), false, defaultCount, argText);
@@ -437,7 +472,8 @@ void TatPascalScripter::AddObjectValue(const QString& name, const Value& value)
     }
     // A new name after compiling: the compiled code cannot know it, so the script is compiled
     // again before its next run, keeping its globals' values.
-    if (program_) stale_ = true;
+    if (program_)
+        stale_ = true;
     hostSlotIndex_.insert(lower, static_cast<int>(hostSlots_.size()));
     hostSlots_.push_back(value);
     hostSlotNames_ << name;
@@ -450,14 +486,17 @@ Value TatPascalScripter::HostObject(const QString& name) const
     return it == hostSlotIndex_.constEnd() ? Value() : hostSlots_[static_cast<std::size_t>(it.value())];
 }
 
-void TatPascalScripter::DefineEventAdapter(const QString& eventType, const QString& dispatcherClass, const void* routine,
-                                           bool replace)
+void TatPascalScripter::DefineEventAdapter(const QString& eventType, const QString& dispatcherClass, const void* routine, bool replace)
 {
-    if (eventType.isEmpty()) throw EScriptRuntime(QStringLiteral("Invalid procedure type information on DefineEventAdapter"));
-    if (dispatcherClass.isEmpty()) throw EScriptRuntime(QStringLiteral("Invalid class reference on DefineEventAdapter"));
-    if (!routine) throw EScriptRuntime(QStringLiteral("Invalid method pointer on DefineEventAdapter"));
+    if (eventType.isEmpty())
+        throw EScriptRuntime(QStringLiteral("Invalid procedure type information on DefineEventAdapter"));
+    if (dispatcherClass.isEmpty())
+        throw EScriptRuntime(QStringLiteral("Invalid class reference on DefineEventAdapter"));
+    if (!routine)
+        throw EScriptRuntime(QStringLiteral("Invalid method pointer on DefineEventAdapter"));
     Tables& t = ownTables();
-    if (!replace && t.eventAdapters.contains(eventType.toLower())) return;
+    if (!replace && t.eventAdapters.contains(eventType.toLower()))
+        return;
     t.eventAdapters.insert(eventType.toLower(), dispatcherClass);
 }
 
@@ -467,14 +506,17 @@ bool TatPascalScripter::HasEventAdapter(const QString& eventType) const { return
 
 Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool scriptOwned)
 {
-    if (!object) return Value::nil();
+    if (!object)
+        return Value::nil();
     // An object and its first member share an address: one handle per address and class family.
     for (auto [it, end] = handleByPtr_.equal_range(object); it != end; ++it) {
         std::int64_t h = it->second;
         HandleEntry& e = handles_[static_cast<std::size_t>(h & 0xffffffff)];
-        if (cls && e.cls && e.cls != cls && !cls->InheritsFrom(e.cls) && !e.cls->InheritsFrom(cls)) continue;
+        if (cls && e.cls && e.cls != cls && !cls->InheritsFrom(e.cls) && !e.cls->InheritsFrom(cls))
+            continue;
         // The same object handed out under a more derived class keeps the richer class.
-        if (cls && e.cls != cls && cls->InheritsFrom(e.cls)) e.cls = const_cast<TatClass*>(cls);
+        if (cls && e.cls != cls && cls->InheritsFrom(e.cls))
+            e.cls = const_cast<TatClass*>(cls);
         if (scriptOwned && !e.owned) {
             chargeOwned(e);
             e.owned = true;
@@ -502,7 +544,8 @@ Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool s
             e.ptr = nullptr;
             e.cls = nullptr;
             freeHandles_.push_back(index);
-            if (cls && cls->destroy) cls->destroy(object);
+            if (cls && cls->destroy)
+                cls->destroy(object);
             throw;
         }
         e.owned = true;
@@ -514,7 +557,8 @@ Value TatPascalScripter::ObjectValueOf(void* object, const TatClass* cls, bool s
 
 void TatPascalScripter::chargeOwned(HandleEntry& e)
 {
-    if (running_ == 0) return; // the host's own objects count on nothing
+    if (running_ == 0)
+        return; // the host's own objects count on nothing
     const std::int64_t bytes = std::int64_t(sizeof(HandleEntry)) + 64 + std::int64_t(e.cls ? e.cls->hostSize : 0);
     if (bytes > meter_->limit - meter_->held)
         throw EScriptLimit(QStringLiteral("The script exceeded its memory limit of %1 MB and was stopped").arg(meter_->limit >> 20));
@@ -530,7 +574,8 @@ void TatPascalScripter::refundOwned(HandleEntry& e)
 
 Value TatPascalScripter::ObjectValueOfKnown(void* object)
 {
-    if (!object) return Value::nil();
+    if (!object)
+        return Value::nil();
     const TatClass* best = nullptr;
     std::int64_t handle = 0;
     for (auto [it, end] = handleByPtr_.equal_range(object); it != end; ++it) {
@@ -540,17 +585,20 @@ Value TatPascalScripter::ObjectValueOfKnown(void* object)
             handle = it->second;
         }
     }
-    if (best) return Value::object(handle);
+    if (best)
+        return Value::object(handle);
     return ObjectValueOf(object, FindClass(QStringLiteral("TObject")));
 }
 
 TatPascalScripter::Resolved TatPascalScripter::ResolveSlow(const Value& v) const
 {
-    if (v.isEmpty() || v.isNull()) return {nullptr, nullptr};
+    if (v.isEmpty() || v.isNull())
+        return {nullptr, nullptr};
     if (!v.isObject() && !v.isInt())
         throw EScriptRuntime(QStringLiteral("Object expected, found %1").arg(v.typeName()));
     std::int64_t h = v.rawInt();
-    if (h == 0) return {nullptr, nullptr};
+    if (h == 0)
+        return {nullptr, nullptr};
     std::uint64_t index = static_cast<std::uint64_t>(h) & 0xffffffffu;
     std::uint32_t gen = static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);
     if (index >= handles_.size() || handles_[index].gen != gen || !handles_[index].ptr) {
@@ -566,10 +614,12 @@ TatPascalScripter::Resolved TatPascalScripter::ResolveSlow(const Value& v) const
 void* TatPascalScripter::ObjectArg(const Value& v, const TatClass* target) const
 {
     Resolved r = Resolve(v);
-    if (!r.ptr) return nullptr;
+    if (!r.ptr)
+        return nullptr;
     int depth = 0;
     for (const TatClass* c = r.cls; c; c = c->Parent(), ++depth)
-        if (c == target) return r.cls->upcast(r.ptr, depth);
+        if (c == target)
+            return r.cls->upcast(r.ptr, depth);
     throw EScriptRuntime(QStringLiteral("Incompatible types: %1 is not %2").arg(r.cls->Name(), target->Name()));
 }
 
@@ -584,7 +634,8 @@ void TatPascalScripter::ObjectsDestroyed(const void* object, std::size_t size)
             d.object = nullptr;
             d.make = [](TatPascalScripter&) { return Value::nil(); };
         }
-    if (handleByPtr_.empty()) return;
+    if (handleByPtr_.empty())
+        return;
     for (auto it = handleByPtr_.lower_bound(object); it != handleByPtr_.end() && std::less<const void*>()(it->first, end);) {
         std::size_t index = static_cast<std::size_t>(it->second & 0xffffffff);
         refundOwned(handles_[index]);
@@ -599,7 +650,8 @@ void TatPascalScripter::ObjectsDestroyed(const void* object, std::size_t size)
 void TatPascalScripter::FreeObject(const Value& v)
 {
     Resolved r = Resolve(v);
-    if (!r.ptr) return; // freeing nil does nothing
+    if (!r.ptr)
+        return; // freeing nil does nothing
     std::size_t index = static_cast<std::size_t>(v.rawInt() & 0xffffffff);
     HandleEntry& e = handles_[index];
     if (!e.owned)
@@ -608,20 +660,27 @@ void TatPascalScripter::FreeObject(const Value& v)
     TatClass* cls = e.cls;
     // Handles to the object's members die with it.
     ObjectsDestroyed(p, cls->hostSize);
-    if (cls->destroy) cls->destroy(p);
+    if (cls->destroy)
+        cls->destroy(p);
 }
 
 std::vector<std::int64_t> TatPascalScripter::callScopedHandles(const std::vector<Value>& args) const
 {
     std::vector<std::int64_t> out;
     for (const Value& a : args) {
-        if (!a.isObject() || a.handle() == 0) continue;
+        if (!a.isObject() || a.handle() == 0)
+            continue;
         const auto index = static_cast<std::size_t>(a.handle() & 0xffffffff);
-        if (index >= handles_.size()) continue;
+        if (index >= handles_.size())
+            continue;
         const HandleEntry& e = handles_[index];
-        if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.handle()) >> 32)) continue;
+        if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.handle()) >> 32))
+            continue;
         for (const TatClass* k = e.cls; k; k = k->Parent())
-            if (k->ArgumentsEndWithTheCall) { out.push_back(a.handle()); break; }
+            if (k->ArgumentsEndWithTheCall) {
+                out.push_back(a.handle());
+                break;
+            }
     }
     return out;
 }
@@ -631,9 +690,13 @@ void TatPascalScripter::endHandle(std::int64_t handle)
     const auto index = static_cast<std::size_t>(handle & 0xffffffff);
     HandleEntry& e = handles_[index];
     // Gone already (the object reported its end) or taken over by the script meanwhile.
-    if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(handle) >> 32)) return;
+    if (!e.ptr || e.owned || e.gen != static_cast<std::uint32_t>(static_cast<std::uint64_t>(handle) >> 32))
+        return;
     for (auto [it, end] = handleByPtr_.equal_range(e.ptr); it != end; ++it)
-        if (it->second == handle) { handleByPtr_.erase(it); break; }
+        if (it->second == handle) {
+            handleByPtr_.erase(it);
+            break;
+        }
     e.ptr = nullptr;
     e.cls = nullptr;
     freeHandles_.push_back(static_cast<std::uint32_t>(index));
@@ -641,9 +704,11 @@ void TatPascalScripter::endHandle(std::int64_t handle)
 
 void TatPascalScripter::Disown(const Value& v)
 {
-    if (!v.isObject() && !v.isInt()) return;
+    if (!v.isObject() && !v.isInt())
+        return;
     Resolved r = Resolve(v);
-    if (!r.ptr) return;
+    if (!r.ptr)
+        return;
     HandleEntry& e = handles_[static_cast<std::size_t>(v.rawInt() & 0xffffffff)];
     refundOwned(e);
     e.owned = false;
@@ -661,16 +726,21 @@ void TatPascalScripter::raiseError(const QString& message, int line, int column,
 {
     QString msg = message;
     bool show = true;
-    if (compile && OnCompileError) OnCompileError(*this, msg, line, column, show);
-    if (!compile && OnRuntimeError) OnRuntimeError(*this, msg, line, column, show);
-    if (!show) throw EScriptAbort(QStringLiteral("Operation aborted"));
-    if (compile) msg += QStringLiteral(" Source position: %1,%2").arg(line).arg(column);
+    if (compile && OnCompileError)
+        OnCompileError(*this, msg, line, column, show);
+    if (!compile && OnRuntimeError)
+        OnRuntimeError(*this, msg, line, column, show);
+    if (!show)
+        throw EScriptAbort(QStringLiteral("Operation aborted"));
+    if (compile)
+        msg += QStringLiteral(" Source position: %1,%2").arg(line).arg(column);
     throw EScriptError(msg, line, column, compile);
 }
 
 void TatPascalScripter::Compile()
 {
-    if (running_) throw EScriptRuntime(QStringLiteral("The script cannot be compiled while it runs"));
+    if (running_)
+        throw EScriptRuntime(QStringLiteral("The script cannot be compiled while it runs"));
     // Compiling the same source again (for names added since) keeps what the globals hold.
     std::unique_ptr<detail::Program> previous = stale_ ? std::move(program_) : nullptr;
     stale_ = false;
@@ -679,14 +749,16 @@ void TatPascalScripter::Compile()
     // stay the same while the compile goes on.
     for (const QString& name : Compiler::UsedLibraries(source_))
         if (!HasLibrary(name))
-            if (const TatLibraryClass* lib = TatLibraryList::Instance().Find(name)) AddLibrary(lib, false);
+            if (const TatLibraryClass* lib = TatLibraryList::Instance().Find(name))
+                AddLibrary(lib, false);
     tables();
     meter_->limit = MemoryLimit;
     MemoryMeterScope counted(meter_);
     try {
         Compiler comp(*this, source_);
         program_ = comp.compile();
-        if (previous) carryGlobals(*previous, *program_);
+        if (previous)
+            carryGlobals(*previous, *program_);
     } catch (const CompileProblem& p) {
         program_.reset();
         raiseError(p.message, p.line, p.col, true);
@@ -709,15 +781,18 @@ bool TatPascalScripter::Compiled() const { return program_ != nullptr && !stale_
 void TatPascalScripter::ensureCompiled()
 {
     // A run inside a run goes on with the program it started with.
-    if (!program_ || (stale_ && running_ == 0)) Compile();
+    if (!program_ || (stale_ && running_ == 0))
+        Compile();
 }
 
 void TatPascalScripter::carryGlobals(const detail::Program& from, detail::Program& to)
 {
     for (std::size_t i = 0; i < to.globals.size(); ++i) {
-        if (to.globals[i].isConst) continue;
+        if (to.globals[i].isConst)
+            continue;
         auto it = from.globalIndex.constFind(to.globals[i].name.toLower());
-        if (it == from.globalIndex.constEnd() || from.globals[static_cast<std::size_t>(it.value())].isConst) continue;
+        if (it == from.globalIndex.constEnd() || from.globals[static_cast<std::size_t>(it.value())].isConst)
+            continue;
         to.globalValues[i] = from.globalValues[static_cast<std::size_t>(it.value())];
     }
 }
@@ -765,7 +840,11 @@ Value TatPascalScripter::ExecuteSubroutine(const QString& name, std::vector<Valu
     struct EndWithTheCall {
         TatPascalScripter& e;
         std::vector<std::int64_t> handles;
-        ~EndWithTheCall() { for (std::int64_t h : handles) e.endHandle(h); }
+        ~EndWithTheCall()
+        {
+            for (std::int64_t h : handles)
+                e.endHandle(h);
+        }
     } scoped{*this, callScopedHandles(args)};
     RunGuard guard(running_);
     MemoryMeterScope counted(meter_);
@@ -778,7 +857,8 @@ Value TatPascalScripter::ExecuteSubroutine(const QString& name, std::vector<Valu
         throw;
     } catch (const EScriptError& e) {
         c.frame = savedFrame;
-        if (running_ > 1) throw; // reported by the innermost run already
+        if (running_ > 1)
+            throw; // reported by the innermost run already
         raiseError(e.message(), c.line, c.col, false);
     } catch (const core::EQARNError& e) {
         c.frame = savedFrame;
@@ -803,16 +883,19 @@ core::Variant TatPascalScripter::ExecuteSubroutineV(const QString& name, std::ve
 {
     std::vector<Value> vals;
     vals.reserve(args.size());
-    for (const auto& a : args) vals.push_back(Value::fromVariant(a));
+    for (const auto& a : args)
+        vals.push_back(Value::fromVariant(a));
     Value r = ExecuteSubroutine(name, vals);
-    for (std::size_t i = 0; i < args.size(); ++i) args[i] = vals[i].toVariant();
+    for (std::size_t i = 0; i < args.size(); ++i)
+        args[i] = vals[i].toVariant();
     return r.toVariant();
 }
 
 void TatPascalScripter::Execute()
 {
     ensureCompiled();
-    if (!program_->hasMain) return;
+    if (!program_->hasMain)
+        return;
     program_->main->frameSize = static_cast<int>(program_->main->localTypes.size());
     ExecContext& c = beginRun();
     RunGuard guard(running_);
@@ -822,7 +905,8 @@ void TatPascalScripter::Execute()
     } catch (const EScriptAbort&) {
         throw;
     } catch (const EScriptError& e) {
-        if (running_ > 1) throw;
+        if (running_ > 1)
+            throw;
         raiseError(e.message(), c.line, c.col, false);
     } catch (const core::EQARNError& e) {
         raiseError(e.message(), c.line, c.col, false);
@@ -843,15 +927,13 @@ bool TatPascalScripter::GlobalIsConstant(int index) const
     return program_ && program_->globals.at(static_cast<std::size_t>(index)).isConst;
 }
 
-int TatPascalScripter::GlobalIndex(const QString& name) const
-{
-    return program_ ? program_->globalIndex.value(name.toLower(), -1) : -1;
-}
+int TatPascalScripter::GlobalIndex(const QString& name) const { return program_ ? program_->globalIndex.value(name.toLower(), -1) : -1; }
 
 Value TatPascalScripter::GetGlobal(const QString& name) const
 {
     int i = GlobalIndex(name);
-    if (i < 0) throw EScriptRuntime(QStringLiteral("Unknown global variable '%1'").arg(name));
+    if (i < 0)
+        throw EScriptRuntime(QStringLiteral("Unknown global variable '%1'").arg(name));
     return program_->globalValues[static_cast<std::size_t>(i)];
 }
 
@@ -861,9 +943,11 @@ void TatPascalScripter::SetGlobal(const QString& name, const Value& value)
 {
     try {
         int i = GlobalIndex(name);
-        if (i < 0) throw EScriptRuntime(QStringLiteral("Unknown global variable '%1'").arg(name));
+        if (i < 0)
+            throw EScriptRuntime(QStringLiteral("Unknown global variable '%1'").arg(name));
         const GlobalVar& g = program_->globals[static_cast<std::size_t>(i)];
-        if (g.isConst) throw EScriptRuntime(QStringLiteral("'%1' is a constant").arg(name));
+        if (g.isConst)
+            throw EScriptRuntime(QStringLiteral("'%1' is a constant").arg(name));
         MemoryMeterScope counted(meter_);
         storeTyped(program_->globalValues[static_cast<std::size_t>(i)], g.type.code, value);
     } catch (const core::EQARNError& e) {
@@ -873,7 +957,8 @@ void TatPascalScripter::SetGlobal(const QString& name, const Value& value)
 
 int TatPascalScripter::RoutineIndex(const QString& name) const
 {
-    if (!program_) return -1;
+    if (!program_)
+        return -1;
     int i = program_->routineIndex.value(name.toLower(), -1);
     return i >= 0 && program_->routines[static_cast<std::size_t>(i)]->defined ? i : -1;
 }
@@ -883,7 +968,8 @@ QStringList TatPascalScripter::RoutineNames() const
     QStringList out;
     if (program_)
         for (const auto& r : program_->routines)
-            if (r->defined && r->level == 1) out << r->name; // nested routines are their enclosing routine's
+            if (r->defined && r->level == 1)
+                out << r->name; // nested routines are their enclosing routine's
     return out;
 }
 

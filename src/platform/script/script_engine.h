@@ -14,14 +14,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
-
 
 namespace qarn::script {
 
@@ -31,16 +31,15 @@ struct Program;
 class Compiler;
 struct ExecContext;
 class Runtime;
-}
+} // namespace detail
 
 // Whether objects of a host type report their destruction: a TatHostObject, a QObject (its
 // destroyed signal, watched when the object is handed out), or a type a library declares so
 // (specialise this) because its objects are the script's own or their owners report them.
+template <class T> struct HostLifetimeReported : std::false_type {};
 template <class T>
-struct HostLifetimeReported : std::false_type {};
-template <class T>
-constexpr bool ReportsDestructionOf =
-    std::is_base_of_v<TatHostObjectBase, T> || std::is_base_of_v<QObject, T> || HostLifetimeReported<T>::value;
+constexpr bool ReportsDestructionOf = std::is_base_of_v<TatHostObjectBase, T> || std::is_base_of_v<QObject, T> ||
+                                      HostLifetimeReported<T>::value;
 
 // Ends the handles to a QObject when it is destroyed (once per object).
 void WatchHostQObject(QObject* object);
@@ -72,8 +71,7 @@ private:
 
 // Handler of compile and run-time errors: the message may be replaced, the flag cleared (then
 // the call ends with a silent abort instead of EScriptError).
-using TatScriptErrorEvent =
-    std::function<void(TatPascalScripter& sender, QString& message, int line, int column, bool& showException)>;
+using TatScriptErrorEvent = std::function<void(TatPascalScripter& sender, QString& message, int line, int column, bool& showException)>;
 
 // A host function registered on a library's own class, and global read-only values.
 struct TatGlobalEntry {
@@ -141,8 +139,7 @@ public:
 
     // Classes; DefineClass returns the existing class when already defined.
     TatClass& DefineClass(const QString& name, const QString& parentName = {});
-    template <class T, class Parent = void>
-    TatClass& DefineClass(const QString& name, const QString& parentName = {});
+    template <class T, class Parent = void> TatClass& DefineClass(const QString& name, const QString& parentName = {});
     TatClass* FindClass(const QString& name) const;
     std::vector<const TatClass*> Classes() const;
     TatClass* ClassOfType(std::type_index t) const;
@@ -150,21 +147,22 @@ public:
     TatClass& LibraryClass(const QString& libraryName);
 
     // Global names.
-    TatMethod& DefineGlobalFunction(const QString& name, int argCount, TatTypeKind resultKind, TatWrapper wrapper,
-                                    int defaultCount = 0, const QString& argText = {});
+    TatMethod& DefineGlobalFunction(const QString& name, int argCount, TatTypeKind resultKind, TatWrapper wrapper, int defaultCount = 0,
+                                    const QString& argText = {});
     TatProperty& DefineGlobalProperty(const QString& name, TatTypeKind kind, TatWrapper getter);
     void AddConstant(const QString& name, const Value& value);
     const TatGlobalEntry* FindGlobal(const QString& lowerName) const;
     const std::vector<TatDuplicateGlobal>& DuplicateGlobals() const;
 
     // Host objects as named globals; replacing a name replaces the object.
-    template <class T>
-    void AddObject(const QString& name, T* object)
+    template <class T> void AddObject(const QString& name, T* object)
     {
         // Before the tables are needed the object waits, so that libraries attached after it
         // still find shared tables.
-        if (!tables_) deferObject(name, object, [object](TatPascalScripter& s) { return s.ObjectValue(object); });
-        else AddObjectValue(name, ObjectValue(object));
+        if (!tables_)
+            deferObject(name, object, [object](TatPascalScripter& s) { return s.ObjectValue(object); });
+        else
+            AddObjectValue(name, ObjectValue(object));
     }
     void AddObjectValue(const QString& name, const Value& value);
     Value HostObject(const QString& name) const;
@@ -179,8 +177,7 @@ public:
     Value ComponentValue(QObject* component);
 
     // Handles: the only way objects cross into scripts.
-    template <class T>
-    Value ObjectValue(T* object);
+    template <class T> Value ObjectValue(T* object);
     Value ObjectValueOf(void* object, const TatClass* cls, bool scriptOwned = false);
     // The reference to an address as the script was given it (the most derived class handed out),
     // or a plain TObject reference when the engine never handed it out (a list's attached object).
@@ -188,8 +185,7 @@ public:
     // Checked conversion of a script value to a host pointer of the class `target`; nil gives
     // nullptr; a stale handle or an object of another class raises.
     void* ObjectArg(const Value& v, const TatClass* target) const;
-    template <class T>
-    T* ObjectArg(const Value& v) const;
+    template <class T> T* ObjectArg(const Value& v) const;
     // The class and pointer behind a handle (nullptr for nil); raises for a stale handle.
     struct Resolved {
         void* ptr;
@@ -202,7 +198,8 @@ public:
             std::uint64_t index = h & 0xffffffffu;
             if (index != 0 && index < handles_.size()) {
                 const HandleEntry& e = handles_[index];
-                if (e.gen == static_cast<std::uint32_t>(h >> 32) && e.ptr) return {e.ptr, e.cls};
+                if (e.gen == static_cast<std::uint32_t>(h >> 32) && e.ptr)
+                    return {e.ptr, e.cls};
             }
         }
         return ResolveSlow(v);
@@ -241,8 +238,7 @@ public:
 
     // Event adapters: an event type name bound to a dispatcher routine of a library.
     using TatDispatcherFactory = std::function<void*()>;
-    void DefineEventAdapter(const QString& eventType, const QString& dispatcherClass, const void* routine,
-                            bool replace = true);
+    void DefineEventAdapter(const QString& eventType, const QString& dispatcherClass, const void* routine, bool replace = true);
     bool HasEventAdapter(const QString& eventType) const;
     // Whether script events may run now (owners may switch it off around sensitive work).
     bool EventsEnabled = true;
@@ -317,8 +313,7 @@ private:
 
 // ---- templates ----
 
-template <class T, class Parent>
-TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& parentName)
+template <class T, class Parent> TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& parentName)
 {
     TatClass& c = DefineClass(name, parentName);
     void* (*up)(void*) = nullptr;
@@ -340,25 +335,27 @@ TatClass& TatPascalScripter::DefineClass(const QString& name, const QString& par
     return c;
 }
 
-template <class T>
-Value TatPascalScripter::ObjectValue(T* object)
+template <class T> Value TatPascalScripter::ObjectValue(T* object)
 {
-    if (!object) return Value::nil();
-    if constexpr (std::is_base_of_v<QObject, T>) WatchHostQObject(object);
+    if (!object)
+        return Value::nil();
+    if constexpr (std::is_base_of_v<QObject, T>)
+        WatchHostQObject(object);
     if constexpr (std::is_polymorphic_v<T>) {
         if (TatClass* dyn = ClassOfType(std::type_index(typeid(*object))))
             return ObjectValueOf(dynamic_cast<void*>(object), dyn);
     }
     TatClass* cls = ClassOfType(std::type_index(typeid(T)));
-    if (!cls) throw EScriptRuntime(QStringLiteral("Class %1 is not registered").arg(QString::fromUtf8(typeid(T).name())));
+    if (!cls)
+        throw EScriptRuntime(QStringLiteral("Class %1 is not registered").arg(QString::fromUtf8(typeid(T).name())));
     return ObjectValueOf(static_cast<void*>(object), cls);
 }
 
-template <class T>
-T* TatPascalScripter::ObjectArg(const Value& v) const
+template <class T> T* TatPascalScripter::ObjectArg(const Value& v) const
 {
     TatClass* cls = ClassOfType(std::type_index(typeid(T)));
-    if (!cls) throw EScriptRuntime(QStringLiteral("Class %1 is not registered").arg(QString::fromUtf8(typeid(T).name())));
+    if (!cls)
+        throw EScriptRuntime(QStringLiteral("Class %1 is not registered").arg(QString::fromUtf8(typeid(T).name())));
     return static_cast<T*>(ObjectArg(v, cls));
 }
 

@@ -13,7 +13,8 @@ namespace qarn::script {
 class EScriptRuntime : public core::EQARNError {
 public:
     explicit EScriptRuntime(const QString& message, const char* scriptClass = "Exception")
-        : core::EQARNError(message), scriptClass_(scriptClass) {}
+        : core::EQARNError(message), scriptClass_(scriptClass)
+    {}
     const char* ScriptClass() const { return scriptClass_; }
 
 private:
@@ -31,7 +32,8 @@ public:
 class EScriptError : public core::EQARNError {
 public:
     EScriptError(const QString& message, int line, int column, bool compileError)
-        : core::EQARNError(message), line_(line), column_(column), compile_(compileError) {}
+        : core::EQARNError(message), line_(line), column_(column), compile_(compileError)
+    {}
     int line() const { return line_; }
     int column() const { return column_; }
     bool isCompileError() const { return compile_; }

@@ -13,8 +13,7 @@ class TatEventDispatcher {
 public:
     using TNativeHandler = std::function<void(std::vector<Value>& args)>;
 
-    TatEventDispatcher(TatPascalScripter* scripter, const QString& routineName)
-        : scripter_(scripter), routine_(routineName) {}
+    TatEventDispatcher(TatPascalScripter* scripter, const QString& routineName) : scripter_(scripter), routine_(routineName) {}
     virtual ~TatEventDispatcher() = default;
 
     TNativeHandler BeforeCall;

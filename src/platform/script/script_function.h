@@ -5,6 +5,7 @@
 #include "platform/script/script_value.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

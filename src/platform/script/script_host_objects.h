@@ -18,8 +18,7 @@ void HostObjectDestroyed(const void* object, std::size_t size) noexcept;
 // plain delete, a local going out of scope), its destruction is reported for the object and its
 // members. It must be the first base of T, so that its address is the object's.
 struct TatHostObjectBase {};
-template <class T>
-class TatHostObject : public TatHostObjectBase {
+template <class T> class TatHostObject : public TatHostObjectBase {
 protected:
     TatHostObject() = default;
     TatHostObject(const TatHostObject&) = default;
@@ -29,10 +28,10 @@ protected:
 
 // Deleter of model objects that scripts may hold: reports the object before freeing it.
 struct HostObjectDelete {
-    template <class T>
-    void operator()(T* p) const noexcept
+    template <class T> void operator()(T* p) const noexcept
     {
-        if (!p) return;
+        if (!p)
+            return;
         HostObjectDestroyed(p, sizeof(T));
         delete p;
     }
@@ -40,14 +39,9 @@ struct HostObjectDelete {
 
 // Owner of one model object that scripts may hold; items of a list use it so that every way the
 // list frees them (clear, assignment, destruction) is reported.
-template <class T>
-using HostOwned = std::unique_ptr<T, HostObjectDelete>;
+template <class T> using HostOwned = std::unique_ptr<T, HostObjectDelete>;
 
-template <class T, class... Args>
-HostOwned<T> MakeHostOwned(Args&&... args)
-{
-    return HostOwned<T>(new T(std::forward<Args>(args)...));
-}
+template <class T, class... Args> HostOwned<T> MakeHostOwned(Args&&... args) { return HostOwned<T>(new T(std::forward<Args>(args)...)); }
 
 // A model that keeps a plain pointer to an object a script may free (a link to a value, a part
 // to its plan) asks the object's life whether it still exists. The object holds a HostLife; a
@@ -64,8 +58,7 @@ private:
 };
 
 // A pointer, not owning, to a T with a HostLife member `Life`: null once the object is gone.
-template <class T>
-class HostWatch {
+template <class T> class HostWatch {
 public:
     HostWatch() = default;
     HostWatch(T* p) : p_(p), life_(p ? p->Life.Watch() : std::weak_ptr<const void>()) {}

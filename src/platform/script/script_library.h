@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,11 +31,9 @@ struct TatLibraryClass {
 };
 
 // One static descriptor per library type L (L provides static QString LibraryName()).
-template <class L>
-const TatLibraryClass* LibraryClassOf()
+template <class L> const TatLibraryClass* LibraryClassOf()
 {
-    static const TatLibraryClass c{L::LibraryName(),
-                                   [](TatPascalScripter& s) { return std::make_unique<L>(s); }};
+    static const TatLibraryClass c{L::LibraryName(), [](TatPascalScripter& s) { return std::make_unique<L>(s); }};
     return &c;
 }
 

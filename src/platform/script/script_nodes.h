@@ -91,13 +91,18 @@ struct OperandView {
     void bind(const Expr* x)
     {
         e = x;
-        if (auto* loc = dynamic_cast<const LocalE*>(x)) { kind = Local; slot = loc->slot; }
-        else if (dynamic_cast<const ConstE*>(x)) kind = Constant;
+        if (auto* loc = dynamic_cast<const LocalE*>(x)) {
+            kind = Local;
+            slot = loc->slot;
+        } else if (dynamic_cast<const ConstE*>(x))
+            kind = Constant;
     }
     [[gnu::always_inline]] const Value& get(ExecContext& c, Value& tmp) const
     {
-        if (kind == Local) return c.frame[slot];
-        if (kind == Constant) return static_cast<const ConstE*>(e)->v;
+        if (kind == Local)
+            return c.frame[slot];
+        if (kind == Constant)
+            return static_cast<const ConstE*>(e)->v;
         tmp = e->eval(c);
         return tmp;
     }
@@ -110,8 +115,7 @@ struct Operand : OperandView {
 
 constexpr bool isComparison(BinOp op) { return op >= BinOp::Eq; }
 
-template <BinOp OP>
-struct BinE : Expr {
+template <BinOp OP> struct BinE : Expr {
     Operand l, r;
     BinE(ExprP a, ExprP b) : l(std::move(a)), r(std::move(b)) { boolResult = isComparison(OP); }
     Value eval(ExecContext& c) const override
@@ -128,7 +132,8 @@ struct BinE : Expr {
             const Value& a = l.get(c, ta);
             const Value& b = r.get(c, tb);
             const ValueType x = a.type(), y = b.type();
-            if (x == ValueType::Integer && y == ValueType::Integer) return compareAs<OP>(a.rawInt(), b.rawInt());
+            if (x == ValueType::Integer && y == ValueType::Integer)
+                return compareAs<OP>(a.rawInt(), b.rawInt());
             if ((x == ValueType::Double || x == ValueType::Integer) && (y == ValueType::Double || y == ValueType::Integer))
                 return compareAs<OP>(x == ValueType::Double ? a.rawDouble() : static_cast<double>(a.rawInt()),
                                      y == ValueType::Double ? b.rawDouble() : static_cast<double>(b.rawInt()));
@@ -137,15 +142,20 @@ struct BinE : Expr {
             return Expr::test(c);
         }
     }
-    template <BinOp O, class T>
-    static bool compareAs(T x, T y)
+    template <BinOp O, class T> static bool compareAs(T x, T y)
     {
-        if constexpr (O == BinOp::Eq) return x == y;
-        else if constexpr (O == BinOp::Ne) return x != y;
-        else if constexpr (O == BinOp::Lt) return x < y;
-        else if constexpr (O == BinOp::Gt) return x > y;
-        else if constexpr (O == BinOp::Le) return x <= y;
-        else return x >= y;
+        if constexpr (O == BinOp::Eq)
+            return x == y;
+        else if constexpr (O == BinOp::Ne)
+            return x != y;
+        else if constexpr (O == BinOp::Lt)
+            return x < y;
+        else if constexpr (O == BinOp::Gt)
+            return x > y;
+        else if constexpr (O == BinOp::Le)
+            return x <= y;
+        else
+            return x >= y;
     }
     bool isConstant() const override { return l.e->isConstant() && r.e->isConstant(); }
 };
@@ -154,24 +164,26 @@ struct BinE : Expr {
 struct LogicE : Expr {
     bool isAnd;
     ExprP l, r;
-    LogicE(bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y))
-    {
-        boolResult = l->boolResult && r->boolResult;
-    }
+    LogicE(bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y)) { boolResult = l->boolResult && r->boolResult; }
     bool test(ExecContext& c) const override
     {
-        if (!boolResult) return Expr::test(c);
+        if (!boolResult)
+            return Expr::test(c);
         return isAnd ? l->test(c) && r->test(c) : l->test(c) || r->test(c);
     }
     Value eval(ExecContext& c) const override
     {
-        if (boolResult) return Value(test(c));
+        if (boolResult)
+            return Value(test(c));
         Value a = l->eval(c);
         if (a.type() == ValueType::Boolean) {
-            if (isAnd && !a.rawInt()) return a;
-            if (!isAnd && a.rawInt()) return a;
+            if (isAnd && !a.rawInt())
+                return a;
+            if (!isAnd && a.rawInt())
+                return a;
             Value b = r->eval(c);
-            if (b.type() == ValueType::Boolean) return b;
+            if (b.type() == ValueType::Boolean)
+                return b;
             return binaryOpSlow(isAnd ? BinOp::And : BinOp::Or, a, b);
         }
         Value b = r->eval(c);
@@ -205,7 +217,8 @@ struct SetE : Expr {
     bool isConstant() const override
     {
         for (const auto& el : elems)
-            if (!el.lo->isConstant() || (el.hi && !el.hi->isConstant())) return false;
+            if (!el.lo->isConstant() || (el.hi && !el.hi->isConstant()))
+                return false;
         return true;
     }
 };
@@ -225,10 +238,7 @@ struct InE : Expr {
     std::unique_ptr<SetE> literal; // x in [a, b..c]
     ExprP setValue;                // x in SomeBitPattern
     Value eval(ExecContext& c) const override;
-    bool isConstant() const override
-    {
-        return e->isConstant() && (literal ? literal->isConstant() : setValue->isConstant());
-    }
+    bool isConstant() const override { return e->isConstant() && (literal ? literal->isConstant() : setValue->isConstant()); }
 };
 
 struct IsE : Expr {
@@ -247,7 +257,8 @@ struct CastE : Expr {
     Value eval(ExecContext& c) const override
     {
         Value v = e->eval(c);
-        if (type == TypeCode::Integer && v.isObject()) return Value(v.rawInt());
+        if (type == TypeCode::Integer && v.isObject())
+            return Value(v.rawInt());
         return coerceSlow(type, std::move(v));
     }
     bool isConstant() const override { return e->isConstant(); }
@@ -401,7 +412,8 @@ struct ExprS : Stmt {
     explicit ExprS(ExprP x) : e(std::move(x)) {}
     Flow exec(ExecContext& c) const override
     {
-        c.line = line; c.col = col;
+        c.line = line;
+        c.col = col;
         e->eval(c);
         return Flow::Normal;
     }
@@ -413,7 +425,8 @@ struct AssignLocalS : Stmt {
     ExprP value;
     Flow exec(ExecContext& c) const override
     {
-        c.line = line; c.col = col;
+        c.line = line;
+        c.col = col;
         storeTyped(c.frame[slot], type, value->eval(c));
         return Flow::Normal;
     }
@@ -423,7 +436,8 @@ struct AssignS : Stmt {
     ExprP target, value;
     Flow exec(ExecContext& c) const override
     {
-        c.line = line; c.col = col;
+        c.line = line;
+        c.col = col;
         target->assign(c, value->eval(c));
         return Flow::Normal;
     }
@@ -435,7 +449,8 @@ struct BlockS : Stmt {
     {
         for (const auto& s : body) {
             Flow f = s->exec(c);
-            if (f != Flow::Normal) return f;
+            if (f != Flow::Normal)
+                return f;
         }
         return Flow::Normal;
     }
@@ -446,8 +461,10 @@ struct IfS : Stmt {
     StmtP then, otherwise;
     Flow exec(ExecContext& c) const override
     {
-        c.line = line; c.col = col;
-        if (cond->test(c)) return then ? then->exec(c) : Flow::Normal;
+        c.line = line;
+        c.col = col;
+        if (cond->test(c))
+            return then ? then->exec(c) : Flow::Normal;
         return otherwise ? otherwise->exec(c) : Flow::Normal;
     }
 };
@@ -510,12 +527,16 @@ struct RaiseS : Stmt {
 
 struct FlowS : Stmt {
     Flow f;
-    ExprP value;       // Exit(value)
+    ExprP value; // Exit(value)
     int resultSlot = -1;
     explicit FlowS(Flow x) : f(x) {}
     Flow exec(ExecContext& c) const override
     {
-        if (value) { c.line = line; c.col = col; c.frame[resultSlot] = value->eval(c); }
+        if (value) {
+            c.line = line;
+            c.col = col;
+            c.frame[resultSlot] = value->eval(c);
+        }
         return f;
     }
 };

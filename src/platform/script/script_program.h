@@ -6,6 +6,7 @@
 #include "platform/script/script_ops.h"
 
 #include <QStringList>
+
 #include <chrono>
 #include <deque>
 #include <exception>
@@ -17,8 +18,21 @@ namespace qarn::script::detail {
 // Integer is 64-bit; the narrower integer types keep their Pascal width when a value is stored
 // into a variable of theirs (it wraps as Pascal stores without range checks).
 enum class TypeCode : std::uint8_t {
-    Variant, Integer, Double, Currency, Boolean, String, Date, Object, Array, Record,
-    ShortInt, Byte, SmallInt, Word, Cardinal,
+    Variant,
+    Integer,
+    Double,
+    Currency,
+    Boolean,
+    String,
+    Date,
+    Object,
+    Array,
+    Record,
+    ShortInt,
+    Byte,
+    SmallInt,
+    Word,
+    Cardinal,
 };
 inline bool isIntegerCode(TypeCode t) { return t == TypeCode::Integer || t >= TypeCode::ShortInt; }
 
@@ -106,7 +120,11 @@ struct ExecContext {
 
     [[noreturn]] void limitReached();
     void checkpoint();
-    void step() { if (++steps > nextCheck) checkpoint(); }
+    void step()
+    {
+        if (++steps > nextCheck)
+            checkpoint();
+    }
     // Starts the limits of an outermost run.
     void startRun(std::int64_t stepBudget, int timeoutMs);
 };
@@ -124,10 +142,12 @@ class IndexBuf {
 public:
     void push(Value v)
     {
-        if (n_ < kSmall) small_[n_] = std::move(v);
+        if (n_ < kSmall)
+            small_[n_] = std::move(v);
         else {
             if (big_.empty())
-                for (auto& x : small_) big_.push_back(std::move(x));
+                for (auto& x : small_)
+                    big_.push_back(std::move(x));
             big_.push_back(std::move(v));
         }
         ++n_;
@@ -214,9 +234,12 @@ struct Routine {
     int level = 1;          // 1 for routines of the script, 2 and more for nested ones
     bool hasNested = false; // its frame is reached by routines declared inside it
     VarType resultType;
-    int requiredArgs() const {
+    int requiredArgs() const
+    {
         int n = 0;
-        for (const auto& p : params) if (!p.hasDefault) ++n;
+        for (const auto& p : params)
+            if (!p.hasDefault)
+                ++n;
         return n;
     }
 };
@@ -251,11 +274,10 @@ struct MemberCache {
     int depth = 0;
 };
 
-Value invokeMember(ExecContext& c, const Value& target, const QString& lowerName, const QString& name,
-                   std::vector<ExprP> const* args, bool hasArgs, const std::vector<ExprP>* indexes, MemberCache& cache,
-                   bool* found = nullptr);
-void assignMember(ExecContext& c, const Value& target, const QString& lowerName, const QString& name,
-                  const std::vector<ExprP>* indexes, Value v, MemberCache& cache);
+Value invokeMember(ExecContext& c, const Value& target, const QString& lowerName, const QString& name, std::vector<ExprP> const* args,
+                   bool hasArgs, const std::vector<ExprP>* indexes, MemberCache& cache, bool* found = nullptr);
+void assignMember(ExecContext& c, const Value& target, const QString& lowerName, const QString& name, const std::vector<ExprP>* indexes,
+                  Value v, MemberCache& cache);
 // The object a member is used on: its handle, the class the member was looked up on and how many
 // parent links up the member's class is. The object is resolved from the handle only after the
 // arguments and indexes of the use are evaluated, because evaluating them may free it.
@@ -266,7 +288,6 @@ struct MemberTarget {
     void* object(ExecContext& c, const QString& name) const;
 };
 
-Value callHost(ExecContext& c, const TatMethod& m, const std::vector<ExprP>& args, const MemberTarget& target, int line,
-               int col);
+Value callHost(ExecContext& c, const TatMethod& m, const std::vector<ExprP>& args, const MemberTarget& target, int line, int col);
 
 } // namespace qarn::script::detail

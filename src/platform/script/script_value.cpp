@@ -33,8 +33,8 @@ QString Value::typeName() const { return typeNameOf(t_); }
 
 static EScriptRuntime convertError(const Value& v, const char* target)
 {
-    return EScriptRuntime(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                              .arg(v.typeName(), QLatin1String(target)), "EVariantError");
+    return EScriptRuntime(QStringLiteral("Could not convert variant of type (%1) into type (%2)").arg(v.typeName(), QLatin1String(target)),
+                          "EVariantError");
 }
 
 // ---- memory ----
@@ -45,16 +45,17 @@ thread_local MemoryMeter* currentMeter = nullptr;
 
 [[noreturn]] void memoryLimitReached(const MemoryMeter& m)
 {
-    throw EScriptLimit(QStringLiteral("The script exceeded its memory limit of %1 MB and was stopped")
-                           .arg(m.limit >> 20));
+    throw EScriptLimit(QStringLiteral("The script exceeded its memory limit of %1 MB and was stopped").arg(m.limit >> 20));
 }
 
 // Counts bytes on the running script's meter; the caller keeps the meter in the box.
 MemoryMeter* charge(std::int64_t bytes)
 {
     MemoryMeter* m = currentMeter;
-    if (!m) return nullptr;
-    if (bytes > m->limit - m->held) memoryLimitReached(*m);
+    if (!m)
+        return nullptr;
+    if (bytes > m->limit - m->held)
+        memoryLimitReached(*m);
     m->held += bytes;
     ++m->refs;
     return m;
@@ -76,12 +77,14 @@ void destroyArray(ArrayBox* a)
     thread_local std::vector<ArrayBox*> pending;
     thread_local bool active = false;
     pending.push_back(a);
-    if (active) return;
+    if (active)
+        return;
     active = true;
     while (!pending.empty()) {
         ArrayBox* b = pending.back();
         pending.pop_back();
-        if (b->meter) refund(b->meter, b->charge);
+        if (b->meter)
+            refund(b->meter, b->charge);
         delete b; // its items' boxes come back through pending
     }
     active = false;
@@ -97,19 +100,22 @@ MemoryMeterScope::~MemoryMeterScope() { currentMeter = saved_; }
 void RequireScriptMemory(std::int64_t bytes)
 {
     const MemoryMeter* m = currentMeter;
-    if (m && bytes > m->limit - m->held) memoryLimitReached(*m);
+    if (m && bytes > m->limit - m->held)
+        memoryLimitReached(*m);
 }
 
 void ReleaseMemoryMeter(MemoryMeter* m)
 {
-    if (--m->refs == 0) delete m;
+    if (--m->refs == 0)
+        delete m;
 }
 
 StringBox* Value::newStringBox(const QString& s)
 {
     const std::int64_t bytes = stringBytes(s);
     if (bytes > std::int64_t(UINT32_MAX)) {
-        if (currentMeter) memoryLimitReached(*currentMeter);
+        if (currentMeter)
+            memoryLimitReached(*currentMeter);
         return new StringBox{1, 0, s, nullptr};
     }
     MemoryMeter* m = charge(bytes);
@@ -120,7 +126,8 @@ void Value::releaseShared()
 {
     if (t_ != ValueType::Array) {
         if (--s_->refs == 0) {
-            if (s_->meter) refund(s_->meter, s_->charge);
+            if (s_->meter)
+                refund(s_->meter, s_->charge);
             delete s_;
         }
     } else if (--a_->refs == 0) {
@@ -170,29 +177,34 @@ void Value::recount()
 {
     if (t_ == ValueType::String) {
         const std::int64_t bytes = stringBytes(s_->text);
-        if (s_->meter) refund(s_->meter, s_->charge);
+        if (s_->meter)
+            refund(s_->meter, s_->charge);
         s_->meter = nullptr;
         s_->charge = 0;
         if (bytes <= std::int64_t(UINT32_MAX)) {
             s_->meter = charge(bytes);
-            if (s_->meter) s_->charge = static_cast<std::uint32_t>(bytes);
+            if (s_->meter)
+                s_->charge = static_cast<std::uint32_t>(bytes);
         } else if (currentMeter) {
             memoryLimitReached(*currentMeter);
         }
     } else if (t_ == ValueType::Array) {
         const std::int64_t bytes = arrayBytes(a_->items.size());
-        if (a_->meter) refund(a_->meter, a_->charge);
+        if (a_->meter)
+            refund(a_->meter, a_->charge);
         a_->meter = nullptr;
         a_->charge = 0;
         a_->meter = charge(bytes);
-        if (a_->meter) a_->charge = bytes;
+        if (a_->meter)
+            a_->charge = bytes;
     }
 }
 
 static bool parseNumber(QString text, double& out)
 {
     text = text.trimmed();
-    if (text.isEmpty()) return false;
+    if (text.isEmpty())
+        return false;
     return core::TryStrToFloatInvariant(text, out);
 }
 
@@ -208,10 +220,13 @@ bool Value::toBool() const
     case ValueType::Date: return d_ != 0.0;
     case ValueType::String: {
         const QString& s = s_->text;
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            return false;
         double d = 0;
-        if (parseNumber(s, d)) return d != 0.0;
+        if (parseNumber(s, d))
+            return d != 0.0;
         throw convertError(*this, "Boolean");
     }
     default: throw convertError(*this, "Boolean");
@@ -230,7 +245,8 @@ double Value::toDoubleSlow() const
     case ValueType::Date: return d_;
     case ValueType::String: {
         double d = 0;
-        if (parseNumber(s_->text, d)) return d;
+        if (parseNumber(s_->text, d))
+            return d;
         throw convertError(*this, "Double");
     }
     default: throw convertError(*this, "Double");
@@ -239,7 +255,8 @@ double Value::toDoubleSlow() const
 
 static std::int64_t roundEven(double d)
 {
-    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) throw EScriptRuntime(QStringLiteral("Integer overflow"), "EIntOverflow");
+    if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
+        throw EScriptRuntime(QStringLiteral("Integer overflow"), "EIntOverflow");
     return static_cast<std::int64_t>(std::nearbyint(d));
 }
 
@@ -254,8 +271,12 @@ std::int64_t Value::toIntSlow() const
     case ValueType::Currency: {
         // Ties to even on the exact ten-thousandths.
         std::int64_t q = i_ / core::Money::Scale, r = i_ % core::Money::Scale;
-        if (r < 0) { r += core::Money::Scale; --q; }
-        if (r > core::Money::Scale / 2 || (r == core::Money::Scale / 2 && (q & 1))) ++q;
+        if (r < 0) {
+            r += core::Money::Scale;
+            --q;
+        }
+        if (r > core::Money::Scale / 2 || (r == core::Money::Scale / 2 && (q & 1)))
+            ++q;
         return q;
     }
     case ValueType::Double:
@@ -263,18 +284,22 @@ std::int64_t Value::toIntSlow() const
     case ValueType::String: {
         QString s = s_->text;
         int comma = s.indexOf(QLatin1Char(','));
-        if (comma >= 0) s[comma] = QLatin1Char('.');
+        if (comma >= 0)
+            s[comma] = QLatin1Char('.');
         double d = 0;
-        if (parseNumber(s, d)) return roundEven(d);
+        if (parseNumber(s, d))
+            return roundEven(d);
         throw convertError(*this, "Integer");
     }
     case ValueType::Array: {
         // A set literal: its bit pattern.
         std::uint64_t bits = 0;
         for (const auto& item : a_->items) {
-            if (item.isArray()) throw convertError(item, "Integer");
+            if (item.isArray())
+                throw convertError(item, "Integer");
             std::int64_t b = item.toInt();
-            if (b < 0 || b > 63) throw EScriptRuntime(QStringLiteral("Set element out of range (%1)").arg(b), "ERangeError");
+            if (b < 0 || b > 63)
+                throw EScriptRuntime(QStringLiteral("Set element out of range (%1)").arg(b), "ERangeError");
             bits |= std::uint64_t(1) << b;
         }
         return static_cast<std::int64_t>(bits);
@@ -291,12 +316,14 @@ core::Money Value::toCurrency() const
     case ValueType::Boolean:
     case ValueType::Integer: {
         constexpr std::int64_t lim = std::numeric_limits<std::int64_t>::max() / core::Money::Scale;
-        if (i_ > lim || i_ < -lim) throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
+        if (i_ > lim || i_ < -lim)
+            throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
         return core::Money::fromUnits(i_);
     }
     default: {
         double d = toDouble() * core::Money::Scale;
-        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            throw EScriptRuntime(QStringLiteral("Currency overflow"), "EOverflow");
         return core::Money::fromRaw(static_cast<std::int64_t>(std::nearbyint(d)));
     }
     }

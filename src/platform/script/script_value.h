@@ -7,6 +7,7 @@
 #include "core/variant.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -62,7 +63,12 @@ struct ArrayBox {
 class Value {
 public:
     Value() : t_(ValueType::Empty), i_(0) {}
-    static Value null() { Value v; v.t_ = ValueType::Null; return v; }
+    static Value null()
+    {
+        Value v;
+        v.t_ = ValueType::Null;
+        return v;
+    }
     Value(bool b) : t_(ValueType::Boolean), i_(b ? 1 : 0) {}
     Value(int i) : t_(ValueType::Integer), i_(i) {}
     Value(std::int64_t i) : t_(ValueType::Integer), i_(i) {}
@@ -71,20 +77,43 @@ public:
     Value(core::DateTime d) : t_(ValueType::Date), d_(d.serial()) {}
     Value(const QString& s) : t_(ValueType::String), s_(newStringBox(s)) {}
     Value(const char* s) : Value(QString::fromUtf8(s)) {}
-    static Value object(std::int64_t handle) { Value v; v.t_ = ValueType::Object; v.i_ = handle; return v; }
+    static Value object(std::int64_t handle)
+    {
+        Value v;
+        v.t_ = ValueType::Object;
+        v.i_ = handle;
+        return v;
+    }
     static Value nil() { return object(0); }
     static Value array(std::int64_t low, std::size_t count);
     // A reference to a routine of the script being compiled, by name (what @Name gives).
-    static Value routine(const QString& name) { Value v(name); v.t_ = ValueType::Routine; return v; }
+    static Value routine(const QString& name)
+    {
+        Value v(name);
+        v.t_ = ValueType::Routine;
+        return v;
+    }
 
     Value(const Value& o) : t_(o.t_), i_(o.i_) { retain(); }
     Value(Value&& o) noexcept : t_(o.t_), i_(o.i_) { o.t_ = ValueType::Empty; }
-    Value& operator=(const Value& o) {
-        if (this != &o) { o.retain(); release(); t_ = o.t_; i_ = o.i_; }
+    Value& operator=(const Value& o)
+    {
+        if (this != &o) {
+            o.retain();
+            release();
+            t_ = o.t_;
+            i_ = o.i_;
+        }
         return *this;
     }
-    Value& operator=(Value&& o) noexcept {
-        if (this != &o) { release(); t_ = o.t_; i_ = o.i_; o.t_ = ValueType::Empty; }
+    Value& operator=(Value&& o) noexcept
+    {
+        if (this != &o) {
+            release();
+            t_ = o.t_;
+            i_ = o.i_;
+            o.t_ = ValueType::Empty;
+        }
         return *this;
     }
     ~Value() { release(); }
@@ -97,7 +126,8 @@ public:
     bool isObject() const { return t_ == ValueType::Object; }
     bool isArray() const { return t_ == ValueType::Array; }
     bool isRoutine() const { return t_ == ValueType::Routine; }
-    bool isNumber() const {
+    bool isNumber() const
+    {
         return t_ == ValueType::Integer || t_ == ValueType::Double || t_ == ValueType::Currency || t_ == ValueType::Date;
     }
 
@@ -121,7 +151,7 @@ public:
     double toDouble() const { return t_ == ValueType::Double ? d_ : toDoubleSlow(); }
     // Rounding conversion: ties to even, "1,5" reads as 1.5.
     std::int64_t toInt() const { return t_ == ValueType::Integer ? i_ : toIntSlow(); }
-    core::Money toCurrency() const;   // ties to even at four decimals, overflow raises
+    core::Money toCurrency() const; // ties to even at four decimals, overflow raises
     core::DateTime toDate() const { return core::DateTime(toDouble()); }
     QString toString() const;
     QString typeName() const;
@@ -133,13 +163,20 @@ private:
     static StringBox* newStringBox(const QString& s);
     double toDoubleSlow() const;
     std::int64_t toIntSlow() const;
-    void retain() const {
+    void retain() const
+    {
         if (t_ >= ValueType::String) {
-            if (t_ == ValueType::Array) ++a_->refs;
-            else ++s_->refs;
+            if (t_ == ValueType::Array)
+                ++a_->refs;
+            else
+                ++s_->refs;
         }
     }
-    void release() { if (t_ >= ValueType::String) releaseShared(); }
+    void release()
+    {
+        if (t_ >= ValueType::String)
+            releaseShared();
+    }
     void releaseShared();
 
     ValueType t_;

@@ -1,8 +1,7 @@
 // The employment-history dialog's periods: filling from a stored history, the consistency rule
 // that holds OK back, the credited years, the marked dates, new rows and saving back.
-#include "quickgap/qg_calc_years_periods.h"
-
 #include "core/date_time.h"
+#include "quickgap/qg_calc_years_periods.h"
 
 #include <gtest/gtest.h>
 

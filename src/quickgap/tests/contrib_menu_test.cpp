@@ -98,7 +98,8 @@ TEST(QuickGapContribMenu, IncreaseRowsFollowTheSettings)
         {M::radmPercentOfPay, I::sadimNone, L::saditYears, false, false, false, false, false, false, false, false, false, false},
         {M::radmPercentOfPay, I::sadimIncContribValue, L::saditYears, false, true, false, false, true, true, false, false, false, false},
         {M::radmDollar, I::sadimIncContribValue, L::saditMaxIncrease, true, true, false, true, false, false, false, true, false, true},
-        {M::radmPercentOfPay, I::sadimIncContribPercent, L::saditMaxIncrease, true, true, true, false, false, false, true, false, true, false},
+        {M::radmPercentOfPay, I::sadimIncContribPercent, L::saditMaxIncrease, true, true, true, false, false, false, true, false, true,
+         false},
     };
     for (const auto& c : cases) {
         const int at = static_cast<int>(&c - cases);
@@ -129,7 +130,8 @@ TEST(QuickGapContribMenu, IncreaseRowsFollowTheSettings)
     EXPECT_TRUE(v.NewRothDollar);
     EXPECT_EQ(v.NewRothElectiveCaption, QStringLiteral("Future Elective Contribution")) << "both accounts framed";
     f.EEMandatoryPercent = 3.5;
-    EXPECT_EQ(PersonViewFor(p, f, s).MandatoryNote, QStringLiteral("Note: Participant makes a mandatory contribution of 3.5% of gross pay."));
+    EXPECT_EQ(PersonViewFor(p, f, s).MandatoryNote,
+              QStringLiteral("Note: Participant makes a mandatory contribution of 3.5% of gross pay."));
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // The balance a defined-benefit income would need at retirement: the bisection over a level
 // income, the rates ordered, bounded by the total, and nothing needed when no month is paid.
-#include "quickgap/db_plan_value_data.h"
-
 #include "core/date_time.h"
 #include "engine/pension/db_account_options.h"
+#include "quickgap/db_plan_value_data.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,8 @@ engine::TPensionMonthlyValuesList levelPlanIncome(int aMonths, double aIncome)
     engine::TPensionMonthlyValuesList list;
     core::DateTime d = core::EncodeDate(2030, 1, 31);
     for (int m = 0; m < aMonths; ++m) {
-        list.Add(d, core::DaysInAMonth(core::YearOf(d), core::MonthOf(d)), core::IsLeapYear(core::YearOf(d)), 65, 63, Money::fromDouble(aIncome));
+        list.Add(d, core::DaysInAMonth(core::YearOf(d), core::MonthOf(d)), core::IsLeapYear(core::YearOf(d)), 65, 63,
+                 Money::fromDouble(aIncome));
         d = core::IncMonth(d, 1);
     }
     return list;

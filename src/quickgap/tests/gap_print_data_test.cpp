@@ -37,11 +37,13 @@ TEST(GapPrintRecords, HeadersAndSubHeadersAreCarriedByTheRowsThatFollow)
     TGAClientReportRecord* two = rows.Add(G::gdgSpouse, QStringLiteral("Date"), QStringLiteral("Today"), QStringLiteral("Retirement"));
     EXPECT_EQ(two->RecordType, RT::gartPrompt2DataClms);
     EXPECT_EQ(two->Data2, QStringLiteral("Retirement"));
-    TGAClientReportRecord* four = rows.Add4Column(G::gdgCalcs, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"));
+    TGAClientReportRecord* four = rows.Add4Column(G::gdgCalcs, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                                  QStringLiteral("d"));
     EXPECT_EQ(four->Data, QStringLiteral("c"));
     EXPECT_EQ(four->Data2, QStringLiteral("d"));
     EXPECT_FALSE(four->DrawBottomLine);
-    TGAClientReportRecord* budget = rows.AddBudgetItem(QStringLiteral("Housing"), QStringLiteral("Rent"), QStringLiteral("$900"), QString());
+    TGAClientReportRecord* budget = rows.AddBudgetItem(QStringLiteral("Housing"), QStringLiteral("Rent"), QStringLiteral("$900"),
+                                                       QString());
     EXPECT_EQ(budget->GDG, G::gdgGeneral);
     EXPECT_EQ(budget->SubHeader, QStringLiteral("Housing"));
     EXPECT_EQ(budget->Column2, QStringLiteral("Housing"));

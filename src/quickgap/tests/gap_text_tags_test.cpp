@@ -66,7 +66,8 @@ TEST(GapTextTags, TheIssuesExamples)
     };
     for (const Case& c : cases) {
         calcs.Settings().SetRetireCOLA(c.rate);
-        EXPECT_EQ(ExpandGapTaggedText(QString::fromUtf8(c.text), tagPersonNamed(calcs, QString::fromUtf8(c.name))), QString::fromUtf8(c.expected))
+        EXPECT_EQ(ExpandGapTaggedText(QString::fromUtf8(c.text), tagPersonNamed(calcs, QString::fromUtf8(c.name))),
+                  QString::fromUtf8(c.expected))
             << c.text << " " << c.name;
     }
 }

@@ -56,7 +56,8 @@ TEST_F(MonthlyValuesGrid, FootersOfEveryRowListEqualTheRetirementTotals)
             const TMonthlyValuesFooter f = layout.Footers[static_cast<std::size_t>(c)];
             if (f == TMonthlyValuesFooter::mvfNone || f == TMonthlyValuesFooter::mvfShortfall)
                 continue;
-            EXPECT_EQ(core::FormatCurr(QStringLiteral("$,0"), source.ColumnSum(c)), MonthlyValuesFooterText(calcs(), layout, columns, c, source))
+            EXPECT_EQ(core::FormatCurr(QStringLiteral("$,0"), source.ColumnSum(c)),
+                      MonthlyValuesFooterText(calcs(), layout, columns, c, source))
                 << "column " << c << " " << layout.Columns[static_cast<std::size_t>(c)].Caption.toStdString() << " of mode "
                 << static_cast<int>(mode);
             ++checked;
@@ -98,13 +99,15 @@ TEST_F(MonthlyValuesGrid, AgesAreCutToTheirDecimalsAndDashedOutsideLife)
         int digits;
         double age, max;
         const char* text;
-    } cases[] = {{1, 64.99, 0, "64.9"}, {0, 64.99, 0, "64"}, {1, 65.97, 100, "65.9"}, {0, 101, 100, "--"}, {0, 0, 100, "--"}, {2, 70.456, 0, "70.45"}};
+    } cases[] = {{1, 64.99, 0, "64.9"}, {0, 64.99, 0, "64"}, {1, 65.97, 100, "65.9"},
+                 {0, 101, 100, "--"},   {0, 0, 100, "--"},   {2, 70.456, 0, "70.45"}};
     for (const Case& c : cases) {
         TRetireGridHeaderClientAge age(&months, c.digits, [] { return 0.0; }, {});
         EXPECT_EQ(age.FormatAge(c.age, c.max), QString::fromLatin1(c.text)) << c.age << " with " << c.digits;
     }
     TRetireGridBaseColumns list;
-    auto& spouseAge = list.Add<TRetireGridHeaderSpouseAge>(&months, 0, [] { return 100.0; }, TRetireLifeExpectAgeFunction{});
+    auto& spouseAge = list.Add<TRetireGridHeaderSpouseAge>(
+        &months, 0, [] { return 100.0; }, TRetireLifeExpectAgeFunction{});
     list.Init1();
     EXPECT_EQ(spouseAge.GetValue(5).toString(), QStringLiteral("--")) << "without a spouse function every spouse age is dashed";
     EXPECT_EQ(spouseAge.MaxSpouseAge(), -1.0);
@@ -183,7 +186,8 @@ TEST_F(MonthlyValuesGrid, ALayoutIsKeptAcrossDisplayModesAndRebuiltForOtherOptio
         captions << (c.Bands.join(QLatin1Char('/')) + QLatin1Char(':') + c.Caption);
     EXPECT_TRUE(captions.contains(QStringLiteral("Income Needed:") + calcs().Client().FirstName()));
     EXPECT_TRUE(captions.contains(QStringLiteral("Totals:Shortfall")));
-    EXPECT_TRUE(captions.contains(QStringLiteral("Incomes/Savings Accounts/Traditional IRA:Balance"))) << captions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Incomes/Savings Accounts/Traditional IRA:Balance")))
+        << captions.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(captions.filter(QStringLiteral("'s Age")).size(), 2);
 
     // "Balances" hides every income column; an account that never pays stays hidden under "Income".
@@ -200,15 +204,15 @@ TEST_F(MonthlyValuesGrid, ALayoutIsKeptAcrossDisplayModesAndRebuiltForOtherOptio
         EXPECT_FALSE(shown.Columns[static_cast<std::size_t>(hidden)].Visible);
 }
 
-
 TEST_F(MonthlyValuesGrid, PrintedColumnsHeadTheirPeriodsAndAccumulateWidths)
 {
     engine::TRetireSavingValues& v = household->values();
     auto annual = TRetireRecordReportBaseColumn::Make<TRetireReportRecordNeedPerson>(&v.AnnualValues(), TRetireNeedValueType::rtvtClient,
-                                                                                    QStringLiteral("Pat"));
+                                                                                     QStringLiteral("Pat"));
     EXPECT_EQ(QStringList({annual->Header1, annual->Header2, annual->Header3}),
               QStringList({QStringLiteral("Annual"), QStringLiteral("Income Needed"), QStringLiteral("Pat")}));
-    auto avgAll = TRetireRecordReportBaseColumn::Make<TRetireReportRecordNeedPerson>(&v.MonthlyAvgs(), TRetireNeedValueType::rtvtAll, QString());
+    auto avgAll = TRetireRecordReportBaseColumn::Make<TRetireReportRecordNeedPerson>(&v.MonthlyAvgs(), TRetireNeedValueType::rtvtAll,
+                                                                                     QString());
     EXPECT_EQ(QStringList({avgAll->Header1, avgAll->Header2, avgAll->Header3}),
               QStringList({QStringLiteral("Average"), QStringLiteral("Monthly"), QStringLiteral("Needed")}));
     EXPECT_TRUE(avgAll->RightAlign);
@@ -216,7 +220,7 @@ TEST_F(MonthlyValuesGrid, PrintedColumnsHeadTheirPeriodsAndAccumulateWidths)
     // Before the client retires the client's age is dashed while the joint age column shows it.
     auto clientAge = TRetireRecordReportBaseColumn::Make<TRetireReportRecordClientAge>(&v.MonthlyValues(), QStringLiteral("Pat"), true);
     auto bothAges = TRetireRecordReportBaseColumn::Make<TRetireReportRecordClientSpouseAge>(&v.MonthlyValues(), QStringLiteral("Pat"),
-                                                                                           QStringLiteral("Sam"));
+                                                                                            QStringLiteral("Sam"));
     EXPECT_EQ(clientAge->Header2, QStringLiteral("Pat's"));
     EXPECT_EQ(bothAges->Header1, QStringLiteral("Pat's &"));
     int notRetired = -1;

@@ -56,8 +56,8 @@ TEST(OptionValuesAtAges, PercentRowsShowTwoDecimalsInEveryColumn)
     const double crediting[] = {54.706666, 72.54, 85.4, 100};
     const char* const shown[] = {"54.71%", "72.54%", "85.40%", "100.00%"};
     for (int i = 0; i < 4; ++i)
-        list.Add(i == 2, core::EncodeDate(2040 + i, 6, 30), 60 + i, core::DateTime(), 20 + i, 80000, Money::fromDouble(24000),
-                 Money(), crediting[i] / 10, crediting[i] - 50, Money::fromDouble(2000), Money(), crediting[i]);
+        list.Add(i == 2, core::EncodeDate(2040 + i, 6, 30), 60 + i, core::DateTime(), 20 + i, 80000, Money::fromDouble(24000), Money(),
+                 crediting[i] / 10, crediting[i] - 50, Money::fromDouble(2000), Money(), crediting[i]);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(list.Items(i).GetDisplayValueByIdx(rarPercentCrediting), QString::fromLatin1(shown[i])) << i;
         for (const int row : {rarPercentCrediting, rarPenaltyPercent, rarPercentChange}) {

@@ -1,18 +1,17 @@
 // The window-free rules of the other-accounts editors: account names and renames, the list
 // footer, the contribution block's editors, the inherited account's ten-year schedule, and the
 // accumulation grid's columns and rows.
+#include "engine/accounts/known_income_act.h"
+#include "engine/contrib_change_event.h"
+#include "engine/custom_contrib_config.h"
+#include "engine/pre_retire_values.h"
+#include "engine/projection/retire_calcs.h"
 #include "quickgap/accum_grid_model.h"
 #include "quickgap/act_list_footer.h"
 #include "quickgap/contrib_change_model.h"
 #include "quickgap/contrib_layout_rules.h"
 #include "quickgap/other_act_names.h"
 #include "quickgap/savings_dist_rules.h"
-
-#include "engine/accounts/known_income_act.h"
-#include "engine/contrib_change_event.h"
-#include "engine/custom_contrib_config.h"
-#include "engine/pre_retire_values.h"
-#include "engine/projection/retire_calcs.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -37,10 +36,10 @@ TEST(OtherActNames, RenameChecksFollowTheOrderAndWording)
         const char* oldName;
         const char* why;
     } cases[] = {
-        {"brokerage", "Brokerage", ""},                                   // letter case only
+        {"brokerage", "Brokerage", ""}, // letter case only
         {"", "Brokerage", "Account name must have at least one character"},
-        {"BROKERAGE", "Other", "Account name already in use."},           // same list
-        {"rental", "Brokerage", "Account name already in use."},          // another kind
+        {"BROKERAGE", "Other", "Account name already in use."},  // same list
+        {"rental", "Brokerage", "Account name already in use."}, // another kind
         {"ShortFall", "Brokerage", "Account name already in use."},
         {"College Fund", "Brokerage", ""},
     };
@@ -60,7 +59,8 @@ TEST(OtherActNames, TheNameLimitFitsEveryColumnOfNames)
     auto access = testsupport::OpenClientDatabase(QStringLiteral("act_names.fdb"));
     EXPECT_EQ(testsupport::TextColumnBytes(*access, QStringLiteral("SavingsInfo"), QStringLiteral("Fund_Name")), kOtherActNameBytes);
     for (const auto& [table, column] : {std::pair{"KnownIncomeInfo", "KnownSavigns_Name"}, std::pair{"CashInfusionInfo", "Fund_Name"}})
-        EXPECT_GE(testsupport::TextColumnBytes(*access, QString::fromLatin1(table), QString::fromLatin1(column)), kOtherActNameBytes) << table;
+        EXPECT_GE(testsupport::TextColumnBytes(*access, QString::fromLatin1(table), QString::fromLatin1(column)), kOtherActNameBytes)
+            << table;
 }
 
 TEST(OtherActListFooter, AHeadingIndentsTheLinesAfterIt)
@@ -211,8 +211,8 @@ TEST(AccumGridRows, RowsComeFromTheChosenListAndStopWhileInactive)
                                core::Money(), core::Money(), core::Money(), core::Money(), core::Money(), core::Money(), core::Money(),
                                core::Money());
     v.ItemizedValues().Emplace(core::EncodeDate(2027, 2, 28), 0.06, core::Money::fromDouble(500), core::Money::fromDouble(254),
-                               core::Money::fromDouble(51504.5), core::Money(), core::Money(), core::Money(), core::Money(),
-                               core::Money(), core::Money(), core::Money(), core::Money());
+                               core::Money::fromDouble(51504.5), core::Money(), core::Money(), core::Money(), core::Money(), core::Money(),
+                               core::Money(), core::Money(), core::Money());
     v.AnnualValues().Add(core::EncodeDate(2027, 12, 31), core::Money::fromDouble(60000));
     TPreRetireValuesDS ds;
     ds.SetPreRetireValues(&v);

@@ -117,7 +117,10 @@ TEST(OverviewOptionGrid, HeightAndPercentTexts)
         int rows;
         bool all;
         int expected;
-    } heights[] = {{0, false, 20 + 32}, {1, false, 20 + 3 * 18 + 2}, {25, false, 20 + 10 * 18 + 2}, {25, true, 20 + 25 * 18 + 2},
+    } heights[] = {{0, false, 20 + 32},
+                   {1, false, 20 + 3 * 18 + 2},
+                   {25, false, 20 + 10 * 18 + 2},
+                   {25, true, 20 + 25 * 18 + 2},
                    {150, true, 20 + 99 * 18 + 2}};
     for (const Height& h : heights)
         EXPECT_EQ(OverviewGridHeight(20, 18, h.rows, h.all), h.expected) << h.rows << (h.all ? " all" : "");

@@ -1,16 +1,15 @@
 // The Quick Gap inputs on a real client database: every person input to its PersonInfo column and
 // back, the rules of the odd columns, the custom-data merge, the household columns of PensionInfo,
 // and the pension row's life.
-#include "quickgap/fed_pen_data.h"
-#include "quickgap/qg_household_inputs.h"
-#include "quickgap/qg_person_inputs.h"
-
 #include "clients/client_data_store.h"
 #include "db/db_dataset.h"
 #include "db/field_setters.h"
 #include "engine/needs/dollar_need_model.h"
 #include "engine/needs/percent_need_model.h"
 #include "engine/projection/retire_calcs.h"
+#include "quickgap/fed_pen_data.h"
+#include "quickgap/qg_household_inputs.h"
+#include "quickgap/qg_person_inputs.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -184,7 +183,10 @@ TEST_F(QuickGapInputsTest, OddColumnsFollowTheirRules)
     EXPECT_TRUE(p.SpouseDOB.isZero());
 
     // Whole dollars, halves to the even dollar.
-    const struct { double typed; int stored; } pays[] = {{12.5, 12}, {13.5, 14}, {2400.49, 2400}};
+    const struct {
+        double typed;
+        int stored;
+    } pays[] = {{12.5, 12}, {13.5, 14}, {2400.49, 2400}};
     for (const auto& c : pays) {
         p.PaycheckIncome = c.typed;
         SavePersonInputs(client(), p, {});
@@ -203,13 +205,13 @@ TEST_F(QuickGapInputsTest, OddColumnsFollowTheirRules)
 TEST_F(QuickGapInputsTest, TheKnownSocialSecurityValueIsKeptOnlyWhileNeeded)
 {
     using SV = TSocialSecurityValueMethod;
-    const struct { SV method; double present, future; double stored; } cases[] = {
-        {SV::ssvmCalculate, 0, 0, 0},
-        {SV::ssvmFRAToday, 1500, 0, 0},
-        {SV::ssvmFRAToday, 0, 0, 1200},
-        {SV::ssvmFRAValueFuture, 0, 2000, 0},
-        {SV::ssvmFRAValueFuture, 0, 0, 1200},
-        {SV::ssvmSpecificValue, 900, 900, 1200},
+    const struct {
+        SV method;
+        double present, future;
+        double stored;
+    } cases[] = {
+        {SV::ssvmCalculate, 0, 0, 0},         {SV::ssvmFRAToday, 1500, 0, 0},       {SV::ssvmFRAToday, 0, 0, 1200},
+        {SV::ssvmFRAValueFuture, 0, 2000, 0}, {SV::ssvmFRAValueFuture, 0, 0, 1200}, {SV::ssvmSpecificValue, 900, 900, 1200},
     };
     for (const auto& c : cases) {
         TQGPersonInputs p;
@@ -228,7 +230,8 @@ TEST_F(QuickGapInputsTest, CustomDataMergesWithTheStoredText)
         "[CustomPromptData_200]\r\nB=2");
     const QString mine = QStringLiteral("[CustomPromptData_100]\r\nNew=3\r\n[PensionQuestions_100]\r\n5=4");
     const QString merged = MergeCustomData(stored, mine);
-    EXPECT_EQ(merged, QStringLiteral("[CustomPromptData_200]\r\nB=2\r\n\r\n[CustomPromptData_100]\r\nNew=3\r\n[PensionQuestions_100]\r\n5=4"));
+    EXPECT_EQ(merged,
+              QStringLiteral("[CustomPromptData_200]\r\nB=2\r\n\r\n[CustomPromptData_100]\r\nNew=3\r\n[PensionQuestions_100]\r\n5=4"));
     EXPECT_EQ(MergeCustomData(merged, mine), merged) << "saving twice gives the same text";
     EXPECT_EQ(NormaliseCustomData(stored), QStringLiteral("[CustomPromptData_100]\r\nOld=1\r\n[PensionQuestions_100]\r\n5=2\r\n"
                                                           "[CustomPromptData_200]\r\nB=2"));
@@ -264,8 +267,9 @@ TEST_F(QuickGapPensionRowTest, TheRowIsMadeOnceWithItsDefaultsAndKeepsOtherSecti
     again.LoadClient();
     EXPECT_EQ(testsupport::QueryInt(access, count), 1);
     EXPECT_EQ(again.Settings().ReadString(QStringLiteral("Page"), QStringLiteral("Value"), {}), QStringLiteral("7"));
-    EXPECT_TRUE(testsupport::QueryText(access, QStringLiteral("select CustomValues from PensionInfo where Client_ID = %1").arg(master.ClientID()))
-                    .contains(QStringLiteral("Key=5")));
+    EXPECT_TRUE(
+        testsupport::QueryText(access, QStringLiteral("select CustomValues from PensionInfo where Client_ID = %1").arg(master.ClientID()))
+            .contains(QStringLiteral("Key=5")));
     // Loading and saving an unchanged row writes nothing.
     again.SaveClient();
     EXPECT_FALSE(again.GetDataChanged());

@@ -1,9 +1,8 @@
 // A Social Security benefit held from the former calculation method: when it can be taken over,
 // taking it over or clearing it for one person, and for every person of every client in the
 // database but the open client's.
-#include "quickgap/qg_ss_value.h"
-
 #include "clients/client_data_store.h"
+#include "quickgap/qg_ss_value.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/window/client_file.h"
@@ -30,10 +29,10 @@ TEST(QuickGapSSValueTest, OnlyAFullRetirementAgeMethodWithoutItsValueCanTakeTheH
         double old, fra, present;
         bool can;
     } rows[] = {
-        {SSVM::ssvmFRAValueFuture, 1800, 0, 0, true},   {SSVM::ssvmFRAToday, 1800, 0, 0, true},
+        {SSVM::ssvmFRAValueFuture, 1800, 0, 0, true},     {SSVM::ssvmFRAToday, 1800, 0, 0, true},
         {SSVM::ssvmFRAValueFuture, 1800, 2100, 0, false}, {SSVM::ssvmFRAToday, 1800, 0, 1500, false},
-        {SSVM::ssvmFRAValueFuture, 1800, 0, 1500, true}, {SSVM::ssvmFRAValueFuture, 0, 0, 0, false},
-        {SSVM::ssvmCalculate, 1800, 0, 0, false},        {SSVM::ssvmSpecificValue, 1800, 0, 0, false},
+        {SSVM::ssvmFRAValueFuture, 1800, 0, 1500, true},  {SSVM::ssvmFRAValueFuture, 0, 0, 0, false},
+        {SSVM::ssvmCalculate, 1800, 0, 0, false},         {SSVM::ssvmSpecificValue, 1800, 0, 0, false},
     };
     for (const auto& r : rows) {
         TQGPersonInputs p = held(r.method, r.old);
@@ -93,8 +92,9 @@ protected:
     }
     int read(const char* aColumn, int aPerson)
     {
-        return testsupport::QueryInt(file.Access(),
-                                     QStringLiteral("select cast(%1 as integer) from PersonInfo where Person_Id = %2").arg(QLatin1String(aColumn)).arg(aPerson));
+        return testsupport::QueryInt(
+            file.Access(),
+            QStringLiteral("select cast(%1 as integer) from PersonInfo where Person_Id = %2").arg(QLatin1String(aColumn)).arg(aPerson));
     }
 
     testsupport::TestClientFile file;

@@ -1,12 +1,11 @@
 // Which person rows show with which captions, the date-of-employment checks, and the copy of the
 // inputs into a projection person with a real defined-benefit and defined-contribution plan.
-#include "quickgap/qg_person_assign.h"
-#include "quickgap/qg_person_view.h"
-
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "plans/pension_plan.h"
+#include "quickgap/qg_person_assign.h"
+#include "quickgap/qg_person_view.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/fixed_clock.h"
 
@@ -41,7 +40,11 @@ TEST(QuickGapPersonView, RowsAndCaptionsFollowTheInputs)
 
     using SS = TSocialSecurityStartMethod;
     using SV = TSocialSecurityValueMethod;
-    const struct { SS start; SV value; bool group, models, age, present, future, specific; } ss[] = {
+    const struct {
+        SS start;
+        SV value;
+        bool group, models, age, present, future, specific;
+    } ss[] = {
         {SS::sssmNone, SV::ssvmFRAToday, false, false, false, false, false, false},
         {SS::sssmScenario, SV::ssvmFRAToday, false, true, false, false, false, false},
         {SS::sssmManualAge, SV::ssvmCalculate, true, false, true, false, false, false},
@@ -133,10 +136,10 @@ TEST(QuickGapPersonView, AMarketResponsivePayoutShowsItsAllocationRowsAndLimit)
         double max;
         const char* caption;
     };
-    for (const Case& c : {Case{P::rpmMarketResponsive, false, true, 0, "Initial Payout Percent"},
-                          Case{P::rpmMarketResponsive, true, false, 0, "Initial Payout Percent"},
-                          Case{P::rpmPercentOfAct, false, false, 100, "Payout Percent"},
-                          Case{P::rpmAsNeeded, false, false, 100, "Payout Percent"}}) {
+    for (const Case& c :
+         {Case{P::rpmMarketResponsive, false, true, 0, "Initial Payout Percent"},
+          Case{P::rpmMarketResponsive, true, false, 0, "Initial Payout Percent"},
+          Case{P::rpmPercentOfAct, false, false, 100, "Payout Percent"}, Case{P::rpmAsNeeded, false, false, 100, "Payout Percent"}}) {
         p.PayoutMethod = c.method;
         s.UseRiskProfile = c.risk;
         const TQGPersonView v = PersonViewFor(p, dcFacts(false), s);
@@ -144,7 +147,8 @@ TEST(QuickGapPersonView, AMarketResponsivePayoutShowsItsAllocationRowsAndLimit)
         EXPECT_DOUBLE_EQ(v.PayoutPercentMax, c.max);
         EXPECT_EQ(v.PayoutPercentCaption, QString::fromLatin1(c.caption));
     }
-    EXPECT_DOUBLE_EQ(MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons::rpthNone, plans::TRetirePayoutAssetAlloc::rpaaNone), 0);
+    EXPECT_DOUBLE_EQ(MaxMarketResponsivePayoutPercent(plans::TRetirePayoutTimeHorizons::rpthNone, plans::TRetirePayoutAssetAlloc::rpaaNone),
+                     0);
 }
 
 TEST(QuickGapPersonView, DefinedBenefitRowsAndTheDateOfEmployment)

@@ -1,9 +1,10 @@
 // The comparisons of the retirement-solutions page: their names and texts, the savings wording by
 // frequency, and the bars each comparison draws for the reference household.
-#include "quickgap/savings_analysis_print.h"
 #include "quickgap/savings_solutions.h"
+
 #include "engine/projection/tests/support/reference_household.h"
 #include "platform/report/data_pipeline.h"
+#include "quickgap/savings_analysis_print.h"
 #include "reports/report_variables.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,14 @@ TEST(SavingsSolutions, EachComparisonHasItsNames)
 TEST(SavingsSolutions, SavingsAreNamedByTheirFrequency)
 {
     const QString foot = SavingsSolutionInfo(S::cvRetireAge).FootText;
-    EXPECT_EQ(ReplaceSavingsFreq(foot, 0, false, 26, true, CS::csClient, false), QStringLiteral("Monthly Savings Required for Various Retirement Ages"));
+    EXPECT_EQ(ReplaceSavingsFreq(foot, 0, false, 26, true, CS::csClient, false),
+              QStringLiteral("Monthly Savings Required for Various Retirement Ages"));
     EXPECT_EQ(ReplaceSavingsFreq(foot, 0, true, 26, true, CS::csSpouse, true),
               QStringLiteral("Savings per Spouse's Paycheck Required\nfor Various Retirement Ages"));
     EXPECT_EQ(ReplaceSavingsFreq(QStringLiteral("<SavingsFreq> / <SavingsFreq2>"), 1, true, 26, false, CS::csClient, false),
               QStringLiteral("savings per paycheck / savings per paycheck"));
-    EXPECT_EQ(ReplaceSavingsFreq(QStringLiteral("<SavingsFreq>"), 0, true, 12, true, CS::csClient, false), QStringLiteral("Monthly Savings"))
+    EXPECT_EQ(ReplaceSavingsFreq(QStringLiteral("<SavingsFreq>"), 0, true, 12, true, CS::csClient, false),
+              QStringLiteral("Monthly Savings"))
         << "a person paid monthly saves monthly";
 }
 
@@ -124,27 +127,52 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
         std::function<void()> set;
         QStringList bars;
     } cases[] = {
-        {"about 12 years to wait: a year between bars", CS::csClient, S::cvWaiting, clientRetires(62, 3),
+        {"about 12 years to wait: a year between bars",
+         CS::csClient,
+         S::cvWaiting,
+         clientRetires(62, 3),
          {"Start Today", "Waiting 1y", "Waiting 2y", "Waiting 3y", "Waiting 4y"}},
-        {"about 8 years to wait: half a year between bars", CS::csClient, S::cvWaiting, clientRetires(58, 3),
+        {"about 8 years to wait: half a year between bars",
+         CS::csClient,
+         S::cvWaiting,
+         clientRetires(58, 3),
          {"Start Today", "Waiting 6m", "Waiting 1y", "Waiting 1y 6m", "Waiting 2y"}},
-        {"1.3 years to wait: only waits shorter than that", CS::csClient, S::cvWaiting, clientRetires(51, 9),
+        {"1.3 years to wait: only waits shorter than that",
+         CS::csClient,
+         S::cvWaiting,
+         clientRetires(51, 9),
          {"Start Today", "Waiting 6m", "Waiting 1y"}},
-        {"an account rate of 11.5% tries nothing above 12%", CS::csSpouse, S::cvDCAccumROR, [dc] { dc->SetAccumROR(11.5); },
+        {"an account rate of 11.5% tries nothing above 12%",
+         CS::csSpouse,
+         S::cvDCAccumROR,
+         [dc] { dc->SetAccumROR(11.5); },
          {"10.5%", "11%", "11.5% (Current)", "12%"}},
-        {"an additional-savings rate of 11%", CS::csSpouse, S::cvAddSavingsPreRetireROR, [&c] { c.RetireValues().SetPreRetireROR(11); },
+        {"an additional-savings rate of 11%",
+         CS::csSpouse,
+         S::cvAddSavingsPreRetireROR,
+         [&c] { c.RetireValues().SetPreRetireROR(11); },
          {"10%", "10.5%", "11% (Current)", "11.5%", "12%"}},
-        {"one inflation rate of 0.5% starts at none", CS::csClient, S::cvInflation, inflation(0.5, 0.5),
+        {"one inflation rate of 0.5% starts at none",
+         CS::csClient,
+         S::cvInflation,
+         inflation(0.5, 0.5),
          {"0%", "0.5% (Current)", "1%", "1.5%", "2%"}},
-        {"two inflation rates start from the smaller one", CS::csClient, S::cvInflation, inflation(3, 0.5),
+        {"two inflation rates start from the smaller one",
+         CS::csClient,
+         S::cvInflation,
+         inflation(3, 0.5),
          {"2.5% / 0%", "3% / 0.5% (Current)", "3.5% / 1%", "4% / 1.5%", "4.5% / 2%"}},
-        {"a life expectancy of 112 has no bar past 120", CS::csSpouse, S::cvLifeExpect, [&c] { c.Spouse().SetRetireLifeExpectAgeData(112); },
+        {"a life expectancy of 112 has no bar past 120",
+         CS::csSpouse,
+         S::cvLifeExpect,
+         [&c] { c.Spouse().SetRetireLifeExpectAgeData(112); },
          {"102y", "107y", "112y (Current)", "117y"}},
         {"the retirement ages around 65", CS::csSpouse, S::cvRetireAge, [] {}, {"63y", "64y", "65y (Current)", "66y", "67y"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        const double accum = dc->AccumROR(), addRate = c.RetireValues().PreRetireROR(), pre = settings.PreRetireCOLA(), post = settings.RetireCOLA();
+        const double accum = dc->AccumROR(), addRate = c.RetireValues().PreRetireROR(), pre = settings.PreRetireCOLA(),
+                     post = settings.RetireCOLA();
         const double life = c.Spouse().RetireLifeExpectAgeData();
         const int age = c.Client().RetireAgeInt(), month = c.Client().RetireMonth();
         k.set();
@@ -167,8 +195,10 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
 
 TEST_F(SavingsScenarios, OnlyThePersonsOwnKindOfPlanIsCompared)
 {
-    const TSavingsSolutionSet db = GetSavingsConfigurableControls(calcs(), CS::csClient, TSavingsControlFilter::vsfComparison, S::cvWaiting);
-    const TSavingsSolutionSet dc = GetSavingsConfigurableControls(calcs(), CS::csSpouse, TSavingsControlFilter::vsfComparison, S::cvWaiting);
+    const TSavingsSolutionSet db = GetSavingsConfigurableControls(calcs(), CS::csClient, TSavingsControlFilter::vsfComparison,
+                                                                  S::cvWaiting);
+    const TSavingsSolutionSet dc = GetSavingsConfigurableControls(calcs(), CS::csSpouse, TSavingsControlFilter::vsfComparison,
+                                                                  S::cvWaiting);
     EXPECT_TRUE(db.Contains(S::cvDBOption));
     EXPECT_FALSE(db.Contains(S::cvDCAccumROR));
     EXPECT_FALSE(dc.Contains(S::cvDBOption));

@@ -4,8 +4,8 @@
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
-#include "platform/report/data_pipeline.h"
 #include "engine/projection/retire_calcs.h"
+#include "platform/report/data_pipeline.h"
 #include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
@@ -24,8 +24,8 @@
 #include <QRadioButton>
 #include <QStackedBarSeries>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace qarn::quickgap {
 
@@ -127,9 +127,13 @@ TfrmDBCalcBaseFrameClass TfrmAccountValuesAtRetirement::ClassInfo()
         c.ImageBase = QStringLiteral("OVERVIEW");
         c.PageType = TGapPageType::gptRetireBalances;
         c.CalcReportPageName = QStringLiteral("Gap_AccountValues");
-        c.ShowPage = [](TClientSpouse, TPensionActionState, engine::TRetireCalcs& aCalcs) { return AccountValuesAtRetirementShown(aCalcs); };
+        c.ShowPage = [](TClientSpouse, TPensionActionState, engine::TRetireCalcs& aCalcs) {
+            return AccountValuesAtRetirementShown(aCalcs);
+        };
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmAccountValuesAtRetirement(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TfrmAccountValuesAtRetirement(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
@@ -183,7 +187,8 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
         double top = 0;
         for (const TRetireBalancePoint& p : FValues.Points) {
             const QStringList label = AccountValuesPointLabel(FRetireCalcs, p).split(QLatin1Char('\r'));
-            categories << WrapChartLabel(label.value(0), 18) + QStringLiteral("<br><b>") + label.value(1).toHtmlEscaped() + QStringLiteral("</b>");
+            categories << WrapChartLabel(label.value(0), 18) + QStringLiteral("<br><b>") + label.value(1).toHtmlEscaped() +
+                              QStringLiteral("</b>");
             top = std::max(top, p.Value);
         }
         if (own) {
@@ -216,7 +221,8 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
         chart->addSeries(pie);
     }
     settings::TChartConfig::ConfigChart(chart, false);
-    settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay, chart);
+    settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,
+                                                 chart);
     applyDisplayOptions();
     SetDirty(false);
 }

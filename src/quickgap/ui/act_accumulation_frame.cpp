@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
 #include <map>
 
 namespace qarn::quickgap {

@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +33,9 @@ TfrmDBCalcBaseFrameClass TframeActAccumulationValues::ClassInfo()
         c.PageType = TGapPageType::gptActAccum;
         c.CalcReportPageName = QStringLiteral("Gap_PreRetireGrowth");
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TframeActAccumulationValues(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TframeActAccumulationValues(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
@@ -73,7 +75,8 @@ TframeActAccumulationValues::TframeActAccumulationValues(QWidget* aOwner, engine
 
     auto* config = new QGroupBox(QStringLiteral("Chart Option"));
     auto* cfg = new QVBoxLayout(config);
-    lcbShowBalancesUntilSecondRetire1 = new QCheckBox(QStringLiteral("Show Balances for Client and Spouse Until Second Retirement"), config);
+    lcbShowBalancesUntilSecondRetire1 = new QCheckBox(QStringLiteral("Show Balances for Client and Spouse Until Second Retirement"),
+                                                      config);
     lcbShowBalancesUntilSecondRetire1->setObjectName(QStringLiteral("lcbShowBalancesUntilSecondRetire1"));
     lcbShowBalancesUntilSecondRetire1->setChecked(true);
     cfg->addWidget(lcbShowBalancesUntilSecondRetire1);
@@ -89,7 +92,8 @@ TframeActAccumulationValues::TframeActAccumulationValues(QWidget* aOwner, engine
     FControlArray.push_back(lcbShowBalancesUntilSecondRetire1);
     FdmAccumActs->DrawPicture = [this](const QString&) {
         const QSize size(720, 420);
-        return report::RecordVectorPicture(size, [this, size](QPainter& p) { FframeChart->GetReportGraphic(p, QRect(QPoint(0, 0), size)); });
+        return report::RecordVectorPicture(size,
+                                           [this, size](QPainter& p) { FframeChart->GetReportGraphic(p, QRect(QPoint(0, 0), size)); });
     };
     --FLoading;
 }

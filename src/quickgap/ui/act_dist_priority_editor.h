@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QWidget>
+
 #include <functional>
 #include <vector>
 

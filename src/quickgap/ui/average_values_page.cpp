@@ -5,10 +5,10 @@
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
-#include "platform/report/data_pipeline.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/side_fund_act.h"
 #include "engine/retire_account.h"
+#include "platform/report/data_pipeline.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/act_chart_colors.h"
 #include "settings/config_registry.h"
@@ -59,8 +59,8 @@ QComboBox* avgValuesCombo(QWidget* aParent, const QString& aName, const QStringL
 
 } // namespace
 
-TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
-                                                 TdmDBCalcs* aDBCalcs)
+TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData,
+                                                 bool aAdvanced, TdmDBCalcs* aDBCalcs)
     : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
 {
     setObjectName(QStringLiteral("TfrmDBCalcAverageValues"));
@@ -88,7 +88,8 @@ TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetir
     icbPieLegendAlign = avgValuesCombo(gOptions, QStringLiteral("icbPieLegendAlign"),
                                        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"), QStringLiteral("Bottom")});
     fOptions->addRow(QStringLiteral("Pie Chart Legend Location"), icbPieLegendAlign);
-    icbPieChartData = avgValuesCombo(gOptions, QStringLiteral("icbPieChartData"), {QStringLiteral("Income by Account"), QStringLiteral("By Income Type")});
+    icbPieChartData = avgValuesCombo(gOptions, QStringLiteral("icbPieChartData"),
+                                     {QStringLiteral("Income by Account"), QStringLiteral("By Income Type")});
     fOptions->addRow(QStringLiteral("Pie Chart Data"), icbPieChartData);
     lcbShowIncomeByTypeInChartSubFooter = new QCheckBox(QStringLiteral("Show Income by Type in Chart's Subfooter"), gOptions);
     lcbShowIncomeByTypeInChartSubFooter->setObjectName(QStringLiteral("lcbShowIncomeByTypeInChartSubFooter"));
@@ -195,7 +196,10 @@ QChart* TfrmDBCalcAverageValues::Chart() const { return FFrame.View->chart(); }
 
 QString TfrmDBCalcAverageValues::SubFooter() const { return FFrame.Note->text(); }
 
-QString TfrmDBCalcAverageValues::FixedIncomeKey(const engine::TRetireAccount& aAct) { return aAct.UniqueName() + QStringLiteral("_FixedIncome"); }
+QString TfrmDBCalcAverageValues::FixedIncomeKey(const engine::TRetireAccount& aAct)
+{
+    return aAct.UniqueName() + QStringLiteral("_FixedIncome");
+}
 
 void TfrmDBCalcAverageValues::LoadSettings()
 {
@@ -252,7 +256,8 @@ void TfrmDBCalcAverageValues::refreshFixedIncomeGrid()
     for (const TAvgValuesAccount& a : FValues.Accounts)
         if (a.Income != Money())
             acts.push_back(a);
-    std::stable_sort(acts.begin(), acts.end(), [](const TAvgValuesAccount& a, const TAvgValuesAccount& b) { return a.Act->Name() < b.Act->Name(); });
+    std::stable_sort(acts.begin(), acts.end(),
+                     [](const TAvgValuesAccount& a, const TAvgValuesAccount& b) { return a.Act->Name() < b.Act->Name(); });
     auto wanted = [&acts](const QString& aUnique) {
         return std::any_of(acts.begin(), acts.end(), [&aUnique](const TAvgValuesAccount& a) { return a.Act->UniqueName() == aUnique; });
     };
@@ -270,7 +275,8 @@ void TfrmDBCalcAverageValues::refreshFixedIncomeGrid()
         tvwFixedIncomeActs->insertRow(row);
         auto* check = new QTableWidgetItem;
         check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        check->setCheckState(client.ReadBool(kAvgValuesSection, FixedIncomeKey(*a.Act), IsFixedIncomeAccount(*a.Act)) ? Qt::Checked : Qt::Unchecked);
+        check->setCheckState(client.ReadBool(kAvgValuesSection, FixedIncomeKey(*a.Act), IsFixedIncomeAccount(*a.Act)) ? Qt::Checked
+                                                                                                                      : Qt::Unchecked);
         tvwFixedIncomeActs->setItem(row, 0, check);
         auto* name = new QTableWidgetItem(a.Act->Name());
         name->setFlags(Qt::ItemIsEnabled);
@@ -312,7 +318,8 @@ void TfrmDBCalcAverageValues::addChartPoint(const QString& aName, double aValue,
     QString label = aName;
     if (FIncludeValueInName)
         label = aPie ? QStringLiteral("%1 %2").arg(aName, core::Format(QStringLiteral("%.0m"), {Money::fromDouble(aValue)}))
-                     : QStringLiteral("%1<br><b>%2</b>").arg(aName.toHtmlEscaped(), core::Format(QStringLiteral("%.0m"), {Money::fromDouble(aValue)}));
+                     : QStringLiteral("%1<br><b>%2</b>")
+                           .arg(aName.toHtmlEscaped(), core::Format(QStringLiteral("%.0m"), {Money::fromDouble(aValue)}));
     FPointNames << label;
     FPoints.emplace_back(aValue, aColor);
 }
@@ -337,7 +344,8 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
                     continue;
                 const QColor c = i == aitShortfall ? ActChartColor(FRetireCalcs, &FRetireCalcs.RetireValues().SideFundAct())
                                                    : (colours ? settings::ChartColor(colours->GetColorIndex(i)) : QColor(Qt::blue));
-                FPointNames << QStringLiteral("%1 %2").arg(QString::fromLatin1(AvgIncomeTypeNames[i]), core::TrimmedPercent(FValues.Percents[i], 1));
+                FPointNames << QStringLiteral("%1 %2").arg(QString::fromLatin1(AvgIncomeTypeNames[i]),
+                                                           core::TrimmedPercent(FValues.Percents[i], 1));
                 FPoints.emplace_back(FValues.Percents[i], c);
             }
     } else {
@@ -345,7 +353,8 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
             addChartPoint(QStringLiteral("Shortfall"), FValues.AvgShortfall.toDouble(), shortfallColour, pie);
         FShortfallMark = AvgShortfallMark(FValues);
         if (!pie && !FShortfallMark.isEmpty() && FIncludeValueInName && !FPointNames.isEmpty())
-            FPointNames.back() += QStringLiteral("<br><i>") + FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1Char(' ')) + QStringLiteral("</i>");
+            FPointNames.back() += QStringLiteral("<br><i>") + FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1Char(' ')) +
+                                  QStringLiteral("</i>");
         for (const TAvgValuesAccount& a : AvgChartAccounts(FValues))
             addChartPoint(a.Act->ShortName(), a.Income.toDouble(), ActChartColor(FRetireCalcs, a.Act), pie);
         if (!pie)
@@ -376,7 +385,8 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         AttachBarAndMoneyAxes(chart, series, FPointNames, top, true);
     }
     settings::TChartConfig::ConfigChart(chart, !pie);
-    settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay, chart);
+    settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,
+                                                 chart);
     applyChartViewOptions();
 }
 

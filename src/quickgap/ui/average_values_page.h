@@ -19,7 +19,8 @@ namespace qarn::quickgap {
 class TfrmDBCalcAverageValues : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
-    TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced, TdmDBCalcs* aDBCalcs);
+    TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                            TdmDBCalcs* aDBCalcs);
     ~TfrmDBCalcAverageValues() override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }

@@ -1,10 +1,10 @@
 #include "quickgap/ui/calc_years_dialog.h"
 
 #include "core/ui/committing_table_widget.h"
-#include "core/ui/dialog_tab_order.h"
 #include "core/ui/dialog_buttons.h"
-
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/nullable_date_edit.h"
+
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -36,8 +36,7 @@ class CalcYearsDelegate : public QStyledItemDelegate {
 public:
     CalcYearsDelegate(QObject* aParent, const core::DateTime* aMin, const core::DateTime* aMax)
         : QStyledItemDelegate(aParent), min_(aMin), max_(aMax)
-    {
-    }
+    {}
     QWidget* createEditor(QWidget* aParent, const QStyleOptionViewItem&, const QModelIndex& aIndex) const override
     {
         if (aIndex.column() == TfrmCalcYears::colPercent) {
@@ -100,8 +99,7 @@ QDateEdit* calcYearsDateEditor()
 }
 } // namespace
 
-TfrmCalcYears::TfrmCalcYears(QWidget* aOwner)
-    : QDialog(aOwner), min_(core::EncodeDate(1950, 1, 1)), max_(core::EncodeDate(2050, 12, 31))
+TfrmCalcYears::TfrmCalcYears(QWidget* aOwner) : QDialog(aOwner), min_(core::EncodeDate(1950, 1, 1)), max_(core::EncodeDate(2050, 12, 31))
 {
     setObjectName(QStringLiteral("frmCalcYears"));
     auto* root = new QVBoxLayout(this);

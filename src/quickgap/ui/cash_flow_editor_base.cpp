@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::quickgap {

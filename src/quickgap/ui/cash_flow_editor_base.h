@@ -12,6 +12,7 @@
 #include "quickgap/other_acts_list_access.h"
 
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,8 +45,7 @@ struct TframeBaseCFEClassInfo {
     TAccountListType ActListType = TAccountListType::altStandard;
     std::function<void(TdmFedPenData& aData, engine::TRetireCalcs& aRetireCalcs)> LoadAccounts;
     std::function<std::unique_ptr<TOtherActsListAccess>(engine::TRetireCalcs& aRetireCalcs)> GetEditorActs;
-    std::function<TframeBaseCFE*(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aData,
-                                 TAccountEditorMode aMode)>
+    std::function<TframeBaseCFE*(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aData, TAccountEditorMode aMode)>
         Create;
 };
 using TframeBaseCFEClass = const TframeBaseCFEClassInfo*;

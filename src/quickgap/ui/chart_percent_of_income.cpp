@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,8 +82,8 @@ void TChartPercentOfIncome::InitScaling()
     FArrowCaptionHMargin = static_cast<int>(std::lround(3 * s));
     FBarArrowHMargin = static_cast<int>(std::lround(s));
     FInternalChartLeftMargin = static_cast<int>(15 * s);
-    FInternalGeneralMargin = FInternalLeftMargin = FInternalRightMargin = FInternalTopMargin = FInternalBtmMargin =
-        static_cast<int>(10 * s);
+    FInternalGeneralMargin = FInternalLeftMargin = FInternalRightMargin = FInternalTopMargin = FInternalBtmMargin = static_cast<int>(10 *
+                                                                                                                                     s);
 }
 
 bool TChartPercentOfIncome::setText(QString& aField, const QString& aValue)
@@ -101,13 +102,13 @@ void TChartPercentOfIncome::SetSubFooter(const QString& aValue) { setText(FSubFo
 void TChartPercentOfIncome::SetTargetCaption(const QString& aValue) { setText(FTargetCaption, aValue); }
 void TChartPercentOfIncome::SetTargetSubCaption(const QString& aValue) { setText(FTargetSubCaption, aValue); }
 
-#define QARN_PERCENT_BAR_SETTER(Name, Type, Field)                                                                              \
-    void TChartPercentOfIncome::Name(Type aValue)                                                                               \
-    {                                                                                                                           \
-        if (Field == aValue)                                                                                                    \
-            return;                                                                                                             \
-        Field = aValue;                                                                                                         \
-        update();                                                                                                               \
+#define QARN_PERCENT_BAR_SETTER(Name, Type, Field)                                                                                         \
+    void TChartPercentOfIncome::Name(Type aValue)                                                                                          \
+    {                                                                                                                                      \
+        if (Field == aValue)                                                                                                               \
+            return;                                                                                                                        \
+        Field = aValue;                                                                                                                    \
+        update();                                                                                                                          \
     }
 QARN_PERCENT_BAR_SETTER(SetPercent, int, FPercent)
 QARN_PERCENT_BAR_SETTER(SetShowBarBorder, bool, FShowBarBorder)

@@ -94,8 +94,8 @@ private:
     TChartFooterPostion FInternalFooterPosition = TChartFooterPostion::cfpBottom;
     bool FAllowScaling = true;
     double FScale = 1.0;
-    int FInternalLeftMargin = 10, FInternalRightMargin = 10, FInternalTopMargin = 10, FInternalBtmMargin = 10,
-        FInternalGeneralMargin = 10, FInternalChartLeftMargin = 15;
+    int FInternalLeftMargin = 10, FInternalRightMargin = 10, FInternalTopMargin = 10, FInternalBtmMargin = 10, FInternalGeneralMargin = 10,
+        FInternalChartLeftMargin = 15;
     int FArrowHeadWidth = 9, FArrowFullWidth = 16, FArrowHeadHeight = 7, FArrowTailHeight = 3, FArrowCaptionHMargin = 3,
         FBarArrowHMargin = 1;
 

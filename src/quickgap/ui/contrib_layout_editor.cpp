@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
+
 #include <algorithm>
 
 namespace qarn::quickgap {
@@ -62,8 +63,8 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     };
     icbContribLimitType = MakeListEdit(aGroup, QStringLiteral("icbContribLimitType"), {});
     FForm->addRow(QStringLiteral("Account Type for Contribution Limits"), icbContribLimitType);
-    icbSavingsActTaxType =
-        MakeListEdit(aGroup, QStringLiteral("icbSavingsActTaxType"), settings::CaptionList(plans::TDCRetireActTaxTypeTexts));
+    icbSavingsActTaxType = MakeListEdit(aGroup, QStringLiteral("icbSavingsActTaxType"),
+                                        settings::CaptionList(plans::TDCRetireActTaxTypeTexts));
     FForm->addRow(QStringLiteral("Account Type"), icbSavingsActTaxType);
     icbAssociatedAct = MakeListEdit(aGroup, QStringLiteral("icbAssociatedAct"), {});
     FForm->addRow(QStringLiteral("Associated Roth Account"), icbAssociatedAct);
@@ -92,8 +93,8 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     FForm->addRow(QStringLiteral("Contribution Value"), curFutureContribPercent);
     curFutureContribDollar = dollars("curFutureContribDollar", 999999);
     FForm->addRow(QStringLiteral("Contribution Value"), curFutureContribDollar);
-    icbAnnualIncMethod =
-        MakeListEdit(aGroup, QStringLiteral("icbAnnualIncMethod"), settings::CaptionList(plans::TSavingsActDepIncMethodTexts));
+    icbAnnualIncMethod = MakeListEdit(aGroup, QStringLiteral("icbAnnualIncMethod"),
+                                      settings::CaptionList(plans::TSavingsActDepIncMethodTexts));
     FForm->addRow(QStringLiteral("Annual Increase Method"), icbAnnualIncMethod);
     curAnnualIncPercentage = pct("curAnnualIncPercentage", 25);
     FForm->addRow(QStringLiteral("Annual Percentage Increase"), curAnnualIncPercentage);
@@ -101,8 +102,8 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     FForm->addRow(QStringLiteral("Annual Dollar Increase in Each Deposit"), curAnnualIncDollar);
     curAnnualIncPercent = pct("curAnnualIncPercent", 10);
     FForm->addRow(QStringLiteral("Annual Increase in Percent"), curAnnualIncPercent);
-    icbContribIncLimitMethod =
-        MakeListEdit(aGroup, QStringLiteral("icbContribIncLimitMethod"), settings::CaptionList(plans::TSavingsActIncLimiitMethodTexts));
+    icbContribIncLimitMethod = MakeListEdit(aGroup, QStringLiteral("icbContribIncLimitMethod"),
+                                            settings::CaptionList(plans::TSavingsActIncLimiitMethodTexts));
     FForm->addRow(QStringLiteral("Increase Limit Method"), icbContribIncLimitMethod);
     spnDepIncYears = MakeSpinEdit(aGroup, QStringLiteral("spnDepIncYears"), 1, 99, 60);
     FForm->addRow(QStringLiteral("Number of Years to Increase the Contribution"), spnDepIncYears);
@@ -167,8 +168,8 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     for (QSpinBox* s : {spnContribPerYear, spnDepIncYears})
         connect(s, &QSpinBox::valueChanged, this, [this] { changed(); });
     for (QDoubleSpinBox* d : {curContribPercent, curContribDollar, curYearsBeforeContribChange, curFutureContribPercent,
-                              curFutureContribDollar, curAnnualIncPercentage, curAnnualIncDollar, curAnnualIncPercent,
-                              curDepIncMaxPercent, curDepIncMaxDollar, curMaxContribPercent, curMaxContribDollar})
+                              curFutureContribDollar, curAnnualIncPercentage, curAnnualIncDollar, curAnnualIncPercent, curDepIncMaxPercent,
+                              curDepIncMaxDollar, curMaxContribPercent, curMaxContribDollar})
         connect(d, &QDoubleSpinBox::editingFinished, this, [this] { changed(); });
 }
 
@@ -230,7 +231,10 @@ void TSavingsActContribLayoutEditor::changed()
     UpdateControls();
 }
 
-TRetireActDepMethod TSavingsActContribLayoutEditor::ContribMethod() const { return contribMethodOf(icbContribMethod, AllowMaximumMethod()); }
+TRetireActDepMethod TSavingsActContribLayoutEditor::ContribMethod() const
+{
+    return contribMethodOf(icbContribMethod, AllowMaximumMethod());
+}
 
 void TSavingsActContribLayoutEditor::SetContribMethod(TRetireActDepMethod aValue)
 {
@@ -275,10 +279,7 @@ TSavingsActDepIncMethod TSavingsActContribLayoutEditor::AnnualIncMethod() const
     return static_cast<TSavingsActDepIncMethod>(std::max(0, ListValue(icbAnnualIncMethod, 0)));
 }
 
-int TSavingsActContribLayoutEditor::ContribLimitClassID() const
-{
-    return ListValue(icbContribLimitType, 0);
-}
+int TSavingsActContribLayoutEditor::ContribLimitClassID() const { return ListValue(icbContribLimitType, 0); }
 
 void TSavingsActContribLayoutEditor::SetContribLimitClassID(int aValue)
 {
@@ -363,7 +364,9 @@ void TSavingsActContribLayoutEditor::UpdateControls()
     in.HasFundType = ft != nullptr;
     in.SupportsRoth = ft && ft->HighIncomeLimitsPreTaxContribToBasic();
     in.TaxType = TaxType();
-    engine::TSavingsAct* pa = in.HasFundType && in.SupportsRoth && in.TaxType == plans::TDCRetireActTaxType::rattRoth ? associatedPreTaxAct() : nullptr;
+    engine::TSavingsAct* pa = in.HasFundType && in.SupportsRoth && in.TaxType == plans::TDCRetireActTaxType::rattRoth
+                                  ? associatedPreTaxAct()
+                                  : nullptr;
     in.HasAssociatedPreTax = pa != nullptr;
     const bool mi = in.FutureChange ? in.FutureMethod == TRetireActDepMethod::radmDollar : in.Method == TRetireActDepMethod::radmDollar;
     in.MaxIncrease = mi ? curDepIncMaxDollar->value() : curDepIncMaxPercent->value();
@@ -558,8 +561,8 @@ void TSavingsActContribLayoutEditor::ClearValues()
 {
     ++FLoading;
     for (QDoubleSpinBox* d : {curContribPercent, curContribDollar, curYearsBeforeContribChange, curFutureContribPercent,
-                              curFutureContribDollar, curAnnualIncPercentage, curAnnualIncDollar, curAnnualIncPercent,
-                              curDepIncMaxPercent, curDepIncMaxDollar, curMaxContribPercent, curMaxContribDollar})
+                              curFutureContribDollar, curAnnualIncPercentage, curAnnualIncDollar, curAnnualIncPercent, curDepIncMaxPercent,
+                              curDepIncMaxDollar, curMaxContribPercent, curMaxContribDollar})
         d->setValue(0);
     FEvents.Clear();
     FChangeRows->DataChanged();

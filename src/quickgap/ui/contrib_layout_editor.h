@@ -9,6 +9,7 @@
 #include "quickgap/contrib_layout_rules.h"
 
 #include <QObject>
+
 #include <functional>
 
 class QCheckBox;

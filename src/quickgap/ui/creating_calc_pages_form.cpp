@@ -7,8 +7,7 @@
 
 namespace qarn::quickgap {
 
-TfrmCreatingCalcPages::TfrmCreatingCalcPages(QWidget* aOwner)
-    : core::TQARNBaseForm(aOwner, Qt::Dialog | Qt::FramelessWindowHint)
+TfrmCreatingCalcPages::TfrmCreatingCalcPages(QWidget* aOwner) : core::TQARNBaseForm(aOwner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmCreatingCalcPages"));
     auto* lay = new QVBoxLayout(this);

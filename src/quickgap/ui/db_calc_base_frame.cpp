@@ -31,8 +31,7 @@ QString TDBCalcPageClassInfo::ImageName(TCalcImageSize aSize) const
 TfrmDBCalcBaseFrame::TfrmDBCalcBaseFrame(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
                                          TdmDBCalcs* aDBCalcs)
     : core::TQARNBaseForm(aOwner), FdmDBCalcs(aDBCalcs), FRetireCalcs(aRetireCalcs), FdmPenData(aPenData), FAdvanced(aAdvanced)
-{
-}
+{}
 
 QString TfrmDBCalcBaseFrame::GetSettingsSection() const { return QStringLiteral("Gap Analysis: ") + PageClass()->PageName; }
 

@@ -10,6 +10,7 @@
 #include "plans/vocabulary/vocabulary_enums.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,16 +37,45 @@ enum class TPensionActionState { pasDisplay, pasPrinting };
 enum class TPensionCalcValuesAction { pcvaNone, pcvaAssignFromEditors, pcvaAssignFromClass };
 enum class TCalcImageSize { cis16x16, cis32x32, cis48x48, cis128x128 };
 enum class TGapPageType {
-    gptOverview, gptGeneralOverview, gptVodoredEdu, gptPaycheck, gptSOR, gptMedicare, gptLifeIns, gptFEGLI, gptFedLTC,
-    gptHealthIns, gptDBYOSCost, gptDBTotalCostOfOption, gptDBOptionsAtAges, gptContribAnalysis, gptBudget,
-    gptRetireBalances, gptActAccum, gptAllocActs, gptAvgValues, gptRetireYears, gptTSPSummary, gptTaxation,
-    gptSolutions, gptSSDetails, gptScenarios, gptDBPlanAnalysis, gptDBPlanValue, gptFERSDisability,
-    gptDebugMonthlyValues, gptDebugDatasets, gptDebugActValues, gptDebugActValuesChart, gptDebugTaxBrackets,
-    gptDebugAccumTest, gptDebugDBTotalPayout
+    gptOverview,
+    gptGeneralOverview,
+    gptVodoredEdu,
+    gptPaycheck,
+    gptSOR,
+    gptMedicare,
+    gptLifeIns,
+    gptFEGLI,
+    gptFedLTC,
+    gptHealthIns,
+    gptDBYOSCost,
+    gptDBTotalCostOfOption,
+    gptDBOptionsAtAges,
+    gptContribAnalysis,
+    gptBudget,
+    gptRetireBalances,
+    gptActAccum,
+    gptAllocActs,
+    gptAvgValues,
+    gptRetireYears,
+    gptTSPSummary,
+    gptTaxation,
+    gptSolutions,
+    gptSSDetails,
+    gptScenarios,
+    gptDBPlanAnalysis,
+    gptDBPlanValue,
+    gptFERSDisability,
+    gptDebugMonthlyValues,
+    gptDebugDatasets,
+    gptDebugActValues,
+    gptDebugActValuesChart,
+    gptDebugTaxBrackets,
+    gptDebugAccumTest,
+    gptDebugDBTotalPayout
 };
 
-using TPensionViewerDataChanged =
-    std::function<void(QObject* sender, TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aDataType, const QString& aActUniqueName)>;
+using TPensionViewerDataChanged = std::function<void(QObject* sender, TPensionCalcValuesAction aAction, TRetireSavingsSolutionSet aDataType,
+                                                     const QString& aActUniqueName)>;
 
 // The class-level answers of one result-page class.
 struct TDBCalcPageClassInfo {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <vector>
 
 namespace qarn::core {

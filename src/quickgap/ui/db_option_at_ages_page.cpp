@@ -1,8 +1,8 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
-#include "core/ui/chart_category_labels.h"
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_calcs.h"
@@ -137,12 +137,15 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
 
     auto* gYears = new QGroupBox(QStringLiteral("Years to Display"), lctrlDisplayOptions);
     auto* vYears = new QVBoxLayout(gYears);
-    auto* note = new QLabel(QStringLiteral("In addition to retirement, up to nine additional years can be dsiplayed. Dates prior to today will not be included."),
-                            gYears);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "In addition to retirement, up to nine additional years can be dsiplayed. Dates prior to today will not be included."),
+        gYears);
     note->setObjectName(QStringLiteral("lliNote"));
     note->setWordWrap(true);
     vYears->addWidget(note);
-    lcbShowKeyDBPlanYears = atAgesCheck(gYears, vYears, QStringLiteral("lcbShowKeyDBPlanYears"), QStringLiteral("Show Key Years from Retirement Plan"));
+    lcbShowKeyDBPlanYears = atAgesCheck(gYears, vYears, QStringLiteral("lcbShowKeyDBPlanYears"),
+                                        QStringLiteral("Show Key Years from Retirement Plan"));
     auto spin = [&](const QString& aName, const QString& aText, int aMin, int aMax) {
         auto* row = new QHBoxLayout;
         row->addWidget(new QLabel(aText, gYears));
@@ -170,22 +173,27 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     auto* penaltyCaption = new QLabel(QStringLiteral("Penalty Value"), lgPenaltyOptions);
     penaltyCaption->setFont(bold);
     vPenalty->addWidget(penaltyCaption);
-    lcbShowPenaltyDollar = atAgesCheck(lgPenaltyOptions, vPenalty, QStringLiteral("lcbShowPenaltyDollar"), QStringLiteral("Show Dollar Value ($)"));
-    lcbShowPenaltyPercent = atAgesCheck(lgPenaltyOptions, vPenalty, QStringLiteral("lcbShowPenaltyPercent"), QStringLiteral("Show Penalty Percent (%)"));
+    lcbShowPenaltyDollar = atAgesCheck(lgPenaltyOptions, vPenalty, QStringLiteral("lcbShowPenaltyDollar"),
+                                       QStringLiteral("Show Dollar Value ($)"));
+    lcbShowPenaltyPercent = atAgesCheck(lgPenaltyOptions, vPenalty, QStringLiteral("lcbShowPenaltyPercent"),
+                                        QStringLiteral("Show Penalty Percent (%)"));
     lcbDBPenaltyOnlyIfValue = atAgesCheck(lgPenaltyOptions, vPenalty, QStringLiteral("lcbDBPenaltyOnlyIfValue"),
                                           QStringLiteral("Include Penalty Only when a Penalty Occurs in Data"));
     vRows->addWidget(lgPenaltyOptions);
-    lcbShowPensionComparisons = atAgesCheck(gRows, vRows, QStringLiteral("lcbShowPensionComparisons"), QStringLiteral("Show DB Plans Comparison Values"));
+    lcbShowPensionComparisons = atAgesCheck(gRows, vRows, QStringLiteral("lcbShowPensionComparisons"),
+                                            QStringLiteral("Show DB Plans Comparison Values"));
     lcbShowSurvivorBenefitOptions = atAgesCheck(gRows, vRows, QStringLiteral("lcbShowSurvivorBenefitOptions"),
                                                 QStringLiteral("Show Values for Survivor Benefit Options"));
     opts->addWidget(gRows);
 
     auto* gChart = new QGroupBox(QStringLiteral("Chart"), lctrlDisplayOptions);
     auto* vChart = new QVBoxLayout(gChart);
-    lcbChartShowChangeInIncome = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartShowChangeInIncome"), QStringLiteral("Show Change in Income Series"));
+    lcbChartShowChangeInIncome = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartShowChangeInIncome"),
+                                             QStringLiteral("Show Change in Income Series"));
     lcbChartUseSelectedDBOption = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartUseSelectedDBOption"),
                                               QStringLiteral("Use Income from the Selected Survivor Benefit Option"));
-    lcbChartDisplayMonthlyIncome = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartDisplayMonthlyIncome"), QStringLiteral("Display Monthly Income"));
+    lcbChartDisplayMonthlyIncome = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartDisplayMonthlyIncome"),
+                                               QStringLiteral("Display Monthly Income"));
     lcbChartIncludeInReport = atAgesCheck(gChart, vChart, QStringLiteral("lcbChartIncludeInReport"),
                                           QStringLiteral("Include in the \"Option Values at Various Ages\" Report"));
     for (QCheckBox* c : {lcbShowKeyDBPlanYears, lcbShowDate, lcbShowPrimaryOptionCalcValues, lcbShowPenaltyDollar, lcbShowPenaltyPercent,
@@ -209,10 +217,23 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     opts->addStretch(1);
     outer->addWidget(scroll);
 
-    FControlArray = {lrbDisplayValuesMonthly, lrbDisplayValuesAnnual, lrbDisplayValuesMonthlyAndAnnual, lcbShowKeyDBPlanYears,
-                     spnYearsBeforeRetire, spnYearsAfterRetire, lcbShowDate, lcbShowPrimaryOptionCalcValues, lcbShowPenaltyPercent,
-                     lcbShowPenaltyDollar, lcbDBPenaltyOnlyIfValue, lcbShowPensionComparisons, lcbShowSurvivorBenefitOptions,
-                     lcbChartShowChangeInIncome, lcbChartUseSelectedDBOption, lcbChartDisplayMonthlyIncome, lcbChartIncludeInReport};
+    FControlArray = {lrbDisplayValuesMonthly,
+                     lrbDisplayValuesAnnual,
+                     lrbDisplayValuesMonthlyAndAnnual,
+                     lcbShowKeyDBPlanYears,
+                     spnYearsBeforeRetire,
+                     spnYearsAfterRetire,
+                     lcbShowDate,
+                     lcbShowPrimaryOptionCalcValues,
+                     lcbShowPenaltyPercent,
+                     lcbShowPenaltyDollar,
+                     lcbDBPenaltyOnlyIfValue,
+                     lcbShowPensionComparisons,
+                     lcbShowSurvivorBenefitOptions,
+                     lcbChartShowChangeInIncome,
+                     lcbChartUseSelectedDBOption,
+                     lcbChartDisplayMonthlyIncome,
+                     lcbChartIncludeInReport};
     --FLoading;
 }
 
@@ -233,7 +254,9 @@ TfrmDBCalcBaseFrameClass TfrmDBCalcDBOptionAtAges::ClassInfo()
             return aCalcs.Person(aCS).PensionActType() == 1;
         };
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcDBOptionAtAges(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TfrmDBCalcDBOptionAtAges(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
@@ -420,7 +443,9 @@ void TfrmDBCalcDBOptionAtAges::fillChart()
     double top = 0, bottom = 0;
     const core::Money planned = FResult.PlannedChart;
     for (const TRetirementAgeColumn& c : FResult.Columns) {
-        labels << QString(c.ChartLabel).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + (marks ? QStringLiteral("<br><b>") + core::Format(QStringLiteral("%.0m"), {c.ChartValue}) + QStringLiteral("</b>") : QString());
+        labels << QString(c.ChartLabel).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                      (marks ? QStringLiteral("<br><b>") + core::Format(QStringLiteral("%.0m"), {c.ChartValue}) + QStringLiteral("</b>")
+                             : QString());
         const core::Money change = c.ChartValue - planned;
         const double bar = (showChange && c.ChartValue > planned ? planned : c.ChartValue).toDouble();
         income->append(bar);

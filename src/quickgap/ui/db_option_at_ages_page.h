@@ -3,8 +3,8 @@
 // planned retirement date, as a grouped grid and a stacked bar chart of the monthly income.
 #pragma once
 
-#include "quickgap/option_values_at_ages.h"
 #include "quickgap/db_option_ages_print.h"
+#include "quickgap/option_values_at_ages.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 
 class QCheckBox;
@@ -24,7 +24,8 @@ namespace qarn::quickgap {
 class TfrmDBCalcDBOptionAtAges : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
-    TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced, TdmDBCalcs* aDBCalcs);
+    TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                             TdmDBCalcs* aDBCalcs);
     ~TfrmDBCalcDBOptionAtAges() override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }

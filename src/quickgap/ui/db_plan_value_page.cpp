@@ -41,10 +41,7 @@ QLabel* planValueLabel(QWidget* aParent, const QString& aName, const QString& aT
 }
 
 // A paragraph is kept to a readable line length of the page's font.
-void limitToReadableWidth(QLabel* aLabel)
-{
-    aLabel->setMaximumWidth(aLabel->fontMetrics().averageCharWidth() * 90);
-}
+void limitToReadableWidth(QLabel* aLabel) { aLabel->setMaximumWidth(aLabel->fontMetrics().averageCharWidth() * 90); }
 
 bool planValueHasIncome(engine::TRetirePerson& aPerson)
 {
@@ -97,13 +94,18 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     static const char* const letters[] = {"A", "B", "C"};
     auto* dist = new QGridLayout;
     dist->setHorizontalSpacing(24);
-    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliAgeLiveTo"), QStringLiteral("Age You Live To"), TPlanValueLook::Caption), 0, 0);
-    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalLifetimeDist"), QStringLiteral("Total Lifetime Distribution"), TPlanValueLook::Caption), 0, 1);
+    dist->addWidget(
+        planValueLabel(lgLifetimePayout, QStringLiteral("lliAgeLiveTo"), QStringLiteral("Age You Live To"), TPlanValueLook::Caption), 0, 0);
+    dist->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliTotalLifetimeDist"), QStringLiteral("Total Lifetime Distribution"),
+                                   TPlanValueLook::Caption),
+                    0, 1);
     for (int s = 0; s < 3; ++s) {
         TValueLabels& val = FValues[static_cast<std::size_t>(s)];
         val.YearsBeyond = TdmDBCalcDBPlanValue::LifeSpans[static_cast<std::size_t>(s)];
-        val.AgeA = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%11").arg(QLatin1String(letters[s])), {}, TPlanValueLook::Value);
-        val.AgeB = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%12").arg(QLatin1String(letters[s])), {}, TPlanValueLook::Caption);
+        val.AgeA = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%11").arg(QLatin1String(letters[s])), {},
+                                  TPlanValueLook::Value);
+        val.AgeB = planValueLabel(lgLifetimePayout, QStringLiteral("lliLifeAge%12").arg(QLatin1String(letters[s])), {},
+                                  TPlanValueLook::Caption);
         val.Total = planValueLabel(lgLifetimePayout, QStringLiteral("lliDistColumn%1").arg(s + 1), {}, TPlanValueLook::Value);
         val.Total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         dist->addWidget(val.AgeA, s + 1, 0);
@@ -114,20 +116,24 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     v->addSpacing(10);
 
     v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliBalancesHeader"),
-                                QStringLiteral("Account Balances Needed at Retirement at Various Life Expectancies"), TPlanValueLook::Header));
+                                QStringLiteral("Account Balances Needed at Retirement at Various Life Expectancies"),
+                                TPlanValueLook::Header));
     liActBalancesNote = planValueLabel(lgLifetimePayout, QStringLiteral("liActBalancesNote"));
     limitToReadableWidth(liActBalancesNote);
     v->addWidget(liActBalancesNote);
     auto* bal = new QGridLayout;
     bal->setHorizontalSpacing(24);
-    bal->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireRORHeader"), QStringLiteral("Retirement Rates of Return"), TPlanValueLook::Caption), 0, 0);
+    bal->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireRORHeader"), QStringLiteral("Retirement Rates of Return"),
+                                  TPlanValueLook::Caption),
+                   0, 0);
     for (int s = 0; s < 3; ++s) {
         TValueLabels& val = FValues[static_cast<std::size_t>(s)];
         val.AgeB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         bal->addWidget(val.AgeB, 0, s + 1);
     }
     for (int r = 0; r < 3; ++r) {
-        FRORItems[static_cast<std::size_t>(r)] = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireROR%1").arg(r + 1), {}, TPlanValueLook::Value);
+        FRORItems[static_cast<std::size_t>(r)] = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireROR%1").arg(r + 1), {},
+                                                                TPlanValueLook::Value);
         bal->addWidget(FRORItems[static_cast<std::size_t>(r)], r + 1, 0);
         for (int s = 0; s < 3; ++s) {
             auto* l = planValueLabel(lgLifetimePayout, QStringLiteral("lliRetireBalance%1%2").arg(QLatin1String(letters[s])).arg(r + 1), {},
@@ -140,7 +146,8 @@ TfrmDBCalcDBPlanValue::TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCal
     bal->setColumnStretch(4, 1);
     v->addLayout(bal);
     v->addSpacing(10);
-    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliCalcNotesHeader"), QStringLiteral("Calculation Notes"), TPlanValueLook::Header));
+    v->addWidget(planValueLabel(lgLifetimePayout, QStringLiteral("lliCalcNotesHeader"), QStringLiteral("Calculation Notes"),
+                                TPlanValueLook::Header));
     liCalcNotes = planValueLabel(lgLifetimePayout, QStringLiteral("liCalcNotes"));
     limitToReadableWidth(liCalcNotes);
     v->addWidget(liCalcNotes);
@@ -157,7 +164,8 @@ TfrmDBCalcBaseFrameClass TfrmDBCalcDBPlanValue::ClassInfo()
         c.ClassName = QStringLiteral("TfrmDBCalcDBPlanValue");
         c.PageOrder = 1400;
         c.PageName = QStringLiteral("DB Account Income");
-        c.Descrip = QStringLiteral("Displays the total distributions from a defined benefit plan and the investment that would be needed at retirement.");
+        c.Descrip = QStringLiteral(
+            "Displays the total distributions from a defined benefit plan and the investment that would be needed at retirement.");
         c.ImageBase = QStringLiteral("DB_PLAN_VALUE");
         c.PageType = TGapPageType::gptDBPlanValue;
         c.CalcReportPageName = QStringLiteral("Gap_DBValue");

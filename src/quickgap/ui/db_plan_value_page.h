@@ -18,7 +18,8 @@ class TdmDBCalcDBPlanValue;
 class TfrmDBCalcDBPlanValue : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
-    TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced, TdmDBCalcs* aDBCalcs);
+    TfrmDBCalcDBPlanValue(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                          TdmDBCalcs* aDBCalcs);
     ~TfrmDBCalcDBPlanValue() override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }

@@ -48,8 +48,8 @@ TfrmDBFASMethod::TfrmDBFASMethod(QWidget* aOwner, engine::TDBAccount& aDBAct) : 
     curManual->setAlignment(Qt::AlignRight);
     curManual->setValue(std::clamp(aDBAct.FASManual().toDouble(), 0.0, 9999999.0));
     int row = 0;
-    for (auto [radio, value] : {std::pair<QRadioButton*, QWidget*>{lrbExactFAS, lliExactFAS}, {lrbSimpleFAS, lliSimpleFAS},
-                                {lrbManualFAS, curManual}}) {
+    for (auto [radio, value] :
+         {std::pair<QRadioButton*, QWidget*>{lrbExactFAS, lliExactFAS}, {lrbSimpleFAS, lliSimpleFAS}, {lrbManualFAS, curManual}}) {
         grid->addWidget(radio, row++, 0, 1, 2);
         // The value sits indented under its choice.
         grid->addWidget(value, row++, 1);

@@ -1,13 +1,14 @@
 #include "quickgap/ui/gap_side_panels.h"
 
 #include <QFrame>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -57,7 +58,8 @@ QScrollArea* TGapSidePanels::AddPanel(const QString& aName, const QString& aCapt
     // As wide as the content with its margins and the vertical scroll bar, so that it never needs
     // a horizontal one.
     panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel->setMinimumWidth(std::max(box->sizeHint().width() + panel->verticalScrollBar()->sizeHint().width() + 2 * panel->frameWidth(), 240));
+    panel->setMinimumWidth(
+        std::max(box->sizeHint().width() + panel->verticalScrollBar()->sizeHint().width() + 2 * panel->frameWidth(), 240));
     panel->hide();
     FPanels->insertWidget(FPanels->count() - 1, panel, 1);
     auto* button = new QToolButton(FPage);

@@ -26,12 +26,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -95,14 +96,16 @@ TfrmDBCalcBaseFrameClass TfrmDBCalcGeneralOverview::ClassInfo()
         c.PageType = TGapPageType::gptGeneralOverview;
         c.CalcReportPageName = QStringLiteral("Gap_GeneralValues");
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcGeneralOverview(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TfrmDBCalcGeneralOverview(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
 }
 
 TfrmDBCalcGeneralOverview::TValueRow TfrmDBCalcGeneralOverview::addRow(QGridLayout* aGrid, QWidget* aParent, int aRow,
-                                                                        const QString& aCaption, bool aBold, int aIndent)
+                                                                       const QString& aCaption, bool aBold, int aIndent)
 {
     TValueRow r;
     r.Caption = goLabel(aCaption, aParent, aBold);
@@ -297,9 +300,9 @@ void TfrmDBCalcGeneralOverview::addIncomeSourceRow(const QString& aCaption, cons
 
 QStringList TfrmDBCalcGeneralOverview::RowTexts(const QString& aCaption) const
 {
-    std::vector<const TValueRow*> rows = {&lgClientIncome, &lgSpouseIncome, &lgCustomDist, &lglTotalNeed, &liAddSavings,
-                                          &lliAddSavingsInMonths, &lliLumpSum, &lliLumpSumAtRetire, &lgFullyFundedDate,
-                                          &lliFullyFundedClient, &lliFullyFundedSpouse};
+    std::vector<const TValueRow*> rows = {&lgClientIncome,    &lgSpouseIncome,        &lgCustomDist,        &lglTotalNeed,
+                                          &liAddSavings,      &lliAddSavingsInMonths, &lliLumpSum,          &lliLumpSumAtRetire,
+                                          &lgFullyFundedDate, &lliFullyFundedClient,  &lliFullyFundedSpouse};
     for (const TValueRow& r : FSourceRows)
         rows.push_back(&r);
     for (const TValueRow* r : rows) {
@@ -446,7 +449,8 @@ void TfrmDBCalcGeneralOverview::UpdateDisplay(bool aState)
         FSourcesGrid->addWidget(rule.Box, static_cast<int>(FSourceRows.size()), 1, 1, 2);
         FSourceRows.push_back(rule);
         addIncomeSourceRow(QStringLiteral("Total Income"), firstText(totalIncome), goMoney(totalIncome(avg)), false, true);
-        addIncomeSourceRow(QStringLiteral("Estimated Average Monthly Shortfall"), firstText(shortfall), goMoney(shortfall(avg)), false, true);
+        addIncomeSourceRow(QStringLiteral("Estimated Average Monthly Shortfall"), firstText(shortfall), goMoney(shortfall(avg)), false,
+                           true);
     }
 
     // Shortfall solutions: the client's in print, the person shown on screen.
@@ -491,8 +495,8 @@ void TfrmDBCalcGeneralOverview::UpdateDisplay(bool aState)
         lliExcessIncomeNotIncluded->setVisible(excess);
         lliAddIncomeNote->setVisible(differ);
         if (differ)
-            lliAddIncomeNote->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(hasSpouse, differ, cs, FRetireCalcs.Person(cs).PayPerYear(),
-                                                                                  goPensionConfig().AddSavingsFreq));
+            lliAddIncomeNote->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(
+                hasSpouse, differ, cs, FRetireCalcs.Person(cs).PayPerYear(), goPensionConfig().AddSavingsFreq));
         lgFootNotes->setVisible(excess || differ);
         lliFootNotes->setText(excess && differ ? QStringLiteral("Notes:") : QStringLiteral("Note:"));
     }
@@ -512,12 +516,13 @@ void TfrmDBCalcGeneralOverview::UpdateIncomeChart()
             FIncomeShortfall->hide();
             lliChartError->show();
             lliChartError->setText(
-                f == -1 ? QStringLiteral("Unable to calculate funding level: current scenario does not provide for the minimum adjustment "
-                                         "percent (%1) of income needed.")
-                              .arg(core::TrimmedPercent(-90, 1))
-                        : QStringLiteral("Unable to calculate funding level: current scenario exceeds the maximum adjustment percent (%1) of "
-                                         "income needed.")
-                              .arg(core::TrimmedPercent(200, 1)));
+                f == -1
+                    ? QStringLiteral("Unable to calculate funding level: current scenario does not provide for the minimum adjustment "
+                                     "percent (%1) of income needed.")
+                          .arg(core::TrimmedPercent(-90, 1))
+                    : QStringLiteral("Unable to calculate funding level: current scenario exceeds the maximum adjustment percent (%1) of "
+                                     "income needed.")
+                          .arg(core::TrimmedPercent(200, 1)));
             return;
         }
     } else {
@@ -540,10 +545,12 @@ void TfrmDBCalcGeneralOverview::UpdateIncomeChart()
         FIncomeShortfall->SetPercent(static_cast<int>(f));
         if (fundingAvailable) {
             FIncomeShortfall->SetTargetCaption(
-                QStringLiteral("The current funding is estimated to provide %1 of the Retirement Income Needed.").arg(core::TrimmedPercent(f, 1)));
+                QStringLiteral("The current funding is estimated to provide %1 of the Retirement Income Needed.")
+                    .arg(core::TrimmedPercent(f, 1)));
         } else {
-            FIncomeShortfall->SetTargetCaption(QStringLiteral("The estimated average monthly income in retirement is %1.")
-                                                   .arg(goMoney(avg.GetTotalIncome({}, {RT::rartTransfer}, TRetireIncomeTaxType::rittAfterTax))));
+            FIncomeShortfall->SetTargetCaption(
+                QStringLiteral("The estimated average monthly income in retirement is %1.")
+                    .arg(goMoney(avg.GetTotalIncome({}, {RT::rartTransfer}, TRetireIncomeTaxType::rittAfterTax))));
             FIncomeShortfall->SetFooter(
                 QStringLiteral("The estimated income is %1 less the Retirement Income Needed.").arg(core::TrimmedPercent(100 - f, 1)));
         }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace qarn::quickgap {
@@ -75,16 +76,17 @@ TframeRetireKnownCashFlows::TframeRetireKnownCashFlows(QWidget* aOwner, engine::
     auto* ownerBox = new QWidget(g);
     FOwnerForm = MakeForm(ownerBox);
     FOwnerForm->setContentsMargins(0, 8, 0, 0);
-    icbActOwner = MakeListEdit(ownerBox, QStringLiteral("icbActOwner"), {QStringLiteral("Client"), QStringLiteral("Spouse"), QStringLiteral("Both")});
+    icbActOwner = MakeListEdit(ownerBox, QStringLiteral("icbActOwner"),
+                               {QStringLiteral("Client"), QStringLiteral("Spouse"), QStringLiteral("Both")});
     FOwnerForm->addRow(QStringLiteral("Account Owner"), icbActOwner);
     row->addWidget(ownerBox, 0, Qt::AlignTop);
 
     auto* payment = new QGroupBox(QStringLiteral("Payment Information"), g);
     FPaymentForm = MakeForm(payment);
-    icbNumPerYear = MakeListEdit(payment, QStringLiteral("icbNumPerYear"),
-                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"),
-                                  QStringLiteral("12")},
-                                 0, {1, 2, 3, 4, 6, 12});
+    icbNumPerYear = MakeListEdit(
+        payment, QStringLiteral("icbNumPerYear"),
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("12")}, 0,
+        {1, 2, 3, 4, 6, 12});
     FPaymentForm->addRow(QStringLiteral("Number per Year"), icbNumPerYear);
     curPaymentValue = MakeNumberEdit(payment, QStringLiteral("curPaymentValue"), 0, 0, 99999999, QStringLiteral("$"), {}, 100);
     FPaymentForm->addRow(QStringLiteral("Payment Value"), curPaymentValue);
@@ -115,7 +117,8 @@ TframeRetireKnownCashFlows::TframeRetireKnownCashFlows(QWidget* aOwner, engine::
     FPeriodForm->addRow(QStringLiteral("Starting Event"), icbIncomeStarts);
     curStartingAge = MakeNumberEdit(period, QStringLiteral("curStartingAge"), 2, 40, 120, {}, {}, 80);
     FPeriodForm->addRow(QStringLiteral("Starting Age"), curStartingAge);
-    dteStartDate = new TQGDateEdit(period, QStringLiteral("dteStartDate"), false, core::EncodeDate(1900, 1, 1), core::EncodeDate(2199, 12, 31));
+    dteStartDate = new TQGDateEdit(period, QStringLiteral("dteStartDate"), false, core::EncodeDate(1900, 1, 1),
+                                   core::EncodeDate(2199, 12, 31));
     FPeriodForm->addRow(QStringLiteral("Starting Date"), dteStartDate);
     icbIncomeEnds = MakeListEdit(period, QStringLiteral("icbIncomeEnds"), knownIncomeTexts(engine::KnownIncomeEndingCaptions));
     FPeriodForm->addRow(QStringLiteral("Ending Event"), icbIncomeEnds);
@@ -155,9 +158,9 @@ TframeRetireKnownCashFlows::TframeRetireKnownCashFlows(QWidget* aOwner, engine::
         if (FLoading == 0)
             incomeEndsChanged();
     });
-    for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{curPaymentValue, curReducePercent, curPreRetireCOLA, curRetireCOLA,
-                                                                        curStartingAge, dteStartDate, curEndingValue, dteEndDate,
-                                                                        curSavePercent})
+    for (QAbstractSpinBox* e :
+         std::initializer_list<QAbstractSpinBox*>{curPaymentValue, curReducePercent, curPreRetireCOLA, curRetireCOLA, curStartingAge,
+                                                  dteStartDate, curEndingValue, dteEndDate, curSavePercent})
         connect(e, &QAbstractSpinBox::editingFinished, this, changed);
     SetNoActVisible(true);
 }
@@ -181,7 +184,8 @@ TRetireActOwner TframeRetireKnownCashFlows::owner() const
 int TframeRetireKnownCashFlows::effectiveStarting() const
 {
     const int v = std::max(0, ListValue(icbIncomeStarts));
-    return owner() == TRetireActOwner::raoBoth && engine::KnownIncomeStartNeedsOwner[v] ? static_cast<int>(TKnownIncomeStarting::kisToday) : v;
+    return owner() == TRetireActOwner::raoBoth && engine::KnownIncomeStartNeedsOwner[v] ? static_cast<int>(TKnownIncomeStarting::kisToday)
+                                                                                        : v;
 }
 
 int TframeRetireKnownCashFlows::effectiveEnding() const
@@ -346,7 +350,8 @@ void TframeRetireKnownCashFlows::UpdateControls()
     const bool byValue = end == static_cast<int>(TKnownIncomeEnding::kieYears) || end == static_cast<int>(TKnownIncomeEnding::kieOwnersAge);
     FPeriodForm->setRowVisible(curEndingValue, byValue);
     if (byValue) {
-        static_cast<QLabel*>(FPeriodForm->labelForField(curEndingValue))->setText(QString::fromLatin1(engine::KnownIncomeEndingCaptions[end]));
+        static_cast<QLabel*>(FPeriodForm->labelForField(curEndingValue))
+            ->setText(QString::fromLatin1(engine::KnownIncomeEndingCaptions[end]));
         setEndingRange(end);
     }
     curReducePercent->setEnabled(effectiveReduce() != 0);

@@ -56,13 +56,14 @@ TframeRetireLumpSum::TframeRetireLumpSum(QWidget* aOwner, engine::TRetireCalcs& 
     FEventForm = MakeForm(event);
     icbEventType = MakeListEdit(event, QStringLiteral("icbEventType"), lumpSumTriggerTexts());
     FEventForm->addRow(CaptionLabel(QStringLiteral("Event Type"), event), icbEventType);
-    dteEventDate = new TQGDateEdit(event, QStringLiteral("dteEventDate"), false, core::EncodeDate(2010, 1, 1), core::EncodeDate(2099, 12, 31));
+    dteEventDate = new TQGDateEdit(event, QStringLiteral("dteEventDate"), false, core::EncodeDate(2010, 1, 1),
+                                   core::EncodeDate(2099, 12, 31));
     FEventForm->addRow(CaptionLabel(QStringLiteral("Date"), event), dteEventDate);
     lblEventValue = CaptionLabel(QStringLiteral("Client's Age"), event);
     curEventValue = MakeNumberEdit(event, QStringLiteral("curEventValue"), 2, 40, 99, {}, {}, 80);
     FEventForm->addRow(lblEventValue, curEventValue);
-    chkMovePreRetireEventToStart =
-        new QCheckBox(QStringLiteral("If the Event Occurs Prior to Retirement, Move it to the Start of Retirement"), event);
+    chkMovePreRetireEventToStart = new QCheckBox(
+        QStringLiteral("If the Event Occurs Prior to Retirement, Move it to the Start of Retirement"), event);
     chkMovePreRetireEventToStart->setObjectName(QStringLiteral("chkMovePreRetireEventToStart"));
     FEventForm->addRow(chkMovePreRetireEventToStart);
     EditorsLayout()->addWidget(event);

@@ -1,9 +1,10 @@
 #include "quickgap/ui/monthly_values_header.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QScrollBar>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -63,7 +64,8 @@ void TMonthlyValuesBandHeader::FitBandCaptions()
             // A long caption (a plan's full name) is cut rather than make a very wide column.
             const int missing = std::min(fm.horizontalAdvance(caption) + 14, 190) - width;
             for (std::size_t i = 0; missing > 0 && i < group.size(); ++i) {
-                const int share = missing / static_cast<int>(group.size()) + (static_cast<int>(i) < missing % static_cast<int>(group.size()) ? 1 : 0);
+                const int share = missing / static_cast<int>(group.size()) +
+                                  (static_cast<int>(i) < missing % static_cast<int>(group.size()) ? 1 : 0);
                 resizeSection(group[i], sectionSize(group[i]) + share);
             }
             // What still does not fit on a line wraps onto more (its row grows with it).
@@ -125,7 +127,8 @@ QRect TMonthlyValuesBandHeader::bandRect(int aLogical, int aLevel, const QRect& 
     return QRect(QPoint(left, aSectionRect.top() + bandTop(aLevel)), QPoint(right, aSectionRect.top() + bandTop(aLevel + 1) - 1));
 }
 
-void TMonthlyValuesBandHeader::drawCell(QPainter* aPainter, const QRect& aCell, const QRect& aClip, const QString& aText, int aLogical) const
+void TMonthlyValuesBandHeader::drawCell(QPainter* aPainter, const QRect& aCell, const QRect& aClip, const QString& aText,
+                                        int aLogical) const
 {
     QStyleOptionHeader opt;
     initStyleOption(&opt);

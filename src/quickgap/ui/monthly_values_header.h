@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -56,8 +57,17 @@ public:
     TMonthlyValuesFooterBar(QTableView* aView, QWidget* aParent = nullptr);
     // The text of a column; empty for none.
     std::function<QString(int aColumn)> Text;
-    void SetLook(const QFont& aFont) { FFont = aFont; updateGeometry(); update(); }
-    void SetHoverLook(const QFont& aFont, bool aOn) { FHoverFont = aFont; FHover = aOn; }
+    void SetLook(const QFont& aFont)
+    {
+        FFont = aFont;
+        updateGeometry();
+        update();
+    }
+    void SetHoverLook(const QFont& aFont, bool aOn)
+    {
+        FHoverFont = aFont;
+        FHover = aOn;
+    }
     // The larger of the fonts the bar may show.
     QFont WidestFont() const { return FHover ? FHoverFont : FFont; }
     QSize sizeHint() const override;
@@ -84,7 +94,8 @@ class TMonthlyValuesDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     TMonthlyValuesDelegate(const TMonthlyValueDataSource& aSource, QObject* aParent = nullptr)
-        : QStyledItemDelegate(aParent), FSource(aSource) {}
+        : QStyledItemDelegate(aParent), FSource(aSource)
+    {}
     TMonthlyValuesLooks Looks;
 
     // One line of text on the cell's background: cheaper than the style's text layout for the

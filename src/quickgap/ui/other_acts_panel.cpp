@@ -137,7 +137,8 @@ TframeOtherActs::TframeOtherActs(QWidget* aOwner, engine::TRetireCalcs& aRetireC
     dxpumConfigNavPane->setObjectName(QStringLiteral("dxpumConfigNavPane"));
     dxpumConfigNavPane->addSection(QStringLiteral("Navigator Style"));
     auto* styles = new QActionGroup(dxpumConfigNavPane);
-    for (auto [text, style] : {std::pair{"Explorer View", TNavigatorStyle::nsExplorerView}, std::pair{"Pane View", TNavigatorStyle::nsPaneView}}) {
+    for (auto [text, style] :
+         {std::pair{"Explorer View", TNavigatorStyle::nsExplorerView}, std::pair{"Pane View", TNavigatorStyle::nsPaneView}}) {
         QAction* a = dxpumConfigNavPane->addAction(QString::fromLatin1(text));
         a->setCheckable(true);
         styles->addAction(a);
@@ -434,7 +435,8 @@ void TframeOtherActs::MoveGroup(int aIndex, int aDirection)
 
 TframeBaseCFE* TframeOtherActs::createEditor(TframeBaseCFEClass aClass)
 {
-    TframeBaseCFE* e = aClass->Create(editorHost(), FRetireCalcs, FdmGapData, FAdvanced ? TAccountEditorMode::aemAdvanced : TAccountEditorMode::aemBasic);
+    TframeBaseCFE* e = aClass->Create(editorHost(), FRetireCalcs, FdmGapData,
+                                      FAdvanced ? TAccountEditorMode::aemAdvanced : TAccountEditorMode::aemBasic);
     e->hide();
     (FloatEditors() ? FFloatingLayout : FEditorLayout)->addWidget(e);
     e->OnAccountListChanged = [this](TframeBaseCFE* ed, int aActID) {

@@ -15,7 +15,6 @@
 #include "settings/ui/chart_config.h"
 
 #include <QButtonGroup>
-#include <set>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,6 +30,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace qarn::quickgap {
@@ -53,8 +53,9 @@ QCheckBox* mvCheck(QWidget* aParent, QLayout* aLayout, const QString& aName, con
 
 // A titled box of radio buttons (object name, caption) filling aButtons; aChosen runs when one of
 // them becomes checked.
-QGroupBox* mvRadioBox(QWidget* aParent, const QString& aTitle, const QString& aName, std::initializer_list<std::pair<const char*, const char*>> aRadios,
-                      QRadioButton** aButtons, std::function<void()> aChosen)
+QGroupBox* mvRadioBox(QWidget* aParent, const QString& aTitle, const QString& aName,
+                      std::initializer_list<std::pair<const char*, const char*>> aRadios, QRadioButton** aButtons,
+                      std::function<void()> aChosen)
 {
     auto* box = new QGroupBox(aTitle, aParent);
     box->setObjectName(aName);
@@ -178,7 +179,8 @@ void TfrmPensionMonthlyValues::buildOptions()
     FConfig->setFixedWidth(320);
     FConfig->hide();
     auto* v = new QVBoxLayout(FConfig);
-    lcbIncludeExcessIncome = mvCheck(FConfig, v, QStringLiteral("lcbIncludeExcessIncome"), QStringLiteral("Include Income from Accounts\nAbove the Client's Need"));
+    lcbIncludeExcessIncome = mvCheck(FConfig, v, QStringLiteral("lcbIncludeExcessIncome"),
+                                     QStringLiteral("Include Income from Accounts\nAbove the Client's Need"));
     connect(lcbIncludeExcessIncome, &QCheckBox::toggled, this, [this](bool on) {
         if (FLoading > 0)
             return;
@@ -186,16 +188,18 @@ void TfrmPensionMonthlyValues::buildOptions()
         FGridRetireData->SetIncludeExcessIncome(on);
     });
 
-    v->addWidget(mvRadioBox(FConfig, QStringLiteral("Display Values"), QStringLiteral("lgDisplayValues"),
-                            {{"lrbAnnualTotals", "Annual Totals"}, {"lrbMonthlyAvgs", "Annual Monthly Averages"}, {"lrbMonthly", "Monthly"}},
-                            FDisplay, [this] { displayValuesChanged(); }));
+    v->addWidget(
+        mvRadioBox(FConfig, QStringLiteral("Display Values"), QStringLiteral("lgDisplayValues"),
+                   {{"lrbAnnualTotals", "Annual Totals"}, {"lrbMonthlyAvgs", "Annual Monthly Averages"}, {"lrbMonthly", "Monthly"}},
+                   FDisplay, [this] { displayValuesChanged(); }));
 
     lgWarning = new QGroupBox(QStringLiteral("Warning"), FConfig);
     lgWarning->setObjectName(QStringLiteral("lgWarning"));
     auto* vw = new QVBoxLayout(lgWarning);
-    auto* warning = new QLabel(QStringLiteral("Setting \"Display Values\" to \"Monthly\" may significantly increase the the time required to generate "
-                                              "the data for the \"Retirement Years-Grid\" report, and the length (number of pages) for the report."),
-                               lgWarning);
+    auto* warning = new QLabel(
+        QStringLiteral("Setting \"Display Values\" to \"Monthly\" may significantly increase the the time required to generate "
+                       "the data for the \"Retirement Years-Grid\" report, and the length (number of pages) for the report."),
+        lgWarning);
     warning->setWordWrap(true);
     warning->setStyleSheet(QStringLiteral("color: #b00000;"));
     vw->addWidget(warning);
@@ -250,7 +254,8 @@ void TfrmPensionMonthlyValues::buildOptions()
     bold.setBold(true);
     needLabel->setFont(bold);
     vh->addWidget(needLabel);
-    lcbShowIncomeInOneColumn = mvCheck(gHeaders, vh, QStringLiteral("lcbShowIncomeInOneColumn"), QStringLiteral("Show Income Needed in One Column"));
+    lcbShowIncomeInOneColumn = mvCheck(gHeaders, vh, QStringLiteral("lcbShowIncomeInOneColumn"),
+                                       QStringLiteral("Show Income Needed in One Column"));
     liSpecialExpenses = new QWidget(gHeaders);
     auto* fs = new QHBoxLayout(liSpecialExpenses);
     fs->setContentsMargins(0, 0, 0, 0);
@@ -272,7 +277,8 @@ void TfrmPensionMonthlyValues::buildOptions()
                                      {{"lrbIncomeAndBalances", "Income && Balances"}, {"lrbIncome", "Income"}, {"lrbBalances", "Balances"}},
                                      FColumns, [this] { visibleColumnsChanged(); });
     FColumns[0]->setChecked(true);
-    lcbTotalIncomeColumn = mvCheck(gColumns, gColumns->layout(), QStringLiteral("lcbTotalIncomeColumn"), QStringLiteral("Total Income Column"));
+    lcbTotalIncomeColumn = mvCheck(gColumns, gColumns->layout(), QStringLiteral("lcbTotalIncomeColumn"),
+                                   QStringLiteral("Total Income Column"));
     connect(lcbTotalIncomeColumn, &QCheckBox::toggled, this, [this] {
         if (FLoading > 0)
             return;
@@ -310,10 +316,13 @@ void TfrmPensionMonthlyValues::buildOptions()
 
     QRadioButton* flows[3]{};
     lgCashFlowType = mvRadioBox(FConfig, QStringLiteral("Cash Flow Types"), QStringLiteral("lgCashFlowType"),
-                                {{"lrbBothIncomesAndTransfers", "Both Incomes && Transfers"}, {"lrbIncomesOnly", "Incomes Only"}, {"lrbTransfersOnly", "Transfers Only"}},
+                                {{"lrbBothIncomesAndTransfers", "Both Incomes && Transfers"},
+                                 {"lrbIncomesOnly", "Incomes Only"},
+                                 {"lrbTransfersOnly", "Transfers Only"}},
                                 flows, {});
     flows[0]->setChecked(true);
-    lcbIgnoredIncomeColumn = mvCheck(lgCashFlowType, lgCashFlowType->layout(), QStringLiteral("lcbIgnoredIncomeColumn"), QStringLiteral("Ignored Income Column"));
+    lcbIgnoredIncomeColumn = mvCheck(lgCashFlowType, lgCashFlowType->layout(), QStringLiteral("lcbIgnoredIncomeColumn"),
+                                     QStringLiteral("Ignored Income Column"));
     connect(lcbIgnoredIncomeColumn, &QCheckBox::toggled, this, footer);
     v->addWidget(lgCashFlowType);
     v->addStretch(1);
@@ -324,7 +333,8 @@ void TfrmPensionMonthlyValues::buildOptions()
     auto* vdbg = new QVBoxLayout(FDebug);
     lcbShowPennies = mvCheck(FDebug, vdbg, QStringLiteral("lcbShowPennies"), QStringLiteral("Show Pennies"));
     lcbShowSideFundDeposits = mvCheck(FDebug, vdbg, QStringLiteral("lcbShowSideFundDeposits"), QStringLiteral("Show Side Fund Deposits"));
-    lcbShowCellLocation = mvCheck(FDebug, vdbg, QStringLiteral("lcbShowCellLocation"), QStringLiteral("Show Cell Location in Retire Grid Report"));
+    lcbShowCellLocation = mvCheck(FDebug, vdbg, QStringLiteral("lcbShowCellLocation"),
+                                  QStringLiteral("Show Cell Location in Retire Grid Report"));
     vdbg->addStretch(1);
     connect(lcbShowPennies, &QCheckBox::toggled, this, [this] { applyMoneyFormats(); });
     connect(lcbShowSideFundDeposits, &QCheckBox::toggled, this, [this] {
@@ -478,10 +488,16 @@ plans::TRetireGridDisplayValues TfrmPensionMonthlyValues::DisplayValues() const
 
 void TfrmPensionMonthlyValues::SetDisplayValues(plans::TRetireGridDisplayValues aValue)
 {
-    FDisplay[aValue == TRetireGridDisplayValues::rgdvAnnual ? 0 : aValue == TRetireGridDisplayValues::rgdvMonthly ? 2 : 1]->setChecked(true);
+    FDisplay[aValue == TRetireGridDisplayValues::rgdvAnnual    ? 0
+             : aValue == TRetireGridDisplayValues::rgdvMonthly ? 2
+                                                               : 1]
+        ->setChecked(true);
 }
 
-engine::TRetireValuesTimePeriods& TfrmPensionMonthlyValues::displayedPeriods() const { return DisplayedPeriods(FRetireCalcs, DisplayValues()); }
+engine::TRetireValuesTimePeriods& TfrmPensionMonthlyValues::displayedPeriods() const
+{
+    return DisplayedPeriods(FRetireCalcs, DisplayValues());
+}
 
 QRadioButton* TfrmPensionMonthlyValues::AgeOption(int aIndex) const { return FAge[std::clamp(aIndex, 0, 3)]; }
 
@@ -664,7 +680,8 @@ void TfrmPensionMonthlyValues::UpdateDisplay()
     FFooter->SetLook(icbFooterFont->currentIndex() == 1 ? special : normal);
     FFooter->SetHoverLook(special, icbFooterFont->currentIndex() == 2);
     fitFooter();
-    lcbIgnoredIncomeColumn->setVisible(FRetireCalcs.Settings().HandleExcessIncome() != plans::TRetireHandleExcessIncome::rheiDepositSideFund);
+    lcbIgnoredIncomeColumn->setVisible(FRetireCalcs.Settings().HandleExcessIncome() !=
+                                       plans::TRetireHandleExcessIncome::rheiDepositSideFund);
     // A changed wish for the ignored-income column rebuilds the grid after this handler.
     const bool wanted = FGridColumns->Count() > 0 && MonthlyValuesWantIgnoredIncome(FRetireCalcs, layoutOptions().IgnoredIncomeColumn);
     if (FGridColumns->Count() > 0 && wanted != (FLayout.IgnoredIncomeColumn >= 0))

@@ -1,18 +1,12 @@
 #include "quickgap/ui/pension_overview_page.h"
-#include <QTreeWidget>
-#include "socialsecurity/ss_scenario.h"
-#include "scripting/variant_values.h"
-#include "scripting/global_script_vars.h"
-#include "scripting/prompt_custom_values.h"
-#include "scripting/custom_pension_calc.h"
-#include "core/command_line.h"
 
 #include "clients/client_data_store.h"
 #include "core/clock.h"
-#include "core/mem_ini.h"
-#include "core/reporter.h"
+#include "core/command_line.h"
 #include "core/format.h"
+#include "core/mem_ini.h"
 #include "core/number_text.h"
+#include "core/reporter.h"
 #include "db/field_setters.h"
 #include "engine/accounts/social_security_act.h"
 #include "engine/pension/db_account.h"
@@ -33,8 +27,13 @@
 #include "quickgap/gap_report_data.h"
 #include "quickgap/ui/fas_method_dialog.h"
 #include "quickgap/ui/overview_value_grid.h"
+#include "scripting/custom_pension_calc.h"
+#include "scripting/global_script_vars.h"
+#include "scripting/prompt_custom_values.h"
+#include "scripting/variant_values.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "socialsecurity/ss_scenario.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,11 +48,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <algorithm>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -98,7 +99,8 @@ QString termOf(engine::TDBAccount& aAct, plans::TDBPlanTerminology aTerm, const 
 QString overviewCashCaption(const QString& aName)
 {
     const QString name = aName.trimmed();
-    return QStringLiteral("Estimated %1 Balance at Retirement").arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account"));
+    return QStringLiteral("Estimated %1 Balance at Retirement")
+        .arg(name.endsWith(QStringLiteral("Account")) ? name : name + QStringLiteral(" Account"));
 }
 
 using OI = TDBOptionData::Item;
@@ -169,7 +171,8 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     lgSocialSecurityAct_->layout()->addWidget(lblSSDetails_);
 
     lgDCAct_ = overviewGroup(content, lay, QStringLiteral("lgDCAct"), QStringLiteral("Retirement Account"));
-    grdDCAct_ = new TOverviewValueGrid(lgDCAct_, QStringLiteral("grdDCAct"), {QString(), QStringLiteral("Pre-Tax"), QStringLiteral("Roth")}, 2);
+    grdDCAct_ = new TOverviewValueGrid(lgDCAct_, QStringLiteral("grdDCAct"), {QString(), QStringLiteral("Pre-Tax"), QStringLiteral("Roth")},
+                                       2);
     lgDCAct_->layout()->addWidget(grdDCAct_);
     lgAddSavings_ = overviewGroup(content, lay, QStringLiteral("lgAddSavings"), QStringLiteral("Additional Savings"));
     grdAddSavings_ = new TOverviewValueGrid(lgAddSavings_, QStringLiteral("grdAddSavings"), {}, 1);
@@ -222,8 +225,7 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     chkDebugNotes_ = new QCheckBox(QStringLiteral("Include Debug Notes"), lgPlanNotes_);
     chkDebugNotes_->setObjectName(QStringLiteral("chkDebugNotes"));
     chkDebugNotes_->setVisible(core::IsDebugMode());
-    connect(chkDebugNotes_, &QCheckBox::toggled, this,
-            [this] { UpdatePlanNotes(FRetireCalcs.Person(WorkingWith())); });
+    connect(chkDebugNotes_, &QCheckBox::toggled, this, [this] { UpdatePlanNotes(FRetireCalcs.Person(WorkingWith())); });
     lgPlanNotes_->layout()->addWidget(chkDebugNotes_);
     lgDebugCalcVariabiles_ = overviewGroup(content, lay, QStringLiteral("lgDebugCalcVariabiles"), QStringLiteral("Calculation Values"));
     grdDebugValues_ = new QTreeWidget(lgDebugCalcVariabiles_);
@@ -238,7 +240,9 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
 
     FGridSettings.Load(settings::Config()->INIFile(), GetSettingsSection());
     FDetailsDisplayOption = settings::Config()->INIFile().ReadInteger(QString::fromLatin1(kOverviewDetailsSection),
-                                                                      QStringLiteral("DBDetailsDisplayOption"), 0) == 1 ? 1 : 0;
+                                                                      QStringLiteral("DBDetailsDisplayOption"), 0) == 1
+                                ? 1
+                                : 0;
     createConfigPanels();
     applyGridColumns();
 }
@@ -246,7 +250,8 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
 TfrmPensionOverview::~TfrmPensionOverview()
 {
     core::MemIni& ini = settings::Config()->INIFile();
-    ini.WriteInteger(QString::fromLatin1(kOverviewDetailsSection), QStringLiteral("DBDetailsDisplayOption"), rbVertical_->isChecked() ? 1 : 0);
+    ini.WriteInteger(QString::fromLatin1(kOverviewDetailsSection), QStringLiteral("DBDetailsDisplayOption"),
+                     rbVertical_->isChecked() ? 1 : 0);
     FGridSettings.Save(ini, GetSettingsSection());
 }
 
@@ -382,7 +387,8 @@ void TfrmPensionOverview::createConfigPanels()
     (c.ShortName ? rbShortName_ : rbFullName_)->setChecked(true);
     chkSavingsToday_->setChecked(c.SavingsToday);
     chkSavingsInMonths_->setChecked(c.SavingsInMonths);
-    const bool boxes[] = {c.BothIncome, c.BothPercent, c.InitialCost, c.LifetimeCost, c.ClientIncome, c.ClientPercent, c.SpouseIncome, c.SpousePercent};
+    const bool boxes[] = {c.BothIncome,   c.BothPercent,   c.InitialCost,  c.LifetimeCost,
+                          c.ClientIncome, c.ClientPercent, c.SpouseIncome, c.SpousePercent};
     for (std::size_t i = 0; i < std::size(boxes); ++i)
         FColumnBoxes[i + 2].second->setChecked(boxes[i]);
     cbPosition_->setCurrentIndex(FGridSettings.AddSavingsPosition);
@@ -426,7 +432,8 @@ void TfrmPensionOverview::frequencyOrLifeChanged(QComboBox* aFrom)
     // The panel the combo belongs to decides; both panels then show the same.
     const int i = aFrom == cbLifeExpect_[1] || aFrom == cbFreq_[1] ? 1 : 0;
     settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
-    const plans::TAddSavingsFreq freq = cbFreq_[i]->currentIndex() == 1 ? plans::TAddSavingsFreq::asfPrePaycheck : plans::TAddSavingsFreq::asfMonthly;
+    const plans::TAddSavingsFreq freq = cbFreq_[i]->currentIndex() == 1 ? plans::TAddSavingsFreq::asfPrePaycheck
+                                                                        : plans::TAddSavingsFreq::asfMonthly;
     const bool freqChanged = freq != config.AddSavingsFreq;
     config.LifeExpectDisplayOption = cbLifeExpect_[i]->currentIndex() == 1 ? plans::TLifeExpectDisplayOption::ledoNumYears
                                                                            : plans::TLifeExpectDisplayOption::ledoLifeExpectAge;
@@ -463,7 +470,8 @@ void TfrmPensionOverview::applyGridColumns()
     c.ShortName = rbShortName_->isChecked();
     c.SavingsToday = chkSavingsToday_->isChecked();
     c.SavingsInMonths = chkSavingsInMonths_->isChecked();
-    bool* flags[] = {&c.BothIncome, &c.BothPercent, &c.InitialCost, &c.LifetimeCost, &c.ClientIncome, &c.ClientPercent, &c.SpouseIncome, &c.SpousePercent};
+    bool* flags[] = {&c.BothIncome,   &c.BothPercent,   &c.InitialCost,  &c.LifetimeCost,
+                     &c.ClientIncome, &c.ClientPercent, &c.SpouseIncome, &c.SpousePercent};
     for (std::size_t i = 0; i < std::size(flags); ++i)
         *flags[i] = FColumnBoxes[i + 2].second->isChecked();
     const bool customize = chkCustomize_->isChecked();
@@ -495,10 +503,7 @@ void TfrmPensionOverview::applyGridColumns()
     lgColumns_->setEnabled(!customize);
 }
 
-void TfrmPensionOverview::configureGridEditing()
-{
-    chkHSizing_->setEnabled(!chkFullWidth_->isChecked());
-}
+void TfrmPensionOverview::configureGridEditing() { chkHSizing_->setEnabled(!chkFullWidth_->isChecked()); }
 
 void TfrmPensionOverview::sizeOptionGrid()
 {
@@ -588,7 +593,8 @@ void TfrmPensionOverview::optionCellChanged(QTableWidgetItem* aItem)
         bool ok = false;
         const double v = digits.toDouble(&ok);
         if (!ok || v < 0 || v > 9999999) {
-            core::reportError(QStringLiteral("Invalid Value"), QStringLiteral("\"%1\" is not a dollar amount from 0 to 9,999,999.").arg(aItem->text()));
+            core::reportError(QStringLiteral("Invalid Value"),
+                              QStringLiteral("\"%1\" is not a dollar amount from 0 to 9,999,999.").arg(aItem->text()));
             QTimer::singleShot(0, this, [this] { RefreshOptionGrid(); });
             return;
         }
@@ -651,7 +657,10 @@ TfrmDBCalcBaseFrameClass TfrmPensionOverview::ClassInfo()
 
 bool TfrmPensionOverview::IsDBPlan() const { return FRetireCalcs.Person(WorkingWith()).PensionActType() == 1; }
 
-engine::TDBAccount* TfrmPensionOverview::GetPersonDBAct() const { return IsDBPlan() ? FRetireCalcs.Person(WorkingWith()).DBAct() : nullptr; }
+engine::TDBAccount* TfrmPensionOverview::GetPersonDBAct() const
+{
+    return IsDBPlan() ? FRetireCalcs.Person(WorkingWith()).DBAct() : nullptr;
+}
 
 QString TfrmPensionOverview::HeaderValue(const QString& aCaption, int aColumn) const { return grdHeader_->Value(aCaption, aColumn); }
 
@@ -702,10 +711,13 @@ void TfrmPensionOverview::UpdateHeader(engine::TRetirePerson& aPerson)
     auto* db = dynamic_cast<engine::TDBAccount*>(plan);
     if (db && db->ShowCreditingAndQualifingYOS()) {
         const core::DateTime today = core::Clock::today();
-        grdHeader_->AddRow(QStringLiteral("Qualifying YOS"), {overviewYears(db->QualifyingYOSThrough(today)), overviewYears(db->QualifyingYOS())});
-        grdHeader_->AddRow(QStringLiteral("Crediting YOS"), {overviewYears(db->CreditingYOSThrough(today)), overviewYears(db->CreditingYOS())});
+        grdHeader_->AddRow(QStringLiteral("Qualifying YOS"),
+                           {overviewYears(db->QualifyingYOSThrough(today)), overviewYears(db->QualifyingYOS())});
+        grdHeader_->AddRow(QStringLiteral("Crediting YOS"),
+                           {overviewYears(db->CreditingYOSThrough(today)), overviewYears(db->CreditingYOS())});
     } else if (plan && plan->ShowYOS()) {
-        grdHeader_->AddRow(QStringLiteral("Years of Service (YOS)"), {overviewYears(aPerson.CurrentYOS()), overviewYears(aPerson.RetireYOS())});
+        grdHeader_->AddRow(QStringLiteral("Years of Service (YOS)"),
+                           {overviewYears(aPerson.CurrentYOS()), overviewYears(aPerson.RetireYOS())});
     }
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
     if (FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid())
@@ -726,13 +738,15 @@ void TfrmPensionOverview::UpdateLifeExpectancy(engine::TRetirePerson& aPerson)
     if (inYears)
         grdHeader_->AddRow(caption, {overviewYears(aPerson.CurrentLifeExpect()), overviewYears(aPerson.RetireLifeExpectYears())});
     else
-        grdHeader_->AddRow(caption, {overviewYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()), overviewYears(aPerson.RetireLifeExpectAgeCalc())});
+        grdHeader_->AddRow(
+            caption, {overviewYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()), overviewYears(aPerson.RetireLifeExpectAgeCalc())});
     if (!(FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid()))
         return;
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
     const QString spouseCaption = GetPersonFirstName(other) + QStringLiteral(" ") + caption;
     if (inYears)
-        grdHeader_->AddRow(spouseCaption, {overviewYears(aPerson.SpousesLifeExpect()), overviewYears(aPerson.RetireSpouseLifeExpectYears())});
+        grdHeader_->AddRow(spouseCaption,
+                           {overviewYears(aPerson.SpousesLifeExpect()), overviewYears(aPerson.RetireSpouseLifeExpectYears())});
     else
         grdHeader_->AddRow(spouseCaption, {overviewYears(aPerson.SpousesAge() + aPerson.SpousesLifeExpect()),
                                            overviewYears(aPerson.RetireSpouseLifeExpectAgeCalc())});
@@ -750,7 +764,8 @@ void TfrmPensionOverview::UpdateSocialSecurity(engine::TRetirePerson& aPerson)
         if (models && ss.Errors().Count() > 0) {
             lgSocialSecurityAct_->show();
             grdSocialSecurity_->hide();
-            lblSSDetails_->setText(QStringLiteral("<b>Errors in Corvane Social Security Models</b>: ") + ss.Errors().Text().toHtmlEscaped());
+            lblSSDetails_->setText(QStringLiteral("<b>Errors in Corvane Social Security Models</b>: ") +
+                                   ss.Errors().Text().toHtmlEscaped());
             lblSSDetails_->show();
         }
         return;
@@ -803,7 +818,8 @@ void TfrmPensionOverview::UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDC
 
     const int months = FdmPenData.MonthsToWait();
     grdAddSavings_->AddRow(GetAddSavingsCaption(aCS), {overviewMoney(v.GetMonthlySavingsNeededNoTax(aCS, 0))});
-    grdAddSavings_->AddRow(GetAddSavingsStartCaption(aCS, true, months), {overviewMoney(v.GetMonthlySavingsNeededNoTax(aCS, months / 12.0))});
+    grdAddSavings_->AddRow(GetAddSavingsStartCaption(aCS, true, months),
+                           {overviewMoney(v.GetMonthlySavingsNeededNoTax(aCS, months / 12.0))});
     grdAddSavings_->AddRow(QStringLiteral("Lump Sum Now:"),
                            {overviewMoney(v.GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, false, 0))});
     grdAddSavings_->AddRow(QStringLiteral("Lump Sum at Retirement:"),
@@ -812,9 +828,9 @@ void TfrmPensionOverview::UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDC
     const bool differ = RetireDatesDiffer(FRetireCalcs);
     lblAddSavingsMsg_->setVisible(differ);
     if (differ)
-        lblAddSavingsMsg_->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, aCS,
-                                                                               FRetireCalcs.Person(aCS).PayPerYear(),
-                                                                               settings::Config()->Get<settings::TPensionConfig>().AddSavingsFreq));
+        lblAddSavingsMsg_->setText(
+            engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, aCS, FRetireCalcs.Person(aCS).PayPerYear(),
+                                                        settings::Config()->Get<settings::TPensionConfig>().AddSavingsFreq));
 }
 
 void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aAct)
@@ -823,7 +839,8 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     grdDBCalc_->Clear();
     const QString fasTerm = termOf(aAct, plans::TDBPlanTerminology::dbptFAS, "Final Average Salary");
     const QString creditTerm = termOf(aAct, plans::TDBPlanTerminology::dbptPercentCrediting, "Percent Crediting");
-    lgDBAct_->setTitle(QStringLiteral("%1 Annual Calculation").arg(termOf(aAct, plans::TDBPlanTerminology::dbptPrimaryOption, "Primary Option")));
+    lgDBAct_->setTitle(
+        QStringLiteral("%1 Annual Calculation").arg(termOf(aAct, plans::TDBPlanTerminology::dbptPrimaryOption, "Primary Option")));
     plans::TDBCrediting* crediting = aAct.ActiveCreditingMethod();
     const plans::TDBPlanCreditingMethod kind = crediting ? crediting->CreditingMethod : plans::TDBPlanCreditingMethod::dbcmNone;
     const bool manual = aAct.FASMethod() == plans::TDBFASMethod::fasmManual;
@@ -850,13 +867,16 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     bool adjusted = false;
     engine::TDBEarlyRetire& early = aAct.EarlyRetire();
     if (early.IsEarly() && early.PenaltyValue() > Money()) {
-        grdDBCalc_->AddRow(QStringLiteral("Penalty of %1 for Retiring %2 Months Early").arg(core::TrimmedPercent(early.PenaltyPercent(), 4)).arg(early.MonthsEarly()),
+        grdDBCalc_->AddRow(QStringLiteral("Penalty of %1 for Retiring %2 Months Early")
+                               .arg(core::TrimmedPercent(early.PenaltyPercent(), 4))
+                               .arg(early.MonthsEarly()),
                            {overviewMoney(early.PenaltyValue())});
         adjusted = true;
     }
     engine::TDBActBaseOption* primary = aAct.PrimaryOption();
     if (primary && primary->HasDivorceReduction()) {
-        grdDBCalc_->AddRow(QStringLiteral("Divorce Reduction"), {overviewMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L))});
+        grdDBCalc_->AddRow(QStringLiteral("Divorce Reduction"),
+                           {overviewMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L))});
         adjusted = true;
     }
     if (primary && (adjusted || core::CurrencyDiffers(primary->AnnualValue(), aAct.PrePenaltyValue())))
@@ -916,8 +936,8 @@ void TfrmPensionOverview::RefreshOptionGrid()
     const bool differ = RetireDatesDiffer(FRetireCalcs);
     lblDBAddSavingsMsg_->setVisible(differ && (chkSavingsToday_->isChecked() || chkSavingsInMonths_->isChecked()));
     if (lblDBAddSavingsMsg_->isVisibleTo(lgDBAct_))
-        lblDBAddSavingsMsg_->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(),
-                                                                                 config.AddSavingsFreq));
+        lblDBAddSavingsMsg_->setText(
+            engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(), config.AddSavingsFreq));
 
     ++FLoading;
     const int rows = FDBOptionsData->RecordCount();
@@ -940,10 +960,15 @@ void TfrmPensionOverview::RefreshOptionGrid()
             item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled);
             // Values the adviser changed are bold; cells that take an entry are shaded.
             // The account's bits: 1 percent of primary, 2 both-alive income, 4/8 member, 16/32 spouse.
-            const int bit = c == OI::diBothIncome ? 2 : c == OI::diBothPercent ? 1 : c == OI::diClientIncome ? 4 : c == OI::diClientPercent ? 8
-                          : c == OI::diSpouseIncome ? 16 : c == OI::diSpousePercent ? 32 : 0;
+            const int bit = c == OI::diBothIncome      ? 2
+                            : c == OI::diBothPercent   ? 1
+                            : c == OI::diClientIncome  ? 4
+                            : c == OI::diClientPercent ? 8
+                            : c == OI::diSpouseIncome  ? 16
+                            : c == OI::diSpousePercent ? 32
+                                                       : 0;
             const bool bold = anyCustomized && (o.IsPrimary ? (act->CustomizedPrimaryOption() && IsOverviewCellEditable(cell, true, c))
-                                                           : (bit != 0 && (customized & bit) != 0));
+                                                            : (bit != 0 && (customized & bit) != 0));
             if (bold) {
                 QFont f = item->font();
                 f.setBold(true);
@@ -985,7 +1010,8 @@ QString TfrmPensionOverview::optionCellText(int aRow, int aItem) const
         if (plan && plan->PercentOfOptionDisplay != 0)
             return plan->PercentOfOptionDisplay == 1 ? QStringLiteral("N/A") : plan->PercentOfOptionText();
         const int decimals = act && act->DBPlan() ? act->DBPlan()->Options().NumDecOptionGrid : 0;
-        QString t = core::FormatFloat(decimals > 0 ? QStringLiteral(",0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral(",0"), o.BothPercent);
+        QString t = core::FormatFloat(decimals > 0 ? QStringLiteral(",0.") + QString(decimals, QLatin1Char('0')) : QStringLiteral(",0"),
+                                      o.BothPercent);
         return t.endsWith(QLatin1Char('%')) ? t : t + QLatin1Char('%');
     }
     case OI::diInitialCost: return o.IsPrimary ? QStringLiteral("N/A") : dollars(o.InitialCost);

@@ -26,7 +26,7 @@ class TDBAccount;
 class TPensionAccount;
 class TDCAccount;
 class TRetirePerson;
-}
+} // namespace qarn::engine
 
 namespace qarn::quickgap {
 

@@ -1,16 +1,16 @@
 #include "quickgap/ui/qg_client_data_frame.h"
 
 #include "clients/client_data_store.h"
+#include "clients/ui/plan_pick_combo.h"
 #include "core/ui/wait_cursor.h"
 #include "db/db_dataset.h"
 #include "engine/projection/retire_calcs.h"
+#include "plans/pension_manager.h"
+#include "plans/store/plan_catalogue.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_method_dialogs.h"
 #include "quickgap/ui/retire_plan_menu_mgr.h"
-#include "clients/ui/plan_pick_combo.h"
-#include "plans/pension_manager.h"
-#include "plans/store/plan_catalogue.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
@@ -21,10 +21,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QTabBar>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,7 +132,10 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
                 other.SetDOB(aSender->Inputs().SpouseDOB);
         };
         person->GetSpousesDOB = [this, cs] { return (cs == TClientSpouse::csClient ? FSpouse : FClient)->DOB(); };
-        person->OnRetirePlanChanged = [this](TQGPersonDataFields*) { if (OnRetirePlanChanged) OnRetirePlanChanged(); };
+        person->OnRetirePlanChanged = [this](TQGPersonDataFields*) {
+            if (OnRetirePlanChanged)
+                OnRetirePlanChanged();
+        };
         person->OnEditSetup = [this](TQGPersonDataFields* aSender, const QString& aName, const QString& aDetails) {
             if (OnEditSetup)
                 OnEditSetup(aSender, aName, aDetails);
@@ -162,9 +165,10 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
                 return;
             const TQGHouseholdInputs before = FHousehold;
             pullHousehold();
-            const bool same = before.OneInflation == FHousehold.OneInflation && before.PreRetireInflation == FHousehold.PreRetireInflation &&
-                before.RetireInflation == FHousehold.RetireInflation && before.NeedPercent == FHousehold.NeedPercent &&
-                before.NeedDollar == FHousehold.NeedDollar;
+            const bool same = before.OneInflation == FHousehold.OneInflation &&
+                              before.PreRetireInflation == FHousehold.PreRetireInflation &&
+                              before.RetireInflation == FHousehold.RetireInflation && before.NeedPercent == FHousehold.NeedPercent &&
+                              before.NeedDollar == FHousehold.NeedDollar;
             if (!same)
                 doDataChanged(false);
         });
@@ -174,7 +178,10 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
         if (FLockCount == 0)
             doDataChanged(true);
     };
-    connect(lgClientSpouse, &QTabWidget::currentChanged, this, [this] { if (OnClientSpouseFocusChanged) OnClientSpouseFocusChanged(); });
+    connect(lgClientSpouse, &QTabWidget::currentChanged, this, [this] {
+        if (OnClientSpouseFocusChanged)
+            OnClientSpouseFocusChanged();
+    });
 }
 
 TframeQGClientData::~TframeQGClientData() = default;

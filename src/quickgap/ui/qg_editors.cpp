@@ -2,8 +2,8 @@
 
 namespace qarn::quickgap {
 
-QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDecimals, double aMin, double aMax,
-                               const QString& aPrefix, const QString& aSuffix, int aWidth)
+QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDecimals, double aMin, double aMax, const QString& aPrefix,
+                               const QString& aSuffix, int aWidth)
 {
     auto* e = new QDoubleSpinBox(aParent);
     e->setObjectName(aName);
@@ -31,8 +31,7 @@ QSpinBox* MakeSpinEdit(QWidget* aParent, const QString& aName, int aMin, int aMa
     return e;
 }
 
-QComboBox* MakeListEdit(QWidget* aParent, const QString& aName, const QStringList& aTexts, int aFirstValue,
-                        const QList<int>& aValues)
+QComboBox* MakeListEdit(QWidget* aParent, const QString& aName, const QStringList& aTexts, int aFirstValue, const QList<int>& aValues)
 {
     auto* c = new QComboBox(aParent);
     c->setObjectName(aName);
@@ -41,15 +40,9 @@ QComboBox* MakeListEdit(QWidget* aParent, const QString& aName, const QStringLis
     return c;
 }
 
-int ListValue(const QComboBox* aCombo, int aDefault)
-{
-    return aCombo->currentIndex() < 0 ? aDefault : aCombo->currentData().toInt();
-}
+int ListValue(const QComboBox* aCombo, int aDefault) { return aCombo->currentIndex() < 0 ? aDefault : aCombo->currentData().toInt(); }
 
-void SetListValue(QComboBox* aCombo, int aValue)
-{
-    aCombo->setCurrentIndex(aCombo->findData(aValue));
-}
+void SetListValue(QComboBox* aCombo, int aValue) { aCombo->setCurrentIndex(aCombo->findData(aValue)); }
 
 TQGDateEdit::TQGDateEdit(QWidget* aParent, const QString& aName, bool aNullable, core::DateTime aMin, core::DateTime aMax)
     : TNullableDateEdit(aParent, aNullable)
@@ -61,10 +54,7 @@ TQGDateEdit::TQGDateEdit(QWidget* aParent, const QString& aName, bool aNullable,
     SetRange(aMin, aMax);
 }
 
-void TQGDateEdit::SetRange(core::DateTime aMin, core::DateTime aMax)
-{
-    SetEditRange(aMin.toQDate(), aMax.toQDate());
-}
+void TQGDateEdit::SetRange(core::DateTime aMin, core::DateTime aMax) { SetEditRange(aMin.toQDate(), aMax.toQDate()); }
 
 core::DateTime TQGDateEdit::Value() const
 {

@@ -14,8 +14,8 @@
 namespace qarn::quickgap {
 
 // A number with a prefix or suffix ("$", "%") and a fixed number of decimals.
-QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDecimals, double aMin, double aMax,
-                               const QString& aPrefix, const QString& aSuffix, int aWidth);
+QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDecimals, double aMin, double aMax, const QString& aPrefix,
+                               const QString& aSuffix, int aWidth);
 QSpinBox* MakeSpinEdit(QWidget* aParent, const QString& aName, int aMin, int aMax, int aWidth);
 // Items take the values aFirstValue, aFirstValue + 1, ... unless aValues is given.
 QComboBox* MakeListEdit(QWidget* aParent, const QString& aName, const QStringList& aTexts, int aFirstValue = 0,

@@ -112,7 +112,8 @@ void TfrmQGERContrib::editorLeft()
     if (FLoading > 0)
         return;
     const TQGERContribValues now = Values();
-    if (now.MatchPercent == FLast.MatchPercent && now.MaxMatchPercent == FLast.MaxMatchPercent && now.PercentContrib == FLast.PercentContrib)
+    if (now.MatchPercent == FLast.MatchPercent && now.MaxMatchPercent == FLast.MaxMatchPercent &&
+        now.PercentContrib == FLast.PercentContrib)
         return;
     FLast = now;
     FPlanText.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+
 #include <functional>
 
 class QDoubleSpinBox;

@@ -36,15 +36,9 @@ QString QuickGapHintHtml(const TQGHint& aHint)
     return QStringLiteral("<qt><b>%1</b><br/>%2</qt>").arg(aHint.Caption.toHtmlEscaped(), body);
 }
 
-TQuickGapHints::TQuickGapHints(QWidget* aWindow) : QObject(aWindow), FWindow(aWindow)
-{
-    qApp->installEventFilter(this);
-}
+TQuickGapHints::TQuickGapHints(QWidget* aWindow) : QObject(aWindow), FWindow(aWindow) { qApp->installEventFilter(this); }
 
-TQuickGapHints::~TQuickGapHints()
-{
-    qApp->removeEventFilter(this);
-}
+TQuickGapHints::~TQuickGapHints() { qApp->removeEventFilter(this); }
 
 bool TQuickGapHints::HintFor(QWidget* aWidget, TQGHint& aHint) const
 {

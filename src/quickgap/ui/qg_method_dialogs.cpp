@@ -70,7 +70,10 @@ TfrmQGSSCalcMethod::TfrmQGSSCalcMethod(QWidget* aOwner) : QFrame(aOwner, Qt::Pop
     curMinimumRaise = MakeNumberEdit(this, QStringLiteral("curMinimumRaise"), 1, 0, 9.9, {}, QStringLiteral("%"), 60);
     for (QRadioButton* r : {lrbEnterTodaysValue, lrbEnterRetireValue, lrbSpcificStartingValue, lrbCalculate}) {
         lay->addWidget(r);
-        connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) changed(); });
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                changed();
+        });
     }
     lay->addWidget(lcbIncludeSpousealSurvivorBenes);
     auto* form = new QFormLayout;
@@ -91,10 +94,10 @@ TfrmQGSSCalcMethod::TfrmQGSSCalcMethod(QWidget* aOwner) : QFrame(aOwner, Qt::Pop
 TQGSSValueOptions TfrmQGSSCalcMethod::Values() const
 {
     TQGSSValueOptions v;
-    v.ValueMethod = lrbEnterTodaysValue->isChecked() ? SV::ssvmFRAToday
-        : lrbEnterRetireValue->isChecked()           ? SV::ssvmFRAValueFuture
-        : lrbSpcificStartingValue->isChecked()       ? SV::ssvmSpecificValue
-                                                     : SV::ssvmCalculate;
+    v.ValueMethod = lrbEnterTodaysValue->isChecked()       ? SV::ssvmFRAToday
+                    : lrbEnterRetireValue->isChecked()     ? SV::ssvmFRAValueFuture
+                    : lrbSpcificStartingValue->isChecked() ? SV::ssvmSpecificValue
+                                                           : SV::ssvmCalculate;
     v.IncludeSurvivor = lcbIncludeSpousealSurvivorBenes->isChecked();
     v.IncomeYears = ListValue(icbSSIncomeYears, 35);
     v.CalculatedPercent = spnSSPercentOfCalc->value();
@@ -195,7 +198,10 @@ TfrmQGIncomeNeedMethod::TfrmQGIncomeNeedMethod(QWidget* aOwner) : QFrame(aOwner,
     lay->addWidget(lgPercent);
     lay->addWidget(lgDollar);
     for (QRadioButton* r : {rbtnPercentOfIncome, rbtnDollarValue})
-        connect(r, &QRadioButton::toggled, this, [this](bool on) { if (on) changed(); });
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                changed();
+        });
     for (QDoubleSpinBox* e : {curPercentFirst, curPercentBoth, curPercentLast, curDollarFirst, curDollarBoth, curDollarLast})
         connect(e, &QDoubleSpinBox::editingFinished, this, [this] { changed(); });
     FLoading = 0;
@@ -338,10 +344,7 @@ void TfrmQGRaiseCheckNo::SetRaiseCheckNo(int aValue)
     spnRaiseCheckNo->setValue(aValue);
 }
 
-void TfrmQGRaiseCheckNo::Popup(QWidget* aBelow)
-{
-    PopupBelow(this, aBelow);
-}
+void TfrmQGRaiseCheckNo::Popup(QWidget* aBelow) { PopupBelow(this, aBelow); }
 
 void TfrmQGRaiseCheckNo::showEvent(QShowEvent* aEvent)
 {

@@ -6,6 +6,7 @@
 #include "quickgap/qg_person_inputs.h"
 
 #include <QFrame>
+
 #include <functional>
 
 class QCheckBox;

@@ -1,43 +1,37 @@
 #include "quickgap/ui/qg_person_data_fields.h"
 
+#include "clients/client_data_store.h"
+#include "clients/ui/plan_pick_combo.h"
+#include "core/clock.h"
+#include "core/command_line.h"
+#include "core/diagnostic_log.h"
 #include "core/errors.h"
+#include "core/format.h"
+#include "core/mem_ini.h"
+#include "core/reporter.h"
+#include "core/ui/edit_validate.h"
+#include "core/ui/help_context.h"
+#include "core/ui/layout_looks.h"
+#include "core/ui/menu_alignment.h"
+#include "core/ui/modal_background.h"
+#include "core/ui/wrapped_label.h"
+#include "db/db_dataset.h"
+#include "engine/accounts/social_security_act.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
 #include "engine/pension/dc_account.h"
-#include <QGridLayout>
-#include "core/command_line.h"
-#include <QTimer>
-#include <QCompleter>
-#include <QHeaderView>
-#include <QTableView>
-#include <QStandardItemModel>
-
-#include "clients/client_data_store.h"
-#include "clients/ui/plan_pick_combo.h"
-#include "core/ui/edit_validate.h"
-#include "core/clock.h"
-#include "core/format.h"
-#include "core/diagnostic_log.h"
-#include "core/mem_ini.h"
-#include "core/reporter.h"
-#include "db/db_dataset.h"
-#include "engine/projection/retire_person.h"
-#include "engine/pension/dc_account.h"
 #include "engine/pension/pension_account.h"
-#include "platform/script/script_engine.h"
-#include "quickgap/qg_ss_value.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_person.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
-#include "core/ui/layout_looks.h"
-#include "core/ui/modal_background.h"
-#include "core/ui/wrapped_label.h"
+#include "platform/script/script_engine.h"
+#include "quickgap/qg_ss_value.h"
 #include "quickgap/ui/calc_years_dialog.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_method_dialogs.h"
-#include "core/ui/help_context.h"
-#include "core/ui/menu_alignment.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/ui/custom_prompt_form.h"
 #include "settings/config_registry.h"
@@ -45,18 +39,22 @@
 #include "settings/pension_config.h"
 #include "socialsecurity/ss_data_store.h"
 #include "socialsecurity/ss_scenarios.h"
-#include "engine/projection/retire_calcs.h"
-#include "engine/accounts/social_security_act.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFormLayout>
-#include <QKeyEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,8 +65,8 @@ namespace {
 using plans::TPensionPlanType;
 using M = TRetireActDepMethod;
 
-const QStringList kMonths = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-                             "November", "December"};
+const QStringList kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
 
 // Editors are named after their base name plus the person's suffix.
 QString suffixed(const QString& aBase, TClientSpouse aCS)
@@ -392,7 +390,8 @@ void TQGPersonDataFields::createEditors()
     curDBAddYOSQualifying = MakeNumberEdit(p, name("curDBAddYOSQualifying"), 2, 0, 99, {}, {}, 80);
     addRow(db, QStringLiteral("Additional Qualifying YOS"), curDBAddYOSQualifying);
 
-    QFormLayout* dc = addGroup(plan, QStringLiteral("lgDCPlanFields"), QStringLiteral("Defined Contribution Fields, Combined Values"), &lgDCPlanFields);
+    QFormLayout* dc = addGroup(plan, QStringLiteral("lgDCPlanFields"), QStringLiteral("Defined Contribution Fields, Combined Values"),
+                               &lgDCPlanFields);
     using T = TDCContribTime;
     using A = TDCActType;
     // The increase rows of one deferral; aPrefix is "PreTax" or "Roth".
@@ -509,8 +508,9 @@ void TQGPersonDataFields::createEditors()
     addRow(payout, QStringLiteral("Monthly Distribution Value"), curActPreTaxPayoutDollar);
     curActRothPayoutDollar = MakeNumberEdit(p, name("curActRothPayoutDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 60);
     addRow(payout, QStringLiteral("Roth Monthly Distribution Value"), curActRothPayoutDollar);
-    icbActPayoutStartMethod = MakeListEdit(p, name("icbActPayoutStartMethod"),
-                                           {"At Retirement", "Start Date", "Owner's Age", "# Years After Retirement", QStringLiteral("59\u00BD")});
+    icbActPayoutStartMethod = MakeListEdit(
+        p, name("icbActPayoutStartMethod"),
+        {"At Retirement", "Start Date", "Owner's Age", "# Years After Retirement", QStringLiteral("59\u00BD")});
     addRow(payout, QStringLiteral("Distributions Start Method"), icbActPayoutStartMethod);
     curActPayoutStartValue = MakeNumberEdit(p, name("curActPayoutStartValue"), 2, 0, 99, {}, {}, 60);
     addRow(payout, QStringLiteral("Start Value"), curActPayoutStartValue);
@@ -839,7 +839,8 @@ bool TQGPersonDataFields::eventFilter(QObject* aWatched, QEvent* aEvent)
     }
     if (aEvent->type() == QEvent::KeyPress && aWatched == icbRetirePlan->Combo()) {
         const auto* key = static_cast<QKeyEvent*>(aEvent);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             planEditorCtrlEnter();
             return true;
         }
@@ -868,10 +869,7 @@ bool TQGPersonDataFields::eventFilter(QObject* aWatched, QEvent* aEvent)
     return QObject::eventFilter(aWatched, aEvent);
 }
 
-void TQGPersonDataFields::popupYOSMenu(QWidget* aEditor)
-{
-    FYOSMenu->popup(aEditor->mapToGlobal(QPoint(0, aEditor->height())));
-}
+void TQGPersonDataFields::popupYOSMenu(QWidget* aEditor) { FYOSMenu->popup(aEditor->mapToGlobal(QPoint(0, aEditor->height()))); }
 
 void TQGPersonDataFields::YOSButtonClicked(QWidget* aEditor)
 {
@@ -925,7 +923,9 @@ void TQGPersonDataFields::EditPlanHistory()
 void TQGPersonDataFields::updateMenus()
 {
     const TQGPlanFacts f = PlanFacts();
-    auto action = [this](const char* aName) { return FPlanConfigMenu->findChild<QAction*>(QString::fromLatin1(aName), Qt::FindDirectChildrenOnly); };
+    auto action = [this](const char* aName) {
+        return FPlanConfigMenu->findChild<QAction*>(QString::fromLatin1(aName), Qt::FindDirectChildrenOnly);
+    };
     const bool isDB = f.Type == TPensionPlanType::pptDB;
     const bool isDC = f.Type == TPensionPlanType::pptDC;
     // The detail rows are offered here only while the settings do not always show them.
@@ -1158,7 +1158,8 @@ void TQGPersonDataFields::LoadData()
             plans::TRetirePayoutMethodSet::All() - cfg.GetAvailablePayoutMethods({TRetirePayoutMethod::rpmTSPAnnuity}));
     }
     pushToEditors();
-    const QString msg = CheckDOERange(FInputs, PlanFacts(), FCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
+    const QString msg = CheckDOERange(FInputs, PlanFacts(),
+                                      FCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
     if (!msg.isEmpty()) {
         pushToEditors();
         core::reportError(QStringLiteral("Employment Date Range Error"), msg);
@@ -1266,7 +1267,8 @@ void TQGPersonDataFields::editValueChanged(bool aUpdateCSPrompts)
 
 void TQGPersonDataFields::checkDOERange()
 {
-    const QString msg = CheckDOERange(FInputs, PlanFacts(), FCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
+    const QString msg = CheckDOERange(FInputs, PlanFacts(),
+                                      FCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
     if (msg.isEmpty())
         return;
     ++FLockCount;
@@ -1419,7 +1421,8 @@ void TQGPersonDataFields::SetSpousesDOB(DateTime aValue)
 
 QWidget* TQGPersonDataFields::Editor(const QString& aBaseName) const
 {
-    const QString want = suffixed(aBaseName == QStringLiteral("spnDCPreTaxPercentOfMax") ? QStringLiteral("spnPercentOfMax") : aBaseName, FCS);
+    const QString want = suffixed(aBaseName == QStringLiteral("spnDCPreTaxPercentOfMax") ? QStringLiteral("spnPercentOfMax") : aBaseName,
+                                  FCS);
     for (QWidget* w : FParentTab->findChildren<QWidget*>())
         if (w->objectName() == want)
             return w;
@@ -1533,7 +1536,8 @@ void TQGPersonDataFields::UpdateControls()
     const bool borders = v.RothGroup && v.PreTaxBalanceCaption == QStringLiteral("Account Balance");
     for (auto [box, title] : {std::pair{lgDCPreTax, "Pre-Tax Account"}, std::pair{lgDCRothAct, "Roth Account"}}) {
         box->setTitle(borders ? QString::fromLatin1(title) : QString());
-        box->setStyleSheet(borders ? QString() : QStringLiteral("QGroupBox#%1 { border: 0; margin-top: 0; padding-top: 0; }").arg(box->objectName()));
+        box->setStyleSheet(borders ? QString()
+                                   : QStringLiteral("QGroupBox#%1 { border: 0; margin-top: 0; padding-top: 0; }").arg(box->objectName()));
     }
     setCaption(curDCPreTaxActBalance, v.PreTaxBalanceCaption);
     lliDCEEMandaotryContrib->setText(v.MandatoryNote);
@@ -1694,8 +1698,8 @@ core::Money RetireBalanceOf(engine::TRetireAccount& aAccount)
         return dc->RetireActBalance();
     if (auto* cash = dynamic_cast<engine::TCashValueAccount*>(&aAccount))
         return cash->RetireBalance();
-    throw core::EQARNError(QStringLiteral("Unable to access retirement account balance from account: %1 [%2]")
-                               .arg(aAccount.Name(), aAccount.ClassName()));
+    throw core::EQARNError(
+        QStringLiteral("Unable to access retirement account balance from account: %1 [%2]").arg(aAccount.Name(), aAccount.ClassName()));
 }
 
 QString RetireBalancesCaption(int aCount)

@@ -9,6 +9,7 @@
 #include "scripting/prompt_custom_values.h"
 
 #include <QObject>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -49,7 +50,7 @@ class TSSScenarios;
 namespace qarn::engine {
 class TPensionAccount;
 class TRetireAccount;
-}
+} // namespace qarn::engine
 
 namespace qarn::scripting {
 class TfrmCustomGUIPrompts;

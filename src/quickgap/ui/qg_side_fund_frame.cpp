@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::quickgap {
@@ -65,7 +66,8 @@ TframeQGSideFund::TframeQGSideFund(QWidget* aOwner, engine::TRetireCalcs& aRetir
     auto* excess = new QWidget(this);
     auto* excessLay = new QVBoxLayout(excess);
     excessLay->addWidget(new QLabel(QStringLiteral("Handling Excess Income"), excess));
-    const char* texts[3] = {"Deposit into Side Fund", "Deposit into Side Fund Until the End of the Year (then Ignore)", "Ignore Excess Income"};
+    const char* texts[3] = {"Deposit into Side Fund", "Deposit into Side Fund Until the End of the Year (then Ignore)",
+                            "Ignore Excess Income"};
     const char* names[3] = {"lrbExcessIncomeDeposit", "lrbExcessIncomeCalendarYear", "lrbExcessIncomeIgnore"};
     for (int i = 0; i < 3; ++i) {
         FExcess[i] = new QRadioButton(QString::fromLatin1(texts[i]), excess);

@@ -2,7 +2,6 @@
 // that shows a page or takes it away, closing a tab, and moving tabs. The choices are kept in
 // the pension settings' list of analysis pages.
 #include "quickgap/ui/quick_gap_window.h"
-
 #include "settings/pension_config.h"
 
 #include <QGuiApplication>
@@ -11,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
 #include <algorithm>
 
 namespace qarn::quickgap {

@@ -1,33 +1,32 @@
 #include "quickgap/ui/quick_gap_window.h"
 
-#include "quickgap/ui/account_retire_values_page.h"
-#include "quickgap/ui/act_accumulation_page.h"
-#include "quickgap/ui/average_values_page.h"
-#include "quickgap/ui/general_overview_page.h"
-#include "quickgap/ui/retirement_years_page.h"
-
 #include "clients/client_data_store.h"
+#include "core/format.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/wait_cursor.h"
 #include "db/db_dataset.h"
+#include "engine/accounts/savings_act.h"
 #include "engine/pension/pension_account.h"
 #include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_person.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/gap_report_data.h"
-#include "core/format.h"
 #include "quickgap/qg_ss_value.h"
+#include "quickgap/ui/account_retire_values_page.h"
+#include "quickgap/ui/act_accumulation_page.h"
+#include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/creating_calc_pages_form.h"
-#include "quickgap/ui/gap_print_config.h"
-#include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
-#include "quickgap/ui/savings_analysis_page.h"
-#include "quickgap/ui/ss_details_page.h"
+#include "quickgap/ui/gap_print_config.h"
+#include "quickgap/ui/general_overview_page.h"
 #include "quickgap/ui/other_acts_panel.h"
+#include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_hints.h"
-#include "engine/accounts/savings_act.h"
-#include "engine/projection/retire_person.h"
+#include "quickgap/ui/retirement_years_page.h"
+#include "quickgap/ui/savings_analysis_page.h"
+#include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/ss_update_value_dialog.h"
 #include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
@@ -35,19 +34,20 @@
 #include "settings/result_page_registry.h"
 
 #include <QAction>
-#include <algorithm>
-#include <exception>
 #include <QApplication>
-#include <QTabBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
 
 namespace qarn::quickgap {
 
@@ -212,7 +212,7 @@ bool TfrmQuickGap::showsForAnyone(TfrmDBCalcBaseFrameClass c, TPensionActionStat
     if (c->AdvancedOnly)
         return false;
     return c->GetShowPage(TClientSpouse::csClient, aAction, *FRetireCalcs) ||
-        (FRetireCalcs->HasSpouse() && c->GetShowPage(TClientSpouse::csSpouse, aAction, *FRetireCalcs));
+           (FRetireCalcs->HasSpouse() && c->GetShowPage(TClientSpouse::csSpouse, aAction, *FRetireCalcs));
 }
 
 void TfrmQuickGap::ConfigureCalcPages()
@@ -430,7 +430,8 @@ void TfrmQuickGap::UpdateCalcPage(TfrmDBCalcBaseFrame* aPage)
         aPage->UpdateDisplay(false);
         const int idx = pgcCalcPages->indexOf(aPage->parentWidget());
         if (idx >= 0)
-            pgcCalcPages->setTabEnabled(idx, aPage->PageClass()->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs));
+            pgcCalcPages->setTabEnabled(idx,
+                                        aPage->PageClass()->GetShowPage(GetCSShowing(), TPensionActionState::pasDisplay, *FRetireCalcs));
     }
     if (focused && focused != QApplication::focusWidget())
         focused->setFocus();
@@ -658,9 +659,10 @@ void TfrmQuickGap::SetupDataChanged(const core::TSetupChangedDataSet& aChanged)
     }
     if (aChanged.contains(TSetupChangedData::scdRetireDist))
         FRetireCalcs->Settings().SetRMDsFrom401kRoth(FPensionConfig->RMDsFrom401kRoth);
-    for (TSetupChangedData d : {TSetupChangedData::scdPensionChartCfg, TSetupChangedData::scdRetirePayoutMethods,
-                                TSetupChangedData::scdRetireActDistPriority, TSetupChangedData::scdVodoredEdu,
-                                TSetupChangedData::scdRetireDist, TSetupChangedData::scdRetireValues, TSetupChangedData::sdcQuickGapDBFields})
+    for (TSetupChangedData d :
+         {TSetupChangedData::scdPensionChartCfg, TSetupChangedData::scdRetirePayoutMethods, TSetupChangedData::scdRetireActDistPriority,
+          TSetupChangedData::scdVodoredEdu, TSetupChangedData::scdRetireDist, TSetupChangedData::scdRetireValues,
+          TSetupChangedData::sdcQuickGapDBFields})
         if (aChanged.contains(d)) {
             UpdateCalcPages();
             break;
@@ -710,17 +712,15 @@ QString TfrmQuickGap::GetReportCaption() const
     return QString::fromLatin1(settings::TPensionReportCaptionTexts[static_cast<int>(FPensionConfig->ReportCaption)]);
 }
 
-void TfrmQuickGap::GetReportInfo(reports::TQARNCalculatorReports& aReports)
-{
-    aReports.Add(this, ReportType(), GetReportCaption());
-}
+void TfrmQuickGap::GetReportInfo(reports::TQARNCalculatorReports& aReports) { aReports.Add(this, ReportType(), GetReportCaption()); }
 
 core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString& aReportType, const QString&, QString&, const QStringList& aProperties)
 {
     using E = core::TQARNReportEnabled;
     auto has = [&aProperties](const char* aWord) {
         const QString word = QString::fromLatin1(aWord);
-        return std::any_of(aProperties.begin(), aProperties.end(), [&](const QString& p) { return p.trimmed().compare(word, Qt::CaseInsensitive) == 0; });
+        return std::any_of(aProperties.begin(), aProperties.end(),
+                           [&](const QString& p) { return p.trimmed().compare(word, Qt::CaseInsensitive) == 0; });
     };
     if (aReportType.compare(QStringLiteral("PENSION"), Qt::CaseInsensitive) != 0)
         return E::treUnassigned;
@@ -730,7 +730,9 @@ core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString& aReportTyp
     const struct {
         const char* word;
         plans::TPensionPlanType type;
-    } planWords[] = {{"None", plans::TPensionPlanType::pptNone}, {"DB", plans::TPensionPlanType::pptDB}, {"DC", plans::TPensionPlanType::pptDC}};
+    } planWords[] = {{"None", plans::TPensionPlanType::pptNone},
+                     {"DB", plans::TPensionPlanType::pptDB},
+                     {"DC", plans::TPensionPlanType::pptDC}};
     for (const auto& w : planWords) {
         if (!has(w.word))
             continue;
@@ -738,7 +740,8 @@ core::TQARNReportEnabled TfrmQuickGap::GetEnableReport(const QString& aReportTyp
             engine::TRetirePerson& p = FRetireCalcs->Person(aCS);
             return p.PensionActType() != 0 && p.Pension() ? p.Pension()->PlanType() : plans::TPensionPlanType::pptNone;
         };
-        const bool match = typeOf(TClientSpouse::csClient) == w.type || (FRetireCalcs->HasSpouse() && typeOf(TClientSpouse::csSpouse) == w.type);
+        const bool match = typeOf(TClientSpouse::csClient) == w.type ||
+                           (FRetireCalcs->HasSpouse() && typeOf(TClientSpouse::csSpouse) == w.type);
         return match ? E::treTrue : E::treFalse;
     }
     if (has("DBPlanReport"))
@@ -834,10 +837,7 @@ void TfrmQuickGap::GetCapture(clients::TCaptureList& aCapture)
         aCapture.Add(FframeLastCalcPage, FframeLastCalcPage->PageClass()->PageDisplayName());
 }
 
-void TfrmQuickGap::SetInputVisible(bool aVisible)
-{
-    pnlInputs->setVisible(aVisible);
-}
+void TfrmQuickGap::SetInputVisible(bool aVisible) { pnlInputs->setVisible(aVisible); }
 
 // ---- Registration -----------------------------------------------------------------------
 

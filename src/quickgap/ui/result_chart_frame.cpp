@@ -1,8 +1,7 @@
 #include "quickgap/ui/result_chart_frame.h"
 
-#include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_capture.h"
-
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
@@ -11,14 +10,14 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QPainter>
-#include <QValueAxis>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace qarn::quickgap {
 
@@ -125,8 +124,7 @@ void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pai
     }
 }
 
-void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop,
-                           bool aHorizontalBars)
+void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop, bool aHorizontalBars)
 {
     auto* names = new QBarCategoryAxis;
     names->append(aCategories);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -49,8 +50,7 @@ void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pai
 inline const QString kResultChartMoneyFormat = QStringLiteral("$%'.0f");
 // The category axis of aCategories and a money axis from 0 to a tenth above aTop (rounded), both
 // attached to aSeries: categories along the bottom for vertical bars, along the left for horizontal.
-void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop,
-                           bool aHorizontalBars);
+void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop, bool aHorizontalBars);
 // A one-record pipeline whose picture field aField the page draws (7.5 by 5 inches) through aDraw.
 std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
                                                                std::function<bool(core::TQARNReportGraphic&)> aDraw);

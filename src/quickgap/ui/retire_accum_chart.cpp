@@ -28,6 +28,7 @@
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
 #include <algorithm>
 #include <cmath>
 
@@ -102,7 +103,10 @@ TframeRetireAccumChart::TframeRetireAccumChart(QWidget* aOwner, engine::TRetireC
     connect(FView, &QWidget::customContextMenuRequested, this, [this](const QPoint& aPos) {
         // The buttons show where the legend is now.
         const Qt::Alignment a = chrtAccumValues->legend()->alignment();
-        (a == Qt::AlignLeft ? dxbbLegendLeft : a == Qt::AlignTop ? dxbbLegendTop : a == Qt::AlignRight ? dxbbLegendRight : dxbbLegendBottom)
+        (a == Qt::AlignLeft    ? dxbbLegendLeft
+         : a == Qt::AlignTop   ? dxbbLegendTop
+         : a == Qt::AlignRight ? dxbbLegendRight
+                               : dxbbLegendBottom)
             ->setChecked(true);
         dxpumChart->popup(FView->mapToGlobal(aPos));
     });
@@ -202,8 +206,9 @@ TAccumChartData TframeRetireAccumChart::BuildChartData(const std::vector<engine:
             Money m;
             if (last && accumWholeDay(d) <= accumWholeDay(last->Date())) {
                 const int ai = v.AnnualValues().IndexOfDate(d);
-                m = ai >= 0 && accumWholeDay(v.AnnualValues().Items(ai).Date()) == accumWholeDay(d) ? v.AnnualValues().Items(ai).TotalBalance()
-                                                                                                       : v.ItemizedValues().BalanceForDate(d);
+                m = ai >= 0 && accumWholeDay(v.AnnualValues().Items(ai).Date()) == accumWholeDay(d)
+                        ? v.AnnualValues().Items(ai).TotalBalance()
+                        : v.ItemizedValues().BalanceForDate(d);
             } else if (ShowBalancesUntilSecondRetire) {
                 m = a->MonthlyValues().BalanceForDate(d);
             }

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <vector>

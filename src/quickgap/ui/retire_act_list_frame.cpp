@@ -145,7 +145,7 @@ void TframeRetireActList::DeleteClicked()
 bool TframeRetireActList::ConfirmDelete(QWidget* aParent, const QString& aText)
 {
     return QMessageBox::question(aParent, QStringLiteral("Delete Account?"), aText, QMessageBox::Ok | QMessageBox::Cancel) ==
-        QMessageBox::Ok;
+           QMessageBox::Ok;
 }
 
 void TframeRetireActList::UpdateFooter()

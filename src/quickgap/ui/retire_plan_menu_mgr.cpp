@@ -12,8 +12,7 @@ namespace qarn::quickgap {
 
 TRetirePlanMenuMgr::TRetirePlanMenuMgr(QObject* aOwner, bool aFedPlans, settings::TPensionConfig& aConfig)
     : QObject(aOwner), FOwner(aOwner), FFedPlans(aFedPlans), FConfig(aConfig)
-{
-}
+{}
 
 QMenu* TRetirePlanMenuMgr::keepOpen(QMenu* aMenu)
 {

@@ -1,19 +1,17 @@
 // The charts of the Retirement Years page: stacked bars of each period's incomes (with the
 // shortfall on top and the need as a line) or balances, and the pie of one period.
-#include "quickgap/ui/retirement_years_page.h"
-
-#include "core/ui/chart_category_labels.h"
-
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/ui/chart_category_labels.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/retire_account.h"
 #include "engine/retire_accounts.h"
 #include "engine/withdrawal_order.h"
-#include "quickgap/ui/act_dist_priority_editor.h"
 #include "quickgap/ui/act_chart_colors.h"
+#include "quickgap/ui/act_dist_priority_editor.h"
+#include "quickgap/ui/retirement_years_page.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
 #include "settings/pension_config.h"
@@ -23,9 +21,9 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -79,26 +77,19 @@ double ryBarValue(Money aValue)
 QString ryVertAxisText(TRetireChartVertAxis aAxis)
 {
     switch (aAxis) {
-    case TRetireChartVertAxis::rvAnnual:
-        return QStringLiteral("Annual");
-    case TRetireChartVertAxis::rvMonthly:
-        return QStringLiteral("Monthly");
-    default:
-        return QStringLiteral("Average Monthly");
+    case TRetireChartVertAxis::rvAnnual: return QStringLiteral("Annual");
+    case TRetireChartVertAxis::rvMonthly: return QStringLiteral("Monthly");
+    default: return QStringLiteral("Average Monthly");
     }
 }
 
 QString ryHorzAxisText(TRetireIncomesBottomAxisType aAxis)
 {
     switch (aAxis) {
-    case TRetireIncomesBottomAxisType::ribatDate:
-        return QStringLiteral("Date");
-    case TRetireIncomesBottomAxisType::ribatCalendarYear:
-        return QStringLiteral("Calendar Year");
-    case TRetireIncomesBottomAxisType::ribatRetireYear:
-        return QStringLiteral("Retirement Year");
-    default:
-        return QStringLiteral("Client/Spouse's Age");
+    case TRetireIncomesBottomAxisType::ribatDate: return QStringLiteral("Date");
+    case TRetireIncomesBottomAxisType::ribatCalendarYear: return QStringLiteral("Calendar Year");
+    case TRetireIncomesBottomAxisType::ribatRetireYear: return QStringLiteral("Retirement Year");
+    default: return QStringLiteral("Client/Spouse's Age");
     }
 }
 
@@ -116,28 +107,22 @@ TRetireValuesTimePeriods& TfrmDBCalcRetirementYears::GetChartPeriods()
     if (FRetireValuesView == TRetirementValuesView::rvvBalances && chkUseAreaSeries->isChecked())
         return v.MonthlyValues();
     switch (FChartVertAxis) {
-    case TRetireChartVertAxis::rvAnnual:
-        return v.AnnualValues();
-    case TRetireChartVertAxis::rvMonthly:
-        return v.MonthlyValues();
-    default:
-        return v.MonthlyAvgs();
+    case TRetireChartVertAxis::rvAnnual: return v.AnnualValues();
+    case TRetireChartVertAxis::rvMonthly: return v.MonthlyValues();
+    default: return v.MonthlyAvgs();
     }
 }
 
 QString TfrmDBCalcRetirementYears::PeriodCaption(int aIndex, const TRetireValuesTimePeriod& aPeriod) const
 {
     switch (FChartHorzAxis) {
-    case TRetireIncomesBottomAxisType::ribatDate:
-        return core::DateToStr(aPeriod.Date());
-    case TRetireIncomesBottomAxisType::ribatCalendarYear:
-        return QString::number(aPeriod.Year());
+    case TRetireIncomesBottomAxisType::ribatDate: return core::DateToStr(aPeriod.Date());
+    case TRetireIncomesBottomAxisType::ribatCalendarYear: return QString::number(aPeriod.Year());
     case TRetireIncomesBottomAxisType::ribatRetireYear:
         if (FChartVertAxis == TRetireChartVertAxis::rvMonthly)
             return aIndex % 12 == 0 ? QString::number(aIndex / 12 + 1) : QString();
         return QString::number(aIndex + 1);
-    default:
-        break;
+    default: break;
     }
     // A person's age in the period; the periods before a person retires carry none, so it comes
     // from the birth date then.
@@ -287,8 +272,8 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
             QBarSet* income = addSet(QStringLiteral("Income"), ryGroupedColour());
             for (int i = 0; i < periods.Count(); ++i) {
                 const TRetireValuesTimePeriod& p = periods.Items(i);
-                *income << ryBarValue(p.GetTotalIncome({}, {engine::TRetireAccountRequestType::rartTransfer},
-                                                       engine::TRetireIncomeTaxType::rittAfterTax));
+                *income << ryBarValue(
+                    p.GetTotalIncome({}, {engine::TRetireAccountRequestType::rartTransfer}, engine::TRetireIncomeTaxType::rittAfterTax));
                 *shortfall << ryBarValue(p.Shortfall());
                 if (red && p.Shortfall() > Money::fromDouble(0.05))
                     FRedIndexes.push_back(i);
@@ -350,8 +335,9 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
 
     auto* x = new QBarCategoryAxis;
     x->append(captions);
-    x->setTitleText(FChartHorzAxis == TRetireIncomesBottomAxisType::ribatAges && !FRetireCalcs.HasSpouse() ? QStringLiteral("Client's Age")
-                                                                                                         : ryHorzAxisText(FChartHorzAxis));
+    x->setTitleText(FChartHorzAxis == TRetireIncomesBottomAxisType::ribatAges && !FRetireCalcs.HasSpouse()
+                        ? QStringLiteral("Client's Age")
+                        : ryHorzAxisText(FChartHorzAxis));
     auto* y = new QValueAxis;
     y->setTitleText(aValues == 1 ? QStringLiteral("Estimated End-of-Year<br>Account Balances")
                                  : QStringLiteral("Estimated %1 Incomes").arg(ryVertAxisText(FChartVertAxis)));
@@ -434,7 +420,9 @@ void TfrmDBCalcRetirementYears::chartSingleYearIncome(int aValues, QChart* aChar
     aChart->legend()->setVisible(true);
     if (lcbSingleYearChartIncludeTotalIncome->isChecked())
         title += QStringLiteral("<br><small>%1</small>")
-                     .arg(core::Format(balances ? QStringLiteral("Total Account Balances: %.0m") : QStringLiteral("Total Account Incomes: %.0m"), {total}));
+                     .arg(core::Format(balances ? QStringLiteral("Total Account Balances: %.0m")
+                                                : QStringLiteral("Total Account Incomes: %.0m"),
+                                       {total}));
     aChart->setTitle(title);
 }
 

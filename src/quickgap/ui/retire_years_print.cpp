@@ -201,7 +201,7 @@ void TdmPensionMonthlyValuesPrint::buildGridColumns(engine::TRetireValuesTimePer
     engine::TRetireIncomeModels& models = FRetireCalcs.RetireValues().IncomeModels();
     if (models.UseDollarModel() || cfg.ShowIncomeInOneColumn) {
         const auto type = cfg.ShowSpecialExpenses != TShowSpecialExpenses::sseInIneed ? TRetireNeedValueType::rtvtClientAndSpouse
-                                                                                       : TRetireNeedValueType::rtvtAll;
+                                                                                      : TRetireNeedValueType::rtvtAll;
         FRecordDescripClms.Add(Base::Make<TRetireReportRecordNeedPerson>(aPeriods, type, QString()));
     } else {
         FRecordDescripClms.Add(Base::Make<TRetireReportRecordNeedPerson>(
@@ -252,12 +252,13 @@ void TdmPensionMonthlyValuesPrint::buildGridColumns(engine::TRetireValuesTimePer
     engine::TRetireValuesMonthlyMonies& months = FRetireCalcs.RetireValues().MonthlyValues();
     if (months.HasSideFundBalance() || months.HasSidefundIncome()) {
         engine::TRetireSideFundAct& side = FRetireCalcs.RetireValues().SideFundAct();
-        FAccountValueItems.Add(Base::Make<TRetireReportRecordActIncome>(TRetireGridReportActType::rarSideFund, &side, false, aPeriods, aIncludeExcess));
+        FAccountValueItems.Add(
+            Base::Make<TRetireReportRecordActIncome>(TRetireGridReportActType::rarSideFund, &side, false, aPeriods, aIncludeExcess));
         FAccountValueItems.Add(Base::Make<TRetireReportRecordActBalance>(TRetireGridReportActType::rarSideFund, &side, aPeriods));
     }
     if (cfg.PrintGridShowTotalIncomeColumn)
         FAccountValueItems.Add(Base::Make<TRetireReportRecordTotalIncome>(aPeriods, engine::TRetireAccountRequestTypes{},
-                                                                           engine::TRetireAccountRequestTypes{}, aIncludeExcess));
+                                                                          engine::TRetireAccountRequestTypes{}, aIncludeExcess));
     if (MonthlyValuesWantIgnoredIncome(FRetireCalcs, cfg.RetireGridIgnoredIncomeColumn))
         FAccountValueItems.Add(Base::Make<TIgnoredIncome>(aPeriods));
     FAccountValueItems.Add(Base::Make<TRetireReportRecordShortfall>(aPeriods));
@@ -267,7 +268,8 @@ void TdmPensionMonthlyValuesPrint::colourColumns()
 {
     const settings::TPensionGridConfig& grid = ryPrintPensionConfig().Grid;
     for (const auto& c : FRecordDescripClms)
-        c->BackColor = static_cast<unsigned>(dynamic_cast<const TRetireReportRecordNeedBase*>(c.get()) ? grid.NeedColor() : grid.RowHeaderColor());
+        c->BackColor = static_cast<unsigned>(dynamic_cast<const TRetireReportRecordNeedBase*>(c.get()) ? grid.NeedColor()
+                                                                                                       : grid.RowHeaderColor());
     for (const auto& c : FAccountValueItems) {
         if (dynamic_cast<const TRetireReportRecordActIncome*>(c.get())) {
             c->BackColor = static_cast<unsigned>(grid.IncomeColor());
@@ -316,16 +318,18 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
     FLastTruncNameCount = 0;
     FActNames.clear();
     FActGroupInfo.Clear();
-    for (TRetireActBaseHeader* h : {static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine1), static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine2),
-                                    static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine3), static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine1),
-                                    static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine2), static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine3)})
+    for (TRetireActBaseHeader* h :
+         {static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine1), static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine2),
+          static_cast<TRetireActBaseHeader*>(&FGroupHeaderLine3), static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine1),
+          static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine2), static_cast<TRetireActBaseHeader*>(&FSummaryHeaderLine3)})
         h->Clear();
     FRecordCount = 0;
     FRowDescripClmCount = 0;
     FRowDescripTotalWidth = 0;
     FRowDescripClmWidth = 0;
-    for (const char* name : {"plPMVRecords", "plPMVRowCells", "plPMVRowDescrip", "plPMVActValues", "plPMVHeaderLine1", "plPMVHeaderLine2", "plPMVHeaderLine3",
-                             "plPMSummaryRecords", "plPMSummaryValues", "plPMSummaryHeader1", "plPMSummaryHeader2", "plPMSummaryHeader3"})
+    for (const char* name :
+         {"plPMVRecords", "plPMVRowCells", "plPMVRowDescrip", "plPMVActValues", "plPMVHeaderLine1", "plPMVHeaderLine2", "plPMVHeaderLine3",
+          "plPMSummaryRecords", "plPMSummaryValues", "plPMSummaryHeader1", "plPMSummaryHeader2", "plPMSummaryHeader3"})
         Pipeline(QLatin1String(name))->setRecordCount(0);
 
     const settings::TReportDef def = ryPrintReportDef();
@@ -335,8 +339,8 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
     if (aGrid) {
         FRecordCount = aRecordCount;
         std::vector<double> starts;
-        FRowDescripTotalWidth =
-            summariseColumns(false, FRecordDescripClms, FGroupHeaderLine1, FGroupHeaderLine2, FGroupHeaderLine3, &FActNames, starts);
+        FRowDescripTotalWidth = summariseColumns(false, FRecordDescripClms, FGroupHeaderLine1, FGroupHeaderLine2, FGroupHeaderLine3,
+                                                 &FActNames, starts);
         FRowDescripClmWidthsCommaText = ryStartsText(starts);
         FRowDescripClmWidth = FRecordDescripClms.Count() > 0 ? FRecordDescripClms.Items(FRecordDescripClms.Count() - 1).Width() : 0;
         const int cells1 = FGroupHeaderLine1.Count(), cells2 = FGroupHeaderLine2.Count(), cells3 = FGroupHeaderLine3.Count();
@@ -483,7 +487,8 @@ void TdmPensionMonthlyValuesPrint::buildAccountHeaders()
     double w = 0;
     auto add = [&] {
         const QString text = caption(type);
-        FGroupHeaderLine1.Add(group, text, !text.isEmpty(), text.isEmpty() ? FHeaderFontColor : FGroupHeaderFontColor, static_cast<float>(w));
+        FGroupHeaderLine1.Add(group, text, !text.isEmpty(), text.isEmpty() ? FHeaderFontColor : FGroupHeaderFontColor,
+                              static_cast<float>(w));
     };
     for (int c = 0; c < count; ++c) {
         const TRetireRecordBaseActColumn& col = FAccountValueItems.Items(c);
@@ -614,8 +619,9 @@ void TdmPensionMonthlyValuesPrint::createPipelines()
             const int account = group.PrevColumnCount + c - FRowDescripClmCount;
             if (!descrip && account >= FAccountValueItems.Count())
                 return {};
-            const TRetireRecordReportBaseColumn& col =
-                descrip ? FRecordDescripClms.Items(c) : static_cast<const TRetireRecordReportBaseColumn&>(FAccountValueItems.Items(account));
+            const TRetireRecordReportBaseColumn& col = descrip ? FRecordDescripClms.Items(c)
+                                                               : static_cast<const TRetireRecordReportBaseColumn&>(
+                                                                     FAccountValueItems.Items(account));
             if (ryIs(f, "RecIdx"))
                 return group.PrevRecordCount + row;
             if (ryIs(f, "Value")) {
@@ -802,7 +808,9 @@ void TdmPensionMonthlyValuesPrint::createPipelines()
     for (int line = 1; line <= 3; ++line) {
         JitPipeline* header = make(line == 1 ? "plPMSummaryHeader1" : line == 2 ? "plPMSummaryHeader2" : "plPMSummaryHeader3", 0);
         header->onGetFieldValue = [this, line](const QString& f, int i) -> Variant {
-            const TReirtActSummaryHeaderInfoList& list = line == 1 ? FSummaryHeaderLine1 : line == 2 ? FSummaryHeaderLine2 : FSummaryHeaderLine3;
+            const TReirtActSummaryHeaderInfoList& list = line == 1   ? FSummaryHeaderLine1
+                                                         : line == 2 ? FSummaryHeaderLine2
+                                                                     : FSummaryHeaderLine3;
             if (i < 0 || i >= list.Count())
                 return {};
             if (ryIs(f, "Caption"))

@@ -7,10 +7,10 @@
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/report_pictures.h"
 #include "quickgap/gap_report_data.h"
-#include "quickgap/ui/retire_years_print.h"
 #include "quickgap/ui/act_dist_priority_editor.h"
 #include "quickgap/ui/gap_side_panels.h"
 #include "quickgap/ui/pension_monthly_values.h"
+#include "quickgap/ui/retire_years_print.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/ui/chart_config.h"
@@ -70,7 +70,9 @@ TfrmDBCalcBaseFrameClass TfrmDBCalcRetirementYears::ClassInfo()
         c.PageType = TGapPageType::gptRetireYears;
         c.CalcReportPageName = QStringLiteral("Gap_RetireYears");
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcRetirementYears(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TfrmDBCalcRetirementYears(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
@@ -102,7 +104,8 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
     ++FLoading;
     FdmPensionMonthlyValues->DrawPicture = [this](const QString& aName) {
         const QSize size(1500, 480); // the printed frame's shape
-        return report::RecordVectorPicture(size, [this, aName, size](QPainter& p) { DrawReportGraphic(aName, p, QRect(QPoint(0, 0), size)); });
+        return report::RecordVectorPicture(size,
+                                           [this, aName, size](QPainter& p) { DrawReportGraphic(aName, p, QRect(QPoint(0, 0), size)); });
     };
 
     // The Chart tab: the multi-year button, the two charts, the excess-income note and the year slider.
@@ -178,7 +181,8 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
     mainLay->addWidget(lgTabs, 1);
     connect(lgTabs, &QTabWidget::currentChanged, this, [this] {
         checkGridTab();
-        QMetaObject::invokeMethod(this, [this] { showTabPanels(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showTabPanels(); }, Qt::QueuedConnection);
     });
 
     FPanels = new TGapSidePanels(this, main);
@@ -187,8 +191,9 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
     FPanels->AddPanel(QStringLiteral("dpnlActDist"), QStringLiteral("Distribution Priority"), FfrmActDistPriority);
     buildOptions();
 
-    FControlArray = {lcbIncludeExcessIncome, lcbShowShortfallYearsInRed, lcbView3D, chkUseAreaSeries, chkShowCheckBoxesInLegend,
-                     lcbIncludeIncomeNeedLine, lcbHighlightActDistChanges, lcbSingleYearChartIncludeTotalIncome};
+    FControlArray = {lcbIncludeExcessIncome,     lcbShowShortfallYearsInRed,          lcbView3D,
+                     chkUseAreaSeries,           chkShowCheckBoxesInLegend,           lcbIncludeIncomeNeedLine,
+                     lcbHighlightActDistChanges, lcbSingleYearChartIncludeTotalIncome};
     lcbHighlightActDistChanges->setVisible(aAdvanced);
     const core::MemIni& ini = settings::Config()->INIFile();
     FChartLegendPos = ReadLegendPos(ini.ReadInteger(kRetireYearsSection, QStringLiteral("RetireYearsLegendPos"), 0));
@@ -216,8 +221,8 @@ void TfrmDBCalcRetirementYears::buildOptions()
 {
     auto* display = new QWidget;
     auto* d = new QVBoxLayout(display);
-    lcbIncludeExcessIncome = ryCheck(QStringLiteral("lcbIncludeExcessIncome"), QStringLiteral("Include Income from Accounts Above the Client's Need"),
-                                     display, d);
+    lcbIncludeExcessIncome = ryCheck(QStringLiteral("lcbIncludeExcessIncome"),
+                                     QStringLiteral("Include Income from Accounts Above the Client's Need"), display, d);
     auto group = [](const QString& aCaption, QWidget* aParent, QLayout* aInto) {
         auto* g = new QGroupBox(aCaption, aParent);
         new QVBoxLayout(g);
@@ -230,14 +235,16 @@ void TfrmDBCalcRetirementYears::buildOptions()
     lrbDisplayValueBoth = ryRadio(QStringLiteral("lrbDisplayValueBoth"), QStringLiteral("Both"), values, values->layout());
     QGroupBox* mode = group(QStringLiteral("Display Mode"), display, d);
     lgDisplayMode = mode;
-    lrbDisplayModeIncomeByAct = ryRadio(QStringLiteral("lrbDisplayModeIncomeByAct"), QStringLiteral("Income by Account"), mode, mode->layout());
+    lrbDisplayModeIncomeByAct = ryRadio(QStringLiteral("lrbDisplayModeIncomeByAct"), QStringLiteral("Income by Account"), mode,
+                                        mode->layout());
     lrbDisplayModeSimplified = ryRadio(QStringLiteral("lrbDisplayModeSimplified"), QStringLiteral("Simplified"), mode, mode->layout());
     QGroupBox* type = group(QStringLiteral("Chart Type"), display, d);
     lrbChartTypeMultiYear = ryRadio(QStringLiteral("lrbChartTypeMultiYear"), QStringLiteral("Multiple Years"), type, type->layout());
     lrbChartTypeSingleYear = ryRadio(QStringLiteral("lrbChartTypeSingleYear"), QStringLiteral("Single Year"), type, type->layout());
     QGroupBox* vert = group(QStringLiteral("Income (Vertical) Axis"), display, d);
     lgVertAxis = vert;
-    lrbVertAxisAvgMonthly = ryRadio(QStringLiteral("lrbVertAxisAvgMonthly"), QStringLiteral("Average Monthly Income"), vert, vert->layout());
+    lrbVertAxisAvgMonthly = ryRadio(QStringLiteral("lrbVertAxisAvgMonthly"), QStringLiteral("Average Monthly Income"), vert,
+                                    vert->layout());
     lrbVertAxisAnnualIncome = ryRadio(QStringLiteral("lrbVertAxisAnnualIncome"), QStringLiteral("Annual Income"), vert, vert->layout());
     lrbVertAxisMonthlyIncome = ryRadio(QStringLiteral("lrbVertAxisMonthlyIncome"), QStringLiteral("Monthly Income"), vert, vert->layout());
     FPanels->AddPanel(QStringLiteral("dpnlDisplayOptions"), QStringLiteral("Display Options"), display);
@@ -252,16 +259,16 @@ void TfrmDBCalcRetirementYears::buildOptions()
     lcbHighlightActDistChanges = ryCheck(QStringLiteral("lcbHighlightActDistChanges"),
                                          QStringLiteral("Highlight Account Distribution Order Changes"), options, options->layout());
     lcbSingleYearChartIncludeTotalIncome = ryCheck(QStringLiteral("lcbSingleYearChartIncludeTotalIncome"),
-                                                   QStringLiteral("In Single Years Chart, Include Total Account Income or Balance"), options,
-                                                   options->layout());
+                                                   QStringLiteral("In Single Years Chart, Include Total Account Income or Balance"),
+                                                   options, options->layout());
     lcbSingleYearChartIncludeTotalIncome->setChecked(true);
     QGroupBox* horz = group(QStringLiteral("Time (Horizontal) Axis"), config, c);
     lrbHorzAxisAge = ryRadio(QStringLiteral("lrbHorzAxisAge"), QStringLiteral("Client/Spouse Age"), horz, horz->layout());
     lrbHorzAxisDate = ryRadio(QStringLiteral("lrbHorzAxisDate"), QStringLiteral("Date"), horz, horz->layout());
     lrbHorzAxisCalendarYear = ryRadio(QStringLiteral("lrbHorzAxisCalendarYear"), QStringLiteral("Calendar Year"), horz, horz->layout());
     lrbHorzAxisRetireYear = ryRadio(QStringLiteral("lrbHorzAxisRetireYear"), QStringLiteral("Year of Retirement"), horz, horz->layout());
-    lcbShowShortfallYearsInRed = ryCheck(QStringLiteral("lcbShowShortfallYearsInRed"), QStringLiteral("For Years with Shortfall, Show Captions in Red"),
-                                         horz, horz->layout());
+    lcbShowShortfallYearsInRed = ryCheck(QStringLiteral("lcbShowShortfallYearsInRed"),
+                                         QStringLiteral("For Years with Shortfall, Show Captions in Red"), horz, horz->layout());
     QGroupBox* legend = group(QStringLiteral("Legend Location"), config, c);
     lrbLegendPosTop = ryRadio(QStringLiteral("lrbLegendPosTop"), QStringLiteral("Top"), legend, legend->layout());
     auto* sides = new QWidget(legend);
@@ -273,7 +280,8 @@ void TfrmDBCalcRetirementYears::buildOptions()
     lrbLegendPosBottom = ryRadio(QStringLiteral("lrbLegendPosBottom"), QStringLiteral("Bottom"), legend, legend->layout());
     // Kept with the options, never shown.
     chkUseAreaSeries = ryCheck(QStringLiteral("chkUseAreaSeries"), QStringLiteral("Use Area-Series for Balances"), config, c);
-    chkShowCheckBoxesInLegend = ryCheck(QStringLiteral("chkShowCheckBoxesInLegend"), QStringLiteral("Show Check-Boxes in Legend"), config, c);
+    chkShowCheckBoxesInLegend = ryCheck(QStringLiteral("chkShowCheckBoxesInLegend"), QStringLiteral("Show Check-Boxes in Legend"), config,
+                                        c);
     FPanels->AddPanel(QStringLiteral("dpnlChartConfig"), QStringLiteral("Chart Configuration"), config);
 
     // Radio groups within a parent are exclusive already; every option reads the state anew.
@@ -346,7 +354,7 @@ void TfrmDBCalcRetirementYears::syncOptionControls()
                                                              : lrbDisplayValueIncome)
         ->setChecked(true);
     (ryPensionConfig().RetirementYearsGridContents == settings::TRetireChartIncomeDisplay::rccIncomeVsShortfall ? lrbDisplayModeSimplified
-                                                                                                               : lrbDisplayModeIncomeByAct)
+                                                                                                                : lrbDisplayModeIncomeByAct)
         ->setChecked(true);
     (FChartVertAxis == TRetireChartVertAxis::rvAnnual    ? lrbVertAxisAnnualIncome
      : FChartVertAxis == TRetireChartVertAxis::rvMonthly ? lrbVertAxisMonthlyIncome
@@ -371,8 +379,8 @@ void TfrmDBCalcRetirementYears::syncOptionControls()
 
 void TfrmDBCalcRetirementYears::applyChartView()
 {
-    const Qt::Alignment a = FChartLegendPos == TRetireChartLegendPos::rclpRight ? Qt::AlignRight
-                            : FChartLegendPos == TRetireChartLegendPos::rclpTop ? Qt::AlignTop
+    const Qt::Alignment a = FChartLegendPos == TRetireChartLegendPos::rclpRight  ? Qt::AlignRight
+                            : FChartLegendPos == TRetireChartLegendPos::rclpTop  ? Qt::AlignTop
                             : FChartLegendPos == TRetireChartLegendPos::rclpLeft ? Qt::AlignLeft
                                                                                  : Qt::AlignBottom;
     for (QChart* c : {FChart1, FChart2})
@@ -417,7 +425,8 @@ void TfrmDBCalcRetirementYears::LoadSettings()
 void TfrmDBCalcRetirementYears::SaveSettings()
 {
     TfrmDBCalcBaseFrame::SaveSettings();
-    settings::Config()->INIFile().WriteInteger(kRetireYearsSection, QStringLiteral("ChartDisplayType"), static_cast<int>(FRetireValuesView));
+    settings::Config()->INIFile().WriteInteger(kRetireYearsSection, QStringLiteral("ChartDisplayType"),
+                                               static_cast<int>(FRetireValuesView));
 }
 
 void TfrmDBCalcRetirementYears::SaveData()
@@ -457,10 +466,7 @@ void TfrmDBCalcRetirementYears::UpdateDisplay(bool aState)
     SetDirty(false);
 }
 
-bool TfrmDBCalcRetirementYears::gridTabActive() const
-{
-    return lgTabs->currentWidget() == lgGridGroup;
-}
+bool TfrmDBCalcRetirementYears::gridTabActive() const { return lgTabs->currentWidget() == lgGridGroup; }
 
 void TfrmDBCalcRetirementYears::checkGridTab()
 {
@@ -494,10 +500,7 @@ void TfrmDBCalcRetirementYears::showTabPanels()
     }
 }
 
-void TfrmDBCalcRetirementYears::Display()
-{
-    checkGridTab();
-}
+void TfrmDBCalcRetirementYears::Display() { checkGridTab(); }
 
 void TfrmDBCalcRetirementYears::DeactivatePage()
 {
@@ -540,7 +543,8 @@ void TfrmDBCalcRetirementYears::keyPressEvent(QKeyEvent* aEvent)
 void TfrmDBCalcRetirementYears::BeforePrint(const core::TQARNReportInfoProc& aGetReportInfo)
 {
     if (FdmDBCalcs)
-        FdmDBCalcs->RetireYearsChartShowIncomeAboveNeed = FRetireCalcs.RetireValues().HasExcessIncome() && !lcbIncludeExcessIncome->isChecked();
+        FdmDBCalcs->RetireYearsChartShowIncomeAboveNeed = FRetireCalcs.RetireValues().HasExcessIncome() &&
+                                                          !lcbIncludeExcessIncome->isChecked();
     if (TdmPensionMonthlyValuesPrint::GetNeededForReport(aGetReportInfo))
         FdmPensionMonthlyValues->PreparePrint(aGetReportInfo);
 }

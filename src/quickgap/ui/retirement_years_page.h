@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -154,13 +155,14 @@ private:
     QWidget* lgPieYear = nullptr;
     QSlider* tbrPieYear = nullptr;
     QCheckBox *lcbIncludeExcessIncome = nullptr, *lcbView3D = nullptr, *lcbIncludeIncomeNeedLine = nullptr,
-              *lcbHighlightActDistChanges = nullptr, *lcbSingleYearChartIncludeTotalIncome = nullptr,
-              *lcbShowShortfallYearsInRed = nullptr, *chkUseAreaSeries = nullptr, *chkShowCheckBoxesInLegend = nullptr;
+              *lcbHighlightActDistChanges = nullptr, *lcbSingleYearChartIncludeTotalIncome = nullptr, *lcbShowShortfallYearsInRed = nullptr,
+              *chkUseAreaSeries = nullptr, *chkShowCheckBoxesInLegend = nullptr;
     QRadioButton *lrbDisplayValueIncome = nullptr, *lrbDisplayValueBalances = nullptr, *lrbDisplayValueBoth = nullptr;
     QRadioButton *lrbDisplayModeIncomeByAct = nullptr, *lrbDisplayModeSimplified = nullptr;
     QRadioButton *lrbChartTypeMultiYear = nullptr, *lrbChartTypeSingleYear = nullptr;
     QRadioButton *lrbVertAxisAvgMonthly = nullptr, *lrbVertAxisAnnualIncome = nullptr, *lrbVertAxisMonthlyIncome = nullptr;
-    QRadioButton *lrbHorzAxisAge = nullptr, *lrbHorzAxisDate = nullptr, *lrbHorzAxisCalendarYear = nullptr, *lrbHorzAxisRetireYear = nullptr;
+    QRadioButton *lrbHorzAxisAge = nullptr, *lrbHorzAxisDate = nullptr, *lrbHorzAxisCalendarYear = nullptr,
+                 *lrbHorzAxisRetireYear = nullptr;
     QRadioButton *lrbLegendPosTop = nullptr, *lrbLegendPosLeft = nullptr, *lrbLegendPosRight = nullptr, *lrbLegendPosBottom = nullptr;
     QWidget* lgDisplayMode = nullptr;
     QWidget* lgVertAxis = nullptr;

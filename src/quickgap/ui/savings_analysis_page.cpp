@@ -1,19 +1,19 @@
 #include "quickgap/ui/savings_analysis_page.h"
 
-#include "core/ui/chart_category_labels.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
-#include "platform/report/report_pictures.h"
-#include "quickgap/fed_pen_data.h"
-#include "quickgap/gap_text_tags.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_account_options.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
 #include "engine/retire_act_mgr.h"
+#include "platform/report/report_pictures.h"
+#include "quickgap/fed_pen_data.h"
 #include "quickgap/gap_page_captions.h"
+#include "quickgap/gap_text_tags.h"
 #include "quickgap/ui/result_chart_frame.h"
 #include "settings/config_registry.h"
 #include "settings/gap_chart_config.h"
@@ -137,10 +137,11 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     lgDBOptions = gDB;
     auto* vDB = new QVBoxLayout(gDB);
     auto* dbNote = new QLabel(
-        QStringLiteral("When a defined benefit (DB) plan has more than a few options, the associated chart in the \"Savings Solutions, All "
-                       "Charts\" report may be cluttered.  In this report, the \"Retirement Plan Options\" chart will not be printed if the "
-                       "DB plan has more options than then number entered below. (If a zero value is entered the chart will always be "
-                       "printed.)"),
+        QStringLiteral(
+            "When a defined benefit (DB) plan has more than a few options, the associated chart in the \"Savings Solutions, All "
+            "Charts\" report may be cluttered.  In this report, the \"Retirement Plan Options\" chart will not be printed if the "
+            "DB plan has more options than then number entered below. (If a zero value is entered the chart will always be "
+            "printed.)"),
         gDB);
     dbNote->setWordWrap(true);
     vDB->addWidget(dbNote);
@@ -178,12 +179,15 @@ TfrmDBCalcBaseFrameClass TfrmDBCalcSavingsAnalysis::ClassInfo()
         c.ClassName = QStringLiteral("TfrmDBCalcSavingsAnalysis");
         c.PageOrder = 30;
         c.PageName = QStringLiteral("Retirement Solutions");
-        c.Descrip = QStringLiteral("Instantly compare the need for additional monthly savings against various retirement options and hypotheticals.");
+        c.Descrip = QStringLiteral(
+            "Instantly compare the need for additional monthly savings against various retirement options and hypotheticals.");
         c.ImageBase = QStringLiteral("PUZZLE");
         c.PageType = TGapPageType::gptSolutions;
         c.CalcReportPageName = QStringLiteral("Gap_SavingsAnalysis");
         c.Create = [](QWidget* owner, TdmDBCalcs* dbCalcs, engine::TRetireCalcs& calcs, TdmFedPenData& data,
-                      bool advanced) -> TfrmDBCalcBaseFrame* { return new TfrmDBCalcSavingsAnalysis(owner, calcs, data, advanced, dbCalcs); };
+                      bool advanced) -> TfrmDBCalcBaseFrame* {
+            return new TfrmDBCalcSavingsAnalysis(owner, calcs, data, advanced, dbCalcs);
+        };
         return c;
     }();
     return &info;
@@ -260,8 +264,8 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     const bool differ = RetireDatesDiffer(FRetireCalcs);
     lliAddSavingsNote->setVisible(differ);
     if (differ)
-        lliAddSavingsNote->setText(engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(),
-                                                                               config.AddSavingsFreq));
+        lliAddSavingsNote->setText(
+            engine::TRetireAddSavingsMsg::AddSavingsMsg(FRetireCalcs.HasSpouse(), differ, cs, person.PayPerYear(), config.AddSavingsFreq));
     FScenario = RunSavingsScenario(FRetireCalcs, cs, c, FAdvanced, aPrinting);
     if (c == S::cvInflation && FScenario.TwoInflations)
         FFootText += QStringLiteral("\nBefore / During Retirement");
@@ -274,7 +278,8 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     QStringList labels;
     double top = 0;
     for (const TSavingsBar& b : FScenario.Bars) {
-        labels << QString(b.Label).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br><b>") + core::Format(QStringLiteral("%.0m"), {b.Value}) + QStringLiteral("</b>");
+        labels << QString(b.Label).replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("<br><b>") +
+                      core::Format(QStringLiteral("%.0m"), {b.Value}) + QStringLiteral("</b>");
         top = std::max(top, b.Value.toDouble());
     }
     for (int s = 0; s < sets; ++s) {
@@ -312,12 +317,13 @@ QString TfrmDBCalcSavingsAnalysis::ExpandDescription(const QString& aTemplate, T
         if (aTag.compare(QStringLiteral("Position"), Qt::CaseInsensitive) == 0)
             aValue = aBelow ? QStringLiteral("below") : QStringLiteral("above");
         else if (aTag.compare(QStringLiteral("Title"), Qt::CaseInsensitive) == 0)
-            aValue = QString::fromLatin1(settings::TPensionReportCaptionTexts[static_cast<std::size_t>(solutionsPensionConfig().ReportCaption)]);
+            aValue = QString::fromLatin1(
+                settings::TPensionReportCaptionTexts[static_cast<std::size_t>(solutionsPensionConfig().ReportCaption)]);
         else if (aTag.compare(QStringLiteral("PreROR"), Qt::CaseInsensitive) == 0)
             aValue = core::TrimmedPercent(FRetireCalcs.RetireValues().PreRetireROR(), 4);
         else if (aTag.compare(QStringLiteral("RetireNeed"), Qt::CaseInsensitive) == 0)
-            aValue = core::Format(QStringLiteral("%.0m"),
-                                  {FRetireCalcs.RetireValues().GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0)});
+            aValue = core::Format(QStringLiteral("%.0m"), {FRetireCalcs.RetireValues().GetLumpSumSavingsNeeded(
+                                                              engine::TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0)});
         else
             return false;
         return true;
@@ -355,8 +361,15 @@ void TfrmDBCalcSavingsAnalysis::BeforePrint(const core::TQARNReportInfoProc& aGe
     // The report's chart is 7.5 by 2.8 inches; drawn a quarter larger than screen pixels, so that
     // the bars' captions and values fit under them once the picture is scaled into place.
     const QRect rect(0, 0, 900, 336);
-    static const S printOrder[] = {S::cvRetireAge, S::cvDBOption, S::cvLifeExpect, S::cvWaiting, S::cvInflation,
-                                   S::cvDCAccumROR, S::cvDCPayoutROR, S::cvRetireIncomeNeeded, S::cvAddSavingsPreRetireROR,
+    static const S printOrder[] = {S::cvRetireAge,
+                                   S::cvDBOption,
+                                   S::cvLifeExpect,
+                                   S::cvWaiting,
+                                   S::cvInflation,
+                                   S::cvDCAccumROR,
+                                   S::cvDCPayoutROR,
+                                   S::cvRetireIncomeNeeded,
+                                   S::cvAddSavingsPreRetireROR,
                                    S::cvAddSavingsRetireROR};
     for (TClientSpouse p : persons) {
         FcsPrinting = p;
@@ -364,7 +377,8 @@ void TfrmDBCalcSavingsAnalysis::BeforePrint(const core::TQARNReportInfoProc& aGe
         TSavingsSolutionSet set = GetSavingsConfigurableControls(FRetireCalcs, p, TSavingsControlFilter::vsfComparison, S::cvWaiting);
         engine::TRetirePerson& person = FRetireCalcs.Person(p);
         for (S c : printOrder) {
-            const bool personal = c == S::cvDBOption || c == S::cvDCAccumROR || c == S::cvDCPayoutROR || c == S::cvRetireAge || c == S::cvLifeExpect;
+            const bool personal = c == S::cvDBOption || c == S::cvDCAccumROR || c == S::cvDCPayoutROR || c == S::cvRetireAge ||
+                                  c == S::cvLifeExpect;
             if (!set.Contains(c) || !config.RetireSolutions.GetPrintConfigOption(c) || (p == TClientSpouse::csSpouse && !personal))
                 continue;
             // A plan with many options would clutter its chart.
@@ -373,8 +387,8 @@ void TfrmDBCalcSavingsAnalysis::BeforePrint(const core::TQARNReportInfoProc& aGe
                 continue;
             SetActiveComparison(c);
             const TSavingsSolutionInfo& info = SavingsSolutionInfo(c);
-            const QString descrip = ReplaceSavingsFreq(ExpandDescription(info.DescripTemplate, p, true), 1, perPaycheck, person.PayPerYear(),
-                                                       FRetireCalcs.HasSpouse(), p, true);
+            const QString descrip = ReplaceSavingsFreq(ExpandDescription(info.DescripTemplate, p, true), 1, perPaycheck,
+                                                       person.PayPerYear(), FRetireCalcs.HasSpouse(), p, true);
             TRetirementScenario& scenario = FdmPrint.PrintingOptions().Add(p, c, descrip, info.Title);
             UpdateSavingsChart(true);
             for (const TSavingsBar& b : FScenario.Bars)

@@ -21,7 +21,8 @@ namespace qarn::quickgap {
 class TfrmDBCalcSavingsAnalysis : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
-    TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced, TdmDBCalcs* aDBCalcs);
+    TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
+                              TdmDBCalcs* aDBCalcs);
     ~TfrmDBCalcSavingsAnalysis() override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }

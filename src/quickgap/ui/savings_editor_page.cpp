@@ -26,10 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +51,7 @@ plans::TRetirePayoutMethodSet savingsAvailablePayoutMethods()
 TRetirePayoutMethod savingsGapPayoutMethod()
 {
     return settings::Config()->Get<settings::TDefaultSetup>().GapPayoutMethod(plans::TRetirePayoutMethodSet::All() -
-                                                                               savingsAvailablePayoutMethods());
+                                                                              savingsAvailablePayoutMethods());
 }
 
 QString savingsPercentText(double aValue) { return core::FormatFloat(QStringLiteral(",0.####%"), aValue); }
@@ -142,11 +143,13 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     lblAccumRORValue = new QLabel(info);
     lblAccumRORValue->setObjectName(QStringLiteral("lgAccumROR"));
     FInfoForm->addRow(CaptionLabel(QStringLiteral("Pre-Retirement Rate of Return"), info), lblAccumRORValue);
-    icbRMDMethod = MakeListEdit(info, QStringLiteral("icbRMDMethod"), {QStringLiteral("None"), QStringLiteral("RMD Only"), QStringLiteral("Inherited RMD")});
+    icbRMDMethod = MakeListEdit(info, QStringLiteral("icbRMDMethod"),
+                                {QStringLiteral("None"), QStringLiteral("RMD Only"), QStringLiteral("Inherited RMD")});
     FInfoForm->addRow(CaptionLabel(QStringLiteral("RMD Method"), info), icbRMDMethod);
     spnRMDInheritedYear = MakeSpinEdit(info, QStringLiteral("spnRMDInheritedYear"), 1980, FCurrYear, 70);
     FInfoForm->addRow(CaptionLabel(QStringLiteral("Year Inherited"), info), spnRMDInheritedYear);
-    const QString note = QStringLiteral("The \"Current Balance\" should already have been reduced by the Required Minimum Distribution for this year.");
+    const QString note = QStringLiteral(
+        "The \"Current Balance\" should already have been reduced by the Required Minimum Distribution for this year.");
     lgInheritedRMDNotes2 = new QLabel(QStringLiteral("Note: ") + note, info);
     lgInheritedRMDNotes2->setObjectName(QStringLiteral("lgInheritedRMDNotes2"));
     lgInheritedRMDNotes2->setWordWrap(true);
@@ -159,12 +162,15 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     icbRMDSecureActDistStartMethod = MakeListEdit(lgSecureActDist, QStringLiteral("icbRMDSecureActDistStartMethod"),
                                                   settings::CaptionList(plans::TRetireActRMDSecureActDistStartMethodTexts));
     FSecureForm->addRow(CaptionLabel(QStringLiteral("Distribution Start Method"), lgSecureActDist), icbRMDSecureActDistStartMethod);
-    lcbInheritedAnnualRMDs = new QCheckBox(QStringLiteral("Owner died on or after the required beginning date (yearly RMDs)"), lgSecureActDist);
+    lcbInheritedAnnualRMDs = new QCheckBox(QStringLiteral("Owner died on or after the required beginning date (yearly RMDs)"),
+                                           lgSecureActDist);
     lcbInheritedAnnualRMDs->setObjectName(QStringLiteral("lcbInheritedAnnualRMDs"));
     FSecureForm->addRow(lcbInheritedAnnualRMDs);
-    lgSecureActNotes = new QLabel(QStringLiteral("Note: ") + note +
-                                      QStringLiteral(" Distributions from the account must be completed by the end of the tenth year after the year it was inherited."),
-                                  lgSecureActDist);
+    lgSecureActNotes = new QLabel(
+        QStringLiteral("Note: ") + note +
+            QStringLiteral(
+                " Distributions from the account must be completed by the end of the tenth year after the year it was inherited."),
+        lgSecureActDist);
     lgSecureActNotes->setObjectName(QStringLiteral("lgSecureActNotes"));
     lgSecureActNotes->setWordWrap(true);
     FSecureForm->addRow(lgSecureActNotes);
@@ -216,7 +222,8 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     FDistForm->addRow(CaptionLabel(QStringLiteral("Distribution Method"), lgRetireDist), lblPayoutMethodValue);
     curPayoutPercent = MakeNumberEdit(lgRetireDist, QStringLiteral("curPayoutPercent"), 4, 0, 100, {}, QStringLiteral("%"), 90);
     FDistForm->addRow(CaptionLabel(QStringLiteral("Annual Percent to Distribute"), lgRetireDist), curPayoutPercent);
-    curPayoutMonthlyDollar = MakeNumberEdit(lgRetireDist, QStringLiteral("curPayoutMonthlyDollar"), 0, 0, 999999, QStringLiteral("$"), {}, 90);
+    curPayoutMonthlyDollar = MakeNumberEdit(lgRetireDist, QStringLiteral("curPayoutMonthlyDollar"), 0, 0, 999999, QStringLiteral("$"), {},
+                                            90);
     FDistForm->addRow(CaptionLabel(QStringLiteral("Monthly Distribution Value"), lgRetireDist), curPayoutMonthlyDollar);
     curPayoutROR = MakeNumberEdit(lgRetireDist, QStringLiteral("curPayoutROR"), 4, 0, 12, {}, QStringLiteral("%"), 90);
     FDistForm->addRow(CaptionLabel(QStringLiteral("Rate of Return"), lgRetireDist), curPayoutROR);
@@ -226,12 +233,13 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     icbAnnuityReduceMethod = MakeListEdit(lgRetireDist, QStringLiteral("icbAnnuityReduceMethod"),
                                           settings::CaptionList(plans::TAnnuitySurvivorReduceMethodShortTexts));
     FDistForm->addRow(CaptionLabel(QStringLiteral("Annuity Reduction Method"), lgRetireDist), icbAnnuityReduceMethod);
-    curAnnuitySurvivorReduceValue =
-        MakeNumberEdit(lgRetireDist, QStringLiteral("curAnnuitySurvivorReduceValue"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    curAnnuitySurvivorReduceValue = MakeNumberEdit(lgRetireDist, QStringLiteral("curAnnuitySurvivorReduceValue"), 4, 0, 100, {},
+                                                   QStringLiteral("%"), 90);
     FDistForm->addRow(CaptionLabel(QStringLiteral("None"), lgRetireDist), curAnnuitySurvivorReduceValue);
     lgDistStart = new QGroupBox(QStringLiteral("Distributions Start"), lgRetireDist);
     FStartForm = MakeForm(lgDistStart);
-    icbDistStartMethod = MakeListEdit(lgDistStart, QStringLiteral("icbDistStartMethod"), settings::CaptionList(plans::TSavingsDistStartMethodsTexts));
+    icbDistStartMethod = MakeListEdit(lgDistStart, QStringLiteral("icbDistStartMethod"),
+                                      settings::CaptionList(plans::TSavingsDistStartMethodsTexts));
     FStartForm->addRow(CaptionLabel(QStringLiteral("Distribution Start Method"), lgDistStart), icbDistStartMethod);
     curDistStartValue = MakeNumberEdit(lgDistStart, QStringLiteral("curDistStartValue"), 2, 0, 99, {}, {}, 80);
     FStartForm->addRow(CaptionLabel(QStringLiteral("Start Value"), lgDistStart), curDistStartValue);
@@ -245,11 +253,12 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     // The allocation and horizon the payout would use, and the end-of-year transfer of funds, are
     // not offered to the adviser; their controls stay hidden, yet the transfer values are loaded and
     // written back so the account's row keeps what it holds.
-    icbPayoutAssetAlloc = MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutAssetAlloc"), settings::CaptionList(plans::TRetirePayoutAssetAllocTexts));
+    icbPayoutAssetAlloc = MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutAssetAlloc"),
+                                       settings::CaptionList(plans::TRetirePayoutAssetAllocTexts));
     FDistForm->addRow(CaptionLabel(QStringLiteral("Asset Allocation"), lgRetireDist), icbPayoutAssetAlloc);
     FDistForm->setRowVisible(icbPayoutAssetAlloc, false);
-    icbPayoutTimeHorizon =
-        MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutTimeHorizon"), settings::CaptionList(plans::TRetirePayoutTimeHorizonsTexts));
+    icbPayoutTimeHorizon = MakeListEdit(lgRetireDist, QStringLiteral("icbPayoutTimeHorizon"),
+                                        settings::CaptionList(plans::TRetirePayoutTimeHorizonsTexts));
     FDistForm->addRow(CaptionLabel(QStringLiteral("Time Horizon"), lgRetireDist), icbPayoutTimeHorizon);
     FDistForm->setRowVisible(icbPayoutTimeHorizon, false);
 
@@ -272,11 +281,14 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     FTransferForm->addRow(CaptionLabel(QStringLiteral("Transfer Method"), lgTaxTransfer), icbTaxTransferMethod);
     curTaxTransferBracket = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferBracket"), 4, 0, 100, {}, QStringLiteral("%"), 90);
     FTransferForm->addRow(CaptionLabel(QStringLiteral("Tax Bracket Limit"), lgTaxTransfer), curTaxTransferBracket);
-    curTaxTransferDollar = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferDollar"), 0, 0, 999999999, QStringLiteral("$"), {}, 110);
+    curTaxTransferDollar = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferDollar"), 0, 0, 999999999, QStringLiteral("$"), {},
+                                          110);
     FTransferForm->addRow(CaptionLabel(QStringLiteral("Dollar Value per Year"), lgTaxTransfer), curTaxTransferDollar);
-    curTaxTransferPreTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferPreTransInc"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    curTaxTransferPreTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferPreTransInc"), 4, 0, 100, {},
+                                               QStringLiteral("%"), 90);
     FTransferForm->addRow(CaptionLabel(QStringLiteral("Increase Before Transfers"), lgTaxTransfer), curTaxTransferPreTransInc);
-    curTaxTransferTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferTransInc"), 4, 0, 100, {}, QStringLiteral("%"), 90);
+    curTaxTransferTransInc = MakeNumberEdit(lgTaxTransfer, QStringLiteral("curTaxTransferTransInc"), 4, 0, 100, {}, QStringLiteral("%"),
+                                            90);
     FTransferForm->addRow(CaptionLabel(QStringLiteral("Increase During Transfers"), lgTaxTransfer), curTaxTransferTransInc);
     icbTaxTransferTarget = new QComboBox(lgTaxTransfer);
     icbTaxTransferTarget->setObjectName(QStringLiteral("icbTaxTransferTarget"));
@@ -310,11 +322,10 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
         if (FLoading == 0)
             UpdateControls();
     });
-    for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{curBalance, curAccumROR, spnRMDInheritedYear, curPayoutPercent,
-                                                                        curPayoutMonthlyDollar, curPayoutROR, curAnnuitySurvivorReduceValue,
-                                                                        curDistStartValue, dteDistStartDate, spnTaxTransferStartAge,
-                                                                        spnTaxTransferYears, curTaxTransferBracket, curTaxTransferDollar,
-                                                                        curTaxTransferPreTransInc, curTaxTransferTransInc})
+    for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{
+             curBalance, curAccumROR, spnRMDInheritedYear, curPayoutPercent, curPayoutMonthlyDollar, curPayoutROR,
+             curAnnuitySurvivorReduceValue, curDistStartValue, dteDistStartDate, spnTaxTransferStartAge, spnTaxTransferYears,
+             curTaxTransferBracket, curTaxTransferDollar, curTaxTransferPreTransInc, curTaxTransferTransInc})
         connect(e, &QAbstractSpinBox::editingFinished, this, changed);
     connect(lcbHasTaxTransfer, &QCheckBox::toggled, this, changed);
     connect(lcbInheritedAnnualRMDs, &QCheckBox::toggled, this, changed);
@@ -386,9 +397,9 @@ void TframePenCashFlowSavings::assignActToControls(engine::TSavingsAct* a)
     if (!a) {
         FAccountID = 0;
         edtActName->clear();
-        for (QDoubleSpinBox* d : {curBalance, curAccumROR, curPayoutPercent, curPayoutMonthlyDollar, curPayoutROR,
-                                  curAnnuitySurvivorReduceValue, curDistStartValue, curTaxTransferBracket, curTaxTransferDollar,
-                                  curTaxTransferPreTransInc, curTaxTransferTransInc})
+        for (QDoubleSpinBox* d :
+             {curBalance, curAccumROR, curPayoutPercent, curPayoutMonthlyDollar, curPayoutROR, curAnnuitySurvivorReduceValue,
+              curDistStartValue, curTaxTransferBracket, curTaxTransferDollar, curTaxTransferPreTransInc, curTaxTransferTransInc})
             d->setValue(0);
         spnTaxTransferStartAge->setValue(0);
         spnTaxTransferYears->setValue(0);
@@ -484,10 +495,12 @@ void TframePenCashFlowSavings::assignControlsToAct(engine::TSavingsAct& a, bool 
     } else {
         FContribsEditors->StoreToAct(a);
     }
-    a.SetPayoutMethod(aForce || !FSettings.UseDefaultPayoutMethod ? static_cast<TRetirePayoutMethod>(std::max(0, ListValue(icbPayoutMethod)))
-                                                                  : FSettings.DefaultPayoutMethod);
+    a.SetPayoutMethod(aForce || !FSettings.UseDefaultPayoutMethod
+                          ? static_cast<TRetirePayoutMethod>(std::max(0, ListValue(icbPayoutMethod)))
+                          : FSettings.DefaultPayoutMethod);
     if (!aForce && FSettings.UseDefaultPayoutROR()) {
-        a.SetPayoutROR(FSettings.DefaultPayoutMethod != TRetirePayoutMethod::rpmAnnuitize ? FSettings.DefaultPayoutROR : curPayoutROR->value());
+        a.SetPayoutROR(FSettings.DefaultPayoutMethod != TRetirePayoutMethod::rpmAnnuitize ? FSettings.DefaultPayoutROR
+                                                                                          : curPayoutROR->value());
         a.SetPayoutAssetAlloc(FSettings.DefaultPayoutAssetAlloc);
         a.SetPayoutTimeHorz(FSettings.DefaultPayoutTimeHorz);
         a.SetPayoutPercent(FSettings.DefaultPayoutPercent);
@@ -710,7 +723,8 @@ void TframePenCashFlowSavings::UpdateControls()
     const bool byValue = stored == TSavingsDistStartMethods::sdsmOwnersAge || stored == TSavingsDistStartMethods::sdsmYearsAfterRetirement;
     FStartForm->setRowVisible(curDistStartValue, byValue);
     if (auto* l = qobject_cast<QLabel*>(FStartForm->labelForField(curDistStartValue)))
-        l->setText(stored == TSavingsDistStartMethods::sdsmOwnersAge ? QStringLiteral("Owner's Age") : QStringLiteral("Years After Retirement"));
+        l->setText(stored == TSavingsDistStartMethods::sdsmOwnersAge ? QStringLiteral("Owner's Age")
+                                                                     : QStringLiteral("Years After Retirement"));
     lliRetireValue->setText(core::Format(QStringLiteral("%.0m"), {a->RetireBalance()}));
     --FLoading;
 }

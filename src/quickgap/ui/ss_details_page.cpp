@@ -56,8 +56,9 @@ TfrmSSDetails::TfrmSSDetails(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs
     scroll->setWidget(lcMain);
     auto* lay = new QVBoxLayout(lcMain);
 
-    liNoCalcs = ssDetailsLabel(lcMain, QStringLiteral("liNoCalcs"),
-                               QStringLiteral("Social Security is either not active or using a method other than calculate. No details to show."), 2);
+    liNoCalcs = ssDetailsLabel(
+        lcMain, QStringLiteral("liNoCalcs"),
+        QStringLiteral("Social Security is either not active or using a method other than calculate. No details to show."), 2);
     lay->addWidget(liNoCalcs);
     lgSimpleDisplay = new QWidget(lcMain);
     lgSimpleDisplay->setObjectName(QStringLiteral("lgSimpleDisplay"));
@@ -112,7 +113,8 @@ TfrmSSDetails::TfrmSSDetails(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs
     auto* printOptions = new QGroupBox(QStringLiteral("Print Options"), lcMain);
     printOptions->setObjectName(QStringLiteral("dpnlPrintOptions"));
     auto* printLay = new QVBoxLayout(printOptions);
-    lcbIncludeInReport = new QCheckBox(QStringLiteral("Include Social Security Details in the Data and Calculation Overview Report"), printOptions);
+    lcbIncludeInReport = new QCheckBox(QStringLiteral("Include Social Security Details in the Data and Calculation Overview Report"),
+                                       printOptions);
     lcbIncludeInReport->setObjectName(QStringLiteral("lcbIncludeInReport"));
     lcbIncludeInReport->setChecked(settings::Config()->Get<settings::TPensionConfig>().SSCalcDetailsIncludeInReport);
     printLay->addWidget(lcbIncludeInReport);
@@ -173,7 +175,8 @@ void TfrmSSDetails::FillDetails()
     for (int i = 0; i < earnings.Count(); ++i) {
         auto* year = new QTableWidgetItem(QString::number(earnings[i].Year));
         year->setTextAlignment(Qt::AlignCenter);
-        auto* pay = new QTableWidgetItem(core::FormatFloat(QStringLiteral("$,0;($,0)"), std::max(earnings[i].SSEarnings, core::Money()).toDouble()));
+        auto* pay = new QTableWidgetItem(
+            core::FormatFloat(QStringLiteral("$,0;($,0)"), std::max(earnings[i].SSEarnings, core::Money()).toDouble()));
         pay->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         gtvWorkHistory->setItem(i, 0, year);
         gtvWorkHistory->setItem(i, 1, pay);

@@ -11,8 +11,7 @@
 
 namespace qarn::quickgap {
 
-TfrmSSUpdateValue::TfrmSSUpdateValue(QWidget* aOwner)
-    : QDialog(aOwner, Qt::Tool)
+TfrmSSUpdateValue::TfrmSSUpdateValue(QWidget* aOwner) : QDialog(aOwner, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmSSUpdateValue"));
     setWindowTitle(QStringLiteral("Update Social Security Value"));
@@ -24,7 +23,8 @@ TfrmSSUpdateValue::TfrmSSUpdateValue(QWidget* aOwner)
     header->setObjectName(QStringLiteral("liHeader"));
     header->setWordWrap(true);
     lay->addWidget(header);
-    lay->addWidget(new QLabel(QStringLiteral("QARN has data for the previous method, but no data has been updated for the new method. "), this));
+    lay->addWidget(
+        new QLabel(QStringLiteral("QARN has data for the previous method, but no data has been updated for the new method. "), this));
     lay->addWidget(new QLabel(QStringLiteral("Which action do you want to take?"), this));
     lrbUpdateNewValue = new QRadioButton(QStringLiteral("&Update the new Social Security value with the previous value"), this);
     lrbUpdateNewValue->setObjectName(QStringLiteral("lrbUpdateNewValue"));

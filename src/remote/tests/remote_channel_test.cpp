@@ -10,6 +10,7 @@
 #include "remote/tsp_history_svc.h"
 
 #include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -37,8 +38,12 @@ TEST(ServerCommSettings, ReadFromTheIniThenTheSwitches)
     };
     const Case cases[] = {
         {"", {}, "", false, "127.0.0.1", 8090},
-        {"[ServerComm]\nTargetURL= https://svc.test/api \nUseTCPIP=1\nTCPIPAddress=::1\nTCPIPPort=9100\n", {}, "https://svc.test/api",
-         true, "::1", 9100},
+        {"[ServerComm]\nTargetURL= https://svc.test/api \nUseTCPIP=1\nTCPIPAddress=::1\nTCPIPPort=9100\n",
+         {},
+         "https://svc.test/api",
+         true,
+         "::1",
+         9100},
         {"[ServerComm]\nUseTCPIP=1\n", {"/UseTCPIP:0"}, "", false, "127.0.0.1", 8090},
         {"", {"/usetcpip", "/TCPIPAddress:localhost", "/TCPIPPort:7000"}, "", true, "localhost", 7000},
         {"[ServerComm]\nTCPIPPort=9100\n", {"/TCPIPPort:abc"}, "", false, "127.0.0.1", 9100},
@@ -65,7 +70,8 @@ TEST(ServerCommSettings, WithoutAnAddressEveryUseSaysSo)
         TKFServerComm comm(none, QStringLiteral("The 72(t) rate download"));
         FAIL() << "a channel without an address";
     } catch (const ERemoteNotConfigured& e) {
-        EXPECT_TRUE(e.message().startsWith("The 72(t) rate download cannot reach the server: no address is set")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith("The 72(t) rate download cannot reach the server: no address is set"))
+            << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("TargetURL"));
     }
     // The program-wide values start without one too.
@@ -81,10 +87,15 @@ TEST(RemoteTransport, RefusesAddressesThatWouldGoUnencryptedOrNowhere)
         bool accepted;
     };
     const Case urls[] = {
-        {"https://services.example.com/QARN/bin", true}, {"http://127.0.0.1:8099/bin", true}, {"http://localhost/bin", true},
-        {"http://[::1]:80/bin", true},                   {"http://services.example.com/bin", false},
-        {"ftp://127.0.0.1/bin", false},                  {"file:///etc/passwd", false},
-        {"services.example.com", false},                 {"https://", false},
+        {"https://services.example.com/QARN/bin", true},
+        {"http://127.0.0.1:8099/bin", true},
+        {"http://localhost/bin", true},
+        {"http://[::1]:80/bin", true},
+        {"http://services.example.com/bin", false},
+        {"ftp://127.0.0.1/bin", false},
+        {"file:///etc/passwd", false},
+        {"services.example.com", false},
+        {"https://", false},
     };
     for (const Case& c : urls) {
         SCOPED_TRACE(c.address.toStdString());

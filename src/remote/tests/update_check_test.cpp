@@ -1,14 +1,16 @@
 // The update information and the installer download: what the information must carry, which
 // builds count as newer, and that only a file matching its checksum is ever kept.
+#include "remote/update_check.h"
+
 #include "loopback_server.h"
 #include "remote/setup_updates.h"
-#include "remote/update_check.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -17,10 +19,7 @@ using test::TLoopbackServer;
 
 namespace {
 
-QByteArray sha256(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
+QByteArray sha256(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(); }
 
 QByteArray infoText(const QByteArray& version, const QByteArray& file, const QByteArray& sha, const QByteArray& extra = {})
 {
@@ -70,8 +69,12 @@ TEST(UpdateInfo, NewerComparesTheFourNumbers)
         bool newer;
     };
     const Case cases[] = {
-        {"7.3.0.2", "7.2.0.15LKQ", true}, {"7.2.0.15", "7.2.0.15LKQ", false}, {"7.2.0.9", "7.2.0.15LKQ", false},
-        {"7.10", "7.9.9.9", true},        {"8", "LKQ", true},                 {"1.0.0.1", "1.0.0.0", true},
+        {"7.3.0.2", "7.2.0.15LKQ", true},
+        {"7.2.0.15", "7.2.0.15LKQ", false},
+        {"7.2.0.9", "7.2.0.15LKQ", false},
+        {"7.10", "7.9.9.9", true},
+        {"8", "LKQ", true},
+        {"1.0.0.1", "1.0.0.0", true},
     };
     for (const Case& c : cases) {
         TUpdateInfo info;
@@ -138,7 +141,7 @@ TEST_F(UpdateDownload, AFileThatFailsItsCheckOrIsCancelledLeavesNothing)
         qint64 size;
     };
     const Case tampered[] = {
-        {installer + "x", sha256(installer), 0},           // content changed on the way
+        {installer + "x", sha256(installer), 0},              // content changed on the way
         {installer, sha256(installer), installer.size() + 1}, // size differs
     };
     for (const Case& c : tampered) {

@@ -46,8 +46,9 @@ namespace {
 QByteArray httpResponse(int status, const QByteArray& body)
 {
     const QByteArray reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Error";
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+           "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // Reads one HTTP request (head and body by Content-Length) or one framed message.
@@ -124,8 +125,7 @@ TLoopbackServer::TLoopbackServer(Mode aMode) : FState(std::make_shared<State>())
                         answer = httpResponse(status, state->answerCall(body));
                     }
                     socket->write(answer);
-                    while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(10000)) {
-                    }
+                    while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(10000)) {}
                 }
                 socket->disconnectFromHost();
                 if (socket->state() != QAbstractSocket::UnconnectedState)
@@ -148,10 +148,7 @@ TLoopbackServer::~TLoopbackServer()
     FThread->wait();
 }
 
-QString TLoopbackServer::URL(const QString& aPath) const
-{
-    return QStringLiteral("http://127.0.0.1:%1/%2").arg(FPort).arg(aPath);
-}
+QString TLoopbackServer::URL(const QString& aPath) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(FPort).arg(aPath); }
 
 void TLoopbackServer::SetHandler(Handler aHandler)
 {

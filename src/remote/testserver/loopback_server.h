@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
+
 #include <functional>
 #include <memory>
 

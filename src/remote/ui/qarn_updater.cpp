@@ -29,7 +29,8 @@ template <typename Work, typename Done> void runInBackground(QObject* aWindow, W
     QThread* thread = QThread::create([window, work = std::move(aWork), done = std::move(aDone)]() mutable {
         auto result = work();
         QMetaObject::invokeMethod(
-            qApp, [window, done = std::move(done), result = std::move(result)]() mutable {
+            qApp,
+            [window, done = std::move(done), result = std::move(result)]() mutable {
                 if (window)
                     done(result);
             },
@@ -92,15 +93,9 @@ QString TfrmQARNUpdater::ClassDescription()
     return QStringLiteral("Check for a newer version of the program, download it and install it.");
 }
 
-QString TfrmQARNUpdater::StatusText() const
-{
-    return FStatus->text();
-}
+QString TfrmQARNUpdater::StatusText() const { return FStatus->text(); }
 
-void TfrmQARNUpdater::setStatus(const QString& aText)
-{
-    FStatus->setText(aText);
-}
+void TfrmQARNUpdater::setStatus(const QString& aText) { FStatus->setText(aText); }
 
 void TfrmQARNUpdater::CheckForUpdates(bool aForce)
 {
@@ -185,7 +180,8 @@ void TfrmQARNUpdater::startDownload()
                 result.first = TQARNUpdateCheck(settings).DownloadUpdate(info, folder, [cancel, bar](qint64 done, qint64 total) {
                     if (total > 0)
                         QMetaObject::invokeMethod(
-                            qApp, [bar, done, total] {
+                            qApp,
+                            [bar, done, total] {
                                 if (bar) {
                                     bar->setRange(0, 1000);
                                     bar->setValue(static_cast<int>(done * 1000 / total));
@@ -208,7 +204,8 @@ void TfrmQARNUpdater::downloaded(const QString& aPath, const QString& aError)
     FClose->setText(QStringLiteral("&Close"));
     FProgress->hide();
     if (!aError.isEmpty()) {
-        setStatus(FCancel->load() ? QStringLiteral("The download was cancelled.") : QStringLiteral("The update was not downloaded: %1").arg(aError));
+        setStatus(FCancel->load() ? QStringLiteral("The download was cancelled.")
+                                  : QStringLiteral("The update was not downloaded: %1").arg(aError));
         FDownload->setEnabled(true);
         return;
     }

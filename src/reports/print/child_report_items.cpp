@@ -23,8 +23,8 @@ QString TChildReportItem::PageDescrip() const
     return QStringLiteral("%1 - %2").arg(StartPage).arg(EndPage);
 }
 
-TChildReportItem* TChildReportItems::Add(const core::Variant& aReportID, report::Report* aChildReport,
-                                         const QString& aReportName, const QString& aCategory, bool aIncludeInTOC)
+TChildReportItem* TChildReportItems::Add(const core::Variant& aReportID, report::Report* aChildReport, const QString& aReportName,
+                                         const QString& aCategory, bool aIncludeInTOC)
 {
     auto item = std::make_unique<TChildReportItem>();
     item->ReportID = aReportID;

@@ -1,13 +1,13 @@
 #include "reports/print/client_report_sources.h"
 
 #include "clients/client_data_store.h"
+#include "core/text_literal.h"
 #include "db/db_dataset.h"
 #include "platform/report/report_generator.h"
 #include "reports/report_variables.h"
 #include "reports/rtf_text_preparer.h"
 #include "settings/agent_setup.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
 
 #include <QFile>
 
@@ -77,22 +77,26 @@ TClientReportSources::TClientReportSources(std::function<clients::TdmMaster*()> 
         p->onGetFieldValue = [answer](const QString& f, int) { return answer(f); };
         return p;
     };
-    FPipelines.push_back(field(S("plAgent"), [this](const QString& f) { return AgentValue(f); }, 99999999));
-    FPipelines.push_back(field(S("plQARNConfig"), [this](const QString& f) { return QARNConfigValue(f); }, 99999999));
-    FPipelines.push_back(field(S("plReportConfig"), [this](const QString& f) { return ReportConfigValue(f); }, 99999999));
-    FPipelines.push_back(field(S("plClientCover"), [this](const QString& f) { return ClientCoverValue(f); }, 99999999));
-    auto def = field(S("plReportDef"), [this](const QString& f) { return ReportDefValue(f); }, 1);
+    FPipelines.push_back(field(
+        S("plAgent"), [this](const QString& f) { return AgentValue(f); }, 99999999));
+    FPipelines.push_back(field(
+        S("plQARNConfig"), [this](const QString& f) { return QARNConfigValue(f); }, 99999999));
+    FPipelines.push_back(field(
+        S("plReportConfig"), [this](const QString& f) { return ReportConfigValue(f); }, 99999999));
+    FPipelines.push_back(field(
+        S("plClientCover"), [this](const QString& f) { return ClientCoverValue(f); }, 99999999));
+    auto def = field(
+        S("plReportDef"), [this](const QString& f) { return ReportDefValue(f); }, 1);
     def->addPictureField(S("ReportBranding"), [this](int) { return FReportLogo; });
     FPipelines.push_back(std::move(def));
     auto dataset = [this](core::TClientSpouse cs) -> db::TDBDataset* {
         clients::TdmMaster* m = this->master();
         return m && m->ClientID() > 0 ? &m->GetCSDataset(cs) : nullptr;
     };
-    FPipelines.push_back(std::make_unique<TDatasetPipeline>(
-        S("plMaster"), [this]() -> db::TDBDataset* {
-            clients::TdmMaster* m = this->master();
-            return m && m->ClientID() > 0 ? &m->MasterDataset() : nullptr;
-        }));
+    FPipelines.push_back(std::make_unique<TDatasetPipeline>(S("plMaster"), [this]() -> db::TDBDataset* {
+        clients::TdmMaster* m = this->master();
+        return m && m->ClientID() > 0 ? &m->MasterDataset() : nullptr;
+    }));
     FPipelines.push_back(std::make_unique<TDatasetPipeline>(S("plClient"), [dataset] { return dataset(core::TClientSpouse::csClient); }));
     FPipelines.push_back(std::make_unique<TDatasetPipeline>(S("plSpouse"), [dataset] { return dataset(core::TClientSpouse::csSpouse); }));
 }
@@ -206,15 +210,23 @@ core::Variant TClientReportSources::ClientCoverValue(const QString& f) const
 core::Variant TClientReportSources::ReportDefValue(const QString& f) const
 {
     const settings::TReportDef& d = FReportDef;
-    const std::pair<const char*, settings::TColor> colours[] = {
-        {"CaptionFontColor", d.CaptionFontColor}, {"TitleFontColor", d.TitleFontColor},
-        {"HeaderFontColor", d.HeaderFontColor}, {"SubHeaderFontColor", d.SubHeaderFontColor},
-        {"TeriaryFontColor", d.TeriaryFontColor}, {"CaptionLineColor", d.CaptionLineColor},
-        {"TitleLineColor", d.TitleLineColor}, {"VertLineColor", d.VertLineColor}, {"HorzLineColor", d.HorzLineColor},
-        {"FooterLineColor", d.FooterLineColor}, {"FooterFontColor", d.FooterFontColor},
-        {"ShadePrimaryColor", d.ShadePrimaryColor}, {"ShadeSecondaryColor", d.ShadeSecondaryColor},
-        {"GridGroupHeaderFontColor", settings::GridGroupHeaderPrintColor(d)}, {"GridHeaderFontColor", settings::GridHeaderPrintColor(d)},
-        {"GridAltRowBackColor", d.GridAltRowBackColor}, {"TeriaryGradiantStartColor", d.TeriaryGradiantStart}};
+    const std::pair<const char*, settings::TColor> colours[] = {{"CaptionFontColor", d.CaptionFontColor},
+                                                                {"TitleFontColor", d.TitleFontColor},
+                                                                {"HeaderFontColor", d.HeaderFontColor},
+                                                                {"SubHeaderFontColor", d.SubHeaderFontColor},
+                                                                {"TeriaryFontColor", d.TeriaryFontColor},
+                                                                {"CaptionLineColor", d.CaptionLineColor},
+                                                                {"TitleLineColor", d.TitleLineColor},
+                                                                {"VertLineColor", d.VertLineColor},
+                                                                {"HorzLineColor", d.HorzLineColor},
+                                                                {"FooterLineColor", d.FooterLineColor},
+                                                                {"FooterFontColor", d.FooterFontColor},
+                                                                {"ShadePrimaryColor", d.ShadePrimaryColor},
+                                                                {"ShadeSecondaryColor", d.ShadeSecondaryColor},
+                                                                {"GridGroupHeaderFontColor", settings::GridGroupHeaderPrintColor(d)},
+                                                                {"GridHeaderFontColor", settings::GridHeaderPrintColor(d)},
+                                                                {"GridAltRowBackColor", d.GridAltRowBackColor},
+                                                                {"TeriaryGradiantStartColor", d.TeriaryGradiantStart}};
     for (const auto& [name, value] : colours)
         if (is(f, name))
             return core::Variant(static_cast<std::int64_t>(value));

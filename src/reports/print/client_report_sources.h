@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,8 +34,7 @@ class TClientReportSources {
 public:
     // The store is asked for when needed (it may be recreated on reconnecting); any of the
     // three may be missing: their pipelines then answer Null.
-    TClientReportSources(std::function<clients::TdmMaster*()> master, settings::TAgentSetup* agent,
-                         settings::TReportsSetup* reports);
+    TClientReportSources(std::function<clients::TdmMaster*()> master, settings::TAgentSetup* agent, settings::TReportsSetup* reports);
     ~TClientReportSources();
 
     void Register(report::PipelineRegistry& registry);

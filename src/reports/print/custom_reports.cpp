@@ -4,8 +4,8 @@
 #include "core/file_helpers.h"
 #include "core/ini_text_escape.h"
 #include "core/program_folders.h"
-#include "reports/print/print_window.h"
 #include "core/text_literal.h"
+#include "reports/print/print_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -96,8 +96,7 @@ QString TQARNCustomReports::ThumbnailFileName(const QString& aReportID)
     return CustomSupportPath() + name + S(".png");
 }
 
-void TQARNCustomReports::LoadCustomReportList(TQARNCalculatorReport& aCalcReport, TCalculatorReport* aCover,
-                                              TQARNReportIcons* aIcons)
+void TQARNCustomReports::LoadCustomReportList(TQARNCalculatorReport& aCalcReport, TCalculatorReport* aCover, TQARNReportIcons* aIcons)
 {
     QStringList files;
     GetCustomReportINIFiles(files);
@@ -109,8 +108,8 @@ void TQARNCustomReports::LoadCustomReportList(TQARNCalculatorReport& aCalcReport
     }
 }
 
-void TQARNCustomReports::LoadReportListFromINIFile(TQARNCalculatorReport& aCalcReport, const core::MemIni& aINI,
-                                                   const QString& aSection, TQARNReportIcons* aIcons)
+void TQARNCustomReports::LoadReportListFromINIFile(TQARNCalculatorReport& aCalcReport, const core::MemIni& aINI, const QString& aSection,
+                                                   TQARNReportIcons* aIcons)
 {
     const bool generic = aSection == QLatin1String("*");
     if (generic && aINI.ReadBool(S("*"), S("Exclude_") + aCalcReport.ReportType, false))
@@ -139,11 +138,9 @@ void TQARNCustomReports::LoadReportListFromINIFile(TQARNCalculatorReport& aCalcR
             r.SetValues(file, properties, name, params, revised, aINI.ReadBool(sec, S("Required"), false),
                         aINI.ReadBool(sec, S("Standalone"), false), aINI.ReadString(sec, S("GroupName"), {}),
                         TQARNReportSource::trsFileReport, aINI.ReadBool(sec, S("Visible"), true),
-                        aINI.ReadBool(sec, S("ClearParentMargins"), false),
-                        aINI.ReadBool(sec, S("IsParentReport"), false), aINI.ReadString(sec, S("ParentReport_ID"), {}),
-                        aINI.ReadBool(sec, S("FixedOrientation"), true),
-                        customPageOrientation(aINI.ReadInteger(sec, S("Orientation"), 0)),
-                        aINI.ReadBool(sec, S("AllowTOC"), true));
+                        aINI.ReadBool(sec, S("ClearParentMargins"), false), aINI.ReadBool(sec, S("IsParentReport"), false),
+                        aINI.ReadString(sec, S("ParentReport_ID"), {}), aINI.ReadBool(sec, S("FixedOrientation"), true),
+                        customPageOrientation(aINI.ReadInteger(sec, S("Orientation"), 0)), aINI.ReadBool(sec, S("AllowTOC"), true));
             r.INIFileName = aINI.FileName();
             r.ReportFileName = file;
             r.SectionName = sec;
@@ -197,9 +194,8 @@ void TQARNCustomReports::ConfigCoverPageFromINIFile(const core::MemIni& aINI, TC
     const QString fullName = TemplateFileName(file);
     if (file.isEmpty() || fullName.isEmpty())
         return;
-    aCover->SetValues(file, S("COVER"), S("Cover Page"), {}, lastWrite(fullName),
-                      aINI.ReadBool(S("ReplaceCover"), S("Required"), false), false, {},
-                      TQARNReportSource::trsFileReport, true, false, false, {}, true,
+    aCover->SetValues(file, S("COVER"), S("Cover Page"), {}, lastWrite(fullName), aINI.ReadBool(S("ReplaceCover"), S("Required"), false),
+                      false, {}, TQARNReportSource::trsFileReport, true, false, false, {}, true,
                       customPageOrientation(aINI.ReadInteger(S("ReplaceCover"), S("Orientation"), 0)), true);
     aCover->ReportFileName = file;
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 
 namespace qarn::reports {
@@ -33,8 +34,8 @@ public:
     // cover (when given) a replacement cover page.
     static void LoadCustomReportList(TQARNCalculatorReport& aCalcReport, TCalculatorReport* aCover = nullptr,
                                      TQARNReportIcons* aIcons = nullptr);
-    static void LoadReportListFromINIFile(TQARNCalculatorReport& aCalcReport, const core::MemIni& aINI,
-                                          const QString& aSection, TQARNReportIcons* aIcons = nullptr);
+    static void LoadReportListFromINIFile(TQARNCalculatorReport& aCalcReport, const core::MemIni& aINI, const QString& aSection,
+                                          TQARNReportIcons* aIcons = nullptr);
     static void ConfigCoverPageFromINIFile(const core::MemIni& aINI, TCalculatorReport* aCover);
 };
 

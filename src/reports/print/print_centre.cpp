@@ -8,6 +8,7 @@
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/text_helpers.h"
+#include "core/text_literal.h"
 #include "db/phrasebooks/multilingual.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/pdf_output.h"
@@ -26,7 +27,6 @@
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -261,20 +261,14 @@ bool TQARNPrintCentre::AllowAutoGenPreview() const
     return any;
 }
 
-QString TQARNPrintCentre::PageCaption() const
-{
-    return FReports.Count() == 1 ? FReports.Items(0)->Description : S("LIN Print");
-}
+QString TQARNPrintCentre::PageCaption() const { return FReports.Count() == 1 ? FReports.Items(0)->Description : S("LIN Print"); }
 
 bool TQARNPrintCentre::UseLandscapeCover() const
 {
     switch (ReportSetup().CoverPageLayout) {
-    case settings::TReportCoverPageLayout::rcplLandscape:
-        return true;
-    case settings::TReportCoverPageLayout::rcplPortrait:
-        return false;
-    default:
-        break;
+    case settings::TReportCoverPageLayout::rcplLandscape: return true;
+    case settings::TReportCoverPageLayout::rcplPortrait: return false;
+    default: break;
     }
     int portrait = 0, landscape = 0;
     for (TReportNode* n : FTree.Nodes())
@@ -290,12 +284,11 @@ void TQARNPrintCentre::SetupCoverProperties()
                                                        landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
 }
 
-std::unique_ptr<TCalculatorReport> TQARNPrintCentre::CreateCoverPageRptProperties(const QString& aReportID,
-                                                                                PageOrientation aOrientation)
+std::unique_ptr<TCalculatorReport> TQARNPrintCentre::CreateCoverPageRptProperties(const QString& aReportID, PageOrientation aOrientation)
 {
     auto r = std::make_unique<TCalculatorReport>();
-    const TQARNReportSource source =
-        idNumber(aReportID, 1000000) <= 999999 ? TQARNReportSource::trsDBReport : TQARNReportSource::trsFileReport;
+    const TQARNReportSource source = idNumber(aReportID, 1000000) <= 999999 ? TQARNReportSource::trsDBReport
+                                                                            : TQARNReportSource::trsFileReport;
     r->SetValues(aReportID, S("COVER"), S("Cover Page"), {}, core::DateTime(), false, false, {}, source, true, false, false, {}, true,
                  aOrientation, true);
     r->IncludeInTOC = false;
@@ -320,8 +313,7 @@ TQARNReportOutputOptions TQARNPrintCentre::GetArchiveOutputFlag(bool aAskAlready
 {
     if (!SaveToArchive)
         return 0;
-    if (aAskAlreadyArchived &&
-        std::find(FArchiveReportIDs.begin(), FArchiveReportIDs.end(), FReportGenIdx) != FArchiveReportIDs.end())
+    if (aAskAlreadyArchived && std::find(FArchiveReportIDs.begin(), FArchiveReportIDs.end(), FReportGenIdx) != FArchiveReportIDs.end())
         return 0;
     return Out(O::trooArchive);
 }
@@ -395,8 +387,7 @@ void TQARNPrintCentre::newRootReport()
     FSectionStack.clear();
 }
 
-QByteArray TQARNPrintCentre::loadReportToStream(TQARNReportSource aSource, const QString& aReportID,
-                                                core::DateTime& aRevised)
+QByteArray TQARNPrintCentre::loadReportToStream(TQARNReportSource aSource, const QString& aReportID, core::DateTime& aRevised)
 {
     aRevised = core::DateTime(-1.0);
     if (aSource == TQARNReportSource::trsDBReport)
@@ -411,23 +402,20 @@ QByteArray TQARNPrintCentre::loadReportToStream(TQARNReportSource aSource, const
         const QString file = TQARNCustomReports::TemplateFileName(fileID);
         if (file.isEmpty())
             throw EReportTemplateError(S("The report template \"%1\" is not in the custom report folder.").arg(aReportID));
-        aRevised = core::GetFileWriteDate(TQARNCustomReports::TemplateFileName(aReportID).isEmpty()
-                                              ? file
-                                              : TQARNCustomReports::TemplateFileName(aReportID));
+        aRevised = core::GetFileWriteDate(
+            TQARNCustomReports::TemplateFileName(aReportID).isEmpty() ? file : TQARNCustomReports::TemplateFileName(aReportID));
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             throw EReportTemplateError(S("The report template \"%1\" cannot be read.").arg(aReportID));
         if (f.size() > report::kMaxTemplateFileSize)
-            throw EReportTemplateError(S("The report template \"%1\" is larger than %2 MB.")
-                                           .arg(file)
-                                           .arg(report::kMaxTemplateFileSize / (1024 * 1024)));
+            throw EReportTemplateError(
+                S("The report template \"%1\" is larger than %2 MB.").arg(file).arg(report::kMaxTemplateFileSize / (1024 * 1024)));
         return f.readAll();
     }
     throw EReportTemplateError(S("Report type not supported"));
 }
 
-void TQARNPrintCentre::loadTemplate(report::Report& report, TQARNReportSource source, const QString& id,
-                                    bool clearMargins)
+void TQARNPrintCentre::loadTemplate(report::Report& report, TQARNReportSource source, const QString& id, bool clearMargins)
 {
     core::DateTime revised;
     const QByteArray text = loadReportToStream(source, id, revised);
@@ -443,8 +431,8 @@ void TQARNPrintCentre::loadTemplate(report::Report& report, TQARNReportSource so
 void TQARNPrintCentre::stampAgentInfo(report::Report& report)
 {
     report::ReportBand* band = nullptr;
-    for (report::BandKind k : {report::BandKind::Header, report::BandKind::Title, report::BandKind::Footer,
-                               report::BandKind::PageStyle, report::BandKind::Detail})
+    for (report::BandKind k : {report::BandKind::Header, report::BandKind::Title, report::BandKind::Footer, report::BandKind::PageStyle,
+                               report::BandKind::Detail})
         if (report::ReportBand* b = report.band(k); b && b->visible) {
             band = b;
             break;
@@ -596,8 +584,7 @@ void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
     newRootReport();
     FppReport->removeBand(report::BandKind::Detail);
     loadTemplate(*FppReport, entry->ReportSource, entry->ReportID, node->ClearParentMargins);
-    ApplyReportPrinterSettings(*FppReport, entry->FixedOrientation,
-                               entry->CustomPrinterCfg ? entry->CustomReportSettings : QString());
+    ApplyReportPrinterSettings(*FppReport, entry->FixedOrientation, entry->CustomPrinterCfg ? entry->CustomReportSettings : QString());
     beforePrint(FfrmPrintables);
     stampAgentInfo(*FppReport);
     bool wasCancelled = FPrintCancelled;
@@ -605,8 +592,7 @@ void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
         if (window && window->CustomHandlePrinting())
             window->HandleCustomPrinting(PreviewingReport(), wasCancelled);
         else
-            PrintReport(FppReport->documentName.isEmpty() ? entry->Caption : FppReport->documentName, true,
-                        wasCancelled);
+            PrintReport(FppReport->documentName.isEmpty() ? entry->Caption : FppReport->documentName, true, wasCancelled);
     }
     afterPrint(FfrmPrintables);
     FPrintCancelled = FPrintCancelled || wasCancelled;
@@ -668,8 +654,7 @@ void TQARNPrintCentre::LoadReports()
             FParentMargins[1] = p.marginTop;
             FParentMargins[2] = p.marginRight;
             FParentMargins[3] = p.marginBottom;
-            FppReport->page.marginLeft = FppReport->page.marginTop = FppReport->page.marginRight =
-                FppReport->page.marginBottom = 0;
+            FppReport->page.marginLeft = FppReport->page.marginTop = FppReport->page.marginRight = FppReport->page.marginBottom = 0;
             FClearedParentMargins = true;
             break;
         }
@@ -743,8 +728,7 @@ void TQARNPrintCentre::PrintReport(const QString& aDocName, bool aShowCancelDlg,
     gen.onOutlineNode = [this](report::OutlineNodeRequest& r) {
         if (r.isRoot)
             r.caption = S("Report");
-        else if (std::find(FReportNodeList.begin(), FReportNodeList.end(), r.report) == FReportNodeList.end() &&
-                 !r.report->owner())
+        else if (std::find(FReportNodeList.begin(), FReportNodeList.end(), r.report) == FReportNodeList.end() && !r.report->owner())
             r.accept = false;
     };
     if (StartPrintJob) {
@@ -978,8 +962,8 @@ void TQARNPrintCentre::ApplyReportPrinterSettings(report::Report& aReport, bool 
     QString printer;
     TParsedPrinterSettings parsed;
     const QString defaultPrinter = Printers.defaultPrinter();
-    if (!aText.isEmpty() && ParsePrinterSettings(aText, Printers.printers(), defaultPrinter,
-                                                 Printers.defaultPaper(defaultPrinter), parsed)) {
+    if (!aText.isEmpty() &&
+        ParsePrinterSettings(aText, Printers.printers(), defaultPrinter, Printers.defaultPaper(defaultPrinter), parsed)) {
         // Margins stay the template's; only the paper changes.
         Printers.applyPaper(aReport.page, parsed.PaperName);
         if (!aFixedOrientation)
@@ -1026,8 +1010,7 @@ void TQARNPrintCentre::makeComponentsShowBackground()
         if (c.band() && c.band()->kind() == report::BandKind::PageStyle)
             return;
         const bool smallOnWhite = c.isText() && c.font.size < 13 && c.backColor == QColor(Qt::white);
-        const bool image = c.componentClass() == report::ComponentClass::Image ||
-                           c.componentClass() == report::ComponentClass::DBImage;
+        const bool image = c.componentClass() == report::ComponentClass::Image || c.componentClass() == report::ComponentClass::DBImage;
         if (smallOnWhite || c.isMemoLike() || (image && images))
             c.transparent = true;
     });
@@ -1072,8 +1055,7 @@ std::vector<TPrinterRun> TQARNPrintCentre::PrinterRuns() const
         if (runs.empty() || runs.back().PrinterName != printer) {
             const report::PageSetup& page = FArchive.pageSetup(i);
             runs.push_back(TPrinterRun{printer, page.paperName, i + 1, i + 1, page.orientation == report::PageOrientation::Landscape});
-        }
-        else
+        } else
             runs.back().LastPage = i + 1;
     }
     return runs;
@@ -1173,18 +1155,10 @@ QString TQARNPrintCentre::GetDefaultReportFileName() const
         id = field("Client_ID");
     QString name;
     switch (setup.DefaultFileNameMethod) {
-    case settings::TReportDefaultFileNaming::rdfnLastFirstID:
-        name = S("%1 %2 %3").arg(field("LastName"), field("FirstName"), id);
-        break;
-    case settings::TReportDefaultFileNaming::rdfnFirstLastID:
-        name = S("%1 %2 %3").arg(field("FirstName"), field("LastName"), id);
-        break;
-    case settings::TReportDefaultFileNaming::rdfnIDLastFirst:
-        name = S("%1 %2 %3").arg(id, field("LastName"), field("FirstName"));
-        break;
-    default:
-        name = ClientName ? ClientName() : QString();
-        break;
+    case settings::TReportDefaultFileNaming::rdfnLastFirstID: name = S("%1 %2 %3").arg(field("LastName"), field("FirstName"), id); break;
+    case settings::TReportDefaultFileNaming::rdfnFirstLastID: name = S("%1 %2 %3").arg(field("FirstName"), field("LastName"), id); break;
+    case settings::TReportDefaultFileNaming::rdfnIDLastFirst: name = S("%1 %2 %3").arg(id, field("LastName"), field("FirstName")); break;
+    default: name = ClientName ? ClientName() : QString(); break;
     }
     return core::RemoveInvalidFileNameChars(name.trimmed());
 }

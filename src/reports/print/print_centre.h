@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -140,8 +141,7 @@ public:
     void SetupCoverProperties();
     bool UseLandscapeCover() const;
     TCalculatorReport* CoverEntry() const { return FCoverRptProperties.get(); }
-    static std::unique_ptr<TCalculatorReport> CreateCoverPageRptProperties(const QString& aReportID,
-                                                                           report::PageOrientation aOrientation);
+    static std::unique_ptr<TCalculatorReport> CreateCoverPageRptProperties(const QString& aReportID, report::PageOrientation aOrientation);
     // The caption of the page: the entry's description, or "LIN Print" for several.
     QString PageCaption() const;
 
@@ -163,7 +163,7 @@ public:
     // --- outputs ---
     TQARNReportOutputOption SelectedOutput = TQARNReportOutputOption::trooPreview;
     bool PreviewOnly = false;
-    bool SaveToArchive = false;          // "Save Report to Archive"
+    bool SaveToArchive = false;             // "Save Report to Archive"
     bool GeneratePreviewWithReport = false; // "Generate Preview when Creating Report"
     int Copies = 1;
     QString ReportFileName;

@@ -1,12 +1,12 @@
 // The pictures the working windows draw into generated reports: live pictures while they
 // print, the windows' charts by the name of the template image, and the report language's
 // chart function.
-#include "reports/print/print_centre.h"
-
 #include "platform/report/report.h"
+#include "reports/print/print_centre.h"
 #include "reports/report_functions.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 
 namespace qarn::reports {
@@ -15,17 +15,13 @@ namespace {
 constexpr double kScreenPixelsPerInch = 96.0;
 int toPixels(double microns) { return static_cast<int>(std::lround(microns / 25400.0 * kScreenPixelsPerInch)); }
 bool isLiveImage(const QString& name) { return name.startsWith(QLatin1String("imgLive"), Qt::CaseInsensitive); }
-bool isImage(const report::ReportComponent& c)
-{
-    return c.componentClass() == report::ComponentClass::Image;
-}
+bool isImage(const report::ReportComponent& c) { return c.componentClass() == report::ComponentClass::Image; }
 } // namespace
 
 QString TQARNPrintCentre::GraphicNameOfImage(const QString& aUserName, bool& aUseBitmap)
 {
     aUseBitmap = false;
-    if (aUserName.left(5).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0 ||
-        aUserName.toUpper().contains(QLatin1String("COVER")))
+    if (aUserName.left(5).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0 || aUserName.toUpper().contains(QLatin1String("COVER")))
         return {};
     QString name = aUserName;
     if (name.endsWith(QLatin1String("_B"))) {
@@ -137,11 +133,8 @@ void TQARNPrintCentre::DrawRAPChartImage(const QString& aImageName, report::Repo
     if (bitmap)
         name.chop(2);
     // Thousandths of a millimetre to pixels: value / 1000 x 0.03937 x resolution.
-    const auto pixels = [](double microns) {
-        return static_cast<int>(std::lround(microns / 1000.0 * 0.03937 * kScreenPixelsPerInch));
-    };
-    TReportGraphicRequests requests{
-        TReportGraphicRequest{name, pixels(aDrawImage->width), pixels(aDrawImage->height), bitmap, true, {}}};
+    const auto pixels = [](double microns) { return static_cast<int>(std::lround(microns / 1000.0 * 0.03937 * kScreenPixelsPerInch)); };
+    TReportGraphicRequests requests{TReportGraphicRequest{name, pixels(aDrawImage->width), pixels(aDrawImage->height), bitmap, true, {}}};
     fillGraphics(requests, catalogueWindows(false));
     aDrawImage->imageData = requests.front().Data;
 }

@@ -27,8 +27,7 @@ TQARNPrintReportCount* TQARNReportTypeReportCounts::Add(const QString& aReportID
     return items_.back().get();
 }
 
-TQARNReportTypeReportCounts* TQARNCalculatorREportCountLog::FindByReportType(const QString& aReportType,
-                                                                          const QString& aCoverID) const
+TQARNReportTypeReportCounts* TQARNCalculatorREportCountLog::FindByReportType(const QString& aReportType, const QString& aCoverID) const
 {
     for (int i = Count() - 1; i >= 0; --i)
         if (sameCountName(Items(i)->ReportType, aReportType) && sameCountName(Items(i)->CoverID, aCoverID))
@@ -36,8 +35,7 @@ TQARNReportTypeReportCounts* TQARNCalculatorREportCountLog::FindByReportType(con
     return nullptr;
 }
 
-TQARNReportTypeReportCounts& TQARNCalculatorREportCountLog::findOrAdd(const QString& aReportType,
-                                                                     const QString& aCoverID)
+TQARNReportTypeReportCounts& TQARNCalculatorREportCountLog::findOrAdd(const QString& aReportType, const QString& aCoverID)
 {
     if (TQARNReportTypeReportCounts* c = FindByReportType(aReportType, aCoverID))
         return *c;
@@ -71,8 +69,7 @@ void WritePrintEventLog(db::TDBAccess& access, TQARNCalculatorREportCountLog& aL
         tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("PrintEventLog"),
                                              QStringLiteral("Event_Datetime,ReportType,CoverId,PrintEvent_Id,Version_ID")));
     auto reports = access.CreateDSQL(
-        tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("PrintEventLogReports"),
-                                             QStringLiteral("Report_Id,PrintCount,PrintEvent_Id")));
+        tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("PrintEventLogReports"), QStringLiteral("Report_Id,PrintCount,PrintEvent_Id")));
     for (int i = 0; i < aLog.Count(); ++i) {
         const TQARNReportTypeReportCounts* entry = aLog.Items(i);
         const std::int64_t id = access.GeneratorValue(QStringLiteral("GEN_PRINTEVENT_ID"), 1);

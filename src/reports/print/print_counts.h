@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,7 @@ public:
 
 class TQARNReportTypeReportCounts {
 public:
-    TQARNReportTypeReportCounts(const QString& aReportType, const QString& aCoverID)
-        : ReportType(aReportType), CoverID(aCoverID) {}
+    TQARNReportTypeReportCounts(const QString& aReportType, const QString& aCoverID) : ReportType(aReportType), CoverID(aCoverID) {}
     QString ReportType;
     QString CoverID;
     int Count() const { return static_cast<int>(items_.size()); }

@@ -22,9 +22,6 @@ TPrintWindow* PrintWindowOf(QObject* window)
     return dynamic_cast<TPrintWindow*>(window);
 }
 
-TPrintWindow* PrintWindowOf(const TQARNCalculatorReport* entry)
-{
-    return entry ? PrintWindowOf(entry->Calculator.data()) : nullptr;
-}
+TPrintWindow* PrintWindowOf(const TQARNCalculatorReport* entry) { return entry ? PrintWindowOf(entry->Calculator.data()) : nullptr; }
 
 } // namespace qarn::reports

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -63,15 +64,13 @@ public:
     // Fills the requests whose names the window knows and leaves the others.
     virtual void GetReportGraphics(TReportGraphicRequests& requests) {}
 
-    virtual TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category,
-                                               QString& reportName, const QStringList& properties) = 0;
+    virtual TQARNReportEnabled GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
+                                               const QStringList& properties) = 0;
     virtual QString DefaultReportIds() { return {}; }
     virtual void FindConfigAlias(QString& reportType, QString& category) {}
-    virtual void CheckSelectedReports(const QString& reportType, const TSelectedReport& report,
-                                      TSelectedReports& selected) {}
+    virtual void CheckSelectedReports(const QString& reportType, const TSelectedReport& report, TSelectedReports& selected) {}
 
-    virtual void BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
-                             TQARNReportInfoProc getReportInfo) {}
+    virtual void BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled, TQARNReportInfoProc getReportInfo) {}
     virtual void AfterPrint() {}
     // The window's data pipelines for the run (owned by the window).
     virtual std::vector<report::DataPipeline*> ReportPipelines() { return {}; }

@@ -46,8 +46,7 @@ void LoadPrinterPersistence(core::MemIni* aIni, bool& aRememberMain, bool& aReme
     aRememberReports = true;
     if (aIni) {
         const bool old = aIni->ValueExists(kSection, QStringLiteral("RememberMainPrinter"));
-        aRememberMain = aIni->ReadBool(kSection, old ? QStringLiteral("RememberMainPrinter") : QStringLiteral("PersistMainPrinter"),
-                                       false);
+        aRememberMain = aIni->ReadBool(kSection, old ? QStringLiteral("RememberMainPrinter") : QStringLiteral("PersistMainPrinter"), false);
         aRememberReports = aIni->ReadBool(kSection, QStringLiteral("PersistReportSeetings"), true);
         if (old)
             aIni->DeleteKey(kSection, QStringLiteral("RememberMainPrinter"));

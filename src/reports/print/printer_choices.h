@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 namespace qarn::core {
@@ -21,10 +22,10 @@ namespace qarn::reports {
 
 // What the system's print set-up answers.
 struct TPrinterCatalogue {
-    std::function<QStringList()> Printers;                    // installed, sorted
-    std::function<QString()> DefaultPrinter;                  // empty without printers
-    std::function<QStringList(const QString&)> PaperNames;    // of one printer
-    std::function<QString(const QString&)> DefaultPaper;      // of one printer
+    std::function<QStringList()> Printers;                 // installed, sorted
+    std::function<QString()> DefaultPrinter;               // empty without printers
+    std::function<QStringList(const QString&)> PaperNames; // of one printer
+    std::function<QString(const QString&)> DefaultPaper;   // of one printer
     // Sets the paper of a page by name; false leaves the page as it was.
     std::function<bool(report::PageSetup&, const QString&)> ApplyPaper;
 
@@ -38,10 +39,10 @@ struct TPrinterCatalogue {
 // Shared by every print page for the life of the program.
 struct TMainPrinterSettings {
     QString PrinterName;
-    QString DeviceSettings; // URL-encoded device settings text
-    bool RememberMain = false;    // the flags the last destroyed page left
+    QString DeviceSettings;    // URL-encoded device settings text
+    bool RememberMain = false; // the flags the last destroyed page left
     bool RememberReports = false;
-    bool FlagsKept = false;       // some page was destroyed and left them
+    bool FlagsKept = false; // some page was destroyed and left them
 };
 TMainPrinterSettings& MainPrinterSettings();
 

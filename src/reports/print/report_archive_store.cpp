@@ -1,9 +1,9 @@
 #include "reports/print/report_archive_store.h"
 
 #include "core/clock.h"
+#include "core/text_literal.h"
 #include "core/zlib_streams.h"
 #include "db/db_access.h"
-#include "core/text_literal.h"
 
 #include <QBuffer>
 
@@ -41,9 +41,8 @@ void TClientReportArchive::LoadReport(const QByteArray* aStream)
     ArchiveLoaded = !ArchivedReport.isEmpty();
 }
 
-TClientReportArchive* TClientReportArchives::Add(int aClientID, int aArchiveID, const QByteArray* aReport,
-                                                 int aArchiveType, const QString& aPrintedReports,
-                                                 const QString& aCalculator, core::DateTime aDateTime)
+TClientReportArchive* TClientReportArchives::Add(int aClientID, int aArchiveID, const QByteArray* aReport, int aArchiveType,
+                                                 const QString& aPrintedReports, const QString& aCalculator, core::DateTime aDateTime)
 {
     auto a = std::make_unique<TClientReportArchive>();
     a->ClientID = aClientID;
@@ -105,19 +104,15 @@ int TotalArchiveCount(db::TDBAccess& access)
     return n;
 }
 
-QString ArchiveCountsText(int listed, int total)
-{
-    return S("Listed Reports: %1; Total Reports: %2").arg(listed).arg(total);
-}
+QString ArchiveCountsText(int listed, int total) { return S("Listed Reports: %1; Total Reports: %2").arg(listed).arg(total); }
 
 int InsertArchivedPdf(db::TDBAccess& access, int clientID, const QByteArray& pdf, const QString& calculators,
                       const QStringList& reportNames)
 {
     auto tx = access.CreateTransaction(false);
     auto ins = access.CreateDSQL(
-        tx.get(), db::TDBAccess::BuildInsert(S("ReportArchive"),
-                                             S("Client_Id,Print_Datetime,Print_Archive,Calculator,Printed_Reports,"
-                                               "Encrypted,Compressed,ArchiveErased,ArchiveType_ID,ReportArchive_Id")));
+        tx.get(), db::TDBAccess::BuildInsert(S("ReportArchive"), S("Client_Id,Print_Datetime,Print_Archive,Calculator,Printed_Reports,"
+                                                                   "Encrypted,Compressed,ArchiveErased,ArchiveType_ID,ReportArchive_Id")));
     const int id = static_cast<int>(access.GeneratorValue(S("GEN_REPORTARCHIVE_ID"), 1));
     ins->ParamByName(S("ReportArchive_Id")).SetAsInteger(id);
     ins->ParamByName(S("Client_Id")).SetAsInteger(clientID);
@@ -195,7 +190,7 @@ void ClearArchive(db::TDBAccess& access, int archiveID)
 {
     auto tx = access.CreateTransaction(false);
     auto upd = access.CreateDSQL(tx.get(), db::TDBAccess::BuildUpdate(S("ReportArchive"), S("Print_Archive,ArchiveErased"),
-                                                                     S("ReportArchive_Id=:ReportArchive_Id")));
+                                                                      S("ReportArchive_Id=:ReportArchive_Id")));
     upd->ParamByName(S("Print_Archive")).SetNull();
     upd->ParamByName(S("ArchiveErased")).SetAsString(S("T"));
     upd->ParamByName(S("ReportArchive_Id")).SetAsInteger(archiveID);
@@ -226,8 +221,8 @@ void SaveReportLog(db::TDBAccess& access, int clientID, const QStringList& repor
     if (clientID == 0 || types.isEmpty())
         return;
     auto tx = access.CreateTransaction(false);
-    auto ins = access.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(S("ReportLogInfo"),
-                                                                     S("ReportLog_Id,Client_ID,Report_Timestamp,ReportType")));
+    auto ins = access.CreateDSQL(tx.get(),
+                                 db::TDBAccess::BuildInsert(S("ReportLogInfo"), S("ReportLog_Id,Client_ID,Report_Timestamp,ReportType")));
     for (const QString& t : types) {
         ins->ParamByName(S("ReportLog_Id")).SetAsInteger(access.GeneratorValue(S("GEN_REPORTLOG_ID"), 1));
         ins->ParamByName(S("Client_ID")).SetAsInteger(clientID);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
 
 class TClientReportArchives {
 public:
-    TClientReportArchive* Add(int aClientID, int aArchiveID, const QByteArray* aReport, int aArchiveType,
-                              const QString& aPrintedReports, const QString& aCalculator, core::DateTime aDateTime);
+    TClientReportArchive* Add(int aClientID, int aArchiveID, const QByteArray* aReport, int aArchiveType, const QString& aPrintedReports,
+                              const QString& aCalculator, core::DateTime aDateTime);
     TClientReportArchive* ReportByID(int aID) const;
     int Count() const { return static_cast<int>(items_.size()); }
     TClientReportArchive* Items(int i) const { return items_.at(static_cast<size_t>(i)).get(); }

@@ -6,6 +6,7 @@
 #include "reports/report_functions.h"
 
 #include <QElapsedTimer>
+
 #include <memory>
 
 namespace qarn::reports {

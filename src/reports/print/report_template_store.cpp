@@ -2,10 +2,11 @@
 
 #include "core/command_line.h"
 #include "core/program_folders.h"
+#include "core/text_literal.h"
 #include "db/db_statement.h"
+#include "db/db_transaction.h"
 #include "db/support_connection.h"
 #include "db/support_database_file.h"
-#include "db/db_transaction.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/print/custom_reports.h"
 #include "reports/print/print_window.h"
@@ -13,7 +14,6 @@
 #include "reports/report_template_entry.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
-#include "core/text_literal.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +36,7 @@ namespace {
 
 using qarn::core::S;
 
-PageOrientation orientationOf(int value)
-{
-    return value == 1 ? PageOrientation::Landscape : PageOrientation::Portrait;
-}
+PageOrientation orientationOf(int value) { return value == 1 ? PageOrientation::Landscape : PageOrientation::Portrait; }
 
 // One row of the catalogue query, read once so that the disclaimer can reuse it.
 struct TReportRow {
@@ -80,15 +77,11 @@ TReportRow readRow(const db::TDBStatement& q, bool withIcon)
 
 void fillReport(TCalculatorReport& t, const TReportRow& r)
 {
-    t.SetValues(r.id, r.properties, r.name, r.params, r.revised, false, r.standalone, r.groupName,
-                TQARNReportSource::trsDBReport, r.visible, r.clearParentMargins, false, r.parentID,
-                r.fixedOrientation, r.orientation, true);
+    t.SetValues(r.id, r.properties, r.name, r.params, r.revised, false, r.standalone, r.groupName, TQARNReportSource::trsDBReport,
+                r.visible, r.clearParentMargins, false, r.parentID, r.fixedOrientation, r.orientation, true);
 }
 
-QStringList propertyLines(const QString& text)
-{
-    return text.isEmpty() ? QStringList() : text.split(S("\r\n"));
-}
+QStringList propertyLines(const QString& text) { return text.isEmpty() ? QStringList() : text.split(S("\r\n")); }
 
 QByteArray readResource(const QString& path)
 {
@@ -127,14 +120,14 @@ void TdmQARNPrint::OpenConnection()
 
 bool TdmQARNPrint::UseConnectionSettings(settings::TINIFileConfig& aConfig)
 {
-    settings::ConnectionParams params =
-        aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctReports, QString::fromLatin1(ReportsDatabaseFileName));
+    settings::ConnectionParams params = aConfig.ConfigSupportConn(settings::TQARNDBConnType::tdbctReports,
+                                                                  QString::fromLatin1(ReportsDatabaseFileName));
     params.sqlDialect = 3;
     const bool changed = !(params == FParams);
     if (changed)
         SetConnection(params);
     FDescription = aConfig.CustomSupportDB(settings::TQARNDBConnType::tdbctReports) ? S("custom reports database connection")
-                                                                                   : S("reports database");
+                                                                                    : S("reports database");
     return changed;
 }
 
@@ -184,8 +177,8 @@ QString TdmQARNPrint::GetDefaultReportListSQL(bool aFieldsOnly, bool aByCategory
         .arg(aFieldsOnly ? S("Report_ID, ReportOrder, Params") : S("*"), filter);
 }
 
-void TdmQARNPrint::LoadDBReports(TQARNCalculatorReport& aCalcReport, TPrintWindow* aCalculator,
-                                 const QString& aReportType, bool aAllReports)
+void TdmQARNPrint::LoadDBReports(TQARNCalculatorReport& aCalcReport, TPrintWindow* aCalculator, const QString& aReportType,
+                                 bool aAllReports)
 {
     OpenConnection();
     const bool icons = HasPreviewImages();
@@ -230,8 +223,7 @@ QByteArray TdmQARNPrint::LoadDBReport(int aReportID, core::DateTime& aRevisedDat
     }
     q.Close();
     if (rows != 1)
-        throw EReportTemplateError(
-            S("Unable to load database report. Report_ID not found [%1, %2]").arg(aReportID).arg(rows));
+        throw EReportTemplateError(S("Unable to load database report. Report_ID not found [%1, %2]").arg(aReportID).arg(rows));
     tx.Commit();
     return result;
 }
@@ -260,8 +252,7 @@ void TdmQARNPrint::LoadCustomDisclaimer(TQARNCalculatorReport& aCalcReport, Page
         if (category->HasStandaloneReports() || !category->HasReports())
             continue;
         TQARNReports& reports = category->Reports();
-        TCalculatorReport* r = setup.DisclaimerPageLocation == TDisclaimerPageLocation::dplFirst ? reports.Insert(0)
-                                                                                                 : reports.Add();
+        TCalculatorReport* r = setup.DisclaimerPageLocation == TDisclaimerPageLocation::dplFirst ? reports.Insert(0) : reports.Add();
         fillReport(*r, row);
         if (setup.DisclaimerPageInclusion == TDisclaimerPageOption::dpoRequired)
             r->Required = true;
@@ -367,8 +358,7 @@ std::unique_ptr<report::JitPipeline> TdmQARNPrint::CreateCoverPipeline()
             return core::Variant(!FCoverImage.isEmpty());
         if (f == QLatin1String("footerleftimageheight") || f == QLatin1String("footerleftimagewidth"))
             return core::Variant(0.0);
-        if (f == QLatin1String("hascorpaddress") || f == QLatin1String("hasfooterleftserial") ||
-            f == QLatin1String("showcustomcoverimage"))
+        if (f == QLatin1String("hascorpaddress") || f == QLatin1String("hasfooterleftserial") || f == QLatin1String("showcustomcoverimage"))
             return core::Variant(false);
         if (f == QLatin1String("corpaddress") || f == QLatin1String("footerleftserialnumber"))
             return core::Variant(QString());

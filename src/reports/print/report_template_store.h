@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 
 namespace qarn::report {
@@ -61,8 +62,7 @@ public:
     settings::TReportsSetup& ReportSetup() const;
 
     static QString GetDefaultReportListSQL(bool aFieldsOnly, bool aByCategory);
-    void LoadDBReports(TQARNCalculatorReport& aCalcReport, TPrintWindow* aCalculator, const QString& aReportType,
-                       bool aAllReports);
+    void LoadDBReports(TQARNCalculatorReport& aCalcReport, TPrintWindow* aCalculator, const QString& aReportType, bool aAllReports);
     QByteArray LoadDBReport(int aReportID, core::DateTime& aRevisedDate);
     void LoadCustomDisclaimer(TQARNCalculatorReport& aCalcReport, report::PageOrientation aOrientation);
     bool ReportIDExists(const QString& aReportID);

@@ -25,10 +25,7 @@ bool TReportNode::IsSelectedNode() const
     return !IsCalculatorNode() && !Selected.isEmpty() && Selected.at(0).toUpper() == QLatin1Char('T');
 }
 
-QString TReportNode::DisplayName() const
-{
-    return IsCalculatorNode() && Name.isEmpty() ? kGeneralReports : Name;
-}
+QString TReportNode::DisplayName() const { return IsCalculatorNode() && Name.isEmpty() ? kGeneralReports : Name; }
 
 int TReportNode::IndexInParent() const
 {
@@ -57,8 +54,8 @@ TReportNode* TReportTree::addNode(TReportNode* parent, std::unique_ptr<TReportNo
     return list.back().get();
 }
 
-void TReportTree::addReports(TReportNode* parent, const TQARNCalculatorReport& entry,
-                             const TQARNReportCategory& category, const TReportPrinterSettingsList* printers)
+void TReportTree::addReports(TReportNode* parent, const TQARNCalculatorReport& entry, const TQARNReportCategory& category,
+                             const TReportPrinterSettingsList* printers)
 {
     const TQARNReports& reports = category.Reports();
     for (int i = 0; i < reports.Count(); ++i) {
@@ -170,10 +167,7 @@ TCalculatorReport* TReportTree::GetNodeCalculatorReport(const TReportNode* aNode
     return r;
 }
 
-TPrintWindow* TReportTree::FirstWindow() const
-{
-    return FTop.empty() ? nullptr : PrintWindowOf(FTop.front()->Window.data());
-}
+TPrintWindow* TReportTree::FirstWindow() const { return FTop.empty() ? nullptr : PrintWindowOf(FTop.front()->Window.data()); }
 
 void TReportTree::changed()
 {
@@ -268,8 +262,7 @@ void TReportTree::configPair(const TReportNode* node, QString& type, QString& ca
         window->FindConfigAlias(type, category);
 }
 
-void TReportTree::SelectDefaultReports(const settings::TCalculatorReportConfigs& aConfigs,
-                                       bool aAutoSelectDefaultReports)
+void TReportTree::SelectDefaultReports(const settings::TCalculatorReportConfigs& aConfigs, bool aAutoSelectDefaultReports)
 {
     QString lastType = QStringLiteral("Unassigned!"), lastCategory = lastType;
     settings::TCalculatorReportConfig temp;
@@ -335,8 +328,8 @@ bool TReportTree::GetPrintRequiredReport(const TReportNode* aNode) const
     return false;
 }
 
-void TReportTree::ReorderReportTree(const QString& aCategory, const QStringList& aIDs, bool aDisclaimerShown,
-                                    bool aDisclaimerLast, const QString& aDisclaimerID)
+void TReportTree::ReorderReportTree(const QString& aCategory, const QStringList& aIDs, bool aDisclaimerShown, bool aDisclaimerLast,
+                                    const QString& aDisclaimerID)
 {
     if (FTop.empty())
         return;

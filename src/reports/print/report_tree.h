@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,8 +31,8 @@ inline const QString kGeneralReports = QStringLiteral("General Reports");
 
 class TReportNode {
 public:
-    QString ReportID;     // window and category nodes: negative numbers
-    QString Selected;     // "True", "False", "Gray"; empty for window nodes
+    QString ReportID; // window and category nodes: negative numbers
+    QString Selected; // "True", "False", "Gray"; empty for window nodes
     QString Name;
     TQARNReportSource Source = TQARNReportSource::trsDBReport;
     QPointer<QObject> Window; // window nodes
@@ -95,8 +96,8 @@ public:
     bool GetPrintRequiredReport(const TReportNode* aNode) const;
 
     // --- orders ---
-    void ReorderReportTree(const QString& aCategory, const QStringList& aIDs, bool aDisclaimerShown,
-                           bool aDisclaimerLast, const QString& aDisclaimerID);
+    void ReorderReportTree(const QString& aCategory, const QStringList& aIDs, bool aDisclaimerShown, bool aDisclaimerLast,
+                           const QString& aDisclaimerID);
 
     // --- queries ---
     int GetSelectedCount() const;

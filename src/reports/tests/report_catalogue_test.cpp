@@ -7,8 +7,7 @@ using namespace qarn::reports;
 using qarn::core::Variant;
 
 namespace {
-TCalculatorReport* addReport(TQARNReportCategory& category, const QString& id, PageOrientation orientation,
-                             bool required = false)
+TCalculatorReport* addReport(TQARNReportCategory& category, const QString& id, PageOrientation orientation, bool required = false)
 {
     TCalculatorReport* r = category.Reports().Add();
     r->ReportID = id;
@@ -28,7 +27,10 @@ QStringList ids(const TQARNReportCategory& category)
 
 TEST(ReportCatalogue, CaptionCleaning)
 {
-    struct Case { const char* given; const char* expected; } cases[] = {
+    struct Case {
+        const char* given;
+        const char* expected;
+    } cases[] = {
         {"Retirement Gap {QG}", "Retirement Gap"},
         {"{tag}Income Summary \t", "Income Summary"},
         {"Open { brace", "Open { brace"},
@@ -36,8 +38,8 @@ TEST(ReportCatalogue, CaptionCleaning)
     };
     for (const Case& c : cases) {
         TCalculatorReport r;
-        r.SetValues("1", "", QString::fromUtf8(c.given), "", qarn::core::DateTime(), false, false, "", TQARNReportSource::trsDBReport,
-                    true, false, false, "", false, PageOrientation::Portrait, true);
+        r.SetValues("1", "", QString::fromUtf8(c.given), "", qarn::core::DateTime(), false, false, "", TQARNReportSource::trsDBReport, true,
+                    false, false, "", false, PageOrientation::Portrait, true);
         EXPECT_EQ(r.Caption, QString::fromUtf8(c.expected)) << c.given;
     }
     TCalculatorReport keep;

@@ -1,11 +1,12 @@
 // Report-language functions, measured with a fixed-pitch measurer (no display needed).
+#include "reports/report_functions.h"
+
 #include "platform/report/data_pipeline.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/report.h"
 #include "platform/report/report_generator.h"
 #include "platform/report/text_measurer.h"
 #include "reports/circle_text.h"
-#include "reports/report_functions.h"
 #include "reports/report_layout_functions.h"
 #include "reports/report_text_fitting.h"
 #include "reports/report_variables.h"
@@ -71,7 +72,8 @@ TEST_F(ReportFunctionsTest, NamedEllipsisMakesShortNamesUnique)
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->TruncatedNames().Count(), 3);
     EXPECT_EQ(set->TruncatedNames().FindByOriginalName(c)->NewName, QStringLiteral("abcdef3..."));
-    EXPECT_TRUE(set->Text().startsWith(QStringLiteral("RetireGrid\r\n---------------------------\r\n  abcdefgh Account One: abcdefg...\r\n")));
+    EXPECT_TRUE(
+        set->Text().startsWith(QStringLiteral("RetireGrid\r\n---------------------------\r\n  abcdefgh Account One: abcdefg...\r\n")));
 }
 
 TEST_F(ReportFunctionsTest, MeasurementAndMemoFitting)
@@ -179,8 +181,7 @@ TEST_F(ReportFunctionsTest, RegistryCallsByName)
     EXPECT_FALSE(registry.Find(QStringLiteral("ResetTruncatedLabels"))->IsFunction());
     EXPECT_EQ(registry.Find(QStringLiteral("MaxFloat"))->Category(), QStringLiteral("Custom"));
     EXPECT_DOUBLE_EQ(registry.Call(QStringLiteral("MaxFloat"), {Variant(1.5), Variant(2.5)}).value().toDouble(), 2.5);
-    EXPECT_EQ(registry.Call(QStringLiteral("FindReportComponent"), {&report_, Variant("LBLNAME")}).as<ReportComponent>(),
-              label_);
+    EXPECT_EQ(registry.Call(QStringLiteral("FindReportComponent"), {&report_, Variant("LBLNAME")}).as<ReportComponent>(), label_);
     EXPECT_EQ(registry.Call(QStringLiteral("GetDBPipelineRecordCount"), {Variant(5)}).value().toInt(), 0);
     ReportVariables().Clear();
     registry.Call(QStringLiteral("SetReportVariable"), {Variant("Total"), Variant(42)});

@@ -1,5 +1,6 @@
 // Row lists, their pipelines and footnote marks.
 #include "reports/report_row_models.h"
+
 #include "reports/report_row_pipelines.h"
 
 #include <gtest/gtest.h>

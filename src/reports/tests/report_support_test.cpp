@@ -11,6 +11,7 @@
 #include "reports/report_variables.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::reports;
@@ -34,7 +35,11 @@ TEST(ReportPrompts, LinesAndTwoColumnRowCount)
     EXPECT_TRUE(note->IsNotation);
     EXPECT_EQ(note->Header, QStringLiteral("Note"));
 
-    struct Case { int lines; std::vector<int> sectionLines; int expected; } cases[] = {
+    struct Case {
+        int lines;
+        std::vector<int> sectionLines;
+        int expected;
+    } cases[] = {
         {5, {}, 5}, {8, {}, 4}, {8, {4, 5, 6}, 8}, {9, {5}, 6}, {0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -109,8 +114,7 @@ TEST(ReportIcons, SortedByIdWithCaseAndReplacedPictures)
     TQARNReportIcons icons;
     const QByteArray png("png-bytes");
     icons.Add(QStringLiteral("b"), &png, qarn::report::PageOrientation::Portrait);
-    icons.Add2(QStringLiteral("B"), QStringLiteral("B.rtm"), QStringLiteral("B.png"), nullptr,
-               qarn::report::PageOrientation::Landscape);
+    icons.Add2(QStringLiteral("B"), QStringLiteral("B.rtm"), QStringLiteral("B.png"), nullptr, qarn::report::PageOrientation::Landscape);
     icons.Add(QStringLiteral("a"), &png, qarn::report::PageOrientation::Portrait);
     ASSERT_EQ(icons.Count(), 3);
     EXPECT_EQ(icons.Items(0)->ReportID, QStringLiteral("B"));
@@ -158,7 +162,4 @@ TEST(ReportVariables, GetByNameAddsOnceAndKeepsAnyValue)
     ReportVariables().Clear();
 }
 
-TEST(PdfFileFilter, NamesTheDeviceAndExtension)
-{
-    EXPECT_EQ(GetPDFFileFilter(), QStringLiteral("PDF Document (*.pdf)|*.pdf|"));
-}
+TEST(PdfFileFilter, NamesTheDeviceAndExtension) { EXPECT_EQ(GetPDFFileFilter(), QStringLiteral("PDF Document (*.pdf)|*.pdf|")); }

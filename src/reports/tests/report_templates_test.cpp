@@ -19,7 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <map>
 
 using namespace qarn;
@@ -30,8 +32,7 @@ namespace {
 QStringList shippedTemplates()
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(QARN_TEMPLATES_DIR), {QStringLiteral("*.template.json")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(QARN_TEMPLATES_DIR), {QStringLiteral("*.template.json")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     files.sort();
@@ -129,8 +130,7 @@ TEST(ReportTemplates, BadTemplateFilesAreRefusedWithTheirNameAndReason)
         ReadReportTemplateFolder(dir.path());
         ADD_FAILURE() << "accepted";
     } catch (const EReportTemplateEntryError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("a/one.template.json and a/two.template.json")))
-            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("a/one.template.json and a/two.template.json"))) << e.message().toStdString();
     }
 }
 
@@ -147,9 +147,10 @@ TEST(ReportTemplates, TheBuiltReportsDatabaseHoldsEveryTemplate)
     const auto entries = ReadReportTemplateFolder(QStringLiteral(QARN_TEMPLATES_DIR));
     auto access = testsupport::OpenDatabase(copy, 3);
     auto tx = access->CreateTransaction(true);
-    auto cur = access->CreateCursor(tx.get(), QStringLiteral(
-        "select Report_ID, TheReport, TypeOfReport, Orientation, Visible, IsParentReport, ICON_UPDATED, Properties, Icon "
-        "from Reports order by Report_ID"));
+    auto cur = access->CreateCursor(
+        tx.get(),
+        QStringLiteral("select Report_ID, TheReport, TypeOfReport, Orientation, Visible, IsParentReport, ICON_UPDATED, Properties, Icon "
+                       "from Reports order by Report_ID"));
     std::map<int, int> orientations;
     int rows = 0;
     for (cur->First(); !cur->Eof(); cur->Next()) {
@@ -188,7 +189,8 @@ TEST(ReportTemplates, NoTwoTemplatesOfOneCategoryShareAName)
         // The cover and disclaimer pages come in one of each orientation and are never listed.
         if (e.typeOfReport == QStringLiteral("SYSTEM"))
             continue;
-        const QString key = e.typeOfReport + QLatin1Char('/') + e.category + QLatin1Char('/') + e.groupName + QLatin1Char('/') + e.reportName;
+        const QString key = e.typeOfReport + QLatin1Char('/') + e.category + QLatin1Char('/') + e.groupName + QLatin1Char('/') +
+                            e.reportName;
         EXPECT_EQ(seen.count(key), 0u) << key.toStdString() << ": " << e.reportId << " and " << seen[key];
         seen[key] = e.reportId;
     }

@@ -1,14 +1,16 @@
 // Tagged text to rich text: variables, each tag's effect, nesting and malformed tags.
+#include "reports/rtf_text_preparer.h"
+
+#include "core/format.h"
 #include "platform/report/rtf_reader.h"
 #include "platform/report/rtf_writer.h"
-#include "core/format.h"
-#include "reports/rtf_text_preparer.h"
 
 #include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::reports;
@@ -49,17 +51,13 @@ TEST(RtfTextPreparer, VariablesAndPlainTexts)
 {
     TRTFTextPreparrer preparer;
     preparer.Vars().Set(QStringLiteral("%BrokerDealer%"), QStringLiteral("Acme <Bold>Securities</Bold>"));
-    EXPECT_EQ(preparer.Process(QStringLiteral("By %brokerdealer%."), false),
-              QStringLiteral("By Acme <Bold>Securities</Bold>."));
+    EXPECT_EQ(preparer.Process(QStringLiteral("By %brokerdealer%."), false), QStringLiteral("By Acme <Bold>Securities</Bold>."));
     preparer.Vars().CaseSensative = true;
     EXPECT_EQ(preparer.ProcessVars(QStringLiteral("%brokerdealer%")), QStringLiteral("%brokerdealer%"));
     EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("No tags here")), QStringLiteral("No tags here"));
-    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("Open <Bold and no end")),
-              QStringLiteral("Open <Bold and no end"));
-    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("<Bold>never closed")),
-              QStringLiteral("<Bold>never closed"));
-    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("<Unknown>x</Unknown>")),
-              QStringLiteral("<Unknown>x</Unknown>"));
+    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("Open <Bold and no end")), QStringLiteral("Open <Bold and no end"));
+    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("<Bold>never closed")), QStringLiteral("<Bold>never closed"));
+    EXPECT_EQ(TRTFTextPreparrer::ProcessRTFText(QStringLiteral("<Unknown>x</Unknown>")), QStringLiteral("<Unknown>x</Unknown>"));
 }
 
 TEST(RtfTextPreparer, DefaultFontAloneGivesRtfWithoutTheTag)
@@ -124,7 +122,10 @@ TEST(RtfTextPreparer, NestedBoldRangesAllEndBold)
 
 TEST(RtfTextPreparer, FontSizes)
 {
-    struct Case { const char* size; double expected; } cases[] = {
+    struct Case {
+        const char* size;
+        double expected;
+    } cases[] = {
         // Ignored sizes leave the base size of 10.
         {"+2", 12}, {"+20", 22}, {"5", 10}, {"12", 12}, {"-3", 7}, {"abc", 10}, {"31", 10},
     };

@@ -9,6 +9,7 @@
 #include "reports/report_template_entry.h"
 
 #include <QCoreApplication>
+
 #include <cstdio>
 
 using namespace qarn;
@@ -23,14 +24,13 @@ void fill(TDBConnection& conn, const std::vector<reports::ReportTemplateEntry>& 
         TDBStatement(conn, &tx, sql).Execute();
     tx.Commit(); // tables before rows
 
-    TDBStatement insert(
-        conn, &tx,
-        QStringLiteral("insert into Reports (Report_ID, TheReport, RevisedDate, ReportName, Category, TypeOfReport,\n"
-                       "  IsParentReport, ParentReport_ID, ReportOrder, Params, Properties, Visible, Orientation,\n"
-                       "  Fixed_Orientation, GroupName, Standalone, ClearParentMargins, Icon, ICON_UPDATED)\n"
-                       "values (:Report_ID, :TheReport, :RevisedDate, :ReportName, :Category, :TypeOfReport,\n"
-                       "  :IsParentReport, :ParentReport_ID, :ReportOrder, :Params, :Properties, :Visible, :Orientation,\n"
-                       "  :Fixed_Orientation, :GroupName, :Standalone, :ClearParentMargins, :Icon, :ICON_UPDATED)"));
+    TDBStatement insert(conn, &tx,
+                        QStringLiteral("insert into Reports (Report_ID, TheReport, RevisedDate, ReportName, Category, TypeOfReport,\n"
+                                       "  IsParentReport, ParentReport_ID, ReportOrder, Params, Properties, Visible, Orientation,\n"
+                                       "  Fixed_Orientation, GroupName, Standalone, ClearParentMargins, Icon, ICON_UPDATED)\n"
+                                       "values (:Report_ID, :TheReport, :RevisedDate, :ReportName, :Category, :TypeOfReport,\n"
+                                       "  :IsParentReport, :ParentReport_ID, :ReportOrder, :Params, :Properties, :Visible, :Orientation,\n"
+                                       "  :Fixed_Orientation, :GroupName, :Standalone, :ClearParentMargins, :Icon, :ICON_UPDATED)"));
     auto flag = [](bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); };
     for (const auto& e : entries) {
         insert.ParamByName(QStringLiteral("Report_ID")).SetAsInteger(e.reportId);
@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     }
     std::vector<reports::ReportTemplateEntry> entries;
     try {
-        entries = reports::ReadReportTemplateFolder(QString::fromLocal8Bit(argv[2]), argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+        entries = reports::ReadReportTemplateFolder(QString::fromLocal8Bit(argv[2]),
+                                                    argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     } catch (const core::EQARNError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;

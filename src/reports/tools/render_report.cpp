@@ -14,11 +14,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
-#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+
 #include <cstdio>
 
 using namespace qarn;
@@ -83,8 +84,8 @@ int main(int argc, char** argv)
     const QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("Folder of named pictures."), QStringLiteral("folder"));
     const QCommandLineOption png(QStringLiteral("png"), QStringLiteral("Also write page-1.png, page-2.png, ... into the folder."),
                                  QStringLiteral("folder"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution of the PNG pages (default 96)."),
-                                 QStringLiteral("n"), QStringLiteral("96"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("Resolution of the PNG pages (default 96)."), QStringLiteral("n"),
+                                 QStringLiteral("96"));
     const QCommandLineOption thumbnails(QStringLiteral("thumbnails"),
                                         QStringLiteral("Write a thumbnail of every template of the folder into this folder."),
                                         QStringLiteral("folder"));
@@ -140,10 +141,8 @@ int main(int argc, char** argv)
                 }
             }
         }
-        std::printf("%d pages, %lld bytes of PDF%s in %lld ms\n", rendered.archive.pageCount(),
-                    static_cast<long long>(rendered.pdf.size()),
-                    images ? qPrintable(QStringLiteral(", %1 PNG pages").arg(images)) : "",
-                    static_cast<long long>(timer.elapsed()));
+        std::printf("%d pages, %lld bytes of PDF%s in %lld ms\n", rendered.archive.pageCount(), static_cast<long long>(rendered.pdf.size()),
+                    images ? qPrintable(QStringLiteral(", %1 PNG pages").arg(images)) : "", static_cast<long long>(timer.elapsed()));
         if (rendered.sampleDataFile.isEmpty() && rendered.sharedSampleFile.isEmpty())
             std::printf("no sample data: fields print empty\n");
     } catch (const core::EQARNError& e) {

@@ -14,8 +14,10 @@ namespace {
 TCustomCalcLookupTable makeTable(std::initializer_list<int> xs, std::initializer_list<int> ys)
 {
     TCustomCalcLookupTable t;
-    for (int x : xs) t.XAxis.Values.Add(x);
-    for (int y : ys) t.YAxis.Values.Add(y);
+    for (int x : xs)
+        t.XAxis.Values.Add(x);
+    for (int y : ys)
+        t.YAxis.Values.Add(y);
     t.InitTable();
     return t;
 }
@@ -55,7 +57,10 @@ TEST(LookupTable, RowSearchesByValueRange)
 {
     TCustomCalcLookupTable t = makeTable({1, 2}, {1, 2, 3});
     const double up[] = {55, 60, 65};
-    for (int y = 0; y < 3; ++y) { t.SetValueByIndex(0, y, up[y]); t.SetValueByIndex(1, y, y * 100); }
+    for (int y = 0; y < 3; ++y) {
+        t.SetValueByIndex(0, y, up[y]);
+        t.SetValueByIndex(1, y, y * 100);
+    }
     using C = TValueSearchCondition;
     auto idx = [&](C c, double v) { return t.GetRowIndexByValueRange(static_cast<int>(c), 0, v); };
     EXPECT_EQ(idx(C::vscEqualGreater, 62), 1);
@@ -71,7 +76,8 @@ TEST(LookupTable, RowSearchesByValueRange)
     EXPECT_TRUE(t.GetRow(3).empty());
     EXPECT_EQ(t.GetRowByValue(2), (TPensionLookupRow{60, 100}));
     const double down[] = {65, 60, 55};
-    for (int y = 0; y < 3; ++y) t.SetValueByIndex(0, y, down[y]);
+    for (int y = 0; y < 3; ++y)
+        t.SetValueByIndex(0, y, down[y]);
     EXPECT_EQ(idx(C::vscEqualGreater, 62), 1);
 }
 
@@ -80,7 +86,8 @@ TEST(LookupTable, RowSearchesByValueRange)
 TEST(LookupTable, CountsAndSizesFromTheTextAreChecked)
 {
     QString axis = QStringLiteral("1");
-    for (int i = 2; i <= 20000; ++i) axis += QLatin1Char(',') + QString::number(i);
+    for (int i = 2; i <= 20000; ++i)
+        axis += QLatin1Char(',') + QString::number(i);
     const QString cases[] = {
         QStringLiteral("[Lookup]\r\nCount=2147483647\r\n[Lookup_0]\r\nName=A\r\n"),
         QStringLiteral("[Lookup]\r\nCount=1\r\n[Lookup_0]\r\nName=Wide\r\nXAxisValues=%1\r\nYAxisValues=%1\r\n").arg(axis),

@@ -24,24 +24,26 @@ struct Fixture {
     {
         mgr.OnScriptError = [this](TCustomPensionCalcMgr&, const QString& msg, bool& show) {
             errors << msg;
-            if (clearShow) show = false;
+            if (clearShow)
+                show = false;
         };
     }
 };
 
 TScriptedVariables requestFundsVars()
 {
-    return {{"Date", core::Variant(core::DateTime(45000.0))}, {"Requested", core::Variant(100.0)},
-            {"Granted", core::Variant(0.0), true}, {"Balance", core::Variant(500.0), true}, {"Status", core::Variant(0)},
-            {"YearsRetired", core::Variant(2.0)}, {"aCurrAge", core::Variant(67.0), false, true}};
+    return {{"Date", core::Variant(core::DateTime(45000.0))}, {"Requested", core::Variant(100.0)}, {"Granted", core::Variant(0.0), true},
+            {"Balance", core::Variant(500.0), true},          {"Status", core::Variant(0)},        {"YearsRetired", core::Variant(2.0)},
+            {"aCurrAge", core::Variant(67.0), false, true}};
 }
 
 TEST(CustomPensionCalc, PassesValuesInAndReadsOutputsBack)
 {
     Fixture fx;
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterRequestFunds), true,
-                   QStringLiteral("var Date: TDateTime; Requested, Granted, Balance: double; Status: integer; YearsRetired, aCurrAge: double;\n"
-                                  "procedure Calculate;\nbegin\n  Granted := Requested / 2;\n  Balance := Balance - Granted;\nend;"));
+    fx.mgr.AddCalc(
+        static_cast<int>(TCustomPensionCalcTypes::cpcAfterRequestFunds), true,
+        QStringLiteral("var Date: TDateTime; Requested, Granted, Balance: double; Status: integer; YearsRetired, aCurrAge: double;\n"
+                       "procedure Calculate;\nbegin\n  Granted := Requested / 2;\n  Balance := Balance - Granted;\nend;"));
     TScriptedVariables vars = requestFundsVars();
     fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
     EXPECT_EQ(vars[2].Value.toDouble(), 50.0);
@@ -72,14 +74,17 @@ TEST(CustomPensionCalc, MissingRequiredGlobalsAreReportedOncePerType)
 
 TEST(CustomPensionCalc, EarliestSeparationPassesWithTheEightPassedNames)
 {
-    const QString names = QStringLiteral("aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate, "
-                                         "aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate");
+    const QString names = QStringLiteral(
+        "aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate, "
+        "aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate");
     auto vars = [&] {
         TScriptedVariables v;
-        for (const QString& n : names.split(QStringLiteral(", "))) v.push_back({n, core::Variant(core::Variant::Null), true});
+        for (const QString& n : names.split(QStringLiteral(", ")))
+            v.push_back({n, core::Variant(core::Variant::Null), true});
         return v;
     };
-    const QString body = QStringLiteral(": variant;\nprocedure Calculate;\nbegin\n  aNormalCurrentBenefitDate := EncodeDate(2030, 1, 1);\nend;");
+    const QString body = QStringLiteral(
+        ": variant;\nprocedure Calculate;\nbegin\n  aNormalCurrentBenefitDate := EncodeDate(2030, 1, 1);\nend;");
     {
         Fixture fx;
         fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcCalcEarliestSeparation), true, QStringLiteral("var ") + names + body);
@@ -102,10 +107,14 @@ TEST(CustomPensionCalc, EarliestSeparationPassesWithTheEightPassedNames)
 TEST(CustomPensionCalc, GvGlobalsAreSharedAcrossHooksAndKeptOnError)
 {
     Fixture fx;
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), true,
-                   QStringLiteral("var gv_Count: variant;\nprocedure Calculate;\nbegin\n  if VarIsNull(gv_Count) then gv_Count := 0;\n  gv_Count := gv_Count + 1;\nend;"));
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterCrediting), true,
-                   QStringLiteral("var GV_count: variant; z: integer;\nprocedure Calculate;\nbegin\n  gv_Count := gv_Count * 10;\n  z := 0;\n  z := 1 div z;\nend;"));
+    fx.mgr.AddCalc(
+        static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), true,
+        QStringLiteral(
+            "var gv_Count: variant;\nprocedure Calculate;\nbegin\n  if VarIsNull(gv_Count) then gv_Count := 0;\n  gv_Count := gv_Count + 1;\nend;"));
+    fx.mgr.AddCalc(
+        static_cast<int>(TCustomPensionCalcTypes::cpcAfterCrediting), true,
+        QStringLiteral(
+            "var GV_count: variant; z: integer;\nprocedure Calculate;\nbegin\n  gv_Count := gv_Count * 10;\n  z := 0;\n  z := 1 div z;\nend;"));
     fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS);
     fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS);
     EXPECT_EQ(fx.mgr.GlobalVars().ByName(QStringLiteral("gv_count"))->Value.toInt(), 2);
@@ -140,7 +149,9 @@ TEST(CustomPensionCalc, TypedGvGlobalsStartAsNullAndAStoreMismatchIsReportedWith
     fx.mgr.GlobalVars().SetValue(QStringLiteral("gv_Rate"), core::Variant(QStringLiteral("not a number")));
     EXPECT_THROW(fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS), EScriptError);
     ASSERT_EQ(fx.errors.size(), 1);
-    EXPECT_TRUE(fx.errors[0].startsWith(QStringLiteral("A Runtime Exception in pension script \"City Plan\" [\"12\"] in \"After FAS\" script."))) << fx.errors[0].toStdString();
+    EXPECT_TRUE(
+        fx.errors[0].startsWith(QStringLiteral("A Runtime Exception in pension script \"City Plan\" [\"12\"] in \"After FAS\" script.")))
+        << fx.errors[0].toStdString();
     EXPECT_TRUE(fx.errors[0].contains(QStringLiteral("global variable 'gv_Rate'"))) << fx.errors[0].toStdString();
 }
 
@@ -148,7 +159,8 @@ TEST(CustomPensionCalc, RuntimeErrorInAnIncludeNamesTheIncludeAndItsPosition)
 {
     Fixture fx;
     TCustomCalctIncludces incs(QStringLiteral("CustomCalcIncludes"));
-    incs.Add(QStringLiteral("Helpers"), QStringLiteral("procedure Boom;\r\nvar z: integer;\r\nbegin\r\n  z := 0;\r\n  z := 5 div z;\r\nend;"));
+    incs.Add(QStringLiteral("Helpers"),
+             QStringLiteral("procedure Boom;\r\nvar z: integer;\r\nbegin\r\n  z := 0;\r\n  z := 5 div z;\r\nend;"));
     QString script = QStringLiteral("{#Helpers}\r\nprocedure Calculate;\r\nbegin\r\n  Boom;\r\nend;");
     TScriptLineAdjs adjs;
     incs.ParseScript(script, &adjs);
@@ -175,8 +187,10 @@ TEST(CustomPensionCalc, CompileErrorInTheOwnScriptAndMissingRoutine)
                    QStringLiteral("procedure Calculate;\nbegin\n  Undeclared := 1;\nend;"));
     EXPECT_THROW(fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS), EScriptError);
     ASSERT_EQ(fx.errors.size(), 1);
-    EXPECT_TRUE(fx.errors[0].startsWith(QStringLiteral("A Compile Time Exception in pension script \"City Plan\" [\"12\"] in \"After FAS\" script. ")));
-    EXPECT_TRUE(fx.errors[0].endsWith(QStringLiteral("Undeclared identifier: 'Undeclared'. Calculation cancelled.\r\"Line 3, column 3.\"")));
+    EXPECT_TRUE(fx.errors[0].startsWith(
+        QStringLiteral("A Compile Time Exception in pension script \"City Plan\" [\"12\"] in \"After FAS\" script. ")));
+    EXPECT_TRUE(
+        fx.errors[0].endsWith(QStringLiteral("Undeclared identifier: 'Undeclared'. Calculation cancelled.\r\"Line 3, column 3.\"")));
     // Not compiled: the next run reports again.
     EXPECT_THROW(fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS), EScriptError);
     EXPECT_EQ(fx.errors.size(), 2);
@@ -192,14 +206,17 @@ TEST(CustomPensionCalc, FirstCalculationOfATypeDecidesAndCountsIgnoreInactive)
 {
     Fixture fx;
     EXPECT_EQ(fx.mgr.AddCalc(25, true, QString()), nullptr);
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), false, QStringLiteral("procedure Calculate; begin raise Exception.Create('first'); end;"));
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), true, QStringLiteral("procedure Calculate; begin raise Exception.Create('second'); end;"));
+    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), false,
+                   QStringLiteral("procedure Calculate; begin raise Exception.Create('first'); end;"));
+    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcAfterFAS), true,
+                   QStringLiteral("procedure Calculate; begin raise Exception.Create('second'); end;"));
     EXPECT_NO_THROW(fx.mgr.RunCustomCalc(TCustomPensionCalcTypes::cpcAfterFAS));
     EXPECT_EQ(fx.mgr.Count(), 1);
     EXPECT_NE(fx.mgr.Items(TCustomPensionCalcTypes::cpcAfterFAS), nullptr);
     EXPECT_FALSE(fx.mgr.Active(TCustomPensionCalcTypes::cpcAfterFAS));
     EXPECT_FALSE(fx.mgr.HasRetirementScripting());
-    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcDBCashActAdjContrib), true, QStringLiteral("procedure Calculate; begin end;"));
+    fx.mgr.AddCalc(static_cast<int>(TCustomPensionCalcTypes::cpcDBCashActAdjContrib), true,
+                   QStringLiteral("procedure Calculate; begin end;"));
     EXPECT_TRUE(fx.mgr.HasRetirementScripting());
     std::uint32_t types = 0;
     EXPECT_TRUE(fx.mgr.CalcTypesContaining(QStringLiteral("SECOND"), types));

@@ -9,14 +9,15 @@
 #include "engine/person_income_history.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/retire_act_mgr.h"
-#include "platform/script/script_engine.h"
-#include "plans/plan_script_libraries.h"
 #include "plans/pension_plan.h"
+#include "plans/plan_script_libraries.h"
+#include "platform/script/script_engine.h"
 #include "scripting/prompt_custom_values.h"
 #include "scripting/tms_scripted_units.h"
 #include "tax/tax_script_holder.h"
 
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -32,7 +33,8 @@ std::unique_ptr<TatPascalScripter> engineWithAllLibraries()
     plans::RegisterPlanScriptLibraries();
     engine::bindings::RegisterEngineScriptLibraries();
     auto e = std::make_unique<TatPascalScripter>();
-    for (const auto& entry : TatLibraryList::Instance().Entries()) e->AddLibrary(entry.lib);
+    for (const auto& entry : TatLibraryList::Instance().Entries())
+        e->AddLibrary(entry.lib);
     return e;
 }
 
@@ -42,9 +44,11 @@ TEST(HostObjectLifetime, EveryBoundClassReportsItsDestruction)
     QStringList unreported;
     int bound = 0;
     for (const TatClass* cls : e->Classes()) {
-        if (!cls->HasHostType() || cls->isLibraryClass) continue;
+        if (!cls->HasHostType() || cls->isLibraryClass)
+            continue;
         ++bound;
-        if (!cls->ReportsDestruction) unreported << QStringLiteral("[%1]").arg(cls->Name());
+        if (!cls->ReportsDestruction)
+            unreported << QStringLiteral("[%1]").arg(cls->Name());
     }
     EXPECT_GT(bound, 20);
     EXPECT_TRUE(unreported.isEmpty()) << unreported.join(QStringLiteral(", ")).toStdString();
@@ -54,8 +58,7 @@ using Probe = std::function<std::pair<Value, void*>(TatPascalScripter&)>;
 
 // Classes that cannot be made from nothing or from zero arguments, made here for the test.
 // An engine object made here, handed out as the class probed (its own class may be unbound).
-template <class T, class Make>
-Probe engineObject(Make make)
+template <class T, class Make> Probe engineObject(Make make)
 {
     return [make](TatPascalScripter& s) -> std::pair<Value, void*> {
         T* p = make();
@@ -82,16 +85,20 @@ Probe madeHereInEngine(const QString& cls)
 {
     using namespace qarn::engine;
     auto savings = [] {
-        return new TSavingsAct(&owners().mgr, TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod{}, 5, 5, 0, core::Money(), 12,
-                               TRetireActDepMethod::radmDollar, 0, QStringLiteral("Savings"), 0, 1);
+        return new TSavingsAct(&owners().mgr, TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod{}, 5, 5, 0, core::Money(),
+                               12, TRetireActDepMethod::radmDollar, 0, QStringLiteral("Savings"), 0, 1);
     };
-    if (cls == QLatin1String("TRetireAccount")) return engineObject<TRetireAccount>(savings);
-    if (cls == QLatin1String("TCashValueAccount")) return engineObject<TCashValueAccount>(savings);
+    if (cls == QLatin1String("TRetireAccount"))
+        return engineObject<TRetireAccount>(savings);
+    if (cls == QLatin1String("TCashValueAccount"))
+        return engineObject<TCashValueAccount>(savings);
     if (cls == QLatin1String("TSocialSecurityAct"))
         return engineObject<TSocialSecurityAct>([] { return new TSocialSecurityAct(&owners().mgr, &owners().person); });
     auto dbAccount = [] { return new TDBAccount(&owners().mgr, &owners().person); };
-    if (cls == QLatin1String("TPensionAccount")) return engineObject<TPensionAccount>(dbAccount);
-    if (cls == QLatin1String("TDBAccount")) return engineObject<TDBAccount>(dbAccount);
+    if (cls == QLatin1String("TPensionAccount"))
+        return engineObject<TPensionAccount>(dbAccount);
+    if (cls == QLatin1String("TDBAccount"))
+        return engineObject<TDBAccount>(dbAccount);
     if (cls == QLatin1String("TDCAccount"))
         return engineObject<TDCAccount>([] { return new TDCAccount(&owners().mgr, &owners().person); });
     if (cls == QLatin1String("TRetirePerson"))
@@ -105,8 +112,10 @@ Probe madeHereInEngine(const QString& cls)
     if (cls == QLatin1String("TCustomContribConfig"))
         return engineObject<TCustomContribConfig>([] { return new TCustomContribConfig(&owners().person); });
     auto cashAccount = [] { return new TDBCashAccount(&owners().mgr, &owners().person, &owners().db); };
-    if (cls == QLatin1String("TDBBaseCashAccount")) return engineObject<TDBBaseCashAccount>(cashAccount);
-    if (cls == QLatin1String("TDBCashAccount")) return engineObject<TDBCashAccount>(cashAccount);
+    if (cls == QLatin1String("TDBBaseCashAccount"))
+        return engineObject<TDBBaseCashAccount>(cashAccount);
+    if (cls == QLatin1String("TDBCashAccount"))
+        return engineObject<TDBCashAccount>(cashAccount);
     if (cls == QLatin1String("TDBCashAccounts"))
         return engineObject<TDBCashAccounts>([] { return new TDBCashAccounts(&owners().mgr, &owners().db); });
     if (cls == QLatin1String("TDBCashActFixedIncomeChange"))
@@ -117,15 +126,18 @@ Probe madeHereInEngine(const QString& cls)
     if (cls == QLatin1String("TCashCalcRetireBalance"))
         return engineObject<TCashCalcRetireBalance>([] { return new TCashCalcRetireBalance(&owners().person); });
     auto primaryOption = [] { return new TDBActPrimaryOption(&owners().db, nullptr, {}); };
-    if (cls == QLatin1String("TDBActBaseOption")) return engineObject<TDBActBaseOption>(primaryOption);
-    if (cls == QLatin1String("TDBActPrimaryOption")) return engineObject<TDBActPrimaryOption>(primaryOption);
+    if (cls == QLatin1String("TDBActBaseOption"))
+        return engineObject<TDBActBaseOption>(primaryOption);
+    if (cls == QLatin1String("TDBActPrimaryOption"))
+        return engineObject<TDBActPrimaryOption>(primaryOption);
     if (cls == QLatin1String("TDBActOption"))
         return engineObject<TDBActOption>([] {
             static plans::TDBPlanOption planOption(nullptr, nullptr, 1, 1, QStringLiteral("Joint"), nullptr, 100, 50,
                                                    plans::TDBSpousePercentMethod::dbspmReducedOption, 0, false);
             return new TDBActOption(&owners().db, &planOption, {});
         });
-    if (cls == QLatin1String("TDBCOLAConfig")) return engineObject<TDBCOLAConfig>([] { return new TDBCOLAConfig(&owners().db, {}); });
+    if (cls == QLatin1String("TDBCOLAConfig"))
+        return engineObject<TDBCOLAConfig>([] { return new TDBCOLAConfig(&owners().db, {}); });
     if (cls == QLatin1String("TDBActDeferredRetire"))
         return engineObject<TDBActDeferredRetire>([] { return new TDBActDeferredRetire(&owners().db, {}); });
     if (cls == QLatin1String("TDPreTaxCMaxContribMgr"))
@@ -141,7 +153,8 @@ Probe madeHereInEngine(const QString& cls)
 
 Probe madeHere(const QString& cls)
 {
-    if (Probe p = madeHereInEngine(cls)) return p;
+    if (Probe p = madeHereInEngine(cls))
+        return p;
     if (cls == QLatin1String("TCustomQuestionAnswerValue"))
         return [](TatPascalScripter& s) -> std::pair<Value, void*> {
             static const scripting::TPromptConfigQuestionDef question;
@@ -178,8 +191,9 @@ Probe madeHere(const QString& cls)
 // see the binding frame's test), and an abstract stream whose makeable descendants are probed.
 // An integer list and a list of contribution tiers are reached only as members of a model
 // object, which reports them; a record's wrapper is a copy the engine frees.
-const QStringList kNoModelObjects{QStringLiteral("Exception"), QStringLiteral("TMemINIFile"), QStringLiteral("TStringList"), QStringLiteral("TStream"),
-                                  QStringLiteral("TIntegerList"), QStringLiteral("TContribTiers"),
+const QStringList kNoModelObjects{QStringLiteral("Exception"),         QStringLiteral("TMemINIFile"),
+                                  QStringLiteral("TStringList"),       QStringLiteral("TStream"),
+                                  QStringLiteral("TIntegerList"),      QStringLiteral("TContribTiers"),
                                   QStringLiteral("TAccumDateWrapper"), QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper")};
 
 TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
@@ -193,24 +207,28 @@ TEST(HostObjectLifetime, AScriptHoldingAnObjectAfterItIsGoneGetsAnError)
     QStringList unprobed;
     QStringList tax;
     for (const TatClass* cls : e->Classes()) {
-        if (!cls->HasHostType() || cls->isLibraryClass) continue;
+        if (!cls->HasHostType() || cls->isLibraryClass)
+            continue;
         auto [handle, object] = cls->LifetimeProbe ? cls->LifetimeProbe(*e) : std::pair<Value, void*>{};
         if (!object)
-            if (Probe p = madeHere(cls->Name())) std::tie(handle, object) = p(*e);
+            if (Probe p = madeHere(cls->Name()))
+                std::tie(handle, object) = p(*e);
         if (!object) {
-            if (!kNoModelObjects.contains(cls->Name())) unprobed << cls->Name();
+            if (!kNoModelObjects.contains(cls->Name()))
+                unprobed << cls->Name();
             continue;
         }
         ++probed;
-        if (cls->Name().startsWith(QLatin1String("TTax"))) tax << cls->Name();
+        if (cls->Name().startsWith(QLatin1String("TTax")))
+            tax << cls->Name();
         std::vector<Value> args{handle};
         e->ExecuteSubroutine(QStringLiteral("Keep"), args);
         EXPECT_EQ(e->ExecuteSubroutine(QStringLiteral("Use")).toString(), cls->Name());
         cls->destroy(object);
         lastError.clear();
         EXPECT_THROW(e->ExecuteSubroutine(QStringLiteral("Use")), EScriptError) << cls->Name().toStdString();
-        EXPECT_TRUE(lastError.startsWith(QStringLiteral("Invalid object reference"))) << cls->Name().toStdString() << ": "
-                                                                                       << lastError.toStdString();
+        EXPECT_TRUE(lastError.startsWith(QStringLiteral("Invalid object reference")))
+            << cls->Name().toStdString() << ": " << lastError.toStdString();
     }
     EXPECT_GT(probed, 30);
     EXPECT_TRUE(unprobed.isEmpty()) << "not probed: " << unprobed.join(QStringLiteral(", ")).toStdString();

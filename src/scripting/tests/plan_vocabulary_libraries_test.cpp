@@ -1,8 +1,8 @@
 // The plan vocabulary's script libraries (PensionTypes, CustomCalcVariables,
 // CustomCalcTableClass): every listed name works in a one-line script against a real object,
 // and the behaviours scripts rely on hold.
-#include "platform/script/script_binding.h"
 #include "plans/vocabulary/vocabulary_records.h"
+#include "platform/script/script_binding.h"
 #include "scripting/custom_calc_lookup_table.h"
 #include "scripting/tests/plan_vocabulary_surface.h"
 #include "scripting/tests/support/script_surface_check.h"
@@ -43,7 +43,8 @@ struct VocabularyEngine {
     }
     Value eval(const QString& statements, const QString& expression, const QString& vars = {})
     {
-        engine.SetSourceCode(QStringLiteral("function Run: variant;\n%1begin\n%2\n  Result := %3;\nend;").arg(vars, statements, expression));
+        engine.SetSourceCode(
+            QStringLiteral("function Run: variant;\n%1begin\n%2\n  Result := %3;\nend;").arg(vars, statements, expression));
         return engine.ExecuteSubroutine(QStringLiteral("Run"));
     }
 };
@@ -99,8 +100,7 @@ TEST(PlanVocabularyLibraries, ValuesAndRoutinesAsScriptsSeeThem)
     EXPECT_TRUE(v.eval({}, "Copy(STR_SIDE_FUND_DESCRIP, 1, 18)").toString() == QStringLiteral("LIN will calculate"));
     EXPECT_THROW(v.eval({}, "rartGuaranteedAdj"), EScriptError);
     // Both dates come back through the variables passed.
-    const Value span = v.eval("  lo := 0; hi := 0;\n  GetRestrictDistDateRange(2030, lo, hi);", "hi - lo > 365",
-                              "var lo, hi: Double;\n");
+    const Value span = v.eval("  lo := 0; hi := 0;\n  GetRestrictDistDateRange(2030, lo, hi);", "hi - lo > 365", "var lo, hi: Double;\n");
     EXPECT_TRUE(span.toBool());
     EXPECT_EQ(v.eval("  r := TROREquivalent.Create(6);", "r.ROR", "var r: TROREquivalent;\n").toDouble(), 6.0);
 }
@@ -124,10 +124,13 @@ TEST(PlanVocabularyLibraries, LookupTablesAsScriptsSeeThem)
     VocabularyEngine v;
     auto square = squareTable();
     TCustomCalcLookupTable column;
-    for (int x : {0, 1, 2}) column.XAxis.Values.Add(x);
-    for (int y : {0, 1, 2}) column.YAxis.Values.Add(y);
+    for (int x : {0, 1, 2})
+        column.XAxis.Values.Add(x);
+    for (int y : {0, 1, 2})
+        column.YAxis.Values.Add(y);
     column.InitTable();
-    for (int y = 0; y < 3; ++y) column.SetValueByIndex(0, y, 10.0 * y);
+    for (int y = 0; y < 3; ++y)
+        column.SetValueByIndex(0, y, 10.0 * y);
     TCustomCalcLookupTables tables;
     tables.Add(QStringLiteral("Factors"))->ShortName = QStringLiteral("F");
     tables.Items(0)->SetHasShortName(true);
@@ -135,7 +138,11 @@ TEST(PlanVocabularyLibraries, LookupTablesAsScriptsSeeThem)
     v.engine.AddObject(QStringLiteral("T"), square.get());
     v.engine.AddObject(QStringLiteral("C"), &column);
     v.engine.AddObject(QStringLiteral("L"), &tables);
-    struct Case { const char* statements; const char* expression; double expected; } cases[] = {
+    struct Case {
+        const char* statements;
+        const char* expression;
+        double expected;
+    } cases[] = {
         {"", "T.TableByValue[15, 1]", 150},
         {"", "T.TableByValue[15, 1.5]", 250},
         {"  T.Interpolate := False;", "T.TableByValue[15, 1.5]", 150},

@@ -1,9 +1,8 @@
 // Custom prompt definitions read from a form's INI text.
 #include "scripting/prompt_custom_define.h"
 
-#include "core/ini_text_escape.h"
-
 #include "core/errors.h"
+#include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,8 @@ struct Form {
     QString prompt(std::initializer_list<std::pair<const char*, QString>> keys)
     {
         const QString s = QStringLiteral("CustomPrompts%1").arg(prompts++);
-        for (const auto& [k, v] : keys) ini.WriteString(s, QLatin1String(k), v);
+        for (const auto& [k, v] : keys)
+            ini.WriteString(s, QLatin1String(k), v);
         ini.WriteInteger(QStringLiteral("CustomPrompts"), QStringLiteral("Count"), prompts);
         return s;
     }
@@ -69,8 +69,13 @@ TEST(PromptCustomDefine, GroupsAndPromptKinds)
     f.ini.WriteString("CustomGroups1", "GroupName", "Later");
     f.ini.WriteString("CustomGroups1", "GroupCaption", "Later caption");
     f.ini.WriteString("CustomForm", "TMSScript", core::URLEncodeText("begin\r\nend."));
-    f.prompt({{"PromptType", "13"}, {"Name", "a"}, {"GroupID", "7"}, {"Details", "A,B,C"}, {"DefaultValue", "b"},
-              {"PensionPortalCustomPromptValueMethod", "5"}, {"Caption", "Cap"}});
+    f.prompt({{"PromptType", "13"},
+              {"Name", "a"},
+              {"GroupID", "7"},
+              {"Details", "A,B,C"},
+              {"DefaultValue", "b"},
+              {"PensionPortalCustomPromptValueMethod", "5"},
+              {"Caption", "Cap"}});
     f.prompt({{"PromptType", "0"}, {"Name", "b"}, {"GroupID", "-2"}, {"Details", "A,B,C"}, {"DefaultValue", "x"}});
     f.prompt({{"PromptType", "0"}, {"Name", "c"}, {"GroupID", "3"}});
     f.prompt({{"PromptType", "2"}, {"Name", "d"}, {"DefaultValue", "12.5"}, {"Min", "3.9"}});
@@ -112,8 +117,12 @@ TEST(PromptCustomDefine, GroupsAndPromptKinds)
 TEST(PromptCustomDefine, AnalysisNotesAndAccounts)
 {
     Form f;
-    const QString p = f.prompt({{"PromptType", "3"}, {"Name", "x"}, {"AnalysisActive", "1"}, {"AnalysisActMethod", "2"},
-                                {"AnalysisActCount", "3"}, {"AnalysisAssumCount", "2"}});
+    const QString p = f.prompt({{"PromptType", "3"},
+                                {"Name", "x"},
+                                {"AnalysisActive", "1"},
+                                {"AnalysisActMethod", "2"},
+                                {"AnalysisActCount", "3"},
+                                {"AnalysisAssumCount", "2"}});
     f.ini.WriteInteger(p + "_Act_0", "ID", 5);
     f.ini.WriteString(p + "_Act_0", "Name", "Main");
     f.ini.WriteInteger(p + "_Act_1", "ID", 5);
@@ -175,7 +184,8 @@ TEST(PromptCustomDefine, ScenarioAndAnalysisPromptsAreBorrowedInListOrder)
         const char* visible;
     };
     const Row rows[] = {
-        {"a", "1", "0", "1", "0"}, {"b", "0", "1", "1", "0"}, {"c", "1", "1", "2", "1"}, {"d", "0", "0", "2", "0"}, {"e", "1", "0", "0", "1"},
+        {"a", "1", "0", "1", "0"}, {"b", "0", "1", "1", "0"}, {"c", "1", "1", "2", "1"},
+        {"d", "0", "0", "2", "0"}, {"e", "1", "0", "0", "1"},
     };
     Form f;
     f.ini.WriteInteger("CustomGroups", "Count", 2);
@@ -183,12 +193,16 @@ TEST(PromptCustomDefine, ScenarioAndAnalysisPromptsAreBorrowedInListOrder)
     f.ini.WriteInteger("CustomGroups1", "GroupID", 2);
     f.ini.WriteBool("CustomPrompts", "AllowHiddenPrompts", true);
     for (const Row& r : rows)
-        f.prompt({{"Name", r.name}, {"ShowInScenarioEditor", r.scenario}, {"AnalysisActive", r.analysis}, {"GroupID", r.group},
+        f.prompt({{"Name", r.name},
+                  {"ShowInScenarioEditor", r.scenario},
+                  {"AnalysisActive", r.analysis},
+                  {"GroupID", r.group},
                   {"PromptVisible", r.visible}});
     const TCustomPromptDefs& defs = f.load().PromptDefs;
     auto names = [](const std::vector<TCustomPromptDef*>& l) {
         QStringList n;
-        for (const auto* d : l) n << (d ? d->Name : QStringLiteral("-"));
+        for (const auto* d : l)
+            n << (d ? d->Name : QStringLiteral("-"));
         return n;
     };
     std::vector<TCustomPromptDef*> scenario{nullptr};
@@ -206,7 +220,8 @@ TEST(PromptCustomDefine, ScenarioAndAnalysisPromptsAreBorrowedInListOrder)
         int group;
         bool visible;
     } groups[] = {{1, false}, {2, true}, {0, true}, {9, false}};
-    for (const auto& g : groups) EXPECT_EQ(defs.GroupHasVisiblePrompts(g.group), g.visible) << g.group;
+    for (const auto& g : groups)
+        EXPECT_EQ(defs.GroupHasVisiblePrompts(g.group), g.visible) << g.group;
 
     TCustomPromptDefs none;
     std::vector<TCustomPromptDef*> empty;
@@ -278,7 +293,8 @@ TEST(PromptCustomDefine, EmptyItemsHandedOverGroupsAccountIDsAndCopies)
     EXPECT_THROW(groups.Add(made), core::EQARNError);
     EXPECT_THROW(groups.Add(static_cast<TCustomPromptGroup*>(nullptr)), core::EQARNError);
     TCustomPromptGroup* before = groups.ByID(7);
-    for (int i = 0; i < 50; ++i) groups.Add(100 + i, {}, {});
+    for (int i = 0; i < 50; ++i)
+        groups.Add(100 + i, {}, {});
     EXPECT_EQ(groups.ByID(7), before); // items stay put while the list grows
     groups.Assign(&groups);            // a list assigned to itself keeps its groups
     EXPECT_EQ(groups.GroupCaption(7), QStringLiteral("Seven"));

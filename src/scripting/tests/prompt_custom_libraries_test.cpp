@@ -7,6 +7,7 @@
 #include "scripting/tms_scripted_units.h"
 
 #include <QObject>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -55,7 +56,8 @@ struct PromptScripts {
         links.Add(values.Prompts.GetByName(QStringLiteral("Plan")), &edit, &more);
         engine.OptionExplicit = true;
         AddScriptLibraries(engine, kind);
-        if (kind != skTaxTable) engine.AddObject(QStringLiteral("Form"), &form); // tax scripts know no definitions
+        if (kind != skTaxTable)
+            engine.AddObject(QStringLiteral("Form"), &form); // tax scripts know no definitions
         engine.AddObject(QStringLiteral("Values"), &values);
         engine.AddObject(QStringLiteral("Links"), &links);
     }
@@ -92,14 +94,16 @@ TEST(PromptCustomLibraries, DefinitionsAsScriptsSeeThem)
         {"", "Form.PromptDefs.Owner.Groups.GroupCaption[1]", "Pay"},
         {"Form.PromptDefs.ByName['Save'].DefaultContribMethod := 5;", "Form.PromptDefs.ByName['Save'].DefaultContribMethod", "0"},
         {"Form.PromptDefs.ByName['Save'].DefaultContribMethod := ccmDollar;", "Form.PromptDefs.ByName['Save'].DefaultContribMethod", "1"},
-        {"Form.PromptDefs.ByName['Save'].DefaultContribDollar := 0.03125;", "Form.PromptDefs.ByName['Save'].DefaultContribDollar", "0.0312"},
+        {"Form.PromptDefs.ByName['Save'].DefaultContribDollar := 0.03125;", "Form.PromptDefs.ByName['Save'].DefaultContribDollar",
+         "0.0312"},
         // Groups: an empty one appended, one the script made handed over (its index answered).
         {"Form.Groups.Add;", "Form.Groups.IDExists(0)", "True"},
         {"", "Form.Groups.Add(TCustomPromptGroup.Create)", "1"},
         {"", "Form.Groups.ByID[9] = nil", "True"},
         // Answers: the empty answer and one with every part.
         {"", "Form.Questions.ByID[4].Answers.Add.AnswerID", "0"},
-        {"Form.Questions.ByID[4].Answers.Add(7, 'Maybe', 'n', 'sub', true);", "Form.Questions.ByID[4].Answers.ByID(7).QARNSubMenuCaption", "sub"},
+        {"Form.Questions.ByID[4].Answers.Add(7, 'Maybe', 'n', 'sub', true);", "Form.Questions.ByID[4].Answers.ByID(7).QARNSubMenuCaption",
+         "sub"},
         {"", "Form.Questions.ByID[4].Answers.DefaultAnswer.Text", "No"},
         {"", "Form.PromptDefs.ByName['Save'].AnalysisNotes.Add.Order", "-1"},
         {"", "Form.Questions.QARNVisibleItem[1] = nil", "True"},
@@ -113,8 +117,7 @@ TEST(PromptCustomLibraries, DefinitionsAsScriptsSeeThem)
     for (const auto& c : cases) {
         PromptScripts ps;
         try {
-            EXPECT_EQ(ps.eval(QString::fromUtf8(c.statements), QString::fromUtf8(c.expression)).toStdString(), c.expected)
-                << c.expression;
+            EXPECT_EQ(ps.eval(QString::fromUtf8(c.statements), QString::fromUtf8(c.expression)).toStdString(), c.expected) << c.expression;
         } catch (const EScriptError& e) {
             ADD_FAILURE() << c.expression << ": " << e.message().toStdString();
         }

@@ -1,12 +1,14 @@
 // Every name of the custom prompt libraries works in a one-line script against a real object of a
 // small prompt form and a client's values for it.
+#include "scripting/tests/prompt_library_surface.h"
+
 #include "scripting/prompt_custom_define.h"
 #include "scripting/prompt_custom_values.h"
-#include "scripting/tests/prompt_library_surface.h"
 #include "scripting/tests/support/script_surface_check.h"
 #include "scripting/tms_scripted_units.h"
 
 #include <QObject>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -49,8 +51,7 @@ struct PromptSurfaceForm {
 
 // A part of a fresh form, kept alive with it: a row that clears or reloads the values leaves the
 // next row whole.
-template <class F>
-testsupport::SurfaceFixture partOfPromptForm(PromptSurfaceForm&, F part)
+template <class F> testsupport::SurfaceFixture partOfPromptForm(PromptSurfaceForm&, F part)
 {
     return [part](TatPascalScripter& e, SurfaceKeep& k) {
         auto f = std::make_shared<PromptSurfaceForm>();

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -28,7 +29,8 @@ ToolRun runTool(const QStringList& args, int waitMs = 50000)
         r.code = -2;
     }
     r.status = p.exitStatus();
-    if (r.code != -2) r.code = p.exitCode();
+    if (r.code != -2)
+        r.code = p.exitCode();
     r.out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     r.err = QString::fromUtf8(p.readAllStandardError()).trimmed();
     return r;
@@ -62,10 +64,9 @@ QStringList hostileFiles()
     return QDir(QStringLiteral(QARN_SCRIPT_CORPUS_DIR)).entryList({QStringLiteral("hostile_*.pas")}, QDir::Files, QDir::Name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, HostileCorpus, ::testing::ValuesIn(hostileFiles()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.section(QLatin1Char('.'), 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, HostileCorpus, ::testing::ValuesIn(hostileFiles()), [](const ::testing::TestParamInfo<QString>& info) {
+    return info.param.section(QLatin1Char('.'), 0, 0).toStdString();
+});
 
 TEST(QarnScriptTool, StopsAScriptAtItsTimeLimit)
 {

@@ -1,11 +1,10 @@
 // Include expansion, constant domains, cycles, and positions mapped back into includes.
 #include "scripting/script_includes.h"
-#include "scripting/variant_values.h"
-
-#include "core/ini_text_escape.h"
 
 #include "core/errors.h"
+#include "core/ini_text_escape.h"
 #include "core/mem_ini.h"
+#include "scripting/variant_values.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +32,16 @@ TEST(ScriptIncludes, ExpansionGrowsTheScriptAndPositionsMapBack)
     ASSERT_EQ(adjs.Count(), 1);
     EXPECT_EQ(adjs.Items(0).StartPos, (TScriptPos{3, 2}));
     EXPECT_EQ(adjs.Items(0).EndPos, (TScriptPos{7, 3}));
-    struct Case { TScriptPos in; TScriptPos out; const char* include; } cases[] = {
-        {{3, 3}, {3, 2}, "Rates"},   // second line of the include, its own column
-        {{5, 2}, {3, 1}, "Rates"},   // first line: column counted from the directive
-        {{1, 4}, {1, 3}, ""},        // the line after the include is the line after the directive
-        {{2, 1}, {2, 1}, ""},        // before the include nothing changes
-        {{2, 5}, {2, 4}, ""},        // "end." moves up by the include's extra line
+    struct Case {
+        TScriptPos in;
+        TScriptPos out;
+        const char* include;
+    } cases[] = {
+        {{3, 3}, {3, 2}, "Rates"}, // second line of the include, its own column
+        {{5, 2}, {3, 1}, "Rates"}, // first line: column counted from the directive
+        {{1, 4}, {1, 3}, ""},      // the line after the include is the line after the directive
+        {{2, 1}, {2, 1}, ""},      // before the include nothing changes
+        {{2, 5}, {2, 4}, ""},      // "end." moves up by the include's extra line
     };
     for (const auto& c : cases) {
         TScriptPosAdj r = adjs.GetPosAdj(c.in);

@@ -1,9 +1,9 @@
 // The ScriptedFunctions library as scripts call it.
 #include "scripting/scripted_functions.h"
-#include "scripting/tms_scripted_units.h"
 
 #include "core/command_line.h"
 #include "core/diagnostic_log.h"
+#include "scripting/tms_scripted_units.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,10 @@ Value eval(const QString& expr, const QString& decls = {}, const QString& before
 
 TEST(ScriptedFunctions, ComputeAsTheProgramDoes)
 {
-    struct Case { const char* expr; const char* text; } cases[] = {
+    struct Case {
+        const char* expr;
+        const char* text;
+    } cases[] = {
         {"CalculateYears(EncodeDate(2000, 1, 1), EncodeDate(2009, 12, 31))", "10"},
         {"CalculateYOSYears(EncodeDate(2000, 1, 1), EncodeDate(2009, 12, 31))", "10"},
         {"Power(2, 3)", "8"},
@@ -53,7 +56,8 @@ TEST(ScriptedFunctions, ComputeAsTheProgramDoes)
         {"FormatDateTime('yyyy-mm-dd', LastDayOfMonth(EncodeDate(2024, 2, 3)))", "2024-02-29"},
         {"MoneyRound(2.125)", "2.12"},
     };
-    for (const auto& c : cases) EXPECT_EQ(eval(QString::fromLatin1(c.expr)).toString().toStdString(), c.text) << c.expr;
+    for (const auto& c : cases)
+        EXPECT_EQ(eval(QString::fromLatin1(c.expr)).toString().toStdString(), c.text) << c.expr;
     EXPECT_LT(eval("CalculateAge(EncodeDate(2000, 1, 1), EncodeDate(2009, 12, 31))").toDouble(), 10.0);
     EXPECT_GT(eval("CalculateAge(EncodeDate(2000, 1, 1), EncodeDate(2009, 12, 31))").toDouble(), 9.99);
     EXPECT_DOUBLE_EQ(eval("Power(2, 0.5)").toDouble(), std::sqrt(2.0));
@@ -63,8 +67,7 @@ TEST(ScriptedFunctions, ComputeAsTheProgramDoes)
 
 TEST(ScriptedFunctions, GetRetireAgeFromDatesFillsTheScriptsVariables)
 {
-    Value v = eval("a * 100 + m", "var a, m: integer;",
-                   "  GetRetireAgeFromDates(EncodeDate(1960, 3, 15), EncodeDate(2025, 9, 1), a, m);");
+    Value v = eval("a * 100 + m", "var a, m: integer;", "  GetRetireAgeFromDates(EncodeDate(1960, 3, 15), EncodeDate(2025, 9, 1), a, m);");
     EXPECT_GT(v.toInt(), 6500);
 }
 

@@ -23,7 +23,10 @@ QStringList attached(TatPascalScripter& s)
 
 TEST(ScriptEngineSetUp, EachKindGetsItsDefaultLibraries)
 {
-    struct Case { int kind; int count; } cases[] = {{skPensionPlan, 25}, {skTaxTable, 5}, {skPromptForm, 26}, {7, 4}};
+    struct Case {
+        int kind;
+        int count;
+    } cases[] = {{skPensionPlan, 25}, {skTaxTable, 5}, {skPromptForm, 26}, {7, 4}};
     for (const auto& c : cases) {
         TatPascalScripter s;
         AddScriptLibraries(s, c.kind);
@@ -89,7 +92,8 @@ TEST(ScriptLibraries, NoGlobalNameIsRegisteredTwice)
     engine::bindings::RegisterEngineScriptLibraries();
     auto names = [](const script::TatPascalScripter& e) {
         QStringList out;
-        for (const auto& d : e.DuplicateGlobals()) out << d.name + QStringLiteral(" (") + d.first + QStringLiteral(", ") + d.second + QLatin1Char(')');
+        for (const auto& d : e.DuplicateGlobals())
+            out << d.name + QStringLiteral(" (") + d.first + QStringLiteral(", ") + d.second + QLatin1Char(')');
         return out.join(QStringLiteral("; ")).toStdString();
     };
     for (int kind : {skPensionPlan, skTaxTable, skPromptForm}) {
@@ -98,7 +102,8 @@ TEST(ScriptLibraries, NoGlobalNameIsRegisteredTwice)
         EXPECT_TRUE(e.DuplicateGlobals().empty()) << "kind " << kind << ": " << names(e);
     }
     script::TatPascalScripter all;
-    for (const auto& entry : script::TatLibraryList::Instance().Entries()) all.AddLibrary(entry.lib);
+    for (const auto& entry : script::TatLibraryList::Instance().Entries())
+        all.AddLibrary(entry.lib);
     EXPECT_TRUE(all.DuplicateGlobals().empty()) << names(all);
 }
 
@@ -120,7 +125,8 @@ TEST(ScriptLibraries, EveryProgramLibraryRegistersSomething)
     for (const QString& name : names) {
         script::TatPascalScripter e;
         e.AddLibrary(script::TatLibraryList::Instance().Find(name));
-        if (e.Classes().size() <= bare) empty << name;
+        if (e.Classes().size() <= bare)
+            empty << name;
     }
     EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
 }

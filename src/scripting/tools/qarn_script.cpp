@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+
 #include <cstdio>
 
 using namespace qarn;
@@ -34,10 +35,7 @@ void err(const QString& text) { std::fputs((text + QLatin1Char('\n')).toUtf8().c
 // Messages a script shows (ShowMessage, MessageDlg) go to the terminal.
 class PrintingReporter : public core::Reporter {
 public:
-    void report(const core::ReportedMessage& m) override
-    {
-        out(m.title.isEmpty() ? m.text : m.title + QStringLiteral(": ") + m.text);
-    }
+    void report(const core::ReportedMessage& m) override { out(m.title.isEmpty() ? m.text : m.title + QStringLiteral(": ") + m.text); }
 };
 
 int usage()
@@ -58,14 +56,21 @@ int main(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         bool ok = true;
-        if (a == QLatin1String("--kind") && i + 1 < args.size()) kind = args[++i].toInt(&ok);
-        else if (a == QLatin1String("--timeout") && i + 1 < args.size()) timeout = args[++i].toDouble(&ok);
-        else if (a == QLatin1String("--run") && i + 1 < args.size()) routine = args[++i];
-        else if (a.startsWith(QLatin1String("--")) || !file.isEmpty()) return usage();
-        else file = a;
-        if (!ok) return usage();
+        if (a == QLatin1String("--kind") && i + 1 < args.size())
+            kind = args[++i].toInt(&ok);
+        else if (a == QLatin1String("--timeout") && i + 1 < args.size())
+            timeout = args[++i].toDouble(&ok);
+        else if (a == QLatin1String("--run") && i + 1 < args.size())
+            routine = args[++i];
+        else if (a.startsWith(QLatin1String("--")) || !file.isEmpty())
+            return usage();
+        else
+            file = a;
+        if (!ok)
+            return usage();
     }
-    if (file.isEmpty()) return usage();
+    if (file.isEmpty())
+        return usage();
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         err(QStringLiteral("cannot read %1: %2").arg(file, f.errorString()));
@@ -85,7 +90,8 @@ int main(int argc, char** argv)
     engine::bindings::RegisterEngineScriptLibraries();
 
     TatPascalScripter engine;
-    if (timeout >= 0) engine.TimeoutMs = static_cast<int>(timeout * 1000);
+    if (timeout >= 0)
+        engine.TimeoutMs = static_cast<int>(timeout * 1000);
     if (kind >= 0) {
         engine.OptionExplicit = kind == scripting::skPensionPlan || kind == scripting::skTaxTable;
         scripting::AddScriptLibraries(engine, kind);
@@ -104,7 +110,8 @@ int main(int argc, char** argv)
         engine.Compile();
         if (!routine.isEmpty()) {
             const Value result = engine.ExecuteSubroutine(routine);
-            if (!result.isEmpty()) out(result.isArray() ? QStringLiteral("(array)") : result.toString());
+            if (!result.isEmpty())
+                out(result.isArray() ? QStringLiteral("(array)") : result.toString());
         } else {
             engine.Execute();
         }

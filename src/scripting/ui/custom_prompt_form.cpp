@@ -2,12 +2,12 @@
 
 #include "core/reporter.h"
 #include "core/string_list.h"
+#include "core/ui/nullable_date_edit.h"
 #include "platform/script/script_engine.h"
 #include "scripting/tms_scripted_units.h"
 #include "scripting/ui/prompt_check_combo.h"
 #include "scripting/ui/prompt_component_value.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
+
 #include <cmath>
 
 namespace qarn::scripting {
@@ -39,8 +40,8 @@ constexpr double kContribPercentMax = 90;
 // The prompt kinds whose editor may offer the plan's maximum instead of a value.
 bool promptOffersMaximum(const TCustomPromptDef& aDef)
 {
-    return aDef.AllowMaxValueSelection && (aDef.PromptType == ET::cetInteger || aDef.PromptType == ET::cetFloat
-                                           || aDef.PromptType == ET::cetActBalance);
+    return aDef.AllowMaxValueSelection &&
+           (aDef.PromptType == ET::cetInteger || aDef.PromptType == ET::cetFloat || aDef.PromptType == ET::cetActBalance);
 }
 
 double promptDefaultNumber(const TCustomPromptDef& aDef)
@@ -158,7 +159,8 @@ QWidget* TfrmCustomPromptBaseForm::CreateCustomPrompt(TCustomPromptDef& aDef, TA
     }
     case ET::cetInteger: {
         auto* s = new QSpinBox(aParent);
-        s->setRange(aDef.HasMinValue ? static_cast<int>(aDef.MinValue) : -999999999, aDef.HasMaxValue ? static_cast<int>(aDef.MaxValue) : 999999999);
+        s->setRange(aDef.HasMinValue ? static_cast<int>(aDef.MinValue) : -999999999,
+                    aDef.HasMaxValue ? static_cast<int>(aDef.MaxValue) : 999999999);
         s->setValue(static_cast<int>(std::lround(promptDefaultNumber(aDef))));
         s->setProperty("scriptClass", QStringLiteral("TcxSpinEdit"));
         connect(s, &QSpinBox::valueChanged, this, [this, s] {
@@ -412,7 +414,8 @@ void TfrmCustomPromptBaseForm::LoadData(const core::MemIni& aIF, const QString& 
                 const auto m = static_cast<TCustomContribMethod>(method);
                 prompt->SetContribMethod(m);
                 prompt->SetContribPercent(aIF.ReadFloat(aSection, n + QStringLiteral("_Percent"), def.DefaultContribPercent));
-                prompt->SetContribDollar(core::Money::fromDouble(aIF.ReadFloat(aSection, n + QStringLiteral("_Dollar"), def.DefaultContribDollar.toDouble())));
+                prompt->SetContribDollar(
+                    core::Money::fromDouble(aIF.ReadFloat(aSection, n + QStringLiteral("_Dollar"), def.DefaultContribDollar.toDouble())));
                 double v = m == TCustomContribMethod::ccmDollar ? prompt->ContribDollar().toDouble() : prompt->ContribPercent();
                 if (auto* edit = qobject_cast<QDoubleSpinBox*>(control))
                     applyContribEditor(false, edit, v, m);
@@ -505,7 +508,8 @@ TCustomContribMethod TfrmCustomPromptBaseForm::ContribMethod(QWidget* aControl) 
     const QString cls = aControl ? QString::fromLatin1(aControl->metaObject()->className()) : QStringLiteral("nil");
     const QString name = aControl ? aControl->objectName() : QString();
     if (!aControl || !assnOfControl(name))
-        throw core::EQARNError(QStringLiteral("Control not owned by manager. Unable to access contribution method for %1 [%2].").arg(cls, name));
+        throw core::EQARNError(
+            QStringLiteral("Control not owned by manager. Unable to access contribution method for %1 [%2].").arg(cls, name));
     if (!qobject_cast<QDoubleSpinBox*>(aControl))
         throw core::EQARNError(QStringLiteral("Unable to access contribution method for %1 [%2].").arg(cls, name));
     return static_cast<TCustomContribMethod>(aControl->property("contribMethod").toInt());
@@ -516,7 +520,8 @@ void TfrmCustomPromptBaseForm::SetContribMethod(QWidget* aControl, TCustomContri
     const QString cls = aControl ? QString::fromLatin1(aControl->metaObject()->className()) : QStringLiteral("nil");
     const QString name = aControl ? aControl->objectName() : QString();
     if (!aControl || !assnOfControl(name))
-        throw core::EQARNError(QStringLiteral("Control not owned by manager. Unable to set contribution method for %1 [%2].").arg(cls, name));
+        throw core::EQARNError(
+            QStringLiteral("Control not owned by manager. Unable to set contribution method for %1 [%2].").arg(cls, name));
     auto* edit = qobject_cast<QDoubleSpinBox*>(aControl);
     if (!edit)
         throw core::EQARNError(QStringLiteral("Unable to set contribution method for %1 [%2].").arg(cls, name));

@@ -9,6 +9,7 @@
 #include "scripting/prompt_custom_values.h"
 
 #include <QObject>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,7 +68,8 @@ public:
     std::function<void(TfrmCustomPromptBaseForm* aSender)> OnDataChanged;
     std::function<void(TfrmCustomPromptBaseForm* aSender)> OnDataBeingModifed;
     // A compile error of the script; clearing aShowError keeps it from being shown.
-    std::function<void(TfrmCustomPromptBaseForm* aSender, int aRow, int aCol, const QString& aErrorMsg, bool& aShowError)> OnCompileException;
+    std::function<void(TfrmCustomPromptBaseForm* aSender, int aRow, int aCol, const QString& aErrorMsg, bool& aShowError)>
+        OnCompileException;
     std::function<void(TfrmCustomPromptBaseForm* aSender, QWidget* aControl, bool aVisible)> OnSetControlVisible;
 
 protected:

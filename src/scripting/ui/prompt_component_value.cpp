@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+
 #include <cmath>
 
 namespace qarn::scripting {

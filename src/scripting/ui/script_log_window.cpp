@@ -122,11 +122,13 @@ TfrmScriptLog::TfrmScriptLog(QWidget* parent) : core::TQARNBaseForm(parent, Qt::
     SetPensionLogCallback([this](const QString& m) { arrive(pension_, m); });
     SetTaxLogCallback([this](const QString& m) { arrive(tax_, m); });
     updateDetails();
-    if (alwaysInFront_->isChecked()) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (alwaysInFront_->isChecked())
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     connect(alwaysInFront_, &QCheckBox::toggled, this, [this](bool on) {
         const bool shown = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        if (shown) show();
+        if (shown)
+            show();
     });
 }
 
@@ -172,18 +174,19 @@ void TfrmScriptLog::arrive(Side& side, const QString& aMsg)
 void TfrmScriptLog::flush(Side& side)
 {
     side.timer->stop();
-    if (tabs_->currentIndex() != side.tab) tabs_->setCurrentIndex(side.tab);
+    if (tabs_->currentIndex() != side.tab)
+        tabs_->setCurrentIndex(side.tab);
     if (!side.cache.empty()) {
         side.view->setUpdatesEnabled(false);
         // The newest first, as the list is sorted by time descending.
         for (const TCachedLogItem& item : side.cache) {
             QList<QStandardItem*> row{new QStandardItem(timeText(item.DateTime)), new QStandardItem(item.Caption),
-                                      new QStandardItem(QString::number(static_cast<int>(item.DataType))),
-                                      new QStandardItem(item.Data)};
+                                      new QStandardItem(QString::number(static_cast<int>(item.DataType))), new QStandardItem(item.Data)};
             side.model->insertRow(0, row);
         }
         side.cache.clear();
-        while (side.model->rowCount() > maxRecords_->value()) side.model->removeRow(side.model->rowCount() - 1);
+        while (side.model->rowCount() > maxRecords_->value())
+            side.model->removeRow(side.model->rowCount() - 1);
         side.view->setUpdatesEnabled(true);
     }
     updateDetails();
@@ -223,7 +226,8 @@ void TfrmScriptLog::showGrid(const QString& data)
     detailModel_->clear();
     const TLogGrid grid = ParseLogGrid(data);
     QStringList headers;
-    for (const TLogGridColumn& c : grid.Columns) headers << c.Caption;
+    for (const TLogGridColumn& c : grid.Columns)
+        headers << c.Caption;
     detailModel_->setColumnCount(static_cast<int>(grid.Columns.size()));
     detailModel_->setHorizontalHeaderLabels(headers);
     for (const auto& record : grid.Rows) {
@@ -235,27 +239,30 @@ void TfrmScriptLog::showGrid(const QString& data)
                 item->setCheckable(true);
                 item->setCheckState(record[i].toBool() ? Qt::Checked : Qt::Unchecked);
             }
-            if (c.Type != TLogFieldType::ftString) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c.Type != TLogFieldType::ftString)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row << item;
         }
         detailModel_->appendRow(row);
     }
-    for (const QString& m : grid.Messages) core::reportWarning(windowTitle(), m);
+    for (const QString& m : grid.Messages)
+        core::reportWarning(windowTitle(), m);
 }
 
 void TfrmScriptLog::CopyGridToClipboard()
 {
     QStringList lines;
     QStringList header;
-    for (int c = 0; c < detailModel_->columnCount(); ++c) header << detailModel_->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < detailModel_->columnCount(); ++c)
+        header << detailModel_->horizontalHeaderItem(c)->text();
     lines << header.join(QLatin1Char('\t'));
     for (int r = 0; r < detailModel_->rowCount(); ++r) {
         QStringList fields;
         for (int c = 0; c < detailModel_->columnCount(); ++c) {
             const QStandardItem* item = detailModel_->item(r, c);
-            fields << (!item ? QString()
-                             : item->isCheckable() ? (item->checkState() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False"))
-                                                   : item->text());
+            fields << (!item                 ? QString()
+                       : item->isCheckable() ? (item->checkState() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False"))
+                                             : item->text());
         }
         lines << fields.join(QLatin1Char('\t'));
     }
@@ -266,7 +273,8 @@ void TfrmScriptLog::exportGrid()
 {
     QString fileName;
     settings::ExportGridData(QStringLiteral("Export Values"), *detailGrid_, {}, fileName, {}, this);
-    if (!fileName.isEmpty() && QFileInfo::exists(fileName) && openAfterExport_->isChecked()) core::ShellOpen(fileName);
+    if (!fileName.isEmpty() && QFileInfo::exists(fileName) && openAfterExport_->isChecked())
+        core::ShellOpen(fileName);
 }
 
 } // namespace qarn::scripting

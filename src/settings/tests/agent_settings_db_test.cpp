@@ -9,6 +9,7 @@
 #include "support/settings_fixture.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;

@@ -1,6 +1,7 @@
 // The main window's look is stored when its settings object goes, and read back by the next one.
-#include "platform/registry/registry.h"
 #include "settings/appearance_settings.h"
+
+#include "platform/registry/registry.h"
 #include "support/settings_fixture.h"
 
 using namespace qarn;
@@ -42,7 +43,9 @@ TEST_F(AppearanceSettingsTest, DestructionStoresTheLookForTheNextStart)
 TEST_F(AppearanceSettingsTest, FirstStartStoresTheDefaultsAtTheEnd)
 {
     EXPECT_FALSE(platform::TRegistry().KeyExists(kAppearance));
-    { TQARNUISettings ui; }
+    {
+        TQARNUISettings ui;
+    }
     platform::TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kAppearance, false));
     EXPECT_EQ(reg.ReadString("SkinName"), "WXICompact");

@@ -1,7 +1,8 @@
 // The settings registry: registration by name, creation on first use, load/save of the agent's
 // settings text with unknown sections kept, and damaged stored values.
-#include "core/reporter.h"
 #include "settings/config_registry.h"
+
+#include "core/reporter.h"
 #include "settings/settings_text_codec.h"
 #include "support/settings_fixture.h"
 
@@ -126,7 +127,8 @@ TEST_F(ConfigRegistry, SettingsTextEncoding)
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(DecodeSettingsText(bytes), wide);
     // A text that begins with U+FEFF keeps it through a save and a read.
-    for (const QByteArray& input : {QByteArray("\xFF\xFE\xFF\xFE\x41\x00", 6), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "A")}) {
+    for (const QByteArray& input : {QByteArray("\xFF\xFE\xFF\xFE\x41\x00", 6), QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                                          "A")}) {
         const QString text = DecodeSettingsText(input);
         EXPECT_EQ(text, QString(QChar(0xFEFF)) + "A");
         EXPECT_EQ(DecodeSettingsText(EncodeSettingsText(text)), text);

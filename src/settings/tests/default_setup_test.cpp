@@ -1,8 +1,9 @@
 // Default values: stored-value rules, older keys, the payout-method choice; and the pension
 // maximization and allocation chart settings.
+#include "settings/default_setup.h"
+
 #include "core/command_line.h"
 #include "settings/config_registry.h"
-#include "settings/default_setup.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
 #include "settings/retire_alloc_config.h"
@@ -18,7 +19,15 @@ namespace {
 
 TEST(DefaultSetup, StoredValuesOutOfRangeAndOlderKeys)
 {
-    struct Case { int month; double ssAge; int payout; int tspOld; int expectedMonth; double expectedAge; TRetireActDepMethod tsp; };
+    struct Case {
+        int month;
+        double ssAge;
+        int payout;
+        int tspOld;
+        int expectedMonth;
+        double expectedAge;
+        TRetireActDepMethod tsp;
+    };
     const Case cases[] = {{0, 61.5, 11, 2, 6, 67.0, TRetireActDepMethod::radmDollar},
                           {13, 70.0, -1, 3, 6, 70.0, TRetireActDepMethod::radmMaximum},
                           {12, 62.0, 3, 0, 12, 62.0, TRetireActDepMethod::radmPercentOfPay}};
@@ -33,7 +42,8 @@ TEST(DefaultSetup, StoredValuesOutOfRangeAndOlderKeys)
         d.LoadSettings(ini);
         EXPECT_EQ(d.RetireMonth, c.expectedMonth);
         EXPECT_DOUBLE_EQ(d.SSStartAge, c.expectedAge);
-        EXPECT_EQ(d.StoredGapPayoutMethod(), c.payout == 3 ? TRetirePayoutMethod::rpmAmortizeNoInflation : TRetirePayoutMethod::rpmAsNeeded);
+        EXPECT_EQ(d.StoredGapPayoutMethod(),
+                  c.payout == 3 ? TRetirePayoutMethod::rpmAmortizeNoInflation : TRetirePayoutMethod::rpmAsNeeded);
         EXPECT_EQ(d.TSPContribMethod, c.tsp);
         EXPECT_FALSE(ini.ValueExists("Default", "TSPContribMethod"));
     }
@@ -112,7 +122,10 @@ TEST(VodoredEduConfig, OnlyChangedReportValuesAreWritten)
 
 TEST(RetireAllocConfig, YearsMethodAndDebugOnlyPennies)
 {
-    const struct { const char* stored; int expected; } cases[] = {{"0", 0}, {"3", 0}, {"2", 2}, {nullptr, 1}};
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {{"0", 0}, {"3", 0}, {"2", 2}, {nullptr, 1}};
     for (const auto& c : cases) {
         MemIni ini;
         if (c.stored)

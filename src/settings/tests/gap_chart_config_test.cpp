@@ -28,7 +28,10 @@ TEST(GapChartConfig, EmptyTextAndFallBacks)
     ini.WriteInteger("GapActArrayColors", "ArrayTheme", 12);
     ini.WriteInteger("GapChartColors", "ChartConfig", 3);
     ini.WriteInteger("GapChartColors", "AddAccountsColorCount", 1);
-    const struct { int stored; int expected; } perArray[] = {{0, 1}, {50, 10}, {3, 3}};
+    const struct {
+        int stored;
+        int expected;
+    } perArray[] = {{0, 1}, {50, 10}, {3, 3}};
     for (const auto& c : perArray) {
         ini.WriteInteger("GapChartColors", "AddAccountsArrayCount", c.stored);
         g.LoadSettings(ini);

@@ -1,11 +1,12 @@
 // User settings in the registry stand-in: connection settings, passwords through the keyring,
 // the older layout, the machine-wide read-only root and the placement and list rules.
+#include "settings/ini_file_config.h"
+
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/program_folders.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/fb_conn_lib_config.h"
-#include "settings/ini_file_config.h"
 #include "support/settings_fixture.h"
 
 #include <QDir>
@@ -290,9 +291,11 @@ TEST_F(IniFileConfigTest, SettersAndHistories)
     local.Reports().Server = "rs";
     local.Reports().PathDBName = "/r.fdb";
     local.SetUseDefaultSupportDir(false);
-    EXPECT_EQ(local.Descrip(), "[1] Client DB: /A.FDB; [2] Default Support Path: /Data/Support/; [3] Custom Reports DB: Server: rs; Path: /r.fdb");
+    EXPECT_EQ(local.Descrip(),
+              "[1] Client DB: /A.FDB; [2] Default Support Path: /Data/Support/; [3] Custom Reports DB: Server: rs; Path: /r.fdb");
     EXPECT_EQ(conn.GetDescrip(TDBConnType::dbctRemote),
-              ", Remote DB: [1] Client DB Server: ServerName; Client DB: QARNClientData; [2] Support databases : Server: ; Path: " + core::GetProgramDataDir());
+              ", Remote DB: [1] Client DB Server: ServerName; Client DB: QARNClientData; [2] Support databases : Server: ; Path: " +
+                  core::GetProgramDataDir());
 }
 
 TEST_F(IniFileConfigTest, ClientLibraryChoice)
@@ -378,11 +381,9 @@ TEST_F(IniFileConfigTest, CustomSupportConnectionsRoundTripThroughTheirOwnValues
         const char* value;
         const char* text;
     } stored[] = {
-        {"UseCustomPensionDB", "1"},           {"CustomPensionServer", "planhost"},
-        {"CustomPensionPathDBName", "/plans/plans.FDB"}, {"CustomPensionUserName", "PLANUSER"},
-        {"UseCustomReportsDB", "0"},           {"CustomReportsPathDBName", "/r/LKPReports.FDB"},
-        {"UseCustomLanguagesDB", "1"},         {"CustomLanguagesServer", ""},
-        {"CustomLanguagesUserName", "LANGUSER"},
+        {"UseCustomPensionDB", "1"},           {"CustomPensionServer", "planhost"}, {"CustomPensionPathDBName", "/plans/plans.FDB"},
+        {"CustomPensionUserName", "PLANUSER"}, {"UseCustomReportsDB", "0"},         {"CustomReportsPathDBName", "/r/LKPReports.FDB"},
+        {"UseCustomLanguagesDB", "1"},         {"CustomLanguagesServer", ""},       {"CustomLanguagesUserName", "LANGUSER"},
     };
     for (const auto& v : stored)
         EXPECT_EQ(reg.ReadString(s, v.value, "(missing)"), v.text) << v.value;
@@ -416,7 +417,14 @@ TEST_F(IniFileConfigTest, CustomSupportConnectionReplacesOnlyItsOwnDatabase)
         const char* path; // empty: the support folder's file
         const char* user;
     } cases[] = {
-        {"plan data on its server", true, false, TQARNDBConnType::tdbctPension, {true, "ph", "/p/Plans.FDB", "PU", "PP"}, "ph", "/p/Plans.FDB", "PU"},
+        {"plan data on its server",
+         true,
+         false,
+         TQARNDBConnType::tdbctPension,
+         {true, "ph", "/p/Plans.FDB", "PU", "PP"},
+         "ph",
+         "/p/Plans.FDB",
+         "PU"},
         {"reports, a local file", true, false, TQARNDBConnType::tdbctReports, {true, " ", " /r/R.FDB ", "RU", ""}, "", "/r/R.FDB", "RU"},
         {"phrase books", true, false, TQARNDBConnType::tdbctLanguages, {true, "lh", "/l/L.FDB", "LU", ""}, "lh", "/l/L.FDB", "LU"},
         {"outside debug mode", false, false, TQARNDBConnType::tdbctReports, {true, "rh", "/r/R.FDB", "RU", ""}, "", "", "SYSDBA"},

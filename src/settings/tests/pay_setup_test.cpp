@@ -1,7 +1,8 @@
 // Paycheck settings: check count by section, ordinal fall-backs, deduction lists, projection
 // colours; and the hidden qualified-plan types.
-#include "plans/vocabulary/retire_fund_types.h"
 #include "settings/pay_setup.h"
+
+#include "plans/vocabulary/retire_fund_types.h"
 #include "settings/qualified_plans_setup.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@ namespace {
 
 TEST(PaySetup, InitialCheckCountAndFallBacks)
 {
-    const struct { bool section; const char* stored; int expected; } cases[] = {
-        {false, nullptr, 1}, {true, nullptr, 3}, {true, "7", 3}, {false, "7", 1}, {true, "2", 2}};
+    const struct {
+        bool section;
+        const char* stored;
+        int expected;
+    } cases[] = {{false, nullptr, 1}, {true, nullptr, 3}, {true, "7", 3}, {false, "7", 1}, {true, "2", 2}};
     for (const auto& c : cases) {
         MemIni ini;
         if (c.section)

@@ -1,6 +1,7 @@
 // The gap calculator's settings: state filter default, ordinal fall-backs, payout-method
 // availability, withdrawal orders, result-page order and the older keys.
 #include "settings/pension_config.h"
+
 #include "settings/result_page_registry.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +149,8 @@ TEST(PensionGridConfig, HighlightColoursByID)
         int id;
         int r, g, b;
     };
-    const Case cases[] = {{0, 0, 0, 0},       {1, 252, 231, 84},  {2, 253, 244, 181}, {3, 249, 128, 128}, {4, 241, 187, 187},
-                          {5, 82, 181, 247},  {6, 181, 218, 245}, {7, 136, 211, 117}, {8, 202, 247, 190}, {9, 233, 113, 50},
+    const Case cases[] = {{0, 0, 0, 0},        {1, 252, 231, 84},   {2, 253, 244, 181}, {3, 249, 128, 128}, {4, 241, 187, 187},
+                          {5, 82, 181, 247},   {6, 181, 218, 245},  {7, 136, 211, 117}, {8, 202, 247, 190}, {9, 233, 113, 50},
                           {10, 250, 165, 122}, {11, 228, 158, 221}, {12, 242, 206, 239}};
     TPensionGridConfig grid;
     for (const Case& c : cases) {

@@ -1,8 +1,10 @@
 // A server named with its port is still judged by its host: "127.0.0.1/3051" is this machine.
-#include "settings/connection_settings.h"
 #include "settings/server_name.h"
 
+#include "settings/connection_settings.h"
+
 #include <QHostInfo>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::settings;

@@ -85,8 +85,7 @@ TEST_F(SettingsClassesTest, OlderReportKeysAreConvertedOnce)
     ini.WriteString("ReportConfig0", "Name", "Gap");
     ini.WriteString("ReportConfig0", "ReportsChecked", "12,15");
     ini.WriteBool("Reports", "UseDefaultPageDisclaimer", false);
-    ini.WriteBinaryStream("Reports", "DisclaimerPageText",
-                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 First line\\par Second \\'e9 line}");
+    ini.WriteBinaryStream("Reports", "DisclaimerPageText", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 First line\\par Second \\'e9 line}");
     TReportsSetup reports(nullptr);
     reports.LoadSettings(ini);
     EXPECT_EQ(reports.AfterCreatePDFAction, TAfterCreatePDFAction::acpaOpenFile);
@@ -148,7 +147,8 @@ TEST_F(SettingsClassesTest, ReportColourArrays)
 // already reads keeps it.
 TEST_F(SettingsClassesTest, PrintedTableHeadersReadOnTheirShades)
 {
-    for (TReportDefType type : {TReportDefType::rdtGreen, TReportDefType::rdtOrange, TReportDefType::rdtBlue, TReportDefType::rdbDeepBlue}) {
+    for (TReportDefType type :
+         {TReportDefType::rdtGreen, TReportDefType::rdtOrange, TReportDefType::rdtBlue, TReportDefType::rdbDeepBlue}) {
         const TReportDef d = BuiltInReportDef(type);
         for (TColor back : {d.ShadePrimaryColor, d.ShadeSecondaryColor}) {
             EXPECT_GE(core::ContrastRatio(GridHeaderPrintColor(d), back), 4.5) << static_cast<int>(type);
@@ -331,13 +331,26 @@ TEST_F(SettingsClassesTest, EverySettingsNameIsRegisteredAndCreatedOnFirstUse)
 {
     registerSettingsClasses(); // a second call registers nothing twice
     TConfig config;
-    const struct { const char* name; const char* cls; } names[] = {
-        {"System", "TSystemSetup"}, {"IntCalc", "TIntCalcSetup"}, {"Agents", "TAgentSetup"}, {"Employer", "TEmployerSetup"},
-        {"Reports", "TReportsSetup"}, {"ReportArchives", "TReportArchiveSetup"}, {"Tools", "TToolsSetup"},
-        {"ShowDialogs", "TShowDialogs"}, {"Default", "TDefaultSetup"}, {"PENSION_CONFIG", "TPensionConfig"},
-        {"VodoredEdu", "TVodoredEduConfig"}, {"GapAllocations", "TRetireAllocConfig"}, {"PensionSeriesClrs", "TGapChartConfig"},
-        {"Paycheck", "TPaySetup"}, {"QualifedPlans", "TQualifiedPlansSetup"}, {"AssetAlloc", "TAssetAllocConfig"},
-        {"Social Security Timing", "TSetupSocialSecurity"}};
+    const struct {
+        const char* name;
+        const char* cls;
+    } names[] = {{"System", "TSystemSetup"},
+                 {"IntCalc", "TIntCalcSetup"},
+                 {"Agents", "TAgentSetup"},
+                 {"Employer", "TEmployerSetup"},
+                 {"Reports", "TReportsSetup"},
+                 {"ReportArchives", "TReportArchiveSetup"},
+                 {"Tools", "TToolsSetup"},
+                 {"ShowDialogs", "TShowDialogs"},
+                 {"Default", "TDefaultSetup"},
+                 {"PENSION_CONFIG", "TPensionConfig"},
+                 {"VodoredEdu", "TVodoredEduConfig"},
+                 {"GapAllocations", "TRetireAllocConfig"},
+                 {"PensionSeriesClrs", "TGapChartConfig"},
+                 {"Paycheck", "TPaySetup"},
+                 {"QualifedPlans", "TQualifiedPlansSetup"},
+                 {"AssetAlloc", "TAssetAllocConfig"},
+                 {"Social Security Timing", "TSetupSocialSecurity"}};
     for (const auto& n : names) {
         TConfigClass* reg = config.Configs().FindByName(QString::fromLatin1(n.name).toLower());
         ASSERT_NE(reg, nullptr) << n.name;

@@ -23,10 +23,7 @@
 
 namespace qarn::settings {
 
-QColor ChartColor(core::TColor aColor)
-{
-    return QColor(aColor & 0xFF, (aColor >> 8) & 0xFF, (aColor >> 16) & 0xFF);
-}
+QColor ChartColor(core::TColor aColor) { return QColor(aColor & 0xFF, (aColor >> 8) & 0xFF, (aColor >> 16) & 0xFF); }
 
 namespace {
 
@@ -119,12 +116,11 @@ TChartConfig::TChartColors TChartConfig::ChartColors(TChartColorType aConfigFor)
 {
     if (aConfigFor == TChartColorType::cctPrinting) {
         const TReportDef def = activeReportDef();
-        return {ChartColor(def.CaptionFontColor), ChartColor(def.TitleFontColor), ChartColor(def.SubHeaderFontColor),
-                QColor(Qt::white), ChartColor(def.VertLineColor)};
+        return {ChartColor(def.CaptionFontColor), ChartColor(def.TitleFontColor), ChartColor(def.SubHeaderFontColor), QColor(Qt::white),
+                ChartColor(def.VertLineColor)};
     }
     const core::TSkinColorMgr& skin = core::SkinColorMgr();
-    return {skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentColor(),
-            skin.GridLine()};
+    return {skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentColor(), skin.GridLine()};
 }
 
 QColor TChartConfig::GetFontColor(TChartColorType aConfigFor)
@@ -232,14 +228,8 @@ void TChartConfig::ConfigMarks(QAbstractSeries* aMarks)
     // Labels carry no box in Qt Charts: transparent is the only look they have.
 }
 
-void ConfigChart(const TGapChartConfig& aConfig, QChart* aChart, bool aSwapAxis)
-{
-    TChartConfig::ConfigChart(aChart, aSwapAxis);
-}
+void ConfigChart(const TGapChartConfig& aConfig, QChart* aChart, bool aSwapAxis) { TChartConfig::ConfigChart(aChart, aSwapAxis); }
 
-void ConfigMarks(const TGapChartConfig& aConfig, QAbstractSeries* aMarks, bool aScaleFonts)
-{
-    TChartConfig::ConfigMarks(aMarks);
-}
+void ConfigMarks(const TGapChartConfig& aConfig, QAbstractSeries* aMarks, bool aScaleFonts) { TChartConfig::ConfigMarks(aMarks); }
 
 } // namespace qarn::settings

@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QXmlStreamWriter>
+
+#include <xlsxwriter.h>
+
 #include <algorithm>
 #include <map>
-#include <xlsxwriter.h>
 
 namespace qarn::settings {
 
@@ -255,8 +257,7 @@ bool writeXLSX(const GridContent& grid, const QString& fileName, RowProgress& pr
     // The workbook is written (or fails) only when it is closed, which also frees it.
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR && complete)
-        throw EGridExportError(QStringLiteral("Cannot create file \"%1\". %2")
-                                   .arg(fileName, QString::fromUtf8(lxw_strerror(error))));
+        throw EGridExportError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, QString::fromUtf8(lxw_strerror(error))));
     return complete;
 }
 
@@ -299,8 +300,8 @@ QString GridExportFileName(const QString& chosenName, TGridExportFormat format)
     return base + QLatin1String(extensions[static_cast<int>(format) - 1]);
 }
 
-bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName,
-                      const TGridExportProgress& progress, const QAbstractItemModel* footer)
+bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName, const TGridExportProgress& progress,
+                      const QAbstractItemModel* footer)
 {
     const GridContent content(grid, footer);
     RowProgress rows(progress, content.rows);
@@ -331,9 +332,8 @@ bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QS
     return complete;
 }
 
-bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress,
-                    QString& resultFileName, const std::function<void()>& beforeExport, QWidget* parent,
-                    const QAbstractItemModel* footer)
+bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress, QString& resultFileName,
+                    const std::function<void()>& beforeExport, QWidget* parent, const QAbstractItemModel* footer)
 {
     resultFileName.clear();
     const QStringList filters = GridExportFilters();

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 class QAbstractItemModel;
@@ -33,14 +34,13 @@ QString GridExportFileName(const QString& chosenName, TGridExportFormat format);
 // spreadsheet, numbers, amounts, percents and dates are typed cells in the grid's formats and the
 // footer rows are bold. Answers false when the progress cancelled (the partial file is removed);
 // EGridExportError when the file cannot be written.
-bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName,
-                      const TGridExportProgress& progress = {}, const QAbstractItemModel* footer = nullptr);
+bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName, const TGridExportProgress& progress = {},
+                      const QAbstractItemModel* footer = nullptr);
 
 // Shows the save dialog (the "System" settings' hooks around it); when a file was chosen, calls
 // beforeExport and exports. resultFileName is the written file, or empty when nothing was
 // written; an export error is reported as "Unable to Save Grid Data" and answers false.
-bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress,
-                    QString& resultFileName, const std::function<void()>& beforeExport = {}, QWidget* parent = nullptr,
-                    const QAbstractItemModel* footer = nullptr);
+bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress, QString& resultFileName,
+                    const std::function<void()>& beforeExport = {}, QWidget* parent = nullptr, const QAbstractItemModel* footer = nullptr);
 
 } // namespace qarn::settings

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace qarn::settings {
 namespace {
@@ -35,8 +35,7 @@ QString TLoseConfigDataModel::Normalise(const QString& typed)
     return out;
 }
 
-TfrmLoseConfigData::TfrmLoseConfigData(QWidget* parent)
-    : core::TQARNBaseForm(parent, Qt::Window | Qt::Tool)
+TfrmLoseConfigData::TfrmLoseConfigData(QWidget* parent) : core::TQARNBaseForm(parent, Qt::Window | Qt::Tool)
 {
     setObjectName(QStringLiteral("frmLoseConfigData"));
     setWindowTitle(QStringLiteral("Lose Configuration Data"));
@@ -93,15 +92,11 @@ TfrmLoseConfigData::TfrmLoseConfigData(QWidget* parent)
     // The default button answers Enter, Escape closes without losing anything.
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, FKeep, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { SetModalResult(core::mrCancel); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { SetModalResult(core::mrCancel); });
     recheck();
 }
 
-void TfrmLoseConfigData::recheck()
-{
-    FLose->setEnabled(TLoseConfigDataModel::CanLose(FEdit->text()));
-}
+void TfrmLoseConfigData::recheck() { FLose->setEnabled(TLoseConfigDataModel::CanLose(FEdit->text())); }
 
 bool AskLoseConfigData(QWidget* parent)
 {

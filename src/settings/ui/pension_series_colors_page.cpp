@@ -53,11 +53,16 @@ struct FundEntry {
     GapFund fund;
     bool reports;
 };
-const FundEntry kTSPFunds[] = {{"G Fund", GapFund::G, true}, {"F Fund", GapFund::F, true}, {"C Fund", GapFund::C, true}, {"S Fund", GapFund::S, true}, {"I Fund", GapFund::I, true}};
+const FundEntry kTSPFunds[] = {{"G Fund", GapFund::G, true},
+                               {"F Fund", GapFund::F, true},
+                               {"C Fund", GapFund::C, true},
+                               {"S Fund", GapFund::S, true},
+                               {"I Fund", GapFund::I, true}};
 const FundEntry kLifeCycleFunds[] = {
-    {"2020 Fund", GapFund::L2020, true},  {"2025 Fund", GapFund::L2025, true},  {"2030 Fund", GapFund::L2030, true},   {"2035 Fund", GapFund::L2035, false},
-    {"2040 Fund", GapFund::L2040, true},  {"2045 Fund", GapFund::L2045, false}, {"2050 Fund", GapFund::L2050, true},   {"2055 Fund", GapFund::L2055, false},
-    {"2060 Fund", GapFund::L2060, false}, {"2065 Fund", GapFund::L2065, false}, {"2070 Fund", GapFund::L2070, false},  {"Income Fund", GapFund::Income, true},
+    {"2020 Fund", GapFund::L2020, true},  {"2025 Fund", GapFund::L2025, true},  {"2030 Fund", GapFund::L2030, true},
+    {"2035 Fund", GapFund::L2035, false}, {"2040 Fund", GapFund::L2040, true},  {"2045 Fund", GapFund::L2045, false},
+    {"2050 Fund", GapFund::L2050, true},  {"2055 Fund", GapFund::L2055, false}, {"2060 Fund", GapFund::L2060, false},
+    {"2065 Fund", GapFund::L2065, false}, {"2070 Fund", GapFund::L2070, false}, {"Income Fund", GapFund::Income, true},
 };
 
 QTableWidget* colorGrid(const QStringList& headers)
@@ -444,9 +449,10 @@ void TfrmPensionSeriesColors::updateControls()
     FArrayPart->setVisible(array);
     FActPart->setVisible(!array);
     if (array) {
-        const bool custom = static_cast<TRetireActArrayColorTheme>(ComboValue(icbColorArrayTheme)) == TRetireActArrayColorTheme::raactCustom;
-        for (QWidget* w : std::initializer_list<QWidget*>{btnAssigArrayColors, chkColorArrayUseOffsets, ccomIncomeNeed1,
-                                                          ccomGroupedIncome1, ccomShortfall1, tvwColorArray, spnColorArrayCount, FFundGroup})
+        const bool custom = static_cast<TRetireActArrayColorTheme>(ComboValue(icbColorArrayTheme)) ==
+                            TRetireActArrayColorTheme::raactCustom;
+        for (QWidget* w : std::initializer_list<QWidget*>{btnAssigArrayColors, chkColorArrayUseOffsets, ccomIncomeNeed1, ccomGroupedIncome1,
+                                                          ccomShortfall1, tvwColorArray, spnColorArrayCount, FFundGroup})
             w->setEnabled(custom);
         spnShortfallTransparency1->setEnabled(true);
     } else {

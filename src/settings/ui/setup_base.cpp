@@ -54,10 +54,7 @@ void RegisterSetupForm(TSetupFormClass aClass)
         log.send(QStringLiteral("RegisterSetupForm: ") + aClass->ClassName);
 }
 
-std::vector<TSetupFormClass> RegisteredSetupForms()
-{
-    return registry();
-}
+std::vector<TSetupFormClass> RegisteredSetupForms() { return registry(); }
 
 TSetupFormClass FindSetupFormClass(const QString& aClassName)
 {

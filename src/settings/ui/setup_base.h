@@ -7,6 +7,7 @@
 #include "core/ui/help_context.h"
 
 #include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -101,17 +102,17 @@ TSetupFormClass FindSetupFormClass(const QString& aClassName);
 
 // Gives a page class its descriptor; put it in the public part of the class, which declares
 // `static QString ClassCalculatorName()` and may hide the other class-level answers.
-#define QARN_SETUP_FORM(T)                                                                        \
-    static ::qarn::settings::TSetupFormClass ClassInfo()                                          \
-    {                                                                                             \
-        static const ::qarn::settings::TSetupFormClassInfo info{                                  \
-            QStringLiteral(#T),                                                                   \
-            [] { return T::ClassCalculatorName(); },                                              \
-            [] { return T::ClassRequiresDB(); },                                                  \
-            [] { return T::ClassSetupVisible(); },                                                \
-            [] { return T::ClassDefault(); },                                                     \
-            [](QWidget* owner) -> ::qarn::settings::TfrmSetupBase* { return new T(owner); },      \
-            [](const ::qarn::settings::TfrmSetupBase* page) { return dynamic_cast<const T*>(page) != nullptr; }}; \
-        return &info;                                                                             \
-    }                                                                                             \
+#define QARN_SETUP_FORM(T)                                                                                                                 \
+    static ::qarn::settings::TSetupFormClass ClassInfo()                                                                                   \
+    {                                                                                                                                      \
+        static const ::qarn::settings::TSetupFormClassInfo info{                                                                           \
+            QStringLiteral(#T),                                                                                                            \
+            [] { return T::ClassCalculatorName(); },                                                                                       \
+            [] { return T::ClassRequiresDB(); },                                                                                           \
+            [] { return T::ClassSetupVisible(); },                                                                                         \
+            [] { return T::ClassDefault(); },                                                                                              \
+            [](QWidget* owner) -> ::qarn::settings::TfrmSetupBase* { return new T(owner); },                                               \
+            [](const ::qarn::settings::TfrmSetupBase* page) { return dynamic_cast<const T*>(page) != nullptr; }};                          \
+        return &info;                                                                                                                      \
+    }                                                                                                                                      \
     ::qarn::settings::TSetupFormClass SetupClass() const override { return ClassInfo(); }

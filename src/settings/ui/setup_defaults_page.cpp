@@ -1,9 +1,8 @@
 #include "settings/ui/setup_defaults_page.h"
 
 #include "core/clock.h"
-
-#include "core/ui/nullable_date_edit.h"
 #include "core/date_time.h"
+#include "core/ui/nullable_date_edit.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
 #include "settings/ui/setup_page_widgets.h"
@@ -17,12 +16,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QScrollArea>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -220,8 +220,8 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     ss->addRow(QStringLiteral("Social Security Calculation"), icbSSValueMethod);
     spnSSPercentOfCalc = WholeNumberEdit(0, 200, QStringLiteral("%"));
     ss->addRow(QStringLiteral("Percent of Calculated Value"), spnSSPercentOfCalc);
-    ss->addRow(WrappedCheckBox(lcbSSUseHistoricalMinRaises,
-                               QStringLiteral("Use a Minimum Annual Raise when Calculating Historical Earnings?")));
+    ss->addRow(
+        WrappedCheckBox(lcbSSUseHistoricalMinRaises, QStringLiteral("Use a Minimum Annual Raise when Calculating Historical Earnings?")));
     curSSHistoricalMinRaises = NumberEdit(0, 9.9, 2, QStringLiteral("%"));
     ss->addRow(QStringLiteral("Historical Minimum Raises"), curSSHistoricalMinRaises);
     right->addStretch(1);
@@ -250,10 +250,7 @@ void TfrmSetupDefaults::arrangeColumns()
         FColumns->setDirection(direction);
 }
 
-bool TfrmSetupDefaults::RowShown(QWidget* aEditor) const
-{
-    return !aEditor->isHidden();
-}
+bool TfrmSetupDefaults::RowShown(QWidget* aEditor) const { return !aEditor->isHidden(); }
 
 void TfrmSetupDefaults::ClearDateOfBirth() { deDOB->setDate(deDOB->minimumDate()); }
 

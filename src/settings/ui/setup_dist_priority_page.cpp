@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::settings {
@@ -114,7 +115,8 @@ TfrmSetupRetireDistPriority::TfrmSetupRetireDistPriority(QWidget* owner)
     auto* moves = new QVBoxLayout;
     btnTaxNeutralMoveRight = flatButton(this, QStringLiteral("Move Selected Items Right"), "MOVE_RIGHT_32", QStyle::SP_ArrowRight);
     btnTaxNeutralMoveLeft = flatButton(this, QStringLiteral("Move Selected Items Left"), "MOVE_LEFT_32", QStyle::SP_ArrowLeft);
-    btnTaxNeutralClearRight = flatButton(this, QStringLiteral("Clear all Selected Items"), "MOVE_ALL_LEFT_32", QStyle::SP_MediaSeekBackward);
+    btnTaxNeutralClearRight = flatButton(this, QStringLiteral("Clear all Selected Items"), "MOVE_ALL_LEFT_32",
+                                         QStyle::SP_MediaSeekBackward);
     moves->addStretch(1);
     for (QToolButton* b : {btnTaxNeutralMoveRight, btnTaxNeutralMoveLeft, btnTaxNeutralClearRight})
         moves->addWidget(b);
@@ -148,7 +150,9 @@ TfrmSetupRetireDistPriority::TfrmSetupRetireDistPriority(QWidget* owner)
 
     // The chosen list takes items from itself and from the other list; the other list only
     // takes them back; the payout methods move within their own list.
-    lbxTaxNeutralSelected->AcceptsDragFrom = [this](const QObject* s) { return s == lbxTaxNeutralSelected || s == lbxTaxNeutralUnSelected; };
+    lbxTaxNeutralSelected->AcceptsDragFrom = [this](const QObject* s) {
+        return s == lbxTaxNeutralSelected || s == lbxTaxNeutralUnSelected;
+    };
     lbxTaxNeutralUnSelected->AcceptsDragFrom = [this](const QObject* s) { return s == lbxTaxNeutralSelected; };
     lbxTaxNeutralPayoutMethods->AcceptsDragFrom = [this](const QObject* s) { return s == lbxTaxNeutralPayoutMethods; };
     lbxTaxNeutralUnSelected->OnDropped = [this] {

@@ -6,6 +6,7 @@
 #include "settings/ui/setup_base.h"
 
 #include <QListWidget>
+
 #include <functional>
 
 class QToolButton;

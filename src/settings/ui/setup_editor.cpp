@@ -1,9 +1,8 @@
 #include "settings/ui/setup_editor.h"
 
-#include "core/ui/dialog_buttons.h"
-
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/ui/dialog_buttons.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/wait_cursor.h"
 
@@ -29,8 +28,7 @@ const QString kCaption = QStringLiteral("Larkspur Income Navigator Configuration
 } // namespace
 
 TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
-    : core::TQARNBaseForm(owner, Qt::Window | Qt::Tool)
-    , FModel(std::move(classes))
+    : core::TQARNBaseForm(owner, Qt::Window | Qt::Tool), FModel(std::move(classes))
 {
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(kCaption);
@@ -98,15 +96,9 @@ TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
 
 TfrmSetup::~TfrmSetup() = default;
 
-void TfrmSetup::SetFocusDelay(int ms)
-{
-    FFocusTimer->setInterval(std::max(0, ms));
-}
+void TfrmSetup::SetFocusDelay(int ms) { FFocusTimer->setInterval(std::max(0, ms)); }
 
-QString TfrmSetup::HeaderText() const
-{
-    return FHeader->text();
-}
+QString TfrmSetup::HeaderText() const { return FHeader->text(); }
 
 QWidget* TfrmSetup::PageArea() const
 {

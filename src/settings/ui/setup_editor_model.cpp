@@ -1,6 +1,7 @@
 #include "settings/ui/setup_editor_model.h"
 
 #include <QCollator>
+
 #include <algorithm>
 
 namespace qarn::settings {
@@ -24,15 +25,10 @@ TSetupNode* firstLeaf(TSetupNode* node)
 } // namespace
 
 TSetupEditorModel::TSetupEditorModel(std::vector<TSetupFormClass> classes, QWidget* pageOwner)
-    : FClasses(std::move(classes))
-    , FPageOwner(pageOwner)
-{
-}
+    : FClasses(std::move(classes)), FPageOwner(pageOwner)
+{}
 
-TSetupEditorModel::~TSetupEditorModel()
-{
-    destroyPages();
-}
+TSetupEditorModel::~TSetupEditorModel() { destroyPages(); }
 
 void TSetupEditorModel::destroyPages()
 {

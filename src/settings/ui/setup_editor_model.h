@@ -6,6 +6,7 @@
 #include "settings/ui/setup_base.h"
 
 #include <QPointer>
+
 #include <memory>
 #include <vector>
 

@@ -4,10 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSpinBox>
 
 namespace qarn::settings {
@@ -50,10 +50,7 @@ int ComboValue(const QComboBox* aCombo, int aDefault)
     return value.isValid() ? value.toInt() : aDefault;
 }
 
-void SelectComboValue(QComboBox* aCombo, int aValue)
-{
-    aCombo->setCurrentIndex(aCombo->findData(aValue));
-}
+void SelectComboValue(QComboBox* aCombo, int aValue) { aCombo->setCurrentIndex(aCombo->findData(aValue)); }
 
 namespace {
 class ToggleLabel : public QLabel {
@@ -71,6 +68,7 @@ protected:
             FBox->toggle();
         QLabel::mouseReleaseEvent(event);
     }
+
 private:
     QCheckBox* FBox;
 };

@@ -5,6 +5,7 @@
 #include "settings/config_registry.h"
 
 #include <QString>
+
 #include <array>
 
 class QCheckBox;

@@ -16,7 +16,6 @@ namespace qarn::settings {
 using plans::TRetirePayoutMethod;
 using plans::TRetirePayoutMethodSet;
 
-
 TfrmSetupPension::TfrmSetupPension(QWidget* owner)
     : TfrmSetupBase(owner), FConfig(RegisteredSettings<TPensionConfig>(QStringLiteral("PENSION_CONFIG")))
 {

@@ -30,8 +30,7 @@ TfrmSetupPensionPrinting::TfrmSetupPensionPrinting(QWidget* owner)
     form->addRow(QStringLiteral("\"Client Data && Calculation Overview\" Report Vertical Layout"), icbReportVertLayout);
     lcbPrintDataAndCalcsOnSeparatePages = new QCheckBox(QStringLiteral("Print Calculations and Data on Separate Pages"));
     form->addRow(lcbPrintDataAndCalcsOnSeparatePages);
-    lcbAllowSavingsSolutionOnceChartReport =
-        new QCheckBox(QStringLiteral("Include \"Retirement Solutions - One Chart\" Report"));
+    lcbAllowSavingsSolutionOnceChartReport = new QCheckBox(QStringLiteral("Include \"Retirement Solutions - One Chart\" Report"));
     form->addRow(lcbAllowSavingsSolutionOnceChartReport);
     layout->addWidget(printing);
 

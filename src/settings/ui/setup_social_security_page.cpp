@@ -1,9 +1,9 @@
 #include "settings/ui/setup_social_security_page.h"
 
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "settings/config_registry.h"
 #include "settings/social_security_setup.h"
-#include "core/text_literal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,8 +88,9 @@ TfrmSetupSS::TfrmSetupSS(QWidget* owner) : TfrmSetupBase(owner), FConfig(SocialS
 
     auto* analysis = new QGroupBox(S("Additional Calculation Analysis"));
     auto* al = new QVBoxLayout(analysis);
-    auto* descrip = new QLabel(S("%1 will calculate the total income for each scenario. To consider the time-value of money, select an option below.")
-                                   .arg(S("LIN")));
+    auto* descrip = new QLabel(
+        S("%1 will calculate the total income for each scenario. To consider the time-value of money, select an option below.")
+            .arg(S("LIN")));
     descrip->setWordWrap(true);
     al->addWidget(descrip);
     rbtnNone_ = new QRadioButton(S("No Additional Analysis"));

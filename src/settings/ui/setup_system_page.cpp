@@ -32,15 +32,9 @@ QGroupBox* addGroup(QWidget* page, QVBoxLayout* layout, const QString& title, co
 
 } // namespace
 
-void SetArchivedCalculatorNamesProvider(std::function<QStringList()> provider)
-{
-    archivedProvider() = std::move(provider);
-}
+void SetArchivedCalculatorNamesProvider(std::function<QStringList()> provider) { archivedProvider() = std::move(provider); }
 
-QStringList ArchivedCalculatorNames()
-{
-    return archivedProvider() ? archivedProvider()() : QStringList();
-}
+QStringList ArchivedCalculatorNames() { return archivedProvider() ? archivedProvider()() : QStringList(); }
 
 TfrmSetupSystem::TfrmSetupSystem(QWidget* owner) : TfrmSetupBase(owner)
 {

@@ -5,6 +5,7 @@
 #include "settings/ui/setup_base.h"
 
 #include <QStringList>
+
 #include <functional>
 
 class QCheckBox;

@@ -11,8 +11,10 @@ namespace {
 
 class Environment {
 public:
-    Environment() : user_(qgetenv("USER")), logname_(qgetenv("LOGNAME")), hadUser_(qEnvironmentVariableIsSet("USER")),
-                    hadLogname_(qEnvironmentVariableIsSet("LOGNAME")) {}
+    Environment()
+        : user_(qgetenv("USER")), logname_(qgetenv("LOGNAME")), hadUser_(qEnvironmentVariableIsSet("USER")),
+          hadLogname_(qEnvironmentVariableIsSet("LOGNAME"))
+    {}
     ~Environment()
     {
         hadUser_ ? qputenv("USER", user_) : qunsetenv("USER");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -86,8 +87,9 @@ TEST_F(AutoBackup, ManualCopiesSpelledZipInCapitalsJoinTheSeries)
 
 TEST_F(AutoBackup, CancelWritesNothing)
 {
-    const TAutoBackupResult r = RunAutoBackup(database, folder, QString(),
-                                              [](db::TFBBackupRestore*, db::TBackupRestoreStepType, const QString&, double, bool& cancel) { cancel = true; });
+    const TAutoBackupResult r = RunAutoBackup(
+        database, folder, QString(),
+        [](db::TFBBackupRestore*, db::TBackupRestoreStepType, const QString&, double, bool& cancel) { cancel = true; });
     EXPECT_TRUE(r.Cancelled);
     EXPECT_FALSE(r.Written());
     EXPECT_FALSE(QFileInfo::exists(folder + "QARN Backup1.zip"));

@@ -2,14 +2,15 @@
 // loopback server), and a child process that really crashes.
 #include "shell/bug_reports.h"
 
-#include "remote/server_comm_settings.h"
 #include "loopback_server.h"
+#include "remote/server_comm_settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -90,7 +91,9 @@ TEST_F(BugReportsTest, ReportsAndTheirFolderArePrivate)
 TEST_F(BugReportsTest, SendingNeedsConsentAndGoesThroughTheRemoteService)
 {
     remote::test::TLoopbackServer server;
-    server.SetHandler([](const QJsonObject&) { return remote::test::Reply({{QStringLiteral("Result"), true}, {QStringLiteral("aErrorMsg"), QString()}}); });
+    server.SetHandler([](const QJsonObject&) {
+        return remote::test::Reply({{QStringLiteral("Result"), true}, {QStringLiteral("aErrorMsg"), QString()}});
+    });
     remote::TServerCommSettings settings;
     settings.TargetURL = server.URL();
     const QString file = TQARNExceptionsHandler::SaveQARNException(
@@ -112,7 +115,8 @@ TEST_F(BugReportsTest, ACrashingChildLeavesAReportNamingTheCrashingFunction)
         // In the sanitizer build AddressSanitizer would take the fault before the program's handler.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), asan.isEmpty() ? QStringLiteral("handle_segv=0") : asan + QStringLiteral(":handle_segv=0"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   asan.isEmpty() ? QStringLiteral("handle_segv=0") : asan + QStringLiteral(":handle_segv=0"));
         child.setProcessEnvironment(env);
         child.start(QStringLiteral(QARN_CRASH_CHILD), {QString::fromLatin1(mode)});
         ASSERT_TRUE(child.waitForFinished(60000)) << mode;

@@ -1,7 +1,8 @@
 // The diagnostic log's TCP/IP transport: lines reach only the configured viewer, masked, and
 // only while the transport is active; the host field takes a host with an optional port.
-#include "core/diagnostic_log.h"
 #include "shell/diagnostic_tcp_transport.h"
+
+#include "core/diagnostic_log.h"
 #include "shell/tests/support/wait_until.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,10 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qarn::shell {
 namespace {

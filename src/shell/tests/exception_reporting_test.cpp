@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
+
 #include <system_error>
 
 namespace qarn::shell {
@@ -56,8 +58,7 @@ protected:
     }
     void TearDown() override { SetSaveAllExceptions(false); }
 
-    template <typename E>
-    TUncaughtException raised(const E& error, const QString& className)
+    template <typename E> TUncaughtException raised(const E& error, const QString& className)
     {
         TUncaughtException e;
         try {
@@ -147,8 +148,8 @@ TEST_F(ExceptionReportingTest, ALostDatabaseServerIsToldAsWhatItIs)
     ini.SetBugReportAction(settings::TBugReportAction::braPrompt);
     ini.SetActiveConnection(settings::TDBConnType::dbctRemote);
     ini.ConnSettings().DBRemote().SetServer(QStringLiteral("db.office/3051"));
-    for (const std::intptr_t code : {db::fbcode::NetReadError, db::fbcode::NetWriteError, db::fbcode::AttachmentShutdown,
-                                     db::fbcode::Shutdown}) {
+    for (const std::intptr_t code :
+         {db::fbcode::NetReadError, db::fbcode::NetWriteError, db::fbcode::AttachmentShutdown, db::fbcode::Shutdown}) {
         j = {};
         r.Handle(raised(db::EDBServerError(QStringLiteral("Error reading data from the connection."), {code}),
                         QStringLiteral("qarn::db::EDBServerError")));

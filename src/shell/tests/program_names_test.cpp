@@ -1,6 +1,7 @@
 #include "shell/program_names.h"
 
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

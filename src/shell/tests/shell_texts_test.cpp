@@ -1,9 +1,9 @@
 // The main window's small texts and rules: the status clock, the status text's width, the
 // debug size field, the client number's fade, the plan file's stamp and age, and a bug
 // report's context.
+#include "shell/app_version_log.h"
 #include "shell/bug_report_context.h"
 #include "shell/client_id_fade.h"
-#include "shell/app_version_log.h"
 #include "shell/pension_file_stamp.h"
 #include "shell/screen_size_text.h"
 #include "shell/status_bar_texts.h"

@@ -8,11 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <functional>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 namespace qarn::shell {
 namespace {
@@ -43,7 +44,8 @@ TEST(SingleInstanceFolder, OnlyAFolderOfTheUsersOwnIsUsed)
     } refused[] = {
         {"open to others", [&] { ::chmod(QFile::encodeName(shared).constData(), 0777); }},
         {"readable by the group", [&] { ::chmod(QFile::encodeName(shared).constData(), 0750); }},
-        {"a link to another folder", [&] {
+        {"a link to another folder",
+         [&] {
              QDir(shared).removeRecursively();
              QDir().mkpath(tmp.filePath(QStringLiteral("elsewhere")));
              ::chmod(QFile::encodeName(tmp.filePath(QStringLiteral("elsewhere"))).constData(), 0700);

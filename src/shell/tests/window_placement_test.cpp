@@ -1,7 +1,9 @@
-#include "shell/splash_fade.h"
 #include "shell/window_placement.h"
 
+#include "shell/splash_fade.h"
+
 #include <gtest/gtest.h>
+
 #include <vector>
 
 namespace qarn::shell {
@@ -16,11 +18,8 @@ TEST(WindowPlacement, TopOutsideTheMonitorMovesUpAndMinimizedOpensMaximized)
         int expectedTop;
         int expectedState;
     } cases[] = {
-        {100, 0, 100, 0},
-        {-20, 0, 0, 0},
-        {600, 2, 600, 2},  // exactly bottom − 300 stays
-        {601, 0, 0, 0},
-        {50, 1, 50, 2},
+        {100, 0, 100, 0}, {-20, 0, 0, 0}, {600, 2, 600, 2}, // exactly bottom − 300 stays
+        {601, 0, 0, 0},   {50, 1, 50, 2},
     };
     for (const auto& c : cases) {
         const TWindowPlacement p = PlaceMainWindow({QRect(30, c.top, 800, 600), c.state}, monitor);

@@ -1,44 +1,44 @@
 #include "shell/ui/about_box.h"
 
-#include "core/ui/fitted_columns.h"
+#include "core/bug_report_logs.h"
+#include "core/command_line.h"
 #include "core/date_time.h"
 #include "core/file_helpers.h"
 #include "core/program_files.h"
 #include "core/reporter.h"
+#include "core/states.h"
+#include "core/text_literal.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/layout_looks.h"
+#include "plans/pension_plan_data.h"
+#include "plans/store/plan_catalogue.h"
 #include "shell/account_name.h"
 #include "shell/app_version_log.h"
 #include "shell/support_links.h"
-#include "core/bug_report_logs.h"
-#include "core/command_line.h"
-#include "core/states.h"
-#include "plans/pension_plan_data.h"
-#include "plans/store/plan_catalogue.h"
-#include "core/text_literal.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QPushButton>
-#include <QSurfaceFormat>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStorageInfo>
+#include <QSurfaceFormat>
 #include <QSysInfo>
 #include <QTableWidget>
 #include <QToolButton>
@@ -64,10 +64,7 @@ QString procValue(const char* file, const char* key)
     return S("N/A");
 }
 
-QString byteSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-}
+QString byteSize(qint64 bytes) { return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat); }
 
 // The version the system's OpenGL reports through a context of its own; "N/A" without one.
 // Each step is noted in the OpenGL log, so a crash inside one is traced in the bug report.
@@ -101,15 +98,11 @@ QString openGLVersionText()
     return text;
 }
 
-QString shortDate(core::DateTime d)
-{
-    return d.serial() > 0 ? d.toQDate().toString(S("M/d/yyyy")) : S("N/A");
-}
+QString shortDate(core::DateTime d) { return d.serial() > 0 ? d.toQDate().toString(S("M/d/yyyy")) : S("N/A"); }
 
 } // namespace
 
-TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
-    : QWidget(parent)
+TfrmAboutQARN::TfrmAboutQARN(QWidget* parent) : QWidget(parent)
 {
     setObjectName(S("frmAboutQARN"));
     setWindowTitle(S("About Larkspur Income Navigator"));
@@ -186,7 +179,8 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
     addValue(support, S("Pension Files Last Updated"));
     auto* planUpdates = new QToolButton(support);
     planUpdates->setText(S("View Pension Plan Updates"));
-    connect(planUpdates, &QToolButton::clicked, this, [this] { core::RunReportingErrors(S("Pension Plan Updates"), [this] { ShowPlanUpdates(); }); });
+    connect(planUpdates, &QToolButton::clicked, this,
+            [this] { core::RunReportingErrors(S("Pension Plan Updates"), [this] { ShowPlanUpdates(); }); });
     static_cast<QFormLayout*>(support->layout())->addRow(planUpdates);
     for (const char* c : {"Tax Files Last Updated", "Tax Tables", "Report Files Last Updated", "Qt Version"})
         addValue(support, QString::fromLatin1(c));
@@ -227,10 +221,7 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent)
     });
 }
 
-QString TfrmAboutQARN::ReadmeFile()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(S("Readme.txt"));
-}
+QString TfrmAboutQARN::ReadmeFile() { return QDir(QCoreApplication::applicationDirPath()).filePath(S("Readme.txt")); }
 
 void TfrmAboutQARN::setRowVisible(QWidget* section, const QString& caption, bool visible)
 {
@@ -359,7 +350,8 @@ void TfrmAboutQARN::UpdateControls()
     set("Qt Version", QString::fromLatin1(qVersion()));
     set("OpenGL Version", openGLVersionText());
     const QString age = core::IsDebugMode() && FPensionFileDate.serial() > 0
-                            ? ElapsedTimeText(core::DateTime::fromQDateTime(QDateTime::currentDateTime()).serial() - FPensionFileDate.serial())
+                            ? ElapsedTimeText(core::DateTime::fromQDateTime(QDateTime::currentDateTime()).serial() -
+                                              FPensionFileDate.serial())
                             : QString();
     set("Pension File Last Update", age);
     if (auto* label = findChild<QLabel*>(S("Pension File Last Update")))

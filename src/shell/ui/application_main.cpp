@@ -1,53 +1,52 @@
 #include "shell/ui/application_main.h"
 
-#include "shell/program_registrations.h"
-#include "shell/bug_reports.h"
-#include "shell/crash_reporting.h"
-#include "shell/ui/database_window_frames.h"
-
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
 #include "calculators/mac/ui/mac_window.h"
-#include "socialsecurity/ui/ss_window.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
 #include "calculators/t72/ui/t72_window.h"
 #include "calculators/tax_deferral/ui/tax_deferral_window.h"
-#include "paycheck/ui/paycheck_window.h"
 #include "clients/client_data_store.h"
 #include "clients/client_word_lists.h"
+#include "clients/progress_sink.h"
 #include "clients/ui/client_database_setup_pages.h"
 #include "clients/ui/client_database_window.h"
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
-#include "clients/progress_sink.h"
-#include "core/exception_class_name.h"
 #include "core/command_line.h"
 #include "core/errors.h"
+#include "core/exception_class_name.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
-#include "db/ui/server_wait_dialog.h"
-#include "plans/ui/plan_setup_pages.h"
-#include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
-#include "reports/print/ui/printing_setup_pages.h"
 #include "core/ui/progress_dialog.h"
 #include "db/db_access.h"
+#include "db/ui/server_wait_dialog.h"
 #include "db/ui/setup_database_config.h"
+#include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
+#include "paycheck/ui/paycheck_window.h"
+#include "plans/ui/plan_setup_pages.h"
+#include "reports/print/ui/printing_setup_pages.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "settings/ui/lose_config_data.h"
 #include "settings/ui/settings_setup_pages.h"
+#include "shell/bug_reports.h"
+#include "shell/crash_reporting.h"
 #include "shell/mru_clients_setup.h"
+#include "shell/program_registrations.h"
 #include "shell/single_instance.h"
 #include "shell/termination_signals.h"
+#include "shell/ui/database_window_frames.h"
 #include "shell/ui/exception_box.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/qarn_application.h"
 #include "shell/ui/program_windows_registration.h"
+#include "shell/ui/qarn_application.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
 #include "shell/ui/shipped_documents.h"
 #include "shell/ui/splash_screen.h"
+#include "socialsecurity/ui/ss_window.h"
 #include "tax/tax_calc_class.h"
 
 #include <QApplication>
@@ -58,14 +57,12 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QTimer>
+
 #include <cstdio>
 #include <memory>
 #include <typeinfo>
 
-static void initShellResources()
-{
-    Q_INIT_RESOURCE(shell_resources);
-}
+static void initShellResources() { Q_INIT_RESOURCE(shell_resources); }
 
 namespace qarn::shell {
 namespace {
@@ -82,10 +79,7 @@ QPointer<TfrmMaster>& reportingWindowRef()
     return window;
 }
 
-TfrmMaster* reportingWindow()
-{
-    return reportingWindowRef().data();
-}
+TfrmMaster* reportingWindow() { return reportingWindowRef().data(); }
 
 std::function<void()>& registrationHook()
 {
@@ -96,19 +90,12 @@ std::function<void()>& registrationHook()
 // Messages of unattended runs go to standard error instead of message boxes.
 class StderrReporter : public core::Reporter {
 public:
-    void report(const core::ReportedMessage& m) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
-    }
+    void report(const core::ReportedMessage& m) override { std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text)); }
 };
 
 class ProgressDialogSink : public clients::TProgressSink {
 public:
-    ProgressDialogSink()
-        : dlg_(std::make_unique<core::TfrmProgressDlg>(QApplication::activeWindow()))
-    {
-        dlg_->show();
-    }
+    ProgressDialogSink() : dlg_(std::make_unique<core::TfrmProgressDlg>(QApplication::activeWindow())) { dlg_->show(); }
     void SetTitle(const QString& t) override { dlg_->SetTitle(t); }
     void SetStatus(const QString& s) override { dlg_->SetStatus(s); }
     void SetProgress(int p) override { dlg_->SetProgress(p); }
@@ -126,10 +113,7 @@ void startMessage(const QString& text)
 
 } // namespace
 
-void SetRegistrationHook(std::function<void()> hook)
-{
-    registrationHook() = std::move(hook);
-}
+void SetRegistrationHook(std::function<void()> hook) { registrationHook() = std::move(hook); }
 
 int runApplication(int argc, char** argv)
 {
@@ -197,8 +181,7 @@ int runApplication(int argc, char** argv)
     if (!unattended)
         db::InstallServerWaitDialog();
     clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
-    clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
-                                   [] { QApplication::restoreOverrideCursor(); });
+    clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QApplication::restoreOverrideCursor(); });
 
     int code = 0;
     try {
@@ -209,15 +192,12 @@ int runApplication(int argc, char** argv)
         startMessage(QStringLiteral("Creating main form"));
         TfrmMaster window;
         reportingWindowRef() = &window;
-        db::registerDbSetupPages([&window]() -> db::TDBAccess* {
-            return window.DBAccess().Connected() ? &window.DBAccess() : nullptr;
-        });
+        db::registerDbSetupPages([&window]() -> db::TDBAccess* { return window.DBAccess().Connected() ? &window.DBAccess() : nullptr; });
         // Holding Shift and Ctrl while the agent's settings load offers to start from the defaults.
         if (!unattended) {
             clients::TdmMaster::SetResetSettingsQuery([&window] {
                 const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-                return held.testFlag(Qt::ShiftModifier) && held.testFlag(Qt::ControlModifier) &&
-                       settings::AskLoseConfigData(&window);
+                return held.testFlag(Qt::ShiftModifier) && held.testFlag(Qt::ControlModifier) && settings::AskLoseConfigData(&window);
             });
         }
         // Asked to stop by the system (or the session ends): save without questions and quit,

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
 #include <thread>
 
 namespace qarn::shell {
@@ -67,8 +68,7 @@ QString bugReportSendError(const QString& aFileName)
 
 } // namespace
 
-TfrmBugReports::TfrmBugReports(QWidget* owner)
-    : TQARNBaseForm(owner)
+TfrmBugReports::TfrmBugReports(QWidget* owner) : TQARNBaseForm(owner)
 {
     setObjectName(QStringLiteral("frmBugReports"));
     setWindowTitle(QStringLiteral("LIN Bug Reports"));
@@ -80,8 +80,8 @@ TfrmBugReports::TfrmBugReports(QWidget* owner)
 
     grid_ = new QTableWidget(0, colBugCount, this);
     grid_->setObjectName(QStringLiteral("grdBugReports"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Date/Time"), QStringLiteral("Sent"), QStringLiteral("Sending Exception"),
-                                      QStringLiteral("File Name")});
+    grid_->setHorizontalHeaderLabels(
+        {QStringLiteral("Date/Time"), QStringLiteral("Sent"), QStringLiteral("Sending Exception"), QStringLiteral("File Name")});
     grid_->setColumnHidden(colBugFileName, true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -367,15 +367,16 @@ void TfrmBugReports::DeleteReport()
 
 void TfrmBugReports::DeleteAll()
 {
-    const bool ok = ConfirmDeleteAll ? ConfirmDeleteAll() : QMessageBox::question(nullptr, QStringLiteral("Delete All"),
-                                                                                  QStringLiteral("Confirm to delete all bug reports."),
-                                                                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    const bool ok = ConfirmDeleteAll
+                        ? ConfirmDeleteAll()
+                        : QMessageBox::question(nullptr, QStringLiteral("Delete All"), QStringLiteral("Confirm to delete all bug reports."),
+                                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     if (!ok)
         return;
     // The log goes too, so numbering starts again at 1.
     QDir folder(TQARNExceptionsHandler::GeBugRptPath());
-    for (const QString& name : folder.entryList({QStringLiteral("*.TXT"), QStringLiteral("*.PNG"), QStringLiteral("*.txt"), QStringLiteral("*.png")},
-                                                QDir::Files))
+    for (const QString& name : folder.entryList(
+             {QStringLiteral("*.TXT"), QStringLiteral("*.PNG"), QStringLiteral("*.txt"), QStringLiteral("*.png")}, QDir::Files))
         folder.remove(name);
     LoadBugReportList();
 }

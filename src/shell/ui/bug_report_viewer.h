@@ -7,6 +7,7 @@
 #include "core/ui/base_form.h"
 
 #include <QString>
+
 #include <functional>
 
 class QLabel;

@@ -20,8 +20,7 @@ QColor blendBannerColours(const QColor& from, const QColor& to, double fraction)
 
 } // namespace
 
-TClientBanner::TClientBanner(QWidget* parent)
-    : QWidget(parent)
+TClientBanner::TClientBanner(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ClientBanner"));
     setAttribute(Qt::WA_Hover);
@@ -32,10 +31,7 @@ TClientBanner::TClientBanner(QWidget* parent)
     fade_ = kClientIDFadeHidden;
 }
 
-QSize TClientBanner::sizeHint() const
-{
-    return QSize(400, fontMetrics().height() + 6);
-}
+QSize TClientBanner::sizeHint() const { return QSize(400, fontMetrics().height() + 6); }
 
 void TClientBanner::SetClient(const QString& aName, int aClientID)
 {
@@ -44,10 +40,7 @@ void TClientBanner::SetClient(const QString& aName, int aClientID)
     update();
 }
 
-bool TClientBanner::showsClient() const
-{
-    return isEnabled() && !name_.isEmpty();
-}
+bool TClientBanner::showsClient() const { return isEnabled() && !name_.isEmpty(); }
 
 QString TClientBanner::Text() const
 {

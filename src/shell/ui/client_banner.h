@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
 #include <functional>
 
 namespace qarn::shell {

@@ -14,8 +14,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSplitter>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTableView>
 
 namespace qarn::shell {
@@ -62,8 +62,7 @@ TNamedDataSets ClientStoreDataSets(const clients::TdmMaster& aStore)
             {QStringLiteral("dsqSpouse"), &aStore.GetCSDataset(core::TClientSpouse::csSpouse)}};
 }
 
-TfrmDebugWindow::TfrmDebugWindow(QWidget* owner)
-    : TQARNBaseForm(owner)
+TfrmDebugWindow::TfrmDebugWindow(QWidget* owner) : TQARNBaseForm(owner)
 {
     setObjectName(QStringLiteral("frmDebugWindow"));
     setWindowTitle(QStringLiteral("Debug Window"));
@@ -147,10 +146,7 @@ db::TDBDataset* TfrmDebugWindow::selectedDataSet() const
     return item && item->isSelected() ? static_cast<db::TDBDataset*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
 }
 
-db::TDBDataset* TfrmDebugWindow::ShownDataSet() const
-{
-    return model_->DataSet();
-}
+db::TDBDataset* TfrmDebugWindow::ShownDataSet() const { return model_->DataSet(); }
 
 void TfrmDebugWindow::ShowEntry(int aRow)
 {

@@ -6,6 +6,7 @@
 #include "core/ui/base_form.h"
 
 #include <QString>
+
 #include <functional>
 #include <utility>
 #include <vector>

@@ -12,8 +12,7 @@
 
 namespace qarn::shell {
 
-TfrmExceptionBox::TfrmExceptionBox(const QString& aClassName, const QString& aMessage, bool aSendButton, QWidget* parent)
-    : QDialog(parent)
+TfrmExceptionBox::TfrmExceptionBox(const QString& aClassName, const QString& aMessage, bool aSendButton, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmExceptionBox"));
     setWindowTitle(QStringLiteral("LIN"));
@@ -69,7 +68,8 @@ void InstallExceptionBoxes(std::function<QString()> aContext)
         } else {
             QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Bug Report Not Sent"),
                                   QStringLiteral("The bug report was not sent. The following exception occurred when attempting to "
-                                                 "send the bug report: ") + error);
+                                                 "send the bug report: ") +
+                                      error);
         }
     };
 }

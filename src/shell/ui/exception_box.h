@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+
 #include <functional>
 
 class QLabel;

@@ -13,8 +13,7 @@
 
 namespace qarn::shell {
 
-TFileView::TFileView(QWidget* parent)
-    : QWidget(parent)
+TFileView::TFileView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FileView"));
     auto* layout = new QHBoxLayout(this);
@@ -122,15 +121,9 @@ void TFileView::ShowPage(int index)
 int TFileView::CurrentPage() const { return stack_->currentIndex(); }
 QWidget* TFileView::Page(int index) const { return stack_->widget(index); }
 
-void TFileView::AddClientAction(QAction* action)
-{
-    commands_->addWidget(commandButton(this, action));
-}
+void TFileView::AddClientAction(QAction* action) { commands_->addWidget(commandButton(this, action)); }
 
-void TFileView::AddBottomAction(QAction* action)
-{
-    bottom_->addWidget(commandButton(this, action));
-}
+void TFileView::AddBottomAction(QAction* action) { bottom_->addWidget(commandButton(this, action)); }
 
 void TFileView::SetClients(const QString& activeName, const std::vector<std::pair<int, QString>>& recent, bool enabled)
 {
@@ -153,15 +146,9 @@ void TFileView::SetClients(const QString& activeName, const std::vector<std::pai
     }
 }
 
-int TFileView::RecentCount() const
-{
-    return recent_->count();
-}
+int TFileView::RecentCount() const { return recent_->count(); }
 
-QString TFileView::RecentText(int row) const
-{
-    return recent_->item(row) ? recent_->item(row)->text() : QString();
-}
+QString TFileView::RecentText(int row) const { return recent_->item(row) ? recent_->item(row)->text() : QString(); }
 
 void TFileView::ChooseRecent(int row)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+
 #include <utility>
 #include <vector>
 

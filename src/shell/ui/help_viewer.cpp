@@ -11,10 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-static void initHelpPages()
-{
-    Q_INIT_RESOURCE(help_pages);
-}
+static void initHelpPages() { Q_INIT_RESOURCE(help_pages); }
 
 namespace qarn::shell {
 
@@ -45,8 +42,7 @@ public:
 
 } // namespace
 
-TfrmHelpViewer::TfrmHelpViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+TfrmHelpViewer::TfrmHelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     initHelpPages();
     setObjectName(QStringLiteral("frmHelpViewer"));
@@ -88,30 +84,15 @@ TfrmHelpViewer::TfrmHelpViewer(QWidget* parent)
     });
 }
 
-void TfrmHelpViewer::ShowPage(const QString& url)
-{
-    browser_->setSource(QUrl(url));
-}
+void TfrmHelpViewer::ShowPage(const QString& url) { browser_->setSource(QUrl(url)); }
 
-void TfrmHelpViewer::ShowContents()
-{
-    ShowPage(HelpContentsPage());
-}
+void TfrmHelpViewer::ShowContents() { ShowPage(HelpContentsPage()); }
 
-QString TfrmHelpViewer::CurrentPage() const
-{
-    return browser_->source().toString();
-}
+QString TfrmHelpViewer::CurrentPage() const { return browser_->source().toString(); }
 
-QString TfrmHelpViewer::PageTitle() const
-{
-    return browser_->documentTitle();
-}
+QString TfrmHelpViewer::PageTitle() const { return browser_->documentTitle(); }
 
-TfrmHelpViewer* HelpViewer()
-{
-    return sharedViewer().data();
-}
+TfrmHelpViewer* HelpViewer() { return sharedViewer().data(); }
 
 TfrmHelpViewer* ShowHelpContext(int context)
 {

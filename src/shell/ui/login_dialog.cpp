@@ -14,8 +14,7 @@
 
 namespace qarn::shell {
 
-TfrmQARNLoginDlg::TfrmQARNLoginDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TfrmQARNLoginDlg::TfrmQARNLoginDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmQARNLoginDlg"));
     setWindowTitle(QStringLiteral("Database Connection"));

@@ -5,6 +5,7 @@
 #include "shell/login_dialog_model.h"
 
 #include <QDialog>
+
 #include <functional>
 
 class QCheckBox;

@@ -16,8 +16,7 @@ constexpr int kMainStatusMinTextWidth = 300;
 
 } // namespace
 
-TMainStatusBar::TMainStatusBar(QWidget* parent)
-    : QStatusBar(parent)
+TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
@@ -62,10 +61,7 @@ void TMainStatusBar::SetStatusText(const QString& aText)
     panels_[0]->repaint();
 }
 
-QString TMainStatusBar::StatusText() const
-{
-    return panels_[0]->text();
-}
+QString TMainStatusBar::StatusText() const { return panels_[0]->text(); }
 
 void TMainStatusBar::SetStatusPanelText(int aPanel, const QString& aText, bool aRelayout)
 {
@@ -80,20 +76,11 @@ void TMainStatusBar::SetStatusPanelText(int aPanel, const QString& aText, bool a
         LayoutStatusPanels();
 }
 
-QString TMainStatusBar::PanelText(int aPanel) const
-{
-    return panels_[aPanel]->text();
-}
+QString TMainStatusBar::PanelText(int aPanel) const { return panels_[aPanel]->text(); }
 
-int TMainStatusBar::PanelWidth(int aPanel) const
-{
-    return panels_[aPanel]->width();
-}
+int TMainStatusBar::PanelWidth(int aPanel) const { return panels_[aPanel]->width(); }
 
-bool TMainStatusBar::PanelVisible(int aPanel) const
-{
-    return !panels_[aPanel]->isHidden();
-}
+bool TMainStatusBar::PanelVisible(int aPanel) const { return !panels_[aPanel]->isHidden(); }
 
 void TMainStatusBar::SetDateTimeShown(bool aDate, bool aTime)
 {

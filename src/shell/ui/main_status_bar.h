@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStatusBar>
+
 #include <array>
 #include <functional>
 

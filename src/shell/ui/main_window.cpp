@@ -5,21 +5,22 @@
 #include "core/command_line.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
-#include "settings/appearance_settings.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
-#include "db/ui/database_password_dialog.h"
 #include "db/db_errors.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/stored/stored_helpers.h"
+#include "db/ui/database_password_dialog.h"
 #include "db/ui/edit_db_settings.h"
 #include "plans/custom_pension_plans.h"
-#include "reports/print/report_template_store.h"
 #include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
+#include "reports/print/report_template_store.h"
+#include "scripting/ui/script_log_window.h"
+#include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/system_setup.h"
@@ -30,18 +31,15 @@
 #include "shell/quick_access_toolbar.h"
 #include "shell/ui/client_banner.h"
 #include "shell/ui/file_view.h"
-#include "shell/ui/main_status_bar.h"
 #include "shell/ui/help_viewer.h"
 #include "shell/ui/login_dialog.h"
+#include "shell/ui/main_status_bar.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/splash_screen.h"
 #include "shell/window_placement.h"
 #include "socialsecurity/ss_data_store.h"
-#include "scripting/ui/script_log_window.h"
 #include "tax/tax_table_manager.h"
 
-#include <QTimer>
-#include <QWindow>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -52,12 +50,15 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -66,21 +67,15 @@ namespace {
 
 const QString kCaption = QStringLiteral("Larkspur Income Navigator");
 
-bool nonInteractive()
-{
-    return qEnvironmentVariableIsSet("QARN_NONINTERACTIVE");
-}
+bool nonInteractive() { return qEnvironmentVariableIsSet("QARN_NONINTERACTIVE"); }
 
 int askYesNoCancelBox(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     switch (box.exec()) {
-    case QMessageBox::Yes:
-        return core::mrYes;
-    case QMessageBox::No:
-        return core::mrNo;
-    default:
-        return core::mrCancel;
+    case QMessageBox::Yes: return core::mrYes;
+    case QMessageBox::No: return core::mrNo;
+    default: return core::mrCancel;
     }
 }
 
@@ -115,8 +110,7 @@ TShellHooks DefaultShellHooks(QWidget* window)
     } else {
         h.askYesNoCancel = [window](const QString& caption, const QString& text) { return askYesNoCancelBox(window, caption, text); };
         h.askYesNo = [window](const QString& caption, const QString& text) {
-            return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-                   QMessageBox::Yes;
+            return QMessageBox::question(window, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
         };
         h.databasePassword = [window](const QString& server, const QString& user, bool again) {
             return db::AskDatabasePassword(window, server, user, again);
@@ -132,9 +126,7 @@ TShellHooks DefaultShellHooks(QWidget* window)
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
             box.exec();
         };
-        h.information = [window](const QString& caption, const QString& text) {
-            QMessageBox::information(window, caption, text);
-        };
+        h.information = [window](const QString& caption, const QString& text) { QMessageBox::information(window, caption, text); };
         h.loginDialog = [window](TLoginDialogModel& model) {
             TfrmQARNLoginDlg dlg(window);
             dlg.OnEditConnectionSettings = [](QWidget* parent) {
@@ -162,23 +154,31 @@ TShellHooks DefaultShellHooks(QWidget* window)
     return h;
 }
 
-TfrmMaster::TfrmMaster(TShellHooks hooks)
-    : TQARNBaseForm(nullptr)
-    , hooks_(std::move(hooks))
+TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmMaster"));
     SetMainWindowDestroyed(false);
     const TShellHooks defaults = DefaultShellHooks(this);
-    if (!hooks_.askYesNoCancel) hooks_.askYesNoCancel = defaults.askYesNoCancel;
-    if (!hooks_.errorBox) hooks_.errorBox = defaults.errorBox;
-    if (!hooks_.information) hooks_.information = defaults.information;
-    if (!hooks_.loginDialog) hooks_.loginDialog = defaults.loginDialog;
-    if (!hooks_.exitProcess) hooks_.exitProcess = defaults.exitProcess;
-    if (!hooks_.confirmOkCancel) hooks_.confirmOkCancel = defaults.confirmOkCancel;
-    if (!hooks_.askYesNo) hooks_.askYesNo = defaults.askYesNo;
-    if (!hooks_.retryCancel) hooks_.retryCancel = defaults.retryCancel;
-    if (!hooks_.databasePassword) hooks_.databasePassword = defaults.databasePassword;
-    if (!hooks_.informationDontAsk) hooks_.informationDontAsk = defaults.informationDontAsk;
+    if (!hooks_.askYesNoCancel)
+        hooks_.askYesNoCancel = defaults.askYesNoCancel;
+    if (!hooks_.errorBox)
+        hooks_.errorBox = defaults.errorBox;
+    if (!hooks_.information)
+        hooks_.information = defaults.information;
+    if (!hooks_.loginDialog)
+        hooks_.loginDialog = defaults.loginDialog;
+    if (!hooks_.exitProcess)
+        hooks_.exitProcess = defaults.exitProcess;
+    if (!hooks_.confirmOkCancel)
+        hooks_.confirmOkCancel = defaults.confirmOkCancel;
+    if (!hooks_.askYesNo)
+        hooks_.askYesNo = defaults.askYesNo;
+    if (!hooks_.retryCancel)
+        hooks_.retryCancel = defaults.retryCancel;
+    if (!hooks_.databasePassword)
+        hooks_.databasePassword = defaults.databasePassword;
+    if (!hooks_.informationDontAsk)
+        hooks_.informationDontAsk = defaults.informationDontAsk;
     try {
         SetSplashStatus(QStringLiteral("Creating Main Form"));
         setMinimumSize(400, 300);
@@ -189,9 +189,8 @@ TfrmMaster::TfrmMaster(TShellHooks hooks)
         FFormReady = true;
         db_ = std::make_unique<db::TDBAccess>();
         db_->OnDBConnStatusChanged = [this] { RefreshClientBanner(); };
-        clients::TCalculateForm::SetClientNameProvider([] {
-            return clients::dmMasterExists() ? clients::dmMaster().ClientSpouseName() : QString();
-        });
+        clients::TCalculateForm::SetClientNameProvider(
+            [] { return clients::dmMasterExists() ? clients::dmMaster().ClientSpouseName() : QString(); });
         core::SetModalBackdropHost(this);
         InstallHelpKey();
         connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateRibbonTabControls(); });
@@ -289,8 +288,8 @@ void TfrmMaster::buildUi()
     ribbon_->SetActiveTab(home);
     ribbon_->SetQuickAccessActions({Action(QStringLiteral("actSaveClient"))});
 
-    for (const char* name : {"actLoadClient", "actNewClient", "actModifyClient", "actSaveClient", "actDeleteClient", "actQuickNote",
-                             "actImportFromFile"})
+    for (const char* name :
+         {"actLoadClient", "actNewClient", "actModifyClient", "actSaveClient", "actDeleteClient", "actQuickNote", "actImportFromFile"})
         fileView_->AddClientAction(Action(QLatin1String(name)));
     fileView_->AddBottomAction(Action(QStringLiteral("actExit")));
     createBackstagePages();
@@ -328,10 +327,7 @@ QAction* TfrmMaster::addAction(const QString& name, const QString& caption, cons
     return a;
 }
 
-QAction* TfrmMaster::Action(const QString& name) const
-{
-    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
-}
+QAction* TfrmMaster::Action(const QString& name) const { return findChild<QAction*>(name, Qt::FindDirectChildrenOnly); }
 
 void TfrmMaster::buildActions()
 {
@@ -339,8 +335,8 @@ void TfrmMaster::buildActions()
     auto* newClient = addAction(QStringLiteral("actNewClient"), QStringLiteral("New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     auto* modify = addAction(QStringLiteral("actModifyClient"), QStringLiteral("Modify..."));
     auto* save = addAction(QStringLiteral("actSaveClient"), QStringLiteral("Save Changes"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (const auto& [action, image] : {std::pair{load, "OPEN"}, std::pair{newClient, "DB_ADD"}, std::pair{modify, "EDIT"},
-                                        std::pair{save, "SAVE"}})
+    for (const auto& [action, image] :
+         {std::pair{load, "OPEN"}, std::pair{newClient, "DB_ADD"}, std::pair{modify, "EDIT"}, std::pair{save, "SAVE"}})
         action->setIcon(core::SizedProgramIcon(QLatin1String(image)));
     auto* del = addAction(QStringLiteral("actDeleteClient"), QStringLiteral("Delete..."));
     auto* quickNote = addAction(QStringLiteral("actQuickNote"), QStringLiteral("Quick Note..."));
@@ -366,7 +362,8 @@ void TfrmMaster::buildActions()
     auto* employers = addAction(QStringLiteral("actEmployerFiles"), QStringLiteral("Employer Files.."), QKeySequence(Qt::CTRL | Qt::Key_E));
     employers->setStatusTip(QStringLiteral("Work with an employer's file."));
     employers->setToolTip(QStringLiteral("Employer File Editor can create and edit employer files used by the Paycheck Calculator."));
-    auto* scriptLog = addAction(QStringLiteral("actShowScriptLog"), QStringLiteral("Show Script Log..."), QKeySequence(Qt::CTRL | Qt::Key_F11));
+    auto* scriptLog = addAction(QStringLiteral("actShowScriptLog"), QStringLiteral("Show Script Log..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_F11));
     connect(scriptLog, &QAction::triggered, this, &TfrmMaster::ShowScriptLog);
     order->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
     keepEnabled_ = {exit, config, force, dbConn, checkUpdate};
@@ -630,8 +627,7 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         return false;
     auto& store = clients::dmMaster();
     // The agent without a password comes in as the first agent; everyone else is checked.
-    bool loggedIn = user.isEmpty() ? store.LoginAgent(false, false, QString(), QString())
-                                   : store.LoginAgent(true, true, user, password);
+    bool loggedIn = user.isEmpty() ? store.LoginAgent(false, false, QString(), QString()) : store.LoginAgent(true, true, user, password);
     QString failure;
     while (!loggedIn) {
         failure = user.isEmpty() ? QString() : QStringLiteral("The user name or password is not correct.");
@@ -756,7 +752,8 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
         switch (db_->ErrorCode()) {
         case 102:
             ShowErrorBox(QStringLiteral("Could not connect to the database software. Please check that it is installed and "
-                                        "configured correctly.\r\n\r\n(Exception: %1)").arg(error),
+                                        "configured correctly.\r\n\r\n(Exception: %1)")
+                             .arg(error),
                          QStringLiteral("Database Unavailable"));
             FExiting = true;
             hooks_.exitProcess(kExitDatabaseUnavailable);
@@ -769,7 +766,8 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
                 break;
             }
             ShowErrorBox(QStringLiteral("Unable to locate the database file (%1). Check the database connection "
-                                        "configuration.\r\n\r\n(Exception: %2)").arg(db_->DatabasePath(), error),
+                                        "configuration.\r\n\r\n(Exception: %2)")
+                             .arg(db_->DatabasePath(), error),
                          QStringLiteral("Unable to Locate Database"));
             break;
         case 103:
@@ -804,7 +802,8 @@ void TfrmMaster::ConnectToDataStore()
         // comparison took any missing file for the default one and made a new database there.
         const auto place = [](const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); };
         const bool defaultPlace = !ini.CommandLineOverridesDBSettings() &&
-            place(params.databasePath) == place(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
+                                  place(params.databasePath) ==
+                                      place(QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName()));
         // Without a shipped seed the first start makes the database in the default place.
         if (defaultPlace && !QFileInfo::exists(params.databasePath)) {
             SetSplashStatus(QStringLiteral("Creating the client database"));
@@ -876,7 +875,8 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     model.Message = message;
     HideSplash();
     if (!hooks_.loginDialog(model)) {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
         return false;
     }
     aUserName = model.UserName;

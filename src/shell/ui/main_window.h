@@ -9,12 +9,13 @@
 #include "shell/login_dialog_model.h"
 #include "shell/ss_sources.h"
 
-#include <optional>
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -82,9 +83,7 @@ struct TShellHooks {
     std::function<void(int aEmployerID)> employerEditor;
     // The configuration editor (unset: the program's own): opens on ioPage, answers the modal
     // result and leaves the page shown last in ioPage.
-    std::function<int(QString& ioPage, core::TSetupChangedDataSet& changed, bool& employerChanged,
-                      const QString& details)>
-        setupEditor;
+    std::function<int(QString& ioPage, core::TSetupChangedDataSet& changed, bool& employerChanged, const QString& details)> setupEditor;
     // The connection editor (unset: the program's own); answers the modal result.
     std::function<int()> connectionEditor;
 };

@@ -1,8 +1,6 @@
 // What the main window shows around the working windows and how the adviser adjusts it: the
 // Appearance tab (skin, colour palette, ribbon style and bars), the status bar with its clock,
 // the client banner, and the working windows' header and tab options.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "core/ui/skin_colors.h"
@@ -11,9 +9,8 @@
 #include "settings/system_setup.h"
 #include "shell/ui/client_banner.h"
 #include "shell/ui/main_status_bar.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
-
-#include <algorithm>
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qarn::shell {
 namespace {
 
@@ -36,10 +35,7 @@ QAction* appearanceCheckAction(QAction* a)
 }
 
 // Skins are in use unless the program was started with /NoSkin.
-bool appearanceSkinsInUse()
-{
-    return !core::HasCmdLineSwitch(QStringLiteral("/NoSkin"));
-}
+bool appearanceSkinsInUse() { return !core::HasCmdLineSwitch(QStringLiteral("/NoSkin")); }
 
 } // namespace
 
@@ -247,20 +243,11 @@ void TfrmMaster::ApplyStatusBarSettings()
     Action(QStringLiteral("actShowStatusTime"))->setEnabled(visible);
 }
 
-void TfrmMaster::UpdateStatusDateTime()
-{
-    status_->UpdateStatusDateTime();
-}
+void TfrmMaster::UpdateStatusDateTime() { status_->UpdateStatusDateTime(); }
 
-void TfrmMaster::SetStatusText(const QString& text)
-{
-    status_->SetStatusText(text);
-}
+void TfrmMaster::SetStatusText(const QString& text) { status_->SetStatusText(text); }
 
-QString TfrmMaster::StatusText() const
-{
-    return status_->StatusText();
-}
+QString TfrmMaster::StatusText() const { return status_->StatusText(); }
 
 void TfrmMaster::ApplyProgramHeaderOptions()
 {
@@ -307,7 +294,8 @@ void TfrmMaster::UpdateWindowRibbonTab()
     // (Appearance, say), and the window that leaves should hand back Home instead. The tool bar
     // of a closed window is gone by now, so the question is whether any window tab is active.
     const int activeTab = ribbon_->ActiveTab();
-    const bool wasOnWindowTab = std::any_of(windowTabs_.begin(), windowTabs_.end(), [activeTab](const auto& entry) { return entry.second == activeTab; });
+    const bool wasOnWindowTab = std::any_of(windowTabs_.begin(), windowTabs_.end(),
+                                            [activeTab](const auto& entry) { return entry.second == activeTab; });
     windowTabBar_ = bar;
     // The buttons of the window left behind go with it.
     for (const auto& [tab, group] : windowTabGroups_)
@@ -333,7 +321,8 @@ void TfrmMaster::UpdateWindowRibbonTab()
     std::size_t used = 0;
     auto group = [&]() {
         if (used == groups.size()) {
-            auto* g = ribbon_->AddGroup(tab, static_cast<qsizetype>(used) < groupNames.size() ? groupNames[static_cast<qsizetype>(used)] : QString());
+            auto* g = ribbon_->AddGroup(tab, static_cast<qsizetype>(used) < groupNames.size() ? groupNames[static_cast<qsizetype>(used)]
+                                                                                              : QString());
             windowTabGroups_.emplace_back(tab, g);
             groups.push_back(g);
         }
@@ -360,14 +349,10 @@ void TfrmMaster::RefreshClientBanner()
     if (!banner_)
         return;
     const bool connected = db_ && db_->Connected() && clients::dmMasterExists() && clients::dmMaster().ClientID() != 0;
-    banner_->SetClient(connected ? clients::dmMaster().ClientSpouseName() : QString(),
-                       connected ? clients::dmMaster().ClientID() : 0);
+    banner_->SetClient(connected ? clients::dmMaster().ClientSpouseName() : QString(), connected ? clients::dmMaster().ClientID() : 0);
 }
 
-QString TfrmMaster::ClientBannerText() const
-{
-    return banner_ ? banner_->Text() : QString();
-}
+QString TfrmMaster::ClientBannerText() const { return banner_ ? banner_->Text() : QString(); }
 
 bool TfrmMaster::event(QEvent* e)
 {

@@ -1,14 +1,11 @@
 // The File view's About and Other pages, and the backup and restore started from them: the
 // working windows close, the database is let go, and the program connects again afterwards.
-#include "shell/ui/main_window.h"
-
-#include "core/exception_class_name.h"
+#include "clients/client_data_store.h"
 #include "core/bug_report_logs.h"
 #include "core/command_line.h"
-
-#include "clients/client_data_store.h"
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
+#include "core/exception_class_name.h"
 #include "core/reporter.h"
 #include "core/ui/modal_background.h"
 #include "db/backup/ui/backup_restore_windows.h"
@@ -18,6 +15,7 @@
 #include "settings/ini_file_config.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/other_backstage_page.h"
 #include "shell/ui/support_backstage_page.h"
 #include "tax/table_year.h"
@@ -71,9 +69,8 @@ void TfrmMaster::UpdateAboutTabSheet()
     core::DiagnosticLogger::instance().send(QStringLiteral("UpdateAboutTabSheet"));
     aboutPage_->SetDatabase(db_->Connected() ? db_.get() : nullptr);
     const QFileInfo planFile(plans::GetPensionDataFileName());
-    aboutPage_->SetPensionFileDate(plans::PensionSourceIsFile() && planFile.exists()
-                                       ? core::DateTime::fromQDateTime(planFile.lastModified())
-                                       : core::DateTime());
+    aboutPage_->SetPensionFileDate(
+        plans::PensionSourceIsFile() && planFile.exists() ? core::DateTime::fromQDateTime(planFile.lastModified()) : core::DateTime());
     aboutPage_->UpdateControls();
     auto& ini = settings::INIFileConfig();
     const auto type = ini.ActiveConnection();
@@ -127,11 +124,11 @@ void TfrmMaster::DBBackup()
     try {
         size = db_->DBSize();
         database = db_->DatabasePath();
-    } catch (const core::EQARNError&) {
-    }
-    if (!CloseAndDisconnect(QStringLiteral("Before backing up data, all LIN calculators must be closed and data must be saved. Do you wish to "
-                                           "continue?"),
-                            true))
+    } catch (const core::EQARNError&) {}
+    if (!CloseAndDisconnect(
+            QStringLiteral("Before backing up data, all LIN calculators must be closed and data must be saved. Do you wish to "
+                           "continue?"),
+            true))
         return;
     ShowFileView(false);
     const int client = clients::dmMasterExists() ? clients::dmMaster().ClientID() : -1;
@@ -167,11 +164,11 @@ void TfrmMaster::DBRestore()
     QString database;
     try {
         database = db_->DatabasePath();
-    } catch (const core::EQARNError&) {
-    }
-    if (!CloseAndDisconnect(QStringLiteral("Restoring a data file will cause all data to be lost since the data was backed up. Do you wish to "
-                                           "continue?"),
-                            true))
+    } catch (const core::EQARNError&) {}
+    if (!CloseAndDisconnect(
+            QStringLiteral("Restoring a data file will cause all data to be lost since the data was backed up. Do you wish to "
+                           "continue?"),
+            true))
         return;
     ShowFileView(false);
     try {

@@ -1,6 +1,4 @@
 // The main window's client dialogs (new, modify, load, delete) and the employer file editor.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "clients/ui/delete_client_dialog.h"
 #include "clients/ui/employer_editor.h"
@@ -10,6 +8,7 @@
 #include "core/ui/modal_background.h"
 #include "db/db_access.h"
 #include "shell/mru_clients_setup.h"
+#include "shell/ui/main_window.h"
 
 namespace qarn::shell {
 
@@ -23,7 +22,8 @@ void TfrmMaster::NewClientFile(bool aModify)
     if (aModify && clients::dmMaster().ClientID() == 0)
         return;
     CloseChildren();
-    clients::ShowNewClientDialog(clients::dmMaster(), aModify ? clients::TClientActionType::catEdit : clients::TClientActionType::catNew, this);
+    clients::ShowNewClientDialog(clients::dmMaster(), aModify ? clients::TClientActionType::catEdit : clients::TClientActionType::catNew,
+                                 this);
     RefreshClientBanner();
     if (!aModify)
         if (auto* mru = mruSetup())
@@ -79,8 +79,7 @@ void TfrmMaster::EditEmployerFile(int aEmployerID)
     if (!db_ || !db_->Connected())
         return;
     clients::ShowEmployerEditor(
-        *db_, aEmployerID, this,
-        [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); },
+        *db_, aEmployerID, this, [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); },
         [this](QObject*, const QString& page, const QString& details) { EditSystemSetup(page, details); });
 }
 

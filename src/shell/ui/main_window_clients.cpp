@@ -1,7 +1,5 @@
 // Client switching and saving: the unsaved-changes question, the save passes over the working
 // windows and the client store, loading another client, and the File view's client list.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "clients/ui/agent_editor_window.h"
 #include "clients/ui/client_notes_window.h"
@@ -11,11 +9,13 @@
 #include "settings/system_setup.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/main_window.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
+
 #include <algorithm>
 
 namespace qarn::shell {
@@ -54,15 +54,9 @@ bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
     return clients::dmMasterExists() && clients::dmMaster().EditingData();
 }
 
-int TfrmMaster::CheckForChangesToSave(bool aActiveOnly)
-{
-    return checkForChangesToSave(GetCalculatorForms(aActiveOnly), !aActiveOnly);
-}
+int TfrmMaster::CheckForChangesToSave(bool aActiveOnly) { return checkForChangesToSave(GetCalculatorForms(aActiveOnly), !aActiveOnly); }
 
-int TfrmMaster::CheckForChangesToSave(TCalculateForm* aForm)
-{
-    return checkForChangesToSave({aForm}, false);
-}
+int TfrmMaster::CheckForChangesToSave(TCalculateForm* aForm) { return checkForChangesToSave({aForm}, false); }
 
 int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms, bool aWholeClient)
 {
@@ -78,7 +72,8 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
     if (!changed)
         return core::mrOk;
     const int answer = FNoQuestions ? core::mrYes
-                                    : hooks_.askYesNoCancel(QStringLiteral("Confirm"), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+                                    : hooks_.askYesNoCancel(QStringLiteral("Confirm"),
+                                                            QStringLiteral("Data has changed. Do you wish to save the changes?"));
     if (answer == core::mrCancel && focused)
         focused->setFocus();
     if (answer == core::mrYes) {
@@ -93,10 +88,7 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
     return answer;
 }
 
-bool TfrmMaster::SaveClientData(bool aActiveOnly)
-{
-    return saveClientData(GetCalculatorForms(aActiveOnly), !aActiveOnly);
-}
+bool TfrmMaster::SaveClientData(bool aActiveOnly) { return saveClientData(GetCalculatorForms(aActiveOnly), !aActiveOnly); }
 
 bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool aWholeClient)
 {
@@ -133,8 +125,7 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
         return false;
     } catch (const db::EDBError& e) {
-        hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(),
-                        QStringLiteral("Save"));
+        hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(), QStringLiteral("Save"));
         return false;
     }
     for (auto* f : forms)
@@ -194,10 +185,7 @@ void TfrmMaster::ShowFileView(bool show)
     SetProgramActionsEnabled(!show && db_ && db_->Connected());
 }
 
-bool TfrmMaster::FileViewVisible() const
-{
-    return stack_->currentIndex() == 1;
-}
+bool TfrmMaster::FileViewVisible() const { return stack_->currentIndex() == 1; }
 
 void TfrmMaster::refreshFileView()
 {

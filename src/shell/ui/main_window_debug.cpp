@@ -1,8 +1,6 @@
 // The Debug and Debug Connections tabs for support staff (shown in debug mode or after a
 // Ctrl+Shift click on the banner or the ribbon), the plan-data source and reload, and the
 // context the main window puts on top of every bug report.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/command_line.h"
@@ -20,6 +18,7 @@
 #include "shell/diagnostic_tcp_transport.h"
 #include "shell/pension_file_stamp.h"
 #include "shell/screen_size_text.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 
 #include <QAction>
@@ -61,10 +60,7 @@ bool askDestructiveBox(QWidget* parent, const QString& caption, const QString& t
     return box.exec() == QMessageBox::Yes;
 }
 
-QString debugUILibraryVersion()
-{
-    return QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()));
-}
+QString debugUILibraryVersion() { return QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())); }
 
 } // namespace
 
@@ -143,17 +139,20 @@ void TfrmMaster::buildDebugTabs()
     auto* saveConfig = addAction(QStringLiteral("actSaveConfig"), QStringLiteral("Save Config"));
     auto* autoBackup = addAction(QStringLiteral("actDebugAutoBackup"), QStringLiteral("Auto-Backup"));
     auto* raise = addAction(QStringLiteral("actRaiseException"), QStringLiteral("Raise Exception"));
-    auto* clearQuestionnaires = addAction(QStringLiteral("actClearQuestionnaires"), QStringLiteral("Clear Asset Allocation Questionnaires"));
+    auto* clearQuestionnaires = addAction(QStringLiteral("actClearQuestionnaires"),
+                                          QStringLiteral("Clear Asset Allocation Questionnaires"));
     auto* showSplash = addAction(QStringLiteral("actShowSplash"), QStringLiteral("Show Splash"));
     auto* openFolder = addAction(QStringLiteral("actOpenDBFolder"), QStringLiteral("Open DB Folder"));
-    auto* clearOnExit = debugCheckAction(addAction(QStringLiteral("actClearDBConfigOnExit"), QStringLiteral("Clear DB Config Settings on Exit")));
-    for (QAction* a : {clearData, eraseSSNs, scriptLog, freeReport, saveAll, saveConfig, autoBackup, raise, clearQuestionnaires,
-                       showSplash, openFolder, clearOnExit})
+    auto* clearOnExit = debugCheckAction(
+        addAction(QStringLiteral("actClearDBConfigOnExit"), QStringLiteral("Clear DB Config Settings on Exit")));
+    for (QAction* a : {clearData, eraseSSNs, scriptLog, freeReport, saveAll, saveConfig, autoBackup, raise, clearQuestionnaires, showSplash,
+                       openFolder, clearOnExit})
         tools->AddSmallButton(a);
     connect(clearData, &QAction::triggered, this, [this] {
         if (clients::dmMasterExists() &&
-            ConfirmDestructive(QStringLiteral("Clear Personal Data"),
-                               QStringLiteral("Are you sure you want to clear all personal data from the database? This action is irreversable.")))
+            ConfirmDestructive(
+                QStringLiteral("Clear Personal Data"),
+                QStringLiteral("Are you sure you want to clear all personal data from the database? This action is irreversable.")))
             core::RunReportingErrors(QStringLiteral("Clear Personal Data"), [] { clients::dmMaster().ClearPersonalData(); });
     });
     connect(eraseSSNs, &QAction::triggered, this, [this] {
@@ -274,7 +273,8 @@ void TfrmMaster::buildDebugConnectionsTab()
         reloadServerURLs();
         serverURL_->setCurrentText(url);
     });
-    connect(serverURL_, &QComboBox::currentTextChanged, this, [this, deleteURL] { deleteURL->setEnabled(!serverURL_->currentText().isEmpty()); });
+    connect(serverURL_, &QComboBox::currentTextChanged, this,
+            [this, deleteURL] { deleteURL->setEnabled(!serverURL_->currentText().isEmpty()); });
     connect(deleteURL, &QAction::triggered, this, [this] {
         const QString url = serverURL_->currentText();
         QStringList& urls = settings::INIFileConfig().ServerURLs();
@@ -330,8 +330,7 @@ void TfrmMaster::CleanOldBugReports()
         // Nothing may escape a pool thread; a report that cannot be removed now goes next run.
         try {
             TQARNExceptionsHandler::DeleteOldBugReports(oldest);
-        } catch (...) {
-        }
+        } catch (...) {}
     });
 }
 
@@ -341,10 +340,7 @@ void TfrmMaster::SetDebugTabsVisible(bool aVisible)
     ribbon_->SetTabVisible(debugConnTab_, aVisible);
 }
 
-bool TfrmMaster::DebugTabsVisible() const
-{
-    return ribbon_->TabVisible(debugTab_);
-}
+bool TfrmMaster::DebugTabsVisible() const { return ribbon_->TabVisible(debugTab_); }
 
 void TfrmMaster::updateDebugTabControls()
 {
@@ -388,10 +384,7 @@ void TfrmMaster::ApplyScreenSizeText(const QString& aText)
     resize(entry.Width, entry.Height);
 }
 
-int TfrmMaster::PensionFileStamp() const
-{
-    return PensionFileStampOfFile(plans::GetPensionDataFileName());
-}
+int TfrmMaster::PensionFileStamp() const { return PensionFileStampOfFile(plans::GetPensionDataFileName()); }
 
 void TfrmMaster::SetPensionSource(bool aFromFile)
 {

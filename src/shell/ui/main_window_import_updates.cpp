@@ -1,16 +1,15 @@
 // The main window's import and update commands: the import wizard over the closed working
 // windows, and the update window, forced from the ribbon or once after start-up.
-#include "shell/ui/main_window.h"
-#include "core/reporter.h"
-#include "shell/support_links.h"
-#include "settings/reports_setup.h"
-
 #include "clients/client_data_store.h"
 #include "core/diagnostic_log.h"
+#include "core/reporter.h"
 #include "import/ui/import_wizard.h"
 #include "remote/setup_updates.h"
 #include "remote/ui/qarn_updater.h"
 #include "settings/config_registry.h"
+#include "settings/reports_setup.h"
+#include "shell/support_links.h"
+#include "shell/ui/main_window.h"
 
 #include <QPointer>
 #include <QTimer>

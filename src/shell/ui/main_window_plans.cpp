@@ -1,12 +1,11 @@
 // The main window's custom plan command: the editor opens on the requested plan, and the open
 // working windows hear about any plan it changed.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "clients/ui/calculate_form.h"
 #include "core/diagnostic_log.h"
 #include "plans/custom_pension_plans.h"
 #include "plans/ui/custom_pension_plans_window.h"
+#include "shell/ui/main_window.h"
 
 namespace qarn::shell {
 

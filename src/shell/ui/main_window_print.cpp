@@ -1,10 +1,8 @@
 // The main window's side of printing: the Print command asks the active working window for
 // its reports and shows them on the print page; the archive page lists archived reports.
-#include "shell/ui/main_window.h"
-#include "shell/ui/debug_window.h"
-
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "core/ui/dialog_buttons.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
@@ -13,12 +11,13 @@
 #include "reports/print/program_settings.h"
 #include "reports/print/report_data_provider.h"
 #include "reports/print/report_template_store.h"
-#include "settings/agent_setup.h"
-#include "settings/reports_setup.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/report_catalogue.h"
-#include "core/text_literal.h"
+#include "settings/agent_setup.h"
+#include "settings/reports_setup.h"
+#include "shell/ui/debug_window.h"
+#include "shell/ui/main_window.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -72,10 +71,7 @@ QWidget* pageHost(QStackedWidget* stack, const QString& title, const std::functi
 }
 
 // Below the Back bar, taking all the height the bar does not need.
-void addPageContent(QWidget* host, QWidget* content)
-{
-    static_cast<QVBoxLayout*>(host->layout())->addWidget(content, 1);
-}
+void addPageContent(QWidget* host, QWidget* content) { static_cast<QVBoxLayout*>(host->layout())->addWidget(content, 1); }
 } // namespace
 
 void TfrmMaster::buildPrintActions()
@@ -93,7 +89,8 @@ void TfrmMaster::RequestPrint()
 {
     // After the requesting event has returned (a working window's own Print button closes its
     // dialog first).
-    QMetaObject::invokeMethod(this, [this] { PrintReports(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { PrintReports(); }, Qt::QueuedConnection);
 }
 
 bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->currentWidget() == printHost_; }
@@ -130,8 +127,8 @@ void TfrmMaster::PrintReports()
             debug->show();
         };
         c.SetClientSources(std::make_unique<reports::TClientReportSources>(
-            [] { return clients::dmMasterExists() ? &clients::dmMaster() : nullptr; },
-            reports::ProgramSettings<settings::TAgentSetup>(), reports::ProgramSettings<settings::TReportsSetup>()));
+            [] { return clients::dmMasterExists() ? &clients::dmMaster() : nullptr; }, reports::ProgramSettings<settings::TAgentSetup>(),
+            reports::ProgramSettings<settings::TReportsSetup>()));
     } else {
         printPage_->ResetPreview();
     }

@@ -1,14 +1,13 @@
 // The program list on the ribbon and the tabbed working windows: opening, giving way, wiring,
 // the event log and closing.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "core/ui/ui_queue.h"
-#include "reports/print/ui/print_centre_page.h"
 #include "db/db_access.h"
+#include "reports/print/ui/print_centre_page.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
 #include "shell/program_names.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
 
@@ -78,7 +77,8 @@ void TfrmMaster::CreateProgramList(bool aEnable)
         icon.addPixmap(small.width() == 16 ? small : QPixmap(QStringLiteral(":/images/ERROR_16")));
         icon.addPixmap(large.width() == 32 ? large : QPixmap(QStringLiteral(":/images/ERROR_32")));
         action->setIcon(icon);
-        action->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(cls->ClassGetName().toHtmlEscaped(), cls->CalcDescription.toHtmlEscaped()));
+        action->setToolTip(
+            QStringLiteral("<b>%1</b><br>%2").arg(cls->ClassGetName().toHtmlEscaped(), cls->CalcDescription.toHtmlEscaped()));
         action->setEnabled(enabled);
         QWidget::addAction(action);
         connect(action, &QAction::triggered, this, [this, cls] { OpenProgram(cls); });
@@ -236,12 +236,8 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
     };
     form->OnEmployerFileChanged = [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); };
     form->OnEditEmployer = [this](QObject*, int employerID) { EditEmployerFile(employerID); };
-    form->OnNotifySetupChanged = [this](QObject*, const core::TSetupChangedDataSet& changed) {
-        NotifySetupDataChanged(changed);
-    };
-    form->OnEditSetup = [this](QObject*, const QString& setupName, const QString& initDetails) {
-        EditSystemSetup(setupName, initDetails);
-    };
+    form->OnNotifySetupChanged = [this](QObject*, const core::TSetupChangedDataSet& changed) { NotifySetupDataChanged(changed); };
+    form->OnEditSetup = [this](QObject*, const QString& setupName, const QString& initDetails) { EditSystemSetup(setupName, initDetails); };
     form->OnEditCustomRetirePlan = [this](QObject*, int planID) { EditCustomRetirePlan(planID); };
     // A window's own Print (the MAC results' button) prints as the Print command does.
     form->OnPrint = [this](QObject*) { RequestPrint(); };
@@ -301,14 +297,8 @@ void TfrmMaster::updateCloseCommands()
     Action(QStringLiteral("actCloseCurrent"))->setEnabled(any);
 }
 
-void TfrmMaster::updateBackdrop()
-{
-    backdrop_->setVisible(mdi_->subWindowList().isEmpty());
-}
+void TfrmMaster::updateBackdrop() { backdrop_->setVisible(mdi_->subWindowList().isEmpty()); }
 
-bool TfrmMaster::BackdropVisible() const
-{
-    return !backdrop_->isHidden();
-}
+bool TfrmMaster::BackdropVisible() const { return !backdrop_->isHidden(); }
 
 } // namespace qarn::shell

@@ -1,16 +1,14 @@
 // The main window's setup commands: the configuration editor with what it changed passed on to
 // the working windows, and the connection editor with the reconnect that follows it.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "clients/progress_sink.h"
-#include "core/reporter.h"
 #include "core/diagnostic_log.h"
+#include "core/reporter.h"
 #include "db/ui/db_conn_editor.h"
 #include "settings/system_setup.h"
 #include "settings/ui/setup_editor.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
-
 
 namespace qarn::shell {
 
@@ -30,9 +28,8 @@ int TfrmMaster::EditSystemSetup(const QString& aInitialSetup, const QString& aSe
     }
     core::TSetupChangedDataSet changed;
     bool employerChanged = false;
-    const int result = hooks_.setupEditor
-                           ? hooks_.setupEditor(page, changed, employerChanged, details)
-                           : settings::ShowSetupEditor(this, page, changed, employerChanged, details);
+    const int result = hooks_.setupEditor ? hooks_.setupEditor(page, changed, employerChanged, details)
+                                          : settings::ShowSetupEditor(this, page, changed, employerChanged, details);
     if (result != core::mrOk)
         return result;
     {

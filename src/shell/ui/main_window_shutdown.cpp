@@ -1,24 +1,23 @@
 // Shut-down: the close question, closing the working windows, placement, the automatic backup
 // hook, saving the agent's settings and disconnecting.
-#include "shell/ui/main_window.h"
-
 #include "clients/client_data_store.h"
 #include "core/bug_report_logs.h"
-#include "core/command_line.h"
 #include "core/clock.h"
+#include "core/command_line.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/ui/progress_dialog.h"
 #include "db/backup/auto_backup_rule.h"
 #include "db/backup/backup_restore_setup.h"
-#include "reports/print/ui/print_centre_page.h"
 #include "db/db_access.h"
 #include "db/db_errors.h"
+#include "reports/print/ui/print_centre_page.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "shell/auto_backup.h"
 #include "shell/ui/file_view.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 
 #include <QApplication>
@@ -140,7 +139,9 @@ void TfrmMaster::runAutoBackup(const QString& folder)
     if (result.Cancelled)
         return;
     if (!result.Errors.isEmpty() &&
-        hooks_.askYesNoCancel(QStringLiteral("Backup"), QStringLiteral("Errors occurred while backing up the data. Would you like to see the error messages?")) == core::mrYes)
+        hooks_.askYesNoCancel(QStringLiteral("Backup"),
+                              QStringLiteral("Errors occurred while backing up the data. Would you like to see the error messages?")) ==
+            core::mrYes)
         hooks_.information(QStringLiteral("Error Messages"), result.Errors.join(QLatin1Char('\n')));
     if (!result.Written())
         return;
@@ -149,8 +150,9 @@ void TfrmMaster::runAutoBackup(const QString& folder)
     ini.SetLastBackup(core::Clock::now());
     ini.SaveSettings();
     if (ini.ShowAutoBackedupMsg()) {
-        ini.SetShowAutoBackedupMsg(hooks_.informationDontAsk(QStringLiteral("LIN Client Data File backed up to \"%1\"").arg(result.FileName),
-                                                             QStringLiteral("LIN Client Data File Backed Up")));
+        ini.SetShowAutoBackedupMsg(
+            hooks_.informationDontAsk(QStringLiteral("LIN Client Data File backed up to \"%1\"").arg(result.FileName),
+                                      QStringLiteral("LIN Client Data File Backed Up")));
         ini.SaveSettings();
     }
 }

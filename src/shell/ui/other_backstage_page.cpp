@@ -1,28 +1,27 @@
 #include "shell/ui/other_backstage_page.h"
 
+#include "core/text_literal.h"
 #include "core/ui/layout_looks.h"
 #include "settings/config_registry.h"
 #include "settings/tools_setup.h"
 #include "shell/tool_launcher.h"
 #include "shell/ui/tools_editor.h"
-#include "core/text_literal.h"
 
 #include <QFileInfo>
-#include <memory>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qarn::shell {
 namespace {
 using qarn::core::S;
 } // namespace
 
-TframeOtherBackStageView::TframeOtherBackStageView(QWidget* parent)
-    : QWidget(parent)
+TframeOtherBackStageView::TframeOtherBackStageView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(S("frameOtherBackStageView"));
     auto* layout = new QVBoxLayout(this);
@@ -170,8 +169,7 @@ void TframeOtherBackStageView::RefreshToolLinks()
         delete child->widget();
         delete child;
     }
-    settings::TToolsSetup* tools =
-        settings::Config() ? settings::Config()->GetAs<settings::TToolsSetup>(QStringLiteral("Tools")) : nullptr;
+    settings::TToolsSetup* tools = settings::Config() ? settings::Config()->GetAs<settings::TToolsSetup>(QStringLiteral("Tools")) : nullptr;
     if (tools)
         addToolLinks(toolLinks_, layout, tools->Tools(), 0);
 }

@@ -2,8 +2,9 @@
 // database on this machine), the data import, and the adviser's documents and tools as links.
 #pragma once
 
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
+
 #include <functional>
 
 class QLabel;

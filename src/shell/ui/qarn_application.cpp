@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QWidget>
+
 #include <cstdio>
 
 namespace qarn::shell {
@@ -37,10 +38,7 @@ QByteArray exceptionScreenshot()
 
 } // namespace
 
-TQARNApplication::TQARNApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+TQARNApplication::TQARNApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TQARNApplication::notify(QObject* receiver, QEvent* event)
 {

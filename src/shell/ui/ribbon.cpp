@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::shell {
@@ -22,8 +23,7 @@ namespace {
 constexpr int kCompactRows = 3;
 } // namespace
 
-TRibbonGroup::TRibbonGroup(const QString& caption, QWidget* parent)
-    : QWidget(parent)
+TRibbonGroup::TRibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("bar") + QString(caption).remove(QLatin1Char(' ')));
     auto* layout = new QVBoxLayout(this);
@@ -42,10 +42,7 @@ TRibbonGroup::TRibbonGroup(const QString& caption, QWidget* parent)
     layout->addLayout(captionRow_);
 }
 
-QString TRibbonGroup::Caption() const
-{
-    return caption_->text();
-}
+QString TRibbonGroup::Caption() const { return caption_->text(); }
 
 namespace {
 
@@ -167,10 +164,7 @@ QToolButton* TRibbonGroup::AddSmallButton(QAction* action)
     return b;
 }
 
-void TRibbonGroup::SetSmallButtonRows(int rows)
-{
-    smallRows_ = std::max(1, rows);
-}
+void TRibbonGroup::SetSmallButtonRows(int rows) { smallRows_ = std::max(1, rows); }
 
 QWidget* TRibbonGroup::AddWidget(QWidget* widget, const QString& label)
 {
@@ -222,7 +216,8 @@ void TRibbonGroup::SetCompact(bool compact)
 
 bool TRibbonGroup::CanCompact() const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [](const TEntry& e) { return e.kind == TEntryKind::Small && e.rows < kCompactRows; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const TEntry& e) { return e.kind == TEntryKind::Small && e.rows < kCompactRows; });
 }
 
 void TRibbonGroup::relayout()
@@ -273,8 +268,7 @@ void TRibbonGroup::SetCaptionAction(QAction* action)
     captionRow_->addWidget(b);
 }
 
-TRibbon::TRibbon(QWidget* parent)
-    : QWidget(parent)
+TRibbon::TRibbon(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ribbon"));
     auto* layout = new QVBoxLayout(this);
@@ -340,10 +334,13 @@ void TRibbon::fitGroupsLater()
     if (fitQueued_)
         return;
     fitQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        fitQueued_ = false;
-        fitGroups();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitQueued_ = false;
+            fitGroups();
+        },
+        Qt::QueuedConnection);
 }
 
 void TRibbon::fitGroups()
@@ -407,15 +404,9 @@ TRibbonGroup* TRibbon::AddGroup(int tab, const QString& caption)
     return group;
 }
 
-void TRibbon::SetTabGroupsVisible(bool visible)
-{
-    pages_->setVisible(visible);
-}
+void TRibbon::SetTabGroupsVisible(bool visible) { pages_->setVisible(visible); }
 
-bool TRibbon::TabGroupsVisible() const
-{
-    return !pages_->isHidden();
-}
+bool TRibbon::TabGroupsVisible() const { return !pages_->isHidden(); }
 
 void TRibbon::mousePressEvent(QMouseEvent* event)
 {
@@ -425,15 +416,9 @@ void TRibbon::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void TRibbon::SetTabVisible(int tab, bool visible)
-{
-    tabs_->setTabVisible(tab, visible);
-}
+void TRibbon::SetTabVisible(int tab, bool visible) { tabs_->setTabVisible(tab, visible); }
 
-bool TRibbon::TabVisible(int tab) const
-{
-    return tabs_->isTabVisible(tab);
-}
+bool TRibbon::TabVisible(int tab) const { return tabs_->isTabVisible(tab); }
 
 int TRibbon::TabCount() const { return tabs_->count(); }
 int TRibbon::ActiveTab() const { return tabs_->currentIndex(); }
@@ -517,15 +502,9 @@ void TRibbon::RemoveFromQuickAccess(QAction* action)
     emit quickAccessChanged();
 }
 
-void TRibbon::SetQuickAccessVisible(bool visible)
-{
-    quickBar_->setVisible(visible);
-}
+void TRibbon::SetQuickAccessVisible(bool visible) { quickBar_->setVisible(visible); }
 
-bool TRibbon::QuickAccessVisible() const
-{
-    return !quickBar_->isHidden();
-}
+bool TRibbon::QuickAccessVisible() const { return !quickBar_->isHidden(); }
 
 QMenu* TRibbon::CreateQuickAccessMenu(QAction* action, QWidget* parent)
 {

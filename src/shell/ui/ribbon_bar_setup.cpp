@@ -10,8 +10,7 @@ const QString kVisibleSection = QStringLiteral("ProgramToolbarVisible");
 
 } // namespace
 
-TRibbonBarSetup::TRibbonBarSetup(core::MemIni* aIF)
-    : TBaseConfig(aIF)
+TRibbonBarSetup::TRibbonBarSetup(core::MemIni* aIF) : TBaseConfig(aIF)
 {
     for (auto cls : clients::CalculateFormClassList())
         if (cls->CalcGroup == clients::TQARNCalculatorGroup::tcgIndividual)

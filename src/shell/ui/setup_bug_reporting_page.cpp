@@ -16,8 +16,7 @@
 
 namespace qarn::shell {
 
-TfrmSetupSystemBugReporting::TfrmSetupSystemBugReporting(QWidget* owner)
-    : TfrmSetupBase(owner)
+TfrmSetupSystemBugReporting::TfrmSetupSystemBugReporting(QWidget* owner) : TfrmSetupBase(owner)
 {
     setObjectName(QStringLiteral("frmSetupSystemBugReporting"));
     SetHelpContext(68300);
@@ -85,9 +84,6 @@ void TfrmSetupSystemBugReporting::SaveSettings()
     ini.SetBugReportAction(static_cast<settings::TBugReportAction>(action_->currentIndex()));
 }
 
-void RegisterBugReportingSetupPage()
-{
-    settings::RegisterSetupForm(TfrmSetupSystemBugReporting::ClassInfo());
-}
+void RegisterBugReportingSetupPage() { settings::RegisterSetupForm(TfrmSetupSystemBugReporting::ClassInfo()); }
 
 } // namespace qarn::shell

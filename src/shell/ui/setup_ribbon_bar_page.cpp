@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::shell {
@@ -35,11 +36,7 @@ QIcon resourceIcon(const QString& name)
 // from elsewhere are refused.
 class ProgramGrid : public QTableWidget {
 public:
-    ProgramGrid(QWidget* parent, std::function<void(int from, int onto)> onDrop)
-        : QTableWidget(parent)
-        , onDrop_(std::move(onDrop))
-    {
-    }
+    ProgramGrid(QWidget* parent, std::function<void(int from, int onto)> onDrop) : QTableWidget(parent), onDrop_(std::move(onDrop)) {}
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override
@@ -96,8 +93,8 @@ void TRibbonBarPageModel::Load(const settings::TSystemSetup& system, const TRibb
 bool TRibbonBarPageModel::Save(settings::TSystemSetup& system, TRibbonBarSetup& ribbon, TMRUClientsSetup& mru) const
 {
     const bool statusEdited = StatusVisible != FLoadedStatusVisible;
-    bool changed = (statusEdited && StatusVisible != system.StatusVisible) ||
-                   CustomizePrograms != ribbon.CustomizePrograms() || LargeIconCount != system.LargeIconCount;
+    bool changed = (statusEdited && StatusVisible != system.StatusVisible) || CustomizePrograms != ribbon.CustomizePrograms() ||
+                   LargeIconCount != system.LargeIconCount;
     if (statusEdited)
         system.StatusVisible = StatusVisible;
     if (ShowQuickAccessToolbar != FLoadedShowQuickAccessToolbar)
@@ -148,8 +145,7 @@ void TRibbonBarPageModel::ResetOrder()
     FocusedRow = Rows.empty() ? -1 : 0;
 }
 
-TfrmSetupRibbonBar::TfrmSetupRibbonBar(QWidget* owner)
-    : settings::TfrmSetupBase(owner)
+TfrmSetupRibbonBar::TfrmSetupRibbonBar(QWidget* owner) : settings::TfrmSetupBase(owner)
 {
     setObjectName(QStringLiteral("frmSetupRibbonBar"));
 

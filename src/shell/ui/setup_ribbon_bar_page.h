@@ -47,7 +47,6 @@ private:
     bool FLoadedShowQuickAccessToolbar = true;
 
 public:
-
     void Load(const settings::TSystemSetup& system, const TRibbonBarSetup& ribbon, const TMRUClientsSetup& mru);
     // Answers whether the program list must be rebuilt (status bar, custom order, large icons,
     // a program's visibility or position changed); the recent-client choices do not count.

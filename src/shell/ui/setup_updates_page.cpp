@@ -38,9 +38,6 @@ void TfrmSetupUpdates::SaveSettings()
         FUpdates->CheckForUpdate = chkCheckForUpdate->isChecked();
 }
 
-void RegisterUpdatesSetupPage()
-{
-    settings::RegisterSetupForm(TfrmSetupUpdates::ClassInfo());
-}
+void RegisterUpdatesSetupPage() { settings::RegisterSetupForm(TfrmSetupUpdates::ClassInfo()); }
 
 } // namespace qarn::shell

@@ -34,8 +34,7 @@ QString helpTopicBody(const QString& aHtml)
     QString text = body.match(aHtml).captured(1);
     static const QRegularExpression contents(QStringLiteral("<p><a href=\"index\\.html\">Contents</a></p>"));
     text.remove(contents);
-    static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*\">(.*?)</a>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression link(QStringLiteral("<a href=\"[^\"]*\">(.*?)</a>"), QRegularExpression::DotMatchesEverythingOption);
     text.replace(link, QStringLiteral("\\1"));
     return text;
 }
@@ -51,10 +50,7 @@ void installDocument(const QString& aFile, bool (*aWrite)(const QString&, QStrin
 
 } // namespace
 
-QString GettingStartedGuideHtml()
-{
-    return readHelpResource(QStringLiteral("getting_started.html"));
-}
+QString GettingStartedGuideHtml() { return readHelpResource(QStringLiteral("getting_started.html")); }
 
 QString UserManualHtml()
 {
@@ -97,8 +93,8 @@ bool WriteHtmlPdf(const QString& aHtml, const QString& aTitle, const QString& aF
         QPdfWriter writer(&out);
         writer.setTitle(aTitle);
         writer.setCreator(QStringLiteral("Larkspur Income Navigator"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
-                                         QPageLayout::Inch));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
         writer.setResolution(300);
         // Printing adds the document's own 2 cm margin inside the page margins.
         QTextDocument doc;

@@ -65,10 +65,7 @@ TfrmSplashScreen::~TfrmSplashScreen()
         instance = nullptr;
 }
 
-TfrmSplashScreen* TfrmSplashScreen::Instance()
-{
-    return instance;
-}
+TfrmSplashScreen* TfrmSplashScreen::Instance() { return instance; }
 
 void TfrmSplashScreen::SetStatus(const QString& text)
 {
@@ -77,10 +74,7 @@ void TfrmSplashScreen::SetStatus(const QString& text)
         repaint();
 }
 
-QString TfrmSplashScreen::Status() const
-{
-    return status_->text();
-}
+QString TfrmSplashScreen::Status() const { return status_->text(); }
 
 void TfrmSplashScreen::AlphaBlendClose()
 {
@@ -99,10 +93,7 @@ void TfrmSplashScreen::fadeTick()
     }
 }
 
-void TfrmSplashScreen::mousePressEvent(QMouseEvent*)
-{
-    close();
-}
+void TfrmSplashScreen::mousePressEvent(QMouseEvent*) { close(); }
 
 void TfrmSplashScreen::closeEvent(QCloseEvent* event)
 {

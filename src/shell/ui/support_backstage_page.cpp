@@ -19,8 +19,7 @@
 
 namespace qarn::shell {
 
-TframeQARNSupport::TframeQARNSupport(QWidget* parent)
-    : TQARNBaseFrame(parent)
+TframeQARNSupport::TframeQARNSupport(QWidget* parent) : TQARNBaseFrame(parent)
 {
     setObjectName(QStringLiteral("frameQARNSupport"));
     Links = TSupportLinks::Program();
@@ -117,15 +116,12 @@ void TframeQARNSupport::open(const QUrl& url)
         QDesktopServices::openUrl(url);
 }
 
-void TframeQARNSupport::AfterCreate()
-{
-    LoadGettingStartedPage();
-}
+void TframeQARNSupport::AfterCreate() { LoadGettingStartedPage(); }
 
 QString TframeQARNSupport::GettingStartedFile()
 {
-    return QDir(core::GetCommonDocumentsDir()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-                                                        QStringLiteral("-Getting Started Page.PDF"));
+    return QDir(core::GetCommonDocumentsDir())
+        .filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral("-Getting Started Page.PDF"));
 }
 
 QString TframeQARNSupport::UserManualFile()

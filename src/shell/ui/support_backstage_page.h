@@ -6,6 +6,7 @@
 #include "shell/support_links.h"
 
 #include <QUrl>
+
 #include <functional>
 
 class QPdfDocument;

@@ -32,7 +32,8 @@ QHBoxLayout* withButton(QLineEdit* edit, QToolButton*& button)
 // The common-dialog bracket of the system settings around a file or folder dialog.
 template <typename F> auto withCommonDialog(F&& show)
 {
-    settings::TSystemSetup* system = settings::Config() ? settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System")) : nullptr;
+    settings::TSystemSetup* system = settings::Config() ? settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System"))
+                                                        : nullptr;
     if (system)
         system->BeforeShowCmnDlg();
     auto result = show();
@@ -127,7 +128,8 @@ void TfrmToolItemProperties::browseProgram()
 {
     const QString current = edtProgram->text().trimmed();
     const QString chosen = withCommonDialog([&] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Program"), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Program"),
+                                            current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
                                             QStringLiteral("All Files (*)"));
     });
     if (chosen.isEmpty())

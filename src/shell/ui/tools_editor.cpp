@@ -3,8 +3,8 @@
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/help_context.h"
-#include "core/ui/modal_result.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/modal_result.h"
 #include "settings/config_registry.h"
 #include "shell/tool_launcher.h"
 
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
 #include <map>
 #include <memory>
 
@@ -51,13 +52,11 @@ settings::TToolsSetup* agentTools()
 QIcon iconOf(const QWidget* w, const TToolItem& item, bool expanded)
 {
     switch (item.ItemType()) {
-    case TToolsItemType::titToolsDir:
-        return w->style()->standardIcon(expanded ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+    case TToolsItemType::titToolsDir: return w->style()->standardIcon(expanded ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
     case TToolsItemType::titSysDir: return w->style()->standardIcon(QStyle::SP_DirLinkIcon);
     case TToolsItemType::titProgram:
-        return w->style()->standardIcon(QFileInfo(static_cast<const TToolProgram&>(item).ProgramName).isFile()
-                                            ? QStyle::SP_FileIcon
-                                            : QStyle::SP_MessageBoxWarning);
+        return w->style()->standardIcon(
+            QFileInfo(static_cast<const TToolProgram&>(item).ProgramName).isFile() ? QStyle::SP_FileIcon : QStyle::SP_MessageBoxWarning);
     }
     return {};
 }
@@ -107,8 +106,9 @@ TfrmToolsEditor::TfrmToolsEditor(QWidget* owner, settings::TToolsSetup* aSetup)
     addGroup(QStringLiteral("System Folders"), {{"btnAddSysDir", QStringLiteral("Add &Folder...")},
                                                 {"btnDeleteSysDir", QStringLiteral("De&lete Folder")},
                                                 {"btnEditSysDir", QStringLiteral("Edit F&older")}});
-    for (const auto& [name, caption] : {std::pair{"btnMoveUp", QStringLiteral("Move Up")}, std::pair{"btnMoveDown", QStringLiteral("Move Down")},
-                                        std::pair{"btnRemoveUnused", QStringLiteral("Remove Unused Tools")}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"btnMoveUp", QStringLiteral("Move Up")}, std::pair{"btnMoveDown", QStringLiteral("Move Down")},
+          std::pair{"btnRemoveUnused", QStringLiteral("Remove Unused Tools")}}) {
         auto* b = new QPushButton(caption);
         b->setObjectName(QString::fromLatin1(name));
         side->addWidget(b);

@@ -7,6 +7,7 @@
 #include "shell/ui/tool_item_properties.h"
 
 #include <QHash>
+
 #include <functional>
 
 class QPushButton;

@@ -1,5 +1,6 @@
 // Claiming actions: dates, order, the actions in force and the adjustment actions.
 #include "socialsecurity/ss_actions.h"
+
 #include "socialsecurity/ss_person.h"
 #include "support/ss_fixture.h"
 
@@ -11,10 +12,7 @@ using qarn::core::FixedClock;
 using T = TSSActionType;
 
 namespace {
-TSSAction* NewAction(T type, qarn::core::DateTime date, double income = 1000)
-{
-    return new TSSAction(type, date, income, 0);
-}
+TSSAction* NewAction(T type, qarn::core::DateTime date, double income = 1000) { return new TSSAction(type, date, income, 0); }
 
 std::vector<T> Types(const TSSActions& a)
 {
@@ -48,7 +46,7 @@ TEST(SSActions, ActionsInForce)
     TSSActions actions(&person);
     actions.Add(NewAction(T::ssaFile, D(2027, 4, 1)));
     actions.Add(NewAction(T::ssaSpousal, D(2030, 4, 1)));
-    actions.Add(NewAction(T::ssaNote, D(2028, 1, 1), 0));  // no income: never in force
+    actions.Add(NewAction(T::ssaNote, D(2028, 1, 1), 0)); // no income: never in force
     TSSActions inForce(&person, false);
     qarn::core::DateTime next;
     actions.GetActionsForDate(D(2029, 1, 1), inForce, next);
@@ -96,7 +94,7 @@ TEST(SSActions, EarningsTestAdjustments)
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->EarnedIncomeAdjMonths, 1);
 
-    person.LifeExpectAge = 62;  // dies before FRA: no adjustment
+    person.LifeExpectAge = 62; // dies before FRA: no adjustment
     person.Calculate();
     TSSActions none(&person);
     EXPECT_EQ(none.AddEarnedIncomeAdj(person), nullptr);

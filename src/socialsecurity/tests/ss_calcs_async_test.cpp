@@ -1,14 +1,16 @@
 // Background generation and calculation: results equal the calling-thread run, cancelling,
 // errors ending the run and being reported, the memory guard and the smart search.
+#include "socialsecurity/ss_calcs_async.h"
+
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "socialsecurity/ss_calc_timer.h"
-#include "socialsecurity/ss_calcs_async.h"
 #include "socialsecurity/ss_memory_guard.h"
 #include "support/ss_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::socialsecurity;
@@ -84,7 +86,7 @@ TEST(SSCalcsAsync, FinishesWithTheSameScenariosAsTheCallingThread)
     sync.Calculate();
 
     TSSCalcsAsync calcs(data.get());
-    EXPECT_FALSE(calcs.Calculating());  // nothing started yet
+    EXPECT_FALSE(calcs.Calculating()); // nothing started yet
     calcs.Calculate();
     QString error;
     ASSERT_TRUE(RunToEnd(calcs, &error));
@@ -131,7 +133,7 @@ TEST(SSCalcsAsync, MemoryGuardAndErrors)
     EXPECT_GT(ProcessResidentBytes(), 1024u * 1024u);
     auto data = Couple(TScenarioFrequency::sfAnnual);
     {
-        SetSSMemoryLimit(1);  // everything is above it
+        SetSSMemoryLimit(1); // everything is above it
         TSSCalcsAsync calcs(data.get());
         calcs.Calculate();
         ASSERT_TRUE(RunToEnd(calcs));
@@ -166,7 +168,7 @@ TEST(SSCalcsAsync, SmartSearchFindsTheBestOfTheMonthlyGridNearby)
     TSSCalcsAsync calcs(data.get());
     calcs.Calculate();
     ASSERT_TRUE(RunToEnd(calcs));
-    EXPECT_EQ(data->ScenarioFreq, TScenarioFrequency::sfQuick);  // restored
+    EXPECT_EQ(data->ScenarioFreq, TScenarioFrequency::sfQuick); // restored
     ASSERT_NE(calcs.GeneratedScenarios().HighestIncome(), nullptr);
     const double quickBest = calcs.GeneratedScenarios().HighestIncome()->LifetimeIncome();
 

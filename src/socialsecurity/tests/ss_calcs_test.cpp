@@ -1,6 +1,7 @@
 // The claiming engine: generated grids, duplicates, survivor and widow(er) scenarios, saving and
 // the quick-select strategies.
 #include "socialsecurity/ss_calcs.h"
+
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ int CountWith(TSSScenarios& list, const std::function<bool(TSSScenario&)>& pred)
 TEST(SSCalcs, SingleGridEndsAtTheLastDate)
 {
     FixedClock clock(TestToday());
-    auto data = MakeData({D(1964, 3, 20), 2000, 90});  // earliest start 1 July 2026, 70 in March 2034
+    auto data = MakeData({D(1964, 3, 20), 2000, 90}); // earliest start 1 July 2026, 70 in March 2034
     data->ScenarioFreq = TScenarioFrequency::sfAnnual;
     TSocialSecurityCalcs calcs(data.get());
     calcs.Calculate();
@@ -39,7 +40,7 @@ TEST(SSCalcs, SingleGridEndsAtTheLastDate)
     const TSSAction* early = generated.GetEarliest()->Client().Actions()[0];
     EXPECT_EQ(early->Notes.value(0), "(The benefit was reduced from $2,000 to $1,433 for filing before reaching FRA.)");
 
-    calcs.SaveGeneratedScenarios();  // nothing chosen: nothing saved
+    calcs.SaveGeneratedScenarios(); // nothing chosen: nothing saved
     EXPECT_EQ(calcs.SavedScenarios1().Count(), 0);
 }
 
@@ -71,11 +72,10 @@ TEST(SSCalcs, CoupleGridHasNoDuplicates)
             EXPECT_GE(s->Income, 0.825 * 2000 - 1e-9);
         } else {
             // Only when the spouse's own benefit is at least the client's.
-            EXPECT_GE(a.GetActionByType(T::ssaFile)->Income,
-                      generated[i]->Client().Actions().GetActionByType(T::ssaFile)->Income);
+            EXPECT_GE(a.GetActionByType(T::ssaFile)->Income, generated[i]->Client().Actions().GetActionByType(T::ssaFile)->Income);
         }
     }
-    EXPECT_EQ(survivors, generated.Count() - 1);  // the client at 62 and the spouse at 70
+    EXPECT_EQ(survivors, generated.Count() - 1); // the client at 62 and the spouse at 70
 }
 
 TEST(SSCalcs, SurvivorMinimumAndLargerOwnBenefit)
@@ -220,12 +220,11 @@ TEST(SSCalcs, SavingNamesAndQuickSelect)
 
     calcs.UpdateQuickSelectScenarios();
     auto& qs = calcs.QuickSelectManager();
-    EXPECT_EQ(qs.GetQuickSelectByType(Q::qstHighestReal)->Tag, -1);  // no present-value analysis
+    EXPECT_EQ(qs.GetQuickSelectByType(Q::qstHighestReal)->Tag, -1); // no present-value analysis
     TSSScenario* highest = qs.GetQuickSelectByType(Q::qstHighest)->Scenario();
     ASSERT_NE(highest, nullptr);
     EXPECT_EQ(highest, generated.HighestIncome());
-    EXPECT_NE(std::find(highest->QuickSelectIds.begin(), highest->QuickSelectIds.end(), int(Q::qstHighest)),
-              highest->QuickSelectIds.end());
+    EXPECT_NE(std::find(highest->QuickSelectIds.begin(), highest->QuickSelectIds.end(), int(Q::qstHighest)), highest->QuickSelectIds.end());
     TSSScenario* both = qs.GetQuickSelectByType(Q::qstClientSpouseFRA)->Scenario();
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->Client().Actions()[0]->Date(), D(2031, 5, 1));

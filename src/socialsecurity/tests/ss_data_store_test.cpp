@@ -1,15 +1,17 @@
 // The Social Security data store against a real client database: new rows, the model filled
 // from the row, stored scenarios saved and loaded, and scenarios that can no longer be offered.
+#include "socialsecurity/ss_data_store.h"
+
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
-#include "socialsecurity/ss_data_store.h"
 #include "socialsecurity/ss_storage_codec.h"
 #include "support/ss_fixture.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::socialsecurity;
@@ -28,10 +30,7 @@ public:
     int posted = 0;
     int GetClientID() const override { return id; }
     bool GetHasSpouse() const override { return hasSpouse; }
-    qarn::core::DateTime GetDOB(TClientSpouse cs) const override
-    {
-        return cs == TClientSpouse::csClient ? D(1964, 5, 20) : D(1966, 2, 10);
-    }
+    qarn::core::DateTime GetDOB(TClientSpouse cs) const override { return cs == TClientSpouse::csClient ? D(1964, 5, 20) : D(1966, 2, 10); }
     bool GetSpouseDOBValid() const override { return spouseDOBValid; }
     double GetRetireAgeDbl(TClientSpouse cs) const override { return cs == TClientSpouse::csClient ? 65 : 63; }
     void PostClientSpouseDS() override { ++posted; }
@@ -87,7 +86,7 @@ TEST_F(SSDataStore, NewRowGetsTheDefaults)
     MemIni ini;
     ini.WriteString("Window", "Key", "left over");
     store.LoadClient(&ini);
-    EXPECT_EQ(ini.ReadString("Window", "Key", ""), "left over");  // a new row loads no window text
+    EXPECT_EQ(ini.ReadString("Window", "Key", ""), "left over"); // a new row loads no window text
     auto& ds = *store.dsqSocialSect();
     EXPECT_EQ(ds.FieldByName("Client_ID").AsInteger(), 1);
     EXPECT_GT(ds.FieldByName("SocialSecurity_ID").AsInteger(), 0);
@@ -188,7 +187,7 @@ TEST_F(SSDataStore, StoredScenariosRoundTripAndNothingIsLostSilently)
     EXPECT_FALSE(store.RetainedScenarios()[0].Reason.isEmpty());
     EXPECT_EQ(store.RetainedScenarios()[1].ID, 5);
 
-    loaded.Delete(4);  // the adviser drops one of the shown scenarios
+    loaded.Delete(4); // the adviser drops one of the shown scenarios
     store.SaveScenarios(&loaded);
     MemIni after;
     after.SetText(store.dsqSocialSect()->FieldByName("Storage").AsString());

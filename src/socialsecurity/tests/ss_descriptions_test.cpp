@@ -1,5 +1,6 @@
 // Scenario wordings.
 #include "socialsecurity/ss_descriptions.h"
+
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ TEST(SSDescriptions, ThreeWordings)
     client.SetDOB(D(1964, 5, 20));
     spouse.SetDOB(D(1966, 2, 10));
     TSSActions c(&client), s(&spouse);
-    c.Add(DescribedAction(T::ssaFile, D(2026, 6, 1), 1408.33));  // 62 and 1 month
+    c.Add(DescribedAction(T::ssaFile, D(2026, 6, 1), 1408.33)); // 62 and 1 month
     c.Add(DescribedAction(T::ssaSurvivor, D(2045, 1, 1), 2500));
     c[1]->Notes << "(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)";
-    s.Add(DescribedAction(T::ssaSpousal, D(2030, 6, 1), 1300, 300));  // 64 and 4 months
+    s.Add(DescribedAction(T::ssaSpousal, D(2030, 6, 1), 1300, 300)); // 64 and 4 months
     s.Add(DescribedAction(T::ssaFile, D(2030, 6, 1), 1000));
 
     EXPECT_EQ(GetSSDescription(TSSDescriptionType::ssdtCSSeparate, c, "Ann", "Bob", &s),

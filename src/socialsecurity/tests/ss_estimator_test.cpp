@@ -1,13 +1,15 @@
 // The projection's Social Security estimate.
+#include "socialsecurity/ss_estimator.h"
+
 #include "core/date_helpers.h"
 #include "core/errors.h"
 #include "core/ss_yearly_constants.h"
-#include "socialsecurity/ss_estimator.h"
 #include "socialsecurity/ss_pia_calc.h"
 #include "support/ss_fixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qarn::socialsecurity;
 using namespace qarn::socialsecurity::testing;
@@ -17,8 +19,7 @@ using V = TSocialSecurityValueMethod;
 
 namespace {
 // An estimate calculated from pay: 35 income years, the benefit counted in full.
-void SetCalculatedEstimate(TSSEstimator& e, double aAnnualIncome, qarn::core::DateTime aDOB, int aRetireAge, int aRetireMonth,
-                           double aCOLA)
+void SetCalculatedEstimate(TSSEstimator& e, double aAnnualIncome, qarn::core::DateTime aDOB, int aRetireAge, int aRetireMonth, double aCOLA)
 {
     e.SetAnnualIncome(M(aAnnualIncome));
     e.SetDOB(aDOB);
@@ -33,7 +34,11 @@ void SetCalculatedEstimate(TSSEstimator& e, double aAnnualIncome, qarn::core::Da
 
 TEST(SSEstimator, ClassFunctions)
 {
-    struct Case { int yob; int age; int months; } cases[] = {
+    struct Case {
+        int yob;
+        int age;
+        int months;
+    } cases[] = {
         {1937, 65, 0}, {1938, 65, 2}, {1942, 65, 10}, {1943, 66, 0}, {1954, 66, 0}, {1955, 66, 2}, {1959, 66, 10}, {1960, 67, 0},
     };
     for (const auto& c : cases) {
@@ -85,10 +90,10 @@ TEST(SSEstimator, StartDatesAndValues)
     EXPECT_EQ(e.PenaltyDollar(), M(600));
     EXPECT_EQ(e.MonthlyValue(), M(1400));
     EXPECT_FALSE(e.Changed());
-    e.SetManualValue(M(2000.005));  // within a cent: no change
+    e.SetManualValue(M(2000.005)); // within a cent: no change
     EXPECT_FALSE(e.Changed());
 
-    e.SetDOB(D(1970, 3, 3));  // born on the 3rd: the end of the following month
+    e.SetDOB(D(1970, 3, 3)); // born on the 3rd: the end of the following month
     EXPECT_EQ(e.StartDate(), D(2032, 4, 30));
 
     // Delayed credits stop at 70.
@@ -141,7 +146,7 @@ TEST(SSEstimator, CalculatedBenefitFromPay)
     TSSEstimator::CalcAdjAgeValue(D(1960, 1, 10), 67, M(2000), 62, start, income);
     EXPECT_EQ(income, M(1400));
     TSSEstimator::CalcAdjAgeValue(D(1960, 1, 10), 67, M(2000), 70, start, income);
-    EXPECT_EQ(income, M(2480.00));  // 36 months at two thirds of a percent a month
+    EXPECT_EQ(income, M(2480.00)); // 36 months at two thirds of a percent a month
     TSSEstimator::CalcAdjAgeValue(D(1960, 1, 10), 61, M(2000), 70, start, income);
     EXPECT_EQ(income, M(0));
 }
@@ -250,9 +255,8 @@ TEST(SSEstimator, TheFullRetirementAgeMonthIsTheMonthItIsAttained)
         int monthsEarlyAt62;
         double at62;
     } cases[] = {
-        {D(1960, 1, 31), D(2027, 1, 1), 59, 1408}, {D(1960, 2, 1), D(2027, 1, 1), 59, 1408},
-        {D(1960, 1, 15), D(2027, 1, 1), 59, 1408}, {D(1960, 2, 2), D(2027, 2, 1), 60, 1400},
-        {D(1959, 4, 30), D(2026, 2, 1), 57, 1425}, {D(1959, 3, 2), D(2026, 1, 1), 58, 1416},
+        {D(1960, 1, 31), D(2027, 1, 1), 59, 1408}, {D(1960, 2, 1), D(2027, 1, 1), 59, 1408},  {D(1960, 1, 15), D(2027, 1, 1), 59, 1408},
+        {D(1960, 2, 2), D(2027, 2, 1), 60, 1400},  {D(1959, 4, 30), D(2026, 2, 1), 57, 1425}, {D(1959, 3, 2), D(2026, 1, 1), 58, 1416},
         {D(1960, 1, 1), D(2026, 10, 1), 57, 1425},
     };
     for (const auto& c : cases) {

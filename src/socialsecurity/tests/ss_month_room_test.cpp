@@ -4,6 +4,7 @@
 #include "socialsecurity/ss_month_room.h"
 
 #include <gtest/gtest.h>
+
 #include <cstdint>
 #include <thread>
 #include <vector>

@@ -1,5 +1,6 @@
 // Monthly income records and their queries.
 #include "socialsecurity/ss_monthly_incomes.h"
+
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,11 @@ TEST(SSMonthlyIncomes, TotalsAndQueries)
     EXPECT_DOUBLE_EQ(incomes.TotalIncome(), 0);
 
     incomes.BeginUpdate();
-    for (int m = 12; m >= 8; --m)  // five months of 2027, added backwards
+    for (int m = 12; m >= 8; --m) // five months of 2027, added backwards
         incomes.Add(D(2027, m, 10), T::ssaFile, 1000);
     incomes.Add(D(2028, 1, 12), T::ssaFile, 1200);
     incomes.Add(D(2028, 1, 12), T::ssaEarnedIncomeFRAAdj, 300);
-    incomes.Add(D(2028, 1, 12) + 0.5, T::ssaFile, 10);  // the time of day is ignored
+    incomes.Add(D(2028, 1, 12) + 0.5, T::ssaFile, 10); // the time of day is ignored
     incomes.EndUpdate();
 
     EXPECT_EQ(incomes.StartDate(), D(2027, 8, 10));
@@ -37,7 +38,7 @@ TEST(SSMonthlyIncomes, TotalsAndQueries)
     EXPECT_DOUBLE_EQ(incomes.TotalTimeValueOfMoneyAtAge(60, 0), incomes.TotalIncome());
     EXPECT_LT(incomes.TotalTimeValueOfMoneyAtAge(60, 0.05), incomes.TotalIncome());
     EXPECT_TRUE(incomes.IncomeTypes().contains(T::ssaEarnedIncomeFRAAdj));
-    EXPECT_EQ(incomes[5].Incomes().Count(), 2);  // one entry per type
+    EXPECT_EQ(incomes[5].Incomes().Count(), 2); // one entry per type
 
     EXPECT_DOUBLE_EQ(incomes.EarnedIncomeReduction(D(2027, 9, 10), TClientSpouse::csClient), 1000);
     EXPECT_DOUBLE_EQ(incomes.IncomeForMonth(2027, 9), 0);
@@ -60,17 +61,17 @@ TEST(SSMonthlyIncomes, CrowdedMonthsAreKeptAndReleased)
     {
         TSSMonthlyIncomes incomes(&person);
         const T types[] = {T::ssaFile, T::ssaSpousal, T::ssaSurvivor, T::ssaEarnedIncomeOverwithheld, T::ssaEarnedIncomeFRAAdj};
-        for (int m = 12; m >= 1; --m)  // added backwards: sorted by moving the months
+        for (int m = 12; m >= 1; --m) // added backwards: sorted by moving the months
             for (T t : types)
                 incomes.Add(D(2030, m, 3), t, 100 * m);
         EXPECT_TRUE(TSSIncomeTypes::AnyOverflow());
         ASSERT_EQ(incomes.Count(), 12);
         EXPECT_EQ(incomes[0].Incomes().Count(), 5);
-        EXPECT_DOUBLE_EQ(incomes.IncomeForMonth(2030, 4), 3 * 400);  // four paid, one withheld
+        EXPECT_DOUBLE_EQ(incomes.IncomeForMonth(2030, 4), 3 * 400); // four paid, one withheld
 
         TSSMonthlyIncomes copy(&person);
         copy.Assign(incomes);
-        copy.Assign(incomes);  // over months that hold entries of their own
+        copy.Assign(incomes); // over months that hold entries of their own
         incomes.Clear();
         EXPECT_EQ(incomes.Count(), 0);
         EXPECT_DOUBLE_EQ(copy.IncomeForYear(2030), 3 * 100 * 78);

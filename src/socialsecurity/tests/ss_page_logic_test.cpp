@@ -1,8 +1,9 @@
 // The page rules of the Social Security window that need no display: earnings years and their
 // INI section, the person page's parts and errors, picking scenarios, and the captions.
+#include "socialsecurity/ss_page_logic.h"
+
 #include "core/mem_ini.h"
 #include "socialsecurity/ss_calcs.h"
-#include "socialsecurity/ss_page_logic.h"
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,9 @@ TEST(SSPageLogic, EarningsYearsAreKeptInsideTheRecord)
     struct Case {
         int start, end, wantStart, wantEnd;
     } cases[] = {
-        {1980, 2020, 1980, 2020},
-        {2031, 2020, 2031, 2020},  // start = max + 1 is accepted
-        {2032, 2020, 1976, 2020},
-        {1980, 1976, 1980, 2030},  // end = min is replaced by max
-        {-1, -1, 1976, 2030},      // empty editors
+        {1980, 2020, 1980, 2020}, {2031, 2020, 2031, 2020}, // start = max + 1 is accepted
+        {2032, 2020, 1976, 2020}, {1980, 1976, 1980, 2030}, // end = min is replaced by max
+        {-1, -1, 1976, 2030},                               // empty editors
     };
     const TSSEarningsYears span = EarningsMinMaxYear(1960);
     EXPECT_EQ(span.Start, 1976);
@@ -104,7 +103,7 @@ TEST(SSPageLogic, PicksGetIdentifiersAndUnpickingClearsScenarioTags)
     EXPECT_TRUE(b.TagName.isEmpty());
     EXPECT_EQ(c.TagName, "Retire early");
     EXPECT_EQ(records[2].ShownID, -1);
-    EXPECT_FALSE(AssignSaveIDs(records, [&] { return next++; }));  // nothing changes twice
+    EXPECT_FALSE(AssignSaveIDs(records, [&] { return next++; })); // nothing changes twice
     EXPECT_EQ(PickLimitWarning(), "Only 5 scenarios can be selected for comparison.");
 }
 
@@ -114,7 +113,7 @@ TEST(SSPageLogic, InstantSelectsStopAtTheLimitInTickedOrder)
     const TSSQuickSelects& q = m.QuickSelects();
     for (int i = 0; i < q.Count(); ++i)
         q[i]->Tag = 10 + Ord(q[i]->SelectType());
-    q.ByType(TSSQuickSelectType::qstLatest)->Tag = -1;  // picked nothing
+    q.ByType(TSSQuickSelectType::qstLatest)->Tag = -1; // picked nothing
     const std::vector<int> order{Ord(TSSQuickSelectType::qstHighest), Ord(TSSQuickSelectType::qstLatest),
                                  Ord(TSSQuickSelectType::qstEarliest), Ord(TSSQuickSelectType::qstLowest)};
     EXPECT_EQ(InstantSelectPicks(order, m, 3), (std::vector<int>{10 + Ord(TSSQuickSelectType::qstHighest), 10}));

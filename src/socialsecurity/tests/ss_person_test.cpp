@@ -3,6 +3,7 @@
 #include "support/ss_fixture.h"
 
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::socialsecurity;
@@ -38,7 +39,7 @@ TEST(SSPerson, CalculatedValues)
 {
     FixedClock clock(TestToday());
     TSSPerson p(TClientSpouse::csClient);
-    SetUpPerson(p, {D(1958, 8, 20), 2000, 85});  // reaches 62 in 2020: FRA 66 and 8 months
+    SetUpPerson(p, {D(1958, 8, 20), 2000, 85}); // reaches 62 in 2020: FRA 66 and 8 months
     p.Calculate();
     EXPECT_DOUBLE_EQ(p.FRA(), 800 / 12.0);
     EXPECT_EQ(p.FRADescrip(), "66 years, 8 months");
@@ -48,10 +49,10 @@ TEST(SSPerson, CalculatedValues)
     EXPECT_EQ(p.EarliestStartDate(), D(2026, 7, 1));
     EXPECT_EQ(p.SSDayOfMonth(), TSSPaymentDayOfMonth::ssdom3rdWed);
 
-    SetUpPerson(p, {D(1954, 11, 20), 2000});  // 62 in 2016: 66 years
+    SetUpPerson(p, {D(1954, 11, 20), 2000}); // 62 in 2016: 66 years
     p.Calculate();
     EXPECT_EQ(p.FRADescrip(), "66 years");
-    SetUpPerson(p, {D(1960, 5, 5), 2000});  // 62 in 2022: 67
+    SetUpPerson(p, {D(1960, 5, 5), 2000}); // 62 in 2022: 67
     p.Calculate();
     EXPECT_EQ(p.FRADescrip(), "67 years");
     // At 62 from June 2022, the first month of being 62 throughout: 59 months early.
@@ -92,12 +93,11 @@ TEST(SSPerson, InputChecks)
     data.Client().SetDOB(qarn::core::DateTime(-1));
     data.Client().LifeExpectAge = 60;
     data.GetHasErrors();
-    EXPECT_EQ(Messages(data.Errors()),
-              QStringList({"The client's DOB is not entered. It must be between 1/1/1920 and 1/1/2009.",
-                           "The client's life expectancy age must be at least 62.",
-                           "Enter the projected value for the client's FRA income."}));
+    EXPECT_EQ(Messages(data.Errors()), QStringList({"The client's DOB is not entered. It must be between 1/1/1920 and 1/1/2009.",
+                                                    "The client's life expectancy age must be at least 62.",
+                                                    "Enter the projected value for the client's FRA income."}));
 
-    data.Client().SetDOB(D(1956, 6, 15));  // exactly 70 today
+    data.Client().SetDOB(D(1956, 6, 15)); // exactly 70 today
     data.Client().LifeExpectAge = 90;
     data.Client().BenefitMethod = TSSBenefitMethod::ssbmHistoricalIncome;
     data.GetHasErrors();
@@ -108,9 +108,8 @@ TEST(SSPerson, InputChecks)
     data.Client().SetDOB(D(1965, 1, 1));
     data.Client().BenefitMethod = TSSBenefitMethod::ssbmMonthlyIncome;
     data.GetHasErrors();
-    EXPECT_EQ(Messages(data.Errors()),
-              QStringList({"Enter the value for the client's current benefit.",
-                           "The client's age must be at least 62 years old to illustrate a current benefit."}));
+    EXPECT_EQ(Messages(data.Errors()), QStringList({"Enter the value for the client's current benefit.",
+                                                    "The client's age must be at least 62 years old to illustrate a current benefit."}));
 
     data.Client().BenefitMethod = TSSBenefitMethod::ssbmNone;
     data.Client().HasWidowBenes = true;
@@ -123,11 +122,10 @@ TEST(SSPerson, InputChecks)
     data.Spouse().SetDOB(D(2010, 1, 1));
     data.Spouse().LifeExpectAge = 90;
     data.Spouse().BenefitMethod = TSSBenefitMethod::ssbmNone;
-    EXPECT_FALSE(data.GetHasErrors({TClientSpouse::csClient}));  // the spouse is not checked
+    EXPECT_FALSE(data.GetHasErrors({TClientSpouse::csClient})); // the spouse is not checked
     data.GetHasErrors();
-    EXPECT_EQ(Messages(data.Errors()),
-              QStringList({"The spouse' DOB is out of range. It must be between 1/1/1920 and 1/1/2009.",
-                           "Either the client or spouse must have earnings."}));
+    EXPECT_EQ(Messages(data.Errors()), QStringList({"The spouse' DOB is out of range. It must be between 1/1/1920 and 1/1/2009.",
+                                                    "Either the client or spouse must have earnings."}));
     TSSErrors spouseErrors;
     data.Errors().GetPersonErrors(TClientSpouse::csSpouse, spouseErrors);
     EXPECT_EQ(spouseErrors.Count(), 2);
@@ -139,17 +137,17 @@ TEST(SSPerson, EarningsTestYears)
     TSSPerson p(TClientSpouse::csClient);
     SetUpPerson(p, {D(1964, 5, 20), 2000, 90, TSSBenefitMethod::ssbmProjectedValue, 68, 6});
     p.Income.PayPerYear = 12;
-    p.Income.Income = M(4000);  // 48,000 a year
+    p.Income.Income = M(4000); // 48,000 a year
     p.Calculate();
     ASSERT_TRUE(p.EarningsTestActive());
     EXPECT_EQ(p.EarningsTestFirstYear(), 2026);
-    EXPECT_EQ(p.EarningsTestLastYear(), 2030);  // the FRA year (May 2031) stays under its limit
+    EXPECT_EQ(p.EarningsTestLastYear(), 2030); // the FRA year (May 2031) stays under its limit
     // 2026: (48,000 - 24,480) / 2.
     EXPECT_EQ(p.EarningsTestReductionForYear(2026), M(11760));
     const auto* fraYear = p.Years().GetByYear(2031);
     ASSERT_NE(fraYear, nullptr);
     EXPECT_TRUE(fraYear->IsFRAYear);
-    EXPECT_EQ(fraYear->Income, M(16000));  // January to April
+    EXPECT_EQ(fraYear->Income, M(16000)); // January to April
     EXPECT_FALSE(fraYear->HasEarningsReduction);
     EXPECT_EQ(p.EarningsTestReductionForYear(2032), M(0));
 
@@ -165,7 +163,7 @@ TEST(SSPerson, RetirementYearIncomeOfHistoricalRecord)
 {
     FixedClock clock(D(2026, 1, 10));
     TSSPerson p(TClientSpouse::csClient);
-    SetUpPerson(p, {D(1965, 8, 10), 2000, 90, TSSBenefitMethod::ssbmHistoricalIncome, 61, 6});  // retires 30 June 2027
+    SetUpPerson(p, {D(1965, 8, 10), 2000, 90, TSSBenefitMethod::ssbmHistoricalIncome, 61, 6}); // retires 30 June 2027
     p.Earnings().StartYear = 2000;
     p.Earnings().EndYear = 2030;
     p.Earnings().Add(2027, M(60000));
@@ -174,7 +172,7 @@ TEST(SSPerson, RetirementYearIncomeOfHistoricalRecord)
     const auto* year = p.Years().GetByYear(2027);
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(year->Income, M(30000));
-    p.CalcIncomeUntilRetire(D(2028, 1, 1));  // benefits start after the retirement year
+    p.CalcIncomeUntilRetire(D(2028, 1, 1)); // benefits start after the retirement year
     EXPECT_EQ(p.Years().Count(), 0);
 }
 
@@ -206,7 +204,7 @@ TEST(SSPerson, SpousalAmountsAndPensionOffset)
     // The offset was repealed for months after December 2023 (Public Law 118-273).
     EXPECT_EQ(p.Pension().GetGPOReductionByDate(D(2027, 7, 1)), M(0));
 
-    p.Pension().StartAge = 95;  // after the life expectancy
+    p.Pension().StartAge = 95; // after the life expectancy
     p.Calculate();
     EXPECT_EQ(p.Pension().Count(), 0);
     EXPECT_EQ(p.Pension().EndDate(), qarn::core::DateTime(-1));
@@ -257,6 +255,6 @@ TEST(SSPerson, HouseholdValuesAndPaymentDates)
     EXPECT_EQ(GetPaymentDayOfMonth(20), TSSPaymentDayOfMonth::ssdom3rdWed);
     EXPECT_EQ(GetPaymentDayOfMonth(21), TSSPaymentDayOfMonth::ssdom4thWed);
     EXPECT_EQ(GetPaymentDayOfMonth(31), TSSPaymentDayOfMonth::ssdom4thWed);
-    EXPECT_EQ(GetPaymentDate(TSSPaymentDayOfMonth::ssdom2ndWed, D(2026, 7, 1)), D(2026, 7, 8));  // a Wednesday
+    EXPECT_EQ(GetPaymentDate(TSSPaymentDayOfMonth::ssdom2ndWed, D(2026, 7, 1)), D(2026, 7, 8)); // a Wednesday
     EXPECT_EQ(GetPaymentDate(TSSPaymentDayOfMonth::ssdom4thWed, D(2026, 6, 1)), D(2026, 6, 24));
 }

@@ -1,7 +1,8 @@
 // Benefit formula, full retirement age and claiming adjustments against the published rules.
+#include "socialsecurity/ss_pia_calc.h"
+
 #include "socialsecurity/ss_estimator.h"
 #include "socialsecurity/ss_person.h"
-#include "socialsecurity/ss_pia_calc.h"
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,11 @@ using qarn::core::FixedClock;
 
 TEST(SSPIACalc, FullRetirementAgeByYearOfReaching62)
 {
-    struct Case { int age62Year; int fra; int survivor; } cases[] = {
+    struct Case {
+        int age62Year;
+        int fra;
+        int survivor;
+    } cases[] = {
         {1999, 780, 780}, {2000, 782, 780}, {2004, 790, 786}, {2005, 792, 788}, {2016, 792, 792},
         {2017, 794, 792}, {2018, 796, 792}, {2021, 802, 798}, {2022, 804, 800}, {2030, 804, 804},
     };
@@ -52,20 +57,20 @@ TEST(SSPIACalc, ReductionAndDelayedCreditRates)
 TEST(SSPIACalc, BenefitAtClaimingDate)
 {
     FixedClock clock(TestToday());
-    TSSPIACalc calc(D(1964, 5, 20));  // FRA 67 in May 2031
+    TSSPIACalc calc(D(1964, 5, 20)); // FRA 67 in May 2031
     calc.SetSSIncomeFRA(M(2000));
     int m = 0;
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2031, 5, 1), m), M(2000));
     EXPECT_EQ(m, 0);
-    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2028, 5, 1), m), M(1600));  // 36 months early: -20%
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2028, 5, 1), m), M(1600)); // 36 months early: -20%
     EXPECT_EQ(m, -36);
     // 59 months early: 1,408.33 by the reduction, paid in whole dollars (42 U.S.C. 415(g)).
     EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2026, 6, 1), m), M(1408));
     EXPECT_EQ(m, -59);
-    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 5, 1), m), M(2480));  // 36 months late: +24%
-    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 7, 1), m), M(2480));  // capped at 70
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 5, 1), m), M(2480)); // 36 months late: +24%
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2034, 7, 1), m), M(2480)); // capped at 70
     EXPECT_EQ(m, 36);
-    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2026, 4, 1), m), M(0));     // before 62
+    EXPECT_EQ(calc.MonthlyBenefitAtDate(D(2026, 4, 1), m), M(0)); // before 62
     // At 62 the first month the person is 62 throughout: June 2026, 59 months early.
     EXPECT_EQ(calc.SSIncomeAge62(), M(1408));
     EXPECT_EQ(calc.SSIncomeAge70(), M(2480));
@@ -84,7 +89,7 @@ TEST(SSPIACalc, BendPointFormula)
     EXPECT_EQ(tiers.GetPIA(), M(900));
     tiers.InitForYear(2024);
     EXPECT_DOUBLE_EQ(tiers.BendPoint1, 1174);
-    tiers.InitForYear(1970);  // before the published bend points: the latest ones
+    tiers.InitForYear(1970); // before the published bend points: the latest ones
     EXPECT_DOUBLE_EQ(tiers.BendPoint1, 1286);
     tiers.InitForYear(2028);
     EXPECT_NEAR(tiers.BendPoint1, 1286 * 1.03420101 * 1.03420101, 1e-9);
@@ -99,7 +104,7 @@ TEST(SSPIACalc, WindfallEliminationProvision)
 {
     TSSPIATiers tiers;
     tiers.InitForYear(2026);
-    tiers.CalcFromAIME(3000);  // tier 1 = 1,157.40
+    tiers.CalcFromAIME(3000); // tier 1 = 1,157.40
     const double rest = tiers.Tier2Value.toDouble() + tiers.Tier3Value.toDouble();
     EXPECT_NEAR(tiers.GetWEPPIA(20, M(0)).toDouble(), 1157.40 * 40 / 90 + rest, 1e-4);
     EXPECT_NEAR(tiers.GetWEPPIA(25, M(0)).toDouble(), 1157.40 * 65 / 90 + rest, 1e-4);
@@ -168,15 +173,14 @@ TEST(SSPIACalc, MonthlyBenefitsAreRoundedDownToTheWholeDollar)
         int months; // from the FRA month (May 2031)
         double benefit;
     } cases[] = {
-        {2345.80, 0, 2345},   {2345.80, -1, 2332},  {2345.80, -36, 1876}, {2345.80, 12, 2533},
-        {2345.80, 36, 2908},  {1234.56, 0, 1234},   {1000.00, -36, 800},  {1999.90, -59, 1408},
+        {2345.80, 0, 2345},  {2345.80, -1, 2332}, {2345.80, -36, 1876}, {2345.80, 12, 2533},
+        {2345.80, 36, 2908}, {1234.56, 0, 1234},  {1000.00, -36, 800},  {1999.90, -59, 1408},
     };
     for (const auto& c : cases) {
         TSSPIACalc calc(D(1964, 5, 20));
         calc.SetSSIncomeFRA(M(c.pia));
         int m = 0;
-        EXPECT_EQ(calc.MonthlyBenefitAtDate(qarn::core::IncMonth(D(2031, 5, 1), c.months), m), M(c.benefit))
-            << c.pia << " " << c.months;
+        EXPECT_EQ(calc.MonthlyBenefitAtDate(qarn::core::IncMonth(D(2031, 5, 1), c.months), m), M(c.benefit)) << c.pia << " " << c.months;
         TSSPerson p(TClientSpouse::csClient);
         p.SetDOB(D(1964, 5, 20));
         p.BenefitMethod = TSSBenefitMethod::ssbmProjectedValue;

@@ -13,6 +13,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::socialsecurity;
@@ -122,8 +123,9 @@ TEST(SSReportGrids, CoupleAnnualGridWithAges)
                 sum += 1;
     EXPECT_GT(sum, 0);
     EXPECT_EQ(accum.Rows.back().Values[3].Caption, MoneyOrBlank(saved[0]->LifetimeIncome()));
-    EXPECT_EQ(income.Rows.front().Values[1].Caption, QString::number(qarn::core::CompletedYearsBetween(
-                                                         D(1962, 4, 10), qarn::core::EncodeDate(qarn::core::YearOf(saved.IncomeStartDate()), 12, 1))));
+    EXPECT_EQ(income.Rows.front().Values[1].Caption,
+              QString::number(qarn::core::CompletedYearsBetween(
+                  D(1962, 4, 10), qarn::core::EncodeDate(qarn::core::YearOf(saved.IncomeStartDate()), 12, 1))));
 }
 
 TEST(SSReportGrids, SingleMonthlyAndEmptyLists)
@@ -277,9 +279,9 @@ TEST(SSReportData, EarningsTableRunsDownTheColumns)
     EXPECT_EQ(rows[9].GetYear(4), 2019);
     for (int i = 7; i < 10; ++i)
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].GetYear(5), -1);
-    EXPECT_TRUE(rows[5].GetProjectedEarnings(2));   // 1995 has no entry
-    EXPECT_FALSE(rows[4].GetProjectedEarnings(2));  // 1994 has one
-    EXPECT_EQ(rows[0].GetFootnote(3), TSSHistoricalIncomeNote::sshinHighEarnings);  // 2000 above the wage base
+    EXPECT_TRUE(rows[5].GetProjectedEarnings(2));                                  // 1995 has no entry
+    EXPECT_FALSE(rows[4].GetProjectedEarnings(2));                                 // 1994 has one
+    EXPECT_EQ(rows[0].GetFootnote(3), TSSHistoricalIncomeNote::sshinHighEarnings); // 2000 above the wage base
     EXPECT_EQ(Field(r, "plSSHistoricalIncome", "Footnote3", 0).toString(), QString::fromUtf8("\u2020"));
     EXPECT_TRUE(Field(r, "plSSHistoricalIncome", "Year5", 8).isEmpty());
     EXPECT_EQ(r.HistoricalIncomeNotes().size(), 2);

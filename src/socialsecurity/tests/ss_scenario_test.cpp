@@ -1,6 +1,7 @@
 // Monthly calculation of claiming scenarios: own, spousal and survivor benefits, the earnings
 // test with its repayment and recomputation at FRA, life expectancy and the scenario texts.
 #include "socialsecurity/ss_scenario.h"
+
 #include "support/ss_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ TEST(SSScenario, OwnBenefitUntilLifeExpectancy)
     s.Client().AddAction(ScenarioAction(T::ssaFile, D(2031, 5, 1), 2000));
     s.Calculate();
     const auto& incomes = s.Client().Incomes();
-    ASSERT_EQ(incomes.Count(), 23 * 12 + 1);  // May 2031 to May 2054
-    EXPECT_EQ(incomes[0].Date(), D(2031, 5, 21));  // third Wednesday for a birthday on the 20th
+    ASSERT_EQ(incomes.Count(), 23 * 12 + 1);      // May 2031 to May 2054
+    EXPECT_EQ(incomes[0].Date(), D(2031, 5, 21)); // third Wednesday for a birthday on the 20th
     EXPECT_DOUBLE_EQ(s.LifetimeIncome(), 2000.0 * incomes.Count());
     EXPECT_EQ(s.IncomeStartDate(), D(2031, 5, 21));
     EXPECT_EQ(s.EndYear(), 2054);
@@ -93,14 +94,14 @@ TEST(SSScenario, EarningsTestWithholdsAndRepays)
     data->Client().Income.Income = M(4000);
     data->CalcPersons();
     TSSScenario s(data.get(), {}, {});
-    const double benefit = 2000 * (1 - 0.2 - 22.0 / 240);  // 58 months early
+    const double benefit = 2000 * (1 - 0.2 - 22.0 / 240); // 58 months early
     s.Client().AddAction(ScenarioAction(T::ssaFile, D(2026, 7, 1), benefit));
     s.Calculate();
     // 2026: a reduction of 11,760 takes all six months.
     EXPECT_NEAR(s.IncomeForYear(2026), 0, 1e-6);
     // 2027: (48,000 - 25,290) / 2 = 11,355 takes nine months; the excess comes back in January.
     EXPECT_NEAR(s.IncomeForMonth(2027, 9), 0, 1e-6);
-    const double benefit2027 = qarn::core::MoneyRound(benefit);  // grown amounts are in cents
+    const double benefit2027 = qarn::core::MoneyRound(benefit); // grown amounts are in cents
     EXPECT_NEAR(s.IncomeForMonth(2027, 10), benefit2027, 1e-6);
     const double over = s.Client().Incomes().IncomeByType(D(2028, 1, 19), {T::ssaEarnedIncomeOverwithheld});
     EXPECT_NEAR(over, 9 * benefit2027 - 11355, 1e-6);
@@ -126,7 +127,7 @@ TEST(SSScenario, EarningsTestWithholdsAndRepays)
 TEST(SSScenario, DeathMonthAndErrors)
 {
     FixedClock clock(TestToday());
-    PersonSpec client{D(1964, 5, 20), 2000, 85.8};  // dies in March 2050
+    PersonSpec client{D(1964, 5, 20), 2000, 85.8}; // dies in March 2050
     PersonSpec spouse{D(1966, 5, 20), 1500, 95};
     auto data = MakeData(client, &spouse);
     ASSERT_EQ(qarn::core::MonthOf(data->Client().LifeExpectDate()), 3);
@@ -135,13 +136,13 @@ TEST(SSScenario, DeathMonthAndErrors)
     s.Spouse().AddAction(ScenarioAction(T::ssaFile, D(2033, 5, 1), 1500));
     s.Calculate();
     EXPECT_DOUBLE_EQ(s.Client().Incomes().IncomeForMonth(2050, 3), 2000);
-    EXPECT_GE(s.Client().Incomes().IndexOfYearMonth(2050, 4), 0);  // recorded with 0
+    EXPECT_GE(s.Client().Incomes().IndexOfYearMonth(2050, 4), 0); // recorded with 0
     EXPECT_DOUBLE_EQ(s.Client().Incomes().IncomeForMonth(2050, 4), 0);
     EXPECT_LT(s.Client().Incomes().IndexOfYearMonth(2051, 1), 0);
     EXPECT_DOUBLE_EQ(s.Spouse().Incomes().IncomeForMonth(2055, 1), 1500);
 
     TSSScenario bad(data.get(), {}, {});
-    bad.Client().AddAction(ScenarioAction(T::ssaFile, D(2026, 6, 1), 1400));  // the current month
+    bad.Client().AddAction(ScenarioAction(T::ssaFile, D(2026, 6, 1), 1400)); // the current month
     bad.Calculate();
     EXPECT_TRUE(bad.HasErrors());
     EXPECT_EQ(bad.Client().Incomes().Count(), 0);
@@ -152,7 +153,10 @@ TEST(SSScenario, TagNamesAndPresentValue)
     FixedClock clock(TestToday());
     auto data = MakeData({D(1964, 5, 20), 2000, 90});
     TSSScenario s(data.get(), {}, {});
-    struct Case { const char* tag; const char* wrapped; } cases[] = {
+    struct Case {
+        const char* tag;
+        const char* wrapped;
+    } cases[] = {
         {"Earliest Client, Latest Spouse", "Earliest Client,\rLatest Spouse"},
         {"Highest Total Income", "Highest Total\rIncome"},
         {"Earliest Start", "Earliest\rStart"},
@@ -167,7 +171,7 @@ TEST(SSScenario, TagNamesAndPresentValue)
 
     s.Client().AddAction(ScenarioAction(T::ssaFile, D(2031, 5, 1), 2000));
     s.Calculate();
-    EXPECT_DOUBLE_EQ(s.TimeValueOfMoney(), s.LifetimeIncome());  // rate 0
+    EXPECT_DOUBLE_EQ(s.TimeValueOfMoney(), s.LifetimeIncome()); // rate 0
     s.SetTimeValueRate(0.03);
     const double pv = s.TimeValueOfMoney();
     EXPECT_LT(pv, s.LifetimeIncome());

@@ -12,10 +12,7 @@ namespace qarn::socialsecurity {
 
 class TSSBandHeader : public QWidget {
 public:
-    TSSBandHeader(TSSBandedGrid* grid) : QWidget(grid), grid_(grid)
-    {
-        setFixedHeight(fontMetrics().height() + 8);
-    }
+    TSSBandHeader(TSSBandedGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(fontMetrics().height() + 8); }
 
 protected:
     void paintEvent(QPaintEvent*) override

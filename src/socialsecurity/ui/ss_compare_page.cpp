@@ -4,6 +4,7 @@
 #include "core/date_helpers.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "core/ui/chart_capture.h"
 #include "settings/account_colours.h"
 #include "settings/config_registry.h"
@@ -11,7 +12,6 @@
 #include "settings/ui/chart_config.h"
 #include "socialsecurity/ss_descriptions.h"
 #include "socialsecurity/ss_page_logic.h"
-#include "core/text_literal.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -30,9 +30,8 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QMenu>
-#include <QToolButton>
 #include <QLineSeries>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -40,6 +39,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -129,12 +129,15 @@ void TframeScenarioCompare::UpdateControls(const TSSScenarios& aList)
             QList<QStandardItem*> row;
             row << new QStandardItem(core::FormatDateTime(FMonthly ? S("mmm yyyy") : S("yyyy"), d))
                 << new QStandardItem(core::GetYearsDescription(core::CalculateAge(FData->Client().DOB(), d)))
-                << new QStandardItem(FData->IncludeSpouse ? core::GetYearsDescription(core::CalculateAge(FData->Spouse().DOB(), d)) : QString());
+                << new QStandardItem(FData->IncludeSpouse ? core::GetYearsDescription(core::CalculateAge(FData->Spouse().DOB(), d))
+                                                          : QString());
             for (int i = 0; i < aList.Count(); ++i) {
                 const TSSScenario& s = *aList[i];
                 const int y = core::YearOf(d), mo = core::MonthOf(d);
                 const double c = FMonthly ? s.Client().Incomes().IncomeForMonth(y, mo) : s.Client().Incomes().IncomeForYear(y);
-                const double sp = !s.HasSpouse() ? 0 : FMonthly ? s.Spouse().Incomes().IncomeForMonth(y, mo) : s.Spouse().Incomes().IncomeForYear(y);
+                const double sp = !s.HasSpouse() ? 0
+                                  : FMonthly     ? s.Spouse().Incomes().IncomeForMonth(y, mo)
+                                                 : s.Spouse().Incomes().IncomeForYear(y);
                 double& a = accum[static_cast<std::size_t>(i)];
                 a += c + sp;
                 for (const QString& t : {moneyOrBlank(c), moneyOrBlank(sp), moneyOrBlank(c + sp), moneyOrBlank(a)}) {
@@ -238,8 +241,7 @@ QGroupBox* AddDescripToGroup(QVBoxLayout* aParent, const TSocialSecurityData& aD
 
 // --- page --------------------------------------------------------------------------------------
 
-TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
-    : TfrmBaseSS(owner, aData, aCalcs)
+TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs) : TfrmBaseSS(owner, aData, aCalcs)
 {
     ++FLoading;
     core::SetHelpContext(this, 79400);
@@ -505,8 +507,8 @@ void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrin
     else
         BuildCashFlowChart(aType, aChart, aPrinting);
     if (QAbstractAxis* left = core::LeftAxis(aChart); left)
-        left->setTitleText(CompareLeftAxisTitle(aType, Data()->CalcAnalysis,
-                                                static_cast<TSSLeftAxisType>(Ord(Config().Compare.ChartVertAxis))));
+        left->setTitleText(
+            CompareLeftAxisTitle(aType, Data()->CalcAnalysis, static_cast<TSSLeftAxisType>(Ord(Config().Compare.ChartVertAxis))));
     settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,
                                                  aChart);
 }
@@ -603,8 +605,9 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
         for (int year = firstYear; year <= lastYear; ++year) {
             const double annual = s.IncomeForYear(year);
             running += annual;
-            const double v = aType == 3 ? running
-                                        : c.ChartVertAxis == settings::TSSLeftAxisType::sslatAnnual ? annual : s.AvgMonthlyIncome(year);
+            const double v = aType == 3                                                  ? running
+                             : c.ChartVertAxis == settings::TSSLeftAxisType::sslatAnnual ? annual
+                                                                                         : s.AvgMonthlyIncome(year);
             if (v > 0)
                 line->append(year, v);
             top = std::max(top, v);
@@ -627,7 +630,8 @@ void TfrmSSCalcCompare::BuildCashFlowChart(int aType, QChart* aChart, bool aPrin
         QString label = c.ChartHorzAxis == settings::TBottomAxisType::batCalendarYear
                             ? QString::number(year)
                             : QString::number(static_cast<int>(core::CalculateAge(Data()->Client().DOB(), d))) +
-                                  (spouse ? S("/") + QString::number(static_cast<int>(core::CalculateAge(Data()->Spouse().DOB(), d))) : QString());
+                                  (spouse ? S("/") + QString::number(static_cast<int>(core::CalculateAge(Data()->Spouse().DOB(), d)))
+                                          : QString());
         x->append(label, year);
     }
     x->setRange(firstYear, std::max(firstYear + 1, lastYear));

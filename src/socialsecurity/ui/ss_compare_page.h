@@ -3,13 +3,13 @@
 // grid of yearly or monthly incomes with one band per scenario.
 #pragma once
 
-#include <map>
-
 #include "socialsecurity/ui/ss_banded_grid.h"
 #include "socialsecurity/ui/ss_page_base.h"
 
 #include <QColor>
 #include <QSet>
+
+#include <map>
 
 class QButtonGroup;
 class QCheckBox;
@@ -55,7 +55,7 @@ private:
     QToolButton* star_ = nullptr;
     QMenu* bandMenu_ = nullptr;
     QSet<int> FHiddenIDs;
-    std::vector<int> FBandIDs;  // the save identifier of each scenario band, in band order
+    std::vector<int> FBandIDs; // the save identifier of each scenario band, in band order
     std::vector<QString> FBandCaptions;
     settings::TSocialSecurityCompareConfig& FConfig;
     bool FMonthly = false;
@@ -103,13 +103,13 @@ private:
     void LoadCompareSettings();
     void StoreCompareSettings();
     void UpdateOptionPanels();
+
 public:
     // A legend item under the mouse (index in the legend) or left by it.
     void LegendHovered(int aIndex, bool aOver);
     int HighlightedLegendItem() const { return FAntClickedIndex; }
 
 private:
-
     int FLoading = 0;
     bool FPageIsEnabled = false;
     bool FFormWasShown = false;

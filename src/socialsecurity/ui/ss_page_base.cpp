@@ -1,27 +1,26 @@
 #include "socialsecurity/ui/ss_page_base.h"
 
+#include "core/format.h"
+#include "core/ui/chart_capture.h"
+#include "platform/report/report_pictures.h"
 #include "settings/config_registry.h"
 #include "settings/social_security_setup.h"
 #include "settings/ui/setup_social_security_page.h"
 #include "socialsecurity/ss_page_logic.h"
-#include "core/ui/chart_capture.h"
-#include "platform/report/report_pictures.h"
-
-#include <QPainter>
-#include <QPicture>
-#include <QtCharts/QCategoryAxis>
-#include <QtCharts/QChart>
-#include <QtCharts/QValueAxis>
-#include "core/format.h"
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QPainter>
+#include <QPicture>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::socialsecurity {
-
 
 TfrmBaseSS::TfrmBaseSS(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
     : core::TQARNBaseForm(owner), FData(aData), FCalcs(aCalcs), FConfig(&settings::SocialSecurityTiming())

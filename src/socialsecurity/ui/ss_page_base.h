@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -52,8 +53,8 @@ public:
     virtual bool HasDataChanged() const { return false; }
     virtual bool PageEnabled() const { return true; }
     // Draws the named report picture of scenario aIndex of aList; false when the page has none.
-    virtual bool GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>& aList,
-                            int aIndex, QByteArray& aPicture)
+    virtual bool GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>& aList, int aIndex,
+                            QByteArray& aPicture)
     {
         return false;
     }
@@ -151,8 +152,8 @@ QCategoryAxis* SSMoneyAxis(double aLow, double aHigh);
 QByteArray SSChartPicture(QChart* aChart, const QSize& aSize);
 
 // The class entry of a page class T with the given title function and order.
-#define QARN_SS_PAGE(T)                                                                   \
-    static TfrmBaseSSClass ClassInfo();                                                   \
+#define QARN_SS_PAGE(T)                                                                                                                    \
+    static TfrmBaseSSClass ClassInfo();                                                                                                    \
     TfrmBaseSSClass PageClass() const override { return ClassInfo(); }
 
 } // namespace qarn::socialsecurity

@@ -5,15 +5,15 @@
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/ss_yearly_constants.h"
+#include "core/text_literal.h"
+#include "core/ui/nullable_date_edit.h"
 #include "db/db_dataset.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/social_security_setup.h"
 #include "socialsecurity/ss_data_store.h"
 #include "socialsecurity/ss_page_logic.h"
-#include "core/text_literal.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -172,8 +172,8 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
         method->addItem(S(SSBenefitMethodNames[static_cast<std::size_t>(i)]), i);
     AddEditor(bl, SSField("BenefitStatus_ID"), S("Benefit Method"), method, false);
     AddEditor(bl, SSField("MonthlyBenefit"), S("Current Monthly Benefits"), number(0, 9999, 0, S("$")), false);
-    AddEditor(bl, SSField("SSFRA"), S("Estimate Monthly Primary Insurance Amount (PIA) at the Member's FRA"),
-              number(0, 10000, 0, S("$")), false);
+    AddEditor(bl, SSField("SSFRA"), S("Estimate Monthly Primary Insurance Amount (PIA) at the Member's FRA"), number(0, 10000, 0, S("$")),
+              false);
     main_->addWidget(benefit);
 
     grpCalculated_ = new QGroupBox(S("Calculated Benefits"));
@@ -198,9 +198,7 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     row("Calculated Age 62 Income", lbl62_, "lbl62");
     row("Calculated Age 70 Income", lbl70_, "lbl70");
     auto* link = new QLabel(S("<a href=\"ssa\">Social Security Website</a>"));
-    connect(link, &QLabel::linkActivated, this, [] {
-        QDesktopServices::openUrl(QUrl(S("https://secure.ssa.gov/RIL/SiView.do")));
-    });
+    connect(link, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(S("https://secure.ssa.gov/RIL/SiView.do"))); });
     cl->addRow(link);
     side_->addWidget(grpCalculated_);
     main_->addStretch(1);
@@ -323,8 +321,7 @@ db::TDBDataset* TfrmSSPersonBase::SSRow() const
     return ds && ds->Active() && !ds->IsEmpty() ? ds : nullptr;
 }
 
-QWidget* TfrmSSPersonBase::AddEditor(QLayout* aLayout, const QString& aKey, const QString& aCaption, QWidget* aEditor,
-                                     bool aPersonRow)
+QWidget* TfrmSSPersonBase::AddEditor(QLayout* aLayout, const QString& aKey, const QString& aCaption, QWidget* aEditor, bool aPersonRow)
 {
     editors_[aKey] = aEditor;
     personField_[aKey] = aPersonRow;
@@ -510,8 +507,8 @@ void TfrmSSPersonBase::AssignDataToCalcs()
         p.RetireMonth = std::max(1, qobject_cast<QComboBox*>(Editor(S("RetireMonth")))->currentData().toInt());
         p.BenefitMethod = GetBenefitMethod();
         // An empty method reads as "Estimated Benefit" and is stored as such.
-        if (db::TDBDataset* ss = SSRow(); ss && ss->HasField(SSField("BenefitStatus_ID")) &&
-                                          ss->FieldByName(SSField("BenefitStatus_ID")).IsNull()) {
+        if (db::TDBDataset* ss = SSRow();
+            ss && ss->HasField(SSField("BenefitStatus_ID")) && ss->FieldByName(SSField("BenefitStatus_ID")).IsNull()) {
             if (ss->State() == db::TDataSetState::dsBrowse)
                 ss->Edit();
             ss->FieldByName(SSField("BenefitStatus_ID")).SetAsInteger(0);
@@ -538,7 +535,7 @@ void TfrmSSPersonBase::AssignDataToCalcs()
         p.Pension().StartMonth = static_cast<int>(num("PensionStartMonth", 6));
         p.Pension().AnnualIncrease = num("PensionAnnualInc", 0) * 0.01;
         p.Pension().IsCompounded = ss->HasField(SSField("PensionIncCompound")) &&
-                               ss->FieldByName(SSField("PensionIncCompound")).AsString() == QLatin1String("T");
+                                   ss->FieldByName(SSField("PensionIncCompound")).AsString() == QLatin1String("T");
     }
 }
 
@@ -712,8 +709,9 @@ TfrmSSClient::TfrmSSClient(QWidget* owner, TSocialSecurityData* aData, TSSCalcsA
     auto* ex = new QCheckBox(S("Has Benefits from Ex-Spouse"));
     xl->addRow(ex);
     AddEditor(xl, S("ClientHasExSpouseBenes"), QString(), ex, false);
-    auto* exNote = new QLabel(S("To receive benefits from an ex-spouse an individual needs to have been married at least 10 years and "
-                                "must be unmarried. The ex-spouse must be entitled to Social Security benefits. Other requirements apply."));
+    auto* exNote = new QLabel(
+        S("To receive benefits from an ex-spouse an individual needs to have been married at least 10 years and "
+          "must be unmarried. The ex-spouse must be entitled to Social Security benefits. Other requirements apply."));
     exNote->setWordWrap(true);
     xl->addRow(exNote);
     rows_[S("exNote")] = exNote;
@@ -765,8 +763,7 @@ void TfrmSSClient::UpdateControls()
 
 TfrmSSSpouse::TfrmSSSpouse(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
     : TfrmSSPersonBase(owner, aData, aCalcs, TClientSpouse::csSpouse)
-{
-}
+{}
 
 TfrmBaseSSClass TfrmSSClient::ClassInfo()
 {

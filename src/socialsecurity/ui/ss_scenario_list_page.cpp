@@ -4,7 +4,9 @@
 #include "core/date_helpers.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/menu_alignment.h"
 #include "core/ui/progress_dialog.h"
 #include "platform/report/report_pictures.h"
 #include "settings/config_registry.h"
@@ -15,14 +17,12 @@
 #include "socialsecurity/ss_descriptions.h"
 #include "socialsecurity/ss_page_logic.h"
 #include "socialsecurity/ss_report_data.h"
-#include "core/text_literal.h"
-#include "core/ui/menu_alignment.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
-#include <QCategoryAxis>
 #include <QBarSet>
 #include <QButtonGroup>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -34,8 +34,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QLegend>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -88,16 +88,15 @@ settings::TGapChartConfig* chartColours()
 TframeScenarioGrid::TframeScenarioGrid(QWidget* parent) : TSSBandedGrid(parent)
 {
     Model()->setColumnCount(7);
-    Model()->setHorizontalHeaderLabels({S("Date"), S("Actual Date"), S("Age"), S("Monthly Income"), S("Actual Date"), S("Age"),
-                                        S("Monthly Income")});
+    Model()->setHorizontalHeaderLabels(
+        {S("Date"), S("Actual Date"), S("Age"), S("Monthly Income"), S("Actual Date"), S("Age"), S("Monthly Income")});
     Bands() = {{QString(), {0}}, {S("Client"), {1, 2, 3}}, {S("Spouse"), {4, 5, 6}}};
 }
 
 void TframeScenarioGrid::UpdateControls(TSSScenario* aScenario, const TSocialSecurityData& aData)
 {
     Model()->removeRows(0, Model()->rowCount());
-    if (!aScenario || aScenario->Client().Incomes().Count() == 0 ||
-        (aScenario->HasSpouse() && aScenario->Spouse().Incomes().Count() == 0))
+    if (!aScenario || aScenario->Client().Incomes().Count() == 0 || (aScenario->HasSpouse() && aScenario->Spouse().Incomes().Count() == 0))
         return;
     const bool spouse = aScenario->HasSpouse();
     Bands()[1].Caption = aData.Client().GetFirstName();
@@ -264,8 +263,8 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aD
     grpCompare_ = new QGroupBox(S("Scenarios To Compare"));
     auto* cl = new QVBoxLayout(grpCompare_);
     lstCompare_ = new QTableWidget(0, 6);
-    lstCompare_->setHorizontalHeaderLabels({S("Compare"), S("Description"), S("Client Actions"), S("Spouse Actions"),
-                                            S("Lifetime Income"), S("Income Start Date")});
+    lstCompare_->setHorizontalHeaderLabels(
+        {S("Compare"), S("Description"), S("Client Actions"), S("Spouse Actions"), S("Lifetime Income"), S("Income Start Date")});
     lstCompare_->verticalHeader()->hide();
     lstCompare_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstCompare_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -507,7 +506,13 @@ bool TfrmSSCalcScenarios::eventFilter(QObject* watched, QEvent* event)
 {
     // After the splitter has shared out its new width itself.
     if (watched == split_ && event->type() == QEvent::Resize && !FPanelWidthApplied)
-        QMetaObject::invokeMethod(this, [this] { if (!FPanelWidthApplied) ApplyPanelWidth(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!FPanelWidthApplied)
+                    ApplyPanelWidth();
+            },
+            Qt::QueuedConnection);
     return TfrmBaseSS::eventFilter(watched, event);
 }
 
@@ -680,7 +685,13 @@ void TfrmSSCalcScenarios::ShowProgress(bool aOn)
     FdpnlDisplayOptions->widget()->setEnabled(!aOn);
     // The list panel comes into view: it takes its width once it is laid out.
     if (!aOn && FPanelWidthScheduled && !FPanelWidthApplied)
-        QMetaObject::invokeMethod(this, [this] { if (!FPanelWidthApplied) ApplyPanelWidth(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!FPanelWidthApplied)
+                    ApplyPanelWidth();
+            },
+            Qt::QueuedConnection);
 }
 
 void TfrmSSCalcScenarios::LoadScenarioRow(QList<QStandardItem*>& aRow, int aIndex)
@@ -821,7 +832,8 @@ void TfrmSSCalcScenarios::AddCompareScenario(int aScenarioIndex)
     lstCompare_->setItem(r, 0, check);
     lstCompare_->setItem(r, 1, new QTableWidgetItem(s.TagName));
     lstCompare_->setItem(r, 2, new QTableWidgetItem(TSSDescriptionShort::GetActionsDescription(s.Client().Actions())));
-    lstCompare_->setItem(r, 3, new QTableWidgetItem(Data()->IncludeSpouse ? TSSDescriptionShort::GetActionsDescription(s.Spouse().Actions()) : QString()));
+    lstCompare_->setItem(
+        r, 3, new QTableWidgetItem(Data()->IncludeSpouse ? TSSDescriptionShort::GetActionsDescription(s.Spouse().Actions()) : QString()));
     auto* income = new QTableWidgetItem(moneyText(s.LifetimeIncome()));
     income->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lstCompare_->setItem(r, 4, income);
@@ -845,7 +857,8 @@ void TfrmSSCalcScenarios::FitCompareHeight()
 {
     const int rows = std::clamp(lstCompare_->rowCount(), 1, SSMaxCompareScenarios);
     const int rowHeight = lstCompare_->verticalHeader()->defaultSectionSize();
-    lstCompare_->setFixedHeight(lstCompare_->horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * lstCompare_->frameWidth() + 2);
+    lstCompare_->setFixedHeight(lstCompare_->horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * lstCompare_->frameWidth() +
+                                2);
 }
 
 void TfrmSSCalcScenarios::SelectionChanged()
@@ -1040,7 +1053,13 @@ void TfrmSSCalcScenarios::UpdateControls()
 {
     // Showing or hiding parts of the panels lets the splitter share its width out again.
     if (FPanelWidthScheduled && !FPanelWidthApplied)
-        QMetaObject::invokeMethod(this, [this] { if (!FPanelWidthApplied) ApplyPanelWidth(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!FPanelWidthApplied)
+                    ApplyPanelWidth();
+            },
+            Qt::QueuedConnection);
     UpdateInstantSelectItems();
     const bool empty = Calcs()->GeneratedScenarios().Count() == 0 && !FStopped;
     if (!Calcs()->RanOutOfMemory()) {
@@ -1153,8 +1172,8 @@ void TfrmSSCalcScenarios::UpdateChart(TSSScenario* aScenario, QChart* aChart, bo
                                                  aChart);
 }
 
-bool TfrmSSCalcScenarios::GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>& aList,
-                                     int aIndex, QByteArray& aPicture)
+bool TfrmSSCalcScenarios::GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>& aList, int aIndex,
+                                     QByteArray& aPicture)
 {
     if (aImageName.compare(S("dbimgSSScenario"), Qt::CaseInsensitive) != 0)
         return false;

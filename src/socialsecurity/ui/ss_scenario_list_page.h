@@ -45,8 +45,21 @@ class TfrmSSCalcScenarios : public TfrmBaseSS {
 public:
     QARN_SS_PAGE(TfrmSSCalcScenarios)
     // List columns.
-    enum Column { gclCompare, gclClientActions, gclSpouseActions, gclTotalIncome, gclTimeValue, gclLumpSum,
-                  gclIncomeStartDate, gclScenarioID, gclScenarioIndex, gclClientAge, gclSpouseAge, gclStrategy, ColumnCount };
+    enum Column {
+        gclCompare,
+        gclClientActions,
+        gclSpouseActions,
+        gclTotalIncome,
+        gclTimeValue,
+        gclLumpSum,
+        gclIncomeStartDate,
+        gclScenarioID,
+        gclScenarioIndex,
+        gclClientAge,
+        gclSpouseAge,
+        gclStrategy,
+        ColumnCount
+    };
 
     TfrmSSCalcScenarios(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs);
     ~TfrmSSCalcScenarios() override;

@@ -2,6 +2,7 @@
 
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "core/ui/help_context.h"
 #include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
@@ -13,7 +14,6 @@
 #include "socialsecurity/ui/ss_compare_page.h"
 #include "socialsecurity/ui/ss_person_page.h"
 #include "socialsecurity/ui/ss_scenario_list_page.h"
-#include "core/text_literal.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -40,8 +40,7 @@ settings::TColor headerColour()
 
 // --- disclosure ---------------------------------------------------------------------------------
 
-TfrmSSDisclosure::TfrmSSDisclosure(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs)
-    : TfrmBaseSS(owner, aData, aCalcs)
+TfrmSSDisclosure::TfrmSSDisclosure(QWidget* owner, TSocialSecurityData* aData, TSSCalcsAsync* aCalcs) : TfrmBaseSS(owner, aData, aCalcs)
 {
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(S("Disclosure Information"));
@@ -365,8 +364,10 @@ QString TfrmEstSocialSecurity::PrintUnavailableText() const
                 pages << S("\"%1\"").arg(tabs->tabText(i).remove(QLatin1Char('&')));
         if (pages.isEmpty())
             return S("The client's page has no report of its own, and no other page can be chosen yet.");
-        const QString choice = pages.size() == 1 ? S("the %1 page").arg(pages[0])
-                                                 : S("one of the pages %1 or %2").arg(pages.mid(0, pages.size() - 1).join(S(", ")), pages.value(pages.size() - 1));
+        const QString choice =
+            pages.size() == 1
+                ? S("the %1 page").arg(pages[0])
+                : S("one of the pages %1 or %2").arg(pages.mid(0, pages.size() - 1).join(S(", ")), pages.value(pages.size() - 1));
         return S("The client's page has no report of its own. Choose %1, then print.").arg(choice);
     }
     return S("The scenarios were not calculated, so there is nothing to print yet.");
@@ -419,7 +420,8 @@ clients::TCalculateFormClass EstSocialSecurityClass()
         c.Name = S("Corvane Social Security");
         c.ShortName = S("SS Calc");
         c.KeyTip = S("SS");
-        c.CalcDescription = S("Illustrate the potential effects of when to start Social Security payments and quickly evaluate the options.");
+        c.CalcDescription = S(
+            "Illustrate the potential effects of when to start Social Security payments and quickly evaluate the options.");
         c.ResourceName = S("SOCIAL_SECURITY");
         c.CalculatorOrder = 300;
         c.GroupID = 101;

@@ -10,16 +10,14 @@ namespace qarn::tax {
 
 namespace {
 
-[[noreturn]] void cutShort()
-{
-    throw core::EDataRecordError(QStringLiteral("The tax table data end before their closing tag"));
-}
+[[noreturn]] void cutShort() { throw core::EDataRecordError(QStringLiteral("The tax table data end before their closing tag")); }
 
 } // namespace
 
 const char* TTaxPayloadReader::take(qsizetype n)
 {
-    if (n < 0 || data_.size() - pos_ < n) cutShort();
+    if (n < 0 || data_.size() - pos_ < n)
+        cutShort();
     const char* p = data_.constData() + pos_;
     pos_ += n;
     return p;
@@ -42,12 +40,15 @@ QString TTaxPayloadReader::ReadString()
     // Seven bits a byte, lowest group first; five bytes cover every 32-bit length.
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28) throw core::EDataRecordError(QStringLiteral("A text length in the tax table data is damaged"));
+        if (shift > 28)
+            throw core::EDataRecordError(QStringLiteral("A text length in the tax table data is damaged"));
         const std::uint8_t b = ReadByte();
         length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-        if (!(b & 0x80)) break;
+        if (!(b & 0x80))
+            break;
     }
-    if (length > static_cast<std::uint32_t>(data_.size() - pos_)) cutShort();
+    if (length > static_cast<std::uint32_t>(data_.size() - pos_))
+        cutShort();
     const char* p = take(static_cast<qsizetype>(length));
     return QString::fromUtf8(p, static_cast<qsizetype>(length));
 }
@@ -75,7 +76,8 @@ void TTaxPayloadWriter::WriteString(const QString& value)
     do {
         std::uint8_t b = length & 0x7F;
         length >>= 7;
-        if (length) b |= 0x80;
+        if (length)
+            b |= 0x80;
         WriteByte(b);
     } while (length);
     data_.append(utf8);

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+
 #include <algorithm>
 #include <set>
 

@@ -5,6 +5,7 @@
 #include "tax/store/tax_table_items.h"
 
 #include <QByteArray>
+
 #include <vector>
 
 namespace qarn::tax {

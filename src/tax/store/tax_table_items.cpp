@@ -24,7 +24,8 @@ int readCount(const MemIni& ini, const QString& section, const QString& key)
     const int n = ini.ReadInteger(section, key, 0);
     const int sections = static_cast<int>(ini.ReadSections().size());
     if (n > sections)
-        throw core::EDataRecordError(QStringLiteral("%1 %2 in [%3] is more than the %4 sections of the tax year").arg(key).arg(n).arg(section).arg(sections));
+        throw core::EDataRecordError(
+            QStringLiteral("%1 %2 in [%3] is more than the %4 sections of the tax year").arg(key).arg(n).arg(section).arg(sections));
     return n;
 }
 
@@ -42,7 +43,8 @@ void writeDecimal(MemIni& ini, const QString& section, const QString& key, doubl
 bool isBlank(const QString& text)
 {
     for (QChar c : text)
-        if (c.unicode() > 32) return false;
+        if (c.unicode() > 32)
+            return false;
     return true;
 }
 
@@ -50,15 +52,19 @@ bool isBlank(const QString& text)
 
 QString TaxDecimalText(double aValue)
 {
-    if (aValue == 0.0 || !std::isfinite(aValue)) return QStringLiteral("0");
+    if (aValue == 0.0 || !std::isfinite(aValue))
+        return QStringLiteral("0");
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(aValue))));
     const int decimals = std::max(0, 14 - magnitude);
     QString text = QString::number(aValue, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
     }
-    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
     return text;
 }
 
@@ -111,7 +117,8 @@ TTaxBracketItem* TTaxBracketItems::Add(Money aHighIncome, Money aSubtractIncome,
 QString TTaxBracketItems::HighCommaText() const
 {
     QString out;
-    for (const auto& b : *this) out += TaxDecimalText(b->HighIncome.toDouble()) + QLatin1String("\r\n");
+    for (const auto& b : *this)
+        out += TaxDecimalText(b->HighIncome.toDouble()) + QLatin1String("\r\n");
     return out;
 }
 
@@ -130,7 +137,8 @@ void TTaxStatusItem::LoadFromStream(TTaxPayloadReader& aStream)
         case 7: TMSScript = aStream.ReadString(); break;
         case 8: {
             const std::int32_t n = aStream.ReadInt32();
-            for (std::int32_t i = 0; i < n; ++i) TaxBrackets.Add()->LoadFromStream(aStream);
+            for (std::int32_t i = 0; i < n; ++i)
+                TaxBrackets.Add()->LoadFromStream(aStream);
             break;
         }
         case 9: TaxYearId = aStream.ReadInt32(); break;
@@ -150,14 +158,14 @@ void TTaxStatusItem::LoadFromINIFile(int aStatusIdx, const MemIni& aIF)
     Allowance = aIF.ReadFloat(s, QStringLiteral("StandardAllow"), 0.0);
     AddAllow = aIF.ReadFloat(s, QStringLiteral("AddAllow"), 0.0);
     Visible = aIF.ReadBool(s, QStringLiteral("Visible"), true);
-    TMSScript = aIF.ValueExists(s, QStringLiteral("Script"))
-                    ? core::URLDecodeText(aIF.ReadString(s, QStringLiteral("Script"), QString()))
-                    : QString();
+    TMSScript = aIF.ValueExists(s, QStringLiteral("Script")) ? core::URLDecodeText(aIF.ReadString(s, QStringLiteral("Script"), QString()))
+                                                             : QString();
     UseOtherBracket = aIF.ReadBool(s, QStringLiteral("UseOtherBracket"), false);
     OtherBracket = aIF.ReadString(s, QStringLiteral("OtherBracket"), QString());
     TaxBrackets.Clear();
     const int n = readCount(aIF, s, QStringLiteral("BracketCount"));
-    for (int j = 0; j < n; ++j) TaxBrackets.Add()->LoadFromINIFile(aStatusIdx, j, aIF);
+    for (int j = 0; j < n; ++j)
+        TaxBrackets.Add()->LoadFromINIFile(aStatusIdx, j, aIF);
 }
 
 void TTaxStatusItem::SaveToINIFile(int aStatusIdx, MemIni& aIF) const
@@ -169,24 +177,28 @@ void TTaxStatusItem::SaveToINIFile(int aStatusIdx, MemIni& aIF) const
     writeDecimal(aIF, s, QStringLiteral("StandardAllow"), Allowance);
     writeDecimal(aIF, s, QStringLiteral("AddAllow"), AddAllow);
     aIF.WriteBool(s, QStringLiteral("Visible"), Visible);
-    if (!isBlank(TMSScript)) aIF.WriteString(s, QStringLiteral("Script"), core::URLEncodeText(TMSScript));
+    if (!isBlank(TMSScript))
+        aIF.WriteString(s, QStringLiteral("Script"), core::URLEncodeText(TMSScript));
     aIF.WriteBool(s, QStringLiteral("UseOtherBracket"), UseOtherBracket);
     aIF.WriteString(s, QStringLiteral("OtherBracket"), OtherBracket);
     aIF.WriteInteger(s, QStringLiteral("BracketCount"), TaxBrackets.Count());
-    for (int j = 0; j < TaxBrackets.Count(); ++j) TaxBrackets[j]->SaveToINIFile(aStatusIdx, j, aIF);
+    for (int j = 0; j < TaxBrackets.Count(); ++j)
+        TaxBrackets[j]->SaveToINIFile(aStatusIdx, j, aIF);
 }
 
 int TStatusItems::IndexByAbbr(const QString& aAbbr) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Abbr.compare(aAbbr, Qt::CaseInsensitive) == 0) return i;
+        if (Items(i)->Abbr.compare(aAbbr, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 
 int TStatusItems::IndexByName(const QString& aName) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Name.compare(aName, Qt::CaseInsensitive) == 0) return i;
+        if (Items(i)->Name.compare(aName, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 
@@ -228,7 +240,8 @@ void TTaxYearItem::LoadFromStream(TTaxPayloadReader& aStream)
         case 16: AddAllowPrompt = aStream.ReadString(); break;
         case 17: {
             const std::int32_t n = aStream.ReadInt32();
-            for (std::int32_t i = 0; i < n; ++i) Statuses.Add()->LoadFromStream(aStream);
+            for (std::int32_t i = 0; i < n; ++i)
+                Statuses.Add()->LoadFromStream(aStream);
             break;
         }
         case 18: TaxTableId = aStream.ReadInt32(); break;
@@ -283,7 +296,8 @@ void TTaxYearItem::LoadFromINIFile(const MemIni& aIF)
     StatusHeader = aIF.ReadString(kMain, QStringLiteral("StatusHeader"), QString());
     Statuses.Clear();
     const int n = readCount(aIF, kMain, QStringLiteral("StatusCount"));
-    for (int i = 0; i < n; ++i) Statuses.Add()->LoadFromINIFile(i, aIF);
+    for (int i = 0; i < n; ++i)
+        Statuses.Add()->LoadFromINIFile(i, aIF);
     CustomPromptsActive = aIF.ReadBool(kMain, QStringLiteral("PromptsActive"), false);
     CustomPromptsData = core::URLDecodeText(aIF.ReadString(kMain, QStringLiteral("CustomPrompts"), QString()));
 }
@@ -295,7 +309,8 @@ void TTaxYearItem::SaveToINIFile(MemIni& aIF) const
     aIF.WriteString(kMain, QStringLiteral("AllowPrompt"), AllowPrompt);
     aIF.WriteString(kMain, QStringLiteral("AllAllowPrompt"), AddAllowPrompt);
     writeDecimal(aIF, kMain, QStringLiteral("AfterTaxCredit"), AfterTaxCredit.toDouble());
-    if (!TMSScript.isEmpty()) aIF.WriteString(kMain, QStringLiteral("Script"), core::URLEncodeText(TMSScript));
+    if (!TMSScript.isEmpty())
+        aIF.WriteString(kMain, QStringLiteral("Script"), core::URLEncodeText(TMSScript));
     aIF.WriteString(kMain, QStringLiteral("StatusAllowPrompt"), StatusAllowPrompt);
     aIF.WriteBool(kMain, QStringLiteral("HasCalcs"), HasCalcs);
     aIF.WriteBool(kMain, QStringLiteral("ShowStatus"), ShowStatusPrompt);
@@ -303,7 +318,8 @@ void TTaxYearItem::SaveToINIFile(MemIni& aIF) const
     aIF.WriteBool(kMain, QStringLiteral("ShowAllow"), ShowAllowPrompt);
     aIF.WriteString(kMain, QStringLiteral("StatusHeader"), StatusHeader);
     aIF.WriteInteger(kMain, QStringLiteral("StatusCount"), Statuses.Count());
-    for (int i = 0; i < Statuses.Count(); ++i) Statuses[i]->SaveToINIFile(i, aIF);
+    for (int i = 0; i < Statuses.Count(); ++i)
+        Statuses[i]->SaveToINIFile(i, aIF);
     aIF.WriteBool(kMain, QStringLiteral("PromptsActive"), CustomPromptsActive);
     aIF.WriteString(kMain, QStringLiteral("CustomPrompts"), core::URLEncodeText(CustomPromptsData));
 }
@@ -318,7 +334,8 @@ TTaxYearItem* TTaxYearItems::Add(std::int32_t aID)
 int TTaxYearItems::IndexOfID(std::int32_t aID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->YearId == aID) return i;
+        if (Items(i)->YearId == aID)
+            return i;
     return -1;
 }
 
@@ -368,7 +385,8 @@ void TTaxTableItem::LoadFromStream(TTaxPayloadReader& aStream)
         }
     }
     for (const auto& y : Years)
-        if (y->IsDefault) DefaultYearID = y->YearId;
+        if (y->IsDefault)
+            DefaultYearID = y->YearId;
 }
 
 void TTaxTableItem::SaveToStream(TTaxPayloadWriter& aStream) const
@@ -391,7 +409,8 @@ void TTaxTableItem::SaveToStream(TTaxPayloadWriter& aStream) const
     aStream.WriteInt32(DefaultYearID);
     aStream.WriteTag(6);
     aStream.WriteInt32(Years.Count());
-    for (const auto& y : Years) y->SaveToStream(aStream);
+    for (const auto& y : Years)
+        y->SaveToStream(aStream);
     aStream.WriteTag(0);
 }
 
@@ -404,11 +423,14 @@ QByteArray TTaxTableItem::Payload() const
 
 const TTaxYearItem* TTaxTableItem::DefaultYear() const
 {
-    if (Years.Count() == 0) return nullptr;
+    if (Years.Count() == 0)
+        return nullptr;
     for (const auto& y : Years)
-        if (y->YearId == DefaultYearID) return y.get();
+        if (y->YearId == DefaultYearID)
+            return y.get();
     for (const auto& y : Years)
-        if (y->Description.compare(QLatin1String("Current"), Qt::CaseInsensitive) == 0) return y.get();
+        if (y->Description.compare(QLatin1String("Current"), Qt::CaseInsensitive) == 0)
+            return y.get();
     return Years[Years.Count() - 1];
 }
 

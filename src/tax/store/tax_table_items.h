@@ -9,6 +9,7 @@
 #include "tax/store/tax_payload.h"
 
 #include <QString>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,8 +19,7 @@ namespace qarn::tax {
 using core::Money;
 
 // An owning list of stored items with index access.
-template <class T>
-class TStoredItems {
+template <class T> class TStoredItems {
 public:
     TStoredItems() = default;
     TStoredItems(const TStoredItems& o) { *this = o; }
@@ -27,7 +27,8 @@ public:
     {
         if (this != &o) {
             items_.clear();
-            for (const auto& i : o.items_) items_.push_back(std::make_unique<T>(*i));
+            for (const auto& i : o.items_)
+                items_.push_back(std::make_unique<T>(*i));
         }
         return *this;
     }

@@ -30,7 +30,8 @@ void TTaxTableStreamReader::SetData(const QByteArray& aData)
 
 void TTaxTableStreamReader::OpenStream()
 {
-    if (!stream_) SetData(QByteArray());
+    if (!stream_)
+        SetData(QByteArray());
     stream_->seek(0);
 }
 
@@ -58,7 +59,8 @@ std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::readTableRecord()
 {
     encoding_ = core::ReadRecordMode(*stream_);
     const QByteArray sizeBytes = stream_->read(8);
-    if (sizeBytes.size() != 8) throw core::EDataRecordError(QStringLiteral("A tax table record is cut short before its size"));
+    if (sizeBytes.size() != 8)
+        throw core::EDataRecordError(QStringLiteral("A tax table record is cut short before its size"));
     const qint64 size = qFromLittleEndian<qint64>(sizeBytes.constData());
     if (size < 0 || size > stream_->size() - stream_->pos())
         throw core::EDataRecordError(QStringLiteral("A tax table record's size (%1) exceeds the container").arg(size));
@@ -79,12 +81,16 @@ std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadTaxTable(std::int32_t 
 {
     OpenStream();
     if (!directoryRead_) {
-        if (readTag(*stream_) == "TDir") readDirectory();
+        if (readTag(*stream_) == "TDir")
+            readDirectory();
     }
-    if (!data_) readDataRecord();
-    if (aId < 1) return nullptr;
+    if (!data_)
+        readDataRecord();
+    if (aId < 1)
+        return nullptr;
     const core::TDirEntry* entry = directory_.find(aId);
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     const qint64 at = directory_.end + static_cast<quint32>(entry->Location);
     if (at >= stream_->size() || !stream_->seek(at))
         throw core::EDataRecordError(QStringLiteral("The record of tax table %1 lies past the container's end").arg(aId));
@@ -101,9 +107,11 @@ std::vector<std::unique_ptr<TTaxTableItem>> TTaxTableStreamReader::ReadTaxTables
             readDirectory();
         } else if (tag == "TTbl") {
             const QByteArray countBytes = stream_->read(4);
-            if (countBytes.size() != 4) throw core::EDataRecordError(QStringLiteral("The tax table section is cut short"));
+            if (countBytes.size() != 4)
+                throw core::EDataRecordError(QStringLiteral("The tax table section is cut short"));
             const qint32 n = qFromLittleEndian<qint32>(countBytes.constData());
-            for (qint32 i = 0; i < n; ++i) out.push_back(readTableRecord());
+            for (qint32 i = 0; i < n; ++i)
+                out.push_back(readTableRecord());
         } else if (tag == "TDta") {
             const QByteArray bytes = stream_->read(12);
             TTaxPayloadReader r(bytes);
@@ -121,24 +129,29 @@ void TTaxTableStreamReader::ReadTaxTableNames(core::StringList& aNames)
 {
     aNames.Clear();
     for (std::int32_t id : Directory()) {
-        if (id <= 0) continue;
-        if (auto t = ReadTaxTable(id)) aNames.AddObject(t->TableName, TableIdObject(t->TableId));
+        if (id <= 0)
+            continue;
+        if (auto t = ReadTaxTable(id))
+            aNames.AddObject(t->TableName, TableIdObject(t->TableId));
     }
 }
 
 const TTaxDataItem& TTaxTableStreamReader::TaxData()
 {
-    if (!data_) ReadTaxTable(0);
+    if (!data_)
+        ReadTaxTable(0);
     return *data_;
 }
 
 const std::vector<std::int32_t>& TTaxTableStreamReader::Directory()
 {
-    if (!directoryRead_) ReadTaxTable(0);
+    if (!directoryRead_)
+        ReadTaxTable(0);
     if (!ids_) {
         ids_.emplace();
         for (const auto& e : directory_.entries)
-            if (e->Id != 0) ids_->push_back(e->Id);
+            if (e->Id != 0)
+                ids_->push_back(e->Id);
     }
     return *ids_;
 }
@@ -148,7 +161,8 @@ TTaxTableFileReader::TTaxTableFileReader(const QString& aFilePath)
     const QFileInfo info(aFilePath);
     Filename = info.fileName();
     Path = info.path();
-    if (!Path.endsWith(QLatin1Char('/'))) Path += QLatin1Char('/');
+    if (!Path.endsWith(QLatin1Char('/')))
+        Path += QLatin1Char('/');
 }
 
 void TTaxTableFileReader::OpenStream()

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,7 +69,7 @@ private:
 class TTaxTableFileReader : public TTaxTableStreamReader {
 public:
     explicit TTaxTableFileReader(const QString& aFilePath);
-    QString Path;     // folder with its trailing separator
+    QString Path; // folder with its trailing separator
     QString Filename;
 
 protected:

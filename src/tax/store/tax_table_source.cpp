@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+
 #include <map>
 
 namespace qarn::tax {
@@ -73,16 +74,19 @@ void Parser::split(const QString& text)
         if (raw.startsWith(QLatin1Char('@'))) {
             const QStringList parts = raw.mid(1).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const QString kind = parts.value(0).toLower();
-            if (!isBlockKind(kind)) fail(i + 1, QStringLiteral("unknown block \"%1\"").arg(raw.trimmed()));
+            if (!isBlockKind(kind))
+                fail(i + 1, QStringLiteral("unknown block \"%1\"").arg(raw.trimmed()));
             blocks_.push_back(Block{kind, parts.value(1), i + 1, {}});
             current = &blocks_.back();
             continue;
         }
-        const bool verbatim = current && (current->kind == QLatin1String("script") || current->kind == QLatin1String("status-script")
-                                          || current->kind == QLatin1String("prompts"));
-        if (!verbatim && raw.trimmed().startsWith(QLatin1Char('#'))) continue;
+        const bool verbatim = current && (current->kind == QLatin1String("script") || current->kind == QLatin1String("status-script") ||
+                                          current->kind == QLatin1String("prompts"));
+        if (!verbatim && raw.trimmed().startsWith(QLatin1Char('#')))
+            continue;
         if (!current) {
-            if (!raw.trimmed().isEmpty()) fail(i + 1, QStringLiteral("text before the first block"));
+            if (!raw.trimmed().isEmpty())
+                fail(i + 1, QStringLiteral("text before the first block"));
             continue;
         }
         current->lines << raw;
@@ -93,8 +97,10 @@ void Parser::split(const QString& text)
 QString Parser::joined(const QStringList& lines)
 {
     QStringList l = lines;
-    while (!l.isEmpty() && l.last().trimmed().isEmpty()) l.removeLast();
-    while (!l.isEmpty() && l.first().trimmed().isEmpty()) l.removeFirst();
+    while (!l.isEmpty() && l.last().trimmed().isEmpty())
+        l.removeLast();
+    while (!l.isEmpty() && l.first().trimmed().isEmpty())
+        l.removeFirst();
     return l.join(QStringLiteral("\r\n"));
 }
 
@@ -103,13 +109,17 @@ std::map<QString, QString> Parser::keyValues(const Block& b, const QStringList& 
     std::map<QString, QString> kv;
     for (int i = 0; i < b.lines.size(); ++i) {
         const QString line = b.lines[i].trimmed();
-        if (line.isEmpty()) continue;
+        if (line.isEmpty())
+            continue;
         const int eq = line.indexOf(QLatin1Char('='));
         const int at = b.numbers[static_cast<std::size_t>(i)];
-        if (eq <= 0) fail(at, QStringLiteral("\"key=value\" expected"));
+        if (eq <= 0)
+            fail(at, QStringLiteral("\"key=value\" expected"));
         const QString key = line.left(eq).trimmed();
-        if (!allowed.contains(key)) fail(at, QStringLiteral("unknown key \"%1\"").arg(key));
-        if (kv.count(key)) fail(at, QStringLiteral("key \"%1\" given twice").arg(key));
+        if (!allowed.contains(key))
+            fail(at, QStringLiteral("unknown key \"%1\"").arg(key));
+        if (kv.count(key))
+            fail(at, QStringLiteral("key \"%1\" given twice").arg(key));
         kv[key] = line.mid(eq + 1).trimmed();
     }
     return kv;
@@ -119,19 +129,21 @@ int Parser::intValue(const Block& b, const std::map<QString, QString>& kv, const
 {
     const auto it = kv.find(key);
     if (it == kv.end()) {
-        if (required) fail(b.line, QStringLiteral("\"%1\" missing").arg(key));
+        if (required)
+            fail(b.line, QStringLiteral("\"%1\" missing").arg(key));
         return fallback;
     }
     int v = 0;
-    if (!core::TryStrToInt(it->second, v)) fail(b.lineOf(QString(), key), QStringLiteral("\"%1\" is no integer").arg(key));
+    if (!core::TryStrToInt(it->second, v))
+        fail(b.lineOf(QString(), key), QStringLiteral("\"%1\" is no integer").arg(key));
     return v;
 }
 
 void Parser::checkIni(const Block& b, const core::MemIni& ini) const
 {
-    static const QStringList mainKeys{"StatusPrompt", "AfterTaxDeduct", "AllowPrompt",  "AllAllowPrompt", "AfterTaxCredit",
-                                      "Script",       "StatusAllowPrompt", "HasCalcs", "ShowStatus",     "HasAddAllow",
-                                      "ShowAllow",    "StatusHeader", "StatusCount",   "PromptsActive",  "CustomPrompts"};
+    static const QStringList mainKeys{"StatusPrompt", "AfterTaxDeduct",    "AllowPrompt", "AllAllowPrompt", "AfterTaxCredit",
+                                      "Script",       "StatusAllowPrompt", "HasCalcs",    "ShowStatus",     "HasAddAllow",
+                                      "ShowAllow",    "StatusHeader",      "StatusCount", "PromptsActive",  "CustomPrompts"};
     static const QStringList statusKeys{"Name",    "Abbr",   "StandardDeduct",  "StandardAllow", "AddAllow",
                                         "Visible", "Script", "UseOtherBracket", "OtherBracket",  "BracketCount"};
     static const QStringList bracketKeys{"High", "Subtract", "Percent", "BaseTax"};
@@ -143,9 +155,11 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
             if (!allowed.contains(key, Qt::CaseInsensitive))
                 fail(b.lineOf(section, key), QStringLiteral("unknown key \"%1\" in [%2]").arg(key, section));
     };
-    if (!ini.SectionExists(QStringLiteral("Main"))) fail(b.line, QStringLiteral("the year INI has no [Main]"));
+    if (!ini.SectionExists(QStringLiteral("Main")))
+        fail(b.line, QStringLiteral("the year INI has no [Main]"));
     const int statusCount = ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("StatusCount"), 0);
-    if (statusCount < 1) fail(b.lineOf(QStringLiteral("Main")), QStringLiteral("a year needs at least one status"));
+    if (statusCount < 1)
+        fail(b.lineOf(QStringLiteral("Main")), QStringLiteral("a year needs at least one status"));
     int sectionsSeen = 0;
     for (const QString& section : ini.ReadSections()) {
         ++sectionsSeen;
@@ -155,7 +169,8 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
         }
         if (auto m = statusRe.match(section); m.hasMatch()) {
             const int i = m.captured(1).toInt();
-            if (i >= statusCount) fail(b.lineOf(section), QStringLiteral("[%1] lies beyond StatusCount").arg(section));
+            if (i >= statusCount)
+                fail(b.lineOf(section), QStringLiteral("[%1] lies beyond StatusCount").arg(section));
             checkKeys(section, statusKeys);
             continue;
         }
@@ -173,16 +188,19 @@ void Parser::checkIni(const Block& b, const core::MemIni& ini) const
     int expected = 1;
     for (int i = 0; i < statusCount; ++i) {
         const QString s = QStringLiteral("Status_%1").arg(i);
-        if (!ini.SectionExists(s)) fail(b.line, QStringLiteral("[%1] missing").arg(s));
+        if (!ini.SectionExists(s))
+            fail(b.line, QStringLiteral("[%1] missing").arg(s));
         const int n = ini.ReadInteger(s, QStringLiteral("BracketCount"), 0);
         const bool other = ini.ReadBool(s, QStringLiteral("UseOtherBracket"), false);
-        if (n < 1 && !other) fail(b.lineOf(s), QStringLiteral("[%1] has no brackets").arg(s));
+        if (n < 1 && !other)
+            fail(b.lineOf(s), QStringLiteral("[%1] has no brackets").arg(s));
         for (int j = 0; j < n; ++j)
             if (!ini.SectionExists(QStringLiteral("Bracket_%1_%2").arg(i).arg(j)))
                 fail(b.line, QStringLiteral("[Bracket_%1_%2] missing").arg(i).arg(j));
         expected += 1 + n;
     }
-    if (sectionsSeen != expected) fail(b.line, QStringLiteral("the year INI has sections no count covers"));
+    if (sectionsSeen != expected)
+        fail(b.line, QStringLiteral("the year INI has sections no count covers"));
 }
 
 std::unique_ptr<TTaxTableItem> Parser::table()
@@ -195,12 +213,14 @@ std::unique_ptr<TTaxTableItem> Parser::table()
     int yearLine = 0;
     bool yearHasIni = false, yearHasScript = false, yearHasPrompts = false;
     auto finishYear = [&]() {
-        if (year && !yearHasIni) fail(yearLine, QStringLiteral("the year has no @ini block"));
+        if (year && !yearHasIni)
+            fail(yearLine, QStringLiteral("the year has no @ini block"));
     };
 
     for (const Block& b : blocks_) {
         if (b.kind == QLatin1String("table")) {
-            if (haveTable) fail(b.line, QStringLiteral("a second @table block"));
+            if (haveTable)
+                fail(b.line, QStringLiteral("a second @table block"));
             haveTable = true;
             const auto kv = keyValues(b, tableKeys);
             t->TableId = intValue(b, kv, "TableId", 0, true);
@@ -211,22 +231,26 @@ std::unique_ptr<TTaxTableItem> Parser::table()
             t->Visible = intValue(b, kv, "Visible", 1, false) != 0;
             t->RedirectId = intValue(b, kv, "RedirectId", 0, false);
             t->DefaultYearID = intValue(b, kv, "DefaultYearID", 0, true);
-            if (t->TableName.isEmpty()) fail(b.line, QStringLiteral("\"TableName\" missing"));
+            if (t->TableName.isEmpty())
+                fail(b.line, QStringLiteral("\"TableName\" missing"));
             continue;
         }
-        if (!haveTable) fail(b.line, QStringLiteral("@table must come first"));
+        if (!haveTable)
+            fail(b.line, QStringLiteral("@table must come first"));
         if (b.kind == QLatin1String("year")) {
             finishYear();
             const auto kv = keyValues(b, yearKeys);
             const int id = intValue(b, kv, "YearId", 0, true);
-            if (t->Years.ByID(id)) fail(b.line, QStringLiteral("year ID %1 given twice").arg(id));
+            if (t->Years.ByID(id))
+                fail(b.line, QStringLiteral("year ID %1 given twice").arg(id));
             year = t->Years.Add(id);
             yearLine = b.line;
             yearHasIni = yearHasScript = yearHasPrompts = false;
             year->Description = kv.count("Description") ? kv.at("Description") : QString();
             year->IsDefault = intValue(b, kv, "IsDefault", 0, false) != 0;
             year->TaxTableId = intValue(b, kv, "TaxTableId", t->TableId, false);
-            if (!kv.count("LastModified")) fail(b.line, QStringLiteral("\"LastModified\" missing"));
+            if (!kv.count("LastModified"))
+                fail(b.line, QStringLiteral("\"LastModified\" missing"));
             try {
                 year->LastModified = core::DateFromInvariantString(kv.at("LastModified"));
             } catch (const core::EQARNError&) {
@@ -234,9 +258,11 @@ std::unique_ptr<TTaxTableItem> Parser::table()
             }
             continue;
         }
-        if (!year) fail(b.line, QStringLiteral("@%1 outside a year").arg(b.kind));
+        if (!year)
+            fail(b.line, QStringLiteral("@%1 outside a year").arg(b.kind));
         if (b.kind == QLatin1String("ini")) {
-            if (yearHasIni) fail(b.line, QStringLiteral("a second @ini block in the year"));
+            if (yearHasIni)
+                fail(b.line, QStringLiteral("a second @ini block in the year"));
             yearHasIni = true;
             core::MemIni ini;
             ini.SetText(b.lines.join(QStringLiteral("\r\n")));
@@ -250,30 +276,39 @@ std::unique_ptr<TTaxTableItem> Parser::table()
             } catch (const core::EQARNError& e) {
                 fail(b.line, e.message()); // an amount out of range, a count beyond the sections
             }
-            if (yearHasScript) year->TMSScript = script;
-            if (yearHasPrompts) year->CustomPromptsData = prompts;
+            if (yearHasScript)
+                year->TMSScript = script;
+            if (yearHasPrompts)
+                year->CustomPromptsData = prompts;
         } else if (b.kind == QLatin1String("script")) {
-            if (yearHasScript) fail(b.line, QStringLiteral("a second @script block in the year"));
+            if (yearHasScript)
+                fail(b.line, QStringLiteral("a second @script block in the year"));
             yearHasScript = true;
             if (yearHasIni && !year->TMSScript.isEmpty())
                 fail(b.line, QStringLiteral("the script is given both as @script and as a Script key"));
             year->TMSScript = joined(b.lines);
         } else if (b.kind == QLatin1String("status-script")) {
-            if (!yearHasIni) fail(b.line, QStringLiteral("@status-script must follow the year's @ini"));
+            if (!yearHasIni)
+                fail(b.line, QStringLiteral("@status-script must follow the year's @ini"));
             bool ok = false;
             const int i = b.argument.toInt(&ok);
-            if (!ok || i < 0 || i >= year->Statuses.Count()) fail(b.line, QStringLiteral("@status-script needs a status index"));
+            if (!ok || i < 0 || i >= year->Statuses.Count())
+                fail(b.line, QStringLiteral("@status-script needs a status index"));
             year->Statuses[i]->TMSScript = joined(b.lines);
         } else if (b.kind == QLatin1String("prompts")) {
-            if (yearHasPrompts) fail(b.line, QStringLiteral("a second @prompts block in the year"));
+            if (yearHasPrompts)
+                fail(b.line, QStringLiteral("a second @prompts block in the year"));
             yearHasPrompts = true;
             year->CustomPromptsData = joined(b.lines);
         }
     }
     finishYear();
-    if (!haveTable) fail(1, QStringLiteral("no @table block"));
-    if (t->Years.Count() == 0) fail(1, QStringLiteral("the table has no year"));
-    if (!t->Years.ByID(t->DefaultYearID)) fail(1, QStringLiteral("DefaultYearID %1 is none of the years").arg(t->DefaultYearID));
+    if (!haveTable)
+        fail(1, QStringLiteral("no @table block"));
+    if (t->Years.Count() == 0)
+        fail(1, QStringLiteral("the table has no year"));
+    if (!t->Years.ByID(t->DefaultYearID))
+        fail(1, QStringLiteral("DefaultYearID %1 is none of the years").arg(t->DefaultYearID));
     return t;
 }
 
@@ -291,7 +326,8 @@ TTaxDataItem ParseTaxDataSource(const QString& aText, const QString& aFileName)
     const QStringList lines = aText.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
         const int eq = line.indexOf(QLatin1Char('='));
         const QString key = eq > 0 ? line.left(eq).trimmed() : QString();
         const QString value = eq > 0 ? line.mid(eq + 1).trimmed() : QString();

@@ -12,6 +12,7 @@
 #include "tax/store/tax_table_items.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::tax {

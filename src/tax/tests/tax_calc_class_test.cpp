@@ -1,7 +1,8 @@
 // The calculation model built from stored tables: sorted brackets, shared bracket sets, default
 // and active years, status lookups and the script holders' compile rule.
-#include "support/synthetic_tax_tables.h"
 #include "tax/tax_calc_class.h"
+
+#include "support/synthetic_tax_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ TEST(TaxCalcModel, BracketsStoredOutOfOrderRunUpwardWithTheOpenOneLast)
 {
     SyntheticTaxTables set({TableSource(
         600, "Shuffled",
-        YearIni(2, StatusIni(0, "Married", "M", {"20000:10000:2:100", "-1:40000:6:700", "10000:0:1:0", "40000:20000:4:300"})
-                       + StatusIni(1, "Single", "S", {"5000:0:9:0"}, "UseOtherBracket=1\nOtherBracket=married\nStandardDeduct=700")))});
+        YearIni(2, StatusIni(0, "Married", "M", {"20000:10000:2:100", "-1:40000:6:700", "10000:0:1:0", "40000:20000:4:300"}) +
+                       StatusIni(1, "Single", "S", {"5000:0:9:0"}, "UseOtherBracket=1\nOtherBracket=married\nStandardDeduct=700")))});
     TTaxTable* t = set.Tables().GetTaxTableByID(600);
     ASSERT_EQ(t->Years().Count(), 1);
     const TTaxYear* y = t->Years().Items(0);
@@ -44,10 +45,12 @@ TEST(TaxCalcModel, BracketsStoredOutOfOrderRunUpwardWithTheOpenOneLast)
 TEST(TaxCalcModel, DefaultAndActiveYears)
 {
     TTaxTable t(1);
-    for (int id : {200, 300, 100}) t.Years().Add(id, QString::number(id));
+    for (int id : {200, 300, 100})
+        t.Years().Add(id, QString::number(id));
     EXPECT_EQ(t.Years().DefaultYearIdx(), 1);
     TTaxTable u(2);
-    for (int id : {300, 200, 100}) u.Years().Add(id, QString::number(id));
+    for (int id : {300, 200, 100})
+        u.Years().Add(id, QString::number(id));
     EXPECT_EQ(u.Years().DefaultYearIdx(), 0);
     u.Years().SetActiveYearID(100);
     EXPECT_EQ(u.ActiveYear()->TaxYearID(), 100);
@@ -81,7 +84,8 @@ TEST(TaxCalcModel, StatusLookupsOfTheFederalTable)
         const char* in;
         const char* out;
     } cases[] = {{"married", "Married"}, {"Mxyz", "Married"}, {"Household", "Head of Household"}, {"", ""}, {"zzz", "zzz"}};
-    for (const Case& c : cases) EXPECT_EQ(TaxTables().GetStatusName(kFederalTaxTableID, c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(TaxTables().GetStatusName(kFederalTaxTableID, c.in), c.out) << c.in;
 }
 
 TEST(TaxCalcModel, YearsSortDefaultFirstThenMostRecent)
@@ -95,8 +99,8 @@ TEST(TaxCalcModel, YearsSortDefaultFirstThenMostRecent)
 
 TEST(TaxCalcModel, OneLineYearScriptsNeverCompile)
 {
-    SyntheticTaxTables set({TableSource(610, "One line", YearIni(1, StatusIni(0, "S", "S", {"-1:0:1:0"})),
-                                        "procedure BeforeCalculate; begin end;")});
+    SyntheticTaxTables set(
+        {TableSource(610, "One line", YearIni(1, StatusIni(0, "S", "S", {"-1:0:1:0"})), "procedure BeforeCalculate; begin end;")});
     TTaxYear* y = set.Tables().GetTaxTableByID(610)->DefaultYear();
     ASSERT_TRUE(y->HasEngine());
     EXPECT_FALSE(y->HasScripting());

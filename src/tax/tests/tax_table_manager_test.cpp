@@ -1,7 +1,8 @@
 // The built-in container, its readers and the manager's choice of source.
+#include "tax/tax_table_manager.h"
+
 #include "support/synthetic_tax_tables.h"
 #include "tax/store/tax_table_source.h"
-#include "tax/tax_table_manager.h"
 #include "testsupport/hostile_files.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // The built-in tables as data: the catalogue of 61 tables, the state numbering, the hidden and
 // percent-of-federal tables, and the consistency of every bracket schedule.
+#include "core/clock.h"
 #include "core/states.h"
 #include "tax/reference_table.h"
 #include "tax/state_wage_rules.h"
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-
-#include "core/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +28,67 @@ struct Listed {
 };
 
 const Listed kCatalogue[] = {
-    {74, "Alabama", "AL"}, {75, "Alaska", "AK"}, {76, "Arizona", "AZ"}, {77, "Arkansas", "AR"}, {78, "California", "CA"},
-    {79, "Colorado", "CO"}, {80, "Connecticut", "CT"}, {81, "Delaware", "DE"}, {82, "Washington DC", "DC"},
-    {83, "New York City", "EE"}, {84, "Yonkers: Non-Resident", "EO"}, {85, "New York City: Non-Reside", "EW"},
-    {86, "Yonkers", "EY"}, {88, "Federal Withholding", "FE"}, {89, "Federal 1040", "F2"}, {90, "Florida", "FL"},
-    {91, "Georgia", "GA"}, {92, "Hawaii", "HI"}, {93, "Idaho", "ID"}, {94, "Illinois", "IL"}, {95, "Indiana", "IN"},
-    {96, "Iowa", "IA"}, {97, "Kansas", "KS"}, {98, "Kentucky", "KY"}, {99, "Louisiana", "LA"}, {100, "Maine", "ME"},
-    {101, "Maryland", "MD"}, {102, "Massachusetts", "MA"}, {103, "Michigan", "MI"}, {104, "Minnesota", "MN"},
-    {105, "Mississippi", "MS"}, {106, "Missouri", "MO"}, {107, "Montana", "MT"}, {108, "Nebraska", "NE"},
-    {109, "Nevada", "NV"}, {110, "New Hampshire", "NH"}, {111, "New Jersey", "NJ"}, {112, "New Mexico", "NM"},
-    {113, "New York", "NY"}, {114, "North Carolina", "NC"}, {115, "North Dakota", "ND"}, {116, "Ohio", "OH"},
-    {117, "Oklahoma", "OK"}, {118, "Oregon", "OR"}, {119, "Pennsylvania", "PA"}, {120, "Rhode Island: % of Federal", "RI"},
-    {121, "Rhode Island", "RI"}, {122, "South Carolina", "SC"}, {123, "South Dakota", "SD"}, {124, "Tennessee", "TN"},
-    {125, "Texas", "TX"}, {126, "Utah", "UT"}, {127, "Vermont: % of Federal", "VT"}, {128, "Virginia", "VA"},
-    {129, "Washington", "WA"}, {130, "West Virginia", "WV"}, {131, "Wisconsin, Method A", "WI"}, {135, "Wyoming", "WY"},
-    {136, "Vermont", "VT"}, {140, "Wisconsin, Method B", "WI"}, {142, "Ohio: Percentage Method", "OH"},
+    {74, "Alabama", "AL"},
+    {75, "Alaska", "AK"},
+    {76, "Arizona", "AZ"},
+    {77, "Arkansas", "AR"},
+    {78, "California", "CA"},
+    {79, "Colorado", "CO"},
+    {80, "Connecticut", "CT"},
+    {81, "Delaware", "DE"},
+    {82, "Washington DC", "DC"},
+    {83, "New York City", "EE"},
+    {84, "Yonkers: Non-Resident", "EO"},
+    {85, "New York City: Non-Reside", "EW"},
+    {86, "Yonkers", "EY"},
+    {88, "Federal Withholding", "FE"},
+    {89, "Federal 1040", "F2"},
+    {90, "Florida", "FL"},
+    {91, "Georgia", "GA"},
+    {92, "Hawaii", "HI"},
+    {93, "Idaho", "ID"},
+    {94, "Illinois", "IL"},
+    {95, "Indiana", "IN"},
+    {96, "Iowa", "IA"},
+    {97, "Kansas", "KS"},
+    {98, "Kentucky", "KY"},
+    {99, "Louisiana", "LA"},
+    {100, "Maine", "ME"},
+    {101, "Maryland", "MD"},
+    {102, "Massachusetts", "MA"},
+    {103, "Michigan", "MI"},
+    {104, "Minnesota", "MN"},
+    {105, "Mississippi", "MS"},
+    {106, "Missouri", "MO"},
+    {107, "Montana", "MT"},
+    {108, "Nebraska", "NE"},
+    {109, "Nevada", "NV"},
+    {110, "New Hampshire", "NH"},
+    {111, "New Jersey", "NJ"},
+    {112, "New Mexico", "NM"},
+    {113, "New York", "NY"},
+    {114, "North Carolina", "NC"},
+    {115, "North Dakota", "ND"},
+    {116, "Ohio", "OH"},
+    {117, "Oklahoma", "OK"},
+    {118, "Oregon", "OR"},
+    {119, "Pennsylvania", "PA"},
+    {120, "Rhode Island: % of Federal", "RI"},
+    {121, "Rhode Island", "RI"},
+    {122, "South Carolina", "SC"},
+    {123, "South Dakota", "SD"},
+    {124, "Tennessee", "TN"},
+    {125, "Texas", "TX"},
+    {126, "Utah", "UT"},
+    {127, "Vermont: % of Federal", "VT"},
+    {128, "Virginia", "VA"},
+    {129, "Washington", "WA"},
+    {130, "West Virginia", "WV"},
+    {131, "Wisconsin, Method A", "WI"},
+    {135, "Wyoming", "WY"},
+    {136, "Vermont", "VT"},
+    {140, "Wisconsin, Method B", "WI"},
+    {142, "Ohio: Percentage Method", "OH"},
 };
 
 } // namespace
@@ -63,7 +108,8 @@ TEST(BuiltInTaxTables, CatalogueNamesNumbersAndRedirects)
         EXPECT_EQ(t->TableAbbr, l.abbr);
         const bool state = !cities.contains(l.id) && l.id != 88 && l.id != 89 && l.id != 120 && l.id != 127;
         EXPECT_EQ(t->IsState, state) << l.id;
-        if (state) EXPECT_EQ(qarn::core::StateAbbrByID(t->StateId), l.abbr) << l.id;
+        if (state)
+            EXPECT_EQ(qarn::core::StateAbbrByID(t->StateId), l.abbr) << l.id;
         EXPECT_TRUE(t->DefaultYear()) << l.id;
         EXPECT_EQ(t->DefaultYear()->HasCalcs, !noTax.contains(l.id) && l.id != 85 && l.id != 142) << l.id;
         EXPECT_TRUE(t->DefaultYear()->Description.contains("public sources")) << l.id;
@@ -97,7 +143,8 @@ TEST(BuiltInTaxTables, EveryScheduleIsConsistent)
                     const auto& cur = *b[k];
                     EXPECT_GE(cur.Percent, 0) << id << " " << s->Name.toStdString();
                     EXPECT_LE(cur.Percent, 100);
-                    if (k + 1 < b.Count()) EXPECT_GE(cur.HighIncome.raw(), 0) << "only the last bracket is open";
+                    if (k + 1 < b.Count())
+                        EXPECT_GE(cur.HighIncome.raw(), 0) << "only the last bracket is open";
                     if (k == 0) {
                         EXPECT_EQ(cur.SubtractIncome.raw(), 0) << id;
                         continue;
@@ -105,8 +152,8 @@ TEST(BuiltInTaxTables, EveryScheduleIsConsistent)
                     const auto& prev = *b[k - 1];
                     EXPECT_GT(cur.HighIncome.raw() < 0 ? INT64_MAX : cur.HighIncome.raw(), prev.HighIncome.raw()) << id;
                     EXPECT_EQ(cur.SubtractIncome, prev.HighIncome) << id << " " << s->Name.toStdString() << " " << k;
-                    const double expected = prev.BaseTax.toDouble()
-                                            + (prev.HighIncome.toDouble() - prev.SubtractIncome.toDouble()) * prev.Percent / 100;
+                    const double expected = prev.BaseTax.toDouble() +
+                                            (prev.HighIncome.toDouble() - prev.SubtractIncome.toDouble()) * prev.Percent / 100;
                     EXPECT_NEAR(cur.BaseTax.toDouble(), expected, 1.0) << id << " " << s->Name.toStdString() << " " << k;
                 }
             }
@@ -123,30 +170,30 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
         int allow, addAllow;
         double fedTaxes, income, tax;
     } cases[] = {
-        {94, "S", 1, 0, 0, 52000, 2429.21},  // Illinois 2026: (52,000 - 2,925) x 4.95 %
-        {94, "M", 1, 2, 0, 52000, 2330.21},  // and two line-2 allowances of 1,000
-        {119, "S", 0, 0, 0, 52000, 1596.40}, // Pennsylvania: 3.07 %
-        {114, "S", 0, 0, 0, 52000, 1566.08}, // North Carolina 2026: (52,000 - 12,750) x 3.99 %, ties to even
-        {114, "H", 2, 0, 0, 52000, 1112.21}, // (52,000 - 19,125 - 5,000) x 3.99 %
-        {78, "S", 1, 0, 0, 52000, 1275.48},  // California 2026: 1,124.21 + 6.6 % over 41,452 of 46,294, less 168.30
-        {78, "S", 1, 0, 0, 18000, 0},        // at or below the low-income exemption of 18,896
-        {78, "M", 1, 0, 0, 52000, 606.43},   // married with one allowance: the single deduction, the married rates
-        {78, "M", 2, 1, 0, 41600, 61.80},    // DE 44 (2026) example B: $1,600 biweekly withholds $2.38
-        {78, "M", 4, 0, 0, 57600, 99.20},    // DE 44 (2026) example E: $2,400 semimonthly withholds $4.13
+        {94, "S", 1, 0, 0, 52000, 2429.21},    // Illinois 2026: (52,000 - 2,925) x 4.95 %
+        {94, "M", 1, 2, 0, 52000, 2330.21},    // and two line-2 allowances of 1,000
+        {119, "S", 0, 0, 0, 52000, 1596.40},   // Pennsylvania: 3.07 %
+        {114, "S", 0, 0, 0, 52000, 1566.08},   // North Carolina 2026: (52,000 - 12,750) x 3.99 %, ties to even
+        {114, "H", 2, 0, 0, 52000, 1112.21},   // (52,000 - 19,125 - 5,000) x 3.99 %
+        {78, "S", 1, 0, 0, 52000, 1275.48},    // California 2026: 1,124.21 + 6.6 % over 41,452 of 46,294, less 168.30
+        {78, "S", 1, 0, 0, 18000, 0},          // at or below the low-income exemption of 18,896
+        {78, "M", 1, 0, 0, 52000, 606.43},     // married with one allowance: the single deduction, the married rates
+        {78, "M", 2, 1, 0, 41600, 61.80},      // DE 44 (2026) example B: $1,600 biweekly withholds $2.38
+        {78, "M", 4, 0, 0, 57600, 99.20},      // DE 44 (2026) example E: $2,400 semimonthly withholds $4.13
         {76, "Married", 0, 0, 0, 52000, 1040}, // Arizona without an election: 2.0 %
-        {91, "A", 0, 0, 0, 52000, 2076},     // Georgia 2025: (52,000 - 12,000) x 5.19 %
-        {113, "S", 0, 0, 0, 52000, 2243.40}, // New York 2026: 585.60 + 5.4 % over 13,900 of 44,600
-        {113, "M", 2, 0, 0, 120000, 6025.48}, // 5,855.80 + 7.07 % over 107,650 of 110,050
-        {86, "S", 0, 0, 0, 52000, 375.77},   // Yonkers 2026: 16.75 % of the state's 2,243.40
+        {91, "A", 0, 0, 0, 52000, 2076},       // Georgia 2025: (52,000 - 12,000) x 5.19 %
+        {113, "S", 0, 0, 0, 52000, 2243.40},   // New York 2026: 585.60 + 5.4 % over 13,900 of 44,600
+        {113, "M", 2, 0, 0, 120000, 6025.48},  // 5,855.80 + 7.07 % over 107,650 of 110,050
+        {86, "S", 0, 0, 0, 52000, 375.77},     // Yonkers 2026: 16.75 % of the state's 2,243.40
         // NYS-50-T-NYS (1/26) single example 3, $50,000 monthly with 3 allowances, withholds $3,576.63 a
         // month; the exact sums of the bands give $3,576.28 (the publication rounds its base amounts).
         {113, "S", 3, 0, 0, 600000, 42915.41},
-        {74, "S", 0, 0, 0, 52000, 2360},     // Alabama: 52,000 - 2,500 - 1,500, rates 2/4/5 %
-        {74, "S", 0, 0, 4000, 52000, 2160},  // federal tax withheld is deductible
-        {90, "S", 0, 0, 0, 52000, 0},        // Florida
-        {98, "S", 0, 0, 0, 52000, 1702.40},  // Kentucky 2026: (52,000 - 3,360) x 3.5 %
-        {103, "S", 1, 0, 0, 52000, 1959.25}, // Michigan 2026: (52,000 - 5,900) x 4.25 %
-        {103, "M", 3, 0, 0, 52000, 1457.75}, // three exemptions
+        {74, "S", 0, 0, 0, 52000, 2360},      // Alabama: 52,000 - 2,500 - 1,500, rates 2/4/5 %
+        {74, "S", 0, 0, 4000, 52000, 2160},   // federal tax withheld is deductible
+        {90, "S", 0, 0, 0, 52000, 0},         // Florida
+        {98, "S", 0, 0, 0, 52000, 1702.40},   // Kentucky 2026: (52,000 - 3,360) x 3.5 %
+        {103, "S", 1, 0, 0, 52000, 1959.25},  // Michigan 2026: (52,000 - 5,900) x 4.25 %
+        {103, "M", 3, 0, 0, 52000, 1457.75},  // three exemptions
         {107, "S", 0, 0, 0, 52000, 1687.30},  // Montana 2026: (52,000 - 16,100) x 4.7 %
         {107, "M", 0, 0, 0, 150000, 5753.20}, // 4,465 + 5.65 % over 95,000 of 117,800
         {108, "S", 1, 0, 0, 52000, 1766.01},  // Nebraska 2026: 1,343.55 + 4.48 % over 40,130 of 52,000 - 2,440
@@ -165,10 +212,10 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
         {118, "S", 1, 0, 4000, 52000, 3362.88},
         {118, "M", 2, 0, 9000, 52000, 2111.12}, // federal tax deductible up to 8,750: 1,357 + 8.75 % over 22,800 of 37,430, less 526
         // Wages up to 50,000: the first schedule, whose constants hold 263 more.
-        {118, "S", 0, 0, 0, 10000, 650.45},      // 479 + 6.75 % over 4,550 of 7,090
-        {118, "S", 1, 0, 1000, 40030, 2841.00},  // 941 + 8.75 % over 11,400 of 36,120, less 263
-        {118, "M", 2, 0, 2000, 30000, 1051.90},  // 695 + 6.75 % over 9,100 of 22,180, less 526
-        {118, "S", 3, 0, 1500, 45000, 2133.00},  // three allowances: the married schedule, 1,620 + 8.75 % over 22,800 of 37,680, less 789
+        {118, "S", 0, 0, 0, 10000, 650.45},     // 479 + 6.75 % over 4,550 of 7,090
+        {118, "S", 1, 0, 1000, 40030, 2841.00}, // 941 + 8.75 % over 11,400 of 36,120, less 263
+        {118, "M", 2, 0, 2000, 30000, 1051.90}, // 695 + 6.75 % over 9,100 of 22,180, less 526
+        {118, "S", 3, 0, 1500, 45000, 2133.00}, // three allowances: the married schedule, 1,620 + 8.75 % over 22,800 of 37,680, less 789
         // The federal subtraction phases out; allowances give no credit above 100,000 (single) or
         // 200,000 (married) of wages.
         {118, "S", 2, 0, 20000, 130000, 10341.50}, // 678 + 8.75 % over 11,400 of 130,000 - 5,250 - 2,910
@@ -202,17 +249,20 @@ TEST(BuiltInTaxTables, EveryStateTableHoldsTheSetYearOrIsListedInTheReadme)
     const QString label = TaxSetLabel(TaxTableManager());
     int older = 0;
     for (std::int32_t id : r.Directory()) {
-        if (id == 88 || id == 89) continue; // the federal tables are the set's year by definition
+        if (id == 88 || id == 89)
+            continue; // the federal tables are the set's year by definition
         auto t = r.ReadTaxTable(id);
         const int year = TableYearOf(t->DefaultYear()->Description);
         ASSERT_GT(year, 0) << t->TableName.toStdString() << ": its year's description names no year";
-        if (year == TaxTableManager().TaxYear()) continue;
+        if (year == TaxTableManager().TaxYear())
+            continue;
         ++older;
         EXPECT_TRUE(item.contains(QStringLiteral("%1 (%2)").arg(t->TableName).arg(year)))
             << t->TableName.toStdString() << " holds " << year << " figures but the README does not list it";
         EXPECT_TRUE(label.contains(QStringLiteral("%1 %2").arg(t->TableName).arg(year))) << label.toStdString();
     }
-    if (older == 0) EXPECT_EQ(label, TaxTableManager().TaxYearStr());
+    if (older == 0)
+        EXPECT_EQ(label, TaxTableManager().TaxYearStr());
     EXPECT_EQ(item.count(QRegularExpression(QStringLiteral("\\(\\d{4}\\)"))), older) << "the README lists a table that is up to date";
 }
 

@@ -1,9 +1,9 @@
 // The tax of a paycheck: the bracket walk, deductions and allowances, credits, the scripts
 // around the calculation and the errors that must not pass for a tax of zero.
-#include "support/synthetic_tax_tables.h"
 #include "tax/taxed_paycheck.h"
 
 #include "core/reporter.h"
+#include "support/synthetic_tax_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +68,10 @@ TEST(TaxedPaycheck, BracketWalkAtTheEdges)
         double tax, bracket;
         int tiers, index;
     } cases[] = {
-        {500, 20000, 1000, 20, 3, 2}, // a taxable exactly at a High is taxed in the next bracket
-        {500, 15000, 500, 10, 3, 1},  // one zero tier follows the matched bracket
-        {500, 30000, 3000, 20, 3, 2},
-        {501, 0, 0, 5, 2, 1},         // High 0 is not above 0: the next bracket holds the income
-        {502, 5000, 0, 0, 0, -1},     // no brackets: no tier, no bracket
+        {500, 20000, 1000, 20, 3, 2},                       // a taxable exactly at a High is taxed in the next bracket
+        {500, 15000, 500, 10, 3, 1},                        // one zero tier follows the matched bracket
+        {500, 30000, 3000, 20, 3, 2}, {501, 0, 0, 5, 2, 1}, // High 0 is not above 0: the next bracket holds the income
+        {502, 5000, 0, 0, 0, -1},                           // no brackets: no tier, no bracket
     };
     for (const Case& c : cases) {
         const Result r = run(p, c.table, c.income);
@@ -122,8 +121,8 @@ TEST(TaxedPaycheck, SettersMarkDirtyOnlyOnRealChanges)
 
 TEST(TaxedPaycheck, UnknownStatusFallsBackAndMissingTablesSayWhich)
 {
-    SyntheticTaxTables set({TableSource(530, "Two", YearIni(2, StatusIni(0, "Married", "M", {"-1:0:10:0"})
-                                                                   + StatusIni(1, "Single", "S", {"-1:0:20:0"})))});
+    SyntheticTaxTables set(
+        {TableSource(530, "Two", YearIni(2, StatusIni(0, "Married", "M", {"-1:0:10:0"}) + StatusIni(1, "Single", "S", {"-1:0:20:0"})))});
     TTaxedPaycheck p(&set.Tables());
     EXPECT_EQ(run(p, 530, 1000, "single").taxDue, paycheckDollars(200)) << "a text of two letters or more also matches a name";
     EXPECT_EQ(run(p, 530, 1000, "X").taxDue, paycheckDollars(100));
@@ -138,10 +137,10 @@ TEST(TaxedPaycheck, UnknownStatusFallsBackAndMissingTablesSayWhich)
 TEST(TaxedPaycheck, ScriptsReplaceOrCorrectTheBracketCalculation)
 {
     const QString header = "uses TaxCalcClass, ScriptedFunctions;\nvar\n  aFinished: Boolean;\n";
-    const QString flat = header +
-                         "procedure BeforeCalculate;\nbegin\n  Taxes.TaxDue := Taxes.Allow * Taxes.FedTaxes * 0.01;\n"
-                         "  Taxes.TaxBracket := Taxes.Allow * Taxes.FedBracket * 0.01;\n  aFinished := True;\nend;";
-    const QString after = header + "procedure AfterCalculate;\nbegin\n  Taxes.TaxableIncome := 1;\n  Taxes.TaxDue := Taxes.TaxDue + 7;\nend;";
+    const QString flat = header + "procedure BeforeCalculate;\nbegin\n  Taxes.TaxDue := Taxes.Allow * Taxes.FedTaxes * 0.01;\n"
+                                  "  Taxes.TaxBracket := Taxes.Allow * Taxes.FedBracket * 0.01;\n  aFinished := True;\nend;";
+    const QString after = header +
+                          "procedure AfterCalculate;\nbegin\n  Taxes.TaxableIncome := 1;\n  Taxes.TaxDue := Taxes.TaxDue + 7;\nend;";
     SyntheticTaxTables set({
         TableSource(540, "Percent of Fed", YearIni(1, StatusIni(0, "Single", "S", {"-1:0:10:0"})), flat),
         TableSource(541, "After", YearIni(1, StatusIni(0, "Single", "S", {"-1:0:10:0"}), "AfterTaxDeduct=5"), after),

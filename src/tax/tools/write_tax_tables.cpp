@@ -20,7 +20,8 @@ namespace {
 QString readText(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw ETaxTableSourceError(QStringLiteral("%1: cannot be read").arg(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ETaxTableSourceError(QStringLiteral("%1: cannot be read").arg(path));
     return QString::fromUtf8(f.readAll());
 }
 
@@ -30,26 +31,31 @@ int run(const QString& dataDir, const QString& outPath)
     std::map<std::int32_t, std::unique_ptr<TTaxTableItem>> tables;
     const QDir dir(dataDir + "/tables");
     const QStringList files = dir.entryList({"*.txt"}, QDir::Files, QDir::Name);
-    if (files.isEmpty()) throw ETaxTableSourceError(QStringLiteral("%1: no table sources").arg(dir.path()));
+    if (files.isEmpty())
+        throw ETaxTableSourceError(QStringLiteral("%1: no table sources").arg(dir.path()));
     for (const QString& name : files) {
         auto t = ParseTaxTableSource(readText(dir.filePath(name)), name);
         const std::int32_t id = t->TableId;
-        if (tables.count(id)) throw ETaxTableSourceError(QStringLiteral("%1: table ID %2 is used twice").arg(name).arg(id));
+        if (tables.count(id))
+            throw ETaxTableSourceError(QStringLiteral("%1: table ID %2 is used twice").arg(name).arg(id));
         tables[id] = std::move(t);
     }
     std::vector<const TTaxTableItem*> list;
-    for (const auto& [id, t] : tables) list.push_back(t.get());
+    for (const auto& [id, t] : tables)
+        list.push_back(t.get());
     const QByteArray bytes = BuildTaxTableContainer(list, data);
 
     // Read back the way the program does and insist on the same tables.
     TTaxTableStreamReader reader(bytes);
-    if (reader.Directory().size() != tables.size()) throw ETaxTableSourceError(QStringLiteral("the directory does not list every table"));
+    if (reader.Directory().size() != tables.size())
+        throw ETaxTableSourceError(QStringLiteral("the directory does not list every table"));
     for (const auto& [id, t] : tables) {
         auto back = reader.ReadTaxTable(id);
         if (!back || back->Payload() != t->Payload())
             throw ETaxTableSourceError(QStringLiteral("table %1 does not read back as written").arg(id));
     }
-    if (reader.TaxData().TaxYear != data.TaxYear) throw ETaxTableSourceError(QStringLiteral("the data record does not read back"));
+    if (reader.TaxData().TaxYear != data.TaxYear)
+        throw ETaxTableSourceError(QStringLiteral("the data record does not read back"));
 
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())

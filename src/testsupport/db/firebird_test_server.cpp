@@ -10,9 +10,6 @@
 #include <QThread>
 
 #include <arpa/inet.h>
-#include <csignal>
-#include <cstdlib>
-#include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/prctl.h>
@@ -20,6 +17,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <grp.h>
 
 namespace qarn::testsupport {
 
@@ -42,8 +43,7 @@ int freeLoopbackPort()
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
     int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
-        && ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+    if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
         port = ntohs(addr.sin_port);
     ::close(s);
     return port;
@@ -102,10 +102,7 @@ FirebirdTestServer& FirebirdTestServer::Shared()
     return server;
 }
 
-FirebirdTestServer* FirebirdTestServer::IfStarted()
-{
-    return g_started;
-}
+FirebirdTestServer* FirebirdTestServer::IfStarted() { return g_started; }
 
 FirebirdTestServer::FirebirdTestServer()
 {
@@ -124,25 +121,13 @@ FirebirdTestServer::~FirebirdTestServer()
     g_started = nullptr;
 }
 
-QString FirebirdTestServer::Server() const
-{
-    return QStringLiteral("127.0.0.1/%1").arg(port_);
-}
+QString FirebirdTestServer::Server() const { return QStringLiteral("127.0.0.1/%1").arg(port_); }
 
-QString FirebirdTestServer::DatabasePath(const QString& name) const
-{
-    return DatabaseFolder() + QLatin1Char('/') + name;
-}
+QString FirebirdTestServer::DatabasePath(const QString& name) const { return DatabaseFolder() + QLatin1Char('/') + name; }
 
-bool FirebirdTestServer::Holds(const QString& path) const
-{
-    return Available() && path.startsWith(DatabaseFolder() + QLatin1Char('/'));
-}
+bool FirebirdTestServer::Holds(const QString& path) const { return Available() && path.startsWith(DatabaseFolder() + QLatin1Char('/')); }
 
-QString FirebirdTestServer::ConnectionString(const QString& path) const
-{
-    return Server() + QLatin1Char(':') + path;
-}
+QString FirebirdTestServer::ConnectionString(const QString& path) const { return Server() + QLatin1Char(':') + path; }
 
 QString FirebirdTestServer::PlaceDatabase(const QString& source, const QString& name) const
 {
@@ -155,10 +140,7 @@ QString FirebirdTestServer::PlaceDatabase(const QString& source, const QString& 
     return path;
 }
 
-void FirebirdTestServer::GiveToServer(const QString& path) const
-{
-    chownTree(path, uid_, gid_);
-}
+void FirebirdTestServer::GiveToServer(const QString& path) const { chownTree(path, uid_, gid_); }
 
 bool FirebirdTestServer::prepareRoot()
 {
@@ -323,10 +305,7 @@ bool FirebirdTestServer::ShutDownDatabase(const QString& path) const
     return runGfix({QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"), QStringLiteral("0")}, path);
 }
 
-bool FirebirdTestServer::BringDatabaseOnline(const QString& path) const
-{
-    return runGfix({QStringLiteral("-online")}, path);
-}
+bool FirebirdTestServer::BringDatabaseOnline(const QString& path) const { return runGfix({QStringLiteral("-online")}, path); }
 
 bool FirebirdTestServer::waitUntilListening(int timeoutMs)
 {
@@ -373,20 +352,11 @@ void FirebirdTestServer::stopProcess()
     }
 }
 
-void SetActiveBackend(DbBackend backend)
-{
-    g_backend = backend;
-}
+void SetActiveBackend(DbBackend backend) { g_backend = backend; }
 
-DbBackend ActiveBackend()
-{
-    return g_backend;
-}
+DbBackend ActiveBackend() { return g_backend; }
 
-std::string BackendName(const ::testing::TestParamInfo<DbBackend>& info)
-{
-    return info.param == DbBackend::Server ? "Server" : "Embedded";
-}
+std::string BackendName(const ::testing::TestParamInfo<DbBackend>& info) { return info.param == DbBackend::Server ? "Server" : "Embedded"; }
 
 void BackendTest::SetUp()
 {
@@ -397,9 +367,6 @@ void BackendTest::SetUp()
     }
 }
 
-void BackendTest::TearDown()
-{
-    SetActiveBackend(DbBackend::Embedded);
-}
+void BackendTest::TearDown() { SetActiveBackend(DbBackend::Embedded); }
 
 } // namespace qarn::testsupport

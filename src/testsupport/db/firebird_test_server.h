@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+
 #include <gtest/gtest.h>
 
 namespace qarn::testsupport {
@@ -83,14 +84,14 @@ protected:
 };
 
 // For a test that needs the server only.
-#define QARN_NEED_TEST_SERVER()                                                                                        \
-    do {                                                                                                               \
-        auto& srv_ = ::qarn::testsupport::FirebirdTestServer::Shared();                                                \
-        if (!srv_.Available()) {                                                                                       \
-            if (qEnvironmentVariableIntValue("QARN_REQUIRE_FB_SERVER") == 1)                                           \
-                FAIL() << "no Firebird test server: " << srv_.UnavailableReason().toStdString();                       \
-            GTEST_SKIP() << "no Firebird test server: " << srv_.UnavailableReason().toStdString();                     \
-        }                                                                                                              \
+#define QARN_NEED_TEST_SERVER()                                                                                                            \
+    do {                                                                                                                                   \
+        auto& srv_ = ::qarn::testsupport::FirebirdTestServer::Shared();                                                                    \
+        if (!srv_.Available()) {                                                                                                           \
+            if (qEnvironmentVariableIntValue("QARN_REQUIRE_FB_SERVER") == 1)                                                               \
+                FAIL() << "no Firebird test server: " << srv_.UnavailableReason().toStdString();                                           \
+            GTEST_SKIP() << "no Firebird test server: " << srv_.UnavailableReason().toStdString();                                         \
+        }                                                                                                                                  \
     } while (0)
 
 #define QARN_BACKENDS ::testing::Values(::qarn::testsupport::DbBackend::Embedded, ::qarn::testsupport::DbBackend::Server)

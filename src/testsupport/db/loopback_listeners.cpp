@@ -27,8 +27,8 @@ LoopbackListener::LoopbackListener(Kind kind)
         return;
     sockaddr_in addr = loopback(0);
     socklen_t len = sizeof addr;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-        || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
         return;
     port_ = ntohs(addr.sin_port);
     switch (kind) {
@@ -61,9 +61,6 @@ LoopbackListener::~LoopbackListener()
         ::close(listener_);
 }
 
-QString LoopbackListener::Server() const
-{
-    return QStringLiteral("127.0.0.1/%1").arg(port_);
-}
+QString LoopbackListener::Server() const { return QStringLiteral("127.0.0.1/%1").arg(port_); }
 
 } // namespace qarn::testsupport

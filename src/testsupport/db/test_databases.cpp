@@ -68,10 +68,7 @@ QString ClientDatabaseCopy(const QString& name)
     return path;
 }
 
-std::unique_ptr<db::TDBAccess> OpenClientDatabase(const QString& name)
-{
-    return OpenDatabase(ClientDatabaseCopy(name));
-}
+std::unique_ptr<db::TDBAccess> OpenClientDatabase(const QString& name) { return OpenDatabase(ClientDatabaseCopy(name)); }
 
 std::unique_ptr<db::TDBAccess> OpenDatabase(const QString& path, int dialect)
 {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +44,7 @@ TEST(Watchdog, AnUnansweredDialogFailsTheTestNamingTheDialog)
     ASSERT_TRUE(run.finished) << qPrintable(run.output);
     EXPECT_LT(run.ms, 20000);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_TRUE(run.output.contains(QStringLiteral("Stuck.DialogNobodyAnswers waited on an open dialog")))
-        << qPrintable(run.output);
+    EXPECT_TRUE(run.output.contains(QStringLiteral("Stuck.DialogNobodyAnswers waited on an open dialog"))) << qPrintable(run.output);
     EXPECT_TRUE(run.output.contains(QStringLiteral("QMessageBox unanswered \"Still there?\": Nobody answers this.")))
         << qPrintable(run.output);
     EXPECT_TRUE(run.output.contains(QStringLiteral("\"And now?\": Nor this."))) << qPrintable(run.output);

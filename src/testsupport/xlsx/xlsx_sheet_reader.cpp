@@ -1,9 +1,11 @@
 #include "testsupport/xlsx/xlsx_sheet_reader.h"
 
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
-#include <vector>
 #include <zip.h>
+
+#include <vector>
 
 namespace qarn::testsupport {
 

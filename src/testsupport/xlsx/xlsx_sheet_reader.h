@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+
 #include <map>
 
 namespace qarn::testsupport {
@@ -12,9 +13,9 @@ namespace qarn::testsupport {
 struct XlsxCell {
     enum class Kind { Number, Text, Boolean };
     Kind kind = Kind::Text;
-    QString text;           // the text, or the number as written
-    double number = 0;      // numbers, dates and booleans
-    QString numberFormat;   // the format code; "General" when none
+    QString text;         // the text, or the number as written
+    double number = 0;    // numbers, dates and booleans
+    QString numberFormat; // the format code; "General" when none
     bool bold = false;
 
     // A date cell's day (the number read as a spreadsheet day serial).
@@ -22,7 +23,7 @@ struct XlsxCell {
 };
 
 struct XlsxSheet {
-    std::map<QString, XlsxCell> cells; // by reference ("A1", "C12")
+    std::map<QString, XlsxCell> cells;  // by reference ("A1", "C12")
     std::map<int, double> columnWidths; // by column from 0, in characters, where set
     int lastRow = 0;                    // from 1
     // The cell at a row (from 1) and column (from 0); an empty text cell when there is none.

@@ -66,8 +66,7 @@ void SetUpYearGrid(QTableWidget* aGrid);
 void SetRowField(db::TDBDataset& aDataset, const char* aName, const core::Variant& aValue);
 
 // The registered settings object of the name; a private default one when the registry has none.
-template <class T, class... Args>
-T& CalculatorSettings(const QString& aName, Args&&... aDefaults)
+template <class T, class... Args> T& CalculatorSettings(const QString& aName, Args&&... aDefaults)
 {
     if (settings::TConfig* config = settings::Config())
         if (auto* setup = config->GetAs<T>(aName))

@@ -1,8 +1,8 @@
 // The debt minimizer's stored rows against a real client database, its result rows and report
 // data, and its settings.
 #include "calculators/debt_minimizer/debt_minimizer_data.h"
-#include "calculators/debt_minimizer/loan_minimizer_config.h"
 
+#include "calculators/debt_minimizer/loan_minimizer_config.h"
 #include "clients/client_data_store.h"
 #include "core/mem_ini.h"
 #include "core/reporter.h"
@@ -10,8 +10,8 @@
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "testsupport/db/test_databases.h"
-#include "testsupport/window/client_file.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/window/client_file.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,7 @@ using testsupport::QueryInt;
 
 class DebtMinimizerDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        clientID = master->ClientID();
-    }
+    void SetUp() override { clientID = master->ClientID(); }
     void addDebt(TdmDebtMinimizer& dm, int type, double balance, double payment, double apr)
     {
         dm.AppendDebt();
@@ -55,10 +52,12 @@ TEST_F(DebtMinimizerDataTest, TheLoanRowGetsItsDefaultsOnceAndTheRowsComeBackFor
         EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from LoanInfo")), 1);
         EXPECT_FALSE(dm.DataChanged()) << "the default row is posted at once";
         db::TDBDataset& loan = dm.dsLoan();
-        struct Default { const char* field; double value; } defaults[] = {
-            {"ACT_BALANCE", 0}, {"PAYPERYEAR", 12}, {"DEPPERYEAR", 12}, {"DEPOSIT", 200}, {"GROWTH", 3}, {"RATEOFRETURN", 6},
-            {"TAXBACKET", 28}, {"LOANRATE", 4}, {"LOANABLEPERCENT", 50}, {"LOANBALANCE", 0}, {"LOANPAYMENT", 0},
-            {"INCREASE_TO_TSA", 100}, {"BASE_RATE", 2}};
+        struct Default {
+            const char* field;
+            double value;
+        } defaults[] = {{"ACT_BALANCE", 0},  {"PAYPERYEAR", 12},       {"DEPPERYEAR", 12}, {"DEPOSIT", 200},        {"GROWTH", 3},
+                        {"RATEOFRETURN", 6}, {"TAXBACKET", 28},        {"LOANRATE", 4},    {"LOANABLEPERCENT", 50}, {"LOANBALANCE", 0},
+                        {"LOANPAYMENT", 0},  {"INCREASE_TO_TSA", 100}, {"BASE_RATE", 2}};
         for (const Default& d : defaults)
             EXPECT_DOUBLE_EQ(loan.FieldByName(QLatin1String(d.field)).AsFloat(), d.value) << d.field;
         EXPECT_EQ(loan.FieldByName(QStringLiteral("CURRENT_LOAN")).AsString(), QStringLiteral("F"));
@@ -87,7 +86,8 @@ TEST_F(DebtMinimizerDataTest, TheLoanRowGetsItsDefaultsOnceAndTheRowsComeBackFor
     // Another client sees none of them.
     const int other = static_cast<int>(access->GeneratorValue(QStringLiteral("GEN_CLIENT_ID"), 1));
     testsupport::Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) "
-                                              "values (%1, 'Ann', 'Other', 'F')").arg(other));
+                                              "values (%1, 'Ann', 'Other', 'F')")
+                                   .arg(other));
     dm.LoadClient(other);
     EXPECT_EQ(dm.dsAccounts().RecordCount(), 0);
     EXPECT_DOUBLE_EQ(dm.dsLoan().FieldByName(QStringLiteral("ACT_BALANCE")).AsFloat(), 0);
@@ -96,7 +96,11 @@ TEST_F(DebtMinimizerDataTest, TheLoanRowGetsItsDefaultsOnceAndTheRowsComeBackFor
 TEST_F(DebtMinimizerDataTest, DebtRowsShowWhetherAndWhenTheyArePaidOff)
 {
     TdmDebtMinimizer dm(*access, minimizer);
-    struct Case { double balance, apr, payment; const char* periods; bool ok; } cases[] = {
+    struct Case {
+        double balance, apr, payment;
+        const char* periods;
+        bool ok;
+    } cases[] = {
         {0, 12, 100, "No balance", false},
         {5000, 24, 50, "Payment too low", false},
         {1200, 0, 100, "12.00", true},
@@ -215,8 +219,12 @@ TEST_F(DebtMinimizerDataTest, ThePromptRowsFollowTheInputsAndThePlanName)
 
 TEST(LoanMinimizerConfigTest, StoredPlanTypesAreKeptOnlyWhenKnownAndNameALoanCapablePlan)
 {
-    struct Case { const char* ini; int id; const char* name; } cases[] = {
-        {"", 5, "401(k)"},                       // the 403(b)(7) default is not offered: first type with loans
+    struct Case {
+        const char* ini;
+        int id;
+        const char* name;
+    } cases[] = {
+        {"", 5, "401(k)"}, // the 403(b)(7) default is not offered: first type with loans
         {"[DebtMinimizer]\nPlanID=1\n", 1, "457(b)"},
         {"[DebtMinimizer]\nPlanID=0\n", 0, "403(b)"},
         {"[DebtMinimizer]\nPlanID=9\n", 9, "401(k)"}, // IRAs lend nothing

@@ -69,7 +69,7 @@ TEST(LoanPlan, LoanableAmountFollowsThePlanLoanRule)
     EXPECT_DOUBLE_EQ(m.Proposed.loanable(15000), 7500);
     EXPECT_DOUBLE_EQ(m.Proposed.loanable(8000), 4000);
     m.SetLoanablePercent(90);
-    EXPECT_DOUBLE_EQ(m.Proposed.loanable(15000), 10000); // the 10,000 floor
+    EXPECT_DOUBLE_EQ(m.Proposed.loanable(15000), 10000);  // the 10,000 floor
     EXPECT_DOUBLE_EQ(m.Proposed.loanable(150000), 50000); // the 50,000 cap
     EXPECT_DOUBLE_EQ(m.Proposed.loanable(8000), 7200);
 }

@@ -7,6 +7,7 @@
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/text_literal.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/fitted_columns.h"
 #include "core/ui/help_context.h"
@@ -14,7 +15,6 @@
 #include "db/db_dataset.h"
 #include "reports/report_catalogue.h"
 #include "settings/ui/chart_config.h"
-#include "core/text_literal.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -39,8 +39,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace qarn::calculators::debt_minimizer {
 
@@ -116,9 +116,8 @@ struct PlanCaption {
     const char* text;
 };
 constexpr PlanCaption kPlanCaptions[] = {
-    {"DEPOSIT", "403(b) Deposit Value:"},         {"AccountGroup", " 403(b) Account Information "},
-    {"LoanGroup", " 403(b) Loan Information "},   {"ACT_BALANCE", "Account Balance:"},
-    {"DEPPERYEAR", "# of 403(b) Deposits per Year:"}, {"ProposedHeader", "Utilizing 403(b) Loans"},
+    {"DEPOSIT", "403(b) Deposit Value:"}, {"AccountGroup", " 403(b) Account Information "}, {"LoanGroup", " 403(b) Loan Information "},
+    {"ACT_BALANCE", "Account Balance:"},  {"DEPPERYEAR", "# of 403(b) Deposits per Year:"}, {"ProposedHeader", "Utilizing 403(b) Loans"},
 };
 } // namespace
 
@@ -219,8 +218,8 @@ QWidget* TfrmDebtMinimizer::buildDataPage()
     auto* debts = new QGroupBox(S("Outstanding Debts"));
     auto* dl = new QVBoxLayout(debts);
     debtGrid_ = new QTableWidget(0, dcCount);
-    debtGrid_->setHorizontalHeaderLabels({S("Type of Account"), S("Current Balance"), S("Monthly Payment"), S("APR"),
-                                          S("# of Monthly Payments Left"), S("Interest Paid")});
+    debtGrid_->setHorizontalHeaderLabels(
+        {S("Type of Account"), S("Current Balance"), S("Monthly Payment"), S("APR"), S("# of Monthly Payments Left"), S("Interest Paid")});
     debtGrid_->verticalHeader()->hide();
     // Every caption whole: a narrow window scrolls the grid rather than squeeze its columns.
     core::ui::KeepColumnsFitted(debtGrid_);
@@ -290,8 +289,8 @@ QWidget* TfrmDebtMinimizer::buildCalcPage()
     g->addWidget(currentHeader, 0, 1);
     g->addWidget(proposedHeader_, 0, 2);
     balanceLabel_ = new QLabel;
-    QLabel* rowLabels[4] = {new QLabel(S("Time to Payout Loans")), new QLabel(S("Total Interest Paid to Loans")),
-                            balanceLabel_, new QLabel(S("Ending Loan Balance:"))};
+    QLabel* rowLabels[4] = {new QLabel(S("Time to Payout Loans")), new QLabel(S("Total Interest Paid to Loans")), balanceLabel_,
+                            new QLabel(S("Ending Loan Balance:"))};
     for (int r = 0; r < 4; ++r) {
         g->addWidget(rowLabels[r], r + 1, 0);
         for (int c = 0; c < 2; ++c) {
@@ -474,8 +473,8 @@ void TfrmDebtMinimizer::fillDebtGrid()
         payment += ds.FieldByName(S("PAYMENT")).AsFloat();
         interest += ds.FieldByName(S("InterestPaidCalc")).AsFloat();
     }
-    debtTotals_->setText(S("Total balance %1   Total payment %2   Total interest %3")
-                             .arg(money2(balance), money2(payment), money0(interest)));
+    debtTotals_->setText(
+        S("Total balance %1   Total payment %2   Total interest %3").arg(money2(balance), money2(payment), money0(interest)));
     if (keep >= 0 && keep < debtGrid_->rowCount())
         debtGrid_->setCurrentCell(keep, dcBalance);
     --FLoading;
@@ -698,10 +697,7 @@ void TfrmDebtMinimizer::SkinChanged()
 }
 
 // The calculations print whenever the data allows them (their page open or not).
-bool TfrmDebtMinimizer::PrintAvailable() const
-{
-    return TCalculateForm::PrintAvailable() && rootTabs_ && rootTabs_->isTabEnabled(1);
-}
+bool TfrmDebtMinimizer::PrintAvailable() const { return TCalculateForm::PrintAvailable() && rootTabs_ && rootTabs_->isTabEnabled(1); }
 
 QString TfrmDebtMinimizer::PrintUnavailableText() const
 {
@@ -709,13 +705,9 @@ QString TfrmDebtMinimizer::PrintUnavailableText() const
              "then print.");
 }
 
-void TfrmDebtMinimizer::GetReportInfo(reports::TQARNCalculatorReports& reports)
-{
-    reports.Add(this, S("DebtMin"), S("Debt Minimizer"));
-}
+void TfrmDebtMinimizer::GetReportInfo(reports::TQARNCalculatorReports& reports) { reports.Add(this, S("DebtMin"), S("Debt Minimizer")); }
 
-core::TQARNReportEnabled TfrmDebtMinimizer::GetEnableReport(const QString& reportType, const QString&, QString&,
-                                                             const QStringList&)
+core::TQARNReportEnabled TfrmDebtMinimizer::GetEnableReport(const QString& reportType, const QString&, QString&, const QStringList&)
 {
     return reportType.compare(S("DebtMin"), Qt::CaseInsensitive) == 0 ? core::TQARNReportEnabled::treTrue
                                                                       : core::TQARNReportEnabled::treFalse;

@@ -13,6 +13,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::calculators::hypothetical_return {

@@ -6,6 +6,7 @@
 #include "calculators/hypothetical_return/hypothetical_return_report.h"
 
 #include <QWidget>
+
 #include <memory>
 
 class QLabel;

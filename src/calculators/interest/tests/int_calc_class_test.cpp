@@ -1,5 +1,6 @@
 // Interest calculator rows, balances, year summaries and the input solvers.
 #include "calculators/interest/int_calc_class.h"
+
 #include "core/money_literal.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,9 @@ TEST(IntCalc, SolvesRateAndReportsTheUpperLimit)
     EXPECT_FALSE(err.isEmpty());
     c.FutureValue = M(5000);
     c.CalcField(TIntCalcCalculateInterestField::cifInterestRate, err);
-    EXPECT_EQ(err, QStringLiteral("Unable to perform calculation: even with an interest rate of 0%, the balance will exceed the desired Future Value."));
+    EXPECT_EQ(err,
+              QStringLiteral(
+                  "Unable to perform calculation: even with an interest rate of 0%, the balance will exceed the desired Future Value."));
 }
 
 TEST(IntCalc, SolvesALoanPaymentLikeTheAmortizationFormula)

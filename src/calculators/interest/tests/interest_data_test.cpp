@@ -1,10 +1,10 @@
 // The interest calculator's stored row against a real client database: its defaults, one run
 // over it (the solved value written back), and the report rows printed from it.
-#include "calculators/interest/interest_captions.h"
 #include "calculators/interest/interest_data.h"
-#include "calculators/interest/interest_run.h"
 
 #include "calculators/hypothetical_return/hypothetical_return_class.h"
+#include "calculators/interest/interest_captions.h"
+#include "calculators/interest/interest_run.h"
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
 #include "db/db_access.h"
@@ -158,7 +158,8 @@ TEST(InterestCaptionsTest, ALoanSpeaksOfPayments)
     QStringList items;
     for (const auto& [f, caption] : CalculateFieldItems(TIntCalcTypeOfFund::tofLoan, TIntCalcDepIncMethod::dtLevel))
         items << caption;
-    EXPECT_EQ(items, (QStringList{"Loan Value", "Interest Rate", "Number of Years", "Payments Per Year", "Payment Amount", "Balloon Payment"}));
+    EXPECT_EQ(items,
+              (QStringList{"Loan Value", "Interest Rate", "Number of Years", "Payments Per Year", "Payment Amount", "Balloon Payment"}));
     EXPECT_EQ(CalculateFieldItems(TIntCalcTypeOfFund::tofFutureValue, TIntCalcDepIncMethod::dtIncPercent).size(), 7u);
     EXPECT_EQ(IncreaseCaption(TIntCalcTypeOfFund::tofDistributions, TIntCalcDepIncMethod::dtIncDollar),
               QStringLiteral("Annual Increase per Distribution"));

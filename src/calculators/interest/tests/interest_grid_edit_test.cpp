@@ -1,6 +1,7 @@
 // Edits in the accumulation grid: carried or single rate changes, annual deposits spread over the
 // year, the opening row, the gain of account 1 over account 2 and the distribution marker.
 #include "calculators/interest/interest_grid_edit.h"
+
 #include "core/money_literal.h"
 
 #include <gtest/gtest.h>

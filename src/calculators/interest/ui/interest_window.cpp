@@ -9,8 +9,8 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
-#include "core/ui/help_context.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/help_context.h"
 #include "core/ui/menu_alignment.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
@@ -23,24 +23,22 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QAreaSeries>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QAreaSeries>
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
-#include <QSlider>
-#include <QTimer>
-#include <QWidgetAction>
+#include <QMenu>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollArea>
+#include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -48,9 +46,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::calculators::interest {
@@ -79,7 +79,8 @@ QString gridRate(double aRate) { return core::FormatFloat(QStringLiteral(",0.000
 } // namespace
 
 TfrmChildInterest::TfrmChildInterest(clients::TdmMaster& aMaster, QWidget* owner)
-    : TCalculatorWindow(InterestCalculatorClass(), owner), master_(aMaster), FSetupIntCalc(CalculatorSettings<settings::TIntCalcSetup>(QStringLiteral("IntCalc"), nullptr))
+    : TCalculatorWindow(InterestCalculatorClass(), owner), master_(aMaster),
+      FSetupIntCalc(CalculatorSettings<settings::TIntCalcSetup>(QStringLiteral("IntCalc"), nullptr))
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Interest Calculator"));
@@ -91,7 +92,8 @@ TfrmChildInterest::TfrmChildInterest(clients::TdmMaster& aMaster, QWidget* owner
     FDistCalc.CalcType = TIntCalcType::ictDist;
     FdmIntCalc = std::make_unique<TdmInterestCalc>(master_.DBAccess(), FCalc1, FCalc2, FDistCalc);
     FPictures = std::make_unique<report::JitPipeline>(QStringLiteral("plIntCalcPictures"), 1);
-    FPictures->addPictureField(QStringLiteral("InterestCalcChart"), [this](int) { return drawPicture(QStringLiteral("InterestCalcChart")); });
+    FPictures->addPictureField(QStringLiteral("InterestCalcChart"),
+                               [this](int) { return drawPicture(QStringLiteral("InterestCalcChart")); });
     buildLayout();
     --FLoading;
 }
@@ -373,10 +375,7 @@ void TfrmChildInterest::buildLayout()
         connect(e, &QSpinBox::editingFinished, this, [this, e] { editorChanged(e); });
 }
 
-void TfrmChildInterest::setField(const char* name, const core::Variant& value)
-{
-    SetRowField(FdmIntCalc->dsqInterest(), name, value);
-}
+void TfrmChildInterest::setField(const char* name, const core::Variant& value) { SetRowField(FdmIntCalc->dsqInterest(), name, value); }
 
 void TfrmChildInterest::SetInput(const char* aField, const core::Variant& aValue)
 {
@@ -432,8 +431,10 @@ void TfrmChildInterest::editorChanged(QWidget* editor)
 {
     if (FLoading > 0)
         return;
-    if (editor == type_) setField("TypeOfFund_ID", type_->currentIndex());
-    if (editor == calcField_ && calcField_->currentIndex() >= 0) setField("Calculation_ID", calcField_->currentData().toInt());
+    if (editor == type_)
+        setField("TypeOfFund_ID", type_->currentIndex());
+    if (editor == calcField_ && calcField_->currentIndex() >= 0)
+        setField("Calculation_ID", calcField_->currentData().toInt());
     if (editor == depositType_) {
         setField("DepositType_ID", depositType_->currentData().toInt());
         setField("IncreaseInDeposit", 0.0);
@@ -442,20 +443,33 @@ void TfrmChildInterest::editorChanged(QWidget* editor)
         setField("DepositTypeDist_ID", distType_->currentIndex());
         setField("IncreaseInDepositDist", 0.0);
     }
-    if (editor == timing_) setField("DepositsOccur_ID", timing_->currentData().toInt());
-    if (editor == distTiming_) setField("DepositsOccurDist_ID", distTiming_->currentData().toInt());
-    if (editor == distCalcField_) setField("DistCalcField_ID", distCalcField_->currentData().toInt());
-    const std::pair<QDoubleSpinBox*, const char*> numbers[] = {
-        {presentValue_, "PresentValue"}, {rate_, "InterestRate"}, {years_, "NumberOfYears"}, {amount_, "AmountOfDeposit"},
-        {percentOfIncome_, "PercentOfIncome"}, {increase_, "IncreaseInDeposit"}, {taxRate_, "TaxRate"},
-        {futureValue_, "FutureValue"}, {distRate_, "InterestRateDist"}, {distYears_, "NumberOfYearsDist"},
-        {distAmount_, "AmountOfDepositDist"}, {distIncrease_, "IncreaseInDepositDist"}, {distTaxRate_, "TaxRateDist"},
-        {distFutureValue_, "FutureValueDist"}};
+    if (editor == timing_)
+        setField("DepositsOccur_ID", timing_->currentData().toInt());
+    if (editor == distTiming_)
+        setField("DepositsOccurDist_ID", distTiming_->currentData().toInt());
+    if (editor == distCalcField_)
+        setField("DistCalcField_ID", distCalcField_->currentData().toInt());
+    const std::pair<QDoubleSpinBox*, const char*> numbers[] = {{presentValue_, "PresentValue"},
+                                                               {rate_, "InterestRate"},
+                                                               {years_, "NumberOfYears"},
+                                                               {amount_, "AmountOfDeposit"},
+                                                               {percentOfIncome_, "PercentOfIncome"},
+                                                               {increase_, "IncreaseInDeposit"},
+                                                               {taxRate_, "TaxRate"},
+                                                               {futureValue_, "FutureValue"},
+                                                               {distRate_, "InterestRateDist"},
+                                                               {distYears_, "NumberOfYearsDist"},
+                                                               {distAmount_, "AmountOfDepositDist"},
+                                                               {distIncrease_, "IncreaseInDepositDist"},
+                                                               {distTaxRate_, "TaxRateDist"},
+                                                               {distFutureValue_, "FutureValueDist"}};
     for (const auto& [e, name] : numbers)
         if (editor == e)
             setField(name, e->value());
-    if (editor == perYear_) setField("DepositsAYear", perYear_->value());
-    if (editor == distPerYear_) setField("DepositsAYearDist", distPerYear_->value());
+    if (editor == perYear_)
+        setField("DepositsAYear", perYear_->value());
+    if (editor == distPerYear_)
+        setField("DepositsAYearDist", distPerYear_->value());
     ++FLoading;
     loadEditors();
     --FLoading;
@@ -498,7 +512,8 @@ void TfrmChildInterest::recalc()
     if (!out.Error.isEmpty()) {
         FErrorShown = true;
         errorHeading_->setText(out.Heading);
-        errorText_->setText(QString(out.Error).replace(QStringLiteral("\\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        errorText_->setText(
+            QString(out.Error).replace(QStringLiteral("\\r"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     errorPanel_->setVisible(FErrorShown);
     results_->setVisible(!FErrorShown);
@@ -666,11 +681,14 @@ void TfrmChildInterest::updateGrids()
             const bool opening = r == 0;
             const TIntCalcClass& c = a == 1 ? FCalc1 : FCalc2;
             if (!ad)
-                grid_->setItem(r, col++, cell(opening ? QString() : gridRate(d.ROR()),
-                                              GridCellEditable(c, view, r, TIntCalcGridItem::gitRate), d.InterestChanged()));
-            const QString dep = opening ? QString() : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A");
-            grid_->setItem(r, col++, cell(dep, !ad && GridCellEditable(c, view, r, static_cast<TIntCalcGridItem>(depositItem)),
-                                          d.DepositChanged()));
+                grid_->setItem(r, col++,
+                               cell(opening ? QString() : gridRate(d.ROR()), GridCellEditable(c, view, r, TIntCalcGridItem::gitRate),
+                                    d.InterestChanged()));
+            const QString dep = opening            ? QString()
+                                : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit())
+                                                   : QStringLiteral("N/A");
+            grid_->setItem(r, col++,
+                           cell(dep, !ad && GridCellEditable(c, view, r, static_cast<TIntCalcGridItem>(depositItem)), d.DepositChanged()));
             grid_->setItem(r, col++, cell(opening ? QString() : money(d.AccumDep()), false, false));
             grid_->setItem(r, col++, cell(money(d.EndBalance()), false, false));
         }
@@ -696,7 +714,9 @@ void TfrmChildInterest::updateGrids()
             const TIntCalcDeposit& d = rows[r];
             const bool opening = r == 0;
             const QStringList texts{opening ? QString() : QString::number(all ? d.Number() : d.Year()),
-                                    opening ? QString() : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit()) : QStringLiteral("N/A"),
+                                    opening            ? QString()
+                                    : d.AllowDeposit() ? money(annual ? d.AnnualDep() : d.Deposit())
+                                                       : QStringLiteral("N/A"),
                                     opening ? QString() : money(d.AccumDep()), money(d.EndBalance())};
             for (int k = 0; k < texts.size(); ++k)
                 distGrid_->setItem(r, k, cell(texts[k], false, false));
@@ -721,10 +741,7 @@ void TfrmChildInterest::layoutColumns(QTableWidget* aGrid, int aColumnsBefore)
         aGrid->resizeColumnsToContents();
 }
 
-void TfrmChildInterest::spreadColumns(QTableWidget* aGrid)
-{
-    core::ui::SpreadColumnsToFit(aGrid);
-}
+void TfrmChildInterest::spreadColumns(QTableWidget* aGrid) { core::ui::SpreadColumnsToFit(aGrid); }
 
 bool TfrmChildInterest::eventFilter(QObject* aWatched, QEvent* aEvent)
 {
@@ -744,8 +761,7 @@ void TfrmChildInterest::SetColumnDisplay(TIntGridColumDisplay aDisplay)
         return;
     FColumnDisplay = aDisplay;
     if (settings::TConfig* config = settings::Config())
-        config->INIFile().WriteInteger(InterestCalculatorClass()->ClassName, QStringLiteral("ColumnDisplay"),
-                                       static_cast<int>(aDisplay));
+        config->INIFile().WriteInteger(InterestCalculatorClass()->ClassName, QStringLiteral("ColumnDisplay"), static_cast<int>(aDisplay));
     for (QTableWidget* g : {grid_, distGrid_})
         layoutColumns(g, -1); // aligned left from full width: fit afresh
     updateLayout();
@@ -780,8 +796,8 @@ void TfrmChildInterest::gridItemChanged(QTableWidgetItem* aItem)
     const double value = text.trimmed().toDouble(&ok);
     const TGridColumn target = gridColumns_[col];
     if (ok && value >= 0)
-        SetGridValue(target.Account == 2 ? FCalc2 : FCalc1, displayType(), aItem->row(), static_cast<TIntCalcGridItem>(target.Item),
-                     value, carry_->isChecked());
+        SetGridValue(target.Account == 2 ? FCalc2 : FCalc1, displayType(), aItem->row(), static_cast<TIntCalcGridItem>(target.Item), value,
+                     carry_->isChecked());
     // After the grid has finished the edit.
     QTimer::singleShot(0, this, [this] { recalcFromGrid(); });
 }
@@ -833,7 +849,7 @@ void TfrmChildInterest::updateFootnote()
 bool TfrmChildInterest::ExportGrid(QTableWidget* aGrid, const QString& aFileName)
 {
     const QString ext = QFileInfo(aFileName).suffix().toUpper();
-    const settings::TGridExportFormat format = ext == QLatin1String("XLSX")  ? settings::TGridExportFormat::gefExcel
+    const settings::TGridExportFormat format = ext == QLatin1String("XLSX")   ? settings::TGridExportFormat::gefExcel
                                                : ext == QLatin1String("HTML") ? settings::TGridExportFormat::gefHTML
                                                : ext == QLatin1String("XML")  ? settings::TGridExportFormat::gefXML
                                                                               : settings::TGridExportFormat::gefText;
@@ -1010,8 +1026,9 @@ void TfrmChildInterest::updateChart()
     for (QAbstractAxis* a : chart_->axes(Qt::Horizontal)) {
         auto* x = static_cast<QValueAxis*>(a);
         x->setRange(0, std::max(1.0, srsActBalance_->count() ? srsActBalance_->at(srsActBalance_->count() - 1).x() : 1.0));
-        x->setTitleText(all ? InputCaptions(type).DepositGroup
-                            : type == T::tofFutureValue ? QStringLiteral("Accumulation Years") : QStringLiteral("Distribution Years"));
+        x->setTitleText(all                         ? InputCaptions(type).DepositGroup
+                        : type == T::tofFutureValue ? QStringLiteral("Accumulation Years")
+                                                    : QStringLiteral("Distribution Years"));
     }
     for (QAbstractAxis* a : chart_->axes(Qt::Vertical)) {
         static_cast<QValueAxis*>(a)->setRange(0, top > 0 ? top * 1.05 : 1000);
@@ -1106,10 +1123,7 @@ void TfrmChildInterest::GetReportGraphics(core::TQARNReportGraphics& aGraphics)
     core::DrawChartToGraphic(chart_, g->Rect(), g->Graphic(), false);
 }
 
-QByteArray TfrmChildInterest::drawPicture(const QString& aName)
-{
-    return ReportPicture(aName, QSize(720, 330));
-}
+QByteArray TfrmChildInterest::drawPicture(const QString& aName) { return ReportPicture(aName, QSize(720, 330)); }
 
 clients::TCalculateFormClass InterestCalculatorClass()
 {

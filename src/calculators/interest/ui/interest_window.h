@@ -3,9 +3,9 @@
 // and chart, and the hypothetical-return illustration beside it.
 #pragma once
 
+#include "calculators/calculator_window/ui/calculator_window.h"
 #include "calculators/interest/int_calc_class.h"
 #include "calculators/interest/interest_run.h"
-#include "calculators/calculator_window/ui/calculator_window.h"
 #include "core/variant.h"
 
 #include <memory>

@@ -15,9 +15,11 @@ using qarn::core::M;
 
 TEST(MEALimits, TableRowsMatchTheIRSNotices)
 {
-    const struct { int year; double g402, c415, catchup; } rows[] = {
-        {2008, 15500, 46000, 5000}, {2012, 17000, 50000, 5500}, {2015, 18000, 53000, 6000}, {2020, 19500, 57000, 6500},
-        {2023, 22500, 66000, 7500}, {2024, 23000, 69000, 7500}, {2025, 23500, 70000, 7500}, {2026, 24500, 72000, 8000}};
+    const struct {
+        int year;
+        double g402, c415, catchup;
+    } rows[] = {{2008, 15500, 46000, 5000}, {2012, 17000, 50000, 5500}, {2015, 18000, 53000, 6000}, {2020, 19500, 57000, 6500},
+                {2023, 22500, 66000, 7500}, {2024, 23000, 69000, 7500}, {2025, 23500, 70000, 7500}, {2026, 24500, 72000, 8000}};
     for (const auto& r : rows) {
         EXPECT_EQ(Annual402gLimit(r.year), M(r.g402)) << r.year;
         EXPECT_DOUBLE_EQ(Section415cLimit(r.year), r.c415) << r.year;

@@ -1,8 +1,8 @@
 // The client's plan from the plan model as the worksheet reads it: a stored custom plan and a
 // plan id the plan model does not know.
 #include "calculators/mac/mea_client_plan.h"
-#include "calculators/mac/mea_window_model.h"
 
+#include "calculators/mac/mea_window_model.h"
 #include "core/date_time.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"

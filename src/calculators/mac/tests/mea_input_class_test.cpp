@@ -1,7 +1,7 @@
 // The MAC inputs' derived values and the 457 history.
-#include "calculators/mac/mea_historic_457.h"
 #include "calculators/mac/mea_input_class.h"
 
+#include "calculators/mac/mea_historic_457.h"
 #include "core/clock.h"
 
 #include <gtest/gtest.h>

@@ -241,7 +241,8 @@ TEST_F(MEAStoredInputs, TheReportValuesAndSettings)
     EXPECT_EQ(text("PensionPlanName"), QStringLiteral("County Plan"));
     EXPECT_FALSE(values.fieldValue(QStringLiteral("Show403b")).toBool());
     EXPECT_FALSE(values.fieldValue(QStringLiteral("IncludeSignatureBlocks")).toBool());
-    EXPECT_TRUE(text("Descrip").startsWith(QStringLiteral("The Maximum Allowable Contribution (MAC) for the current year may exceed the typical annual basic limit ($23,500 for 2025) and the Catch-up Contribution ($7,500)")));
+    EXPECT_TRUE(text("Descrip").startsWith(QStringLiteral(
+        "The Maximum Allowable Contribution (MAC) for the current year may exceed the typical annual basic limit ($23,500 for 2025) and the Catch-up Contribution ($7,500)")));
     EXPECT_EQ(text("457UnusedContrib"), QStringLiteral("plMEAValuesGetFieldValue's field \"457UnusedContrib\" not found"));
     EXPECT_DOUBLE_EQ(values.fieldValue(QStringLiteral("457_MAC")).toDouble(), calc.Four57_MAC());
 

@@ -1,12 +1,13 @@
 // The MAC worksheet lines and results.
 #include "calculators/mac/mea_worksheet.h"
 
-#include "core/clock.h"
 #include "calculators/mac/mea_annual_dollar_limit.h"
+#include "core/clock.h"
 #include "core/money_literal.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qarn::calculators::mac;
 using qarn::core::EncodeDate;
@@ -175,7 +176,12 @@ TEST_F(MEAWorksheetTest, AgeSixtyToSixtyThreeCatchUp)
     in.SetMatureSaverAppliedTo(TMatureSaverAppliedTo::msatBoth);
     in.SetFour57HasCatchUp(true);
     in.SetEndOfYearYOS(5); // no 15-year catch-up
-    const struct { int year; int bornYear, bornMonth, bornDay; double mac; const char* why; } cases[] = {
+    const struct {
+        int year;
+        int bornYear, bornMonth, bornDay;
+        double mac;
+        const char* why;
+    } cases[] = {
         {2026, 1966, 12, 31, 24500 + 11250, "60 on the last day of the year"},
         {2026, 1967, 1, 2, 24500 + 8000, "59 at the end of the year"},
         {2026, 1963, 1, 2, 24500 + 11250, "63 at the end of the year"},
@@ -195,8 +201,9 @@ TEST_F(MEAWorksheetTest, AgeSixtyToSixtyThreeCatchUp)
     in.SetDOB(EncodeDate(1964, 6, 1));
     dm.Calculate();
     const auto& c = dm.CalcsLeftColumn();
-    EXPECT_EQ(line(c, 4, 5).Text, QStringLiteral("Higher catch up for ages 60 to 63: Enter $3,250 ($11,250 less the $8,000 of Line 4) if the "
-                                                 "client is 60 to 63 years by the end of this year"));
+    EXPECT_EQ(line(c, 4, 5).Text,
+              QStringLiteral("Higher catch up for ages 60 to 63: Enter $3,250 ($11,250 less the $8,000 of Line 4) if the "
+                             "client is 60 to 63 years by the end of this year"));
     EXPECT_EQ(line(c, 4, 5).Value, QStringLiteral("$3,250"));
     EXPECT_EQ(line(c, 4, 6).Text, QStringLiteral("403(b) MAC: Line 3 plus Line 4 and Line 5"));
     EXPECT_EQ(line(c, 4, 6).Value, QStringLiteral("$35,750"));

@@ -3,10 +3,10 @@
 
 #include "calculators/mac/mea_worksheet.h"
 #include "core/format.h"
+#include "core/text_literal.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/help_context.h"
 #include "core/ui/layout_looks.h"
-#include "core/text_literal.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,9 +49,9 @@ TfrmMEACalculate::TfrmMEACalculate(QWidget* owner, TdmMEA& aCalc) : QDialog(owne
     auto* annual = new QGroupBox(S("Annnual Calculations"));
     auto* al = new QHBoxLayout(annual);
     root->addWidget(annual);
-    const char* captions[8] = {"Basic Limit", "15 Year Catchup (402(g)(7) Limitation)", "Section 415(c) Limitation",
-                               "Age 50+ Catchup", "Maximum Allowable Contribution", "Basic Limit", "Age 50+ Catchup",
-                               "Maximum Allowable Contribution"};
+    const char* captions[8] = {"Basic Limit",     "15 Year Catchup (402(g)(7) Limitation)", "Section 415(c) Limitation",
+                               "Age 50+ Catchup", "Maximum Allowable Contribution",         "Basic Limit",
+                               "Age 50+ Catchup", "Maximum Allowable Contribution"};
     auto makeGroup = [&](const char* title, int from, int to) {
         auto* g = new QGroupBox(S(title));
         auto* gl = new QGridLayout(g);

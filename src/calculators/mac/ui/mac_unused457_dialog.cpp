@@ -2,11 +2,11 @@
 #include "calculators/mac/ui/mac_unused457_dialog.h"
 
 #include "core/format.h"
-#include "core/ui/fitted_columns.h"
+#include "core/text_literal.h"
 #include "core/ui/committing_table_widget.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/dialog_tab_order.h"
-#include "core/text_literal.h"
+#include "core/ui/fitted_columns.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -38,8 +38,7 @@ double parseMoney(QString text)
 }
 } // namespace
 
-TfrmMEAUnused457Contrib::TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Year, int aCalcYear)
-    : QDialog(owner), FMEAYear(aCalcYear - 1)
+TfrmMEAUnused457Contrib::TfrmMEAUnused457Contrib(QWidget* owner, int aFirst457Year, int aCalcYear) : QDialog(owner), FMEAYear(aCalcYear - 1)
 {
     setWindowTitle(S("Unused 457 Contributions"));
     auto* root = new QVBoxLayout(this);
@@ -156,10 +155,13 @@ void TfrmMEAUnused457Contrib::cellEdited(int aRow, int aColumn)
         return;
     const double value = parseMoney(grid_->item(aRow, aColumn)->text());
     // Refilling replaces the items: let the grid finish with this one first.
-    QMetaObject::invokeMethod(this, [this, aRow, aColumn, value] {
-        if (!SetCell(aRow, static_cast<Column>(aColumn), value))
-            refill();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, aRow, aColumn, value] {
+            if (!SetCell(aRow, static_cast<Column>(aColumn), value))
+                refill();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMEAUnused457Contrib::acceptDialog()

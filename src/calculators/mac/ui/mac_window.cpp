@@ -1,8 +1,6 @@
 // The "Maximum Allowable Contribution" working window.
 #include "calculators/mac/ui/mac_window.h"
 
-#include "core/ui/nullable_date_edit.h"
-
 #include "calculators/mac/mea_annual_dollar_limit.h"
 #include "calculators/mac/mea_client_plan.h"
 #include "calculators/mac/mea_info_row.h"
@@ -14,23 +12,24 @@
 #include "clients/client_data_store.h"
 #include "clients/ui/calculate_form_class_list.h"
 #include "clients/ui/plan_pick_combo.h"
-#include "core/ui/edit_validate.h"
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/text_literal.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/edit_validate.h"
 #include "core/ui/help_context.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/modal_background.h"
+#include "core/ui/nullable_date_edit.h"
 #include "core/ui/ui_queue.h"
 #include "db/db_dataset.h"
 #include "engine/storage/employment_history_store.h"
 #include "quickgap/ui/calc_years_dialog.h"
 #include "reports/report_catalogue.h"
 #include "settings/ui/setup_base.h"
-#include "core/text_literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,7 +312,8 @@ QWidget* TfrmChildMEA::buildClientPage()
         // The employee dollars follow their percents of the new income.
         if (std::abs(old - curGrossIncome_->value()) >= 0.005) {
             for (const char* plan : {"Op403b", "457"}) {
-                const QByteArray dollars = QByteArray("EEThisYear") + plan + "Dollar", percent = QByteArray("EEThisYear") + plan + "Percent";
+                const QByteArray dollars = QByteArray("EEThisYear") + plan + "Dollar",
+                                 percent = QByteArray("EEThisYear") + plan + "Percent";
                 const double value = DollarsOfPercent(curGrossIncome_->value(), FRow->Float(percent.constData()));
                 FRow->SetFloat(dollars.constData(), value);
                 setEditorValue(numbers_.at(QString::fromLatin1(dollars)), value);
@@ -456,8 +456,8 @@ QWidget* TfrmChildMEA::buildLimitPage()
 {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    v->addWidget(row(S("Total Prior Years Voluntary Contributions made in Excess of Previous Year Limits"),
-                     moneyEditor("The402gLimit", 999999)));
+    v->addWidget(
+        row(S("Total Prior Years Voluntary Contributions made in Excess of Previous Year Limits"), moneyEditor("The402gLimit", 999999)));
     auto* note = wrapped(HistoricLimitsNote());
     QFont small = note->font();
     small.setItalic(true);
@@ -669,12 +669,13 @@ void TfrmChildMEA::loadEditors()
     db::TDBDataset& client = master_.GetCSDataset(TClientSpouse::csClient);
     const bool hasClient = client.Active() && !client.IsEmpty();
     dteDOB_->setDate(hasClient && !client.FieldByName(S("DOB")).IsNull() ? toQDate(client.FieldByName(S("DOB")).AsDateTime())
-                                                                          : QDate(1980, 1, 1));
+                                                                         : QDate(1980, 1, 1));
     curGrossIncome_->setValue(hasClient ? client.FieldByName(S("AnnualIncome")).AsFloat() : 0);
     const bool hasDOE = hasClient && !client.FieldByName(S("DOE")).IsNull();
     dteDOE_->setDate(hasDOE ? toQDate(client.FieldByName(S("DOE")).AsDateTime()) : kNoDate);
     plan_->Refill();
-    plan_->SetPlanID(hasClient && !client.FieldByName(S("PensionPlan_ID")).IsNull() ? client.FieldByName(S("PensionPlan_ID")).AsInteger() : -1);
+    plan_->SetPlanID(hasClient && !client.FieldByName(S("PensionPlan_ID")).IsNull() ? client.FieldByName(S("PensionPlan_ID")).AsInteger()
+                                                                                    : -1);
     refreshPlan();
     spnRetireAge_->setValue(r.Integer("NormalRetireAge"));
     for (const auto& [name, editor] : numbers_)
@@ -732,8 +733,8 @@ void TfrmChildMEA::doeEditorLeft()
     std::optional<int> stored;
     if (client.Active() && !client.IsEmpty() && !client.FieldByName(S("DOE")).IsNull())
         stored = client.FieldByName(S("DOE")).AsDateTime().dayNumber();
-    const std::optional<int> entered =
-        dteDOE_->date() == kNoDate ? std::nullopt : std::optional<int>(fromQDate(dteDOE_->date()).dayNumber());
+    const std::optional<int> entered = dteDOE_->date() == kNoDate ? std::nullopt
+                                                                  : std::optional<int>(fromQDate(dteDOE_->date()).dayNumber());
     const bool changed = stored != entered;
     CheckDOERange();
     clientEditorLeft();
@@ -1014,7 +1015,8 @@ void TfrmChildMEA::UpdateDisplay()
         items_[S("EERow457") + S(part)]->setVisible(with457);
     items_[S("ER403b")]->setVisible(with403b);
     items_[S("ER457")]->setVisible(with457);
-    lblCurrentQuestion_->setText(S("How Much will the Client Contribute Before Taxes to the Following Types of Plans During %1?").arg(year));
+    lblCurrentQuestion_->setText(
+        S("How Much will the Client Contribute Before Taxes to the Following Types of Plans During %1?").arg(year));
     configureERGroup(false);
     configureERGroup(true);
     lblPriorContribs_->setText(S("Enter the Amounts the Client will have Contributed Through the End of %1 to the Following "
@@ -1117,8 +1119,7 @@ void TfrmChildMEA::GetCapture(clients::TCaptureList& capture) { capture.Add(this
 
 void TfrmChildMEA::GetReportInfo(reports::TQARNCalculatorReports& reports) { reports.Add(this, S("2002MAC"), S("MAC Reports")); }
 
-core::TQARNReportEnabled TfrmChildMEA::GetEnableReport(const QString& reportType, const QString&, QString& reportName,
-                                                       const QStringList&)
+core::TQARNReportEnabled TfrmChildMEA::GetEnableReport(const QString& reportType, const QString&, QString& reportName, const QStringList&)
 {
     if (reportType.compare(S("2002MAC"), Qt::CaseInsensitive) != 0)
         return core::TQARNReportEnabled::treUnassigned;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "calculators/mac/mea_input_class.h"
-#include "calculators/mac/mea_worksheet.h"
 #include "calculators/mac/mea_window_model.h"
+#include "calculators/mac/mea_worksheet.h"
 #include "clients/ui/calculate_form.h"
 #include "engine/employment_history.h"
 #include "reports/print/report_data_provider.h"

@@ -1,8 +1,8 @@
 // The RMD calculator's stored row against a real client database, and its display settings.
-#include "calculators/rmd/rmd_calc_view.h"
 #include "calculators/rmd/rmd_data.h"
-#include "calculators/rmd/rmd_setup.h"
 
+#include "calculators/rmd/rmd_calc_view.h"
+#include "calculators/rmd/rmd_setup.h"
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
 #include "core/mem_ini.h"
@@ -66,19 +66,21 @@ TEST_F(RMDDataTest, ANewClientRowHoldsTheDefaultsAndIsNotAddedTwice)
     const struct {
         const char* name;
         const char* text;
-    } flags[] = {{"CalcLifeExpectancy", "T"}, {"HasBene", "T"},     {"BeneIsSpouse", "F"}, // no spouse, so not the spouse
-                 {"SHOW_BENE_DIST", "T"},     {"CALC_BENES_LIFEEXPECT", "T"}, {"Is403bAct", "F"}};
+    } flags[] = {{"CalcLifeExpectancy", "T"}, {"HasBene", "T"},
+                 {"BeneIsSpouse", "F"}, // no spouse, so not the spouse
+                 {"SHOW_BENE_DIST", "T"},     {"CALC_BENES_LIFEEXPECT", "T"},
+                 {"Is403bAct", "F"}};
     for (const auto& c : flags)
         EXPECT_EQ(f(c.name).AsString(), QString::fromLatin1(c.text)) << c.name;
     const struct {
         const char* name;
         double value;
-    } numbers[] = {{"LifeExpectancy", 0},       {"RetireAge", 65},           {"BENE_LIFEEXPECT", 0},
-                   {"Dec311986Balance", 0},     {"ActValue", 0},             {"YTDDistributions", 0},
-                   {"ActDepPerYear", 1},        {"ActDepValue", 0},          {"ActPreRetireIntRate", 6},
-                   {"ActPostRetireIntRate", 4}, {"ActDepIncMethod", 0},      {"ActDepIncValue", 0},
-                   {"RMDCALCTYPE_ID", 0},       {"COMPARETYPE_ID", 0},       {"QUICKMATCH_STARTAGE", 65},
-                   {"QUICKMATCH_MATCHAGE", 95}, {"QUICKMATCH_COLA", 3},      {"CUSTOMDIST_STARTAGE", 65},
+    } numbers[] = {{"LifeExpectancy", 0},       {"RetireAge", 65},      {"BENE_LIFEEXPECT", 0},
+                   {"Dec311986Balance", 0},     {"ActValue", 0},        {"YTDDistributions", 0},
+                   {"ActDepPerYear", 1},        {"ActDepValue", 0},     {"ActPreRetireIntRate", 6},
+                   {"ActPostRetireIntRate", 4}, {"ActDepIncMethod", 0}, {"ActDepIncValue", 0},
+                   {"RMDCALCTYPE_ID", 0},       {"COMPARETYPE_ID", 0},  {"QUICKMATCH_STARTAGE", 65},
+                   {"QUICKMATCH_MATCHAGE", 95}, {"QUICKMATCH_COLA", 3}, {"CUSTOMDIST_STARTAGE", 65},
                    {"CUSTOMDIST_ENDAGE", 95},   {"CUSTOMDIST_VALUE", 0}};
     for (const auto& c : numbers) {
         EXPECT_FALSE(f(c.name).IsNull()) << c.name;
@@ -132,8 +134,7 @@ TEST_F(RMDDataTest, EditedInputsAreStoredPerClient)
     EXPECT_TRUE(ds.FieldByName(QStringLiteral("Is403bAct")).AsBoolean());
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ActDepIncMethod")).AsInteger(), 1);
     EXPECT_DOUBLE_EQ(ds.FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 2.5);
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select Is403bAct from RMDInfo where Client_Id = %1").arg(clientID)),
-              QStringLiteral("T"));
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Is403bAct from RMDInfo where Client_Id = %1").arg(clientID)), QStringLiteral("T"));
 }
 
 TEST_F(RMDDataTest, TheStoredRowReachesTheAccountInWholeDollarsAndThe1986BalanceOnlyFor403bAccounts)

@@ -2,7 +2,6 @@
 // the chart marks and axis labels.
 #include "calculators/rmd/rmd_calc_view.h"
 #include "calculators/rmd/rmd_report_data.h"
-
 #include "core/errors.h"
 #include "testsupport/fixed_clock.h"
 

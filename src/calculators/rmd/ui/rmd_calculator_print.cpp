@@ -2,7 +2,6 @@
 // the catalogue answers and the chart pictures.
 #include "calculators/rmd/rmd_data.h"
 #include "calculators/rmd/ui/rmd_calculator_window.h"
-
 #include "core/format.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/ui_queue.h"
@@ -28,6 +27,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+
 #include <cmath>
 
 namespace qarn::calculators::rmd {
@@ -126,7 +126,8 @@ void TfrmRMDCalculator::fillChart()
             s->append(i, eoy);
             s->setMarkerSize(8);
             s->setColor(srsValue_->color());
-            s->setPointLabelsFormat(QString(mark).replace(QStringLiteral("@"), QString()).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+            s->setPointLabelsFormat(
+                QString(mark).replace(QStringLiteral("@"), QString()).replace(QStringLiteral("\r"), QStringLiteral("\n")));
             s->setPointLabelsVisible(true);
             s->setPointLabelsClipping(false);
             chart_->addSeries(s);

@@ -1,39 +1,39 @@
 // The "RMD Calculator" working window.
 #include "calculators/rmd/ui/rmd_calculator_window.h"
 
-#include "core/ui/banded_header.h"
-#include "core/ui/help_context.h"
-
 #include "calculators/rmd/rmd_data.h"
 #include "calculators/rmd/rmd_setup.h"
 #include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/ui/banded_header.h"
+#include "core/ui/help_context.h"
+#include "core/ui/nullable_date_edit.h"
 #include "db/db_dataset.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QFrame>
-#include <QStyle>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 namespace qarn::calculators::rmd {
@@ -324,10 +324,7 @@ void TfrmRMDCalculator::buildLayout()
         connect(b, &QAbstractButton::clicked, this, [this] { yearChoiceClicked(); });
 }
 
-void TfrmRMDCalculator::setField(const char* name, const core::Variant& value)
-{
-    SetRowField(FdmRMD->dsqRMD(), name, value);
-}
+void TfrmRMDCalculator::setField(const char* name, const core::Variant& value) { SetRowField(FdmRMD->dsqRMD(), name, value); }
 
 void TfrmRMDCalculator::LoadClient(bool& aContinue)
 {
@@ -608,9 +605,7 @@ clients::TCalculateFormClass RMDCalculatorClass()
         c.CalcType = core::TQARNCalcType::tctRMD;
         c.CalcDescription = QStringLiteral(
             "Calculate the required minimum distribution (RMD) for a retirement account for the current year and future years..");
-        c.Create = [](QWidget* owner) -> clients::TCalculateForm* {
-            return new TfrmRMDCalculator(clients::dmMaster(), owner);
-        };
+        c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmRMDCalculator(clients::dmMaster(), owner); };
         return c;
     }();
     return &info;

@@ -2,13 +2,14 @@
 // change into the year grid and the summary of ages and this year's distribution.
 #pragma once
 
+#include "calculators/calculator_window/ui/calculator_window.h"
 #include "calculators/rmd/rmd_calc_view.h"
 #include "calculators/rmd/rmd_report_data.h"
-#include "calculators/calculator_window/ui/calculator_window.h"
 #include "core/variant.h"
 #include "engine/required_minimum_distributions.h"
 
 #include <QStringList>
+
 #include <memory>
 #include <vector>
 

@@ -127,7 +127,7 @@ TEST_F(RothTest, DecemberRMDsOfAnOwnerPastTheStartAge)
     calc.Calculate();
     ASSERT_TRUE(calc.Errors().isEmpty());
     const auto& y = calc.Years();
-    EXPECT_EQ(y[2].NonConvert.IRARMD, Money()); // none in this year's December
+    EXPECT_EQ(y[2].NonConvert.IRARMD, Money());    // none in this year's December
     EXPECT_EQ(y[3].NonConvert.IRARMD, M(4366.81)); // 100,000 / 22.9 at 77
     EXPECT_EQ(y[3].Convert.IRARMD, Money());       // 50,000 / 22.9 less January's 50,000 conversion
     EXPECT_EQ(calc.TotalIRARMD, y[3].NonConvert.IRARMD + y[4].NonConvert.IRARMD);

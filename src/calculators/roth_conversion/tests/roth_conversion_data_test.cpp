@@ -1,8 +1,8 @@
 // The Roth conversion calculator's stored row against a real client database, its INI text and
 // its settings.
 #include "calculators/roth_conversion/roth_conversion_data.h"
-#include "calculators/roth_conversion/roth_conversion_setup.h"
 
+#include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "clients/client_data_store.h"
 #include "core/mem_ini.h"
 #include "core/reporter.h"
@@ -17,10 +17,7 @@ namespace {
 
 class RothConversionDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        clientID = master->ClientID();
-    }
+    void SetUp() override { clientID = master->ClientID(); }
     static TRothConversionInputs read(const QByteArray& text)
     {
         core::MemIni ini;
@@ -65,7 +62,8 @@ TEST_F(RothConversionDataTest, AClientWithoutARowReadsTheDefaultsAndSavingKeepsO
     changed.Save(ini);
     data.SaveData(ini.GetText().toUtf8());
     data.SaveData(ini.GetText().toUtf8());
-    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select count(*) from RothConversionInfo where Client_Id = %1").arg(clientID)), 1);
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select count(*) from RothConversionInfo where Client_Id = %1").arg(clientID)),
+              1);
 
     const QByteArray stored = data.LoadData();
     EXPECT_TRUE(stored.contains("Growth Years=30"));

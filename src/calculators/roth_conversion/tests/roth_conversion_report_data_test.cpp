@@ -1,9 +1,9 @@
 // The Roth conversion reports' rows: which inputs are listed under which settings, the
 // comparison list, the grid pipeline that gets the rows, the story-board rule and the questions.
 #include "calculators/roth_conversion/roth_conversion_report_data.h"
+
 #include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/roth_conversion/roth_conversion_view.h"
-
 #include "core/date_time.h"
 #include "core/format.h"
 #include "engine/federal_tax_models.h"
@@ -75,10 +75,9 @@ TEST_F(RothReportData, TheInputListFollowsTheSettingsAndTheTaxMethod)
     run();
     p = promptsOf(dm);
     EXPECT_FALSE(p.contains(QStringLiteral("Single Premium Conversion Bonus"))) << "a bonus of 0 % is left out";
-    for (const char* listed : {"Federal Tax Table", "Annual Increase in Tax Table",
-                               "Current Calendar Year Adjusted Gross Income (AGI)", "Annual Increase in AGI",
-                               "Marginal State Tax Bracket", "Non-Deductible IRA Balance", "Number of Years to Convert",
-                               "Taxes Paid By", "Non-Qualified After-Tax Rate of Return"})
+    for (const char* listed : {"Federal Tax Table", "Annual Increase in Tax Table", "Current Calendar Year Adjusted Gross Income (AGI)",
+                               "Annual Increase in AGI", "Marginal State Tax Bracket", "Non-Deductible IRA Balance",
+                               "Number of Years to Convert", "Taxes Paid By", "Non-Qualified After-Tax Rate of Return"})
         EXPECT_TRUE(p.contains(QString::fromLatin1(listed))) << listed;
     EXPECT_FALSE(p.contains(QStringLiteral("Conversion Marginal Tax Rate")));
     const int table = static_cast<int>(p.indexOf(QStringLiteral("Federal Tax Table")));
@@ -157,8 +156,7 @@ TEST_F(RothReportData, OneGridPipelineGetsTheAnnualOrMonthlyRows)
     EXPECT_EQ(dm.Pipeline(QStringLiteral("plRothConvertGridNoAct")).recordCount(), calc.Years().Count());
     EXPECT_EQ(dm.Pipeline(QStringLiteral("plRothConvertGridSideAct")).recordCount(), 0);
     EXPECT_EQ(field("plRothConvertGridNoAct", "Date"), calc.Years()[0].Caption());
-    EXPECT_EQ(field("plRothConvertGridNoAct", "ConvertIRABalance", calc.Years().Count() - 1), QString())
-        << "empty when not above 0";
+    EXPECT_EQ(field("plRothConvertGridNoAct", "ConvertIRABalance", calc.Years().Count() - 1), QString()) << "empty when not above 0";
 
     setup.ShowTaxesPaidBy = true;
     setup.GridShowMonthlyValues = true;

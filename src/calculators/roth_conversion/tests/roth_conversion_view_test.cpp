@@ -1,9 +1,9 @@
 // What the Roth conversion window shows for fixed inputs: who pays the tax and how it is taxed
 // under the settings, the comparison of values and year rows against the calculation, and the
 // comparison bars.
-#include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/roth_conversion/roth_conversion_view.h"
 
+#include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "core/date_time.h"
 #include "core/format.h"
 #include "testsupport/fixed_clock.h"
@@ -15,7 +15,12 @@ namespace {
 
 TEST(RothConversionView, SettingsDecideThePayerAndTheTaxMethod)
 {
-    struct Case { bool showPaidBy, allowAGI, knownAGI; int stored; TRothConversionTaxesPaidBy payer; TRothConversionTaxMethod method; };
+    struct Case {
+        bool showPaidBy, allowAGI, knownAGI;
+        int stored;
+        TRothConversionTaxesPaidBy payer;
+        TRothConversionTaxMethod method;
+    };
     const Case cases[] = {
         {false, true, true, 1, TRothConversionTaxesPaidBy::rctpbNonQualified, TRothConversionTaxMethod::ratmAGI},
         {true, true, true, 1, TRothConversionTaxesPaidBy::rctpbIRADist, TRothConversionTaxMethod::ratmAGI},

@@ -154,8 +154,8 @@ void TGLCanvas::Disk(int aCenterX, int aCenterY, double aRadiusInner, double aRa
     resetTransform();
 }
 
-void TGLCanvas::PartialDisk(int aCenterX, int aCenterY, double aRadiusInner, double aRadiusOuter, int aSlices,
-                            double aAngleStart, double aAngleSweep)
+void TGLCanvas::PartialDisk(int aCenterX, int aCenterY, double aRadiusInner, double aRadiusOuter, int aSlices, double aAngleStart,
+                            double aAngleSweep)
 {
     QPolygonF ring;
     const int n = std::max(1, aSlices);
@@ -197,8 +197,8 @@ void TGLCanvas::arrowTransform(int aX, int aY, int aHeight, TArrowOrientation aO
     painter_->rotate(rotation);
 }
 
-void TGLCanvas::FillArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight,
-                          const TFloatColor& aHeadColor, TArrowOrientation aOrientation)
+void TGLCanvas::FillArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight, const TFloatColor& aHeadColor,
+                          TArrowOrientation aOrientation)
 {
     const double s = aWidth - aHeadWidth;
     const TFloatColor m = aWidth > 0 ? FillColor.Mix(aHeadColor, s / aWidth) : FillColor;
@@ -223,8 +223,7 @@ void TGLCanvas::FillArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidt
     resetTransform();
 }
 
-void TGLCanvas::FrameArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight,
-                           TArrowOrientation aOrientation)
+void TGLCanvas::FrameArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight, TArrowOrientation aOrientation)
 {
     const double s = aWidth - aHeadWidth;
     arrowTransform(aX, aY, aHeight, aOrientation);
@@ -255,8 +254,7 @@ void TGLCanvas::Cylinder(int aX, int aY, int aWidth, int aHeight, double aShadow
         const double y0 = ry * std::sin(a0), y1 = ry * std::sin(a1);
         const double shade = (1 + std::cos((a0 + a1) / 2 - M_PI / 4)) / 2;
         painter_->setBrush(shadow.Mix(FillColor, shade).ToColor());
-        painter_->drawPolygon(QPolygonF{QPointF(x0, top + y0), QPointF(x1, top + y1), QPointF(x1, bottom + y1),
-                                        QPointF(x0, bottom + y0)});
+        painter_->drawPolygon(QPolygonF{QPointF(x0, top + y0), QPointF(x1, top + y1), QPointF(x1, bottom + y1), QPointF(x0, bottom + y0)});
     }
     painter_->setBrush(FillColor.ToColor());
     painter_->drawEllipse(QPointF(cx, top), rx, ry);
@@ -291,8 +289,7 @@ QSize TGLTextRenderer::GetTextExtent(const QString& aText, const TGLFont& aFont)
     return GetTextRect(QRect(0, 0, 2000, 2000), aText, aFont, false).size();
 }
 
-void TGLTextRenderer::DrawText(const QRect& aDestRect, const QString& aText, const TGLFont& aFont, bool aWordWrap,
-                               TGLTextAlign aAlign)
+void TGLTextRenderer::DrawText(const QRect& aDestRect, const QString& aText, const TGLFont& aFont, bool aWordWrap, TGLTextAlign aAlign)
 {
     QPainter* p = canvas_.Painter();
     const QRect box(aDestRect.left(), aDestRect.top(), aDestRect.width() + 1, aDestRect.height());

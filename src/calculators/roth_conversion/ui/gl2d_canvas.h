@@ -81,7 +81,10 @@ public:
     void PartialDisk(int aCenterX, int aCenterY, double aRadiusInner, double aRadiusOuter, int aSlices, double aAngleStart,
                      double aAngleSweep);
     void StretchDraw(int aX, int aY, int aWidth, int aHeight, const TGLImageCache& aImage);
-    void StretchDraw(const QRect& aRect, const TGLImageCache& aImage) { StretchDraw(aRect.x(), aRect.y(), aRect.width(), aRect.height(), aImage); }
+    void StretchDraw(const QRect& aRect, const TGLImageCache& aImage)
+    {
+        StretchDraw(aRect.x(), aRect.y(), aRect.width(), aRect.height(), aImage);
+    }
     void FillArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight, const TFloatColor& aHeadColor,
                    TArrowOrientation aOrientation);
     void FrameArrow(int aX, int aY, int aWidth, int aHeight, int aHeadWidth, int aHeadHeight, TArrowOrientation aOrientation);

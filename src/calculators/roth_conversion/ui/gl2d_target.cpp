@@ -9,10 +9,7 @@
 
 namespace qarn::calculators::roth_conversion {
 
-TGL2DTarget::TGL2DTarget(QWidget* aOwner) : QWidget(aOwner)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TGL2DTarget::TGL2DTarget(QWidget* aOwner) : QWidget(aOwner) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 TGL2DTarget::~TGL2DTarget() = default;
 

@@ -8,6 +8,7 @@
 
 #include <QPicture>
 #include <QWidget>
+
 #include <optional>
 #include <stdexcept>
 

@@ -5,60 +5,60 @@
 #include "calculators/roth_conversion/roth_conversion_view.h"
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
 #include "clients/client_data_store.h"
-#include "core/date_time.h"
-#include "core/ui/fitted_columns.h"
 #include "core/command_line.h"
+#include "core/date_time.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
+#include "core/text_literal.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/fitted_columns.h"
 #include "core/ui/help_context.h"
+#include "core/ui/nullable_date_edit.h"
 #include "core/ui/report_graphics.h"
-#include "reports/report_catalogue.h"
 #include "db/db_dataset.h"
 #include "engine/federal_tax_models.h"
+#include "reports/report_catalogue.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/ui/chart_config.h"
 #include "settings/ui/grid_export.h"
-#include "core/text_literal.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPicture>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QValueAxis>
-#include <QVBoxLayout>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
-#include <QEvent>
-#include <QPixmap>
-#include <QPicture>
+#include <QVBoxLayout>
+#include <QValueAxis>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initRothResources() { Q_INIT_RESOURCE(roth_conversion_images); }
@@ -179,8 +179,8 @@ void TfrmCalcRothConversion::buildLayout()
         payer->addItem(S(RothConversionTaxesPaidByName(static_cast<TRothConversionTaxesPaidBy>(i))), i);
     add(account, "PayTaxWithDist", "Taxes Paid By", payer);
     check(account, "NoPenalty", "Account Owner is at Least 59½ at Conversion and is not Subject to a 10% Penalty.");
-    qobject_cast<QCheckBox*>(editors_[S("NoPenalty")])->setText(
-        S("Account Owner is at Least 59½ at Conversion\nand is not Subject to a 10% Penalty."));
+    qobject_cast<QCheckBox*>(editors_[S("NoPenalty")])
+        ->setText(S("Account Owner is at Least 59½ at Conversion\nand is not Subject to a 10% Penalty."));
 
     QFormLayout* taxes = group("Federal and State Marginal Tax Bracket");
     check(taxes, "KnownAGI", "Client's Federal Adjusted Gross Income (AGI)\nfor Tax Year is Known");
@@ -254,8 +254,8 @@ void TfrmCalcRothConversion::buildLayout()
     chart_->setRenderHint(QPainter::Antialiasing);
     cl->addWidget(chart_, 1);
     comparison_ = new QTableWidget(6, 5);
-    comparison_->setHorizontalHeaderLabels({S("Comparison of Values"), S("Pre-Conversion"), S("Converted Values"),
-                                            S("Non-Converted"), S("Converted")});
+    comparison_->setHorizontalHeaderLabels(
+        {S("Comparison of Values"), S("Pre-Conversion"), S("Converted Values"), S("Non-Converted"), S("Converted")});
     comparison_->verticalHeader()->hide();
     comparison_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     core::ui::KeepColumnsFitted(comparison_); // captions whole; a narrow window scrolls the grid
@@ -301,9 +301,9 @@ void TfrmCalcRothConversion::buildLayout()
 
     years_ = new QTableWidget(0, 10);
     years_->setHorizontalHeaderLabels({S("Date"), S("Non-Converted\nIRA Balance"), S("Non-Converted\nIRA RMD"),
-                                       S("Non-Converted\nNon-Qualified Balance"), S("Converted\nIRA Balance"),
-                                       S("Balance\nConverted"), S("Taxation on\nConversion"), S("Converted\nIRA RMD"),
-                                       S("Non-Qualified\nBalance"), S("Roth\nBalance")});
+                                       S("Non-Converted\nNon-Qualified Balance"), S("Converted\nIRA Balance"), S("Balance\nConverted"),
+                                       S("Taxation on\nConversion"), S("Converted\nIRA RMD"), S("Non-Qualified\nBalance"),
+                                       S("Roth\nBalance")});
     years_->verticalHeader()->hide();
     years_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     years_->setAlternatingRowColors(true);
@@ -535,11 +535,10 @@ void TfrmCalcRothConversion::RefreshGrid()
     if (footers) {
         const QString mask = pennies ? S("$,0.00;($,0.00)") : S("$,0;($,0)");
         auto total = [&](const TRothAnalysisTotalValue& f) { return core::FormatFloat(mask, data.TotalValue(f).toDouble()); };
-        const std::map<int, QString> sums = {
-            {2, total([](const TRothAnalysisTime& t) { return t.NonConvert.IRARMD; })},
-            {5, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConverted; })},
-            {6, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConvertTaxation; })},
-            {7, total([](const TRothAnalysisTime& t) { return t.Convert.IRARMD; })}};
+        const std::map<int, QString> sums = {{2, total([](const TRothAnalysisTime& t) { return t.NonConvert.IRARMD; })},
+                                             {5, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConverted; })},
+                                             {6, total([](const TRothAnalysisTime& t) { return t.Convert.IRAConvertTaxation; })},
+                                             {7, total([](const TRothAnalysisTime& t) { return t.Convert.IRARMD; })}};
         for (int c = 0; c < 10; ++c) {
             auto it = sums.find(c);
             auto* item = new QTableWidgetItem(c == 0 ? S("Total") : it != sums.end() ? it->second : QString());
@@ -688,7 +687,7 @@ void TfrmCalcRothConversion::SetFullView(bool aOn)
 bool TfrmCalcRothConversion::ExportYearGrid(const QString& aFileName)
 {
     const QString ext = QFileInfo(aFileName).suffix().toUpper();
-    const settings::TGridExportFormat format = ext == S("XLSX")  ? settings::TGridExportFormat::gefExcel
+    const settings::TGridExportFormat format = ext == S("XLSX")   ? settings::TGridExportFormat::gefExcel
                                                : ext == S("HTML") ? settings::TGridExportFormat::gefHTML
                                                : ext == S("XML")  ? settings::TGridExportFormat::gefXML
                                                                   : settings::TGridExportFormat::gefText;
@@ -737,9 +736,10 @@ void TfrmCalcRothConversion::fillStoryBoard()
     d.SetYearsToConvert(c.YearsToConvert);
     if (c.TotalIRARMD > Money()) {
         sb.SetOptionalTextTop(core::Format(S("%.0m\rin RMDs\r(pre-tax)"), {c.TotalIRARMD}).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        sb.SetOptionalTextBottom(c.TotalCOnvertedRMD > Money()
-                                     ? core::Format(S("%.0m\rin RMDs\r(pre-tax)"), {c.TotalCOnvertedRMD}).replace(QLatin1Char('\r'), QLatin1Char('\n'))
-                                     : S("RMDs not\nrequired"));
+        sb.SetOptionalTextBottom(
+            c.TotalCOnvertedRMD > Money()
+                ? core::Format(S("%.0m\rin RMDs\r(pre-tax)"), {c.TotalCOnvertedRMD}).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                : S("RMDs not\nrequired"));
     } else {
         sb.SetOptionalTextTop(QString());
         sb.SetOptionalTextBottom(QString());
@@ -911,9 +911,7 @@ clients::TCalculateFormClass CalcRothConversionClass()
         c.CalculatorOrder = 475;
         c.CalcType = core::TQARNCalcType::tctRothConvert;
         c.CalcDescription = S("Illustrate the hypothetical effects of a conversion from a pre-tax account to a Roth account.");
-        c.Create = [](QWidget* owner) -> clients::TCalculateForm* {
-            return new TfrmCalcRothConversion(clients::dmMaster(), owner);
-        };
+        c.Create = [](QWidget* owner) -> clients::TCalculateForm* { return new TfrmCalcRothConversion(clients::dmMaster(), owner); };
         return c;
     }();
     return &info;

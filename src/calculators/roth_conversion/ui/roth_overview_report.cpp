@@ -5,6 +5,7 @@
 #include "core/text_literal.h"
 
 #include <QPainter>
+
 #include <cmath>
 
 namespace qarn::calculators::roth_conversion {
@@ -29,19 +30,23 @@ TGLFont font(int aPoints, bool aBold, QColor aColor = Qt::black)
 } // namespace
 
 TRothColors::TRothColors(std::function<void()> aOnChange)
-    : TPropertyHolder(std::move(aOnChange)),
-      FColors{QColor(0xF2, 0xF5, 0xFB), QColor(0xCE, 0xDF, 0xF1), QColor(0xFF, 0xE9, 0x9E), QColor(0x7B, 0xA6, 0x5F),
-              QColor(0xBC, 0x3B, 0x3A), QColor(0xFD, 0xF5, 0xAC)}
-{
-}
+    : TPropertyHolder(std::move(aOnChange)), FColors{QColor(0xF2, 0xF5, 0xFB), QColor(0xCE, 0xDF, 0xF1), QColor(0xFF, 0xE9, 0x9E),
+                                                     QColor(0x7B, 0xA6, 0x5F), QColor(0xBC, 0x3B, 0x3A), QColor(0xFD, 0xF5, 0xAC)}
+{}
 
 TRothFonts::TRothFonts(std::function<void()> aOnChange)
-    : TPropertyHolder(std::move(aOnChange)),
-      FFonts{font(16, true, QColor(0x6A, 0x86, 0xA8)), font(10, false), font(14, true), font(13, false),
-             font(10, false, QColor(0xBC, 0x3B, 0x3A)), font(12, true), font(12, false), font(15, true),
-             font(13, false), font(14, false, QColor(0x6A, 0x86, 0xA8)), font(12, true, QColor(0x6A, 0x86, 0xA8))}
-{
-}
+    : TPropertyHolder(std::move(aOnChange)), FFonts{font(16, true, QColor(0x6A, 0x86, 0xA8)),
+                                                    font(10, false),
+                                                    font(14, true),
+                                                    font(13, false),
+                                                    font(10, false, QColor(0xBC, 0x3B, 0x3A)),
+                                                    font(12, true),
+                                                    font(12, false),
+                                                    font(15, true),
+                                                    font(13, false),
+                                                    font(14, false, QColor(0x6A, 0x86, 0xA8)),
+                                                    font(12, true, QColor(0x6A, 0x86, 0xA8))}
+{}
 
 QRect RothOverviewFrame(int aViewWidth, int aViewHeight, const TPaintMargins& m)
 {
@@ -60,8 +65,7 @@ QRect RothOverviewFrame(int aViewWidth, int aViewHeight, const TPaintMargins& m)
 
 TRothOverviewReport::TRothOverviewReport(QWidget* aOwner)
     : TGL2DTarget(aOwner), FDataPoints([this] { PropertyChanged(); }), FImages([this] { PropertyChanged(); }),
-      FPaintMargins([this] { PropertyChanged(); }), FColors([this] { PropertyChanged(); }),
-      FFonts([this] { PropertyChanged(); })
+      FPaintMargins([this] { PropertyChanged(); }), FColors([this] { PropertyChanged(); }), FFonts([this] { PropertyChanged(); })
 {
     SetColor(Qt::white);
     SetAntialiasingMode(TAntialiasingMode::amAll);
@@ -139,8 +143,7 @@ void TRothOverviewReport::pigLabel(int x, int y, int w, int h, Money aAmount, co
                                 TGLTextAlign::taCenter);
     } else {
         const int th = extent(aCaption, TRothFonts::PigTextFont).height();
-        TextRenderer().DrawTextToRect(QRect(d, c, x + w - d, th), aCaption, FFonts.Font(TRothFonts::PigTextFont),
-                                      TGLTextAlign::taCenter);
+        TextRenderer().DrawTextToRect(QRect(d, c, x + w - d, th), aCaption, FFonts.Font(TRothFonts::PigTextFont), TGLTextAlign::taCenter);
     }
 }
 
@@ -162,14 +165,13 @@ void TRothOverviewReport::DoGLRender()
     const QImage& rothPig = FImages.RothPig();
     const QImage& bag = FImages.MoneyBag();
     // 1. Guard.
-    if (iraPig.isNull() || rothPig.isNull() || bag.isNull() || iraPig.width() == 0 || iraPig.height() == 0 ||
-        bag.width() == 0) {
+    if (iraPig.isNull() || rothPig.isNull() || bag.isNull() || iraPig.width() == 0 || iraPig.height() == 0 || bag.width() == 0) {
         const QColor bg = Color();
         TGLFont f;
         f.Font = roth_conversion::font(25, false).Font;
         f.Color = QColor(255 - bg.red(), 255 - bg.green(), 255 - bg.blue());
-        TextRenderer().DrawText(QRect(0, 0, cv.ViewWidth(), cv.ViewHeight()), S("At least of the images needed is not assigned."),
-                                f, true, TGLTextAlign::taCenter);
+        TextRenderer().DrawText(QRect(0, 0, cv.ViewWidth(), cv.ViewHeight()), S("At least of the images needed is not assigned."), f, true,
+                                TGLTextAlign::taCenter);
         return;
     }
     // 2. Textures.
@@ -240,8 +242,8 @@ void TRothOverviewReport::DoGLRender()
     // 6. Today: texts.
     if (yearsToConvert > 1)
         TextRenderer().DrawText(QRect(QPoint(L, arrowY), QPoint(convX - 1, arrowY + arrowH - 1)),
-                                core::Format(S("Convert over %d Years"), {yearsToConvert}),
-                                FFonts.Font(TRothFonts::BigArrowFontSm), true, TGLTextAlign::taCenter);
+                                core::Format(S("Convert over %d Years"), {yearsToConvert}), FFonts.Font(TRothFonts::BigArrowFontSm), true,
+                                TGLTextAlign::taCenter);
     else {
         QRect r(QPoint(L, arrowY), QPoint(convX - 1, arrowY + arrowH - 1));
         drawLine(r, S("  Today"), TRothFonts::BigArrowFont, TGLTextAlign::taLeft, 0);
@@ -253,7 +255,8 @@ void TRothOverviewReport::DoGLRender()
         const QString years = core::Format(S("%.0n Years  "), {dp(TRothDataPoints::Years).toDouble()});
         const int yW = extent(years, TRothFonts::BigArrowFont).width();
         const int sW = extent(core::Format(S("%.0m in taxation paid "), {dp(TRothDataPoints::AfterTaxSavings)}),
-                              TRothFonts::BigArrowDescriptionFont).width();
+                              TRothFonts::BigArrowDescriptionFont)
+                           .width();
         int x = headStart - yW;
         if (textX + sW + yW > headStart)
             x = textX + sW;
@@ -273,8 +276,8 @@ void TRothOverviewReport::DoGLRender()
             drawLine(r, S("After-tax Savings for "), TRothFonts::BigArrowDescriptionFont, TGLTextAlign::taLeft, lineH);
             drawLine(r, S("Roth Conversion"), TRothFonts::BigArrowDescriptionFont, TGLTextAlign::taLeft, lineH);
         } else {
-            drawLine(r, core::Format(S("%.0m in taxation paid"), {savings}), TRothFonts::BigArrowDescriptionFont,
-                     TGLTextAlign::taLeft, lineH);
+            drawLine(r, core::Format(S("%.0m in taxation paid"), {savings}), TRothFonts::BigArrowDescriptionFont, TGLTextAlign::taLeft,
+                     lineH);
             drawLine(r, S("from IRA distribution."), TRothFonts::BigArrowDescriptionFont, TGLTextAlign::taLeft, lineH);
             if (!FNoTaxDistPenalty)
                 drawLine(r, S("10% penalty applies."), TRothFonts::BigArrowDescriptionFont, TGLTextAlign::taLeft, lineH);

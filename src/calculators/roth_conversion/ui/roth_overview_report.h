@@ -56,8 +56,19 @@ private:
 
 class TRothDataPoints : public TPropertyHolder {
 public:
-    enum Index { PretaxIRA = 1, AfterTaxSavings, RothAfterConversoin, Years, PretaxIRAFuture, TaxAtDistribution,
-                 AfterTaxIncome, AfterTaxSavingsFuture, AfterTaxValueIRA, RothAccountFuture, AfterTaxValueRoth };
+    enum Index {
+        PretaxIRA = 1,
+        AfterTaxSavings,
+        RothAfterConversoin,
+        Years,
+        PretaxIRAFuture,
+        TaxAtDistribution,
+        AfterTaxIncome,
+        AfterTaxSavingsFuture,
+        AfterTaxValueIRA,
+        RothAccountFuture,
+        AfterTaxValueRoth
+    };
     using TPropertyHolder::TPropertyHolder;
     Money Value(Index aIndex) const { return FValues[aIndex]; }
     void SetValue(Index aIndex, Money aValue)
@@ -90,8 +101,14 @@ public:
 
 class TRothColors : public TPropertyHolder {
 public:
-    enum Index { BigArrowTodayColor, BigArrowFutureColor, IraToRothArrowTopColor, IraToRothArrowBottomColor,
-                 DistributionArrowColor, AfterTaxValueCircleColor };
+    enum Index {
+        BigArrowTodayColor,
+        BigArrowFutureColor,
+        IraToRothArrowTopColor,
+        IraToRothArrowBottomColor,
+        DistributionArrowColor,
+        AfterTaxValueCircleColor
+    };
     explicit TRothColors(std::function<void()> aOnChange);
     QColor Color(Index aIndex) const { return FColors[aIndex]; }
     void SetColor(Index aIndex, const QColor& aColor)
@@ -106,8 +123,19 @@ private:
 
 class TRothFonts : public TPropertyHolder {
 public:
-    enum Index { BigArrowFont, BigArrowDescriptionFont, PigMoneyFont, PigTextFont, DistributionFont, AfterTaxMoneyFont,
-                 AfterTaxTextFont, FinalValueFont, FinalValueTextFont, OptionalTextFont, BigArrowFontSm };
+    enum Index {
+        BigArrowFont,
+        BigArrowDescriptionFont,
+        PigMoneyFont,
+        PigTextFont,
+        DistributionFont,
+        AfterTaxMoneyFont,
+        AfterTaxTextFont,
+        FinalValueFont,
+        FinalValueTextFont,
+        OptionalTextFont,
+        BigArrowFontSm
+    };
     explicit TRothFonts(std::function<void()> aOnChange);
     const TGLFont& Font(Index aIndex) const { return FFonts[aIndex]; }
     void SetFont(Index aIndex, const TGLFont& aFont)

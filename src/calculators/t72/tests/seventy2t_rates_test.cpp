@@ -1,6 +1,5 @@
 // The 72(t) rate table: current-rate rule, stored form and the download through the rate service.
 #include "calculators/t72/seventy2t_setup.h"
-
 #include "core/clock.h"
 #include "core/errors.h"
 #include "settings/config_registry.h"
@@ -149,7 +148,11 @@ TEST(T72Rates, AfterTheTableTheRateIsNotFoundAndTheFloorIsOffered)
     const int newest = seed.LatestBefore(EncodeDate(2100, 1, 1));
     ASSERT_GE(newest, 0);
     const int lastYear = qarn::core::YearOf(seed[newest].Date);
-    const struct { int year; bool floor; const char* missing; } cases[] = {
+    const struct {
+        int year;
+        bool floor;
+        const char* missing;
+    } cases[] = {
         {lastYear + 1, false, "November 2025 and December 2025"},
         {lastYear + 6, false, "November 2030 and December 2030"},
         {lastYear + 1, true, "November 2025 and December 2025"},
@@ -191,13 +194,22 @@ TEST(T72Rates, ARateFileIsCheckedLineByLineAndReplacesItsMonths)
     EXPECT_DOUBLE_EQ(rates[1].Value, 5.43) << "the file's month replaces the stored one";
     EXPECT_EQ(rates[2].Date, EncodeDate(2025, 3, 1));
 
-    const struct { const char* text; const char* error; } bad[] = {
-        {"2025 4 4.1\n2025 13 4.2\n", "Line 2 of the rate file rates.txt was not loaded because the month is not between 1 and 12: \"2025 13 4.2\". No rates were loaded."},
-        {"2025 4 4,1\n", "Line 1 of the rate file rates.txt was not loaded because it is not a year, a month and a rate: \"2025 4 4,1\". No rates were loaded."},
-        {"April 2025 4.1\n", "Line 1 of the rate file rates.txt was not loaded because it is not a year, a month and a rate: \"April 2025 4.1\". No rates were loaded."},
-        {"2025 4 -1\n", "Line 1 of the rate file rates.txt was not loaded because the rate is not a percent above 0 and below 25: \"2025 4 -1\". No rates were loaded."},
-        {"1890 4 4\n", "Line 1 of the rate file rates.txt was not loaded because the year is not between 1990 and 2100: \"1890 4 4\". No rates were loaded."},
-        {"2025 4 4.1\n#\n2025 04 4.2\n", "Line 3 of the rate file rates.txt was not loaded because the month is in the file twice: \"2025 04 4.2\". No rates were loaded."},
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {"2025 4 4.1\n2025 13 4.2\n",
+         "Line 2 of the rate file rates.txt was not loaded because the month is not between 1 and 12: \"2025 13 4.2\". No rates were loaded."},
+        {"2025 4 4,1\n",
+         "Line 1 of the rate file rates.txt was not loaded because it is not a year, a month and a rate: \"2025 4 4,1\". No rates were loaded."},
+        {"April 2025 4.1\n",
+         "Line 1 of the rate file rates.txt was not loaded because it is not a year, a month and a rate: \"April 2025 4.1\". No rates were loaded."},
+        {"2025 4 -1\n",
+         "Line 1 of the rate file rates.txt was not loaded because the rate is not a percent above 0 and below 25: \"2025 4 -1\". No rates were loaded."},
+        {"1890 4 4\n",
+         "Line 1 of the rate file rates.txt was not loaded because the year is not between 1990 and 2100: \"1890 4 4\". No rates were loaded."},
+        {"2025 4 4.1\n#\n2025 04 4.2\n",
+         "Line 3 of the rate file rates.txt was not loaded because the month is in the file twice: \"2025 04 4.2\". No rates were loaded."},
         {"# nothing\n", "The rate file rates.txt holds no rates (lines of year, month and rate)."},
     };
     for (const auto& b : bad) {

@@ -7,6 +7,7 @@
 #include "remote/seventy2t_svc.h"
 
 #include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -45,7 +46,9 @@ TEST_F(ServerRates, TheCurrentRateComesFromTheServerWhenTheTableLacksIt)
 
 TEST_F(ServerRates, AnErrorTextOrNoAddressKeepsTheTable)
 {
-    server.SetHandler([](const QJsonObject&) { return remote::test::Reply({{"Result", false}, {"aErrorMsg", "Rates are being updated"}}); });
+    server.SetHandler([](const QJsonObject&) {
+        return remote::test::Reply({{"Result", false}, {"aErrorMsg", "Rates are being updated"}});
+    });
     T72Rates rates;
     rates.Add(4.0, core::EncodeDate(2025, 2, 1));
     T72tServerRateService service;

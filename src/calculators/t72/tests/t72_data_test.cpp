@@ -9,8 +9,8 @@
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "testsupport/db/test_databases.h"
-#include "testsupport/window/client_file.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/window/client_file.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,7 @@ using testsupport::QueryInt;
 
 class T72DataTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        clientID = master->ClientID();
-    }
+    void SetUp() override { clientID = master->ClientID(); }
     std::unique_ptr<Tdm72t> module()
     {
         auto dm = std::make_unique<Tdm72t>(*access);

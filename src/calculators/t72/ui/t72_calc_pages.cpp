@@ -5,10 +5,10 @@
 #include "calculators/t72/seventy2t_setup.h"
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/text_literal.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/report_graphics.h"
 #include "settings/ui/chart_config.h"
-#include "core/text_literal.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -21,8 +21,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QSpinBox>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::calculators::t72 {
@@ -49,10 +50,8 @@ void ensureRegistered()
 }
 } // namespace
 
-Tframe72TBaseCalc::Tframe72TBaseCalc(QWidget* aOwner, TSeventy2Calc& aCalcs)
-    : QWidget(aOwner), FCalcs(aCalcs), F72Setup(Seventy2tSetup())
-{
-}
+Tframe72TBaseCalc::Tframe72TBaseCalc(QWidget* aOwner, TSeventy2Calc& aCalcs) : QWidget(aOwner), FCalcs(aCalcs), F72Setup(Seventy2tSetup())
+{}
 
 std::vector<Tframe72TBaseCalcClass>& Frame72tCalcClasses()
 {
@@ -101,8 +100,7 @@ void Tframe72tPayoutOptions::UpdateDisplay()
     auto* values = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
     values->setTitleText(S(T72tCalcMethodCaption(FCalcs.CalcMethod())));
     series->clear();
-    const double results[3] = {FCalcs.DistByLifeExpect().toDouble(), FCalcs.DistAmortized().toDouble(),
-                               FCalcs.DistAnnuitized().toDouble()};
+    const double results[3] = {FCalcs.DistByLifeExpect().toDouble(), FCalcs.DistAmortized().toDouble(), FCalcs.DistAnnuitized().toDouble()};
     auto* set = new QBarSet(S("Values"));
     set->setColor(QColor(0x00, 0x80, 0x00));
     for (double v : results)
@@ -110,10 +108,10 @@ void Tframe72tPayoutOptions::UpdateDisplay()
     series->append(set);
     // Each bar names its amount in the currency format (the chart's own value labels cannot).
     auto mark = [](double v) { return core::FormatFloat(S("$#,0.00"), v); };
-    categories->setCategories({S("Divided by Life Expectancy\n") + mark(results[0]), S("Amortized\n") + mark(results[1]),
-                               S("Annuitized\n") + mark(results[2])});
-    categories->setLabelsColor(settings::TChartConfig::GetFontColor(FPrinting ? settings::TChartColorType::cctPrinting
-                                                                              : settings::TChartColorType::cctDisplay));
+    categories->setCategories(
+        {S("Divided by Life Expectancy\n") + mark(results[0]), S("Amortized\n") + mark(results[1]), S("Annuitized\n") + mark(results[2])});
+    categories->setLabelsColor(
+        settings::TChartConfig::GetFontColor(FPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay));
     core::SetMoneyAxisRange(values, std::max({results[0], results[1], results[2]}), 0.2);
 }
 

@@ -7,14 +7,14 @@
 #include "core/program_folders.h"
 
 #include <QCheckBox>
-
-#include <algorithm>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::calculators::t72 {
 
@@ -33,9 +33,9 @@ Tfrm72tSetup::Tfrm72tSetup(QWidget* owner) : TfrmSetupBase(owner)
     FTable = new QLabel;
     FTable->setWordWrap(true);
     rl->addWidget(FTable);
-    auto* help = new QLabel(QStringLiteral(
-        "A newer rate file is a plain text file with one line per month: the year, the month and 120% of the federal "
-        "mid-term rate in percent (for example \"2025 3 5.36\" for March 2025). Its months replace those of the table."));
+    auto* help = new QLabel(
+        QStringLiteral("A newer rate file is a plain text file with one line per month: the year, the month and 120% of the federal "
+                       "mid-term rate in percent (for example \"2025 3 5.36\" for March 2025). Its months replace those of the table."));
     help->setWordWrap(true);
     rl->addWidget(help);
     FLoadRates = new QPushButton(QStringLiteral("Load Rate File..."));
@@ -65,10 +65,10 @@ void Tfrm72tSetup::showTable()
         first = std::min(first, r[i].Date);
         last = std::max(last, r[i].Date);
     }
-    FTable->setText(QStringLiteral("The rate table holds %1 months between %2 and %3.")
-                        .arg(r.Count())
-                        .arg(core::FormatDateTime(QStringLiteral("mmmm yyyy"), first),
-                             core::FormatDateTime(QStringLiteral("mmmm yyyy"), last)));
+    FTable->setText(
+        QStringLiteral("The rate table holds %1 months between %2 and %3.")
+            .arg(r.Count())
+            .arg(core::FormatDateTime(QStringLiteral("mmmm yyyy"), first), core::FormatDateTime(QStringLiteral("mmmm yyyy"), last)));
 }
 
 bool Tfrm72tSetup::LoadRateFile(const QString& aFileName)

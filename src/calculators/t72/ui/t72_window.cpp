@@ -9,16 +9,16 @@
 #include "calculators/t72/ui/t72_setup_page.h"
 #include "clients/client_data_store.h"
 #include "core/date_time.h"
-#include "core/format.h"
 #include "core/errors.h"
+#include "core/format.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "core/ui/help_context.h"
+#include "core/ui/nullable_date_edit.h"
 #include "core/ui/report_graphics.h"
 #include "db/db_dataset.h"
 #include "reports/report_catalogue.h"
-#include "core/text_literal.h"
 
-#include "core/ui/nullable_date_edit.h"
 #include <QApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -151,8 +151,7 @@ void TfrmChild72t::buildLayout()
 
     auto* calcs = new QGroupBox(S("Calculations"));
     auto* g = new QGridLayout(calcs);
-    const char* captions[6] = {"Annuity Factor", "Life Expectancy", "", "Annuitization", "Amortization",
-                               "Divided by Life Expectancy"};
+    const char* captions[6] = {"Annuity Factor", "Life Expectancy", "", "Annuitization", "Amortization", "Divided by Life Expectancy"};
     for (int i = 0; i < 6; ++i) {
         results_[i] = new QLabel;
         results_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -354,8 +353,7 @@ void TfrmChild72t::GetReportInfo(reports::TQARNCalculatorReports& reports) { rep
 
 core::TQARNReportEnabled TfrmChild72t::GetEnableReport(const QString& reportType, const QString&, QString&, const QStringList&)
 {
-    return reportType.compare(S("72T"), Qt::CaseInsensitive) == 0 ? core::TQARNReportEnabled::treTrue
-                                                                  : core::TQARNReportEnabled::treFalse;
+    return reportType.compare(S("72T"), Qt::CaseInsensitive) == 0 ? core::TQARNReportEnabled::treTrue : core::TQARNReportEnabled::treFalse;
 }
 
 bool TfrmChild72t::PreparePrint()

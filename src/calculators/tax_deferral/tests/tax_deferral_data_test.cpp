@@ -1,8 +1,8 @@
 // The tax deferral calculator's stored row against a real client database, and the report rows
 // built from the comparison.
 #include "calculators/tax_deferral/tax_deferral_data.h"
-#include "calculators/tax_deferral/tax_deferral_print.h"
 
+#include "calculators/tax_deferral/tax_deferral_print.h"
 #include "clients/client_data_store.h"
 #include "core/reporter.h"
 #include "db/db_access.h"
@@ -89,12 +89,12 @@ TEST(TaxDeferralPrintTest, PromptsFollowTheDepositTypeAndCellsTheShownAccounts)
     QStringList lines;
     for (const auto& p : print.Prompts())
         lines << (p.IsSubHeader ? QStringLiteral("# ") : QString()) + p.Caption + QLatin1Char('=') + p.Value;
-    EXPECT_EQ(lines, (QStringList{"Number of Years:=3", "Interest Rate:=6.5%", "# Deposit Information=", "Deposits per Year:=12",
-                                  "Amount of Pre-Tax Deposit Value:=$250", "Annual Increase in Deposit:=$50",
-                                  "# Federal & State Marginal Tax Rates=", "Rate During Accumulation:=25%",
-                                  "Rate During Distribution:=15%"}));
-    EXPECT_EQ(print.ColumnHeaders(), (QStringList{"After-Tax Investment", "After-Tax Investment & Tax Free Growth",
-                                                  "Pre-Tax Investment & Tax Deferred Growth"}));
+    EXPECT_EQ(lines,
+              (QStringList{"Number of Years:=3", "Interest Rate:=6.5%", "# Deposit Information=", "Deposits per Year:=12",
+                           "Amount of Pre-Tax Deposit Value:=$250", "Annual Increase in Deposit:=$50",
+                           "# Federal & State Marginal Tax Rates=", "Rate During Accumulation:=25%", "Rate During Distribution:=15%"}));
+    EXPECT_EQ(print.ColumnHeaders(),
+              (QStringList{"After-Tax Investment", "After-Tax Investment & Tax Free Growth", "Pre-Tax Investment & Tax Deferred Growth"}));
     EXPECT_EQ(print.DataColumnCount(), 6);
     ASSERT_EQ(print.Cells().size(), 18u);
     EXPECT_EQ(print.Cells()[1].Value, calcs.Years()[0].AfterTax.Balance);

@@ -3,6 +3,7 @@
 #include "core/format.h"
 
 #include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -121,12 +122,12 @@ void TTaxDeferral3DChart::drawWalls(const TFrame& f)
     const QRectF& r = f.Plot;
     const double d = f.Depth;
     const QColor back = Color().darker(104), side = Color().darker(110), edge = Color().darker(150);
-    fillPolygon(QPolygonF{f.At(r.left(), r.top(), d), f.At(r.right(), r.top(), d), f.At(r.right(), r.bottom(), d),
-                          f.At(r.left(), r.bottom(), d)},
-                back, edge);
-    fillPolygon(QPolygonF{QPointF(r.left(), r.top()), f.At(r.left(), r.top(), d), f.At(r.left(), r.bottom(), d),
-                          QPointF(r.left(), r.bottom())},
-                side, edge);
+    fillPolygon(
+        QPolygonF{f.At(r.left(), r.top(), d), f.At(r.right(), r.top(), d), f.At(r.right(), r.bottom(), d), f.At(r.left(), r.bottom(), d)},
+        back, edge);
+    fillPolygon(
+        QPolygonF{QPointF(r.left(), r.top()), f.At(r.left(), r.top(), d), f.At(r.left(), r.bottom(), d), QPointF(r.left(), r.bottom())},
+        side, edge);
     fillPolygon(QPolygonF{QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()), f.At(r.right(), r.bottom(), d),
                           f.At(r.left(), r.bottom(), d)},
                 side, edge);
@@ -139,8 +140,8 @@ void TTaxDeferral3DChart::drawWalls(const TFrame& f)
         Canvas().Line(int(a.x()), int(a.y()), int(b.x()), int(b.y()), 1);
         Canvas().Line(int(b.x()), int(b.y()), int(c.x()), int(c.y()), 1);
         const int h = QFontMetrics(font()).height();
-        TextRenderer().DrawText(QRect(kChart3DMargin, int(y) - h / 2, int(r.left()) - 6 - kChart3DMargin, h),
-                                TaxDeferral3DAmount(v), labels, false, TGLTextAlign::taRight);
+        TextRenderer().DrawText(QRect(kChart3DMargin, int(y) - h / 2, int(r.left()) - 6 - kChart3DMargin, h), TaxDeferral3DAmount(v),
+                                labels, false, TGLTextAlign::taRight);
     }
 }
 
@@ -163,9 +164,9 @@ void TTaxDeferral3DChart::drawRibbons(const TFrame& f)
         const QColor edge = s.Color.darker(150);
         for (std::size_t i = 0; i + 1 < s.Values.size(); ++i) {
             const double y0 = f.YOf(s.Values[i]), y1 = f.YOf(s.Values[i + 1]);
-            fillPolygon(QPolygonF{f.At(xOf(i), y0, zFront), f.At(xOf(i + 1), y1, zFront), f.At(xOf(i + 1), y1, zBack),
-                                  f.At(xOf(i), y0, zBack)},
-                        s.Color.lighter(130), edge);
+            fillPolygon(
+                QPolygonF{f.At(xOf(i), y0, zFront), f.At(xOf(i + 1), y1, zFront), f.At(xOf(i + 1), y1, zBack), f.At(xOf(i), y0, zBack)},
+                s.Color.lighter(130), edge);
         }
         const std::size_t last = s.Values.size() - 1;
         const double yLast = f.YOf(s.Values[last]);
@@ -207,8 +208,8 @@ void TTaxDeferral3DChart::drawBoxes(const TFrame& f)
         fillPolygon(QPolygonF{f.At(x1, y, z1), f.At(x1, base, z1), f.At(x1, base, z2), f.At(x1, y, z2)}, s.Color.darker(125), edge);
         fillPolygon(QPolygonF{f.At(x0, y, z1), f.At(x1, y, z1), f.At(x1, base, z1), f.At(x0, base, z1)}, s.Color, edge);
         const QString label = k < std::size_t(boxLabels_.size()) ? boxLabels_[int(k)] : TaxDeferral3DAmount(v);
-        TextRenderer().DrawText(QRect(int(r.left() + slot * double(k)), f.Labels.top(), int(slot), f.Labels.height()), label,
-                                labels, false, TGLTextAlign::taCenter);
+        TextRenderer().DrawText(QRect(int(r.left() + slot * double(k)), f.Labels.top(), int(slot), f.Labels.height()), label, labels, false,
+                                TGLTextAlign::taCenter);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "calculators/roth_conversion/ui/gl2d_target.h"
 
 #include <QStringList>
+
 #include <vector>
 
 namespace qarn::calculators::tax_deferral {
@@ -25,12 +26,20 @@ public:
     explicit TTaxDeferral3DChart(TKind aKind, QWidget* aOwner = nullptr);
 
     TKind Kind() const { return kind_; }
-    void SetTitle(const QString& aTitle) { title_ = aTitle; update(); }
+    void SetTitle(const QString& aTitle)
+    {
+        title_ = aTitle;
+        update();
+    }
     void SetAxisTitles(const QString& aBottom, const QString& aLeft);
     // Back to front for ribbons, left to right for boxes.
     void SetSeries(std::vector<TSeries> aSeries, const QStringList& aBoxLabels = {});
     // The text colour (the background is the target's colour).
-    void SetTextColor(const QColor& aColor) { textColor_ = aColor; update(); }
+    void SetTextColor(const QColor& aColor)
+    {
+        textColor_ = aColor;
+        update();
+    }
 
     const std::vector<TSeries>& Series() const { return series_; }
     // The value axis: its top and the step between grid lines.

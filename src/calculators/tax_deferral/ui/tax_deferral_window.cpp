@@ -3,13 +3,13 @@
 
 #include "calculators/tax_deferral/tax_deferral_data.h"
 #include "calculators/tax_deferral/tax_deferral_setup.h"
+#include "calculators/tax_deferral/ui/tax_deferral_3d_chart.h"
 #include "clients/client_data_store.h"
 #include "core/format.h"
-#include "calculators/tax_deferral/ui/tax_deferral_3d_chart.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/help_context.h"
-#include "core/ui/ui_queue.h"
 #include "core/ui/menu_alignment.h"
+#include "core/ui/ui_queue.h"
 #include "db/db_dataset.h"
 #include "platform/report/report_pictures.h"
 #include "reports/report_catalogue.h"
@@ -30,12 +30,12 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QStackedWidget>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -43,6 +43,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
+
 #include <algorithm>
 
 namespace qarn::calculators::tax_deferral {
@@ -86,9 +87,8 @@ QString money(double v) { return core::Format(QStringLiteral("%.0m"), {core::Mon
 } // namespace
 
 TfrmChildTaxDeferral::TfrmChildTaxDeferral(clients::TdmMaster& aMaster, QWidget* owner)
-    : TCalculatorWindow(TaxDeferralClass(), owner)
-    , master_(aMaster)
-    , FTaxDeferredSetup(CalculatorSettings<TTaxDeferralSetup>(QString::fromLatin1(TTaxDeferralSetup::kName)))
+    : TCalculatorWindow(TaxDeferralClass(), owner), master_(aMaster),
+      FTaxDeferredSetup(CalculatorSettings<TTaxDeferralSetup>(QString::fromLatin1(TTaxDeferralSetup::kName)))
 {
     ++FLoading;
     setWindowTitle(QStringLiteral("Tax Deferral"));
@@ -220,7 +220,8 @@ void TfrmChildTaxDeferral::buildLayout()
     });
     for (QSpinBox* e : {numYears_, depPerYear_, payPerYear_})
         connect(e, &QSpinBox::valueChanged, this, [this] { inputChanged(); });
-    for (QDoubleSpinBox* e : {interestRate_, depAmount_, percentInc_, dollarInc_, income_, percentOfIncome_, raises_, accumRate_, distRate_})
+    for (QDoubleSpinBox* e :
+         {interestRate_, depAmount_, percentInc_, dollarInc_, income_, percentOfIncome_, raises_, accumRate_, distRate_})
         connect(e, &QDoubleSpinBox::editingFinished, this, [this] { inputChanged(); });
 }
 
@@ -341,10 +342,7 @@ QMenu* TfrmChildTaxDeferral::QuickConfigMenu()
     return quickMenu_;
 }
 
-void TfrmChildTaxDeferral::setField(const char* name, const core::Variant& value)
-{
-    SetRowField(FdmTD->SourceDataset(), name, value);
-}
+void TfrmChildTaxDeferral::setField(const char* name, const core::Variant& value) { SetRowField(FdmTD->SourceDataset(), name, value); }
 
 void TfrmChildTaxDeferral::LoadClient(bool& aContinue)
 {
@@ -588,7 +586,8 @@ void TfrmChildTaxDeferral::setDepositCaptions()
     for (A a : kTaxDeferralAccounts) {
         const QString band = QString(AccountTwoLineCaption(a)).replace(QStringLiteral("\r"), QStringLiteral("\n"));
         const QString kind = a == A::tdaTaxDeferred ? QStringLiteral("Pre-Tax") : QStringLiteral("After-Tax");
-        headers << band + QLatin1Char('\n') + (accum ? QStringLiteral("Accumulated %1 Deposits") : QStringLiteral("Annual %1 Deposits")).arg(kind)
+        headers << band + QLatin1Char('\n') +
+                       (accum ? QStringLiteral("Accumulated %1 Deposits") : QStringLiteral("Annual %1 Deposits")).arg(kind)
                 << QStringLiteral("\n\nBalance");
     }
     grid_->setHorizontalHeaderLabels(headers);
@@ -683,10 +682,7 @@ void TfrmChildTaxDeferral::GetReportGraphics(core::TQARNReportGraphics& aGraphic
     restore();
 }
 
-QByteArray TfrmChildTaxDeferral::drawPicture(const QString& aName)
-{
-    return ReportPicture(aName, QSize(640, 300));
-}
+QByteArray TfrmChildTaxDeferral::drawPicture(const QString& aName) { return ReportPicture(aName, QSize(640, 300)); }
 
 clients::TCalculateFormClass TaxDeferralClass()
 {

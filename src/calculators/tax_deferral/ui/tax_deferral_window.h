@@ -3,9 +3,9 @@
 // and four final figures, and printed through its two reports.
 #pragma once
 
+#include "calculators/calculator_window/ui/calculator_window.h"
 #include "calculators/tax_deferral/tax_deferral_print.h"
 #include "calculators/tax_deferral/tax_product_comparison.h"
-#include "calculators/calculator_window/ui/calculator_window.h"
 #include "core/variant.h"
 
 #include <memory>

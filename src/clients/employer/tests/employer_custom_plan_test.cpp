@@ -81,9 +81,9 @@ TEST_F(EmployerCustomPlans, ASlotFollowsItsCustomPlan)
     copy.Assign(e);
     ASSERT_TRUE(copy.TSA().DCPlan());
     EXPECT_NE(copy.TSA().DCPlan(), s.DCPlan());
-    EXPECT_DOUBLE_EQ(copy.TSA().Contrib(46000, 46000, false, Money::fromUnits(2000), Money(), Money::fromUnits(200), Money(), Money(), 40,
-                                        5, 26),
-                     30.00);
+    EXPECT_DOUBLE_EQ(
+        copy.TSA().Contrib(46000, 46000, false, Money::fromUnits(2000), Money(), Money::fromUnits(200), Money(), Money(), 40, 5, 26),
+        30.00);
     s.SetFundTypeID(2);
     EXPECT_FALSE(s.DCPlan());
     EXPECT_EQ(s.CustomPlanID(), 0);
@@ -101,8 +101,9 @@ TEST_F(EmployerCustomPlans, PrescribedContributionsAndTheSecondSlot)
     EXPECT_TRUE(e.Four57().SupportsRoth());
     EXPECT_FALSE(e.Show457Roth()); // the plan itself has no Roth account
     EXPECT_TRUE(e.Has457());
-    EXPECT_DOUBLE_EQ(e.Four57().Contrib(46000, 46000, false, Money::fromUnits(1000), Money(), Money(), Money(), Money::fromUnits(350000), 0, 0, 26),
-                     20.00);
+    EXPECT_DOUBLE_EQ(
+        e.Four57().Contrib(46000, 46000, false, Money::fromUnits(1000), Money(), Money(), Money(), Money::fromUnits(350000), 0, 0, 26),
+        20.00);
     EXPECT_FALSE(e.Four57().Description(QStringLiteral("None"), false).isEmpty());
     e.HiddenFields().SetHide457(true);
     EXPECT_FALSE(e.Has457()); // a hidden secondary slot does not count

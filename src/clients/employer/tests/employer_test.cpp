@@ -1,6 +1,7 @@
 // The employer file's rules that every paycheck reads: schedules, field groups, plan-slot
 // contributions and the local-tax text.
 #include "clients/employer/employer.h"
+
 #include "clients/employer/employer_schedules.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,8 @@ TEST(EmployerPlanSlot, ContributionsWithoutACustomPlan)
     struct Case {
         double matching, maxPercent, maxDollar, percent, perCheck, pay, deferral, expected;
     } cases[] = {
-        {50, 6, 0, 0, 0, 2000, 200, 60.00},
-        {50, 6, 40, 0, 0, 2000, 200, 40.00},
-        {50, 6, 0, 3, 0, 2000, 200, 120.00},
-        {0, 0, 0, 3, 0, 123.45, 0, 4},
-        {0, 0, 0, 2.5, 0, 100, 0, 2},
-        {0, 0, 0, 0, 25, 100, 0, 25},
+        {50, 6, 0, 0, 0, 2000, 200, 60.00}, {50, 6, 40, 0, 0, 2000, 200, 40.00}, {50, 6, 0, 3, 0, 2000, 200, 120.00},
+        {0, 0, 0, 3, 0, 123.45, 0, 4},      {0, 0, 0, 2.5, 0, 100, 0, 2},        {0, 0, 0, 0, 25, 100, 0, 25},
     };
     TEmployer e;
     for (const Case& c : cases) {
@@ -76,9 +73,9 @@ TEST(EmployerPlanSlot, ContributionsWithoutACustomPlan)
         s.SetMaxMatchDollar(c.maxDollar);
         s.SetPercent(c.percent);
         s.SetDollarPerPaycheck(c.perCheck);
-        EXPECT_DOUBLE_EQ(s.Contrib(0, 0, false, Money::fromDouble(c.pay), Money(), Money::fromDouble(c.deferral), Money(),
-                                   Money(), 0, 0, 26),
-                         c.expected);
+        EXPECT_DOUBLE_EQ(
+            s.Contrib(0, 0, false, Money::fromDouble(c.pay), Money(), Money::fromDouble(c.deferral), Money(), Money(), 0, 0, 26),
+            c.expected);
     }
     EXPECT_FALSE(e.TSA().HasERContrib()); // a fixed amount alone is no employer contribution
     int fired = 0;

@@ -5,6 +5,7 @@
 #include "testsupport/db/test_databases.h"
 
 #include <QCoreApplication>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
         return 3;
     for (;;) {
         const int id = store.AddClient([&](qarn::db::TDBTransaction& tx, int clientID) {
-            auto upd = access->CreateDSQL(&tx, QStringLiteral("update ClientInfo set FirstName = 'Crash', LastName = :n where Client_Id = :id"));
+            auto upd = access->CreateDSQL(&tx,
+                                          QStringLiteral("update ClientInfo set FirstName = 'Crash', LastName = :n where Client_Id = :id"));
             upd->ParamByName(QStringLiteral("n")).SetAsString(QString::number(clientID));
             upd->ParamByName(QStringLiteral("id")).SetAsInteger(clientID);
             upd->Execute();

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
+
 #include <cstdio>
 #include <memory>
 

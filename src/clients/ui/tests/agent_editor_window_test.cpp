@@ -1,22 +1,22 @@
+#include "clients/ui/agent_editor_window.h"
+
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
-#include "clients/ui/agent_editor_window.h"
-#include "support/client_db.h"
-
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
+#include "support/client_db.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include "testsupport/keyboard_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ class AgentEditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("agentwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("agentwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("delete from AgentInfo"));
         TdmAgentEditor data(*access);
         data.AddAgent(QStringLiteral("Anne"), HashAgentPassword(QStringLiteral("anne-pw")), true);
@@ -91,7 +92,8 @@ TEST_F(AgentEditorWindowTest, GridShowsNoStoredPasswordAndSavesOnOK)
     ok->click();
     EXPECT_EQ(form.ModalResult(), core::mrOk);
     EXPECT_EQ(agents(), 3);
-    const QString dora = QueryText(*access, QStringLiteral("select LoginPassword from AgentInfo where LoginName = 'Dora' and AdminRights = 'T'"));
+    const QString dora = QueryText(*access,
+                                   QStringLiteral("select LoginPassword from AgentInfo where LoginName = 'Dora' and AdminRights = 'T'"));
     EXPECT_TRUE(AgentPasswordMatches(dora, QStringLiteral("dora-pw")));
     EXPECT_NE(dora, QStringLiteral("dora-pw"));
 }

@@ -1,34 +1,35 @@
+#include "clients/ui/client_database_window.h"
+
 #include "clients/client_custom_fields.h"
 #include "clients/client_data_store.h"
 #include "clients/ui/client_database_setup_pages.h"
-#include "clients/ui/client_database_window.h"
 #include "clients/ui/grid_find_panel.h"
 #include "clients/ui/new_group_dialog.h"
-#include "support/client_db.h"
-
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "db/stored/word_list_classes.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <QApplication>
-#include <QVBoxLayout>
-#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QKeyEvent>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -68,19 +69,29 @@ protected:
     {
         settings::registerSettingsClasses();
         RegisterCustomFieldSettings();
-        access = test::OpenClientDatabase(QStringLiteral("dbwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("dbwin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         db::stored::SetSharedDBAccess(access.get());
         db::stored::WordTypesMgr().Clear();
         settings::Config()->INIFile().Clear();
         auto client = [this](int id, const char* first, const char* last) {
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, '%2', '%3', '123-45-6789', 'F')")
-                              .arg(id).arg(QLatin1String(first), QLatin1String(last)));
+            Exec(*access,
+                 QStringLiteral(
+                     "insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, '%2', '%3', '123-45-6789', 'F')")
+                     .arg(id)
+                     .arg(QLatin1String(first), QLatin1String(last)));
         };
         client(7, "Jane", "Doe");
         client(2, "Al", "Bee");
         client(9, "Cy", "Sea");
-        Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (71, 7, 0, '1970-01-20', 65, 6, 'F')"));
-        Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (72, 7, 1, '1971-03-02', 65, 6, 'F')"));
+        Exec(
+            *access,
+            QStringLiteral(
+                "insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (71, 7, 0, '1970-01-20', 65, 6, 'F')"));
+        Exec(
+            *access,
+            QStringLiteral(
+                "insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, DOB, RetireAge, RetireMonth, Encrypted) values (72, 7, 1, '1971-03-02', 65, 6, 'F')"));
         Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id, Encrypted) values (91, 9, 0, 'F')"));
         store = &CreateDmMaster(*access);
         store->LoadFile(7);
@@ -226,10 +237,9 @@ TEST_F(ClientDatabaseWindowTest, TheFindPanelNarrowsTheGridAndKeepsItsRecentSear
             const char* text;
             std::vector<int> shown;
         } cases[] = {
-            {"sea", {9}},
-            {"jane bee", {2, 7}},         // any word is enough
-            {"+jane -doe", {}},           // required and left out
-            {"LastName:doe", {7}},       // one column only
+            {"sea", {9}},          {"jane bee", {2, 7}}, // any word is enough
+            {"+jane -doe", {}},                          // required and left out
+            {"LastName:doe", {7}},                       // one column only
             {"", {2, 7, 9}},
         };
         for (const auto& c : cases) {
@@ -252,14 +262,15 @@ TEST_F(ClientDatabaseWindowTest, TheClientListAndBirthdayReportsPrintTheShownCli
     auto w = open();
     w->SetFindText(QStringLiteral("doe sea"));
     w->BeforePrint(nullptr, nullptr, nullptr, nullptr);
-    const QString list = testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/client_list.template.json"), w->ReportPipelines()));
+    const QString list = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("database/client_list.template.json"), w->ReportPipelines()));
     EXPECT_TRUE(list.contains(QStringLiteral("Client List"))) << list.toStdString();
     EXPECT_TRUE(list.contains(QStringLiteral("Doe, Jane"))) << list.toStdString();
     EXPECT_TRUE(list.contains(QStringLiteral("Sea, Cy"))) << list.toStdString();
     EXPECT_FALSE(list.contains(QStringLiteral("Bee, Al"))) << list.toStdString();
     EXPECT_FALSE(list.contains(QStringLiteral("Abbott"))) << "no sample client is left in the list";
-    const QString birthdays =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/birthday_list.template.json"), w->ReportPipelines()));
+    const QString birthdays = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("database/birthday_list.template.json"), w->ReportPipelines()));
     EXPECT_TRUE(birthdays.contains(QStringLiteral("January"))) << birthdays.toStdString();
     EXPECT_TRUE(birthdays.contains(QStringLiteral("Doe, Jane"))) << birthdays.toStdString();
     EXPECT_TRUE(birthdays.contains(QStringLiteral("1/20/1970"))) << birthdays.toStdString();
@@ -268,14 +279,15 @@ TEST_F(ClientDatabaseWindowTest, TheClientListAndBirthdayReportsPrintTheShownCli
 
 TEST_F(ClientDatabaseWindowTest, MailingLabelsAndBirthdayLettersPrintTheShownClients)
 {
-    Exec(*access, QStringLiteral("update ClientInfo set Address='12 Oak Street', City='Austin', State='TX', Zip='78701' where Client_Id=7"));
+    Exec(*access,
+         QStringLiteral("update ClientInfo set Address='12 Oak Street', City='Austin', State='TX', Zip='78701' where Client_Id=7"));
     // In December the letters go to January's birthdays.
     const auto clock = testsupport::ClockAt(2026, 12, 10);
     auto w = open();
     w->SetFindText(QStringLiteral("doe sea"));
     w->BeforePrint(nullptr, nullptr, nullptr, nullptr);
-    const QString labels =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("database/mailing_labels.template.json"), w->ReportPipelines()));
+    const QString labels = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("database/mailing_labels.template.json"), w->ReportPipelines()));
     for (const char* text : {"Jane Doe", "12 Oak Street", "Austin", "78701", "Cy Sea"})
         EXPECT_TRUE(labels.contains(QLatin1String(text))) << text << "\n" << labels.toStdString();
     EXPECT_FALSE(labels.contains(QStringLiteral("Al Bee"))) << "only the clients the grid shows";

@@ -1,16 +1,15 @@
 #include "clients/client_data_store.h"
+#include "clients/text_column_widths.h"
 #include "clients/ui/delete_client_dialog.h"
+#include "clients/ui/employer_file_dialogs.h"
 #include "clients/ui/load_client_picker.h"
 #include "clients/ui/new_client_dialog.h"
-#include "clients/ui/employer_file_dialogs.h"
 #include "clients/ui/new_group_dialog.h"
-#include "clients/text_column_widths.h"
-#include "support/client_db.h"
-
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 #include "testsupport/grid_columns.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
@@ -21,19 +20,20 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QSpinBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QEventLoop>
-#include <QKeyEvent>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
-#include <functional>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 
 namespace qarn::clients {
 namespace {
@@ -49,12 +49,16 @@ protected:
         // The picker keeps its filters and columns in the settings: each test starts on the defaults.
         if (settings::TConfig* config = settings::Config())
             config->LoadFromStream(nullptr);
-        access = test::OpenClientDatabase(QStringLiteral("clientdlg_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("clientdlg_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (4, 'School District')"));
         for (int id = 1; id <= 3; ++id)
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', '%2', '123-45-678%1', 'F')")
-                              .arg(id)
-                              .arg(id == 2 ? QStringLiteral("Smith") : QStringLiteral("Jones")));
+            Exec(
+                *access,
+                QStringLiteral(
+                    "insert into ClientInfo (Client_Id, FirstName, LastName, SSN, Encrypted) values (%1, 'F%1', '%2', '123-45-678%1', 'F')")
+                    .arg(id)
+                    .arg(id == 2 ? QStringLiteral("Smith") : QStringLiteral("Jones")));
         Exec(*access, QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id) values (1, 1, 0)"));
         // The rows above took their keys by hand; new ones come from the generators.
         for (const char* g : {"GEN_CLIENT_ID", "GEN_PERSON_ID", "GEN_PAYCHECK_ID"})
@@ -116,7 +120,7 @@ TEST_F(ClientDialogsTest, NewClientDialogValidatesWhileTypingAndSaves)
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from PersonInfo where Client_Id = %1").arg(id)), 2);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from PaycheckInfo py join PersonInfo pi on pi.Person_Id = py.Person_Id "
                                                "where pi.Client_Id = %1 and py.Employer_Id = 4")
-                           .arg(id)),
+                                    .arg(id)),
               1);
 }
 
@@ -187,7 +191,8 @@ TEST_F(ClientDialogsTest, NewClientTextsAreHeldToWhatTheirColumnsHold)
     ASSERT_TRUE(dialog.SaveAndActivate()) << (reporter.messages().empty() ? std::string() : reporter.messages().back().text.toStdString());
     const int id = store->ClientID();
     EXPECT_EQ(test::QueryText(*access, QStringLiteral("select City from ClientInfo where Client_Id = %1").arg(id)), kept);
-    EXPECT_EQ(test::QueryText(*access, QStringLiteral("select Email from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(id)), kept);
+    EXPECT_EQ(test::QueryText(*access, QStringLiteral("select Email from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(id)),
+              kept);
 }
 
 TEST_F(ClientDialogsTest, NameDialogsTakeWhatTheirColumnsHold)
@@ -312,7 +317,8 @@ TEST_F(ClientDialogsTest, PickerOverTenThousandClients)
 {
     {
         auto tx = access->CreateTransaction(false);
-        auto ins = access->CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (:id, :f, :l, 'F')"));
+        auto ins = access->CreateDSQL(
+            tx.get(), QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (:id, :f, :l, 'F')"));
         for (int id = 10; id < 10010; ++id) {
             ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
             ins->ParamByName(QStringLiteral("f")).SetAsString(QStringLiteral("First%1").arg(id));
@@ -348,8 +354,8 @@ TEST_F(ClientDialogsTest, PickerOverTenThousandClients)
     for (int n = word.size() - 1; n >= 0; --n)
         stroke(word.left(n));
     EXPECT_EQ(picker.ShownCount(), 10003);
-    std::printf("picker over 10,003 clients: open %lld ms, keystroke filter mean %lld ms, slowest %lld ms\n", static_cast<long long>(openMs),
-                static_cast<long long>(total / strokes), static_cast<long long>(slowest));
+    std::printf("picker over 10,003 clients: open %lld ms, keystroke filter mean %lld ms, slowest %lld ms\n",
+                static_cast<long long>(openMs), static_cast<long long>(total / strokes), static_cast<long long>(slowest));
     EXPECT_LT(openMs, 3000); // the goal is 300 ms; the bounds leave room for a loaded test machine
     EXPECT_LT(slowest, 1000);
 }
@@ -377,7 +383,8 @@ TEST_F(ClientDialogsTest, PickerFindPanelSearchesShownColumns)
     struct Case {
         const char* text;
         int shown;
-    } cases[] = {{"smith ann", 2}, {"+jones -ann", 1}, {"\"F1\"", 1}, {"SpouseName:ann", 1}, {"\"Spouse Name:ann\"", 1}, {"City:ann", 0}, {"", 3}};
+    } cases[] = {{"smith ann", 2},           {"+jones -ann", 1}, {"\"F1\"", 1}, {"SpouseName:ann", 1},
+                 {"\"Spouse Name:ann\"", 1}, {"City:ann", 0},    {"", 3}};
     for (const Case& c : cases) {
         picker.SetFindText(QString::fromUtf8(c.text));
         EXPECT_EQ(picker.ShownCount(), c.shown) << c.text;
@@ -390,12 +397,12 @@ TEST_F(ClientDialogsTest, PickerFindPanelSearchesShownColumns)
     EXPECT_EQ(picker.RecentSearches(), QStringList{QStringLiteral("Dayton")});
 }
 
-
 // The picker's and the delete dialog's grids show their captions and values whole at the size
 // they open with (the picker with its own columns and with every column shown).
 TEST_F(ClientDialogsTest, TheClientGridsColumnsAreWhole)
 {
-    Exec(*access, QStringLiteral("update ClientInfo set FirstName = 'Bartholomew-Alexander', LastName = 'Worthington-Smythe' where Client_Id = 3"));
+    Exec(*access,
+         QStringLiteral("update ClientInfo set FirstName = 'Bartholomew-Alexander', LastName = 'Worthington-Smythe' where Client_Id = 3"));
     store->AddGroupWithClients(QStringLiteral("Retired Teachers of the County"), {2, 3});
     TfrmLoadClient picker(*access);
     picker.show();

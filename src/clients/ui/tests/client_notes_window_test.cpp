@@ -1,12 +1,12 @@
-#include "clients/client_data_store.h"
 #include "clients/ui/client_notes_window.h"
-#include "support/client_db.h"
 
+#include "clients/client_data_store.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "db/stored/word_list_classes.h"
+#include "support/client_db.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
 
@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -29,7 +30,8 @@ class ClientNotesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        access = test::OpenClientDatabase(QStringLiteral("noteswin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("noteswin_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         db::stored::SetSharedDBAccess(access.get());
         db::stored::WordTypesMgr().Clear();
         Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (31, 'Ann', 'Lee', 'F')"));

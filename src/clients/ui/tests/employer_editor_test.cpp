@@ -1,14 +1,14 @@
-#include "clients/employer_store.h"
 #include "clients/ui/employer_editor.h"
-#include "clients/ui/employer_file_dialogs.h"
-#include "support/client_db.h"
 
-#include "core/ui/modal_result.h"
+#include "clients/employer_store.h"
+#include "clients/ui/employer_file_dialogs.h"
 #include "core/ui/help_context.h"
+#include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
+#include "support/client_db.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 
@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -39,10 +40,13 @@ protected:
         // The editor opens on the last file an earlier test saved unless the settings start afresh.
         if (settings::TConfig* config = settings::Config())
             config->LoadFromStream(nullptr);
-        access = test::OpenClientDatabase(QStringLiteral("ereditor_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("ereditor_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, RaiseCheckNu, EmployerMode_Id) "
                                      "values (4, 'School District', 26, 26, 0)"));
-        Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, EmployerMode_Id) values (7, 'Hospital', 12, 1)"));
+        Exec(*access,
+             QStringLiteral(
+                 "insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear, EmployerMode_Id) values (7, 'Hospital', 12, 1)"));
     }
     template <typename T> T* child(QWidget& w, const char* name) { return w.findChild<T*>(QLatin1String(name)); }
     // Answers every message box with the button and records its text.
@@ -112,7 +116,9 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
 // local); flags set by hand stay. A local tax added in the state takes the state's local rule.
 TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
 {
-    TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}}; });
+    TfrmEmployer::SetStateTableSource([] {
+        return std::vector<std::pair<int, QString>>{{78, QStringLiteral("California")}, {119, QStringLiteral("Pennsylvania")}};
+    });
     struct Restore {
         ~Restore() { TfrmEmployer::SetStateTableSource({}); }
     } restore;
@@ -121,7 +127,9 @@ TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
     auto flags = [&](const char* aStem) {
         QString f;
         for (int i = 0; i < 4; ++i)
-            f += child<QCheckBox>(*editorOf, QStringLiteral("%1%2").arg(QLatin1String(aStem)).arg(i).toLatin1().constData())->isChecked() ? 'T' : 'F';
+            f += child<QCheckBox>(*editorOf, QStringLiteral("%1%2").arg(QLatin1String(aStem)).arg(i).toLatin1().constData())->isChecked()
+                     ? 'T'
+                     : 'F';
         return f;
     };
     auto pick = [&](int aState) {
@@ -178,8 +186,9 @@ TEST_F(EmployerEditorTest, CustomPlansAndTheEmployerSponsoredPlan)
 {
     db::stored::SetSharedDBAccess(access.get());
     auto& plans = plans::GetCustomPensionPlansDM();
-    const int withRoth = plans.CreatePlan(QStringLiteral("Acme 401(k)"), true,
-                                          QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nHasRothAccount=1\r\nERPercent=3\r\n"));
+    const int withRoth = plans.CreatePlan(
+        QStringLiteral("Acme 401(k)"), true,
+        QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nHasRothAccount=1\r\nERPercent=3\r\n"));
     const int noRoth = plans.CreatePlan(QStringLiteral("Beta 401(k)"), true,
                                         QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=2\r\n"));
     plans.CreatePlan(QStringLiteral("Hidden plan"), false, QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n"));
@@ -311,8 +320,9 @@ TEST_F(EmployerEditorTest, NewFilesNeedAUniqueName)
     EXPECT_EQ(boxes.value(0), QStringLiteral("Employer name already exists--employer name must be unique in the database."));
     EXPECT_EQ(round, 2);
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo where Employer_Name = 'Clinic North'")), 1);
-    EXPECT_EQ(QueryText(*access, QStringLiteral("select Employer_Name from EmployerInfo where Employer_Id = %1").arg(editor.CurrentEmployerID())),
-              QStringLiteral("Clinic North"));
+    EXPECT_EQ(
+        QueryText(*access, QStringLiteral("select Employer_Name from EmployerInfo where Employer_Id = %1").arg(editor.CurrentEmployerID())),
+        QStringLiteral("Clinic North"));
 }
 
 TEST_F(EmployerEditorTest, DeleteOffersOnlyUnusedOtherFiles)
@@ -393,7 +403,8 @@ TEST_F(EmployerEditorTest, TabGoesThroughEveryFieldInOrder)
                 continue;
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            EXPECT_EQ(testsupport::TabOrderReport(&editor), "") << qPrintable(tabs->objectName()) << " page " << qPrintable(tabs->tabText(i));
+            EXPECT_EQ(testsupport::TabOrderReport(&editor), "")
+                << qPrintable(tabs->objectName()) << " page " << qPrintable(tabs->tabText(i));
         }
     TfrmEmployerPay pay;
     pay.SetPaycheckCount(26);

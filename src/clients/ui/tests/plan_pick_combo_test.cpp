@@ -2,10 +2,10 @@
 // the ellipsis button leading to the custom plan's editor or to the plan-list setup page; long
 // plan names whole in the drop-down.
 #include "clients/ui/plan_pick_combo.h"
-#include "support/client_db.h"
 
 #include "plans/custom_pension_plans.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::clients {
@@ -48,7 +50,6 @@ TEST(PlanPickCombo, OffersTheListAndItsEllipsisOpensThePlanOrTheSetup)
     EXPECT_EQ(db.Combo()->findData(custom), -1);
     EXPECT_GE(db.Combo()->findData(183), 0);
 }
-
 
 // A style that opens the list only as wide as the closed box elided long plan names mid-name.
 TEST(PlanPickCombo, TheDropDownShowsLongPlanNamesWhole)

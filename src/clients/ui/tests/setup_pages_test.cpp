@@ -1,13 +1,13 @@
 // The "Employer" and "Agent" setup pages over a real client database and the settings registry.
-#include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
-#include "support/client_db.h"
 
+#include "clients/ui/employer_editor.h"
 #include "db/db_access.h"
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/employer_setup.h"
 #include "settings/register_settings_classes.h"
+#include "support/client_db.h"
 #include "testsupport/modal_answerer.h"
 
 #include <QAbstractButton>
@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::clients {
@@ -33,11 +34,15 @@ protected:
     {
         settings::registerSettingsClasses();
         settings::Config()->LoadFromStream(nullptr);
-        access = test::OpenClientDatabase(QStringLiteral("setup_pages_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        access = test::OpenClientDatabase(
+            QStringLiteral("setup_pages_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         for (int id : {7, 9})
-            Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, State_Id) values (%1, 'Employer %1', 78)").arg(id));
+            Exec(*access,
+                 QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, State_Id) values (%1, 'Employer %1', 78)").arg(id));
         RegisterClientSetupPages(access.get());
-        TfrmEmployer::SetStateTableSource([] { return std::vector<std::pair<int, QString>>{{113, QStringLiteral("New York")}, {78, QStringLiteral("California")}}; });
+        TfrmEmployer::SetStateTableSource([] {
+            return std::vector<std::pair<int, QString>>{{113, QStringLiteral("New York")}, {78, QStringLiteral("California")}};
+        });
         setup = settings::Config()->GetAs<settings::TEmployerSetup>(QStringLiteral("Employer"));
         ASSERT_TRUE(setup);
     }
@@ -131,8 +136,8 @@ TEST_F(SetupPagesTest, TheAgentsNameTypedOnThePageGoesIntoTheAgentsRowAndTheNext
         child<QLineEdit>(page, "edtLastName")->setText(QStringLiteral("Lee"));
         page.SaveSettings();
     }
-    EXPECT_EQ(test::QueryText(*access, QStringLiteral("select First_Name || '/' || Last_Name from AgentInfo where Agent_Id = %1")
-                                           .arg(store.AgentID())),
+    EXPECT_EQ(test::QueryText(
+                  *access, QStringLiteral("select First_Name || '/' || Last_Name from AgentInfo where Agent_Id = %1").arg(store.AgentID())),
               QStringLiteral("Ann/Lee"));
     settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"))->SetAgentName(QString(), QString());
     ASSERT_TRUE(store.LoginAgent(false, false, QString(), QString()));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core::ui {
@@ -22,8 +23,8 @@ TEST(BandedHeader, CaptionsWrapOverTheirLinesAndColumnsFitThem)
         QTableWidget grid(1, 3);
         auto* header = new TBandedHeader(bands, bandCaptions, &grid, c.lines);
         grid.setHorizontalHeader(header);
-        grid.setHorizontalHeaderLabels({QStringLiteral("Beneficiary's Age"), QStringLiteral("Year"),
-                                        QStringLiteral("Other Account(s) Balance")});
+        grid.setHorizontalHeaderLabels(
+            {QStringLiteral("Beneficiary's Age"), QStringLiteral("Year"), QStringLiteral("Other Account(s) Balance")});
         grid.resizeColumnsToContents();
         QFont bold = header->font();
         bold.setBold(true);

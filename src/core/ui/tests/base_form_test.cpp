@@ -1,5 +1,6 @@
-#include "core/errors.h"
 #include "core/ui/base_form.h"
+
+#include "core/errors.h"
 #include "core/ui/base_frame.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/nullable_date_edit.h"
@@ -9,14 +10,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -312,7 +314,8 @@ TEST(BaseForm, ADialogIsWhollyOnTheScreenAfterEveryResize)
             form.SetModalResult(mrOk);
         });
         form.ShowModal();
-        EXPECT_TRUE(area.contains(shown)) << c.name << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(area.contains(shown)) << c.name << ": " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                          << shown.height();
         if (c.centred)
             EXPECT_LE((shown.center() - owner.frameGeometry().center()).manhattanLength(), 4) << c.name;
     }

@@ -15,6 +15,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -40,8 +41,7 @@ TEST(WrapChartTitle, BreaksAfterBreakCharactersSoNoLineIsWiderThanTheWidth)
         {"Income Needs In Retirement", 150, "Income Needs |In Retirement"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WrapChartTitle(tenEach, QString::fromLatin1(c.text), QStringLiteral("|"), c.width, u" -"),
-                  QString::fromLatin1(c.wrapped))
+        EXPECT_EQ(WrapChartTitle(tenEach, QString::fromLatin1(c.text), QStringLiteral("|"), c.width, u" -"), QString::fromLatin1(c.wrapped))
             << c.text << " at " << c.width;
 }
 
@@ -62,9 +62,19 @@ struct ChartState {
 
     static ChartState of(const QChart& chart, const QPieSeries& pie)
     {
-        return {chart.backgroundBrush(), chart.backgroundPen(), chart.backgroundRoundness(), chart.isBackgroundVisible(),
-                chart.isDropShadowEnabled(), chart.animationOptions(), chart.geometry(), LeftAxis(&chart)->titleText(),
-                chart.legend()->alignment(), chart.legend()->isVisible(), pie.holeSize(), pie.pieSize(), chart.scene()};
+        return {chart.backgroundBrush(),
+                chart.backgroundPen(),
+                chart.backgroundRoundness(),
+                chart.isBackgroundVisible(),
+                chart.isDropShadowEnabled(),
+                chart.animationOptions(),
+                chart.geometry(),
+                LeftAxis(&chart)->titleText(),
+                chart.legend()->alignment(),
+                chart.legend()->isVisible(),
+                pie.holeSize(),
+                pie.pieSize(),
+                chart.scene()};
     }
     void expectSame(const ChartState& o) const
     {
@@ -180,8 +190,7 @@ TEST_F(ChartCapture, TheLookHoldsOnlyForTheGuardsLifeEvenWhenTheDrawingThrows)
         EXPECT_NE(chart.scene(), nullptr);
         EXPECT_TRUE(LeftAxis(&chart)->titleText().contains(kChartTitleBreak));
         throw std::runtime_error("drawing failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     state().expectSame(before);
 }
 

@@ -12,6 +12,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -54,8 +55,7 @@ struct LabelledChart {
     {
         std::vector<QGraphicsTextItem*> items;
         for (QGraphicsItem* i : chart->childItems())
-            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible() && !t->toPlainText().isEmpty() &&
-                                                                t->zValue() == 100)
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible() && !t->toPlainText().isEmpty() && t->zValue() == 100)
                 items.push_back(t);
         return items;
     }
@@ -75,17 +75,14 @@ TEST(ChartCategoryLabels, LabelsStayWholeAndClearOfEachOtherAtEveryWidth)
         QStringList labels;
         int width;
         bool upright;
-        int shownEvery; // 1: every label, 2: thinned out evenly, 0: not checked
+        int shownEvery;          // 1: every label, 2: thinned out evenly, 0: not checked
         const char* wrappedLine; // a line a wrapped label shows, or ""
     };
     const QStringList waiting{"Start Today<br><b>$1,555</b>", "Waiting 1 Year, 6 Months<br><b>$1,719</b>",
                               "Waiting 2 Years<br><b>$1,907</b>", "Waiting 3 Years, 6 Months<br><b>$2,122</b>"};
     const Case cases[] = {
-        {ages(23), 1200, false, 1, ""},
-        {ages(23), 420, true, 0, ""},
-        {ages(23), 250, true, 2, ""},
-        {waiting, 1200, false, 1, ""},
-        {waiting, 500, false, 1, "$1,719"},
+        {ages(23), 1200, false, 1, ""}, {ages(23), 420, true, 0, ""},       {ages(23), 250, true, 2, ""},
+        {waiting, 1200, false, 1, ""},  {waiting, 500, false, 1, "$1,719"},
     };
     for (const Case& c : cases) {
         LabelledChart chart(c.labels, c.width);
@@ -107,13 +104,17 @@ TEST(ChartCategoryLabels, LabelsStayWholeAndClearOfEachOtherAtEveryWidth)
         ASSERT_FALSE(items.empty()) << label;
         for (int i = 0; i < shown.size(); ++i)
             if (!shown[i].isEmpty())
-                EXPECT_EQ(shown[i].simplified(), QString(c.labels[i]).replace(QStringLiteral("<br>"), QStringLiteral(" "))
-                                                     .remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>")).simplified())
+                EXPECT_EQ(shown[i].simplified(), QString(c.labels[i])
+                                                     .replace(QStringLiteral("<br>"), QStringLiteral(" "))
+                                                     .remove(QStringLiteral("<b>"))
+                                                     .remove(QStringLiteral("</b>"))
+                                                     .simplified())
                     << label;
         for (std::size_t i = 1; i < items.size(); ++i)
             EXPECT_FALSE(items[i - 1]->sceneBoundingRect().intersects(items[i]->sceneBoundingRect())) << label << " " << i;
         if (*c.wrappedLine)
-            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.split('\n').contains(QString::fromLatin1(c.wrappedLine)); }))
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const QString& s) { return s.split('\n').contains(QString::fromLatin1(c.wrappedLine)); }))
                 << label << ": " << shown.join('|').toStdString();
         // Under the plot area, beside its own bar.
         for (QGraphicsTextItem* item : items)

@@ -1,6 +1,7 @@
 // Editors of text columns take at most the column's bytes, whatever is typed or pasted, and the
 // tip at the editor names the field and its limit.
 #include "core/ui/column_text_limit.h"
+
 #include "core/column_text.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QToolTip>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core::ui {

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleFactory>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::core::ui {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

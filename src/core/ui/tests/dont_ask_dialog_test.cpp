@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -67,16 +68,35 @@ TEST(DontAskDialog, CaptionResultAndShowAgain)
         bool showAgain;
     };
     const Case cases[] = {
-        {"one button", {TMsgDlgBtn::mbOK}, QStringLiteral("OK"), true, QStringLiteral("Do &not show this again."), mrOk,
+        {"one button", {TMsgDlgBtn::mbOK}, QStringLiteral("OK"), true, QStringLiteral("Do &not show this again."), mrOk, false},
+        {"yes, box left unchecked",
+         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+         QStringLiteral("&Yes"),
+         false,
+         QStringLiteral("Do &not ask this again."),
+         mrYes,
+         true},
+        {"no, box checked",
+         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+         QStringLiteral("&No"),
+         true,
+         QStringLiteral("Do &not ask this again."),
+         mrNo,
          false},
-        {"yes, box left unchecked", {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, QStringLiteral("&Yes"), false,
-         QStringLiteral("Do &not ask this again."), mrYes, true},
-        {"no, box checked", {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, QStringLiteral("&No"), true,
-         QStringLiteral("Do &not ask this again."), mrNo, false},
-        {"all", {TMsgDlgBtn::mbAll, TMsgDlgBtn::mbCancel}, QStringLiteral("&All"), false,
-         QStringLiteral("Do &not ask this again."), mrAll, true},
-        {"closed without a button", {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, QStringLiteral("none"), false,
-         QStringLiteral("Do &not ask this again."), mrCancel, true},
+        {"all",
+         {TMsgDlgBtn::mbAll, TMsgDlgBtn::mbCancel},
+         QStringLiteral("&All"),
+         false,
+         QStringLiteral("Do &not ask this again."),
+         mrAll,
+         true},
+        {"closed without a button",
+         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+         QStringLiteral("none"),
+         false,
+         QStringLiteral("Do &not ask this again."),
+         mrCancel,
+         true},
     };
     for (const Case& c : cases) {
         Presser presser;
@@ -84,8 +104,7 @@ TEST(DontAskDialog, CaptionResultAndShowAgain)
         presser.check = c.check;
         presser.start();
         bool showAgain = !c.showAgain;
-        const int result = MessageDlgDontAsk(QStringLiteral("Delete the plan?"), QStringLiteral("Confirm"), c.buttons,
-                                             showAgain);
+        const int result = MessageDlgDontAsk(QStringLiteral("Delete the plan?"), QStringLiteral("Confirm"), c.buttons, showAgain);
         EXPECT_EQ(presser.seenCheckCaption, c.caption) << c.name;
         EXPECT_EQ(presser.seenButtons.size(), CountSetButtons(c.buttons)) << c.name;
         EXPECT_EQ(result, c.result) << c.name << " " << presser.seenButtons.join(QLatin1Char(',')).toStdString();

@@ -1,15 +1,17 @@
-#include "core/ui/base_form.h"
 #include "core/ui/edit_validate.h"
+
 #include "core/reporter.h"
+#include "core/ui/base_form.h"
 #include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QKeyEvent>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core::edit_validate_tests {
@@ -85,18 +87,15 @@ TEST_F(EditValidateTest, RefusedEntriesGiveTheMessageRestoreThePreviousValueAndK
         bool leaveByTab;
     };
     const Case cases[] = {
-        {"money above the maximum, Enter", [](EditorsForm& f) -> QAbstractSpinBox* { return f.money; },
-         QStringLiteral("150"),
+        {"money above the maximum, Enter", [](EditorsForm& f) -> QAbstractSpinBox* { return f.money; }, QStringLiteral("150"),
          QStringLiteral("The value entered (\"$150.00\") is outside of the permitted range (between $0.00 and "
                         "$100.00). The value has been reset to previous value."),
          false},
-        {"age below the minimum, leaving the editor",
-         [](EditorsForm& f) -> QAbstractSpinBox* { return f.age; }, QStringLiteral("12"),
+        {"age below the minimum, leaving the editor", [](EditorsForm& f) -> QAbstractSpinBox* { return f.age; }, QStringLiteral("12"),
          QStringLiteral("The value entered (\"12\") is outside of the permitted range (between 18 and 90). The value "
                         "has been reset to previous value."),
          true},
-        {"date after the latest date", [](EditorsForm& f) -> QAbstractSpinBox* { return f.dob; },
-         QStringLiteral("05172015"),
+        {"date after the latest date", [](EditorsForm& f) -> QAbstractSpinBox* { return f.dob; }, QStringLiteral("05172015"),
          QStringLiteral("The date entered (\"5/17/2015\") is outside of the permitted range (between 1/1/1920 and "
                         "1/1/2009). The value has been reset to previous value."),
          true},
@@ -164,7 +163,7 @@ TEST_F(EditValidateTest, AnEditorWithItsOwnValidationIsLeftAsItWas)
     SetOwnValidate(own);
     form->layout()->addWidget(own);
     ConfigEditors(form.get());
-    drain(); // shows the editor added to the open window
+    drain();                              // shows the editor added to the open window
     TypeOver(own, QStringLiteral("150")); // the spin box refuses the last digit itself
     form->other->setFocus();
     EXPECT_EQ(lastMessage(), QString());

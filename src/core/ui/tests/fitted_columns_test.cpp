@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core::ui {

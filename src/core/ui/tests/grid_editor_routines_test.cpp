@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeView>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

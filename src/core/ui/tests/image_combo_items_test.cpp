@@ -5,6 +5,7 @@
 #include "core/column_highlight.h"
 
 #include <QComboBox>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -107,9 +108,7 @@ TEST(ImageComboItems, SortsKeepTopItemAndSelection)
     ComboImgeListSort(&combo);
     EXPECT_EQ(texts(combo), (QStringList{"A", "b", "c"}));
     // With a comparison of its own: by value, highest first.
-    ComboImgeListSort(&combo, [](const TImageComboItem& a, const TImageComboItem& b) {
-        return b.Value.toInt() - a.Value.toInt();
-    });
+    ComboImgeListSort(&combo, [](const TImageComboItem& a, const TImageComboItem& b) { return b.Value.toInt() - a.Value.toInt(); });
     EXPECT_EQ(values(combo), (QList<int>{2, 1, 0}));
 }
 

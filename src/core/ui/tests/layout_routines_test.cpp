@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

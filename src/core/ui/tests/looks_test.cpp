@@ -5,8 +5,9 @@
 #include "core/ui/skin_colors.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QStyle>
+#include <QStyleFactory>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

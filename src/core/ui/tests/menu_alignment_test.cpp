@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

@@ -3,9 +3,8 @@
 // the main window as the box's owner the window manager raised the main window over the dialog,
 // which then waited unseen behind it). The test runs itself again under a private X server with
 // the openbox window manager and reads the screen's pixels.
-#include "core/ui/message_box_reporter.h"
-
 #include "core/ui/base_form.h"
+#include "core/ui/message_box_reporter.h"
 #include "core/ui/modal_background.h"
 #include "testsupport/x11_desktop.h"
 
@@ -16,6 +15,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -62,7 +62,8 @@ void reportOverADialog()
                     box->accept();
                 }
         });
-        MessageBoxReporter().report({MessageKind::Error, QStringLiteral("Backup Database"), QStringLiteral("The backup could not be written.")});
+        MessageBoxReporter().report(
+            {MessageKind::Error, QStringLiteral("Backup Database"), QStringLiteral("The backup could not be written.")});
         testsupport::ProcessEventsFor(1000);
         afterBox = screenAt(dialogCorner);
         dialog.SetModalResult(mrCancel);

@@ -1,13 +1,15 @@
 // The modal display: the backdrop over the main window follows the current "System" choices,
 // becomes the dialog's transient parent with the pop-up mode on, and is gone afterwards.
-#include "core/ui/base_form.h"
 #include "core/ui/modal_background.h"
+
+#include "core/ui/base_form.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

@@ -3,7 +3,6 @@
 // itself again under a private X server with the openbox window manager and reads the root
 // window's pixels where the dialog is.
 #include "core/ui/modal_background.h"
-
 #include "testsupport/x11_desktop.h"
 
 #include <QApplication>
@@ -14,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -28,8 +28,9 @@ void pretendCompositingManager()
     xcb_connection_t* c = x11->connection();
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t owner = xcb_generate_id(c);
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_create_window_checked(c, 0, owner, screen->root, 0, 0, 1, 1, 0,
-                                                                              XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr));
+    xcb_generic_error_t* error = xcb_request_check(
+        c,
+        xcb_create_window_checked(c, 0, owner, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr));
     ASSERT_EQ(error, nullptr) << "create window: " << int(error->error_code);
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_NET_WM_CM_S0"), nullptr);
     ASSERT_NE(atom, nullptr);

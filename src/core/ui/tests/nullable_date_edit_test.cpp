@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core::ui {
@@ -36,8 +37,11 @@ TEST(NullableDateEdit, ABlankEditorTakesATypedDate)
         QDate date;
     };
     const QDate ides(1966, 3, 15);
-    const Case cases[] = {{"MM/dd/yyyy", "03151966", ides}, {"MM/dd/yyyy", "03/15/1966", ides}, {"M/d/yyyy", "3/15/1966", ides},
-                          {"M/d/yyyy", "1/5/1966", QDate(1966, 1, 5)}, {"MM/dd/yyyy", "12/31/1999", QDate(1999, 12, 31)}};
+    const Case cases[] = {{"MM/dd/yyyy", "03151966", ides},
+                          {"MM/dd/yyyy", "03/15/1966", ides},
+                          {"M/d/yyyy", "3/15/1966", ides},
+                          {"M/d/yyyy", "1/5/1966", QDate(1966, 1, 5)},
+                          {"MM/dd/yyyy", "12/31/1999", QDate(1999, 12, 31)}};
     for (const Case& c : cases) {
         Editor e(c.format);
         ASSERT_TRUE(e.edit.IsEmpty());
@@ -52,7 +56,9 @@ TEST(NullableDateEdit, ABlankEditorTakesATypedDate)
 TEST(NullableDateEdit, TwentyNinthOfFebruaryTypedIntoABlank)
 {
     const auto clock = testsupport::ClockAt(2026, 6, 15);
-    const std::pair<const char*, const char*> cases[] = {{"MM/dd/yyyy", "02291960"}, {"MM/dd/yyyy", "02/29/1960"}, {"M/d/yyyy", "2/29/1960"}};
+    const std::pair<const char*, const char*> cases[] = {{"MM/dd/yyyy", "02291960"},
+                                                         {"MM/dd/yyyy", "02/29/1960"},
+                                                         {"M/d/yyyy", "2/29/1960"}};
     for (const auto& [format, typed] : cases) {
         TNullableDateEdit edit;
         edit.setDisplayFormat(QString::fromLatin1(format));

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {
@@ -61,7 +62,6 @@ TEST(ProgramStyle, MenuButtonsLeaveRoomForTheirArrow)
     }
 }
 
-
 TEST(ProgramStyle, MenuSectionHeadingsShowWhole)
 {
     for (const char* skin : {"Fusion", "Windows"}) {
@@ -80,7 +80,6 @@ TEST(ProgramStyle, MenuSectionHeadingsShowWhole)
         EXPECT_GE(menu.actionGeometry(section).height(), menu.fontMetrics().height());
     }
 }
-
 
 // Every combo box drawn in the program's style gets a list as wide as its widest item.
 TEST(ProgramStyle, DropDownListsFitTheirItems)

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace qarn::core {

@@ -1,13 +1,16 @@
 // One series of numbered backup copies whatever the case of their extension: copies spelled
 // ".ZIP" beside ".zip" are renumbered newest first in one spelling before the rotation.
 #include "db/backup/backup_file_series.h"
+
 #include "db/backup/database_backup.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <map>
 #include <ostream>
 #include <vector>
@@ -92,11 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{"AtMostTenKept",
                      tenAndThreeNewer(),
                      "B1.zip",
-                     {{"B2.zip", "B1.ZIP"}, {"B3.zip", "B2.ZIP"}, {"B4.zip", "B3.ZIP"}, {"B5.zip", "B1.zip"}, {"B6.zip", "B2.zip"},
-                      {"B7.zip", "B3.zip"}, {"B8.zip", "B4.zip"}, {"B9.zip", "B5.zip"}, {"B10.zip", "B6.zip"}}},
-        RotationCase{"OneSpellingKeepsItsGaps", {{"B1.zip", 1}, {"B3.zip", 3}, {"Other1.ZIP", 2}}, "B1.zip",
+                     {{"B2.zip", "B1.ZIP"},
+                      {"B3.zip", "B2.ZIP"},
+                      {"B4.zip", "B3.ZIP"},
+                      {"B5.zip", "B1.zip"},
+                      {"B6.zip", "B2.zip"},
+                      {"B7.zip", "B3.zip"},
+                      {"B8.zip", "B4.zip"},
+                      {"B9.zip", "B5.zip"},
+                      {"B10.zip", "B6.zip"}}},
+        RotationCase{"OneSpellingKeepsItsGaps",
+                     {{"B1.zip", 1}, {"B3.zip", 3}, {"Other1.ZIP", 2}},
+                     "B1.zip",
                      {{"B2.zip", "B1.zip"}, {"B4.zip", "B3.zip"}, {"Other1.ZIP", "Other1.ZIP"}}},
-        RotationCase{"AReplacedDatabaseJoinsItsCopies", {{"Live.FDB", 0}, {"Live1.fdb", 5}}, "Live.FDB",
+        RotationCase{"AReplacedDatabaseJoinsItsCopies",
+                     {{"Live.FDB", 0}, {"Live1.fdb", 5}},
+                     "Live.FDB",
                      {{"Live1.FDB", "Live.FDB"}, {"Live2.FDB", "Live1.fdb"}}}),
     [](const ::testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.what); });
 

@@ -1,13 +1,15 @@
 // The automatic-backup settings: registry values, older agent-text keys, folder fall-backs.
+#include "db/backup/backup_restore_setup.h"
+
 #include "core/mem_ini.h"
 #include "core/program_folders.h"
-#include "db/backup/backup_restore_setup.h"
 #include "platform/registry/registry_hive.h"
 #include "platform/registry/registry_ini_file.h"
 #include "testsupport/test_environment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;

@@ -3,8 +3,8 @@
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/zip_archive.h"
-#include "support/scratch_database.h"
 #include "settings/connection_settings.h"
+#include "support/scratch_database.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
@@ -14,8 +14,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qarn::db;
 using qarn::db::testing::CountScratchRows;
@@ -128,9 +130,12 @@ TEST_F(BackupRestore, CancelDuringBackupMakesNoArchive)
     const QStringList before = threads();
     TFBBackupData b;
     QString error;
-    b.BackupData(database, path("Data.zip"), [](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool& cancel) {
-        cancel = step == TBackupRestoreStepType::bratBackupDB;
-    }, error);
+    b.BackupData(
+        database, path("Data.zip"),
+        [](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool& cancel) {
+            cancel = step == TBackupRestoreStepType::bratBackupDB;
+        },
+        error);
     EXPECT_EQ(b.Errors().Text(), "User cancelled backup.\r\n");
     EXPECT_FALSE(QFileInfo::exists(path("Data1.zip")));
     for (const QString& thread : threads())
@@ -148,12 +153,15 @@ TEST_F(BackupRestore, AFailedMoveLeavesNoTemporaryArchive)
     QDir().mkpath(path("out"));
     TFBBackupData b;
     QString error;
-    b.BackupData(database, path("out/Data.zip"), [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
-        if (step != TBackupRestoreStepType::bratCompressing)
-            return;
-        for (const QString& archive : QDir(temp.path()).entryList({QStringLiteral("QARN*.ZIP")}, QDir::Files))
-            QDir().mkpath(path("out/") + archive + QStringLiteral("/in the way"));
-    }, error);
+    b.BackupData(
+        database, path("out/Data.zip"),
+        [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+            if (step != TBackupRestoreStepType::bratCompressing)
+                return;
+            for (const QString& archive : QDir(temp.path()).entryList({QStringLiteral("QARN*.ZIP")}, QDir::Files))
+                QDir().mkpath(path("out/") + archive + QStringLiteral("/in the way"));
+        },
+        error);
     if (oldTemp.isNull())
         qunsetenv("TMPDIR");
     else
@@ -178,8 +186,7 @@ TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
         EXPECT_EQ(error, "");
         EXPECT_TRUE(r.Success());
         EXPECT_EQ(CountScratchRows(path("Other.FDB")), 25);
-        EXPECT_EQ(QFileInfo(path("Other.FDB")).permissions() & 0x0077, QFileDevice::Permissions())
-            << "client data is the user's alone";
+        EXPECT_EQ(QFileInfo(path("Other.FDB")).permissions() & 0x0077, QFileDevice::Permissions()) << "client data is the user's alone";
         EXPECT_EQ(CountScratchRows(path("Other1.FDB")), 3) << "the replaced database is kept as copy 1";
         QFile::remove(path("Other.FDB"));
         QFile::remove(path("Other1.FDB"));
@@ -271,7 +278,11 @@ TEST_F(BackupRestore, CheckOnlyOnMissingFile)
 
 TEST(ArchiveComment, NamesTheEntry)
 {
-    struct Case { const char* comment; TArchiveEntryKind kind; const char* entry; } cases[] = {
+    struct Case {
+        const char* comment;
+        TArchiveEntryKind kind;
+        const char* entry;
+    } cases[] = {
         {"LIN backup data.\r\nDB_NAME:C:\\D\\Clients.FDB\r\nBACKUP_FILE=Data1.fbk\r\n", TArchiveEntryKind::aekBackupFile, "Data1.fbk"},
         {"BACKUP_FILE=Old.FDB", TArchiveEntryKind::aekDatabaseFile, "Old.FDB"},
         {"old\r\nDB_NAME: C:\\Data\\Clients.fdb \r\n", TArchiveEntryKind::aekDatabaseFile, "Clients.fdb"},
@@ -333,10 +344,7 @@ QString archiveOf(const QString& file, const QString& entry, const QString& arch
     return archive;
 }
 
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-}
+QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name); }
 
 // An older archive holds the database file itself: it replaces the live database only once it
 // opens as a client database, and nothing of it is left behind otherwise.
@@ -351,8 +359,10 @@ TEST_F(BackupRestore, DatabaseFileEntryIsCheckedBeforeItReplacesTheLiveOne)
     };
     const Case cases[] = {
         {"client database", [](const QString& p) { CreateScratchDatabase(p, 9, 1100); }, false, true, ""},
-        {"junk", [](const QString& p) { touch(p, QByteArray(65536, 'j')); }, false, false, "The database file in the archive cannot be used: "},
-        {"no schema version", [](const QString& p) { CreateScratchDatabase(p, 9); }, false, false, "The database file in the archive cannot be used: "},
+        {"junk", [](const QString& p) { touch(p, QByteArray(65536, 'j')); }, false, false,
+         "The database file in the archive cannot be used: "},
+        {"no schema version", [](const QString& p) { CreateScratchDatabase(p, 9); }, false, false,
+         "The database file in the archive cannot be used: "},
         {"no agents", [](const QString& p) { CreateScratchDatabase(p, 9, 1100, 0); }, false, false,
          "The database file in the archive cannot be used: The database holds no agents."},
         {"damaged rows",
@@ -434,9 +444,13 @@ TEST_F(BackupRestore, ExtractionNeverWritesThroughALinkOrOverAFile)
 // A damaged archive without a password is damage, not a wrong password.
 TEST_F(BackupRestore, DamagedEntryIsReportedAsDamage)
 {
-    struct Case { const char* name; QByteArray signature; int offset; } cases[] = {
-        {"checksum", "PK\x01\x02", 16},                              // CRC-32 in the central directory
-        {"data", "PK\x03\x04", 30 + 9 + 200},                       // inside the compressed data
+    struct Case {
+        const char* name;
+        QByteArray signature;
+        int offset;
+    } cases[] = {
+        {"checksum", "PK\x01\x02", 16},       // CRC-32 in the central directory
+        {"data", "PK\x03\x04", 30 + 9 + 200}, // inside the compressed data
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,9 +584,10 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         const char* reason; // none: restored
     };
     const char* const cutShort = "The backup file ends before its data does";
-    std::vector<Case> cases = {{"whole backup file", whole, false, nullptr},
-                               {"cut backup file", cut, false, cutShort},
-                               {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."}};
+    std::vector<Case> cases = {
+        {"whole backup file", whole, false, nullptr},
+        {"cut backup file", cut, false, cutShort},
+        {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."}};
     // An archive is extracted into a folder of this user's own, which a server's user cannot
     // read: archives are restored by the embedded engine.
     if (!OnServer())

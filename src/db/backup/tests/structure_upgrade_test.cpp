@@ -1,12 +1,14 @@
 // The on-disk-structure rewrite: its checks, the aside name, the log and a full run.
-#include "core/clock.h"
 #include "db/backup/structure_upgrade.h"
+
+#include "core/clock.h"
 #include "support/scratch_database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::db;

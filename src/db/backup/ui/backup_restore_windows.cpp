@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
@@ -16,7 +17,6 @@
 #include "db/backup/ui/data_restore_dialog.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
-#include "core/text_literal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,16 +41,10 @@ namespace {
 
 using qarn::core::S;
 
-QString localClientDatabase()
-{
-    return settings::INIFileConfig().ConnSettings().DBLocal().ClientDB();
-}
+QString localClientDatabase() { return settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(); }
 
 // The client database of the active connection: a file here, or its path or alias on the server.
-QString activeClientDatabase()
-{
-    return settings::INIFileConfig().ConfigClientDBConn().databasePath;
-}
+QString activeClientDatabase() { return settings::INIFileConfig().ConfigClientDBConn().databasePath; }
 
 void putFirst(QStringList& files, const QString& name)
 {
@@ -73,10 +67,8 @@ QString BackupStepText(TBackupRestoreStepType aStep)
 {
     switch (aStep) {
     case TBackupRestoreStepType::bratBackupDB:
-    case TBackupRestoreStepType::bratDecompressing:
-        return S("Step 1 of 2");
-    default:
-        return S("Step 2 of 2");
+    case TBackupRestoreStepType::bratDecompressing: return S("Step 1 of 2");
+    default: return S("Step 2 of 2");
     }
 }
 
@@ -129,8 +121,7 @@ void ShowBackupErrors(TFBBackupRestore& aBackupRestore, QWidget* owner)
 
 // ---------------------------------------------------------------------------- backup window
 
-TfrmBackupData::TfrmBackupData(QWidget* owner)
-    : core::TQARNBaseForm(owner, Qt::Tool)
+TfrmBackupData::TfrmBackupData(QWidget* owner) : core::TQARNBaseForm(owner, Qt::Tool)
 {
     setObjectName(S("frmBackupData"));
     setWindowTitle(S("Backup Database"));
@@ -256,7 +247,8 @@ QString TfrmBackupData::DoBackup()
     const QString folder = QFileInfo(name).absolutePath();
     QDir().mkpath(folder);
     if (!core::IsDirectoryWritable(folder))
-        return QStringLiteral("%1 [path: %2]").arg(S("Unable to backup data: Destination directory for backup file is not writable."), folder);
+        return QStringLiteral("%1 [path: %2]")
+            .arg(S("Unable to backup data: Destination directory for backup file is not writable."), folder);
     showRunning(true);
     FCancelBackup = false;
     FStageShown = false;
@@ -277,11 +269,12 @@ QString TfrmBackupData::DoBackup()
     });
     QString error;
     try {
-        backup.BackupData(SourceDatabase.isEmpty() ? activeClientDatabase() : SourceDatabase, name,
-                          [this](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double percent, bool& cancel) {
-                              progress(step, percent, cancel);
-                          },
-                          error);
+        backup.BackupData(
+            SourceDatabase.isEmpty() ? activeClientDatabase() : SourceDatabase, name,
+            [this](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double percent, bool& cancel) {
+                progress(step, percent, cancel);
+            },
+            error);
     } catch (const core::EQARNError& e) {
         error = e.message();
     }
@@ -291,7 +284,8 @@ QString TfrmBackupData::DoBackup()
     if (!error.isEmpty() || FCancelBackup)
         return error;
     if (backup.Errors().Count() > 0) {
-        if (core::confirm(S("Backup Database"), S("Errors occurred while backing up the data. Would you like to see the error messages?"), true))
+        if (core::confirm(S("Backup Database"), S("Errors occurred while backing up the data. Would you like to see the error messages?"),
+                          true))
             ShowBackupErrors(backup, this);
         return {};
     }
@@ -313,8 +307,7 @@ QString TfrmBackupData::DoBackup()
 
 // ---------------------------------------------------------------------------- restore window
 
-TfrmRestoreData::TfrmRestoreData(QWidget* owner)
-    : core::TQARNBaseForm(owner, Qt::Tool)
+TfrmRestoreData::TfrmRestoreData(QWidget* owner) : core::TQARNBaseForm(owner, Qt::Tool)
 {
     setObjectName(S("frmRestoreData"));
     setWindowTitle(S("Restore Data"));
@@ -349,9 +342,10 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner)
     warningGroup_ = new QWidget(this);
     auto* warn = new QVBoxLayout(warningGroup_);
     warn->setContentsMargins(0, 0, 0, 0);
-    auto* warning = new QLabel(S("Restoring data over an existing database may result in all data being lost in the existing database.  Confirm "
-                                 "overwriting the existing data by checking the box below."),
-                               warningGroup_);
+    auto* warning = new QLabel(
+        S("Restoring data over an existing database may result in all data being lost in the existing database.  Confirm "
+          "overwriting the existing data by checking the box below."),
+        warningGroup_);
     warning->setWordWrap(true);
     warning->setStyleSheet(S("font-weight: bold;"));
     warn->addWidget(new QLabel(S("Data Loss Warning"), warningGroup_));
@@ -399,7 +393,10 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner)
     layout->addLayout(buttons);
 
     connect(open, &QToolButton::clicked, this, [this] { browse(); });
-    connect(cbSource, &QComboBox::currentTextChanged, this, [this] { QMetaObject::invokeMethod(this, [this] { Validate(); }, Qt::QueuedConnection); });
+    connect(cbSource, &QComboBox::currentTextChanged, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Validate(); }, Qt::QueuedConnection);
+    });
     connect(icbAction, &QComboBox::currentIndexChanged, this, [this] { Validate(); });
     connect(chkOverwrite, &QCheckBox::clicked, this, [this] { Validate(); });
     connect(edtNewName, &QLineEdit::textChanged, this, [this] { Validate(); });
@@ -475,7 +472,8 @@ void TfrmRestoreData::Validate()
 
 void TfrmRestoreData::browse()
 {
-    const QString file = QFileDialog::getOpenFileName(this, S("Restore Data"), core::GetBackupDir(), S("Backup Files (*.ZIP *.zip);;All Files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, S("Restore Data"), core::GetBackupDir(),
+                                                      S("Backup Files (*.ZIP *.zip);;All Files (*)"));
     if (file.isEmpty())
         return;
     cbSource->insertItem(0, file);
@@ -555,7 +553,8 @@ bool TfrmRestoreData::DoRestore()
     if (FAbortBackup || !error.isEmpty())
         return false;
     if (restore.Errors().Count() > 0) {
-        if (core::confirm(S("Restore Data"), S("Errors occurred while restoring the data. Would you like to see the error messages?"), true))
+        if (core::confirm(S("Restore Data"), S("Errors occurred while restoring the data. Would you like to see the error messages?"),
+                          true))
             ShowBackupErrors(restore, this);
     } else if (restore.Success()) {
         FRestoredFile = restore.DestFileName();

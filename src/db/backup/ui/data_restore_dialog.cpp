@@ -22,9 +22,10 @@ TfrmDataRestoreDlg::TfrmDataRestoreDlg(QWidget* parent) : QDialog(parent)
     message_->setReadOnly(true);
     message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(message_);
-    auto* hint = new QLabel(QStringLiteral("This may be caused by an improper password. You may re-enter those settings below or press 'Cancel' to quit "
-                                           "attempting to install the restored file."),
-                            this);
+    auto* hint = new QLabel(
+        QStringLiteral("This may be caused by an improper password. You may re-enter those settings below or press 'Cancel' to quit "
+                       "attempting to install the restored file."),
+        this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     auto* form = new QFormLayout;
@@ -44,20 +45,11 @@ TfrmDataRestoreDlg::TfrmDataRestoreDlg(QWidget* parent) : QDialog(parent)
     adjustSize();
 }
 
-void TfrmDataRestoreDlg::SetExceptionMessage(const QString& text)
-{
-    message_->setPlainText(text);
-}
+void TfrmDataRestoreDlg::SetExceptionMessage(const QString& text) { message_->setPlainText(text); }
 
-QString TfrmDataRestoreDlg::Password() const
-{
-    return password_->text();
-}
+QString TfrmDataRestoreDlg::Password() const { return password_->text(); }
 
-void TfrmDataRestoreDlg::SetPassword(const QString& password)
-{
-    password_->setText(password);
-}
+void TfrmDataRestoreDlg::SetPassword(const QString& password) { password_->setText(password); }
 
 bool TfrmDataRestoreDlg::AskForPassword(QWidget* parent, const QString& errorText, QString& password)
 {

@@ -29,7 +29,8 @@ constexpr FrequencyChoice kFrequencies[] = {{"Each time LIN is Closed", 0}, {"Da
 } // namespace
 
 TfrmSetupBackupRestore::TfrmSetupBackupRestore(QWidget* owner)
-    : TfrmSetupBase(owner), FSetup(settings::RegisteredSettings<TBackupRestoreSetup>(QString::fromLatin1(TBackupRestoreSetup::SettingsName)))
+    : TfrmSetupBase(owner),
+      FSetup(settings::RegisteredSettings<TBackupRestoreSetup>(QString::fromLatin1(TBackupRestoreSetup::SettingsName)))
 {
     setObjectName(QStringLiteral("frmSetupBackupRestore"));
     SetHelpContext(kHelpContext);

@@ -2,26 +2,28 @@
 // shipped database read through the engine.
 #include "core/date_time.h"
 #include "core/errors.h"
+#include "core/program_folders.h"
 #include "db/db_connection.h"
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
 #include "db/phrasebooks/book_text.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
-#include "core/program_folders.h"
 #include "settings/ini_file_config.h"
 #include "settings/tests/support/settings_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::db;
 
 TEST(BookText, LinesKeysAndValues)
 {
-    const auto phrases = ParseBookText("Plain|Value\r\nBars||Doubled\r\nThree|Fields|Ignored\r\n\"Quoted|Key\"|v \"x\"\r\nSpaced Key|two words\r\n");
+    const auto phrases = ParseBookText(
+        "Plain|Value\r\nBars||Doubled\r\nThree|Fields|Ignored\r\n\"Quoted|Key\"|v \"x\"\r\nSpaced Key|two words\r\n");
     EXPECT_EQ(phrases.value("Plain"), "Value");
     EXPECT_EQ(phrases.value("Bars"), "Doubled");
     EXPECT_EQ(phrases.value("Three"), "Fields");
@@ -30,7 +32,10 @@ TEST(BookText, LinesKeysAndValues)
     EXPECT_FALSE(phrases.contains("plain")) << "keys are case-sensitive";
     EXPECT_THROW(ParseBookText("OnlyKey\r\n"), qarn::core::EQARNError);
     EXPECT_THROW(ParseBookText("K|1\r\nK|2\r\n"), qarn::core::EQARNError);
-    EXPECT_EQ(ParseBookText("\xEF\xBB\xBF" "Año|a\xC3\xB1o").value(QString::fromUtf8("Año")), QString::fromUtf8("año"));
+    EXPECT_EQ(ParseBookText("\xEF\xBB\xBF"
+                            "Año|a\xC3\xB1o")
+                  .value(QString::fromUtf8("Año")),
+              QString::fromUtf8("año"));
 }
 
 namespace {
@@ -57,7 +62,10 @@ public:
     bool LoadBookData(TBook& book) override
     {
         ++loads;
-        const QByteArray text = book.ID() == 1 ? "Hello|Hello\r\nOnlyEnglish|yes" : book.ID() == 2 ? "Hello|Hola" : book.ID() == 5 ? "Who|second" : "Who|first";
+        const QByteArray text = book.ID() == 1   ? "Hello|Hello\r\nOnlyEnglish|yes"
+                                : book.ID() == 2 ? "Hello|Hola"
+                                : book.ID() == 5 ? "Who|second"
+                                                 : "Who|first";
         book.SetLoaded(ParseBookText(text));
         return true;
     }
@@ -100,9 +108,12 @@ TEST(Multilingual, ComputedBooks)
     EXPECT_EQ(dates->GetMonthName(qarn::core::EncodeDate(1970, 12, 1)), "Diciembre");
     auto* years = m.GetCustomBookAs<TYearsDescripBook>("YearsDescrip");
     ASSERT_NE(years, nullptr);
-    struct Case { double years; const char* spanish; } cases[] = {
-        {2.5, "2 años y 6 meses"}, {1.1, "1 año y 1 mes"}, {0.5, "0 año y 6 meses"},
-        {1.5, "1 año y 6 meses"}, {2.999, "2 años y 11 meses"}, {0.25, "0 año y 3 meses"}, {1.0833, "1 año"},
+    struct Case {
+        double years;
+        const char* spanish;
+    } cases[] = {
+        {2.5, "2 años y 6 meses"},    {1.1, "1 año y 1 mes"},    {0.5, "0 año y 6 meses"}, {1.5, "1 año y 6 meses"},
+        {2.999, "2 años y 11 meses"}, {0.25, "0 año y 3 meses"}, {1.0833, "1 año"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(years->GetYearsDescrip(c.years), QString::fromUtf8(c.spanish)) << c.years;
@@ -159,11 +170,19 @@ TEST(LanguagesDatabase, InvisibleBooksCodePageTextsAndMissingRows)
         conn.Options.charset = "UTF8";
         conn.Connect();
         TDBTransaction tx(conn);
-        TDBStatement ins(conn, &tx, "insert into Books (ID, BookType, Language, Visible, BookData)\n"
-                                    "values (:ID, :BookType, 16, :Visible, :BookData)");
-        const struct { int id; const char* type; bool visible; QByteArray text; } rows[] = {
+        TDBStatement ins(conn, &tx,
+                         "insert into Books (ID, BookType, Language, Visible, BookData)\n"
+                         "values (:ID, :BookType, 16, :Visible, :BookData)");
+        const struct {
+            int id;
+            const char* type;
+            bool visible;
+            QByteArray text;
+        } rows[] = {
             {100, "Hidden", false, "Secret|yes"},
-            {101, "CodePage", true, "A\xF1o|ma\xF1" "ana"},
+            {101, "CodePage", true,
+             "A\xF1o|ma\xF1"
+             "ana"},
         };
         for (const auto& row : rows) {
             ins.ParamByName("ID").SetAsInteger(row.id);

@@ -1,19 +1,22 @@
 // Steps 1100 and later: a new database reaches the last step, and the steps that rework data
 // are checked on databases that need them.
+#include "db/steps/late_schema_steps.h"
+
+#include "core/clock.h"
+#include "core/date_time.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_upgrade_driver.h"
-#include "db/steps/late_schema_steps.h"
-#include "core/clock.h"
-#include "core/date_time.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <utility>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace qarn::db;
 
@@ -28,8 +31,8 @@ protected:
         dir = new QTemporaryDir;
         before = dir->filePath("Before1100.FDB");
         current = dir->filePath("Current.FDB");
-        for (const auto& [from, to] : {std::pair{QStringLiteral(QARN_BEFORE_LATE_STEPS_DB), before},
-                                       std::pair{QStringLiteral(QARN_TEST_SEED_DB), current}}) {
+        for (const auto& [from, to] :
+             {std::pair{QStringLiteral(QARN_BEFORE_LATE_STEPS_DB), before}, std::pair{QStringLiteral(QARN_TEST_SEED_DB), current}}) {
             ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
             QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
@@ -170,7 +173,8 @@ TEST_F(LateSteps, NewDatabaseRecordsEveryStep)
             EXPECT_FALSE(c.Create(*db, false)->RequiresUpdate()) << c.ClassName.toStdString() << " still asks to run";
     }
     // A database at the last step is no newer program's: the driver's newest step is this one.
-    EXPECT_EQ(std::max_element(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.UpdateNumber < b.UpdateNumber; })->UpdateNumber,
+    EXPECT_EQ(std::max_element(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.UpdateNumber < b.UpdateNumber; })
+                  ->UpdateNumber,
               kNewestSchemaStep);
 }
 
@@ -178,16 +182,16 @@ TEST_F(LateSteps, EmployerConfigIsWrittenFromTheOldLocalTaxColumns)
 {
     auto db = copy("Employers.FDB");
     db->ExecuteSQL("insert into EmployerInfo (Employer_ID, LocalTaxMethod_ID, LocalTaxDefault, LocalTaxRounding_ID, SubtractLocalAfter125, "
-                   "SubtractLocalAfter457, SubtractLocalAfterPreTax, SubtractLocalAfterTSA) values (901, 3, 1.25, 2, 'T', 'T', 'F', 'T')", true);
+                   "SubtractLocalAfter457, SubtractLocalAfterPreTax, SubtractLocalAfterTSA) values (901, 3, 1.25, 2, 'T', 'T', 'F', 'T')",
+                   true);
     db->ExecuteSQL("update EmployerInfo set Config = null where Employer_ID = 901", true);
     auto s = step(*db, 1112);
     ASSERT_TRUE(s->RequiresUpdate());
     s->UpdateDB({});
     EXPECT_FALSE(s->RequiresUpdate());
     const QString config = text(*db, "select Config from EmployerInfo where Employer_ID = 901");
-    EXPECT_EQ(config,
-              "[LocalTax]\r\nCount=1\r\n\r\n[LocalTax0]\r\nName=Local Tax\r\nMethod=3\r\nValue=1.25\r\nRound=1\r\nShowPrompt=1\r\n"
-              "After125=1\r\nAfterTSA=1\r\nAfter457=0\r\nAfterPension=1\r\n\r\n");
+    EXPECT_EQ(config, "[LocalTax]\r\nCount=1\r\n\r\n[LocalTax0]\r\nName=Local Tax\r\nMethod=3\r\nValue=1.25\r\nRound=1\r\nShowPrompt=1\r\n"
+                      "After125=1\r\nAfterTSA=1\r\nAfter457=0\r\nAfterPension=1\r\n\r\n");
 }
 
 TEST_F(LateSteps, DefaultCashOptionsAddOnlyWhatIsMissing)
@@ -213,13 +217,25 @@ TEST_F(LateSteps, TSPAllocationsShareOneBase)
     db->Disconnect();
     db->Connect();
     db->ExecuteSQL("insert into ClientInfo (Client_ID) values (5)", true);
-    db->ExecuteSQL("insert into PersonInfo (Person_ID, Client_ID, FedTSPModel_ID, TSPContribMethod_ID, FedTSPPercent, FedTSPRothPercent) values (50, 5, 2, 0, 5, 0)", true);
-    db->ExecuteSQL("insert into PersonInfo (Person_ID, Client_ID, FedTSPModel_ID, TSPContribMethod_ID, FedTSPPercent, FedTSPRothPercent) values (51, 5, 1, 0, 5, 0)", true);
+    db->ExecuteSQL(
+        "insert into PersonInfo (Person_ID, Client_ID, FedTSPModel_ID, TSPContribMethod_ID, FedTSPPercent, FedTSPRothPercent) values (50, 5, 2, 0, 5, 0)",
+        true);
+    db->ExecuteSQL(
+        "insert into PersonInfo (Person_ID, Client_ID, FedTSPModel_ID, TSPContribMethod_ID, FedTSPPercent, FedTSPRothPercent) values (51, 5, 1, 0, 5, 0)",
+        true);
     for (int person : {50, 51}) {
-        db->ExecuteSQL(QStringLiteral("insert into TSPAllocInfo (Person_ID, TSPType_ID, Allocation, RothAllocation) values (%1, 1, 60, 0)").arg(person), true);
-        db->ExecuteSQL(QStringLiteral("insert into TSPAllocInfo (Person_ID, TSPType_ID, Allocation, RothAllocation) values (%1, 2, 40, 0)").arg(person), true);
-        db->ExecuteSQL(QStringLiteral("insert into TSPCustomAllocInfo (Person_ID, ContribPercent, RothContribPercent) values (%1, 2, 0)").arg(person), true);
-        db->ExecuteSQL(QStringLiteral("insert into TSPCustomAllocInfo (Person_ID, ContribPercent, RothContribPercent) values (%1, 3, 0)").arg(person), true);
+        db->ExecuteSQL(QStringLiteral("insert into TSPAllocInfo (Person_ID, TSPType_ID, Allocation, RothAllocation) values (%1, 1, 60, 0)")
+                           .arg(person),
+                       true);
+        db->ExecuteSQL(QStringLiteral("insert into TSPAllocInfo (Person_ID, TSPType_ID, Allocation, RothAllocation) values (%1, 2, 40, 0)")
+                           .arg(person),
+                       true);
+        db->ExecuteSQL(
+            QStringLiteral("insert into TSPCustomAllocInfo (Person_ID, ContribPercent, RothContribPercent) values (%1, 2, 0)").arg(person),
+            true);
+        db->ExecuteSQL(
+            QStringLiteral("insert into TSPCustomAllocInfo (Person_ID, ContribPercent, RothContribPercent) values (%1, 3, 0)").arg(person),
+            true);
     }
     auto s = step(*db, 1117);
     ASSERT_TRUE(s->RequiresUpdate());
@@ -244,43 +260,56 @@ TEST_F(LateSteps, DataMoveIntoTheNewColumns)
         const char* check;
         QStringList expected;
     } cases[] = {
-        {1129, {"insert into ClientInfo (Client_ID) values (1)",
-                "insert into SavingsInfo (Savings_ID, Client_ID, RMDRequired) values (1, 1, 'T')",
-                "insert into SavingsInfo (Savings_ID, Client_ID, RMDRequired) values (2, 1, 'F')",
-                "insert into SavingsInfo (Savings_ID, Client_ID) values (3, 1)"},
-         "select RMDMethod_ID from SavingsInfo order by Savings_ID", {"1", "0", "0"}},
-        {1147, {"insert into ClientInfo (Client_ID) values (1)",
-                "insert into SocialSecurityInfo (SocialSecurity_ID, Client_ID, ClientHasEarnings) values (1, 1, 'F')",
-                "insert into SocialSecurityInfo (SocialSecurity_ID, Client_ID, ClientHasEarnings) values (2, 1, 'T')"},
-         "select ClientBenefitStatus_ID from SocialSecurityInfo order by SocialSecurity_ID", {"3", "0"}},
-        {1151, {"insert into ClientInfo (Client_ID) values (1)", "insert into ClientInfo (Client_ID) values (2)",
-                "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, RetireAge) values (1, 1, 0, 62)",
-                "insert into MEAInfo (MEA_ID, Client_ID, Is457Available, WorkStatus) values (1, 1, 'T', 'Part-time')",
-                "insert into MEAInfo (MEA_ID, Client_ID, Is457Available, WorkStatus) values (2, 2, 'F', 'Full-time')"},
-         "select CalcType_ID || '/' || WorkStatus_ID || '/' || coalesce(NormalRetireAge, 'null') from MEAInfo order by MEA_ID", {"2/1/62", "0/0/null"}},
-        {1183, {"insert into ClientInfo (Client_ID) values (1)",
-                "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (1, 1, 1)",
-                "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (2, 1, 2)",
-                "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (3, 1, 0)",
-                "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID) values (4, 1)"},
-         "select FedStatusAbbr from PaycheckFederalInfo order by PaycheckFederal_ID", {"S", "H", "M", "M"}},
-        {1197, {"insert into ClientInfo (Client_ID) values (1)",
-                "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (1, 1, 0)",
-                "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (2, 1, 1)",
-                "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (3, 1, 2)",
-                "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (4, 1, 3)"},
-         "select TSPContribMethod_ID from PersonInfo order by Person_ID", {"0", "1", "1", "2"}},
-        {1229, {"insert into ClientInfo (Client_ID) values (1)",
-                "insert into PersonInfo (Person_ID, Client_ID, DOE) values (1, 1, '2008-07-05')",
-                "insert into PersonInfo (Person_ID, Client_ID, DOE) values (2, 1, '2008-07-06')",
-                "insert into PersonInfo (Person_ID, Client_ID) values (3, 1)"},
-         "select FedCBPOHiredPre2008 from PersonInfo order by Person_ID", {"T", "F", "F"}},
-        {1160, {"insert into ClientInfo (Client_ID) values (1)", "insert into PersonInfo (Person_ID, Client_ID) values (1, 1)",
-                "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (5, 1, 1)",
-                "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (9, 1, 1)",
-                "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (7, 1, 1)",
-                "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (3, 1, 2)"},
-         "select TSPAlloc_ID from TSPAllocInfo order by TSPAlloc_ID", {"3", "9"}},
+        {1129,
+         {"insert into ClientInfo (Client_ID) values (1)",
+          "insert into SavingsInfo (Savings_ID, Client_ID, RMDRequired) values (1, 1, 'T')",
+          "insert into SavingsInfo (Savings_ID, Client_ID, RMDRequired) values (2, 1, 'F')",
+          "insert into SavingsInfo (Savings_ID, Client_ID) values (3, 1)"},
+         "select RMDMethod_ID from SavingsInfo order by Savings_ID",
+         {"1", "0", "0"}},
+        {1147,
+         {"insert into ClientInfo (Client_ID) values (1)",
+          "insert into SocialSecurityInfo (SocialSecurity_ID, Client_ID, ClientHasEarnings) values (1, 1, 'F')",
+          "insert into SocialSecurityInfo (SocialSecurity_ID, Client_ID, ClientHasEarnings) values (2, 1, 'T')"},
+         "select ClientBenefitStatus_ID from SocialSecurityInfo order by SocialSecurity_ID",
+         {"3", "0"}},
+        {1151,
+         {"insert into ClientInfo (Client_ID) values (1)", "insert into ClientInfo (Client_ID) values (2)",
+          "insert into PersonInfo (Person_ID, Client_ID, Person_Type_ID, RetireAge) values (1, 1, 0, 62)",
+          "insert into MEAInfo (MEA_ID, Client_ID, Is457Available, WorkStatus) values (1, 1, 'T', 'Part-time')",
+          "insert into MEAInfo (MEA_ID, Client_ID, Is457Available, WorkStatus) values (2, 2, 'F', 'Full-time')"},
+         "select CalcType_ID || '/' || WorkStatus_ID || '/' || coalesce(NormalRetireAge, 'null') from MEAInfo order by MEA_ID",
+         {"2/1/62", "0/0/null"}},
+        {1183,
+         {"insert into ClientInfo (Client_ID) values (1)",
+          "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (1, 1, 1)",
+          "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (2, 1, 2)",
+          "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID, FederalStatus_Id) values (3, 1, 0)",
+          "insert into PaycheckFederalInfo (PaycheckFederal_ID, Client_ID) values (4, 1)"},
+         "select FedStatusAbbr from PaycheckFederalInfo order by PaycheckFederal_ID",
+         {"S", "H", "M", "M"}},
+        {1197,
+         {"insert into ClientInfo (Client_ID) values (1)",
+          "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (1, 1, 0)",
+          "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (2, 1, 1)",
+          "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (3, 1, 2)",
+          "insert into PersonInfo (Person_ID, Client_ID, TSPContribMethod_ID) values (4, 1, 3)"},
+         "select TSPContribMethod_ID from PersonInfo order by Person_ID",
+         {"0", "1", "1", "2"}},
+        {1229,
+         {"insert into ClientInfo (Client_ID) values (1)", "insert into PersonInfo (Person_ID, Client_ID, DOE) values (1, 1, '2008-07-05')",
+          "insert into PersonInfo (Person_ID, Client_ID, DOE) values (2, 1, '2008-07-06')",
+          "insert into PersonInfo (Person_ID, Client_ID) values (3, 1)"},
+         "select FedCBPOHiredPre2008 from PersonInfo order by Person_ID",
+         {"T", "F", "F"}},
+        {1160,
+         {"insert into ClientInfo (Client_ID) values (1)", "insert into PersonInfo (Person_ID, Client_ID) values (1, 1)",
+          "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (5, 1, 1)",
+          "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (9, 1, 1)",
+          "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (7, 1, 1)",
+          "insert into TSPAllocInfo (TSPAlloc_ID, Person_ID, TSPType_ID) values (3, 1, 2)"},
+         "select TSPAlloc_ID from TSPAllocInfo order by TSPAlloc_ID",
+         {"3", "9"}},
     };
     std::vector<int> numbers;
     for (const auto& c : cases)
@@ -359,13 +388,16 @@ TEST_F(LateSteps, MACTableGetsItsInputColumnsAndKeepsItsRows)
                    "Start457Year, Historic457Contrib) values (7, 1, 'T', 2, 62, 4500, 2001, 'Year2001=3000')",
                    true);
     run(*db, 1235);
-    EXPECT_EQ(column(*db, "select EmployerNonProfit || '/' || CalcType_ID || '/' || NormalRetireAge || '/' || cast(Unused457Contrib as integer) "
-                          "|| '/' || Start457Year || '/' || Historic457Contrib from MEAInfo"),
+    EXPECT_EQ(column(*db,
+                     "select EmployerNonProfit || '/' || CalcType_ID || '/' || NormalRetireAge || '/' || cast(Unused457Contrib as integer) "
+                     "|| '/' || Start457Year || '/' || Historic457Contrib from MEAInfo"),
               QStringList{"T/2/62/4500/2001/Year2001=3000"});
-    EXPECT_EQ(column(*db, "select cast(PartTimeRate as integer) || '/' || ExcessFringeBenefits || '/' || ERIsOp403bMatched || '/' || ERIs457Matched "
-                          "|| '/' || EE457DoubleUp || '/' || cast(The402gLimit + EEThisYearOp403bDollar + OwnerDCContrib "
-                          "+ ER457MaxMatch as integer) from MEAInfo"),
-              QStringList{"100/No/No/No/F/0"});
+    EXPECT_EQ(
+        column(*db,
+               "select cast(PartTimeRate as integer) || '/' || ExcessFringeBenefits || '/' || ERIsOp403bMatched || '/' || ERIs457Matched "
+               "|| '/' || EE457DoubleUp || '/' || cast(The402gLimit + EEThisYearOp403bDollar + OwnerDCContrib "
+               "+ ER457MaxMatch as integer) from MEAInfo"),
+        QStringList{"100/No/No/No/F/0"});
     db->ExecuteSQL("update MEAInfo set EEThisYear457Dollar = 19500.5, ERIsOp403bMatched = 'Yes'", true);
     EXPECT_DOUBLE_EQ(number(*db, "select EEThisYear457Dollar from MEAInfo"), 19500.5);
 }

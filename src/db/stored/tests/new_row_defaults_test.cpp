@@ -1,21 +1,21 @@
 // New rows of the six initialized tables: the column lists, what a statement and a dataset
 // record receive, and the values that follow the adviser's default settings.
+#include "core/clock.h"
 #include "db/stored/known_income_info_init.h"
 #include "db/stored/paycheck_federal_info_init.h"
 #include "db/stored/paycheck_info_init.h"
 #include "db/stored/pension_info_init.h"
 #include "db/stored/person_info_init.h"
 #include "db/stored/savings_info_init.h"
-#include "support/stored_test_db.h"
-
-#include "core/clock.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/employer_setup.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
+#include "support/stored_test_db.h"
 
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace qarn::db::stored {
@@ -49,10 +49,9 @@ const TableCase kTables[] = {
      "RetireTransferDate,RetireTransSourceUniqueName,GlidePath_ID,SecureActDistYears,AssociatedRothAct"},
     {"PaycheckInfo", &TPaycheckInfoInit::Fields, &TPaycheckInfoInit::Initialize, 68, "Person_Id,Paycheck_Id",
      "EMPLOYER_ID,SEC125ITEMS,AFTERTAXITEMS,CREATED_DATETIME,UPDATED_DATETIME"},
-    {"KnownIncomeInfo", &TKnownIncomeInfoInit::Fields, &TKnownIncomeInfoInit::Initialize, 20,
-     "Client_Id,KnownIncome_Id", ""},
-    {"PaycheckFederalInfo", &TPaycheckFederalInfoInit::Fields, &TPaycheckFederalInfoInit::Initialize, 48,
-     "Client_Id,PaycheckFederal_Id", ""},
+    {"KnownIncomeInfo", &TKnownIncomeInfoInit::Fields, &TKnownIncomeInfoInit::Initialize, 20, "Client_Id,KnownIncome_Id", ""},
+    {"PaycheckFederalInfo", &TPaycheckFederalInfoInit::Fields, &TPaycheckFederalInfoInit::Initialize, 48, "Client_Id,PaycheckFederal_Id",
+     ""},
 };
 
 QSet<QString> upperSet(const QString& list)
@@ -72,8 +71,7 @@ public:
         QStringList params;
         for (const QString& f : c.fields().split(QLatin1Char(',')) + QString::fromLatin1(c.keys).split(QLatin1Char(',')))
             params << QStringLiteral("cast(:%1 as varchar(40))").arg(f);
-        st = a.CreateCursor(tx.get(), QStringLiteral("select ") + params.join(QLatin1Char(',')) +
-                                          QStringLiteral(" from rdb$database"));
+        st = a.CreateCursor(tx.get(), QStringLiteral("select ") + params.join(QLatin1Char(',')) + QStringLiteral(" from rdb$database"));
         st->Prepare();
         c.initialize(st.get());
     }
@@ -94,8 +92,8 @@ protected:
         settings::Config()->LoadFromStream(nullptr); // every settings class back to its defaults
         TBaseDBInit::SetPlanIdExistsFunc({});
         TBaseDBInit::SetLoadEmployerTaxesFunc({});
-        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(QLatin1Char('/'), QLatin1Char('_')));
+        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                                      .replace(QLatin1Char('/'), QLatin1Char('_')));
         db->Exec(QStringLiteral("insert into ClientInfo (Client_Id) values (1)"));
         db->Exec(QStringLiteral("insert into PersonInfo (Client_Id, Person_Id) values (1, 1)"));
     }
@@ -151,8 +149,7 @@ protected:
         TDBAccess& a = db->Access();
         auto tx = a.CreateTransaction(false);
         const QString table = QString::fromLatin1(c.table);
-        auto st = a.CreateDSQL(tx.get(), TDBAccess::BuildInsert(table, presentFields(c) + QLatin1Char(',') +
-                                                                          QString::fromLatin1(c.keys)));
+        auto st = a.CreateDSQL(tx.get(), TDBAccess::BuildInsert(table, presentFields(c) + QLatin1Char(',') + QString::fromLatin1(c.keys)));
         st->Prepare();
         c.initialize(st.get());
         // The first key links to the client (or person) 1, the second is the row's own.
@@ -218,8 +215,8 @@ TEST_F(NewRowDefaultsTest, ShorterStatementSkipsTheMissingColumns)
 {
     TDBAccess& a = db->Access();
     auto tx = a.CreateTransaction(false);
-    auto st = a.CreateDSQL(tx.get(), TDBAccess::BuildInsert(QStringLiteral("SavingsInfo"),
-                                                            QStringLiteral("FUND_NAME,Client_Id,Savings_Id")));
+    auto st = a.CreateDSQL(tx.get(),
+                           TDBAccess::BuildInsert(QStringLiteral("SavingsInfo"), QStringLiteral("FUND_NAME,Client_Id,Savings_Id")));
     TSavingsInfoInit::Initialize(st.get());
     st->ParamByName(QStringLiteral("Client_Id")).SetAsInteger(1);
     st->ParamByName(QStringLiteral("Savings_Id")).SetAsInteger(9);
@@ -259,24 +256,67 @@ TEST_F(NewRowDefaultsTest, PersonTakesTheDefaultSettings)
         core::Variant value;
     };
     const Expect expected[] = {
-        {"DOB", EncodeDate(1970, 5, 20)}, {"SPOUSEDOB", EncodeDate(1970, 5, 20)}, {"RETIREAGE", 62},
-        {"RETIREMONTH", 3}, {"PAYPERYEAR", 26}, {"PAYCHECKVALUE", 0.0}, {"RAISES", 2.5}, {"RAISECHECKNO", 1},
-        {"RAISESTARTDATE", EncodeDate(2027, 3, 15).dayNumber()}, {"PERCENTOFINCOME", 100.0},
-        {"LIFEEXPECTOFFSET", 8.0}, {"LIFEEXPECTAGE", 92.0}, {"LIFEEXPECTPERCENTILE", 55.0}, {"PENSIONPLAN_ID", 156},
-        {"PM_PAYOUTRATE", 5.0}, {"PM_FINALBALANCE", 100000.0}, {"PM_TAXBRACKET", 25.0},
-        {"SSSTARTMETHOD", 3}, {"SSPERCENT", 90.0}, {"SSAGE", 66.0}, {"SSVALUEMETHOD", 2},
-        {"SSUseMinimumRaise", "F"}, {"SSMinimumAnnualRaise", 1.5}, {"FEDTSPMODEL_ID", 2020},
-        {"DCPAYOUTMETHOD_ID", 1}, {"DCROTHPAYOUTMETHOD_ID", 1}, {"DCPAYOUTRATE", 5.0}, {"DCROTHPAYOUTRATE", 5.0},
-        {"DCEERATE", 7.0}, {"DCROTHPRERETIRERATE", 7.0}, {"DCPAYOUTPERCENT", 4.5}, {"PAYPROJCOLA", 2.75},
-        {"DCTRANSFERSTARTAGE", 65}, {"DCTRANSFERYEARS", 10}, {"DCTRANSFERDOLLAR", 50000.0}, {"SSWEPYEARS", 30.0},
-        {"DBCOLAINCMETHOD_ID", 3}, {"DBPERCENTOFCOLA", 100.0}, {"FEDDISTSTARTAGE", 62.0},
-        {"CSRSOFFSETDATE", 30317}, {"CSRSOFFSET62SS", 2000.0}, {"CSRSOFFSET62OFFSETSS", 1800.0},
-        {"CSRSOFFSETSSINFLATION", 2.5}, {"SSINCOMEYEARS", 35}, {"RETIRESTARTDATE", DateTime(0.0)},
-        {"FEDTRANSFERDATE", EncodeDate(2000, 1, 1)}, {"MILITARYENDDATE", EncodeDate(2000, 1, 1)},
-        {"PLANYOSDATE", EncodeDate(2024, 3, 15)}, {"SSPERCENTTAXABLE", 85.0}, {"CITIZENSHIP", "U.S. Citizen"},
-        {"COUNTRY_OF_RES", "United States"}, {"TSPLoanNumPayments", 1}, {"SSReductionYear", -1},
-        {"FedATCVision100Years", 20}, {"CALCYEARSINPLAN", "T"}, {"SSINCLUDESURVIVOR", "T"}, {"SSWEP", "F"},
-        {"FedATCVision100Qualified", "F"}, {"SALUTATION", ""}, {"GENDER_ID", 0}, {"FedATCVision100Months", 0},
+        {"DOB", EncodeDate(1970, 5, 20)},
+        {"SPOUSEDOB", EncodeDate(1970, 5, 20)},
+        {"RETIREAGE", 62},
+        {"RETIREMONTH", 3},
+        {"PAYPERYEAR", 26},
+        {"PAYCHECKVALUE", 0.0},
+        {"RAISES", 2.5},
+        {"RAISECHECKNO", 1},
+        {"RAISESTARTDATE", EncodeDate(2027, 3, 15).dayNumber()},
+        {"PERCENTOFINCOME", 100.0},
+        {"LIFEEXPECTOFFSET", 8.0},
+        {"LIFEEXPECTAGE", 92.0},
+        {"LIFEEXPECTPERCENTILE", 55.0},
+        {"PENSIONPLAN_ID", 156},
+        {"PM_PAYOUTRATE", 5.0},
+        {"PM_FINALBALANCE", 100000.0},
+        {"PM_TAXBRACKET", 25.0},
+        {"SSSTARTMETHOD", 3},
+        {"SSPERCENT", 90.0},
+        {"SSAGE", 66.0},
+        {"SSVALUEMETHOD", 2},
+        {"SSUseMinimumRaise", "F"},
+        {"SSMinimumAnnualRaise", 1.5},
+        {"FEDTSPMODEL_ID", 2020},
+        {"DCPAYOUTMETHOD_ID", 1},
+        {"DCROTHPAYOUTMETHOD_ID", 1},
+        {"DCPAYOUTRATE", 5.0},
+        {"DCROTHPAYOUTRATE", 5.0},
+        {"DCEERATE", 7.0},
+        {"DCROTHPRERETIRERATE", 7.0},
+        {"DCPAYOUTPERCENT", 4.5},
+        {"PAYPROJCOLA", 2.75},
+        {"DCTRANSFERSTARTAGE", 65},
+        {"DCTRANSFERYEARS", 10},
+        {"DCTRANSFERDOLLAR", 50000.0},
+        {"SSWEPYEARS", 30.0},
+        {"DBCOLAINCMETHOD_ID", 3},
+        {"DBPERCENTOFCOLA", 100.0},
+        {"FEDDISTSTARTAGE", 62.0},
+        {"CSRSOFFSETDATE", 30317},
+        {"CSRSOFFSET62SS", 2000.0},
+        {"CSRSOFFSET62OFFSETSS", 1800.0},
+        {"CSRSOFFSETSSINFLATION", 2.5},
+        {"SSINCOMEYEARS", 35},
+        {"RETIRESTARTDATE", DateTime(0.0)},
+        {"FEDTRANSFERDATE", EncodeDate(2000, 1, 1)},
+        {"MILITARYENDDATE", EncodeDate(2000, 1, 1)},
+        {"PLANYOSDATE", EncodeDate(2024, 3, 15)},
+        {"SSPERCENTTAXABLE", 85.0},
+        {"CITIZENSHIP", "U.S. Citizen"},
+        {"COUNTRY_OF_RES", "United States"},
+        {"TSPLoanNumPayments", 1},
+        {"SSReductionYear", -1},
+        {"FedATCVision100Years", 20},
+        {"CALCYEARSINPLAN", "T"},
+        {"SSINCLUDESURVIVOR", "T"},
+        {"SSWEP", "F"},
+        {"FedATCVision100Qualified", "F"},
+        {"SALUTATION", ""},
+        {"GENDER_ID", 0},
+        {"FedATCVision100Months", 0},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.column);

@@ -4,6 +4,7 @@
 #include "support/stored_test_db.h"
 
 #include <QBuffer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::db::stored {
@@ -78,8 +79,7 @@ class QARNConfigsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
     std::unique_ptr<test::TestDatabase> db;
     TdmQARNConfigs store;

@@ -1,12 +1,12 @@
 // The adviser's retirement bracket tables through the settings registry and the rows of
 // RetireTaxTableInfo.
 #include "db/stored/retire_tax_table_db_store.h"
-#include "db/stored/shared_db_access.h"
-#include "db/stored/stored_helpers.h"
-#include "support/stored_test_db.h"
 
 #include "core/clock.h"
+#include "db/stored/shared_db_access.h"
+#include "db/stored/stored_helpers.h"
 #include "settings/config_registry.h"
+#include "support/stored_test_db.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ protected:
     static void SetUpTestSuite() { engine::registerRetireTaxTableSettings(); }
     void SetUp() override
     {
-        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         store = std::make_unique<TRetireTaxTableDBStore>(db->Access());
         engine::SetRetireTaxTableStore(store.get());
         db->Exec(QStringLiteral("set generator Gen_RetireTaxTable_Id to 20"));
@@ -35,7 +34,11 @@ protected:
     void addRow(int id, const char* name, int type, const char* data)
     {
         db->Exec(QStringLiteral("insert into RetireTaxTableInfo (RetireTaxTable_Id, Tablename, TableType, Data) "
-                                "values (%1, '%2', %3, '%4')").arg(id).arg(QLatin1String(name)).arg(type).arg(QLatin1String(data)));
+                                "values (%1, '%2', %3, '%4')")
+                     .arg(id)
+                     .arg(QLatin1String(name))
+                     .arg(type)
+                     .arg(QLatin1String(data)));
     }
     static std::unique_ptr<TSetupRetireTaxTables> loaded()
     {

@@ -1,9 +1,8 @@
 // Word lists: loading and saving a list's own table, the entry flags, and the class registry
 // and cache that find lists by description.
+#include "core/errors.h"
 #include "db/stored/word_list_classes.h"
 #include "support/stored_test_db.h"
-
-#include "core/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +46,7 @@ protected:
 
     void SetUp() override
     {
-        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        db = std::make_unique<test::TestDatabase>(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         for (const char* stem : {"TestNote", "TestStatus"}) {
             const QString s = QString::fromLatin1(stem);
             db->Exec(QStringLiteral("create table %1Types (%1_ID integer not null primary key, %1_Name varchar(50))").arg(s));
@@ -71,8 +69,8 @@ protected:
         QStringList out;
         auto tx = db->Access().CreateTransaction(true);
         const QString stem = QString::fromLatin1(table).chopped(5);
-        auto q = db->Access().CreateCursor(tx.get(), QStringLiteral("select %1_ID, %1_Name from %2 order by 1")
-                                                         .arg(stem, QLatin1String(table)));
+        auto q = db->Access().CreateCursor(tx.get(),
+                                           QStringLiteral("select %1_ID, %1_Name from %2 order by 1").arg(stem, QLatin1String(table)));
         for (q->First(); !q->Eof(); q->Next())
             out << q->Field(0).AsString() + QLatin1Char('=') + q->Field(1).AsString();
         q->Close();

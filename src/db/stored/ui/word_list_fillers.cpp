@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+
 #include <stdexcept>
 
 namespace qarn::db::stored {

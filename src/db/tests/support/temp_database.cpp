@@ -9,16 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace qarn::db::test {
 
 QString TempPath(const QString& name) { return testsupport::TempPath(name); }
 
-settings::ConnectionParams ParamsFor(const QString& path, int dialect)
-{
-    return testsupport::TestConnectionParams(path, dialect);
-}
+settings::ConnectionParams ParamsFor(const QString& path, int dialect) { return testsupport::TestConnectionParams(path, dialect); }
 
 std::unique_ptr<TDBAccess> CreateEmptyDatabase(const QString& name, int dialect)
 {
@@ -33,8 +31,7 @@ QString masterDir()
 {
     static const QString dir = [] {
         const QFileInfo exe(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
-        const QString d = exe.absolutePath() + QStringLiteral("/db_test_masters/") +
-                          QString::number(exe.lastModified().toSecsSinceEpoch());
+        const QString d = exe.absolutePath() + QStringLiteral("/db_test_masters/") + QString::number(exe.lastModified().toSecsSinceEpoch());
         QDir().mkpath(d);
         return d;
     }();
@@ -59,16 +56,12 @@ QString CachedMaster(const QString& name, const std::function<void(const QString
 
 namespace {
 
-QString copyOf(const QString& master, const QString& name)
-{
-    return testsupport::PlaceCopy(master, name);
-}
+QString copyOf(const QString& master, const QString& name) { return testsupport::PlaceCopy(master, name); }
 
 const QString& baseMaster()
 {
-    static const QString path = CachedMaster(QStringLiteral("master_base.fdb"), [](const QString& p) {
-        CreateBaseSchemaDatabase(p, QStringLiteral("SYSDBA"), {}, false);
-    });
+    static const QString path = CachedMaster(QStringLiteral("master_base.fdb"),
+                                             [](const QString& p) { CreateBaseSchemaDatabase(p, QStringLiteral("SYSDBA"), {}, false); });
     return path;
 }
 
@@ -105,10 +98,7 @@ const QString& currentMaster()
 
 } // namespace
 
-std::unique_ptr<TDBAccess> OpenCopy(const QString& path)
-{
-    return testsupport::OpenDatabase(path);
-}
+std::unique_ptr<TDBAccess> OpenCopy(const QString& path) { return testsupport::OpenDatabase(path); }
 
 QString BaseSchemaCopy(const QString& name) { return copyOf(baseMaster(), name); }
 QString OldFixtureCopy(const QString& name) { return copyOf(oldMaster(), name); }

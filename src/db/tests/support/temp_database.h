@@ -6,6 +6,7 @@
 #include "db/db_access.h"
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 

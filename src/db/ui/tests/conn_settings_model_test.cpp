@@ -5,6 +5,7 @@
 #include "support/conn_test_env.h"
 
 #include <QDir>
+
 #include <functional>
 #include <vector>
 
@@ -292,10 +293,16 @@ TEST_F(ConnSettingsModelTest, SetSupportDirToDefaultNeedsACompleteDataFolderThat
         {"no data folder", false, {}, [](const QString&) { return QString("/elsewhere/"); }, false},
         {"reports missing", true, {"AssetAllocation.FDB"}, [](const QString&) { return QString("/elsewhere/"); }, false},
         {"allocation missing", true, {"LKPReports.FDB"}, [](const QString&) { return QString("/elsewhere/"); }, false},
-        {"complete, elsewhere typed", true, {"AssetAllocation.FDB", "LKPReports.FDB"},
-         [](const QString&) { return QString("/elsewhere/"); }, true},
-        {"complete, the same folder typed in other case without delimiter", true,
-         {"AssetAllocation.FDB", "LKPReports.FDB"}, [](const QString& d) { return d.toUpper().chopped(1); }, false},
+        {"complete, elsewhere typed",
+         true,
+         {"AssetAllocation.FDB", "LKPReports.FDB"},
+         [](const QString&) { return QString("/elsewhere/"); },
+         true},
+        {"complete, the same folder typed in other case without delimiter",
+         true,
+         {"AssetAllocation.FDB", "LKPReports.FDB"},
+         [](const QString& d) { return d.toUpper().chopped(1); },
+         false},
     };
     for (const Case& c : cases) {
         QDir(core::GetProgramDataDir()).removeRecursively();
@@ -346,7 +353,12 @@ TEST_F(ConnSettingsModelTest, EditsMarkDataChangedAndPutTheTextFirst)
         std::function<void(TConnSettingsModel&)> edit;
         bool marks;
     } cases[] = {
-        {"leaving the server box", [](TConnSettingsModel& m) { m.Values().remoteServer = "new"; m.BoxEdited(TConnBox::cbRemoteServer); }, true},
+        {"leaving the server box",
+         [](TConnSettingsModel& m) {
+             m.Values().remoteServer = "new";
+             m.BoxEdited(TConnBox::cbRemoteServer);
+         },
+         true},
         {"leaving a password", [](TConnSettingsModel& m) { m.FieldEdited(); }, true},
         {"a check box", [](TConnSettingsModel& m) { m.CheckClicked(); }, true},
         {"via code", [](TConnSettingsModel& m) { m.RunViaCode(); }, true},
@@ -480,18 +492,14 @@ TEST_F(ConnSettingsModelTest, ChangeWarningOnlyWhenSwitchedOnAndUntilAnsweredYes
         EXPECT_EQ(model->BoxTextChanged(c.box), c.accepted) << c.name;
         ASSERT_EQ(static_cast<int>(asked.size()), c.askedCount) << c.name;
         if (c.askedCount)
-            EXPECT_EQ(asked.front(),
-                      "Changing path and/or file name value(s) will close all the current open windows. Continue?");
+            EXPECT_EQ(asked.front(), "Changing path and/or file name value(s) will close all the current open windows. Continue?");
         EXPECT_EQ(model->NotifiedDirChange(), c.askedCount == 1 && c.answer) << c.name;
         // No puts the stored value back into the box that was changed.
-        EXPECT_EQ(v().localClientDB, !c.accepted && c.box == TConnBox::cbLocalClientDB ? "/stored/local.FDB"
-                                                                                        : "/typed/local.FDB")
+        EXPECT_EQ(v().localClientDB, !c.accepted && c.box == TConnBox::cbLocalClientDB ? "/stored/local.FDB" : "/typed/local.FDB")
             << c.name;
-        EXPECT_EQ(v().remoteClientDB, !c.accepted && c.box == TConnBox::cbRemoteClientDB ? "/stored/remote.FDB"
-                                                                                          : "/typed/remote.FDB")
+        EXPECT_EQ(v().remoteClientDB, !c.accepted && c.box == TConnBox::cbRemoteClientDB ? "/stored/remote.FDB" : "/typed/remote.FDB")
             << c.name;
-        EXPECT_EQ(v().remoteSupportDir, !c.accepted && c.box == TConnBox::cbRemoteSupportDir ? "/stored/support/"
-                                                                                              : "/typed/support/")
+        EXPECT_EQ(v().remoteSupportDir, !c.accepted && c.box == TConnBox::cbRemoteSupportDir ? "/stored/support/" : "/typed/support/")
             << c.name;
     }
 

@@ -1,13 +1,12 @@
 // The connection settings frame and its two windows, offscreen: what they show, typing and
 // clicking reach the settings only through OK, and Cancel leaves them as they were.
+#include "db/server_attach.h"
 #include "db/ui/conn_settings_frame.h"
 #include "db/ui/db_conn_editor.h"
 #include "db/ui/edit_db_settings.h"
 #include "db/ui/server_wait_dialog.h"
-#include "db/server_attach.h"
-#include "testsupport/db/loopback_listeners.h"
-
 #include "support/conn_test_env.h"
+#include "testsupport/db/loopback_listeners.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
 
@@ -87,16 +86,16 @@ TEST_F(ConnSettingsWindows, FrameShowsTheSettingsWithMaskedPasswordsAndDebugGrou
         frame.show();
         EXPECT_EQ(child<QComboBox>(&frame, "cbConnType")->currentText(), "Local");
         EXPECT_EQ(child<QComboBox>(&frame, "cbLocalClientDB")->currentText(), "/nowhere/client.FDB");
-        EXPECT_EQ(child<QComboBox>(&frame, "cbLocalClientDB")->lineEdit()->palette().color(QPalette::Text),
-                  QColor(Qt::red))
+        EXPECT_EQ(child<QComboBox>(&frame, "cbLocalClientDB")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red))
             << "a missing client database is drawn red";
         EXPECT_EQ(child<QLineEdit>(&frame, "edtLocalUserName")->text(), "ALICE");
         EXPECT_EQ(child<QComboBox>(&frame, "cbRemoteServer")->currentText(), "dbhost");
         EXPECT_TRUE(child<QGroupBox>(&frame, "grpLocal")->isVisible());
         EXPECT_FALSE(child<QGroupBox>(&frame, "grpRemote")->isVisible());
         EXPECT_FALSE(child<QLabel>(&frame, "lblCmdLineOverride")->isVisible());
-        EXPECT_TRUE(child<QLabel>(&frame, "lblWarning")->text().startsWith(
-            "The \"Database Username\" and \"Database Password\" below are for the database"));
+        EXPECT_TRUE(child<QLabel>(&frame, "lblWarning")
+                        ->text()
+                        .startsWith("The \"Database Username\" and \"Database Password\" below are for the database"));
         for (const char* name : {"grpCustomPension", "grpCustomReports", "grpCustomLanguages"})
             EXPECT_EQ(child<QGroupBox>(&frame, name)->isVisible(), debug) << name << " debug " << debug;
         int passwords = 0;
@@ -175,8 +174,7 @@ TEST_F(ConnSettingsWindows, ViaCodeButtonRunsTheChosenAction)
     EXPECT_TRUE(clientDB->isChecked());
     child<QComboBox>(&frame, "cbLocalClientDB")->setEditText("/x.FDB");
     viaCode->click();
-    EXPECT_EQ(child<QComboBox>(&frame, "cbLocalClientDB")->currentText(),
-              settings::TBaseDBConnSettings::DefaultClientDBName());
+    EXPECT_EQ(child<QComboBox>(&frame, "cbLocalClientDB")->currentText(), settings::TBaseDBConnSettings::DefaultClientDBName());
 }
 
 TEST_F(ConnSettingsWindows, ConnectionEditorSavesOnOkAndCancelLeavesTheSettingsAfterATest)
@@ -189,9 +187,7 @@ TEST_F(ConnSettingsWindows, ConnectionEditorSavesOnOkAndCancelLeavesTheSettingsA
         EXPECT_EQ(editor.windowTitle(), "LIN Database Connection Editor");
         EXPECT_TRUE(child<QPushButton>(&editor, "btnCancel")->isDefault());
         std::vector<QString> titles;
-        editor.Frame().Model().OnMessage = [&](core::MessageKind, const QString& title, const QString&) {
-            titles.push_back(title);
-        };
+        editor.Frame().Model().OnMessage = [&](core::MessageKind, const QString& title, const QString&) { titles.push_back(title); };
         QComboBox* clientDB = child<QComboBox>(&editor, "cbLocalClientDB");
         clientDB->lineEdit()->selectAll();
         typeInto(clientDB->lineEdit(), db + "client.FDB");

@@ -31,10 +31,7 @@ protected:
         access.reset();
         ConnEnv::TearDown();
     }
-    int rows()
-    {
-        return access->GetRecordCount(nullptr, "NOTES", "");
-    }
+    int rows() { return access->GetRecordCount(nullptr, "NOTES", ""); }
     std::unique_ptr<TDBAccess> access;
 };
 
@@ -46,8 +43,7 @@ TEST_F(SetupDatabaseConfigTest, ClassAnswersAndVisibilityOnlyInDebugMode)
     } cases[] = {{{}, false}, {{"/Debug"}, true}, {{"/CS"}, false}};
     for (const Case& c : cases) {
         core::SetCmdLineParams(c.switches);
-        EXPECT_EQ(TfrmSetupDatabaseConfig::ClassInfo()->ClassSetupVisible(), c.visible)
-            << c.switches.join(' ').toStdString();
+        EXPECT_EQ(TfrmSetupDatabaseConfig::ClassInfo()->ClassSetupVisible(), c.visible) << c.switches.join(' ').toStdString();
     }
     EXPECT_EQ(TfrmSetupDatabaseConfig::ClassInfo()->ClassCalculatorName(), "Config Database");
     TfrmSetupDatabaseConfig page;

@@ -1,12 +1,13 @@
 // The contribution sentence of a savings account for reports.
-#include "core/clock.h"
 #include "engine/accounts/cash_act_contrib_description.h"
+
+#include "core/clock.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/contrib_change_event.h"
 #include "engine/custom_contrib_config.h"
-#include "plans/vocabulary/vocabulary_enums.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
+#include "plans/vocabulary/vocabulary_enums.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,13 @@ TEST(ContribDescription, SentencesOfTheDepositSettings)
     inc.DepositInc().SetIncPercent(1);
     inc.DepositInc().SetIncLimitMethod(TSavingsActIncLimiitMethod::saditYears);
     inc.DepositInc().SetIncYears(3);
-    EXPECT_EQ(s.describe(inc), QStringLiteral("Contributes 6% of gross pay and increases the value of the contribution by 1% with the next 3 raises."));
+    EXPECT_EQ(s.describe(inc),
+              QStringLiteral("Contributes 6% of gross pay and increases the value of the contribution by 1% with the next 3 raises."));
     inc.DepositInc().SetHasMaxContrib(true);
     inc.DepositInc().SetMaxContrib(10);
-    EXPECT_EQ(s.describe(inc), QStringLiteral("Contributes 6% of gross pay and increases the value of the contribution by 1% with the next 3 "
-                                              "raises. The contribution will not exceed 10%."));
+    EXPECT_EQ(s.describe(inc),
+              QStringLiteral("Contributes 6% of gross pay and increases the value of the contribution by 1% with the next 3 "
+                             "raises. The contribution will not exceed 10%."));
 }
 
 TEST(ContribDescription, ScheduledChange)

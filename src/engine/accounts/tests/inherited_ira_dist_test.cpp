@@ -12,18 +12,19 @@
 // - Treas. Reg. sec. 1.401(a)(9)-9(b) Single Life Table (IRS Publication 590-B, Appendix B,
 //   Table I): the beneficiary's divisor at the age in the year after the year of death, reduced by
 //   one for each later year.
-#include "core/clock.h"
-#include "core/errors.h"
 #include "engine/accounts/inherited_ira_dist.h"
+
+#include "core/clock.h"
+#include "core/date_helpers.h"
+#include "core/errors.h"
+#include "core/money_literal.h"
+#include "core/numbers.h"
 #include "engine/irs_life_tables.h"
 #include "engine/required_minimum_distributions.h"
-#include "core/date_helpers.h"
-#include "core/numbers.h"
-#include "core/money_literal.h"
-
-#include <cmath>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace qarn::engine;
 using qarn::core::EncodeDate;
@@ -131,9 +132,9 @@ TEST(InheritedIRA, MonthlyAmountsDuringDistribution)
     for (const Row& r : rows) {
         const auto in = inputs(r.inherited, r.start, r.method, &w);
         monthly = Money();
-        EXPECT_EQ(InheritedMonthlyWithdrawal(in, qarn::core::DateTime(), r.year, r.month, M(r.balance),
-                                             EncodeDate(r.year, r.month, 28), monthly),
-                  M(r.expected))
+        EXPECT_EQ(
+            InheritedMonthlyWithdrawal(in, qarn::core::DateTime(), r.year, r.month, M(r.balance), EncodeDate(r.year, r.month, 28), monthly),
+            M(r.expected))
             << r.name;
     }
     const auto in = inputs(2022, SSM::rsasYearAfterRetire, SDM::rsadDivide);
@@ -170,7 +171,8 @@ TEST(InheritedIRA, LevelAmountEmptiesTheAccountByTheDeadline)
             b -= a;
     }
     const Money m = Money::fromDouble(std::round(a.toDouble() / 12 * 100) / 100);
-    for (qarn::core::DateTime d = qarn::core::NextMonthLastDay(prev, 1); d <= EncodeDate(2036, 12, 31); d = qarn::core::NextMonthLastDay(d, 1)) {
+    for (qarn::core::DateTime d = qarn::core::NextMonthLastDay(prev, 1); d <= EncodeDate(2036, 12, 31);
+         d = qarn::core::NextMonthLastDay(d, 1)) {
         grow(d, 5);
         b -= m;
     }

@@ -1,8 +1,9 @@
 // A known income stream: when it pays, how it grows before and after the owner's retirement, the
 // reduction after a death and the income saved before retirement.
+#include "engine/accounts/known_income_act.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
-#include "engine/accounts/known_income_act.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 

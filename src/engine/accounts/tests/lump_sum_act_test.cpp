@@ -1,11 +1,12 @@
 // A lump sum: the event date of each trigger, the clamped trigger value, growth to the event, the
 // errors of an event outside retirement, the one month it pays and the list's fresh names.
+#include "engine/accounts/lump_sum_act.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
-#include "engine/accounts/lump_sum_act.h"
+#include "core/money_literal.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
-#include "core/money_literal.h"
 
 #include <gtest/gtest.h>
 

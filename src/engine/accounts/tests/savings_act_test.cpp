@@ -1,14 +1,15 @@
 // The savings account: new accounts, deposit wording, accumulation to retirement, the pre-tax and
 // Roth pair sharing one limit, an inherited IRA's withdrawals and the list's footer and names.
+#include "engine/accounts/savings_act.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
-#include "engine/accounts/savings_act.h"
+#include "core/money_literal.h"
 #include "engine/pre_retire_values.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "settings/register_settings_classes.h"
-#include "core/money_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,11 @@ TEST(SavingsAct, DepositText)
         RDM method;
         double value;
         const char* text;
-    } rows[] = {{RDM::radmDollar, 1200, "$1,200"}, {RDM::radmDollar, 99.5, "$99.50"}, {RDM::radmPercentOfPay, 6.125, "6.125%"},
-                {RDM::radmPercentOfPay, 6, "6%"},     {RDM::radmMaximum, 0, "Maximum"}};
+    } rows[] = {{RDM::radmDollar, 1200, "$1,200"},
+                {RDM::radmDollar, 99.5, "$99.50"},
+                {RDM::radmPercentOfPay, 6.125, "6.125%"},
+                {RDM::radmPercentOfPay, 6, "6%"},
+                {RDM::radmMaximum, 0, "Maximum"}};
     for (const Row& r : rows)
         EXPECT_EQ(s.add(r.method, r.value).DepositText(), QString::fromLatin1(r.text)) << r.text;
 }

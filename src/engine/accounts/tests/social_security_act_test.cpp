@@ -1,14 +1,16 @@
 // The Social Security income account in estimate mode: month records from retirement, the COLA
 // step each January, and the survivor benefit's early-claiming factor.
+#include "engine/accounts/social_security_act.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
-#include "engine/accounts/social_security_act.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 
 using namespace qarn::engine;
 using qarn::core::EncodeDate;

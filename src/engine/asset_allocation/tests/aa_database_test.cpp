@@ -2,13 +2,14 @@
 // edition, builds it from its tables and scores a sample answer set; rows added to a copy
 // cover the edition filter, rounding and flag rules.
 #include "engine/asset_allocation/aa_database.h"
-#include "engine/asset_allocation/aa_ini_reader.h"
 
 #include "db/db_statement.h"
 #include "db/db_transaction.h"
+#include "engine/asset_allocation/aa_ini_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace qarn::engine::asset_allocation {
@@ -108,7 +109,8 @@ TEST_F(AADatabaseTest, TheSampleQuestionnaireScoresASampleAnswerSet)
     ASSERT_EQ(profiles.Count(), 1);
     // 19 lies between Balanced (14..17 at that column) and Growth (22..24), nearer Balanced.
     EXPECT_EQ(profiles[0], "Balanced");
-    EXPECT_EQ(q->RiskProfiles.GetByID(3)->PreRetireRORDescrip(20), "8% for 10 Years, and then 7% for 5 Years, and then 6% until retirement");
+    EXPECT_EQ(q->RiskProfiles.GetByID(3)->PreRetireRORDescrip(20),
+              "8% for 10 Years, and then 7% for 5 Years, and then 6% until retirement");
     EXPECT_EQ(q->RiskProfiles.GetByID(3)->RetireRORDescrip(0), "6%");
 
     EXPECT_EQ(q->ReportData.Footers.Count(), 2);
@@ -119,16 +121,17 @@ TEST_F(AADatabaseTest, TheSampleQuestionnaireScoresASampleAnswerSet)
 
 TEST_F(AADatabaseTest, EditionVisibilityRoundingAndFamilyFlags)
 {
-    change({"insert into QuestionnaireInfo (Questionnaire_ID, Questionnaire_NAME, Visible, USE_FUND_FAMILIES, STATISTICSMETHOD_ID, "
-            "SCORINGMODEL_ID, CONFIG) values (2, 'Hidden', 'F', 'T', 9, 1, '[Portfolio]' || ascii_char(10) || 'HasRiskProfile=0')",
-            "insert into QuestionnaireInfo (Questionnaire_ID, Questionnaire_NAME, Visible) values (3, 'Another edition', 'T')",
-            "insert into QuestionnaireReleaseList (Questionnaire_ID, Release_ID) values (2, 1)",
-            "insert into QuestionInfo (QUESTION_ID, QUESTIONNAIRE_ID, SORT_ORDER, QUESTION) values (20, 2, 1, 'Q')",
-            "insert into AnswerInfo (ANSWER_ID, QUESTION_ID, SORT_ORDER, ANSWER, ANSWER_VALUE, ANSWER_VALUE2) values (1, 20, 1, 'a', 1, 2.5)",
-            "insert into AnswerInfo (ANSWER_ID, QUESTION_ID, SORT_ORDER, ANSWER, ANSWER_VALUE, ANSWER_VALUE2) values (2, 20, 2, 'b', 1, 3.5)",
-            "insert into PortfolioInfo (PORTFOLIO_ID, Questionnaire_ID, Portfolio_Name) values (20, 2, 'Families')",
-            "insert into FamilyFundInfo (FAMILYFUND_ID, PORTFOLIO_ID, FAMILYFUND_NAME, DEFAULTFAMILY, IsRecommended) values (7, 20, 'Both', 'T', 'T')",
-            "insert into FundInfo (FUND_ID, FAMILYFUND_ID, Fund_Name, Weight) values (70, 7, 'In family', 100)"});
+    change(
+        {"insert into QuestionnaireInfo (Questionnaire_ID, Questionnaire_NAME, Visible, USE_FUND_FAMILIES, STATISTICSMETHOD_ID, "
+         "SCORINGMODEL_ID, CONFIG) values (2, 'Hidden', 'F', 'T', 9, 1, '[Portfolio]' || ascii_char(10) || 'HasRiskProfile=0')",
+         "insert into QuestionnaireInfo (Questionnaire_ID, Questionnaire_NAME, Visible) values (3, 'Another edition', 'T')",
+         "insert into QuestionnaireReleaseList (Questionnaire_ID, Release_ID) values (2, 1)",
+         "insert into QuestionInfo (QUESTION_ID, QUESTIONNAIRE_ID, SORT_ORDER, QUESTION) values (20, 2, 1, 'Q')",
+         "insert into AnswerInfo (ANSWER_ID, QUESTION_ID, SORT_ORDER, ANSWER, ANSWER_VALUE, ANSWER_VALUE2) values (1, 20, 1, 'a', 1, 2.5)",
+         "insert into AnswerInfo (ANSWER_ID, QUESTION_ID, SORT_ORDER, ANSWER, ANSWER_VALUE, ANSWER_VALUE2) values (2, 20, 2, 'b', 1, 3.5)",
+         "insert into PortfolioInfo (PORTFOLIO_ID, Questionnaire_ID, Portfolio_Name) values (20, 2, 'Families')",
+         "insert into FamilyFundInfo (FAMILYFUND_ID, PORTFOLIO_ID, FAMILYFUND_NAME, DEFAULTFAMILY, IsRecommended) values (7, 20, 'Both', 'T', 'T')",
+         "insert into FundInfo (FUND_ID, FAMILYFUND_ID, Fund_Name, Weight) values (70, 7, 'In family', 100)"});
     TQuestionnaireNames names;
     dm.GetQuestionnaireList(names);
     EXPECT_EQ(names.Count(), 1);

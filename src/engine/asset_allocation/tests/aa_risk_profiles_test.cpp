@@ -13,7 +13,8 @@ struct Fixture {
     TAAPortfolio* M = portfolios.Add(2, "M", "", 12, 20, 0, 0, 0, 0, 6, 0);
     TAAPortfolio* A = portfolios.Add(3, "A", "", 21, 30, 0, 0, 0, 0, 8, 0);
 
-    TAASRiskProfileYearsOutPortfolios cells(std::initializer_list<TAAPortfolio*> aPortfolios, std::initializer_list<int> aYears = {0, 5, 10, 99})
+    TAASRiskProfileYearsOutPortfolios cells(std::initializer_list<TAAPortfolio*> aPortfolios,
+                                            std::initializer_list<int> aYears = {0, 5, 10, 99})
     {
         TAASRiskProfileYearsOutPortfolios out;
         auto y = aYears.begin();

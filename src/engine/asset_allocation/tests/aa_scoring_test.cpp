@@ -6,10 +6,7 @@
 namespace qarn::engine::asset_allocation {
 namespace {
 
-core::StringList lines(const QStringList& aLines)
-{
-    return core::StringList(aLines);
-}
+core::StringList lines(const QStringList& aLines) { return core::StringList(aLines); }
 
 // Questions 3, 4 and 5 with two answers each; answer n scores n and 10n.
 void addQuestions(TAAQuestions& aQuestions)
@@ -107,7 +104,8 @@ TEST(AAScoring, FullyLoadedNeedsNoPartsOrAllFour)
 
 TEST(AAScoring, FormattedScoreByMethodAndGrid)
 {
-    TAAQuestionnaire standard(1, "Q", TAAPortfolioType::aapmtNormal, TAAStatisticsMethod::aasmNone, TAAScoringMethod::aasmStandard, "", "", true);
+    TAAQuestionnaire standard(1, "Q", TAAPortfolioType::aapmtNormal, TAAStatisticsMethod::aasmNone, TAAScoringMethod::aasmStandard, "", "",
+                              true);
     EXPECT_EQ(standard.FormattedScore(12.5, 3), "12.5");
     standard.Score1Prefix = "Score";
     EXPECT_EQ(standard.FormattedScore(10, 3), "Score 10");

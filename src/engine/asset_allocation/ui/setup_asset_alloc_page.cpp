@@ -1,10 +1,10 @@
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "engine/asset_allocation/aa_database.h"
 #include "settings/asset_alloc_config.h"
 #include "settings/config_registry.h"
-#include "core/text_literal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -110,9 +110,6 @@ void TfrmSetupAssetAlloc::SaveSettings()
                                                                 : settings::TAAQuestionnaireMethod::aaqmSingleQuestion;
 }
 
-void RegisterAssetAllocSetupPage()
-{
-    settings::RegisterSetupForm(TfrmSetupAssetAlloc::ClassInfo());
-}
+void RegisterAssetAllocSetupPage() { settings::RegisterSetupForm(TfrmSetupAssetAlloc::ClassInfo()); }
 
 } // namespace qarn::engine::asset_allocation

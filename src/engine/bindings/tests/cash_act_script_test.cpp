@@ -6,6 +6,7 @@
 #include "scripting/tms_scripted_units.h"
 
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 using namespace qarn;
@@ -76,18 +77,19 @@ TEST(EarliestSeparationScript, TheScriptsDatesReplaceTheComputedEligibility)
 {
     bindings::RegisterEngineScriptLibraries();
     test::Household h(183);
-    addPlanScript(h, Hook::cpcCalcEarliestSeparation,
-                  QStringLiteral("var aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate,\n"
-                                 "  aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate: Variant;\n"
-                                 "procedure Calculate;\nbegin\n"
-                                 "  aNormalLeaveDate := EncodeDate(2031, 1, 31);\n"
-                                 "  aNormalStartDate := EncodeDate(2031, 1, 31);\n"
-                                 "  aNormalSameLeaveAndBenefitDate := EncodeDate(2031, 1, 31);\n"
-                                 "  aNormalCurrentBenefitDate := EncodeDate(2031, 1, 31);\n"
-                                 "  aPenaltyLeaveDate := EncodeDate(2026, 6, 30);\n"
-                                 "  aPenaltyStartDate := EncodeDate(2021, 1, 31);\n"
-                                 "  aPenaltyCurrentBenefitDate := EncodeDate(2028, 1, 31);\n"
-                                 "end;"));
+    addPlanScript(
+        h, Hook::cpcCalcEarliestSeparation,
+        QStringLiteral("var aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate,\n"
+                       "  aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate: Variant;\n"
+                       "procedure Calculate;\nbegin\n"
+                       "  aNormalLeaveDate := EncodeDate(2031, 1, 31);\n"
+                       "  aNormalStartDate := EncodeDate(2031, 1, 31);\n"
+                       "  aNormalSameLeaveAndBenefitDate := EncodeDate(2031, 1, 31);\n"
+                       "  aNormalCurrentBenefitDate := EncodeDate(2031, 1, 31);\n"
+                       "  aPenaltyLeaveDate := EncodeDate(2026, 6, 30);\n"
+                       "  aPenaltyStartDate := EncodeDate(2021, 1, 31);\n"
+                       "  aPenaltyCurrentBenefitDate := EncodeDate(2028, 1, 31);\n"
+                       "end;"));
     TDBRetireAgeElgibilityOptions normal, early;
     h.act->CalcNormalRetireOptions(normal);
     EXPECT_FALSE(h.plan().CustomPensionCalcs().ErrorFlag());
@@ -114,11 +116,12 @@ TEST(EarliestSeparationScript, TheRunLeavesTheElectionAndRetirementAgeAsTheyWere
 {
     bindings::RegisterEngineScriptLibraries();
     test::Household h(183);
-    addPlanScript(h, Hook::cpcCalcEarliestSeparation,
-                  QStringLiteral("var aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate,\n"
-                                 "  aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate: Variant;\n"
-                                 "procedure Calculate;\nbegin\n  Person.RetireAgeInt := 70;\n"
-                                 "  aNormalLeaveDate := EncodeDate(2031, 1, 31);\n  aNormalStartDate := aNormalLeaveDate;\nend;"));
+    addPlanScript(
+        h, Hook::cpcCalcEarliestSeparation,
+        QStringLiteral("var aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate, aPenaltyCurrentBenefitDate,\n"
+                       "  aNormalLeaveDate, aNormalStartDate, aNormalSameLeaveAndBenefitDate, aNormalCurrentBenefitDate: Variant;\n"
+                       "procedure Calculate;\nbegin\n  Person.RetireAgeInt := 70;\n"
+                       "  aNormalLeaveDate := EncodeDate(2031, 1, 31);\n  aNormalStartDate := aNormalLeaveDate;\nend;"));
     HandPersonToScripts(h.plan().CustomPensionCalcs(), h.client);
     TDBRetireAgeElgibilityOptions normal;
     h.act->CalcNormalRetireOptions(normal);

@@ -6,6 +6,7 @@
 #include "scripting/tms_scripted_units.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using namespace qarn;
@@ -91,7 +92,11 @@ TEST(EngineBaseValues, EstMaxDistAnswersTheModelsEstimateForThePositionAndTypes)
     m.Items(2).SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, M(500));
     m.Items(2).SetBalance(M(220.10));
     b.e.AddObject(QStringLiteral("Months"), &m);
-    struct Case { double amount; int index; int mask; } cases[] = {
+    struct Case {
+        double amount;
+        int index;
+        int mask;
+    } cases[] = {
         {0, 0, 0}, {99999, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 0, 257}, {0, 0, 256}, {0, 0, 0xff}, {0, 2, 0}, {0, 3, 0}, {0, -1, 0},
     };
     for (const Case& c : cases) {

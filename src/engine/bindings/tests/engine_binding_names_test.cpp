@@ -10,14 +10,16 @@
 #include "engine/pension/db_cash_act_accumulator.h"
 #include "engine/pension/dc_account.h"
 #include "engine/person_income_history.h"
-#include "platform/script/script_binding.h"
 #include "engine/projection/tests/support/reference_household.h"
+#include "platform/script/script_binding.h"
 #include "scripting/tms_scripted_units.h"
 
 #include <QFile>
 #include <QTextStream>
-#include <cmath>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <map>
 
 using namespace qarn;
@@ -41,10 +43,12 @@ std::vector<Row> loadRows()
     while (!in.atEnd()) {
         const QString line = in.readLine();
         ++n;
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
         const QStringList p = line.split(QLatin1Char('|'));
         EXPECT_EQ(p.size(), 4) << line.toStdString();
-        if (p.size() != 4) continue;
+        if (p.size() != 4)
+            continue;
         rows.push_back(Row{p[0], p[1], p[2], p[3], n});
     }
     return rows;
@@ -119,10 +123,12 @@ protected:
         c.RetireValues().MonthlyValues();
         engine::TRetireAccount* retired = nullptr;
         for (engine::TRetireAccount* a : c.ActMgr().Accounts()) {
-            if (!retired && a->MonthlyValues().Count() > 0) retired = a;
+            if (!retired && a->MonthlyValues().Count() > 0)
+                retired = a;
         }
         auto need = [](engine::TRetireAccount* a) {
-            if (!a) throw std::runtime_error("no account of the household has these values");
+            if (!a)
+                throw std::runtime_error("no account of the household has these values");
             return a;
         };
         const std::map<QString, std::function<void()>> objects{
@@ -131,8 +137,7 @@ protected:
             {"TRetirePersonBase", [&] { e.AddObject("X", &client); }},
             {"TSocialSecurityAct", [&] { e.AddObject("X", &client.SocialSecurity()); }},
             {"TDatesAndAgesItems", [&] { e.AddObject("X", &client.RetireValues()); }},
-            {"TDatesAndAgesItem",
-             [&] { e.AddObject("X", const_cast<engine::TDatesAndAgesItem*>(&client.RetireValues().Items(0))); }},
+            {"TDatesAndAgesItem", [&] { e.AddObject("X", const_cast<engine::TDatesAndAgesItem*>(&client.RetireValues().Items(0))); }},
             {"TRetireTaxCalcClass", [&] { e.AddObject("X", &taxCalc); }},
             {"TRetireActMgr", [&] { e.AddObject("X", &c.ActMgr()); }},
             {"TRetireAccount", [&] { e.AddObject("X", savings); }},
@@ -177,17 +182,23 @@ protected:
             {"TDBERCashActContrib", [&] { e.AddObject("X", &cashAccum.ERContrib()); }},
             {"TDBCashActAccumulator", [&] { e.AddObject("X", &cashAccum); }},
         };
-        if (auto a = accumulation.find(cls); a != accumulation.end()) return a->second();
+        if (auto a = accumulation.find(cls); a != accumulation.end())
+            return a->second();
         // The balances the client's DB plan carries, and the rows its scripts publish.
         auto* db = dynamic_cast<engine::TDBAccount*>(client.Pension());
         auto dbParts = [&]() -> engine::TDBCashAccount& {
-            if (!db) throw std::runtime_error("the client's plan is not a DB plan");
-            if (!db->CashActs().ByID(7)) db->CashActs().Add(7, QStringLiteral("Lump sum"));
+            if (!db)
+                throw std::runtime_error("the client's plan is not a DB plan");
+            if (!db->CashActs().ByID(7))
+                db->CashActs().Add(7, QStringLiteral("Lump sum"));
             return db->CashActNoCalc();
         };
         const std::map<QString, std::function<void()>> pensionParts{
             {"TPensionComparison",
-             [&] { e.AddObject("X", client.Pension()->Comparisons().Add(1, QStringLiteral("Benefit"), QStringLiteral("Monthly"), QStringLiteral("100"))); }},
+             [&] {
+                 e.AddObject("X", client.Pension()->Comparisons().Add(1, QStringLiteral("Benefit"), QStringLiteral("Monthly"),
+                                                                      QStringLiteral("100")));
+             }},
             {"TPensionComparisons",
              [&] {
                  client.Pension()->Comparisons().Add(1, QStringLiteral("Benefit"), QStringLiteral("Monthly"), QStringLiteral("100"));
@@ -195,29 +206,39 @@ protected:
              }},
             {"TDBBaseCashAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&dbParts())); }},
             {"TDBCashAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&dbParts())); }},
-            {"TDBCashAccounts", [&] { dbParts(); e.AddObject("X", &db->CashActs()); }},
+            {"TDBCashAccounts",
+             [&] {
+                 dbParts();
+                 e.AddObject("X", &db->CashActs());
+             }},
             {"TCashActScriptEvent", [&] { e.AddObject("X", &dbParts().ScriptEvents().Add(engine::TCashActScriptFreq::casfOnce, 3)); }},
             {"TCashActScriptevents", [&] { e.AddObject("X", &dbParts().ScriptEvents()); }},
-            {"TDBCashActFixedIncomeChange", [&] { e.AddObject("X", &dbParts().FixedIncome().Changes.AddAgeChange(70, core::Money::fromDouble(900))); }},
+            {"TDBCashActFixedIncomeChange",
+             [&] { e.AddObject("X", &dbParts().FixedIncome().Changes.AddAgeChange(70, core::Money::fromDouble(900))); }},
             {"TDBCashActFixedIncomeChanges", [&] { e.AddObject("X", &dbParts().FixedIncome().Changes); }},
             {"TDBCashActFixedIncome", [&] { e.AddObject("X", &dbParts().FixedIncome()); }},
         };
-        if (auto p = pensionParts.find(cls); p != pensionParts.end()) return p->second();
+        if (auto p = pensionParts.find(cls); p != pensionParts.end())
+            return p->second();
         auto needDB = [&]() -> engine::TDBAccount& {
-            if (!db) throw std::runtime_error("the client's plan is not a DB plan");
+            if (!db)
+                throw std::runtime_error("the client's plan is not a DB plan");
             return *db;
         };
         auto needDC = [&]() -> engine::TDCAccount& {
             auto* dc = dynamic_cast<engine::TDCAccount*>(c.Spouse().Pension());
-            if (!dc) throw std::runtime_error("the spouse's plan is not a DC plan");
+            if (!dc)
+                throw std::runtime_error("the spouse's plan is not a DC plan");
             return *dc;
         };
         auto planOption = [&]() -> engine::TDBActOption* {
             for (int i = 0; i < needDB().Options().Count(); ++i)
-                if (auto* o = dynamic_cast<engine::TDBActOption*>(needDB().Options().Items(i))) return o;
+                if (auto* o = dynamic_cast<engine::TDBActOption*>(needDB().Options().Items(i)))
+                    return o;
             throw std::runtime_error("the client's plan has no survivor option");
         };
-        if (months.Count() == 0) months.Add(core::EncodeDate(2040, 1, 31), 31, false, 62, 60, core::Money::fromDouble(1500));
+        if (months.Count() == 0)
+            months.Add(core::EncodeDate(2040, 1, 31), 31, false, 62, 60, core::Money::fromDouble(1500));
         const std::map<QString, std::function<void()>> accountParts{
             {"TPensionMonthlyValues", [&] { e.AddObject("X", const_cast<engine::TPensionMonthlyValues*>(&months.Items(0))); }},
             {"TPensionMonthlyValuesList", [&] { e.AddObject("X", &months); }},
@@ -252,9 +273,11 @@ protected:
             {"TDCRothAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&needDC().RothAct())); }},
             {"TDCAccount", [&] { e.AddObject("X", static_cast<engine::TRetireAccount*>(&needDC())); }},
         };
-        if (auto p = accountParts.find(cls); p != accountParts.end()) return p->second();
+        if (auto p = accountParts.find(cls); p != accountParts.end())
+            return p->second();
         auto it = objects.find(cls);
-        if (it != objects.end()) it->second();
+        if (it != objects.end())
+            it->second();
     }
 };
 
@@ -302,9 +325,9 @@ TEST_F(EngineBindingNames, EveryNameIsRegisteredAndRunsAgainstARealObject)
             if (r.kind == QLatin1String("k")) {
                 bool numeric = false;
                 const double want = r.expr.toDouble(&numeric);
-                const bool same = numeric ? std::abs(v.toDouble() - want) <= 1e-15 * std::max(1.0, std::abs(want))
-                                          : v.toString() == r.expr;
-                if (!same) failures << r.where() + QStringLiteral(": value %1, expected %2").arg(v.toString(), r.expr);
+                const bool same = numeric ? std::abs(v.toDouble() - want) <= 1e-15 * std::max(1.0, std::abs(want)) : v.toString() == r.expr;
+                if (!same)
+                    failures << r.where() + QStringLiteral(": value %1, expected %2").arg(v.toString(), r.expr);
             }
         } catch (const std::exception& ex) {
             failures << r.where() + QStringLiteral(": ") + (error.isEmpty() ? QString::fromUtf8(ex.what()) : error);

@@ -64,16 +64,16 @@ TEST_F(PensionAccountScript, EligibilityRecordsComeBackAsNewWrappers)
     h.act->CalcNormalRetireOptions(normal);
     ASSERT_GT(normal.EarliestLeaveDate.serial(), 0);
     engine.AddObject(QStringLiteral("Act"), static_cast<TRetireAccount*>(h.act.get()));
-    engine.SetSourceCode(QStringLiteral(
-        "var Kept, Early: Variant;\n"
-        "function Normal: Variant;\nvar V: Variant;\nbegin\n  V := 5;\n  Act.CalcNormalRetireOptions(V);\n"
-        "  Result := V.EarliestLeaveDate;\n  V.Free;\nend;\n"
-        "function EarlyFromNil: Variant;\nbegin\n  Early := nil;\n  Act.CalcEarlyRetireOptions(Early);\n"
-        "  Result := Early.ClassName;\nend;\n"
-        "function PassedInStaysAsItWas: Variant;\nbegin\n  Act.CalcNormalRetireOptions(Kept);\n  Early := Kept;\n"
-        "  Kept.EarliestLeaveAge := 0.03125;\n  Act.CalcEarlyRetireOptions(Early);\n"
-        "  Result := FloatToStr(Kept.EarliestLeaveAge) + ' ' + IntToStr(Ord(Early <> Kept));\nend;\n"
-        "function Rounded: Variant;\nbegin\n  Kept.EarliestLeaveYOS := 0.09375;\n  Result := Kept.EarliestLeaveYOS;\nend;"));
+    engine.SetSourceCode(
+        QStringLiteral("var Kept, Early: Variant;\n"
+                       "function Normal: Variant;\nvar V: Variant;\nbegin\n  V := 5;\n  Act.CalcNormalRetireOptions(V);\n"
+                       "  Result := V.EarliestLeaveDate;\n  V.Free;\nend;\n"
+                       "function EarlyFromNil: Variant;\nbegin\n  Early := nil;\n  Act.CalcEarlyRetireOptions(Early);\n"
+                       "  Result := Early.ClassName;\nend;\n"
+                       "function PassedInStaysAsItWas: Variant;\nbegin\n  Act.CalcNormalRetireOptions(Kept);\n  Early := Kept;\n"
+                       "  Kept.EarliestLeaveAge := 0.03125;\n  Act.CalcEarlyRetireOptions(Early);\n"
+                       "  Result := FloatToStr(Kept.EarliestLeaveAge) + ' ' + IntToStr(Ord(Early <> Kept));\nend;\n"
+                       "function Rounded: Variant;\nbegin\n  Kept.EarliestLeaveYOS := 0.09375;\n  Result := Kept.EarliestLeaveYOS;\nend;"));
     EXPECT_DOUBLE_EQ(run(QStringLiteral("Normal")).toDouble(), normal.EarliestLeaveDate.serial()) << error.toStdString();
     EXPECT_EQ(run(QStringLiteral("EarlyFromNil")).toString(), QStringLiteral("TDBRetireAgeElgibilityOptionsWrapper"))
         << error.toStdString();
@@ -87,11 +87,10 @@ TEST_F(PensionAccountScript, APartMadeForAnAccountChecksTheAccountStillExists)
 {
     auto h = std::make_unique<test::Household>(183);
     engine.AddObject(QStringLiteral("Act"), static_cast<TRetireAccount*>(h->act.get()));
-    engine.SetSourceCode(QStringLiteral(
-        "var Part: Variant;\n"
-        "procedure Make;\nbegin\n  Part := TDBEarlyRetire.Create(Act);\nend;\n"
-        "function Use: Variant;\nbegin\n  Part.BeforeCalc;\n  Result := Part.MonthsEarly;\nend;\n"
-        "procedure MakeForNil;\nbegin\n  Part := TDBEarlyRetire.Create(nil);\nend;"));
+    engine.SetSourceCode(QStringLiteral("var Part: Variant;\n"
+                                        "procedure Make;\nbegin\n  Part := TDBEarlyRetire.Create(Act);\nend;\n"
+                                        "function Use: Variant;\nbegin\n  Part.BeforeCalc;\n  Result := Part.MonthsEarly;\nend;\n"
+                                        "procedure MakeForNil;\nbegin\n  Part := TDBEarlyRetire.Create(nil);\nend;"));
     run(QStringLiteral("Make"));
     EXPECT_EQ(run(QStringLiteral("Use")).toInt(), 0) << error.toStdString();
     h->act.reset();

@@ -6,6 +6,7 @@
 #include "scripting/tms_scripted_units.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using namespace qarn;
@@ -29,19 +30,18 @@ TEST(ScriptMadeAccounts, AreListedWhileTheScriptHoldsThemAndFreedOnce)
     engine::TRetireActMgr& mgr = house.calcs->ActMgr();
     engine::TRetirePerson& client = house.calcs->Client();
     const int listed = mgr.Accounts().Count(), owned = client.Accounts().Count();
-    auto e = planEngine(QStringLiteral(
-        "var A: TRetireAccount; Kept: TCashValueAccount;\n"
-        "procedure Make; begin A := TRetireAccount.Create(Mgr, Client); end;\n"
-        "procedure FreeIt; begin A.Free; end;\n"
-        "procedure Keep;\n"
-        "begin\n"
-        "  Kept := TCashValueAccount.Create(Mgr, Client, 5, rpmInterest, sdsmAtRetirement, 0);\n"
-        "  Kept.PayoutROR := 4;\n"
-        "end;\n"
-        "function KeptName: string;\n"
-        "begin\n"
-        "  Result := Kept.UniqueName;\n"
-        "end;\n"));
+    auto e = planEngine(QStringLiteral("var A: TRetireAccount; Kept: TCashValueAccount;\n"
+                                       "procedure Make; begin A := TRetireAccount.Create(Mgr, Client); end;\n"
+                                       "procedure FreeIt; begin A.Free; end;\n"
+                                       "procedure Keep;\n"
+                                       "begin\n"
+                                       "  Kept := TCashValueAccount.Create(Mgr, Client, 5, rpmInterest, sdsmAtRetirement, 0);\n"
+                                       "  Kept.PayoutROR := 4;\n"
+                                       "end;\n"
+                                       "function KeptName: string;\n"
+                                       "begin\n"
+                                       "  Result := Kept.UniqueName;\n"
+                                       "end;\n"));
     e->AddObject(QStringLiteral("Mgr"), &mgr);
     e->AddObject(QStringLiteral("Client"), static_cast<engine::TRetirePersonBase*>(&client));
     e->ExecuteSubroutine(QStringLiteral("Make"));
@@ -84,16 +84,15 @@ TEST(ScriptMadeAccounts, ADCAccountsFeeFunctionCanBeTheScriptsRoutine)
         return dc->RetireActBalance();
     };
     const core::Money planFee = balance();
-    auto e = planEngine(QStringLiteral(
-        "var Calls: integer;\n"
-        "function Fee(aDate: TDate): double;\n"
-        "begin\n"
-        "  Calls := Calls + 1;\n"
-        "  Result := 2.5;\n"
-        "end;\n"
-        "procedure UseFee; begin DC.AnnualFeeAccumFunc := @Fee; end;\n"
-        "procedure PlanFee; begin DC.AnnualFeeAccumFunc := nil; end;\n"
-        "function Current: variant; begin Result := DC.AnnualFeeAccumFunc; end;\n"));
+    auto e = planEngine(QStringLiteral("var Calls: integer;\n"
+                                       "function Fee(aDate: TDate): double;\n"
+                                       "begin\n"
+                                       "  Calls := Calls + 1;\n"
+                                       "  Result := 2.5;\n"
+                                       "end;\n"
+                                       "procedure UseFee; begin DC.AnnualFeeAccumFunc := @Fee; end;\n"
+                                       "procedure PlanFee; begin DC.AnnualFeeAccumFunc := nil; end;\n"
+                                       "function Current: variant; begin Result := DC.AnnualFeeAccumFunc; end;\n"));
     e->AddObject(QStringLiteral("DC"), static_cast<engine::TRetireAccount*>(dc));
     e->ExecuteSubroutine(QStringLiteral("UseFee"));
     const Value set = e->ExecuteSubroutine(QStringLiteral("Current"));

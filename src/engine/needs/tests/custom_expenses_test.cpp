@@ -1,8 +1,9 @@
 // Extra expenses of retirement: when each falls, how it grows, how it reads, and the stored items.
+#include "engine/needs/custom_expenses.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/mem_ini.h"
-#include "engine/needs/custom_expenses.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 
@@ -62,7 +63,7 @@ TEST(CustomExpenses, WhenEachExpenseFallsAndHowItGrows)
     TRetireCustomExpense& monthly = h.expenses.Add(Item(F::sefMonthly, S::resmDate, start, E::seemNumYears, 10, 100, 3));
     EXPECT_EQ(h.at(monthly, 2027, 5), Money::fromUnits(100)); // still the first year from today
     EXPECT_EQ(h.at(monthly, 2027, 6), Money::fromUnits(103));
-    EXPECT_EQ(h.at(monthly, 2027, 2), Money());                // before its start
+    EXPECT_EQ(h.at(monthly, 2027, 2), Money()); // before its start
     EXPECT_EQ(h.at(monthly, 2028, 7), Money::fromDouble(106.09));
     EXPECT_EQ(monthly.EndDate(), EncodeDate(2037, 2, 28));
     EXPECT_EQ(h.at(monthly, 2027, 5, {TCustomExpenseTaxType::cettNotTaxed}), Money());
@@ -72,8 +73,8 @@ TEST(CustomExpenses, WhenEachExpenseFallsAndHowItGrows)
     TRetireCustomExpense& lump = h.expenses.Add(Item(F::sefLumpSum, S::resmDate, start, E::seemNumYears, 5, 5000, 0));
     EXPECT_EQ(h.at(lump, 2027, 3), Money::fromUnits(5000));
     EXPECT_EQ(h.at(lump, 2027, 4), Money());
-    TRetireCustomExpense& months42 =
-        h.expenses.Add(Item(F::sefMonthly, S::resmDate, EncodeDate(2025, 1, 31).serial(), E::seemmMonths, 42, 10, 0));
+    TRetireCustomExpense& months42 = h.expenses.Add(
+        Item(F::sefMonthly, S::resmDate, EncodeDate(2025, 1, 31).serial(), E::seemmMonths, 42, 10, 0));
     EXPECT_EQ(months42.EndDate(), EncodeDate(2028, 6, 30));
     lump.SetActive(false);
     EXPECT_EQ(h.at(lump, 2027, 3), Money());
@@ -82,8 +83,10 @@ TEST(CustomExpenses, WhenEachExpenseFallsAndHowItGrows)
     march.Initialize(EncodeDate(2029, 3, 31), 1, TIncomeTimePeriods::itpBothRetired);
     h.expenses.ExpensesForDates(march, items);
     EXPECT_EQ(items.GetByID(7), Money::fromUnits(1200) + Money::fromDouble(106.09));
-    EXPECT_EQ(monthly.Description(false),
-              QStringLiteral("Travel: Starting on Mar, 2027 a monthly expense of $100 which continues for 10 years. The value will increase by 3% annually."));
+    EXPECT_EQ(
+        monthly.Description(false),
+        QStringLiteral(
+            "Travel: Starting on Mar, 2027 a monthly expense of $100 which continues for 10 years. The value will increase by 3% annually."));
 }
 
 TEST(SpecialExpenses, ExamplesNamesErrorsAndStorage)
@@ -111,8 +114,10 @@ TEST(SpecialExpenses, ExamplesNamesErrorsAndStorage)
     qarn::core::TBadDataMsgs msgs;
     a.GetErrors(false, msgs);
     ASSERT_EQ(msgs.Count(), 1);
-    EXPECT_EQ(msgs.Items(0).Description(),
-              QStringLiteral("Special Expense \"Travel\" has the following errors:  #1) Age (39.99) for Start Method is not a valid value (should be between 40 and 120). #2) End Method requires spouse but there is no spouse."));
+    EXPECT_EQ(
+        msgs.Items(0).Description(),
+        QStringLiteral(
+            "Special Expense \"Travel\" has the following errors:  #1) Age (39.99) for Start Method is not a valid value (should be between 40 and 120). #2) End Method requires spouse but there is no spouse."));
     a.StartAge = 40;
     a.EndMethod = TSpecialExpenseEndMethod::seemNumYears;
     a.Value = Money::fromUnits(250);

@@ -1,11 +1,11 @@
 // The monthly need of the two need models and the per-person facts of every need date.
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "core/money_literal.h"
 #include "engine/needs/dollar_need_model.h"
 #include "engine/needs/percent_need_model.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
-#include "core/money_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,8 @@ TEST(PercentNeedModel, SingleClientEightyPercentOfPayWithRetirementCOLA)
 
 TEST(PercentNeedModel, CouplePhasesAndEventModel)
 {
-    Household h(1965, 65, 3);     // client retires March 2030, lives to 90 (January 2055)
-    h.addSpouse(1967, 65, 80);    // spouse retires June 2032, lives to 80 (June 2047)
+    Household h(1965, 65, 3);  // client retires March 2030, lives to 90 (January 2055)
+    h.addSpouse(1967, 65, 80); // spouse retires June 2032, lives to 80 (June 2047)
     TRetireIncomePercentModel model(&h.mgr, {});
     model.SetHasSpouse(true);
     model.SetFirstRetired(70);

@@ -90,19 +90,14 @@ TEST(DBBenefitFormula, CreditingByMethod)
         bool annual;
     };
     const Case cases[] = {
-        {"flat, quarters of service", C::dbcmYOSFlat, P::dbprmQuarterlyProrate, {{10, 1.5, 0}, {99, 2.0, 0}}, 20.75, 1, 41.5,
-         2.0, true},
+        {"flat, quarters of service", C::dbcmYOSFlat, P::dbprmQuarterlyProrate, {{10, 1.5, 0}, {99, 2.0, 0}}, 20.75, 1, 41.5, 2.0, true},
         {"flat, whole service", C::dbcmYOSFlat, P::dbprmTruncate, {{10, 1.5, 0}, {99, 2.0, 0}}, 20.75, 1, 41.5, 2.0, true},
         {"age, monthly prorating", C::dbcmAge, P::dbprmMonthlyProrate, {{62, 1.5, 0}, {63, 2.0, 0}}, 20, 7, 35, 1.75, true},
         {"age, truncated", C::dbcmAge, P::dbprmTruncate, {{62, 1.5, 0}, {63, 2.0, 0}}, 20, 7, 30, 1.5, true},
-        {"cumulative, past the last tier", C::dbcmYOSAccum, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 0}}, 25, 1, 25, 0,
-         false},
-        {"cumulative, within a tier", C::dbcmYOSAccum, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 0}}, 14, 1, 16, 1.5,
-         false},
-        {"tiered with base", C::dbcmTierYOSWithBase, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 10}}, 14, 1, 16, 1.5,
-         false},
-        {"age plus service, multiply", C::dbcmAgePlusYOSMultiply, P::dbprmTruncate, {{80, 1.0, 0}, {99, 2.0, 0}}, 20, 1, 40,
-         0, false},
+        {"cumulative, past the last tier", C::dbcmYOSAccum, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 0}}, 25, 1, 25, 0, false},
+        {"cumulative, within a tier", C::dbcmYOSAccum, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 0}}, 14, 1, 16, 1.5, false},
+        {"tiered with base", C::dbcmTierYOSWithBase, P::dbprmTruncate, {{10, 1.0, 0}, {20, 1.5, 10}}, 14, 1, 16, 1.5, false},
+        {"age plus service, multiply", C::dbcmAgePlusYOSMultiply, P::dbprmTruncate, {{80, 1.0, 0}, {99, 2.0, 0}}, 20, 1, 40, 0, false},
         {"none", C::dbcmNone, P::dbprmTruncate, {}, 20, 1, 0, 0, false},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,9 @@
 // The cash-balance accumulator inside the sample cash-balance plan: contribution methods, the
 // employer match, the yearly dollar increase, credits above the wage base, the custom stop date,
 // the yearly interest from the balance a year earlier, and the start of the credits.
-#include "support/pension_household.h"
-
 #include "core/ss_yearly_constants.h"
 #include "engine/pre_retire_values.h"
+#include "support/pension_household.h"
 
 #include <gtest/gtest.h>
 

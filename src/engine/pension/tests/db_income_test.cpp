@@ -1,8 +1,7 @@
 // The monthly income of a defined-benefit account: cost-of-living adjustments by method, the
 // adviser's override, the month-by-month requests with survivor shares and a deferred start.
-#include "support/pension_household.h"
-
 #include "core/mem_ini.h"
+#include "support/pension_household.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +125,7 @@ TEST(DBIncome, AdvisersCOLAOverride)
     o.SetMethod(TDBCustomCOLAMethod::dbccmInflation);
     o.SetPercentOfCOLA(75);
     o.SetMaxCOLA(3);
-    EXPECT_TRUE(o.ReportDescription().endsWith(
-        QStringLiteral("The COLA in retirement is 75% of inflation but will not exceed 3%.")));
+    EXPECT_TRUE(o.ReportDescription().endsWith(QStringLiteral("The COLA in retirement is 75% of inflation but will not exceed 3%.")));
     o.SetMethod(TDBCustomCOLAMethod::dbccmNoCOLA);
     EXPECT_FALSE(h.act->HasCOLA());
     // A plan that does not allow overriding keeps its own COLA.

@@ -1,9 +1,8 @@
 // The payout options of a defined-benefit account on the sample Ohio plan (single life, joint and
 // 100% and 50% survivor by option table, ten years certain): values, selection, customizations
 // saved with the client, and the notes of option-table problems.
-#include "support/pension_household.h"
-
 #include "core/mem_ini.h"
+#include "support/pension_household.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +219,7 @@ TEST(DBOptions, OptionTableProblemsBecomeNotes)
         if (h.act->Notations().ID(i) == 4000) {
             ++found;
             EXPECT_TRUE(h.act->Notations().Text(i).contains(QStringLiteral("out of range (below) the survivor benefit option "
-                                                                            "table for")));
+                                                                           "table for")));
             EXPECT_TRUE(h.act->Notations().Text(i).contains(QStringLiteral(" and ")));
         }
     EXPECT_EQ(found, 1);

@@ -1,10 +1,10 @@
 // The defined-contribution account on the sample 401(k) plans: contributions and the employer
 // match pay date by pay date up to retirement, the payout after it, and the Roth side account.
-#include "support/dc_saver.h"
+#include "engine/pension/dc_account.h"
 
 #include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/cash_calc_retire_balance.h"
-#include "engine/pension/dc_account.h"
+#include "support/dc_saver.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +102,16 @@ TEST(DCAccount, RothSideInputsReadAndTravelAsTheOwnersDo)
     Saver s(427);
     TDCRothAccount& roth = s.act->RothAct();
     using RDM = TRetireActDepMethod;
-    struct Case { RDM method; double percent, dollar; const char* pic; double value; bool has; double perPaycheck; } cases[] = {
-        {RDM::radmPercentOfPay, 4.5, 0, "4.5%", 4.5, true, 337.5},
-        {RDM::radmPercentOfPay, 0, 250, "0%", 0, false, 0},
-        {RDM::radmDollar, 4.5, 250, "$250", 250, true, 250},
-        {RDM::radmDollar, 0, 0, "$0", 0, false, 0},
+    struct Case {
+        RDM method;
+        double percent, dollar;
+        const char* pic;
+        double value;
+        bool has;
+        double perPaycheck;
+    } cases[] = {
+        {RDM::radmPercentOfPay, 4.5, 0, "4.5%", 4.5, true, 337.5}, {RDM::radmPercentOfPay, 0, 250, "0%", 0, false, 0},
+        {RDM::radmDollar, 4.5, 250, "$250", 250, true, 250},       {RDM::radmDollar, 0, 0, "$0", 0, false, 0},
         {RDM::radmMaximum, 4.5, 250, "Maximum", 0, true, 337.5},
     };
     for (const Case& c : cases) {

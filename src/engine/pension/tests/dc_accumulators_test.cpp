@@ -1,10 +1,9 @@
 // The defined-contribution accumulators through the account: the year-end match true-up, the
 // participation waiting period, employer deposit timing, profit sharing with Social Security
 // integration and the Roth side's employer money.
-#include "support/dc_saver.h"
-
 #include "core/ss_yearly_constants.h"
 #include "engine/pre_retire_values.h"
+#include "support/dc_saver.h"
 
 #include <gtest/gtest.h>
 

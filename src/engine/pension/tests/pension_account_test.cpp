@@ -1,9 +1,8 @@
 // What every pension account shares: its plan's identity and names, the elective percent, the
 // scripted end of service and the comparison rows plan scripts publish; the owning list of a
 // person's further plan accounts.
-#include "support/pension_household.h"
-
 #include "engine/pension/pension_accounts.h"
+#include "support/pension_household.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The reference household's projection accumulates the spouse's 401(k) pay date by pay date to
 // retirement through the plan's accumulators; the distribution phase starts from what they reach.
-#include "support/reference_household.h"
-
 #include "core/date_helpers.h"
 #include "engine/pre_retire_values.h"
+#include "support/reference_household.h"
 
 #include <gtest/gtest.h>
 

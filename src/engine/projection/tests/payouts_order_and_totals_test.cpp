@@ -3,10 +3,9 @@
 // rate of 0 spreads the balance over the payout months, a withdrawal order stored for the first
 // retirement year is followed in that year, and the household totals count the Roth side of a
 // plan account.
-#include "support/reference_household.h"
-
 #include "engine/accounts/savings_act.h"
 #include "engine/cash_value_account.h"
+#include "support/reference_household.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +53,7 @@ Paid paidBy(TRetireAccount& a)
     return p;
 }
 
-Money distsInYear(TRetireAccount& a, int aYear)
-{
-    return a.MonthlyValues().TotalDistsForYear(aYear);
-}
+Money distsInYear(TRetireAccount& a, int aYear) { return a.MonthlyValues().TotalDistsForYear(aYear); }
 
 } // namespace
 

@@ -1,11 +1,10 @@
 // The driver of one household: lazy results, household dates, a closed-form exhaustion check and
 // a run that cannot finish.
-#include "support/reference_household.h"
-
 #include "core/date_helpers.h"
 #include "core/errors.h"
-#include "testsupport/fixed_clock.h"
 #include "engine/needs/dollar_need_model.h"
+#include "support/reference_household.h"
+#include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +24,9 @@ struct SingleSaver {
     SingleSaver(double aBalance, double aPayoutROR, double aNeed)
     {
         SetUpPerson(calcs.Client(), EncodeDate(1966, 3, 10), EncodeDate(2000, 1, 1), 5000, 65, 3);
-        savings = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, aPayoutROR,
-                                                  0, 0, Dollars(aBalance), 12, TRetireActDepMethod::radmDollar, 0, QStringLiteral("Savings"),
-                                                  0, 1);
+        savings = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded,
+                                                  aPayoutROR, 0, 0, Dollars(aBalance), 12, TRetireActDepMethod::radmDollar, 0,
+                                                  QStringLiteral("Savings"), 0, 1);
         TRetireSavingValues& v = calcs.RetireValues();
         v.IncomeModels().SetIncomeMethod(TRetireIncomeTaxNeutralMethod::ritnmDollar);
         v.IncomeModels().DollarModel().SetClientIncome(Dollars(aNeed));
@@ -191,7 +190,7 @@ TEST(ProjectionDriver, FindingTheFundedRetirementKeepsARetirementThatHasPassed)
     client.SetPayrollIncome(Dollars(30000)); // a need the household's incomes leave short: the probe tries later dates
     const int age = client.RetireAgeInt(), month = client.RetireMonth();
     qarn::core::Clock::setFixed(qarn::core::EncodeDate(2040, 6, 15)); // the client retired at 62 in 2038
-    client.SetRetireMonth(month % 12 + 1); // the dates are worked out again for the new day
+    client.SetRetireMonth(month % 12 + 1);                            // the dates are worked out again for the new day
     client.SetRetireMonth(month);
     ASSERT_EQ(client.RetireDate(), qarn::core::EncodeDate(2040, 6, 30));
     const Money ssStart = client.SocialSecurity().InitialValue();

@@ -1,9 +1,8 @@
 // Whole projections of the reference household: every month the money the accounts paid out is
 // exactly what met the need, went to the side fund or was ignored; every balance moves only by
 // growth, deposits and payouts; a failing run keeps the previous results.
-#include "support/reference_household.h"
-
 #include "engine/cash_value_account.h"
+#include "support/reference_household.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // Result periods and their lists: what counts as shortfall and funding, how periods combine, the
 // year look-ups, the side fund's books and the present value of later shortfalls.
-#include "support/reference_household.h"
-
 #include "core/date_helpers.h"
 #include "engine/rounding.h"
+#include "support/reference_household.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +43,8 @@ TEST(ResultPeriod, ShortfallFundingAndCombining)
     p.AddAccount(&a, RT::rartTransfer, Dollars(900), Money(), Dollars(900), Money(), Dollars(30), Money());
     EXPECT_EQ(p.Accounts().Count(), 1);
     EXPECT_EQ(p.BalanceByAccount(&a), Dollars(30));
-    EXPECT_EQ(p.Shortfall(), Dollars(600));      // neither guaranteed adjustments nor transfers count
-    EXPECT_DOUBLE_EQ(p.PercentFunded(), 50.0);    // guaranteed adjustments do
+    EXPECT_EQ(p.Shortfall(), Dollars(600));    // neither guaranteed adjustments nor transfers count
+    EXPECT_DOUBLE_EQ(p.PercentFunded(), 50.0); // guaranteed adjustments do
     EXPECT_EQ(p.GrossIncome(), Dollars(1400));
     p.AddBalanceToAct(&a, Dollars(-100));
     EXPECT_EQ(p.BalanceByAccount(&a), Money());

@@ -1,6 +1,7 @@
 // Employment and plan histories against a real client database.
-#include "db/db_access.h"
 #include "engine/storage/employment_history_store.h"
+
+#include "db/db_access.h"
 #include "engine/storage/other_acts_store.h"
 #include "testsupport/db/test_databases.h"
 
@@ -23,7 +24,8 @@ protected:
     }
     int rows(int aKind)
     {
-        return QueryInt(*db, QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id=41 and HistoryKind_Id=%1").arg(aKind));
+        return QueryInt(*db,
+                        QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id=41 and HistoryKind_Id=%1").arg(aKind));
     }
     std::unique_ptr<qarn::db::TDBAccess> db;
 };

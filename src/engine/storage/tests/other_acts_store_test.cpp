@@ -1,10 +1,11 @@
 // Other accounts against a real client database: savings rows with the full and the light field
 // sets, known incomes, lump sums, the name list, and saves that fail without keeping anything.
+#include "engine/storage/other_acts_store.h"
+
 #include "core/clock.h"
 #include "db/db_access.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
-#include "engine/storage/other_acts_store.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
@@ -34,7 +35,11 @@ protected:
         client.SetDOB(EncodeDate(1970, 1, 15));
         spouse.SetDOB(EncodeDate(1972, 1, 15));
     }
-    TdmOtherActs store(bool aAdvanced) { return TdmOtherActs(*db, [] { return 40; }, nullptr, aAdvanced); }
+    TdmOtherActs store(bool aAdvanced)
+    {
+        return TdmOtherActs(
+            *db, [] { return 40; }, nullptr, aAdvanced);
+    }
     int count(const char* aTable) { return QueryInt(*db, QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(aTable))); }
 
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
@@ -125,7 +130,7 @@ TEST_F(OtherActsStore, StoredOddValuesLoadSafely)
     s.AddSavingsAct(0, acts, QStringLiteral("Odd"), id);
     Exec(*db, QStringLiteral("update SavingsInfo set YearInherited=0, SecureActDistYears='3'||ascii_char(13)||ascii_char(10)||'x'||"
                              "ascii_char(10)||'-2'||ascii_char(10)||'5', DepType=9, DistMethod_Id=77 where Savings_Id=%1")
-                 .arg(id));
+                  .arg(id));
     TSavingsActs loaded{&mgr};
     s.LoadFullSavingsActs(40, loaded);
     const TSavingsAct& b = *loaded.Items(0);
@@ -180,8 +185,9 @@ TEST_F(OtherActsStore, LightSyncDeletesUpdatesAndInsertsOneOwnersRows)
     EXPECT_EQ(QueryInt(*db, QStringLiteral("select count(*) from SavingsInfo where Savings_Id=%1").arg(drop)), 0);
     EXPECT_NE(mine.Items(0)->ActID(), keep);
     EXPECT_GT(fresh.ActID(), 0);
-    EXPECT_EQ(QueryInt(*db, QStringLiteral("select cast(Balance as integer) from SavingsInfo where Savings_Id=%1").arg(mine.Items(0)->ActID())),
-              777);
+    EXPECT_EQ(
+        QueryInt(*db, QStringLiteral("select cast(Balance as integer) from SavingsInfo where Savings_Id=%1").arg(mine.Items(0)->ActID())),
+        777);
     EXPECT_EQ(QueryInt(*db, QStringLiteral("select count(*) from SavingsInfo where Savings_Id=%1").arg(other)), 1);
 
     // An empty list empties that owner's rows and no other.

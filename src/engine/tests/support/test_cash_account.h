@@ -15,7 +15,8 @@ class TTestCashAccount : public TCashValueAccount {
 public:
     TTestCashAccount(TRetireActMgr* aMgr, TRetirePersonBase* aPerson, double aROR, TRetirePayoutMethod aMethod,
                      TSavingsDistStartMethods aStart = TSavingsDistStartMethods::sdsmAtRetirement, double aStartValue = 0)
-        : TCashValueAccount(aMgr, aPerson, aROR, aMethod, aStart, aStartValue) {}
+        : TCashValueAccount(aMgr, aPerson, aROR, aMethod, aStart, aStartValue)
+    {}
     QString ActName(int) const override { return Name(); }
     QString UniqueName() const override { return QStringLiteral("cash"); }
     TRetireAccountType RetireAccountType() const override { return TRetireAccountType::ratSavings; }

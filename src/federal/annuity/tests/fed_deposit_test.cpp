@@ -103,9 +103,8 @@ TEST(FedDeposit, UnpaidCSRSDepositBefore1982CountsAndCutsATenthOfTheDeposit)
 
     // Interest runs from the middle of the period to retirement.
     const DateTime middle(std::trunc((EncodeDate(1981, 2, 1).serial() + EncodeDate(1982, 6, 30).serial()) / 2));
-    const Money due = Money::fromUnits(1000)
-                    + qarn::federal::FedDepositInterest(Money::fromUnits(1000), middle, unpaid.client.RetireDate(),
-                                                        qarn::federal::kDeposit20YearAverage);
+    const Money due = Money::fromUnits(1000) + qarn::federal::FedDepositInterest(Money::fromUnits(1000), middle, unpaid.client.RetireDate(),
+                                                                                 qarn::federal::kDeposit20YearAverage);
     EXPECT_EQ(unpaid.act->Deposit().DepositNeededAtRetire(), due);
     const Money monthlyCut = qarn::engine::Cents(due.toExtended() * 0.1L / 12);
     EXPECT_EQ(unpaid.act->PrimaryOption()->MonthlyValue(), paid.act->PrimaryOption()->MonthlyValue() - monthlyCut);

@@ -43,7 +43,7 @@ TEST(FedRetireOptions, TwelveYearsAtFiftySevenGiveTheReducedMRAPlusTenOption)
     EXPECT_EQ(normal.DeferredStartDate, EncodeDate(2034, 1, 31));
     f.act->CalcEarlyRetireOptions(early);
     EXPECT_EQ(early.SameLeaveAndBenefitDate, EncodeDate(2029, 1, 31)); // MRA with 10 years
-    EXPECT_EQ(early.EarliestLeaveDate, EncodeDate(2026, 12, 31));       // 10 years of service
+    EXPECT_EQ(early.EarliestLeaveDate, EncodeDate(2026, 12, 31));      // 10 years of service
     EXPECT_EQ(early.DeferredStartDate, EncodeDate(2029, 1, 31));
     EXPECT_NEAR(f.act->NoPenaltyAge(), 62.04, 0.01);
     EXPECT_NEAR(f.act->EarlyRetireAge(), 57.04, 0.01);

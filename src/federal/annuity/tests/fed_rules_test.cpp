@@ -32,8 +32,8 @@ TEST(FedCrediting, CSRSGeneralFormulaAndEightyPercentCap)
     // sick-leave part.
     const struct {
         double service, sick, percent, finalYear;
-    } cases[] = {{3, 0, 4.5, 1.5},     {5, 0, 7.5, 1.75},  {10, 0, 16.25, 2.0}, {30, 0, 56.25, 2.0},
-                 {42, 0, 80, 2.0},     {42, 1, 82, 2.0},   {41, 2, 82.25, 2.0}, {41, 0, 78.25, 2.0}};
+    } cases[] = {{3, 0, 4.5, 1.5}, {5, 0, 7.5, 1.75}, {10, 0, 16.25, 2.0}, {30, 0, 56.25, 2.0},
+                 {42, 0, 80, 2.0}, {42, 1, 82, 2.0},  {41, 2, 82.25, 2.0}, {41, 0, 78.25, 2.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.service);
         const auto r = FedCrediting(csrs(TFedEmployeeType::fetRegular, c.service, c.sick));
@@ -81,8 +81,8 @@ TEST(FedEligibility, MinimumRetirementAgeByBirthYear)
     const struct {
         int year;
         double mra;
-    } cases[] = {{1940, 55}, {1947, 55}, {1948, 55.1667}, {1950, 55.5}, {1952, 55.8333}, {1953, 56}, {1964, 56},
-                 {1965, 56.1667}, {1969, 56.8333}, {1970, 57}, {1990, 57}};
+    } cases[] = {{1940, 55}, {1947, 55},      {1948, 55.1667}, {1950, 55.5}, {1952, 55.8333}, {1953, 56},
+                 {1964, 56}, {1965, 56.1667}, {1969, 56.8333}, {1970, 57},   {1990, 57}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(FERSMinimumRetirementAge(c.year), c.mra) << c.year;
     EXPECT_DOUBLE_EQ(FedMRA(CSRS_ID, 1970), 55);
@@ -246,8 +246,10 @@ TEST(FedBenefitParts, FirstCOLAIsProratedByTheMonthsOnTheRoll)
         {CSRS_ID, TFedEmployeeType::fetRegular, 3.3, 2027, 5, 2028, 2034.00, "on the roll 6 months: 1.65 -> 1.7%"},
         {CSRS_ID, TFedEmployeeType::fetRegular, 3.0, 2027, 11, 2028, 2000.00, "on the roll from December: nothing before 1 December"},
         {CSRS_ID, TFedEmployeeType::fetRegular, 3.0, 2027, 11, 2029, 2060.00, "a year on the roll: the full 3%"},
-        {CSRS_ID, TFedEmployeeType::fetRegular, 3.0, 2027, 12, 2029, 2056.00, "retired December: on the roll January-November, 2.75 -> 2.8%"},
-        {CSRS_OFFSET_ID, TFedEmployeeType::fetRegular, 2.5, 2026, 12, 2027, 2000.00, "on the roll from January: not for the COLA of 1 December 2026"},
+        {CSRS_ID, TFedEmployeeType::fetRegular, 3.0, 2027, 12, 2029, 2056.00,
+         "retired December: on the roll January-November, 2.75 -> 2.8%"},
+        {CSRS_OFFSET_ID, TFedEmployeeType::fetRegular, 2.5, 2026, 12, 2027, 2000.00,
+         "on the roll from January: not for the COLA of 1 December 2026"},
         {FERS_ID, TFedEmployeeType::fetLawEnforecement, 4.0, 2027, 6, 2028, 2026.00, "special category: FERS 3% x 5/12 = 1.25 -> 1.3%"},
         {FERS_ID, TFedEmployeeType::fetRegular, 4.0, 2034, 6, 2035, 2026.00, "regular, retired at 64: prorated, not paid in full"},
         {FERS_ID, TFedEmployeeType::fetRegular, 4.0, 2034, 6, 2036, 2060.00, "regular, the year after: full"},
@@ -268,8 +270,7 @@ TEST(FedBenefitParts, FirstCOLAIsProratedByTheMonthsOnTheRoll)
 TEST(FedBenefitParts, DepositInterestAndFactors)
 {
     // Service 1980-1985 paid at retirement in 2030: 3% to 1984, the table to 2017, 3.906% after.
-    const Money i = FedDepositInterest(Money::fromUnits(1000), EncodeDate(1982, 7, 1), EncodeDate(2030, 1, 1),
-                                       kDeposit20YearAverage);
+    const Money i = FedDepositInterest(Money::fromUnits(1000), EncodeDate(1982, 7, 1), EncodeDate(2030, 1, 1), kDeposit20YearAverage);
     EXPECT_GT(i, Money::fromUnits(2000));
     // Start and end in one year: interest for that part of the year only.
     const Money one = FedDepositInterest(Money::fromUnits(1000), EncodeDate(1990, 1, 1), EncodeDate(1990, 7, 2), 0);

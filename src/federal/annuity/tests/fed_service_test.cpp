@@ -69,9 +69,9 @@ TEST(FedSickLeave, ChartConvertsHoursToService)
     // runs 6, 12, 17, 23, ... hours; the service credited is the largest entry not above the hours.
     const struct {
         int hours, y, m, d;
-    } cases[] = {{174, 0, 1, 0},  {175, 0, 1, 0},       {179, 0, 1, 0},  {180, 0, 1, 1},   {2087 + 6, 1, 0, 1},
-                 {2087 + 5, 1, 0, 0}, {5, 0, 0, 0},     {6, 0, 0, 1},    {145, 0, 0, 24},  {146, 0, 0, 25},
-                 {173, 0, 0, 29}, {2087, 1, 0, 0},      {0, 0, 0, 0},    {2081, 0, 11, 29}, {2084, 0, 11, 29}};
+    } cases[] = {{174, 0, 1, 0},      {175, 0, 1, 0},  {179, 0, 1, 0}, {180, 0, 1, 1},    {2087 + 6, 1, 0, 1},
+                 {2087 + 5, 1, 0, 0}, {5, 0, 0, 0},    {6, 0, 0, 1},   {145, 0, 0, 24},   {146, 0, 0, 25},
+                 {173, 0, 0, 29},     {2087, 1, 0, 0}, {0, 0, 0, 0},   {2081, 0, 11, 29}, {2084, 0, 11, 29}};
     for (const auto& c : cases) {
         TFedDurRec d;
         TFedSickLeaveChart::Instance().SickTime(c.hours, d);

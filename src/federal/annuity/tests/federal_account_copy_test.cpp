@@ -10,8 +10,8 @@
 using qarn::core::DateTime;
 using qarn::core::EncodeDate;
 using qarn::core::Money;
-using qarn::federal::CSRS_OFFSET_ID;
 using qarn::federal::CSRS_ID;
+using qarn::federal::CSRS_OFFSET_ID;
 using qarn::federal::FERS_ID;
 using qarn::federal::TFederalAccount;
 using qarn::federal::test::Federal;

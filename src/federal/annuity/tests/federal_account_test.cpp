@@ -1,14 +1,15 @@
 // The federal annuity account on the built-in FERS and CSRS Offset plans: federal crediting, the
 // MRA+10 reduction, the COLA from the January after 62, sick-leave credit and the monthly income
 // with the CSRS offset (OPM "FERS Information: Computation", "CSRS Offset").
+#include "federal/annuity/federal_account.h"
+
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "engine/pension/db_account_options.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "federal/annuity/fed_supplement.h"
-#include "engine/pension/db_account_options.h"
-#include "federal/annuity/federal_account.h"
 #include "federal/annuity/tests/federal_test_account.h"
 #include "plans/pension_plan_data.h"
 
@@ -18,11 +19,11 @@
 #include <cmath>
 
 using namespace qarn::federal;
-using qarn::federal::test::Federal;
-using qarn::federal::test::NotationText;
 using qarn::core::DateTime;
 using qarn::core::EncodeDate;
 using qarn::core::Money;
+using qarn::federal::test::Federal;
+using qarn::federal::test::NotationText;
 
 TEST(FederalAccount, FERSAtSixtyTwoWithTwentyYearsEarnsElevenTenths)
 {
@@ -50,7 +51,8 @@ TEST(FederalAccount, SurvivorAnnuitiesPayTheReducedAnnuity)
     f.client.SetSpousesDOB(EncodeDate(1974, 3, 1));
     const Money basic = f.act->PrimaryOption()->MonthlyValue();
     ASSERT_GT(basic, Money());
-    for (const auto& [name, share] : {std::pair{"Full Survivor Annuity - Full", 0.90}, std::pair{"Partial Survivor Annuity - Partial", 0.95}}) {
+    for (const auto& [name, share] :
+         {std::pair{"Full Survivor Annuity - Full", 0.90}, std::pair{"Partial Survivor Annuity - Partial", 0.95}}) {
         qarn::engine::TDBActBaseOption* o = f.act->Options().ByName(QString::fromLatin1(name), false);
         ASSERT_NE(o, nullptr) << name;
         EXPECT_TRUE(o->Visible) << name;
@@ -198,7 +200,6 @@ TEST(FederalAccount, FERSEmployeeWithTSPAndFEGLIToTheEnd)
     EXPECT_TRUE(std::all_of(paid.begin() + 1, paid.end(), [](Money m) { return m > Money(); }));
     EXPECT_NEAR(paid[1].toDouble(), 104000 * f.act->CreditingValue() / 100 / 12, 0.01);
 }
-
 
 TEST(FederalAccount, LaterIncomeAndMandatoryAgeNotations)
 {
@@ -349,8 +350,8 @@ TEST(FederalAccount, SupplementCOLAFromTheYearAfterRetirement)
         double taxable = 0;
         paid.push_back(supp.RequestFunds(c, taxable));
     }
-    EXPECT_EQ(paid[11], Money::fromUnits(1320)); // December 2029
-    EXPECT_EQ(paid[12], qarn::engine::Cents(1320.0L * std::pow(1.02L, 0.9167L)));  // January 2030
-    EXPECT_EQ(paid[24], qarn::engine::Cents(1320.0L * std::pow(1.02L, 1.9167L)));  // January 2031
+    EXPECT_EQ(paid[11], Money::fromUnits(1320));                                  // December 2029
+    EXPECT_EQ(paid[12], qarn::engine::Cents(1320.0L * std::pow(1.02L, 0.9167L))); // January 2030
+    EXPECT_EQ(paid[24], qarn::engine::Cents(1320.0L * std::pow(1.02L, 1.9167L))); // January 2031
     EXPECT_EQ(supp.LastCOLAYear(), 2031);
 }

@@ -1,9 +1,8 @@
 // A federal employee inside a whole projection: the person on the FERS plan gets the federal
 // annuity account with its TSP, supplement and FEGLI, and the household runs to the end of life
 // with the annuity, the supplement to 62 and TSP withdrawals in its monthly values.
-#include "engine/projection/tests/support/reference_household.h"
-
 #include "core/date_helpers.h"
+#include "engine/projection/tests/support/reference_household.h"
 #include "federal/annuity/fed_supplement.h"
 #include "federal/annuity/federal_account.h"
 #include "federal/annuity/federal_account_factory.h"

@@ -157,8 +157,8 @@ TEST(FedService, NoIncomeForTheSpouseWarnsOfLostInsurance)
         ++(none ? withNone : withSome);
         EXPECT_EQ(NotationText(*f.act, 1001).isEmpty(), !none) << f.act->ActiveOption()->Name().toStdString();
         if (none)
-            EXPECT_TRUE(NotationText(*f.act, 1001).startsWith(
-                QStringLiteral("Warning: When electing a retirement option with no income for the spouse")));
+            EXPECT_TRUE(NotationText(*f.act, 1001)
+                            .startsWith(QStringLiteral("Warning: When electing a retirement option with no income for the spouse")));
     }
     // The FERS plan offers both kinds of option.
     EXPECT_GT(withNone, 0);

@@ -78,7 +78,6 @@ struct Federal {
     }
 };
 
-
 // The text of the account's report notation with the ID, empty when it has none.
 inline QString NotationText(TFederalAccount& aAct, int aID)
 {

@@ -2,6 +2,7 @@
 // "Program Premiums"): Basic insurance amount = pay rounded up to the next 1,000 plus 2,000, the
 // extra benefit doubling it at 35 and under, the employee rate of 0.16 per 1,000 bi-weekly.
 #include "federal/annuity/fegli.h"
+
 #include "core/date_helpers.h"
 #include "engine/rounding.h"
 #include "testsupport/fixed_clock.h"
@@ -34,8 +35,8 @@ TEST(FEGLIBasic, AmountAndExtraBenefit)
     // plus 2,000, and at least 10,000.
     const struct {
         double pay, bia;
-    } amounts[] = {{51200, 54000}, {51000, 53000}, {51000.01, 54000}, {7999.99, 10000}, {8000, 10000},
-                   {8000.01, 11000}, {3500, 10000}, {0, 10000}};
+    } amounts[] = {{51200, 54000}, {51000, 53000},   {51000.01, 54000}, {7999.99, 10000},
+                   {8000, 10000},  {8000.01, 11000}, {3500, 10000},     {0, 10000}};
     for (const auto& a : amounts)
         EXPECT_EQ(TFEGLIClass::BasicInsuranceAmount(Money::fromDouble(a.pay)), Money::fromDouble(a.bia)) << a.pay;
     const struct {
@@ -96,8 +97,7 @@ TEST_F(FEGLIFixture, OptionCUnitFollowsDependents)
     f.OptionCCoverage = true;
     f.OptionCMultiplier = 1;
     f.OptionCSpouse = true;
-    f.OptionCDependents = {{QStringLiteral("A"), EncodeDate(2010, 6, 1), false},
-                           {QStringLiteral("B"), EncodeDate(2012, 6, 1), false}};
+    f.OptionCDependents = {{QStringLiteral("A"), EncodeDate(2010, 6, 1), false}, {QStringLiteral("B"), EncodeDate(2012, 6, 1), false}};
     f.Calculate();
     EXPECT_EQ(f.Paychecks.front().OptionCCoverage, Money::fromUnits(10000));
     Money afterA;

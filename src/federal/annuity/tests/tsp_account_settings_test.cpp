@@ -61,8 +61,8 @@ TEST(TSPAccountSettings, CustomisedChangesReplaceTheElectionFromTheirDates)
         tsp.ContribPercent = 5;
         roth.RothEnabled = true;
         roth.ContribPercent = 1;
-        for (qarn::federal::TTSPBaseAccount* side : {static_cast<qarn::federal::TTSPBaseAccount*>(&tsp),
-                                                     static_cast<qarn::federal::TTSPBaseAccount*>(&roth)}) {
+        for (qarn::federal::TTSPBaseAccount* side :
+             {static_cast<qarn::federal::TTSPBaseAccount*>(&tsp), static_cast<qarn::federal::TTSPBaseAccount*>(&roth)}) {
             side->CustomContribChanges().SetChangeMethodID(qarn::plans::ccetDate);
             auto& e = side->CustomContribChanges().Events().Add();
             e.SetDate(change);
@@ -144,8 +144,7 @@ TEST(TSPAccountSettings, MixedHoldingsGrowIntoTheirOwnRows)
     // Without the five fund rates the holdings cannot grow, and keep no rows.
     EXPECT_TRUE(tsp.MixedAllocs.Items(0).PreRetireValues.empty());
 
-    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
-                             TGFCSIFundType::tspI})
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS, TGFCSIFundType::tspI})
         tsp.TSPRates.Add(t, 0);
     f.act->Changed();
     f.act->FAS();
@@ -228,8 +227,7 @@ TEST(TSPAccountSettings, PeriodRateBeforeAndAfterRetirement)
     EXPECT_DOUBLE_EQ(tsp.AdjustDailyRate(0, 0.0002, working), 0.0002); // no fund chosen
     tsp.LifeCycleFund = registry.ByID(2050);
     EXPECT_DOUBLE_EQ(tsp.AdjustDailyRate(0, 0.0002, working), 0.0002); // no fund rates yet
-    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
-                             TGFCSIFundType::tspI})
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS, TGFCSIFundType::tspI})
         tsp.TSPRates.Add(t, 4);
     EXPECT_NEAR(tsp.AdjustDailyRate(0, 0.0002, working), std::pow(1.04, 1.0 / 365) - 1, 1e-12);
     EXPECT_NEAR(tsp.AdjustDailyRate(1, 0.0002, leapDay), std::pow(1.04, 1.0 / 366) - 1, 1e-12);
@@ -253,8 +251,7 @@ TEST(TSPAccountSettings, MixedHoldingsTakeTheirShareOfLoanRepayments)
     tsp.Balance = Money::fromUnits(10000);
     tsp.MixedAllocs.Add(registry.ByID(2050), Money::fromUnits(6000), Money()).EEWeightedAlloc = 0.6;
     tsp.MixedAllocs.Add(registry.ByID(3), Money::fromUnits(4000), Money()).EEWeightedAlloc = 0.4;
-    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
-                             TGFCSIFundType::tspI})
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS, TGFCSIFundType::tspI})
         tsp.TSPRates.Add(t, 0);
     tsp.HasLoan = true;
     tsp.LoanPayment = Money::fromUnits(100);

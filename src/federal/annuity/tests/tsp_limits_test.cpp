@@ -3,10 +3,10 @@
 // pay dates, and the per-fund rows of reports.
 // Sources: IRS Notice 2025-67 (2026: elective deferral limit $24,500, catch-up $8,000); TSP
 // "Contribution limits" (tsp.gov: one limit for traditional and Roth together).
+#include "federal/annuity/tests/federal_test_account.h"
 #include "federal/tsp/tsp_account.h"
 #include "federal/tsp/tsp_fund_reports.h"
 #include "federal/tsp/tsp_life_cycle_funds.h"
-#include "federal/annuity/tests/federal_test_account.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,14 @@
 // The TSP annuity interest-rate service calls: each writes its in-parameters by name under the
 // service's interface and reads the result and out-parameters of the reply.
 #include "federal/tsp/tsp_annuity_interest_svc.h"
+
 #include "remote/ro_message.h"
 #include "remote/ro_transport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::federal;
@@ -36,9 +38,10 @@ TEST(TSPAnnuityInterestSvc, ReadsTheRatesAndTheCurrentRate)
     qarn::remote::TROMessage msg;
     auto svc = CoTSPAnnuityInterestSvc::Create(msg, channel);
     const TTSPAnnuityInterestRate r1{7, EncodeDate(2025, 1, 1), 4.375}, r2{8, EncodeDate(2026, 1, 1), 4.5};
-    channel.reply = annuityReply({{QStringLiteral("Result"), true},
-                                  {QStringLiteral("aRates"), QJsonArray{TSPAnnuityInterestRateToWire(r1), TSPAnnuityInterestRateToWire(r2)}},
-                                  {QStringLiteral("aErrorMsg"), QString()}});
+    channel.reply = annuityReply(
+        {{QStringLiteral("Result"), true},
+         {QStringLiteral("aRates"), QJsonArray{TSPAnnuityInterestRateToWire(r1), TSPAnnuityInterestRateToWire(r2)}},
+         {QStringLiteral("aErrorMsg"), QString()}});
     TTSPAnnuityInterestRateArray rates;
     QString error = QStringLiteral("stale");
     EXPECT_TRUE(svc->GetTSPAnnuityInterestRates(qarn::core::DateTime(-1.0), rates, error));

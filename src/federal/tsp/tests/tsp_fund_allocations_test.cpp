@@ -1,7 +1,8 @@
 // The per-fund lists of a TSP account: individual-fund holdings and allocations, life-cycle
 // holdings, balances by fund and a life-cycle fund's present mix.
-#include "core/clock.h"
 #include "federal/tsp/tsp_fund_allocations.h"
+
+#include "core/clock.h"
 #include "federal/tsp/tsp_fund_reports.h"
 #include "federal/tsp/tsp_life_cycle_funds.h"
 

@@ -21,7 +21,7 @@ TEST(TSPLifeCycleFunds, ShippedTablesAndQuarterLookup)
     const auto& funds = TSPLifeCycleFunds();
     const struct {
         int id, rows, firstYear, lastYear;
-    } tables[] = {{3, 191, 2018, 2065}, {2010, 21, 2005, 2010}, {2020, 61, 2005, 2020}, {2030, 101, 2005, 2030},
+    } tables[] = {{3, 191, 2018, 2065},    {2010, 21, 2005, 2010},  {2020, 61, 2005, 2020}, {2030, 101, 2005, 2030},
                   {2050, 161, 2010, 2050}, {2070, 185, 2024, 2070}, {2075, 201, 2025, 2075}};
     for (const auto& t : tables) {
         const auto* f = funds.ByID(t.id);

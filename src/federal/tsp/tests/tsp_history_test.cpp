@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,8 +46,7 @@ QByteArray replyWith(const qarn::remote::TTSPHistoricalInfoArray& rates, const Q
     QJsonArray list;
     for (const auto& r : rates)
         list.append(qarn::remote::TSPHistoricalInfoToWire(r));
-    QJsonObject params{{QStringLiteral("Result"), error.isEmpty()}, {QStringLiteral("aRates"), list},
-                       {QStringLiteral("aErrorMsg"), error}};
+    QJsonObject params{{QStringLiteral("Result"), error.isEmpty()}, {QStringLiteral("aRates"), list}, {QStringLiteral("aErrorMsg"), error}};
     return QJsonDocument(QJsonObject{{QStringLiteral("Params"), params}}).toJson();
 }
 

@@ -1,10 +1,11 @@
 // The accumulators of single life-cycle fund holdings: their share of the side's money, growth by
 // the fund's blended quarter rate, agency money earned on Roth holdings invested pre-tax, the
 // proportional reduction of the three balances, and their names.
+#include "federal/tsp/tsp_life_cycle_accum.h"
+
 #include "core/date_time.h"
 #include "engine/rounding.h"
 #include "federal/tsp/tsp_fund_rates.h"
-#include "federal/tsp/tsp_life_cycle_accum.h"
 #include "federal/tsp/tsp_life_cycle_funds.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,7 @@ namespace {
 TTSPFundRates lifeCycleTestRates(double aRate)
 {
     TTSPFundRates rates;
-    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS,
-                             TGFCSIFundType::tspI})
+    for (TGFCSIFundType t : {TGFCSIFundType::tspG, TGFCSIFundType::tspF, TGFCSIFundType::tspC, TGFCSIFundType::tspS, TGFCSIFundType::tspI})
         rates.Add(t, aRate);
     return rates;
 }

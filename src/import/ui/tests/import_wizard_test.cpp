@@ -2,12 +2,12 @@
 // request to edit one), the preview's problems, the import itself, and the pages that keep the
 // adviser until their input is usable.
 #include "import/ui/import_wizard.h"
+
 #include "import_db.h"
 #include "testsupport/hostile_files.h"
 #include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
-
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -101,8 +102,7 @@ TEST_F(ImportWizardTest, OnlyColumnsThatHoldSomethingAreOffered)
     combo->setCurrentIndex(3);
     EXPECT_EQ(wizard.Mapping().Column(ImportFieldIndex("Email")), 10001);
     EXPECT_EQ(wizard.MappingGrid()->item(ImportFieldIndex("Email"), 3)->text(), "far");
-    EXPECT_EQ(qobject_cast<QComboBox*>(wizard.MappingGrid()->cellWidget(ImportFieldIndex("LastName"), 2))->currentText(),
-              "Last");
+    EXPECT_EQ(qobject_cast<QComboBox*>(wizard.MappingGrid()->cellWidget(ImportFieldIndex("LastName"), 2))->currentText(), "Last");
 }
 
 // A file name typed into the box chooses the format by its extension, as one picked by Browse does.
@@ -111,8 +111,8 @@ TEST_F(ImportWizardTest, ATypedWorkbookNameChoosesTheWorkbookFormat)
     TfrmSMIImportEx wizard(*db, 1);
     auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("edtFileName"));
     ASSERT_NE(name, nullptr);
-    for (const auto& [file, format] : std::vector<std::pair<QString, int>>{{"staff.XLSX", TfrmSMIImportEx::fmtXlsx},
-                                                                           {"staff.csv", TfrmSMIImportEx::fmtDelimited}}) {
+    for (const auto& [file, format] :
+         std::vector<std::pair<QString, int>>{{"staff.XLSX", TfrmSMIImportEx::fmtXlsx}, {"staff.csv", TfrmSMIImportEx::fmtDelimited}}) {
         name->setText(dir.filePath(file));
         emit name->editingFinished();
         EXPECT_EQ(wizard.FormatBox()->currentIndex(), format) << file.toStdString();

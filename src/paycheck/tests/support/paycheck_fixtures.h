@@ -6,6 +6,7 @@
 #include "testsupport/fixed_clock.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::paycheck::testing {

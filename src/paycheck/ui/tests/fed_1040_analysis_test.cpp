@@ -2,25 +2,25 @@
 // income and status, the income log adds up to the income, a typed refund moves the proposal's
 // withholding, the side builds stepwise or at once, and the inputs and pop-up lists keep their
 // limits; a spouse's paycheck joins the joint return.
-#include "support/paycheck_window_fixture.h"
-
 #include "paycheck/ui/fed_1040_analysis.h"
+
 #include "paycheck/ui/fed_1040_entry_dialogs.h"
 #include "paycheck/ui/fed_1040_input_frame.h"
 #include "paycheck/ui/fed_1040_values_frame.h"
 #include "paycheck/ui/paycheck_print_config.h"
 #include "platform/report/data_pipeline.h"
-#include "testsupport/label_heights.h"
-#include "testsupport/report/shipped_template_pdf.h"
+#include "support/paycheck_window_fixture.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_manager.h"
 #include "tax/taxed_paycheck.h"
+#include "testsupport/label_heights.h"
+#include "testsupport/report/shipped_template_pdf.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGroupBox>
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -104,8 +104,7 @@ TEST_F(Fed1040AnalysisTest, FiguresAreTheTaxEnginesAndARefundCanBeTyped)
     pay(w, IT::pitCurrent).SetCheckNo(0);
     EXPECT_EQ(f->Text("Tax Withheld", Tframe1040Values::clmCurrent), dollars(withheld));
     const Money credit = std::min(direct.TaxDue(), Dollars(300) + R.QualifiedPlanSavingsCredit());
-    EXPECT_EQ(f->Text("Refund/(Payment)", Tframe1040Values::clmCurrent),
-              dollars(withheld - std::max(Money(), direct.TaxDue() - credit)));
+    EXPECT_EQ(f->Text("Refund/(Payment)", Tframe1040Values::clmCurrent), dollars(withheld - std::max(Money(), direct.TaxDue() - credit)));
     // This household's savers credit shows on its own line.
     ASSERT_GT(R.QualifiedPlanSavingsCredit(), Money());
     EXPECT_TRUE(f->LineShown("Credit for Qualified Retirement Savings Contributions (IRS Form 8880)"));
@@ -158,8 +157,8 @@ TEST_F(Fed1040AnalysisTest, ASpousesPaycheckJoinsTheJointReturn)
     EXPECT_EQ(log->Footer()->text(), core::Format(QStringLiteral("%.2m"), {spouse}));
 
     // Both incomes are taxed together on the joint schedule.
-    const Money netTaxable =
-        R.ClientIncome() + R.SpouseIncome() - w.PayCalc().Federal().ScheduleA.GetTotalDeductions("M", R.SchedAStateTaxes());
+    const Money netTaxable = R.ClientIncome() + R.SpouseIncome() -
+                             w.PayCalc().Federal().ScheduleA.GetTotalDeductions("M", R.SchedAStateTaxes());
     tax::TTaxedPaycheck direct(&tax::TaxTables());
     direct.SetValues(tax::kFederal1040TaxTableID, netTaxable, "M", false, false, Money(), Money(), Money(), 0, 0, 1, nullptr);
     Tframe1040Values* f = v.ValuesFrame();
@@ -236,8 +235,7 @@ TEST_F(Fed1040AnalysisTest, InputFrameLimitsAndYearToDate)
     EXPECT_EQ(c.CheckNo->maximum(), 25); // biweekly
     EXPECT_FALSE(c.Manual->isEnabled());
     EXPECT_FALSE(c.Values[Tframe1040Input::ylIncome]->isEnabled());
-    EXPECT_EQ(in.SchedATotal()->text(),
-              dollars(Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(QStringLiteral("M")))));
+    EXPECT_EQ(in.SchedATotal()->text(), dollars(Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(QStringLiteral("M")))));
 
     c.CheckNo->setValue(4);
     TPaycheckYTDValues& Y = w.PayCalc().Federal().ClientYTDValues;

@@ -1,10 +1,10 @@
 // The pay projection pages' base: the first scenario set initialises, later ones change; the
 // active employer's plans and names; the active paycheck written into the projection.
-#include "support/paycheck_window_fixture.h"
+#include "paycheck/ui/pay_proj_base_frame.h"
 
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
-#include "paycheck/ui/pay_proj_base_frame.h"
+#include "support/paycheck_window_fixture.h"
 
 namespace qarn::paycheck::ui {
 namespace {

@@ -3,15 +3,13 @@
 // per account with real balances, the retirement line and the income note, the report charts by
 // name; the cost-of-waiting rows, their texts and bars, the chart value setting and the report
 // charts that stand for others.
-#include "support/pay_proj_view_fixture.h"
-
 #include "core/format.h"
 #include "core/ui/report_graphics.h"
+#include "engine/accounts/savings_act.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "paycheck/pay_proj_print.h"
 #include "paycheck/paycheck_print.h"
-#include "engine/accounts/savings_act.h"
 #include "paycheck/ui/pay_proj_acts_editor.h"
 #include "paycheck/ui/pay_proj_charts_page.h"
 #include "paycheck/ui/pay_proj_ctw_page.h"
@@ -19,6 +17,7 @@
 #include "paycheck/ui/pay_proj_input_frame.h"
 #include "paycheck/ui/pay_proj_view.h"
 #include "settings/pay_setup.h"
+#include "support/pay_proj_view_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/grid_columns.h"
 
@@ -26,16 +25,17 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QTableView>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
+
 #include <gtest/gtest.h>
 
 namespace qarn::paycheck::ui {
@@ -60,7 +60,8 @@ protected:
     {
         for (QAbstractSeries* s : aChart->series())
             if (s->name() == aName)
-                for (QLegendMarker* m : aChart->legend()->markers(s)) return m->isVisible();
+                for (QLegendMarker* m : aChart->legend()->markers(s))
+                    return m->isVisible();
         return false;
     }
 };
@@ -79,8 +80,10 @@ TEST_F(PayProjPagesTest, TheChartsStackTheAccountsAndReadTheDistributionYearsPer
     engine::TRetirePerson& R = w.PayCalc().RetireCalcs().Client();
 
     // One chart: the accounts, then the grouped distribution on top.
-    if (!charts->OneChartAction()->isChecked()) charts->OneChartAction()->trigger();
-    if (!charts->GroupDistAction()->isChecked()) charts->GroupDistAction()->trigger();
+    if (!charts->OneChartAction()->isChecked())
+        charts->OneChartAction()->trigger();
+    if (!charts->GroupDistAction()->isChecked())
+        charts->GroupDistAction()->trigger();
     const auto& one = charts->DrawnSeries(0);
     ASSERT_GE(one.size(), 3u);
     EXPECT_EQ(one.front().Name, R.DCAct()->Name());
@@ -107,7 +110,8 @@ TEST_F(PayProjPagesTest, TheChartsStackTheAccountsAndReadTheDistributionYearsPer
     EXPECT_NEAR(dist.front().Values.at(0), D.Items(1)->TSA.Balance.toDouble(), 0.01);
     EXPECT_GT(dist.front().Values.at(3), 100000);
     double total = 0;
-    for (const TPayProjChartSeries& s : dist) total += s.Values.at(3);
+    for (const TPayProjChartSeries& s : dist)
+        total += s.Values.at(3);
     EXPECT_NEAR(total, D.Items(4)->TotalBalance().toDouble(), 0.01);
 
     // Report charts by name, without regard to case.
@@ -140,7 +144,8 @@ TEST_F(PayProjPagesTest, TheCostOfWaitingShowsTheRowsAndTheChosenValue)
     ASSERT_EQ(rows.Count(), 11);
     TPayProjCTWDS* ds = ctw->DataSource();
     EXPECT_EQ(ds->CellText(0, 0), "Today");
-    for (int c : {2, 3, 5, 6}) EXPECT_EQ(ds->CellText(0, c), "N/A");
+    for (int c : {2, 3, 5, 6})
+        EXPECT_EQ(ds->CellText(0, c), "N/A");
     EXPECT_EQ(ds->CellText(1, 0), "½");
     EXPECT_EQ(ds->CellText(3, 0), "1½");
     const TPayPrjoCTWYear& five = *rows.Items(10);
@@ -252,8 +257,10 @@ TEST_F(PayProjPagesTest, OtherSavingsAreOneSeriesAndTheArrayHasAColourPerAccount
     opts.HighlightOption = settings::TPayProjHighlightOption::pphoPrimaryAct;
     auto* charts = page<TframePayProjCalcAccumDistChart>(v, TframePayProjCalcAccumDistChart::PageTitle());
     ASSERT_NE(charts, nullptr);
-    if (!charts->GroupSavingsAction()->isChecked()) charts->GroupSavingsAction()->trigger();
-    if (!charts->GroupDistAction()->isChecked()) charts->GroupDistAction()->trigger();
+    if (!charts->GroupSavingsAction()->isChecked())
+        charts->GroupSavingsAction()->trigger();
+    if (!charts->GroupDistAction()->isChecked())
+        charts->GroupDistAction()->trigger();
     charts->UpdateDisplay();
     int others = 0;
     const TPayProjChartSeries* grouped = nullptr;
@@ -269,7 +276,8 @@ TEST_F(PayProjPagesTest, OtherSavingsAreOneSeriesAndTheArrayHasAColourPerAccount
     // Without grouping each savings account is a series of its own.
     charts->GroupSavingsAction()->trigger();
     int named = 0;
-    for (const TPayProjChartSeries& s : charts->DrawnSeries(1)) named += s.Name.startsWith("Retirement Account #") ? 1 : 0;
+    for (const TPayProjChartSeries& s : charts->DrawnSeries(1))
+        named += s.Name.startsWith("Retirement Account #") ? 1 : 0;
     EXPECT_EQ(named, 2);
     charts->GroupSavingsAction()->trigger();
     opts = saved;
@@ -290,7 +298,6 @@ TEST_F(PayProjPagesTest, ChartsOfANewPageDrawOnTheirOwnAxes)
         }
     }
 }
-
 
 // The projection grids' captions stay whole in a narrow window (the grids scroll instead), and
 // a wide window spreads the room over the columns.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::paycheck;
@@ -21,7 +22,8 @@ void payProjQuickChangeWait(const std::function<bool()>& aDone, int aMs)
 {
     QElapsedTimer t;
     t.start();
-    while (!aDone() && t.elapsed() < aMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!aDone() && t.elapsed() < aMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace
@@ -64,7 +66,8 @@ TEST(PayProjQuickChangeFrame, AQuickDragIsReportedOnceItRests)
     int notices = 0;
     f.OnDataChanged = [&notices](QObject*) { ++notices; };
     // Ten steps at once: one notice, with the last rate.
-    for (int i = 1; i <= 10; ++i) f.PayoutRateTrack()->setValue(50 + i);
+    for (int i = 1; i <= 10; ++i)
+        f.PayoutRateTrack()->setValue(50 + i);
     EXPECT_EQ(notices, 0);
     EXPECT_EQ(f.PayoutRateCaption()->text(), "Distribution Rate of Return: 6%");
     payProjQuickChangeWait([&] { return notices > 0; }, 5000);

@@ -1,13 +1,13 @@
 // The setup page of the projection's chart options: what it loads and saves, the colour rows and
 // their defaults, and which controls show and are enabled.
-#include "support/paycheck_window_fixture.h"
+#include "paycheck/ui/pay_proj_setup_page.h"
 
 #include "core/ui/colour_button.h"
 #include "paycheck/paycheck_print.h"
-#include "paycheck/ui/pay_proj_setup_page.h"
 #include "paycheck/ui/paycheck_window.h"
 #include "settings/pay_setup.h"
 #include "settings/ui/setup_base.h"
+#include "support/paycheck_window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::paycheck::ui {
@@ -80,7 +81,8 @@ TEST_F(PayProjSetupPageTest, TheOwnColoursAreShownAndSavedOnlyWhenTheDefaultsAre
     EXPECT_TRUE(grid->isEnabled());
     page.OtherColorCount()->setValue(12);
     ASSERT_EQ(grid->rowCount(), 17);
-    for (int i = 3; i < 12; ++i) EXPECT_EQ(page.RowColor(5 + i), TPayProjSetup::DefaultOtherActColor(i)) << i;
+    for (int i = 3; i < 12; ++i)
+        EXPECT_EQ(page.RowColor(5 + i), TPayProjSetup::DefaultOtherActColor(i)) << i;
     EXPECT_EQ(page.RowColor(5 + 10), TPayProjSetup::DefaultOtherActColor(0)); // the tenth wraps
     page.SaveSettings();
     EXPECT_FALSE(p.UseDefaultCustomColors);

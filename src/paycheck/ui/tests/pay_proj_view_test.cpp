@@ -2,7 +2,7 @@
 // the one radio group, the person's inputs in the input column and back into the projection,
 // the grids page's years with real payouts, editing a proposal, the reports the view enables,
 // and the projection inputs saved to and read back from the person's row.
-#include "support/pay_proj_view_fixture.h"
+#include "paycheck/ui/pay_proj_view.h"
 
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
@@ -11,9 +11,9 @@
 #include "paycheck/ui/pay_proj_calc_page.h"
 #include "paycheck/ui/pay_proj_grids_page.h"
 #include "paycheck/ui/pay_proj_input_frame.h"
-#include "paycheck/ui/pay_proj_view.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
+#include "support/pay_proj_view_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+
 #include <gtest/gtest.h>
 
 namespace qarn::paycheck::ui {
@@ -88,7 +89,8 @@ TEST_F(PayProjViewTest, TheInputsReachTheProjectionAndTheGridsShowPayouts)
     QTabWidget* tabs = v->Pages();
     int grid = -1;
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i) == TframePayProjCalcGrids::PageTitle()) grid = i;
+        if (tabs->tabText(i) == TframePayProjCalcGrids::PageTitle())
+            grid = i;
     ASSERT_GE(grid, 0);
     tabs->setCurrentIndex(grid);
     settle();
@@ -146,12 +148,14 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
         w.BeforeSave();
         master->SaveData();
     }
-    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select RetireAge from PersonInfo where Person_Id = %1")
-                                                 .arg(master->PersonID(TClientSpouse::csClient))),
+    EXPECT_EQ(testsupport::QueryInt(
+                  *access,
+                  QStringLiteral("select RetireAge from PersonInfo where Person_Id = %1").arg(master->PersonID(TClientSpouse::csClient))),
               62);
-    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select cast(PayProj457Balance as integer) from PersonInfo where Person_Id = %1")
-                                                 .arg(master->PersonID(TClientSpouse::csClient))),
-              12345);
+    EXPECT_EQ(
+        testsupport::QueryInt(*access, QStringLiteral("select cast(PayProj457Balance as integer) from PersonInfo where Person_Id = %1")
+                                           .arg(master->PersonID(TClientSpouse::csClient))),
+        12345);
     master->LoadFile(master->ClientID());
     TfrmPayCalc w(*master);
     TfrmPaycheckProjections* v = open(w);

@@ -3,11 +3,12 @@
 #include "paycheck/ui/pay_proj_acts_editor.h"
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
-
 #include "testsupport/keyboard_walk.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 

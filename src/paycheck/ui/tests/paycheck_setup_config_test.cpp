@@ -1,30 +1,28 @@
 // The Paycheck setup pages, the configuration menu (state tables, fund types and employer prompts
 // saved to the employer file), the W-4 conversion, the net-taxable solver dialog and the charts'
 // own menu, on the window test's client database.
-#include "support/paycheck_window_fixture.h"
-
 #include "core/ini_text_escape.h"
 #include "core/ui/report_graphics.h"
+#include "paycheck/ui/paycheck_bar_depth.h"
 #include "paycheck/ui/paycheck_charts.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "paycheck/ui/paycheck_setup_pages.h"
 #include "paycheck/ui/paycheck_state_prompts.h"
 #include "scripting/ui/custom_prompt_form.h"
+#include "support/paycheck_window_fixture.h"
 #include "tax/tax_calc_class.h"
 #include "testsupport/modal_answerer.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include "paycheck/ui/paycheck_bar_depth.h"
-
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
 
@@ -36,7 +34,8 @@ using namespace windowtest;
 QAction* findAction(QMenu* aMenu, const QString& aText)
 {
     for (QAction* a : aMenu->actions())
-        if (a->text() == aText) return a;
+        if (a->text() == aText)
+            return a;
     return nullptr;
 }
 
@@ -131,7 +130,8 @@ TEST_F(PaycheckWindowTest, ListsAndReportingPages)
     RegisterPaycheckSetupPages();
     for (const char* name : {"Paycheck:Calculator", "Paycheck:Lists", "Paycheck:Reporting"}) {
         bool found = false;
-        for (settings::TSetupFormClass c : settings::RegisteredSetupForms()) found = found || c->ClassCalculatorName() == QLatin1String(name);
+        for (settings::TSetupFormClass c : settings::RegisteredSetupForms())
+            found = found || c->ClassCalculatorName() == QLatin1String(name);
         EXPECT_TRUE(found) << name;
     }
 }
@@ -145,10 +145,12 @@ TEST_F(PaycheckWindowTest, StateTablesFromTheMenuChangeTheEmployerFileOrOnlyTheP
     w.ClearDataChangeFlag();
     const auto choices = StateTableChoices();
     ASSERT_GT(choices.size(), 10);
-    for (int i = 1; i < choices.size(); ++i) EXPECT_LE(choices[i - 1].first.compare(choices[i].first, Qt::CaseInsensitive), 0);
+    for (int i = 1; i < choices.size(); ++i)
+        EXPECT_LE(choices[i - 1].first.compare(choices[i].first, Qt::CaseInsensitive), 0);
     int other = 0;
     for (const auto& c : choices)
-        if (c.first == "California") other = c.second;
+        if (c.first == "California")
+            other = c.second;
     ASSERT_GT(other, 0);
 
     QMenu* menu = w.ConfigMenu();
@@ -165,14 +167,16 @@ TEST_F(PaycheckWindowTest, StateTablesFromTheMenuChangeTheEmployerFileOrOnlyTheP
     ASSERT_TRUE(fedYears);
     EXPECT_EQ(fedYears->isEnabled(), tax::TaxTables().FederalTable()->Years().Count() > 1);
     for (QAction* a : fedYears->actions())
-        if (a->isChecked()) a->trigger();
+        if (a->isChecked())
+            a->trigger();
     EXPECT_FALSE(w.DataChanged());
 
     // A client-only table changes the person's paychecks, not the employer file.
     const Money nyTax = pay(w, IT::pitCurrent).StateTaxCalc();
     w.SetStateTableMethod(TStateMethod::smUseCustomState, other);
     EXPECT_TRUE(w.DataChanged());
-    for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2}) EXPECT_EQ(pay(w, t).UsedStateTaxTableID(), other);
+    for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2})
+        EXPECT_EQ(pay(w, t).UsedStateTaxTableID(), other);
     EXPECT_NE(pay(w, IT::pitCurrent).StateTaxCalc(), nyTax);
     EXPECT_EQ(storedEmployer(employerID)->StateTaxTableID(), 113);
     EXPECT_EQ(w.ComparisonFrame()->Row(QStringLiteral("StateTax"))->Caption->text(), stateTaxCaption("California", 78));
@@ -200,8 +204,10 @@ TEST_F(PaycheckWindowTest, FundTypesAndEmployerPromptsAreSavedToTheEmployerFile)
     QAction* k401 = nullptr;
     for (QAction* a : primary->actions()) {
         names << a->text();
-        if (a->text() == "401(k)") k401 = a;
-        if (a->isChecked()) EXPECT_EQ(a->text(), "403(b)");
+        if (a->text() == "401(k)")
+            k401 = a;
+        if (a->isChecked())
+            EXPECT_EQ(a->text(), "403(b)");
     }
     EXPECT_FALSE(names.contains("Custom Plan"));
     ASSERT_TRUE(k401) << names.join(", ").toStdString();
@@ -247,11 +253,13 @@ TEST_F(PaycheckWindowTest, ConvertingToTheNewW4KeepsTheWithholding)
     ASSERT_TRUE(pay(w, IT::pitProposed1).FedUsePre2020W4());
     EXPECT_TRUE(w.ConvertW4Action()->isEnabled());
     std::array<Money, 6> before;
-    for (int k = 0; k < 6; ++k) before[k] = pay(w, static_cast<IT>(k)).FedTaxCalc();
+    for (int k = 0; k < 6; ++k)
+        before[k] = pay(w, static_cast<IT>(k)).FedTaxCalc();
     {
         // Cancel changes nothing.
         testsupport::ModalAnswerer cancel([](QWidget* d) {
-            if (qobject_cast<TfrmPayFedW4Convert*>(d)) static_cast<QDialog*>(d)->reject();
+            if (qobject_cast<TfrmPayFedW4Convert*>(d))
+                static_cast<QDialog*>(d)->reject();
         });
         w.ConvertToNewW4();
     }
@@ -267,7 +275,8 @@ TEST_F(PaycheckWindowTest, ConvertingToTheNewW4KeepsTheWithholding)
     for (int k = 0; k < 6; ++k) {
         TPaycheck& p = pay(w, static_cast<IT>(k));
         EXPECT_FALSE(p.FedUsePre2020W4()) << k;
-        if (k <= 3) EXPECT_LE(std::llabs((p.FedTaxCalc() - before[k]).raw()), 100 * 2) << k;
+        if (k <= 3)
+            EXPECT_LE(std::llabs((p.FedTaxCalc() - before[k]).raw()), 100 * 2) << k;
     }
     EXPECT_FALSE(w.InputFrame()->Pre2020Box()->isChecked());
     EXPECT_FALSE(w.ConvertW4Action()->isEnabled());
@@ -285,7 +294,8 @@ TEST_F(PaycheckWindowTest, NetTaxableSolverWorksOnACopy)
     bool seen = false;
     testsupport::ModalAnswerer answer([&](QWidget* d) {
         auto* dialog = qobject_cast<TfrmPaycheckNetTaxableSolver*>(d);
-        if (!dialog || seen) return;
+        if (!dialog || seen)
+            return;
         seen = true;
         // Nothing wanted yet.
         EXPECT_TRUE(dialog->ErrorLine()->isVisibleTo(dialog));
@@ -352,7 +362,7 @@ TEST_F(PaycheckWindowTest, StateQuestionsAreAskedStoredAndReloaded)
         w.ClearDataChangeFlag();
         yonkers->setChecked(true);
         credit->setValue(75);
-        QFocusEvent leave(QEvent::FocusOut);  // the answer counts once the adviser leaves the editor
+        QFocusEvent leave(QEvent::FocusOut); // the answer counts once the adviser leaves the editor
         QApplication::sendEvent(credit, &leave);
         EXPECT_TRUE(w.DataChanged());
         for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2}) {
@@ -376,7 +386,8 @@ TEST_F(PaycheckWindowTest, StateQuestionsAreAskedStoredAndReloaded)
     // A table without questions takes the panel away and clears the answers of the paychecks.
     int other = 0;
     for (const auto& c : StateTableChoices())
-        if (c.first == "California") other = c.second;
+        if (c.first == "California")
+            other = c.second;
     w.SetStateTableMethod(TStateMethod::smUseCustomState, other);
     EXPECT_FALSE(panel->HasPrompts());
     EXPECT_EQ(pay(w, IT::pitCurrent).StatePrompts().Prompts.Count(), 0);
@@ -391,13 +402,14 @@ TEST_F(PaycheckWindowTest, StateQuestionsRunTheYearsGuiScriptInTheSharedPanel)
     tax::TTaxYear* year = ny->DefaultYear();
     core::MemIni defs;
     const QString script = QStringLiteral("begin\r\n  frmCustomPrompts.Credit.Visible := frmCustomPrompts.Yonkers.Checked;\r\nend.");
-    defs.SetText(QStringLiteral("[CustomForm]\r\nTMSScript=%1\r\n"
-                                "[CustomGroups]\r\nCount=1\r\n[CustomGroups0]\r\nGroupID=1\r\nName=City Taxes\r\n"
-                                "[CustomPrompts]\r\nCount=2\r\n"
-                                "[CustomPrompts0]\r\nPromptType=1\r\nName=Yonkers\r\nCaption=Lives in Yonkers\r\nDefaultValue=0\r\nGroupID=1\r\n"
-                                "[CustomPrompts1]\r\nPromptType=3\r\nName=Credit\r\nCaption=Household Credit\r\nDecimalPlaces=2\r\n"
-                                "DefaultValue=0\r\nGroupID=1\r\n")
-                     .arg(core::URLEncodeText(script)));
+    defs.SetText(
+        QStringLiteral("[CustomForm]\r\nTMSScript=%1\r\n"
+                       "[CustomGroups]\r\nCount=1\r\n[CustomGroups0]\r\nGroupID=1\r\nName=City Taxes\r\n"
+                       "[CustomPrompts]\r\nCount=2\r\n"
+                       "[CustomPrompts0]\r\nPromptType=1\r\nName=Yonkers\r\nCaption=Lives in Yonkers\r\nDefaultValue=0\r\nGroupID=1\r\n"
+                       "[CustomPrompts1]\r\nPromptType=3\r\nName=Credit\r\nCaption=Household Credit\r\nDecimalPlaces=2\r\n"
+                       "DefaultValue=0\r\nGroupID=1\r\n")
+            .arg(core::URLEncodeText(script)));
     year->CustomPrompts()->LoadFromINIFile(defs);
     year->CustomPromptsActive = true;
     struct Restore {
@@ -433,15 +445,18 @@ TEST_F(PaycheckWindowTest, StateQuestionsRunTheYearsGuiScriptInTheSharedPanel)
 
 TEST_F(PaycheckWindowTest, ChartMenuGroupsSlicesAndFollowsTheChartType)
 {
-    const std::vector<TPieSliceValue> slices = {{"Take Home", 2000, Qt::blue}, {"Taxes", 700, Qt::red}, {"Dental", 20, Qt::green},
-                                                 {"Vision", 10, Qt::gray}, {"403(b)", 150, Qt::cyan}};
+    const std::vector<TPieSliceValue> slices = {{"Take Home", 2000, Qt::blue},
+                                                {"Taxes", 700, Qt::red},
+                                                {"Dental", 20, Qt::green},
+                                                {"Vision", 10, Qt::gray},
+                                                {"403(b)", 150, Qt::cyan}};
     struct Case {
         bool group;
         double percent;
         QStringList captions;
     } cases[] = {
         {false, 5, {"Take Home", "Taxes", "Dental", "Vision", "403(b)"}},
-        {true, 5, {"Take Home", "Taxes", "403(b)", "Other"}}, // 20 and 10 of 2,880 joined
+        {true, 5, {"Take Home", "Taxes", "403(b)", "Other"}},              // 20 and 10 of 2,880 joined
         {true, 0.5, {"Take Home", "Taxes", "Dental", "Vision", "403(b)"}}, // only 10 is below: kept
         {true, 30, {"Take Home", "Other"}},
     };

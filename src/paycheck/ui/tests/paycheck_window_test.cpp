@@ -1,8 +1,6 @@
 // The Paycheck window on a real client database with a stored employer file (New York, a
 // 403(b), a 457(b) and Section 125): what the inputs lack, the comparison rows, editing and
 // solving a proposal, the contribution solver, saving and reopening, and the printed comparison.
-#include "support/paycheck_window_fixture.h"
-
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "core/format.h"
@@ -17,12 +15,14 @@
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
 #include "settings/register_settings_classes.h"
+#include "support/paycheck_window_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,8 +35,9 @@
 #include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QPieSeries>
-#include <QApplication>
+
 #include <gtest/gtest.h>
+
 #include <optional>
 
 namespace qarn::paycheck::ui {
@@ -198,7 +199,8 @@ TEST_F(PaycheckWindowTest, EditSolveSaveAndReopen)
         f->SetColumnVisible(C::pcsProposed2, true);
         testsupport::ModalAnswerer answer([](QWidget* dialog) {
             auto* solver = qobject_cast<TfrmPaycheckContribSolver*>(dialog);
-            if (!solver) return;
+            if (!solver)
+                return;
             EXPECT_TRUE(solver->ActionButton(TPaycheckSolveItAction::siaQuickMAC)->isChecked());
             EXPECT_EQ(solver->RemainingBox()->maximum(), 26);
             solver->PaycheckBox()->setCurrentIndex(solver->PaycheckBox()->findData(static_cast<int>(IT::pitProposed2)));
@@ -252,8 +254,9 @@ TEST_F(PaycheckWindowTest, ThePaycheckIsKeptOnlyWithTheRestOfTheClientSave)
                                          [&] {
                                              w.BeforeSave();
                                              master->SaveData();
-                                             access->ExecuteSQL(QStringLiteral("insert into ClientInfo (Client_Id) values (%1)")
-                                                                    .arg(master->ClientID()), true); // a taken key
+                                             access->ExecuteSQL(
+                                                 QStringLiteral("insert into ClientInfo (Client_Id) values (%1)").arg(master->ClientID()),
+                                                 true); // a taken key
                                          }),
                  clients::EClientSaveError);
     EXPECT_LT(clock.elapsed(), 5000);
@@ -287,7 +290,8 @@ TEST_F(PaycheckWindowTest, PrintedComparisonHoldsTheTakeHomePays)
     EXPECT_FALSE(w.PrintData()->PaycheckChartLegend.empty());
     EXPECT_TRUE(report::IsVectorPicture(
         w.PrintData()->Pipeline(QStringLiteral("plPaycheckPictures"))->pictureData(QStringLiteral("PaycheckCurrentPie"))));
-    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines());
+    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"),
+                                                           w.ReportPipelines());
     const QString text = testsupport::PdfTextOf(pdf);
     for (IT t : {IT::pitCurrent, IT::pitProposed1, IT::pitProposed2})
         EXPECT_TRUE(text.contains(core::Format(QStringLiteral("%.2m"), {pay(w, t).THP()}))) << text.toStdString();
@@ -312,7 +316,8 @@ TEST_F(PaycheckWindowTest, AProposalTheWindowDoesNotShowIsNotPrinted)
     type(editor(w, "TSA1", C::pcsProposed1), 10);
     w.ComparisonFrame()->SetColumnVisible(C::pcsProposed2, false);
     ASSERT_TRUE(w.PreparePrint());
-    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"), w.ReportPipelines());
+    const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("paycheck/paycheck_comparison.template.json"),
+                                                           w.ReportPipelines());
     const QString text = testsupport::PdfTextOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Proposed #1"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Proposed #2"))) << text.toStdString();
@@ -332,8 +337,14 @@ TEST_F(PaycheckWindowTest, ThePrintHoldsWhatTheColumnsShowForEveryChoice)
         std::optional<IT> second, third;
     };
     const Case cases[] = {
-        {}, {IT::pitMaximum, {}}, {IT::pitProposed1, {}}, {IT::pitProposed2, {}}, {IT::pitMaximum, IT::pitProposed1},
-        {IT::pitMaximum, IT::pitProposed2}, {IT::pitProposed1, IT::pitProposed2}, {IT::pitProposed2, IT::pitProposed1},
+        {},
+        {IT::pitMaximum, {}},
+        {IT::pitProposed1, {}},
+        {IT::pitProposed2, {}},
+        {IT::pitMaximum, IT::pitProposed1},
+        {IT::pitMaximum, IT::pitProposed2},
+        {IT::pitProposed1, IT::pitProposed2},
+        {IT::pitProposed2, IT::pitProposed1},
     };
     auto value = [&w](const char* aPipeline, const QString& aField, int aRow = 0) {
         auto* p = static_cast<report::JitPipeline*>(w.PrintData()->Pipeline(QString::fromLatin1(aPipeline)));
@@ -434,7 +445,6 @@ TEST_F(PaycheckWindowTest, SummerPayDialogCascadesAndItemsPopupNumbersNewRows)
     EXPECT_EQ(items.Count(), 3); // the unnamed row is dropped
     EXPECT_EQ(items.Items(0).Value, Money());
 }
-
 
 // The deduction items' grid shows its captions and figures whole at the size it opens with.
 TEST_F(PaycheckWindowTest, TheDeductionItemsGridsColumnsAreWhole)

@@ -14,8 +14,8 @@ namespace {
 
 TEST(PlanCatalogue, StreamRoundTripsAndStopsAtAnUnknownTag)
 {
-    TPensionPlanAbstract a(42, QStringLiteral("Plan Ä"), true, TPensionPlanCountry::ppcCanada,
-                           TPensionPlanCategory::ppcPrivate, 7, TPensionPlanType::pptDC, 0, 0, 0, QString());
+    TPensionPlanAbstract a(42, QStringLiteral("Plan Ä"), true, TPensionPlanCountry::ppcCanada, TPensionPlanCategory::ppcPrivate, 7,
+                           TPensionPlanType::pptDC, 0, 0, 0, QString());
     a.OptionsPensionPlanId = 3;
     a.PensionCalcPensionPlanId = 4;
     a.UpdateDateTime = core::DateTime(46000.5);
@@ -141,8 +141,7 @@ TEST(DataTemplates, ExpandReferencesIntoTheirTargetSections)
 
 TEST(DataTemplates, StreamSkipsUnknownTagsAndTextRoundTrips)
 {
-    TDataTemplate t(7, QStringLiteral("[Template]\r\nA = 1\r\nB=2\r\nnoequals\r\n[Template_Act_0]\r\nC=3\r\n"), 4,
-                    QStringLiteral("T"));
+    TDataTemplate t(7, QStringLiteral("[Template]\r\nA = 1\r\nB=2\r\nnoequals\r\n[Template_Act_0]\r\nC=3\r\n"), 4, QStringLiteral("T"));
     ASSERT_EQ(t.Sections().Count(), 2);
     EXPECT_EQ(t.Sections().Items(0).Values.Count(), 2);
     EXPECT_EQ(t.Sections().Items(0).Values.Items(0).Name, QStringLiteral("A"));

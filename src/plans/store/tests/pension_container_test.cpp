@@ -7,8 +7,9 @@
 #include "plans/store/pension_data_writer.h"
 #include "plans/store/pension_stream_reader.h"
 
-#include <gtest/gtest.h>
 #include <QtEndian>
+
+#include <gtest/gtest.h>
 
 using namespace qarn;
 using namespace qarn::plans;
@@ -69,8 +70,10 @@ TEST(PensionContainer, LayoutPutsSectionsFirstAndLocatesRecordsBehindTheDirector
 TEST(PensionContainer, LookupsFollowOneRenumberingStepOnly)
 {
     TPensionMemoryReader reader(sampleContainer());
-    struct Case { int id; int expected; } cases[] = {
-        {183, 183}, {9001, 183}, {9002, 0}, {9010, 440}, {0, 0}, {-3, 0}, {777777, 0}};
+    struct Case {
+        int id;
+        int expected;
+    } cases[] = {{183, 183}, {9001, 183}, {9002, 0}, {9010, 440}, {0, 0}, {-3, 0}, {777777, 0}};
     for (const auto& c : cases) {
         const auto p = reader.ReadPension(c.id);
         EXPECT_EQ(p ? p->PlanID : 0, c.expected) << c.id;
@@ -111,7 +114,9 @@ TEST(PensionContainer, EmptySectionsGiveEmptyListsAndTheFirstEntryIsNeverAPlan)
         core::WriteDataRecord(b, p.SaveToStream(), 1);
     }
     QByteArray c("PDir");
-    c.append(QByteArray::fromHex("01000000" "05000000" "08000000"));
+    c.append(QByteArray::fromHex("01000000"
+                                 "05000000"
+                                 "08000000"));
     c.append("PPln").append(QByteArray::fromHex("01000000")).append(record);
     TPensionMemoryReader bare(c);
     EXPECT_FALSE(bare.ReadPension(5));
@@ -140,8 +145,7 @@ TEST(PensionContainer, DamagedContainersRaiseRecordErrors)
             for (int id : {183, 440, 426})
                 (void)reader.ReadPension(id);
             (void)reader.ReadPensions();
-        } catch (const core::EDataRecordError&) {
-        }
+        } catch (const core::EDataRecordError&) {}
     }
 
     // Flip bytes inside plan 183's compressed payload.

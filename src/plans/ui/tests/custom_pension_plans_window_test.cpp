@@ -1,20 +1,22 @@
 // The custom plan editor against a real client database: create, edit, hide, rename and delete.
+#include "plans/ui/custom_pension_plans_window.h"
+
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_plan.h"
-#include "plans/ui/custom_pension_plans_window.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/grid_columns.h"
 #include "testsupport/keyboard_walk.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTableWidget>
-#include <QApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -25,8 +27,8 @@ namespace {
 struct Editor {
     std::unique_ptr<db::TDBAccess> access = testsupport::OpenClientDatabase(QStringLiteral("custom_editor.fdb"));
     TdmCustomPensionPlans store{*access, [] { return 0; }};
-    QStringList names;   // answers of the name prompt, in turn
-    QStringList asked;   // captions of the questions asked
+    QStringList names; // answers of the name prompt, in turn
+    QStringList asked; // captions of the questions asked
     int answer = QMessageBox::Yes;
     std::unique_ptr<TfrmCustomPensionPlans> window = make();
 
@@ -297,7 +299,6 @@ TEST(CustomPlanEditor, OldServiceRequirementsShowTheNoteUntilSaved)
     EXPECT_FALSE(!again->NoteGroup()->isHidden());
     EXPECT_FALSE(again->DataChanged());
 }
-
 
 // The tier and class grids show their captions whole in the editor as it opens.
 TEST(CustomPlanEditor, TheTierAndClassGridsColumnsAreWhole)

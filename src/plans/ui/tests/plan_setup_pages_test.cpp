@@ -1,12 +1,12 @@
 // The plan-list and qualified-plan setup pages: what they show from the settings, what saving
 // stores, when the plan lists are rebuilt, and the last visible fund type.
-#include "plans/ui/setup_pension_plans_page.h"
-#include "plans/ui/setup_qualified_plans_page.h"
 #include "plans/ui/plan_setup_pages.h"
 
 #include "core/command_line.h"
 #include "core/mem_ini.h"
 #include "plans/plan_pick_lists.h"
+#include "plans/ui/setup_pension_plans_page.h"
+#include "plans/ui/setup_qualified_plans_page.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/qualified_plans_setup.h"
@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::plans {

@@ -1,10 +1,10 @@
 // Contribution limits by year, the fund-type registry and the clipping of contributions.
-#include "core/string_list.h"
-#include "plans/vocabulary/annual_contrib_info.h"
-#include "plans/vocabulary/contrib_limit_table.h"
 #include "plans/vocabulary/contrib_limits.h"
 
 #include "core/clock.h"
+#include "core/string_list.h"
+#include "plans/vocabulary/annual_contrib_info.h"
+#include "plans/vocabulary/contrib_limit_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,13 @@ Money dollars(std::int64_t d) { return Money::fromUnits(d); }
 
 TEST(ContribLimits, CompensationLimitAndCatchupThresholdByYear)
 {
-    const struct { int year; std::int64_t limit; std::int64_t threshold; } cases[] = {
-        {2007, 224500, 0}, {2008, 230000, 0}, {2024, 345000, 0}, {2025, 350000, 145000},
-        {2026, 360000, 150000}, {2027, 369000, 154000}, // IRS Notice 2025-67: 150,000 for 2026
+    const struct {
+        int year;
+        std::int64_t limit;
+        std::int64_t threshold;
+    } cases[] = {
+        {2007, 224500, 0},      {2008, 230000, 0},      {2024, 345000, 0},
+        {2025, 350000, 145000}, {2026, 360000, 150000}, {2027, 369000, 154000}, // IRS Notice 2025-67: 150,000 for 2026
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TContribLimits::AnnualCompensationLimit(c.year), dollars(c.limit)) << c.year;
@@ -50,7 +54,13 @@ TEST(ContribLimits, RegistryOrderAndLookups)
 
 TEST(ContribLimits, EmployeeContributionIsClippedToTheYearsRoom)
 {
-    struct Case { bool catchupAllowed; bool rollover; bool includeCatchup; std::int64_t allowed; std::int64_t excess; };
+    struct Case {
+        bool catchupAllowed;
+        bool rollover;
+        bool includeCatchup;
+        std::int64_t allowed;
+        std::int64_t excess;
+    };
     const Case cases[] = {{false, true, true, 700, 1300}, {true, true, true, 2000, 0}, {false, true, false, 700, 0}};
     for (const Case& c : cases) {
         TAnnualContribInfo info;
@@ -85,9 +95,14 @@ TEST(ContribLimits, IndexingAgeSixtyAndYearToDateValues)
 
     // The published age 60-63 amounts are no multiples of 500 and are used as they stand
     // (rounding them down gave 11,000 and 5,000).
-    const struct { int year; const TBaseRetireFundType* fund; int amount; } sixtyToSixtyThree[] = {
-        {2025, &T401kFund::Class(), 11250}, {2026, &T401kFund::Class(), 11250},
-        {2025, &TSimpleIRA::Class(), 5250}, {2026, &TSimpleIRA::Class(), 5250}};
+    const struct {
+        int year;
+        const TBaseRetireFundType* fund;
+        int amount;
+    } sixtyToSixtyThree[] = {{2025, &T401kFund::Class(), 11250},
+                             {2026, &T401kFund::Class(), 11250},
+                             {2025, &TSimpleIRA::Class(), 5250},
+                             {2026, &TSimpleIRA::Class(), 5250}};
     for (const auto& c : sixtyToSixtyThree) {
         TAnnualContribInfo older;
         older.SetFundClass(c.fund);

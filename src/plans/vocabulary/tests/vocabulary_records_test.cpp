@@ -1,7 +1,8 @@
 // Vocabulary records: rate equivalents, script-constant streams and names, option-routine text,
 // accumulation dates and the state table.
-#include "core/clock.h"
 #include "plans/vocabulary/vocabulary_records.h"
+
+#include "core/clock.h"
 
 #include <gtest/gtest.h>
 

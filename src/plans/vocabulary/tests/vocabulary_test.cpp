@@ -1,7 +1,8 @@
 // Vocabulary helpers, constant sets and the ordinal rules of stored enumerations.
+#include "plans/vocabulary/vocabulary.h"
+
 #include "core/clock.h"
 #include "core/date_time.h"
-#include "plans/vocabulary/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,9 @@ TEST(Vocabulary, Helpers)
     EXPECT_EQ(GetRaiseOffsetYear(TPreRetireRaiseMethod::prrmWaitUntilDate, true), 0);
     EXPECT_EQ(GetRaiseOffsetYear(TPreRetireRaiseMethod::prrmEveryOtherYear, true), 2028);
     EXPECT_EQ(GetRaiseOffsetYear(TPreRetireRaiseMethod::prrmEveryOtherYear, false), 2027);
-    const struct { int year, years, months; } ages[] = {{1937, 65, 0}, {1938, 65, 2}, {1942, 65, 10}, {1943, 66, 0},
-                                                       {1955, 66, 2}, {1959, 66, 10}, {1960, 67, 0}};
+    const struct {
+        int year, years, months;
+    } ages[] = {{1937, 65, 0}, {1938, 65, 2}, {1942, 65, 10}, {1943, 66, 0}, {1955, 66, 2}, {1959, 66, 10}, {1960, 67, 0}};
     for (const auto& a : ages) {
         int y = 0, m = 0;
         GetFullRetireAgeByBirthYear(a.year, y, m);

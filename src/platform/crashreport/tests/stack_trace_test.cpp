@@ -1,16 +1,14 @@
 // The call stack as the bug report shows it: named frames, at any depth, capture after capture.
 #include "platform/crashreport/stack_trace.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace qarn::platform {
 namespace {
 
-[[gnu::noinline]] QString CaptureFromHere()
-{
-    return FormatStackTrace(CaptureStackTrace());
-}
+[[gnu::noinline]] QString CaptureFromHere() { return FormatStackTrace(CaptureStackTrace()); }
 
 // Deeper on the stack than a capture made by the test itself, over a region filled with a
 // pattern: whatever a capture kept of an earlier call's stack now reads as that pattern.

@@ -1,8 +1,10 @@
 // The program's registry key: created per user on first write, never written per machine.
 #include "platform/registry/program_registry.h"
+
 #include "platform/registry/registry_hive.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::platform;

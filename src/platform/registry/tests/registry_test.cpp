@@ -1,14 +1,14 @@
 // The file-backed registry stand-in: typed values, keys, persistence, the read-only machine store
 // and the INI-style access with its string lists.
-#include "platform/registry/registry_ini_file.h"
-
 #include "core/reporter.h"
+#include "platform/registry/registry_ini_file.h"
 #include "testsupport/hostile_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
@@ -79,8 +79,10 @@ TEST_F(RegistryTest, AHostileFileNeitherStopsNorFloodsTheProgram)
     QDir().mkpath(tmp_.filePath("user"));
     QFile f(RegistryFile(RegRoot::CurrentUser));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(("[" + deep + "]\nA=sz:x\n\n[Software\\Look]\nSkinName=hex:zzzz\nWhen=sz:soon\nSize=sz:big\n"
-             "Style=dword:zzzz\n").toUtf8());
+    f.write(("[" + deep +
+             "]\nA=sz:x\n\n[Software\\Look]\nSkinName=hex:zzzz\nWhen=sz:soon\nSize=sz:big\n"
+             "Style=dword:zzzz\n")
+                .toUtf8());
     f.close();
     std::ostringstream logged;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -63,8 +64,7 @@ QImage rasterise(const QByteArray& pdf, int dpi)
     file.write(pdf);
     file.close();
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), file.fileName(),
-                                                   dir.filePath(QStringLiteral("page"))});
+                                                   QStringLiteral("-singlefile"), file.fileName(), dir.filePath(QStringLiteral("page"))});
     return QImage(dir.filePath(QStringLiteral("page.png")));
 }
 

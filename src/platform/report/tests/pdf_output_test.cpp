@@ -1,8 +1,9 @@
 // PDF output checked with the command-line tools: text, pages, orientation per page, bookmarks,
 // document information and AES encryption; and the file printer.
+#include "platform/report/pdf_output.h"
+
 #include "platform/report/data_pipeline.h"
 #include "platform/report/page_archive.h"
-#include "platform/report/pdf_output.h"
 #include "platform/report/printer_output.h"
 #include "platform/report/printer_setup.h"
 #include "platform/report/report_generator.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -25,8 +27,7 @@ namespace {
 PageArchive mixedArchive()
 {
     Report root;
-    const PageOrientation orientations[] = {PageOrientation::Portrait, PageOrientation::Landscape,
-                                            PageOrientation::Portrait};
+    const PageOrientation orientations[] = {PageOrientation::Portrait, PageOrientation::Landscape, PageOrientation::Portrait};
     const char* names[] = {"Cover", "Projection", "Disclaimer"};
     for (int i = 0; i < 3; ++i) {
         Report& section = *AddSection(root, QLatin1String(names[i]), orientations[i]).subReport();
@@ -76,15 +77,16 @@ TEST(PdfOutput, PagesOrientationsTextInformationAndBookmarks)
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(PdfPageCount(pdf), 4);
     EXPECT_EQ(PdfPageOrientations(pdf), (QStringList{"portrait", "landscape", "landscape", "portrait"}));
-    const QString lastPage = RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("4"),
-                                                                     QStringLiteral("-l"), QStringLiteral("4")}, pdf);
+    const QString lastPage = RunPdfTool(QStringLiteral("pdfinfo"),
+                                        {QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-l"), QStringLiteral("4")}, pdf);
     EXPECT_TRUE(lastPage.contains(QStringLiteral("612 x 1008 pts"))) << lastPage.toStdString();
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Section Cover")));
     EXPECT_TRUE(text.contains(QStringLiteral("Bottom text")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 4 of 4")));
     const QString info = PdfInfo(pdf);
-    EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Title")) == QStringLiteral("LIN Retirement Gap report for Jane Doe")) << info.toStdString();
+    EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Title")) == QStringLiteral("LIN Retirement Gap report for Jane Doe"))
+        << info.toStdString();
     EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Subject")) == QStringLiteral("LIN  Report"));
     EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Author")) == QStringLiteral("Agent Smith"));
     EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Keywords")) == QStringLiteral("Quick Gap"));
@@ -102,10 +104,12 @@ TEST(PdfOutput, EncryptionWithOwnerPasswordForbidsChanges)
     settings.ownerPassword = QStringLiteral("test-owner-pw");
     const QByteArray pdf = RenderArchiveToPdf(mixedArchive(), settings);
     const QString info = PdfInfo(pdf);
-    EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Encrypted")).contains(QStringLiteral("print:yes copy:yes change:no addNotes:yes algorithm:AES"))) << info.toStdString();
+    EXPECT_TRUE(
+        PdfInfoValue(info, QStringLiteral("Encrypted")).contains(QStringLiteral("print:yes copy:yes change:no addNotes:yes algorithm:AES")))
+        << info.toStdString();
     EXPECT_TRUE(PdfInfoValue(info, QStringLiteral("Title")) == QStringLiteral("LIN Retirement Gap report for Jane Doe"));
-    const QString withOwner = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--password=test-owner-pw"),
-                                                                   QStringLiteral("--show-encryption")}, pdf);
+    const QString withOwner = RunPdfTool(QStringLiteral("qpdf"),
+                                         {QStringLiteral("--password=test-owner-pw"), QStringLiteral("--show-encryption")}, pdf);
     EXPECT_TRUE(withOwner.contains(QStringLiteral("R = 4")));
     EXPECT_TRUE(withOwner.contains(QStringLiteral("Supplied password is owner password"))) << withOwner.toStdString();
     const QString withoutPassword = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption")}, pdf);
@@ -162,8 +166,8 @@ TEST(PrinterOutput, PdfJobsCarryThePrintersChoicesAndRefuseWhatIsNoPdf)
     printer.setFromTo(2, 3);
     printer.setPageSize(QPageSize(QPageSize::Legal));
     const std::vector<std::pair<QString, QString>> expected{
-        {"copies", "2"}, {"collate", "false"}, {"sides", "one-sided"}, {"print-color-mode", "monochrome"},
-        {"page-ranges", "2-3"}, {"media", "Legal"}, {"fit-to-page", "false"}, {"orientation-requested", "3"}};
+        {"copies", "2"},        {"collate", "false"}, {"sides", "one-sided"},   {"print-color-mode", "monochrome"},
+        {"page-ranges", "2-3"}, {"media", "Legal"},   {"fit-to-page", "false"}, {"orientation-requested", "3"}};
     EXPECT_EQ(CupsJobOptions(printer), expected);
 
     QString error;

@@ -2,10 +2,12 @@
 // takes the width it was sized for (Arial and Helvetica share advance widths, as do Times New
 // Roman and Times; Courier New is 0.6 em a character).
 #include "platform/report/report_font.h"
+
 #include "platform/report/report_units.h"
 #include "platform/report/text_measurer.h"
 
 #include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;

@@ -1,8 +1,9 @@
 // Generation: records, pages, sections with their own orientation, columns, progress, cancel.
+#include "platform/report/report_generator.h"
+
 #include "platform/report/data_pipeline.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/page_archive.h"
-#include "platform/report/report_generator.h"
 #include "platform/report/text_measurer.h"
 #include "support/sample_reports.h"
 
@@ -94,8 +95,8 @@ TEST(ReportGenerator, RecordsFlowOverPagesWithPageSetDescription)
     EXPECT_FALSE(first.contains(QStringLiteral("41")));
     EXPECT_TRUE(first.contains(QStringLiteral("Page 1 of 3")));
     EXPECT_TRUE(pageTexts(archive.page(2)).contains(QStringLiteral("100")));
-    const std::vector<QString> expected{QStringLiteral("Pass 1 of 2: Page 1"), QStringLiteral("Pass 1 of 2: Page 2"),
-                                        QStringLiteral("Pass 1 of 2: Page 3"), QStringLiteral("Pass 2 of 2: Page 1 of 3"),
+    const std::vector<QString> expected{QStringLiteral("Pass 1 of 2: Page 1"),      QStringLiteral("Pass 1 of 2: Page 2"),
+                                        QStringLiteral("Pass 1 of 2: Page 3"),      QStringLiteral("Pass 2 of 2: Page 1 of 3"),
                                         QStringLiteral("Pass 2 of 2: Page 2 of 3"), QStringLiteral("Pass 2 of 2: Page 3 of 3")};
     EXPECT_EQ(progress, expected);
     EXPECT_EQ(completed, 6);
@@ -107,15 +108,16 @@ TEST(ReportGenerator, SectionsKeepTheirOrientationAndFormTheOutline)
     root.addBand(BandKind::Detail);
     AddLabel(*AddSection(root, QStringLiteral("Summary"), PageOrientation::Portrait).subReport()->band(BandKind::Detail),
              QStringLiteral("a"), QStringLiteral("Portrait page"), 0, 0);
-    AddLabel(*AddSection(root, QStringLiteral("Grid"), PageOrientation::Landscape).subReport()->band(BandKind::Detail),
-             QStringLiteral("b"), QStringLiteral("Landscape page"), 0, 0);
+    AddLabel(*AddSection(root, QStringLiteral("Grid"), PageOrientation::Landscape).subReport()->band(BandKind::Detail), QStringLiteral("b"),
+             QStringLiteral("Landscape page"), 0, 0);
     PageArchive archive;
     ReportGenerator generator;
     ASSERT_TRUE(generator.generate(root, archive));
     ASSERT_EQ(archive.pageCount(), 2);
     EXPECT_EQ(archive.pageSetup(0).orientation, PageOrientation::Portrait);
     EXPECT_EQ(archive.pageSetup(1).orientation, PageOrientation::Landscape);
-    const std::vector<OutlineEntry> expected{{QStringLiteral("Report"), 0, 0}, {QStringLiteral("Summary"), 0, 1},
+    const std::vector<OutlineEntry> expected{{QStringLiteral("Report"), 0, 0},
+                                             {QStringLiteral("Summary"), 0, 1},
                                              {QStringLiteral("Grid"), 1, 1}};
     EXPECT_EQ(archive.outline(), expected);
 }
@@ -173,9 +175,8 @@ TEST(ReportGenerator, MasterDetailChildPrintsMatchingRowsOnly)
     PageArchive archive;
     ReportGenerator generator;
     ASSERT_TRUE(generator.generate(report, archive));
-    EXPECT_EQ(pageTexts(archive.page(0)),
-              (QStringList{QStringLiteral("Client"), QStringLiteral("IRA"), QStringLiteral("Roth"),
-                           QStringLiteral("Spouse"), QStringLiteral("401k")}));
+    EXPECT_EQ(pageTexts(archive.page(0)), (QStringList{QStringLiteral("Client"), QStringLiteral("IRA"), QStringLiteral("Roth"),
+                                                       QStringLiteral("Spouse"), QStringLiteral("401k")}));
 }
 
 TEST(ReportGenerator, OpenCountAndRecordLimit)
@@ -270,8 +271,8 @@ TEST(ReportGenerator, StretchingMemoGrowsItsBand)
     ReportGenerator generator;
     ASSERT_TRUE(generator.generate(report, archive));
     const ArchivePage page = archive.page(0);
-    ASSERT_EQ(pageTexts(page), (QStringList{QStringLiteral("one two"), QStringLiteral("three four"),
-                                            QStringLiteral("five six"), QStringLiteral("After")}));
+    ASSERT_EQ(pageTexts(page),
+              (QStringList{QStringLiteral("one two"), QStringLiteral("three four"), QStringLiteral("five six"), QStringLiteral("After")}));
     const double lineHeight = measurer.lineHeight(memo.font);
     EXPECT_NEAR(page.items[3].rect.top(), report.page.marginTop + 3 * lineHeight, 0.01);
 }
@@ -292,8 +293,10 @@ TEST(ReportGenerator, SectionsInsideASectionFollowItAndNestInTheOutline)
     EXPECT_EQ(archive.pageSetup(1).orientation, PageOrientation::Landscape);
     EXPECT_EQ(archive.pageSetup(2).orientation, PageOrientation::Portrait);
     EXPECT_EQ(archive.pageSetup(3).orientation, PageOrientation::Landscape);
-    const std::vector<OutlineEntry> expected{{QStringLiteral("Report"), 0, 0}, {QStringLiteral("Parent"), 0, 1},
-                                             {QStringLiteral("Child A"), 1, 2}, {QStringLiteral("Child B"), 2, 2},
+    const std::vector<OutlineEntry> expected{{QStringLiteral("Report"), 0, 0},
+                                             {QStringLiteral("Parent"), 0, 1},
+                                             {QStringLiteral("Child A"), 1, 2},
+                                             {QStringLiteral("Child B"), 2, 2},
                                              {QStringLiteral("After"), 3, 1}};
     EXPECT_EQ(archive.outline(), expected);
 }

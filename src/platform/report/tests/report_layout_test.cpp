@@ -4,8 +4,8 @@
 #include "core/date_time.h"
 #include "platform/report/band_layout.h"
 #include "platform/report/data_pipeline.h"
-#include "platform/report/report_component.h"
 #include "platform/report/page_archive.h"
+#include "platform/report/report_component.h"
 #include "platform/report/report_generator.h"
 #include "platform/report/text_measurer.h"
 #include "support/sample_reports.h"
@@ -145,8 +145,7 @@ TEST(ReportLayout, ObjectsBelowAStretchedMemoShiftByItsGrowth)
     memo.width = 2 * kIn;
     memo.height = 0.2 * kIn;
     memo.stretch = true;
-    memo.lines = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four"),
-                  QStringLiteral("five")};
+    memo.lines = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four"), QStringLiteral("five")};
     AddLabel(detail, QStringLiteral("below"), QStringLiteral("Below"), 0.5, 0.3, 1);
     AddLabel(detail, QStringLiteral("beside"), QStringLiteral("Beside"), 3, 0.3, 1);
     AddLabel(detail, QStringLiteral("named"), QStringLiteral("Named"), 5, 0.1, 1).shiftRelativeTo = QStringLiteral("MMONOTES");
@@ -355,28 +354,31 @@ TEST(ReportLayout, ColumnsAcrossThenDownAndInsideTheChildsRegion)
 TEST(ReportLayout, GroupBandsAndNewPageSettings)
 {
     JitPipeline accounts(QStringLiteral("plAccounts"), 12);
-    accounts.addField(QStringLiteral("Owner"), FieldKind::Text,
-                      [](int rec) { return Variant(rec < 5 ? QStringLiteral("Client") : rec < 9 ? QStringLiteral("Spouse") : QStringLiteral("Joint")); });
+    accounts.addField(QStringLiteral("Owner"), FieldKind::Text, [](int rec) {
+        return Variant(rec < 5 ? QStringLiteral("Client") : rec < 9 ? QStringLiteral("Spouse") : QStringLiteral("Joint"));
+    });
     accounts.addField(QStringLiteral("Name"), FieldKind::Text, [](int rec) { return Variant(QStringLiteral("acct%1").arg(rec + 1)); });
     PipelineRegistry pipelines;
     pipelines.add(&accounts);
     auto groupedTemplate = [](const char* groupOptions, double titleHeight) {
         return TemplateFromJson(QByteArray(R"({"name": "rptAccounts", "pipeline": "plAccounts",
-            "groups": [{"name": "Owner", "break": "plAccounts.Owner", )") + groupOptions + R"(
+            "groups": [{"name": "Owner", "break": "plAccounts.Owner", )") +
+                                groupOptions + R"(
                 "header": {"height": 0.3, "objects": [{"class": "Label", "name": "lblOwner", "width": 2, "height": 0.2,
                                                       "bind": {"text": "'Owner: ' + plAccounts.Owner"}}]},
                 "footer": {"height": 0.3, "objects": [{"class": "Label", "name": "lblLast", "width": 2, "height": 0.2,
                                                       "bind": {"text": "'Last: ' + plAccounts.Name"}}]}}],
-            "bands": [{"kind": "title", "height": )" + QByteArray::number(titleHeight) + R"(},
+            "bands": [{"kind": "title", "height": )" +
+                                QByteArray::number(titleHeight) + R"(},
                       {"kind": "detail", "height": 0.5, "objects": [
                           {"class": "DBText", "name": "txtName", "field": "Name", "width": 2, "height": 0.2}]}]})");
     };
 
     auto plain = groupedTemplate(R"("reprintheader": false,)", 0);
     const QStringList texts = allTexts(generate(*plain, &pipelines));
-    const QStringList expected{"Owner: Client", "acct1", "acct2", "acct3", "acct4", "acct5", "Last: acct5",
-                               "Owner: Spouse", "acct6", "acct7", "acct8", "acct9", "Last: acct9",
-                               "Owner: Joint", "acct10", "acct11", "acct12", "Last: acct12"};
+    const QStringList expected{"Owner: Client", "acct1",         "acct2",  "acct3",  "acct4",  "acct5",
+                               "Last: acct5",   "Owner: Spouse", "acct6",  "acct7",  "acct8",  "acct9",
+                               "Last: acct9",   "Owner: Joint",  "acct10", "acct11", "acct12", "Last: acct12"};
     EXPECT_EQ(texts, expected);
 
     auto paged = groupedTemplate(R"("newpage": true,)", 0);
@@ -400,7 +402,8 @@ TEST(ReportLayout, GroupBandsAndNewPageSettings)
 
     // A reprinted header prints the child report it holds too (a grid's column headings).
     JitPipeline headings(QStringLiteral("plHeadings"), 2);
-    headings.addField(QStringLiteral("Caption"), FieldKind::Text, [](int rec) { return Variant(QStringLiteral("Heading%1").arg(rec + 1)); });
+    headings.addField(QStringLiteral("Caption"), FieldKind::Text,
+                      [](int rec) { return Variant(QStringLiteral("Heading%1").arg(rec + 1)); });
     pipelines.add(&headings);
     auto withChild = TemplateFromJson(R"({"name": "rptAccounts", "pipeline": "plAccounts",
         "groups": [{"name": "Owner", "break": "'all'", "reprintheader": true,
@@ -451,8 +454,10 @@ TEST(ReportLayout, FooterKnowsWhetherItsSectionContinues)
                            "bind": {"visible": "Page.Continues"}}]}]}}]}]})");
     const PageArchive archive = generate(*root);
     ASSERT_EQ(archive.pageCount(), 4);
-    const std::vector<QStringList> expected{{"Page 1 of 3", "Continued..."}, {"Page 2 of 3", "Continued..."},
-                                            {"Page 3 of 3"}, {"Page 1 of 1"}};
+    const std::vector<QStringList> expected{{"Page 1 of 3", "Continued..."},
+                                            {"Page 2 of 3", "Continued..."},
+                                            {"Page 3 of 3"},
+                                            {"Page 1 of 1"}};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(PageTexts(archive.page(i)), expected[static_cast<size_t>(i)]) << "page " << i + 1;
 }
@@ -526,8 +531,8 @@ TEST(ReportLayout, ATitleAndANameShareTheirLine)
     const Case cases[] = {
         {"Overview", "Konstantinos-Evangelos Papadopoulou", "Overview", "Konstantinos-Evangelos Papadopoulou"},
         {"Social Security Earnings Test and Tax", "Ann Lee", "Social Security Earnings Test and Tax", "Ann Lee"},
-        {"Social Security Earnings Test and Taxation", "Konstantinos-Evangelos Papadopoulou",
-         "Social Security Earnings Test and Taxation", "Konstantinos-..."},
+        {"Social Security Earnings Test and Taxation", "Konstantinos-Evangelos Papadopoulou", "Social Security Earnings Test and Taxation",
+         "Konstantinos-..."},
         {"Paycheck", "Ann Lee", "Paycheck", "Ann Lee"},
     };
     FixedPitchTextMeasurer measurer;

@@ -5,10 +5,11 @@
 #include "platform/report/rtf_writer.h"
 
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -71,10 +72,9 @@ TEST(Rtf, WriterOutputReadsBackWithRunsAndParagraphs)
 
 TEST(Rtf, ReadsForeignSubsetAndPlainText)
 {
-    const QString rtf = QStringLiteral(
-        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
-        "{\\*\\generator Writer 1.0;}\\pard\\qc\\f0\\fs24 Hello \\cf1\\b red\\b0\\cf0  world\\par "
-        "\\'e9t\\u233?\\par}");
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                                       "{\\*\\generator Writer 1.0;}\\pard\\qc\\f0\\fs24 Hello \\cf1\\b red\\b0\\cf0  world\\par "
+                                       "\\'e9t\\u233?\\par}");
     QTextDocument doc;
     RtfToDocument(rtf, doc);
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("Hello red world\n\u00e9t\u00e9"));
@@ -116,8 +116,7 @@ TEST(Rtf, ParagraphSpacingAndTabStopsRoundTripAndLayOut)
     const QString plain = QStringLiteral("{\\rtf1\\pard First\\par\\pard Second\\par\\pard Third\\par}");
     for (const char* spaced : {"{\\rtf1\\pard\\sa360 First\\par\\pard\\sb720 Second\\par\\pard Third\\par}",
                                "{\\rtf1\\pard\\sb720 First\\par\\pard Second\\par\\pard\\sa360 Third\\par}"})
-        EXPECT_NEAR(RichTextHeight(QLatin1String(spaced), 6 * kMicronsPerInch, font) -
-                        RichTextHeight(plain, 6 * kMicronsPerInch, font),
+        EXPECT_NEAR(RichTextHeight(QLatin1String(spaced), 6 * kMicronsPerInch, font) - RichTextHeight(plain, 6 * kMicronsPerInch, font),
                     0.75 * kMicronsPerInch, 0.02 * kMicronsPerInch)
             << spaced;
     doc.setDocumentMargin(0);

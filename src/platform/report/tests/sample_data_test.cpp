@@ -1,8 +1,9 @@
 // Sample data of the render tool: records, kinds of values, repeats, master-detail links and
 // pictures by name; text that is not sample data is refused with the reason.
+#include "platform/report/sample_data.h"
+
 #include "platform/report/report_generator.h"
 #include "platform/report/report_pictures.h"
-#include "platform/report/sample_data.h"
 #include "support/sample_reports.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,9 @@ TEST(SampleData, RecordsKindsRepeatsMastersAndPictures)
     EXPECT_EQ(matching, 3);
     ReportPictures::global().remove(QStringLiteral("Dot"));
 
-    for (const char* bad : {"not json", R"({"pipelines": {"plX": 5}})", R"({"pipelines": {"plX": [1, 2]}})",
-                            R"({"pipelines": {"plX": {"records": [], "repeat": 0}}})",
-                            R"({"pipelines": {"plX": {"records": [], "master": "plNone"}}})"}) {
+    for (const char* bad :
+         {"not json", R"({"pipelines": {"plX": 5}})", R"({"pipelines": {"plX": [1, 2]}})",
+          R"({"pipelines": {"plX": {"records": [], "repeat": 0}}})", R"({"pipelines": {"plX": {"records": [], "master": "plNone"}}})"}) {
         SampleData refused;
         EXPECT_THROW(refused.load(bad), EReportError) << bad;
     }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -55,7 +56,8 @@ TEST(TemplateCodec, RefusesTextsThatAreNotTemplates)
     EXPECT_THROW(LoadTemplate(report, QByteArray("{\"bands\": []}")), ETemplateError);
     EXPECT_THROW(LoadTemplate(report, QByteArray("not json")), ETemplateError);
     EXPECT_THROW(LoadTemplate(report, QByteArray(R"({"format":"qarn-report-template","version":1,
-        "bands":[{"kind":"detail","objects":[{"class":"Gizmo"}]}]})")), ETemplateError);
+        "bands":[{"kind":"detail","objects":[{"class":"Gizmo"}]}]})")),
+                 ETemplateError);
     LoadTemplate(report, QByteArray());
     EXPECT_TRUE(report.bands().empty());
 }
@@ -98,7 +100,8 @@ TEST(TemplateCodec, APageWiderThanTallPrintsLandscapeOnUprightPaper)
     for (const char* orientation : {"", ", \"orientation\": \"landscape\"", ", \"orientation\": \"portrait\""}) {
         SCOPED_TRACE(orientation);
         const QByteArray text = QByteArray(R"({"format": "qarn-report-template", "version": 2,
-            "page": {"width": 11, "height": 8.5)") + orientation + "}}";
+            "page": {"width": 11, "height": 8.5)") +
+                                orientation + "}}";
         Report report;
         LoadTemplate(report, text);
         EXPECT_EQ(report.page.orientation, PageOrientation::Landscape);

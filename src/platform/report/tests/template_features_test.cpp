@@ -1,6 +1,7 @@
 // The template format's logic: bound properties (pipeline fields, report-language function
 // calls, small expressions), procedure calls before printing, named styles resolved from the
 // report definition, the table shorthand and pictures named by resource or pipeline field.
+#include "core/format.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/report_expression.h"
@@ -12,8 +13,6 @@
 #include "platform/report/text_measurer.h"
 #include "support/sample_reports.h"
 #include "testsupport/fixed_clock.h"
-
-#include "core/format.h"
 
 #include <QHash>
 
@@ -56,10 +55,14 @@ protected:
         ReportFunctionRegistry::global().Register(QStringLiteral("Record"), std::make_unique<Record>());
         Record::calls.clear();
         data_ = MakeFieldPipeline(QStringLiteral("plData"), [this](const QString& f) -> Variant {
-            if (f.compare(QLatin1String("HasSpouse"), Qt::CaseInsensitive) == 0) return hasSpouse_;
-            if (f.compare(QLatin1String("Income"), Qt::CaseInsensitive) == 0) return 41250.0;
-            if (f.compare(QLatin1String("Columns"), Qt::CaseInsensitive) == 0) return 3;
-            if (f.compare(QLatin1String("Birthday"), Qt::CaseInsensitive) == 0) return qarn::core::EncodeDate(1970, 1, 20);
+            if (f.compare(QLatin1String("HasSpouse"), Qt::CaseInsensitive) == 0)
+                return hasSpouse_;
+            if (f.compare(QLatin1String("Income"), Qt::CaseInsensitive) == 0)
+                return 41250.0;
+            if (f.compare(QLatin1String("Columns"), Qt::CaseInsensitive) == 0)
+                return 3;
+            if (f.compare(QLatin1String("Birthday"), Qt::CaseInsensitive) == 0)
+                return qarn::core::EncodeDate(1970, 1, 20);
             return Variant();
         });
         reportDef_ = std::make_unique<JitPipeline>(QStringLiteral("plReportDef"), 1);
@@ -137,12 +140,12 @@ TEST_F(TemplateFeatures, ExpressionsEvaluateFieldsCallsAndOperators)
         ASSERT_FALSE(v.isObject());
         EXPECT_EQ(v.value(), c.expected) << v.value().toString().toStdString();
     }
-    for (const char* bad : {"", "1 +", "Twice(1", "'open", "a.b.c", "1 2", "plData.", "((((((((((((((((((((((((((("
-                                                                                    "(((((((((((((((((((((((((((((((((((((((1"})
+    for (const char* bad : {"", "1 +", "Twice(1", "'open", "a.b.c", "1 2", "plData.",
+                            "((((((((((((((((((((((((((("
+                            "(((((((((((((((((((((((((((((((((((((((1"})
         EXPECT_THROW(ReportExpression::Parse(QLatin1String(bad)), EReportExpressionError) << bad;
     for (const char* failing : {"Unknown", "plNone.Field", "1 / 0", "NoSuchFunction(1)", "'x' * 2"})
-        EXPECT_THROW(ReportExpression::Parse(QLatin1String(failing))->evaluate(PipelineScope(nullptr)), EReportError)
-            << failing;
+        EXPECT_THROW(ReportExpression::Parse(QLatin1String(failing))->evaluate(PipelineScope(nullptr)), EReportError) << failing;
 }
 
 TEST_F(TemplateFeatures, BoundPropertiesAndCallsFollowTheData)
@@ -202,8 +205,8 @@ TEST_F(TemplateFeatures, ABoundTextWinsOverTheDataFieldsText)
 TEST_F(TemplateFeatures, BindingErrorsNameTheObjectAndProperty)
 {
     auto load = [](const char* object) {
-        return TemplateFromJson(QByteArray(R"T({"name": "rptBad", "bands": [{"kind": "detail", "height": 1, "objects": [)T") +
-                                object + "]}]}");
+        return TemplateFromJson(QByteArray(R"T({"name": "rptBad", "bands": [{"kind": "detail", "height": 1, "objects": [)T") + object +
+                                "]}]}");
     };
     EXPECT_THROW(load(R"T({"class": "Label", "name": "lblX", "bind": {"colour": "1"}})T"), ETemplateError);
     try {
@@ -240,7 +243,8 @@ TEST_F(TemplateFeatures, NamedStylesComeFromTheReportDefinition)
             {"class": "Label", "name": "lblSmall", "caption": "Small", "style": "title", "top": 0.4, "width": 3,
              "height": 0.3, "font": {"size": 8, "color": "#008000"}},
             {"class": "Label", "name": "lblShaded", "caption": "Shaded", "style": "Shade", "top": 0.7, "width": 3, "height": 0.2},
-            {"class": "Line", "name": "lnRule", "style": "Rule", "top": 0.95, "width": 7}]}]})T", sheet);
+            {"class": "Line", "name": "lnRule", "style": "Rule", "top": 0.95, "width": 7}]}]})T",
+                                                sheet);
     auto report = LoadTemplate(text);
     const ArchivePage page = generate(*report).page(0);
     const DisplayItem* title = FindText(page, QStringLiteral("Plan"));
@@ -259,7 +263,8 @@ TEST_F(TemplateFeatures, NamedStylesComeFromTheReportDefinition)
     const QByteArray saved = SaveTemplate(*report);
     EXPECT_EQ(SaveTemplate(*LoadTemplate(saved)), saved);
     EXPECT_THROW(TemplateFromJson(R"T({"bands": [{"kind": "detail", "objects": [
-        {"class": "Label", "name": "lblX", "style": "Missing"}]}]})T"), ETemplateError);
+        {"class": "Label", "name": "lblX", "style": "Missing"}]}]})T"),
+                 ETemplateError);
 }
 
 TEST_F(TemplateFeatures, TableShorthandExpandsToHeadingsAndCells)
@@ -285,8 +290,8 @@ TEST_F(TemplateFeatures, TableShorthandExpandsToHeadingsAndCells)
     EXPECT_EQ(heading->alignment, TextAlignment::Center);
     EXPECT_TRUE(heading->font.bold);
     const ArchivePage page = generate(*report).page(0);
-    EXPECT_EQ(PageTexts(page), (QStringList{"Year", "Income", "Doubled", "2030", "$50,000", "100000", "2031", "$51,000",
-                                            "102000", "2032", "$52,000", "104000"}));
+    EXPECT_EQ(PageTexts(page), (QStringList{"Year", "Income", "Doubled", "2030", "$50,000", "100000", "2031", "$51,000", "102000", "2032",
+                                            "$52,000", "104000"}));
     const double left = report->page.marginLeft;
     EXPECT_NEAR(FindText(page, QStringLiteral("Income"))->rect.left(), left + 1.4 * kFeatureIn, 1.0);
     EXPECT_NEAR(FindText(page, QStringLiteral("100000"))->rect.left(), left + 2.7 * kFeatureIn, 1.0);
@@ -426,9 +431,8 @@ TEST_F(TemplateFeatures, PhrasesAndWrittenOutDatesFollowTheReportLanguage)
          "top": 1.45, "width": 3, "height": 0.15},
         {"class": "SystemVariable", "name": "sysPage", "variable": "pagesetdesc", "top": 1.6, "width": 3, "height": 0.2}]}]})T");
 
-    EXPECT_EQ(PageTexts(generate(*report).page(0)),
-              (QStringList{"January 5, 2026", "1/5/2026", "Sincerely,", "Kind regards", "Happy birthday!", "Thank you.",
-                           "January 20", "January", "Page 1 of 1"}));
+    EXPECT_EQ(PageTexts(generate(*report).page(0)), (QStringList{"January 5, 2026", "1/5/2026", "Sincerely,", "Kind regards",
+                                                                 "Happy birthday!", "Thank you.", "January 20", "January", "Page 1 of 1"}));
 
     const QHash<QString, QString> spanish{{"Letters/Closing", "Atentamente,"},
                                           {"Letters/Wishes", QString::fromUtf8("¡Feliz cumpleaños!")},

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -24,8 +25,7 @@ TEST(TemplateSet, RunsAppendToOneArchiveThatPublishesToPdfAndPrinter)
     });
     JitPipeline income(QStringLiteral("plIncome"), 60);
     income.addField(QStringLiteral("Year"), FieldKind::Number, [](int rec) { return qarn::core::Variant(2030 + rec); });
-    income.addField(QStringLiteral("Income"), FieldKind::Number,
-                    [](int rec) { return qarn::core::Variant(41250.5 + rec * 1000); });
+    income.addField(QStringLiteral("Income"), FieldKind::Number, [](int rec) { return qarn::core::Variant(41250.5 + rec * 1000); });
     PipelineRegistry pipelines;
     pipelines.add(cover.get());
     pipelines.add(&income);
@@ -45,9 +45,8 @@ TEST(TemplateSet, RunsAppendToOneArchiveThatPublishesToPdfAndPrinter)
     const QByteArray pdf = RenderArchiveToPdf(reloaded, {});
     EXPECT_EQ(PdfPageOrientations(pdf), (QStringList{"portrait", "landscape", "landscape", "portrait"}));
     const QString text = PdfText(pdf);
-    for (const char* expected : {"Retirement Income Plan", "Jane and John Doe", "$41,251", "$100,251", "2089",
-                                 "End of projection", "Important:", "not a guarantee", "Values shown are estimates",
-                                 "Page 2 of 2"})
+    for (const char* expected : {"Retirement Income Plan", "Jane and John Doe", "$41,251", "$100,251", "2089", "End of projection",
+                                 "Important:", "not a guarantee", "Values shown are estimates", "Page 2 of 2"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
 
     const QByteArray printedPdf = PrintArchiveToPdfFile(reloaded, QStringLiteral("Template set"));

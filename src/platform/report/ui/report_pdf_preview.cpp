@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace qarn::report {
@@ -150,7 +151,8 @@ void ReportPdfPreview::buildCommands()
     zoomMenu_->addAction(actual);
     zoomMenu_->addAction(page);
     zoomMenu_->addAction(width);
-    QAction* in = addCommand(QStringLiteral("Zoom In"), QStringLiteral("actZoomIn"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* in = addCommand(QStringLiteral("Zoom In"), QStringLiteral("actZoomIn"),
+                             {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     QAction* out = addCommand(QStringLiteral("Zoom Out"), QStringLiteral("actZoomOut"), {QKeySequence::ZoomOut});
     connect(in, &QAction::triggered, this, &ReportPdfPreview::zoomIn);
     connect(out, &QAction::triggered, this, &ReportPdfPreview::zoomOut);
@@ -270,10 +272,7 @@ void ReportPdfPreview::actualSize() { setZoomFactor(1.0); }
 void ReportPdfPreview::zoomToPage() { view_->setZoomMode(ReportPdfView::ZoomMode::FitInView); }
 void ReportPdfPreview::fitToWidth() { view_->setZoomMode(ReportPdfView::ZoomMode::FitToWidth); }
 
-double ReportPdfPreview::zoomFactor() const
-{
-    return view_->zoomMode() == ReportPdfView::ZoomMode::Custom ? view_->zoomFactor() : 0.0;
-}
+double ReportPdfPreview::zoomFactor() const { return view_->zoomMode() == ReportPdfView::ZoomMode::Custom ? view_->zoomFactor() : 0.0; }
 bool ReportPdfPreview::fitsWidth() const { return view_->zoomMode() == ReportPdfView::ZoomMode::FitToWidth; }
 bool ReportPdfPreview::fitsPage() const { return view_->zoomMode() == ReportPdfView::ZoomMode::FitInView; }
 
@@ -337,10 +336,7 @@ void ReportPdfPreview::setTool(Tool tool)
     (tool == Tool::Hand ? hand_ : select_)->setChecked(true);
 }
 
-ReportPdfPreview::Tool ReportPdfPreview::tool() const
-{
-    return view_->tool() == ReportPdfView::Tool::Hand ? Tool::Hand : Tool::SelectText;
-}
+ReportPdfPreview::Tool ReportPdfPreview::tool() const { return view_->tool() == ReportPdfView::Tool::Hand ? Tool::Hand : Tool::SelectText; }
 
 void ReportPdfPreview::selectAll() { view_->selectAll(); }
 QString ReportPdfPreview::selectedText() const { return view_->selectedText(); }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPdfLink>
 #include <QWidget>
+
 #include <vector>
 
 class QAction;

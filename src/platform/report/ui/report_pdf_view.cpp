@@ -9,6 +9,7 @@
 #include <QPdfDocument>
 #include <QScreen>
 #include <QScrollBar>
+
 #include <algorithm>
 
 namespace qarn::report {
@@ -69,8 +70,7 @@ double ReportPdfView::pageScale(int aPage) const
     const QSizeF points = doc->pagePointSize(aPage);
     const QMargins m = documentMargins();
     switch (zoomMode()) {
-    case ZoomMode::Custom:
-        return res * zoomFactor();
+    case ZoomMode::Custom: return res * zoomFactor();
     case ZoomMode::FitToWidth: {
         const QSize natural = QSizeF(points * res).toSize();
         if (natural.width() <= 0)
@@ -220,8 +220,8 @@ void ReportPdfView::mouseMoveEvent(QMouseEvent* event)
         const int from = nearestChar(selectFrom_), until = nearestChar(to);
         selections_.clear();
         if (from >= 0 && until >= 0)
-            selections_.emplace_back(selectPage_, document()->getSelectionAtIndex(selectPage_, std::min(from, until),
-                                                                                 std::abs(until - from) + 1));
+            selections_.emplace_back(selectPage_,
+                                     document()->getSelectionAtIndex(selectPage_, std::min(from, until), std::abs(until - from) + 1));
         viewport()->update();
     }
     event->accept();

@@ -6,6 +6,7 @@
 #include <QPdfView>
 #include <QPoint>
 #include <QRectF>
+
 #include <vector>
 
 namespace qarn::report {
@@ -53,7 +54,7 @@ private:
     QPoint scrollStart_;
     int selectPage_ = -1;
     QPointF selectFrom_;
-    std::vector<QRectF> charBoxes_;  // the characters of the page a selection runs on
+    std::vector<QRectF> charBoxes_; // the characters of the page a selection runs on
     std::vector<std::pair<int, QPdfSelection>> selections_;
     int highlightPage_ = -1;
     QList<QRectF> highlight_;

@@ -1,9 +1,8 @@
 // The binding frame: value conversions both ways, defaults, by-reference arguments, class
 // methods and constructors on the named class, late binding, ownership and handle checks.
-#include "support/engine_fixture.h"
-
 #include "core/string_list.h"
 #include "platform/script/script_binding.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,10 @@ Value run(EngineFixture& fx, const QString& body, const QString& decls = {})
 
 TEST(BindingFrame, CurrencyArgumentsRoundToFourDecimalsTiesToEven)
 {
-    struct Case { const char* expr; std::int64_t raw; } cases[] = {
+    struct Case {
+        const char* expr;
+        std::int64_t raw;
+    } cases[] = {
         {"0.03125", 312}, {"0.09375", 938}, {"12", 120000}, {"-0.00005", 0}, {"'2.5'", 25000},
     };
     for (const auto& c : cases) {
@@ -33,7 +35,10 @@ TEST(BindingFrame, CurrencyArgumentsRoundToFourDecimalsTiesToEven)
 
 TEST(BindingFrame, IntegerArgumentsRoundTiesToEven)
 {
-    struct Case { const char* expr; int value; } cases[] = {
+    struct Case {
+        const char* expr;
+        int value;
+    } cases[] = {
         {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"True", 1}, {"False", 0}, {"'1,5'", 2}, {"v", 0}, {"Null", 0},
     };
     for (const auto& c : cases) {
@@ -83,9 +88,11 @@ TEST(BindingFrame, HostSetsAreTheScriptsBitPatterns)
     const QString decls = QStringLiteral("type TDay = (dMon, dTue, dWed, dThu, dFri, dSat, dSun);\nvar d: set of TDay;");
     run(fx, QStringLiteral("Person.WorkDays := [dMon, dWed, dFri];"), decls);
     EXPECT_EQ(fx.person.workDays.Bits(), 0b10101u);
-    EXPECT_EQ(run(fx, QStringLiteral("d := Person.WorkDays; Include(d, dSun); Person.WorkDays := d; "
-                                     "Result := (dWed in Person.WorkDays) and not (dTue in d) and Person.WorksOn([dMon, dSun]);"),
-                  decls).toBool(),
+    EXPECT_EQ(run(fx,
+                  QStringLiteral("d := Person.WorkDays; Include(d, dSun); Person.WorkDays := d; "
+                                 "Result := (dWed in Person.WorkDays) and not (dTue in d) and Person.WorksOn([dMon, dSun]);"),
+                  decls)
+                  .toBool(),
               true);
     EXPECT_EQ(fx.person.workDays.Bits(), 0b1010101u);
     // Bits beyond the host set's values are dropped on the way in.
@@ -132,8 +139,9 @@ TEST(BindingFrame, DefaultArgumentsAndVarArguments)
 TEST(BindingFrame, SetInputArgOnAValueArgumentFails)
 {
     EngineFixture fx;
-    fx.engine->DefineGlobalFunction(QStringLiteral("Bad"), 1, TatTypeKind::tkNone,
-                                    [](TatVirtualMachine& vm) { vm.SetInputArg(0, Value(1)); }, 0, QStringLiteral("a: integer"));
+    fx.engine->DefineGlobalFunction(
+        QStringLiteral("Bad"), 1, TatTypeKind::tkNone, [](TatVirtualMachine& vm) { vm.SetInputArg(0, Value(1)); }, 0,
+        QStringLiteral("a: integer"));
     EXPECT_THROW(run(fx, QStringLiteral("Bad(x);"), QStringLiteral("var x: integer;")), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Method expects argument 0 as variable reference"));
 }
@@ -143,11 +151,12 @@ TEST(BindingFrame, ConstructorAndClassMethodRunOnTheNamedClass)
     EngineFixture fx;
     // Create is registered on TPerson only; called on TContractor it builds a TContractor.
     EXPECT_EQ(run(fx, QStringLiteral("p := TContractor.Create; Result := p.ClassName + ' ' + p.Describe; p.Free;"),
-                  QStringLiteral("var p: TPerson;")).toString(),
+                  QStringLiteral("var p: TPerson;"))
+                  .toString(),
               QStringLiteral("TContractor contractor "));
-    EXPECT_EQ(run(fx, QStringLiteral("p := TEmployee.Create('Al'); Result := p.Describe; p.Free;"),
-                  QStringLiteral("var p: TPerson;")).toString(),
-              QStringLiteral("employee Al"));
+    EXPECT_EQ(
+        run(fx, QStringLiteral("p := TEmployee.Create('Al'); Result := p.Describe; p.Free;"), QStringLiteral("var p: TPerson;")).toString(),
+        QStringLiteral("employee Al"));
     EXPECT_EQ(run(fx, QStringLiteral("Result := TPerson.Create.ClassName;")).toString(), QStringLiteral("TPerson"));
 }
 
@@ -193,12 +202,11 @@ TEST(BindingFrame, AFreedObjectsHandleIsStale)
 TEST(BindingFrame, AListTheModelPassesEndsForTheScriptWithTheCall)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "var Kept, Own: TStrings;\n"
-        "procedure Fill(aStrs: TStrings);\nbegin\n  aStrs.Add('x');\n  Kept := aStrs;\n"
-        "  if Own = nil then begin Own := TStringList.Create; Own.Add('mine'); end;\nend;\n"
-        "function KeptCount: integer;\nbegin\n  Result := Kept.Count;\nend;\n"
-        "function OwnText: string;\nbegin\n  Result := Own[0];\nend;"));
+    fx.engine->SetSourceCode(QStringLiteral("var Kept, Own: TStrings;\n"
+                                            "procedure Fill(aStrs: TStrings);\nbegin\n  aStrs.Add('x');\n  Kept := aStrs;\n"
+                                            "  if Own = nil then begin Own := TStringList.Create; Own.Add('mine'); end;\nend;\n"
+                                            "function KeptCount: integer;\nbegin\n  Result := Kept.Count;\nend;\n"
+                                            "function OwnText: string;\nbegin\n  Result := Own[0];\nend;"));
     for (int round = 0; round < 2; ++round) {
         {
             core::StringList list;
@@ -225,7 +233,11 @@ TEST(BindingFrame, EventAdapterRegistrationChecksItsArguments)
 {
     EngineFixture fx;
     static const int routine = 0;
-    struct Case { QString type, dispatcher; const void* fn; const char* message; } cases[] = {
+    struct Case {
+        QString type, dispatcher;
+        const void* fn;
+        const char* message;
+    } cases[] = {
         {{}, QStringLiteral("TatX"), &routine, "Invalid procedure type information on DefineEventAdapter"},
         {QStringLiteral("TNotifyEvent"), {}, &routine, "Invalid class reference on DefineEventAdapter"},
         {QStringLiteral("TNotifyEvent"), QStringLiteral("TatX"), nullptr, "Invalid method pointer on DefineEventAdapter"},

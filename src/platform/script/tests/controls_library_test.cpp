@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -17,10 +18,12 @@ QObject* control(QObject* owner, const char* name, const char* scriptClass, std:
 {
     auto* c = new QObject(owner);
     c->setObjectName(QString::fromLatin1(name));
-    if (scriptClass) c->setProperty("scriptClass", QString::fromLatin1(scriptClass));
+    if (scriptClass)
+        c->setProperty("scriptClass", QString::fromLatin1(scriptClass));
     c->setProperty("enabled", true);
     c->setProperty("visible", true);
-    for (const auto& [k, v] : props) c->setProperty(k, v);
+    for (const auto& [k, v] : props)
+        c->setProperty(k, v);
     return c;
 }
 
@@ -102,9 +105,8 @@ TEST(ControlsLibrary, AFormMayFindItsComponentsElsewhere)
     QObject form, window;
     form.setObjectName(QStringLiteral("frmPanel"));
     QObject* box = control(&window, "UsePension", "TcxCheckBox", {{"checked", true}});
-    fx.engine->AddForm(&form, [box](const QString& name) {
-        return name.compare(box->objectName(), Qt::CaseInsensitive) == 0 ? box : nullptr;
-    });
+    fx.engine->AddForm(&form,
+                       [box](const QString& name) { return name.compare(box->objectName(), Qt::CaseInsensitive) == 0 ? box : nullptr; });
     fx.engine->SetSourceCode(QStringLiteral("function T: boolean;\nbegin\n  frmPanel.UsePension.Enabled := False;\n"
                                             "  Result := frmPanel.UsePension.Checked;\nend;"));
     EXPECT_TRUE(fx.engine->ExecuteSubroutine(QStringLiteral("T")).toBool());

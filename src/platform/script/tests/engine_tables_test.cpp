@@ -17,7 +17,8 @@ std::unique_ptr<TatPascalScripter> engineWithPeople(TPerson* person)
     auto e = std::make_unique<TatPascalScripter>();
     // The object first, as owners often do; the tables still come from the shared ones.
     e->AddObject(QStringLiteral("Person"), person);
-    for (const char* lib : {"SysUtils", "Math"}) e->AddLibrary(TatLibraryList::Instance().Find(QString::fromLatin1(lib)));
+    for (const char* lib : {"SysUtils", "Math"})
+        e->AddLibrary(TatLibraryList::Instance().Find(QString::fromLatin1(lib)));
     e->AddLibrary(LibraryClassOf<TatTestPeopleLibrary>());
     e->SetSourceCode(QStringLiteral("var Calls: integer;\nfunction T: string;\nbegin\n  Calls := Calls + 1;\n"
                                     "  Result := Person.Name + ' ' + IntToStr(Calls) + ' ' + FloatToStr(Max(1, 2));\nend;"));
@@ -39,8 +40,7 @@ TEST(EngineTables, EnginesWithTheSameLibrariesShareTheirTables)
     bool seen = false;
     try {
         seen = b->Resolve(h).ptr == &ann;
-    } catch (const EScriptRuntime&) {
-    }
+    } catch (const EScriptRuntime&) {}
     EXPECT_FALSE(seen);
 }
 
@@ -51,7 +51,8 @@ TEST(EngineTables, AnEngineOfItsOwnKeepsItsObjectsAndGlobals)
     auto b = engineWithPeople(&bo);
     EXPECT_EQ(a->ExecuteSubroutine(QStringLiteral("T")).toString(), QStringLiteral("Ann 1 2"));
     // A registration of its own after the script ran: the same objects, the same globals.
-    a->DefineGlobalFunction(QStringLiteral("Seven"), 0, TatTypeKind::tkInteger, [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(7)); });
+    a->DefineGlobalFunction(QStringLiteral("Seven"), 0, TatTypeKind::tkInteger,
+                            [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(7)); });
     EXPECT_FALSE(a->SharesTables());
     EXPECT_EQ(a->ExecuteSubroutine(QStringLiteral("T")).toString(), QStringLiteral("Ann 2 2"));
     a->SetSourceCode(QStringLiteral("function T: integer;\nbegin\n  Result := Seven + Length(Person.Name);\nend;"));
@@ -77,8 +78,7 @@ TEST(EngineTables, AnObjectGoneBeforeTheTablesAreMadeIsNil)
 
 // Two libraries that both publish a constant: one value is one meaning; two values (or two
 // types) are a fault the engine records. The second spells one name in capitals.
-template <int N>
-struct TatTestConstantsLibrary : TatScripterLibrary {
+template <int N> struct TatTestConstantsLibrary : TatScripterLibrary {
     using TatScripterLibrary::TatScripterLibrary;
     static QString LibraryName() { return QStringLiteral("TestConstants%1").arg(N); }
     void Init() override
@@ -97,7 +97,8 @@ TEST(EngineTables, AConstantTwoLibrariesShareIsADuplicateOnlyWhenItsValuesDiffer
     e.AddLibrary(LibraryClassOf<TatTestConstantsLibrary<1>>());
     e.AddLibrary(LibraryClassOf<TatTestConstantsLibrary<2>>());
     QStringList recorded;
-    for (const auto& d : e.DuplicateGlobals()) recorded << d.name;
+    for (const auto& d : e.DuplicateGlobals())
+        recorded << d.name;
     EXPECT_EQ(recorded, (QStringList{QStringLiteral("tcOtherValue"), QStringLiteral("tcOtherType")}));
 }
 

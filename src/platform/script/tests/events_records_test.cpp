@@ -1,9 +1,8 @@
 // Record wrappers (fields as properties, copied in and out) and event dispatch into a script
 // routine with by-reference parameters and native handlers around it.
-#include "support/engine_fixture.h"
-
 #include "platform/script/script_binding.h"
 #include "platform/script/script_events.h"
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,12 @@ struct TAccumDate {
 };
 
 TAccumDate lastRecord;
-TAccumDate Echo(TAccumDate r) { lastRecord = r; r.Kind += 1; return r; }
+TAccumDate Echo(TAccumDate r)
+{
+    lastRecord = r;
+    r.Kind += 1;
+    return r;
+}
 
 TEST(RecordWrappers, FieldsReadAndWriteAndCopyBackIntoARecord)
 {
@@ -45,9 +49,8 @@ TEST(RecordWrappers, FieldsReadAndWriteAndCopyBackIntoARecord)
 TEST(EventDispatch, RunsTheRoutineAndReturnsByReferenceValues)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "procedure OnAmount(Sender: TObject; var aAmount: double; var aHandled: boolean);\n"
-        "begin\n  aAmount := aAmount * 2;\n  aHandled := True;\nend;"));
+    fx.engine->SetSourceCode(QStringLiteral("procedure OnAmount(Sender: TObject; var aAmount: double; var aHandled: boolean);\n"
+                                            "begin\n  aAmount := aAmount * 2;\n  aHandled := True;\nend;"));
     TatEventDispatcher d(fx.engine.get(), QStringLiteral("OnAmount"));
     QStringList order;
     d.BeforeCall = [&](std::vector<Value>&) { order << QStringLiteral("before"); };
@@ -68,7 +71,8 @@ struct TAccount {
     std::function<void(TAccount*, double&)> OnRequest;
     double Request(double amount)
     {
-        if (OnRequest) OnRequest(this, amount);
+        if (OnRequest)
+            OnRequest(this, amount);
         return amount;
     }
     std::shared_ptr<TatEventDispatcher> dispatcher;
@@ -79,25 +83,27 @@ TEST(EventDispatch, AScriptHooksARoutineThroughAnEventProperty)
     EngineFixture fx;
     TatClass& cls = fx.engine->DefineClass<TAccount>(QStringLiteral("TAccount"));
     TatPascalScripter* engine = fx.engine.get();
-    cls.DefineProp(QStringLiteral("OnRequest"), TatTypeKind::tkVariant, nullptr, [engine](TatVirtualMachine& vm) {
-        auto* acct = static_cast<TAccount*>(vm.CurrentObject());
-        acct->dispatcher = std::make_shared<TatEventDispatcher>(engine, vm.GetInputArg(0).toString());
-        auto d = acct->dispatcher;
-        acct->OnRequest = [d, engine](TAccount* sender, double& amount) {
-            std::vector<Value> args{engine->ObjectValue(sender), Value(amount)};
-            d->Dispatch(args);
-            amount = args[1].toDouble();
-        };
-    }).IsEvent = true;
+    cls.DefineProp(QStringLiteral("OnRequest"), TatTypeKind::tkVariant, nullptr,
+                   [engine](TatVirtualMachine& vm) {
+                       auto* acct = static_cast<TAccount*>(vm.CurrentObject());
+                       acct->dispatcher = std::make_shared<TatEventDispatcher>(engine, vm.GetInputArg(0).toString());
+                       auto d = acct->dispatcher;
+                       acct->OnRequest = [d, engine](TAccount* sender, double& amount) {
+                           std::vector<Value> args{engine->ObjectValue(sender), Value(amount)};
+                           d->Dispatch(args);
+                           amount = args[1].toDouble();
+                       };
+                   })
+        .IsEvent = true;
     // A property that is no event takes no routine.
     cls.DefineProp(QStringLiteral("Memo"), TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine&) {});
     TAccount acct;
     fx.engine->AddObject(QStringLiteral("Acct"), &acct);
-    fx.engine->SetSourceCode(QStringLiteral(
-        "procedure Halve(Sender: TObject; var aAmount: double);\nbegin\n  aAmount := aAmount / 2;\nend;\n"
-        "procedure Hook;\nbegin\n  Acct.OnRequest := @Halve;\nend;\n"
-        "procedure NotAnEvent;\nbegin\n  Acct.Memo := @Halve;\nend;\n"
-        "procedure HookWith;\nbegin\n  with Acct do OnRequest := @Halve;\nend;"));
+    fx.engine->SetSourceCode(
+        QStringLiteral("procedure Halve(Sender: TObject; var aAmount: double);\nbegin\n  aAmount := aAmount / 2;\nend;\n"
+                       "procedure Hook;\nbegin\n  Acct.OnRequest := @Halve;\nend;\n"
+                       "procedure NotAnEvent;\nbegin\n  Acct.Memo := @Halve;\nend;\n"
+                       "procedure HookWith;\nbegin\n  with Acct do OnRequest := @Halve;\nend;"));
     fx.engine->ExecuteSubroutine(QStringLiteral("Hook"));
     EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("NotAnEvent")), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Cannot set event without an instance and a published property name"));

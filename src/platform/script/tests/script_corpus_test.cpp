@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::script;
@@ -55,9 +56,8 @@ TEST_P(Corpus, RunsAsExpected)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Corpus, ::testing::ValuesIn(corpusFiles()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.section(QLatin1Char('.'), 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, Corpus, ::testing::ValuesIn(corpusFiles()), [](const ::testing::TestParamInfo<QString>& info) {
+    return info.param.section(QLatin1Char('.'), 0, 0).toStdString();
+});
 
 } // namespace

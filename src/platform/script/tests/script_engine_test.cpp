@@ -1,11 +1,10 @@
 // The engine's operations: OptionExplicit, error events with the show flag and silent abort,
 // missing routines, globals between runs, host objects replaced by name, uses clauses.
+#include "core/reporter.h"
 #include "support/engine_fixture.h"
 #include "testsupport/answering_reporter.h"
 
 #include <gtest/gtest.h>
-
-#include "core/reporter.h"
 
 #include <chrono>
 #include <limits>
@@ -65,9 +64,8 @@ TEST(ScriptEngine, MissingRoutineIsARuntimeErrorWithTheEngineText)
 TEST(ScriptEngine, NestedRoutinesAreNotRoutinesOfTheScript)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "function Calculate: integer;\n  function Helper: integer;\n  begin\n    Result := 7;\n  end;\n"
-        "begin\n  Result := Helper;\nend;"));
+    fx.engine->SetSourceCode(QStringLiteral("function Calculate: integer;\n  function Helper: integer;\n  begin\n    Result := 7;\n  end;\n"
+                                            "begin\n  Result := Helper;\nend;"));
     EXPECT_EQ(fx.engine->ExecuteSubroutine(QStringLiteral("Calculate")).toInt(), 7);
     EXPECT_EQ(fx.engine->RoutineNames(), QStringList{QStringLiteral("Calculate")});
     EXPECT_EQ(fx.engine->RoutineIndex(QStringLiteral("Helper")), -1);
@@ -88,15 +86,17 @@ TEST(ScriptEngine, AnObjectAndItsFirstMemberAreDistinctObjects)
 {
     EngineFixture fx;
     TatClass& inner = fx.engine->DefineClass<TInnerPart>(QStringLiteral("TInnerPart"));
-    inner.DefineProp(QStringLiteral("Value"), TatTypeKind::tkInteger,
-                     [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TInnerPart*>(vm.CurrentObject())->Value)); }, nullptr);
+    inner.DefineProp(
+        QStringLiteral("Value"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TInnerPart*>(vm.CurrentObject())->Value)); }, nullptr);
     TatClass& outer = fx.engine->DefineClass<TOuterPart>(QStringLiteral("TOuterPart"));
-    outer.DefineProp(QStringLiteral("Inner"), TatTypeKind::tkClass,
-                     [](TatVirtualMachine& vm) {
-                         vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<TOuterPart*>(vm.CurrentObject())->Inner));
-                     }, nullptr, &inner);
-    outer.DefineProp(QStringLiteral("Own"), TatTypeKind::tkInteger,
-                     [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TOuterPart*>(vm.CurrentObject())->Own)); }, nullptr);
+    outer.DefineProp(
+        QStringLiteral("Inner"), TatTypeKind::tkClass,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(vm.Scripter().ObjectValue(&static_cast<TOuterPart*>(vm.CurrentObject())->Inner)); },
+        nullptr, &inner);
+    outer.DefineProp(
+        QStringLiteral("Own"), TatTypeKind::tkInteger,
+        [](TatVirtualMachine& vm) { vm.ReturnOutputArg(Value(static_cast<TOuterPart*>(vm.CurrentObject())->Own)); }, nullptr);
     TOuterPart o;
     fx.engine->AddObject(QStringLiteral("Outer"), &o);
     fx.engine->SetSourceCode(QStringLiteral("function Run: integer;\nbegin\n  Result := Outer.Inner.Value * 10 + Outer.Own;\nend;"));
@@ -108,9 +108,8 @@ TEST(ScriptEngine, AnObjectAndItsFirstMemberAreDistinctObjects)
 TEST(ScriptEngine, GlobalsAreListedAndKeepTheirValuesBetweenRuns)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "const Rate = 2;\nvar gv_Total: double; Count: integer;\n"
-        "procedure Calculate;\nbegin\n  gv_Total := gv_Total + Rate;\n  Inc(Count);\nend;"));
+    fx.engine->SetSourceCode(QStringLiteral("const Rate = 2;\nvar gv_Total: double; Count: integer;\n"
+                                            "procedure Calculate;\nbegin\n  gv_Total := gv_Total + Rate;\n  Inc(Count);\nend;"));
     fx.engine->Compile();
     ASSERT_EQ(fx.engine->GlobalCount(), 3);
     EXPECT_EQ(fx.engine->GlobalName(0), QStringLiteral("Rate"));
@@ -127,9 +126,9 @@ TEST(ScriptEngine, GlobalsAreListedAndKeepTheirValuesBetweenRuns)
 TEST(ScriptEngine, GlobalsSurviveANewObjectNameAddedAfterCompiling)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "var Count: integer; Label: string;\nprocedure Step;\nbegin\n  Inc(Count);\n  Label := Label + 'x';\nend;\n"
-        "function Whose: string;\nbegin\n  Result := Boss.Name + IntToStr(Count) + Label;\nend;"));
+    fx.engine->SetSourceCode(
+        QStringLiteral("var Count: integer; Label: string;\nprocedure Step;\nbegin\n  Inc(Count);\n  Label := Label + 'x';\nend;\n"
+                       "function Whose: string;\nbegin\n  Result := Boss.Name + IntToStr(Count) + Label;\nend;"));
     fx.engine->OptionExplicit = false; // Boss is unknown until the host adds it
     fx.engine->ExecuteSubroutine(QStringLiteral("Step"));
     fx.engine->ExecuteSubroutine(QStringLiteral("Step"));
@@ -150,7 +149,8 @@ TEST(ScriptEngine, TypedGlobalsHoldNullAndRefuseThroughTheErrorEvent)
                                             "  if VarIsNull(c) then Inc(Result);\n  if VarIsNull(d) then Inc(Result);\n"
                                             "  if VarIsNull(b) then Inc(Result);\n  if VarIsNull(t) then Inc(Result);\nend;"));
     fx.engine->Compile();
-    for (const char* g : {"c", "d", "b", "t"}) fx.engine->SetGlobalVariant(QString::fromLatin1(g), core::Variant(core::Variant::Null));
+    for (const char* g : {"c", "d", "b", "t"})
+        fx.engine->SetGlobalVariant(QString::fromLatin1(g), core::Variant(core::Variant::Null));
     EXPECT_EQ(fx.engine->ExecuteSubroutine(QStringLiteral("Nulls")).toInt(), 4);
     EXPECT_THROW(fx.engine->SetGlobalVariant(QStringLiteral("d"), core::Variant(QStringLiteral("abc"))), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Could not convert variant of type (String) into type (Double) (global variable 'd')"));
@@ -199,10 +199,9 @@ TEST(ScriptEngine, UsesClauseLoadsARegisteredLibrary)
 TEST(ScriptEngine, ArgumentsByReferenceComeBackFromExecuteSubroutine)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "function Split(a: double; var whole: integer; out rest: double): boolean;\n"
-        "begin\n  whole := Trunc(a);\n  rest := a - whole;\n  Result := rest > 0;\nend;\n"
-        "begin\n  Person.Name := 'Main';\nend."));
+    fx.engine->SetSourceCode(QStringLiteral("function Split(a: double; var whole: integer; out rest: double): boolean;\n"
+                                            "begin\n  whole := Trunc(a);\n  rest := a - whole;\n  Result := rest > 0;\nend;\n"
+                                            "begin\n  Person.Name := 'Main';\nend."));
     std::vector<core::Variant> args{core::Variant(2.25), core::Variant(0), core::Variant(0.0)};
     EXPECT_TRUE(fx.engine->ExecuteSubroutineV(QStringLiteral("Split"), args).toBool());
     EXPECT_EQ(args[1].toInt(), 2);
@@ -219,7 +218,8 @@ TEST(ScriptEngine, DeepNestingIsACompileErrorNotACrash)
     EXPECT_THROW(fx.engine->Compile(), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Statements or expressions nested too deeply"));
     QString chain = QStringLiteral("1");
-    for (int i = 0; i < 100000; ++i) chain += QStringLiteral("+1");
+    for (int i = 0; i < 100000; ++i)
+        chain += QStringLiteral("+1");
     fx.engine->SetSourceCode(QStringLiteral("function F: integer; begin Result := %1; end;").arg(chain));
     EXPECT_THROW(fx.engine->Compile(), EScriptError);
     EXPECT_EQ(fx.lastError, QStringLiteral("Expression too long"));
@@ -229,8 +229,14 @@ TEST(ScriptEngine, DeepNestingIsACompileErrorNotACrash)
 
 TEST(ScriptEngine, DeepTypeNestingIsACompileErrorNotACrash)
 {
-    struct Case { const char* open; const char* close; } cases[] = {
-        {"array of ", ""}, {"record a: ", " end"}, {"set of ", ""}, {"array[0..1] of ", ""},
+    struct Case {
+        const char* open;
+        const char* close;
+    } cases[] = {
+        {"array of ", ""},
+        {"record a: ", " end"},
+        {"set of ", ""},
+        {"array[0..1] of ", ""},
     };
     for (const auto& c : cases) {
         EngineFixture fx;
@@ -245,8 +251,8 @@ TEST(ScriptEngine, ARunStopsAtItsDeadlineOrWhenCancelledAndCannotCatchIt)
 {
     EngineFixture fx;
     fx.engine->StepBudget = std::numeric_limits<std::int64_t>::max();
-    fx.engine->SetSourceCode(QStringLiteral(
-        "procedure Spin;\nvar i: integer;\nbegin\n  try\n    while True do Inc(i);\n  except\n  end;\nend;"));
+    fx.engine->SetSourceCode(
+        QStringLiteral("procedure Spin;\nvar i: integer;\nbegin\n  try\n    while True do Inc(i);\n  except\n  end;\nend;"));
     fx.engine->TimeoutMs = 200;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(fx.engine->ExecuteSubroutine(QStringLiteral("Spin")), EScriptError);
@@ -274,9 +280,9 @@ TEST(ScriptEngine, ARunStopsAtItsDeadlineOrWhenCancelledAndCannotCatchIt)
 TEST(ScriptEngine, MemoryAScriptHoldsIsCountedUntilFreedWhereverThatHappens)
 {
     EngineFixture fx;
-    fx.engine->SetSourceCode(QStringLiteral(
-        "var g: string;\nfunction Keep: string;\nbegin\n  g := StringOfChar('x', 1000000);\n  Result := g + 'y';\nend;\n"
-        "procedure Drop;\nbegin\n  g := '';\nend;"));
+    fx.engine->SetSourceCode(
+        QStringLiteral("var g: string;\nfunction Keep: string;\nbegin\n  g := StringOfChar('x', 1000000);\n  Result := g + 'y';\nend;\n"
+                       "procedure Drop;\nbegin\n  g := '';\nend;"));
     fx.engine->Compile();
     const std::int64_t base = fx.engine->MemoryHeld();
     Value kept = fx.engine->ExecuteSubroutine(QStringLiteral("Keep"));

@@ -1,8 +1,8 @@
 // Routines handed to the host as values (@Name): the host calls them later while their engine
 // lives; nil is no routine, anything else is refused.
-#include "support/engine_fixture.h"
-
 #include "platform/script/script_function.h"
+
+#include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,13 @@ TEST(ScriptFunctions, AHostCallsTheRoutineAScriptHandedOverWhileItsEngineLives)
 {
     EngineFixture fx;
     TatClass& cls = fx.engine->DefineClass<TFeeHolder>(QStringLiteral("TFeeHolder"));
-    cls.DefineProp(QStringLiteral("Fee"), TatTypeKind::tkVariant,
-                   [](TatVirtualMachine& vm) { vm.ReturnOutputArg(static_cast<TFeeHolder*>(vm.CurrentObject())->Fee.AsValue()); },
-                   [](TatVirtualMachine& vm) {
-                       static_cast<TFeeHolder*>(vm.CurrentObject())->Fee = TatScriptFunction::FromValue(vm.Scripter(), vm.GetInputArg(0));
-                   }).IsEvent = true;
+    cls.DefineProp(
+           QStringLiteral("Fee"), TatTypeKind::tkVariant,
+           [](TatVirtualMachine& vm) { vm.ReturnOutputArg(static_cast<TFeeHolder*>(vm.CurrentObject())->Fee.AsValue()); },
+           [](TatVirtualMachine& vm) {
+               static_cast<TFeeHolder*>(vm.CurrentObject())->Fee = TatScriptFunction::FromValue(vm.Scripter(), vm.GetInputArg(0));
+           })
+        .IsEvent = true;
     TFeeHolder holder;
     fx.engine->AddObject(QStringLiteral("Holder"), &holder);
     fx.engine->SetSourceCode(QStringLiteral("function Twice(x: double): double; begin Result := x * 2; end;\n"

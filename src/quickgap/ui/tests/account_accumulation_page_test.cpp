@@ -1,13 +1,12 @@
 // The Account Accumulation page's chart and report: the stacked balances it plots, the marker of
 // the first retirement, the printed tables' columns and flags, and the report on paper.
-#include "quickgap/ui/act_accumulation_page.h"
-
 #include "core/format.h"
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/retire_account.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/act_accum_report_data.h"
+#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/gap_side_panels.h"
 #include "quickgap/ui/retire_accum_chart.h"
 #include "result_pages_fixture.h"
@@ -58,7 +57,8 @@ TEST_F(AccountAccumulationPageTest, ChartsEachAccountsBalanceAndMarksTheFirstRet
         const auto at = std::find_if(data.Dates.begin(), data.Dates.end(),
                                      [&](core::DateTime d) { return std::floor(d.serial()) == std::floor(row.Date().serial()); });
         ASSERT_NE(at, data.Dates.end());
-        EXPECT_NEAR(data.Series[s].Values[static_cast<std::size_t>(at - data.Dates.begin())].value_or(-1), row.TotalBalance().toDouble(), 0.01);
+        EXPECT_NEAR(data.Series[s].Values[static_cast<std::size_t>(at - data.Dates.begin())].value_or(-1), row.TotalBalance().toDouble(),
+                    0.01);
     }
     EXPECT_EQ(chart.RetirementMarkerCaption(), QStringLiteral("Client's Retirement")) << "the client retires five years before the spouse";
 
@@ -162,7 +162,8 @@ TEST_F(AccountAccumulationPageTest, TheReportTablesFollowTheAccountsRowsAndTheDe
     EXPECT_EQ(rpt.CellValue(1 << 20), QStringLiteral("Inaccessible"));
 
     ASSERT_TRUE(w->PreparePrint());
-    const QString lastBalance = core::Format(QStringLiteral("%.0m"), {rpt.Acts[0]->PreRetireValues().AnnualValues().Last()->TotalBalance()});
+    const QString lastBalance = core::Format(QStringLiteral("%.0m"),
+                                             {rpt.Acts[0]->PreRetireValues().AnnualValues().Last()->TotalBalance()});
     const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1691"));
     ASSERT_FALSE(pdf.isEmpty());
     const QString text = testsupport::PdfTextOf(pdf);

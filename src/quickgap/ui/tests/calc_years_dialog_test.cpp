@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+
 #include <functional>
 
 namespace qarn::quickgap {

@@ -24,8 +24,8 @@ namespace {
 
 TEST(PercentOfIncomeBar, TheScaleTopsAtTheNextStepOfItsRange)
 {
-    const std::pair<int, int> cases[] = {{130, 150}, {510, 550}, {1001, 1100}, {40, 100}, {0, 100}, {100, 100},
-                                         {101, 125}, {499, 500}, {500, 500}, {999, 1000}, {1000, 1000}};
+    const std::pair<int, int> cases[] = {{130, 150}, {510, 550}, {1001, 1100}, {40, 100},   {0, 100},    {100, 100},
+                                         {101, 125}, {499, 500}, {500, 500},   {999, 1000}, {1000, 1000}};
     for (auto [percent, top] : cases)
         EXPECT_EQ(TChartPercentOfIncome::ScaleMaximum(percent), top) << percent;
 }
@@ -117,12 +117,14 @@ TEST_F(GeneralOverviewPageTest, ShowsAndPrintsTheProjectionsNeedsIncomesAndSolut
     const engine::TRetireValuesTimePeriod& first = v.MonthlyAvgs()[0];
     auto money = [](core::Money m) { return core::Format(QStringLiteral("%.0m"), {m}); };
     EXPECT_EQ(page->RowTexts(QStringLiteral("Client")),
-              QStringList({QStringLiteral("Client"), money(first.GetNeed(TClientSpouse::csClient)), money(avg.GetNeed(TClientSpouse::csClient))}));
+              QStringList(
+                  {QStringLiteral("Client"), money(first.GetNeed(TClientSpouse::csClient)), money(avg.GetNeed(TClientSpouse::csClient))}));
     EXPECT_EQ(page->RowTexts(QStringLiteral("Total Need")).value(2), money(avg.TotalNeed()));
     using RT = plans::TRetireAccountRequestType;
     const QString totalIncome = money(avg.GetTotalIncome({}, {RT::rartTransfer}, plans::TRetireIncomeTaxType::rittAfterTax));
     EXPECT_EQ(page->RowTexts(QStringLiteral("Total Income")).value(2), totalIncome);
-    EXPECT_EQ(page->RowTexts(QStringLiteral("Estimated Average Monthly Shortfall")).value(2), money(std::max(avg.Shortfall(), core::Money())));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Estimated Average Monthly Shortfall")).value(2),
+              money(std::max(avg.Shortfall(), core::Money())));
     EXPECT_FALSE(page->RowTexts(QStringLiteral("Additional Monthly Savings")).isEmpty());
     EXPECT_EQ(page->RowTexts(QStringLiteral("Lump Sum Today")).value(1),
               money(v.GetLumpSumSavingsNeeded(engine::TRetireTaxSavingsMethod::rtsmNoTaxes, false, 0)));
@@ -142,10 +144,11 @@ TEST_F(GeneralOverviewPageTest, ShowsAndPrintsTheProjectionsNeedsIncomesAndSolut
     const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1690"));
     ASSERT_FALSE(pdf.isEmpty());
     const QString text = testsupport::PdfTextOf(pdf);
-    for (const QString& figure : {QStringLiteral("General Overview"), QStringLiteral("Total Income Needed"), totalNeed,
-                                  totalIncome, QStringLiteral("Additional Lump Sum at Retirement")})
+    for (const QString& figure : {QStringLiteral("General Overview"), QStringLiteral("Total Income Needed"), totalNeed, totalIncome,
+                                  QStringLiteral("Additional Lump Sum at Retirement")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
-    EXPECT_EQ(page->ReportData().Lines(TGeneralValueType::gvtIncomeSource).front().Notation, page->GetPersonFirstName(TClientSpouse::csClient));
+    EXPECT_EQ(page->ReportData().Lines(TGeneralValueType::gvtIncomeSource).front().Notation,
+              page->GetPersonFirstName(TClientSpouse::csClient));
     keep(pdf, QStringLiteral("gap_general_values.pdf"));
 }
 
@@ -168,7 +171,8 @@ TEST_F(GeneralOverviewPageTest, RetirementsThatHavePassedStayAsTypedThroughThePr
     EXPECT_DOUBLE_EQ(client.SocialSecurity().SSStartAge(), ssStart);
     const QString data = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
     const QStringList lines = data.split(QLatin1Char('\n'));
-    const auto retireAge = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.trimmed().startsWith(QStringLiteral("Retirement Age")); });
+    const auto retireAge = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& l) { return l.trimmed().startsWith(QStringLiteral("Retirement Age")); });
     ASSERT_NE(retireAge, lines.end());
     EXPECT_EQ(retireAge->simplified(), QStringLiteral("Retirement Age %1").arg(age));
     EXPECT_TRUE(data.contains(core::GetYearsDescription(ssStart, false, false, true))) << data.toStdString();
@@ -200,8 +204,8 @@ TEST_F(GeneralOverviewPageTest, AKnownIncomeIsListedUnderItsOwner)
     auto w = openHousehold(true);
     auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
     ASSERT_NE(page, nullptr);
-    using engine::TKnownIncomeStarting;
     using engine::TKnownIncomeEnding;
+    using engine::TKnownIncomeStarting;
     auto& known = w->RetireCalcs().KnownIncomeActs();
     known.AddAccount(1, QStringLiteral("Rental"), engine::TRetireActOwner::raoClient, core::Money::fromDouble(1200), 12, 2, 2, true,
                      TKnownIncomeStarting::kisOwnerRetire, 0, TKnownIncomeEnding::kieOwnersDeath, 0, 0, 100);
@@ -226,7 +230,8 @@ TEST_F(GeneralOverviewPageTest, AKnownIncomeIsListedUnderItsOwner)
         order << (l.Notation.isEmpty() ? l.Caption + l.Indent : QStringLiteral("#") + l.Notation);
     EXPECT_EQ(order.count(QStringLiteral("Known incomes")), 2) << order.join(QStringLiteral(" | ")).toStdString();
     EXPECT_GT(order.lastIndexOf(QStringLiteral("Known incomes")), order.indexOf(QStringLiteral("#Joint")));
-    EXPECT_GT(order.indexOf(QStringLiteral("#Joint")), order.indexOf(QStringLiteral("#") + page->GetPersonFirstName(TClientSpouse::csSpouse)));
+    EXPECT_GT(order.indexOf(QStringLiteral("#Joint")),
+              order.indexOf(QStringLiteral("#") + page->GetPersonFirstName(TClientSpouse::csSpouse)));
 }
 
 // Every total of the General Overview is the sum of the rows above it, on screen and in print: a

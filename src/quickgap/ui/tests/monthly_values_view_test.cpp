@@ -7,7 +7,6 @@
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/tests/support/reference_household.h"
 #include "quickgap/ui/monthly_values_header.h"
-#include "core/bug_report_logs.h"
 #include "quickgap/ui/pension_monthly_values.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
@@ -17,6 +16,7 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QTableView>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -174,7 +174,8 @@ TEST_F(MonthlyValuesView, FooterAndDisplayChoicesAreKeptForTheNextView)
         view->SetDisplayValues(TRetireGridDisplayValues::rgdvMonthly);
         EXPECT_TRUE(view->FooterShown());
     }
-    EXPECT_EQ(settings::Config()->INIFile().ReadInteger(QStringLiteral("TfrmPensionMonthlyValues"), QStringLiteral("FooterFontOption"), 0), 2);
+    EXPECT_EQ(settings::Config()->INIFile().ReadInteger(QStringLiteral("TfrmPensionMonthlyValues"), QStringLiteral("FooterFontOption"), 0),
+              2);
     EXPECT_EQ(pension.GridDisplayValues, TRetireGridDisplayValues::rgdvMonthly);
     const auto next = shownView();
     EXPECT_TRUE(next->FooterShown());

@@ -3,11 +3,10 @@
 // user does, reading the database and saving a look at a widget.
 #pragma once
 
-#include "quickgap/ui/quick_gap_window.h"
-
 #include "clients/client_data_store.h"
 #include "quickgap/ui/cash_flow_editor_base.h"
 #include "quickgap/ui/other_acts_panel.h"
+#include "quickgap/ui/quick_gap_window.h"
 #include "quickgap/ui/retire_act_list_frame.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
@@ -21,7 +20,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::quickgap {
@@ -49,8 +50,7 @@ protected:
     }
     // Edits reach the account from a short timer: on a loaded machine a fixed pause can end
     // before it fires, so wait for the outcome itself (for at most aMaxMs).
-    template <class Done>
-    static bool settleUntil(Done aDone, int aMaxMs = 3000)
+    template <class Done> static bool settleUntil(Done aDone, int aMaxMs = 3000)
     {
         QElapsedTimer t;
         t.start();

@@ -1,8 +1,6 @@
 // The "Other Accounts" tab of the Quick Gap window on a real client database: the side fund and
 // the account groups, adding, renaming and deleting accounts, the known-income and lump-sum pages
 // storing every edit into the projection and their rows, and the adviser's order of the groups.
-#include "quickgap/ui/tests/other_accounts_fixture.h"
-
 #include "clients/client_data_store.h"
 #include "core/format.h"
 #include "db/db_dataset.h"
@@ -18,6 +16,7 @@
 #include "quickgap/ui/qg_person_data_fields.h"
 #include "quickgap/ui/qg_side_fund_frame.h"
 #include "quickgap/ui/retire_act_list_frame.h"
+#include "quickgap/ui/tests/other_accounts_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
@@ -30,11 +29,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -91,8 +91,8 @@ TEST_F(OtherAccountsPanelTest, AddRenameAndDeleteAccounts)
     EXPECT_EQ(lump.ActNameEditor()->text(), QStringLiteral("House Sale")) << "the name is shown trimmed";
     EXPECT_EQ(act->Name(), QStringLiteral("House Sale"));
     EXPECT_EQ(k.List->Grid()->item(0)->text(), QStringLiteral("House Sale"));
-    EXPECT_EQ(testsupport::QueryText(file.Access(), QStringLiteral("select Fund_Name from CashInfusionInfo where CashInfusion_ID = %1")
-                                                        .arg(act->ActID())),
+    EXPECT_EQ(testsupport::QueryText(file.Access(),
+                                     QStringLiteral("select Fund_Name from CashInfusionInfo where CashInfusion_ID = %1").arg(act->ActID())),
               QStringLiteral("House Sale"));
 
     auto& known = add<TframeRetireKnownCashFlows>(*w, "TframeRetireKnownCashFlows");

@@ -2,114 +2,104 @@
 // calculated from the inputs, data-entry errors in place of the results, the spouse, and a
 // round trip through save and reopen.
 #include "quickgap/ui/quick_gap_window.h"
-#include "engine/bindings/engine_script_libraries.h"
-
-#include "db/stored/shared_db_access.h"
-#include "plans/custom_pension_plans.h"
-#include "plans/ui/custom_pension_plans_window.h"
 
 #include "clients/client_data_store.h"
-#include "db/db_dataset.h"
+#include "clients/ui/calculate_form.h"
+#include "clients/ui/plan_pick_combo.h"
+#include "core/command_line.h"
+#include "core/errors.h"
 #include "core/format.h"
-#include "engine/projection/retire_calcs.h"
+#include "core/mem_ini.h"
+#include "core/number_text.h"
+#include "core/reporter.h"
+#include "core/ui/help_context.h"
+#include "core/ui/report_graphics.h"
+#include "db/db_dataset.h"
+#include "db/stored/shared_db_access.h"
 #include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
+#include "engine/accounts/social_security_act.h"
+#include "engine/bindings/engine_script_libraries.h"
 #include "engine/custom_contrib_config.h"
-#include "engine/projection/retire_time_periods.h"
-#include "platform/report/data_pipeline.h"
-#include "quickgap/db_option_data.h"
-#include "quickgap/gap_report_data.h"
 #include "engine/pension/db_account.h"
-#include "engine/pension/pension_account.h"
 #include "engine/pension/db_account_options.h"
 #include "engine/pension/dc_account.h"
-#include "quickgap/ui/fas_method_dialog.h"
-#include "quickgap/ui/overview_value_grid.h"
-#include "quickgap/ui/ss_details_page.h"
-#include "quickgap/ui/db_plan_value_page.h"
-#include "quickgap/ui/db_option_at_ages_page.h"
-#include "quickgap/ui/savings_analysis_page.h"
-#include "quickgap/savings_solutions.h"
-#include "core/ui/report_graphics.h"
-#include <QComboBox>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QScrollBar>
-#include <QTableWidget>
-#include "quickgap/db_plan_value_data.h"
-#include "engine/accounts/social_security_act.h"
-#include "settings/config_registry.h"
-#include "settings/pension_config.h"
-#include "quickgap/fed_pen_data.h"
-#include "quickgap/ui/calc_years_dialog.h"
-#include "engine/pension/dc_account.h"
+#include "engine/pension/pension_account.h"
+#include "engine/projection/retire_calcs.h"
+#include "engine/projection/retire_time_periods.h"
+#include "plans/custom_pension_plans.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
+#include "plans/ui/custom_pension_plans_window.h"
+#include "platform/report/data_pipeline.h"
+#include "quickgap/db_option_data.h"
+#include "quickgap/db_plan_value_data.h"
+#include "quickgap/fed_pen_data.h"
+#include "quickgap/gap_report_data.h"
+#include "quickgap/savings_solutions.h"
+#include "quickgap/ui/calc_years_dialog.h"
+#include "quickgap/ui/db_option_at_ages_page.h"
+#include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/fas_method_dialog.h"
 #include "quickgap/ui/gap_print_config.h"
-#include "quickgap/ui/qg_er_contrib_panel.h"
+#include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
-#include "quickgap/ui/qg_person_data_fields.h"
-#include "core/errors.h"
+#include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_hints.h"
-#include "core/ui/help_context.h"
 #include "quickgap/ui/qg_method_dialogs.h"
-#include "clients/ui/calculate_form.h"
+#include "quickgap/ui/qg_person_data_fields.h"
+#include "quickgap/ui/savings_analysis_page.h"
+#include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/ss_update_value_dialog.h"
+#include "reports/report_functions.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/ui/custom_prompt_form.h"
-#include "core/mem_ini.h"
-#include "core/reporter.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
-#include "testsupport/db/test_databases.h"
-#include "testsupport/fixed_clock.h"
-#include "testsupport/grid_columns.h"
-#include "reports/report_functions.h"
-#include "testsupport/report/shipped_template_pdf.h"
-#include "testsupport/modal_answerer.h"
-#include "testsupport/window/client_file.h"
-#include "testsupport/window/window_report_pdf.h"
-#include "testsupport/typing.h"
-#include "clients/ui/plan_pick_combo.h"
 #include "socialsecurity/ss_actions.h"
 #include "socialsecurity/ss_data_store.h"
 #include "socialsecurity/ss_scenarios.h"
+#include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/grid_columns.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/typing.h"
+#include "testsupport/window/client_file.h"
+#include "testsupport/window/window_report_pdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QRadioButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusEvent>
+#include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QTableWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTableView>
-#include "core/command_line.h"
-#include "core/number_text.h"
-#include <QFocusEvent>
-#include <QSpinBox>
-#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -285,12 +275,15 @@ TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindow
     EXPECT_TRUE(w->DataChanged());
     EXPECT_FALSE(w->CheckSocialSecurityValue()) << "nothing is left to offer";
     w->SaveClient();
-    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSFRAValueFRA as integer) from PersonInfo where Person_Id = %1")
-                                                       .arg(master.PersonID(CS::csClient))),
-              1850);
-    EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSKnownValue as integer) from PersonInfo where Person_Id = %1")
-                                                       .arg(master.PersonID(CS::csClient))),
-              0);
+    EXPECT_EQ(
+        testsupport::QueryInt(file.Access(), QStringLiteral("select cast(SSFRAValueFRA as integer) from PersonInfo where Person_Id = %1")
+                                                 .arg(master.PersonID(CS::csClient))),
+        1850);
+    EXPECT_EQ(
+        testsupport::QueryInt(
+            file.Access(),
+            QStringLiteral("select cast(SSKnownValue as integer) from PersonInfo where Person_Id = %1").arg(master.PersonID(CS::csClient))),
+        0);
 }
 
 TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
@@ -331,8 +324,10 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
         w->SaveClient();
         w->ClearDataChangeFlag();
         EXPECT_FALSE(w->DataChanged());
-        EXPECT_EQ(testsupport::QueryInt(file.Access(), QStringLiteral("select PaycheckValue from PersonInfo where Person_Id = %1")
-                                                           .arg(master.PersonID(CS::csSpouse))), 2200);
+        EXPECT_EQ(testsupport::QueryInt(
+                      file.Access(),
+                      QStringLiteral("select PaycheckValue from PersonInfo where Person_Id = %1").arg(master.PersonID(CS::csSpouse))),
+                  2200);
     }
     master.LoadFile(master.ClientID());
     auto again = open();
@@ -365,7 +360,8 @@ TEST_F(QuickGapWindowTest, InputsSurviveSaveAndReopen)
 TEST_F(QuickGapWindowTest, IncludingASpouseAndTakingItBackLeavesASingleClientSingle)
 {
     ASSERT_LE(master.PersonID(CS::csSpouse), 0);
-    const QString spouseRows = QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1").arg(file.ClientID());
+    const QString spouseRows =
+        QStringLiteral("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 1").arg(file.ClientID());
     auto w = open();
     auto* include = w->findChild<QCheckBox*>(QStringLiteral("chkIncludeSpouse"));
     ASSERT_NE(include, nullptr);
@@ -427,7 +423,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     const core::Money shortfall = w->RetireCalcs().RetireValues().Averages().Shortfall();
     const int activeOption = db->ActiveOptionIdx();
     ASSERT_TRUE(w->PreparePrint());
-    EXPECT_EQ(w->RetireCalcs().RetireValues().Averages().Shortfall(), shortfall) << "the options' values at other ages leave the projection as it was";
+    EXPECT_EQ(w->RetireCalcs().RetireValues().Averages().Shortfall(), shortfall)
+        << "the options' values at other ages leave the projection as it was";
     EXPECT_EQ(db->ActiveOptionIdx(), activeOption);
 
     // The spouse's defined-benefit plan: each visible option, its values at whole ages, and the primary option's calculation.
@@ -440,7 +437,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
             continue;
         options->moveTo(rec++);
         EXPECT_EQ(options->fieldValue(QStringLiteral("OptionName")).toString(), o->Name());
-        EXPECT_EQ(options->fieldValue(QStringLiteral("BothValue")).toMoney(), core::MoneyRoundCurrency(o->MonthlyValue())) << o->Name().toStdString();
+        EXPECT_EQ(options->fieldValue(QStringLiteral("BothValue")).toMoney(), core::MoneyRoundCurrency(o->MonthlyValue()))
+            << o->Name().toStdString();
     }
     EXPECT_GT(dm.Pipeline(QStringLiteral("plDBOptionsGrid"))->recordCount(), options->recordCount());
     report::JitPipeline* normal = dm.Pipeline(QStringLiteral("plDBNormalData"));
@@ -457,13 +455,15 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     keep(overviewPdf, QStringLiteral("gap_overview.pdf"));
     const QString overviewText = testsupport::PdfTextOf(overviewPdf);
     const QStringList overviewLines = overviewText.split(QLatin1Char('\n'));
-    EXPECT_TRUE(overviewText.contains(core::FormatFloat(QStringLiteral("$,0"), db->PrimaryOption()->AnnualValue().toDouble()))) << overviewText.toStdString();
+    EXPECT_TRUE(overviewText.contains(core::FormatFloat(QStringLiteral("$,0"), db->PrimaryOption()->AnnualValue().toDouble())))
+        << overviewText.toStdString();
     for (int i = 0; i < options->recordCount(); ++i) {
         options->moveTo(i);
         // A long name wraps onto a second line; its row starts with the beginning of the name.
         const QString name = options->fieldValue(QStringLiteral("OptionName")).toString();
         const QString value = core::FormatFloat(QStringLiteral("$,0"), options->fieldValue(QStringLiteral("BothValue")).toDouble());
-        const auto line = std::find_if(overviewLines.begin(), overviewLines.end(), [&](const QString& l) { return l.trimmed().startsWith(name.left(20)); });
+        const auto line = std::find_if(overviewLines.begin(), overviewLines.end(),
+                                       [&](const QString& l) { return l.trimmed().startsWith(name.left(20)); });
         ASSERT_NE(line, overviewLines.end()) << name.toStdString() << "\n" << overviewText.toStdString();
         EXPECT_TRUE(line->contains(value)) << line->toStdString() << " " << value.toStdString();
     }
@@ -486,7 +486,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
         EXPECT_EQ(pipeline->fieldValue(QStringLiteral("IncomeNeed")).toMoney(), y.TotalNeed());
         EXPECT_EQ(pipeline->fieldValue(QStringLiteral("IncomeShortfall")).toMoney(), y.Shortfall());
         const QString year = QString::number(y.Year());
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed().startsWith(year + QLatin1Char(' ')); });
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString& l) { return l.trimmed().startsWith(year + QLatin1Char(' ')); });
         ASSERT_NE(line, lines.end()) << year.toStdString() << "\n" << text.toStdString();
         EXPECT_TRUE(line->contains(dollars(y.TotalNeed()))) << line->toStdString() << " need " << dollars(y.TotalNeed()).toStdString();
         EXPECT_TRUE(line->contains(dollars(y.Shortfall()))) << line->toStdString() << " shortfall " << dollars(y.Shortfall()).toStdString();
@@ -515,7 +516,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheProjectionsOwnFigures)
     EXPECT_FALSE(dataText.contains(QStringLiteral("Contributions: None")));
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the documents in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
-        for (const auto& [name, bytes] : {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
+        for (const auto& [name, bytes] :
+             {std::pair{QStringLiteral("gap_retire_years.pdf"), pdf}, std::pair{QStringLiteral("gap_data.pdf"), data}}) {
             QFile out(dir + QLatin1Char('/') + name);
             if (out.open(QIODevice::WriteOnly))
                 out.write(bytes);
@@ -535,7 +537,9 @@ TEST_F(QuickGapWindowTest, APlanMadeInThePlanEditorIsTheClientsPlan)
     int plan = 0;
     {
         plans::TfrmCustomPensionPlans editor(store);
-        editor.OnAskName = [](const QString&, const QString&, const QString&) { return std::optional<QString>(QStringLiteral("District 401(k)")); };
+        editor.OnAskName = [](const QString&, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("District 401(k)"));
+        };
         editor.OnAsk = [](const QString&, const QString&, int) { return static_cast<int>(QMessageBox::Yes); };
         ASSERT_TRUE(editor.NewPlan());
         editor.SalaryPercent()->setValue(2); // the district adds 2 % of pay
@@ -612,7 +616,8 @@ TEST_F(QuickGapWindowTest, TheSampleCashBalancePlanCreditsPayAndInterestAndPaysO
               core::Money());
     ASSERT_TRUE(w->PreparePrint());
     const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1175")));
-    for (const QString& figure : {QStringLiteral("Current Account Balance"), QStringLiteral("$50,000"), QStringLiteral("Cash Balance Account")})
+    for (const QString& figure :
+         {QStringLiteral("Current Account Balance"), QStringLiteral("$50,000"), QStringLiteral("Cash Balance Account")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     look(*w, QStringLiteral("quickgap_cash_balance.png"));
 }
@@ -714,7 +719,8 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsEveryAccountOfTheHousehold)
     }
     EXPECT_EQ(rowOf(QStringLiteral("Known Incomes"), QStringLiteral("Rental House"), QStringLiteral("Ending Date*")), nullptr)
         << "an income ending on a date shows the date once";
-    EXPECT_EQ(rowOf(QStringLiteral("Retirement Investments"), QStringLiteral("Mother's IRA"), QStringLiteral("Ongoing Contributions")), nullptr)
+    EXPECT_EQ(rowOf(QStringLiteral("Retirement Investments"), QStringLiteral("Mother's IRA"), QStringLiteral("Ongoing Contributions")),
+              nullptr)
         << "an inherited account takes no contributions";
     EXPECT_GT(sale.Value(), sale.DistValue()) << "the lump sum grows to its event";
 
@@ -722,14 +728,15 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsEveryAccountOfTheHousehold)
     engine::TDCAccount* dc = calcs.Client().DCAct();
     ASSERT_NE(dc, nullptr);
     const QString clientData = QStringLiteral("%1's Data").arg(dm.FirstName(CS::csClient));
-    for (const char* prompt : {"Pre-Retire Rate of Return*", "Current Balance", "Payout Method", "Retirement Rate of Return*", "Start Distributions"})
+    for (const char* prompt :
+         {"Pre-Retire Rate of Return*", "Current Balance", "Payout Method", "Retirement Rate of Return*", "Start Distributions"})
         EXPECT_NE(rowOf(clientData, QStringLiteral("Retirement Plan Data"), QString::fromLatin1(prompt)), nullptr) << prompt;
     TDCDataList& table = dm.PrintData().DCData();
     QStringList prompts;
     for (int i = 0; i < table.Count(); ++i)
         prompts << table.Items(i).Prompt();
-    for (const char* prompt : {"Balance at Retirement", "Average Monthly Payout", "Balance at Life Expectancy",
-                               "Additional Lump Sum Today", "Additional Lump Sum at Retirement"})
+    for (const char* prompt : {"Balance at Retirement", "Average Monthly Payout", "Balance at Life Expectancy", "Additional Lump Sum Today",
+                               "Additional Lump Sum at Retirement"})
         EXPECT_TRUE(prompts.contains(QString::fromLatin1(prompt))) << prompt << " " << prompts.join(QLatin1Char('|')).toStdString();
     const int today = static_cast<int>(prompts.indexOf(QRegularExpression(QStringLiteral(".*Needed Starting Today"))));
     ASSERT_GE(today, 0) << prompts.join(QLatin1Char('|')).toStdString();
@@ -738,10 +745,10 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsEveryAccountOfTheHousehold)
     const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1175"));
     keep(pdf, QStringLiteral("gap_data_accounts.pdf"));
     const QString text = testsupport::PdfTextOf(pdf);
-    for (const QString& figure : {QStringLiteral("Known Incomes"), QStringLiteral("Lump Sums"), QStringLiteral("Rental House"),
-                                  QStringLiteral("Cabin Sale"), QStringLiteral("Mother's IRA"), QStringLiteral("25%; 25%; 50%"),
-                                  QStringLiteral("Future Changes in Contrib."), QStringLiteral("1/1/2030"), money(sale.Value()), money(ira.RetireBalance()),
-                                  QStringLiteral("Distribution Start Date")})
+    for (const QString& figure :
+         {QStringLiteral("Known Incomes"), QStringLiteral("Lump Sums"), QStringLiteral("Rental House"), QStringLiteral("Cabin Sale"),
+          QStringLiteral("Mother's IRA"), QStringLiteral("25%; 25%; 50%"), QStringLiteral("Future Changes in Contrib."),
+          QStringLiteral("1/1/2030"), money(sale.Value()), money(ira.RetireBalance()), QStringLiteral("Distribution Start Date")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     // The notes belong to the spouse's plan: the page lists each person's notes, not only the client's.
     ASSERT_FALSE(dm.Notations().isEmpty());
@@ -955,7 +962,8 @@ TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDe
     ASSERT_NE(debugNotes, nullptr);
     EXPECT_FALSE(page->PlanNotes()->text().contains(QStringLiteral("Factor table"))) << "debug notes only when asked for";
     debugNotes->setChecked(true);
-    EXPECT_TRUE(page->PlanNotes()->text().contains(QStringLiteral("[Debug 3] Factor table row 7"))) << page->PlanNotes()->text().toStdString();
+    EXPECT_TRUE(page->PlanNotes()->text().contains(QStringLiteral("[Debug 3] Factor table row 7")))
+        << page->PlanNotes()->text().toStdString();
     look(*w, QStringLiteral("overview_debug.png"));
     core::SetDebugMode(false);
     debugNotes->setChecked(false);
@@ -1296,7 +1304,8 @@ TEST_F(QuickGapWindowTest, DBAccountIncomeShowsWhatThePensionPaysAndTheBalanceTh
     const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1731"));
     const QString text = testsupport::PdfTextOf(pdf);
     keep(pdf, QStringLiteral("gap_db_value.pdf"));
-    for (const QString& figure : {c.Title, c.TotalDistCaption[0], c.TotalDistCaption[2], c.BalanceCaption[0], c.BalanceCaption[8], c.LifeExpectCaption[1]})
+    for (const QString& figure :
+         {c.Title, c.TotalDistCaption[0], c.TotalDistCaption[2], c.BalanceCaption[0], c.BalanceCaption[8], c.LifeExpectCaption[1]})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     report::JitPipeline* pl = page->Calcs().Pipeline();
     ASSERT_EQ(pl->recordCount(), 1) << "only the spouse has a defined-benefit income";
@@ -1362,7 +1371,8 @@ TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlann
     EXPECT_FALSE(page->RowTexts().contains(QStringLiteral("Initial Monthly Annuity")));
     page->ShowCalcValuesBox()->setChecked(false);
     EXPECT_FALSE(page->PenaltyOptions()->isEnabled());
-    EXPECT_FALSE(page->RowTexts().contains(QStringLiteral("Years of Service")) && page->RowTexts().contains(QStringLiteral("Pre-Penalty Value")));
+    EXPECT_FALSE(page->RowTexts().contains(QStringLiteral("Years of Service")) &&
+                 page->RowTexts().contains(QStringLiteral("Pre-Penalty Value")));
     page->MonthlyButton()->setChecked(true);
     page->ShowCalcValuesBox()->setChecked(true);
 
@@ -1384,8 +1394,8 @@ TEST_F(QuickGapWindowTest, OptionValuesAtVariousAgesShowTheBenefitAroundThePlann
     EXPECT_EQ(dm.Records().Items(0).FRecordID, 2) << "record ids start at 2";
     EXPECT_EQ(dm.ColumnValues().Count(), dm.Records().Count() * columns);
     EXPECT_TRUE(dm.Pipeline(QStringLiteral("plDBOptionValueRecords"))->onGetFieldValue(QStringLiteral("Bogus"), 0).isNull());
-    for (const QString& figure : {QStringLiteral("Option Values at Various Ages"), QStringLiteral("Planned"), QStringLiteral("Initial Monthly Annuity"),
-                                  plannedText, plannedDateText})
+    for (const QString& figure : {QStringLiteral("Option Values at Various Ages"), QStringLiteral("Planned"),
+                                  QStringLiteral("Initial Monthly Annuity"), plannedText, plannedDateText})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(page->NoAnalysis()->isVisibleTo(page)) << "the page shows the client again";
     keep(testsupport::WindowReportPdf(master, *w, QStringLiteral("1732")), QStringLiteral("gap_db_options_at_ages.pdf"));
@@ -1468,7 +1478,8 @@ TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptACl
     EXPECT_EQ(printed.GetScenarioCount(), printed.Items(0).FScenarios.Count() * 2 + printed.Items(1).FScenarios.Count());
     for (int i = 0; i < printed.Count(); ++i) {
         EXPECT_FALSE(printed.Items(i).FPicture.isEmpty());
-        EXPECT_FALSE(printed.Items(i).FDescrip.contains(QRegularExpression(QStringLiteral("%[A-Za-z]")))) << printed.Items(i).FDescrip.toStdString();
+        EXPECT_FALSE(printed.Items(i).FDescrip.contains(QRegularExpression(QStringLiteral("%[A-Za-z]"))))
+            << printed.Items(i).FDescrip.toStdString();
         EXPECT_TRUE(text.contains(printed.Items(i).FTitle)) << printed.Items(i).FTitle.toStdString();
     }
     const core::Money current = core::Money::fromDouble(printed.Items(0).FScenarios.Items(2).FMonthlySavings);
@@ -1477,9 +1488,15 @@ TEST_F(QuickGapWindowTest, RetirementSolutionsCompareTheSavingsNeededAndAdoptACl
     EXPECT_TRUE(page->PrintData().CurrDescrip(CS::csClient).contains(QStringLiteral("above")));
     EXPECT_TRUE(text.contains(QStringLiteral("Retirement planning is important.")));
     EXPECT_EQ(page->GetActiveComparison(), S::cvLifeExpect) << "the page shows the comparison it showed before";
-    EXPECT_EQ(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_RetireAge"), 0).toString(),
+    EXPECT_EQ(page->PrintData()
+                  .Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))
+                  ->onGetFieldValue(QStringLiteral("Title_RetireAge"), 0)
+                  .toString(),
               printed.Items(0).FTitle);
-    EXPECT_TRUE(page->PrintData().Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))->onGetFieldValue(QStringLiteral("Title_Inflation"), 0).isNull());
+    EXPECT_TRUE(page->PrintData()
+                    .Pipeline(QStringLiteral("plSavingsAnalysis_OneChart"))
+                    ->onGetFieldValue(QStringLiteral("Title_Inflation"), 0)
+                    .isNull());
     page->AfterPrint();
 
     // The one-chart report prints only when the settings allow it, each comparison that fits the plan with its own chart.
@@ -1514,8 +1531,9 @@ TEST_F(QuickGapWindowTest, ThePlanHistoryOfTheDateOfEmploymentEditorCountsAndSur
 {
     const int person = master.PersonID(CS::csClient);
     const auto storedPeriods = [&] {
-        return testsupport::QueryInt(file.Access(),
-                                     QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id = %1 and HistoryKind_Id = 1").arg(person));
+        return testsupport::QueryInt(
+            file.Access(),
+            QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id = %1 and HistoryKind_Id = 1").arg(person));
     };
     double fullYOS = 0, tieredYOS = 0;
     {
@@ -1612,7 +1630,8 @@ public:
             c.PageName = QStringLiteral("Print Only Test Page");
             c.PageOrder = 9999;
             c.PageVisible = false;
-            c.Create = [](QWidget* aOwner, TdmDBCalcs* aDBCalcs, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
+            c.Create = [](QWidget* aOwner, TdmDBCalcs* aDBCalcs, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData,
+                          bool aAdvanced) -> TfrmDBCalcBaseFrame* {
                 return new TPrintOnlyTestPage(aOwner, aCalcs, aData, aAdvanced, aDBCalcs);
             };
             return c;
@@ -1655,7 +1674,8 @@ TEST_F(QuickGapWindowTest, PrintingMakesTheMissingPagesWithProgressAndOffersTheV
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(combo))->text(), QStringLiteral("Vertical Spacing"));
         EXPECT_EQ(combo->count(), 3);
-        EXPECT_EQ(combo->currentText(), round == 0 ? QStringLiteral("Tight") : QStringLiteral("Very Tight")) << "the combo follows the setting";
+        EXPECT_EQ(combo->currentText(), round == 0 ? QStringLiteral("Tight") : QStringLiteral("Very Tight"))
+            << "the combo follows the setting";
         if (round == 0) {
             combo->setCurrentIndex(2);
             emit combo->activated(2);
@@ -1721,8 +1741,7 @@ class TArrangedTestPage : public TfrmDBCalcBaseFrame {
 public:
     TArrangedTestPage(QWidget* aOwner, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced, TfrmDBCalcBaseFrameClass aClass)
         : TfrmDBCalcBaseFrame(aOwner, aCalcs, aData, aAdvanced), class_(aClass)
-    {
-    }
+    {}
     static TfrmDBCalcBaseFrameClass Class(int aWhich)
     {
         static const std::array<TDBCalcPageClassInfo, 2> infos = [] {
@@ -1732,7 +1751,8 @@ public:
                 c.ClassName = QStringLiteral("TArrangedTestPage%1").arg(i);
                 c.PageName = QStringLiteral("Arranged Test Page %1").arg(QChar(u'A' + i));
                 c.PageOrder = 9001 + i;
-                c.Create = [i](QWidget* aOwner, TdmDBCalcs*, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData, bool aAdvanced) -> TfrmDBCalcBaseFrame* {
+                c.Create = [i](QWidget* aOwner, TdmDBCalcs*, engine::TRetireCalcs& aCalcs, TdmFedPenData& aData,
+                               bool aAdvanced) -> TfrmDBCalcBaseFrame* {
                     return new TArrangedTestPage(aOwner, aCalcs, aData, aAdvanced, Class(i));
                 };
             }
@@ -1825,7 +1845,6 @@ TEST_F(QuickGapWindowTest, ResultTabsAreShownHiddenClosedAndMovedWithTheRequired
     cfg.AnalysisWindows.Assign(kept);
 }
 
-
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
@@ -1850,7 +1869,8 @@ public:
 TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachTheProjection)
 {
     // Born in 1970: the stored model files at 66.
-    testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set DOB = '1970-03-10' where Person_Id = %1").arg(master.PersonID(CS::csClient)));
+    testsupport::Exec(file.Access(),
+                      QStringLiteral("update PersonInfo set DOB = '1970-03-10' where Person_Id = %1").arg(master.PersonID(CS::csClient)));
     master.LoadFile(master.ClientID());
     QGSSClient source(master);
     QGSSSettings timing;
@@ -1865,13 +1885,15 @@ TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachT
         auto model = std::make_unique<socialsecurity::TSSScenario>(&store->Data(), EncodeDate(2036, 5, 1), core::DateTime());
         model->ID = 7;
         model->TagName = QStringLiteral("Scenario 7");
-        model->Client().AddAction(std::make_unique<socialsecurity::TSSAction>(socialsecurity::TSSActionType::ssaFile, EncodeDate(2036, 5, 1), 1850.25, 0));
+        model->Client().AddAction(
+            std::make_unique<socialsecurity::TSSAction>(socialsecurity::TSSActionType::ssaFile, EncodeDate(2036, 5, 1), 1850.25, 0));
         saved.Add(std::move(model));
         store->SaveScenarios(&saved);
         store->SaveClient();
         socialsecurity::TSSScenarios offered;
         store->LoadStoredScenarios(offered);
-        ASSERT_EQ(offered.Count(), 1) << (store->RetainedScenarios().empty() ? std::string() : store->RetainedScenarios()[0].Reason.toStdString());
+        ASSERT_EQ(offered.Count(), 1) << (store->RetainedScenarios().empty() ? std::string()
+                                                                             : store->RetainedScenarios()[0].Reason.toStdString());
     }
     {
         auto w = open();
@@ -1905,19 +1927,27 @@ TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachT
         auto* details = page->findChild<QLabel*>(QStringLiteral("lblSSDetails"));
         ASSERT_NE(details, nullptr);
         EXPECT_TRUE(details->isVisibleTo(page));
-        EXPECT_TRUE(details->text().startsWith(QStringLiteral("<b>Corvane Social Security Details:</b>: "))) << details->text().toStdString();
-        EXPECT_TRUE(details->text().contains(again->RetireCalcs().Client().SocialSecurity().Scenario()->GetDescription(
-                        socialsecurity::TSSDescriptionType::ssdtCSSeparate).toHtmlEscaped().left(20)));
+        EXPECT_TRUE(details->text().startsWith(QStringLiteral("<b>Corvane Social Security Details:</b>: ")))
+            << details->text().toStdString();
+        EXPECT_TRUE(details->text().contains(again->RetireCalcs()
+                                                 .Client()
+                                                 .SocialSecurity()
+                                                 .Scenario()
+                                                 ->GetDescription(socialsecurity::TSSDescriptionType::ssdtCSSeparate)
+                                                 .toHtmlEscaped()
+                                                 .left(20)));
     }
     // The spouse is never offered the client's models.
-    auto* spouseMethod = qobject_cast<QComboBox*>(again->DataEntry().Person(CS::csSpouse).Editor(QStringLiteral("icbSocialSecurityMethod")));
+    auto* spouseMethod = qobject_cast<QComboBox*>(
+        again->DataEntry().Person(CS::csSpouse).Editor(QStringLiteral("icbSocialSecurityMethod")));
     EXPECT_EQ(spouseMethod->count(), 4);
 }
 
 TEST_F(QuickGapWindowTest, WithoutClaimingModelsAStoredModelMethodReadsAsRetirementOr62)
 {
-    testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set SSStartMethod = 4, SSModelID = 7 where Person_Id = %1")
-                                         .arg(master.PersonID(CS::csClient)));
+    testsupport::Exec(
+        file.Access(),
+        QStringLiteral("update PersonInfo set SSStartMethod = 4, SSModelID = 7 where Person_Id = %1").arg(master.PersonID(CS::csClient)));
     master.LoadFile(master.ClientID());
     auto w = open();
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
@@ -2030,7 +2060,8 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
         ASSERT_NE(tier, nullptr);
         EXPECT_EQ(tier->currentText(), QStringLiteral("Tier 2"));
         tier->setCurrentIndex(2);
-        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")), QStringLiteral("Tier 3"));
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")),
+                  QStringLiteral("Tier 3"));
         EXPECT_EQ(act->Custom().Prompts.GetByName(QStringLiteral("Tier"))->Value().toString(), QStringLiteral("Tier 3"));
         // The printed plan rows carry the prompt with its value.
         w->DBCalcs().PreparePrint();
@@ -2067,7 +2098,8 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
         EXPECT_EQ(act->Custom().Answers.ByQuestionID(10)->AnswerID(), 2);
         EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("10")), QStringLiteral("2"));
         member->actions()[0]->trigger();
-        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("10")), QStringLiteral("(none)"))
+        EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("PensionQuestions_183"), QStringLiteral("10")),
+                  QStringLiteral("(none)"))
             << "the default answer is not written";
         member->actions()[1]->trigger();
         QAction* sick = client.RetireCustomMenu()[1];
@@ -2082,7 +2114,8 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
     master.LoadFile(master.ClientID());
     auto again = open();
     TQGPersonDataFields& client = again->DataEntry().Person(CS::csClient);
-    EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")), QStringLiteral("Tier 3"))
+    EXPECT_EQ(iniValue(client.Inputs().CustomData, QStringLiteral("CustomPromptData_183"), QStringLiteral("Tier")),
+              QStringLiteral("Tier 3"))
         << "kept with the person";
     engine::TPensionAccount* act = again->RetireCalcs().Client().Pension();
     ASSERT_NE(act, nullptr);
@@ -2099,8 +2132,7 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
 // A client in the sample California teachers' plan (final average salary times an age factor
 // times service), with an entered plan date.
 void typeTeacher(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),
-                 void (*typeDate)(TQGPersonDataFields&, const char*, core::DateTime),
-                 void (*choosePlan)(TQGPersonDataFields&, int))
+                 void (*typeDate)(TQGPersonDataFields&, const char*, core::DateTime), void (*choosePlan)(TQGPersonDataFields&, int))
 {
     TQGPersonDataFields& client = w.DataEntry().Person(CS::csClient);
     typeDate(client, "dteDOB", EncodeDate(1966, 3, 15));
@@ -2200,8 +2232,8 @@ TEST_F(QuickGapWindowTest, PrintedOptionValuesShortenALongRowDescriptionAndGiveI
     const QString shortened = row.left(row.indexOf(QStringLiteral("...")) + 3);
     EXPECT_TRUE(shortened.endsWith(QStringLiteral("..."))) << row.toStdString();
     EXPECT_LT(shortened.size(), term.size()) << row.toStdString();
-    EXPECT_TRUE(text.simplified().contains(
-        QStringLiteral("Description of Row Header Abbreviation(s): \"%1\" is \"%2\"").arg(shortened, term)))
+    EXPECT_TRUE(
+        text.simplified().contains(QStringLiteral("Description of Row Header Abbreviation(s): \"%1\" is \"%2\"").arg(shortened, term)))
         << text.toStdString();
 }
 

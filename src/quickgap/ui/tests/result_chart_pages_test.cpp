@@ -17,14 +17,15 @@
 
 #include <QAbstractButton>
 #include <QBarSet>
-#include <QCoreApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPieSeries>
 #include <QRadioButton>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -91,7 +92,8 @@ TEST_F(ResultChartPages, AccountsAtRetirementChartEveryPositiveBalanceOnTheFirst
     }
     EXPECT_NEAR(sum, v.Total.toDouble(), 1.0 * static_cast<double>(v.Points.size()));
     // The two retire on different dates: the title names the first retirement, so does the subtitle.
-    EXPECT_TRUE(v.Title.startsWith(QStringLiteral("Estimated Account Balances at First Retirement in March, 2038"))) << v.Title.toStdString();
+    EXPECT_TRUE(v.Title.startsWith(QStringLiteral("Estimated Account Balances at First Retirement in March, 2038")))
+        << v.Title.toStdString();
     EXPECT_EQ(v.SubTitle, core::Format(QStringLiteral("Estimated Total Balances at First Retirement: %.0m"), {v.Total}));
     EXPECT_TRUE(AccountValuesPointLabel(calcs(), v.Points.front()).startsWith(QStringLiteral("Client: ")) ||
                 AccountValuesPointLabel(calcs(), v.Points.front()).startsWith(QStringLiteral("Spouse: ")));
@@ -151,7 +153,7 @@ TEST_F(ResultChartPages, AverageValuesBarsRunFromTheShortfallThroughTheAccountsT
     Money incomes;
     for (const TAvgValuesAccount& a : acts) {
         EXPECT_EQ(a.Income, core::MoneyRoundCurrency(avg.IncomeByAccount(a.Act, {}, {plans::TRetireAccountRequestType::rartTransfer},
-                                                                        plans::TRetireIncomeTaxType::rittAfterTax, true)));
+                                                                         plans::TRetireIncomeTaxType::rittAfterTax, true)));
         incomes += a.Income;
     }
     EXPECT_EQ(v.Totals[aitFixed] + v.Totals[aitFlexible], incomes);
@@ -233,7 +235,8 @@ TEST(AverageValuesText, TheSubFooterNamesEachTypesShare)
     v.Percents[0] = 50;
     v.Percents[1] = 37.5;
     v.Percents[2] = 12.5;
-    EXPECT_EQ(AvgIncomeTypeSubFooter(v, true), QStringLiteral("50% is Fixed Income, 37.5% is Flexible Income, and 12.5% is Income Shortfall."));
+    EXPECT_EQ(AvgIncomeTypeSubFooter(v, true),
+              QStringLiteral("50% is Fixed Income, 37.5% is Flexible Income, and 12.5% is Income Shortfall."));
     v.AvgNeed = Money::fromUnits(5000);
     v.PercentShortfall = 12.345;
     EXPECT_EQ(AvgShortfallMark(v), QStringLiteral("Represents 12.35% of\rmonthly income needed."));

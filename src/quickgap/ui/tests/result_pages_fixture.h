@@ -4,12 +4,11 @@
 // and the report generated as the Print command does.
 #pragma once
 
-#include "quickgap/ui/quick_gap_window.h"
-
 #include "clients/client_data_store.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
 #include "quickgap/ui/qg_person_data_fields.h"
+#include "quickgap/ui/quick_gap_window.h"
 #include "reports/report_functions.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/fixed_clock.h"
@@ -23,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSpinBox>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace qarn::quickgap {

@@ -1,12 +1,12 @@
 // The visible-plans menu of the Quick Gap plan editors: its layout from a plan catalogue, the
 // settings it edits and which of its parts are enabled.
-#include "quickgap/ui/retire_plan_menu_mgr.h"
-
 #include "core/states.h"
 #include "plans/store/plan_catalogue.h"
+#include "quickgap/ui/retire_plan_menu_mgr.h"
 #include "settings/pension_config.h"
 
 #include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -22,10 +22,10 @@ protected:
     {
         texas = core::StateIDByText(QStringLiteral("TX"));
         ohio = core::StateIDByText(QStringLiteral("OH"));
-        catalogue.Add(501, QStringLiteral("Teacher Retirement System of Texas"), true, TPensionPlanCountry::ppcUS, TPensionPlanCategory::ppcState,
-                      texas, TPensionPlanType::pptDB, 0, 0, 0, {});
-        catalogue.Add(502, QStringLiteral("Texas County & District"), true, TPensionPlanCountry::ppcUS, TPensionPlanCategory::ppcRegionalPublic,
-                      texas, TPensionPlanType::pptDB, 0, 0, 0, {});
+        catalogue.Add(501, QStringLiteral("Teacher Retirement System of Texas"), true, TPensionPlanCountry::ppcUS,
+                      TPensionPlanCategory::ppcState, texas, TPensionPlanType::pptDB, 0, 0, 0, {});
+        catalogue.Add(502, QStringLiteral("Texas County & District"), true, TPensionPlanCountry::ppcUS,
+                      TPensionPlanCategory::ppcRegionalPublic, texas, TPensionPlanType::pptDB, 0, 0, 0, {});
         catalogue.Add(601, QStringLiteral("Ohio Public Employees"), true, TPensionPlanCountry::ppcUS, TPensionPlanCategory::ppcState, ohio,
                       TPensionPlanType::pptDB, 0, 0, 0, {});
         config.ShowAllPlans = true;

@@ -18,8 +18,6 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
-#include <QScrollBar>
-#include <QScrollArea>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -33,6 +31,8 @@
 #include <QPicture>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -120,9 +120,10 @@ TEST_F(RetirementYearsPageTest, BarsStackEachAccountsIncomeUnderTheShortfallWith
     for (QBarSet* s : bars->barSets())
         if (s->label() != QStringLiteral("Shortfall"))
             stacked += s->at(0);
-    EXPECT_NEAR(stacked,
-                first.GetTotalIncome({}, {engine::TRetireAccountRequestType::rartTransfer}, engine::TRetireIncomeTaxType::rittAfterTax).toDouble(),
-                names.size() + 1.0);
+    EXPECT_NEAR(
+        stacked,
+        first.GetTotalIncome({}, {engine::TRetireAccountRequestType::rartTransfer}, engine::TRetireIncomeTaxType::rittAfterTax).toDouble(),
+        names.size() + 1.0);
     EXPECT_TRUE(page->ChartView2()->isHidden());
 
     // Ages of both persons under the bars, the client's first; the titles name the axes.
@@ -440,7 +441,8 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
     engine::TRetireCalcs& calcs = w->RetireCalcs();
     const settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
     const TdmPensionMonthlyValuesPrint& data = page->PrintData();
-    EXPECT_EQ(data.ReportTitle(), QStringLiteral("Estimated %1 Retirement Needs and Incomes").arg(TdmPensionMonthlyValuesPrint::PeriodText()));
+    EXPECT_EQ(data.ReportTitle(),
+              QStringLiteral("Estimated %1 Retirement Needs and Incomes").arg(TdmPensionMonthlyValuesPrint::PeriodText()));
     // A cell as the report reads it, from the pipeline of the account values.
     report::JitPipeline* values = data.Pipeline(QStringLiteral("plPMVActValues"));
     auto printedCell = [&](int aColumn, int aRow) {
@@ -489,7 +491,8 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
         const engine::TRetireValuesTimePeriod& p = periods.Items(r);
         const QString line = ryLineOf(lines, core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()));
         ASSERT_FALSE(line.isEmpty()) << r;
-        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax, cfg.PrintGridIncludeExcessIncome);
+        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax,
+                                                         cfg.PrintGridIncludeExcessIncome);
         for (core::Money m : {p.GetNeed(TClientSpouse::csClient), p.GetNeed(TClientSpouse::csSpouse), income, p.Shortfall()})
             if (m > core::Money())
                 EXPECT_TRUE(line.contains(ryCell(m))) << line.toStdString() << " lacks " << ryCell(m).toStdString();
@@ -518,13 +521,14 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
         summaryValues->moveTo(r * summaryColumns + 1);
         const QString line = ryLineOf(summaryLines, core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()));
         ASSERT_FALSE(line.isEmpty()) << r << "\n" << summary.toStdString();
-        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax, cfg.PrintGridIncludeExcessIncome);
+        const core::Money income = p.IncomeByAccountType(engine::TRetireAccountTypes{}, {}, {}, engine::TRetireIncomeTaxType::rittAfterTax,
+                                                         cfg.PrintGridIncludeExcessIncome);
         EXPECT_EQ(line.simplified().toStdString(), (QStringList{core::FormatDateTime(QStringLiteral("m/yyyy"), p.Date()),
-                                                   summaryValues->fieldValue(QStringLiteral("Value")).toString(), ryCell(p.TotalNeed()), ryCell(income),
-                                                   ryCell(p.Shortfall())})
-                                         .join(QLatin1Char(' '))
-                                         .simplified()
-                                         .toStdString());
+                                                                summaryValues->fieldValue(QStringLiteral("Value")).toString(),
+                                                                ryCell(p.TotalNeed()), ryCell(income), ryCell(p.Shortfall())})
+                                                       .join(QLatin1Char(' '))
+                                                       .simplified()
+                                                       .toStdString());
         printedShortfall += p.Shortfall() > core::Money() ? p.Shortfall() : core::Money();
     }
     EXPECT_GT(printedShortfall, core::Money()) << "the household falls short in some years";
@@ -559,7 +563,8 @@ TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThat
         EXPECT_EQ(info.PrevColumnCount, prev);
         EXPECT_EQ(info.PrevRecordCount, g * rows);
         EXPECT_LE(info.ClmsTotalWidth, rowWidth + 1.7 + 1e-6);
-        EXPECT_TRUE(info.ClmWidthsCommaText.startsWith(QString::asprintf("%.4f", rowWidth))) << "each group prints after the row descriptions";
+        EXPECT_TRUE(info.ClmWidthsCommaText.startsWith(QString::asprintf("%.4f", rowWidth)))
+            << "each group prints after the row descriptions";
         prev += info.ColumnCount;
     }
     for (int c = 1; c < columns.Count(); ++c)

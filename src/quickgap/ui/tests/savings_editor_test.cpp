@@ -3,9 +3,8 @@
 // payout and start rules, pre-tax / Roth pairing, the grids of three accounts, and the reference
 // household's savings, IRA, Roth IRA, known income and lump sum entered in the window and found
 // in its projection.
-#include "quickgap/ui/tests/other_accounts_fixture.h"
-
 #include "clients/client_data_store.h"
+#include "core/command_line.h"
 #include "core/format.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
@@ -14,8 +13,8 @@
 #include "engine/retire_accounts.h"
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/accum_grids_window.h"
-#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/act_accumulation_frame.h"
+#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/contrib_layout_editor.h"
 #include "quickgap/ui/known_income_editor_page.h"
 #include "quickgap/ui/lump_sum_editor_page.h"
@@ -26,6 +25,7 @@
 #include "quickgap/ui/qg_person_data_fields.h"
 #include "quickgap/ui/retire_act_list_frame.h"
 #include "quickgap/ui/savings_editor_page.h"
+#include "quickgap/ui/tests/other_accounts_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "settings/register_settings_classes.h"
@@ -45,15 +45,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
-#include "core/command_line.h"
-#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::quickgap {
@@ -350,7 +350,8 @@ TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
     TframeRetireActAccumulation* g = grids.Grid(0);
     EXPECT_TRUE(g->Layout().Visible[acContrib]) << "a savings account shows plain contributions";
     EXPECT_FALSE(g->Layout().Visible[acEEContrib]);
-    EXPECT_EQ(g->Rows().headerData(acContrib, Qt::Horizontal).toString(), QStringLiteral("Contribution")) << "one column needs no band line";
+    EXPECT_EQ(g->Rows().headerData(acContrib, Qt::Horizontal).toString(), QStringLiteral("Contribution"))
+        << "one column needs no band line";
     const int years = g->Rows().rowCount();
     EXPECT_GE(years, 10) << "2026 to 2038, year by year";
     EXPECT_FALSE(g->FooterText(acContrib).isEmpty());
@@ -435,7 +436,8 @@ TEST_F(SavingsEditorTest, TheExportedGridHoldsAmountsDatesAndTheSums)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("accumulation.XLSX"));
-    testsupport::ModalAnswerer answerer([&](QWidget* modal) { testsupport::AnswerFileDialog(modal, file, QStringLiteral("Excel (*.XLSX)")); });
+    testsupport::ModalAnswerer answerer(
+        [&](QWidget* modal) { testsupport::AnswerFileDialog(modal, file, QStringLiteral("Excel (*.XLSX)")); });
     ASSERT_TRUE(g->ExportGrid(core::TAfterExportFileAction::aeaNone));
     const testsupport::XlsxSheet sheet = testsupport::ReadFirstXlsxSheet(file);
     ASSERT_EQ(sheet.lastRow, rows + 2) << "the caption row, the grid's rows and its sums";
@@ -450,8 +452,8 @@ TEST_F(SavingsEditorTest, TheExportedGridHoldsAmountsDatesAndTheSums)
     ASSERT_GE(contribution, 0);
     const testsupport::XlsxCell firstDate = sheet.at(2, date);
     EXPECT_EQ(firstDate.kind, testsupport::XlsxCell::Kind::Number);
-    EXPECT_EQ(core::FormatDateTime(QStringLiteral("m/d/yyyy"), core::EncodeDate(firstDate.date().year(), firstDate.date().month(),
-                                                                               firstDate.date().day())),
+    EXPECT_EQ(core::FormatDateTime(QStringLiteral("m/d/yyyy"),
+                                   core::EncodeDate(firstDate.date().year(), firstDate.date().month(), firstDate.date().day())),
               g->Rows().DisplayText(0, acDate));
     double sum = 0;
     for (int r = 0; r < rows; ++r) {
@@ -531,7 +533,6 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 1);
 }
 
-
 // The contribution changes' grid shows its captions whole in the account's page as it opens.
 TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
 {
@@ -547,4 +548,3 @@ TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
 
 } // namespace
 } // namespace qarn::quickgap
-

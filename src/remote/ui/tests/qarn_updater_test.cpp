@@ -1,9 +1,10 @@
 // The update window against a loopback server: a forced check reports every outcome, the idle
 // check stays out of sight unless there is a newer build, and Install is offered only for a
 // download that matched its checksum.
+#include "remote/ui/qarn_updater.h"
+
 #include "loopback_server.h"
 #include "remote/server_comm_settings.h"
-#include "remote/ui/qarn_updater.h"
 #include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -36,7 +38,8 @@ protected:
         s.TargetURL = server.URL("QARN/bin");
         SetServerCommSettings(s);
         server.SetFile("QARN/QARN.INF", "[Update]\nVersion=9.1.0.0\nFile=QARN-9.1.run\nSHA256=" +
-                                            QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "\nNotes=Faster import\n");
+                                            QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() +
+                                            "\nNotes=Faster import\n");
         server.SetFile("QARN/QARN-9.1.run", installer);
     }
     void TearDown() override { ResetServerCommSettings(); }
@@ -93,7 +96,8 @@ TEST_F(UpdaterTest, ForcedChecksReportEveryOutcomeAndIdleChecksCloseThemselves)
         TfrmQARNUpdater updater;
         updater.CheckForUpdates(true);
         ASSERT_TRUE(waitFor([&] { return !updater.Busy(); }));
-        EXPECT_TRUE(updater.StatusText().startsWith("The update check cannot run: no address is set")) << updater.StatusText().toStdString();
+        EXPECT_TRUE(updater.StatusText().startsWith("The update check cannot run: no address is set"))
+            << updater.StatusText().toStdString();
     }
     bool destroyed = false;
     QPointer<TfrmQARNUpdater> idle = new TfrmQARNUpdater;
@@ -113,4 +117,3 @@ TEST_F(UpdaterTest, TabGoesThroughTheWindowInOrder)
     QApplication::processEvents();
     EXPECT_EQ(qarn::testsupport::TabOrderReport(&updater), "");
 }
-

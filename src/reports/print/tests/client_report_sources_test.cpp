@@ -1,7 +1,6 @@
 #include "reports/print/client_report_sources.h"
 
 #include "core/colour_blend.h"
-
 #include "support/print_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +20,9 @@ TEST(ClientReportSources, AgentBlockDisclaimerAndColours)
         bool fax;
         QString value;
     };
-    for (const Case& c : {Case{"FullName", true, "Pat Adviser"}, Case{"PhoneInfo", true, "p: 555-0100\r\nf: 555-0199"},
-                          Case{"phoneinfo", false, "555-0100"}, Case{"REFNO", true, "plAgent:ERROR: REFNO"},
-                          Case{"FaxDescrip", true, "f: 555-0199"}}) {
+    for (const Case& c :
+         {Case{"FullName", true, "Pat Adviser"}, Case{"PhoneInfo", true, "p: 555-0100\r\nf: 555-0199"},
+          Case{"phoneinfo", false, "555-0100"}, Case{"REFNO", true, "plAgent:ERROR: REFNO"}, Case{"FaxDescrip", true, "f: 555-0199"}}) {
         s.reports.CoverHasFaxNumber = c.fax;
         EXPECT_EQ(sources.AgentValue(QLatin1String(c.field)).toString(), c.value) << c.field;
     }

@@ -96,9 +96,8 @@ TEST_F(CustomReportLists, ListsAddRemoveAndPlaceReports)
 
 TEST_F(CustomReportLists, FolderExclusionAndCover)
 {
-    writeFile(folder + QStringLiteral("/LKPReports.INI"),
-              "[*]\r\nExclude_GAP=1\r\nCount=1\r\n[*_1]\r\nFile=Letter.json\r\n"
-              "[ReplaceCover]\r\nFileName=Cover.json\r\nRequired=1\r\nOrientation=1\r\n");
+    writeFile(folder + QStringLiteral("/LKPReports.INI"), "[*]\r\nExclude_GAP=1\r\nCount=1\r\n[*_1]\r\nFile=Letter.json\r\n"
+                                                          "[ReplaceCover]\r\nFileName=Cover.json\r\nRequired=1\r\nOrientation=1\r\n");
     TCalculatorReport cover;
     TQARNCustomReports::LoadCustomReportList(*entry, &cover, nullptr);
     EXPECT_EQ(ids(QStringLiteral("Letters")), QStringList{});

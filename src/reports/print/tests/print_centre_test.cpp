@@ -1,22 +1,21 @@
 #include "reports/print/print_centre.h"
 
 #include "clients/client_data_store.h"
+#include "core/mem_ini.h"
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
-#include "reports/print/report_language_books.h"
-#include "reports/print/client_report_sources.h"
-#include "settings/config_registry.h"
-#include "settings/register_settings_classes.h"
-
-#include "core/mem_ini.h"
 #include "platform/registry/registry.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report.h"
 #include "platform/report/report_language.h"
 #include "platform/report/template_codec.h"
-#include "reports/report_functions.h"
+#include "reports/print/client_report_sources.h"
 #include "reports/print/printer_settings_text.h"
 #include "reports/print/report_archive_store.h"
+#include "reports/print/report_language_books.h"
+#include "reports/report_functions.h"
+#include "settings/config_registry.h"
+#include "settings/register_settings_classes.h"
 #include "support/print_fixture.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -25,15 +24,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QRegularExpression>
-#include <QImage>
-
-#include <map>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace qarn;
 using namespace qarn::reports;
@@ -120,7 +119,8 @@ TEST_F(PrintRoad, PreviewThenPrintArchivesOnceAndCountsOnce)
     EXPECT_EQ(centre->ReportGenIdx(), publication);
     EXPECT_EQ(count("select count(*) from ReportArchive"), 1) << "one document is archived once";
     int type = 0;
-    const QByteArray stored = LoadArchivedDocument(*db, testsupport::QueryInt(*db, "select max(ReportArchive_Id) from ReportArchive"), &type);
+    const QByteArray stored = LoadArchivedDocument(*db, testsupport::QueryInt(*db, "select max(ReportArchive_Id) from ReportArchive"),
+                                                   &type);
     EXPECT_EQ(stored, previews[0]);
     EXPECT_EQ(type, 1);
     EXPECT_EQ(testsupport::QueryText(*db, "select Calculator from ReportArchive"), QStringLiteral("Retirement Gap"));
@@ -145,8 +145,7 @@ TEST_F(PrintRoad, GeneratedFileArchiveAndReportLog)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(ReadPdf(written.readAll()).pages, 4);
     EXPECT_EQ(count("select count(*) from ReportArchive"), 1);
-    EXPECT_EQ(count("select count(*) from ReportLogInfo where ReportType = 'GAP'"), 1)
-        << "two reports of one type make one log row";
+    EXPECT_EQ(count("select count(*) from ReportLogInfo where ReportType = 'GAP'"), 1) << "two reports of one type make one log row";
 
     // The client's deletion takes its archive and log rows.
     testsupport::Exec(*db, QStringLiteral("delete from ClientInfo where Client_Id = %1").arg(clientID));
@@ -213,8 +212,7 @@ class StandaloneRoad : public PrintRoad {
     std::vector<TemplateRow> rows() override
     {
         auto r = StandardRows();
-        r.push_back({108, QStringLiteral("Welcome Letter"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 8,
-                     true, 0, {}, true});
+        r.push_back({108, QStringLiteral("Welcome Letter"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 8, true, 0, {}, true});
         return r;
     }
 };
@@ -374,9 +372,13 @@ TEST(ReportGraphicNames, WhatTheWindowsAreAskedFor)
         const char* userName;
         const char* graphic;
         bool bitmap;
-    } cases[] = {{"chtGrowth_1_B", "chtGrowth", true}, {"chtGrowth_12", "chtGrowth_12", false},
-                 {"chtGrowth_b", "chtGrowth_b", false}, {"imageLogo", "", false}, {"ImageX", "", false},
-                 {"picCoverArt", "", false}, {"chtIncome", "chtIncome", false}};
+    } cases[] = {{"chtGrowth_1_B", "chtGrowth", true},
+                 {"chtGrowth_12", "chtGrowth_12", false},
+                 {"chtGrowth_b", "chtGrowth_b", false},
+                 {"imageLogo", "", false},
+                 {"ImageX", "", false},
+                 {"picCoverArt", "", false},
+                 {"chtIncome", "chtIncome", false}};
     for (const Case& c : cases) {
         bool bitmap = true;
         EXPECT_EQ(TQARNPrintCentre::GraphicNameOfImage(QString::fromLatin1(c.userName), bitmap), QString::fromLatin1(c.graphic))
@@ -406,8 +408,8 @@ protected:
         ]}
     ]
 })";
-        r.push_back({105, QStringLiteral("Growth Pictures"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 5, true, 0,
-                     {}, false, body});
+        r.push_back(
+            {105, QStringLiteral("Growth Pictures"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 5, true, 0, {}, false, body});
         return r;
     }
 };
@@ -505,8 +507,16 @@ class WindowDataRoad : public PrintRoad {
     std::vector<TemplateRow> rows() override
     {
         auto r = StandardRows();
-        r.push_back({109, QStringLiteral("Window Figures"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 9,
-                     true, 0, {}, false, WindowDataTemplate()});
+        r.push_back({109,
+                     QStringLiteral("Window Figures"),
+                     QStringLiteral("Gap Reports"),
+                     QStringLiteral("GAP"),
+                     9,
+                     true,
+                     0,
+                     {},
+                     false,
+                     WindowDataTemplate()});
         return r;
     }
 };
@@ -562,9 +572,9 @@ protected:
         auto r = StandardRows();
         for (TemplateRow& row : r)
             if (row.type == QStringLiteral("COVER"))
-                row.body = report::MergeTemplateStyles(ShippedTemplate(row.orientation == 0 ? "common/cover_portrait.template.json"
-                                                                                            : "common/cover_landscape.template.json"),
-                                                       ShippedTemplate("styles.json"));
+                row.body = report::MergeTemplateStyles(
+                    ShippedTemplate(row.orientation == 0 ? "common/cover_portrait.template.json" : "common/cover_landscape.template.json"),
+                    ShippedTemplate("styles.json"));
         return r;
     }
 };
@@ -619,8 +629,15 @@ protected:
     std::vector<TemplateRow> rows() override
     {
         auto r = ShippedCoverRoad::rows();
-        r.push_back({110, QStringLiteral("Birthday Letters"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 10, true, 0,
-                     {}, false,
+        r.push_back({110,
+                     QStringLiteral("Birthday Letters"),
+                     QStringLiteral("Gap Reports"),
+                     QStringLiteral("GAP"),
+                     10,
+                     true,
+                     0,
+                     {},
+                     false,
                      report::MergeTemplateStyles(ShippedTemplate("database/birthday_letters_next_month.template.json"),
                                                  ShippedTemplate("styles.json"))});
         return r;
@@ -696,8 +713,8 @@ TEST_F(LanguageRoad, ASpanishReportPrintsSpanishDatesAndPhrasesAndTheRunEndsInTh
     const QString spanish = printToFile();
     EXPECT_EQ(activeDuringRun, 13);
     EXPECT_EQ(languages->ActiveLanguage(), 16);
-    for (const char* text : {"5 de enero de 2026", "Estimado/a Rosa:", "¡Feliz cumpleaños!", "Atentamente,", "Preparado por",
-                             "Informe de datos de clientes"})
+    for (const char* text :
+         {"5 de enero de 2026", "Estimado/a Rosa:", "¡Feliz cumpleaños!", "Atentamente,", "Preparado por", "Informe de datos de clientes"})
         EXPECT_TRUE(spanish.contains(QString::fromUtf8(text))) << text << "\n" << spanish.toStdString();
     EXPECT_FALSE(spanish.contains(QStringLiteral("Sincerely")));
 
@@ -755,7 +772,8 @@ TEST(ShippedTemplatePhrases, EveryPhraseIsInBothBooksAndTheEnglishIsTheDesignedT
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = phrase.globalMatch(text); match.hasNext();) {
             const QRegularExpressionMatch p = match.next();
-            const QString book = p.captured(1), key = p.captured(2), designed = QString(p.captured(3)).replace(QStringLiteral("''"), QStringLiteral("'"));
+            const QString book = p.captured(1), key = p.captured(2),
+                          designed = QString(p.captured(3)).replace(QStringLiteral("''"), QStringLiteral("'"));
             SCOPED_TRACE((it.fileName() + QLatin1Char(' ') + book + QLatin1Char('.') + key).toStdString());
             m.SetActiveLanguage(16);
             EXPECT_EQ(m.GetValueInBook(book, key), designed);

@@ -1,6 +1,6 @@
-#include "reports/print/child_report_items.h"
 #include "reports/print/print_counts.h"
 
+#include "reports/print/child_report_items.h"
 #include "support/print_fixture.h"
 #include "testsupport/db/test_databases.h"
 
@@ -47,8 +47,7 @@ TEST(PrintCounts, PreviewCountsMoveOnceAndReachTheEventLog)
     EXPECT_TRUE(print.IsEmpty());
     EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from PrintEventLog where Version_ID = 1"), 2);
     EXPECT_EQ(testsupport::QueryInt(*db, "select sum(PrintCount) from PrintEventLogReports"), 3);
-    EXPECT_EQ(testsupport::QueryText(*db, "select CoverID from PrintEventLog where ReportType = 'GAP'"),
-              QStringLiteral("1206"));
+    EXPECT_EQ(testsupport::QueryText(*db, "select CoverID from PrintEventLog where ReportType = 'GAP'"), QStringLiteral("1206"));
     WritePrintEventLog(*db, print);
     EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from PrintEventLog"), 2) << "an empty log writes nothing";
 }

@@ -13,8 +13,8 @@ TEST(PrinterSettingsText, StoredFormRoundTripsAndRejectsWhatItCannotUse)
     EXPECT_EQ(out.PrinterName, QStringLiteral("Office, 2nd floor"));
     EXPECT_EQ(out.PaperName, QStringLiteral("Legal"));
     EXPECT_EQ(out.Orientation, 0);
-    for (const QString& bad : {FormatPrinterSettings("PDF", "A4", 2), FormatPrinterSettings("Gone", "A4", 1),
-                               QString(), QStringLiteral(",A4,1"), QStringLiteral("PDF,,1"), QStringLiteral("P%ZZ,A4,1")}) {
+    for (const QString& bad : {FormatPrinterSettings("PDF", "A4", 2), FormatPrinterSettings("Gone", "A4", 1), QString(),
+                               QStringLiteral(",A4,1"), QStringLiteral("PDF,,1"), QStringLiteral("P%ZZ,A4,1")}) {
         EXPECT_FALSE(ParsePrinterSettings(bad, installed, "PDF", "Letter", out)) << bad.toStdString();
         EXPECT_EQ(out.PrinterName, QStringLiteral("PDF"));
         EXPECT_EQ(out.Orientation, 1);

@@ -19,11 +19,13 @@ TEST(ReportArchiveStore, ListsViewsConvertsAndDeletes)
     InsertArchivedPdf(*db, bob, pdf, QStringLiteral("Paycheck"), {"Pay"});
     // A row of the older format, and one whose document was erased.
     testsupport::Exec(*db, QStringLiteral("insert into ReportArchive (Client_Id, Print_Archive, Compressed, ArchiveType_ID, "
-                                          "Calculator) values (%1, 'old engine pages', 'F', 0, 'Old')").arg(ann));
+                                          "Calculator) values (%1, 'old engine pages', 'F', 0, 'Old')")
+                               .arg(ann));
     testsupport::Exec(*db, QStringLiteral("insert into ReportArchive (Client_Id, Calculator) values (%1, 'Gone')").arg(ann));
 
     EXPECT_EQ(testsupport::QueryText(*db, QStringLiteral("select Printed_Reports from ReportArchive where "
-                                                         "ReportArchive_Id = %1").arg(first)),
+                                                         "ReportArchive_Id = %1")
+                                              .arg(first)),
               QStringLiteral("Income\r\nGrowth"));
     const auto all = ListArchives(*db, false, 0);
     EXPECT_EQ(all.size(), 3u) << "erased rows are not listed";
@@ -47,12 +49,14 @@ TEST(ReportArchiveStore, ListsViewsConvertsAndDeletes)
     EXPECT_EQ(LoadArchivedDocument(*db, old, &type), pdf);
     EXPECT_EQ(type, 1);
     EXPECT_EQ(testsupport::QueryText(*db, QStringLiteral("select extract(year from Updated_DateTime) from ClientInfo "
-                                                         "where Client_Id = %1").arg(ann)),
+                                                         "where Client_Id = %1")
+                                              .arg(ann)),
               QStringLiteral("2020"));
     EXPECT_THROW(UpdateArchiveToPDF(*db, 9999, pdf), EReportArchiveUpdateError);
     EXPECT_EQ(testsupport::QueryInt(*db, "select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME = "
                                          "'TRIG_REPORTARCHIVE_BU' and RDB$TRIGGER_INACTIVE = 0"),
-              1) << "the trigger is active again after a failure";
+              1)
+        << "the trigger is active again after a failure";
 
     DeleteArchive(*db, first);
     EXPECT_EQ(TotalArchiveCount(*db), 3);

@@ -27,12 +27,9 @@ protected:
     void SetUp() override
     {
         rows = StandardRows();
-        rows.push_back({105, QStringLiteral("Hidden Worksheet"), QStringLiteral("Worksheets"), QStringLiteral("GAP"),
-                        5, false});
-        rows.push_back({106, QStringLiteral("Odd Orientation"), QStringLiteral("Worksheets"), QStringLiteral("GAP"),
-                        6, true, 5});
-        rows.push_back({107, QStringLiteral("Standalone Letter"), QStringLiteral("Letters"), QStringLiteral("GAP"), 7,
-                        true, 0, {}, true});
+        rows.push_back({105, QStringLiteral("Hidden Worksheet"), QStringLiteral("Worksheets"), QStringLiteral("GAP"), 5, false});
+        rows.push_back({106, QStringLiteral("Odd Orientation"), QStringLiteral("Worksheets"), QStringLiteral("GAP"), 6, true, 5});
+        rows.push_back({107, QStringLiteral("Standalone Letter"), QStringLiteral("Letters"), QStringLiteral("GAP"), 7, true, 0, {}, true});
         store.SetConnection(MakeReportsDatabase(testsupport::TempPath(QStringLiteral("store.fdb")), rows));
         store.SetReportSetup(&s.reports);
     }
@@ -192,7 +189,8 @@ TEST_F(StoreFromSettings, CustomReportsConnectionReplacesTheDefaultOnlyWhereItAp
         core::SetCmdLineParams(c.switches);
         settings::TINIFileConfig config;
         config.SetActiveConnection(c.remote ? settings::TDBConnType::dbctRemote : settings::TDBConnType::dbctLocal);
-        config.ConnSettings().DBLocal().SetReports({c.use, QString(), c.withPath ? custom : QString(), QStringLiteral("SYSDBA"), QString()});
+        config.ConnSettings().DBLocal().SetReports(
+            {c.use, QString(), c.withPath ? custom : QString(), QStringLiteral("SYSDBA"), QString()});
         EXPECT_EQ(opensCustom(config), c.custom) << c.name;
     }
 }
@@ -209,7 +207,8 @@ TEST_F(StoreFromSettings, AFailingConnectionIsNamedWithoutItsPassword)
         store.ReportIDExists(QStringLiteral("101"));
         FAIL() << "a missing custom database must raise";
     } catch (const db::EDBServerError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the custom reports database connection (%1): ").arg(missing))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the custom reports database connection (%1): ").arg(missing)))
+            << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("pw-never-shown")));
     }
 
@@ -222,7 +221,7 @@ TEST_F(StoreFromSettings, AFailingConnectionIsNamedWithoutItsPassword)
                 store.ReportIDExists(QStringLiteral("101"));
             } catch (const db::EDBServerError& e) {
                 EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the reports database (%1): ")
-                                                        .arg(core::GetProgramDataDir() + QString::fromLatin1(ReportsDatabaseFileName))))
+                                                       .arg(core::GetProgramDataDir() + QString::fromLatin1(ReportsDatabaseFileName))))
                     << e.message().toStdString();
                 throw;
             }
@@ -249,8 +248,8 @@ TEST_F(StoreFromSettings, CustomConnectionOnAServerUsesItsOwnLogin)
         store.ReportIDExists(QStringLiteral("901"));
         FAIL() << "a wrong password must raise";
     } catch (const db::EDBServerError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the custom reports database connection (%1:%2)")
-                                                .arg(server.Server(), onServer)))
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("Unable to open the custom reports database connection (%1:%2)").arg(server.Server(), onServer)))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("refused the database user name or password"))) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains(QStringLiteral("wrong-pw")));

@@ -18,11 +18,10 @@ protected:
     void SetUp() override
     {
         entry = reports.Add(&window, QStringLiteral("GAP"), QStringLiteral("Retirement Gap"));
-        auto add = [](TQARNReportCategory* c, const QString& id, const QString& caption, bool required = false,
-                      const QString& group = {}) {
+        auto add = [](TQARNReportCategory* c, const QString& id, const QString& caption, bool required = false, const QString& group = {}) {
             TCalculatorReport* r = c->Reports().Add();
-            r->SetValues(id, {}, caption, {}, core::DateTime(), required, false, group, TQARNReportSource::trsDBReport,
-                         true, false, false, {}, true, report::PageOrientation::Portrait, true);
+            r->SetValues(id, {}, caption, {}, core::DateTime(), required, false, group, TQARNReportSource::trsDBReport, true, false, false,
+                         {}, true, report::PageOrientation::Portrait, true);
         };
         TQARNReportCategory* gap = entry->Categories().Add(QStringLiteral("Gap Reports"));
         add(gap, "101", "Income Summary");
@@ -67,9 +66,9 @@ TEST_F(ReportTreeRules, BuildHidesRequiredOnlyCategoriesAndTicksRequiredReports)
     // One category: its reports sit right under the window node.
     TQARNCalculatorReports one;
     TQARNCalculatorReport* e = one.Add(&window, QStringLiteral("GAP"), QString());
-    e->Categories().Add(QString())->Reports().Add()->SetValues(
-        "9", {}, "Only", {}, core::DateTime(), false, false, {}, TQARNReportSource::trsDBReport, true, false, false, {}, true,
-        report::PageOrientation::Portrait, true);
+    e->Categories().Add(QString())->Reports().Add()->SetValues("9", {}, "Only", {}, core::DateTime(), false, false, {},
+                                                               TQARNReportSource::trsDBReport, true, false, false, {}, true,
+                                                               report::PageOrientation::Portrait, true);
     TReportTree flat;
     flat.Build(one, nullptr);
     EXPECT_TRUE(flat.TopNodes().front()->Children.front()->IsReportNode());

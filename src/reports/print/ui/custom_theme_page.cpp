@@ -1,9 +1,9 @@
 #include "reports/print/ui/custom_theme_page.h"
 
 #include "core/errors.h"
+#include "core/text_literal.h"
 #include "reports/print/program_settings.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -77,11 +77,11 @@ TfrmSetupCustomThemeColor::TfrmSetupCustomThemeColor(QWidget* owner) : TfrmSetup
         TColor TReportDef::*member;
     };
     const Entry mainColors[] = {
-        {"Caption Font", &TReportDef::CaptionFontColor},     {"Title Font", &TReportDef::TitleFontColor},
-        {"Title Line", &TReportDef::TitleLineColor},         {"Header Font", &TReportDef::HeaderFontColor},
+        {"Caption Font", &TReportDef::CaptionFontColor},      {"Title Font", &TReportDef::TitleFontColor},
+        {"Title Line", &TReportDef::TitleLineColor},          {"Header Font", &TReportDef::HeaderFontColor},
         {"Sub Header Font", &TReportDef::SubHeaderFontColor}, {"Teriary Font", &TReportDef::TeriaryFontColor},
-        {"Caption Line", &TReportDef::CaptionLineColor},     {"Footer Line", &TReportDef::FooterLineColor},
-        {"Footer Font", &TReportDef::FooterFontColor},       {"Tertiary Gradient Start", &TReportDef::TeriaryGradiantStart},
+        {"Caption Line", &TReportDef::CaptionLineColor},      {"Footer Line", &TReportDef::FooterLineColor},
+        {"Footer Font", &TReportDef::FooterFontColor},        {"Tertiary Gradient Start", &TReportDef::TeriaryGradiantStart},
     };
     for (const Entry& e : mainColors) {
         auto* box = new TColorBox(S(e.caption), group_);
@@ -108,9 +108,12 @@ TfrmSetupCustomThemeColor::TfrmSetupCustomThemeColor(QWidget* owner) : TfrmSetup
     auto* gridColors = new QGroupBox(S("Grid Colors"), group_);
     auto* gl = new QVBoxLayout(gridColors);
     const Entry gridEntries[] = {
-        {"Vertical Line", &TReportDef::VertLineColor},         {"Horzontal Line", &TReportDef::HorzLineColor},
-        {"Shade Primary", &TReportDef::ShadePrimaryColor},     {"Shade Secondary", &TReportDef::ShadeSecondaryColor},
-        {"Group Header Font", &TReportDef::GridGroupHeaderFontColor}, {"Header Font", &TReportDef::GridHeaderFontColor},
+        {"Vertical Line", &TReportDef::VertLineColor},
+        {"Horzontal Line", &TReportDef::HorzLineColor},
+        {"Shade Primary", &TReportDef::ShadePrimaryColor},
+        {"Shade Secondary", &TReportDef::ShadeSecondaryColor},
+        {"Group Header Font", &TReportDef::GridGroupHeaderFontColor},
+        {"Header Font", &TReportDef::GridHeaderFontColor},
         {"Alt-Row Back", &TReportDef::GridAltRowBackColor},
     };
     for (const Entry& e : gridEntries) {
@@ -171,10 +174,7 @@ void TfrmSetupCustomThemeColor::showDef(const TReportDef& def)
         f.box->setValue(def.*f.member);
 }
 
-void TfrmSetupCustomThemeColor::AssignFromTheme(TReportDefType type)
-{
-    showDef(FSetup->ReportDefs().ReportDefs(static_cast<int>(type)));
-}
+void TfrmSetupCustomThemeColor::AssignFromTheme(TReportDefType type) { showDef(FSetup->ReportDefs().ReportDefs(static_cast<int>(type))); }
 
 void TfrmSetupCustomThemeColor::LoadSettings()
 {

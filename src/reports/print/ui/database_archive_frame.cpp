@@ -2,16 +2,17 @@
 
 #include "core/format.h"
 #include "core/reporter.h"
-#include "reports/print/ui/report_archive_viewer.h"
 #include "core/text_literal.h"
+#include "reports/print/ui/report_archive_viewer.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::reports {
 
@@ -19,8 +20,7 @@ namespace {
 using qarn::core::S;
 } // namespace
 
-TframeDatabaseArchiveViewer::TframeDatabaseArchiveViewer(db::TDBAccess& access, QWidget* parent)
-    : QWidget(parent), FAccess(access)
+TframeDatabaseArchiveViewer::TframeDatabaseArchiveViewer(db::TDBAccess& access, QWidget* parent) : QWidget(parent), FAccess(access)
 {
     setObjectName(S("frameDatabaseArchiveViewer"));
     auto* layout = new QHBoxLayout(this);
@@ -93,8 +93,7 @@ void TframeDatabaseArchiveViewer::UpdateViewedArchive()
             const QByteArray doc = LoadArchivedDocument(FAccess, id);
             entry->LoadReport(&doc);
         }
-        FfrmViewer->LoadFromStream(id, FClientName, entry->ArchivedReport, entry->ArchiveType != 0, entry->Calculator,
-                                   QString());
+        FfrmViewer->LoadFromStream(id, FClientName, entry->ArchivedReport, entry->ArchiveType != 0, entry->Calculator, QString());
     } catch (const core::EQARNError& e) {
         core::reportError(Caption(), e.message());
     }

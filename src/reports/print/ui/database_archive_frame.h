@@ -6,6 +6,7 @@
 #include "reports/print/report_archive_store.h"
 
 #include <QWidget>
+
 #include <functional>
 
 class QPushButton;

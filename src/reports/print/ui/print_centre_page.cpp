@@ -1,39 +1,35 @@
 #include "reports/print/ui/print_centre_page.h"
 
 #include "core/command_line.h"
+#include "core/ini_text_escape.h"
 #include "core/program_files.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
+#include "core/ui/menu_alignment.h"
+#include "platform/report/page_setup.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/printer_output.h"
+#include "platform/report/printer_setup.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/pdf_file_filter.h"
 #include "reports/print/custom_reports.h"
+#include "reports/print/printer_settings_text.h"
 #include "reports/print/report_template_store.h"
 #include "reports/print/ui/print_config_options.h"
 #include "reports/print/ui/print_files_dir.h"
 #include "reports/print/ui/print_progress_dialog.h"
+#include "reports/print/ui/printable_form_hooks.h"
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/report_thumbnail.h"
-#include "reports/print/ui/printable_form_hooks.h"
 #include "reports/print/ui/system_printers.h"
-#include "reports/print/printer_settings_text.h"
-#include "core/ini_text_escape.h"
-#include "platform/report/page_setup.h"
-#include "platform/report/printer_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
-#include "core/ui/menu_alignment.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QActionGroup>
 #include <QComboBox>
-#include <QProxyStyle>
-#include <QStyleOptionViewItem>
-#include <QWidgetAction>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,17 +40,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWidgetAction>
+
 #include <algorithm>
 
 namespace qarn::reports {
@@ -73,12 +74,10 @@ constexpr int kListMargins = 40;
 // Members of a radio group show a radio button where other reports show a check box.
 class RadioCheckStyle : public QProxyStyle {
 public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         if (element == PE_IndicatorItemViewItemCheck)
-            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
-                item && item->index.data(kRadioRole).toBool()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && item->index.data(kRadioRole).toBool()) {
                 QStyleOptionButton radio;
                 radio.QStyleOption::operator=(*option);
                 QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &radio, painter, widget);
@@ -105,8 +104,7 @@ QString qtFilter(const QString& filter)
 }
 } // namespace
 
-TfrmQARNPrint::TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidget* parent)
-    : QWidget(parent), centre_(clientDB, store)
+TfrmQARNPrint::TfrmQARNPrint(db::TDBAccess& clientDB, TdmQARNPrint& store, QWidget* parent) : QWidget(parent), centre_(clientDB, store)
 {
     setObjectName(S("frmQARNPrint"));
     InstallPrintableFormHooks(this);
@@ -625,8 +623,7 @@ void TfrmQARNPrint::updateReportPrinterMenu()
     const QString defaultPrinter = printers.defaultPrinter();
     const QString defaultPaper = printers.defaultPaper(defaultPrinter);
     TParsedPrinterSettings parsed;
-    ParsePrinterSettings(n->HasPrinterSettings ? n->PrinterSettings : QString(), printers.printers(), defaultPrinter,
-                         defaultPaper, parsed);
+    ParsePrinterSettings(n->HasPrinterSettings ? n->PrinterSettings : QString(), printers.printers(), defaultPrinter, defaultPaper, parsed);
     const QString printer = printerList_->findText(parsed.PrinterName) >= 0 ? parsed.PrinterName : defaultPrinter;
     printerList_->setCurrentIndex(printerList_->findText(printer));
     listPaperSizes(printer);
@@ -649,8 +646,7 @@ void TfrmQARNPrint::storeCustomPrinterSettings(bool listChanged)
         return;
     n->CustomPrinterCfg = customizePrint_->isChecked();
     n->HasPrinterSettings = true;
-    n->PrinterSettings =
-        FormatPrinterSettings(printerList_->currentText(), paperList_->currentText(), portrait_->isChecked() ? 0 : 1);
+    n->PrinterSettings = FormatPrinterSettings(printerList_->currentText(), paperList_->currentText(), portrait_->isChecked() ? 0 : 1);
     // A generated document no longer matches the report's paper.
     centre_.CancelPrint();
     ResetPreview();
@@ -668,8 +664,8 @@ void TfrmQARNPrint::storeCustomPrinterSettings(bool listChanged)
 
 void TfrmQARNPrint::ClearAllCustomPrinterSettings()
 {
-    if (QMessageBox::question(this, S("Clear Custom Printer Settings"),
-                              S("Do you wish to clear all custom printer settings?")) != QMessageBox::Yes)
+    if (QMessageBox::question(this, S("Clear Custom Printer Settings"), S("Do you wish to clear all custom printer settings?")) !=
+        QMessageBox::Yes)
         return;
     centre_.ClearAllCustomPrinterSettings();
 }
@@ -689,15 +685,14 @@ void TfrmQARNPrint::buildConfigMenu()
     configMenu_->addSection(S("Report Order"));
     configMenu_->addAction(S("&Re-Order Reports..."), this, [this] { EditDefaultSortOrder(); });
     configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
-        if (QMessageBox::question(this, S("Clear Customized Sort Order?"),
-                                  S("Do you wish to clear the customized sort order?")) != QMessageBox::Yes)
+        if (QMessageBox::question(this, S("Clear Customized Sort Order?"), S("Do you wish to clear the customized sort order?")) !=
+            QMessageBox::Yes)
             return;
         bool any = false;
         settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
         for (int e = 0; e < Reports().Count(); ++e)
             for (int c = 0; c < Reports().Items(e)->Categories().Count(); ++c)
-                if (auto* cfg = configs.GetByTypeAndCat(Reports().Items(e)->ReportType,
-                                                        Reports().Items(e)->Categories().Items(c)->Name);
+                if (auto* cfg = configs.GetByTypeAndCat(Reports().Items(e)->ReportType, Reports().Items(e)->Categories().Items(c)->Name);
                     cfg && cfg->OrderSet()) {
                     cfg->ReportIdOrder.clear();
                     any = true;
@@ -728,9 +723,9 @@ void TfrmQARNPrint::buildConfigMenu()
     coverLayoutMenu_->addSection(S("Cover Page Layout"));
     auto* layouts = new QActionGroup(coverLayoutMenu_);
     using settings::TReportCoverPageLayout;
-    for (const auto& [caption, value] : {std::pair{"&Automatic", TReportCoverPageLayout::rcplAuto},
-                                         std::pair{"&Portrait", TReportCoverPageLayout::rcplPortrait},
-                                         std::pair{"&Landscape", TReportCoverPageLayout::rcplLandscape}}) {
+    for (const auto& [caption, value] :
+         {std::pair{"&Automatic", TReportCoverPageLayout::rcplAuto}, std::pair{"&Portrait", TReportCoverPageLayout::rcplPortrait},
+          std::pair{"&Landscape", TReportCoverPageLayout::rcplLandscape}}) {
         QAction* a = coverLayoutMenu_->addAction(S(caption));
         a->setCheckable(true);
         a->setData(static_cast<int>(value));
@@ -797,7 +792,7 @@ void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintS
         }
         for (int c = 0; c < copy->Categories().Count(); ++c)
             if (const auto* cfg = centre_.ReportSetup().DefaultConfigs().GetByTypeAndCat(copy->ReportType,
-                                                                                        copy->Categories().Items(c)->Name);
+                                                                                         copy->Categories().Items(c)->Name);
                 cfg && cfg->OrderSet())
                 copy->Categories().Items(c)->SortReportList(cfg->ReportIdOrder);
     }
@@ -812,10 +807,9 @@ void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintS
         if (TPrintWindow* w = centre_.Tree().FirstWindow())
             w->FindConfigAlias(type, category);
         centre_.ReportSetup().DefaultConfigs().Add(type, category).ReportIdOrder = changed.ReportIdOrder;
-        centre_.Tree().ReorderReportTree(changed.Category, changed.ReportIdOrder,
-                                         setup.DisclaimerPageInclusion != settings::TDisclaimerPageOption::dpoDoNotShow,
-                                         setup.DisclaimerPageLocation == settings::TDisclaimerPageLocation::dplLast,
-                                         centre_.LoadedDisclaimerID());
+        centre_.Tree().ReorderReportTree(
+            changed.Category, changed.ReportIdOrder, setup.DisclaimerPageInclusion != settings::TDisclaimerPageOption::dpoDoNotShow,
+            setup.DisclaimerPageLocation == settings::TDisclaimerPageLocation::dplLast, centre_.LoadedDisclaimerID());
     }
     fillTree();
 }
@@ -823,12 +817,9 @@ void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintS
 QString TfrmQARNPrint::outputCaption(O o) const
 {
     switch (o) {
-    case O::trooPrinter:
-        return S("Print");
-    case O::trooPDF:
-        return S("PDF");
-    default:
-        return S("Preview");
+    case O::trooPrinter: return S("Print");
+    case O::trooPDF: return S("PDF");
+    default: return S("Preview");
     }
 }
 
@@ -848,14 +839,9 @@ void TfrmQARNPrint::PrepareDisplay()
     archive_->setChecked(centre_.ArchiveSetup().AlwaysPrintToArchive);
     centre_.SaveToArchive = archive_->isChecked();
     switch (setup.AfterCreatePDFAction) {
-    case TAfterCreatePDFAction::acpaOpenFile:
-        afterOpen_->setChecked(true);
-        break;
-    case TAfterCreatePDFAction::acpaOpenFolder:
-        afterFolder_->setChecked(true);
-        break;
-    default:
-        afterNone_->setChecked(true);
+    case TAfterCreatePDFAction::acpaOpenFile: afterOpen_->setChecked(true); break;
+    case TAfterCreatePDFAction::acpaOpenFolder: afterFolder_->setChecked(true); break;
+    default: afterNone_->setChecked(true);
     }
     footerContinue_->setChecked(setup.FooterShowContinue);
     footerLocation_->setCurrentIndex(static_cast<int>(setup.FooterContinueLocation));
@@ -972,8 +958,8 @@ void TfrmQARNPrint::refreshChecks()
         if (!n || n->IsCalculatorNode())
             continue;
         const Qt::CheckState state = n->Selected == QLatin1String("Gray") ? Qt::PartiallyChecked
-                                     : n->IsSelectedNode()               ? Qt::Checked
-                                                                         : Qt::Unchecked;
+                                     : n->IsSelectedNode()                ? Qt::Checked
+                                                                          : Qt::Unchecked;
         (*it)->setCheckState(0, state);
     }
     filling_ = false;
@@ -1037,15 +1023,9 @@ void TfrmQARNPrint::RunSelectedOutput()
     if (core::MemIni* ini = agentIni())
         ini->WriteInteger(S("Printing"), S("Output"), static_cast<int>(centre_.SelectedOutput));
     switch (centre_.SelectedOutput) {
-    case O::trooPrinter:
-        PrintCommand();
-        break;
-    case O::trooPDF:
-        PdfCommand();
-        break;
-    default:
-        try {
-            centre_.LoadReports();
+    case O::trooPrinter: PrintCommand(); break;
+    case O::trooPDF: PdfCommand(); break;
+    default: try { centre_.LoadReports();
         } catch (const core::EQARNError& e) {
             core::reportError(S("Unable to Create Report"), e.message());
         }
@@ -1106,9 +1086,9 @@ void TfrmQARNPrint::PdfCommand()
         proposed = QDir(folder).filePath(proposed);
     else if (proposed.isEmpty())
         proposed = folder;
-    const QString file = ChooseFileName ? ChooseFileName(proposed)
-                                        : QFileDialog::getSaveFileName(this, S("Save Report to PDF"), proposed,
-                                                                       qtFilter(GetPDFFileFilter()));
+    const QString file = ChooseFileName
+                             ? ChooseFileName(proposed)
+                             : QFileDialog::getSaveFileName(this, S("Save Report to PDF"), proposed, qtFilter(GetPDFFileFilter()));
     if (file.isEmpty())
         return;
     try {
@@ -1155,8 +1135,8 @@ void TfrmQARNPrint::setBusy(bool busy)
 
 void TfrmQARNPrint::showDisclaimerErrors()
 {
-    QMessageBox box(QMessageBox::Critical, S("Disclaimer Report(s) not Found"), centre_.DisclaimerErrors().join(S("\n")),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, S("Disclaimer Report(s) not Found"), centre_.DisclaimerErrors().join(S("\n")), QMessageBox::Ok,
+                    this);
     box.exec();
     if (OnCloseRequest)
         OnCloseRequest();

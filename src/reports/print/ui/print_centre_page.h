@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 

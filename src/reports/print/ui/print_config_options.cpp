@@ -1,8 +1,8 @@
 #include "reports/print/ui/print_config_options.h"
 
+#include "core/text_literal.h"
 #include "core/ui/printable_form.h"
 #include "reports/report_catalogue.h"
-#include "core/text_literal.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGroupBox>
+
 #include <vector>
 
 class QToolButton;

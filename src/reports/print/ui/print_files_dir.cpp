@@ -1,4 +1,5 @@
 #include "reports/print/ui/print_files_dir.h"
+
 #include "core/text_literal.h"
 
 #include <QComboBox>
@@ -7,8 +8,8 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>

@@ -6,10 +6,10 @@
 #include "reports/print/report_data_provider.h"
 
 #include <QBuffer>
-#include <QPainter>
-
 #include <QHash>
+#include <QPainter>
 #include <QPointer>
+
 #include <memory>
 
 namespace qarn::reports {
@@ -48,33 +48,25 @@ void TPrintableFormHooks::GetReportGraphics(TReportGraphicRequests& requests)
     }
 }
 
-TQARNReportEnabled TPrintableFormHooks::GetEnableReport(const QString& reportType, const QString& category,
-                                                        QString& reportName, const QStringList& properties)
+TQARNReportEnabled TPrintableFormHooks::GetEnableReport(const QString& reportType, const QString& category, QString& reportName,
+                                                        const QStringList& properties)
 {
     switch (form_->GetEnableReport(reportType, category, reportName, properties)) {
-    case core::TQARNReportEnabled::treTrue:
-        return TQARNReportEnabled::treTrue;
-    case core::TQARNReportEnabled::treFalse:
-        return TQARNReportEnabled::treFalse;
-    default:
-        return TQARNReportEnabled::treUnassigned;
+    case core::TQARNReportEnabled::treTrue: return TQARNReportEnabled::treTrue;
+    case core::TQARNReportEnabled::treFalse: return TQARNReportEnabled::treFalse;
+    default: return TQARNReportEnabled::treUnassigned;
     }
 }
 
 QString TPrintableFormHooks::DefaultReportIds() { return form_->DefaultReportIds(); }
-void TPrintableFormHooks::FindConfigAlias(QString& reportType, QString& category)
-{
-    form_->FindConfigAlias(reportType, category);
-}
+void TPrintableFormHooks::FindConfigAlias(QString& reportType, QString& category) { form_->FindConfigAlias(reportType, category); }
 
-void TPrintableFormHooks::CheckSelectedReports(const QString& reportType, const TSelectedReport& report,
-                                               TSelectedReports& selected)
+void TPrintableFormHooks::CheckSelectedReports(const QString& reportType, const TSelectedReport& report, TSelectedReports& selected)
 {
     form_->CheckSelectedReports(page_, reportType, report, selected);
 }
 
-void TPrintableFormHooks::BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled,
-                                      TQARNReportInfoProc getReportInfo)
+void TPrintableFormHooks::BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled, TQARNReportInfoProc getReportInfo)
 {
     core::TQARNReportInfoProc info = [getReportInfo](const QVariant& id, core::TQARNReportInfo& out) {
         TQARNReportInfo in;

@@ -30,8 +30,7 @@ public:
                                        const QStringList& properties) override;
     QString DefaultReportIds() override;
     void FindConfigAlias(QString& reportType, QString& category) override;
-    void CheckSelectedReports(const QString& reportType, const TSelectedReport& report,
-                              TSelectedReports& selected) override;
+    void CheckSelectedReports(const QString& reportType, const TSelectedReport& report, TSelectedReports& selected) override;
     void BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel getCancelled, TQARNReportInfoProc getReportInfo) override;
     void AfterPrint() override;
     std::vector<report::DataPipeline*> ReportPipelines() override;

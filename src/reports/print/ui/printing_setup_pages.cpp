@@ -1,11 +1,11 @@
 #include "reports/print/ui/printing_setup_pages.h"
 
 #include "core/errors.h"
+#include "core/text_literal.h"
 #include "reports/print/client_report_sources.h"
 #include "reports/print/program_settings.h"
 #include "reports/print/ui/custom_theme_page.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,12 +50,11 @@ TfrmSetupReportsArchive::TfrmSetupReportsArchive(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     always_ = new QCheckBox(S("Always Create a Duplicate Archive Report"), this);
     layout->addWidget(always_);
-    auto* note = new QLabel(S("<b>Note</b><br>") +
-                                S("A large number of archived reports (\"large\" being relative to system performance) "
-                                  "may significantly reduce performance when using %1, especially when starting and "
-                                  "shutting down.  Use thresholds below to limit quantities of archived reports in the "
-                                  "database.")
-                                    .arg(S("LIN")),
+    auto* note = new QLabel(S("<b>Note</b><br>") + S("A large number of archived reports (\"large\" being relative to system performance) "
+                                                     "may significantly reduce performance when using %1, especially when starting and "
+                                                     "shutting down.  Use thresholds below to limit quantities of archived reports in the "
+                                                     "database.")
+                                                       .arg(S("LIN")),
                             this);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -86,8 +85,7 @@ void TfrmSetupReportsArchive::SaveSettings()
 
 // --- file and directory -------------------------------------------------------------------
 
-TfrmSetupReportFileAndDir::TfrmSetupReportFileAndDir(QWidget* owner)
-    : TfrmSetupBase(owner), FSetup(&settingsOf<settings::TReportsSetup>())
+TfrmSetupReportFileAndDir::TfrmSetupReportFileAndDir(QWidget* owner) : TfrmSetupBase(owner), FSetup(&settingsOf<settings::TReportsSetup>())
 {
     SetHelpContext(47600);
     auto* layout = new QVBoxLayout(this);
@@ -96,8 +94,8 @@ TfrmSetupReportFileAndDir::TfrmSetupReportFileAndDir(QWidget* owner)
     autoName_ = new QCheckBox(S("Auto-Name Reports when Printing to File"), naming);
     nl->addWidget(autoName_);
     nl->addWidget(new QLabel(S("Default File Naming Method:"), naming));
-    const char* captions[] = {"First Name and Last Name", "Last Name, First Name and Identifier",
-                              "First Name, Last Name and Identifier", "Identifier, First Name and Last Name"};
+    const char* captions[] = {"First Name and Last Name", "Last Name, First Name and Identifier", "First Name, Last Name and Identifier",
+                              "Identifier, First Name and Last Name"};
     for (int i = 0; i < 4; ++i) {
         naming_[i] = new QRadioButton(QLatin1String(captions[i]), naming);
         nl->addWidget(naming_[i]);
@@ -163,8 +161,7 @@ void TfrmSetupReportFileAndDir::LoadSettings()
 
 void TfrmSetupReportFileAndDir::SaveSettings()
 {
-    FSetup->ReportDefaultLocation =
-        lastPath_->isChecked() ? TReportDefaultLocation::rdlLastPath : TReportDefaultLocation::rdlSpecificPath;
+    FSetup->ReportDefaultLocation = lastPath_->isChecked() ? TReportDefaultLocation::rdlLastPath : TReportDefaultLocation::rdlSpecificPath;
     FSetup->DefaultReportPath = folder_->text();
     FSetup->AutoNameReports = autoName_->isChecked();
     FSetup->DefaultFileNameMethod = TReportDefaultFileNaming::rdfnFirstLast;
@@ -186,18 +183,16 @@ struct TagPair {
 };
 const std::vector<TagPair>& tagPairs()
 {
-    static const std::vector<TagPair> pairs{
-        {"&Bold Start", "Bo&ld End", "&Bold", S("<BOLD>"), S("</BOLD>")},
-        {"&Font Start", "F&ont End", "&Font", kFontTag, S("</FONT>")},
-        {"&Underline Start", "U&nderline End", "&Underline", S("<UNDERLINE>"), S("</UNDERLINE>")},
-        {"&Italic Start", "I&talic End", "&Italic", S("<ITALIC>"), S("</ITALIC>")},
-        {"&Superscript Start", "Su&perscript End", "&Superscript", S("<SUP>"), S("</SUP>")}};
+    static const std::vector<TagPair> pairs{{"&Bold Start", "Bo&ld End", "&Bold", S("<BOLD>"), S("</BOLD>")},
+                                            {"&Font Start", "F&ont End", "&Font", kFontTag, S("</FONT>")},
+                                            {"&Underline Start", "U&nderline End", "&Underline", S("<UNDERLINE>"), S("</UNDERLINE>")},
+                                            {"&Italic Start", "I&talic End", "&Italic", S("<ITALIC>"), S("</ITALIC>")},
+                                            {"&Superscript Start", "Su&perscript End", "&Superscript", S("<SUP>"), S("</SUP>")}};
     return pairs;
 }
 } // namespace
 
-TfrmSetupReportDisclaimer::TfrmSetupReportDisclaimer(QWidget* owner)
-    : TfrmSetupBase(owner), FSetup(&settingsOf<settings::TReportsSetup>())
+TfrmSetupReportDisclaimer::TfrmSetupReportDisclaimer(QWidget* owner) : TfrmSetupBase(owner), FSetup(&settingsOf<settings::TReportsSetup>())
 {
     SetHelpContext(56100);
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "core/exception_class_name.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "platform/report/page_archive.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/printer_output.h"
@@ -14,7 +15,6 @@
 #include "settings/agent_setup.h"
 #include "settings/config_registry.h"
 #include "settings/reports_setup.h"
-#include "core/text_literal.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -90,8 +90,8 @@ void TframeReportViewer::LoadFromStream(const QByteArray& pdf)
     updateControls();
 }
 
-void TframeReportViewer::LoadFromStream(int aArchiveID, const QString& aClientName, const QByteArray& aStream,
-                                        bool aIsPDF, const QString& aCategoryName, const QString& aDescription)
+void TframeReportViewer::LoadFromStream(int aArchiveID, const QString& aClientName, const QByteArray& aStream, bool aIsPDF,
+                                        const QString& aCategoryName, const QString& aDescription)
 {
     FClientName = aClientName;
     FCategoryName = aCategoryName;
@@ -119,7 +119,11 @@ void TframeReportViewer::LoadFromStream(int aArchiveID, const QString& aClientNa
     updateControls();
 }
 
-void TframeReportViewer::updateControls() { save_->setEnabled(!FstmPDF.isEmpty()); print_->setEnabled(!FstmPDF.isEmpty()); }
+void TframeReportViewer::updateControls()
+{
+    save_->setEnabled(!FstmPDF.isEmpty());
+    print_->setEnabled(!FstmPDF.isEmpty());
+}
 
 void TframeReportViewer::btnSaveClick()
 {
@@ -356,10 +360,9 @@ void TfrmArchiveViewer::showFocused()
         viewer_->LoadFromStream(id, name, doc, type != 0, QString(), row->text(colCalculator));
         FPrintedArchiveID = id;
     } catch (const core::EQARNError& e) {
-        core::reportError(S("Print Archive Viewer"),
-                          S("An exception occurred %1 the the archive report.  Unable to create preview. [%2, "
-                            "Exception Class: %3]")
-                              .arg(stage, e.message(), core::ExceptionClassName(e)));
+        core::reportError(S("Print Archive Viewer"), S("An exception occurred %1 the the archive report.  Unable to create preview. [%2, "
+                                                       "Exception Class: %3]")
+                                                         .arg(stage, e.message(), core::ExceptionClassName(e)));
     }
     grid_->setEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QWidget>
+
 #include <functional>
 #include <vector>
 
@@ -34,8 +35,8 @@ public:
     void Clear();
     void LoadFromStream(const QByteArray& pdf);
     // aIsPDF false: the stream is a page archive, rendered to PDF and handed to OnUpdateArchiveToPDF.
-    void LoadFromStream(int aArchiveID, const QString& aClientName, const QByteArray& aStream, bool aIsPDF,
-                        const QString& aCategoryName, const QString& aDescription);
+    void LoadFromStream(int aArchiveID, const QString& aClientName, const QByteArray& aStream, bool aIsPDF, const QString& aCategoryName,
+                        const QString& aDescription);
     const QByteArray& Pdf() const { return FstmPDF; }
     report::ReportPdfPreview* Viewer() const { return viewer_; }
     QPushButton* SaveButton() const { return save_; }

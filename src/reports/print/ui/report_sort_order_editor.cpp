@@ -1,8 +1,8 @@
 #include "reports/print/ui/report_sort_order_editor.h"
 
 #include "core/command_line.h"
-#include "reports/print/report_tree.h"
 #include "core/text_literal.h"
+#include "reports/print/report_tree.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,9 +94,10 @@ TfrmQARNPrintSort::TfrmQARNPrintSort(QWidget* parent) : QDialog(parent)
     moves->addStretch();
     middle->addLayout(moves);
     layout->addLayout(middle, 1);
-    auto* note = new QLabel(S("<b>Notes</b><br>To change the order of reports, use the Move Up and Move Down buttons.<br>Some reports listed may not be available "
-                              "in the print dialog. "),
-                            this);
+    auto* note = new QLabel(
+        S("<b>Notes</b><br>To change the order of reports, use the Move Up and Move Down buttons.<br>Some reports listed may not be available "
+          "in the print dialog. "),
+        this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QHBoxLayout;

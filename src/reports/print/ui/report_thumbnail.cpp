@@ -9,8 +9,7 @@
 
 namespace qarn::reports {
 
-TfrmReportPreview::TfrmReportPreview(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+TfrmReportPreview::TfrmReportPreview(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmReportPreview"));
     setAttribute(Qt::WA_ShowWithoutActivating);

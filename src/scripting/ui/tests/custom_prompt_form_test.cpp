@@ -1,10 +1,11 @@
 // The panel of a plan's custom prompts: one editor per prompt with its caption and default, the
 // values written to and read back from an INI section (a contribution as method, percent and
 // dollars), a change reaching the prompt values and the embedder, and the panel emptied again.
+#include "scripting/ui/custom_prompt_form.h"
+
 #include "core/mem_ini.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/prompt_custom_values.h"
-#include "scripting/ui/custom_prompt_form.h"
 #include "scripting/ui/prompt_component_value.h"
 
 #include <QCheckBox>
@@ -14,7 +15,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using namespace qarn;
@@ -38,7 +41,10 @@ struct CustomPromptPanel : ::testing::Test {
     }
     void SetUp() override
     {
-        prompt({{"PromptType", "0"}, {"Name", "Tier"}, {"Caption", "Benefit Tier"}, {"Details", "\"Tier 1\",\"Tier 2\",\"Tier 3\""},
+        prompt({{"PromptType", "0"},
+                {"Name", "Tier"},
+                {"Caption", "Benefit Tier"},
+                {"Details", "\"Tier 1\",\"Tier 2\",\"Tier 3\""},
                 {"DefaultValue", "Tier 2"}});
         prompt({{"PromptType", "1"}, {"Name", "Buyback"}, {"Caption", "Purchased Service"}, {"DefaultValue", "0"}});
         prompt({{"PromptType", "2"}, {"Name", "Credits"}, {"Caption", "Sick Leave Days"}, {"DefaultValue", "30"}});

@@ -1,8 +1,9 @@
 // The script log window: messages from both kinds of scripts reach their lists once a burst is
 // over, the detail pane shows text or a typed grid, and the record limit trims the oldest.
+#include "scripting/ui/script_log_window.h"
+
 #include "core/reporter.h"
 #include "scripting/scripted_functions.h"
-#include "scripting/ui/script_log_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -20,7 +22,10 @@ namespace {
 
 QString cell(QTableView* v, int row, int col) { return v->model()->index(row, col).data().toString(); }
 
-void select(QTableView* v, int row) { v->selectionModel()->setCurrentIndex(v->model()->index(row, 0), QItemSelectionModel::ClearAndSelect); }
+void select(QTableView* v, int row)
+{
+    v->selectionModel()->setCurrentIndex(v->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
 
 struct ScriptLog : ::testing::Test {
     core::CollectingReporter reports;
@@ -94,7 +99,8 @@ TEST_F(ScriptLog, AFailedNumberTurnsTheColumnToText)
 TEST_F(ScriptLog, TheRecordLimitKeepsTheNewestAndTaxMessagesHaveTheirOwnList)
 {
     window->MaxRecords()->setValue(10);
-    for (int i = 1; i <= 25; ++i) ScriptDebugMessage(QStringLiteral("M%1").arg(i));
+    for (int i = 1; i <= 25; ++i)
+        ScriptDebugMessage(QStringLiteral("M%1").arg(i));
     window->FlushPension();
     QTableView* list = window->PensionList();
     ASSERT_EQ(list->model()->rowCount(), 10);

@@ -9,7 +9,9 @@
 #include "testsupport/test_environment.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
 #include <map>
 #include <optional>
 
@@ -58,8 +60,8 @@ protected:
         setPasswordVault(nullptr);
         platform::SetRegistryFolders(QString(), QString());
     }
-    static constexpr const char* kFolderVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                                                       "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"};
+    static constexpr const char* kFolderVariables[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                       "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_CACHE_HOME"};
     std::optional<testsupport::ScopedEnvironment> folders_;
     QTemporaryDir tmp;
     MemoryVault vault;

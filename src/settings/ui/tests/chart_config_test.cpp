@@ -17,6 +17,7 @@
 #include <QtCharts/QPieSlice>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -125,10 +126,10 @@ TEST(ChartConfig, PrintingColoursComeFromTheReportDefinitionOnAWhiteBackground)
     };
     const core::TSkinColorMgr& skin = core::SkinColorMgr();
     const Case cases[] = {
-        {TChartColorType::cctPrinting, ChartColor(def.CaptionFontColor), ChartColor(def.TitleFontColor),
-         ChartColor(def.SubHeaderFontColor), QColor(Qt::white), ChartColor(def.VertLineColor)},
-        {TChartColorType::cctDisplay, skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentTextColor(),
-         skin.ContentColor(), skin.GridLine()},
+        {TChartColorType::cctPrinting, ChartColor(def.CaptionFontColor), ChartColor(def.TitleFontColor), ChartColor(def.SubHeaderFontColor),
+         QColor(Qt::white), ChartColor(def.VertLineColor)},
+        {TChartColorType::cctDisplay, skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentTextColor(), skin.ContentColor(),
+         skin.GridLine()},
     };
     for (const Case& k : cases) {
         AxesChart c(new QLineSeries);

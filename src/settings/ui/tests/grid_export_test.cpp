@@ -18,7 +18,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
+
 #include <optional>
 
 namespace qarn::settings {
@@ -188,8 +190,8 @@ TEST_F(GridExport, FooterRowsFollowTheRowsInEveryFormat)
 
 TEST_F(GridExport, ProgressCountsRowsAndCanCancel)
 {
-    for (TGridExportFormat format : {TGridExportFormat::gefExcel, TGridExportFormat::gefHTML, TGridExportFormat::gefXML,
-                                     TGridExportFormat::gefText}) {
+    for (TGridExportFormat format :
+         {TGridExportFormat::gefExcel, TGridExportFormat::gefHTML, TGridExportFormat::gefXML, TGridExportFormat::gefText}) {
         const QString file = GridExportFileName(path("p"), format);
         std::vector<std::pair<int, int>> calls;
         EXPECT_TRUE(ExportGridToFile(view, format, file, [&](int done, int total) {
@@ -218,8 +220,8 @@ TEST_F(GridExport, FileNamesAndWriteErrors)
     for (const Case& c : cases)
         EXPECT_EQ(GridExportFileName(c.chosen, c.format), c.expected) << c.chosen.toStdString();
 
-    for (TGridExportFormat format : {TGridExportFormat::gefExcel, TGridExportFormat::gefHTML, TGridExportFormat::gefXML,
-                                     TGridExportFormat::gefText})
+    for (TGridExportFormat format :
+         {TGridExportFormat::gefExcel, TGridExportFormat::gefHTML, TGridExportFormat::gefXML, TGridExportFormat::gefText})
         EXPECT_THROW(ExportGridToFile(view, format, GridExportFileName(path("missing/g"), format)), EGridExportError);
 }
 
@@ -290,8 +292,8 @@ TEST_F(GridExportDialog, WriteErrorIsReported)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, core::MessageKind::Error);
     EXPECT_EQ(messages[0].title, QStringLiteral("Unable to Save Grid Data"));
-    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral(
-        "Unable to save the data to the file.  File is possibly in use.  \r\n\r\n(The following message was returned: ")));
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("Unable to save the data to the file.  File is possibly in use.  \r\n\r\n(The following message was returned: ")));
     EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(" [EGridExportError]).")));
 }
 

@@ -3,10 +3,11 @@
 #include "settings/ui/lose_config_data.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -30,8 +31,8 @@ TEST(LoseConfigData, TypedTextIsUpperCasedAndOnlyYesEnablesTheReset)
         QString shown;
         bool enabled;
     } cases[] = {
-        {"yes", "YES", true},  {"YE", "YE", false},     {"Yes", "YES", true}, {"yesno", "YES", true},
-        {"no", "NO", false},   {"", "", false},         {"y3s", "Y3S", false}, {"äyes", "äYE", false},
+        {"yes", "YES", true}, {"YE", "YE", false}, {"Yes", "YES", true},  {"yesno", "YES", true},
+        {"no", "NO", false},  {"", "", false},     {"y3s", "Y3S", false}, {"äyes", "äYE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

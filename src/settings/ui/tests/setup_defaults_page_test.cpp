@@ -11,13 +11,12 @@
 #include "support/setup_page_fixture.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QScrollBar>
-
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 
 namespace qarn::settings {
@@ -85,7 +84,9 @@ TEST_F(SetupDefaultsPageTest, AClearedBirthDateIsStoredAsNoDateAndShownEmptyAgai
 // lists narrow to the editor's width.
 TEST_F(SetupDefaultsPageTest, FitsTheEditorsWidthWithoutScrollingSideways)
 {
-    SetFederalFilingStatusSource([] { return QStringList{"Single", "Married Filing Jointly", "Married Filing Separately", "Head of Household"}; });
+    SetFederalFilingStatusSource([] {
+        return QStringList{"Single", "Married Filing Jointly", "Married Filing Separately", "Head of Household"};
+    });
     TfrmSetup editor(nullptr, {TfrmSetupDefaults::ClassInfo()});
     editor.show();
     const QSize opened = editor.size();

@@ -33,11 +33,10 @@ TEST_F(SetupDistPriorityPageTest, StoredOrderFillsTheChosenListAndTheRestIsSorte
     config().ActDist.TaxNeutral.Priorities = {};
     config().ActDist.TaxNeutral.Priorities << P::rtndpSideFund << P::rtndpLowerRetireROR << P::rtndpLowerRetireBalance;
     SetupDistPriorityPage p;
-    EXPECT_EQ(texts(p.page.TaxNeutralSelected()),
-              (QStringList{"Side Fund", "Lower Retire Rate-of-Return", "Smaller Retirement Balance"}));
-    EXPECT_EQ(texts(p.page.TaxNeutralUnSelected()), (QStringList{"DB Cash Account", "Higher Retire Rate-of-Return",
-                                                                 "Larger Retirement Balance", "Payout Method", "Retirement Plans",
-                                                                 "Savings Accounts"}));
+    EXPECT_EQ(texts(p.page.TaxNeutralSelected()), (QStringList{"Side Fund", "Lower Retire Rate-of-Return", "Smaller Retirement Balance"}));
+    EXPECT_EQ(texts(p.page.TaxNeutralUnSelected()),
+              (QStringList{"DB Cash Account", "Higher Retire Rate-of-Return", "Larger Retirement Balance", "Payout Method",
+                           "Retirement Plans", "Savings Accounts"}));
     // Without "Payout Method" chosen its order cannot be edited; moving it right enables it.
     EXPECT_FALSE(p.page.TaxNeutralPayoutMethods()->isEnabled());
     p.page.TaxNeutralUnSelected()->setCurrentRow(3);

@@ -2,6 +2,7 @@
 #include "settings/ui/setup_editor_model.h"
 
 #include <gtest/gtest.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -83,9 +84,14 @@ QString dump(const TSetupNode& node)
 // The registered pages' shape: the default page on top, two-part paths, one three-part path.
 std::vector<ClassSpec> standardPages()
 {
-    return {{"System:Miscellaneous"},        {"Gap Analysis:Printing"}, {"Agent", true},
-            {"Employer"},                    {"Gap Analysis:Calculator"}, {"Printing:Config"},
-            {"Printing:Custom Color Theme", false, false}, {"Ribbon"}};
+    return {{"System:Miscellaneous"},
+            {"Gap Analysis:Printing"},
+            {"Agent", true},
+            {"Employer"},
+            {"Gap Analysis:Calculator"},
+            {"Printing:Config"},
+            {"Printing:Custom Color Theme", false, false},
+            {"Ribbon"}};
 }
 
 TEST(SetupEditorModel, BuildsTheTreeSortedWithCaseInsensitiveCategories)
@@ -99,10 +105,11 @@ TEST(SetupEditorModel, BuildsTheTreeSortedWithCaseInsensitiveCategories)
         {"sorted, hidden page left out", standardPages(), true,
          "Agent,Employer,Gap Analysis[Calculator,Printing],Printing[Config],Ribbon,System[Miscellaneous]"},
         {"three parts nest two categories", {{"A:B:C"}, {"A:D"}}, true, "A[B[C],D]"},
-        {"category merged without regard to case", {{"Gap Analysis:Calculator"}, {"gap analysis:Zeta"}, {"GAP ANALYSIS:Alpha"}},
-         true, "GAP ANALYSIS[Alpha,Calculator,Zeta]"}, // the first path in sorted order names the category
-        {"pages needing a database left out without one",
-         {{"Agent", false, true, true}, {"Local", false, true, false}}, false, "Local"},
+        {"category merged without regard to case",
+         {{"Gap Analysis:Calculator"}, {"gap analysis:Zeta"}, {"GAP ANALYSIS:Alpha"}},
+         true,
+         "GAP ANALYSIS[Alpha,Calculator,Zeta]"}, // the first path in sorted order names the category
+        {"pages needing a database left out without one", {{"Agent", false, true, true}, {"Local", false, true, false}}, false, "Local"},
         {"a class that cannot answer is left out", {{"Broken", false, true, true, true}, {"Agent"}}, true, "Agent"},
         {"nothing registered", {}, true, ""},
     };
@@ -157,7 +164,10 @@ TEST(SetupEditorModel, ShowOpensTheAskedTheDefaultOrTheFirstPage)
         {"unknown path falls back to the default", standardPages(), "Nowhere:Page", "Agent",
          "Agent,Employer,Gap Analysis[Calculator,Printing],Printing[Config],Ribbon,System[Miscellaneous]"},
         {"no default: the first entry", {{"Zeta"}, {"Alpha:One"}}, "", "Alpha:One", "Alpha+[One],Zeta"},
-        {"a default below the top level does not count", {{"Zeta"}, {"Alpha:One"}, {"Alpha:Two", true}}, "", "Alpha:One",
+        {"a default below the top level does not count",
+         {{"Zeta"}, {"Alpha:One"}, {"Alpha:Two", true}},
+         "",
+         "Alpha:One",
          "Alpha+[One,Two],Zeta"},
         {"empty tree", {}, "Agent", "", ""},
     };
@@ -188,8 +198,7 @@ TEST(SetupEditorModel, FocusStepsOverCategories)
          {{"Gap Analysis:Calculator", "Gap Analysis:Calculator"}, {"Gap Analysis", "Employer"}}},
         {"up from a later category's first page lands on the last page above",
          {{"Printing:Config", "Printing:Config"}, {"Printing", "Gap Analysis:Printing"}}},
-        {"onto a category from below its first page opens the first page",
-         {{"Ribbon", "Ribbon"}, {"Printing", "Printing:Config"}}},
+        {"onto a category from below its first page opens the first page", {{"Ribbon", "Ribbon"}, {"Printing", "Printing:Config"}}},
         {"a page simply takes the focus", {{"Agent", "Agent"}, {"System:Miscellaneous", "System:Miscellaneous"}}},
     };
     for (const Case& c : cases) {
@@ -233,8 +242,8 @@ TEST(SetupEditorModel, PagesAreCreatedOnceAndOKSavesExactlyTheVisitedOnes)
     model.Show();
     model.FocusChanged(model.FindNodeByCaption("Ribbon"));
     model.FocusChanged(model.FindNodeByCaption("Gap Analysis:Printing"));
-    EXPECT_EQ(journal(), (QStringList{"load:Gap Analysis:Printing", "activate:Gap Analysis:Printing", "load:Ribbon",
-                                      "activate:Ribbon", "activate:Gap Analysis:Printing"}));
+    EXPECT_EQ(journal(), (QStringList{"load:Gap Analysis:Printing", "activate:Gap Analysis:Printing", "load:Ribbon", "activate:Ribbon",
+                                      "activate:Gap Analysis:Printing"}));
     ASSERT_EQ(model.SetupScreens().size(), 2u);
     TfrmSetupBase* first = model.SetupScreens()[0];
     TfrmSetupBase* second = model.SetupScreens()[1];

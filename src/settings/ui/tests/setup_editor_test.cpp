@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -75,10 +76,7 @@ public:
     void SaveSettings() override {}
 };
 
-std::vector<TSetupFormClass> twoPages()
-{
-    return {PageOne::ClassInfo(), PageTwo::ClassInfo()};
-}
+std::vector<TSetupFormClass> twoPages() { return {PageOne::ClassInfo(), PageTwo::ClassInfo()}; }
 
 TEST(SetupEditor, ShowsTheTreeAndSwitchesPages)
 {

@@ -35,12 +35,19 @@ TEST_F(SetupPensionPageTest, EachBoxStoresItsSettingAndReportsWhatTheWindowsMust
         std::vector<TSetupChangedData> reported;
     } cases[] = {
         {"RMDs from Roth", &TfrmSetupPension::RMDfrom401kRoth, &TPensionConfig::RMDsFrom401kRoth, {}},
-        {"index limits", &TfrmSetupPension::IndexAnnualLimits, &TPensionConfig::IndexAnnualLimits, {TSetupChangedData::scdIndexContribLimit}},
+        {"index limits",
+         &TfrmSetupPension::IndexAnnualLimits,
+         &TPensionConfig::IndexAnnualLimits,
+         {TSetupChangedData::scdIndexContribLimit}},
         {"two COLAs", &TfrmSetupPension::QGShowBothCOLAs, &TPensionConfig::QG2COLAs, {TSetupChangedData::scdQuickGapInflationMethod}},
-        {"DB prompts", &TfrmSetupPension::DBAlwaysShowAddFundsYOSPrompts, &TPensionConfig::QuickGapDBAlwaysShowAddFundsYOSPrompts,
+        {"DB prompts",
+         &TfrmSetupPension::DBAlwaysShowAddFundsYOSPrompts,
+         &TPensionConfig::QuickGapDBAlwaysShowAddFundsYOSPrompts,
          {TSetupChangedData::sdcQuickGapDBFields}},
-        {"payout start", &TfrmSetupPension::AlwaysShowCashActPayoutStartMethod,
-         &TPensionConfig::QuickGapAlwaysShowCashActPayoutStartMethod, {TSetupChangedData::sdcQuickGapDBFields}},
+        {"payout start",
+         &TfrmSetupPension::AlwaysShowCashActPayoutStartMethod,
+         &TPensionConfig::QuickGapAlwaysShowCashActPayoutStartMethod,
+         {TSetupChangedData::sdcQuickGapDBFields}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

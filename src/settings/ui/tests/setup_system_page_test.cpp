@@ -9,15 +9,16 @@
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "settings/system_setup.h"
+#include "settings/tests/support/settings_fixture.h"
 #include "settings/ui/settings_setup_pages.h"
 #include "settings/ui/setup_editor.h"
-#include "settings/tests/support/settings_fixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::settings {
@@ -37,8 +38,7 @@ const BoxField kBoxes[] = {
     {"Allow Use of Gender Pronouns in Reports", &TSystemSetup::AllowGenderPronouns},
     {"Print Pie Charts in 2D (Maintains Aspect Ratio)", &TSystemSetup::PieChartsIn2D},
     {"Turn on NumLock Key when Program Starts", &TSystemSetup::TurnNumLocksOn},
-    {"Show Fractional Months when Displaying Descriptive Age or Years of Service",
-     &TSystemSetup::ShowFractionalMonthsInYearDescrip},
+    {"Show Fractional Months when Displaying Descriptive Age or Years of Service", &TSystemSetup::ShowFractionalMonthsInYearDescrip},
     {"Show Archived Calculators", &TSystemSetup::ShowArchivedCalculators},
     {"Dim Background when Showing Modal Dialogs", &TSystemSetup::DimBackgroundForModals},
     {"Explicitly Set Pop-up Mode for Modal Forms ", &TSystemSetup::SetPopupMode},
@@ -160,8 +160,8 @@ TEST_F(SetupSystemPageTest, OnlyAChangedArchivedChoiceReportsTheProgramList)
         if (c.toggle)
             p.page.CheckBox(QString::fromLatin1(c.toggle))->toggle();
         p.page.SaveSettings();
-        EXPECT_EQ(p.reported, c.reports ? std::vector<TSetupChangedData>{TSetupChangedData::scdProgramList}
-                                        : std::vector<TSetupChangedData>{});
+        EXPECT_EQ(p.reported,
+                  c.reports ? std::vector<TSetupChangedData>{TSetupChangedData::scdProgramList} : std::vector<TSetupChangedData>{});
         EXPECT_TRUE(showDialogs->ShortDateFormat); // every optional message shows again
     }
     system->SetUseLatestCommonDialogs(true);

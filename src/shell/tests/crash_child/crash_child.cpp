@@ -3,6 +3,7 @@
 #include "shell/crash_reporting.h"
 
 #include <QCoreApplication>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -14,10 +15,7 @@ namespace {
     *where = 42; // a write through a null pointer
 }
 
-[[gnu::noinline]] void ThrowNobodyCatches()
-{
-    throw std::runtime_error("nobody catches this; password=hunter2 for 123-45-6789");
-}
+[[gnu::noinline]] void ThrowNobodyCatches() { throw std::runtime_error("nobody catches this; password=hunter2 for 123-45-6789"); }
 
 } // namespace
 

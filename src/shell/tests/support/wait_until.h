@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
 #include <functional>
 
 namespace qarn::shell::test {

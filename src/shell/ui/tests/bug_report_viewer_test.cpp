@@ -1,22 +1,23 @@
 // The bug-report viewer over a real bug-report folder, and its setup page.
+#include "shell/ui/bug_report_viewer.h"
+
+#include "core/ui/modal_result.h"
 #include "settings/ini_file_config.h"
 #include "shell/bug_reports.h"
-#include "shell/ui/bug_report_viewer.h"
-#include "shell/ui/setup_bug_reporting_page.h"
 #include "shell/tests/support/wait_until.h"
-#include "core/ui/modal_result.h"
+#include "shell/ui/setup_bug_reporting_page.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,9 +25,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <memory>
-#include <gtest/gtest.h>
 #include <thread>
 
 namespace qarn::shell {

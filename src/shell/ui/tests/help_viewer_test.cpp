@@ -1,8 +1,9 @@
 // The help viewer: every topic page is there, contexts are inherited from parent windows, and
 // F1 opens the topic of the focused control.
+#include "shell/ui/help_viewer.h"
+
 #include "settings/ui/setup_base.h"
 #include "shell/help_topics.h"
-#include "shell/ui/help_viewer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

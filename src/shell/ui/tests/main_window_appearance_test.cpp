@@ -1,8 +1,6 @@
 // The main window's look and support commands on a real client database: the status bar and
 // its clock, the client banner, the Appearance tab, the hidden Debug tabs and their size field,
 // the bug-report context, and the debug window over the client store's data sets.
-#include "support/shell_test_env.h"
-
 #include "clients/client_data_store.h"
 #include "clients/ui/data_set_component.h"
 #include "core/command_line.h"
@@ -14,19 +12,21 @@
 #include "settings/register_settings_classes.h"
 #include "settings/system_setup.h"
 #include "shell/mru_clients_setup.h"
+#include "shell/tests/support/wait_until.h"
 #include "shell/ui/client_banner.h"
 #include "shell/ui/debug_window.h"
 #include "shell/ui/main_status_bar.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
-#include "shell/tests/support/wait_until.h"
 #include "support/ribbon_layout_check.h"
+#include "support/shell_test_env.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,13 +34,14 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QEnterEvent>
-#include <QMap>
-#include <QMouseEvent>
+
 #include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace qarn::shell {
@@ -97,7 +98,8 @@ TEST_F(MainWindowAppearanceTest, TheStatusBarShowsTheWelcomeAndTheClockAsTheSett
         bool date, time;
         QString text;
     } cases[] = {
-        {true, true, locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(now.time(), QLocale::ShortFormat)},
+        {true, true,
+         locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(now.time(), QLocale::ShortFormat)},
         {false, true, locale.toString(now.time(), QLocale::ShortFormat)},
         {true, false, locale.toString(now.date(), QLocale::ShortFormat)},
     };
@@ -201,7 +203,7 @@ TEST_F(MainWindowAppearanceTest, EveryTabFitsTheWindowWhole)
             });
             ASSERT_FALSE(groups.empty());
             test::ExpectTabLaidOutWhole(*window->Ribbon(), groups);
-                EXPECT_LE(groups.back()->mapTo(window.get(), QPoint(groups.back()->width(), 0)).x(), width);
+            EXPECT_LE(groups.back()->mapTo(window.get(), QPoint(groups.back()->width(), 0)).x(), width);
         }
     }
     window->Ribbon()->SetActiveTab(0);
@@ -243,7 +245,8 @@ TEST_F(MainWindowAppearanceTest, TheDebugTabsStayHiddenUntilCtrlShiftClick)
 // twice (Qt then fires neither).
 TEST_F(MainWindowAppearanceTest, NoActionTakesAKeyAWindowUsesOrAnotherActionHas)
 {
-    const QKeySequence windowKeys[] = {QKeySequence(QKeySequence::Find), QKeySequence(QKeySequence::SelectAll), QKeySequence(QKeySequence::Copy)};
+    const QKeySequence windowKeys[] = {QKeySequence(QKeySequence::Find), QKeySequence(QKeySequence::SelectAll),
+                                       QKeySequence(QKeySequence::Copy)};
     QMap<QString, QString> owners;
     for (QAction* a : window->findChildren<QAction*>()) {
         for (const QKeySequence& key : a->shortcuts()) {

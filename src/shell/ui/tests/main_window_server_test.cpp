@@ -2,35 +2,35 @@
 // meets: the database shut down under an open client (as for a restore) and the server
 // restarted. A save meanwhile keeps the changes, the next one once the server is back writes
 // them, DB Connection's OK connects again, and Exit always closes after asking.
-#include "support/shell_test_env.h"
-
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
-#include "db/client_database.h"
 #include "db/backup/ui/backup_restore_windows.h"
 #include "db/backup/zip_archive.h"
+#include "db/client_database.h"
 #include "db/db_access.h"
+#include "platform/registry/registry_hive.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 #include "settings/password_vault.h"
-#include "platform/registry/registry_hive.h"
-#include "testsupport/modal_answerer.h"
-#include "testsupport/test_environment.h"
 #include "settings/register_settings_classes.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/test_environment.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace qarn::shell {
 namespace {
@@ -89,8 +89,8 @@ protected:
     QString storedLastName()
     {
         auto other = testsupport::OpenDatabase(database);
-        return testsupport::QueryText(*other, QStringLiteral("select LastName from ClientInfo where Client_Id = %1")
-                                                  .arg(clients::dmMaster().ClientID()));
+        return testsupport::QueryText(
+            *other, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(clients::dmMaster().ClientID()));
     }
     bool lostMessage() const
     {
@@ -131,8 +131,8 @@ TEST_F(MainWindowOnServer, ASaveDuringAnOutageKeepsTheChangesAndTheNextOneWrites
 TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersAReload)
 {
     const int client = clients::dmMaster().ClientID();
-    ASSERT_TRUE(server().RunSqlElsewhere(
-        database, QStringLiteral("update ClientInfo set LastName = 'Elsewhere' where Client_Id = %1").arg(client)));
+    ASSERT_TRUE(server().RunSqlElsewhere(database,
+                                         QStringLiteral("update ClientInfo set LastName = 'Elsewhere' where Client_Id = %1").arg(client)));
     editLastName(QStringLiteral("Here"));
     window->SaveData(true);
     ASSERT_EQ(questions.size(), 1);
@@ -195,8 +195,8 @@ TEST_F(MainWindowOnServer, BackupToFileIsMadeByTheServerAndRestoreSaysHowItIsDon
                 << zip.comment().toStdString();
         } else {
             EXPECT_FALSE(QFileInfo::exists(archive));
-            EXPECT_TRUE(result.startsWith(QStringLiteral("The database server could not write the backup into the folder \"%1\"")
-                                              .arg(shutOut.path())))
+            EXPECT_TRUE(result.startsWith(
+                QStringLiteral("The database server could not write the backup into the folder \"%1\"").arg(shutOut.path())))
                 << result.toStdString();
             EXPECT_TRUE(result.contains(QStringLiteral("sudo chgrp firebird"))) << result.toStdString();
         }
@@ -269,20 +269,21 @@ TEST(MainWindowPasswordOnServer, WithoutAKeyringTheDatabasePasswordIsAskedForAtE
     testsupport::SetActiveBackend(DbBackend::Embedded);
     const QString secret = QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid());
     ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("create or alter user QARN_CLERK password '%1'").arg(secret)));
-    ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral(
-        "set term ^ ;\n"
-        "execute block as\n"
-        "  declare n varchar(63);\n"
-        "begin\n"
-        "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-        "    execute statement 'grant all on ' || n || ' to QARN_CLERK';\n"
-        "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-        "    execute statement 'grant usage on generator ' || n || ' to QARN_CLERK';\n"
-        "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-        "    execute statement 'grant execute on procedure ' || n || ' to QARN_CLERK';\n"
-        "end^\n"
-        "set term ; ^\n"
-        "commit")));
+    ASSERT_TRUE(server.RunSqlElsewhere(
+        database,
+        QStringLiteral("set term ^ ;\n"
+                       "execute block as\n"
+                       "  declare n varchar(63);\n"
+                       "begin\n"
+                       "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                       "    execute statement 'grant all on ' || n || ' to QARN_CLERK';\n"
+                       "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                       "    execute statement 'grant usage on generator ' || n || ' to QARN_CLERK';\n"
+                       "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                       "    execute statement 'grant execute on procedure ' || n || ' to QARN_CLERK';\n"
+                       "end^\n"
+                       "set term ; ^\n"
+                       "commit")));
     auto& ini = settings::INIFileConfig();
     ini.SetActiveConnection(settings::TDBConnType::dbctRemote);
     auto& remote = ini.ConnSettings().DBRemote();

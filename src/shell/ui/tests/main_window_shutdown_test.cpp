@@ -1,8 +1,6 @@
 // The main window around its connection on a real client database: the automatic backup at
 // shut-down, the Quick Access Toolbar kept in the agent's settings, and the data helpers (with
 // what the Social Security store reads) that follow the connection.
-#include "support/shell_test_env.h"
-
 #include "clients/client_data_store.h"
 #include "core/clock.h"
 #include "core/command_line.h"
@@ -10,19 +8,20 @@
 #include "db/backup/backup_restore_setup.h"
 #include "db/stored/shared_db_access.h"
 #include "settings/config_registry.h"
-#include "settings/ini_file_config.h"
 #include "settings/default_setup.h"
+#include "settings/ini_file_config.h"
 #include "settings/register_settings_classes.h"
 #include "settings/social_security_setup.h"
 #include "settings/system_setup.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/quick_access_toolbar.h"
+#include "shell/termination_signals.h"
+#include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
-#include "shell/termination_signals.h"
 #include "socialsecurity/ss_data_store.h"
-#include "shell/tests/support/wait_until.h"
+#include "support/shell_test_env.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +33,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
-#include <csignal>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace qarn::shell {
 namespace {
@@ -100,10 +101,7 @@ protected:
         window.reset();
         start();
     }
-    db::TBackupRestoreSetup& backupSetup()
-    {
-        return *settings::Config()->GetAs<db::TBackupRestoreSetup>(QStringLiteral("BackupRestore"));
-    }
+    db::TBackupRestoreSetup& backupSetup() { return *settings::Config()->GetAs<db::TBackupRestoreSetup>(QStringLiteral("BackupRestore")); }
     settings::TSystemSetup& systemSetup() { return *settings::Config()->GetAs<settings::TSystemSetup>(QStringLiteral("System")); }
 
     QString dbPath, backupDir;
@@ -155,8 +153,8 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
             EXPECT_EQ(QFileInfo(ini.BackupFiles().first()).absoluteFilePath(), QFileInfo(archive).absoluteFilePath()) << c.what;
             EXPECT_GT(ini.LastBackup(), last + c.daysSinceLast - 0.01) << c.what;
             // The box's title names what happened and its text where the backup went.
-            const QString told = QStringLiteral("LIN Client Data File Backed Up: LIN Client Data File backed up to \"%1\"")
-                                     .arg(ini.BackupFiles().first());
+            const QString told =
+                QStringLiteral("LIN Client Data File Backed Up: LIN Client Data File backed up to \"%1\"").arg(ini.BackupFiles().first());
             EXPECT_EQ(infos, c.showMessage ? QStringList{told} : QStringList()) << c.what;
             EXPECT_FALSE(ini.ShowAutoBackedupMsg()) << c.what; // the box was ticked, or the message was off already
         } else {
@@ -316,7 +314,8 @@ TEST_F(MainWindowShutdown, ATerminationSignalSavesWithoutQuestions)
     TerminationSignals stop([&](int) { window->ShutDownWithoutQuestions(); });
     bool questionEnded = false;
     QTimer::singleShot(0, [&] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Open"), QStringLiteral("Waiting for an answer"), QMessageBox::Yes | QMessageBox::No);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Open"), QStringLiteral("Waiting for an answer"),
+                        QMessageBox::Yes | QMessageBox::No);
         QTimer::singleShot(50, [] { ::raise(SIGTERM); });
         box.exec();
         questionEnded = true;
@@ -327,7 +326,8 @@ TEST_F(MainWindowShutdown, ATerminationSignalSavesWithoutQuestions)
     EXPECT_FALSE(window->DBAccess().Connected());
     EXPECT_TRUE(questions.isEmpty()) << qPrintable(questions.join('\n'));
     EXPECT_FALSE(QFileInfo::exists(backupDir + QStringLiteral("QARN Backup1.zip"))) << "no backup while the system waits";
-    EXPECT_EQ(test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)), QStringLiteral("Signalled"));
+    EXPECT_EQ(test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)),
+              QStringLiteral("Signalled"));
 }
 
 } // namespace

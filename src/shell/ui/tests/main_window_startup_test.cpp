@@ -2,36 +2,36 @@
 // open (one a newer program brought further, one kept in an older on-disk structure), a missing
 // database file and a database login the server refuses. The adviser reads what happened, nothing
 // is written, and the connection settings stay one click away until a database opens.
-#include "support/shell_test_env.h"
-
-#include "testsupport/db/firebird_test_server.h"
-#include "testsupport/modal_answerer.h"
-
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
+#include "db/ui/database_password_dialog.h"
+#include "db/ui/edit_db_settings.h"
+#include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 #include "settings/register_settings_classes.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/tests/support/wait_until.h"
-#include "db/ui/database_password_dialog.h"
-#include "db/ui/edit_db_settings.h"
-#include "settings/connection_settings.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/other_backstage_page.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/splash_screen.h"
+#include "support/shell_test_env.h"
+#include "testsupport/db/firebird_test_server.h"
+#include "testsupport/modal_answerer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qarn::shell {
 namespace {
@@ -164,14 +164,19 @@ TEST_F(MainWindowStartup, ADatabaseItMustNotOpenIsExplainedAndAnotherCanBeChosen
     const Case cases[] = {
         {"newer program's",
          [](const QString& path) {
-             test::ExecOn(path, QStringLiteral("insert into VersionInfo (VERSION_ID, VersionNumber, Description) values (9999, 9999, 'TLaterStep')"));
+             test::ExecOn(path, QStringLiteral(
+                                    "insert into VersionInfo (VERSION_ID, VersionNumber, Description) values (9999, 9999, 'TLaterStep')"));
          },
-         writtenRows, "Database of a Newer Program",
+         writtenRows,
+         "Database of a Newer Program",
          {QStringLiteral("its structure is at step 9999"), QStringLiteral("Use the newer version of the program"),
           QStringLiteral("Nothing was changed in it.")}},
-        {"older structure", [](const QString& path) { MarkAsOlderStructure(path); },
-         [](const QString& path) { return QString::fromLatin1(fileHash(path).toHex()); }, "Database of an Older Program",
-         {QStringLiteral("comes from an older installation of the program"), QStringLiteral("its structure is 11.0; this program reads 12."),
+        {"older structure",
+         [](const QString& path) { MarkAsOlderStructure(path); },
+         [](const QString& path) { return QString::fromLatin1(fileHash(path).toHex()); },
+         "Database of an Older Program",
+         {QStringLiteral("comes from an older installation of the program"),
+          QStringLiteral("its structure is 11.0; this program reads 12."),
           QStringLiteral("make a backup with that program's own backup command"), QStringLiteral("File > Other > Restore from File...")}},
     };
     for (const Case& c : cases) {
@@ -226,9 +231,10 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
     const QString good = test::ClientDatabaseCopy(QStringLiteral("corrected.fdb"));
     const QString missing = test::TempRoot() + QStringLiteral("/nowhere/missing.fdb");
     std::vector<Case> cases = {
-        {"missing database file",
-         [missing] { local().SetClientDB(missing); },
-         [&good](db::TfrmEditDBSettings* edit) { TypeOver(edit->findChild<QComboBox*>(QStringLiteral("cbLocalClientDB"))->lineEdit(), good); },
+        {"missing database file", [missing] { local().SetClientDB(missing); },
+         [&good](db::TfrmEditDBSettings* edit) {
+             TypeOver(edit->findChild<QComboBox*>(QStringLiteral("cbLocalClientDB"))->lineEdit(), good);
+         },
          "Unable to Locate Database", missing},
     };
     if (server.Available()) {

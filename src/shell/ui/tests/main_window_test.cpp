@@ -1,65 +1,63 @@
 // The main window on a real client database: start-up, opening working windows, giving way,
 // the event log, saving and switching clients, the setup commands, and closing.
-#include "clients/ui/client_database_window.h"
-#include "db/backup/ui/backup_restore_windows.h"
-#include "reports/print/ui/report_archive_viewer.h"
-#include "settings/ini_file_config.h"
-#include "reports/print/report_template_store.h"
-#include "reports/report_template_entry.h"
-#include "testsupport/answering_reporter.h"
-#include "testsupport/test_environment.h"
-#include "shell/bug_reports.h"
-#include "shell/ui/about_box.h"
-#include "shell/ui/file_view.h"
-#include "shell/ui/other_backstage_page.h"
-#include "tax/table_year.h"
-#include "tax/tax_table_manager.h"
-#include "testsupport/grid_columns.h"
-#include "testsupport/modal_answerer.h"
-#include "core/reporter.h"
-#include "settings/appearance_settings.h"
-#include "settings/reports_setup.h"
-
-#include <QComboBox>
-#include <QFileInfo>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QThreadPool>
-#include <QToolBar>
-#include <QTableWidget>
-#include <QToolButton>
-#include "support/shell_test_env.h"
+#include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
 #include "clients/ui/calculate_form.h"
+#include "clients/ui/client_database_window.h"
 #include "core/command_line.h"
+#include "core/reporter.h"
+#include "db/backup/ui/backup_restore_windows.h"
 #include "db/db_access.h"
 #include "plans/ui/custom_pension_plans_window.h"
+#include "reports/print/report_template_store.h"
+#include "reports/print/ui/report_archive_viewer.h"
+#include "reports/report_template_entry.h"
+#include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
+#include "settings/ini_file_config.h"
 #include "settings/register_settings_classes.h"
+#include "settings/reports_setup.h"
 #include "settings/ui/settings_setup_pages.h"
 #include "settings/ui/setup_editor.h"
+#include "shell/bug_reports.h"
 #include "shell/mru_clients_setup.h"
+#include "shell/tests/support/wait_until.h"
+#include "shell/ui/about_box.h"
 #include "shell/ui/file_view.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/other_backstage_page.h"
 #include "shell/ui/ribbon.h"
 #include "shell/ui/ribbon_bar_setup.h"
 #include "shell/ui/setup_ribbon_bar_page.h"
+#include "support/shell_test_env.h"
+#include "tax/table_year.h"
+#include "tax/tax_table_manager.h"
+#include "testsupport/answering_reporter.h"
+#include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
-#include "shell/tests/support/wait_until.h"
+#include "testsupport/test_environment.h"
 #include "testsupport/typing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
 #include <gtest/gtest.h>
+
 #include <map>
 
 namespace qarn::shell {
@@ -170,7 +168,8 @@ protected:
     {
         registerClasses();
         journal = {};
-        dbPath = test::ClientDatabaseCopy(QStringLiteral("main_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dbPath = test::ClientDatabaseCopy(
+            QStringLiteral("main_%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         core::SetCmdLineParams({QStringLiteral("/DB:") + dbPath});
         TShellHooks hooks;
         hooks.askYesNoCancel = [this](const QString&, const QString& text) {
@@ -180,8 +179,7 @@ protected:
         hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
         hooks.information = [this](const QString&, const QString& text) { infos << text; };
         hooks.exitProcess = [this](int code) { exitCode = code; };
-        hooks.setupEditor = [this](QString& page, core::TSetupChangedDataSet& changed, bool& employerChanged,
-                                   const QString& details) {
+        hooks.setupEditor = [this](QString& page, core::TSetupChangedDataSet& changed, bool& employerChanged, const QString& details) {
             if (!setupEditor)
                 return settings::ShowSetupEditor(window.get(), page, changed, employerChanged, details);
             return setupEditor(page, changed, employerChanged, details);
@@ -258,7 +256,8 @@ TEST_F(MainWindowTest, OpeningProgramsGivesWayByGroupAndExclusiveness)
     auto& access = window->DBAccess();
     if (access.TableExists(QStringLiteral("CalculatorUseLog"))) {
         auto tx = access.CreateTransaction(true);
-        auto cur = access.CreateCursor(tx.get(), QStringLiteral("select count(*), sum(case when Client_Id = 0 then 1 else 0 end) from CalculatorUseLog"));
+        auto cur = access.CreateCursor(
+            tx.get(), QStringLiteral("select count(*), sum(case when Client_Id = 0 then 1 else 0 end) from CalculatorUseLog"));
         cur->First();
         EXPECT_EQ(cur->Field(0).AsInteger(), 5); // one row per opening, none for the repeat
         EXPECT_EQ(cur->Field(1).AsInteger(), 1); // the database window works without a client
@@ -274,7 +273,8 @@ TEST_F(MainWindowTest, SavingRunsEachPassOverAllWindowsThenTheStore)
     journal.changed = true;
     EXPECT_TRUE(window->AnyDataChanged(false));
     window->SaveData(true);
-    EXPECT_EQ(journal.calls, (QStringList{"QG.BeforeSave", "IC.BeforeSave", "QG.SaveClient", "IC.SaveClient", "QG.AfterSave", "IC.AfterSave"}));
+    EXPECT_EQ(journal.calls,
+              (QStringList{"QG.BeforeSave", "IC.BeforeSave", "QG.SaveClient", "IC.SaveClient", "QG.AfterSave", "IC.AfterSave"}));
     EXPECT_EQ(infos, QStringList{"Client data saved."});
     EXPECT_FALSE(window->AnyDataChanged(false));
 }
@@ -292,7 +292,8 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndKeepsTheChanges)
     spouse.FieldByName(QStringLiteral("Person_Id")).SetAsInteger(client.FieldByName(QStringLiteral("Person_Id")).AsInteger());
     window->SaveData(true);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("The client file could not be saved; none of its changes were written."))) << qPrintable(errors.front());
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("The client file could not be saved; none of its changes were written.")))
+        << qPrintable(errors.front());
     EXPECT_TRUE(infos.isEmpty());
     EXPECT_TRUE(store.EditingData());
     answer = core::mrYes;
@@ -324,7 +325,8 @@ protected:
     {
         auto& access = window->DBAccess();
         auto tx = access.CreateTransaction(false);
-        auto ins = access.CreateDSQL(tx.get(), QStringLiteral("insert into PaycheckFederalInfo (PaycheckFederal_Id, Client_Id) values (:id, :client)"));
+        auto ins = access.CreateDSQL(
+            tx.get(), QStringLiteral("insert into PaycheckFederalInfo (PaycheckFederal_Id, Client_Id) values (:id, :client)"));
         ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
         ins->ParamByName(QStringLiteral("client")).SetAsInteger(clients::dmMaster().ClientID());
         ins->Execute();
@@ -372,7 +374,8 @@ TEST_F(ClientSaveWithWindowsTest, AWindowsFailingRowKeepsNothingOfTheSave)
     window->SaveData(true);
     EXPECT_LT(clock.elapsed(), 5000);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("The client file could not be saved; none of its changes were written."))) << qPrintable(errors.front());
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("The client file could not be saved; none of its changes were written.")))
+        << qPrintable(errors.front());
     EXPECT_TRUE(infos.isEmpty());
     EXPECT_EQ(storedWindowRows(), 0);
     EXPECT_EQ(storedDearName(), QString());
@@ -730,7 +733,8 @@ TEST_F(MainWindowTest, OkInTheConnectionEditorPointsTheReportsAtTheEditedSetting
     try {
         EXPECT_EQ(reports::dmQARNPrint().Connection().DatabaseName, folderFile);
     } catch (const core::EQARNError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the reports database (%1)").arg(folderFile))) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Unable to open the reports database (%1)").arg(folderFile)))
+            << qPrintable(e.message());
     }
 }
 
@@ -871,7 +875,12 @@ TEST_F(MainWindowTest, TheVersionHistorysColumnsAreWhole)
 {
     {
         auto tx = window->DBAccess().CreateTransaction(false);
-        window->DBAccess().CreateDSQL(tx.get(), QStringLiteral("insert into AppVersionLog (APPVERSION, EXE_DATE, APP_TYPE) values ('12.10.3.1457', '2026-12-19 17:25:41', 'LKP')"))->Execute();
+        window->DBAccess()
+            .CreateDSQL(
+                tx.get(),
+                QStringLiteral(
+                    "insert into AppVersionLog (APPVERSION, EXE_DATE, APP_TYPE) values ('12.10.3.1457', '2026-12-19 17:25:41', 'LKP')"))
+            ->Execute();
         tx->Commit();
     }
     window->ShowFileView(true);
@@ -916,7 +925,6 @@ TEST_F(MainWindowTest, TheDatabaseWindowBrowsesEveryClient)
     EXPECT_GE(db->GridModel()->rowCount(), 1);
     EXPECT_EQ(db->dmDatabase().ActiveClientID(), clients::dmMaster().ClientID());
 }
-
 
 TEST_F(MainWindowTest, TheDatabaseWindowsToolBarIsARibbonTabWhileItIsActive)
 {

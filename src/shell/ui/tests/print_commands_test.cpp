@@ -1,8 +1,6 @@
 // Print as the adviser meets it in the program's working windows: a window's own Print button
 // (the MAC results) opens the print page with the window's reports, and a window that cannot
 // print as it stands says why instead of nothing happening.
-#include "support/shell_test_env.h"
-
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/mac/ui/mac_calculate_dialog.h"
 #include "calculators/mac/ui/mac_window.h"
@@ -18,11 +16,13 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "socialsecurity/ui/ss_window.h"
+#include "support/shell_test_env.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 
 #include <QApplication>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

@@ -1,11 +1,13 @@
 // Exceptions nobody caught: each one, the first or a later one, ends in the exception box with
 // its report, whatever the stack looked like when an earlier one was handled.
-#include "shell/bug_reports.h"
-#include "shell/exception_reporting.h"
 #include "shell/ui/qarn_application.h"
 
-#include <cstring>
+#include "shell/bug_reports.h"
+#include "shell/exception_reporting.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <stdexcept>
 
 namespace qarn::shell {

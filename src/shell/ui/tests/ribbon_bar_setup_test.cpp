@@ -1,6 +1,6 @@
-#include "support/shell_test_env.h"
-
 #include "shell/ui/ribbon_bar_setup.h"
+
+#include "support/shell_test_env.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // their command, and hidden items; large buttons whose labels are never cut, and groups of
 // small buttons stacked so that a tab of many commands fits the window whole.
 #include "shell/ui/ribbon.h"
+
 #include "support/ribbon_layout_check.h"
 
 #include <QAction>
@@ -10,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QToolBar>
 #include <QPixmap>
+#include <QToolBar>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -118,8 +121,8 @@ TEST(RibbonLargeButtons, LabelsAreWrappedNotElided)
         const char* caption;
         int lines;
     };
-    const Case cases[] = {{"Quick Gap", 2},          {"Corvane Social Security", 2}, {"Paycheck", 1},
-                          {"Roth Conversion", 2},    {"Interest Calculator", 2},     {"Required Minimum Distribution", 2}};
+    const Case cases[] = {{"Quick Gap", 2},       {"Corvane Social Security", 2}, {"Paycheck", 1},
+                          {"Roth Conversion", 2}, {"Interest Calculator", 2},     {"Required Minimum Distribution", 2}};
     QPixmap icon(32, 32);
     icon.fill(Qt::darkBlue);
     for (const Case& c : cases) {
@@ -167,9 +170,9 @@ TEST(RibbonSmallButtons, StackedGroupsFitTheWindowWhole)
         {"Pension Plans",
          {"From File", "From Resource", "Load Pension File", "Reset Pension Plan Connection", "Free Managed Pension Plans"}},
         {"Tools",
-         {"Clear All Personal Data", "Erase All SSNs from DB", "Show Script Log...", "Free Report Dialog",
-          "Save all Exceptions to File", "Save Config", "Auto-Backup", "Raise Exception",
-          "Clear Asset Allocation Questionnaires", "Show Splash", "Open DB Folder", "Clear DB Config Settings on Exit"}},
+         {"Clear All Personal Data", "Erase All SSNs from DB", "Show Script Log...", "Free Report Dialog", "Save all Exceptions to File",
+          "Save Config", "Auto-Backup", "Raise Exception", "Clear Asset Allocation Questionnaires", "Show Splash", "Open DB Folder",
+          "Clear DB Config Settings on Exit"}},
     };
     std::vector<TRibbonGroup*> shown;
     for (const auto& [caption, labels] : groups) {

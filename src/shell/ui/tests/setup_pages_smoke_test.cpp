@@ -2,15 +2,14 @@
 // fill the tree with the pages' paths (none cut short), each page loads the new agent's settings without an error
 // and leaves the editor at its size, and OK stores every visited page. Set QARN_SETUP_GRABS to a
 // folder to keep a picture of each page.
-#include "support/shell_test_env.h"
-
 #include "core/command_line.h"
-#include "db/stored/shared_db_access.h"
 #include "core/reporter.h"
+#include "db/stored/shared_db_access.h"
 #include "settings/config_registry.h"
 #include "settings/ui/setup_editor.h"
 #include "shell/program_registrations.h"
 #include "shell/ui/program_windows_registration.h"
+#include "support/shell_test_env.h"
 #include "testsupport/db/test_databases.h"
 
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -61,12 +61,29 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     for (QTreeWidgetItemIterator it(editor.Tree()); *it; ++it)
         if ((*it)->childCount() == 0)
             leaves << pathOf(*it);
-    for (const char* expected : {"Agent", "Employer", "System:Miscellaneous", "Printing:Config", "Default Values",
-                                 "Gap Analysis:Calculator", "Gap Analysis:Retirement Plans", "Gap Analysis:Pension Max",
-                                 "Gap Analysis:Printing", "Gap Analysis:Distribution Priority", "Gap Analysis:Chart Colors",
-                                 "Qualified Plans", "Asset Allocation", "Social Security Timing", "Backup & Restore", "Printing:Archiving",
-                                 "Printing:File and Directory", "Printing:Disclaimer Options", "Ribbon", "Custom Fields", "Word Lists",
-                                 "System:Bug Reporting", "Updates"})
+    for (const char* expected : {"Agent",
+                                 "Employer",
+                                 "System:Miscellaneous",
+                                 "Printing:Config",
+                                 "Default Values",
+                                 "Gap Analysis:Calculator",
+                                 "Gap Analysis:Retirement Plans",
+                                 "Gap Analysis:Pension Max",
+                                 "Gap Analysis:Printing",
+                                 "Gap Analysis:Distribution Priority",
+                                 "Gap Analysis:Chart Colors",
+                                 "Qualified Plans",
+                                 "Asset Allocation",
+                                 "Social Security Timing",
+                                 "Backup & Restore",
+                                 "Printing:Archiving",
+                                 "Printing:File and Directory",
+                                 "Printing:Disclaimer Options",
+                                 "Ribbon",
+                                 "Custom Fields",
+                                 "Word Lists",
+                                 "System:Bug Reporting",
+                                 "Updates"})
         EXPECT_TRUE(leaves.contains(QString::fromLatin1(expected))) << expected;
 
     const QString grabs = qEnvironmentVariable("QARN_SETUP_GRABS");
@@ -90,8 +107,8 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
         EXPECT_EQ(editor.size(), openedAt) << "a page larger than the editor scrolls instead of stretching it";
         if (!grabs.isEmpty()) {
             QDir().mkpath(grabs);
-            editor.grab().save(QDir(grabs).filePath(QString(path).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                                                          QStringLiteral("_")) + QStringLiteral(".png")));
+            editor.grab().save(QDir(grabs).filePath(
+                QString(path).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) + QStringLiteral(".png")));
         }
         ++opened;
     }

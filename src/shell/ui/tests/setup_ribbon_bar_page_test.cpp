@@ -1,6 +1,6 @@
 // The "Ribbon" setup page: loading, control states, row moves, the order reset and the save
 // with its change rule; the page itself offscreen.
-#include "support/shell_test_env.h"
+#include "shell/ui/setup_ribbon_bar_page.h"
 
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
@@ -8,12 +8,13 @@
 #include "settings/ui/setup_system_page.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/ui/ribbon_bar_setup.h"
-#include "shell/ui/setup_ribbon_bar_page.h"
+#include "support/shell_test_env.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -35,8 +36,11 @@ void describeRibbonPageProgramsOnce()
         TCalculateFormClassInfo* info;
         const char* name;
         int order;
-    } made[] = {{&charlie, "Charlie", 9003}, {&alpha, "Alpha", 9001}, {&bravo, "Bravo", 9002},
-                {&archivedOne, "Archived", 9004}, {&groupOne, "Group", 9005}};
+    } made[] = {{&charlie, "Charlie", 9003},
+                {&alpha, "Alpha", 9001},
+                {&bravo, "Bravo", 9002},
+                {&archivedOne, "Archived", 9004},
+                {&groupOne, "Group", 9005}};
     for (const auto& m : made) {
         m.info->ClassName = QStringLiteral("TfrmPage") + QString::fromLatin1(m.name);
         m.info->Name = QString::fromLatin1(m.name) + QStringLiteral(" Program");
@@ -46,10 +50,7 @@ void describeRibbonPageProgramsOnce()
     groupOne.CalcGroup = clients::TQARNCalculatorGroup::tcgGroup;
 }
 
-bool isOurs(clients::TCalculateFormClass cls)
-{
-    return cls->ClassName.startsWith(QLatin1String("TfrmPage"));
-}
+bool isOurs(clients::TCalculateFormClass cls) { return cls->ClassName.startsWith(QLatin1String("TfrmPage")); }
 
 // "Alpha,-Bravo": our rows in order, '-' marking a hidden program.
 QString rows(const TRibbonBarPageModel& model)
@@ -124,11 +125,8 @@ TEST_F(RibbonBarPage, ControlStates)
         bool mru;
         bool grid, up, down, mruCount;
     } cases[] = {
-        {false, 1, true, false, false, false, true},
-        {true, 0, true, true, false, true, true},
-        {true, 1, false, true, true, true, false},
-        {true, 3, true, true, true, false, true},
-        {true, -1, true, true, false, false, true},
+        {false, 1, true, false, false, false, true}, {true, 0, true, true, false, true, true},   {true, 1, false, true, true, true, false},
+        {true, 3, true, true, true, false, true},    {true, -1, true, true, false, false, true},
     };
     TRibbonBarPageModel model = ourModel(ribbon);
     ASSERT_EQ(model.RowCount(), 4);
@@ -152,13 +150,13 @@ TEST_F(RibbonBarPage, RowsMoveAndTakeTheFocus)
         QString rows;
         int focused;
     } cases[] = {
-        {0, 1, "Alpha,Charlie,Bravo,Archived", 1}, // down one
-        {2, 1, "Charlie,Bravo,Alpha,Archived", 1}, // up one
-        {0, 3, "Alpha,Bravo,Archived,Charlie", 3}, // dragged onto the last row
-        {3, 0, "Archived,Charlie,Alpha,Bravo", 0}, // dragged onto the first row
-        {2, 2, "Charlie,Alpha,Bravo,Archived", 0}, // onto itself: nothing
+        {0, 1, "Alpha,Charlie,Bravo,Archived", 1},  // down one
+        {2, 1, "Charlie,Bravo,Alpha,Archived", 1},  // up one
+        {0, 3, "Alpha,Bravo,Archived,Charlie", 3},  // dragged onto the last row
+        {3, 0, "Archived,Charlie,Alpha,Bravo", 0},  // dragged onto the first row
+        {2, 2, "Charlie,Alpha,Bravo,Archived", 0},  // onto itself: nothing
         {0, -1, "Charlie,Alpha,Bravo,Archived", 0}, // first row up: nothing
-        {3, 4, "Charlie,Alpha,Bravo,Archived", 0}, // last row down: nothing
+        {3, 4, "Charlie,Alpha,Bravo,Archived", 0},  // last row down: nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << "->" << c.to);
@@ -193,7 +191,12 @@ TEST_F(RibbonBarPage, SaveStoresEverythingAndCountsOnlyTheRibbonChanges)
         {"a hidden program", [](TRibbonBarPageModel& m) { m.Rows[1].Visible = false; }, true},
         {"a moved program", [](TRibbonBarPageModel& m) { m.MoveRow(0, 2); }, true},
         {"quick access toolbar", [](TRibbonBarPageModel& m) { m.ShowQuickAccessToolbar = false; }, false},
-        {"recent clients", [](TRibbonBarPageModel& m) { m.MRUEnabled = false; m.MRUCount = 15; }, false},
+        {"recent clients",
+         [](TRibbonBarPageModel& m) {
+             m.MRUEnabled = false;
+             m.MRUCount = 15;
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +291,7 @@ TEST_F(RibbonBarPageWindow, ButtonsFollowTheCustomOrderAndMovesAreSaved)
     EXPECT_EQ(page.Grid()->currentRow(), first + 1);
     EXPECT_EQ(page.Grid()->item(first + 1, 0)->text(), "TfrmPageCharlie");
     page.Grid()->item(first, 1)->setCheckState(Qt::Unchecked); // Alpha moved up into Charlie's place
-    page.DropRow(first + 1, first + 1);                         // onto itself: nothing
+    page.DropRow(first + 1, first + 1);                        // onto itself: nothing
 
     page.MRUActiveBox()->click();
     EXPECT_FALSE(page.MRUNumberEdit()->isEnabled());

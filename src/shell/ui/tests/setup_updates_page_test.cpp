@@ -6,6 +6,7 @@
 #include "shell/program_registrations.h"
 
 #include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

@@ -1,19 +1,19 @@
 // Smoke tests of the splash window and the login dialog.
-#include "support/shell_test_env.h"
-
 #include "shell/ui/keyboard_locks.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/main_status_bar.h"
 #include "shell/ui/splash_screen.h"
+#include "support/shell_test_env.h"
 #include "testsupport/keyboard_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QMainWindow>
-#include <QWindow>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

@@ -1,9 +1,10 @@
 // The File view's Help & Support page: its gallery, the support links from the program's
 // settings (disabled without an address) and the getting-started page shown only when present.
+#include "shell/ui/support_backstage_page.h"
+
 #include "core/mem_ini.h"
 #include "shell/support_links.h"
 #include "shell/ui/shipped_documents.h"
-#include "shell/ui/support_backstage_page.h"
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {

@@ -4,22 +4,22 @@
 #include "shell/ui/tools_editor.h"
 
 #include "core/reporter.h"
+#include "core/ui/modal_result.h"
+#include "core/ui/ui_queue.h"
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "shell/ui/other_backstage_page.h"
 #include "testsupport/answering_reporter.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
-#include "core/ui/ui_queue.h"
-#include "core/ui/modal_result.h"
 
 #include <QApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell {
@@ -161,7 +161,7 @@ TEST_F(ToolsEditorTest, DeletingAFolderWithItemsAsksFirstAndAnEmptyOneDoesNot)
     e.DeleteFocused();
     ASSERT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(reporter.asked.first(), "Clear Folder and Sub-Items: This will clear the selected folder and all items "
-                                          "underneath it. Do you wish to continue?");
+                                      "underneath it. Do you wish to continue?");
     EXPECT_NE(node("Office"), nullptr);
     reporter.answer = true;
     e.DeleteFocused();

@@ -1,8 +1,6 @@
 // Every working window of the ribbon, gone while an editor still holds what was just typed into
 // it (destroyed on its own, its tab closed, the program closed): the editor is left only as the
 // window goes, and its "left" handling must not reach data the window has already freed.
-#include "support/shell_test_env.h"
-
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/interest/ui/interest_window.h"
 #include "calculators/mac/ui/mac_window.h"
@@ -11,9 +9,9 @@
 #include "calculators/t72/ui/t72_window.h"
 #include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
-#include "clients/ui/client_database_window.h"
 #include "clients/employer_store.h"
 #include "clients/ui/calculate_form.h"
+#include "clients/ui/client_database_window.h"
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "paycheck/ui/paycheck_data_frame.h"
@@ -24,6 +22,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "socialsecurity/ui/ss_window.h"
+#include "support/shell_test_env.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
 
@@ -34,7 +33,9 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
 #include <gtest/gtest.h>
+
 #include <optional>
 
 namespace qarn::shell {
@@ -200,8 +201,8 @@ protected:
 TEST_P(WorkingWindowCloseTest, AnEditorStillBeingTypedInIsLeftSafelyWhenTheWindowGoes)
 {
     std::optional<EditorKind> firstKind;
-    for (EditorKind kind : {EditorKind::Money, EditorKind::Percent, EditorKind::Number, EditorKind::Date, EditorKind::Choice,
-                            EditorKind::Text}) {
+    for (EditorKind kind :
+         {EditorKind::Money, EditorKind::Percent, EditorKind::Number, EditorKind::Date, EditorKind::Choice, EditorKind::Text}) {
         QString editorName;
         // On its own, destroyed with the editor focused: leaving it must not reach the window.
         {

@@ -4,11 +4,12 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/date_time.h"
+#include "core/money_literal.h"
 #include "socialsecurity/ss_data.h"
 #include "testsupport/fixed_clock.h"
-#include "core/money_literal.h"
 
 #include <QString>
+
 #include <memory>
 #include <ostream>
 

@@ -5,6 +5,7 @@
 #include "clients/client_data_store.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "core/text_literal.h"
 #include "db/db_dataset.h"
 #include "settings/config_registry.h"
 #include "settings/social_security_setup.h"
@@ -15,41 +16,41 @@
 #include "socialsecurity/ui/ss_scenario_list_page.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
-#include "testsupport/modal_answerer.h"
 #include "testsupport/label_heights.h"
-#include "testsupport/typing.h"
+#include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/typing.h"
 #include "testsupport/window/window_report_pdf.h"
-#include "core/text_literal.h"
 
-#include <QApplication>
 #include <QAbstractSpinBox>
-#include <QScrollBar>
-#include <QScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
-#include <QSplitter>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
-#include <QtCharts/QChart>
-#include <QtCharts/QLineSeries>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
 #include <gtest/gtest.h>
 
 namespace qarn::socialsecurity {
@@ -102,9 +103,17 @@ protected:
         if (spouse)
             m.SetHasSpouse(true);
         const int id = m.ClientID();
-        testsupport::Exec(*access, S("update ClientInfo set FirstName = 'Robert', LastName = 'Sample', SpouseName = 'Linda' where Client_Id = %1").arg(id));
-        testsupport::Exec(*access, S("update PersonInfo set DOB = '1962-04-10', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 0").arg(id));
-        testsupport::Exec(*access, S("update PersonInfo set DOB = '1964-09-02', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 1").arg(id));
+        testsupport::Exec(
+            *access,
+            S("update ClientInfo set FirstName = 'Robert', LastName = 'Sample', SpouseName = 'Linda' where Client_Id = %1").arg(id));
+        testsupport::Exec(
+            *access,
+            S("update PersonInfo set DOB = '1962-04-10', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 0")
+                .arg(id));
+        testsupport::Exec(
+            *access,
+            S("update PersonInfo set DOB = '1964-09-02', RetireAge = 65, RetireMonth = 12 where Client_Id = %1 and Person_Type_Id = 1")
+                .arg(id));
         m.LoadFile(id);
         dmSocialSecData()->LoadClient();
         db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
@@ -396,7 +405,7 @@ TEST_F(SSWindowTest, TheScenarioListKeepsItsPanelWidthAndFilterSettings)
         QApplication::processEvents();
         EXPECT_EQ(list->ScenarioPanelWidth(), 720);
         list->Splitter()->setSizes({800, list->Splitter()->width() - 800 - list->Splitter()->handleWidth()});
-        emit list->Splitter()->splitterMoved(800, 1);  // as the adviser's drag reports it
+        emit list->Splitter()->splitterMoved(800, 1); // as the adviser's drag reports it
     }
     EXPECT_EQ(ini.ReadInteger(section, S("ScenarioPanelWidth"), 0), 800);
     EXPECT_TRUE(ini.ReadBool(section, S("FilterEnabled"), false));
@@ -451,7 +460,8 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
 {
     MakeCouple(false);
     const int id = clients::dmMaster().ClientID();
-    testsupport::Exec(*access, S("update PersonInfo set PayPerYear = null, RetireAge = null where Client_Id = %1 and Person_Type_Id = 0").arg(id));
+    testsupport::Exec(*access,
+                      S("update PersonInfo set PayPerYear = null, RetireAge = null where Client_Id = %1 and Person_Type_Id = 0").arg(id));
     clients::dmMaster().LoadFile(id);
     db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
     ss.Edit();
@@ -465,7 +475,7 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
         const TSSPerson& p = w.Host().Data()->Client();
         EXPECT_EQ(p.Income.PayPerYear, 12);
         EXPECT_EQ(p.RetireAge, 65);
-        EXPECT_DOUBLE_EQ(p.LifeExpectAge, 90);  // the new-row age of the settings in use
+        EXPECT_DOUBLE_EQ(p.LifeExpectAge, 90); // the new-row age of the settings in use
         EXPECT_EQ(p.BenefitMethod, TSSBenefitMethod::ssbmProjectedValue);
         EXPECT_FALSE(ss.FieldByName(S("ClientBenefitStatus_ID")).IsNull());
         EXPECT_EQ(ss.FieldByName(S("ClientBenefitStatus_ID")).AsInteger(), 0);
@@ -488,7 +498,9 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     EXPECT_FALSE(host.PageControl()->isTabEnabled(TabOf(host, "Select Scenarios")));
     // Nothing was written into the empty field.
     w.SaveClient();
-    EXPECT_EQ(testsupport::QueryInt(*access, S("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 0 and DOB is null").arg(id)), 1);
+    EXPECT_EQ(testsupport::QueryInt(
+                  *access, S("select count(*) from PersonInfo where Client_Id = %1 and Person_Type_Id = 0 and DOB is null").arg(id)),
+              1);
 
     // The empty field takes a typed date as any date field does (it used to give " 03151966").
     auto* dob = qobject_cast<QDateEdit*>(person->Editor(S("DOB")));
@@ -507,8 +519,9 @@ TEST_F(SSWindowTest, SavedScenariosThatNoLongerLoadAreReportedWithTheirReason)
     MakeCouple(false);
     db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
     ss.Edit();
-    ss.FieldByName(S("Storage")).SetAsString(S("[Scenario4]\nScenarioID=4\nScenarioTagName=Claim at 62\n"
-                                               "ClientActionCount=1\nClientAction0=0|5/1/2010|900\n"));
+    ss.FieldByName(S("Storage"))
+        .SetAsString(S("[Scenario4]\nScenarioID=4\nScenarioTagName=Claim at 62\n"
+                       "ClientActionCount=1\nClientAction0=0|5/1/2010|900\n"));
     ss.Post();
     reporter.clear();
     TfrmEstSocialSecurity w;
@@ -545,7 +558,8 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
         ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
         const int count = host.Calcs().GeneratedScenarios().Count();
         ASSERT_GT(count, 10);
-        EXPECT_EQ(list->ListGroup()->title(), core::Format(S("Scenarios Available For Selection (%0.0n Total)"), {static_cast<double>(count)}));
+        EXPECT_EQ(list->ListGroup()->title(),
+                  core::Format(S("Scenarios Available For Selection (%0.0n Total)"), {static_cast<double>(count)}));
         // The focused scenario fills the description, the chart and the month grid.
         EXPECT_FALSE(list->Description()->text().isEmpty());
         EXPECT_FALSE(list->Chart()->chart()->series().isEmpty());
@@ -556,7 +570,7 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
         for (int i = 0; list->CompareCount() < 5; ++i)
             list->SetCompare(i, true);
         EXPECT_EQ(list->CompareCount(), 5);
-        EXPECT_FALSE(list->SetCompare(count - 1, true));  // a sixth is refused
+        EXPECT_FALSE(list->SetCompare(count - 1, true)); // a sixth is refused
         EXPECT_EQ(list->CompareGroup()->title(), "Scenarios To Compare - 5 Selected (5 Max)");
         EXPECT_TRUE(list->SetCompare(0, false) || true);
         QApplication::processEvents();
@@ -610,7 +624,7 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
         EXPECT_FALSE(grid->Bands()[2].Visible);
         for (int c : bandColumns)
             EXPECT_TRUE(grid->View()->isColumnHidden(c));
-        compare->BuildNow();  // a rebuild keeps the band hidden
+        compare->BuildNow(); // a rebuild keeps the band hidden
         EXPECT_FALSE(grid->Bands()[2].Visible);
         emit grid->BandMenu()->aboutToShow();
         grid->BandMenu()->actions()[0]->setChecked(true);

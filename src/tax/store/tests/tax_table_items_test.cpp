@@ -69,8 +69,8 @@ TEST(TaxTableItems, TablePayloadWritesTheTagsInOrderAndReadsBack)
     s->TaxBrackets.Add(dollars(-1), dollars(0), 5, dollars(0));
 
     const QByteArray p = t.Payload();
-    EXPECT_TRUE(p.startsWith(hex("014a0000000207") + "Alabama" + hex("0302") + "AL" + hex("0401050100000007010800000000")
-                             + hex("09fa030000060100000001fa030000020432303236")));
+    EXPECT_TRUE(p.startsWith(hex("014a0000000207") + "Alabama" + hex("0302") + "AL" + hex("0401050100000007010800000000") +
+                             hex("09fa030000060100000001fa030000020432303236")));
     EXPECT_TRUE(p.endsWith(hex("00")));
 
     TTaxPayloadReader r(p);
@@ -153,7 +153,8 @@ TEST(TaxTableItems, IniTextRoundTripsScriptsPromptsAndOpenBrackets)
     EXPECT_TRUE(text.startsWith("[Main]\r\nStatusPrompt=\r\nAfterTaxDeduct=0\r\n"));
     EXPECT_TRUE(text.contains("StandardDeduct=192979.25\r\n"));
     EXPECT_TRUE(text.contains("[Bracket_0_0]\r\nHigh=-1\r\nSubtract=10000\r\nPercent=12.5\r\nBaseTax=1000\r\n\r\n"));
-    EXPECT_FALSE(text.contains("[Status_0]\r\nName=Single\r\nAbbr=S\r\nStandardDeduct=192979.25\r\nStandardAllow=0\r\nAddAllow=0\r\nVisible=0\r\nScript="))
+    EXPECT_FALSE(text.contains(
+        "[Status_0]\r\nName=Single\r\nAbbr=S\r\nStandardDeduct=192979.25\r\nStandardAllow=0\r\nAddAllow=0\r\nVisible=0\r\nScript="))
         << "a blank status script is not written";
     EXPECT_FALSE(text.contains(' ')) << "spaces travel URL-encoded";
 
@@ -178,7 +179,8 @@ TEST(TaxTableItems, IniTextRoundTripsScriptsPromptsAndOpenBrackets)
 TEST(TaxTableItems, MissingAndMalformedIniKeysTakeTheirDefaults)
 {
     MemIni ini;
-    ini.SetText("[Main]\r\nHasCalcs=yes\r\nShowAllow=0\r\nStatusCount=1\r\n[status_0]\r\nBracketCount=1\r\nStandardDeduct=abc\r\n[BRACKET_0_0]\r\nPercent=5\r\n");
+    ini.SetText(
+        "[Main]\r\nHasCalcs=yes\r\nShowAllow=0\r\nStatusCount=1\r\n[status_0]\r\nBracketCount=1\r\nStandardDeduct=abc\r\n[BRACKET_0_0]\r\nPercent=5\r\n");
     TTaxYearItem y;
     y.LoadFromINIFile(ini);
     EXPECT_TRUE(y.HasCalcs) << "text that is no integer gives the default";
@@ -211,7 +213,8 @@ TEST(TaxTableItems, CountsAndAmountsBeyondTheFileAreRefused)
 TEST(TaxTableItems, DefaultYearPrefersTheIdThenCurrentThenTheLast)
 {
     TTaxTableItem t;
-    for (int id : {100, 200, 300}) t.Years.Add(id)->Description = QString::number(id);
+    for (int id : {100, 200, 300})
+        t.Years.Add(id)->Description = QString::number(id);
     t.DefaultYearID = 200;
     EXPECT_EQ(t.DefaultYear()->YearId, 200);
     t.DefaultYearID = 999;

@@ -6,6 +6,7 @@
 #include "tax/tax_table_manager.h"
 
 #include <QFile>
+
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,8 @@ QString TableSource(int aTableID, const QString& aName, const QString& aYearIni,
                     .arg(aName)
                     .arg(aTableID * 100 + 26)
                     .arg(aYearIni);
-    if (!aYearScript.isEmpty()) s += QStringLiteral("@script\n") + aYearScript + QLatin1Char('\n');
+    if (!aYearScript.isEmpty())
+        s += QStringLiteral("@script\n") + aYearScript + QLatin1Char('\n');
     return s;
 }
 

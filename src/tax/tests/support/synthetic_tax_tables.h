@@ -31,7 +31,6 @@ QString TableSource(int aTableID, const QString& aName, const QString& aYearIni,
 QString YearIni(int aStatusCount, const QString& aStatuses, const QString& aMainExtra = {});
 
 // One status section with its brackets: "high:subtract:percent:base" items, -1 for the open top.
-QString StatusIni(int aIndex, const QString& aName, const QString& aAbbr, const QStringList& aBrackets,
-                  const QString& aExtra = {});
+QString StatusIni(int aIndex, const QString& aName, const QString& aAbbr, const QStringList& aBrackets, const QString& aExtra = {});
 
 } // namespace qarn::tax::testing

@@ -1,5 +1,6 @@
 // Tests that never finish on their own, run by the watchdog tests as a child program.
 #include <QMessageBox>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,7 +16,4 @@ TEST(Stuck, DialogNobodyAnswers)
     QMessageBox::question(nullptr, QStringLiteral("And now?"), QStringLiteral("Nor this."));
 }
 
-TEST(Stuck, BusyOutsideAnEventLoop)
-{
-    std::this_thread::sleep_for(std::chrono::seconds(60));
-}
+TEST(Stuck, BusyOutsideAnEventLoop) { std::this_thread::sleep_for(std::chrono::seconds(60)); }

@@ -11,11 +11,12 @@
 #include "core/reporter.h"
 #include "db/db_dataset.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
-#include "testsupport/fixed_clock.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,12 +24,12 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QApplication>
-#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::debt_minimizer {
@@ -40,10 +41,7 @@ protected:
     {
         LoanMinimizerConfig().SetPlanTypeID(0); // 403(b)
     }
-    void TearDown() override
-    {
-        LoanMinimizerConfig().SetPlanTypeID(TLoanMinimizerConfig::kDefaultPlanTypeID);
-    }
+    void TearDown() override { LoanMinimizerConfig().SetPlanTypeID(TLoanMinimizerConfig::kDefaultPlanTypeID); }
     std::unique_ptr<TfrmDebtMinimizer> open()
     {
         auto w = std::make_unique<TfrmDebtMinimizer>(*master);
@@ -66,7 +64,10 @@ protected:
             emit s->editingFinished();
         }
     }
-    static int spinValue(TfrmDebtMinimizer& w, const char* field) { return qobject_cast<QSpinBox*>(w.Editor(QLatin1String(field)))->value(); }
+    static int spinValue(TfrmDebtMinimizer& w, const char* field)
+    {
+        return qobject_cast<QSpinBox*>(w.Editor(QLatin1String(field)))->value();
+    }
     static bool calculationsOpen(TfrmDebtMinimizer& w) { return w.RootTabs()->isTabEnabled(1); }
 
     testsupport::TestClientFile file;
@@ -94,7 +95,8 @@ TEST_F(DebtMinimizerWindowTest, ClassEntryAndCaptionsFollowThePlanType)
     QStringList offered;
     for (int i = 0; i < page.PlanType()->count(); ++i)
         offered << page.PlanType()->itemText(i);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("401(k)"), QStringLiteral("403(b)"), QStringLiteral("457(b)"), QStringLiteral("Other")}));
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("401(k)"), QStringLiteral("403(b)"), QStringLiteral("457(b)"), QStringLiteral("Other")}));
     EXPECT_EQ(page.PlanType()->currentText(), QStringLiteral("403(b)"));
     page.PlanType()->setCurrentIndex(page.PlanType()->findText(QStringLiteral("457(b)")));
     page.SaveSettings();
@@ -232,7 +234,6 @@ TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
             out.write(pdf);
     }
 }
-
 
 // The debt grid's captions stay whole however narrow the window: the grid scrolls instead.
 TEST_F(DebtMinimizerWindowTest, TheDebtGridsCaptionsAreNeverCut)

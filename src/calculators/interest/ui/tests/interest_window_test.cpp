@@ -8,6 +8,7 @@
 #include "clients/client_data_store.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "core/ui/help_context.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "reports/report_catalogue.h"
@@ -25,13 +26,12 @@
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
-#include "core/ui/help_context.h"
 
 #include <gtest/gtest.h>
 
@@ -284,8 +284,8 @@ TEST_F(InterestWindowTest, TwoAccountsOnShowPrintSideBySideWithTheGain)
         w.grab().save(dir + QStringLiteral("/interest_two_accounts.png"));
         QFile out(dir + QStringLiteral("/interest_two_accounts.pdf"));
         if (out.open(QIODevice::WriteOnly))
-            out.write(testsupport::ShippedTemplatePdf(QStringLiteral("interest/interest_illustration_chart.template.json"),
-                                                      w.ReportPipelines()));
+            out.write(
+                testsupport::ShippedTemplatePdf(QStringLiteral("interest/interest_illustration_chart.template.json"), w.ReportPipelines()));
     }
 
     // Back to one account: the comparison columns leave the page.
@@ -309,11 +309,11 @@ TEST_F(InterestWindowTest, ReportsAreNamedByTheIllustrationType)
         const char* stored;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "Illustration", "Illustration"}, Case{1, "Illustration", "Distribution Illustration"},
-                          Case{1, "Illustration with Chart", "Distribution Illustration with Chart"},
-                          Case{2, "Present Value", "Loan Payment Illustration"},
-                          Case{2, "Chart", "Loan Payment Illustration with Chart"}, Case{2, "Hypothetical Return", "Hypothetical Return"},
-                          Case{3, "Illustration with Chart", "Illustration with Chart"}}) {
+    for (const Case& c :
+         {Case{0, "Illustration", "Illustration"}, Case{1, "Illustration", "Distribution Illustration"},
+          Case{1, "Illustration with Chart", "Distribution Illustration with Chart"}, Case{2, "Present Value", "Loan Payment Illustration"},
+          Case{2, "Chart", "Loan Payment Illustration with Chart"}, Case{2, "Hypothetical Return", "Hypothetical Return"},
+          Case{3, "Illustration with Chart", "Illustration with Chart"}}) {
         w.SetInput("TypeOfFund_ID", c.type);
         QString name = QString::fromLatin1(c.stored);
         EXPECT_EQ(w.GetEnableReport(w.ReportType(), QStringLiteral("Interest Calculator"), name, {}), core::TQARNReportEnabled::treTrue);

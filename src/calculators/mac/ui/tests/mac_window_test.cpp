@@ -20,6 +20,7 @@
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::mac {
@@ -174,7 +175,8 @@ TEST_F(MACWindowTest, TheYearsOfServiceDialogKeepsATieredSchedule)
     const int person = master->PersonID(core::TClientSpouse::csClient);
     const auto storedRows = [&](int aKind) {
         return testsupport::QueryInt(
-            *access, QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id=%1 and HistoryKind_Id=%2").arg(person).arg(aKind));
+            *access,
+            QStringLiteral("select count(*) from EmploymentHistoryInfo where Person_Id=%1 and HistoryKind_Id=%2").arg(person).arg(aKind));
     };
     auto w = open();
     w->Check(QStringLiteral("CalcYOS"))->click();
@@ -298,13 +300,16 @@ TEST_F(MACWindowTest, TheResultDialogAndTheReportsShowTheWorksheetsFigures)
         const char* id;
         std::vector<QString> figures;
     } reports[] = {
-        {"1189", {QStringLiteral("403(b) Calculation Overview"), QStringLiteral("457 Calculation Overview"), dollars(calc.Four03b_MAC()),
-                  dollars(calc.Four57_MAC()), dollars(calc.Four03b_EENetAllowable()), QStringLiteral("Acknowledgement"),
-                  QStringLiteral("403(b) and/or governmental 457(b) plans")}},
-        {"1190", {QStringLiteral("403(b) Account"), QStringLiteral("457(b) Account"), dollars(calc.Four03b_415cLimit()),
-                  QStringLiteral("Remaining 457(b) Maximum Allowable Contribution")}},
-        {"1411", {QStringLiteral("Gross Annual Income"), QStringLiteral("$80,000"), QStringLiteral("Client's Date of Birth 3/1/1962"),
-                  QStringLiteral("457 Contribution History")}},
+        {"1189",
+         {QStringLiteral("403(b) Calculation Overview"), QStringLiteral("457 Calculation Overview"), dollars(calc.Four03b_MAC()),
+          dollars(calc.Four57_MAC()), dollars(calc.Four03b_EENetAllowable()), QStringLiteral("Acknowledgement"),
+          QStringLiteral("403(b) and/or governmental 457(b) plans")}},
+        {"1190",
+         {QStringLiteral("403(b) Account"), QStringLiteral("457(b) Account"), dollars(calc.Four03b_415cLimit()),
+          QStringLiteral("Remaining 457(b) Maximum Allowable Contribution")}},
+        {"1411",
+         {QStringLiteral("Gross Annual Income"), QStringLiteral("$80,000"), QStringLiteral("Client's Date of Birth 3/1/1962"),
+          QStringLiteral("457 Contribution History")}},
     };
     for (const Report& r : reports) {
         const QByteArray pdf = testsupport::WindowReportPdf(*master, *w, QString::fromLatin1(r.id));
@@ -440,7 +445,6 @@ TEST_F(MACWindowTest, TheUnused457DialogEditsTheHistory)
     EXPECT_EQ(w->Row().Blob("HISTORIC457CONTRIB"), QByteArray("Year2023=20000\r\nYear2024=23000\r\nYear2025=0\r\n"));
     EXPECT_DOUBLE_EQ(w->Inputs().Unused457Contribs().toDouble(), 26000);
 }
-
 
 // The unused 457 grid shows its captions and figures whole at the size it opens with, with or
 // without the compensation column; the shown dialog, its spin in focus, is freed safely.

@@ -4,35 +4,33 @@
 
 #include "calculators/rmd/rmd_data.h"
 #include "clients/client_data_store.h"
+#include "core/format.h"
 #include "core/reporter.h"
+#include "core/ui/banded_header.h"
+#include "core/ui/help_context.h"
+#include "core/ui/report_graphics.h"
 #include "db/db_dataset.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_pictures.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
-#include "core/format.h"
-#include "core/ui/report_graphics.h"
-#include "platform/report/data_pipeline.h"
-#include "platform/report/report_pictures.h"
+#include "testsupport/typing.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QXYSeries>
-#include <QFile>
-#include <QTabWidget>
-#include "core/ui/banded_header.h"
-
-#include <QMenu>
-#include <QApplication>
-#include <QSpinBox>
-#include "core/ui/help_context.h"
 
 #include <gtest/gtest.h>
-
-#include "testsupport/typing.h"
 
 namespace qarn::calculators::rmd {
 namespace {
@@ -209,13 +207,14 @@ TEST_F(RMDWindowTest, PrintsTheInputsSummaryYearsAndChartWithTheModelsFigures)
 
     const QString money0 = core::FormatCurr(QStringLiteral("$#,0;($#,0)"), a.Year(0).StdRMD.RMD);
     const QString eoyLast = core::FormatCurr(QStringLiteral("$#,0;($#,0)"), a.Year(a.YearCount() - 1).StdRMD.EOYValue);
-    const QString yearsText = testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
+    const QString yearsText = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
     EXPECT_TRUE(yearsText.contains(QStringLiteral("RMD Hypothetical Cash Flow Analysis")));
     EXPECT_TRUE(yearsText.contains(money0)) << money0.toStdString();
     EXPECT_TRUE(yearsText.contains(eoyLast)) << eoyLast.toStdString();
 
-    const QString summaryText =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
+    const QString summaryText = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
     EXPECT_TRUE(summaryText.contains(QStringLiteral("$250,000")));
     EXPECT_TRUE(summaryText.contains(QStringLiteral("Total Required Minimum Distribution")));
     EXPECT_TRUE(summaryText.contains(core::Format(QStringLiteral("%.0m"), {a.Year(0).StdRMD.RMD})));
@@ -251,8 +250,8 @@ TEST_F(RMDWindowTest, ThePrintedExplanationNamesTheClientsStartAge)
         const QString text = w.ReportData().Pipeline(QStringLiteral("plRMDConfig"))->fieldValue(QStringLiteral("Descrip")).toString();
         EXPECT_TRUE(text.contains(QStringLiteral("reaches %1 years of age").arg(c.startAge))) << c.dob;
         EXPECT_TRUE(text.contains(QStringLiteral("from age %1 regardless").arg(c.startAge))) << c.dob;
-        const QString printed =
-            testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
+        const QString printed = testsupport::PdfTextOf(
+            testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_summary.template.json"), w.ReportPipelines()));
         EXPECT_TRUE(printed.simplified().contains(QStringLiteral("reaches %1 years of age").arg(c.startAge))) << c.dob;
     }
 }
@@ -284,8 +283,8 @@ TEST_F(RMDWindowTest, TheTenYearRuleShowsInTheGridChartAndPrint)
         if (series->name() == QStringLiteral("Account Value"))
             EXPECT_EQ(static_cast<QXYSeries*>(series)->count(), 12);
     ASSERT_TRUE(w.PreparePrint());
-    const QString yearsText =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
+    const QString yearsText = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("rmd/rmd_years.template.json"), w.ReportPipelines()));
     EXPECT_TRUE(yearsText.contains(QStringLiteral("2037")));
     EXPECT_FALSE(yearsText.contains(QStringLiteral("2038")));
     if (const QString look = qEnvironmentVariable("QARN_LOOK_DIR"); !look.isEmpty()) {

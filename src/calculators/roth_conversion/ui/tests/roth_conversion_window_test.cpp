@@ -5,6 +5,9 @@
 
 #include "calculators/roth_conversion/roth_conversion_setup.h"
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
+#include "core/command_line.h"
+#include "core/format.h"
+#include "core/ui/report_graphics.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/grid_columns.h"
@@ -12,25 +15,22 @@
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 
-#include "core/command_line.h"
-#include "core/format.h"
-#include "core/ui/report_graphics.h"
-
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
-#include <QRadioButton>
-#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QAbstractSpinBox>
-#include <QDateEdit>
 #include <QThread>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::roth_conversion {
@@ -40,7 +40,8 @@ class RothConversionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testsupport::Exec(file.Access(), QStringLiteral("update PersonInfo set DOB = '1966-05-01' where Client_Id = %1").arg(file.ClientID()));
+        testsupport::Exec(file.Access(),
+                          QStringLiteral("update PersonInfo set DOB = '1966-05-01' where Client_Id = %1").arg(file.ClientID()));
     }
     std::unique_ptr<TfrmCalcRothConversion> open()
     {
@@ -243,9 +244,8 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
 
     const QString analysis = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1312")));
     for (const QString& figure : {QStringLiteral("Comparison of Options"), QStringLiteral("$180,000"), m(c.ConvertedTaxesToday),
-                                  m(c.FutureNonConvertIRA), m(c.FutureConvertRoth),
-                                  m(c.TotalFutureNonConvert - c.FutureNonConvertTaxes), QStringLiteral("5/1/1966"),
-                                  QStringLiteral("Can Congress change the rules?")})
+                                  m(c.FutureNonConvertIRA), m(c.FutureConvertRoth), m(c.TotalFutureNonConvert - c.FutureNonConvertTaxes),
+                                  QStringLiteral("5/1/1966"), QStringLiteral("Can Congress change the rules?")})
         EXPECT_TRUE(analysis.contains(figure)) << figure.toStdString() << "\n" << analysis.toStdString();
 
     const QString years = testsupport::PdfTextOf(testsupport::WindowReportPdf(file.Master(), *w, QStringLiteral("1314")));
@@ -269,7 +269,8 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
     EXPECT_TRUE(board.contains(m(c.FutureConvertRoth))) << board.toStdString();
     // The board and its disclaimer share their page: no page holds the disclaimer alone.
     const QStringList pages = testsupport::PdfPageTextsOf(boardPdf);
-    const auto boardPage = std::find_if(pages.begin(), pages.end(), [](const QString& p) { return p.contains(QStringLiteral("Roth Conversion Story Board")); });
+    const auto boardPage = std::find_if(pages.begin(), pages.end(),
+                                        [](const QString& p) { return p.contains(QStringLiteral("Roth Conversion Story Board")); });
     ASSERT_NE(boardPage, pages.end());
     EXPECT_TRUE(boardPage->contains(QStringLiteral("Values are hypothetical"))) << boardPage->toStdString();
     EXPECT_EQ(boardPage + 1, pages.end()) << "the board is the last report";
@@ -281,7 +282,6 @@ TEST_F(RothConversionWindowTest, ItsReportsPrintTheCalculationsFigures)
         }
     }
 }
-
 
 // The comparison grid shows its captions and figures whole in the window as it opens.
 TEST_F(RothConversionWindowTest, TheComparisonGridsColumnsAreWhole)

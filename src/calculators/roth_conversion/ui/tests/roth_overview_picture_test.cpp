@@ -2,13 +2,13 @@
 // repaints; its printed picture read back as PDF text.
 #include "calculators/roth_conversion/ui/gl2d_canvas.h"
 #include "calculators/roth_conversion/ui/roth_overview_report.h"
-
 #include "testsupport/report/shipped_template_pdf.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::roth_conversion {
@@ -108,8 +108,8 @@ TEST(RothOverviewPicture, TextsFollowTheConversionAndThePayer)
     d.SetValue(TRothDataPoints::RothAccountFuture, Money::fromDouble(761226));
     d.SetYearsToConvert(1);
     QString text = printedText(sb);
-    for (const char* shown : {"Today", "Roth Account", "$100,000", "30 Years", "Use $25,000 of", "After-tax Savings for",
-                              "$761,226", "No Taxation at", "Taxation at"})
+    for (const char* shown : {"Today", "Roth Account", "$100,000", "30 Years", "Use $25,000 of", "After-tax Savings for", "$761,226",
+                              "No Taxation at", "Taxation at"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Convert over")));
     EXPECT_FALSE(text.contains(QStringLiteral("RMDs")));
@@ -120,8 +120,8 @@ TEST(RothOverviewPicture, TextsFollowTheConversionAndThePayer)
     sb.SetOptionalTextTop(QStringLiteral("$5,000\nin RMDs\n(pre-tax)"));
     text = printedText(sb);
     // Word-wrapped captions come back line by line.
-    for (const char* shown : {"Convert", "over 3", "Roth After", "Conversion", "$25,000 in taxation paid",
-                              "from IRA distribution.", "10% penalty applies.", "in RMDs"})
+    for (const char* shown : {"Convert", "over 3", "Roth After", "Conversion", "$25,000 in taxation paid", "from IRA distribution.",
+                              "10% penalty applies.", "in RMDs"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("After-tax Savings for")));
     sb.SetNoTaxDistPenalty(true);

@@ -12,11 +12,11 @@
 #include "core/reporter.h"
 #include "db/db_dataset.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
-#include "testsupport/fixed_clock.h"
-#include "testsupport/modal_answerer.h"
 
 #include <QAbstractButton>
 #include <QChartView>
@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace qarn::calculators::t72 {
@@ -54,10 +55,7 @@ protected:
         testsupport::Exec(*access, QStringLiteral("update PersonInfo set DOB = '1970-06-15' where Client_Id = %1").arg(master->ClientID()));
         keptRates = Seventy2tSetup().Rates;
     }
-    void TearDown() override
-    {
-        Seventy2tSetup().Rates = keptRates;
-    }
+    void TearDown() override { Seventy2tSetup().Rates = keptRates; }
     std::unique_ptr<TfrmChild72t> open()
     {
         auto w = std::make_unique<TfrmChild72t>(*master);
@@ -218,8 +216,8 @@ TEST_F(T72WindowTest, PastTheTableTheRateIsNotFoundTheFloorIsOfferedAndANewerRat
 
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("rates.txt")), bad = dir.filePath(QStringLiteral("bad.txt"));
-    for (const auto& [name, text] : {std::pair{good, QByteArray("2026 11 4.38\n2026 12 4.21\n")},
-                                     std::pair{bad, QByteArray("2026 11 4.38\n2026 12 four\n")}}) {
+    for (const auto& [name, text] :
+         {std::pair{good, QByteArray("2026 11 4.38\n2026 12 4.21\n")}, std::pair{bad, QByteArray("2026 11 4.38\n2026 12 four\n")}}) {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -271,9 +269,8 @@ TEST_F(T72WindowTest, TheReportPrintsTheCalculationsFigures)
     const QString text = testsupport::PdfTextOf(pdf);
     TSeventy2Calc& c = w->Calculation();
     for (const QString& figure : {core::CurrToStrCurrency(c.DistAmortized()), core::CurrToStrCurrency(c.DistAnnuitized()),
-                                  core::CurrToStrCurrency(c.DistByLifeExpect()), QStringLiteral("$250,000"),
-                                  QStringLiteral("6/15/1970"), QStringLiteral("Divided by Life Expectancy"),
-                                  QStringLiteral("Amortized")})
+                                  core::CurrToStrCurrency(c.DistByLifeExpect()), QStringLiteral("$250,000"), QStringLiteral("6/15/1970"),
+                                  QStringLiteral("Divided by Life Expectancy"), QStringLiteral("Amortized")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         QFile out(dir + QStringLiteral("/t72.pdf"));

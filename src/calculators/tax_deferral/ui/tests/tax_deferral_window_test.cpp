@@ -9,6 +9,7 @@
 #include "clients/client_data_store.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "core/ui/help_context.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
@@ -27,7 +28,6 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QStackedBarSeries>
-#include "core/ui/help_context.h"
 
 #include <gtest/gtest.h>
 
@@ -146,13 +146,13 @@ TEST_F(TaxDeferralWindowTest, PrintsTheFinalFiguresAndTheYearCells)
     QString name;
     EXPECT_EQ(w.GetEnableReport(QStringLiteral("tda"), {}, name, {}), core::TQARNReportEnabled::treTrue);
     const TTaxProductFinalYearValues fin = w.Calcs().FinalYear();
-    const QString summary =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_summary.template.json"), w.ReportPipelines()));
+    const QString summary = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_summary.template.json"), w.ReportPipelines()));
     EXPECT_TRUE(summary.contains(QStringLiteral("Amount of Pre-Tax Deposit Value:")));
     EXPECT_TRUE(summary.contains(core::FormatFloat(QStringLiteral("$#,0"), fin.TaxDeferred))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(core::FormatFloat(QStringLiteral("$#,0"), fin.AfterTax)));
-    const QString years =
-        testsupport::PdfTextOf(testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_years.template.json"), w.ReportPipelines()));
+    const QString years = testsupport::PdfTextOf(
+        testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_years.template.json"), w.ReportPipelines()));
     const double lastBalance = w.Calcs().Years().back().TaxFreeGrowth.Balance;
     EXPECT_TRUE(years.contains(core::FormatFloat(QStringLiteral("$#,0"), lastBalance)));
     EXPECT_TRUE(years.contains(QStringLiteral("Balance")));
@@ -204,12 +204,14 @@ TEST_F(TaxDeferralWindowTest, ChartsIn3DShowAndPrintTheSameAccountsWithDepth)
             coloured = QColor(screen->pixel(x, y)) == boxes.front().Color;
     EXPECT_TRUE(coloured);
     ASSERT_TRUE(w.PreparePrint());
-    const QByteArray printed = w.PrintData()->Pipeline(QStringLiteral("plTDPictures"))->pictureData(QStringLiteral("imgTaxDeferralYearsChart"));
+    const QByteArray printed =
+        w.PrintData()->Pipeline(QStringLiteral("plTDPictures"))->pictureData(QStringLiteral("imgTaxDeferralYearsChart"));
     EXPECT_TRUE(report::IsVectorPicture(printed));
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         screen->save(dir + QStringLiteral("/tax_deferral_3d_bars.png"));
         w.AccumChart3D()->CaptureToBitmap(640, 300)->save(dir + QStringLiteral("/tax_deferral_3d_ribbons.png"));
-        const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_summary.template.json"), w.ReportPipelines());
+        const QByteArray pdf = testsupport::ShippedTemplatePdf(QStringLiteral("tax_deferral/tax_deferral_summary.template.json"),
+                                                               w.ReportPipelines());
         QFile out(dir + QStringLiteral("/tax_deferral_3d_summary.pdf"));
         if (out.open(QIODevice::WriteOnly))
             out.write(pdf);

@@ -1,9 +1,10 @@
 #include "support/scratch_database.h"
 
+#include <QFile>
+
 #include <firebird/Interface.h>
 #include <ibase.h>
 
-#include <QFile>
 #include <stdexcept>
 #include <string>
 

@@ -3,16 +3,14 @@
 #include "db/backup/ui/backup_restore_windows.h"
 
 #include "core/reporter.h"
-#include "settings/ini_file_config.h"
+#include "core/ui/modal_result.h"
 #include "db/backup/ui/data_restore_dialog.h"
+#include "settings/ini_file_config.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
-#include "core/ui/modal_result.h"
 
 #include <QApplication>
-#include <QTimer>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -22,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qarn::db {
@@ -57,9 +57,11 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     core::setReporter(&reporter);
     QTemporaryDir dir;
     const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin.fdb"));
-    testsupport::ExecOn(database, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (4242, 'Ann', 'Kept', 'F')"));
+    testsupport::ExecOn(
+        database, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (4242, 'Ann', 'Kept', 'F')"));
     // As a database the program has worked with: its first start logged the default agent in.
-    testsupport::ExecOn(database, QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (1, 'Default', '', 'T')"));
+    testsupport::ExecOn(
+        database, QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (1, 'Default', '', 'T')"));
     settings::INIFileConfig().SetShowAutoBackedupMsg(false);
     TfrmBackupData backup;
     backup.SourceDatabase = database;
@@ -87,7 +89,8 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     EXPECT_TRUE(restore.DoRestore()) << (reporter.messages().empty() ? std::string() : reporter.messages().back().text.toStdString());
     const QString restored = dir.filePath(QStringLiteral("Archive.FDB"));
     EXPECT_EQ(restore.RestoredFile(), restored);
-    EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")), QStringLiteral("Kept"));
+    EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")),
+              QStringLiteral("Kept"));
     EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
     core::setReporter(nullptr);
 }

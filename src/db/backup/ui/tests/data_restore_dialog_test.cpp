@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using qarn::db::TfrmDataRestoreDlg;

@@ -5,6 +5,7 @@
 #include "db/db_access.h"
 
 #include <QString>
+
 #include <memory>
 
 namespace qarn::db::stored::test {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QStandardItemModel>
+
 #include <gtest/gtest.h>
 
 namespace qarn::db::stored {

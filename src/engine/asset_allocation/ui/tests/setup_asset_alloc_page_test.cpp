@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace qarn::engine::asset_allocation {

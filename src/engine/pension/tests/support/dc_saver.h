@@ -2,10 +2,9 @@
 // defined-contribution account on a fresh sample plan; retirement at 62 in the given month.
 #pragma once
 
-#include "support/pension_household.h"
-
 #include "engine/cash_calc_retire_balance.h"
 #include "engine/pension/dc_account.h"
+#include "support/pension_household.h"
 
 #include <memory>
 

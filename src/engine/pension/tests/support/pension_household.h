@@ -4,12 +4,12 @@
 
 #include "core/clock.h"
 #include "core/date_helpers.h"
+#include "core/money_literal.h"
 #include "engine/pension/db_account.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "engine/rounding.h"
 #include "plans/pension_plan_data.h"
-#include "core/money_literal.h"
 
 #include <algorithm>
 #include <memory>

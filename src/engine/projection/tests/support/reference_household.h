@@ -18,10 +18,7 @@
 
 namespace qarn::engine::test {
 
-inline core::Money Dollars(double v)
-{
-    return core::Money::fromDouble(v);
-}
+inline core::Money Dollars(double v) { return core::Money::fromDouble(v); }
 
 inline void SetUpPerson(TRetirePerson& p, core::DateTime aDOB, core::DateTime aDOE, double aMonthlyPay, int aRetireAge, int aRetireMonth)
 {
@@ -58,8 +55,7 @@ struct ReferenceHousehold {
         auto& savings = c.SavingsActs();
         // Monthly dollar deposits; the traditional IRA pays its required distributions, the Roth IRA is the
         // Roth kind of savings.
-        auto add = [&](int owner, int rmdMethod, TDCRetireActTaxType type, const char* name, double balance, double deposit,
-                       double ror) {
+        auto add = [&](int owner, int rmdMethod, TDCRetireActTaxType type, const char* name, double balance, double deposit, double ror) {
             TSavingsAct& a = savings.AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 5, ror,
                                                 deposit, Dollars(balance), 12, TRetireActDepMethod::radmDollar, rmdMethod,
                                                 QString::fromLatin1(name), owner, savings.Count() + 1);
@@ -87,8 +83,5 @@ struct ReferenceHousehold {
 } // namespace qarn::engine::test
 
 namespace qarn::core {
-inline void PrintTo(const Money& m, std::ostream* os)
-{
-    *os << m.toInvariantString().toStdString();
-}
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toInvariantString().toStdString(); }
 } // namespace qarn::core

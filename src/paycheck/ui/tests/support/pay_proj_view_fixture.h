@@ -3,9 +3,8 @@
 // window opened on the view.
 #pragma once
 
-#include "support/paycheck_window_fixture.h"
-
 #include "paycheck/ui/pay_proj_view.h"
+#include "support/paycheck_window_fixture.h"
 
 #include <QApplication>
 
@@ -23,7 +22,8 @@ protected:
     // Runs the queued redraws.
     static void settle()
     {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
     }
     TfrmPaycheckProjections* open(TfrmPayCalc& w)
     {

@@ -3,14 +3,13 @@
 // that type the Current paycheck and read the comparison rows.
 #pragma once
 
-#include "paycheck/ui/paycheck_window.h"
-
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "core/format.h"
 #include "core/reporter.h"
 #include "paycheck/ui/paycheck_comparison_frame.h"
 #include "paycheck/ui/paycheck_data_frame.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "settings/config_registry.h"
 #include "settings/pay_setup.h"
 #include "settings/register_settings_classes.h"
@@ -24,6 +23,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace qarn::paycheck::ui {

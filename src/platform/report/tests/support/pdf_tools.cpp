@@ -3,13 +3,12 @@
 
 #include "platform/report/printer_output.h"
 
+#include <QFile>
 #include <QPrinter>
-
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace qarn::report::testing {
 
@@ -42,14 +41,17 @@ QByteArray PrintArchiveToPdfFile(const PageArchive& archive, const QString& docu
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString PdfText(const QByteArray& pdf) { return RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf, {QStringLiteral("-")}); }
+QString PdfText(const QByteArray& pdf)
+{
+    return RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf, {QStringLiteral("-")});
+}
 
 QString PdfInfo(const QByteArray& pdf) { return RunPdfTool(QStringLiteral("pdfinfo"), {}, pdf); }
 
 QStringList PdfPageOrientations(const QByteArray& pdf)
 {
-    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                                 QStringLiteral("-l"), QStringLiteral("9999")}, pdf);
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"),
+                                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9999")}, pdf);
     QStringList result;
     static const QRegularExpression re(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
     for (auto it = re.globalMatch(info); it.hasNext();) {

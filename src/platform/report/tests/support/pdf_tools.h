@@ -15,8 +15,7 @@ namespace qarn::report::testing {
 QByteArray PrintArchiveToPdfFile(const PageArchive& archive, const QString& documentName);
 
 // Writes the PDF to a temporary file and runs the tool on it; returns standard output.
-QString RunPdfTool(const QString& program, const QStringList& argsBeforeFile, const QByteArray& pdf,
-                   const QStringList& argsAfterFile = {});
+QString RunPdfTool(const QString& program, const QStringList& argsBeforeFile, const QByteArray& pdf, const QStringList& argsAfterFile = {});
 QString PdfText(const QByteArray& pdf);
 QString PdfInfo(const QByteArray& pdf);
 // "portrait" or "landscape" for each page, from pdfinfo's page sizes.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <stdexcept>
 
 namespace qarn::report::testing {
@@ -15,8 +16,7 @@ namespace {
 double in(double inches) { return inches * kMicronsPerInch; }
 } // namespace
 
-ReportComponent& AddLabel(ReportBand& band, const QString& name, const QString& caption, double l, double t, double w,
-                          double h)
+ReportComponent& AddLabel(ReportBand& band, const QString& name, const QString& caption, double l, double t, double w, double h)
 {
     ReportComponent& c = band.add(ComponentClass::Label, name);
     c.caption = caption;

@@ -1,8 +1,8 @@
 // The preview shows published PDFs, encrypted ones too, and refuses other bytes.
-#include "platform/report/page_archive.h"
-#include "platform/report/pdf_output.h"
 #include "platform/report/ui/report_pdf_preview.h"
 
+#include "platform/report/page_archive.h"
+#include "platform/report/pdf_output.h"
 #include "platform/report/ui/report_pdf_view.h"
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
+
 #include <gtest/gtest.h>
 
 using namespace qarn::report;
@@ -85,10 +86,13 @@ TEST(ReportPdfPreview, ZoomsNavigatesFindsAndSelectsTextAsAPdfViewerDoes)
                                   "&Zoom to Page Level", "&Fit Width"}));
     struct Case {
         const char* item;
-        double factor;  // 0 for the fitted sizes
+        double factor; // 0 for the fitted sizes
         bool width, page;
-    } cases[] = {{"10%", 0.1, false, false}, {"500%", 5.0, false, false}, {"&Actual Size", 1.0, false, false},
-                 {"&Zoom to Page Level", 0, false, true}, {"&Fit Width", 0, true, false}};
+    } cases[] = {{"10%", 0.1, false, false},
+                 {"500%", 5.0, false, false},
+                 {"&Actual Size", 1.0, false, false},
+                 {"&Zoom to Page Level", 0, false, true},
+                 {"&Fit Width", 0, true, false}};
     for (const Case& c : cases) {
         QAction* a = menuItem(preview.ZoomMenu(), QString::fromLatin1(c.item));
         ASSERT_NE(a, nullptr) << c.item;

@@ -7,8 +7,9 @@
 #include "platform/script/script_library.h"
 
 #include <QString>
-#include <cstdint>
 #include <QStringList>
+
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,12 @@ namespace qarn::script::testing {
 // Days of the week as a host bit set (bit n for day n, Monday first).
 class TWorkDays {
 public:
-    static TWorkDays FromBits(std::uint64_t bits) { TWorkDays d; d.bits_ = bits & 0x7f; return d; }
+    static TWorkDays FromBits(std::uint64_t bits)
+    {
+        TWorkDays d;
+        d.bits_ = bits & 0x7f;
+        return d;
+    }
     std::uint64_t Bits() const { return bits_; }
 
 private:
@@ -41,14 +47,30 @@ public:
     TPerson* Spouse() const { return spouse; }
     void SetSpouse(TPerson* p) { spouse = p; }
     int Children(int i) const { return i >= 0 && i < static_cast<int>(children.size()) ? children[static_cast<std::size_t>(i)] : -1; }
-    void SetChildren(int i, int v) { if (i >= 0 && i < static_cast<int>(children.size())) children[static_cast<std::size_t>(i)] = v; }
+    void SetChildren(int i, int v)
+    {
+        if (i >= 0 && i < static_cast<int>(children.size()))
+            children[static_cast<std::size_t>(i)] = v;
+    }
     double Grid(int x, int y) const { return x * 10.0 + y; }
     int Level() const { return level; }
     void SetLevel(int v) { level = v; }
-    double RaiseBy(double pct, bool round) { double r = salary.toDouble() * (1 + pct / 100); return round ? static_cast<double>(static_cast<long long>(r + 0.5)) : r; }
-    void GetAgeParts(int& years, int& months) const { years = age / 12; months = age % 12; }
+    double RaiseBy(double pct, bool round)
+    {
+        double r = salary.toDouble() * (1 + pct / 100);
+        return round ? static_cast<double>(static_cast<long long>(r + 0.5)) : r;
+    }
+    void GetAgeParts(int& years, int& months) const
+    {
+        years = age / 12;
+        months = age % 12;
+    }
     int AddAll(int a, int b) const { return a + b; }
-    core::Money RaiseSalary(core::Money by) { salary = salary + by; return salary; }
+    core::Money RaiseSalary(core::Money by)
+    {
+        salary = salary + by;
+        return salary;
+    }
     virtual QString Describe() const { return QStringLiteral("person ") + name_; }
     static QString Kind() { return QStringLiteral("person"); }
 
@@ -83,7 +105,11 @@ public:
     std::vector<TPerson*> items;
     int Count() const { return static_cast<int>(items.size()); }
     TPerson* Item(int i) const { return items.at(static_cast<std::size_t>(i)); }
-    void Add(TPerson* p) { items.push_back(p); owned.emplace_back(p); }
+    void Add(TPerson* p)
+    {
+        items.push_back(p);
+        owned.emplace_back(p);
+    }
     std::vector<std::unique_ptr<TPerson>> owned;
 };
 

@@ -35,10 +35,8 @@ std::vector<TemplateRow> StandardRows()
     return {
         {101, QStringLiteral("Income Summary"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 1},
         {102, QStringLiteral("Important Disclosure"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 2},
-        {103, QStringLiteral("Growth Chart"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 3, true, 0,
-         QStringLiteral("Growth")},
-        {104, QStringLiteral("Growth Table"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 4, true, 0,
-         QStringLiteral("Growth")},
+        {103, QStringLiteral("Growth Chart"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 3, true, 0, QStringLiteral("Growth")},
+        {104, QStringLiteral("Growth Table"), QStringLiteral("Gap Reports"), QStringLiteral("GAP"), 4, true, 0, QStringLiteral("Growth")},
         {1206, QStringLiteral("Cover Page"), {}, QStringLiteral("COVER"), 0},
         {1447, QStringLiteral("Cover Page"), {}, QStringLiteral("COVER"), 0, true, 1},
         {1450, QStringLiteral("Disclaimer"), {}, QStringLiteral("DISCLAIMER"), 0},
@@ -59,8 +57,7 @@ settings::ConnectionParams MakeReportsDatabase(const QString& path, const std::v
                                      "values (:id, :body, :revised, :name, :cat, :type, :ord, :vis, :orient, :grp, :stand, :props)"));
         for (const TemplateRow& r : rows) {
             ins->ParamByName(QStringLiteral("id")).SetAsInteger(r.id);
-            ins->ParamByName(QStringLiteral("body"))
-                .SetAsBytes(r.body.isEmpty() ? PageTemplate(r.name, r.orientation == 1) : r.body);
+            ins->ParamByName(QStringLiteral("body")).SetAsBytes(r.body.isEmpty() ? PageTemplate(r.name, r.orientation == 1) : r.body);
             ins->ParamByName(QStringLiteral("revised")).SetAsDateTime(core::EncodeDate(2026, 1, 10));
             ins->ParamByName(QStringLiteral("name")).SetAsString(r.name);
             ins->ParamByName(QStringLiteral("cat")).SetAsString(r.category);

@@ -10,8 +10,8 @@
 #include "platform/report/printer_setup.h"
 #include "platform/report/ui/report_pdf_preview.h"
 #include "reports/print/printer_settings_text.h"
-#include "reports/print/ui/print_config_options.h"
 #include "reports/print/report_archive_store.h"
+#include "reports/print/ui/print_config_options.h"
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/system_printers.h"
@@ -34,13 +34,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 using namespace qarn;
@@ -54,10 +54,7 @@ class TGapWindow : public core::TfrmQARNPrintable {
 public:
     QString ReportType() const override { return QStringLiteral("GAP"); }
     QString CoverTitle() const override { return QStringLiteral("Retirement Gap"); }
-    void GetReportInfo(TQARNCalculatorReports& reports) override
-    {
-        reports.Add(this, ReportType(), QStringLiteral("Retirement Gap"));
-    }
+    void GetReportInfo(TQARNCalculatorReports& reports) override { reports.Add(this, ReportType(), QStringLiteral("Retirement Gap")); }
     core::TQARNReportEnabled GetEnableReport(const QString&, const QString&, QString& name, const QStringList&) override
     {
         return name == QLatin1String("Growth Table") ? core::TQARNReportEnabled::treFalse : core::TQARNReportEnabled::treTrue;
@@ -265,10 +262,10 @@ TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
     const int annNew = InsertArchivedPdf(*db, ann, pdf, QStringLiteral("New"), {});
     InsertArchivedPdf(*db, bob, pdf, QStringLiteral("Bob's"), {});
     const int cys = InsertArchivedPdf(*db, cy, pdf, QStringLiteral("Cy's"), {});
-    testsupport::Exec(*db, QStringLiteral("update ReportArchive set Print_DateTime = '2026-01-01' where ReportArchive_Id = %1")
-                               .arg(annOld));
-    testsupport::Exec(*db, QStringLiteral("update ReportArchive set Print_DateTime = '2026-03-01' where ReportArchive_Id = %1")
-                               .arg(annNew));
+    testsupport::Exec(*db,
+                      QStringLiteral("update ReportArchive set Print_DateTime = '2026-01-01' where ReportArchive_Id = %1").arg(annOld));
+    testsupport::Exec(*db,
+                      QStringLiteral("update ReportArchive set Print_DateTime = '2026-03-01' where ReportArchive_Id = %1").arg(annNew));
     TfrmArchiveViewer viewer(*db);
     viewer.ActiveClientID = [&] { return ann; };
     viewer.LoadArchiveList();
@@ -398,8 +395,7 @@ TEST_F(PrintCentrePage, ReportPrinterMenuStoresTheChoiceAndReopensInPlace)
     TReportNode* income = page->Centre().Tree().FindNodeByReportID(QStringLiteral("101"));
 
     // A report with a fixed orientation, or a category, has no menu.
-    page->Centre().Tree().GetNodeCalculatorReport(page->Centre().Tree().FindNodeByReportID(QStringLiteral("102")))
-        ->FixedOrientation = true;
+    page->Centre().Tree().GetNodeCalculatorReport(page->Centre().Tree().FindNodeByReportID(QStringLiteral("102")))->FixedOrientation = true;
     EXPECT_FALSE(page->OpenReportPrinterMenu(QStringLiteral("102"), QPoint(300, 200)));
     EXPECT_FALSE(page->OpenReportPrinterMenu(income->Parent->ReportID, QPoint(300, 200)));
 
@@ -550,6 +546,7 @@ TEST_F(PrintCentrePage, ReportNamesShowWhole)
     }
     // Even at its least width (where a narrow window leaves it) the list leaves a little room beyond
     // its widest name: exactly as wide, the name ends in "...".
-    const int leastColumn = tree->minimumWidth() - 2 * tree->frameWidth() - tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    const int leastColumn = tree->minimumWidth() - 2 * tree->frameWidth() -
+                            tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
     EXPECT_GE(leastColumn, static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(0) + 4);
 }

@@ -3,10 +3,15 @@
 #include "reports/print/program_settings.h"
 #include "reports/print/ui/custom_theme_page.h"
 #include "reports/print/ui/print_files_dir.h"
-#include "testsupport/test_environment.h"
+#include "reports/print/ui/print_progress_dialog.h"
+#include "reports/print/ui/report_archive_viewer.h"
+#include "reports/print/ui/report_sort_order_editor.h"
 #include "settings/register_settings_classes.h"
 #include "settings/reports_setup.h"
+#include "testsupport/keyboard_walk.h"
+#include "testsupport/test_environment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,12 +23,6 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
-#include "reports/print/ui/print_progress_dialog.h"
-#include "reports/print/ui/report_archive_viewer.h"
-#include "reports/print/ui/report_sort_order_editor.h"
-#include "testsupport/keyboard_walk.h"
-
-#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace qarn;

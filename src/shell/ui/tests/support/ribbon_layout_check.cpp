@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace qarn::shell::test {
