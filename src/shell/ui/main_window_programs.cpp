@@ -3,6 +3,7 @@
 #include "clients/client_data_store.h"
 #include "core/ui/ui_queue.h"
 #include "db/db_access.h"
+#include "db/db_errors.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -193,6 +194,14 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
     TCalculateForm* form = nullptr;
     try {
         form = cls->Create(nullptr);
+    } catch (const db::EDBServerError& e) {
+        HideSplash();
+        // The server went away: said as a save says it, not as a fault in making the window.
+        if (db::IsConnectionLost(e))
+            hooks_.errorBox(db::ConnectionLostText(db_->ConnectionParams().server), QStringLiteral("Database Server Not Reached"));
+        else
+            hooks_.errorBox(QStringLiteral("Exception occurred in creation: ") + e.message(), QStringLiteral("Error"));
+        return;
     } catch (const core::EQARNError& e) {
         HideSplash();
         hooks_.errorBox(QStringLiteral("Exception occurred in creation: ") + e.message(), QStringLiteral("Error"));

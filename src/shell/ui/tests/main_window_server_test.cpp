@@ -3,6 +3,7 @@
 // restarted. A save meanwhile keeps the changes, the next one once the server is back writes
 // them, DB Connection's OK connects again, and Exit always closes after asking.
 #include "clients/client_data_store.h"
+#include "clients/ui/calculate_form_class_list.h"
 #include "core/command_line.h"
 #include "db/backup/ui/backup_restore_windows.h"
 #include "db/backup/zip_archive.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/ribbon_bar_setup.h"
 #include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
+#include "testsupport/db/test_databases.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
 
@@ -124,6 +126,24 @@ TEST_F(MainWindowOnServer, ASaveDuringAnOutageKeepsTheChangesAndTheNextOneWrites
     ASSERT_TRUE(server().Restart());
     window->SaveData(true);
     EXPECT_EQ(storedLastName(), QStringLiteral("Again")) << qPrintable(errors.join('\n'));
+}
+
+// A program opened while the server is away is told as a save is told (the server cannot be
+// reached), not as a fault in making the window.
+TEST_F(MainWindowOnServer, AProgramOpenedDuringAnOutageSaysTheServerCannotBeReached)
+{
+    clients::TCalculateFormClassInfo reading;
+    reading.ClassName = QStringLiteral("TfrmReadsTheDatabase");
+    reading.Name = QStringLiteral("Reads the Database");
+    reading.Create = [this](QWidget*) -> clients::TCalculateForm* {
+        testsupport::QueryText(window->DBAccess(), QStringLiteral("select count(*) from ClientInfo"));
+        return nullptr;
+    };
+    ASSERT_TRUE(server().ShutDownDatabase(database));
+    window->OpenProgram(&reading);
+    EXPECT_TRUE(test::WaitUntil([this] { return lostMessage(); })) << qPrintable(errors.join('\n'));
+    for (const QString& e : errors)
+        EXPECT_FALSE(e.startsWith(QStringLiteral("Exception occurred in creation"))) << e.toStdString();
 }
 
 // Another workstation saved the client after it was loaded here: the save here is refused and
