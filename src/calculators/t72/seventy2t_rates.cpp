@@ -153,7 +153,7 @@ T72RateChoice FloorRateChoice(const T72RateChoice& aNotFound)
 
 QString RateFileHint()
 {
-    return QStringLiteral("A newer rate file can be loaded on the 72(t) page of Setup \u2192 Config... (\"Load Rate File...\").");
+    return QStringLiteral("A newer rate file can be loaded on the 72(t) page of Setup \u2192 Config (\"Load Rate File...\").");
 }
 
 QString FloorOfferText()
