@@ -194,17 +194,14 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
     TCalculateForm* form = nullptr;
     try {
         form = cls->Create(nullptr);
-    } catch (const db::EDBServerError& e) {
+    } catch (const core::EQARNError& e) {
         HideSplash();
         // The server went away: said as a save says it, not as a fault in making the window.
-        if (db::IsConnectionLost(e))
+        const auto* server = dynamic_cast<const db::EDBServerError*>(&e);
+        if (server && db::IsConnectionLost(*server))
             hooks_.errorBox(db::ConnectionLostText(db_->ConnectionParams().server), QStringLiteral("Database Server Not Reached"));
         else
             hooks_.errorBox(QStringLiteral("Exception occurred in creation: ") + e.message(), QStringLiteral("Error"));
-        return;
-    } catch (const core::EQARNError& e) {
-        HideSplash();
-        hooks_.errorBox(QStringLiteral("Exception occurred in creation: ") + e.message(), QStringLiteral("Error"));
         return;
     }
     if (!form)
