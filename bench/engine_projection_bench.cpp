@@ -39,6 +39,23 @@ static void BM_ReferenceHouseholdFullProjection(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceHouseholdFullProjection)->Unit(benchmark::kMillisecond);
 
+// The projection and its yearly sums, as a window showing the years reads them (the solves below
+// read only the months).
+static void BM_ReferenceHouseholdFullProjectionWithYearlyValues(benchmark::State& state)
+{
+    ReferenceHousehold h;
+    TRetireSavingValues& v = h.values();
+    qarn::core::Money total;
+    for (auto _ : state) {
+        h.calcs->Invalidate();
+        total += v.AnnualValues()[0].GrossIncome();
+    }
+    if (v.Dirty() || !(total > qarn::core::Money()))
+        state.SkipWithError("the projection did not finish");
+    countHousehold(state, h);
+}
+BENCHMARK(BM_ReferenceHouseholdFullProjectionWithYearlyValues)->Unit(benchmark::kMillisecond);
+
 // The same on the system clock, as the program runs it (the fixed clock of the others reads no
 // time zone).
 static void BM_ReferenceHouseholdFullProjectionOnTheSystemClock(benchmark::State& state)

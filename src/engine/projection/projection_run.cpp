@@ -124,7 +124,6 @@ public:
     {}
     void Prepare();
     void CalcTaxNeutralIncome();
-    void BuildYearlyValues();
 
 private:
     void fillPersonMonth(int aCS, const TRetireValuesTimePeriod& aPeriod);
@@ -464,13 +463,29 @@ void TRetireProjectionRun::CalcTaxNeutralIncome()
         d.act->MonthlyValues().UpdateTotals();
 }
 
-void TRetireProjectionRun::BuildYearlyValues()
+void TRetireSavingValues::buildYearlyValues()
 {
-    TRetireValuesTimePeriods& annual = *v.annualValues_;
-    TRetireValuesTimePeriods& avgs = *v.monthlyAvgs_;
-    TRetireAverageValuesTimePeriod& totals = *v.totals_;
-    TRetireAverageValuesTimePeriod& averages = *v.averages_;
-    const TRetireValuesMonthlyMonies& M = months;
+    TRetireValuesTimePeriods& annual = *annualValues_;
+    TRetireValuesTimePeriods& avgs = *monthlyAvgs_;
+    TRetireAverageValuesTimePeriod& totals = *totals_;
+    TRetireAverageValuesTimePeriod& averages = *averages_;
+    TRetireValuesMonthlyMonies& M = *monthlyValues_;
+    // The sums are those of the months as the run left them: the savings-needed pass rewrites
+    // their growth and new-savings columns afterwards.
+    auto swapColumns = [this, &M] {
+        for (int i = 0; i < M.Count() && i < static_cast<int>(runEndColumns_.size()); ++i) {
+            TRetireValuesTimePeriod& p = M[i];
+            TRunEndColumns& c = runEndColumns_[static_cast<std::size_t>(i)];
+            std::swap(p.MonthlyRate, c.MonthlyRate);
+            std::swap(p.NewSavingsBalance, c.NewSavingsBalance);
+            std::swap(p.NewSavingsIncome, c.NewSavingsIncome);
+        }
+    };
+    swapColumns();
+    struct SwapBack {
+        decltype(swapColumns)& swap;
+        ~SwapBack() { swap(); }
+    } swapBack{swapColumns};
     const int n = M.Count() < 2 ? 0 : M[M.Count() - 1].Year() - M[1].Year() + 1;
     annual.SetCount(n);
     avgs.SetCount(n);
@@ -528,7 +543,21 @@ void TRetireSavingValues::runProjection()
     for (TRetireAccount* a : mgr.Accounts())
         a->EndDistCalcs();
     monthlyValues_->AfterCalculate();
-    run.BuildYearlyValues();
+    runEndColumns_.clear();
+    runEndColumns_.reserve(static_cast<std::size_t>(monthlyValues_->Count()));
+    for (int i = 0; i < monthlyValues_->Count(); ++i) {
+        const TRetireValuesTimePeriod& p = (*monthlyValues_)[i];
+        runEndColumns_.push_back({p.MonthlyRate, p.NewSavingsBalance, p.NewSavingsIncome});
+    }
+    yearlyBuilt_ = false;
+}
+
+void TRetireSavingValues::ensureYearlyValues()
+{
+    if (yearlyBuilt_)
+        return;
+    buildYearlyValues();
+    yearlyBuilt_ = true;
 }
 
 void TRetireSavingValues::makeResultLists()
@@ -564,6 +593,8 @@ void TRetireSavingValues::Calculate()
     auto prevAvgs = std::move(monthlyAvgs_);
     auto prevAverages = std::move(averages_);
     auto prevTotals = std::move(totals_);
+    auto prevColumns = std::move(runEndColumns_);
+    const bool prevYearlyBuilt = yearlyBuilt_;
     makeResultLists();
     auto recycle = [this](std::initializer_list<TRetireValuesTimePeriods*> aLists) {
         for (TRetireValuesTimePeriods* list : aLists)
@@ -579,6 +610,8 @@ void TRetireSavingValues::Calculate()
         monthlyAvgs_ = std::move(prevAvgs);
         averages_ = std::move(prevAverages);
         totals_ = std::move(prevTotals);
+        runEndColumns_ = std::move(prevColumns);
+        yearlyBuilt_ = prevYearlyBuilt;
         dirty_ = true;
         calcMessages_.Clear();
         calcMessages_.Add(TRetireMsgType::rmtError, TRetireMessageOccurs::rmoInRetire, QStringLiteral("Projection"),

@@ -456,24 +456,28 @@ TRetireValuesMonthlyMonies& TRetireSavingValues::MonthlyValues()
 TRetireValuesTimePeriods& TRetireSavingValues::AnnualValues()
 {
     ensureClean();
+    ensureYearlyValues();
     return *annualValues_;
 }
 
 TRetireValuesTimePeriods& TRetireSavingValues::MonthlyAvgs()
 {
     ensureClean();
+    ensureYearlyValues();
     return *monthlyAvgs_;
 }
 
 TRetireAverageValuesTimePeriod& TRetireSavingValues::Averages()
 {
     ensureClean();
+    ensureYearlyValues();
     return *averages_;
 }
 
 TRetireAverageValuesTimePeriod& TRetireSavingValues::Totals()
 {
     ensureClean();
+    ensureYearlyValues();
     return *totals_;
 }
 
@@ -551,6 +555,12 @@ Money TRetireSavingValues::CurrBalance()
 
 bool TRetireSavingValues::HasShortfall() { return Averages().Shortfall() > Money(); }
 
-bool TRetireSavingValues::HasExcessIncome() { return sideFund_->HasDeposits() || averages_->IgnoredIncome() > Money(); }
+bool TRetireSavingValues::HasExcessIncome()
+{
+    if (sideFund_->HasDeposits())
+        return true;
+    ensureYearlyValues();
+    return averages_->IgnoredIncome() > Money();
+}
 
 } // namespace qarn::engine

@@ -150,6 +150,10 @@ private:
     void ensureClean();
     bool fundedAt();
     void runProjection();
+    // The yearly lists are summed from the months when first read: the funding solves, which
+    // run a projection per probe, never read them.
+    void ensureYearlyValues();
+    void buildYearlyValues();
     // Fresh result lists drawing on the period pool.
     void makeResultLists();
 
@@ -168,6 +172,12 @@ private:
     std::unique_ptr<TRetireValuesTimePeriods> annualValues_;
     std::unique_ptr<TRetireValuesTimePeriods> monthlyAvgs_;
     std::unique_ptr<TRetireAverageValuesTimePeriod> averages_, totals_;
+    struct TRunEndColumns {
+        double MonthlyRate;
+        Money NewSavingsBalance, NewSavingsIncome;
+    };
+    std::vector<TRunEndColumns> runEndColumns_; // per month, as the last run left them
+    bool yearlyBuilt_ = true;
     double preRetireROR_ = 0;
     double retireROR_ = 0;
     double yearsUntilRetire_ = 0;

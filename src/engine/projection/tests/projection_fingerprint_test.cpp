@@ -113,3 +113,20 @@ TEST(ProjectionFingerprint, ReferenceHouseholdResultsAreUnchanged)
     // is rounded down to the whole dollar, at the start and after each increase.
     EXPECT_EQ(first, 0x3129896f58dd7988ULL) << "new fingerprint: 0x" << std::hex << first;
 }
+
+// Short of its need, the household gets a savings schedule in the months' new-savings columns
+// after the run; the yearly sums keep the months as the run left them.
+TEST(ProjectionFingerprint, AHouseholdShortOfItsNeedKeepsItsResults)
+{
+    ReferenceHousehold h;
+    h.values().IncomeModels().ActiveModel()->SetPercentOffset(60);
+    ASSERT_GT(h.values().RetireSavingsNeeded(), Money());
+    bool scheduled = false;
+    for (int i = 0; i < h.values().MonthlyValues().Count(); ++i)
+        scheduled = scheduled || h.values().MonthlyValues()[i].NewSavingsBalance > Money();
+    ASSERT_TRUE(scheduled);
+    const std::uint64_t first = FingerprintOf(h.values());
+    h.calcs->Invalidate();
+    EXPECT_EQ(FingerprintOf(h.values()), first);
+    EXPECT_EQ(first, 0x90ac5b6d9083c107ULL) << "new fingerprint: 0x" << std::hex << first;
+}
