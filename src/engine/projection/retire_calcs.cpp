@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/numbers.h"
+#include "engine/accounts/social_security_act.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/dc_account.h"
 #include "engine/rounding.h"
@@ -59,8 +60,10 @@ void TRetireCalcs::onChanged()
 {
     if (actMgr_->Calculating())
         return;
+    // Whether a Social Security account takes part is known only once it is calculated: it is
+    // invalidated either way, not calculated first just to be invalidated.
     TRetireAccounts acts;
-    retireValues_->GetAccounts(acts, false);
+    retireValues_->GetAccounts(acts, true, [](TRetireAccount& a) { return dynamic_cast<TSocialSecurityAct*>(&a) || a.Active(); });
     for (TRetireAccount* a : acts)
         a->Invalidate();
     retireValues_->Invalidate();
