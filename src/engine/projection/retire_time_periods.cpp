@@ -238,13 +238,15 @@ QString TRetireValuesTimePeriods::CommaText() const
 
 void TRetireValuesMonthlyMonies::AfterCalculate()
 {
-    // The share of the last month with ignored income that went unused.
+    // The share of the income of the last month that was ignored: each month's share would
+    // overwrite the one before, so only the last one is worked out.
     PercentIncomeIgnored = 0;
-    for (const auto& p : items_) {
-        const Money ignored = p->IgnoredIncome();
-        const Money income = p->GetTotalIncome({}, {TRetireAccountRequestType::rartTransfer}, TRetireIncomeTaxType::rittAfterTax);
-        PercentIncomeIgnored = ignored > Money() && income > Money() ? ignored.toDouble() / income.toDouble() : 0.0;
-    }
+    if (items_.empty())
+        return;
+    const TRetireValuesTimePeriod& p = *items_.back();
+    const Money ignored = p.IgnoredIncome();
+    const Money income = p.GetTotalIncome({}, {TRetireAccountRequestType::rartTransfer}, TRetireIncomeTaxType::rittAfterTax);
+    PercentIncomeIgnored = ignored > Money() && income > Money() ? ignored.toDouble() / income.toDouble() : 0.0;
 }
 
 Money TRetireValuesMonthlyMonies::TotalIgnoredIncome() const
