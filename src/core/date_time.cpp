@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace qarn::core {
 
@@ -75,7 +78,22 @@ DateTime EncodeTime(int hour, int minute, int second, int msec)
     return DateTime((((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / 86400000.0);
 }
 
-YearMonthDay DecodeDate(DateTime date) { return civilFromDays(static_cast<std::int64_t>(date.dayNumber()) - kSerialOfUnixEpoch); }
+YearMonthDay DecodeDate(DateTime date)
+{
+    // A projection decodes the same few hundred month ends again and again.
+    struct Entry {
+        std::int32_t day = std::numeric_limits<std::int32_t>::min();
+        YearMonthDay parts;
+    };
+    static thread_local std::array<Entry, 1024> cache;
+    const std::int32_t day = date.dayNumber();
+    Entry& e = cache[(static_cast<std::uint32_t>(day) * 2654435761u) >> 22];
+    if (e.day != day || day == std::numeric_limits<std::int32_t>::min()) {
+        e.parts = civilFromDays(static_cast<std::int64_t>(day) - kSerialOfUnixEpoch);
+        e.day = day;
+    }
+    return e.parts;
+}
 
 void DecodeTime(DateTime date, int& hour, int& minute, int& second, int& msec)
 {

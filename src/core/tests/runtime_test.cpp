@@ -69,6 +69,20 @@ TEST(Dates, SerialsAndMonthArithmetic)
     EXPECT_EQ(DateFromInvariantString("3/15/1960"), EncodeDate(1960, 3, 15));
 }
 
+// Decoded days are remembered; days that share a place in that memory, and the same days
+// again in another order, still decode to themselves.
+TEST(Dates, EveryDayDecodesToItselfInAnyOrder)
+{
+    const int first = EncodeDate(1800, 1, 1).dayNumber(), count = EncodeDate(2300, 12, 31).dayNumber() - first + 1;
+    // Forward, backward, and in strides that keep landing on the same places of that memory.
+    for (const long long stride : {1LL, count - 1LL, 1024LL, 4099LL})
+        for (long long i = 0; i < count; ++i) {
+            const int day = first + static_cast<int>(i * stride % count);
+            const YearMonthDay ymd = DecodeDate(DateTime(day >= 0 ? day + 0.75 : day - 0.75)); // a time of day too
+            ASSERT_EQ(EncodeDate(ymd.year, ymd.month, ymd.day).dayNumber(), day) << stride;
+        }
+}
+
 TEST(Clock, CanBeFixed)
 {
     FixedClock fixed(EncodeDate(2026, 12, 16) + 0.5);
