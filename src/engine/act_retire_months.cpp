@@ -183,8 +183,18 @@ int TActRetireMonths::IndexOfDate(DateTime aDate) const
     if (items_.back()->date_ == aDate)
         return Count() - 1;
     const int key = aDate.dayNumber();
+    // The distribution loop asks for one month after the other: the month after the one found
+    // last, or that one again, is tried before the search.
+    auto firstOfDate = [this, key](int i) {
+        return i >= 0 && i < Count() && items_[i]->dateInt_ == key && (i == 0 || items_[i - 1]->dateInt_ < key);
+    };
+    for (const int i : {lastFound_ + 1, lastFound_})
+        if (firstOfDate(i))
+            return lastFound_ = i;
     auto it = std::lower_bound(items_.begin(), items_.end(), key, [](const auto& m, int k) { return m->dateInt_ < k; });
-    return it != items_.end() && (*it)->dateInt_ == key ? static_cast<int>(it - items_.begin()) : -1;
+    if (it == items_.end() || (*it)->dateInt_ != key)
+        return -1;
+    return lastFound_ = static_cast<int>(it - items_.begin());
 }
 
 TActRetireMonth* TActRetireMonths::ItemByDate(DateTime aDate) const
@@ -371,18 +381,22 @@ void TActRetireMonths::UpdateTotals()
     totalDist_ = initialBalance_ = Money();
     hasBalance_ = hasDist_ = false;
     if (!items_.empty()) {
-        for (const auto& m : items_)
-            if (m->TotalDist() > Money()) {
-                firstDistDate_ = m->date_;
-                break;
+        // One pass: each month's total is summed once.
+        bool found = false;
+        for (const auto& m : items_) {
+            const Money dist = m->TotalDist();
+            if (dist > Money()) {
+                if (!found)
+                    firstDistDate_ = m->date_;
+                found = true;
+                distEndDate_ = m->date_;
             }
+            totalDist_ += dist;
+        }
         hasDist_ = firstDistDate_.serial() > 0;
-        if (hasDist_) {
-            for (const auto& m : items_) {
-                totalDist_ += m->TotalDist();
-                if (m->TotalDist() > Money())
-                    distEndDate_ = m->date_;
-            }
+        if (!hasDist_) {
+            totalDist_ = Money();
+            distEndDate_ = DateTime(-1.0);
         }
         initialBalance_ = items_.front()->balance_;
         for (const auto& m : items_)

@@ -183,6 +183,7 @@ private:
     // Records of cleared months, reused by AddMonth: every run rebuilds the months.
     std::vector<std::unique_ptr<TActRetireMonth>> spare_;
     bool totalsUpdated_ = false;
+    mutable int lastFound_ = -1; // where IndexOfDate found a month last
     DateTime firstDistDate_{-1.0}, distEndDate_{-1.0}, balanceStartDate_{-1.0}, balanceEndDate_{-1.0};
     Money totalDist_, initialBalance_;
     bool hasBalance_ = false, hasDist_ = false;
