@@ -4,6 +4,7 @@
 #include "core/date_time.h"
 #include "plans/vocabulary/contrib_limit_table.h"
 
+#include <array>
 #include <cmath>
 
 namespace qarn::plans {
@@ -64,9 +65,20 @@ Money TAnnualSalaryLimit::GetSalaryLimitForYear(int aYear, double aCOLA)
 {
     if (aYear <= kLastLimitYear)
         return Money::fromUnits(ContribLimitsOfYear(aYear).compensation401a17);
+    // A projection asks for the same few years for every account and pay date.
+    struct Entry {
+        int year = 0;
+        double cola = 0;
+        Money limit;
+    };
+    static thread_local std::array<Entry, 64> cache;
+    Entry& e = cache[static_cast<std::size_t>(aYear) % cache.size()];
+    if (e.year == aYear && e.cola == aCOLA)
+        return e.limit;
     const long double grown = ContribLimitsOfYear(kLastLimitYear).compensation401a17 *
                               std::pow(1.0L + aCOLA / 100.0L, aYear - kLastLimitYear);
-    return RoundDownTo500(Money::fromDouble(grown));
+    e = {aYear, aCOLA, RoundDownTo500(Money::fromDouble(grown))};
+    return e.limit;
 }
 
 } // namespace qarn::plans
