@@ -19,13 +19,14 @@ void countHousehold(benchmark::State& state, ReferenceHousehold& h)
 }
 } // namespace
 
-static void projectRepeatedly(benchmark::State& state, ReferenceHousehold& h)
+// Projects after every input change and reads the months, or with aReadYears the years too.
+static void projectRepeatedly(benchmark::State& state, ReferenceHousehold& h, bool aReadYears = false)
 {
     TRetireSavingValues& v = h.values();
     qarn::core::Money total;
     for (auto _ : state) {
         h.calcs->Invalidate();
-        total += v.MonthlyValues()[1].GrossIncome();
+        total += aReadYears ? v.AnnualValues()[0].GrossIncome() : v.MonthlyValues()[1].GrossIncome();
     }
     if (v.Dirty() || !(total > qarn::core::Money()))
         state.SkipWithError("the projection did not finish");
@@ -44,15 +45,7 @@ BENCHMARK(BM_ReferenceHouseholdFullProjection)->Unit(benchmark::kMillisecond);
 static void BM_ReferenceHouseholdFullProjectionWithYearlyValues(benchmark::State& state)
 {
     ReferenceHousehold h;
-    TRetireSavingValues& v = h.values();
-    qarn::core::Money total;
-    for (auto _ : state) {
-        h.calcs->Invalidate();
-        total += v.AnnualValues()[0].GrossIncome();
-    }
-    if (v.Dirty() || !(total > qarn::core::Money()))
-        state.SkipWithError("the projection did not finish");
-    countHousehold(state, h);
+    projectRepeatedly(state, h, true);
 }
 BENCHMARK(BM_ReferenceHouseholdFullProjectionWithYearlyValues)->Unit(benchmark::kMillisecond);
 
