@@ -312,6 +312,23 @@ void TRetireProjectionRun::CalcTaxNeutralIncome()
         actEnd[i] = dist[i].act->DistRequestEndDate();
     }
 
+    // A solve's probe asks only whether savings are needed: whether the shortfall of some month,
+    // discounted as the savings needed discount it, comes to a cent. It stops at the first such
+    // month, as no later month takes a shortfall back.
+    long double probeGrowth = 1.0L;
+    int probeChecked = 0;
+    auto probeMeetsShortfall = [&](int aUpTo) {
+        while (probeChecked < aUpTo) {
+            const TRetireValuesTimePeriod& p = months[++probeChecked];
+            probeGrowth *= p.MonthlyRate;
+            const Money s = p.Shortfall();
+            if (s > Money() && Cents(s.toExtended() / probeGrowth) > Money())
+                return true;
+        }
+        return false;
+    };
+    if (v.probe_)
+        months.SetRetireRate(v.retireROR_);
     const TRetireYearIndexes& years = months.AnnualIndexes();
     for (std::size_t y = 0; y < years.size(); ++y) {
         fund.ClearYearDeposits();
@@ -438,9 +455,18 @@ void TRetireProjectionRun::CalcTaxNeutralIncome()
             }
             if (S < Money() && excess != EI::rheiIgnore)
                 P.AddBalanceToAct(&fund, -S);
+            if (v.probe_ && probeMeetsShortfall(pi)) {
+                v.probeNeedsSavings_ = true;
+                return;
+            }
         }
     }
 
+    // The balances below change no shortfall.
+    if (v.probe_) {
+        v.probeNeedsSavings_ = probeMeetsShortfall(months.Count() - 1);
+        return;
+    }
     // Accounts that report their own balances overwrite the recorded ones.
     for (const DistAct& d : dist) {
         const bool reports = d.isSideFund || (dynamic_cast<TDBCashAccount*>(d.act) && d.act->HasBalance());
@@ -538,6 +564,11 @@ void TRetireSavingValues::runProjection()
     for (TRetireAccount* a : mgr.Accounts())
         a->BeginDistCalcs();
     run.CalcTaxNeutralIncome();
+    if (probe_) {
+        runEndColumns_.clear();
+        yearlyBuilt_ = false;
+        return;
+    }
     if (TRetireNeedBase* model = needModels_->ActiveModel())
         model->AfterCalculate();
     for (TRetireAccount* a : mgr.Accounts())
@@ -601,8 +632,13 @@ void TRetireSavingValues::Calculate()
             periodPool_.Give(*list);
     };
     try {
+        probeNeedsSavings_ = false;
         runProjection();
-        retireSavingsNeeded_ = Cents(GetAddSavingsNeeded(TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0).toExtended());
+        // A probe knows only whether savings are needed, not how much: a cent stands for some.
+        if (probe_)
+            retireSavingsNeeded_ = probeNeedsSavings_ ? Money::fromRaw(100) : Money();
+        else
+            retireSavingsNeeded_ = Cents(GetAddSavingsNeeded(TRetireTaxSavingsMethod::rtsmNoTaxes, true, 0).toExtended());
     } catch (const std::exception& e) {
         recycle({monthlyValues_.get(), annualValues_.get(), monthlyAvgs_.get()});
         monthlyValues_ = std::move(prevMonthly);

@@ -148,6 +148,7 @@ private:
     void buildDailyGrowthTable();
     void ensureCalculated();
     void ensureClean();
+    // Whether no savings are needed as the inputs stand: a solve's probe.
     bool fundedAt();
     void runProjection();
     // The yearly lists are summed from the months when first read: the funding solves, which
@@ -178,6 +179,8 @@ private:
     };
     std::vector<TRunEndColumns> runEndColumns_; // per month, as the last run left them
     bool yearlyBuilt_ = true;
+    // A funding solve's probe runs, which need only to know whether savings are needed.
+    bool probe_ = false, probeNeedsSavings_ = false;
     double preRetireROR_ = 0;
     double retireROR_ = 0;
     double yearsUntilRetire_ = 0;

@@ -153,7 +153,21 @@ Money TRetireSavingValues::GetMonthlySavingsNeeded(TClientSpouse aCS, TRetireTax
     return high;
 }
 
-bool TRetireSavingValues::fundedAt() { return RetireSavingsNeeded() <= Money(); }
+bool TRetireSavingValues::fundedAt()
+{
+    if (!Dirty())
+        return retireSavingsNeeded_ <= Money();
+    probe_ = true;
+    struct EndProbe {
+        bool& probe;
+        ~EndProbe() { probe = false; }
+    } endProbe{probe_};
+    Calculate();
+    // A probe's results are not a projection's (it may stop short and skips what does not decide
+    // the answer): whatever reads them next recalculates.
+    dirty_ = true;
+    return retireSavingsNeeded_ <= Money();
+}
 
 double TRetireSavingValues::GetPercentOfIncomeFunded(int aDecimals)
 {

@@ -130,3 +130,27 @@ TEST(ProjectionFingerprint, AHouseholdShortOfItsNeedKeepsItsResults)
     EXPECT_EQ(FingerprintOf(h.values()), first);
     EXPECT_EQ(first, 0x90ac5b6d9083c107ULL) << "new fingerprint: 0x" << std::hex << first;
 }
+
+// The solves probe many need levels and retirement dates; their answers stay those of full
+// projections at each probe, for a household with room to spare and one short of its need.
+TEST(ProjectionFingerprint, FundingSolvesKeepTheirAnswers)
+{
+    struct Case {
+        double offset;
+        double percent;
+        double clientDate, spouseDate;
+    };
+    // The percentages are points of each search's own grid: a search over another range, or
+    // another search, lands elsewhere.
+    for (const Case& c :
+         {Case{0, 111.663818359375, 49826, 51805}, Case{60, 111.66015625, 53052, 55031}, Case{-30, 111.6650390625, 47999, 49979}}) {
+        ReferenceHousehold h;
+        h.values().IncomeModels().ActiveModel()->SetPercentOffset(c.offset);
+        const double percent = h.values().GetPercentOfIncomeFunded(2);
+        qarn::core::DateTime client, spouse;
+        h.values().FullyFundedRetireDate(client, spouse);
+        EXPECT_EQ(percent, c.percent) << c.offset;
+        EXPECT_EQ(client.serial(), c.clientDate) << c.offset;
+        EXPECT_EQ(spouse.serial(), c.spouseDate) << c.offset;
+    }
+}
