@@ -11,29 +11,11 @@ namespace qarn::engine {
 namespace {
 Money roundCents(long double v) { return Cents(v); }
 
-// Every account of a projection keeps a record for the same month ends, so the year and month of
-// a whole day are remembered rather than decoded again for each account.
-struct MonthRecordDateParts {
-    int day = -1;
-    int year = 0, month = 0;
-    bool leap = false;
-};
-
+// Decoding remembers the recent days (the accounts keep records for the same month ends).
 void monthRecordYearMonth(DateTime aDate, int& aYear, int& aMonth, bool& aLeap)
 {
-    static thread_local std::array<MonthRecordDateParts, 1024> cache;
-    const int day = aDate.dayNumber();
-    if (aDate.serial() != static_cast<double>(day) || day < 0) {
-        const auto ymd = core::DecodeDate(aDate);
-        aYear = ymd.year, aMonth = ymd.month, aLeap = core::IsLeapYear(ymd.year);
-        return;
-    }
-    MonthRecordDateParts& e = cache[(static_cast<unsigned>(day) * 2654435761u) >> 22];
-    if (e.day != day) {
-        const auto ymd = core::DecodeDate(aDate);
-        e = {day, ymd.year, ymd.month, core::IsLeapYear(ymd.year)};
-    }
-    aYear = e.year, aMonth = e.month, aLeap = e.leap;
+    const auto ymd = core::DecodeDate(aDate);
+    aYear = ymd.year, aMonth = ymd.month, aLeap = core::IsLeapYear(ymd.year);
 }
 
 } // namespace
