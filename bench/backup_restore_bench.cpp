@@ -154,4 +154,22 @@ void GbakRestore(benchmark::State& state)
 }
 BENCHMARK(GbakRestore)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with the verbose listing the program's restore asks for (written away unread).
+void GbakVerboseRestore(benchmark::State& state)
+{
+    const QString ref = folder().filePath("RefVerbose.fbk");
+    QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), ref});
+    const QString restored = folder().filePath("GbakVerboseRestored.FDB");
+    for (auto _ : state) {
+        QFile::remove(restored);
+        QProcess gbak;
+        gbak.setStandardOutputFile(QProcess::nullDevice());
+        gbak.setStandardErrorFile(QProcess::nullDevice());
+        gbak.start("/usr/bin/gbak", {"-c", "-v", "-user", "SYSDBA", ref, restored});
+        if (!gbak.waitForFinished(-1) || gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0)
+            state.SkipWithError("gbak failed");
+    }
+}
+BENCHMARK(GbakVerboseRestore)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace

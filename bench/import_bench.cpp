@@ -267,4 +267,111 @@ void BM_ImportEmployees(benchmark::State& state)
 }
 BENCHMARK(BM_ImportEmployees)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The columns of a table that hold values, in their order.
+QStringList storedColumns(db::TDBAccess& aDB, db::TDBTransaction* aTx, const QString& aTable)
+{
+    QStringList columns;
+    auto cur = aDB.CreateCursor(aTx, QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f "
+                                                    "on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' "
+                                                    "and f.rdb$computed_blr is null order by rf.rdb$field_position")
+                                         .arg(aTable));
+    for (cur->First(); !cur->Eof(); cur->Next())
+        columns << cur->Field(0).AsString();
+    cur->Close();
+    return columns;
+}
+
+// "insert into T (all columns) select ... from T where KEY = aSource", the given columns replaced.
+QString copyRowStatement(const QString& aTable, const QStringList& aColumns, const QString& aKey, int aSource,
+                         const QHash<QString, QString>& aReplaced)
+{
+    QStringList values;
+    for (const QString& c : aColumns)
+        values << aReplaced.value(c, c);
+    return QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = %5;\n")
+        .arg(aTable, aColumns.join(QLatin1Char(',')), values.join(QLatin1Char(',')), aKey)
+        .arg(aSource);
+}
+
+// The same rows written by the engine alone, as the reference the import cannot go below: one
+// block run inside the database copies an imported employee's client, person, spouse and paycheck
+// rows (the copies the import makes of its template rows, with the schema's triggers), in one
+// transaction, without a client call per row.
+void BM_ImportEmployeesEngineAlone(benchmark::State& state)
+{
+    application();
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = dir.filePath(QStringLiteral("engine%1.fdb").arg(run++));
+        if (!QFile::copy(db::SeedClientDatabasePath(), path))
+            db::CreateClientDatabase(path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        db::TDBAccess access;
+        settings::ConnectionParams p;
+        p.databasePath = path;
+        access.ApplyConnectionParams(p);
+        access.Connect();
+        const int employerID = static_cast<int>(access.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
+        access.ExecuteSQL(
+            QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)").arg(employerID),
+            true);
+        // Employee E1 of the file has a spouse.
+        const import::TImportTable table = import::ReadDelimited(employeesFile(2), import::TDelimitedOptions{});
+        const import::TImportCheck check = import::CheckImportRows(table, import::TImportMapping::AutoMap(table.Headers),
+                                                                   import::ExistingImportIDs(access));
+        import::TClientImporter(access, 1).Import(check, {employerID, QStringLiteral("Bench"), 26});
+        auto tx = access.CreateTransaction(false);
+        auto key = [&](const QString& sql) {
+            auto cur = access.CreateCursor(tx.get(), sql);
+            cur->First();
+            const int k = cur->Field(0).AsInteger();
+            cur->Close();
+            return k;
+        };
+        const int client = key(QStringLiteral("select Client_ID from ClientInfo where ImportID = 'E1'"));
+        const int person = key(QStringLiteral("select Person_ID from PersonInfo where Client_ID = %1 and Person_Type_ID = 0").arg(client));
+        const int spouse = key(QStringLiteral("select Person_ID from PersonInfo where Client_ID = %1 and Person_Type_ID = 1").arg(client));
+        const int paycheck = key(QStringLiteral("select Paycheck_ID from PaycheckInfo where Person_ID = %1").arg(person));
+        const int base = key(QStringLiteral("select max(k) from (select max(Client_ID) k from ClientInfo union all select max(Person_ID) "
+                                            "from PersonInfo union all select max(Paycheck_ID) from PaycheckInfo)")) +
+                         10;
+        const QString block =
+            QStringLiteral("execute block as\ndeclare i integer = 0; declare c integer; declare p integer; declare s integer;\nbegin\n"
+                           "while (i < %1) do begin\nc = %2 + i; p = %2 + 3 * i; s = p + 1;\n")
+                .arg(count)
+                .arg(base) +
+            copyRowStatement(
+                QStringLiteral("ClientInfo"), storedColumns(access, tx.get(), QStringLiteral("CLIENTINFO")), QStringLiteral("Client_ID"),
+                client, {{QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}, {QStringLiteral("IMPORTID"), QStringLiteral("'B' || :i")}}) +
+            copyRowStatement(QStringLiteral("PersonInfo"), storedColumns(access, tx.get(), QStringLiteral("PERSONINFO")),
+                             QStringLiteral("Person_ID"), person,
+                             {{QStringLiteral("PERSON_ID"), QStringLiteral(":p")}, {QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}}) +
+            QStringLiteral("if (mod(i, 3) <> 0) then\n") +
+            copyRowStatement(QStringLiteral("PersonInfo"), storedColumns(access, tx.get(), QStringLiteral("PERSONINFO")),
+                             QStringLiteral("Person_ID"), spouse,
+                             {{QStringLiteral("PERSON_ID"), QStringLiteral(":s")}, {QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}}) +
+            copyRowStatement(QStringLiteral("PaycheckInfo"), storedColumns(access, tx.get(), QStringLiteral("PAYCHECKINFO")),
+                             QStringLiteral("Paycheck_ID"), paycheck,
+                             {{QStringLiteral("PAYCHECK_ID"), QStringLiteral(":c")}, {QStringLiteral("PERSON_ID"), QStringLiteral(":p")}}) +
+            QStringLiteral("i = i + 1;\nend\nend");
+        state.ResumeTiming();
+
+        access.CreateDSQL(tx.get(), block)->Execute();
+        tx->Commit();
+
+        state.PauseTiming();
+        tx = access.CreateTransaction(true);
+        if (key(QStringLiteral("select count(*) from PaycheckInfo where Paycheck_ID >= %1").arg(base)) != count)
+            state.SkipWithError("the block did not write every row");
+        tx.reset();
+        access.Disconnect();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportEmployeesEngineAlone)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
