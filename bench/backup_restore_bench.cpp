@@ -124,6 +124,16 @@ void GbakBackup(benchmark::State& state)
 }
 BENCHMARK(GbakBackup)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// gbak with its listing written away unread; true when it succeeded.
+bool runGbakVerbose(const QStringList& aArguments)
+{
+    QProcess gbak;
+    gbak.setStandardOutputFile(QProcess::nullDevice());
+    gbak.setStandardErrorFile(QProcess::nullDevice());
+    gbak.start("/usr/bin/gbak", aArguments);
+    return gbak.waitForFinished(-1) && gbak.exitStatus() == QProcess::NormalExit && gbak.exitCode() == 0;
+}
+
 // The same with the verbose listing that the program's backup asks the engine for (written away
 // unread), to tell the cost of that listing from the rest.
 void GbakVerboseBackup(benchmark::State& state)
@@ -132,11 +142,7 @@ void GbakVerboseBackup(benchmark::State& state)
     databaseOf(state); // made before the timing
     for (auto _ : state) {
         QFile::remove(fbk);
-        QProcess gbak;
-        gbak.setStandardOutputFile(QProcess::nullDevice());
-        gbak.setStandardErrorFile(QProcess::nullDevice());
-        gbak.start("/usr/bin/gbak", {"-b", "-v", "-user", "SYSDBA", databaseOf(state), fbk});
-        if (!gbak.waitForFinished(-1) || gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0)
+        if (!runGbakVerbose({"-b", "-v", "-user", "SYSDBA", databaseOf(state), fbk}))
             state.SkipWithError("gbak failed");
     }
 }
@@ -162,11 +168,7 @@ void GbakVerboseRestore(benchmark::State& state)
     const QString restored = folder().filePath("GbakVerboseRestored.FDB");
     for (auto _ : state) {
         QFile::remove(restored);
-        QProcess gbak;
-        gbak.setStandardOutputFile(QProcess::nullDevice());
-        gbak.setStandardErrorFile(QProcess::nullDevice());
-        gbak.start("/usr/bin/gbak", {"-c", "-v", "-user", "SYSDBA", ref, restored});
-        if (!gbak.waitForFinished(-1) || gbak.exitStatus() != QProcess::NormalExit || gbak.exitCode() != 0)
+        if (!runGbakVerbose({"-c", "-v", "-user", "SYSDBA", ref, restored}))
             state.SkipWithError("gbak failed");
     }
 }

@@ -216,6 +216,22 @@ QString employeesFile(int count)
     return text;
 }
 
+// A new client database at aPath, from the seed, holding one employer; answers the employer's key.
+int connectToNewDatabase(db::TDBAccess& aAccess, const QString& aPath)
+{
+    if (!QFile::copy(db::SeedClientDatabasePath(), aPath))
+        db::CreateClientDatabase(aPath);
+    QFile(aPath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    settings::ConnectionParams p;
+    p.databasePath = aPath;
+    aAccess.ApplyConnectionParams(p);
+    aAccess.Connect();
+    const int employerID = static_cast<int>(aAccess.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
+    aAccess.ExecuteSQL(
+        QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)").arg(employerID), true);
+    return employerID;
+}
+
 // Reading the delimited text, checking every row, and writing the client files in one
 // transaction. Goal: 10,000 under 1.5 s, 100,000 under 15 s, memory flat.
 void BM_ImportEmployees(benchmark::State& state)
@@ -229,24 +245,8 @@ void BM_ImportEmployees(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = dir.filePath(QStringLiteral("import%1.fdb").arg(run++));
-        if (!QFile::copy(db::SeedClientDatabasePath(), path))
-            db::CreateClientDatabase(path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         db::TDBAccess access;
-        settings::ConnectionParams p;
-        p.databasePath = path;
-        access.ApplyConnectionParams(p);
-        access.Connect();
-        const int employerID = static_cast<int>(access.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
-        {
-            auto tx = access.CreateTransaction(false);
-            access
-                .CreateDSQL(tx.get(),
-                            QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)")
-                                .arg(employerID))
-                ->Execute();
-            tx->Commit();
-        }
+        const int employerID = connectToNewDatabase(access, path);
         state.ResumeTiming();
 
         peak = peakBytesOf([&] {
@@ -306,18 +306,8 @@ void BM_ImportEmployeesEngineAlone(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = dir.filePath(QStringLiteral("engine%1.fdb").arg(run++));
-        if (!QFile::copy(db::SeedClientDatabasePath(), path))
-            db::CreateClientDatabase(path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         db::TDBAccess access;
-        settings::ConnectionParams p;
-        p.databasePath = path;
-        access.ApplyConnectionParams(p);
-        access.Connect();
-        const int employerID = static_cast<int>(access.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
-        access.ExecuteSQL(
-            QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name, PayPerYear) values (%1, 'Bench', 26)").arg(employerID),
-            true);
+        const int employerID = connectToNewDatabase(access, path);
         // Employee E1 of the file has a spouse.
         const import::TImportTable table = import::ReadDelimited(employeesFile(2), import::TDelimitedOptions{});
         const import::TImportCheck check = import::CheckImportRows(table, import::TImportMapping::AutoMap(table.Headers),
