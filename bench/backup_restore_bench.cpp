@@ -148,10 +148,21 @@ void GbakVerboseBackup(benchmark::State& state)
 }
 BENCHMARK(GbakVerboseBackup)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// gbak's backup of the benchmark's database, made once per size, for gbak's restores.
+const QString& gbakBackupOf(const benchmark::State& state)
+{
+    static std::map<int, QString> paths;
+    auto [it, made] = paths.try_emplace(static_cast<int>(state.range(0)));
+    if (made) {
+        it->second = folder().filePath(QStringLiteral("Ref%1.fbk").arg(it->first));
+        QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), it->second});
+    }
+    return it->second;
+}
+
 void GbakRestore(benchmark::State& state)
 {
-    const QString ref = folder().filePath("Ref.fbk");
-    QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), ref});
+    const QString& ref = gbakBackupOf(state);
     const QString restored = folder().filePath("GbakRestored.FDB");
     for (auto _ : state) {
         QFile::remove(restored);
@@ -163,8 +174,7 @@ BENCHMARK(GbakRestore)->Apply(clientCounts)->Unit(benchmark::kMillisecond)->Iter
 // The same with the verbose listing the program's restore asks for (written away unread).
 void GbakVerboseRestore(benchmark::State& state)
 {
-    const QString ref = folder().filePath("RefVerbose.fbk");
-    QProcess::execute("/usr/bin/gbak", {"-b", "-user", "SYSDBA", databaseOf(state), ref});
+    const QString& ref = gbakBackupOf(state);
     const QString restored = folder().filePath("GbakVerboseRestored.FDB");
     for (auto _ : state) {
         QFile::remove(restored);

@@ -328,6 +328,7 @@ void BM_ImportEmployeesEngineAlone(benchmark::State& state)
         const int base = key(QStringLiteral("select max(k) from (select max(Client_ID) k from ClientInfo union all select max(Person_ID) "
                                             "from PersonInfo union all select max(Paycheck_ID) from PaycheckInfo)")) +
                          10;
+        const QStringList personColumns = storedColumns(access, tx.get(), QStringLiteral("PERSONINFO"));
         const QString block =
             QStringLiteral("execute block as\ndeclare i integer = 0; declare c integer; declare p integer; declare s integer;\nbegin\n"
                            "while (i < %1) do begin\nc = %2 + i; p = %2 + 3 * i; s = p + 1;\n")
@@ -336,12 +337,10 @@ void BM_ImportEmployeesEngineAlone(benchmark::State& state)
             copyRowStatement(
                 QStringLiteral("ClientInfo"), storedColumns(access, tx.get(), QStringLiteral("CLIENTINFO")), QStringLiteral("Client_ID"),
                 client, {{QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}, {QStringLiteral("IMPORTID"), QStringLiteral("'B' || :i")}}) +
-            copyRowStatement(QStringLiteral("PersonInfo"), storedColumns(access, tx.get(), QStringLiteral("PERSONINFO")),
-                             QStringLiteral("Person_ID"), person,
+            copyRowStatement(QStringLiteral("PersonInfo"), personColumns, QStringLiteral("Person_ID"), person,
                              {{QStringLiteral("PERSON_ID"), QStringLiteral(":p")}, {QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}}) +
             QStringLiteral("if (mod(i, 3) <> 0) then\n") +
-            copyRowStatement(QStringLiteral("PersonInfo"), storedColumns(access, tx.get(), QStringLiteral("PERSONINFO")),
-                             QStringLiteral("Person_ID"), spouse,
+            copyRowStatement(QStringLiteral("PersonInfo"), personColumns, QStringLiteral("Person_ID"), spouse,
                              {{QStringLiteral("PERSON_ID"), QStringLiteral(":s")}, {QStringLiteral("CLIENT_ID"), QStringLiteral(":c")}}) +
             copyRowStatement(QStringLiteral("PaycheckInfo"), storedColumns(access, tx.get(), QStringLiteral("PAYCHECKINFO")),
                              QStringLiteral("Paycheck_ID"), paycheck,
