@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -198,6 +199,18 @@ void TfrmBackupData::ConfigControls()
     putFirst(names, first);
     cbFileName->addItems(names);
     cbFileName->setCurrentIndex(0);
+}
+
+void TfrmBackupData::closeEvent(QCloseEvent* event)
+{
+    // The run's own loop is still on the way: a hidden window would leave the program open to
+    // commands while its database is disconnected.
+    if (FRunning) {
+        FCancelBackup = true;
+        event->ignore();
+        return;
+    }
+    core::TQARNBaseForm::closeEvent(event);
 }
 
 void TfrmBackupData::updateEnabled()
@@ -511,6 +524,16 @@ void TfrmRestoreData::progress(TBackupRestoreStepType aStep, double aPercent, bo
     aCancel = FAbortBackup;
 }
 
+void TfrmRestoreData::closeEvent(QCloseEvent* event)
+{
+    if (FRunning) {
+        FAbortBackup = true;
+        event->ignore();
+        return;
+    }
+    core::TQARNBaseForm::closeEvent(event);
+}
+
 bool TfrmRestoreData::DoRestore()
 {
     const QString file = cbSource->currentText().trimmed();
@@ -519,6 +542,7 @@ bool TfrmRestoreData::DoRestore()
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    FRunning = true;
     runInfo_->show();
     btnCancel->show();
     btnClose->hide();
@@ -549,6 +573,7 @@ bool TfrmRestoreData::DoRestore()
                               .arg(e.message(), core::ExceptionClassName(e)));
     }
     QApplication::restoreOverrideCursor();
+    FRunning = false;
     runInfo_->hide();
     btnCancel->hide();
     btnClose->show();

@@ -57,6 +57,10 @@ public:
     QString DoBackup();
     QString LastArchive() const { return FLastArchive; }
 
+protected:
+    // While a backup runs its window stays: closing it (Escape, the close box) cancels the run.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void updateEnabled();
     void showRunning(bool aRunning);
@@ -98,12 +102,17 @@ public:
     bool DoRestore();
     QString RestoredFile() const { return FRestoredFile; }
 
+protected:
+    // While a restore runs its window stays: closing it (Escape, the close box) cancels the run.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void progress(TBackupRestoreStepType aStep, double aPercent, bool& aCancel);
     void browse();
     QString destination() const;
 
     bool FLoading = true;
+    bool FRunning = false;
     bool FAbortBackup = false;
     int FRestoreProgessCount = 0;
     bool FStageShown = false;

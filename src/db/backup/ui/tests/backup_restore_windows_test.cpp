@@ -168,5 +168,64 @@ TEST(BackupRestoreWindows, AManualBackupJoinsTheAutomaticBackupsSeries)
     core::setReporter(nullptr);
 }
 
+// Escape or the close box while a run is under way cancels the run and leaves the window where
+// it is: it closes only once the run has stopped (its caller reconnects the database then).
+TEST(BackupRestoreWindows, LeavingAWindowWhileItRunsCancelsTheRunAndTheWindowStays)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backuprun.fdb"));
+    QString archive;
+    {
+        TfrmBackupData first;
+        first.SourceDatabase = database;
+        first.Names()->setCurrentText(dir.filePath(QStringLiteral("Whole")));
+        ASSERT_EQ(first.DoBackup(), QString());
+        archive = first.LastArchive();
+    }
+    // Runs the window's command inside its modal loop, leaving the window as soon as the run
+    // first lets events through.
+    const auto runAndLeave = [](core::TQARNBaseForm& w, QPushButton* command, bool byEscape) {
+        bool shownWhileRunning = false, shownAfterRun = false;
+        QTimer::singleShot(0, &w, [&] {
+            QTimer::singleShot(0, &w, [&] {
+                if (byEscape)
+                    testsupport::PressKey(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
+                else
+                    w.close();
+                shownWhileRunning = w.isVisible();
+            });
+            command->click();
+            shownAfterRun = w.isVisible();
+            w.close();
+        });
+        EXPECT_EQ(w.ShowModal(), core::mrCancel);
+        EXPECT_TRUE(shownWhileRunning) << (byEscape ? "Escape" : "close box");
+        EXPECT_TRUE(shownAfterRun) << (byEscape ? "Escape" : "close box");
+    };
+    for (bool byEscape : {true, false}) {
+        TfrmBackupData backup;
+        backup.SourceDatabase = database;
+        backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Cancelled")));
+        runAndLeave(backup, backup.BackupButton(), byEscape);
+        EXPECT_TRUE(backup.Cancelled());
+        EXPECT_EQ(backup.LastArchive(), QString());
+
+        TfrmRestoreData restore;
+        restore.SetTargetDatabase(dir.filePath(QStringLiteral("Live.FDB")));
+        restore.Source()->setCurrentText(archive);
+        restore.Action()->setCurrentIndex(1);
+        restore.NewName()->setText(QStringLiteral("Cancelled"));
+        restore.Validate();
+        ASSERT_TRUE(restore.RestoreButton()->isEnabled());
+        runAndLeave(restore, restore.RestoreButton(), byEscape);
+        EXPECT_EQ(restore.RestoredFile(), QString());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Cancelled.FDB"))));
+    }
+    core::setReporter(nullptr);
+}
+
 } // namespace
 } // namespace qarn::db
