@@ -9,6 +9,7 @@
 #include "core/reporter.h"
 #include "core/text_literal.h"
 #include "core/ui/dont_ask_dialog.h"
+#include "core/ui/editable_combo_items.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/modal_result.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -409,6 +411,8 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner) : core::TQARNBaseForm(owner, Qt
     layout->addLayout(buttons);
 
     connect(open, &QToolButton::clicked, this, [this] { browse(); });
+    cbSource->lineEdit()->installEventFilter(this);
+    connect(cbSource->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) { listTypedSource(typed); });
     connect(cbSource, &QComboBox::currentTextChanged, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { Validate(); }, Qt::QueuedConnection);
@@ -484,6 +488,28 @@ void TfrmRestoreData::Validate()
     btnRestore->setVisible(ok);
     const bool nameOk = action != TDatabaseRestoreAction::draRename || edtNewName->hasAcceptableInput();
     btnRestore->setEnabled(ok && exists && nameOk && (chkOverwrite->isChecked() || action == TDatabaseRestoreAction::draRename));
+}
+
+bool TfrmRestoreData::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cbSource->lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers().testFlag(Qt::ControlModifier)) {
+            browse();
+            return true;
+        }
+    }
+    return core::TQARNBaseForm::eventFilter(watched, event);
+}
+
+void TfrmRestoreData::listTypedSource(const QString& typed)
+{
+    core::StringList found;
+    core::ListFolderFilesByMask(typed.trimmed(), S("*.ZIP"), found, false, 20);
+    QStringList items;
+    for (int i = 0; i < found.Count(); ++i)
+        items.append(found.Strings(i));
+    core::SetComboItemsKeepingText(cbSource, items);
 }
 
 void TfrmRestoreData::browse()

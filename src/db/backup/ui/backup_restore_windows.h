@@ -105,10 +105,14 @@ public:
 protected:
     // While a restore runs its window stays: closing it (Escape, the close box) cancels the run.
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Enter in the source box opens the file dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void progress(TBackupRestoreStepType aStep, double aPercent, bool& aCancel);
     void browse();
+    // The source's list while a path is typed: the backup archives it names, then its folders.
+    void listTypedSource(const QString& typed);
     QString destination() const;
 
     bool FLoading = true;

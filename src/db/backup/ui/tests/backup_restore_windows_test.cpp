@@ -227,5 +227,39 @@ TEST(BackupRestoreWindows, LeavingAWindowWhileItRunsCancelsTheRunAndTheWindowSta
     core::setReporter(nullptr);
 }
 
+// The source box as a path is typed into it: its list offers the archives the typed start
+// names, then the folders there; Ctrl+Enter opens the file dialog, whose choice comes first.
+TEST(BackupRestoreWindows, TheRestoreSourceListsWhatTheTypedPathNamesAndCtrlEnterBrowses)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Data1.zip", "Data2.ZIP", "Data.txt", "Other.zip"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DataOld")));
+    TfrmRestoreData restore;
+    restore.show();
+    QLineEdit* source = restore.Source()->lineEdit();
+    source->clear();
+    source->setFocus();
+    testsupport::TypeKeys(source, dir.filePath(QStringLiteral("Da")));
+    QStringList listed;
+    for (int i = 0; i < restore.Source()->count(); ++i)
+        listed << QFileInfo(restore.Source()->itemText(i)).fileName();
+    EXPECT_EQ(listed, (QStringList{"Data1.zip", "Data2.ZIP", "DataOld"}));
+    EXPECT_EQ(source->text(), dir.filePath(QStringLiteral("Da"))) << "the typed text stays";
+    EXPECT_EQ(source->cursorPosition(), source->text().size());
+
+    const QString chosen = dir.filePath(QStringLiteral("Other.zip"));
+    bool asked = false;
+    {
+        testsupport::ModalAnswerer answer([&](QWidget* modal) { asked = testsupport::AnswerFileDialog(modal, chosen) || asked; });
+        testsupport::PressKey(source, Qt::Key_Return, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(restore.Source()->currentText(), chosen);
+    EXPECT_EQ(restore.Source()->itemText(0), chosen);
+}
+
 } // namespace
 } // namespace qarn::db
