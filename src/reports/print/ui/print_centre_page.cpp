@@ -1132,7 +1132,10 @@ void TfrmQARNPrint::setBusy(bool busy)
     } else {
         if (progress_) {
             progress_->OnCancel = {};
+            // It closes and deletes itself; the next run, which may start before that, shows a
+            // progress of its own.
             progress_->Finish();
+            progress_ = nullptr;
         }
         updateControls(true);
     }

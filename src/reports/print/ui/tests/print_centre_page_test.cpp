@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace qarn;
 using namespace qarn::reports;
 using namespace qarn::reports::testing;
@@ -244,6 +246,33 @@ TEST_F(PrintCentrePage, TheProgressOfARunIsModalAndEscapeCancelsTheRun)
     EXPECT_FALSE(page->PreviewShown()) << "Escape cancelled the run";
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the run's end closed it";
+}
+
+// A run started at once after another (the page's own preview on a change) gets a progress of
+// its own: the one the last run closed is on its way out, and keeps neither its Cancel nor the
+// screen.
+TEST_F(PrintCentrePage, ARunRightAfterAnotherHasAModalProgressOfItsOwn)
+{
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked);
+    std::vector<QPointer<QWidget>> progresses;
+    std::vector<bool> shownAfterEscape;
+    window.whilePrinting = [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        progresses.emplace_back(progress);
+        if (!progress)
+            return;
+        testsupport::PressKey(progress, Qt::Key_Escape);
+        shownAfterEscape.push_back(progress->isVisible());
+    };
+    page->GeneratePreview();
+    page->GeneratePreview();
+    ASSERT_EQ(progresses.size(), 2u);
+    ASSERT_NE(progresses[1].data(), nullptr) << "the second run's progress is modal";
+    EXPECT_NE(progresses[1], progresses[0]);
+    EXPECT_EQ(shownAfterEscape, (std::vector<bool>{true, true})) << "each progress stays until its run ends";
+    EXPECT_FALSE(page->PreviewShown()) << "Escape cancelled the second run too";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PrintCentrePage, WindowsWithPrintOptionsGetTheirOwnGroup)
