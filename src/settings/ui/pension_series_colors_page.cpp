@@ -321,6 +321,8 @@ std::unique_ptr<TGapChartConfig> TfrmPensionSeriesColors::viewOf(TRetireActColor
 {
     auto view = std::make_unique<TGapChartConfig>(nullptr);
     view->Assign(FChartConfig);
+    // Assign leaves the colours per range alone; the view shows the stored theme's own.
+    view->AccountColors().SetColorsPerArray(FChartConfig.AccountColors().ColorsPerArray());
     view->ColorMethod = aMethod;
     view->ColorArrayTheme = aPalette;
     view->ColorArrayCustomColors = FChartConfig.ColorArrayCustomColors;

@@ -48,6 +48,7 @@ TEST_F(PensionSeriesColorsPageTest, BuiltInThemesLockTheColoursButNotTheTranspar
     EXPECT_TRUE(p.page.ActShortfallTransparency()->isEnabled());
     EXPECT_EQ(p.page.SourceBox(TGapColorSource::ClientPension)->Color(), 0x142DA3);
     EXPECT_EQ(p.page.ActColorsGrid()->rowCount(), 12); // the contrast theme's single colours
+    EXPECT_EQ(p.page.ColorsPerArray()->value(), 1);
 
     p.page.ActColorTheme()->setCurrentIndex(static_cast<int>(TRetireActColorTheme::pctCustom));
     EXPECT_TRUE(p.page.SourceBox(TGapColorSource::ClientPension)->isEnabled());
