@@ -48,8 +48,8 @@ bool insideEditor(const QWidget* w)
 bool shown(const QWidget* w, const QWidget* page)
 {
     for (const QWidget* a = w; a && a != page; a = a->parentWidget())
-        if (a->isHidden() && !(qobject_cast<const QStackedWidget*>(a->parentWidget()) &&
-                               qobject_cast<const QTabWidget*>(a->parentWidget()->parentWidget())))
+        if (a->isHidden() &&
+            !(qobject_cast<const QStackedWidget*>(a->parentWidget()) && qobject_cast<const QTabWidget*>(a->parentWidget()->parentWidget())))
             return false;
     return true;
 }
