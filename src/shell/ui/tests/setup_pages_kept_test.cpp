@@ -2,7 +2,7 @@
 // the editor again, after the settings were stored and read back as at the next start, and
 // Cancel leaves what was stored. Each page's fields are changed the way a user would (a click on
 // each box, the next entry of each choice, a step of each number, a letter more in each text, the
-// first entry of each list).
+// first entry of each list, the first mark of each grid).
 #include "db/stored/shared_db_access.h"
 #include "settings/config_registry.h"
 #include "settings/ui/setup_editor.h"
@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -94,6 +95,13 @@ std::string fieldsOf(QWidget* page)
                                              : QString());
             }
             out << name + items.join(QStringLiteral(", "));
+        } else if (auto* g = qobject_cast<QTableWidget*>(w)) {
+            QStringList marks;
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    if (const QTableWidgetItem* item = g->item(r, c); item && item->data(Qt::CheckStateRole).isValid())
+                        marks << (item->checkState() == Qt::Checked ? QStringLiteral("x") : QStringLiteral("-"));
+            out << name + marks.join(QString());
         }
     }
     return out.join(QLatin1Char('\n')).toStdString();
@@ -128,7 +136,14 @@ void changeFields(QWidget* page)
             emit e->editingFinished();
         } else if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && !t->isReadOnly())
             t->setPlainText(t->toPlainText().isEmpty() ? QStringLiteral("Line") : t->toPlainText() + QStringLiteral("\nLine"));
-        else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0) {
+        else if (auto* g = qobject_cast<QTableWidget*>(w); g && g->rowCount() > 0) {
+            // A grid's first mark is clicked.
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (QTableWidgetItem* item = g->item(0, c); item && item->data(Qt::CheckStateRole).isValid()) {
+                    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                    break;
+                }
+        } else if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0) {
             // A check list's first entry is clicked; in other lists the first entry is double-clicked.
             QListWidgetItem* first = l->item(0);
             if (first->data(Qt::CheckStateRole).isValid())
