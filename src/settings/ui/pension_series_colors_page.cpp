@@ -1,6 +1,7 @@
 #include "settings/ui/pension_series_colors_page.h"
 
 #include "core/ui/colour_button.h"
+#include "core/ui/menu_alignment.h"
 #include "settings/gap_chart_config.h"
 #include "settings/ui/setup_page_widgets.h"
 
@@ -88,6 +89,7 @@ QToolButton* themeButton(QWidget* owner, QMenu*& menu)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     menu = new QMenu(button);
     button->setMenu(menu);
+    core::AlignMenuRightUnder(button, menu);
     return button;
 }
 
