@@ -19,6 +19,7 @@
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "testsupport/modal_answerer.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPieSeries>
@@ -358,6 +360,37 @@ TEST_F(RetirementYearsPageTest, TheWithdrawalOrderEditorMovesADroppedRowOntoItsT
     EXPECT_TRUE(editor.Footer()->isHidden());
     EXPECT_EQ(editor.Names(), start);
     EXPECT_TRUE(page->GetDataChanged());
+}
+
+TEST_F(RetirementYearsPageTest, ClearingTheCustomOrderAsksUnderTheStopSignAndNoKeepsIt)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    TframeActDistPriorityEditor& editor = page->DistPriority();
+    const QStringList start = editor.Names();
+    ASSERT_GE(start.size(), 2);
+    editor.MoveRow(0, 1);
+    ASSERT_TRUE(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering());
+    struct Seen {
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        QString Title, Text;
+    } seen;
+    for (bool yes : {false, true}) {
+        testsupport::ModalAnswerer answer([&seen, yes](QWidget* aModal) {
+            auto* box = qobject_cast<QMessageBox*>(aModal);
+            if (!box)
+                return;
+            seen = {box->icon(), box->windowTitle(), box->text()};
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        editor.ClearAll();
+        EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.Title, QStringLiteral("Delete Custom Distribution Priority"));
+        EXPECT_EQ(seen.Text, QStringLiteral("Do you wish to delete custom distribution priorities?"));
+        EXPECT_EQ(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering(), !yes) << yes;
+    }
+    EXPECT_EQ(editor.Names(), start);
 }
 
 TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePageAsItWas)
