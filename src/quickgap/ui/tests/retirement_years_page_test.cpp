@@ -644,6 +644,36 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
     EXPECT_GT(printedShortfall, core::Money()) << "the household falls short in some years";
 }
 
+TEST_F(RetirementYearsPageTest, ASingleClientsGridPrintsOneAgeColumnAndTheWholeNeed)
+{
+    auto w = openHousehold(false);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const auto keptAge = cfg.RetireYearsGridAgeOption;
+    cfg.RetireYearsGridAgeOption = settings::TRetireYearsGridRowHeaderAgeConfig::ryghacClientSpouseTwoClms;
+    TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    data.PreparePrint([](const QVariant&, core::TQARNReportInfo& aInfo) {
+        aInfo.ReportFound = aInfo.ReportSelected = true;
+        aInfo.PrintableWidth = 7.5;
+    });
+    cfg.RetireYearsGridAgeOption = keptAge;
+    EXPECT_DOUBLE_EQ(data.AvailableWidth(), 7.0625);
+    const TRetireRecordReportBaseColumnList& rows = data.RecordDescripClms();
+    ASSERT_EQ(rows.Count(), 3) << "date, the client's age, the need";
+    EXPECT_EQ(rows.Items(1).Header3, QStringLiteral("Age"));
+    EXPECT_TRUE(rows.Items(1).RightLine) << "the only age column closes the ages";
+    EXPECT_EQ((QStringList{rows.Items(2).Header1, rows.Items(2).Header2, rows.Items(2).Header3}),
+              (QStringList{QStringLiteral("Average"), QStringLiteral("Monthly"), QStringLiteral("Needed")}));
+    report::JitPipeline* config = data.Pipeline(QStringLiteral("plRYGConfig"));
+    config->moveTo(0);
+    EXPECT_EQ(config->fieldValue(QStringLiteral("RowDescripClmCount")).toInt(), 3);
+    const TRetireRecordReportBaseColumnList& summary = data.SummaryClms();
+    ASSERT_EQ(summary.Count(), 5);
+    EXPECT_EQ((QStringList{summary.Items(2).Header1, summary.Items(2).Header2, summary.Items(2).Header3}),
+              (QStringList{QString(), QStringLiteral("Average Monthly Income Values"), QStringLiteral("Needed")}));
+}
+
 TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThatKeepEachAccountWhole)
 {
     auto w = openHousehold(true);
