@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace qarn::core::ui {
@@ -12,5 +13,9 @@ namespace qarn::core::ui {
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide = {});
 // Shows the panel with the focus on the field, so that leaving the panel hides it again.
 void ShowWithFocus(QWidget* panel, QWidget* field);
+// For a panel shown while its check button is down: checking the button puts the focus on the
+// panel's first field, and once the focus moves elsewhere in the panel's window (the button
+// aside) the button comes up again. Connect the button's showing of the panel first.
+void AutoHideWithButton(QWidget* panel, QAbstractButton* button);
 
 } // namespace qarn::core::ui
