@@ -32,7 +32,7 @@ void TfrmMaster::createBackstagePages()
     supportPage_->OnResetMenu = [this] { ResetMenuToDefault(); };
     fileView_->AddPage(QStringLiteral("Help && Support"), supportPage_);
     fileView_->AddPageAction(Action(QStringLiteral("actPrint")));
-    fileView_->AddPageAction(Action(QStringLiteral("actReportArchive")));
+    fileView_->AddPageAction(Action(QStringLiteral("actReportArchive")), QStringLiteral("Report Archives"));
     aboutPage_ = new TfrmAboutQARN(fileView_);
     aboutIndex_ = fileView_->AddPage(QStringLiteral("About"), aboutPage_);
     otherPage_ = new TframeOtherBackStageView(fileView_);

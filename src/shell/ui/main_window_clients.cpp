@@ -222,6 +222,7 @@ void TfrmMaster::refreshFileView()
         }
     }
     fileView_->SetClients(active, recent, enabled);
+    fileViewSave_->setEnabled(Action(QStringLiteral("actSaveClient"))->isEnabled() && db_->Connected() && AnyDataChanged(false));
 }
 
 void TfrmMaster::addQuickNote()

@@ -45,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -516,6 +517,52 @@ TEST_F(MainWindowTest, EditedClientIsSavedAndTheRecentListSwitchesBack)
     window->FileView()->ChooseRecent(0);
     EXPECT_FALSE(window->FileViewVisible());
     EXPECT_EQ(store.ClientID(), jane);
+}
+
+// The Client Management page: Save Changes only while something is unsaved, the active client's
+// entry takes the adviser back, and the configure button sets up the recent-client list and
+// shows it as set.
+TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsList)
+{
+    auto& store = clients::dmMaster();
+    auto* save = window->findChild<QAction*>(QStringLiteral("actFileViewSaveChanges"));
+    ASSERT_NE(save, nullptr);
+    window->ShowFileView(true);
+    EXPECT_FALSE(save->isEnabled());
+    QStringList captions;
+    for (auto* b : window->FileView()->findChildren<QToolButton*>())
+        captions << b->text();
+    for (const char* caption :
+         {"Load...", "New...", "Modify...", "Save Changes", "Delete...", "Quick Note...", "Import from File...", "Report Archives"})
+        EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+    EXPECT_EQ(window->FileView()->ActiveText(), store.ClientSpouseName());
+    window->FileView()->findChild<QToolButton*>(QStringLiteral("btnActiveClient"))->click();
+    EXPECT_FALSE(window->FileViewVisible());
+
+    store.MasterDataset().Edit();
+    store.MasterDataset().FieldByName(QStringLiteral("SpouseName")).SetAsString(QStringLiteral("John"));
+    window->ShowFileView(true);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_FALSE(window->FileViewVisible());
+    EXPECT_FALSE(store.EditingData());
+    EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
+
+    window->LoadClientFile(store.AddClient());
+    window->ShowFileView(true);
+    auto* recent = window->FileView()->findChild<QListWidget*>(QStringLiteral("lstRecentClients"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_FALSE(recent->isHidden());
+    QString openedOn;
+    setupEditor = [&](QString& page, core::TSetupChangedDataSet&, bool&, const QString&) {
+        openedOn = page;
+        dynamic_cast<TMRUClientsSetup*>(settings::Config()->GetBaseConfig(QStringLiteral("MRU")))->SetEnabled(false);
+        return static_cast<int>(core::mrOk);
+    };
+    window->FileView()->findChild<QToolButton*>(QStringLiteral("btnConfigureRecentClients"))->click();
+    EXPECT_EQ(openedOn, QStringLiteral("Ribbon"));
+    EXPECT_TRUE(window->FileViewVisible());
+    EXPECT_TRUE(recent->isHidden());
 }
 
 // A second start brings the running window to the front as it was: a maximized window stays
