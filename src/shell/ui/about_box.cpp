@@ -385,7 +385,7 @@ void TfrmAboutQARN::fillMonitors(const QList<QScreen*>& aScreens)
         auto* caption = new QLabel(S("Monitor #: ") + QString::number(i + 1), monitors_);
         caption->setObjectName(S("lblMonitor%1").arg(i + 1));
         row->addWidget(caption, 0, Qt::AlignLeft | Qt::AlignTop);
-        row->addStretch(1);
+        row->addSpacing(24);
         auto* lines = new QLabel(QStringLiteral("Dimensions: %1 x %2\nPixels per Inch: %3")
                                      .arg(screen->size().width())
                                      .arg(screen->size().height())
@@ -394,6 +394,7 @@ void TfrmAboutQARN::fillMonitors(const QList<QScreen*>& aScreens)
         lines->setObjectName(S("lblMonitorLines%1").arg(i + 1));
         lines->setAlignment(Qt::AlignRight);
         row->addWidget(lines, 0, Qt::AlignRight | Qt::AlignTop);
+        row->addStretch(1);
         layout->addLayout(row);
     }
 }
