@@ -529,6 +529,9 @@ TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsLi
     ASSERT_NE(save, nullptr);
     window->ShowFileView(true);
     EXPECT_FALSE(save->isEnabled());
+    auto* print = window->findChild<QAction*>(QStringLiteral("actFileViewPrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->isEnabled()); // nothing to print from
     QStringList captions;
     for (auto* b : window->FileView()->findChildren<QToolButton*>())
         captions << b->text();
@@ -538,6 +541,11 @@ TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsLi
     EXPECT_EQ(window->FileView()->ActiveText(), store.ClientSpouseName());
     window->FileView()->findChild<QToolButton*>(QStringLiteral("btnActiveClient"))->click();
     EXPECT_FALSE(window->FileViewVisible());
+    open(interest);
+    window->ShowFileView(true);
+    EXPECT_TRUE(print->isEnabled());
+    window->ShowFileView(false);
+    window->CloseChildren();
 
     store.MasterDataset().Edit();
     store.MasterDataset().FieldByName(QStringLiteral("SpouseName")).SetAsString(QStringLiteral("John"));
