@@ -519,6 +519,31 @@ TEST_F(MainWindowTest, EditedClientIsSavedAndTheRecentListSwitchesBack)
     EXPECT_EQ(store.ClientID(), jane);
 }
 
+// Modify closes the working windows as New does, and asks about their unsaved changes first:
+// Cancel keeps them open with nothing shown, No drops the changes and goes on to the dialog.
+TEST_F(MainWindowTest, ModifyAsksAboutUnsavedChangesBeforeTheWindowsClose)
+{
+    open(quickGap);
+    journal.changedWindows.insert(QStringLiteral("QG"));
+    int dialogs = 0;
+    testsupport::ModalAnswerer closeDialog([&](QWidget* modal) {
+        ++dialogs;
+        modal->close();
+    });
+    answer = core::mrCancel;
+    window->Action(QStringLiteral("actModifyClient"))->trigger();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(openCount(), 1);
+    EXPECT_EQ(dialogs, 0);
+
+    answer = core::mrNo;
+    window->Action(QStringLiteral("actModifyClient"))->trigger();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(journal.calls.contains(QStringLiteral("QG.Cancel")));
+    EXPECT_EQ(openCount(), 0);
+    EXPECT_EQ(dialogs, 1);
+}
+
 // The Client Management page: Save Changes only while something is unsaved, the active client's
 // entry takes the adviser back, and the configure button sets up the recent-client list and
 // shows it as set.
