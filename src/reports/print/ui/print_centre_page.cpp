@@ -678,7 +678,7 @@ void TfrmQARNPrint::buildConfigMenu()
     configMenu_->addSection(S("Selected Reports"));
     configMenu_->addAction(S("Set Current &Selected Reports as Default Selection"), this,
                            [this] { centre_.Tree().SaveDefaultReportList(centre_.ReportSetup().DefaultConfigs()); });
-    configMenu_->addAction(S("Select &Default Reports"), this, [this] {
+    selectDefaults_ = configMenu_->addAction(S("Select &Default Reports"), this, [this] {
         centre_.CancelPrint();
         ResetPreview();
         centre_.Tree().SelectDefaultReports(centre_.ReportSetup().DefaultConfigs(), true);
@@ -686,19 +686,16 @@ void TfrmQARNPrint::buildConfigMenu()
     });
     configMenu_->addSection(S("Report Order"));
     configMenu_->addAction(S("&Re-Order Reports..."), this, [this] { EditDefaultSortOrder(); });
-    configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
+    clearOrder_ = configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
         if (QMessageBox::question(this, S("Clear Customized Sort Order?"), S("Do you wish to clear the customized sort order?")) !=
             QMessageBox::Yes)
             return;
         bool any = false;
-        settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
-        for (int e = 0; e < Reports().Count(); ++e)
-            for (int c = 0; c < Reports().Items(e)->Categories().Count(); ++c)
-                if (auto* cfg = configs.GetByTypeAndCat(Reports().Items(e)->ReportType, Reports().Items(e)->Categories().Items(c)->Name);
-                    cfg && cfg->OrderSet()) {
-                    cfg->ReportIdOrder.clear();
-                    any = true;
-                }
+        for (settings::TCalculatorReportConfig* cfg : catalogueConfigs())
+            if (cfg->OrderSet()) {
+                cfg->ReportIdOrder.clear();
+                any = true;
+            }
         if (any) {
             centre_.LoadReportsToDisplay();
             fillTree();
@@ -754,6 +751,10 @@ void TfrmQARNPrint::buildConfigMenu()
         printDirect_->setChecked(s.PrintDirectlyToPrinter);
         alwaysCover_->setChecked(s.AlwaysSelectCoverPage);
         showThumbs_->setChecked(s.ShowReportPreview);
+        // Nothing to select or to clear where no group of the offered reports has a saved choice.
+        const auto configs = catalogueConfigs();
+        selectDefaults_->setEnabled(std::any_of(configs.begin(), configs.end(), [](const auto* c) { return c->HasSelectedReports(); }));
+        clearOrder_->setEnabled(std::any_of(configs.begin(), configs.end(), [](const auto* c) { return c->OrderSet(); }));
         rememberMain_->setEnabled(!MainPrinterSettings().DeviceSettings.isEmpty());
         rememberReports_->setEnabled(centre_.HasCustomPrinterSettings());
         clearAllPrinters_->setEnabled(rememberMain_->isEnabled() || rememberReports_->isEnabled());
@@ -767,6 +768,21 @@ void TfrmQARNPrint::buildConfigMenu()
         connect(action, &QAction::toggled, this, [this, field = field](bool on) { centre_.ReportSetup().*field = on; });
     configButton_->setMenu(configMenu_);
     core::AlignMenuRightUnder(configButton_, configMenu_);
+}
+
+std::vector<settings::TCalculatorReportConfig*> TfrmQARNPrint::catalogueConfigs()
+{
+    std::vector<settings::TCalculatorReportConfig*> found;
+    const settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
+    for (int e = 0; e < Reports().Count(); ++e)
+        for (int c = 0; c < Reports().Items(e)->Categories().Count(); ++c) {
+            QString type = Reports().Items(e)->ReportType, category = Reports().Items(e)->Categories().Items(c)->Name;
+            if (TPrintWindow* w = centre_.Tree().FirstWindow())
+                w->FindConfigAlias(type, category);
+            if (auto* cfg = configs.GetByTypeAndCat(type, category); cfg && std::find(found.begin(), found.end(), cfg) == found.end())
+                found.push_back(cfg);
+        }
+    return found;
 }
 
 void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintSort&)>& runEditor)

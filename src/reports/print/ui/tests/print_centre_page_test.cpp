@@ -623,3 +623,39 @@ TEST_F(PrintCentrePage, OptionsMenuChecksKeepTheirClick)
         }
     }
 }
+
+// "Select Default Reports" and "Clear Customized Sort Order" are offered only when a group of the
+// offered reports has a saved selection or a saved order.
+TEST_F(PrintCentrePage, SavedChoiceItemsAreOfferedOnlyWithASavedChoice)
+{
+    QMenu* config = page->ConfigMenu();
+    auto item = [&](const char* caption) {
+        for (QAction* a : config->actions())
+            if (a->text() == QLatin1String(caption))
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* selectDefaults = item("Select &Default Reports");
+    QAction* clearOrder = item("&Clear Customized Sort Order");
+    ASSERT_NE(selectDefaults, nullptr);
+    ASSERT_NE(clearOrder, nullptr);
+    auto offered = [&](QAction* a) {
+        config->popup(QPoint(100, 100));
+        const bool enabled = a->isEnabled();
+        config->hide();
+        return enabled;
+    };
+    // Another window's saved choice does not count.
+    s.reports.DefaultConfigs().Add(QStringLiteral("PAYCHECK"), QStringLiteral("Gap Reports")).CheckedReportIDs = {QStringLiteral("7")};
+    s.reports.DefaultConfigs().Add(QStringLiteral("PAYCHECK"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("7")};
+    EXPECT_FALSE(offered(selectDefaults));
+    EXPECT_FALSE(offered(clearOrder));
+    page->ToggleNode(QStringLiteral("101"));
+    config->popup(QPoint(100, 100));
+    testsupport::ClickMenuItem(config, item("Set Current &Selected Reports as Default Selection"));
+    QApplication::processEvents();
+    EXPECT_TRUE(offered(selectDefaults));
+    EXPECT_FALSE(offered(clearOrder));
+    s.reports.DefaultConfigs().Add(QStringLiteral("GAP"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("103")};
+    EXPECT_TRUE(offered(clearOrder));
+}
