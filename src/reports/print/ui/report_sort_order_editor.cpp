@@ -104,6 +104,10 @@ TfrmQARNPrintSort::TfrmQARNPrintSort(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     auto* ok = new QPushButton(S("&OK"), this);
     ok->setIcon(QIcon(S(":/images/CHECK_24")));
+    // Enter is OK, not the first button after the list (which would move the focused report).
+    ok->setDefault(true);
+    up_->setAutoDefault(false);
+    down_->setAutoDefault(false);
     auto* cancel = new QPushButton(S("&Cancel"), this);
     cancel->setIcon(QIcon(S(":/images/CANCEL_24")));
     buttons->addWidget(ok);

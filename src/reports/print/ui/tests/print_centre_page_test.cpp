@@ -659,3 +659,19 @@ TEST_F(PrintCentrePage, SavedChoiceItemsAreOfferedOnlyWithASavedChoice)
     s.reports.DefaultConfigs().Add(QStringLiteral("GAP"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("103")};
     EXPECT_TRUE(offered(clearOrder));
 }
+
+// Enter in the order editor's list is OK, and leaves the order as it stands.
+TEST_F(PrintCentrePage, EnterInTheSortOrderEditorIsOk)
+{
+    bool accepted = false;
+    page->EditDefaultSortOrder([&](TfrmQARNPrintSort& editor) {
+        editor.show();
+        editor.Grid()->setFocus();
+        editor.Grid()->setCurrentCell(2, 1);
+        testsupport::PressKey(editor.Grid(), Qt::Key_Return);
+        accepted = editor.result() == QDialog::Accepted;
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("101, 102, 103, 104"));
+        return accepted;
+    });
+    EXPECT_TRUE(accepted);
+}
