@@ -675,3 +675,24 @@ TEST_F(PrintCentrePage, EnterInTheSortOrderEditorIsOk)
     });
     EXPECT_TRUE(accepted);
 }
+
+// A report dragged onto another row takes that row's place, and the order is kept.
+TEST_F(PrintCentrePage, SortOrderEditorDropsADraggedReportInPlace)
+{
+    page->EditDefaultSortOrder([](TfrmQARNPrintSort& editor) {
+        EXPECT_TRUE(editor.Start());
+        editor.Grid()->setCurrentCell(0, 1);
+        editor.DropFocusedOn(2);
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("102, 103, 101, 104"));
+        EXPECT_EQ(editor.Grid()->currentRow(), 2);
+        EXPECT_EQ(editor.Grid()->item(2, 1)->text(), QStringLiteral("Income Summary"));
+        editor.Grid()->setCurrentCell(3, 1);
+        editor.DropFocusedOn(0);
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("104, 102, 103, 101"));
+        EXPECT_TRUE(editor.Grid()->dragEnabled());
+        return true;
+    });
+    const auto* cfg = s.reports.DefaultConfigs().GetByTypeAndCat("GAP", "Gap Reports");
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(cfg->ReportIdOrder, (QStringList{"104", "102", "103", "101"}));
+}
