@@ -237,9 +237,9 @@ bool TfrmQARNPrintSort::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         DropFocusedOn(row);
-        // Not answered as a move: the list would then clear the dragged row's cells, which now
-        // hold the report dropped in its place.
-        drop->setDropAction(Qt::CopyAction);
+        // Not answered as a move (nor as a copy, which a move-only drag turns into one): after a
+        // move the list clears the dragged row's cells, which now hold the report dropped there.
+        drop->setDropAction(Qt::IgnoreAction);
         drop->accept();
         return true;
     }
