@@ -443,6 +443,16 @@ void TfrmQARNPrint::buildUi()
     buildConfigMenu();
 
     connect(tree_, &QTreeWidget::itemChanged, this, &TfrmQARNPrint::itemChanged);
+    // A click on a report's name toggles it as a click on its box does; a click that already
+    // toggled through the box (a check change during the click) is not counted twice.
+    connect(tree_, &QTreeWidget::itemPressed, this, [this] { togglesAtPress_ = userToggles_; });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (userToggles_ != togglesAtPress_)
+            return;
+        const TReportNode* n = centre_.Tree().FindNodeByReportID(item->data(0, kIdRole).toString());
+        if (n && n->IsReportNode())
+            ToggleNode(n->ReportID);
+    });
     connect(selectAll_, &QPushButton::clicked, this, [this] {
         centre_.CancelPrint();
         ResetPreview();
@@ -996,6 +1006,7 @@ void TfrmQARNPrint::itemChanged(QTreeWidgetItem* item)
 {
     if (filling_)
         return;
+    ++userToggles_;
     ToggleNode(item->data(0, kIdRole).toString());
 }
 

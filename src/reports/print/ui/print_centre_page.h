@@ -175,6 +175,9 @@ private:
     QString FPreviewReportID;
     QPointer<TppQARNCancelDialog> progress_;
     bool filling_ = false;
+    // Check changes made by the user, to tell a click on a box from a click on a name.
+    int userToggles_ = 0;
+    int togglesAtPress_ = 0;
     // The per-report printer menu.
     QMenu* printerMenu_ = nullptr;
     QAction* customizePrint_ = nullptr;

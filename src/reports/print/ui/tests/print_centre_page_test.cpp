@@ -696,3 +696,39 @@ TEST_F(PrintCentrePage, SortOrderEditorDropsADraggedReportInPlace)
     ASSERT_NE(cfg, nullptr);
     EXPECT_EQ(cfg->ReportIdOrder, (QStringList{"104", "102", "103", "101"}));
 }
+
+// A click on a report's name toggles it as a click on its box does (once, either way); a click on
+// the window's own line toggles nothing.
+TEST_F(PrintCentrePage, AClickOnAReportsNameTogglesIt)
+{
+    QApplication::processEvents();
+    QTreeWidget* tree = page->TreeView();
+    QTreeWidgetItem* item = page->ItemOf(QStringLiteral("101"));
+    ASSERT_NE(item, nullptr);
+    const auto selected = [&] { return page->Centre().Tree().FindNodeByReportID(QStringLiteral("101"))->IsSelectedNode(); };
+    const bool before = selected();
+    const QRect row = tree->visualItemRect(item);
+    const int nameEnd = row.left() + 30 + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) / 2;
+    testsupport::ClickAt(tree->viewport(), QPoint(nameEnd, row.center().y()));
+    EXPECT_EQ(selected(), !before) << "the name";
+    EXPECT_EQ(item->checkState(0), before ? Qt::Unchecked : Qt::Checked);
+    // The box itself, as the style places it in the row.
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.rect = row;
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text(0);
+    const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    testsupport::ClickAt(tree->viewport(), box.center());
+    EXPECT_EQ(selected(), before) << "the box toggles once";
+    QTreeWidgetItem* window = tree->topLevelItem(0);
+    const auto checks = [&] {
+        QStringList on;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            on << QString::number((*it)->checkState(0));
+        return on;
+    };
+    const QStringList all = checks();
+    testsupport::ClickAt(tree->viewport(), tree->visualItemRect(window).center());
+    EXPECT_EQ(checks(), all);
+}
