@@ -881,6 +881,9 @@ void TfrmQARNPrint::PrepareDisplay()
     centre_.LoadReportsToDisplay();
     fillLanguages();
     fillTree();
+    // The keyboard starts on the first report (a window's own line takes no focus).
+    if (QTreeWidgetItem* top = tree_->topLevelItem(0); top && top->childCount() > 0)
+        tree_->setCurrentItem(top->child(0));
     if (!centre_.DisclaimerErrors().isEmpty()) {
         disclaimerTimer_->start();
     } else if (centre_.AllowAutoGenPreview() && setup.AutoGeneratePreview && centre_.Tree().AnyReportSelected(false)) {

@@ -732,3 +732,19 @@ TEST_F(PrintCentrePage, AClickOnAReportsNameTogglesIt)
     testsupport::ClickAt(tree->viewport(), tree->visualItemRect(window).center());
     EXPECT_EQ(checks(), all);
 }
+
+// On opening, the keyboard is on the first report: Space ticks or clears it at once.
+TEST_F(PrintCentrePage, TheFirstReportHasTheFocusOnOpening)
+{
+    QTreeWidget* tree = page->TreeView();
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    tree->setFocus();
+    testsupport::PressKey(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(1));
+    TReportNode* n = page->Centre().Tree().FindNodeByReportID(tree->currentItem()->data(0, Qt::UserRole + 1).toString());
+    ASSERT_NE(n, nullptr);
+    const bool before = n->IsSelectedNode();
+    testsupport::PressKey(tree, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(n->IsSelectedNode(), !before);
+}
