@@ -1023,7 +1023,8 @@ void TfrmQARNPrint::updateControls(bool enabled)
     setupPrinter_->parentWidget()->setVisible(outs & Out(O::trooPrinter));
     afterPdfGroup_->setVisible((outs & Out(O::trooPDF)) && centre_.CalculatorsSupportOpenPDF());
     generatePreview_->setEnabled(enabled && anySelected);
-    previewWithReport_->setEnabled(enabled);
+    // The preview options are for a run, which needs a report besides the required ones.
+    previewWithReport_->setEnabled(enabled && anySelected);
     tree_->setEnabled(enabled);
     cover_->setEnabled(enabled && !centre_.CoverRequired());
     language_->setEnabled(enabled);

@@ -748,3 +748,23 @@ TEST_F(PrintCentrePage, TheFirstReportHasTheFocusOnOpening)
     testsupport::PressKey(tree, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_EQ(n->IsSelectedNode(), !before);
 }
+
+// The preview options wait for a report to be ticked besides the required ones.
+TEST_F(PrintCentrePage, PreviewOptionsNeedATickedReport)
+{
+    QCheckBox* withReport = nullptr;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text() == QLatin1String("Generate Preview when Creating Report"))
+            withReport = box;
+    ASSERT_NE(withReport, nullptr);
+    auto* generate = page->findChild<QPushButton*>(QStringLiteral("btnGeneratePreview"));
+    ASSERT_NE(generate, nullptr);
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Clear All"))
+            b->click();
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_FALSE(withReport->isEnabled());
+    page->ToggleNode(QStringLiteral("101"));
+    EXPECT_TRUE(generate->isEnabled());
+    EXPECT_TRUE(withReport->isEnabled());
+}
