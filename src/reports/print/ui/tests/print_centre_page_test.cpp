@@ -85,6 +85,15 @@ public:
     std::vector<int> languages{16};
 };
 
+// The item of the menu with that caption (accelerator marks included), or none.
+QAction* MenuItem(QMenu* menu, const char* caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String(caption))
+            return a;
+    return nullptr;
+}
+
 class PrintCentrePage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -599,12 +608,7 @@ TEST_F(PrintCentrePage, OptionsMenuChecksKeepTheirClick)
                   {"Alwa&ys Select Cover Report on Open", &settings::TReportsSetup::AlwaysSelectCoverPage},
                   {"Show Report Previe&w", &settings::TReportsSetup::ShowReportPreview}};
     QMenu* config = page->ConfigMenu();
-    auto find = [&](const char* caption) {
-        for (QAction* a : config->actions())
-            if (a->text() == QLatin1String(caption))
-                return a;
-        return static_cast<QAction*>(nullptr);
-    };
+    auto find = [&](const char* caption) { return MenuItem(config, caption); };
     for (const auto& check : checks) {
         QAction* item = find(check.caption);
         ASSERT_NE(item, nullptr) << check.caption;
@@ -629,12 +633,7 @@ TEST_F(PrintCentrePage, OptionsMenuChecksKeepTheirClick)
 TEST_F(PrintCentrePage, SavedChoiceItemsAreOfferedOnlyWithASavedChoice)
 {
     QMenu* config = page->ConfigMenu();
-    auto item = [&](const char* caption) {
-        for (QAction* a : config->actions())
-            if (a->text() == QLatin1String(caption))
-                return a;
-        return static_cast<QAction*>(nullptr);
-    };
+    auto item = [&](const char* caption) { return MenuItem(config, caption); };
     QAction* selectDefaults = item("Select &Default Reports");
     QAction* clearOrder = item("&Clear Customized Sort Order");
     ASSERT_NE(selectDefaults, nullptr);
