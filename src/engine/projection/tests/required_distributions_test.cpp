@@ -1,0 +1,65 @@
+// Required minimum distributions of a traditional IRA through whole projections, worked by hand
+// from the law: each year's RMD is the balance at the end of the year before divided by the
+// Uniform Lifetime Table factor of the age the owner reaches in that year (Treas. Reg.
+// 1.401(a)(9)-5(b) and (c), table of 1.401(a)(9)-9(c)); the first year is the year the owner
+// reaches 73 (born 1951-1959) or 75 (born 1960 or later), IRC 401(a)(9)(C)(v) as amended by
+// SECURE 2.0 s.107.
+#include "engine/accounts/savings_act.h"
+#include "engine/needs/dollar_need_model.h"
+#include "support/reference_household.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn::engine;
+using namespace qarn::engine::test;
+using qarn::core::EncodeDate;
+using qarn::core::Money;
+
+namespace {
+
+// A single client with one traditional IRA of 100,000 that neither grows nor takes deposits and a
+// need of nothing, so that every distribution is a required one.
+struct IRAOwner {
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    TRetireCalcs calcs{false};
+    TSavingsAct* ira = nullptr;
+    IRAOwner(int aBirthYear, int aRetireAge)
+    {
+        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, 3, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
+        ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0, 0,
+                                              Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0, 1);
+        ira->SetSavingsActType(TDCRetireActTaxType::rattPreTax);
+        TRetireSavingValues& v = calcs.RetireValues();
+        v.SetPreRetireROR(0);
+        v.SetRetireROR(0);
+        v.IncomeModels().SetIncomeMethod(TRetireIncomeTaxNeutralMethod::ritnmDollar);
+        v.IncomeModels().DollarModel().SetClientIncome(Money());
+    }
+    Money distsIn(int aYear)
+    {
+        calcs.RetireValues().MonthlyValues();
+        return ira->MonthlyValues().TotalDistsForYear(aYear);
+    }
+};
+
+} // namespace
+
+TEST(RequiredDistributions, TheRetirementYearUsesTheAgeReachedThatYear)
+{
+    struct Case {
+        int born, retireAge, year;
+        double rmd;
+        const char* how;
+    } cases[] = {
+        {1952, 75, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
+        {1952, 75, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
+        {1954, 73, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
+        {1954, 73, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
+        {1962, 65, 2036, 0.00, "born 1962: no RMD at 74"},
+        {1962, 65, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
+    };
+    for (const Case& c : cases) {
+        IRAOwner h(c.born, c.retireAge);
+        EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
+    }
+}
