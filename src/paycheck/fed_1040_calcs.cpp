@@ -18,7 +18,11 @@ using IT = TPaycheckIllustrationType;
 
 // The savers credit counts up to 2,000 of each person's contributions (Form 8880).
 constexpr double kSaversContribLimit = 2000;
-// Self-employment tax: Social Security to the wage base less wages, Medicare on all of it.
+// Self-employment tax (Schedule SE): on net earnings of 92.35 % of the business income (IRC
+// 1402(a)(12)), Social Security up to the wage base less wages and Medicare on all of them; none
+// below 400 of net earnings (IRC 1402(b)).
+constexpr long double kSENetEarningsFactor = 0.9235L;
+constexpr long double kSEMinimumNetEarnings = 400.0L;
 constexpr long double kSESocialSecurityRate = 0.124L;
 constexpr long double kSEMedicareRate = 0.029L;
 constexpr int kSELastYear = 2026;
@@ -322,8 +326,11 @@ void TFed1040Return::Calculate()
     if (business > Money()) {
         const int year = std::min(core::YearOf(core::Clock::today()), kSELastYear);
         const Money base = core::GetSSILForYear(static_cast<std::uint16_t>(year));
-        const Money ssPart = std::min(std::max(base - clientIncome_, Money()), business);
-        taxDue_ += RoundCents(kSESocialSecurityRate * ssPart.toExtended() + kSEMedicareRate * business.toExtended());
+        const Money net = RoundCents(kSENetEarningsFactor * business.toExtended());
+        if (net.toExtended() >= kSEMinimumNetEarnings) {
+            const Money ssPart = std::min(std::max(base - clientIncome_, Money()), net);
+            taxDue_ += RoundCents(kSESocialSecurityRate * ssPart.toExtended()) + RoundCents(kSEMedicareRate * net.toExtended());
+        }
     }
     lowIncomeTaxCredit_ = saversCredit(clientContrib, spouseContrib, householdContrib);
     taxCreditCalc_ = std::min(taxDue_, calcs_->TaxCreditLimited() + lowIncomeTaxCredit_) + calcs_->TaxCreditUnLimited();

@@ -108,19 +108,37 @@ TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
 
     fed->AdjIncome.SetIRA(Money());
     fed->SetFedStatusAbbr("S");
-    qarn::core::FixedClock in2025 = qarn::testsupport::ClockAt(2025, 6, 1);
-    fed->AddIncome.SetBusiness(Dollars(10000));
-    fed->ClientAnnual.SetIncome(Dollars(200000));
-    const Money withSE = current().TaxDue();
-    fed->AddIncome.SetBusiness(Money());
-    fed->ClientAnnual.SetIncome(Dollars(210000));
-    EXPECT_EQ(withSE - current().TaxDue(), Dollars(290.00));
-    fed->AddIncome.SetBusiness(Dollars(10000));
-    fed->ClientAnnual.SetIncome(Dollars(50000));
-    const Money low = current().TaxDue();
-    fed->AddIncome.SetBusiness(Money());
-    fed->ClientAnnual.SetIncome(Dollars(60000));
-    EXPECT_EQ(low - current().TaxDue(), Dollars(1530.00));
+}
+
+// Schedule SE worked by hand: net earnings are 92.35 % of the business income (IRC 1402(a)(12));
+// Social Security 12.4 % of them up to the wage base (176,100 in 2025, 184,500 in 2026) less the
+// wages, Medicare 2.9 % of all of them, each rounded to the cent; nothing below 400 of net
+// earnings (IRC 1402(b)). Measured as the tax of the business income less that of the same
+// amount as wages.
+TEST_F(Fed1040Test, SelfEmploymentTaxOfHandWorkedExamples)
+{
+    struct Case {
+        int year;
+        double wages, business, seTax;
+        const char* how;
+    } cases[] = {
+        {2025, 200000, 10000, 267.82, "above the wage base: 2.9 % of 9,235"},
+        {2025, 50000, 10000, 1412.96, "1,145.14 + 267.82 on 9,235"},
+        {2026, 180000, 10000, 825.82, "12.4 % of the 4,500 left below 184,500: 558.00 + 267.82"},
+        {2026, 50000, 433, 0.00, "net earnings 399.88: no self-employment tax"},
+        {2026, 50000, 434, 61.32, "net earnings 400.80: 49.70 + 11.62"},
+    };
+    fed->SetFedStatusAbbr("S");
+    fed->ClientAnnual.SetInclude(true);
+    for (const Case& c : cases) {
+        qarn::core::FixedClock clock = qarn::testsupport::ClockAt(c.year, 6, 1);
+        fed->AddIncome.SetBusiness(Dollars(c.business));
+        fed->ClientAnnual.SetIncome(Dollars(c.wages));
+        const Money withSE = current().TaxDue();
+        fed->AddIncome.SetBusiness(Money());
+        fed->ClientAnnual.SetIncome(Dollars(c.wages + c.business));
+        EXPECT_EQ(withSE - current().TaxDue(), Dollars(c.seTax)) << c.year << ": " << c.how;
+    }
 }
 
 // The savers credit of Form 8880 by tax year: the joint-return limits of the IRS notices (Notice
