@@ -17,17 +17,18 @@ using qarn::core::Money;
 
 namespace {
 
-// A single client with one traditional IRA of 100,000 that neither grows nor takes deposits and a
-// need of nothing, so that every distribution is a required one.
+// A single client with one traditional IRA of 100,000 that does not grow, takes a monthly deposit
+// until retirement and meets a need of nothing, so that every distribution is a required one.
 struct IRAOwner {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
     TRetireCalcs calcs{false};
     TSavingsAct* ira = nullptr;
-    IRAOwner(int aBirthYear, int aRetireAge)
+    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit)
     {
         SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, 3, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
-        ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0, 0,
-                                              Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0, 1);
+        ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
+                                              aDeposit, Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0,
+                                              1);
         ira->SetSavingsActType(TDCRetireActTaxType::rattPreTax);
         TRetireSavingValues& v = calcs.RetireValues();
         v.SetPreRetireROR(0);
@@ -47,19 +48,22 @@ struct IRAOwner {
 TEST(RequiredDistributions, TheRetirementYearUsesTheAgeReachedThatYear)
 {
     struct Case {
-        int born, retireAge, year;
+        int born, retireAge;
+        double deposit;
+        int year;
         double rmd;
         const char* how;
     } cases[] = {
-        {1952, 75, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
-        {1952, 75, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
-        {1954, 73, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
-        {1954, 73, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
-        {1962, 65, 2036, 0.00, "born 1962: no RMD at 74"},
-        {1962, 65, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
+        {1952, 75, 0, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
+        {1952, 75, 0, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
+        {1952, 75, 500, 2027, 4207.32, "deposits June 2026 to March 2027: the balance of 31 December 2026, 103,500 / 24.6"},
+        {1954, 73, 0, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
+        {1954, 73, 0, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
+        {1962, 65, 0, 2036, 0.00, "born 1962: no RMD at 74"},
+        {1962, 65, 0, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
     };
     for (const Case& c : cases) {
-        IRAOwner h(c.born, c.retireAge);
+        IRAOwner h(c.born, c.retireAge, c.deposit);
         EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
     }
 }
