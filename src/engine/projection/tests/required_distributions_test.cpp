@@ -6,6 +6,7 @@
 // SECURE 2.0 s.107.
 #include "engine/accounts/savings_act.h"
 #include "engine/needs/dollar_need_model.h"
+#include "engine/pre_retire_values.h"
 #include "support/reference_household.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,22 @@ TEST(RequiredDistributions, TheRetirementYearUsesTheAgeReachedThatYear)
         IRAOwner h(c.born, c.retireAge, c.deposit);
         EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
     }
+}
+
+// Contributions go on past the RMD start age: the age limit of traditional IRAs was repealed from
+// 2020 (SECURE Act s.107, IRC 219(d)(1)). A client of 76 in 2027, still working, deposits the
+// maximum to an IRA: the 2026 limit with the age-50 catch-up, 7,500 + 1,100 (IRS Notice 2025-67),
+// in twelve monthly deposits of 716.66 (cut to the cent); before, only the catch-up was deposited.
+TEST(RequiredDistributions, AnIRAOwnerPastTheStartAgeStillContributes)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    TRetireCalcs calcs{false};
+    SetUpPerson(calcs.Client(), EncodeDate(1951, 3, 10), EncodeDate(2000, 1, 1), 8000, 78, 3);
+    TSavingsAct& a = calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
+                                                    0, Money(), 12, TRetireActDepMethod::radmMaximum, 1, QStringLiteral("IRA"), 0, 1);
+    a.SetContribLimitClassID(9);
+    calcs.RetireValues().SetPreRetireROR(0);
+    calcs.RetireValues().MonthlyValues();
+    EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2027), Dollars(8599.92));
+    EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2028), Dollars(8599.92));
 }
