@@ -248,9 +248,12 @@ void TFed1040Return::addSummerChecks(bool aSpouse, TPaycheck& P, Money w)
 
 Money TFed1040Return::saversCredit(Money aClient, Money aSpouse, Money aHousehold)
 {
+    const int year = core::YearOf(core::Clock::today());
+    if (!tax::SaversCreditAllowed(year))
+        return Money();
     const long double agi = AGI().toExtended();
     const QString status = calcs_->FedStatusAbbr();
-    const tax::TSaversCreditLimits limits = tax::SaversCreditLimits(core::YearOf(core::Clock::today()), status);
+    const tax::TSaversCreditLimits limits = tax::SaversCreditLimits(year, status);
     // Each spouse's contributions count up to the limit, but only a joint return has two persons;
     // the household's IRA and plan adjustments fill the client's room first.
     const Money limit = Money::fromDouble(kSaversContribLimit);

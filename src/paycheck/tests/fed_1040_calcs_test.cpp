@@ -143,7 +143,8 @@ TEST_F(Fed1040Test, SelfEmploymentTaxOfHandWorkedExamples)
 
 // The savers credit of Form 8880 by tax year: the joint-return limits of the IRS notices (Notice
 // 2023-75 for 2024, 2024-80 for 2025, 2025-67 for 2026), head of household at three quarters and
-// other filers at half of them, and up to 2,000 of contributions for each spouse of a joint return.
+// other filers at half of them, and up to 2,000 of contributions for each spouse of a joint return;
+// none from 2027.
 TEST_F(Fed1040Test, SaversCreditLimitsOfTheTaxYearAndTwoThousandPerPerson)
 {
     struct Case {
@@ -162,7 +163,9 @@ TEST_F(Fed1040Test, SaversCreditLimitsOfTheTaxYearAndTwoThousandPerPerson)
         {2026, "H", 60375.01, 1000, 0},
         {2026, "S", 40250, 1000, 100},
         {2026, "S", 26250, 1000, 200},
-        {2027, "M", 80500, 1000, 100},
+        // From 2027 the Saver's Match replaces the credit (IRC 6433, SECURE 2.0 s.103): no credit.
+        {2027, "M", 80500, 1000, 0},
+        {2027, "M", 40000, 2000, 0},
         // Per person: a joint return counts 2,000 for each spouse, a single return 2,000.
         {2026, "M", 40000, 4000, 2000},
         {2026, "M", 40000, 5000, 2000},
