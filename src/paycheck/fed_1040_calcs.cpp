@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/diagnostic_log.h"
 #include "core/ss_yearly_constants.h"
+#include "tax/age_deductions.h"
 #include "tax/savers_credit_limits.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
@@ -84,10 +85,23 @@ bool TFed1040Return::UseYTD() const
 Money TFed1040Return::TotalWages() { return ClientIncome() + SpouseIncome(); }
 
 // The estimate is of this tax year, its adjusted gross income the modified one of the state and local
-// tax limit (nothing of the estimate is excluded foreign income).
+// tax limit and of the deduction for seniors (nothing of the estimate is excluded foreign income).
+// The deductions are the larger of the standard one, raised for each person of 65 or over, and the
+// itemized ones, plus the deduction for seniors, which a return takes either way. The spouse counts
+// on a joint return only.
 Money TFed1040Return::SchedATotal()
 {
-    return calcs_->ScheduleA.GetTotalDeductions(calcs_->FedStatusAbbr(), SchedAStateTaxes(), core::YearOf(core::Clock::today()), AGI());
+    const int year = core::YearOf(core::Clock::today());
+    const QString status = calcs_->FedStatusAbbr();
+    const bool joint = status.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
+    const Money agi = AGI();
+    Money addStandard, seniors;
+    for (const TPaycheck* p : {clientPaycheck_, joint ? spousePaycheck_ : nullptr})
+        if (p && tax::SixtyFiveByEndOfYear(p->DOB(), year)) {
+            addStandard += tax::AdditionalStandardDeduction(year, joint);
+            seniors += tax::SeniorDeduction(year, joint, agi);
+        }
+    return calcs_->ScheduleA.GetTotalDeductions(status, SchedAStateTaxes(), year, agi, addStandard) + seniors;
 }
 
 Money TFed1040Return::AGI() { return TotalWages() + calcs_->AddIncome.Total() - calcs_->AdjIncome.Total(); }

@@ -141,6 +141,44 @@ TEST_F(Fed1040Test, SelfEmploymentTaxOfHandWorkedExamples)
     }
 }
 
+// Persons of 65 or over, worked by hand for 2026 (Rev. Proc. 2025-32: standard deduction 16,100 /
+// 32,200, additional 2,050 unmarried / 1,650 married, IRC 63(f); single 10 % to 12,400, 12 % to
+// 50,400, 22 % to 105,700; joint 10 % to 24,800, 12 % to 100,800, 22 % to 211,400) and the deduction
+// for seniors of 2025-2028, 6,000 each less 6 % of the income above 75,000 / 150,000 (IRC
+// 151(d)(5)(C), Public Law 119-21 s.70103). One is 65 by the end of the year when born on or before
+// 1 January 64 years before it.
+TEST_F(Fed1040Test, PersonsOfSixtyFiveOrOverDeductMore)
+{
+    struct Case {
+        int year;
+        const char* status;
+        int clientBorn, spouseBorn;
+        double wages, itemized, deductions, tax;
+        const char* how;
+    } cases[] = {
+        {2026, "S", 1960, 0, 60000, 0, 24150, 4054.00, "66: 16,100 + 2,050 + 6,000; 35,850: 1,240 + 12 % x 23,450"},
+        {2026, "S", 1963, 0, 60000, 0, 16100, 5020.00, "63: the standard deduction alone; 43,900"},
+        {2026, "S", 1962, 0, 60000, 0, 24150, 4054.00, "born 1 January 1962: 65 on 31 December 2026"},
+        {2026, "M", 1959, 1961, 200000, 0, 41500, 24294.00,
+         "both 65+: 32,200 + 2 x 1,650 + 2 x (6,000 - 6 % x 50,000); 158,500: 11,600 + 22 % x 57,700"},
+        {2026, "M", 1959, 1970, 120000, 0, 39850, 9122.00, "the client alone: 32,200 + 1,650 + 6,000; 80,150: 2,480 + 12 % x 55,350"},
+        {2026, "S", 1960, 0, 60000, 30000, 36000, 2632.00, "itemizing 30,000: the deduction for seniors on top; 24,000"},
+        {2029, "S", 1960, 0, 60000, 0, 18150, 4774.00, "2029 on the 2026 tables: no deduction for seniors; 41,850"},
+    };
+    fed->ClientAnnual.SetInclude(true);
+    for (const Case& c : cases) {
+        qarn::core::FixedClock inYear = qarn::testsupport::ClockAt(c.year, 6, 1);
+        client().SetDOB(qarn::core::EncodeDate(c.clientBorn, 1, 1));
+        checks[6]->SetDOB(c.spouseBorn ? qarn::core::EncodeDate(c.spouseBorn, 1, 1) : qarn::core::DateTime());
+        fed->SetFedStatusAbbr(c.status);
+        fed->ClientAnnual.SetIncome(Dollars(c.wages));
+        fed->ScheduleA.SetOtherDeductions(Dollars(c.itemized));
+        fed->Invalidate();
+        EXPECT_EQ(current().SchedATotal(), Dollars(c.deductions)) << c.year << " " << c.how;
+        EXPECT_EQ(current().TaxDue(), Dollars(c.tax)) << c.year << " " << c.how;
+    }
+}
+
 // The savers credit of Form 8880 by tax year: the joint-return limits of the IRS notices (Notice
 // 2023-75 for 2024, 2024-80 for 2025, 2025-67 for 2026), head of household at three quarters and
 // other filers at half of them, and up to 2,000 of contributions for each spouse of a joint return;
