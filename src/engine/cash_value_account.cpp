@@ -267,10 +267,10 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
     if (RMDMethod() == plans::rarmRMD) {
         // The year's RMD divides the balance at the end of the year before by the factor of the age
         // reached in the year itself, as in every later January.
-        if (RMDRequiredAtAge(person_->BirthYear(), person_->RetireAgeDbl()) && retireBalance_ > Money() && person_->RetireMonth() != 12) {
+        const double eoyAge = core::YearsToEndOfYearOf(person_->DOB(), aDate);
+        if (RMDRequiredAtAge(person_->BirthYear(), eoyAge) && retireBalance_ > Money() && person_->RetireMonth() != 12) {
             const Money priorEOY = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
-            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), core::YearsToEndOfYearOf(person_->DOB(), aDate),
-                                             priorEOY > Money() ? priorEOY : retireBalance_);
+            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), eoyAge, priorEOY > Money() ? priorEOY : retireBalance_);
         }
     } else if (RMDMethod() == plans::rarmInheritedRMD && person_->RetireMonth() < 12) {
         const Money b = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);

@@ -24,9 +24,9 @@ struct IRAOwner {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
     TRetireCalcs calcs{false};
     TSavingsAct* ira = nullptr;
-    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit)
+    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3)
     {
-        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, 3, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
+        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
         ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
                                               aDeposit, Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0,
                                               1);
@@ -49,22 +49,24 @@ struct IRAOwner {
 TEST(RequiredDistributions, TheRetirementYearUsesTheAgeReachedThatYear)
 {
     struct Case {
-        int born, retireAge;
+        int born, bornMonth, retireAge;
         double deposit;
         int year;
         double rmd;
         const char* how;
     } cases[] = {
-        {1952, 75, 0, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
-        {1952, 75, 0, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
-        {1952, 75, 500, 2027, 4207.32, "deposits June 2026 to March 2027: the balance of 31 December 2026, 103,500 / 24.6"},
-        {1954, 73, 0, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
-        {1954, 73, 0, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
-        {1962, 65, 0, 2036, 0.00, "born 1962: no RMD at 74"},
-        {1962, 65, 0, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
+        {1952, 3, 75, 0, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
+        {1952, 3, 75, 0, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
+        {1952, 3, 75, 500, 2027, 4207.32, "deposits June 2026 to March 2027: the balance of 31 December 2026, 103,500 / 24.6"},
+        {1961, 4, 74, 0, 2036, 4065.04,
+         "born April 1961 (start age 75), retires at 74.97 on 31 March 2036: 75 by the end of the year, 100,000 / 24.6"},
+        {1954, 3, 73, 0, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
+        {1954, 3, 73, 0, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
+        {1962, 3, 65, 0, 2036, 0.00, "born 1962: no RMD at 74"},
+        {1962, 3, 65, 0, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
     };
     for (const Case& c : cases) {
-        IRAOwner h(c.born, c.retireAge, c.deposit);
+        IRAOwner h(c.born, c.retireAge, c.deposit, c.bornMonth);
         EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
     }
 }
