@@ -6,10 +6,7 @@
 
 namespace qarn::tax {
 
-bool SixtyFiveByEndOfYear(core::DateTime aDOB, int aYear)
-{
-    return aDOB.dayNumber() > 0 && aDOB <= core::EncodeDate(aYear - 64, 1, 1);
-}
+bool SixtyFiveByEndOfYear(core::DateTime aDOB, int aYear) { return aDOB.dayNumber() > 0 && aDOB <= core::EncodeDate(aYear - 64, 1, 1); }
 
 core::Money AdditionalStandardDeduction(int aYear, bool aMarried)
 {
