@@ -80,7 +80,7 @@ TEST_F(Fed1040Test, WagesAreTheNetTaxablePayOfEveryRemainingCheck)
     EXPECT_EQ(client().Income(), Dollars(2000));
 }
 
-TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
+TEST_F(Fed1040Test, ScheduleAAndSaversCredit)
 {
     // State income and real-estate taxes count together up to the year's limit (40,400 for 2026).
     fed->ScheduleA.SetRealEstateTaxes(Dollars(5000));
