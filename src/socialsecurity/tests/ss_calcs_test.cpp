@@ -195,6 +195,37 @@ TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
     }
 }
 
+// Filing for a divorced spouse's benefit is also filing for one's own (42 U.S.C. 402(r)): the
+// own benefit plus the excess of half the ex-spouse's PIA over one's own PIA, each with its own
+// reduction or credit. Own PIA 800, ex-spouse's 2,000, full retirement age 67 in May 2031: at 62
+// (July 2026, 58 months early) 566 + 131 = 697; at 67 800 + 200; at 70 992 (+24%) + 200.
+TEST(SSCalcs, AnExSpousesBenefitIsPaidOnTopOfOnesOwn)
+{
+    FixedClock clock(TestToday());
+    auto data = MakeData({D(1964, 5, 20), 800, 90});
+    data->Client().HasExSpouseBenes = true;
+    data->Client().ExSpousePIA = M(2000);
+    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+    data->CalcPersons();
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    const struct {
+        qarn::core::DateTime date;
+        double firstMonth;
+    } cases[] = {{D(2026, 7, 1), 697}, {D(2031, 5, 1), 1000}, {D(2034, 5, 1), 1192}};
+    for (const auto& c : cases) {
+        TSSScenario* exSpouse = nullptr;
+        for (int i = 0; i < generated.Count(); ++i)
+            if (const TSSAction* a = generated[i]->Client().Actions().GetActionByType(T::ssaSpousal); a && a->Date() == c.date)
+                exSpouse = generated[i];
+        ASSERT_NE(exSpouse, nullptr) << qarn::core::DateToInvariantString(c.date).toStdString();
+        EXPECT_TRUE(exSpouse->Client().Actions().HasAction(T::ssaFile));
+        const int year = qarn::core::YearOf(c.date), month = static_cast<int>(qarn::core::MonthOf(c.date));
+        EXPECT_NEAR(exSpouse->IncomeForMonth(year, month), c.firstMonth, 1e-6) << year;
+    }
+}
+
 TEST(SSCalcs, SavingNamesAndQuickSelect)
 {
     FixedClock clock(TestToday());
