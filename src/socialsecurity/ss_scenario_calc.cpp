@@ -508,7 +508,7 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeOverwithheld, p.EarningsTestOverwithheld);
         p.EarningsTestOverwithheld = 0;
     }
-    if (!(p.EarningsTestReduce > 0) || aMonth >= p.Data->FRAYearMonth())
+    if (!(p.EarningsTestReduce > 0) || aMonth >= p.Data->FRAYearMonth() || p.Data->IsFirstYearMonthNotWorked(aMonth))
         return;
     double w = incomes.IncomeByType(p.PaymentDate, {T::ssaFile});
     if (w > 0)

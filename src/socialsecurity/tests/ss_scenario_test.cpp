@@ -124,6 +124,34 @@ TEST(SSScenario, EarningsTestWithholdsAndRepays)
     EXPECT_EQ(adj->EarnedIncomeAdjMonths, months);
 }
 
+// The annual earnings test counts the whole year's earnings, those before the benefit starts too
+// (20 CFR 404.430); in the first year of benefits only months worked in are withheld (404.435).
+// Pay of 3,500 a month, a benefit of 1,755 from July 2029, the 2029 exempt amount 26,990 (24,480
+// grown 3.3045% a year, in tens). Working through December: (42,000 - 26,990) / 2 = 7,505 takes
+// July to November, 1,270 comes back in January. Retiring at the end of September: (31,500 -
+// 26,990) / 2 = 2,255 takes July and August, 1,255 comes back; September to December are paid.
+TEST(SSScenario, TheEarningsTestOfTheFirstYearCountsTheWholeYearAndWithholdsOnlyMonthsWorked)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        int retireMonth;
+        int lastWithheld;
+        double repaid;
+    } cases[] = {{12, 11, 1270}, {9, 8, 1255}};
+    for (const auto& c : cases) {
+        auto data = MakeData({D(1964, 5, 20), 2000, 90, TSSBenefitMethod::ssbmProjectedValue, 65, c.retireMonth});
+        data->Client().Income.PayPerYear = 12;
+        data->Client().Income.Income = M(3500);
+        data->CalcPersons();
+        TSSScenario s(data.get(), {}, {});
+        s.Client().AddAction(ScenarioAction(T::ssaFile, D(2029, 7, 1), 1755));
+        s.Calculate();
+        for (int month = 7; month <= 12; ++month)
+            EXPECT_NEAR(s.IncomeForMonth(2029, month), month <= c.lastWithheld ? 0 : 1755, 1e-6) << c.retireMonth << " " << month;
+        EXPECT_NEAR(s.IncomeForMonth(2030, 1), 1755 + c.repaid, 1e-6) << c.retireMonth;
+    }
+}
+
 TEST(SSScenario, DeathMonthAndErrors)
 {
     FixedClock clock(TestToday());
