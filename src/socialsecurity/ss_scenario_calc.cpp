@@ -455,7 +455,9 @@ double TSSScenarioCalculator::PaymentOf(const TSSCalcPerson& p, const TSSScenari
 {
     if (aMonth > p.EndDate)
         return 0;
-    if (e.Action->ActionType == T::ssaSpousal)
+    // A spousal benefit pays only its excess over one's own benefit; so does a survivor benefit
+    // once one's own benefit starts after it (42 U.S.C. 402(k)(3)(A)).
+    if (e.Action->ActionType == T::ssaSpousal || e.Action->ActionType == T::ssaSurvivor)
         return std::max(0.0, e.Income - p.IncomeTypes.OwnIncome());
     return e.Income;
 }

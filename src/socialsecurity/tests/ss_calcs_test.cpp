@@ -156,6 +156,39 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
     EXPECT_GE(at60, 1);
 }
 
+// Taking one's own benefit after a survivor benefit pays the larger of the two, not both: the
+// survivor benefit is reduced by one's own (42 U.S.C. 402(k)(3)(A)). Survivor benefit 1,716 from
+// 60 (71.5% of 2,400); own PIA 1,800 with FRA in August 2034: own at 63 (1,350) leaves 1,716 in
+// all, own at 67 pays 1,800, own at 70 (1,800 + 24%) pays 2,232.
+TEST(SSCalcs, AnOwnBenefitAfterASurvivorBenefitPaysTheLargerOfTheTwo)
+{
+    FixedClock clock(TestToday());
+    auto data = MakeData({D(1967, 8, 20), 1800, 90});
+    data->Client().HasWidowBenes = true;
+    data->Client().PredeceasedPIA = M(2400);
+    data->ScenarioFreq = TScenarioFrequency::sfAnnual;
+    data->CalcPersons();
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    const struct {
+        int year;
+        double total;
+    } cases[] = {{2030, 1716}, {2034, 1800}, {2037, 2232}};
+    for (const auto& c : cases) {
+        TSSScenario* found = nullptr;
+        for (int i = 0; i < generated.Count(); ++i) {
+            const TSSAction* survivor = generated[i]->Client().Actions().GetActionByType(T::ssaSurvivor);
+            const TSSAction* own = generated[i]->Client().Actions().GetActionByType(T::ssaFile);
+            if (survivor && own && survivor->Date() == D(2027, 8, 1) && own->Date() == D(c.year, 8, 1))
+                found = generated[i];
+        }
+        ASSERT_NE(found, nullptr) << c.year;
+        EXPECT_NEAR(found->IncomeForMonth(c.year, 7), 1716, 1e-6) << c.year;
+        EXPECT_NEAR(found->IncomeForMonth(c.year, 9), c.total, 1e-6) << c.year;
+    }
+}
+
 // A widow(er) is entitled from the month 60 is attained (42 U.S.C. 402(e)(1): no "throughout the
 // month" condition, as for a benefit of one's own; POMS RS 00207.009), and an age is attained the
 // day before the birthday (20 CFR 404.2(c)(4)): born 1 September, 60 is attained on 31 August. The
