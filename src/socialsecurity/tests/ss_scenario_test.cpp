@@ -152,6 +152,30 @@ TEST(SSScenario, TheEarningsTestOfTheFirstYearCountsTheWholeYearAndWithholdsOnly
     }
 }
 
+// The own benefit recomputed at FRA for months withheld leaves the spousal excess as it was.
+// Own PIA 700 filed in July 2026, 58 months early (495), all six months of 2026 withheld (48,000
+// earned); at FRA (May 2031) 52 months early: 513. Spousal excess of 300 from July 2028, 34 months
+// early: 229, so 495 + 229 = 724 a month, and 513 + 229 = 742 after FRA.
+TEST(SSScenario, TheOwnBenefitsRecomputationAtFRAKeepsTheSpousalExcess)
+{
+    FixedClock clock(TestToday());
+    PersonSpec worker{D(1964, 5, 20), 2000, 90};
+    auto data = MakeData({D(1964, 5, 20), 700, 90, TSSBenefitMethod::ssbmProjectedValue, 62, 12}, &worker);
+    data->Client().Income.PayPerYear = 12;
+    data->Client().Income.Income = M(4000);
+    data->CalcPersons();
+    TSSScenario s(data.get(), {}, {});
+    s.Client().AddAction(ScenarioAction(T::ssaFile, D(2026, 7, 1), 495, 58));
+    s.Client().AddAction(ScenarioAction(T::ssaSpousal, D(2028, 7, 1), 724, 34));
+    s.Spouse().AddAction(ScenarioAction(T::ssaFile, D(2028, 7, 1), 1700));
+    s.Calculate();
+    TSSMonthlyIncomes& incomes = s.Client().Incomes();
+    EXPECT_NEAR(incomes.IncomeForMonth(2026, 12), 0, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2027, 2), 495, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2031, 4), 724, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2031, 6), 742, 1e-6);
+}
+
 TEST(SSScenario, DeathMonthAndErrors)
 {
     FixedClock clock(TestToday());
