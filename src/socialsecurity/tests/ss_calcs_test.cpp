@@ -20,6 +20,35 @@ int CountWith(TSSScenarios& list, const std::function<bool(TSSScenario&)>& pred)
         n += pred(*list[i]) ? 1 : 0;
     return n;
 }
+
+// The last generated scenario whose client has both actions, dated as asked; null when none.
+TSSScenario* WithClientActions(TSSScenarios& list, T aFirst, qarn::core::DateTime aFirstDate, T aSecond, qarn::core::DateTime aSecondDate)
+{
+    TSSScenario* found = nullptr;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSSAction* first = list[i]->Client().Actions().GetActionByType(aFirst);
+        const TSSAction* second = list[i]->Client().Actions().GetActionByType(aSecond);
+        if (first && second && first->Date() == aFirstDate && second->Date() == aSecondDate)
+            found = list[i];
+    }
+    return found;
+}
+
+// The engine run for a single client with the benefits aBenefits gives, on the grid aFrequency.
+struct SingleClientRun {
+    std::unique_ptr<TSocialSecurityData> data;
+    std::unique_ptr<TSocialSecurityCalcs> calcs;
+};
+SingleClientRun RunSingleClient(const PersonSpec& aClient, TScenarioFrequency aFrequency, const std::function<void(TSSClient&)>& aBenefits)
+{
+    SingleClientRun run{MakeData(aClient), nullptr};
+    aBenefits(run.data->Client());
+    run.data->ScenarioFreq = aFrequency;
+    run.data->CalcPersons();
+    run.calcs = std::make_unique<TSocialSecurityCalcs>(run.data.get());
+    run.calcs->Calculate();
+    return run;
+}
 } // namespace
 
 TEST(SSCalcs, SingleGridEndsAtTheLastDate)
@@ -163,29 +192,19 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
 TEST(SSCalcs, AnOwnBenefitAfterASurvivorBenefitPaysTheLargerOfTheTwo)
 {
     FixedClock clock(TestToday());
-    auto data = MakeData({D(1967, 8, 20), 1800, 90});
-    data->Client().HasWidowBenes = true;
-    data->Client().PredeceasedPIA = M(2400);
-    data->ScenarioFreq = TScenarioFrequency::sfAnnual;
-    data->CalcPersons();
-    TSocialSecurityCalcs calcs(data.get());
-    calcs.Calculate();
-    auto& generated = calcs.GeneratedScenarios();
+    SingleClientRun run = RunSingleClient({D(1967, 8, 20), 1800, 90}, TScenarioFrequency::sfAnnual, [](TSSClient& c) {
+        c.HasWidowBenes = true;
+        c.PredeceasedPIA = M(2400);
+    });
     const struct {
         int year;
         double total;
     } cases[] = {{2030, 1716}, {2034, 1800}, {2037, 2232}};
     for (const auto& c : cases) {
-        TSSScenario* found = nullptr;
-        for (int i = 0; i < generated.Count(); ++i) {
-            const TSSAction* survivor = generated[i]->Client().Actions().GetActionByType(T::ssaSurvivor);
-            const TSSAction* own = generated[i]->Client().Actions().GetActionByType(T::ssaFile);
-            if (survivor && own && survivor->Date() == D(2027, 8, 1) && own->Date() == D(c.year, 8, 1))
-                found = generated[i];
-        }
-        ASSERT_NE(found, nullptr) << c.year;
-        EXPECT_NEAR(found->IncomeForMonth(c.year, 7), 1716, 1e-6) << c.year;
-        EXPECT_NEAR(found->IncomeForMonth(c.year, 9), c.total, 1e-6) << c.year;
+        TSSScenario* s = WithClientActions(run.calcs->GeneratedScenarios(), T::ssaSurvivor, D(2027, 8, 1), T::ssaFile, D(c.year, 8, 1));
+        ASSERT_NE(s, nullptr) << c.year;
+        EXPECT_NEAR(s->IncomeForMonth(c.year, 7), 1716, 1e-6) << c.year;
+        EXPECT_NEAR(s->IncomeForMonth(c.year, 9), c.total, 1e-6) << c.year;
     }
 }
 
@@ -235,27 +254,19 @@ TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
 TEST(SSCalcs, AnExSpousesBenefitIsPaidOnTopOfOnesOwn)
 {
     FixedClock clock(TestToday());
-    auto data = MakeData({D(1964, 5, 20), 800, 90});
-    data->Client().HasExSpouseBenes = true;
-    data->Client().ExSpousePIA = M(2000);
-    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
-    data->CalcPersons();
-    TSocialSecurityCalcs calcs(data.get());
-    calcs.Calculate();
-    auto& generated = calcs.GeneratedScenarios();
+    SingleClientRun run = RunSingleClient({D(1964, 5, 20), 800, 90}, TScenarioFrequency::sfMonthly, [](TSSClient& c) {
+        c.HasExSpouseBenes = true;
+        c.ExSpousePIA = M(2000);
+    });
     const struct {
         qarn::core::DateTime date;
         double firstMonth;
     } cases[] = {{D(2026, 7, 1), 697}, {D(2031, 5, 1), 1000}, {D(2034, 5, 1), 1192}};
     for (const auto& c : cases) {
-        TSSScenario* exSpouse = nullptr;
-        for (int i = 0; i < generated.Count(); ++i)
-            if (const TSSAction* a = generated[i]->Client().Actions().GetActionByType(T::ssaSpousal); a && a->Date() == c.date)
-                exSpouse = generated[i];
-        ASSERT_NE(exSpouse, nullptr) << qarn::core::DateToInvariantString(c.date).toStdString();
-        EXPECT_TRUE(exSpouse->Client().Actions().HasAction(T::ssaFile));
-        const int year = qarn::core::YearOf(c.date), month = static_cast<int>(qarn::core::MonthOf(c.date));
-        EXPECT_NEAR(exSpouse->IncomeForMonth(year, month), c.firstMonth, 1e-6) << year;
+        TSSScenario* s = WithClientActions(run.calcs->GeneratedScenarios(), T::ssaFile, c.date, T::ssaSpousal, c.date);
+        ASSERT_NE(s, nullptr) << qarn::core::DateToInvariantString(c.date).toStdString();
+        const int year = qarn::core::YearOf(c.date), month = qarn::core::MonthOf(c.date);
+        EXPECT_NEAR(s->IncomeForMonth(year, month), c.firstMonth, 1e-6) << year;
     }
 }
 
