@@ -356,7 +356,17 @@ void TSocialSecurityCalcs::AddExSpouseScenario(DateTime aDate)
     if (!(client.PIA().toDouble() < benefit))
         return;
     auto scenario = CreateScenario(aDate, DateTime());
-    scenario->Client().AddAction(CreateSpousalAction(client, aDate, benefit, 0));
+    // Filing for a divorced spouse's benefit is filing for one's own benefit too (deemed filing,
+    // 42 U.S.C. 402(r)): one's own benefit is paid, and the ex-spouse's record adds only the
+    // excess of half its PIA over one's own PIA.
+    double spousal = benefit, own = 0;
+    if (client.HasCalculatedBenefit())
+        if (auto action = CreateOwnAction(client, aDate)) {
+            own = action->Income;
+            spousal = MoneyRound(benefit - client.PIA().toDouble());
+            scenario->Client().AddAction(std::move(action));
+        }
+    scenario->Client().AddAction(CreateSpousalAction(client, aDate, spousal, own));
     AddScenario(std::move(scenario));
 }
 

@@ -50,6 +50,7 @@ void TSSPerson::Assign(const TSSPerson& aPerson)
     earningsTestActive_ = aPerson.earningsTestActive_;
     earningsTestFirstYear_ = aPerson.earningsTestFirstYear_;
     earningsTestLastYear_ = aPerson.earningsTestLastYear_;
+    earningsTestStartYear_ = aPerson.earningsTestStartYear_;
     pension_.Assign(aPerson.pension_);
     RetireAge = aPerson.RetireAge;
     RetireMonth = aPerson.RetireMonth;
@@ -190,11 +191,17 @@ Money TSSPerson::IncomeBetweenDates(DateTime aStart, DateTime aEnd) const
     }
 }
 
+bool TSSPerson::IsFirstYearMonthNotWorked(DateTime aMonth) const
+{
+    return YearOf(aMonth) == earningsTestStartYear_ && aMonth > RetireDate();
+}
+
 void TSSPerson::CalcIncomeUntilRetire(DateTime aBenefitStartDate)
 {
     years_.Clear();
     earningsTestActive_ = false;
     earningsTestFirstYear_ = earningsTestLastYear_ = 0;
+    earningsTestStartYear_ = YearOf(aBenefitStartDate);
     const DateTime retire = RetireDate();
     const int retireYear = YearOf(retire);
     const int startYear = YearOf(aBenefitStartDate);
@@ -214,10 +221,11 @@ void TSSPerson::CalcIncomeUntilRetire(DateTime aBenefitStartDate)
             earnings = AnnualIncomeForYear(y);
         else {
             // The last year counts up to the retirement, and in the year of full retirement age only
-            // the months before that age's month (42 U.S.C. 403(f)(3)), also when benefits start in it.
-            const DateTime from = y == startYear ? aBenefitStartDate : EncodeDate(y, 1, 1);
+            // the months before that age's month (42 U.S.C. 403(f)(3)). The months before the
+            // benefit starts count too (20 CFR 404.430), but when the work ends before it starts,
+            // each benefit month of that first year is one not worked in, which is paid (404.435).
             const DateTime to = y == fraYear_ ? std::min(beforeFRA, retire) : retire;
-            earnings = to < from ? Money() : IncomeBetweenDates(from, to);
+            earnings = y == startYear && to < aBenefitStartDate ? Money() : IncomeBetweenDates(EncodeDate(y, 1, 1), to);
         }
         const auto& year = years_.Add(y, fraYear_ == y, MoneyRoundCurrency(earnings), RoundToTens(lo), RoundToTens(hi));
         if (year.HasEarningsReduction) {

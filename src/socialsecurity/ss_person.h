@@ -43,6 +43,9 @@ public:
     bool EarningsTestActive() const { return earningsTestActive_; }
     int EarningsTestFirstYear() const { return earningsTestFirstYear_; }
     int EarningsTestLastYear() const { return earningsTestLastYear_; }
+    // A month of the first year of benefits after the work ended: its benefit is paid whatever
+    // the year's earnings (20 CFR 404.435).
+    bool IsFirstYearMonthNotWorked(DateTime aMonth) const;
     TSSPensionIncomes& Pension() { return pension_; }
     const TSSPensionIncomes& Pension() const { return pension_; }
 
@@ -81,6 +84,7 @@ private:
     TSSPersonIncomeYears years_;
     bool earningsTestActive_ = false;
     int earningsTestFirstYear_ = 0, earningsTestLastYear_ = 0;
+    int earningsTestStartYear_ = 0;
     TSSPensionIncomes pension_;
     mutable int currentYear_ = 0;
 };

@@ -171,6 +171,16 @@ void TSSPIACalc::SetAIME(Money value)
     tiers.InitForYear(eligibilityYear_);
     tiers.CalcFromAIME(value.toDouble());
     ssIncomeFRA_ = SSPIARoundDown(tiers.GetPIA());
+    // Cost-of-living increases reach the PIA from December of the year of reaching 62, claimed
+    // or not; those already granted make it the PIA of today, in whose dollars the claims are
+    // figured. Each raised PIA is rounded down to the dime.
+    const int thisYear = YearOf(Clock::today());
+    for (int year = std::max(eligibilityYear_, SSConstsFirstYear); year < thisYear && year <= SSConstsLastYear; ++year) {
+        const double cola = SSYearConsts(year).COLA;
+        if (IsSSMissingValue(cola))
+            break;
+        ssIncomeFRA_ = SSPIARoundDown(Money::fromDouble(ssIncomeFRA_.toExtended() * (1 + cola / 100)));
+    }
 }
 
 Money TSSPIACalc::CalcWEP(int aWEPYears, Money aPensionIncome) const

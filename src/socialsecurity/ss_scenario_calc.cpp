@@ -423,11 +423,14 @@ void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson
     const double f = scenario_.Data()->EffectiveCOLA();
     // Own benefit in today's dollars, for the recomputed spousal benefit.
     double ownToday = 0;
+    p.OwnFiledFor = -1;
     for (int i = 0; i < p.InForce.Count(); ++i) {
         TSSAction& a = *p.InForce[i];
         if (a.ActionType == T::ssaEaringIncomePIAAdj) {
             RecomputeOwnAdjustment(p, a);
             ownToday = a.Income;
+            if (const TSSAction* filed = p.Scenario->Actions().GetPrevAction(&a))
+                p.OwnFiledFor = p.Grown(*filed, filed->Income, aYear, n, f);
             break;
         }
         if (a.ActionType == T::ssaFile || a.ActionType == T::ssaCurrBenefits)
@@ -455,8 +458,14 @@ double TSSScenarioCalculator::PaymentOf(const TSSCalcPerson& p, const TSSScenari
 {
     if (aMonth > p.EndDate)
         return 0;
-    if (e.Action->ActionType == T::ssaSpousal)
+    // A survivor benefit pays only its excess over one's own benefit once that starts after it
+    // (42 U.S.C. 402(k)(3)(A)).
+    if (e.Action->ActionType == T::ssaSurvivor)
         return std::max(0.0, e.Income - p.IncomeTypes.OwnIncome());
+    // A spousal filing's income is the own benefit filed for plus the reduced excess, of which the
+    // excess is paid; the own benefit's recomputation at FRA does not take from it.
+    if (e.Action->ActionType == T::ssaSpousal)
+        return std::max(0.0, e.Income - (p.OwnFiledFor >= 0 ? p.OwnFiledFor : p.IncomeTypes.OwnIncome()));
     return e.Income;
 }
 
@@ -508,7 +517,7 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeOverwithheld, p.EarningsTestOverwithheld);
         p.EarningsTestOverwithheld = 0;
     }
-    if (!(p.EarningsTestReduce > 0) || aMonth >= p.Data->FRAYearMonth())
+    if (!(p.EarningsTestReduce > 0) || aMonth >= p.Data->FRAYearMonth() || p.Data->IsFirstYearMonthNotWorked(aMonth))
         return;
     double w = incomes.IncomeByType(p.PaymentDate, {T::ssaFile});
     if (w > 0)

@@ -50,6 +50,9 @@ public:
     DateTime NextActionDate;
     TSSScenarioIncomeTypes IncomeTypes;
     bool IncomesCollected = false; // IncomeTypes holds the incomes of InForce for the year
+    // With the own benefit recomputed at FRA in force: the own benefit filed for (grown), which a
+    // spousal filing's income holds; -1 otherwise.
+    double OwnFiledFor = -1;
     DateTime PaymentDate;
     TSSPaymentMonth PaymentMonth; // PaymentDate with its parts and the age on it
     bool HasErrors = false;

@@ -20,6 +20,35 @@ int CountWith(TSSScenarios& list, const std::function<bool(TSSScenario&)>& pred)
         n += pred(*list[i]) ? 1 : 0;
     return n;
 }
+
+// The last generated scenario whose client has both actions, dated as asked; null when none.
+TSSScenario* WithClientActions(TSSScenarios& list, T aFirst, qarn::core::DateTime aFirstDate, T aSecond, qarn::core::DateTime aSecondDate)
+{
+    TSSScenario* found = nullptr;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TSSAction* first = list[i]->Client().Actions().GetActionByType(aFirst);
+        const TSSAction* second = list[i]->Client().Actions().GetActionByType(aSecond);
+        if (first && second && first->Date() == aFirstDate && second->Date() == aSecondDate)
+            found = list[i];
+    }
+    return found;
+}
+
+// The engine run for a single client with the benefits aBenefits gives, on the grid aFrequency.
+struct SingleClientRun {
+    std::unique_ptr<TSocialSecurityData> data;
+    std::unique_ptr<TSocialSecurityCalcs> calcs;
+};
+SingleClientRun RunSingleClient(const PersonSpec& aClient, TScenarioFrequency aFrequency, const std::function<void(TSSClient&)>& aBenefits)
+{
+    SingleClientRun run{MakeData(aClient), nullptr};
+    aBenefits(run.data->Client());
+    run.data->ScenarioFreq = aFrequency;
+    run.data->CalcPersons();
+    run.calcs = std::make_unique<TSocialSecurityCalcs>(run.data.get());
+    run.calcs->Calculate();
+    return run;
+}
 } // namespace
 
 TEST(SSCalcs, SingleGridEndsAtTheLastDate)
@@ -156,6 +185,29 @@ TEST(SSCalcs, WidowScenariosKeepTheOwnBenefitSwitch)
     EXPECT_GE(at60, 1);
 }
 
+// Taking one's own benefit after a survivor benefit pays the larger of the two, not both: the
+// survivor benefit is reduced by one's own (42 U.S.C. 402(k)(3)(A)). Survivor benefit 1,716 from
+// 60 (71.5% of 2,400); own PIA 1,800 with FRA in August 2034: own at 63 (1,350) leaves 1,716 in
+// all, own at 67 pays 1,800, own at 70 (1,800 + 24%) pays 2,232.
+TEST(SSCalcs, AnOwnBenefitAfterASurvivorBenefitPaysTheLargerOfTheTwo)
+{
+    FixedClock clock(TestToday());
+    SingleClientRun run = RunSingleClient({D(1967, 8, 20), 1800, 90}, TScenarioFrequency::sfAnnual, [](TSSClient& c) {
+        c.HasWidowBenes = true;
+        c.PredeceasedPIA = M(2400);
+    });
+    const struct {
+        int year;
+        double total;
+    } cases[] = {{2030, 1716}, {2034, 1800}, {2037, 2232}};
+    for (const auto& c : cases) {
+        TSSScenario* s = WithClientActions(run.calcs->GeneratedScenarios(), T::ssaSurvivor, D(2027, 8, 1), T::ssaFile, D(c.year, 8, 1));
+        ASSERT_NE(s, nullptr) << c.year;
+        EXPECT_NEAR(s->IncomeForMonth(c.year, 7), 1716, 1e-6) << c.year;
+        EXPECT_NEAR(s->IncomeForMonth(c.year, 9), c.total, 1e-6) << c.year;
+    }
+}
+
 // A widow(er) is entitled from the month 60 is attained (42 U.S.C. 402(e)(1): no "throughout the
 // month" condition, as for a benefit of one's own; POMS RS 00207.009), and an age is attained the
 // day before the birthday (20 CFR 404.2(c)(4)): born 1 September, 60 is attained on 31 August. The
@@ -192,6 +244,29 @@ TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
         const std::string dob = qarn::core::DateToInvariantString(c.dob).toStdString();
         EXPECT_EQ(first, c.first) << dob;
         EXPECT_NEAR(amount, c.amount, 1e-6) << dob;
+    }
+}
+
+// Filing for a divorced spouse's benefit is also filing for one's own (42 U.S.C. 402(r)): the
+// own benefit plus the excess of half the ex-spouse's PIA over one's own PIA, each with its own
+// reduction or credit. Own PIA 800, ex-spouse's 2,000, full retirement age 67 in May 2031: at 62
+// (July 2026, 58 months early) 566 + 131 = 697; at 67 800 + 200; at 70 992 (+24%) + 200.
+TEST(SSCalcs, AnExSpousesBenefitIsPaidOnTopOfOnesOwn)
+{
+    FixedClock clock(TestToday());
+    SingleClientRun run = RunSingleClient({D(1964, 5, 20), 800, 90}, TScenarioFrequency::sfMonthly, [](TSSClient& c) {
+        c.HasExSpouseBenes = true;
+        c.ExSpousePIA = M(2000);
+    });
+    const struct {
+        qarn::core::DateTime date;
+        double firstMonth;
+    } cases[] = {{D(2026, 7, 1), 697}, {D(2031, 5, 1), 1000}, {D(2034, 5, 1), 1192}};
+    for (const auto& c : cases) {
+        TSSScenario* s = WithClientActions(run.calcs->GeneratedScenarios(), T::ssaFile, c.date, T::ssaSpousal, c.date);
+        ASSERT_NE(s, nullptr) << qarn::core::DateToInvariantString(c.date).toStdString();
+        const int year = qarn::core::YearOf(c.date), month = qarn::core::MonthOf(c.date);
+        EXPECT_NEAR(s->IncomeForMonth(year, month), c.firstMonth, 1e-6) << year;
     }
 }
 

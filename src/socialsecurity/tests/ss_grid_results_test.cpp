@@ -52,7 +52,7 @@ const std::string kSample = "24323/24321=1319028.00 24323/24332=1333164.00 24323
 // The grids' details as this engine calculates them (15 June 2026).
 constexpr std::uint64_t kDetail = 7682517886388447382ull;
 constexpr int kWorkingCount = 1090;
-constexpr std::uint64_t kWorkingDetail = 15560619207582928214ull;
+constexpr std::uint64_t kWorkingDetail = 3797786014581898537ull;
 
 // FNV-1a over the exact values.
 class Digest {

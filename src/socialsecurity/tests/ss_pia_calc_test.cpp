@@ -134,6 +134,28 @@ TEST(SSPIACalc, PIAIsRoundedDownToTheDime)
     EXPECT_EQ(SSPIARoundDown(M(1234.50)), M(1234.50));
 }
 
+// The PIA grows by every cost-of-living increase from December of the year of reaching 62,
+// claimed or not, and is rounded down to the dime after each (42 U.S.C. 415(i)). On an AIME of
+// 5,000 in June 2026: eligible 2024 (bend points 1,174 / 7,078) 2,280.90, raised 2.5% and 2.8% to
+// 2,403.30; eligible 2025 (1,226 / 7,391) 2,311.00, raised 2.8% to 2,375.70; eligible 2026: none.
+TEST(SSPIACalc, ThePIAOfAnEarlierYearOfEligibilityCarriesTheIncreasesSince)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        int birthYear;
+        double pia;
+    } cases[] = {{1962, 2403.30}, {1963, 2375.70}, {1964, 2345.80}};
+    for (const auto& c : cases) {
+        TSSPIACalc calc(D(c.birthYear, 3, 15));
+        calc.SetAIME(M(5000));
+        EXPECT_EQ(calc.SSIncomeFRA(), M(c.pia)) << c.birthYear;
+    }
+    // Born 1 January 1963: 62 on 31 December 2024, so the 2024 increase counts too.
+    TSSPIACalc newYear(D(1963, 1, 1));
+    newYear.SetAIME(M(5000));
+    EXPECT_EQ(newYear.SSIncomeFRA(), M(2403.30));
+}
+
 // A benefit of one's own is payable from the first month the person is 62 throughout (20 CFR
 // 404.311; an age is attained the day before the birthday): born on the 1st or 2nd, the month of
 // the 62nd birthday, otherwise the month after. With an FRA of 67 and a PIA of 2,000 that month

@@ -124,6 +124,58 @@ TEST(SSScenario, EarningsTestWithholdsAndRepays)
     EXPECT_EQ(adj->EarnedIncomeAdjMonths, months);
 }
 
+// The annual earnings test counts the whole year's earnings, those before the benefit starts too
+// (20 CFR 404.430); in the first year of benefits only months worked in are withheld (404.435).
+// Pay of 3,500 a month, a benefit of 1,755 from July 2029, the 2029 exempt amount 26,990 (24,480
+// grown 3.3045% a year, in tens). Working through December: (42,000 - 26,990) / 2 = 7,505 takes
+// July to November, 1,270 comes back in January. Retiring at the end of September: (31,500 -
+// 26,990) / 2 = 2,255 takes July and August, 1,255 comes back; September to December are paid.
+TEST(SSScenario, TheEarningsTestOfTheFirstYearCountsTheWholeYearAndWithholdsOnlyMonthsWorked)
+{
+    FixedClock clock(TestToday());
+    const struct {
+        int retireMonth;
+        int lastWithheld;
+        double repaid;
+    } cases[] = {{12, 11, 1270}, {9, 8, 1255}};
+    for (const auto& c : cases) {
+        auto data = MakeData({D(1964, 5, 20), 2000, 90, TSSBenefitMethod::ssbmProjectedValue, 65, c.retireMonth});
+        data->Client().Income.PayPerYear = 12;
+        data->Client().Income.Income = M(3500);
+        data->CalcPersons();
+        TSSScenario s(data.get(), {}, {});
+        s.Client().AddAction(ScenarioAction(T::ssaFile, D(2029, 7, 1), 1755));
+        s.Calculate();
+        for (int month = 7; month <= 12; ++month)
+            EXPECT_NEAR(s.IncomeForMonth(2029, month), month <= c.lastWithheld ? 0 : 1755, 1e-6) << c.retireMonth << " " << month;
+        EXPECT_NEAR(s.IncomeForMonth(2030, 1), 1755 + c.repaid, 1e-6) << c.retireMonth;
+    }
+}
+
+// The own benefit recomputed at FRA for months withheld leaves the spousal excess as it was.
+// Own PIA 700 filed in July 2026, 58 months early (495), all six months of 2026 withheld (48,000
+// earned); at FRA (May 2031) 52 months early: 513. Spousal excess of 300 from July 2028, 34 months
+// early: 229, so 495 + 229 = 724 a month, and 513 + 229 = 742 after FRA.
+TEST(SSScenario, TheOwnBenefitsRecomputationAtFRAKeepsTheSpousalExcess)
+{
+    FixedClock clock(TestToday());
+    PersonSpec worker{D(1964, 5, 20), 2000, 90};
+    auto data = MakeData({D(1964, 5, 20), 700, 90, TSSBenefitMethod::ssbmProjectedValue, 62, 12}, &worker);
+    data->Client().Income.PayPerYear = 12;
+    data->Client().Income.Income = M(4000);
+    data->CalcPersons();
+    TSSScenario s(data.get(), {}, {});
+    s.Client().AddAction(ScenarioAction(T::ssaFile, D(2026, 7, 1), 495, 58));
+    s.Client().AddAction(ScenarioAction(T::ssaSpousal, D(2028, 7, 1), 724, 34));
+    s.Spouse().AddAction(ScenarioAction(T::ssaFile, D(2028, 7, 1), 1700));
+    s.Calculate();
+    TSSMonthlyIncomes& incomes = s.Client().Incomes();
+    EXPECT_NEAR(incomes.IncomeForMonth(2026, 12), 0, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2027, 2), 495, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2031, 4), 724, 1e-6);
+    EXPECT_NEAR(incomes.IncomeForMonth(2031, 6), 742, 1e-6);
+}
+
 TEST(SSScenario, DeathMonthAndErrors)
 {
     FixedClock clock(TestToday());
