@@ -2066,6 +2066,39 @@ TEST_F(QuickGapWindowTest, ResultTabsAreShownHiddenClosedAndMovedWithTheRequired
     cfg.AnalysisWindows.Assign(kept);
 }
 
+TEST_F(QuickGapWindowTest, TheShowHideMenuStaysOpenWhileItsPagesAreToggled)
+{
+    auto w = open();
+    QMenu* showHide = w->CalcPagesMenu()->findChild<QMenu*>(QStringLiteral("dxbsiShowHideCalcPage"));
+    ASSERT_NE(showHide, nullptr);
+    QAction* toggle = nullptr;
+    for (QAction* act : showHide->actions())
+        if (act->isCheckable() && toggle == nullptr)
+            for (int i = 1; i < w->CalcPages()->count(); ++i)
+                if (w->CalcPages()->tabText(i) == act->text())
+                    toggle = act;
+    ASSERT_NE(toggle, nullptr) << "an optional page is on a tab";
+    const QString name = toggle->text();
+    showHide->popup(w->mapToGlobal(QPoint(40, 40)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(showHide->isVisible());
+    ASSERT_TRUE(toggle->isChecked());
+    testsupport::ClickMenuItem(showHide, toggle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(showHide->isVisible()) << "the adviser may show and hide several pages in one go";
+    EXPECT_FALSE(toggle->isChecked());
+    bool onTab = false;
+    for (int i = 0; i < w->CalcPages()->count(); ++i)
+        onTab = onTab || w->CalcPages()->tabText(i) == name;
+    EXPECT_FALSE(onTab) << "the page's tab went";
+    testsupport::ClickMenuItem(showHide, toggle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(showHide->isVisible());
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(w->CalcPages()->tabText(w->CalcPages()->currentIndex()), name) << "shown again, and active";
+    showHide->hide();
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
