@@ -960,6 +960,17 @@ void TQGPersonDataFields::updateMenus()
     crediting->setChecked(FInputs.DBShowAddYOS);
     qualifying->setChecked(FInputs.DBShowAddYOSQualifying);
     startPayout->setChecked(FInputs.DCShowPayoutStartMethod);
+    // A question's check item shows the answer the plan works with: the stored one, else the default.
+    if (engine::TPensionAccount* act = planAccount())
+        for (QAction* item : FRetireCustomMenu) {
+            const scripting::TPromptConfigQuestionDef* q = item->menu() ? nullptr
+                                                                        : act->Plan()->Custom().Questions.ByID(item->data().toInt());
+            if (!q)
+                continue;
+            const scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(q->QuestionID);
+            const scripting::TPromptConfigQuestionDefAnswer* answer = stored ? nullptr : q->Answers.DefaultAnswer();
+            item->setChecked(stored ? stored->Checked() : answer && answer->Checked);
+        }
     // Without the through-date method the method items are disabled and the date of employment
     // is the method.
     for (QAction* a : FYOSMenu->actions())

@@ -2381,6 +2381,13 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
     EXPECT_EQ(client.LastPlanID(), 183);
     EXPECT_EQ(act->Custom().Answers.ByQuestionID(10)->AnswerID(), 2) << "the stored answer is loaded";
     EXPECT_TRUE(act->Custom().Answers.ByQuestionID(11)->Checked());
+    ASSERT_EQ(client.RetireCustomMenu().size(), 2u);
+    emit client.PlanConfigMenu()->aboutToShow();
+    EXPECT_TRUE(client.RetireCustomMenu()[1]->isChecked()) << "the menu shows the stored answer, not an unticked box";
+    client.RetireCustomMenu()[1]->trigger();
+    EXPECT_FALSE(act->Custom().Answers.ByQuestionID(11)->Checked()) << "one click takes the answer back";
+    emit client.PlanConfigMenu()->aboutToShow();
+    EXPECT_FALSE(client.RetireCustomMenu()[1]->isChecked());
 }
 
 // A client in the sample California teachers' plan (final average salary times an age factor
