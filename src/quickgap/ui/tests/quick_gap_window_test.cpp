@@ -2099,6 +2099,33 @@ TEST_F(QuickGapWindowTest, TheShowHideMenuStaysOpenWhileItsPagesAreToggled)
     showHide->hide();
 }
 
+TEST_F(QuickGapWindowTest, LeavingADropDownsEditorUnchangedIsNoChange)
+{
+    auto w = open();
+    ASSERT_FALSE(w->DataChanged());
+    auto* need = w->DataEntry().NeedMethod()->findChild<QDoubleSpinBox*>(QStringLiteral("curPercentFirst"));
+    auto* ss = w->DataEntry().findChild<TfrmQGSSCalcMethod*>(QStringLiteral("FfrmSSValueMethod_C"));
+    ASSERT_NE(need, nullptr);
+    ASSERT_NE(ss, nullptr);
+    auto* percentOfCalc = ss->findChild<QSpinBox*>(QStringLiteral("spnSSPercentOfCalc"));
+    auto* cola = ss->findChild<QDoubleSpinBox*>(QStringLiteral("curSSMaxCOLA"));
+    ASSERT_NE(percentOfCalc, nullptr);
+    ASSERT_NE(cola, nullptr);
+    // Tabbing through the drop-downs' editors leaves each one without a change.
+    for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{need, percentOfCalc, cola})
+        emit e->editingFinished();
+    EXPECT_FALSE(w->DataChanged()) << "nothing was changed, so there is nothing to save";
+
+    percentOfCalc->setValue(percentOfCalc->value() - 5);
+    emit percentOfCalc->editingFinished();
+    EXPECT_TRUE(w->DataChanged());
+    EXPECT_EQ(w->DataEntry().Person(CS::csClient).Inputs().SSOptions.CalculatedPercent, percentOfCalc->value());
+    const double before = w->DataEntry().Household().Need.PercentFirst;
+    need->setValue(before + 5);
+    emit need->editingFinished();
+    EXPECT_DOUBLE_EQ(w->DataEntry().Household().Need.PercentFirst, before + 5) << "a changed need still reaches the inputs";
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
