@@ -381,6 +381,7 @@ void TQGPersonDataFields::createEditors()
     plan->setRowVisible(lliDOEPlanWarning, false);
     for (auto [editor, button] : {std::pair{dteDOE, btnYOSMethod}, std::pair{dteYOSDate, btnYOSDateMethod}}) {
         button->setPopupMode(QToolButton::DelayedPopup);
+        button->setArrowType(Qt::DownArrow);
         button->setToolTip(QStringLiteral("Years of Service (Ctrl+Enter: Plan History, Ctrl+Down: Method)"));
         connect(button, &QToolButton::clicked, this, [this, editor = editor] { YOSButtonClicked(editor); });
         attachYOSEditor(editor);
@@ -1559,6 +1560,9 @@ void TQGPersonDataFields::UpdateControls()
     btnPlanConfig->setVisible(v.PlanConfigButton);
     // The date rows carry their years-of-service button; the whole row comes and goes.
     setRow(dteDOE->parentWidget(), v.DOE);
+    // The button shows whether it opens the method menu (a plan that takes years through a date)
+    // or goes straight to the plan history.
+    btnYOSMethod->setArrowType(PlanFacts().AcceptsDateYOS ? Qt::DownArrow : Qt::NoArrow);
     setRow(curYOSThroughDate, v.YOSForDate);
     setRow(dteYOSDate->parentWidget(), v.YOSForDate);
     lgDBPlanFields->setVisible(v.DBGroup && (v.DBSpousesDOB || v.DBAddFunds || v.DBAddYOSCrediting || v.DBAddYOSQualifying));

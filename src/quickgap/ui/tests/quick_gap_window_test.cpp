@@ -2126,6 +2126,27 @@ TEST_F(QuickGapWindowTest, LeavingADropDownsEditorUnchangedIsNoChange)
     EXPECT_DOUBLE_EQ(w->DataEntry().Household().Need.PercentFirst, before + 5) << "a changed need still reaches the inputs";
 }
 
+TEST_F(QuickGapWindowTest, ThePlanDateButtonShowsAnArrowOnlyWhereItOpensTheMethodMenu)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    auto* button = w->DataEntry().findChild<QToolButton*>(QStringLiteral("btnYOSMethod_C"));
+    auto* combo = client.Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(combo, nullptr);
+    bool sawMenu = false, sawHistory = false;
+    for (int i = 1; i < combo->count() && !(sawMenu && sawHistory); ++i) {
+        combo->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        if (button->isHidden())
+            continue;
+        const bool menu = client.PlanFacts().AcceptsDateYOS;
+        (menu ? sawMenu : sawHistory) = true;
+        EXPECT_EQ(button->arrowType(), menu ? Qt::DownArrow : Qt::NoArrow) << combo->currentText().toStdString();
+    }
+    EXPECT_TRUE(sawMenu && sawHistory) << "plans of both kinds were tried";
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
