@@ -2147,6 +2147,24 @@ TEST_F(QuickGapWindowTest, ThePlanDateButtonShowsAnArrowOnlyWhereItOpensTheMetho
     EXPECT_TRUE(sawMenu && sawHistory) << "plans of both kinds were tried";
 }
 
+TEST_F(QuickGapWindowTest, DownOrEnterInTheIncomeNeedEditorOpensItsDropDown)
+{
+    auto w = open();
+    QDoubleSpinBox* need = w->DataEntry().NeedPercentEditor();
+    TfrmQGIncomeNeedMethod* dropDown = w->DataEntry().NeedMethod();
+    ASSERT_FALSE(need->isHidden()) << "one person, need in percent";
+    const double value = need->value();
+    for (int key : {Qt::Key_Down, Qt::Key_Return}) {
+        need->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(need, &press);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dropDown->isVisible()) << "key " << key;
+        EXPECT_DOUBLE_EQ(need->value(), value) << "Down opens the drop-down rather than stepping the value";
+        dropDown->hide();
+    }
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
