@@ -1663,6 +1663,13 @@ void TQGPersonDataFields::UpdateControls()
     setRow(icbActPayoutStartMethod, v.PayoutStartMethod);
     setRow(curActPayoutStartValue, v.PayoutStartValue);
     setRow(dteActPayoutStartDate, v.PayoutStartDate);
+    if (v.PayoutStartDate) {
+        // Distributions start between today and the end of the fiftieth year after retirement.
+        ++FLockCount;
+        dteActPayoutStartDate->SetRange(core::Clock::today(), core::EncodeDate(core::YearOf(FPerson.RetireDate()) + 50, 12, 31));
+        --FLockCount;
+        FInputs.DistStartDate = dteActPayoutStartDate->Value();
+    }
     // The clamped rate is the input from now on.
     FInputs.PayoutROR = curActPayoutROR->value();
     if (CustomPromptsShown())

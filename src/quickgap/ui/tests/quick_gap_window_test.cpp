@@ -2165,6 +2165,31 @@ TEST_F(QuickGapWindowTest, DownOrEnterInTheIncomeNeedEditorOpensItsDropDown)
     }
 }
 
+TEST_F(QuickGapWindowTest, APayoutStartDateStaysWithinFiftyYearsOfTheRetirementYear)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "spnRetireAge", 63);
+    choosePlan(client, 427);
+    QAction* showStart = client.PlanConfigMenu()->findChild<QAction*>(QStringLiteral("dxblbShowActStartPayout"));
+    ASSERT_NE(showStart, nullptr);
+    showStart->trigger();
+    auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutStartMethod")));
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findData(static_cast<int>(TSavingsDistStartMethods::sdsmDate)));
+    QCoreApplication::processEvents();
+    auto* date = static_cast<TQGDateEdit*>(client.Editor(QStringLiteral("dteActPayoutStartDate")));
+    ASSERT_FALSE(date->isHidden());
+    typeDate(client, "dteActPayoutStartDate", EncodeDate(2140, 1, 1));
+    QCoreApplication::processEvents();
+    const core::DateTime last = EncodeDate(core::YearOf(w->RetireCalcs().Client().RetireDate()) + 50, 12, 31);
+    EXPECT_EQ(date->Value(), last) << "at most the end of the fiftieth year after the retirement year";
+    EXPECT_EQ(client.Inputs().DistStartDate, last);
+    ASSERT_NE(w->RetireCalcs().Client().DCAct(), nullptr);
+    EXPECT_EQ(w->RetireCalcs().Client().DCAct()->DistStartDate(), last) << "the projection works with it too";
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
