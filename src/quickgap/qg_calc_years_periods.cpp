@@ -109,6 +109,9 @@ std::optional<double> TCalcYearsPeriods::CreditedYears(int aRow) const
     if (!r.Start || !r.End || !r.Percent)
         return std::nullopt;
     const int start = *r.Start >= 0 ? *r.Start : effectiveStart_;
+    // Day 0 is no date (a start outside the editor's range): the row shows none and credits none.
+    if (start <= 0)
+        return std::nullopt;
     const int end = *r.End >= 0 ? *r.End : endDate_;
     const double years = end > start ? core::CalculateYears(core::DateTime(start), core::DateTime(end)) : 0.0;
     return roundTo4(years * *r.Percent / 100.0);

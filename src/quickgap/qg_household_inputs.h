@@ -23,6 +23,7 @@ struct TQGNeedValues {
     TRetireIncomeTaxNeutralMethod Method = TRetireIncomeTaxNeutralMethod::ritnmPercent;
     double PercentFirst = 0, PercentBoth = 0, PercentSurvivor = 0;
     double DollarFirst = 0, DollarBoth = 0, DollarSurvivor = 0;
+    bool operator==(const TQGNeedValues&) const = default;
 };
 
 struct TQGHouseholdInputs {

@@ -136,6 +136,9 @@ TEST(CalcYearsPeriods, AStartOutsideTheRangeStartsTheFirstRowAtZero)
     p.Fill(engine::TEmploymentHistory());
     EXPECT_EQ(p.Row(0).Start, 0);
     EXPECT_TRUE(p.Consistent());
+    // The row shows no start date, so it credits no years: not the 126 years since day 0.
+    EXPECT_EQ(p.YOSText(0), QStringLiteral("N/A"));
+    EXPECT_EQ(p.FooterText(), QStringLiteral("0"));
 }
 
 } // namespace

@@ -99,13 +99,10 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
     edtNeedBoth->setObjectName(QStringLiteral("edtNeedBoth"));
     edtNeedBoth->setReadOnly(true);
     edtNeedBoth->setMinimumWidth(120);
-    auto open = [this](QWidget* below) {
-        return [this, below] {
-            FfrmNeedMethod->SetValues(FHousehold.Need);
-            FfrmNeedMethod->SetShowIncomeNeedsEditors(HasSpouse());
-            FfrmNeedMethod->Popup(below);
-        };
-    };
+    auto open = [this](QWidget* below) { return [this, below] { popupNeedMethod(below); }; };
+    // Down or Enter in a need editor opens the drop-down, as its button does.
+    for (QWidget* e : std::initializer_list<QWidget*>{curNeedPercent, curNeedDollar, edtNeedBoth})
+        e->installEventFilter(this);
     FNeedPercentRow = withDropDown(curNeedPercent, open(curNeedPercent));
     FNeedDollarRow = withDropDown(curNeedDollar, open(curNeedDollar));
     FNeedBothRow = withDropDown(edtNeedBoth, open(edtNeedBoth));
@@ -187,6 +184,28 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TdmFedPenData& aData, en
 }
 
 TframeQGClientData::~TframeQGClientData() = default;
+
+void TframeQGClientData::popupNeedMethod(QWidget* aBelow)
+{
+    FfrmNeedMethod->SetValues(FHousehold.Need);
+    FfrmNeedMethod->SetShowIncomeNeedsEditors(HasSpouse());
+    FfrmNeedMethod->Popup(aBelow);
+}
+
+bool TframeQGClientData::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aEvent->type() == QEvent::KeyPress && (aWatched == curNeedPercent || aWatched == curNeedDollar || aWatched == edtNeedBoth)) {
+        const int k = static_cast<QKeyEvent*>(aEvent)->key();
+        if (k == Qt::Key_Down || k == Qt::Key_Return || k == Qt::Key_Enter) {
+            // A typed value counts before the drop-down shows the values.
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(aWatched); spin && k != Qt::Key_Down)
+                emit spin->editingFinished();
+            popupNeedMethod(static_cast<QWidget*>(aWatched));
+            return true;
+        }
+    }
+    return core::TQARNBaseFrame::eventFilter(aWatched, aEvent);
+}
 
 void TframeQGClientData::PrepareVisiblePlansMenu()
 {

@@ -79,7 +79,11 @@ public:
     // The plan lists follow the visible plans.
     void RefillPlanLists();
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
+    void popupNeedMethod(QWidget* aBelow);
     void loadPerson(TQGPersonDataFields& aPerson);
     void pullHousehold();
     void pushHousehold();

@@ -86,9 +86,13 @@ TfrmQGSSCalcMethod::TfrmQGSSCalcMethod(QWidget* aOwner) : QFrame(aOwner, Qt::Pop
         connect(c, &QCheckBox::toggled, this, [this] { changed(); });
     connect(icbSSIncomeYears, &QComboBox::currentIndexChanged, this, [this] { changed(); });
     for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{spnSSPercentOfCalc, curSSMaxCOLA, curMinimumRaise})
-        connect(e, &QAbstractSpinBox::editingFinished, this, [this] { changed(); });
+        connect(e, &QAbstractSpinBox::editingFinished, this, [this] {
+            if (!(Values() == FReported))
+                changed();
+        });
     lrbCalculate->setChecked(true);
     updateControls();
+    FReported = Values();
 }
 
 TQGSSValueOptions TfrmQGSSCalcMethod::Values() const
@@ -123,6 +127,7 @@ void TfrmQGSSCalcMethod::SetValues(const TQGSSValueOptions& v)
     lcbHasMinAnnualInc->setChecked(v.UseMinimumRaise);
     curMinimumRaise->setValue(v.MinimumAnnualRaise);
     --FLoading;
+    FReported = Values();
     updateControls();
 }
 
@@ -149,6 +154,7 @@ void TfrmQGSSCalcMethod::changed()
 {
     if (FLoading > 0)
         return;
+    FReported = Values();
     updateControls();
     if (OnDataChanged)
         OnDataChanged();
@@ -203,9 +209,13 @@ TfrmQGIncomeNeedMethod::TfrmQGIncomeNeedMethod(QWidget* aOwner) : QFrame(aOwner,
                 changed();
         });
     for (QDoubleSpinBox* e : {curPercentFirst, curPercentBoth, curPercentLast, curDollarFirst, curDollarBoth, curDollarLast})
-        connect(e, &QDoubleSpinBox::editingFinished, this, [this] { changed(); });
+        connect(e, &QDoubleSpinBox::editingFinished, this, [this] {
+            if (!(Values() == FReported))
+                changed();
+        });
     FLoading = 0;
     updateControls();
+    FReported = Values();
 }
 
 TQGNeedValues TfrmQGIncomeNeedMethod::Values() const
@@ -232,6 +242,7 @@ void TfrmQGIncomeNeedMethod::SetValues(const TQGNeedValues& n)
     curDollarBoth->setValue(n.DollarBoth);
     curDollarLast->setValue(n.DollarSurvivor);
     --FLoading;
+    FReported = Values();
     updateControls();
 }
 
@@ -254,6 +265,7 @@ void TfrmQGIncomeNeedMethod::changed()
 {
     if (FLoading > 0)
         return;
+    FReported = Values();
     updateControls();
     if (OnChanged)
         OnChanged();

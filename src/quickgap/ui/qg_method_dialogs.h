@@ -55,6 +55,8 @@ private:
     QDoubleSpinBox* curMinimumRaise;
     bool FHasSpouse = false;
     int FLoading = 0;
+    // The values last loaded or reported; an editor left unchanged reports nothing.
+    TQGSSValueOptions FReported;
 };
 
 class TfrmQGIncomeNeedMethod : public QFrame {
@@ -87,6 +89,8 @@ private:
     QDoubleSpinBox* curDollarLast;
     bool FShowIncomeNeedsEditors = true;
     int FLoading = 0;
+    // The values last loaded or reported; an editor left unchanged reports nothing.
+    TQGNeedValues FReported;
 };
 
 // The paycheck number, or with 12 paychecks a year the month, on which a yearly raise takes

@@ -381,6 +381,7 @@ void TQGPersonDataFields::createEditors()
     plan->setRowVisible(lliDOEPlanWarning, false);
     for (auto [editor, button] : {std::pair{dteDOE, btnYOSMethod}, std::pair{dteYOSDate, btnYOSDateMethod}}) {
         button->setPopupMode(QToolButton::DelayedPopup);
+        button->setArrowType(Qt::DownArrow);
         button->setToolTip(QStringLiteral("Years of Service (Ctrl+Enter: Plan History, Ctrl+Down: Method)"));
         connect(button, &QToolButton::clicked, this, [this, editor = editor] { YOSButtonClicked(editor); });
         attachYOSEditor(editor);
@@ -960,6 +961,17 @@ void TQGPersonDataFields::updateMenus()
     crediting->setChecked(FInputs.DBShowAddYOS);
     qualifying->setChecked(FInputs.DBShowAddYOSQualifying);
     startPayout->setChecked(FInputs.DCShowPayoutStartMethod);
+    // A question's check item shows the answer the plan works with: the stored one, else the default.
+    if (engine::TPensionAccount* act = planAccount())
+        for (QAction* item : FRetireCustomMenu) {
+            const scripting::TPromptConfigQuestionDef* q = item->menu() ? nullptr
+                                                                        : act->Plan()->Custom().Questions.ByID(item->data().toInt());
+            if (!q)
+                continue;
+            const scripting::TCustomQuestionAnswerValue* stored = act->Custom().Answers.ByQuestionID(q->QuestionID);
+            const scripting::TPromptConfigQuestionDefAnswer* answer = stored ? nullptr : q->Answers.DefaultAnswer();
+            item->setChecked(stored ? stored->Checked() : answer && answer->Checked);
+        }
     // Without the through-date method the method items are disabled and the date of employment
     // is the method.
     for (QAction* a : FYOSMenu->actions())
@@ -1548,6 +1560,9 @@ void TQGPersonDataFields::UpdateControls()
     btnPlanConfig->setVisible(v.PlanConfigButton);
     // The date rows carry their years-of-service button; the whole row comes and goes.
     setRow(dteDOE->parentWidget(), v.DOE);
+    // The button shows whether it opens the method menu (a plan that takes years through a date)
+    // or goes straight to the plan history.
+    btnYOSMethod->setArrowType(PlanFacts().AcceptsDateYOS ? Qt::DownArrow : Qt::NoArrow);
     setRow(curYOSThroughDate, v.YOSForDate);
     setRow(dteYOSDate->parentWidget(), v.YOSForDate);
     lgDBPlanFields->setVisible(v.DBGroup && (v.DBSpousesDOB || v.DBAddFunds || v.DBAddYOSCrediting || v.DBAddYOSQualifying));
@@ -1648,6 +1663,13 @@ void TQGPersonDataFields::UpdateControls()
     setRow(icbActPayoutStartMethod, v.PayoutStartMethod);
     setRow(curActPayoutStartValue, v.PayoutStartValue);
     setRow(dteActPayoutStartDate, v.PayoutStartDate);
+    if (v.PayoutStartDate) {
+        // Distributions start between today and the end of the fiftieth year after retirement.
+        ++FLockCount;
+        dteActPayoutStartDate->SetRange(core::Clock::today(), core::EncodeDate(core::YearOf(FPerson.RetireDate()) + 50, 12, 31));
+        --FLockCount;
+        FInputs.DistStartDate = dteActPayoutStartDate->Value();
+    }
     // The clamped rate is the input from now on.
     FInputs.PayoutROR = curActPayoutROR->value();
     if (CustomPromptsShown())

@@ -1,6 +1,7 @@
 // The result tabs of the Quick Gap window as the adviser arranges them: the tabs' pop-up menu
 // that shows a page or takes it away, closing a tab, and moving tabs. The choices are kept in
 // the pension settings' list of analysis pages.
+#include "core/ui/menu_check_items.h"
 #include "quickgap/ui/quick_gap_window.h"
 #include "settings/pension_config.h"
 
@@ -49,6 +50,8 @@ void TfrmQuickGap::ConfigCalcPagesMenu()
     dxbpumCalcPages->addSection(QStringLiteral("Show Calculation Page"));
     auto* showHide = new QMenu(QStringLiteral("Show/Hide Calculation Page"), dxbpumCalcPages);
     showHide->setObjectName(QStringLiteral("dxbsiShowHideCalcPage"));
+    // Several pages may be shown or hidden in one go.
+    core::KeepMenuOpenOnCheckItems(showHide);
     bool sawPage = false, sawDebug = false;
     for (TfrmDBCalcBaseFrameClass c : calcTabsMenuClasses()) {
         if (c->DebugPage && !sawDebug && sawPage) {

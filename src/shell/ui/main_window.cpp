@@ -510,7 +510,8 @@ void TfrmMaster::ShowErrorBox(const QString& aText, const QString& aCaption)
 void TfrmMaster::UpdateMenuControls(bool aEnabled, bool aKeepConnectionItems)
 {
     for (auto* a : allActions_)
-        a->setEnabled(aEnabled && !a->property("qarnPending").toBool());
+        if (!a->property("qarnOwnEnabling").toBool())
+            a->setEnabled(aEnabled && !a->property("qarnPending").toBool());
     for (auto* a : programActions_)
         a->setEnabled(aEnabled);
     if (!aEnabled && aKeepConnectionItems)

@@ -118,6 +118,10 @@ void TfrmMaster::buildDebugTabs()
     // would make Qt fire neither.
     reload->setToolTip(QStringLiteral("Load Pension File (Ctrl+Alt+P)"));
     reload->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    // Off until reloading is possible (debug mode, plans from a file, a window that reloads), so
+    // that the key stays Quick Gap's "prior plan" meanwhile; the menu-wide enabling leaves it alone.
+    reload->setEnabled(false);
+    reload->setProperty("qarnOwnEnabling", true);
     auto* resetPlans = addAction(QStringLiteral("actResetPensionConnection"), QStringLiteral("Reset Pension Plan Connection"));
     auto* freePlans = addAction(QStringLiteral("actFreeManagedPensionPlans"), QStringLiteral("Free Managed Pension Plans"));
     for (QAction* a : {fromFile, fromResource, reload, resetPlans, freePlans})

@@ -2078,6 +2078,130 @@ TEST_F(QuickGapWindowTest, ResultTabsAreShownHiddenClosedAndMovedWithTheRequired
     cfg.AnalysisWindows.Assign(kept);
 }
 
+TEST_F(QuickGapWindowTest, TheShowHideMenuStaysOpenWhileItsPagesAreToggled)
+{
+    auto w = open();
+    QMenu* showHide = w->CalcPagesMenu()->findChild<QMenu*>(QStringLiteral("dxbsiShowHideCalcPage"));
+    ASSERT_NE(showHide, nullptr);
+    QAction* toggle = nullptr;
+    for (QAction* act : showHide->actions())
+        if (act->isCheckable() && toggle == nullptr)
+            for (int i = 1; i < w->CalcPages()->count(); ++i)
+                if (w->CalcPages()->tabText(i) == act->text())
+                    toggle = act;
+    ASSERT_NE(toggle, nullptr) << "an optional page is on a tab";
+    const QString name = toggle->text();
+    showHide->popup(w->mapToGlobal(QPoint(40, 40)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(showHide->isVisible());
+    ASSERT_TRUE(toggle->isChecked());
+    testsupport::ClickMenuItem(showHide, toggle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(showHide->isVisible()) << "the adviser may show and hide several pages in one go";
+    EXPECT_FALSE(toggle->isChecked());
+    bool onTab = false;
+    for (int i = 0; i < w->CalcPages()->count(); ++i)
+        onTab = onTab || w->CalcPages()->tabText(i) == name;
+    EXPECT_FALSE(onTab) << "the page's tab went";
+    testsupport::ClickMenuItem(showHide, toggle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(showHide->isVisible());
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(w->CalcPages()->tabText(w->CalcPages()->currentIndex()), name) << "shown again, and active";
+    showHide->hide();
+}
+
+TEST_F(QuickGapWindowTest, LeavingADropDownsEditorUnchangedIsNoChange)
+{
+    auto w = open();
+    ASSERT_FALSE(w->DataChanged());
+    auto* need = w->DataEntry().NeedMethod()->findChild<QDoubleSpinBox*>(QStringLiteral("curPercentFirst"));
+    auto* ss = w->DataEntry().findChild<TfrmQGSSCalcMethod*>(QStringLiteral("FfrmSSValueMethod_C"));
+    ASSERT_NE(need, nullptr);
+    ASSERT_NE(ss, nullptr);
+    auto* percentOfCalc = ss->findChild<QSpinBox*>(QStringLiteral("spnSSPercentOfCalc"));
+    auto* cola = ss->findChild<QDoubleSpinBox*>(QStringLiteral("curSSMaxCOLA"));
+    ASSERT_NE(percentOfCalc, nullptr);
+    ASSERT_NE(cola, nullptr);
+    // Tabbing through the drop-downs' editors leaves each one without a change.
+    for (QAbstractSpinBox* e : std::initializer_list<QAbstractSpinBox*>{need, percentOfCalc, cola})
+        emit e->editingFinished();
+    EXPECT_FALSE(w->DataChanged()) << "nothing was changed, so there is nothing to save";
+
+    percentOfCalc->setValue(percentOfCalc->value() - 5);
+    emit percentOfCalc->editingFinished();
+    EXPECT_TRUE(w->DataChanged());
+    EXPECT_EQ(w->DataEntry().Person(CS::csClient).Inputs().SSOptions.CalculatedPercent, percentOfCalc->value());
+    const double before = w->DataEntry().Household().Need.PercentFirst;
+    need->setValue(before + 5);
+    emit need->editingFinished();
+    EXPECT_DOUBLE_EQ(w->DataEntry().Household().Need.PercentFirst, before + 5) << "a changed need still reaches the inputs";
+}
+
+TEST_F(QuickGapWindowTest, ThePlanDateButtonShowsAnArrowOnlyWhereItOpensTheMethodMenu)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    auto* button = w->DataEntry().findChild<QToolButton*>(QStringLiteral("btnYOSMethod_C"));
+    auto* combo = client.Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(combo, nullptr);
+    bool sawMenu = false, sawHistory = false;
+    for (int i = 1; i < combo->count() && !(sawMenu && sawHistory); ++i) {
+        combo->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        if (button->isHidden())
+            continue;
+        const bool menu = client.PlanFacts().AcceptsDateYOS;
+        (menu ? sawMenu : sawHistory) = true;
+        EXPECT_EQ(button->arrowType(), menu ? Qt::DownArrow : Qt::NoArrow) << combo->currentText().toStdString();
+    }
+    EXPECT_TRUE(sawMenu && sawHistory) << "plans of both kinds were tried";
+}
+
+TEST_F(QuickGapWindowTest, DownOrEnterInTheIncomeNeedEditorOpensItsDropDown)
+{
+    auto w = open();
+    QDoubleSpinBox* need = w->DataEntry().NeedPercentEditor();
+    TfrmQGIncomeNeedMethod* dropDown = w->DataEntry().NeedMethod();
+    ASSERT_FALSE(need->isHidden()) << "one person, need in percent";
+    const double value = need->value();
+    for (int key : {Qt::Key_Down, Qt::Key_Return}) {
+        need->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(need, &press);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dropDown->isVisible()) << "key " << key;
+        EXPECT_DOUBLE_EQ(need->value(), value) << "Down opens the drop-down rather than stepping the value";
+        dropDown->hide();
+    }
+}
+
+TEST_F(QuickGapWindowTest, APayoutStartDateStaysWithinFiftyYearsOfTheRetirementYear)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "spnRetireAge", 63);
+    choosePlan(client, 427);
+    QAction* showStart = client.PlanConfigMenu()->findChild<QAction*>(QStringLiteral("dxblbShowActStartPayout"));
+    ASSERT_NE(showStart, nullptr);
+    showStart->trigger();
+    auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutStartMethod")));
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findData(static_cast<int>(TSavingsDistStartMethods::sdsmDate)));
+    QCoreApplication::processEvents();
+    auto* date = static_cast<TQGDateEdit*>(client.Editor(QStringLiteral("dteActPayoutStartDate")));
+    ASSERT_FALSE(date->isHidden());
+    typeDate(client, "dteActPayoutStartDate", EncodeDate(2140, 1, 1));
+    QCoreApplication::processEvents();
+    const core::DateTime last = EncodeDate(core::YearOf(w->RetireCalcs().Client().RetireDate()) + 50, 12, 31);
+    EXPECT_EQ(date->Value(), last) << "at most the end of the fiftieth year after the retirement year";
+    EXPECT_EQ(client.Inputs().DistStartDate, last);
+    ASSERT_NE(w->RetireCalcs().Client().DCAct(), nullptr);
+    EXPECT_EQ(w->RetireCalcs().Client().DCAct()->DistStartDate(), last) << "the projection works with it too";
+}
+
 // The Social Security analysis of the client, as the application installs it, over the window's
 // client.
 class QGSSClient : public socialsecurity::ISSClientSource {
@@ -2360,6 +2484,13 @@ TEST_F(QuickGapWindowTest, APlansOwnPromptsAndQuestionsAreOfferedAndKeptWithTheP
     EXPECT_EQ(client.LastPlanID(), 183);
     EXPECT_EQ(act->Custom().Answers.ByQuestionID(10)->AnswerID(), 2) << "the stored answer is loaded";
     EXPECT_TRUE(act->Custom().Answers.ByQuestionID(11)->Checked());
+    ASSERT_EQ(client.RetireCustomMenu().size(), 2u);
+    emit client.PlanConfigMenu()->aboutToShow();
+    EXPECT_TRUE(client.RetireCustomMenu()[1]->isChecked()) << "the menu shows the stored answer, not an unticked box";
+    client.RetireCustomMenu()[1]->trigger();
+    EXPECT_FALSE(act->Custom().Answers.ByQuestionID(11)->Checked()) << "one click takes the answer back";
+    emit client.PlanConfigMenu()->aboutToShow();
+    EXPECT_FALSE(client.RetireCustomMenu()[1]->isChecked());
 }
 
 // A client in the sample California teachers' plan (final average salary times an age factor

@@ -259,6 +259,13 @@ TEST_F(MainWindowAppearanceTest, NoActionTakesAKeyAWindowUsesOrAnotherActionHas)
         }
     }
     EXPECT_FALSE(owners.isEmpty());
+    // Quick Gap steps through the plans with Ctrl+Alt+N and Ctrl+Alt+P; outside debug mode no
+    // action of the main window may hold them, or Qt fires neither.
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->isEnabled())
+            for (const QKeySequence& key : a->shortcuts())
+                EXPECT_TRUE(key != QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N) && key != QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P))
+                    << a->objectName().toStdString() << " takes " << key.toString().toStdString();
 }
 
 TEST_F(MainWindowAppearanceTest, ABugReportStartsWithTheAgentTheClientAndTheConnection)
