@@ -1,0 +1,47 @@
+// The Overview, Option Values at Various Ages, DB Account Income and Retirement Solutions pages
+// as the adviser meets them: their option panels, the option-values grid's groups, their fixed
+// texts and what the Overview prints.
+#include "core/number_text.h"
+#include "engine/pension/db_account.h"
+#include "engine/projection/retire_person.h"
+#include "quickgap/ui/db_option_at_ages_page.h"
+#include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/savings_analysis_page.h"
+#include "result_pages_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace qarn::quickgap {
+namespace {
+
+class GapResultPagesTest : public ResultPagesFixture {};
+
+// A plan crediting a percent for each year of service prints that yearly percent beside the years,
+// as the Overview shows it: FAS x yearly percent x years gives the annual value.
+TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYears)
+{
+    auto w = openTeacherHousehold();
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->UseAnnualCrediting() && !db->MaxPercentCreditingUsed());
+    const QString yearly = core::TrimmedPercent(db->AnnualCrediting(), 4);
+    const QString total = core::TrimmedPercent(db->CreditingValue(), 4);
+    ASSERT_NE(yearly, total);
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1734"))).simplified();
+    const QString line = QStringLiteral("Percent Crediting ") + yearly + QStringLiteral(" Years of Service Used");
+    EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(total)) << total.toStdString();
+}
+
+} // namespace
+} // namespace qarn::quickgap
