@@ -139,7 +139,7 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     auto* vYears = new QVBoxLayout(gYears);
     auto* note = new QLabel(
         QStringLiteral(
-            "In addition to retirement, up to nine additional years can be dsiplayed. Dates prior to today will not be included."),
+            "In addition to retirement, up to nine additional years can be displayed. Dates prior to today will not be included."),
         gYears);
     note->setObjectName(QStringLiteral("lliNote"));
     note->setWordWrap(true);

@@ -313,7 +313,7 @@ void TfrmPensionOverview::createConfigPanels()
         return std::pair{g, l};
     };
     auto [gSavings, lSavings] = group(QStringLiteral("Savings Needed"));
-    chkSavingsToday_ = box(gSavings, lSavings, QString(), QStringLiteral("Addional Savings Needed Starting Today"));
+    chkSavingsToday_ = box(gSavings, lSavings, QString(), QStringLiteral("Additional Savings Needed Starting Today"));
     chkSavingsInMonths_ = box(gSavings, lSavings, QString(), QStringLiteral("Additional Savings Needed Starting in X Months"));
     cbPosition_ = new QComboBox(gSavings);
     cbPosition_->addItems({QStringLiteral("Left of Values"), QStringLiteral("Right of Values")});
@@ -859,7 +859,7 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     const QString fasValue = overviewMoney(manual ? aAct.FASManual() : aAct.FAS()) + (manual ? QStringLiteral(" (Manual)") : QString());
     if (kind == plans::TDBPlanCreditingMethod::dbcmISS) {
         engine::TDBActISSCrediting& ssil = aAct.SSIL();
-        grdDBCalc_->AddRow(QStringLiteral("Socal Security Integration Level"), {overviewMoney(ssil.SSIL())});
+        grdDBCalc_->AddRow(QStringLiteral("Social Security Integration Level"), {overviewMoney(ssil.SSIL())});
         grdDBCalc_->AddRow(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0), {fasValue});
         grdDBCalc_->AddRow(QStringLiteral("Below SSIL"), {overviewMoney(ssil.BelowValue())});
         grdDBCalc_->AddRow(QStringLiteral("Above SSIL"), {overviewMoney(ssil.AboveValue())});

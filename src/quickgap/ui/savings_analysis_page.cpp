@@ -140,7 +140,7 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
         QStringLiteral(
             "When a defined benefit (DB) plan has more than a few options, the associated chart in the \"Savings Solutions, All "
             "Charts\" report may be cluttered.  In this report, the \"Retirement Plan Options\" chart will not be printed if the "
-            "DB plan has more options than then number entered below. (If a zero value is entered the chart will always be "
+            "DB plan has more options than the number entered below. (If a zero value is entered the chart will always be "
             "printed.)"),
         gDB);
     dbNote->setWordWrap(true);

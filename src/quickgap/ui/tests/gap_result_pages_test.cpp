@@ -25,6 +25,30 @@ namespace {
 
 class GapResultPagesTest : public ResultPagesFixture {};
 
+// The pages' fixed sentences as the adviser reads them.
+TEST_F(GapResultPagesTest, TheFixedTextsAreSpelledRight)
+{
+    auto w = openHousehold(false);
+    auto texts = [](QWidget* aPage) {
+        QStringList out;
+        for (const QLabel* l : aPage->findChildren<QLabel*>())
+            out << l->text();
+        return out.join(QLatin1Char('\n'));
+    };
+    auto* income = pageOf<TfrmDBCalcDBPlanValue>(*w);
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->ErrorMessage()->text(), QStringLiteral("This analysis is only available for defined benefit plans."));
+    auto* ages = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(ages, nullptr);
+    EXPECT_TRUE(texts(ages).contains(QStringLiteral("up to nine additional years can be displayed.")));
+    auto* solutions = pageOf<TfrmDBCalcSavingsAnalysis>(*w);
+    ASSERT_NE(solutions, nullptr);
+    EXPECT_TRUE(texts(solutions).contains(QStringLiteral("if the DB plan has more options than the number entered below.")));
+    auto* overview = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_NE(overview->ViewOption(QStringLiteral("Additional Savings Needed Starting Today")), nullptr);
+}
+
 // A plan crediting a percent for each year of service prints that yearly percent beside the years,
 // as the Overview shows it: FAS x yearly percent x years gives the annual value.
 TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYears)
