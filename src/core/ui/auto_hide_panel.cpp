@@ -8,7 +8,8 @@ namespace qarn::core::ui {
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide)
 {
     QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, window, afterHide](QWidget*, QWidget* now) {
-        if (!panel->isVisible() || !now || !window->isAncestorOf(now) || panel->isAncestorOf(now))
+        QWidget* within = window ? window : panel->window();
+        if (!panel->isVisible() || !now || !within->isAncestorOf(now) || panel->isAncestorOf(now))
             return;
         panel->hide();
         if (afterHide)

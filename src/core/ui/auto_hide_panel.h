@@ -9,6 +9,7 @@ class QWidget;
 namespace qarn::core::ui {
 
 // Hides the panel whenever the focus moves to a widget of the window outside it, then runs afterHide.
+// Without a window, the panel's top-level window at the time (a page placed into its window later).
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide = {});
 // Shows the panel with the focus on the field, so that leaving the panel hides it again.
 void ShowWithFocus(QWidget* panel, QWidget* field);

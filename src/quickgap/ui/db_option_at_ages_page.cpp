@@ -1,6 +1,7 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
 #include "core/format.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
@@ -113,7 +114,14 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     scroll->setFixedWidth(300);
     // Shown on request, beside the grid (the panel hides itself otherwise).
     scroll->setVisible(false);
-    connect(optionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    connect(optionsButton, &QToolButton::toggled, scroll, [this, scroll](bool on) {
+        if (on)
+            core::ui::ShowWithFocus(scroll, lrbDisplayValuesMonthly);
+        else
+            scroll->hide();
+    });
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
+    core::ui::HideWhenFocusLeaves(scroll, nullptr, [optionsButton] { optionsButton->setChecked(false); });
     auto* lctrlDisplayOptions = new QWidget(scroll);
     scroll->setWidget(lctrlDisplayOptions);
     auto* opts = new QVBoxLayout(lctrlDisplayOptions);

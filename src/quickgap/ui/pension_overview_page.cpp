@@ -7,6 +7,7 @@
 #include "core/mem_ini.h"
 #include "core/number_text.h"
 #include "core/reporter.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/ui_queue.h"
 #include "db/field_setters.h"
 #include "engine/accounts/social_security_act.h"
@@ -137,7 +138,14 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     dpnlConfig_->setObjectName(QStringLiteral("dpnlConfig"));
     row->addWidget(dpnlConfig_);
     dpnlConfig_->hide();
-    connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, &QWidget::setVisible);
+    connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, [this](bool on) {
+        if (on)
+            core::ui::ShowWithFocus(dpnlConfig_, cbLifeExpect_[dpnlDBGridConfig_->isHidden() ? 0 : 1]);
+        else
+            dpnlConfig_->hide();
+    });
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
+    core::ui::HideWhenFocusLeaves(dpnlConfig_, nullptr, [this] { btnConfig_->setChecked(false); });
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lctrlData"));
     scroll->setWidget(content);

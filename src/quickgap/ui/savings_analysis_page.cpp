@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
@@ -102,7 +103,14 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     scroll->setFixedWidth(320);
     // Shown on request, beside the chart.
     scroll->setVisible(false);
-    connect(configButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    connect(configButton, &QToolButton::toggled, scroll, [this, scroll](bool on) {
+        if (on)
+            core::ui::ShowWithFocus(scroll, lcbViewEachDifferentColor);
+        else
+            scroll->hide();
+    });
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
+    core::ui::HideWhenFocusLeaves(scroll, nullptr, [configButton] { configButton->setChecked(false); });
     auto* lctrlChartConfig = new QWidget(scroll);
     scroll->setWidget(lctrlChartConfig);
     auto* cfg = new QVBoxLayout(lctrlChartConfig);

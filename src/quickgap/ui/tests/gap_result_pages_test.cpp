@@ -25,6 +25,55 @@ namespace {
 
 class GapResultPagesTest : public ResultPagesFixture {};
 
+// The panels beside the pages hide themselves again once the adviser works elsewhere.
+TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
+{
+    auto w = openTeacherHousehold();
+    QApplication::setActiveWindow(w.get());
+    const struct {
+        const char* Name;
+        std::function<TfrmDBCalcBaseFrame*(TfrmQuickGap&)> Page;
+        const char* Button;
+        const char* Panel;
+    } cases[] = {
+        {"Overview", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmPensionOverview>(q); }, "btnConfig", "dpnlConfig"},
+        {"Option Values", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmDBCalcDBOptionAtAges>(q); },
+         "btnDisplayOptions", "dpnlDisplayOptions"},
+        {"Retirement Solutions", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmDBCalcSavingsAnalysis>(q); },
+         "btnChartConfig", "dpnlChartConfig"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TfrmDBCalcBaseFrame* page = c.Page(*w);
+        ASSERT_NE(page, nullptr);
+        w->ShowCalcPage(page->PageClass());
+        settle();
+        auto* button = page->findChild<QToolButton*>(QLatin1String(c.Button));
+        auto* panel = page->findChild<QScrollArea*>(QLatin1String(c.Panel));
+        ASSERT_TRUE(button && panel);
+        ASSERT_TRUE(button->isVisible());
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+        // The page's own controls outside the panel.
+        QWidget* outside = nullptr;
+        for (QWidget* e : page->findChildren<QWidget*>())
+            if (e->isVisible() && e->focusPolicy() != Qt::NoFocus && !panel->isAncestorOf(e) && e != panel && e != button) {
+                outside = e;
+                break;
+            }
+        ASSERT_NE(outside, nullptr);
+        outside->setFocus();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(button->isChecked());
+        // And it opens again from its button.
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        button->click();
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
 // The pages' fixed sentences as the adviser reads them.
 TEST_F(GapResultPagesTest, TheFixedTextsAreSpelledRight)
 {
