@@ -74,6 +74,48 @@ TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
     }
 }
 
+// The groups of the option-values grid fold away under their captions and open again, one by
+// one from the caption or all at once from the grid's menu.
+TEST_F(GapResultPagesTest, TheOptionValueGroupsFoldAndOpen)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(page, nullptr);
+    QTableWidget* grid = page->Grid();
+    std::vector<int> captions;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->columnSpan(r, 0) > 1)
+            captions.push_back(r);
+    ASSERT_GE(captions.size(), 2u);
+    ASSERT_GT(captions[1], captions[0] + 1);
+    auto hiddenRows = [grid] {
+        int n = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            n += grid->isRowHidden(r) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(hiddenRows(), 0);
+    emit grid->cellClicked(captions[0], 0);
+    EXPECT_FALSE(page->GroupExpanded(captions[0]));
+    EXPECT_EQ(hiddenRows(), captions[1] - captions[0] - 1) << "the first group's rows only";
+    EXPECT_FALSE(grid->isRowHidden(captions[1]));
+    emit grid->cellClicked(captions[0], 0);
+    EXPECT_EQ(hiddenRows(), 0);
+    const QList<QAction*> menu = grid->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->text(), QStringLiteral("Expand All"));
+    EXPECT_EQ(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    EXPECT_EQ(menu[1]->text(), QStringLiteral("Collapse All"));
+    menu[1]->trigger();
+    EXPECT_EQ(hiddenRows(), grid->rowCount() - static_cast<int>(captions.size())) << "only the captions are left";
+    menu[0]->trigger();
+    EXPECT_EQ(hiddenRows(), 0);
+    // A new calculation shows every group open.
+    menu[1]->trigger();
+    page->UpdateDisplayValues(TClientSpouse::csClient);
+    EXPECT_EQ(hiddenRows(), 0);
+}
+
 // The pages' fixed sentences as the adviser reads them.
 TEST_F(GapResultPagesTest, TheFixedTextsAreSpelledRight)
 {
