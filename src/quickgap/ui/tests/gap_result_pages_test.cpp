@@ -2,8 +2,11 @@
 // as the adviser meets them: their option panels, the option-values grid's groups, their fixed
 // texts and what the Overview prints.
 #include "core/number_text.h"
+#include "core/ui/depth_chart.h"
+#include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_person.h"
+#include "painted_image.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/pension_overview_page.h"
@@ -12,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -156,6 +160,44 @@ TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYea
     const QString line = QStringLiteral("Percent Crediting ") + yearly + QStringLiteral(" Years of Service Used");
     EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(total)) << total.toStdString();
+}
+
+// "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on
+// screen and in the report's picture, and the choice kept with the page's settings.
+TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept)
+{
+    auto w = openHousehold(false);
+    auto printed = [](TfrmDBCalcSavingsAnalysis& aPage) {
+        core::TQARNReportGraphics graphics;
+        core::TQARNReportGraphic* g = graphics.Add(QStringLiteral("Gap_SavingsAnalysis"), QRect(0, 0, 800, 500));
+        EXPECT_TRUE(aPage.GetReportGraphic(*g));
+        return test::PictureImage(g->Metafile());
+    };
+    auto* page = pageOf<TfrmDBCalcSavingsAnalysis>(*w);
+    ASSERT_NE(page, nullptr);
+    auto* flatView = page->findChild<QChartView*>(QStringLiteral("chrtSavingsNeeded"));
+    ASSERT_NE(flatView, nullptr);
+    ASSERT_FALSE(page->View3DBox()->isChecked());
+    EXPECT_TRUE(page->DepthChart()->isHidden());
+    const QImage flat = printed(*page);
+    page->View3DBox()->click();
+    EXPECT_TRUE(flatView->isHidden());
+    EXPECT_FALSE(page->DepthChart()->isHidden());
+    EXPECT_EQ(page->DepthChart()->Series().size(), page->Scenario().Bars.size());
+    const QImage depth = printed(*page);
+    EXPECT_FALSE(test::IsBlank(depth));
+    EXPECT_NE(depth, flat);
+    // Another comparison is drawn with depth too.
+    page->ComparisonCombo()->setCurrentIndex(page->ComparisonCombo()->count() - 1);
+    EXPECT_EQ(page->DepthChart()->Series().size(), page->Scenario().Bars.size());
+    page->SaveSettings();
+
+    TfrmDBCalcSavingsAnalysis again(nullptr, w->RetireCalcs(), w->PensionData(), false, nullptr);
+    again.LoadSettings();
+    EXPECT_TRUE(again.View3DBox()->isChecked());
+    EXPECT_FALSE(again.DepthChart()->isHidden());
+    again.View3DBox()->click();
+    again.SaveSettings();
 }
 
 } // namespace
