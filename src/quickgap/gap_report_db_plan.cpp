@@ -75,6 +75,10 @@ TDBActInfo TdmDBCalcs::dbActInfo(engine::TDBAccount& aAct, TClientSpouse aCS)
     info.ShowYOSForCalc = aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed();
     info.AnnualCrediting = aAct.AnnualCrediting();
     info.YOS = aAct.CreditingYOS();
+    const engine::TDBReduceAccount& reduction = aAct.ReductionPrompt();
+    info.ShowReductionLine = reduction.Visible();
+    info.ReducePrompt = reduction.Text;
+    info.ReduceValue = reduction.Value.toDouble();
     info.ShowDivorceReduct = primary && primary->HasDivorceReduction();
     info.DivorceReduct = primary ? core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L) : Money();
     info.UseSSIL = kind == plans::TDBPlanCreditingMethod::dbcmISS;

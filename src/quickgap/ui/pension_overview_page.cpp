@@ -893,6 +893,11 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
                            {overviewMoney(early.PenaltyValue())});
         adjusted = true;
     }
+    // A reduction of the benefit a plan's calculation applies (a lump sum taken at retirement).
+    if (const engine::TDBReduceAccount& reduction = aAct.ReductionPrompt(); reduction.Visible()) {
+        grdDBCalc_->AddRow(reduction.Text, {overviewMoney(reduction.Value)});
+        adjusted = true;
+    }
     engine::TDBActBaseOption* primary = aAct.PrimaryOption();
     if (primary && primary->HasDivorceReduction()) {
         grdDBCalc_->AddRow(QStringLiteral("Divorce Reduction"),

@@ -7,8 +7,11 @@
 #include "engine/pension/db_account.h"
 #include "engine/projection/retire_person.h"
 #include "painted_image.h"
+#include "plans/pension_plan.h"
+#include "quickgap/gap_report_data.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/savings_analysis_page.h"
 #include "result_pages_fixture.h"
@@ -198,6 +201,46 @@ TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept
     EXPECT_FALSE(again.DepthChart()->isHidden());
     again.View3DBox()->click();
     again.SaveSettings();
+}
+
+// A reduction of the benefit that a plan's calculation applies (its prompt switched on by the
+// plan) shows as its own row of the Overview's calculation and is offered to the report.
+TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetirePerson& client = w->RetireCalcs().Client();
+    engine::TDBAccount* db = client.DBAct();
+    ASSERT_TRUE(db && db->DBPlan());
+    plans::TDBPlanReductionPrompt& prompt = db->DBPlan()->ReductionPrompt;
+    const plans::TDBPlanReductionPrompt saved = prompt;
+    const QString caption = QStringLiteral("Lump sum taken at retirement");
+    prompt.StoredEnabled = true;
+    prompt.Text = caption;
+    // As a plan's calculation leaves it (each calculation starts without it).
+    auto reduce = [&] {
+        db->ensure();
+        db->ReductionPrompt().Active = true;
+        db->ReductionPrompt().Text = caption;
+        db->ReductionPrompt().Value = core::Money::fromDouble(5000);
+    };
+    reduce();
+    page->UpdateDBAct(client, *db);
+    EXPECT_EQ(page->DBCalcGrid()->Value(caption, 1), QStringLiteral("$5,000"));
+    EXPECT_FALSE(page->DBCalcGrid()->Value(QStringLiteral("Calculated Annual Value for ") + db->PrimaryOption()->Name(), 1).isEmpty());
+    reduce();
+    const TDBActInfo info = TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient);
+    EXPECT_TRUE(info.ShowReductionLine);
+    EXPECT_EQ(info.ReducePrompt, caption);
+    EXPECT_DOUBLE_EQ(info.ReduceValue, 5000);
+    // Without the plan's prompt the reduction shows nowhere.
+    prompt = saved;
+    reduce();
+    page->UpdateDBAct(client, *db);
+    EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
+    reduce();
+    EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);
 }
 
 } // namespace
