@@ -387,6 +387,8 @@ void TfrmDBCalcDBOptionAtAges::UpdateDisplayValues(TClientSpouse aCS)
 void TfrmDBCalcDBOptionAtAges::fillGrid()
 {
     grdInfo->clear();
+    // The group captions span their rows; a refill lays its groups out on other rows.
+    grdInfo->clearSpans();
     const int columns = FGridDS.Data().Count();
     grdInfo->setColumnCount(columns + 1);
     QStringList headers{QString()};

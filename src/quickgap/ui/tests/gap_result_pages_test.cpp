@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <set>
 
 namespace qarn::quickgap {
 namespace {
@@ -241,6 +242,34 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
     EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
     reduce();
     EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);
+}
+
+// Rows that move on a refill (the calculation values left out, another plan) show their values:
+// only the groups' captions span the grid.
+TEST_F(GapResultPagesTest, TheOptionValueRowsKeepTheirCellsWhenTheGroupsMove)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(page, nullptr);
+    QTableWidget* grid = page->Grid();
+    auto check = [&] {
+        int captions = 0;
+        std::set<int> groups;
+        for (int r = 0; r < page->GridData().GetRecordCount(); ++r)
+            groups.insert(page->GridData().Row(r).CategoryIdx);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const bool caption = grid->columnSpan(r, 0) > 1;
+            captions += caption ? 1 : 0;
+            if (!caption)
+                EXPECT_FALSE(grid->item(r, 1) == nullptr || grid->item(r, 1)->text().isEmpty()) << "row " << r;
+        }
+        EXPECT_EQ(captions, static_cast<int>(groups.size())) << page->RowTexts().join(QStringLiteral(" | ")).toStdString();
+    };
+    check();
+    page->ShowCalcValuesBox()->setChecked(false);
+    check();
+    page->ShowCalcValuesBox()->setChecked(true);
+    check();
 }
 
 } // namespace
