@@ -869,7 +869,10 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
         engine::TDBActISSCrediting& ssil = aAct.SSIL();
         grdDBCalc_->AddRow(QStringLiteral("Social Security Integration Level"), {overviewMoney(ssil.SSIL())});
         grdDBCalc_->AddRow(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0), {fasValue});
-        grdDBCalc_->AddRow(QStringLiteral("Below SSIL"), {overviewMoney(ssil.BelowValue())});
+        grdDBCalc_->AddRow(
+            SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
+                                 aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS) : QString()),
+            {overviewMoney(ssil.BelowValue())});
         grdDBCalc_->AddRow(QStringLiteral("Above SSIL"), {overviewMoney(ssil.AboveValue())});
         grdDBCalc_->AddRow(QStringLiteral("Total Annual Value"), {overviewMoney(aAct.PrePenaltyValue())});
     } else if (kind != plans::TDBPlanCreditingMethod::dbcmNone) {
