@@ -1,5 +1,6 @@
 #include "core/ui/auto_hide_panel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
 
@@ -21,6 +22,17 @@ void ShowWithFocus(QWidget* panel, QWidget* field)
 {
     panel->show();
     field->setFocus(Qt::PopupFocusReason);
+}
+
+void ShowWhileButtonDown(QAbstractButton* button, QWidget* panel, std::function<QWidget*()> field)
+{
+    QObject::connect(button, &QAbstractButton::toggled, panel, [panel, field](bool on) {
+        if (on)
+            ShowWithFocus(panel, field());
+        else
+            panel->hide();
+    });
+    HideWhenFocusLeaves(panel, nullptr, [button] { button->setChecked(false); });
 }
 
 } // namespace qarn::core::ui

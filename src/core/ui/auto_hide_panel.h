@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace qarn::core::ui {
@@ -13,5 +14,8 @@ namespace qarn::core::ui {
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide = {});
 // Shows the panel with the focus on the field, so that leaving the panel hides it again.
 void ShowWithFocus(QWidget* panel, QWidget* field);
+// A panel shown while its check button is down: it opens with the focus on field() and slides back,
+// releasing the button, once the focus leaves it (within the panel's own window).
+void ShowWhileButtonDown(QAbstractButton* button, QWidget* panel, std::function<QWidget*()> field);
 
 } // namespace qarn::core::ui

@@ -135,14 +135,8 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     scroll->setFixedWidth(300);
     // Shown on request, beside the grid (the panel hides itself otherwise).
     scroll->setVisible(false);
-    connect(optionsButton, &QToolButton::toggled, scroll, [this, scroll](bool on) {
-        if (on)
-            core::ui::ShowWithFocus(scroll, lrbDisplayValuesMonthly);
-        else
-            scroll->hide();
-    });
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::HideWhenFocusLeaves(scroll, nullptr, [optionsButton] { optionsButton->setChecked(false); });
+    core::ui::ShowWhileButtonDown(optionsButton, scroll, [this] { return lrbDisplayValuesMonthly; });
     auto* lctrlDisplayOptions = new QWidget(scroll);
     scroll->setWidget(lctrlDisplayOptions);
     auto* opts = new QVBoxLayout(lctrlDisplayOptions);

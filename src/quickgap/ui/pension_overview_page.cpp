@@ -138,14 +138,8 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     dpnlConfig_->setObjectName(QStringLiteral("dpnlConfig"));
     row->addWidget(dpnlConfig_);
     dpnlConfig_->hide();
-    connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, [this](bool on) {
-        if (on)
-            core::ui::ShowWithFocus(dpnlConfig_, cbLifeExpect_[dpnlDBGridConfig_->isHidden() ? 0 : 1]);
-        else
-            dpnlConfig_->hide();
-    });
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::HideWhenFocusLeaves(dpnlConfig_, nullptr, [this] { btnConfig_->setChecked(false); });
+    core::ui::ShowWhileButtonDown(btnConfig_, dpnlConfig_, [this] { return cbLifeExpect_[dpnlDBGridConfig_->isHidden() ? 0 : 1]; });
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lctrlData"));
     scroll->setWidget(content);

@@ -110,14 +110,8 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     scroll->setFixedWidth(320);
     // Shown on request, beside the chart.
     scroll->setVisible(false);
-    connect(configButton, &QToolButton::toggled, scroll, [this, scroll](bool on) {
-        if (on)
-            core::ui::ShowWithFocus(scroll, lcbViewEachDifferentColor);
-        else
-            scroll->hide();
-    });
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::HideWhenFocusLeaves(scroll, nullptr, [configButton] { configButton->setChecked(false); });
+    core::ui::ShowWhileButtonDown(configButton, scroll, [this] { return lcbView3D; });
     auto* lctrlChartConfig = new QWidget(scroll);
     scroll->setWidget(lctrlChartConfig);
     auto* cfg = new QVBoxLayout(lctrlChartConfig);
