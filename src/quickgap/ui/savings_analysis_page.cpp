@@ -289,6 +289,9 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     QChart* old = chrtSavingsNeeded;
     chrtSavingsNeeded = new QChart;
     chrtSavingsNeeded->legend()->hide();
+    // The value axis' title wraps to the chart's height (a report's chart is short) instead of
+    // being cut ("Additional Monthly Savi...").
+    core::SetFitsLeftAxisTitle(chrtSavingsNeeded, true);
     chartView->setChart(chrtSavingsNeeded);
     delete old;
     const settings::TPensionConfig& config = solutionsPensionConfig();

@@ -272,5 +272,16 @@ TEST_F(GapResultPagesTest, TheOptionValueRowsKeepTheirCellsWhenTheGroupsMove)
     check();
 }
 
+// The printed comparison charts are short: their value axis' title wraps onto two lines whole.
+TEST_F(GapResultPagesTest, ThePrintedSolutionsChartsKeepTheirAxisTitleWhole)
+{
+    auto w = openTeacherHousehold();
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1733")));
+    ASSERT_TRUE(text.contains(QStringLiteral("Life Expectancies"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Savi..."))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Additional Monthly Savings"))) << text.toStdString();
+}
+
 } // namespace
 } // namespace qarn::quickgap
