@@ -29,8 +29,8 @@ inline constexpr std::array<TColumnHighlight, 13> ColumnHighlights = {{
     {8, "Light Green", 0xBEF7CA},
     {9, "Orange", 0x3271E9},
     {10, "Light Orange", 0x7AA5FA},
-    {11, "Fucia", 0xDD9EE4},
-    {12, "Light Fucia", 0xEFCEF2},
+    {11, "Fuchsia", 0xDD9EE4},
+    {12, "Light Fuchsia", 0xEFCEF2},
 }};
 
 // The colour of the entry with that ID; clHighlightNone for any other index.

@@ -320,17 +320,12 @@ void TDBConnection::Disconnect()
 
 QByteArray TDBConnection::info(unsigned char item)
 {
-    fb::Status st;
     unsigned char buffer[1024];
-    Attachment()->getInfo(st.get(), 1, &item, sizeof buffer, buffer);
-    try {
-        st.check();
-    } catch (const EDBServerError& e) {
-        if (!ReviveAfterLoss(e))
-            throw;
+    RetryOnceAfterLoss([&] {
+        fb::Status st;
         Attachment()->getInfo(st.get(), 1, &item, sizeof buffer, buffer);
         st.check();
-    }
+    });
     if (buffer[0] != item)
         return {};
     const int len = static_cast<int>(buffer[1] | (buffer[2] << 8));

@@ -49,6 +49,17 @@ public:
     // tried once more. False, with the connection left as it was, for any other failure, while
     // a save is open (it reports the loss itself), and while the server is still away.
     bool ReviveAfterLoss(const EDBServerError& aFailure);
+    // Runs a use of the connection, and once more after a loss ReviveAfterLoss mends.
+    template <typename Use> decltype(auto) RetryOnceAfterLoss(Use&& aUse)
+    {
+        try {
+            return aUse();
+        } catch (const EDBServerError& e) {
+            if (!ReviveAfterLoss(e))
+                throw;
+        }
+        return aUse();
+    }
     // What the server said about the attachment the last Reconnect replaced.
     enum class TLossCause { Outage, ShutDown, Restored };
     TLossCause LastLossCause() const { return lossCause_; }

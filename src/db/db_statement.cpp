@@ -178,14 +178,8 @@ void TDBStatement::forgetHandles()
 
 void TDBStatement::Prepare()
 {
-    try {
-        prepareOnce();
-    } catch (const EDBServerError& e) {
-        // The first use since the server let the connection go, and it answers again.
-        if (!connection_.ReviveAfterLoss(e))
-            throw;
-        prepareOnce();
-    }
+    // The first use since the server let the connection go may meet the loss.
+    connection_.RetryOnceAfterLoss([this] { prepareOnce(); });
 }
 
 void TDBStatement::prepareOnce()
@@ -442,14 +436,8 @@ QByteArray TDBStatement::buildInput(IMessageMetadata*& meta)
 
 void TDBStatement::Execute()
 {
-    try {
-        executeOnce();
-    } catch (const EDBServerError& e) {
-        // As Prepare; a transaction that had written before the loss says so on the new try.
-        if (!connection_.ReviveAfterLoss(e))
-            throw;
-        executeOnce();
-    }
+    // As Prepare; a transaction that had written before the loss says so on the new try.
+    connection_.RetryOnceAfterLoss([this] { executeOnce(); });
 }
 
 void TDBStatement::executeOnce()

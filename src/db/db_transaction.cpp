@@ -156,16 +156,8 @@ void TDBTransaction::StartTransaction()
         started.check();
         return tx;
     };
-    ITransaction* tx = nullptr;
-    try {
-        tx = start();
-    } catch (const EDBServerError& e) {
-        // The first use since the server let the connection go, and it answers again.
-        if (!connection_.ReviveAfterLoss(e))
-            throw;
-        tx = start();
-    }
-    tx_ = tx;
+    // The first use since the server let the connection go may meet the loss.
+    tx_ = connection_.RetryOnceAfterLoss(start);
     startedOn_ = connection_.AttachSerial();
     wrote_ = false;
 }

@@ -265,9 +265,13 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
     if (isAnnuity(PayoutMethod()) || !person_)
         return;
     if (RMDMethod() == plans::rarmRMD) {
-        if (RMDRequiredAtAge(person_->BirthYear(), person_->RetireAgeDbl()) && retireBalance_ > Money() && person_->RetireMonth() != 12)
-            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), core::YearsToEndOfYearOf(person_->DOB(), core::EndOfPriorYear(aDate)),
-                                             retireBalance_);
+        // The year's RMD divides the balance at the end of the year before by the factor of the age
+        // reached in the year itself, as in every later January.
+        const double eoyAge = core::YearsToEndOfYearOf(person_->DOB(), aDate);
+        if (RMDRequiredAtAge(person_->BirthYear(), eoyAge) && retireBalance_ > Money() && person_->RetireMonth() != 12) {
+            const Money priorEOY = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
+            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), eoyAge, priorEOY > Money() ? priorEOY : retireBalance_);
+        }
     } else if (RMDMethod() == plans::rarmInheritedRMD && person_->RetireMonth() < 12) {
         const Money b = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
         if (b > Money())

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/diagnostic_log.h"
 #include "core/ss_yearly_constants.h"
+#include "tax/age_deductions.h"
 #include "tax/savers_credit_limits.h"
 #include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
@@ -18,7 +19,11 @@ using IT = TPaycheckIllustrationType;
 
 // The savers credit counts up to 2,000 of each person's contributions (Form 8880).
 constexpr double kSaversContribLimit = 2000;
-// Self-employment tax: Social Security to the wage base less wages, Medicare on all of it.
+// Self-employment tax (Schedule SE): on net earnings of 92.35 % of the business income (IRC
+// 1402(a)(12)), Social Security up to the wage base less wages and Medicare on all of them; none
+// below 400 of net earnings (IRC 1402(b)).
+constexpr long double kSENetEarningsFactor = 0.9235L;
+constexpr long double kSEMinimumNetEarnings = 400.0L;
 constexpr long double kSESocialSecurityRate = 0.124L;
 constexpr long double kSEMedicareRate = 0.029L;
 constexpr int kSELastYear = 2026;
@@ -80,10 +85,23 @@ bool TFed1040Return::UseYTD() const
 Money TFed1040Return::TotalWages() { return ClientIncome() + SpouseIncome(); }
 
 // The estimate is of this tax year, its adjusted gross income the modified one of the state and local
-// tax limit (nothing of the estimate is excluded foreign income).
+// tax limit and of the deduction for seniors (nothing of the estimate is excluded foreign income).
+// The deductions are the larger of the standard one, raised for each person of 65 or over, and the
+// itemized ones, plus the deduction for seniors, which a return takes either way. The spouse counts
+// on a joint return only.
 Money TFed1040Return::SchedATotal()
 {
-    return calcs_->ScheduleA.GetTotalDeductions(calcs_->FedStatusAbbr(), SchedAStateTaxes(), core::YearOf(core::Clock::today()), AGI());
+    const int year = core::YearOf(core::Clock::today());
+    const QString status = calcs_->FedStatusAbbr();
+    const bool joint = status.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
+    const Money agi = AGI();
+    Money addStandard, seniors;
+    for (const TPaycheck* p : {clientPaycheck_, joint ? spousePaycheck_ : nullptr})
+        if (p && tax::SixtyFiveByEndOfYear(p->DOB(), year)) {
+            addStandard += tax::AdditionalStandardDeduction(year, joint);
+            seniors += tax::SeniorDeduction(year, joint, agi);
+        }
+    return calcs_->ScheduleA.GetTotalDeductions(status, SchedAStateTaxes(), year, agi, addStandard) + seniors;
 }
 
 Money TFed1040Return::AGI() { return TotalWages() + calcs_->AddIncome.Total() - calcs_->AdjIncome.Total(); }
@@ -244,9 +262,12 @@ void TFed1040Return::addSummerChecks(bool aSpouse, TPaycheck& P, Money w)
 
 Money TFed1040Return::saversCredit(Money aClient, Money aSpouse, Money aHousehold)
 {
+    const int year = core::YearOf(core::Clock::today());
+    if (!tax::SaversCreditAllowed(year))
+        return Money();
     const long double agi = AGI().toExtended();
     const QString status = calcs_->FedStatusAbbr();
-    const tax::TSaversCreditLimits limits = tax::SaversCreditLimits(core::YearOf(core::Clock::today()), status);
+    const tax::TSaversCreditLimits limits = tax::SaversCreditLimits(year, status);
     // Each spouse's contributions count up to the limit, but only a joint return has two persons;
     // the household's IRA and plan adjustments fill the client's room first.
     const Money limit = Money::fromDouble(kSaversContribLimit);
@@ -322,8 +343,11 @@ void TFed1040Return::Calculate()
     if (business > Money()) {
         const int year = std::min(core::YearOf(core::Clock::today()), kSELastYear);
         const Money base = core::GetSSILForYear(static_cast<std::uint16_t>(year));
-        const Money ssPart = std::min(std::max(base - clientIncome_, Money()), business);
-        taxDue_ += RoundCents(kSESocialSecurityRate * ssPart.toExtended() + kSEMedicareRate * business.toExtended());
+        const Money net = RoundCents(kSENetEarningsFactor * business.toExtended());
+        if (net.toExtended() >= kSEMinimumNetEarnings) {
+            const Money ssPart = std::min(std::max(base - clientIncome_, Money()), net);
+            taxDue_ += RoundCents(kSESocialSecurityRate * ssPart.toExtended()) + RoundCents(kSEMedicareRate * net.toExtended());
+        }
     }
     lowIncomeTaxCredit_ = saversCredit(clientContrib, spouseContrib, householdContrib);
     taxCreditCalc_ = std::min(taxDue_, calcs_->TaxCreditLimited() + lowIncomeTaxCredit_) + calcs_->TaxCreditUnLimited();

@@ -61,14 +61,14 @@ Money TFedSchedA::GetTotalDeductions(const QString& aStatusAbbr, Money aStateTax
     return GetTotalDeductions(aStatusAbbr, aStateTaxes, core::YearOf(core::Clock::today()), Money());
 }
 
-Money TFedSchedA::GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes, int aTaxYear, Money aMAGI) const
+Money TFedSchedA::GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes, int aTaxYear, Money aMAGI, Money aAddStandard) const
 {
     // State and local income and real property taxes count together up to the year's limit; the
     // other taxes of the schedule are not limited.
     const Money salt = std::min(aStateTaxes + realEstateTaxes_, tax::SaltDeductionLimit(aTaxYear, aMAGI));
     const Money itemized = salt + casualtyLosses_ + otherTaxes_ + jobExpenses_ + points_ + otherInterest_ + otherDeductions_ +
                            investmentInterest_ + medicalDental_ + homeInterest_ + totalGifts_ + otherHomeInterest_;
-    const Money standard = Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(aStatusAbbr));
+    const Money standard = Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(aStatusAbbr)) + aAddStandard;
     return std::max(standard, itemized);
 }
 

@@ -88,7 +88,8 @@ public:
     // and local taxes (aStateTaxes and the real estate taxes) limited as for aTaxYear and the
     // modified adjusted gross income. Without them: this year's limit, with no income phase-down.
     Money GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes) const;
-    Money GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes, int aTaxYear, Money aMAGI) const;
+    // aAddStandard raises the standard deduction (the additional one of persons of 65 or over).
+    Money GetTotalDeductions(const QString& aStatusAbbr, Money aStateTaxes, int aTaxYear, Money aMAGI, Money aAddStandard = Money()) const;
 
 private:
     Money realEstateTaxes_, casualtyLosses_, otherTaxes_, jobExpenses_, points_, otherInterest_, otherDeductions_, investmentInterest_,

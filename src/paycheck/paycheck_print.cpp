@@ -303,10 +303,16 @@ void TdmPayPrint::buildDisclaimers(const TEmployer* aER)
         "your tax or legal advisor for information concerning your individual situation before investing.");
     disclaimer_ = base + illustrative;
     // The year of the limits the 1040 estimate takes for the current year.
-    const int limitsYear = tax::SaversCreditLimits(core::YearOf(core::Clock::today()), QStringLiteral("M")).Year;
+    const int year = core::YearOf(core::Clock::today());
+    const int limitsYear = tax::SaversCreditLimits(year, QStringLiteral("M")).Year;
     disclaimer1040_ =
         base +
-        QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from %1.").arg(limitsYear) +
+        (tax::SaversCreditAllowed(year)
+             ? QStringLiteral(" Credit for Qualified Retirement Savings Contributions is calculated using the limits from %1.")
+                   .arg(limitsYear)
+             : QStringLiteral(
+                   " The Credit for Qualified Retirement Savings Contributions ended with 2026; the Saver's Match that replaces it "
+                   "is paid into the retirement account and is not part of this estimate.")) +
         illustrative;
 }
 

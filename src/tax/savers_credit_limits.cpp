@@ -37,6 +37,8 @@ TSaversCreditLimits SaversCreditLimits(int aYear, const QString& aStatusAbbr)
     return {joint.Fifty * share, joint.Twenty * share, joint.Ten * share, joint.Year};
 }
 
+bool SaversCreditAllowed(int aTaxYear) { return aTaxYear <= 2026; }
+
 double SaversCreditRate(const TSaversCreditLimits& aLimits, long double aAGI)
 {
     if (aAGI <= aLimits.Fifty)

@@ -18,6 +18,9 @@ struct TSaversCreditLimits {
 // The limits of aYear for a filing status of the 1040 table ("M" joint, "H" head of household,
 // anything else single): years outside the table take its nearest year.
 TSaversCreditLimits SaversCreditLimits(int aYear, const QString& aStatusAbbr);
+// Whether a tax year has the credit: it ends with 2026, replaced from 2027 by the Saver's Match,
+// which is paid into the retirement account and not taken off the tax (IRC 6433, SECURE 2.0 s.103).
+bool SaversCreditAllowed(int aTaxYear);
 // The rate (0.5, 0.2, 0.1 or 0) for an adjusted gross income.
 double SaversCreditRate(const TSaversCreditLimits& aLimits, long double aAGI);
 

@@ -4,6 +4,7 @@
 
 #include "core/reporter.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace qarn::testsupport {
@@ -16,9 +17,16 @@ public:
         asked << title + QStringLiteral(": ") + text;
         return answer;
     }
+    // The icon of each question asked with one, in order.
+    bool confirmAs(core::MessageKind icon, const QString& title, const QString& text, bool defaultAnswer) override
+    {
+        icons << icon;
+        return confirm(title, text, defaultAnswer);
+    }
 
     bool answer;
     QStringList asked;
+    QList<core::MessageKind> icons;
 };
 
 } // namespace qarn::testsupport

@@ -23,5 +23,5 @@ TEST(ColumnHighlight, TableIsIndexedByID)
 {
     for (std::size_t i = 0; i < ColumnHighlights.size(); ++i)
         EXPECT_EQ(ColumnHighlights[i].ID, static_cast<int>(i));
-    EXPECT_STREQ(ColumnHighlights[11].Name, "Fucia");
+    EXPECT_STREQ(ColumnHighlights[11].Name, "Fuchsia");
 }

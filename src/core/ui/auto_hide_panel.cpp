@@ -9,8 +9,7 @@ namespace qarn::core::ui {
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide)
 {
     QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, window, afterHide](QWidget*, QWidget* now) {
-        QWidget* within = window ? window : panel->window();
-        if (!panel->isVisible() || !now || !within->isAncestorOf(now) || panel->isAncestorOf(now))
+        if (!panel->isVisible() || !now || !window->isAncestorOf(now) || panel->isAncestorOf(now))
             return;
         panel->hide();
         if (afterHide)
@@ -24,15 +23,24 @@ void ShowWithFocus(QWidget* panel, QWidget* field)
     field->setFocus(Qt::PopupFocusReason);
 }
 
-void ShowWhileButtonDown(QAbstractButton* button, QWidget* panel, std::function<QWidget*()> field)
+void AutoHideWithButton(QWidget* panel, QAbstractButton* button)
 {
-    QObject::connect(button, &QAbstractButton::toggled, panel, [panel, field](bool on) {
-        if (on)
-            ShowWithFocus(panel, field());
-        else
-            panel->hide();
+    QObject::connect(button, &QAbstractButton::toggled, panel, [panel](bool on) {
+        if (!on || !panel->isVisible())
+            return;
+        QWidget* field = nullptr;
+        for (QWidget* w : panel->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(panel)) {
+                field = w;
+                break;
+            }
+        (field ? field : panel)->setFocus(Qt::PopupFocusReason);
     });
-    HideWhenFocusLeaves(panel, nullptr, [button] { button->setChecked(false); });
+    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, button](QWidget*, QWidget* now) {
+        if (!button->isChecked() || !now || now == button || now->window() != panel->window() || panel->isAncestorOf(now))
+            return;
+        button->setChecked(false);
+    });
 }
 
 } // namespace qarn::core::ui

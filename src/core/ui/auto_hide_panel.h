@@ -10,12 +10,12 @@ class QWidget;
 namespace qarn::core::ui {
 
 // Hides the panel whenever the focus moves to a widget of the window outside it, then runs afterHide.
-// Without a window, the panel's top-level window at the time (a page placed into its window later).
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide = {});
 // Shows the panel with the focus on the field, so that leaving the panel hides it again.
 void ShowWithFocus(QWidget* panel, QWidget* field);
-// A panel shown while its check button is down: it opens with the focus on field() and slides back,
-// releasing the button, once the focus leaves it (within the panel's own window).
-void ShowWhileButtonDown(QAbstractButton* button, QWidget* panel, std::function<QWidget*()> field);
+// For a panel shown while its check button is down: checking the button puts the focus on the
+// panel's first field, and once the focus moves elsewhere in the panel's window (the button
+// aside) the button comes up again. Connect the button's showing of the panel first.
+void AutoHideWithButton(QWidget* panel, QAbstractButton* button);
 
 } // namespace qarn::core::ui

@@ -81,12 +81,42 @@ std::optional<TypedNumber> ParseNumber(const QAbstractSpinBox* editor, const QSt
 
 // Lets a number outside the editor's limits be typed, so that leaving the editor can refuse it
 // with a message; everything else is judged by the editor as before.
+QString PrefixOf(const QAbstractSpinBox* editor)
+{
+    if (auto* d = qobject_cast<const QDoubleSpinBox*>(editor))
+        return d->prefix();
+    if (auto* i = qobject_cast<const QSpinBox*>(editor))
+        return i->prefix();
+    return {};
+}
+
+QString SuffixOf(const QAbstractSpinBox* editor)
+{
+    if (auto* d = qobject_cast<const QDoubleSpinBox*>(editor))
+        return d->suffix();
+    if (auto* i = qobject_cast<const QSpinBox*>(editor))
+        return i->suffix();
+    return {};
+}
+
 class TOutOfRangeValidator : public QValidator {
 public:
     TOutOfRangeValidator(QAbstractSpinBox* editor) : QValidator(editor), editor_(editor) {}
 
     State validate(QString& input, int& pos) const override
     {
+        // As the spin box's own validator: text typed over its prefix or suffix gets them back,
+        // with the cursor after what was typed (else the next keys land before it).
+        const QString special = editor_->specialValueText();
+        if (special.isEmpty() || input != special) {
+            const QString prefix = PrefixOf(editor_), suffix = SuffixOf(editor_);
+            if (!prefix.isEmpty() && !input.startsWith(prefix)) {
+                input.prepend(prefix);
+                pos += static_cast<int>(prefix.size());
+            }
+            if (!suffix.isEmpty() && !input.endsWith(suffix))
+                input.append(suffix);
+        }
         const State state = editor_->validate(input, pos);
         if (state != Invalid)
             return state;

@@ -130,6 +130,7 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
             cancel = progress(TBackupRestoreStepType::bratDecompressing, entry, percent);
         });
         if (!done) {
+            cancelled_ = true;
             aErrorMsg = QStringLiteral("User cancelled restore.");
             return false;
         }
@@ -308,6 +309,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     for (;;) {
         Errors().Clear();
         aErrorMsg.clear();
+        cancelled_ = false;
         QString workFile = SourceFileName();
         if (hasSuffix(SourceFileName(), "zip")) {
             QString extracted;
@@ -329,7 +331,8 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
             return;
         }
         success_ = false;
-        if (endedWithMessage_)
+        // A run the user stopped is over: its error is no sign of a wrong password.
+        if (endedWithMessage_ || cancelled_)
             return;
         if (aErrorMsg.contains(QLatin1String("-R"), Qt::CaseInsensitive)) {
             showError(QStringLiteral("Exception Occurred Restoring Data"), aErrorMsg);

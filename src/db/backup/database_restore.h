@@ -63,6 +63,7 @@ private:
     std::unique_ptr<QTemporaryDir> extractFolder_; // private folder of an extracted backup file
     std::unique_ptr<QTemporaryDir> stagingFolder_; // private folder of the restored copy
     bool success_ = false;
+    bool cancelled_ = false;
     bool endedWithMessage_ = false; // a message box has said why the run ended
     QString serviceError_;          // the restore service's own words for its failure
     TDatabaseRestoreAction databaseAction_ = TDatabaseRestoreAction::draBackupExisting;

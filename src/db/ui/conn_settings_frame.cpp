@@ -1,5 +1,6 @@
 #include "db/ui/conn_settings_frame.h"
 
+#include "core/ui/editable_combo_items.h"
 #include "core/ui/layout_looks.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
@@ -41,17 +42,7 @@ void setEditText(QLineEdit* edit, const QString& text)
 
 void setBox(QComboBox* box, const QStringList& items, const QString& text)
 {
-    QStringList shown;
-    for (int i = 0; i < box->count(); ++i)
-        shown.append(box->itemText(i));
-    if (shown != items) {
-        const int cursor = box->lineEdit()->cursorPosition();
-        const QString typed = box->currentText();
-        box->clear();
-        box->addItems(items);
-        box->setEditText(typed);
-        box->lineEdit()->setCursorPosition(cursor);
-    }
+    core::SetComboItemsKeepingText(box, items);
     if (box->currentText() != text)
         box->setEditText(text);
 }

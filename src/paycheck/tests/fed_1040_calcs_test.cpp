@@ -80,7 +80,7 @@ TEST_F(Fed1040Test, WagesAreTheNetTaxablePayOfEveryRemainingCheck)
     EXPECT_EQ(client().Income(), Dollars(2000));
 }
 
-TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
+TEST_F(Fed1040Test, ScheduleAAndSaversCredit)
 {
     // State income and real-estate taxes count together up to the year's limit (40,400 for 2026).
     fed->ScheduleA.SetRealEstateTaxes(Dollars(5000));
@@ -108,24 +108,81 @@ TEST_F(Fed1040Test, ScheduleASaversCreditAndSelfEmploymentTax)
 
     fed->AdjIncome.SetIRA(Money());
     fed->SetFedStatusAbbr("S");
-    qarn::core::FixedClock in2025 = qarn::testsupport::ClockAt(2025, 6, 1);
-    fed->AddIncome.SetBusiness(Dollars(10000));
-    fed->ClientAnnual.SetIncome(Dollars(200000));
-    const Money withSE = current().TaxDue();
-    fed->AddIncome.SetBusiness(Money());
-    fed->ClientAnnual.SetIncome(Dollars(210000));
-    EXPECT_EQ(withSE - current().TaxDue(), Dollars(290.00));
-    fed->AddIncome.SetBusiness(Dollars(10000));
-    fed->ClientAnnual.SetIncome(Dollars(50000));
-    const Money low = current().TaxDue();
-    fed->AddIncome.SetBusiness(Money());
-    fed->ClientAnnual.SetIncome(Dollars(60000));
-    EXPECT_EQ(low - current().TaxDue(), Dollars(1530.00));
+}
+
+// Schedule SE worked by hand: net earnings are 92.35 % of the business income (IRC 1402(a)(12));
+// Social Security 12.4 % of them up to the wage base (176,100 in 2025, 184,500 in 2026) less the
+// wages, Medicare 2.9 % of all of them, each rounded to the cent; nothing below 400 of net
+// earnings (IRC 1402(b)). Measured as the tax of the business income less that of the same
+// amount as wages.
+TEST_F(Fed1040Test, SelfEmploymentTaxOfHandWorkedExamples)
+{
+    struct Case {
+        int year;
+        double wages, business, seTax;
+        const char* how;
+    } cases[] = {
+        {2025, 200000, 10000, 267.82, "above the wage base: 2.9 % of 9,235"},
+        {2025, 50000, 10000, 1412.96, "1,145.14 + 267.82 on 9,235"},
+        {2026, 180000, 10000, 825.82, "12.4 % of the 4,500 left below 184,500: 558.00 + 267.82"},
+        {2026, 50000, 433, 0.00, "net earnings 399.88: no self-employment tax"},
+        {2026, 50000, 434, 61.32, "net earnings 400.80: 49.70 + 11.62"},
+    };
+    fed->SetFedStatusAbbr("S");
+    fed->ClientAnnual.SetInclude(true);
+    for (const Case& c : cases) {
+        qarn::core::FixedClock clock = qarn::testsupport::ClockAt(c.year, 6, 1);
+        fed->AddIncome.SetBusiness(Dollars(c.business));
+        fed->ClientAnnual.SetIncome(Dollars(c.wages));
+        const Money withSE = current().TaxDue();
+        fed->AddIncome.SetBusiness(Money());
+        fed->ClientAnnual.SetIncome(Dollars(c.wages + c.business));
+        EXPECT_EQ(withSE - current().TaxDue(), Dollars(c.seTax)) << c.year << ": " << c.how;
+    }
+}
+
+// Persons of 65 or over, worked by hand for 2026 (Rev. Proc. 2025-32: standard deduction 16,100 /
+// 32,200, additional 2,050 unmarried / 1,650 married, IRC 63(f); single 10 % to 12,400, 12 % to
+// 50,400, 22 % to 105,700; joint 10 % to 24,800, 12 % to 100,800, 22 % to 211,400) and the deduction
+// for seniors of 2025-2028, 6,000 each less 6 % of the income above 75,000 / 150,000 (IRC
+// 151(d)(5)(C), Public Law 119-21 s.70103). One is 65 by the end of the year when born on or before
+// 1 January 64 years before it.
+TEST_F(Fed1040Test, PersonsOfSixtyFiveOrOverDeductMore)
+{
+    struct Case {
+        int year;
+        const char* status;
+        int clientBorn, spouseBorn;
+        double wages, itemized, deductions, tax;
+        const char* how;
+    } cases[] = {
+        {2026, "S", 1960, 0, 60000, 0, 24150, 4054.00, "66: 16,100 + 2,050 + 6,000; 35,850: 1,240 + 12 % x 23,450"},
+        {2026, "S", 1963, 0, 60000, 0, 16100, 5020.00, "63: the standard deduction alone; 43,900"},
+        {2026, "S", 1962, 0, 60000, 0, 24150, 4054.00, "born 1 January 1962: 65 on 31 December 2026"},
+        {2026, "M", 1959, 1961, 200000, 0, 41500, 24294.00,
+         "both 65+: 32,200 + 2 x 1,650 + 2 x (6,000 - 6 % x 50,000); 158,500: 11,600 + 22 % x 57,700"},
+        {2026, "M", 1959, 1970, 120000, 0, 39850, 9122.00, "the client alone: 32,200 + 1,650 + 6,000; 80,150: 2,480 + 12 % x 55,350"},
+        {2026, "S", 1960, 0, 60000, 30000, 36000, 2632.00, "itemizing 30,000: the deduction for seniors on top; 24,000"},
+        {2029, "S", 1960, 0, 60000, 0, 18150, 4774.00, "2029 on the 2026 tables: no deduction for seniors; 41,850"},
+    };
+    fed->ClientAnnual.SetInclude(true);
+    for (const Case& c : cases) {
+        qarn::core::FixedClock inYear = qarn::testsupport::ClockAt(c.year, 6, 1);
+        client().SetDOB(qarn::core::EncodeDate(c.clientBorn, 1, 1));
+        checks[6]->SetDOB(c.spouseBorn ? qarn::core::EncodeDate(c.spouseBorn, 1, 1) : qarn::core::DateTime());
+        fed->SetFedStatusAbbr(c.status);
+        fed->ClientAnnual.SetIncome(Dollars(c.wages));
+        fed->ScheduleA.SetOtherDeductions(Dollars(c.itemized));
+        fed->Invalidate();
+        EXPECT_EQ(current().SchedATotal(), Dollars(c.deductions)) << c.year << " " << c.how;
+        EXPECT_EQ(current().TaxDue(), Dollars(c.tax)) << c.year << " " << c.how;
+    }
 }
 
 // The savers credit of Form 8880 by tax year: the joint-return limits of the IRS notices (Notice
 // 2023-75 for 2024, 2024-80 for 2025, 2025-67 for 2026), head of household at three quarters and
-// other filers at half of them, and up to 2,000 of contributions for each spouse of a joint return.
+// other filers at half of them, and up to 2,000 of contributions for each spouse of a joint return;
+// none from 2027.
 TEST_F(Fed1040Test, SaversCreditLimitsOfTheTaxYearAndTwoThousandPerPerson)
 {
     struct Case {
@@ -144,7 +201,9 @@ TEST_F(Fed1040Test, SaversCreditLimitsOfTheTaxYearAndTwoThousandPerPerson)
         {2026, "H", 60375.01, 1000, 0},
         {2026, "S", 40250, 1000, 100},
         {2026, "S", 26250, 1000, 200},
-        {2027, "M", 80500, 1000, 100},
+        // From 2027 the Saver's Match replaces the credit (IRC 6433, SECURE 2.0 s.103): no credit.
+        {2027, "M", 80500, 1000, 0},
+        {2027, "M", 40000, 2000, 0},
         // Per person: a joint return counts 2,000 for each spouse, a single return 2,000.
         {2026, "M", 40000, 4000, 2000},
         {2026, "M", 40000, 5000, 2000},

@@ -158,15 +158,17 @@ TEST_F(PaycheckPrintTest, InputSummaryAndComparisonRows)
         << pp.PaycheckDisclaimer().toStdString();
 }
 
-// The 1040 disclaimer names the year of the saver's credit limits the estimate used: the current
-// year's while the table holds it (IRS Notice 2025-67 for 2026), else the table's last year.
+// The 1040 disclaimer names the year of the saver's credit limits the estimate used (IRS Notice
+// 2025-67 for 2026); from 2027, when the Saver's Match replaces the credit, it says the credit ended.
 TEST_F(PaycheckPrintTest, The1040DisclaimerNamesTheYearOfTheSaversCreditLimits)
 {
-    for (const auto& [today, year] : {std::pair{2026, 2026}, std::pair{2031, 2026}}) {
+    for (const auto& [today, text] :
+         {std::pair{2026, "is calculated using the limits from 2026."}, std::pair{2027, "ended with 2026; the Saver's Match"},
+          std::pair{2031, "ended with 2026; the Saver's Match"}}) {
         qarn::core::Clock::setFixed(qarn::core::EncodeDate(today, 3, 2));
         TdmPayPrint pp(*dm);
         prepare(pp);
-        EXPECT_TRUE(pp.Paycheck1040Disclaimer().contains(QStringLiteral("is calculated using the limits from %1.").arg(year)))
+        EXPECT_TRUE(pp.Paycheck1040Disclaimer().contains(QString::fromUtf8(text)))
             << today << ": " << pp.Paycheck1040Disclaimer().toStdString();
     }
     qarn::core::Clock::setFixed(qarn::core::EncodeDate(2026, 3, 2));

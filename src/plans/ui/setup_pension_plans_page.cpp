@@ -176,7 +176,12 @@ TfrmSetupPensionPlans::TfrmSetupPensionPlans(QWidget* owner) : TfrmSetupBase(own
     --FLoading;
     tblvwPlans->setColumnHidden(pcCategory, true);
     tblvwPlans->resizeColumnsToContents();
-    tblvwPlans->setColumnWidth(pcName, std::min(tblvwPlans->columnWidth(pcName), 420));
+    // The plan's name takes the room the other columns leave, with or without the category,
+    // which takes its text's width (a stretched last column squeezed the names when shown).
+    QHeaderView* planHeader = tblvwPlans->horizontalHeader();
+    planHeader->setStretchLastSection(false);
+    planHeader->setSectionResizeMode(pcName, QHeaderView::Stretch);
+    planHeader->setSectionResizeMode(pcCategory, QHeaderView::ResizeToContents);
 
     connect(btnSelectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
     connect(btnInvert, &QPushButton::clicked, this, [this] { Invert(); });

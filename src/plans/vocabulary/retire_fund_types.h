@@ -36,6 +36,8 @@ public:
     virtual core::Money AnnualEECatchup() const;
     virtual core::Money AnnualEEHigherCatchUpMinDollar() const;
     virtual double AnnualEEHigherCatchUpMinPercentOfBase() const { return 150; }
+    // No standard type stops contributions at the RMD age: the age limit of traditional IRAs was
+    // repealed from 2020 (SECURE Act s.107) and SEP and SIMPLE IRAs never had one; custom limits may.
     virtual bool ContribsStopAtRMDAge() const { return false; }
     virtual core::Money MaxActValue() const { return core::Money::fromUnits(-1); }
     virtual bool AllowERContrib() const { return true; }
@@ -136,7 +138,6 @@ public:
     core::Money AnnualEECatchup() const override { return core::Money(); }
     core::Money AnnualEEHigherCatchUpMinDollar() const override { return core::Money(); }
     double AnnualEEHigherCatchUpMinPercentOfBase() const override { return 0; }
-    bool ContribsStopAtRMDAge() const override { return true; }
 };
 
 class TSimpleIRA : public TBaseRetireFundType {
@@ -150,7 +151,6 @@ public:
     core::Money AnnualEECatchup() const override;
     core::Money AnnualEEHigherCatchUpMinDollar() const override;
     core::Money AnnualTotalContribLimit(int aEOYAge) const override { return core::Money(); }
-    bool ContribsStopAtRMDAge() const override { return true; }
 };
 
 class TIRAFund : public TBaseRetireFundType {
@@ -168,7 +168,6 @@ public:
     core::Money AnnualEEHigherCatchUpMinDollar() const override { return core::Money(); }
     double AnnualEEHigherCatchUpMinPercentOfBase() const override { return 0; }
     core::Money AnnualTotalContribLimit(int aEOYAge) const override { return core::Money(); }
-    bool ContribsStopAtRMDAge() const override { return true; }
 };
 
 class TTSPFundLimits : public TBaseRetireFundType {

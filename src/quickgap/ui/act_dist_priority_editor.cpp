@@ -79,9 +79,14 @@ TframeActDistPriorityEditor::TframeActDistPriorityEditor(QWidget* aOwner, engine
     connect(btnClearAll, &QPushButton::clicked, this, [this] { ClearAll(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { ClearAll(); });
     AskClearAll = [](QWidget* aOwner) {
-        return QMessageBox::question(aOwner, QStringLiteral("Delete Custom Distribution Priority"),
-                                     QStringLiteral("Do you wish to delete custom distribution priorities?"),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        // Deleting the customised orders cannot be undone: the box warns with the stop sign.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Delete Custom Distribution Priority"),
+                        QStringLiteral("Do you wish to delete custom distribution priorities?"), QMessageBox::Yes | QMessageBox::No,
+                        aOwner);
+        box.setObjectName(QStringLiteral("DeleteCustomDistributionPriority"));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     };
     updateControls();
 }

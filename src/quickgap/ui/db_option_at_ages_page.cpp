@@ -136,7 +136,8 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     // Shown on request, beside the grid (the panel hides itself otherwise).
     scroll->setVisible(false);
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::ShowWhileButtonDown(optionsButton, scroll, [this] { return lrbDisplayValuesMonthly; });
+    connect(optionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(scroll, optionsButton);
     auto* lctrlDisplayOptions = new QWidget(scroll);
     scroll->setWidget(lctrlDisplayOptions);
     auto* opts = new QVBoxLayout(lctrlDisplayOptions);

@@ -1,5 +1,7 @@
 #include "quickgap/ui/gap_side_panels.h"
 
+#include "core/ui/auto_hide_panel.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +74,8 @@ QScrollArea* TGapSidePanels::AddPanel(const QString& aName, const QString& aCapt
         panel->setVisible(on);
         updateColumn();
     });
+    // An auto-hide panel: it slides back once the adviser works elsewhere in the window.
+    core::ui::AutoHideWithButton(panel, button);
     return panel;
 }
 

@@ -201,7 +201,7 @@ void TfrmPensionMonthlyValues::buildOptions()
     lgWarning->setObjectName(QStringLiteral("lgWarning"));
     auto* vw = new QVBoxLayout(lgWarning);
     auto* warning = new QLabel(
-        QStringLiteral("Setting \"Display Values\" to \"Monthly\" may significantly increase the the time required to generate "
+        QStringLiteral("Setting \"Display Values\" to \"Monthly\" may significantly increase the time required to generate "
                        "the data for the \"Retirement Years-Grid\" report, and the length (number of pages) for the report."),
         lgWarning);
     warning->setWordWrap(true);

@@ -139,7 +139,8 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     row->addWidget(dpnlConfig_);
     dpnlConfig_->hide();
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::ShowWhileButtonDown(btnConfig_, dpnlConfig_, [this] { return cbLifeExpect_[dpnlDBGridConfig_->isHidden() ? 0 : 1]; });
+    connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(dpnlConfig_, btnConfig_);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lctrlData"));
     scroll->setWidget(content);

@@ -1,5 +1,6 @@
 #include "quickgap/ui/result_chart_frame.h"
 
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
@@ -58,6 +59,7 @@ TResultChartFrame BuildResultChartFrame(QWidget* aPage, const QString& aChartNam
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVisible(false);
     QObject::connect(f.OptionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(scroll, f.OptionsButton);
     auto* panel = new QWidget(scroll);
     scroll->setWidget(panel);
     f.Options = new QVBoxLayout(panel);

@@ -111,7 +111,8 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     // Shown on request, beside the chart.
     scroll->setVisible(false);
     // An auto-hide panel: it slides back once the adviser works elsewhere.
-    core::ui::ShowWhileButtonDown(configButton, scroll, [this] { return lcbView3D; });
+    connect(configButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(scroll, configButton);
     auto* lctrlChartConfig = new QWidget(scroll);
     scroll->setWidget(lctrlChartConfig);
     auto* cfg = new QVBoxLayout(lctrlChartConfig);

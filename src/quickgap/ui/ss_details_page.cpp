@@ -4,6 +4,7 @@
 #include "engine/accounts/social_security_act.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
+#include "quickgap/ui/gap_side_panels.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "socialsecurity/ss_earnings.h"
@@ -45,12 +46,9 @@ TfrmSSDetails::TfrmSSDetails(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs
     : TfrmDBCalcBaseFrame(aOwner, aRetireCalcs, aPenData, aAdvanced, aDBCalcs)
 {
     setObjectName(QStringLiteral("TfrmSSDetails"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
     auto* lcMain = new QWidget(scroll);
     lcMain->setObjectName(QStringLiteral("lcMain"));
     scroll->setWidget(lcMain);
@@ -110,16 +108,20 @@ TfrmSSDetails::TfrmSSDetails(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs
     simple->addWidget(history);
     lay->addWidget(lgSimpleDisplay);
 
-    auto* printOptions = new QGroupBox(QStringLiteral("Print Options"), lcMain);
-    printOptions->setObjectName(QStringLiteral("dpnlPrintOptions"));
-    auto* printLay = new QVBoxLayout(printOptions);
+    lay->addStretch();
+
+    // The print option sits beside the page, like the other pages' options.
+    auto* lcConfig = new QWidget;
+    lcConfig->setObjectName(QStringLiteral("lcConfig"));
+    auto* printLay = new QVBoxLayout(lcConfig);
     lcbIncludeInReport = new QCheckBox(QStringLiteral("Include Social Security Details in the Data and Calculation Overview Report"),
-                                       printOptions);
+                                       lcConfig);
     lcbIncludeInReport->setObjectName(QStringLiteral("lcbIncludeInReport"));
     lcbIncludeInReport->setChecked(settings::Config()->Get<settings::TPensionConfig>().SSCalcDetailsIncludeInReport);
     printLay->addWidget(lcbIncludeInReport);
-    lay->addWidget(printOptions);
-    lay->addStretch();
+    printLay->addStretch(1);
+    FPanels = new TGapSidePanels(this, scroll);
+    FPanels->AddPanel(QStringLiteral("dpnlPrintOptions"), QStringLiteral("Print Options"), lcConfig);
 }
 
 TfrmDBCalcBaseFrameClass TfrmSSDetails::ClassInfo()

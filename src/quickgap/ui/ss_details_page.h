@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qarn::quickgap {
 
+class TGapSidePanels;
+
 class TfrmSSDetails : public TfrmDBCalcBaseFrame {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     QWidget* SimpleDisplay() const { return lgSimpleDisplay; }
     QTableWidget* WorkHistory() const { return gtvWorkHistory; }
     QCheckBox* IncludeInReport() const { return lcbIncludeInReport; }
+    TGapSidePanels& Panels() const { return *FPanels; }
     QString Text(const QString& aItemName) const;
 
 private:
@@ -46,6 +49,7 @@ private:
     QLabel* liPIAValue;
     QLabel* liPIANote;
     QCheckBox* lcbIncludeInReport;
+    TGapSidePanels* FPanels = nullptr;
 };
 
 } // namespace qarn::quickgap

@@ -158,3 +158,20 @@ TEST(RtfTextPreparer, ParagraphTagsSupAndBullets)
     EXPECT_EQ(r.at(supAt).intProperty(qarn::report::kRtfRaiseProperty), 70);
     EXPECT_DOUBLE_EQ(r.at(supAt).fontPointSize(), 6.5);
 }
+
+// Values out of range are ignored one by one: a negative line spacing is single spacing, a first
+// line indent beyond 100 points leaves the other indents in force; an underline takes its colour.
+TEST(RtfTextPreparer, OutOfRangeParagraphValuesAndUnderlineColour)
+{
+    const Rendered r = render(QStringLiteral("<Indent FirstLine=150 Left=20><LineSpacing Value=-2>First\n<Underline 255>u</Underline>"));
+    EXPECT_EQ(r.text(), QStringLiteral("First\nu"));
+    const QTextBlockFormat first = r.doc->begin().blockFormat();
+    const double px = qarn::report::kRtfPixelsPerPoint;
+    EXPECT_DOUBLE_EQ(first.leftMargin(), 20.0 * px);
+    EXPECT_DOUBLE_EQ(first.textIndent(), -20.0 * px);
+    EXPECT_EQ(first.intProperty(qarn::report::kRtfLineSpacingProperty), 20);
+    const QTextCharFormat u = r.at(static_cast<int>(r.text().size()) - 1);
+    EXPECT_TRUE(u.fontUnderline());
+    EXPECT_FALSE(u.font().bold());
+    EXPECT_EQ(u.foreground().color(), QColor(255, 0, 0));
+}

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,8 @@ TfrmScriptLog::TfrmScriptLog(QWidget* parent) : core::TQARNBaseForm(parent, Qt::
     maxRecords_->setValue(100);
     maxRecords_->setGroupSeparatorShown(true);
     top->addWidget(maxRecords_);
+    // Ctrl+X closes the window even from the number box, which would take it as Cut.
+    maxRecords_->installEventFilter(this);
     auto* clear = new QPushButton(QStringLiteral("&Clear"));
     connect(clear, &QPushButton::clicked, this, &TfrmScriptLog::ClearCurrentList);
     top->addWidget(clear);
@@ -130,6 +133,14 @@ TfrmScriptLog::TfrmScriptLog(QWidget* parent) : core::TQARNBaseForm(parent, Qt::
         if (shown)
             show();
     });
+}
+
+bool TfrmScriptLog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == maxRecords_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X))
+        return true; // not claimed: the window's shortcut runs
+    return core::TQARNBaseForm::eventFilter(watched, event);
 }
 
 TfrmScriptLog::~TfrmScriptLog()

@@ -40,6 +40,9 @@ public:
     void ClearCurrentList();
     void CopyGridToClipboard();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Side {
         QTableView* view = nullptr;

@@ -1,6 +1,7 @@
 #include "settings/ui/pension_series_colors_page.h"
 
 #include "core/ui/colour_button.h"
+#include "core/ui/menu_alignment.h"
 #include "settings/gap_chart_config.h"
 #include "settings/ui/setup_page_widgets.h"
 
@@ -88,6 +89,7 @@ QToolButton* themeButton(QWidget* owner, QMenu*& menu)
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     menu = new QMenu(button);
     button->setMenu(menu);
+    core::AlignMenuRightUnder(button, menu);
     return button;
 }
 
@@ -321,6 +323,8 @@ std::unique_ptr<TGapChartConfig> TfrmPensionSeriesColors::viewOf(TRetireActColor
 {
     auto view = std::make_unique<TGapChartConfig>(nullptr);
     view->Assign(FChartConfig);
+    // Assign leaves the colours per range alone; the view shows the stored theme's own.
+    view->AccountColors().SetColorsPerArray(FChartConfig.AccountColors().ColorsPerArray());
     view->ColorMethod = aMethod;
     view->ColorArrayTheme = aPalette;
     view->ColorArrayCustomColors = FChartConfig.ColorArrayCustomColors;

@@ -147,6 +147,14 @@ TfrmSetupRetireDistPriority::TfrmSetupRetireDistPriority(QWidget* owner)
     gl->setColumnStretch(0, 1);
     gl->setColumnStretch(2, 1);
     layout->addStretch(0);
+    // Tab reads the page left to right: each list, then the buttons beside it.
+    QWidget* const tabOrder[] = {lbxTaxNeutralUnSelected,     btnTaxNeutralMoveRight,
+                                 btnTaxNeutralMoveLeft,       btnTaxNeutralClearRight,
+                                 lbxTaxNeutralSelected,       btnTaxNeutralUp,
+                                 btnTaxNeutralDown,           lbxTaxNeutralPayoutMethods,
+                                 btnTaxNeutralPayoutMethodUp, btnTaxNeutralPayoutMethodDown};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // The chosen list takes items from itself and from the other list; the other list only
     // takes them back; the payout methods move within their own list.

@@ -57,6 +57,7 @@ TfrmSetup::TfrmSetup(QWidget* owner, std::vector<TSetupFormClass> classes)
 
     FOK = new QPushButton(core::ProgramIcon(QStringLiteral("CHECK_24"), QStyle::SP_DialogOkButton, this), QStringLiteral("&OK"), this);
     FOK->setObjectName(QStringLiteral("btnOK"));
+    FOK->setDefault(true); // Enter in a page's field is OK
     FCancel = new QPushButton(core::ProgramIcon(QStringLiteral("CANCEL_24"), QStyle::SP_DialogCancelButton, this),
                               QStringLiteral("&Cancel"), this);
     FCancel->setObjectName(QStringLiteral("btnCancel"));

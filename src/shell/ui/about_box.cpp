@@ -172,6 +172,9 @@ TfrmAboutQARN::TfrmAboutQARN(QWidget* parent) : QWidget(parent)
     for (const char* c : {"Computer Name", "Available Disk Space", "Login Name", "CPU Speed", "Processor", "Monitor Information",
                           "Physical Memory", "Operating System", "OpenGL Version"})
         addValue(system, QString::fromLatin1(c));
+    monitors_ = new QWidget(system);
+    monitors_->setObjectName(S("grpMonitors"));
+    static_cast<QFormLayout*>(system->layout())->addRow(monitors_);
     QWidget* dbInfo = addSection(S("DB In&formation"), false);
     addValue(dbInfo, S("Connection Info:"));
     addValue(dbInfo, S("Database"));
@@ -344,6 +347,7 @@ void TfrmAboutQARN::UpdateControls()
                             .arg(screens[i]->size().height());
     }
     set("Monitor Information", QString(monitors).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    fillMonitors(screens);
     const QString mem = procValue("/proc/meminfo", "MemTotal");
     set("Physical Memory", mem == S("N/A") ? mem : byteSize(mem.section(QLatin1Char(' '), 0, 0).toLongLong() * 1024));
     set("Operating System", QSysInfo::prettyProductName() + S(" (") + QSysInfo::kernelType() + S(" ") + QSysInfo::kernelVersion() + S(")"));
@@ -363,6 +367,36 @@ void TfrmAboutQARN::UpdateControls()
         lines << QStringLiteral("#%1: %2").arg(i).arg(args[i]);
     memCommandLine->setPlainText(lines.join(QLatin1Char('\n')));
     memCommandLine->setFixedHeight(memCommandLine->fontMetrics().lineSpacing() * (static_cast<int>(lines.size()) + 1) + 12);
+}
+
+void TfrmAboutQARN::fillMonitors(const QList<QScreen*>& aScreens)
+{
+    // Rebuilt at every refresh: screens come and go while the program runs.
+    qDeleteAll(monitors_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete monitors_->layout();
+    auto* layout = new QVBoxLayout(monitors_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(S("Monitors"), monitors_);
+    heading->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinSubHeader));
+    layout->addWidget(heading);
+    for (int i = 0; i < aScreens.size(); ++i) {
+        const QScreen* screen = aScreens[i];
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(S("Monitor #: ") + QString::number(i + 1), monitors_);
+        caption->setObjectName(S("lblMonitor%1").arg(i + 1));
+        row->addWidget(caption, 0, Qt::AlignLeft | Qt::AlignTop);
+        row->addSpacing(24);
+        auto* lines = new QLabel(QStringLiteral("Dimensions: %1 x %2\nPixels per Inch: %3")
+                                     .arg(screen->size().width())
+                                     .arg(screen->size().height())
+                                     .arg(qRound(screen->logicalDotsPerInch())),
+                                 monitors_);
+        lines->setObjectName(S("lblMonitorLines%1").arg(i + 1));
+        lines->setAlignment(Qt::AlignRight);
+        row->addWidget(lines, 0, Qt::AlignRight | Qt::AlignTop);
+        row->addStretch(1);
+        layout->addLayout(row);
+    }
 }
 
 void TfrmAboutQARN::SetDBInfo(const QString& aConnection, const QString& aText)

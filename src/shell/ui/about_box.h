@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QScreen;
 class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -46,12 +47,15 @@ public:
     QWidget* ReadmeGroup() const { return readmeGroup_; }
     QWidget* PlanUpdatesGroup() const { return planUpdatesGroup_; }
     QWidget* MainPart() const { return main_; }
+    // The system information's list of monitors, one entry per screen with its size and density.
+    QWidget* Monitors() const { return monitors_; }
     static QString ReadmeFile();
 
 private:
     QWidget* addSection(const QString& caption, bool expanded);
     QLabel* addValue(QWidget* section, const QString& caption);
     void setRowVisible(QWidget* section, const QString& caption, bool visible);
+    void fillMonitors(const QList<QScreen*>& aScreens);
     db::TDBAccess* FDB = nullptr;
     core::DateTime FPensionFileDate;
     QWidget* main_ = nullptr;
@@ -59,6 +63,7 @@ private:
     QPlainTextEdit* memReadme = nullptr;
     QToolButton* readmeButton_ = nullptr;
     QWidget* planUpdatesGroup_ = nullptr;
+    QWidget* monitors_ = nullptr;
     QTableWidget* grdPlanUpdates = nullptr;
     QVBoxLayout* body_;
     QWidget* history_;

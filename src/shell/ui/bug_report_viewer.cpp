@@ -170,6 +170,9 @@ TfrmBugReports::TfrmBugReports(QWidget* owner) : TQARNBaseForm(owner)
     });
     LoadBugReport();
     updateButtons();
+    // The keyboard starts on the report list: with nothing focused, a viewer opened over the setup
+    // window left Escape and the arrow keys with the window below until it was clicked.
+    grid_->setFocus();
 }
 
 TfrmBugReports::~TfrmBugReports() = default;

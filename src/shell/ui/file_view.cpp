@@ -42,12 +42,28 @@ TFileView::TFileView(QWidget* parent) : QWidget(parent)
     stack_ = new QStackedWidget(this);
     auto* content = new QWidget(stack_);
     auto* contentLayout = new QVBoxLayout(content);
+    auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("Client Management"), content);
     title->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinLargeFont));
-    contentLayout->addWidget(title);
-    active_ = new QLabel(content);
+    titleRow->addWidget(title);
+    titleRow->addStretch(1);
+    // How many recent clients show, and whether any do, is set on the setup's ribbon page.
+    auto* configure = new QToolButton(content);
+    configure->setObjectName(QStringLiteral("btnConfigureRecentClients"));
+    configure->setIcon(QIcon(QStringLiteral(":/images/CONFIG_24")));
+    configure->setToolTip(QStringLiteral("Configure the recent-client list"));
+    configure->setAutoRaise(true);
+    titleRow->addWidget(configure, 0, Qt::AlignTop);
+    contentLayout->addLayout(titleRow);
+    auto* activeCaption = new QLabel(QStringLiteral("Active Client"), content);
+    activeCaption->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinSubHeader));
+    contentLayout->addWidget(activeCaption);
+    // The active client's entry only takes the adviser back to the client's windows.
+    active_ = new QToolButton(content);
+    active_->setObjectName(QStringLiteral("btnActiveClient"));
+    active_->setAutoRaise(true);
     active_->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinMediumBoldFont));
-    contentLayout->addWidget(active_);
+    contentLayout->addWidget(active_, 0, Qt::AlignLeft);
     recentCaption_ = new QLabel(QStringLiteral("Recent Clients"), content);
     recentCaption_->setFont(core::dmLayoutLAF().ItemFont(core::TdmLayoutLAF::Look::SkinSubHeader));
     contentLayout->addWidget(recentCaption_);
@@ -59,14 +75,26 @@ TFileView::TFileView(QWidget* parent) : QWidget(parent)
     AddPage(QStringLiteral("Client Management"), content);
 
     connect(back, &QPushButton::clicked, this, &TFileView::closeRequested);
+    connect(active_, &QToolButton::clicked, this, &TFileView::closeRequested);
+    connect(configure, &QToolButton::clicked, this, &TFileView::configureRecentRequested);
     connect(recent_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ChooseRecent(recent_->row(item)); });
     connect(recent_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseRecent(recent_->row(item)); });
+}
+
+// A text-only tool button shows an action's short text, which drops the "..." that says a
+// dialog follows; the File view's items keep it (and a caption of their own where given).
+static void showFullText(QToolButton* b, QAction* action, const QString& caption = QString())
+{
+    const auto apply = [b, action, caption] { b->setText(caption.isEmpty() ? action->text() : caption); };
+    apply();
+    QObject::connect(action, &QAction::changed, b, apply);
 }
 
 static QToolButton* commandButton(QWidget* parent, QAction* action)
 {
     auto* b = new QToolButton(parent);
     b->setDefaultAction(action);
+    showFullText(b, action);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -94,10 +122,11 @@ int TFileView::AddPage(const QString& caption, QWidget* page)
     return index;
 }
 
-QToolButton* TFileView::AddPageAction(QAction* action)
+QToolButton* TFileView::AddPageAction(QAction* action, const QString& caption)
 {
     auto* b = new QToolButton(this);
     b->setDefaultAction(action);
+    showFullText(b, action, caption);
     b->setObjectName(QStringLiteral("btnPage") + action->objectName());
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -127,7 +156,8 @@ void TFileView::AddBottomAction(QAction* action) { bottom_->addWidget(commandBut
 
 void TFileView::SetClients(const QString& activeName, const std::vector<std::pair<int, QString>>& recent, bool enabled)
 {
-    active_->setText(QStringLiteral("Active client: ") + activeName);
+    // A couple's name reads "John & Mary": no mnemonic in it.
+    active_->setText(QString(activeName).replace(QLatin1Char('&'), QStringLiteral("&&")));
     recent_->clear();
     recentCaption_->setVisible(enabled);
     recent_->setVisible(enabled);
@@ -147,6 +177,8 @@ void TFileView::SetClients(const QString& activeName, const std::vector<std::pai
 }
 
 int TFileView::RecentCount() const { return recent_->count(); }
+
+QString TFileView::ActiveText() const { return active_->text().replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
 QString TFileView::RecentText(int row) const { return recent_->item(row) ? recent_->item(row)->text() : QString(); }
 

@@ -28,19 +28,22 @@ public:
     void SetClients(const QString& activeName, const std::vector<std::pair<int, QString>>& recent, bool enabled);
     int RecentCount() const;
     QString RecentText(int row) const;
+    QString ActiveText() const;
     // Chooses a recent entry as a click would.
     void ChooseRecent(int row);
     // A further page ("About", "Other"): a navigation entry that shows it; returns its index.
     int AddPage(const QString& caption, QWidget* page);
     void ShowPage(int index);
     // A navigation entry that runs the command (a page the main window shows itself).
-    QToolButton* AddPageAction(QAction* action);
+    QToolButton* AddPageAction(QAction* action, const QString& caption = QString());
     int CurrentPage() const;
     QWidget* Page(int index) const;
 
 signals:
     void closeRequested();
     void recentClientChosen(int clientID);
+    // The configure button of the Client Management page.
+    void configureRecentRequested();
     void pageShown(int index);
 
 private:
@@ -50,7 +53,7 @@ private:
     QStackedWidget* stack_;
     std::vector<QToolButton*> pageButtons_;
     QVBoxLayout* bottom_;
-    QLabel* active_;
+    QToolButton* active_;
     QLabel* recentCaption_;
     QListWidget* recent_;
 };

@@ -302,15 +302,21 @@ void TfrmMaster::buildUi()
     ribbon_->SetActiveTab(home);
     ribbon_->SetQuickAccessActions({Action(QStringLiteral("actSaveClient"))});
 
-    for (const char* name :
-         {"actLoadClient", "actNewClient", "actModifyClient", "actSaveClient", "actDeleteClient", "actQuickNote", "actImportFromFile"})
-        fileView_->AddClientAction(Action(QLatin1String(name)));
+    for (QAction* action : {Action(QStringLiteral("actLoadClient")), Action(QStringLiteral("actNewClient")),
+                            Action(QStringLiteral("actModifyClient")), fileViewSave_, Action(QStringLiteral("actDeleteClient")),
+                            Action(QStringLiteral("actQuickNote")), Action(QStringLiteral("actImportFromFile"))})
+        fileView_->AddClientAction(action);
     fileView_->AddBottomAction(Action(QStringLiteral("actExit")));
     createBackstagePages();
 
     connect(ribbon_, &TRibbon::fileClicked, this, [this] { ShowFileView(true); });
     connect(fileView_, &TFileView::closeRequested, this, [this] { ShowFileView(false); });
     connect(fileView_, &TFileView::recentClientChosen, this, [this](int id) { ChooseRecentClient(id); });
+    connect(fileView_, &TFileView::configureRecentRequested, this, [this] {
+        EditSystemSetup(QStringLiteral("Ribbon"), QString());
+        if (FileViewVisible())
+            ShowFileView(true);
+    });
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
         updateCloseCommands();
         UpdateWindowRibbonTab();
@@ -352,6 +358,10 @@ void TfrmMaster::buildActions()
     for (const auto& [action, image] :
          {std::pair{load, "OPEN"}, std::pair{newClient, "DB_ADD"}, std::pair{modify, "EDIT"}, std::pair{save, "SAVE"}})
         action->setIcon(core::SizedProgramIcon(QLatin1String(image)));
+    // The File view's own Save Changes item: offered there only while something is unsaved.
+    fileViewSave_ = new QAction(save->text(), this);
+    fileViewSave_->setObjectName(QStringLiteral("actFileViewSaveChanges"));
+    connect(fileViewSave_, &QAction::triggered, save, &QAction::trigger);
     auto* del = addAction(QStringLiteral("actDeleteClient"), QStringLiteral("Delete..."));
     auto* quickNote = addAction(QStringLiteral("actQuickNote"), QStringLiteral("Quick Note..."));
     auto* agents = addAction(QStringLiteral("actAgents"), QStringLiteral("Agents..."));

@@ -375,6 +375,8 @@ private:
     std::vector<QAction*> programActions_;
     std::vector<QAction*> keepEnabled_;
     std::vector<QAction*> allActions_;
+    QAction* fileViewSave_ = nullptr;
+    QAction* fileViewPrint_ = nullptr;
     TAutoBackupResult lastAutoBackup_;
     // The automatic backup at exit found the database away and waits for the next exit.
     bool autoBackupPutOff_ = false;

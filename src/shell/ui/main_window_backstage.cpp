@@ -31,8 +31,13 @@ void TfrmMaster::createBackstagePages()
     supportPage_ = new TframeQARNSupport(fileView_);
     supportPage_->OnResetMenu = [this] { ResetMenuToDefault(); };
     fileView_->AddPage(QStringLiteral("Help && Support"), supportPage_);
-    fileView_->AddPageAction(Action(QStringLiteral("actPrint")));
-    fileView_->AddPageAction(Action(QStringLiteral("actReportArchive")));
+    // Offered only with a working window to print from (Ctrl+P without one does nothing).
+    QAction* print = Action(QStringLiteral("actPrint"));
+    fileViewPrint_ = new QAction(print->text(), this);
+    fileViewPrint_->setObjectName(QStringLiteral("actFileViewPrint"));
+    connect(fileViewPrint_, &QAction::triggered, print, &QAction::trigger);
+    fileView_->AddPageAction(fileViewPrint_);
+    fileView_->AddPageAction(Action(QStringLiteral("actReportArchive")), QStringLiteral("Report Archives"));
     aboutPage_ = new TfrmAboutQARN(fileView_);
     aboutIndex_ = fileView_->AddPage(QStringLiteral("About"), aboutPage_);
     otherPage_ = new TframeOtherBackStageView(fileView_);

@@ -17,9 +17,11 @@ void TfrmMaster::NewClientFile(bool aModify)
     ShowFileView(false);
     if (!db_ || !db_->Connected() || !clients::dmMasterExists())
         return;
-    if (!aModify && CheckForChangesToSave(false) == core::mrCancel)
-        return;
     if (aModify && clients::dmMaster().ClientID() == 0)
+        return;
+    // The working windows close for either dialog; what they hold unsaved is asked about first,
+    // not dropped.
+    if (CheckForChangesToSave(false) == core::mrCancel)
         return;
     CloseChildren();
     clients::ShowNewClientDialog(clients::dmMaster(), aModify ? clients::TClientActionType::catEdit : clients::TClientActionType::catNew,

@@ -222,6 +222,8 @@ void TfrmMaster::refreshFileView()
         }
     }
     fileView_->SetClients(active, recent, enabled);
+    fileViewSave_->setEnabled(Action(QStringLiteral("actSaveClient"))->isEnabled() && db_->Connected() && AnyDataChanged(false));
+    fileViewPrint_->setEnabled(Action(QStringLiteral("actPrint"))->isEnabled() && ActiveCalculator() != nullptr);
 }
 
 void TfrmMaster::addQuickNote()

@@ -187,6 +187,8 @@ void TfrmMaster::closeEvent(QCloseEvent* event)
     if (!FExiting && !FNoQuestions)
         PerformAutoBackup(cancel, false);
     if (cancel) {
+        // The program stays open: its unsaved changes are asked about again from now on.
+        FClosing = false;
         event->ignore();
         return;
     }

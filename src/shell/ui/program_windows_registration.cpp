@@ -75,16 +75,18 @@ void RegisterProgramWindows()
     clients::RegisterClientDatabaseSetupPages();
     clients::RegisterClientDatabaseWindow();
     RegisterDatabaseWindowFrames();
-    calculators::rmd::RegisterRMDCalculator();
+    // In this order: a stored custom order of the ribbon finds the programs it does not name in
+    // it, and the ribbon page lists them so until the adviser orders them.
+    quickgap::RegisterQuickGapWindow();
     calculators::debt_minimizer::RegisterDebtMinimizer();
-    calculators::t72::Register72tCalculator();
-    calculators::roth_conversion::RegisterRothConversion();
-    calculators::tax_deferral::RegisterTaxDeferralWindow();
     calculators::interest::RegisterInterestCalculator();
     calculators::mac::RegisterMEACalculator();
     paycheck::ui::RegisterPaycheckWindow();
+    calculators::rmd::RegisterRMDCalculator();
+    calculators::roth_conversion::RegisterRothConversion();
+    calculators::t72::Register72tCalculator();
     socialsecurity::RegisterSocialSecurityWindow();
-    quickgap::RegisterQuickGapWindow();
+    calculators::tax_deferral::RegisterTaxDeferralWindow();
     clients::TfrmEmployer::SetStateTableSource([] {
         std::vector<std::pair<int, QString>> tables;
         core::StringList names;

@@ -316,7 +316,7 @@ void TfrmToolsEditor::DeleteFocused()
     if (!item || !item->Parent())
         return;
     if (item->ItemType() == TToolsItemType::titToolsDir && node->childCount() > 0 &&
-        !core::confirm(QStringLiteral("Clear Folder and Sub-Items"),
+        !core::confirm(core::MessageKind::Warning, QStringLiteral("Clear Folder and Sub-Items"),
                        QStringLiteral("This will clear the selected folder and all items underneath it. Do you wish to continue?"), false))
         return;
     const std::function<void(QTreeWidgetItem*)> forget = [&](QTreeWidgetItem* n) {

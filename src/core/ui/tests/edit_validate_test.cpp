@@ -130,6 +130,39 @@ TEST_F(EditValidateTest, EntriesInsideTheLimitsStandWithoutAMessage)
     EXPECT_EQ(form->age->value(), 70);
 }
 
+// Typing over the whole text, its "$" or "%" included (a triple click selects all of it): the
+// keys go on after what was typed, as in a spin box of its own.
+TEST_F(EditValidateTest, TypingOverTheWholeTextKeepsThePrefixSuffixAndTheCursor)
+{
+    auto* rate = new QDoubleSpinBox(form.get());
+    rate->setSuffix(QStringLiteral("%"));
+    rate->setRange(0, 100);
+    rate->setValue(3);
+    form->layout()->addWidget(rate);
+    rate->show();
+    ASSERT_TRUE(ConfigEditor(rate));
+    const struct {
+        QDoubleSpinBox* editor;
+        const char* keys;
+        const char* shown;
+        double value;
+    } cases[] = {{form->money, "75", "$75.00", 75}, {rate, "4.5", "4.50%", 4.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        c.editor->setFocus();
+        drain();
+        QLineEdit* line = c.editor->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        for (QChar key : QString::fromLatin1(c.keys))
+            PressKey(c.editor, key == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + (key.toLatin1() - '0'), Qt::NoModifier, QString(key));
+        PressKey(c.editor, Qt::Key_Return);
+        EXPECT_EQ(line->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(c.editor->value(), c.value);
+    }
+    EXPECT_EQ(lastMessage(), QString());
+}
+
 TEST_F(EditValidateTest, AnEditorWithoutAValueTakesTheNearestLimit)
 {
     auto* years = new QSpinBox(form.get());

@@ -35,7 +35,7 @@ TEST(ImageComboItems, FillersGiveDescriptionsValuesAndImages)
     ASSERT_EQ(combo.count(), 13);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("None"));
     EXPECT_TRUE(combo.itemIcon(0).isNull());
-    EXPECT_EQ(combo.itemText(11), QStringLiteral("Fucia"));
+    EXPECT_EQ(combo.itemText(11), QStringLiteral("Fuchsia"));
     EXPECT_EQ(combo.itemData(11).toInt(), 11);
     const QImage swatch = combo.itemIcon(1).pixmap(combo.iconSize()).toImage();
     EXPECT_EQ(swatch.pixelColor(2, 2), QColor(252, 231, 84)); // Yellow, from 0x00BBGGRR

@@ -9,6 +9,7 @@
 #include "core/reporter.h"
 #include "core/text_literal.h"
 #include "core/ui/dont_ask_dialog.h"
+#include "core/ui/editable_combo_items.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/modal_result.h"
@@ -21,12 +22,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -198,6 +201,18 @@ void TfrmBackupData::ConfigControls()
     putFirst(names, first);
     cbFileName->addItems(names);
     cbFileName->setCurrentIndex(0);
+}
+
+void TfrmBackupData::closeEvent(QCloseEvent* event)
+{
+    // The run's own loop is still on the way: a hidden window would leave the program open to
+    // commands while its database is disconnected.
+    if (FRunning) {
+        FCancelBackup = true;
+        event->ignore();
+        return;
+    }
+    core::TQARNBaseForm::closeEvent(event);
 }
 
 void TfrmBackupData::updateEnabled()
@@ -396,6 +411,8 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner) : core::TQARNBaseForm(owner, Qt
     layout->addLayout(buttons);
 
     connect(open, &QToolButton::clicked, this, [this] { browse(); });
+    cbSource->lineEdit()->installEventFilter(this);
+    connect(cbSource->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) { listTypedSource(typed); });
     connect(cbSource, &QComboBox::currentTextChanged, this, [this] {
         QMetaObject::invokeMethod(
             this, [this] { Validate(); }, Qt::QueuedConnection);
@@ -473,6 +490,28 @@ void TfrmRestoreData::Validate()
     btnRestore->setEnabled(ok && exists && nameOk && (chkOverwrite->isChecked() || action == TDatabaseRestoreAction::draRename));
 }
 
+bool TfrmRestoreData::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cbSource->lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers().testFlag(Qt::ControlModifier)) {
+            browse();
+            return true;
+        }
+    }
+    return core::TQARNBaseForm::eventFilter(watched, event);
+}
+
+void TfrmRestoreData::listTypedSource(const QString& typed)
+{
+    core::StringList found;
+    core::ListFolderFilesByMask(typed.trimmed(), S("*.ZIP"), found, false, 20);
+    QStringList items;
+    for (int i = 0; i < found.Count(); ++i)
+        items.append(found.Strings(i));
+    core::SetComboItemsKeepingText(cbSource, items);
+}
+
 void TfrmRestoreData::browse()
 {
     const QString file = QFileDialog::getOpenFileName(this, S("Restore Data"), core::GetBackupDir(),
@@ -511,6 +550,16 @@ void TfrmRestoreData::progress(TBackupRestoreStepType aStep, double aPercent, bo
     aCancel = FAbortBackup;
 }
 
+void TfrmRestoreData::closeEvent(QCloseEvent* event)
+{
+    if (FRunning) {
+        FAbortBackup = true;
+        event->ignore();
+        return;
+    }
+    core::TQARNBaseForm::closeEvent(event);
+}
+
 bool TfrmRestoreData::DoRestore()
 {
     const QString file = cbSource->currentText().trimmed();
@@ -519,6 +568,7 @@ bool TfrmRestoreData::DoRestore()
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    FRunning = true;
     runInfo_->show();
     btnCancel->show();
     btnClose->hide();
@@ -549,6 +599,7 @@ bool TfrmRestoreData::DoRestore()
                               .arg(e.message(), core::ExceptionClassName(e)));
     }
     QApplication::restoreOverrideCursor();
+    FRunning = false;
     runInfo_->hide();
     btnCancel->hide();
     btnClose->show();

@@ -57,6 +57,10 @@ public:
     QString DoBackup();
     QString LastArchive() const { return FLastArchive; }
 
+protected:
+    // While a backup runs its window stays: closing it (Escape, the close box) cancels the run.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void updateEnabled();
     void showRunning(bool aRunning);
@@ -98,12 +102,21 @@ public:
     bool DoRestore();
     QString RestoredFile() const { return FRestoredFile; }
 
+protected:
+    // While a restore runs its window stays: closing it (Escape, the close box) cancels the run.
+    void closeEvent(QCloseEvent* event) override;
+    // Ctrl+Enter in the source box opens the file dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void progress(TBackupRestoreStepType aStep, double aPercent, bool& aCancel);
     void browse();
+    // The source's list while a path is typed: the backup archives it names, then its folders.
+    void listTypedSource(const QString& typed);
     QString destination() const;
 
     bool FLoading = true;
+    bool FRunning = false;
     bool FAbortBackup = false;
     int FRestoreProgessCount = 0;
     bool FStageShown = false;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -216,6 +217,25 @@ TEST_F(PlanSetupPagesTest, QualifiedPlansKeepOneTypeVisible)
     EXPECT_EQ(qualified->HiddenPlanIDs().Count(), list->count() - 1);
     EXPECT_FALSE(qualified->HiddenPlanIDs().ValueExists(list->item(2)->data(Qt::UserRole).toInt()));
     EXPECT_EQ(qualified->DefaultPlanID(), list->item(2)->data(Qt::UserRole).toInt());
+}
+
+// With the category column shown the plan names keep their room; the category takes its text's
+// width (the names were squeezed to a few letters beside a wide category column).
+TEST_F(PlanSetupPagesTest, ShowingTheCategoryColumnKeepsThePlanNamesReadable)
+{
+    Page p;
+    p.page.resize(900, 600);
+    p.page.show();
+    QApplication::processEvents();
+    QTableWidget* grid = p.page.PlanGrid();
+    p.page.ShowCategoryColumnAction()->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_FALSE(grid->isColumnHidden(3));
+    const int categoryText = grid->horizontalHeader()->sectionSizeHint(3);
+    EXPECT_GE(grid->columnWidth(3), categoryText - 1);
+    EXPECT_LE(grid->columnWidth(3), grid->fontMetrics().horizontalAdvance(QStringLiteral("Regional (Public)")) + categoryText);
+    EXPECT_GT(grid->columnWidth(2), grid->columnWidth(3));
+    EXPECT_GE(grid->columnWidth(2), 300);
 }
 
 } // namespace

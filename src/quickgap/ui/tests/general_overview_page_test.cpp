@@ -10,6 +10,7 @@
 #include "engine/projection/retire_time_periods.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/general_overview_data.h"
+#include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/chart_percent_of_income.h"
 #include "quickgap/ui/pension_overview_page.h"
 #include "quickgap/ui/savings_analysis_page.h"
@@ -17,12 +18,15 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace qarn::quickgap {
 namespace {
@@ -219,6 +223,47 @@ TEST_F(GeneralOverviewPageTest, ChangingTheShortfallMethodRedrawsTheBarAndKeepsT
     page->ShortfallMethod()->setCurrentIndex(0);
     EXPECT_EQ(cfg.ShortfallCalcMethod, settings::TGapShortfallCalcMethod::gscmPercentFunded);
     EXPECT_FALSE(page->Chart()->isHidden());
+}
+
+// The option panels beside the pages slide back once the adviser works elsewhere in the window:
+// the panels of the side column (the General Overview's "Shortfall Config") and the "Chart
+// Options" of the chart pages (Average Values).
+TEST_F(GeneralOverviewPageTest, OptionPanelsHideWhenTheFocusLeavesThem)
+{
+    auto w = openHousehold(false);
+    QApplication::setActiveWindow(w.get());
+    settle();
+    auto* overview = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    auto* average = pageOf<TfrmDBCalcAverageValues>(*w);
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(average, nullptr);
+    struct Case {
+        QWidget* Page;
+        QAbstractButton* Button;
+        QWidget* Panel;
+    };
+    const Case cases[] = {
+        {overview, overview->Panels().Button(QStringLiteral("dpnlDisplayOptions")),
+         overview->Panels().Panel(QStringLiteral("dpnlDisplayOptions"))},
+        {average, average->findChild<QToolButton*>(QStringLiteral("btnChartOptions")),
+         average->findChild<QScrollArea*>(QStringLiteral("dpnlChartOptions"))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.Button, nullptr);
+        ASSERT_NE(c.Panel, nullptr);
+        c.Page->raise();
+        c.Button->click();
+        settle();
+        ASSERT_TRUE(c.Panel->isVisible()) << c.Page->objectName().toStdString();
+        EXPECT_TRUE(c.Panel->isAncestorOf(QApplication::focusWidget())) << "the panel takes the focus";
+        // Working elsewhere in the window: an editor of the data entry.
+        QWidget* elsewhere = w->DataEntry().Person(TClientSpouse::csClient).Editor(QStringLiteral("curPaycheckIncome"));
+        ASSERT_NE(elsewhere, nullptr);
+        elsewhere->setFocus();
+        settle();
+        EXPECT_FALSE(c.Panel->isVisible()) << c.Page->objectName().toStdString();
+        EXPECT_FALSE(c.Button->isChecked());
+    }
 }
 
 // Each known income is listed under its owner: the client's rental income under the client, one

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -85,6 +86,13 @@ TEST_F(MonthlyValuesView, DisplayModesSwapTheRowsWithoutRebuildingAndTheFooterSu
         EXPECT_EQ(model->rowCount(), DisplayedPeriods(calcs(), c.Mode).Count());
         EXPECT_GE(model->rowCount(), c.MinRows);
         EXPECT_EQ(!view->Warning()->isHidden(), c.Warning);
+        if (c.Warning) {
+            const QLabel* text = view->Warning()->findChild<QLabel*>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), QStringLiteral("Setting \"Display Values\" to \"Monthly\" may significantly increase the time required "
+                                                   "to generate the data for the \"Retirement Years-Grid\" report, and the length "
+                                                   "(number of pages) for the report."));
+        }
         EXPECT_EQ(view->RebuildCount(), rebuilds) << "the columns are kept";
         EXPECT_EQ(view->BandHeader()->BandCaption(total, 0), QStringLiteral("Totals"));
         bool needBand = false;

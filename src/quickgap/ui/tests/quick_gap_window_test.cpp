@@ -93,6 +93,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -1413,6 +1414,17 @@ TEST_F(QuickGapWindowTest, SocialSecurityDetailsExplainTheEstimateOfThePersonSho
     page->UpdateDisplay(false);
     EXPECT_TRUE(page->NoCalcsLine()->isVisibleTo(page)) << "an entered value has no details";
     EXPECT_FALSE(page->SimpleDisplay()->isVisibleTo(page));
+
+    // The print option is offered beside the page ("Print Options"), not among the details.
+    auto* printButton = page->findChild<QToolButton*>(QStringLiteral("btndpnlPrintOptions"));
+    ASSERT_NE(printButton, nullptr);
+    EXPECT_EQ(printButton->text(), QStringLiteral("Print Options"));
+    auto* printPanel = page->findChild<QScrollArea*>(QStringLiteral("dpnlPrintOptions"));
+    ASSERT_NE(printPanel, nullptr);
+    EXPECT_TRUE(printPanel->isAncestorOf(page->IncludeInReport()));
+    EXPECT_FALSE(page->IncludeInReport()->isVisibleTo(page)) << "until its button is pressed";
+    printButton->click();
+    EXPECT_TRUE(page->IncludeInReport()->isVisibleTo(page));
 
     settings::TPensionConfig& config = settings::Config()->Get<settings::TPensionConfig>();
     page->IncludeInReport()->setChecked(false);

@@ -19,6 +19,7 @@
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "testsupport/modal_answerer.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPieSeries>
@@ -360,6 +362,37 @@ TEST_F(RetirementYearsPageTest, TheWithdrawalOrderEditorMovesADroppedRowOntoItsT
     EXPECT_TRUE(page->GetDataChanged());
 }
 
+TEST_F(RetirementYearsPageTest, ClearingTheCustomOrderAsksUnderTheStopSignAndNoKeepsIt)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    TframeActDistPriorityEditor& editor = page->DistPriority();
+    const QStringList start = editor.Names();
+    ASSERT_GE(start.size(), 2);
+    editor.MoveRow(0, 1);
+    ASSERT_TRUE(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering());
+    struct Seen {
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        QString Title, Text;
+    } seen;
+    for (bool yes : {false, true}) {
+        testsupport::ModalAnswerer answer([&seen, yes](QWidget* aModal) {
+            auto* box = qobject_cast<QMessageBox*>(aModal);
+            if (!box)
+                return;
+            seen = {box->icon(), box->windowTitle(), box->text()};
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        editor.ClearAll();
+        EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.Title, QStringLiteral("Delete Custom Distribution Priority"));
+        EXPECT_EQ(seen.Text, QStringLiteral("Do you wish to delete custom distribution priorities?"));
+        EXPECT_EQ(w->RetireCalcs().RetireValues().DistMgr().HasCustomOrdering(), !yes) << yes;
+    }
+    EXPECT_EQ(editor.Names(), start);
+}
+
 TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePageAsItWas)
 {
     auto w = openHousehold(true);
@@ -609,6 +642,36 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
         printedShortfall += p.Shortfall() > core::Money() ? p.Shortfall() : core::Money();
     }
     EXPECT_GT(printedShortfall, core::Money()) << "the household falls short in some years";
+}
+
+TEST_F(RetirementYearsPageTest, ASingleClientsGridPrintsOneAgeColumnAndTheWholeNeed)
+{
+    auto w = openHousehold(false);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const auto keptAge = cfg.RetireYearsGridAgeOption;
+    cfg.RetireYearsGridAgeOption = settings::TRetireYearsGridRowHeaderAgeConfig::ryghacClientSpouseTwoClms;
+    TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    data.PreparePrint([](const QVariant&, core::TQARNReportInfo& aInfo) {
+        aInfo.ReportFound = aInfo.ReportSelected = true;
+        aInfo.PrintableWidth = 7.5;
+    });
+    cfg.RetireYearsGridAgeOption = keptAge;
+    EXPECT_DOUBLE_EQ(data.AvailableWidth(), 7.0625);
+    const TRetireRecordReportBaseColumnList& rows = data.RecordDescripClms();
+    ASSERT_EQ(rows.Count(), 3) << "date, the client's age, the need";
+    EXPECT_EQ(rows.Items(1).Header3, QStringLiteral("Age"));
+    EXPECT_TRUE(rows.Items(1).RightLine) << "the only age column closes the ages";
+    EXPECT_EQ((QStringList{rows.Items(2).Header1, rows.Items(2).Header2, rows.Items(2).Header3}),
+              (QStringList{QStringLiteral("Average"), QStringLiteral("Monthly"), QStringLiteral("Needed")}));
+    report::JitPipeline* config = data.Pipeline(QStringLiteral("plRYGConfig"));
+    config->moveTo(0);
+    EXPECT_EQ(config->fieldValue(QStringLiteral("RowDescripClmCount")).toInt(), 3);
+    const TRetireRecordReportBaseColumnList& summary = data.SummaryClms();
+    ASSERT_EQ(summary.Count(), 5);
+    EXPECT_EQ((QStringList{summary.Items(2).Header1, summary.Items(2).Header2, summary.Items(2).Header3}),
+              (QStringList{QString(), QStringLiteral("Average Monthly Income Values"), QStringLiteral("Needed")}));
 }
 
 TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThatKeepEachAccountWhole)

@@ -443,6 +443,16 @@ void TfrmQARNPrint::buildUi()
     buildConfigMenu();
 
     connect(tree_, &QTreeWidget::itemChanged, this, &TfrmQARNPrint::itemChanged);
+    // A click on a report's name toggles it as a click on its box does; a click that already
+    // toggled through the box (a check change during the click) is not counted twice.
+    connect(tree_, &QTreeWidget::itemPressed, this, [this] { togglesAtPress_ = userToggles_; });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (userToggles_ != togglesAtPress_)
+            return;
+        const TReportNode* n = centre_.Tree().FindNodeByReportID(item->data(0, kIdRole).toString());
+        if (n && n->IsReportNode())
+            ToggleNode(n->ReportID);
+    });
     connect(selectAll_, &QPushButton::clicked, this, [this] {
         centre_.CancelPrint();
         ResetPreview();
@@ -678,7 +688,7 @@ void TfrmQARNPrint::buildConfigMenu()
     configMenu_->addSection(S("Selected Reports"));
     configMenu_->addAction(S("Set Current &Selected Reports as Default Selection"), this,
                            [this] { centre_.Tree().SaveDefaultReportList(centre_.ReportSetup().DefaultConfigs()); });
-    configMenu_->addAction(S("Select &Default Reports"), this, [this] {
+    selectDefaults_ = configMenu_->addAction(S("Select &Default Reports"), this, [this] {
         centre_.CancelPrint();
         ResetPreview();
         centre_.Tree().SelectDefaultReports(centre_.ReportSetup().DefaultConfigs(), true);
@@ -686,19 +696,16 @@ void TfrmQARNPrint::buildConfigMenu()
     });
     configMenu_->addSection(S("Report Order"));
     configMenu_->addAction(S("&Re-Order Reports..."), this, [this] { EditDefaultSortOrder(); });
-    configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
+    clearOrder_ = configMenu_->addAction(S("&Clear Customized Sort Order"), this, [this] {
         if (QMessageBox::question(this, S("Clear Customized Sort Order?"), S("Do you wish to clear the customized sort order?")) !=
             QMessageBox::Yes)
             return;
         bool any = false;
-        settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
-        for (int e = 0; e < Reports().Count(); ++e)
-            for (int c = 0; c < Reports().Items(e)->Categories().Count(); ++c)
-                if (auto* cfg = configs.GetByTypeAndCat(Reports().Items(e)->ReportType, Reports().Items(e)->Categories().Items(c)->Name);
-                    cfg && cfg->OrderSet()) {
-                    cfg->ReportIdOrder.clear();
-                    any = true;
-                }
+        for (settings::TCalculatorReportConfig* cfg : catalogueConfigs())
+            if (cfg->OrderSet()) {
+                cfg->ReportIdOrder.clear();
+                any = true;
+            }
         if (any) {
             centre_.LoadReportsToDisplay();
             fillTree();
@@ -754,6 +761,10 @@ void TfrmQARNPrint::buildConfigMenu()
         printDirect_->setChecked(s.PrintDirectlyToPrinter);
         alwaysCover_->setChecked(s.AlwaysSelectCoverPage);
         showThumbs_->setChecked(s.ShowReportPreview);
+        // Nothing to select or to clear where no group of the offered reports has a saved choice.
+        const auto configs = catalogueConfigs();
+        selectDefaults_->setEnabled(std::any_of(configs.begin(), configs.end(), [](const auto* c) { return c->HasSelectedReports(); }));
+        clearOrder_->setEnabled(std::any_of(configs.begin(), configs.end(), [](const auto* c) { return c->OrderSet(); }));
         rememberMain_->setEnabled(!MainPrinterSettings().DeviceSettings.isEmpty());
         rememberReports_->setEnabled(centre_.HasCustomPrinterSettings());
         clearAllPrinters_->setEnabled(rememberMain_->isEnabled() || rememberReports_->isEnabled());
@@ -767,6 +778,21 @@ void TfrmQARNPrint::buildConfigMenu()
         connect(action, &QAction::toggled, this, [this, field = field](bool on) { centre_.ReportSetup().*field = on; });
     configButton_->setMenu(configMenu_);
     core::AlignMenuRightUnder(configButton_, configMenu_);
+}
+
+std::vector<settings::TCalculatorReportConfig*> TfrmQARNPrint::catalogueConfigs()
+{
+    std::vector<settings::TCalculatorReportConfig*> found;
+    const settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
+    for (int e = 0; e < Reports().Count(); ++e)
+        for (int c = 0; c < Reports().Items(e)->Categories().Count(); ++c) {
+            QString type = Reports().Items(e)->ReportType, category = Reports().Items(e)->Categories().Items(c)->Name;
+            if (TPrintWindow* w = centre_.Tree().FirstWindow())
+                w->FindConfigAlias(type, category);
+            if (auto* cfg = configs.GetByTypeAndCat(type, category); cfg && std::find(found.begin(), found.end(), cfg) == found.end())
+                found.push_back(cfg);
+        }
+    return found;
 }
 
 void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintSort&)>& runEditor)
@@ -855,6 +881,9 @@ void TfrmQARNPrint::PrepareDisplay()
     centre_.LoadReportsToDisplay();
     fillLanguages();
     fillTree();
+    // The keyboard starts on the first report (a window's own line takes no focus).
+    if (QTreeWidgetItem* top = tree_->topLevelItem(0); top && top->childCount() > 0)
+        tree_->setCurrentItem(top->child(0));
     if (!centre_.DisclaimerErrors().isEmpty()) {
         disclaimerTimer_->start();
     } else if (centre_.AllowAutoGenPreview() && setup.AutoGeneratePreview && centre_.Tree().AnyReportSelected(false)) {
@@ -980,6 +1009,7 @@ void TfrmQARNPrint::itemChanged(QTreeWidgetItem* item)
 {
     if (filling_)
         return;
+    ++userToggles_;
     ToggleNode(item->data(0, kIdRole).toString());
 }
 
@@ -993,7 +1023,8 @@ void TfrmQARNPrint::updateControls(bool enabled)
     setupPrinter_->parentWidget()->setVisible(outs & Out(O::trooPrinter));
     afterPdfGroup_->setVisible((outs & Out(O::trooPDF)) && centre_.CalculatorsSupportOpenPDF());
     generatePreview_->setEnabled(enabled && anySelected);
-    previewWithReport_->setEnabled(enabled);
+    // The preview options are for a run, which needs a report besides the required ones.
+    previewWithReport_->setEnabled(enabled && anySelected);
     tree_->setEnabled(enabled);
     cover_->setEnabled(enabled && !centre_.CoverRequired());
     language_->setEnabled(enabled);
@@ -1132,7 +1163,10 @@ void TfrmQARNPrint::setBusy(bool busy)
     } else {
         if (progress_) {
             progress_->OnCancel = {};
+            // It closes and deletes itself; the next run, which may start before that, shows a
+            // progress of its own.
             progress_->Finish();
+            progress_ = nullptr;
         }
         updateControls(true);
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -27,6 +28,9 @@ class QTreeWidgetItem;
 
 namespace qarn::report {
 class ReportPdfPreview;
+}
+namespace qarn::settings {
+class TCalculatorReportConfig;
 }
 
 namespace qarn::reports {
@@ -131,6 +135,8 @@ private:
     void listPaperSizes(const QString& printer);
     void storeCustomPrinterSettings(bool listChanged);
     TReportNode* popupNode();
+    // The saved choices (checks, order) of the groups the catalogue offers.
+    std::vector<settings::TCalculatorReportConfig*> catalogueConfigs();
 
     TQARNPrintCentre centre_;
     QTreeWidget* tree_ = nullptr;
@@ -169,6 +175,9 @@ private:
     QString FPreviewReportID;
     QPointer<TppQARNCancelDialog> progress_;
     bool filling_ = false;
+    // Check changes made by the user, to tell a click on a box from a click on a name.
+    int userToggles_ = 0;
+    int togglesAtPress_ = 0;
     // The per-report printer menu.
     QMenu* printerMenu_ = nullptr;
     QAction* customizePrint_ = nullptr;
@@ -197,6 +206,8 @@ private:
     QAction* rememberMain_ = nullptr;
     QAction* rememberReports_ = nullptr;
     QAction* clearAllPrinters_ = nullptr;
+    QAction* selectDefaults_ = nullptr;
+    QAction* clearOrder_ = nullptr;
 };
 
 } // namespace qarn::reports

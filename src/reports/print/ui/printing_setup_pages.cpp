@@ -59,8 +59,11 @@ TfrmSetupReportsArchive::TfrmSetupReportsArchive(QWidget* owner)
     note->setWordWrap(true);
     layout->addWidget(note);
     previewed_ = new QCheckBox(S("Archive Reports that are Only Previwed"), this);
-    previewed_->setContentsMargins(20, 0, 0, 0);
-    layout->addWidget(previewed_);
+    // Indented under the box it depends on (a check box's own margins do not move its box).
+    auto* indented = new QHBoxLayout;
+    indented->addSpacing(20);
+    indented->addWidget(previewed_, 1);
+    layout->addLayout(indented);
     layout->addStretch();
     connect(always_, &QCheckBox::clicked, this, [this] {
         if (!FLoading)

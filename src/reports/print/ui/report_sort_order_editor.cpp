@@ -5,6 +5,7 @@
 #include "reports/print/report_tree.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +86,12 @@ TfrmQARNPrintSort::TfrmQARNPrintSort(QWidget* parent) : QDialog(parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are dragged into place with the mouse; the drop itself is ours (it moves the report).
+    grid_->setDragEnabled(true);
+    grid_->setAcceptDrops(true);
+    grid_->setDragDropMode(QAbstractItemView::InternalMove);
+    grid_->setDropIndicatorShown(true);
+    grid_->viewport()->installEventFilter(this);
     middle->addWidget(grid_, 1);
     auto* moves = new QVBoxLayout;
     up_ = new QPushButton(S("Move Up"), this);
@@ -95,8 +102,8 @@ TfrmQARNPrintSort::TfrmQARNPrintSort(QWidget* parent) : QDialog(parent)
     middle->addLayout(moves);
     layout->addLayout(middle, 1);
     auto* note = new QLabel(
-        S("<b>Notes</b><br>To change the order of reports, use the Move Up and Move Down buttons.<br>Some reports listed may not be available "
-          "in the print dialog. "),
+        S("<b>Notes</b><br>To change the order of reports, use the Move Up and Move Down buttons or drag and drop the reports into the "
+          "preferred order.<br>Some reports listed may not be available in the print dialog. "),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -104,6 +111,10 @@ TfrmQARNPrintSort::TfrmQARNPrintSort(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     auto* ok = new QPushButton(S("&OK"), this);
     ok->setIcon(QIcon(S(":/images/CHECK_24")));
+    // Enter is OK, not the first button after the list (which would move the focused report).
+    ok->setDefault(true);
+    up_->setAutoDefault(false);
+    down_->setAutoDefault(false);
     auto* cancel = new QPushButton(S("&Cancel"), this);
     cancel->setIcon(QIcon(S(":/images/CANCEL_24")));
     buttons->addWidget(ok);
@@ -196,6 +207,43 @@ void TfrmQARNPrintSort::MoveFocused(int delta)
     std::swap(FSource.Pointers[static_cast<size_t>(from)], FSource.Pointers[static_cast<size_t>(to)]);
     refresh(to);
     storeOrder();
+}
+
+void TfrmQARNPrintSort::DropFocusedOn(int row)
+{
+    const int from = grid_->currentRow();
+    if (from < 0 || row < 0 || row >= FSource.RecordCount() || row == from)
+        return;
+    auto& p = FSource.Pointers;
+    TCalculatorReport* moved = p[static_cast<size_t>(from)];
+    p.erase(p.begin() + from);
+    p.insert(p.begin() + row, moved);
+    refresh(row);
+    storeOrder();
+}
+
+bool TfrmQARNPrintSort::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_->viewport() && (event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const int row = grid_->rowAt(drop->position().toPoint().y());
+        // Only a row of this list, dropped on another row.
+        if (drop->source() != grid_ || row < 0 || row == grid_->currentRow()) {
+            drop->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::DragMove) {
+            drop->acceptProposedAction();
+            return true;
+        }
+        DropFocusedOn(row);
+        // Not answered as a move (nor as a copy, which a move-only drag turns into one): after a
+        // move the list clears the dragged row's cells, which now hold the report dropped there.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmQARNPrintSort::storeOrder()

@@ -43,6 +43,8 @@ public:
     void SelectEntry(int index);
     void SelectCategory(int index);
     void MoveFocused(int delta);
+    // The focused report dragged onto the row: it takes that row's place.
+    void DropFocusedOn(int row);
     QTableWidget* Grid() const { return grid_; }
     QComboBox* Categories() const { return category_; }
     QLabel* CalculatorLabel() const { return calcLabel_; }
@@ -50,6 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh(int focus);

@@ -182,3 +182,28 @@ TEST_F(CustomPromptPanel, AControlNotOfThePanelHasNoContributionMethod)
 }
 
 } // namespace
+
+// Stored contribution values outside the editor's range: an unknown method reads as percent, a
+// percent above 90 and an amount above 999,999 are shown and kept at the limit.
+TEST_F(CustomPromptPanel, StoredContributionsOutsideTheRangeComeBackAtTheLimit)
+{
+    TfrmCustomGUIPrompts panel(nullptr, group.get());
+    ConfigureCustomPrompts(&defs, panel, values.Prompts);
+    auto* deferral = qobject_cast<QDoubleSpinBox*>(panel.PromptByName(QStringLiteral("Deferral")));
+    ASSERT_NE(deferral, nullptr);
+    const QString s = QStringLiteral("CustomPromptData_7");
+    core::MemIni stored;
+    stored.WriteInteger(s, QStringLiteral("Deferral_Method"), 5);
+    stored.WriteFloat(s, QStringLiteral("Deferral_Percent"), 95);
+    stored.WriteFloat(s, QStringLiteral("Deferral_Dollar"), 1500000);
+    panel.LoadData(stored, s);
+    TCustomPromptData* d = values.Prompts.GetByName(QStringLiteral("Deferral"));
+    EXPECT_EQ(panel.ContribMethod(deferral), TCustomContribMethod::ccmPercent);
+    EXPECT_DOUBLE_EQ(deferral->value(), 90);
+    EXPECT_DOUBLE_EQ(d->Value().toDouble(), 90);
+    stored.WriteInteger(s, QStringLiteral("Deferral_Method"), 1);
+    panel.LoadData(stored, s);
+    EXPECT_EQ(panel.ContribMethod(deferral), TCustomContribMethod::ccmDollar);
+    EXPECT_DOUBLE_EQ(deferral->value(), 999999);
+    EXPECT_DOUBLE_EQ(d->Value().toDouble(), 999999);
+}

@@ -5,6 +5,8 @@
 #include "core/reporter.h"
 #include "scripting/scripted_functions.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -127,3 +129,16 @@ TEST_F(ScriptLog, MessagesWhileClosedAreNotShownLater)
 }
 
 } // namespace
+
+// Ctrl+X is the window's Close, also from the number box (which would otherwise take it as Cut).
+TEST_F(ScriptLog, CtrlXIsCloseEvenInTheNumberBox)
+{
+    QKeyEvent overrideKey(QEvent::ShortcutOverride, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    overrideKey.setAccepted(false);
+    QApplication::sendEvent(window->MaxRecords(), &overrideKey);
+    EXPECT_FALSE(overrideKey.isAccepted()) << "the box leaves Ctrl+X to the window";
+    QKeyEvent otherKey(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    otherKey.setAccepted(false);
+    QApplication::sendEvent(window->MaxRecords(), &otherKey);
+    EXPECT_TRUE(otherKey.isAccepted()) << "Copy stays the box's";
+}

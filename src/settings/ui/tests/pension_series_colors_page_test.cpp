@@ -7,7 +7,9 @@
 #include "settings/gap_chart_config.h"
 #include "support/setup_page_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -48,6 +50,7 @@ TEST_F(PensionSeriesColorsPageTest, BuiltInThemesLockTheColoursButNotTheTranspar
     EXPECT_TRUE(p.page.ActShortfallTransparency()->isEnabled());
     EXPECT_EQ(p.page.SourceBox(TGapColorSource::ClientPension)->Color(), 0x142DA3);
     EXPECT_EQ(p.page.ActColorsGrid()->rowCount(), 12); // the contrast theme's single colours
+    EXPECT_EQ(p.page.ColorsPerArray()->value(), 1);
 
     p.page.ActColorTheme()->setCurrentIndex(static_cast<int>(TRetireActColorTheme::pctCustom));
     EXPECT_TRUE(p.page.SourceBox(TGapColorSource::ClientPension)->isEnabled());
@@ -97,6 +100,26 @@ TEST_F(PensionSeriesColorsPageTest, ABuiltInPaletteDisablesTheGridAndStoresOnlyI
     EXPECT_EQ(config().ColorArrayTheme, TRetireActArrayColorTheme::raactViolet);
     EXPECT_EQ(config().ShortfallTransparency, 40);
     EXPECT_EQ(config().ColorArrayCustomColors, customHeld); // the custom palette is kept for later
+}
+
+// The theme menus open under their buttons, right-aligned with them.
+TEST_F(PensionSeriesColorsPageTest, ThemeMenusOpenRightAlignedUnderTheirButtons)
+{
+    config().ColorMethod = TRetireActColorMethod::racmArray;
+    config().ColorArrayTheme = TRetireActArrayColorTheme::raactCustom;
+    PensionSeriesColorsPage p;
+    p.page.resize(900, 700);
+    p.page.show();
+    QApplication::processEvents();
+    QToolButton* button = p.page.AssignArrayColorsButton();
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(button->mapToGlobal(QPoint(0, button->height()))); // where Qt opens it
+    QApplication::processEvents();
+    const QRect under(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_EQ(menu->geometry().right(), under.right());
+    EXPECT_EQ(menu->geometry().top(), under.bottom() + 1);
+    menu->close();
 }
 
 } // namespace

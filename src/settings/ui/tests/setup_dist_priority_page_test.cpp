@@ -5,6 +5,7 @@
 
 #include "settings/pension_config.h"
 #include "support/setup_page_fixture.h"
+#include "testsupport/keyboard_walk.h"
 
 #include <QToolButton>
 
@@ -98,6 +99,17 @@ TEST_F(SetupDistPriorityPageTest, SavingWithoutAnEditReportsNothingAndKeepsTheOr
     p.page.SaveSettings();
     EXPECT_TRUE(p.reported.empty());
     EXPECT_EQ(config().ActDist.TaxNeutral.Priorities, held);
+}
+
+// Tab goes through the page as it reads: the lists with the buttons between and beside them,
+// left to right, then the payout methods.
+TEST_F(SetupDistPriorityPageTest, TabFollowsThePage)
+{
+    config().ActDist.TaxNeutral.Priorities = {};
+    config().ActDist.TaxNeutral.Priorities << P::rtndpPayoutMethod << P::rtndpSideFund;
+    SetupDistPriorityPage p;
+    p.page.show();
+    EXPECT_EQ(testsupport::TabOrderReport(&p.page), "");
 }
 
 } // namespace

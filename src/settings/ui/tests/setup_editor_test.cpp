@@ -217,5 +217,22 @@ TEST(SetupEditor, TabGoesFromTheListThroughThePageToTheButtons)
     EXPECT_EQ(faults, (std::vector<std::string>{"", ""}));
 }
 
+// Enter in a page's field is OK, as in every dialog: what was typed is stored.
+TEST(SetupEditor, EnterInAPageFieldIsOK)
+{
+    TfrmSetup editor(nullptr, {PageOne::ClassInfo(), FieldsPage::ClassInfo()});
+    editor.SetFocusDelay(0);
+    editor.SetInitialSetup(QStringLiteral("Fields Page"));
+    QTimer::singleShot(0, &editor, [&] {
+        auto* field = editor.PageArea()->findChild<QLineEdit*>(QStringLiteral("edtFirst"));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        testsupport::PressKey(field, Qt::Key_Return);
+        if (editor.isVisible()) // not taken: leave the editor anyway
+            editor.CancelButton()->click();
+    });
+    EXPECT_EQ(editor.ShowModal(), core::mrOk);
+}
+
 } // namespace
 } // namespace qarn::settings

@@ -168,6 +168,20 @@ TEST_F(BugReportViewerTest, TheViewerByKeyboard)
     EXPECT_EQ(faults, "");
 }
 
+// The viewer opens with the keyboard in it (on the report list), so Escape closes it at once.
+TEST_F(BugReportViewerTest, OpensWithTheKeyboardInIt)
+{
+    save(QStringLiteral("one"), true);
+    TfrmBugReports viewer;
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, &viewer, [&] {
+        focused = viewer.focusWidget();
+        testsupport::PressKey(focused ? focused : &viewer, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    });
+    EXPECT_EQ(viewer.ShowModal(), core::mrCancel);
+    EXPECT_EQ(focused, viewer.Grid());
+}
+
 // A send still running when the viewer closes: its result comes back after the window is gone and
 // is dropped. It reaches no viewer opened since (whose row keeps the report's own state).
 TEST_F(BugReportViewerTest, TheClosedViewerGetsNoLateResult)

@@ -592,7 +592,9 @@ TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsToldOnceThatItMayNotBackUp
     OfficeUser clerk(database, secret);
     ASSERT_TRUE(clerk.Ready());
     auto& ini = settings::INIFileConfig();
-    ini.SetAutoBackupNeedsOwnerTold(false); // whatever an earlier start here was told
+    // Whatever an earlier start here was told, and a backup due whenever the last one was made.
+    ini.SetAutoBackupNeedsOwnerTold(false);
+    ini.SetLastBackup(core::DateTime{});
     ini.SaveSettings();
     QStringList told, asked, errors;
     for (int start = 1; start <= 2; ++start) {

@@ -185,6 +185,12 @@ TEST_F(MainWindowShutdown, AMissingBackupFolderAsksAndCancelKeepsTheProgramOpen)
         << qPrintable(questions.first());
     EXPECT_TRUE(window->DBAccess().Connected());
     EXPECT_TRUE(window->isVisible());
+    // Still open, the program asks again about what is unsaved, as before the close began.
+    auto& store = clients::dmMaster();
+    store.MasterDataset().Edit();
+    store.MasterDataset().FieldByName(QStringLiteral("SpouseName")).SetAsString(QStringLiteral("John"));
+    EXPECT_EQ(window->CheckForChangesToSave(false), core::mrNo);
+    EXPECT_EQ(questions.size(), 2);
     window->Hooks().confirmOkCancel = [](const QString&, const QString&) { return true; };
     EXPECT_TRUE(window->close());
 }

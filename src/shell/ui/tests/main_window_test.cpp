@@ -45,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -516,6 +517,85 @@ TEST_F(MainWindowTest, EditedClientIsSavedAndTheRecentListSwitchesBack)
     window->FileView()->ChooseRecent(0);
     EXPECT_FALSE(window->FileViewVisible());
     EXPECT_EQ(store.ClientID(), jane);
+}
+
+// Modify closes the working windows as New does, and asks about their unsaved changes first:
+// Cancel keeps them open with nothing shown, No drops the changes and goes on to the dialog.
+TEST_F(MainWindowTest, ModifyAsksAboutUnsavedChangesBeforeTheWindowsClose)
+{
+    open(quickGap);
+    journal.changedWindows.insert(QStringLiteral("QG"));
+    int dialogs = 0;
+    testsupport::ModalAnswerer closeDialog([&](QWidget* modal) {
+        ++dialogs;
+        modal->close();
+    });
+    answer = core::mrCancel;
+    window->Action(QStringLiteral("actModifyClient"))->trigger();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(openCount(), 1);
+    EXPECT_EQ(dialogs, 0);
+
+    answer = core::mrNo;
+    window->Action(QStringLiteral("actModifyClient"))->trigger();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(journal.calls.contains(QStringLiteral("QG.Cancel")));
+    EXPECT_EQ(openCount(), 0);
+    EXPECT_EQ(dialogs, 1);
+}
+
+// The Client Management page: Save Changes only while something is unsaved, the active client's
+// entry takes the adviser back, and the configure button sets up the recent-client list and
+// shows it as set.
+TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsList)
+{
+    auto& store = clients::dmMaster();
+    auto* save = window->findChild<QAction*>(QStringLiteral("actFileViewSaveChanges"));
+    ASSERT_NE(save, nullptr);
+    window->ShowFileView(true);
+    EXPECT_FALSE(save->isEnabled());
+    auto* print = window->findChild<QAction*>(QStringLiteral("actFileViewPrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->isEnabled()); // nothing to print from
+    QStringList captions;
+    for (auto* b : window->FileView()->findChildren<QToolButton*>())
+        captions << b->text();
+    for (const char* caption :
+         {"Load...", "New...", "Modify...", "Save Changes", "Delete...", "Quick Note...", "Import from File...", "Report Archives"})
+        EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+    EXPECT_EQ(window->FileView()->ActiveText(), store.ClientSpouseName());
+    window->FileView()->findChild<QToolButton*>(QStringLiteral("btnActiveClient"))->click();
+    EXPECT_FALSE(window->FileViewVisible());
+    open(interest);
+    window->ShowFileView(true);
+    EXPECT_TRUE(print->isEnabled());
+    window->ShowFileView(false);
+    window->CloseChildren();
+
+    store.MasterDataset().Edit();
+    store.MasterDataset().FieldByName(QStringLiteral("SpouseName")).SetAsString(QStringLiteral("John"));
+    window->ShowFileView(true);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    EXPECT_FALSE(window->FileViewVisible());
+    EXPECT_FALSE(store.EditingData());
+    EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
+
+    window->LoadClientFile(store.AddClient());
+    window->ShowFileView(true);
+    auto* recent = window->FileView()->findChild<QListWidget*>(QStringLiteral("lstRecentClients"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_FALSE(recent->isHidden());
+    QString openedOn;
+    setupEditor = [&](QString& page, core::TSetupChangedDataSet&, bool&, const QString&) {
+        openedOn = page;
+        dynamic_cast<TMRUClientsSetup*>(settings::Config()->GetBaseConfig(QStringLiteral("MRU")))->SetEnabled(false);
+        return static_cast<int>(core::mrOk);
+    };
+    window->FileView()->findChild<QToolButton*>(QStringLiteral("btnConfigureRecentClients"))->click();
+    EXPECT_EQ(openedOn, QStringLiteral("Ribbon"));
+    EXPECT_TRUE(window->FileViewVisible());
+    EXPECT_TRUE(recent->isHidden());
 }
 
 // A second start brings the running window to the front as it was: a maximized window stays

@@ -45,6 +45,18 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     core::setReporter(&reporter);
     const test::KeptProgramList programList;
     RegisterProgramWindows();
+    // The client programs stand in the program's registration order (the ribbon page lists them
+    // so before they are ordered), whatever the ribbon's own sorting.
+    QStringList programs;
+    for (auto cls : clients::CalculateFormClassList())
+        if (cls->CalcGroup == clients::TQARNCalculatorGroup::tcgIndividual)
+            programs << cls->ClassGetName();
+    // (Registrations happen once a process: in a run of the whole test program an earlier test has
+    // registered them and taken them off again, so there is nothing to see here.)
+    if (programs.contains(QStringLiteral("Tax Deferral")))
+        EXPECT_EQ(programs.join(QStringLiteral(", ")).toStdString(),
+                  "Quick Gap, Debt Analyzer, Interest Calculator, MAC, Paycheck, Required Minimum Distribution, Roth Conversion, "
+                  "72(t), Corvane Social Security, Tax Deferral");
     InstallSupportDatabases(); // the program's support databases, as a fresh start installs them
     ASSERT_NE(settings::Config(), nullptr);
     settings::Config()->LoadFromStream(nullptr);

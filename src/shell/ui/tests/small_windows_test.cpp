@@ -1,4 +1,5 @@
-// Smoke tests of the splash window and the login dialog.
+// Smoke tests of the splash window, the login dialog, the status bar and the about box.
+#include "shell/ui/about_box.h"
 #include "shell/ui/keyboard_locks.h"
 #include "shell/ui/login_dialog.h"
 #include "shell/ui/main_status_bar.h"
@@ -8,10 +9,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -99,6 +103,28 @@ TEST(MainStatusBar, KeyboardPanelFollowsTheLockKeys)
     QKeyEvent numUp(QEvent::KeyRelease, Qt::Key_NumLock, Qt::NoModifier);
     QCoreApplication::sendEvent(window.windowHandle(), &numUp);
     EXPECT_EQ(bar->PanelText(2), QStringLiteral("NUM INS"));
+}
+
+// The system information lists each monitor under "Monitors" with its size and density, and a
+// second refresh replaces the list instead of adding to it.
+TEST(AboutBox, ListsEachMonitorWithItsSizeAndDensity)
+{
+    TfrmAboutQARN about;
+    about.UpdateControls();
+    about.UpdateControls();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_FALSE(screens.isEmpty());
+    QStringList texts;
+    for (auto* label : about.Monitors()->findChildren<QLabel*>())
+        texts << label->text();
+    QStringList expected{QStringLiteral("Monitors")};
+    for (int i = 0; i < screens.size(); ++i)
+        expected << QStringLiteral("Monitor #: %1").arg(i + 1)
+                 << QStringLiteral("Dimensions: %1 x %2\nPixels per Inch: %3")
+                        .arg(screens[i]->size().width())
+                        .arg(screens[i]->size().height())
+                        .arg(qRound(screens[i]->logicalDotsPerInch()));
+    EXPECT_EQ(texts, expected);
 }
 
 } // namespace

@@ -162,6 +162,7 @@ TEST_F(ToolsEditorTest, DeletingAFolderWithItemsAsksFirstAndAnEmptyOneDoesNot)
     ASSERT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(reporter.asked.first(), "Clear Folder and Sub-Items: This will clear the selected folder and all items "
                                       "underneath it. Do you wish to continue?");
+    EXPECT_EQ(reporter.icons, QList<core::MessageKind>{core::MessageKind::Warning});
     EXPECT_NE(node("Office"), nullptr);
     reporter.answer = true;
     e.DeleteFocused();

@@ -168,5 +168,98 @@ TEST(BackupRestoreWindows, AManualBackupJoinsTheAutomaticBackupsSeries)
     core::setReporter(nullptr);
 }
 
+// Escape or the close box while a run is under way cancels the run and leaves the window where
+// it is: it closes only once the run has stopped (its caller reconnects the database then).
+TEST(BackupRestoreWindows, LeavingAWindowWhileItRunsCancelsTheRunAndTheWindowStays)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backuprun.fdb"));
+    QString archive;
+    {
+        TfrmBackupData first;
+        first.SourceDatabase = database;
+        first.Names()->setCurrentText(dir.filePath(QStringLiteral("Whole")));
+        ASSERT_EQ(first.DoBackup(), QString());
+        archive = first.LastArchive();
+    }
+    // Runs the window's command inside its modal loop, leaving the window as soon as the run
+    // first lets events through.
+    const auto runAndLeave = [](core::TQARNBaseForm& w, QPushButton* command, bool byEscape) {
+        bool shownWhileRunning = false, shownAfterRun = false;
+        QTimer::singleShot(0, &w, [&] {
+            QTimer::singleShot(0, &w, [&] {
+                if (byEscape)
+                    testsupport::PressKey(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
+                else
+                    w.close();
+                shownWhileRunning = w.isVisible();
+            });
+            command->click();
+            shownAfterRun = w.isVisible();
+            w.close();
+        });
+        EXPECT_EQ(w.ShowModal(), core::mrCancel);
+        EXPECT_TRUE(shownWhileRunning) << (byEscape ? "Escape" : "close box");
+        EXPECT_TRUE(shownAfterRun) << (byEscape ? "Escape" : "close box");
+    };
+    for (bool byEscape : {true, false}) {
+        TfrmBackupData backup;
+        backup.SourceDatabase = database;
+        backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Cancelled")));
+        runAndLeave(backup, backup.BackupButton(), byEscape);
+        EXPECT_TRUE(backup.Cancelled());
+        EXPECT_EQ(backup.LastArchive(), QString());
+
+        TfrmRestoreData restore;
+        restore.SetTargetDatabase(dir.filePath(QStringLiteral("Live.FDB")));
+        restore.Source()->setCurrentText(archive);
+        restore.Action()->setCurrentIndex(1);
+        restore.NewName()->setText(QStringLiteral("Cancelled"));
+        restore.Validate();
+        ASSERT_TRUE(restore.RestoreButton()->isEnabled());
+        runAndLeave(restore, restore.RestoreButton(), byEscape);
+        EXPECT_EQ(restore.RestoredFile(), QString());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Cancelled.FDB"))));
+    }
+    core::setReporter(nullptr);
+}
+
+// The source box as a path is typed into it: its list offers the archives the typed start
+// names, then the folders there; Ctrl+Enter opens the file dialog, whose choice comes first.
+TEST(BackupRestoreWindows, TheRestoreSourceListsWhatTheTypedPathNamesAndCtrlEnterBrowses)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Data1.zip", "Data2.ZIP", "Data.txt", "Other.zip"}) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DataOld")));
+    TfrmRestoreData restore;
+    restore.show();
+    QLineEdit* source = restore.Source()->lineEdit();
+    source->clear();
+    source->setFocus();
+    testsupport::TypeKeys(source, dir.filePath(QStringLiteral("Da")));
+    QStringList listed;
+    for (int i = 0; i < restore.Source()->count(); ++i)
+        listed << QFileInfo(restore.Source()->itemText(i)).fileName();
+    EXPECT_EQ(listed, (QStringList{"Data1.zip", "Data2.ZIP", "DataOld"}));
+    EXPECT_EQ(source->text(), dir.filePath(QStringLiteral("Da"))) << "the typed text stays";
+    EXPECT_EQ(source->cursorPosition(), source->text().size());
+
+    const QString chosen = dir.filePath(QStringLiteral("Other.zip"));
+    bool asked = false;
+    {
+        testsupport::ModalAnswerer answer([&](QWidget* modal) { asked = testsupport::AnswerFileDialog(modal, chosen) || asked; });
+        testsupport::PressKey(source, Qt::Key_Return, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(restore.Source()->currentText(), chosen);
+    EXPECT_EQ(restore.Source()->itemText(0), chosen);
+}
+
 } // namespace
 } // namespace qarn::db

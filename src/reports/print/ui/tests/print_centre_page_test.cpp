@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace qarn;
 using namespace qarn::reports;
 using namespace qarn::reports::testing;
@@ -84,6 +86,15 @@ public:
     int optionBoxes = -1;                // -1: no print options
     std::vector<int> languages{16};
 };
+
+// The item of the menu with that caption (accelerator marks included), or none.
+QAction* MenuItem(QMenu* menu, const char* caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String(caption))
+            return a;
+    return nullptr;
+}
 
 class PrintCentrePage : public ::testing::Test {
 protected:
@@ -244,6 +255,33 @@ TEST_F(PrintCentrePage, TheProgressOfARunIsModalAndEscapeCancelsTheRun)
     EXPECT_FALSE(page->PreviewShown()) << "Escape cancelled the run";
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the run's end closed it";
+}
+
+// A run started at once after another (the page's own preview on a change) gets a progress of
+// its own: the one the last run closed is on its way out, and keeps neither its Cancel nor the
+// screen.
+TEST_F(PrintCentrePage, ARunRightAfterAnotherHasAModalProgressOfItsOwn)
+{
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked);
+    std::vector<QPointer<QWidget>> progresses;
+    std::vector<bool> shownAfterEscape;
+    window.whilePrinting = [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        progresses.emplace_back(progress);
+        if (!progress)
+            return;
+        testsupport::PressKey(progress, Qt::Key_Escape);
+        shownAfterEscape.push_back(progress->isVisible());
+    };
+    page->GeneratePreview();
+    page->GeneratePreview();
+    ASSERT_EQ(progresses.size(), 2u);
+    ASSERT_NE(progresses[1].data(), nullptr) << "the second run's progress is modal";
+    EXPECT_NE(progresses[1], progresses[0]);
+    EXPECT_EQ(shownAfterEscape, (std::vector<bool>{true, true})) << "each progress stays until its run ends";
+    EXPECT_FALSE(page->PreviewShown()) << "Escape cancelled the second run too";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(PrintCentrePage, WindowsWithPrintOptionsGetTheirOwnGroup)
@@ -599,12 +637,7 @@ TEST_F(PrintCentrePage, OptionsMenuChecksKeepTheirClick)
                   {"Alwa&ys Select Cover Report on Open", &settings::TReportsSetup::AlwaysSelectCoverPage},
                   {"Show Report Previe&w", &settings::TReportsSetup::ShowReportPreview}};
     QMenu* config = page->ConfigMenu();
-    auto find = [&](const char* caption) {
-        for (QAction* a : config->actions())
-            if (a->text() == QLatin1String(caption))
-                return a;
-        return static_cast<QAction*>(nullptr);
-    };
+    auto find = [&](const char* caption) { return MenuItem(config, caption); };
     for (const auto& check : checks) {
         QAction* item = find(check.caption);
         ASSERT_NE(item, nullptr) << check.caption;
@@ -622,4 +655,144 @@ TEST_F(PrintCentrePage, OptionsMenuChecksKeepTheirClick)
             config->hide();
         }
     }
+}
+
+// "Select Default Reports" and "Clear Customized Sort Order" are offered only when a group of the
+// offered reports has a saved selection or a saved order.
+TEST_F(PrintCentrePage, SavedChoiceItemsAreOfferedOnlyWithASavedChoice)
+{
+    QMenu* config = page->ConfigMenu();
+    auto item = [&](const char* caption) { return MenuItem(config, caption); };
+    QAction* selectDefaults = item("Select &Default Reports");
+    QAction* clearOrder = item("&Clear Customized Sort Order");
+    ASSERT_NE(selectDefaults, nullptr);
+    ASSERT_NE(clearOrder, nullptr);
+    auto offered = [&](QAction* a) {
+        config->popup(QPoint(100, 100));
+        const bool enabled = a->isEnabled();
+        config->hide();
+        return enabled;
+    };
+    // Another window's saved choice does not count.
+    s.reports.DefaultConfigs().Add(QStringLiteral("PAYCHECK"), QStringLiteral("Gap Reports")).CheckedReportIDs = {QStringLiteral("7")};
+    s.reports.DefaultConfigs().Add(QStringLiteral("PAYCHECK"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("7")};
+    EXPECT_FALSE(offered(selectDefaults));
+    EXPECT_FALSE(offered(clearOrder));
+    page->ToggleNode(QStringLiteral("101"));
+    config->popup(QPoint(100, 100));
+    testsupport::ClickMenuItem(config, item("Set Current &Selected Reports as Default Selection"));
+    QApplication::processEvents();
+    EXPECT_TRUE(offered(selectDefaults));
+    EXPECT_FALSE(offered(clearOrder));
+    s.reports.DefaultConfigs().Add(QStringLiteral("GAP"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("103")};
+    EXPECT_TRUE(offered(clearOrder));
+}
+
+// Enter in the order editor's list is OK, and leaves the order as it stands.
+TEST_F(PrintCentrePage, EnterInTheSortOrderEditorIsOk)
+{
+    bool accepted = false;
+    page->EditDefaultSortOrder([&](TfrmQARNPrintSort& editor) {
+        editor.show();
+        editor.Grid()->setFocus();
+        editor.Grid()->setCurrentCell(2, 1);
+        testsupport::PressKey(editor.Grid(), Qt::Key_Return);
+        accepted = editor.result() == QDialog::Accepted;
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("101, 102, 103, 104"));
+        return accepted;
+    });
+    EXPECT_TRUE(accepted);
+}
+
+// A report dragged onto another row takes that row's place, and the order is kept.
+TEST_F(PrintCentrePage, SortOrderEditorDropsADraggedReportInPlace)
+{
+    page->EditDefaultSortOrder([](TfrmQARNPrintSort& editor) {
+        EXPECT_TRUE(editor.Start());
+        editor.Grid()->setCurrentCell(0, 1);
+        editor.DropFocusedOn(2);
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("102, 103, 101, 104"));
+        EXPECT_EQ(editor.Grid()->currentRow(), 2);
+        EXPECT_EQ(editor.Grid()->item(2, 1)->text(), QStringLiteral("Income Summary"));
+        editor.Grid()->setCurrentCell(3, 1);
+        editor.DropFocusedOn(0);
+        EXPECT_EQ(editor.Source().ReportOrderIds(), QStringLiteral("104, 102, 103, 101"));
+        EXPECT_TRUE(editor.Grid()->dragEnabled());
+        return true;
+    });
+    const auto* cfg = s.reports.DefaultConfigs().GetByTypeAndCat("GAP", "Gap Reports");
+    ASSERT_NE(cfg, nullptr);
+    EXPECT_EQ(cfg->ReportIdOrder, (QStringList{"104", "102", "103", "101"}));
+}
+
+// A click on a report's name toggles it as a click on its box does (once, either way); a click on
+// the window's own line toggles nothing.
+TEST_F(PrintCentrePage, AClickOnAReportsNameTogglesIt)
+{
+    QApplication::processEvents();
+    QTreeWidget* tree = page->TreeView();
+    QTreeWidgetItem* item = page->ItemOf(QStringLiteral("101"));
+    ASSERT_NE(item, nullptr);
+    const auto selected = [&] { return page->Centre().Tree().FindNodeByReportID(QStringLiteral("101"))->IsSelectedNode(); };
+    const bool before = selected();
+    const QRect row = tree->visualItemRect(item);
+    const int nameEnd = row.left() + 30 + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) / 2;
+    testsupport::ClickAt(tree->viewport(), QPoint(nameEnd, row.center().y()));
+    EXPECT_EQ(selected(), !before) << "the name";
+    EXPECT_EQ(item->checkState(0), before ? Qt::Unchecked : Qt::Checked);
+    // The box itself, as the style places it in the row.
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.rect = row;
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text(0);
+    const QRect box = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    testsupport::ClickAt(tree->viewport(), box.center());
+    EXPECT_EQ(selected(), before) << "the box toggles once";
+    QTreeWidgetItem* window = tree->topLevelItem(0);
+    const auto checks = [&] {
+        QStringList on;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            on << QString::number((*it)->checkState(0));
+        return on;
+    };
+    const QStringList all = checks();
+    testsupport::ClickAt(tree->viewport(), tree->visualItemRect(window).center());
+    EXPECT_EQ(checks(), all);
+}
+
+// On opening, the keyboard is on the first report: Space ticks or clears it at once.
+TEST_F(PrintCentrePage, TheFirstReportHasTheFocusOnOpening)
+{
+    QTreeWidget* tree = page->TreeView();
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(0));
+    tree->setFocus();
+    testsupport::PressKey(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0)->child(1));
+    TReportNode* n = page->Centre().Tree().FindNodeByReportID(tree->currentItem()->data(0, Qt::UserRole + 1).toString());
+    ASSERT_NE(n, nullptr);
+    const bool before = n->IsSelectedNode();
+    testsupport::PressKey(tree, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(n->IsSelectedNode(), !before);
+}
+
+// The preview options wait for a report to be ticked besides the required ones.
+TEST_F(PrintCentrePage, PreviewOptionsNeedATickedReport)
+{
+    QCheckBox* withReport = nullptr;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text() == QLatin1String("Generate Preview when Creating Report"))
+            withReport = box;
+    ASSERT_NE(withReport, nullptr);
+    auto* generate = page->findChild<QPushButton*>(QStringLiteral("btnGeneratePreview"));
+    ASSERT_NE(generate, nullptr);
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Clear All"))
+            b->click();
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_FALSE(withReport->isEnabled());
+    page->ToggleNode(QStringLiteral("101"));
+    EXPECT_TRUE(generate->isEnabled());
+    EXPECT_TRUE(withReport->isEnabled());
 }

@@ -66,6 +66,9 @@ TEST_F(PrintingSetupPages, ArchivingKeepsThePreviewTickWhenDisabled)
     archive->ArchivePreviewedReports = true;
     TfrmSetupReportsArchive page;
     page.LoadSettings();
+    page.resize(500, 300);
+    page.show();
+    EXPECT_GE(page.ArchivePreviewed()->x(), page.AlwaysArchive()->x() + 20) << "indented under the box it depends on";
     page.AlwaysArchive()->click();
     EXPECT_FALSE(page.ArchivePreviewed()->isEnabled());
     page.SaveSettings();

@@ -1,0 +1,90 @@
+// Required minimum distributions of a traditional IRA through whole projections, worked by hand
+// from the law: each year's RMD is the balance at the end of the year before divided by the
+// Uniform Lifetime Table factor of the age the owner reaches in that year (Treas. Reg.
+// 1.401(a)(9)-5(b) and (c), table of 1.401(a)(9)-9(c)); the first year is the year the owner
+// reaches 73 (born 1951-1959) or 75 (born 1960 or later), IRC 401(a)(9)(C)(v) as amended by
+// SECURE 2.0 s.107.
+#include "engine/accounts/savings_act.h"
+#include "engine/needs/dollar_need_model.h"
+#include "engine/pre_retire_values.h"
+#include "support/reference_household.h"
+
+#include <gtest/gtest.h>
+
+using namespace qarn::engine;
+using namespace qarn::engine::test;
+using qarn::core::EncodeDate;
+using qarn::core::Money;
+
+namespace {
+
+// A single client with one traditional IRA of 100,000 that does not grow, takes a monthly deposit
+// until retirement and meets a need of nothing, so that every distribution is a required one.
+struct IRAOwner {
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    TRetireCalcs calcs{false};
+    TSavingsAct* ira = nullptr;
+    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3)
+    {
+        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
+        ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
+                                              aDeposit, Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0,
+                                              1);
+        ira->SetSavingsActType(TDCRetireActTaxType::rattPreTax);
+        TRetireSavingValues& v = calcs.RetireValues();
+        v.SetPreRetireROR(0);
+        v.SetRetireROR(0);
+        v.IncomeModels().SetIncomeMethod(TRetireIncomeTaxNeutralMethod::ritnmDollar);
+        v.IncomeModels().DollarModel().SetClientIncome(Money());
+    }
+    Money distsIn(int aYear)
+    {
+        calcs.RetireValues().MonthlyValues();
+        return ira->MonthlyValues().TotalDistsForYear(aYear);
+    }
+};
+
+} // namespace
+
+TEST(RequiredDistributions, TheRetirementYearUsesTheAgeReachedThatYear)
+{
+    struct Case {
+        int born, bornMonth, retireAge;
+        double deposit;
+        int year;
+        double rmd;
+        const char* how;
+    } cases[] = {
+        {1952, 3, 75, 0, 2027, 4065.04, "retires at 75 in March 2027: 100,000 / 24.6 (age 75), not / 25.5 (age 74)"},
+        {1952, 3, 75, 0, 2028, 4047.89, "the next January: 95,934.96 / 23.7 (age 76)"},
+        {1952, 3, 75, 500, 2027, 4207.32, "deposits June 2026 to March 2027: the balance of 31 December 2026, 103,500 / 24.6"},
+        {1961, 4, 74, 0, 2036, 4065.04,
+         "born April 1961 (start age 75), retires at 74.97 on 31 March 2036: 75 by the end of the year, 100,000 / 24.6"},
+        {1954, 3, 73, 0, 2027, 3773.58, "retires at 73 in March 2027: 100,000 / 26.5; the first RMD year is not skipped"},
+        {1954, 3, 73, 0, 2028, 3773.59, "96,226.42 / 25.5 (age 74)"},
+        {1962, 3, 65, 0, 2036, 0.00, "born 1962: no RMD at 74"},
+        {1962, 3, 65, 0, 2037, 4065.04, "born 1962: the first RMD at 75, 100,000 / 24.6"},
+    };
+    for (const Case& c : cases) {
+        IRAOwner h(c.born, c.retireAge, c.deposit, c.bornMonth);
+        EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
+    }
+}
+
+// Contributions go on past the RMD start age: the age limit of traditional IRAs was repealed from
+// 2020 (SECURE Act s.107, IRC 219(d)(1)). A client of 76 in 2027, still working, deposits the
+// maximum to an IRA: the 2026 limit with the age-50 catch-up, 7,500 + 1,100 (IRS Notice 2025-67),
+// in twelve monthly deposits of 716.66 (cut to the cent); before, only the catch-up was deposited.
+TEST(RequiredDistributions, AnIRAOwnerPastTheStartAgeStillContributes)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    TRetireCalcs calcs{false};
+    SetUpPerson(calcs.Client(), EncodeDate(1951, 3, 10), EncodeDate(2000, 1, 1), 8000, 78, 3);
+    TSavingsAct& a = calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
+                                                    0, Money(), 12, TRetireActDepMethod::radmMaximum, 1, QStringLiteral("IRA"), 0, 1);
+    a.SetContribLimitClassID(9);
+    calcs.RetireValues().SetPreRetireROR(0);
+    calcs.RetireValues().MonthlyValues();
+    EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2027), Dollars(8599.92));
+    EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2028), Dollars(8599.92));
+}
