@@ -169,7 +169,7 @@ void TdmDBCalcDBPlanValue::UpdateCalcs(TClientSpouse aCS)
             notes = QStringLiteral("The selected option does not have a survivor benefit income. ");
         if (auto* ordinary = dynamic_cast<plans::TDBPlanOption*>(plan)) {
             if (ordinary->ClientPercent < 0)
-                notes += QStringLiteral("If your designated beneficiary dies before you do, your total distributes will be higher. ");
+                notes += QStringLiteral("If your designated beneficiary dies before you do, your total distributions will be higher. ");
             else if (ordinary->ClientPercent < 100)
                 notes += QStringLiteral("If your designated beneficiary predeceases you, your calculated distributions will be lower. ");
         }

@@ -26,6 +26,13 @@ QString GetAddSavingsStartCaption(plans::TAddSavingsFreq aFreq, core::TClientSpo
     return text;
 }
 
+QString SSILFirstTierCaption(plans::TDBSSIFirstTierMethod aMethod, const QString& aFASAbbr)
+{
+    if (aMethod != plans::TDBSSIFirstTierMethod::dbssiftmFAS)
+        return QStringLiteral("Below SSIL");
+    return QStringLiteral("Full [FAS]").replace(QStringLiteral("[FAS]"), aFASAbbr.isEmpty() ? QStringLiteral("FAS") : aFASAbbr);
+}
+
 bool RetireDatesDiffer(engine::TRetireCalcs& aCalcs)
 {
     return aCalcs.HasSpouse() && aCalcs.Client().RetireDate() != aCalcs.Spouse().RetireDate();

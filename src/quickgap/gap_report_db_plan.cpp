@@ -17,6 +17,7 @@
 #include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
 #include "platform/report/data_pipeline.h"
+#include "quickgap/gap_page_captions.h"
 #include "quickgap/gap_report_data.h"
 
 namespace qarn::quickgap {
@@ -75,6 +76,10 @@ TDBActInfo TdmDBCalcs::dbActInfo(engine::TDBAccount& aAct, TClientSpouse aCS)
     info.ShowYOSForCalc = aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed();
     info.AnnualCrediting = aAct.AnnualCrediting();
     info.YOS = aAct.CreditingYOS();
+    const engine::TDBReduceAccount& reduction = aAct.ReductionPrompt();
+    info.ShowReductionLine = reduction.Visible();
+    info.ReducePrompt = reduction.Text;
+    info.ReduceValue = reduction.Value.toDouble();
     info.ShowDivorceReduct = primary && primary->HasDivorceReduction();
     info.DivorceReduct = primary ? core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L) : Money();
     info.UseSSIL = kind == plans::TDBPlanCreditingMethod::dbcmISS;
@@ -88,7 +93,9 @@ TDBActInfo TdmDBCalcs::dbActInfo(engine::TDBAccount& aAct, TClientSpouse aCS)
         info.SSILTotalValue = aAct.PrePenaltyValue().toDouble();
         info.SSILPercentBelow = ssil.BelowPercent;
         info.SSILPercentAbove = ssil.AbovePercent;
-        info.SSILFirstTierCaption = QStringLiteral("Below SSIL");
+        info.SSILFirstTierCaption = SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
+                                                         aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS)
+                                                                       : QString());
     }
     return info;
 }

@@ -252,7 +252,8 @@ TDepthChart::TFrame TDepthChart::layout(int aWidth, int aHeight)
     bold.setPointSizeF(font().pointSizeF() + 2);
     const int line = fm.height();
     f.Title = QRect(kChart3DMargin, kChart3DMargin, aWidth - 2 * kChart3DMargin, QFontMetrics(bold).height() + 4);
-    f.Legend = QRect(kChart3DMargin, aHeight - kChart3DMargin - 2 * line - 4, aWidth - 2 * kChart3DMargin, 2 * line + 4);
+    f.Legend = legendShown_ ? QRect(kChart3DMargin, aHeight - kChart3DMargin - 2 * line - 4, aWidth - 2 * kChart3DMargin, 2 * line + 4)
+                            : QRect(kChart3DMargin, aHeight - kChart3DMargin, aWidth - 2 * kChart3DMargin, 0);
     int bottom = f.Legend.top() - 4;
     if (!bottomTitle_.isEmpty()) {
         f.BottomTitle = QRect(kChart3DMargin, bottom - line, aWidth - 2 * kChart3DMargin, line);
@@ -433,7 +434,8 @@ void TDepthChart::DoGLRender()
         p->drawText(QRectF(-f.Plot.height() / 2, 0, f.Plot.height(), line), Qt::AlignCenter, leftTitle_);
         p->restore();
     }
-    drawLegend(f.Legend);
+    if (legendShown_)
+        drawLegend(f.Legend);
 }
 
 } // namespace qarn::core

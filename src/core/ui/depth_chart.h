@@ -41,6 +41,12 @@ public:
     // Back to front for ribbons, left to right for boxes.
     // Ribbons are labelled 1, 2, ... along the front unless aYearLabels are given.
     void SetSeries(std::vector<TSeries> aSeries, const QStringList& aBoxLabels = {}, const QStringList& aYearLabels = {});
+    // Without a legend the drawing gives its room to the chart (a chart whose bars name themselves).
+    void SetLegendShown(bool aShown)
+    {
+        legendShown_ = aShown;
+        update();
+    }
     // The text colour (the background is the target's colour).
     void SetTextColor(const QColor& aColor)
     {
@@ -80,6 +86,7 @@ private:
     std::vector<TSeries> series_;
     QStringList boxLabels_, yearLabels_;
     QColor textColor_ = Qt::black;
+    bool legendShown_ = true;
 };
 
 // "$1,234,567" for the axis and the box labels.

@@ -95,5 +95,13 @@ TEST(GapPageCaptions, AdditionalSavingsCaptions)
               QStringLiteral("Additional Monthly Savings Starting in 2 Years"));
 }
 
+TEST(GapPageCaptions, TheFirstTierOfAnIntegratedPlanFollowsItsMethod)
+{
+    using plans::TDBSSIFirstTierMethod;
+    EXPECT_EQ(SSILFirstTierCaption(TDBSSIFirstTierMethod::dbssiftmIncomeBelowSSIL, QStringLiteral("FAE")), QStringLiteral("Below SSIL"));
+    EXPECT_EQ(SSILFirstTierCaption(TDBSSIFirstTierMethod::dbssiftmFAS, QStringLiteral("FAE")), QStringLiteral("Full FAE"));
+    EXPECT_EQ(SSILFirstTierCaption(TDBSSIFirstTierMethod::dbssiftmFAS, QString()), QStringLiteral("Full FAS"));
+}
+
 } // namespace
 } // namespace qarn::quickgap

@@ -1,6 +1,7 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
 #include "core/format.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/report_graphics.h"
@@ -11,6 +12,7 @@
 #include "quickgap/fed_pen_data.h"
 #include "quickgap/ui/result_chart_frame.h"
 
+#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -42,6 +45,12 @@ QCheckBox* atAgesCheck(QWidget* aParent, QLayout* aLayout, const QString& aName,
     aLayout->addWidget(c);
     return c;
 }
+
+// The column-0 data of the grid's rows: the group of a row, and on a group's caption row whether
+// it is one and whether its group is folded away.
+constexpr int kGroupRole = Qt::UserRole;
+constexpr int kGroupCaptionRole = Qt::UserRole + 1;
+constexpr int kGroupFoldedRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -84,6 +93,19 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     grdInfo->setWordWrap(false);
     grdInfo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridLay->addWidget(grdInfo, 1);
+    // A group's caption row folds its rows away and back; the grid's menu does it for all.
+    connect(grdInfo, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (isGroupRow(row))
+            SetGroupExpanded(row, !GroupExpanded(row));
+    });
+    grdInfo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* expandAll = new QAction(QStringLiteral("Expand All"), grdInfo);
+    expandAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    expandAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(expandAll, &QAction::triggered, this, [this] { ExpandAllGroups(true); });
+    auto* collapseAll = new QAction(QStringLiteral("Collapse All"), grdInfo);
+    connect(collapseAll, &QAction::triggered, this, [this] { ExpandAllGroups(false); });
+    grdInfo->addActions({expandAll, collapseAll});
     lgFootnote = new QWidget(lgGrid);
     auto* foot = new QVBoxLayout(lgFootnote);
     foot->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +135,9 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     scroll->setFixedWidth(300);
     // Shown on request, beside the grid (the panel hides itself otherwise).
     scroll->setVisible(false);
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
     connect(optionsButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(scroll, optionsButton);
     auto* lctrlDisplayOptions = new QWidget(scroll);
     scroll->setWidget(lctrlDisplayOptions);
     auto* opts = new QVBoxLayout(lctrlDisplayOptions);
@@ -139,7 +163,7 @@ TfrmDBCalcDBOptionAtAges::TfrmDBCalcDBOptionAtAges(QWidget* aOwner, engine::TRet
     auto* vYears = new QVBoxLayout(gYears);
     auto* note = new QLabel(
         QStringLiteral(
-            "In addition to retirement, up to nine additional years can be dsiplayed. Dates prior to today will not be included."),
+            "In addition to retirement, up to nine additional years can be displayed. Dates prior to today will not be included."),
         gYears);
     note->setObjectName(QStringLiteral("lliNote"));
     note->setWordWrap(true);
@@ -358,6 +382,8 @@ void TfrmDBCalcDBOptionAtAges::UpdateDisplayValues(TClientSpouse aCS)
 void TfrmDBCalcDBOptionAtAges::fillGrid()
 {
     grdInfo->clear();
+    // The group captions span their rows; a refill lays its groups out on other rows.
+    grdInfo->clearSpans();
     const int columns = FGridDS.Data().Count();
     grdInfo->setColumnCount(columns + 1);
     QStringList headers{QString()};
@@ -396,12 +422,15 @@ void TfrmDBCalcDBOptionAtAges::fillGrid()
             f.setBold(true);
             g->setFont(f);
             g->setBackground(headerBack);
+            g->setData(kGroupRole, lastGroup);
+            g->setData(kGroupCaptionRole, true);
             grdInfo->setItem(at, 0, g);
             grdInfo->setSpan(at, 0, 1, columns + 1);
             ++at;
         }
         auto* h = new QTableWidgetItem(FGridDS.GetValue(r, 1));
         h->setBackground(headerBack);
+        h->setData(kGroupRole, lastGroup);
         grdInfo->setItem(at, 0, h);
         for (int c = 0; c < columns; ++c) {
             auto* v = new QTableWidgetItem(FGridDS.GetValue(r, c + 2));
@@ -415,6 +444,7 @@ void TfrmDBCalcDBOptionAtAges::fillGrid()
         }
         ++at;
     }
+    ExpandAllGroups(true);
     lgFootnote->setVisible(!FFootnotes.isEmpty());
     lliFootnoteCaption->setText(FFootnotes.size() > 1 ? QStringLiteral("Notes") : QStringLiteral("Note"));
     lgFootnotes->setText(FFootnotes.join(QLatin1Char('\n')));
@@ -535,6 +565,35 @@ bool TfrmDBCalcDBOptionAtAges::GetReportGraphic(core::TQARNReportGraphic& aRG)
     if (cs != WorkingWith())
         UpdateDisplayValues(WorkingWith());
     return true;
+}
+
+bool TfrmDBCalcDBOptionAtAges::isGroupRow(int aRow) const
+{
+    const QTableWidgetItem* i = grdInfo->item(aRow, 0);
+    return i && i->data(kGroupCaptionRole).toBool();
+}
+
+bool TfrmDBCalcDBOptionAtAges::GroupExpanded(int aRow) const
+{
+    return isGroupRow(aRow) && !grdInfo->item(aRow, 0)->data(kGroupFoldedRole).toBool();
+}
+
+void TfrmDBCalcDBOptionAtAges::SetGroupExpanded(int aRow, bool aExpand)
+{
+    if (!isGroupRow(aRow))
+        return;
+    QTableWidgetItem* caption = grdInfo->item(aRow, 0);
+    caption->setData(kGroupFoldedRole, !aExpand);
+    caption->setIcon(style()->standardIcon(aExpand ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight));
+    for (int r = aRow + 1; r < grdInfo->rowCount() && !isGroupRow(r); ++r)
+        grdInfo->setRowHidden(r, !aExpand);
+}
+
+void TfrmDBCalcDBOptionAtAges::ExpandAllGroups(bool aExpand)
+{
+    for (int r = 0; r < grdInfo->rowCount(); ++r)
+        if (isGroupRow(r))
+            SetGroupExpanded(r, aExpand);
 }
 
 QStringList TfrmDBCalcDBOptionAtAges::RowTexts() const

@@ -56,12 +56,18 @@ public:
     QSpinBox* YearsAfter() const { return spnYearsAfterRetire; }
     // The grid's rows as "header" texts, group rows included as "[group]".
     QStringList RowTexts() const;
+    // Folds every group of the grid away (its caption row stays) or opens them all again.
+    void ExpandAllGroups(bool aExpand);
+    // Folds the group under the caption row aRow away, or opens it again.
+    void SetGroupExpanded(int aRow, bool aExpand);
+    bool GroupExpanded(int aRow) const;
     TDBPlanGridData GetDisplayValuesChoice();
 
 private:
     void ApplyDisplayOptions();
     void fillGrid();
     void fillChart();
+    bool isGroupRow(int aRow) const;
 
     TDBOptionDisplayGridData FGridDS;
     TdmDBOptionAtAges FdmDBOptionAtAges;

@@ -188,9 +188,9 @@ void TfrmDBCalcDBPlanValue::UpdateDisplay(bool)
     lgLifetimePayout->setVisible(shown);
     lgErrorMsg->setVisible(!shown);
     if (!shown) {
-        lgErrorMsg->setText(isDB ? QStringLiteral("This select option for the defined benefit plan does not have a monthly income. "
-                                                  "This anlaysis cannot be preformed.")
-                                 : QStringLiteral("This is anlaysis is only available for defined benefit plans."));
+        lgErrorMsg->setText(isDB ? QStringLiteral("This selected option for the defined benefit plan does not have a monthly income. "
+                                                  "This analysis cannot be performed.")
+                                 : QStringLiteral("This analysis is only available for defined benefit plans."));
         SetDirty(false);
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/mem_ini.h"
 #include "core/number_text.h"
 #include "core/reporter.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/ui_queue.h"
 #include "db/field_setters.h"
 #include "engine/accounts/social_security_act.h"
@@ -137,7 +138,9 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, engine::TRetireCalcs& 
     dpnlConfig_->setObjectName(QStringLiteral("dpnlConfig"));
     row->addWidget(dpnlConfig_);
     dpnlConfig_->hide();
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
     connect(btnConfig_, &QToolButton::toggled, dpnlConfig_, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(dpnlConfig_, btnConfig_);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("lctrlData"));
     scroll->setWidget(content);
@@ -313,7 +316,7 @@ void TfrmPensionOverview::createConfigPanels()
         return std::pair{g, l};
     };
     auto [gSavings, lSavings] = group(QStringLiteral("Savings Needed"));
-    chkSavingsToday_ = box(gSavings, lSavings, QString(), QStringLiteral("Addional Savings Needed Starting Today"));
+    chkSavingsToday_ = box(gSavings, lSavings, QString(), QStringLiteral("Additional Savings Needed Starting Today"));
     chkSavingsInMonths_ = box(gSavings, lSavings, QString(), QStringLiteral("Additional Savings Needed Starting in X Months"));
     cbPosition_ = new QComboBox(gSavings);
     cbPosition_->addItems({QStringLiteral("Left of Values"), QStringLiteral("Right of Values")});
@@ -859,9 +862,12 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     const QString fasValue = overviewMoney(manual ? aAct.FASManual() : aAct.FAS()) + (manual ? QStringLiteral(" (Manual)") : QString());
     if (kind == plans::TDBPlanCreditingMethod::dbcmISS) {
         engine::TDBActISSCrediting& ssil = aAct.SSIL();
-        grdDBCalc_->AddRow(QStringLiteral("Socal Security Integration Level"), {overviewMoney(ssil.SSIL())});
+        grdDBCalc_->AddRow(QStringLiteral("Social Security Integration Level"), {overviewMoney(ssil.SSIL())});
         grdDBCalc_->AddRow(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0), {fasValue});
-        grdDBCalc_->AddRow(QStringLiteral("Below SSIL"), {overviewMoney(ssil.BelowValue())});
+        grdDBCalc_->AddRow(
+            SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
+                                 aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS) : QString()),
+            {overviewMoney(ssil.BelowValue())});
         grdDBCalc_->AddRow(QStringLiteral("Above SSIL"), {overviewMoney(ssil.AboveValue())});
         grdDBCalc_->AddRow(QStringLiteral("Total Annual Value"), {overviewMoney(aAct.PrePenaltyValue())});
     } else if (kind != plans::TDBPlanCreditingMethod::dbcmNone) {
@@ -883,6 +889,11 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
                                .arg(core::TrimmedPercent(early.PenaltyPercent(), 4))
                                .arg(early.MonthsEarly()),
                            {overviewMoney(early.PenaltyValue())});
+        adjusted = true;
+    }
+    // A reduction of the benefit a plan's calculation applies (a lump sum taken at retirement).
+    if (const engine::TDBReduceAccount& reduction = aAct.ReductionPrompt(); reduction.Visible()) {
+        grdDBCalc_->AddRow(reduction.Text, {overviewMoney(reduction.Value)});
         adjusted = true;
     }
     engine::TDBActBaseOption* primary = aAct.PrimaryOption();

@@ -90,6 +90,9 @@ public:
     bool EditOptionCell(int aRow, int aItem, const QString& aText);
     void ResetCustomization();
 
+    // The defined-benefit block for the account as it stands, without recalculating a clean account.
+    void UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aDBAct);
+
 private:
     bool IsDBPlan() const;
     engine::TDBAccount* GetPersonDBAct() const;
@@ -97,7 +100,6 @@ private:
     void UpdateLifeExpectancy(engine::TRetirePerson& aPerson);
     void UpdateSocialSecurity(engine::TRetirePerson& aPerson);
     void UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDCAct);
-    void UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aDBAct);
     void UpdateActMsgs();
     void UpdatePlanNotes(engine::TRetirePerson& aPerson);
     // In debug mode, the plan's script variables, prompt values and global variables.

@@ -2,8 +2,10 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
+#include "core/ui/depth_chart.h"
 #include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_account_options.h"
@@ -90,6 +92,12 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     chartView->setObjectName(QStringLiteral("chrtSavingsNeeded"));
     chartView->setRenderHint(QPainter::Antialiasing);
     data->addWidget(chartView, 1);
+    FDepth = new core::TDepthChart(core::TDepthChart::TKind::Boxes, lctrlData);
+    FDepth->setObjectName(QStringLiteral("chrtSavingsNeeded3D"));
+    // Each bar carries its caption and value, as on the flat chart, which has no legend.
+    FDepth->SetLegendShown(false);
+    FDepth->hide();
+    data->addWidget(FDepth, 1);
     lliAddSavingsNote = new QLabel(lctrlData);
     lliAddSavingsNote->setObjectName(QStringLiteral("lliAddSavingsNote"));
     lliAddSavingsNote->setWordWrap(true);
@@ -102,7 +110,9 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     scroll->setFixedWidth(320);
     // Shown on request, beside the chart.
     scroll->setVisible(false);
+    // An auto-hide panel: it slides back once the adviser works elsewhere.
     connect(configButton, &QToolButton::toggled, scroll, &QWidget::setVisible);
+    core::ui::AutoHideWithButton(scroll, configButton);
     auto* lctrlChartConfig = new QWidget(scroll);
     scroll->setWidget(lctrlChartConfig);
     auto* cfg = new QVBoxLayout(lctrlChartConfig);
@@ -113,6 +123,9 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
     cfg->addWidget(cfgCaption);
     auto* gOptions = new QGroupBox(QStringLiteral("Chart Options"), lctrlChartConfig);
     auto* vOptions = new QVBoxLayout(gOptions);
+    lcbView3D = new QCheckBox(QStringLiteral("View 3-D"), gOptions);
+    lcbView3D->setObjectName(QStringLiteral("lcbView3D"));
+    vOptions->addWidget(lcbView3D);
     lcbViewEachDifferentColor = new QCheckBox(QStringLiteral("View Each Bar a Different Color"), gOptions);
     lcbViewEachDifferentColor->setObjectName(QStringLiteral("lcbViewEachDifferentColor"));
     vOptions->addWidget(lcbViewEachDifferentColor);
@@ -140,7 +153,7 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
         QStringLiteral(
             "When a defined benefit (DB) plan has more than a few options, the associated chart in the \"Savings Solutions, All "
             "Charts\" report may be cluttered.  In this report, the \"Retirement Plan Options\" chart will not be printed if the "
-            "DB plan has more options than then number entered below. (If a zero value is entered the chart will always be "
+            "DB plan has more options than the number entered below. (If a zero value is entered the chart will always be "
             "printed.)"),
         gDB);
     dbNote->setWordWrap(true);
@@ -165,7 +178,8 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, engine::TR
         if (FLoading == 0)
             UpdateDisplay(false);
     });
-    FControlArray = {lcbViewEachDifferentColor, spnDBMaxOptions};
+    connect(lcbView3D, &QCheckBox::toggled, this, [this] { applyView3D(); });
+    FControlArray = {lcbView3D, lcbViewEachDifferentColor, spnDBMaxOptions};
     RefreshComparisonList();
     --FLoading;
 }
@@ -199,6 +213,28 @@ void TfrmDBCalcSavingsAnalysis::LoadSettings()
     TfrmDBCalcBaseFrame::LoadSettings();
     --FLoading;
     lgDBOptions->setEnabled(PrintItem(S::cvDBOption)->isChecked());
+    applyView3D();
+}
+
+void TfrmDBCalcSavingsAnalysis::applyView3D()
+{
+    const bool depth = lcbView3D->isChecked();
+    if (depth)
+        FDepth->FillFrom(chrtSavingsNeeded);
+    chartView->setVisible(!depth);
+    FDepth->setVisible(depth);
+}
+
+void TfrmDBCalcSavingsAnalysis::drawChart(QPainter& aPainter, const QRect& aRect)
+{
+    if (lcbView3D->isChecked()) {
+        FDepth->FillFrom(chrtSavingsNeeded);
+        FDepth->DrawLike(chrtSavingsNeeded, aPainter, aRect);
+    } else {
+        QPicture picture;
+        core::DrawChartToGraphic(chrtSavingsNeeded, aRect, &picture, true);
+        picture.play(&aPainter);
+    }
 }
 
 void TfrmDBCalcSavingsAnalysis::UpdateDisplay(bool)
@@ -254,6 +290,9 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     QChart* old = chrtSavingsNeeded;
     chrtSavingsNeeded = new QChart;
     chrtSavingsNeeded->legend()->hide();
+    // The value axis' title wraps to the chart's height (a report's chart is short) instead of
+    // being cut ("Additional Monthly Savi...").
+    core::SetFitsLeftAxisTitle(chrtSavingsNeeded, true);
     chartView->setChart(chrtSavingsNeeded);
     delete old;
     const settings::TPensionConfig& config = solutionsPensionConfig();
@@ -309,6 +348,8 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     chrtSavingsNeeded->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chrtSavingsNeeded->setTitle(SavingsSolutionInfo(c).Title);
+    if (!aPrinting)
+        applyView3D();
 }
 
 QString TfrmDBCalcSavingsAnalysis::ExpandDescription(const QString& aTemplate, TClientSpouse aPerson, bool aBelow) const
@@ -397,9 +438,7 @@ void TfrmDBCalcSavingsAnalysis::BeforePrint(const core::TQARNReportInfoProc& aGe
             TRetirementScenario& scenario = FdmPrint.PrintingOptions().Add(p, c, descrip, info.Title);
             for (const TSavingsBar& b : FScenario.Bars)
                 scenario.FScenarios.Add(b.Label, 0, b.Value.toDouble());
-            QPicture picture;
-            core::DrawChartToGraphic(chrtSavingsNeeded, rect, &picture, true);
-            scenario.FPicture = report::RecordVectorPicture(rect.size(), [&picture](QPainter& painter) { picture.play(&painter); });
+            scenario.FPicture = report::RecordVectorPicture(rect.size(), [this, &rect](QPainter& painter) { drawChart(painter, rect); });
         }
     }
     FdmPrint.BeforePrint(FRetireCalcs.HasSpouse());
@@ -452,7 +491,12 @@ bool TfrmDBCalcSavingsAnalysis::GetReportGraphic(core::TQARNReportGraphic& aRG)
         FdmPrint.PrintingOptions().Add(cs, wanted, descrip, info.Title);
     }
     UpdateSavingsChart(true);
-    core::DrawChartToGraphic(chrtSavingsNeeded, aRG.Rect(), aRG.Graphic(), true);
+    if (lcbView3D->isChecked()) {
+        FDepth->FillFrom(chrtSavingsNeeded);
+        FDepth->DrawToGraphic(chrtSavingsNeeded, &aRG);
+    } else {
+        core::DrawChartToGraphic(chrtSavingsNeeded, aRG.Rect(), aRG.Graphic(), true);
+    }
     return true;
 }
 

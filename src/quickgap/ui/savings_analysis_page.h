@@ -14,7 +14,13 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPainter;
+class QRect;
 class QSpinBox;
+
+namespace qarn::core {
+class TDepthChart;
+}
 
 namespace qarn::quickgap {
 
@@ -54,9 +60,16 @@ public:
     QLabel* AddSavingsNote() const { return lliAddSavingsNote; }
     QString FootText() const { return FFootText; }
     QCheckBox* PrintItem(TRetireSavingsSolution aSolution) const { return FPrintItems[static_cast<std::size_t>(aSolution)]; }
+    QCheckBox* View3DBox() const { return lcbView3D; }
+    // The bars with depth, shown in the flat chart's place while "View 3-D" is checked.
+    core::TDepthChart* DepthChart() const { return FDepth; }
 
 private:
     TClientSpouse chartPerson() const { return FcsPrinting.value_or(WorkingWith()); }
+    // The chart's look follows "View 3-D": the flat chart or its bars drawn with depth.
+    void applyView3D();
+    // The chart shown into a report picture's painter, with depth while "View 3-D" is checked.
+    void drawChart(QPainter& aPainter, const QRect& aRect);
 
     TSavingsScenarioResult FScenario;
     TdmDBCalcSavingsAnalysis FdmPrint;
@@ -69,6 +82,8 @@ private:
     QChartView* chartView;
     QChart* chrtSavingsNeeded;
     QLabel* lliAddSavingsNote;
+    core::TDepthChart* FDepth;
+    QCheckBox* lcbView3D;
     QCheckBox* lcbViewEachDifferentColor;
     QSpinBox* spnDBMaxOptions;
     QWidget* lgDBOptions;

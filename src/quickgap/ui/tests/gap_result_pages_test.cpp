@@ -1,0 +1,287 @@
+// The Overview, Option Values at Various Ages, DB Account Income and Retirement Solutions pages
+// as the adviser meets them: their option panels, the option-values grid's groups, their fixed
+// texts and what the Overview prints.
+#include "core/number_text.h"
+#include "core/ui/depth_chart.h"
+#include "core/ui/report_graphics.h"
+#include "engine/pension/db_account.h"
+#include "engine/projection/retire_person.h"
+#include "painted_image.h"
+#include "plans/pension_plan.h"
+#include "quickgap/gap_report_data.h"
+#include "quickgap/ui/db_option_at_ages_page.h"
+#include "quickgap/ui/db_plan_value_page.h"
+#include "quickgap/ui/overview_value_grid.h"
+#include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/savings_analysis_page.h"
+#include "result_pages_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+#include <set>
+
+namespace qarn::quickgap {
+namespace {
+
+class GapResultPagesTest : public ResultPagesFixture {};
+
+// The panels beside the pages hide themselves again once the adviser works elsewhere.
+TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
+{
+    auto w = openTeacherHousehold();
+    QApplication::setActiveWindow(w.get());
+    const struct {
+        const char* Name;
+        std::function<TfrmDBCalcBaseFrame*(TfrmQuickGap&)> Page;
+        const char* Button;
+        const char* Panel;
+    } cases[] = {
+        {"Overview", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmPensionOverview>(q); }, "btnConfig", "dpnlConfig"},
+        {"Option Values", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmDBCalcDBOptionAtAges>(q); },
+         "btnDisplayOptions", "dpnlDisplayOptions"},
+        {"Retirement Solutions", [this](TfrmQuickGap& q) -> TfrmDBCalcBaseFrame* { return pageOf<TfrmDBCalcSavingsAnalysis>(q); },
+         "btnChartConfig", "dpnlChartConfig"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TfrmDBCalcBaseFrame* page = c.Page(*w);
+        ASSERT_NE(page, nullptr);
+        w->ShowCalcPage(page->PageClass());
+        settle();
+        auto* button = page->findChild<QToolButton*>(QLatin1String(c.Button));
+        auto* panel = page->findChild<QScrollArea*>(QLatin1String(c.Panel));
+        ASSERT_TRUE(button && panel);
+        ASSERT_TRUE(button->isVisible());
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+        // The page's own controls outside the panel.
+        QWidget* outside = nullptr;
+        for (QWidget* e : page->findChildren<QWidget*>())
+            if (e->isVisible() && e->focusPolicy() != Qt::NoFocus && !panel->isAncestorOf(e) && e != panel && e != button) {
+                outside = e;
+                break;
+            }
+        ASSERT_NE(outside, nullptr);
+        outside->setFocus();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(button->isChecked());
+        // And it opens again from its button.
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        button->click();
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+// The groups of the option-values grid fold away under their captions and open again, one by
+// one from the caption or all at once from the grid's menu.
+TEST_F(GapResultPagesTest, TheOptionValueGroupsFoldAndOpen)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(page, nullptr);
+    QTableWidget* grid = page->Grid();
+    std::vector<int> captions;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->columnSpan(r, 0) > 1)
+            captions.push_back(r);
+    ASSERT_GE(captions.size(), 2u);
+    ASSERT_GT(captions[1], captions[0] + 1);
+    auto hiddenRows = [grid] {
+        int n = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            n += grid->isRowHidden(r) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(hiddenRows(), 0);
+    emit grid->cellClicked(captions[0], 0);
+    EXPECT_FALSE(page->GroupExpanded(captions[0]));
+    EXPECT_EQ(hiddenRows(), captions[1] - captions[0] - 1) << "the first group's rows only";
+    EXPECT_FALSE(grid->isRowHidden(captions[1]));
+    emit grid->cellClicked(captions[0], 0);
+    EXPECT_EQ(hiddenRows(), 0);
+    const QList<QAction*> menu = grid->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0]->text(), QStringLiteral("Expand All"));
+    EXPECT_EQ(menu[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    EXPECT_EQ(menu[1]->text(), QStringLiteral("Collapse All"));
+    menu[1]->trigger();
+    EXPECT_EQ(hiddenRows(), grid->rowCount() - static_cast<int>(captions.size())) << "only the captions are left";
+    menu[0]->trigger();
+    EXPECT_EQ(hiddenRows(), 0);
+    // A new calculation shows every group open.
+    menu[1]->trigger();
+    page->UpdateDisplayValues(TClientSpouse::csClient);
+    EXPECT_EQ(hiddenRows(), 0);
+}
+
+// The pages' fixed sentences as the adviser reads them.
+TEST_F(GapResultPagesTest, TheFixedTextsAreSpelledRight)
+{
+    auto w = openHousehold(false);
+    auto texts = [](QWidget* aPage) {
+        QStringList out;
+        for (const QLabel* l : aPage->findChildren<QLabel*>())
+            out << l->text();
+        return out.join(QLatin1Char('\n'));
+    };
+    auto* income = pageOf<TfrmDBCalcDBPlanValue>(*w);
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->ErrorMessage()->text(), QStringLiteral("This analysis is only available for defined benefit plans."));
+    auto* ages = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(ages, nullptr);
+    EXPECT_TRUE(texts(ages).contains(QStringLiteral("up to nine additional years can be displayed.")));
+    auto* solutions = pageOf<TfrmDBCalcSavingsAnalysis>(*w);
+    ASSERT_NE(solutions, nullptr);
+    EXPECT_TRUE(texts(solutions).contains(QStringLiteral("if the DB plan has more options than the number entered below.")));
+    auto* overview = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_NE(overview->ViewOption(QStringLiteral("Additional Savings Needed Starting Today")), nullptr);
+}
+
+// A plan crediting a percent for each year of service prints that yearly percent beside the years,
+// as the Overview shows it: FAS x yearly percent x years gives the annual value.
+TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYears)
+{
+    auto w = openTeacherHousehold();
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->UseAnnualCrediting() && !db->MaxPercentCreditingUsed());
+    const QString yearly = core::TrimmedPercent(db->AnnualCrediting(), 4);
+    const QString total = core::TrimmedPercent(db->CreditingValue(), 4);
+    ASSERT_NE(yearly, total);
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1734"))).simplified();
+    const QString line = QStringLiteral("Percent Crediting ") + yearly + QStringLiteral(" Years of Service Used");
+    EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(total)) << total.toStdString();
+}
+
+// "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on
+// screen and in the report's picture, and the choice kept with the page's settings.
+TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept)
+{
+    auto w = openHousehold(false);
+    auto printed = [](TfrmDBCalcSavingsAnalysis& aPage) {
+        core::TQARNReportGraphics graphics;
+        core::TQARNReportGraphic* g = graphics.Add(QStringLiteral("Gap_SavingsAnalysis"), QRect(0, 0, 800, 500));
+        EXPECT_TRUE(aPage.GetReportGraphic(*g));
+        return test::PictureImage(g->Metafile());
+    };
+    auto* page = pageOf<TfrmDBCalcSavingsAnalysis>(*w);
+    ASSERT_NE(page, nullptr);
+    auto* flatView = page->findChild<QChartView*>(QStringLiteral("chrtSavingsNeeded"));
+    ASSERT_NE(flatView, nullptr);
+    ASSERT_FALSE(page->View3DBox()->isChecked());
+    EXPECT_TRUE(page->DepthChart()->isHidden());
+    const QImage flat = printed(*page);
+    page->View3DBox()->click();
+    EXPECT_TRUE(flatView->isHidden());
+    EXPECT_FALSE(page->DepthChart()->isHidden());
+    EXPECT_EQ(page->DepthChart()->Series().size(), page->Scenario().Bars.size());
+    const QImage depth = printed(*page);
+    EXPECT_FALSE(test::IsBlank(depth));
+    EXPECT_NE(depth, flat);
+    // Another comparison is drawn with depth too.
+    page->ComparisonCombo()->setCurrentIndex(page->ComparisonCombo()->count() - 1);
+    EXPECT_EQ(page->DepthChart()->Series().size(), page->Scenario().Bars.size());
+    page->SaveSettings();
+
+    TfrmDBCalcSavingsAnalysis again(nullptr, w->RetireCalcs(), w->PensionData(), false, nullptr);
+    again.LoadSettings();
+    EXPECT_TRUE(again.View3DBox()->isChecked());
+    EXPECT_FALSE(again.DepthChart()->isHidden());
+    again.View3DBox()->click();
+    again.SaveSettings();
+}
+
+// A reduction of the benefit that a plan's calculation applies (its prompt switched on by the
+// plan) shows as its own row of the Overview's calculation and is offered to the report.
+TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetirePerson& client = w->RetireCalcs().Client();
+    engine::TDBAccount* db = client.DBAct();
+    ASSERT_TRUE(db && db->DBPlan());
+    plans::TDBPlanReductionPrompt& prompt = db->DBPlan()->ReductionPrompt;
+    const plans::TDBPlanReductionPrompt saved = prompt;
+    const QString caption = QStringLiteral("Lump sum taken at retirement");
+    prompt.StoredEnabled = true;
+    prompt.Text = caption;
+    // As a plan's calculation leaves it (each calculation starts without it).
+    auto reduce = [&] {
+        db->ensure();
+        db->ReductionPrompt().Active = true;
+        db->ReductionPrompt().Text = caption;
+        db->ReductionPrompt().Value = core::Money::fromDouble(5000);
+    };
+    reduce();
+    page->UpdateDBAct(client, *db);
+    EXPECT_EQ(page->DBCalcGrid()->Value(caption, 1), QStringLiteral("$5,000"));
+    EXPECT_FALSE(page->DBCalcGrid()->Value(QStringLiteral("Calculated Annual Value for ") + db->PrimaryOption()->Name(), 1).isEmpty());
+    reduce();
+    const TDBActInfo info = TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient);
+    EXPECT_TRUE(info.ShowReductionLine);
+    EXPECT_EQ(info.ReducePrompt, caption);
+    EXPECT_DOUBLE_EQ(info.ReduceValue, 5000);
+    // Without the plan's prompt the reduction shows nowhere.
+    prompt = saved;
+    reduce();
+    page->UpdateDBAct(client, *db);
+    EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
+    reduce();
+    EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);
+}
+
+// Rows that move on a refill (the calculation values left out, another plan) show their values:
+// only the groups' captions span the grid.
+TEST_F(GapResultPagesTest, TheOptionValueRowsKeepTheirCellsWhenTheGroupsMove)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmDBCalcDBOptionAtAges>(*w);
+    ASSERT_NE(page, nullptr);
+    QTableWidget* grid = page->Grid();
+    auto check = [&] {
+        int captions = 0;
+        std::set<int> groups;
+        for (int r = 0; r < page->GridData().GetRecordCount(); ++r)
+            groups.insert(page->GridData().Row(r).CategoryIdx);
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const bool caption = grid->columnSpan(r, 0) > 1;
+            captions += caption ? 1 : 0;
+            if (!caption)
+                EXPECT_FALSE(grid->item(r, 1) == nullptr || grid->item(r, 1)->text().isEmpty()) << "row " << r;
+        }
+        EXPECT_EQ(captions, static_cast<int>(groups.size())) << page->RowTexts().join(QStringLiteral(" | ")).toStdString();
+    };
+    check();
+    page->ShowCalcValuesBox()->setChecked(false);
+    check();
+    page->ShowCalcValuesBox()->setChecked(true);
+    check();
+}
+
+// The printed comparison charts are short: their value axis' title wraps onto two lines whole.
+TEST_F(GapResultPagesTest, ThePrintedSolutionsChartsKeepTheirAxisTitleWhole)
+{
+    auto w = openTeacherHousehold();
+    ASSERT_TRUE(w->PreparePrint());
+    const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1733")));
+    ASSERT_TRUE(text.contains(QStringLiteral("Life Expectancies"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Savi..."))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Additional Monthly Savings"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace qarn::quickgap
