@@ -47,16 +47,25 @@ TEST(SetupPagesSmoke, EveryPageOfTheTreeOpensAndSavesOnAFreshStart)
     RegisterProgramWindows();
     // The client programs stand in the program's registration order (the ribbon page lists them
     // so before they are ordered), whatever the ribbon's own sorting.
+    const QStringList expected{QStringLiteral("Quick Gap"),
+                               QStringLiteral("Debt Analyzer"),
+                               QStringLiteral("Interest Calculator"),
+                               QStringLiteral("MAC"),
+                               QStringLiteral("Paycheck"),
+                               QStringLiteral("Required Minimum Distribution"),
+                               QStringLiteral("Roth Conversion"),
+                               QStringLiteral("72(t)"),
+                               QStringLiteral("Corvane Social Security"),
+                               QStringLiteral("Tax Deferral")};
+    // Other tests of the same process may have registered stand-in windows of their own first.
     QStringList programs;
     for (auto cls : clients::CalculateFormClassList())
-        if (cls->CalcGroup == clients::TQARNCalculatorGroup::tcgIndividual)
+        if (cls->CalcGroup == clients::TQARNCalculatorGroup::tcgIndividual && expected.contains(cls->ClassGetName()))
             programs << cls->ClassGetName();
     // (Registrations happen once a process: in a run of the whole test program an earlier test has
     // registered them and taken them off again, so there is nothing to see here.)
     if (programs.contains(QStringLiteral("Tax Deferral")))
-        EXPECT_EQ(programs.join(QStringLiteral(", ")).toStdString(),
-                  "Quick Gap, Debt Analyzer, Interest Calculator, MAC, Paycheck, Required Minimum Distribution, Roth Conversion, "
-                  "72(t), Corvane Social Security, Tax Deferral");
+        EXPECT_EQ(programs, expected);
     InstallSupportDatabases(); // the program's support databases, as a fresh start installs them
     ASSERT_NE(settings::Config(), nullptr);
     settings::Config()->LoadFromStream(nullptr);
