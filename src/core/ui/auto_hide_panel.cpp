@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace qarn::core::ui {
 
 void HideWhenFocusLeaves(QWidget* panel, QWidget* window, std::function<void()> afterHide)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, window, afterHide](QWidget*, QWidget* now) {
-        if (!panel->isVisible() || !now || !window->isAncestorOf(now) || panel->isAncestorOf(now))
+    // The window's widgets go one by one when it closes, and each may move the focus as it goes.
+    QPointer<QWidget> guardedWindow(window);
+    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, guardedWindow, afterHide](QWidget*, QWidget* now) {
+        if (!guardedWindow || !panel->isVisible() || !now || !guardedWindow->isAncestorOf(now) || panel->isAncestorOf(now))
             return;
         panel->hide();
         if (afterHide)
@@ -36,8 +39,11 @@ void AutoHideWithButton(QWidget* panel, QAbstractButton* button)
             }
         (field ? field : panel)->setFocus(Qt::PopupFocusReason);
     });
-    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, button](QWidget*, QWidget* now) {
-        if (!button->isChecked() || !now || now == button || now->window() != panel->window() || panel->isAncestorOf(now))
+    // The button may go before the panel while their window is taken down, moving the focus.
+    QPointer<QAbstractButton> guardedButton(button);
+    QObject::connect(qApp, &QApplication::focusChanged, panel, [panel, guardedButton](QWidget*, QWidget* now) {
+        QAbstractButton* button = guardedButton.data();
+        if (!button || !button->isChecked() || !now || now == button || now->window() != panel->window() || panel->isAncestorOf(now))
             return;
         button->setChecked(false);
     });
