@@ -1,6 +1,7 @@
 // Attachment, default transaction and database information of one connection.
 #include "db/db_connection.h"
 
+#include "core/main_ended.h"
 #include "db/db_dataset.h"
 #include "db/db_transaction.h"
 #include "db/fb_engine_exit.h"
@@ -18,7 +19,7 @@ TDBConnection::TDBConnection() : default_(std::make_unique<TDBTransaction>(*this
 TDBConnection::~TDBConnection()
 {
     // The engine is gone with everything it handed out (the transaction's destructor knows too).
-    if (fb::EngineShutDown())
+    if (fb::EngineShutDown() || core::MainHasEnded())
         return;
     try {
         DropParked();

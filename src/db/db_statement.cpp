@@ -3,6 +3,7 @@
 // into variants and blob bytes.
 #include "db/db_statement.h"
 
+#include "core/main_ended.h"
 #include "db/db_connection.h"
 #include "db/db_transaction.h"
 #include "db/fb_engine_exit.h"
@@ -101,7 +102,7 @@ TDBStatement::TDBStatement(TDBConnection& connection, TDBTransaction* tx, const 
 
 TDBStatement::~TDBStatement()
 {
-    if (fb::EngineShutDown())
+    if (fb::EngineShutDown() || core::MainHasEnded())
         return;
     try {
         Unprepare();

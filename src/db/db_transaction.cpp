@@ -1,6 +1,7 @@
 // Transactions started on demand with the parameters the program uses everywhere.
 #include "db/db_transaction.h"
 
+#include "core/main_ended.h"
 #include "db/db_connection.h"
 #include "db/fb_engine_exit.h"
 
@@ -63,7 +64,7 @@ TDBTransaction::TDBTransaction(TDBConnection& connection, bool readOnly) : conne
 
 TDBTransaction::~TDBTransaction()
 {
-    if (fb::EngineShutDown())
+    if (fb::EngineShutDown() || core::MainHasEnded())
         return;
     if (joined_) {
         // Left without a commit: its part of the save is undone, as a rollback of its own would.

@@ -1,6 +1,7 @@
 #include "testsupport/test_environment.h"
 
 #include "core/clock.h"
+#include "core/main_ended.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -242,6 +243,8 @@ int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& a
     watchdog() = new Watchdog(std::move(stuck));
     listeners.Append(watchdog());
     const int result = RUN_ALL_TESTS();
+    // Connections a test left in statics are the engine's to close at exit.
+    core::MainHasEnded() = true;
     listeners.Release(watchdog());
     delete root();
     root() = nullptr;

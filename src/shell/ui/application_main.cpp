@@ -17,6 +17,7 @@
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "core/exception_class_name.h"
+#include "core/main_ended.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
 #include "core/ui/progress_dialog.h"
@@ -247,6 +248,8 @@ int runApplication(int argc, char** argv)
     // Everything is saved: an attempt to reach a server that was given up on must not hold the
     // process in the database client's shutdown.
     db::EndAtOnceIfAttachesAbandoned(code);
+    // Connections kept in statics are the engine's to close at exit.
+    core::MainHasEnded() = true;
     return code;
 }
 
