@@ -115,11 +115,12 @@ int columnAt(const QString& s, int p)
     return n + 1;
 }
 
-int crsBefore(const QString& s, int p)
+// Line breaks in [from, to) as the script lexer counts them: LF, CRLF and a lone CR each end a line.
+int lineBreaksIn(const QString& s, int from, int to)
 {
     int n = 0;
-    for (int i = 0; i < p; ++i)
-        if (s[i] == QLatin1Char('\r'))
+    for (int i = from; i < to; ++i)
+        if (s[i] == QLatin1Char('\n') || (s[i] == QLatin1Char('\r') && (i + 1 >= s.size() || s[i + 1] != QLatin1Char('\n'))))
             ++n;
     return n;
 }
@@ -148,7 +149,7 @@ bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs
         while (!active.empty() && active.back().end <= p)
             active.pop_back();
         const QString D = aScript.mid(p + 2, close - p - 2);
-        const TScriptPos start{columnAt(aScript, p), 1 + crsBefore(aScript, p)};
+        const TScriptPos start{columnAt(aScript, p), 1 + lineBreaksIn(aScript, 0, p)};
         QString name = D;
         QString constLine;
         const bool constDomain = D.left(10).compare(QLatin1String("StateConst"), Qt::CaseInsensitive) == 0 ||
@@ -176,7 +177,7 @@ bool TCustomCalctIncludces::ParseScript(QString& aScript, TScriptLineAdjs* aAdjs
             active.push_back(Active{lower, p + static_cast<int>(inserted.size())});
             if (!inserted.isEmpty()) {
                 const int last = p + static_cast<int>(inserted.size()) - 1;
-                end = TScriptPos{columnAt(aScript, last), start.Y + static_cast<int>(inserted.count(QLatin1Char('\r')))};
+                end = TScriptPos{columnAt(aScript, last), start.Y + lineBreaksIn(aScript, p, last + 1)};
             }
             from = p;
         } else {

@@ -21,32 +21,36 @@ TEST(ScriptIncludes, ACountBeyondTheTextIsRefused)
     EXPECT_THROW(incs.LoadFromINIFile(ini), core::EConvertError);
 }
 
-TEST(ScriptIncludes, ExpansionGrowsTheScriptAndPositionsMapBack)
+// Shipped plans are written with LF line ends, older ones with CRLF: the positions are the same.
+TEST(ScriptIncludes, ExpansionGrowsTheScriptAndPositionsMapBackWithEveryLineEnd)
 {
-    TCustomCalctIncludces incs(QStringLiteral("CustomCalcIncludes"));
-    incs.Add(QStringLiteral("Rates"), QStringLiteral("  a := 1;\r\nb := 2;\r\n"));
-    QString script = QStringLiteral("begin\r\n  {#Rates}\r\nx := 1;\r\nend.");
-    TScriptLineAdjs adjs;
-    EXPECT_TRUE(incs.ParseScript(script, &adjs));
-    EXPECT_EQ(script, QStringLiteral("begin\r\n  a := 1;\r\nb := 2;\r\nx := 1;\r\nend."));
-    ASSERT_EQ(adjs.Count(), 1);
-    EXPECT_EQ(adjs.Items(0).StartPos, (TScriptPos{3, 2}));
-    EXPECT_EQ(adjs.Items(0).EndPos, (TScriptPos{7, 3}));
-    struct Case {
-        TScriptPos in;
-        TScriptPos out;
-        const char* include;
-    } cases[] = {
-        {{3, 3}, {3, 2}, "Rates"}, // second line of the include, its own column
-        {{5, 2}, {3, 1}, "Rates"}, // first line: column counted from the directive
-        {{1, 4}, {1, 3}, ""},      // the line after the include is the line after the directive
-        {{2, 1}, {2, 1}, ""},      // before the include nothing changes
-        {{2, 5}, {2, 4}, ""},      // "end." moves up by the include's extra line
-    };
-    for (const auto& c : cases) {
-        TScriptPosAdj r = adjs.GetPosAdj(c.in);
-        EXPECT_EQ(r.Pos, c.out) << c.in.X << "," << c.in.Y;
-        EXPECT_EQ(r.IncludeName, QLatin1String(c.include));
+    for (const QString eol : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
+        SCOPED_TRACE(eol == QLatin1String("\r\n") ? "CRLF" : eol == QLatin1String("\n") ? "LF" : "CR");
+        TCustomCalctIncludces incs(QStringLiteral("CustomCalcIncludes"));
+        incs.Add(QStringLiteral("Rates"), QStringLiteral("  a := 1;%1b := 2;%1").arg(eol));
+        QString script = QStringLiteral("begin%1  {#Rates}%1x := 1;%1end.").arg(eol);
+        TScriptLineAdjs adjs;
+        EXPECT_TRUE(incs.ParseScript(script, &adjs));
+        EXPECT_EQ(script, QStringLiteral("begin%1  a := 1;%1b := 2;%1x := 1;%1end.").arg(eol));
+        ASSERT_EQ(adjs.Count(), 1);
+        EXPECT_EQ(adjs.Items(0).StartPos, (TScriptPos{3, 2}));
+        EXPECT_EQ(adjs.Items(0).EndPos, (TScriptPos{7, 3}));
+        struct Case {
+            TScriptPos in;
+            TScriptPos out;
+            const char* include;
+        } cases[] = {
+            {{3, 3}, {3, 2}, "Rates"}, // second line of the include, its own column
+            {{5, 2}, {3, 1}, "Rates"}, // first line: column counted from the directive
+            {{1, 4}, {1, 3}, ""},      // the line after the include is the line after the directive
+            {{2, 1}, {2, 1}, ""},      // before the include nothing changes
+            {{2, 5}, {2, 4}, ""},      // "end." moves up by the include's extra line
+        };
+        for (const auto& c : cases) {
+            TScriptPosAdj r = adjs.GetPosAdj(c.in);
+            EXPECT_EQ(r.Pos, c.out) << c.in.X << "," << c.in.Y;
+            EXPECT_EQ(r.IncludeName, QLatin1String(c.include));
+        }
     }
 }
 
