@@ -271,8 +271,8 @@ Money TDBAccount::requestFunds(TRetireMonthContext& aContext)
                                                {QStringLiteral("Granted"), core::Variant(value.toDouble()), true, false},
                                                {QStringLiteral("Balance"), core::Variant(0.0), true, false},
                                                {QStringLiteral("Status"), core::Variant(status), false, false},
-                                               {QStringLiteral("aCurrAge"), core::Variant(age), false, false},
-                                               {QStringLiteral("aSpouseCurrAge"), core::Variant(aContext.OtherAge), false, false}};
+                                               {QStringLiteral("aCurrAge"), core::Variant(age), false, true},
+                                               {QStringLiteral("aSpouseCurrAge"), core::Variant(aContext.OtherAge), false, true}};
             RunHook(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
             value = Cents(vars[2].Value.toDouble());
             if (dbPlan_->HasRetireActBalance && vars[3].Value.toDouble() > 0)

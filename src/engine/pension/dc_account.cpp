@@ -464,7 +464,7 @@ Money TDCAccount::RequestFunds(TRetireMonthContext& aContext, double& aPercentTa
                                        {QStringLiteral("Balance"), core::Variant(month->Balance().toDouble()), true, false},
                                        {QStringLiteral("Status"), core::Variant(static_cast<int>(aContext.LivingStatus)), false, false},
                                        {QStringLiteral("YearsRetired"), core::Variant(aContext.YearsRetired), false, false},
-                                       {QStringLiteral("aCurrAge"), core::Variant(aContext.Age), false, false}};
+                                       {QStringLiteral("aCurrAge"), core::Variant(aContext.Age), false, true}};
     RunHook(TCustomPensionCalcTypes::cpcAfterRequestFunds, vars);
     granted = Cents(vars[2].Value.toDouble());
     month->SetDistNoBalanceAdj(TRetireAccountRequestType::rartRequired, granted);

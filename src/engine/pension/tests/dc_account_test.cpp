@@ -2,6 +2,7 @@
 // match pay date by pay date up to retirement, the payout after it, and the Roth side account.
 #include "engine/pension/dc_account.h"
 
+#include "core/reporter.h"
 #include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/cash_calc_retire_balance.h"
 #include "support/dc_saver.h"
@@ -354,4 +355,31 @@ TEST(DCAccount, AfterRequestScriptAdjustsTheMonthsPayout)
     ASSERT_TRUE(last);
     EXPECT_EQ(last->Dist(TRetireAccountRequestType::rartRequired), paid[1]);
     EXPECT_TRUE(s.act->ScriptErrors().IsEmpty());
+}
+
+// The ages handed to the after-request script are optional: a script that leaves out YearsRetired
+// and the age is told of the one required name it misses.
+TEST(DCAccount, AfterRequestScriptIsToldOnlyOfTheRequiredNamesItMisses)
+{
+    qarn::core::CollectingReporter reported;
+    qarn::core::setReporter(&reported);
+    Saver s(427);
+    s.act->SetElectivePercent(6);
+    s.act->Payout().SetPayoutMethod(TRetirePayoutMethod::rpmAnnuitize);
+    s.act->DCPlan()->CustomPensionCalcs().AddCalc(
+        static_cast<int>(TCustomPensionCalcTypes::cpcAfterRequestFunds), true,
+        QStringLiteral("var Date: TDateTime; Requested, Granted, Balance: double; Status: integer; X1, X2, X3: double;\n"
+                       "procedure Calculate;\nbegin\nend;"));
+    TRetireMonthContext c;
+    c.Person = &s.client;
+    const DateTime d = s.client.RetireDate();
+    c.Init(d, qarn::core::PrevMonthLastDay(d));
+    s.act->BeginMonth(c);
+    double taxable = 0;
+    s.act->RequestFunds(c, taxable);
+    qarn::core::setReporter(nullptr);
+    const auto messages = reported.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_TRUE(messages.front().text.contains(QStringLiteral("Script missing 1 required global variables.")))
+        << messages.front().text.toStdString();
 }
