@@ -1770,12 +1770,13 @@ void TQGPersonDataFields::ConfigCustomRetirePlanPrompts()
 {
     engine::TPensionAccount* act = planAccount();
     const scripting::TCustomPromptDefMgr* defs = act ? &act->Plan()->Custom() : nullptr;
+    // Named first: configuring compiles the plan's prompt script, and its errors name the plan.
+    FfrmCustomPrompts->ProductID = act ? act->PlanID() : -1;
+    FfrmCustomPrompts->ProductName = act ? act->Plan()->PlanName : QStringLiteral("No Product");
     scripting::ConfigureCustomPrompts(defs, *FfrmCustomPrompts, act ? act->Custom().Prompts : FNoPrompts);
     if (defs && defs->HasCustomInput())
         FfrmCustomPrompts->UpdateCustomPrompts(*defs);
     BuildRetirePlanCustomMenu();
-    FfrmCustomPrompts->ProductID = act ? act->PlanID() : -1;
-    FfrmCustomPrompts->ProductName = act ? act->Plan()->PlanName : QStringLiteral("No Product");
     if (act && act->HasCustomPrompts()) {
         if (FLockCount == 0)
             LoadCustomData();

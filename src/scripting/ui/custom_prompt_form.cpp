@@ -362,8 +362,10 @@ void TfrmCustomPromptBaseForm::LoadScript(const QStringList& aScript)
     if (objectName().compare(QStringLiteral("frmCustomPrompts"), Qt::CaseInsensitive) != 0)
         text.replace(QRegularExpression(QStringLiteral("frmCustomPrompts"), QRegularExpression::CaseInsensitiveOption), objectName());
     engine.SetSourceCode(text);
+    FScriptCompiled = false;
     try {
         engine.Compile();
+        FScriptCompiled = true;
     } catch (const std::exception&) {
         // Reported by the compile handler; the form keeps its script, which does not run.
     }
@@ -371,7 +373,7 @@ void TfrmCustomPromptBaseForm::LoadScript(const QStringList& aScript)
 
 void TfrmCustomPromptBaseForm::RunScript()
 {
-    if (!FHasScript || !FScripter)
+    if (!FHasScript || !FScripter || !FScriptCompiled)
         return;
     try {
         FScripter->Execute();
@@ -383,6 +385,7 @@ void TfrmCustomPromptBaseForm::RunScript()
 void TfrmCustomPromptBaseForm::ClearScript()
 {
     FHasScript = false;
+    FScriptCompiled = false;
     if (FScripter)
         FScripter->SetSourceCode(QString());
 }
@@ -394,12 +397,19 @@ void TfrmCustomPromptBaseForm::compileError(const QString& aMsg, int aLine, int 
                              .arg(ProductID)
                              .arg(aLine)
                              .arg(aCol)
-                             .arg(aMsg, QString::fromLatin1(metaObject()->className()));
+                             .arg(aMsg, formClassName());
     bool show = true;
     if (OnCompileException)
         OnCompileException(this, aLine, aCol, text, show);
     if (show)
         core::reportError(QStringLiteral("Custom Prompts"), text);
+}
+
+// The class as the form's own name, without the namespace the C++ type lives in.
+QString TfrmCustomPromptBaseForm::formClassName() const
+{
+    const QString name = QString::fromLatin1(metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 void TfrmCustomPromptBaseForm::runtimeError(const QString& aMsg, int aLine, int aCol)
@@ -410,7 +420,7 @@ void TfrmCustomPromptBaseForm::runtimeError(const QString& aMsg, int aLine, int 
                           .arg(ProductID)
                           .arg(aLine)
                           .arg(aCol)
-                          .arg(aMsg, QString::fromLatin1(metaObject()->className())));
+                          .arg(aMsg, formClassName()));
 }
 
 void TfrmCustomPromptBaseForm::Reset()

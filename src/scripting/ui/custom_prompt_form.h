@@ -89,9 +89,12 @@ private:
     script::TatPascalScripter& scripter();
     void compileError(const QString& aMsg, int aLine, int aCol);
     void runtimeError(const QString& aMsg, int aLine, int aCol);
+    QString formClassName() const;
 
     std::unique_ptr<script::TatPascalScripter> FScripter;
     bool FHasScript = false;
+    // A script that did not compile is reported once, when it is loaded; it does not run.
+    bool FScriptCompiled = false;
     std::vector<std::pair<QString, TScriptObjectAdder>> FScriptObjects;
     std::vector<QWidget*> FContribEditorsAssigned;
     QString FPopupControlName;

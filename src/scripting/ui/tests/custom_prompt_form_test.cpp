@@ -4,6 +4,7 @@
 #include "scripting/ui/custom_prompt_form.h"
 
 #include "core/mem_ini.h"
+#include "core/reporter.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/prompt_custom_values.h"
 #include "scripting/ui/prompt_component_value.h"
@@ -83,6 +84,28 @@ TEST_F(CustomPromptPanel, EachPromptGetsItsEditorWithItsDefault)
     ConfigureCustomPrompts(nullptr, panel, values.Prompts);
     EXPECT_TRUE(group->isHidden()) << "a plan without prompts hides the group";
     EXPECT_EQ(panel.AssnCount(), 0);
+}
+
+// A prompt script that does not compile is reported once, naming the plan and the form, and then
+// stays silent through every later calculation and edit.
+TEST_F(CustomPromptPanel, AScriptThatDoesNotCompileIsReportedOnceWithThePlansName)
+{
+    core::CollectingReporter reported;
+    core::setReporter(&reported);
+    TfrmCustomGUIPrompts panel(nullptr, group.get());
+    panel.ProductName = QStringLiteral("Audit GUI OK Plan");
+    panel.ProductID = 374;
+    defs.GUIScript = QStringList{QStringLiteral("begin"), QStringLiteral("  Tier := ;"), QStringLiteral("end.")};
+    ConfigureCustomPrompts(&defs, panel, values.Prompts);
+    panel.AfterCalcUpdateControls();
+    panel.RunScript();
+    core::setReporter(nullptr);
+    const auto messages = reported.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Audit GUI OK Plan [ID: 374] GUI Script Compile Time Error\r\rLine 2")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral(". Calculation Canceled. (TfrmCustomGUIPrompts)")))
+        << messages[0].text.toStdString();
 }
 
 TEST_F(CustomPromptPanel, ValuesGoToTheSectionAndComeBack)
