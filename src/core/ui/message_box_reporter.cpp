@@ -3,7 +3,12 @@
 #include "core/ui/modal_background.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace qarn::core {
 namespace {
@@ -34,12 +39,60 @@ bool ask(QMessageBox::Icon icon, const QString& title, const QString& text, bool
     return box.exec() == QMessageBox::Yes;
 }
 
+// Counts the adviser's key presses and clicks. One edit can run a calculation several times (each
+// page, each solution), and a failing plan script fails in each run: the same message raised again
+// before the adviser has done anything since it was shown is the same failure, and not shown again.
+class AdviserInputCount : public QObject {
+public:
+    static quint64 now()
+    {
+        static QPointer<AdviserInputCount> counter;
+        if (!counter && qApp) {
+            counter = new AdviserInputCount(qApp);
+            qApp->installEventFilter(counter);
+        }
+        return counter ? counter->count_ : 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            ++count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+    quint64 count_ = 0;
+};
+
+struct ShownMessage {
+    ReportedMessage message;
+    quint64 inputAfter = 0;
+    bool open = true;
+    bool same(const ReportedMessage& m) const { return m.kind == message.kind && m.title == message.title && m.text == message.text; }
+};
+
 } // namespace
 
 void MessageBoxReporter::report(const ReportedMessage& message)
 {
+    // What was shown since the adviser's last key press or click (and what is open now).
+    static std::vector<ShownMessage> shown;
+    const quint64 input = AdviserInputCount::now();
+    std::erase_if(shown, [input](const ShownMessage& m) { return !m.open && m.inputAfter != input; });
+    if (std::any_of(shown.begin(), shown.end(), [&message](const ShownMessage& m) { return m.same(message); }))
+        return;
+    shown.push_back(ShownMessage{message});
     QMessageBox box(boxIcon(message.kind), message.title, message.text, QMessageBox::Ok, boxOwner());
     box.exec();
+    for (ShownMessage& m : shown)
+        if (m.open && m.same(message)) {
+            m.open = false;
+            m.inputAfter = AdviserInputCount::now();
+        }
 }
 
 bool MessageBoxReporter::confirm(const QString& title, const QString& text, bool defaultAnswer)

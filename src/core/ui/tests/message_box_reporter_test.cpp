@@ -5,6 +5,8 @@
 #include "testsupport/modal_answerer.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,34 @@ TEST(MessageBoxReporter, QuestionsShowTheirIcon)
         EXPECT_TRUE(c.plain ? reporter.confirm(title, text, false) : reporter.confirmAs(c.kind, title, text, false));
         EXPECT_EQ(seen, c.shown) << static_cast<int>(c.kind);
     }
+}
+
+// A failing plan script fails in every calculation one edit runs: its message is shown once for
+// that edit, and again once the adviser has typed or clicked since.
+TEST(MessageBoxReporter, TheSameMessageAgainBeforeAnyInputIsShownOnce)
+{
+    MessageBoxReporter reporter;
+    int shown = 0;
+    testsupport::ModalAnswerer ok([&shown](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++shown;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    const ReportedMessage failure{MessageKind::Error, QStringLiteral("Exception in Pension Script"), QStringLiteral("Line 3: x")};
+    for (int run = 0; run < 6; ++run)
+        reporter.report(failure);
+    EXPECT_EQ(shown, 1);
+    reporter.report({MessageKind::Error, failure.title, QStringLiteral("Line 4: y")});
+    EXPECT_EQ(shown, 2) << "another failure is shown";
+    reporter.report(failure);
+    EXPECT_EQ(shown, 2) << "the first one again, still from the same edit";
+    QLineEdit field;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(&field, &key);
+    reporter.report(failure);
+    reporter.report(failure);
+    EXPECT_EQ(shown, 3) << "typed since: the edit's failure is shown once more";
 }
 
 } // namespace
