@@ -36,6 +36,8 @@ TEST(TSPLifeCycleFunds, ShippedTablesAndQuarterLookup)
     EXPECT_DOUBLE_EQ(l2030->GetGFCSIValueForDate(EncodeDate(2004, 5, 1), TGFCSIFundType::tspG), 0.16);
     EXPECT_NEAR(l2030->GetGFCSIValueForDate(EncodeDate(2040, 5, 1), TGFCSIFundType::tspG), 0.6475, 1e-12);
     EXPECT_NEAR(l2030->GetGFCSIValueForDate(EncodeDate(2030, 2, 1), TGFCSIFundType::tspG), 0.6158, 1e-12);
+    // L 2030 held 28.6% in G in the third quarter of 2014.
+    EXPECT_NEAR(l2030->GetGFCSIValueForDate(EncodeDate(2014, 8, 15), TGFCSIFundType::tspG), 0.286, 1e-12);
     EXPECT_FALSE(l2030->AllocationChangeOccurs(EncodeDate(2026, 4, 1), EncodeDate(2026, 6, 30)));
     EXPECT_TRUE(funds.ByID(3)->AllocationChangeOccurs(EncodeDate(2030, 6, 30), EncodeDate(2030, 7, 1)));
     EXPECT_EQ(funds.ByID(3)->Name(), QStringLiteral("L Income"));
