@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionToolButton>
 
@@ -44,6 +45,22 @@ void TProgramStyle::polish(QWidget* aWidget)
         combo->setProperty(kPopupFitted, true);
         ui::FitComboPopupToItems(combo);
     }
+}
+
+// A disabled icon is the skin's grey version drawn faint: the skin only takes the colour out, so a
+// grey or black icon (the arrows of the move buttons) looked as enabled as ever.
+QPixmap TProgramStyle::generatedIconPixmap(QIcon::Mode aMode, const QPixmap& aPixmap, const QStyleOption* aOption) const
+{
+    QPixmap skin = QProxyStyle::generatedIconPixmap(aMode, aPixmap, aOption);
+    if (aMode != QIcon::Disabled || skin.isNull())
+        return skin;
+    QPixmap faint(skin.size());
+    faint.setDevicePixelRatio(skin.devicePixelRatio());
+    faint.fill(Qt::transparent);
+    QPainter painter(&faint);
+    painter.setOpacity(0.4);
+    painter.drawPixmap(0, 0, skin);
+    return faint;
 }
 
 bool TProgramStyle::skinDrawsSections() const { return baseStyle()->styleHint(SH_Menu_SupportsSections); }

@@ -14,6 +14,7 @@ public:
     QSize sizeFromContents(ContentsType aType, const QStyleOption* aOption, const QSize& aContents, const QWidget* aWidget) const override;
     void drawControl(ControlElement aElement, const QStyleOption* aOption, QPainter* aPainter, const QWidget* aWidget) const override;
     int styleHint(StyleHint aHint, const QStyleOption* aOption, const QWidget* aWidget, QStyleHintReturn* aReturn) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode aMode, const QPixmap& aPixmap, const QStyleOption* aOption) const override;
     using QProxyStyle::polish;
     void polish(QWidget* aWidget) override;
 

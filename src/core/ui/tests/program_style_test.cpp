@@ -10,12 +10,28 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace qarn::core {
 namespace {
+
+TEST(ProgramStyle, DisabledIconsLookDisabledWhateverTheirColour)
+{
+    for (const char* skin : {"Fusion", "Windows"}) {
+        TProgramStyle style(QString::fromLatin1(skin));
+        QPixmap black(24, 24);
+        black.fill(Qt::black);
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        const QImage disabled = style.generatedIconPixmap(QIcon::Disabled, black, &option).toImage();
+        EXPECT_LE(qAlpha(disabled.pixel(12, 12)), 128) << skin;
+        const QImage active = style.generatedIconPixmap(QIcon::Active, black, &option).toImage();
+        EXPECT_EQ(qAlpha(active.pixel(12, 12)), 255) << skin;
+    }
+}
 
 TEST(ProgramStyle, MenuButtonsLeaveRoomForTheirArrow)
 {
