@@ -317,6 +317,11 @@ void TfrmSetupRibbonBar::readControls()
 void TfrmSetupRibbonBar::updateControlStates()
 {
     FGrid->setEnabled(FModel.GridEnabled());
+    // A grid that takes no input shows no chosen row: its dark highlight hid the row's check box.
+    if (!FModel.GridEnabled())
+        FGrid->clearSelection();
+    else if (FModel.FocusedRow >= 0 && FModel.FocusedRow < FModel.RowCount() && FGrid->selectedItems().isEmpty())
+        FGrid->setCurrentCell(FModel.FocusedRow, colProgram, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     FReset->setEnabled(FModel.ResetEnabled());
     FUp->setEnabled(FModel.UpEnabled());
     FDown->setEnabled(FModel.DownEnabled());

@@ -274,6 +274,7 @@ TEST_F(RibbonBarPageWindow, ButtonsFollowTheCustomOrderAndMovesAreSaved)
     EXPECT_FALSE(page.Grid()->isEnabled());
     EXPECT_FALSE(page.ResetButton()->isEnabled());
     EXPECT_FALSE(page.UpButton()->isEnabled());
+    EXPECT_TRUE(page.Grid()->selectedItems().isEmpty()) << "a grid that takes no input shows no chosen row";
     EXPECT_TRUE(page.Grid()->isColumnHidden(0));
     EXPECT_EQ(page.Grid()->horizontalHeaderItem(1)->text(), "Visible");
     EXPECT_EQ(page.Grid()->horizontalHeaderItem(2)->text(), "Program");
@@ -282,6 +283,7 @@ TEST_F(RibbonBarPageWindow, ButtonsFollowTheCustomOrderAndMovesAreSaved)
 
     page.CustomOrderBox()->setChecked(true);
     EXPECT_TRUE(page.Grid()->isEnabled());
+    EXPECT_FALSE(page.Grid()->selectedItems().isEmpty()) << "the focused row is chosen again";
     EXPECT_FALSE(page.UpButton()->isEnabled()); // first row focused
     EXPECT_TRUE(page.DownButton()->isEnabled());
     const int first = liveRibbon->TooolOrderList().IndexOf(&charlie);
