@@ -167,6 +167,8 @@ private:
     TSocialSecurityAct* survivorSource_ = nullptr;
     bool survivorApplies_ = false;
     DateTime survivorStartDate_;
+    // The first month the survivor benefit is paid for (the first of that month).
+    DateTime survivorFirstMonth_;
     double survivorFactor_ = 1.0;
     DateTime distRequestEndDate_;
     int ssCalcDepth_ = 0;
