@@ -415,6 +415,20 @@ double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)
 
 double TSocialSecurityAct::FRA() const { return person_ ? TSSEstimator::CalcSSFullRetireAge(person_->DOB()) : 0.0; }
 
+QString TSocialSecurityAct::EstimateLeavesOut()
+{
+    if (!person_ || ScenarioMode() || !Active())
+        return QString();
+    const DateTime start = StartDate();
+    if (start.serial() <= 0 || start >= estimator_->SSFullRetireDate() || person_->RetireDate() < start)
+        return QString();
+    return QStringLiteral(
+               "The estimate pays the benefit in full from %1, before full retirement age, while still working: it leaves out the earnings "
+               "test (benefits withheld for earnings above the yearly limit, the recomputation at full retirement age and the repayment of "
+               "amounts withheld). The Social Security claiming models include it.")
+        .arg(ssShortDate(start));
+}
+
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
 {
     ensureCalculated();

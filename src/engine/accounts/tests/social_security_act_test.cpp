@@ -172,6 +172,37 @@ TEST(SocialSecurityAct, ASurvivorNotYetRetiredTakesTheBenefitAtRetirementReduced
     }
 }
 
+// The estimate pays a benefit in full from its start; started before full retirement age while
+// the person still works, the earnings test would withhold some of it (42 U.S.C. 403(b), (f)), so
+// the estimate says that it leaves the test out. Born 16 May 1960, full retirement age 67 on 16 May
+// 2027, earning 20,000 a month: claimed at 66 and 10 months (March 2027) while working to 68 the
+// estimate leaves the test out; retired before the claim, or claimed at 67, nothing is left out.
+TEST(SocialSecurityAct, TheEstimateSaysItLeavesOutTheEarningsTest)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    const struct {
+        double startAge;
+        int retireAge, retireMonth;
+        bool leftOut;
+    } cases[] = {{66 + 10 / 12.0, 68, 12, true}, {66 + 10 / 12.0, 66, 1, false}, {67, 68, 12, false}};
+    for (const auto& c : cases) {
+        TRetireActMgr mgr;
+        TRetirePersonBase client{&mgr, TClientSpouse::csClient};
+        client.SetDOB(EncodeDate(1960, 5, 16));
+        client.SetPayPerYear(12);
+        client.SetPayrollIncome(Money::fromUnits(20000));
+        client.SetRetireAgeInt(c.retireAge);
+        client.SetRetireMonth(c.retireMonth);
+        client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+        client.SetRetireLifeExpectAgeData(90);
+        TSocialSecurityAct ss(&mgr, &client);
+        ss.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+        ss.SetManualStartAge(c.startAge);
+        ASSERT_TRUE(ss.Active()) << c.startAge << " " << c.retireAge;
+        EXPECT_EQ(!ss.EstimateLeavesOut().isEmpty(), c.leftOut) << c.startAge << " " << c.retireAge;
+    }
+}
+
 // "Retirement or 62 (Latter of)" starts on the first of the month after the retirement date the
 // projection uses (a typed date already past moves to the current month), and never before the
 // first month of being 62 throughout (20 CFR 404.311).
