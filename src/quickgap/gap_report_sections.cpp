@@ -126,6 +126,8 @@ void TdmDBCalcs::addSocialSecurityRows(engine::TRetirePerson& aPerson, G aG)
     if (s.HasMaxRetireCOLA())
         rows.Add(aG, QStringLiteral("Annual Max. Cost of Living"), sectionPct(s.MaxRetireCOLA(), 2));
     rows.Add(aG, QStringLiteral("Calculated Initial Monthly Value"), sectionMoney(s.InitialValue()));
+    if (const QString leftOut = s.EstimateLeavesOut(); !leftOut.isEmpty())
+        rows.Add(aG, RT::gartNotation, leftOut);
 }
 
 void TdmDBCalcs::addRetirePlanInfo(engine::TRetirePerson& aPerson, G aG)

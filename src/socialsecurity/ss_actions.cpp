@@ -85,7 +85,10 @@ void TSSActions::SortByDate() { std::stable_sort(items_.begin(), items_.end(), C
 
 void TSSActions::CalcYearsMonths(TSSAction& aItem) const
 {
-    const int months = person_ ? GetMonthCount(person_->DOB(), aItem.Date()) : 0;
+    // The age attained in the action's month: an age is attained the day before the birthday
+    // (20 CFR 404.2(c)(4)), so one born on the 1st attains it in the month before.
+    const DateTime dob = person_ ? person_->DOB() : DateTime();
+    const int months = person_ ? GetMonthCount(DecodeDate(dob).day == 1 ? dob - 1 : dob, aItem.Date()) : 0;
     aItem.Years = months / 12;
     aItem.Months = months % 12;
 }

@@ -373,13 +373,14 @@ void TSocialSecurityCalcs::AddExSpouseScenario(DateTime aDate)
 void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
 {
     const TSSClient& client = data_->Client();
-    const int fraMonths = static_cast<int>(std::lround(client.SurvivorFRA() * 12));
-    const double factor = SSSurvivorFactor(GetMonthCount(aDate, client.SurvivorFRAFirstDayOfMonth()), fraMonths);
     const double pia = client.PredeceasedPIA.toDouble();
-    const double amount = SSBenefitRoundDown(factor * pia);
+    // The deceased's own claim is not known here: the PIA, unlimited.
+    const double amount = SSSurvivorBenefitFrom(Money(), client.PredeceasedPIA, client.DOB(), aDate).toDouble();
+    if (amount <= 0)
+        return;
     auto scenario = CreateScenario(aDate, DateTime());
     auto survivor = std::make_unique<TSSAction>(T::ssaSurvivor, aDate, amount, 0);
-    if (factor < 1)
+    if (amount < pia)
         survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(amount, aDate))});
     scenario->Client().AddAction(std::move(survivor));
     if (aOwnDate > aDate)
@@ -423,7 +424,9 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
     TSSPersonScenario& survivorPart = aScenario.GetPerson(survivor.CS());
     const TSSPersonScenario& deceasedPart = aScenario.GetPerson(deceased.CS());
     const DateTime death = FirstDayOfNextMonth(deceased.LifeExpectDate());
-    if (survivor.LifeExpectDate() < LastDayOfMonth(death))
+    // A survivor under 60 at the death is paid from the month 60 is attained.
+    const DateTime start = std::max(death, SSSurvivorFirstMonth(survivor.DOB()));
+    if (survivor.LifeExpectDate() < LastDayOfMonth(start))
         return;
     const TSSAction* deceasedAction = deceasedPart.Actions().GetActionByType(
         deceased.BenefitMethod == B::ssbmMonthlyIncome ? T::ssaCurrBenefits : T::ssaFile);
@@ -432,13 +435,20 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
     const TSSAction* survivorOwn = survivorPart.Actions().GetActionByType(T::ssaFile);
     const double own = survivorOwn ? survivorOwn->Income : 0.0;
     const double benefit = deceasedAction->Income;
-    // Compared with the survivor benefit the limit gives, which can exceed the deceased's own.
-    const double survivorBenefit = SSSurvivorBenefit(Money::fromDouble(benefit), deceased.PIA(), 1.0).toDouble();
+    // Compared with the survivor benefit after its reduction for age and the limit, which can
+    // exceed the deceased's own.
+    const double survivorBenefit = SSSurvivorBenefitFrom(Money::fromDouble(benefit), deceased.PIA(), survivor.DOB(), start).toDouble();
     if (own >= survivorBenefit)
         return;
-    auto action = std::make_unique<TSSAction>(T::ssaSurvivor, death, survivorBenefit, 0);
-    if (survivorBenefit > benefit)
+    auto action = std::make_unique<TSSAction>(T::ssaSurvivor, start, survivorBenefit, 0);
+    const double unreduced = SSSurvivorBenefit(Money::fromDouble(benefit), deceased.PIA(), 1.0).toDouble();
+    if (survivorBenefit < unreduced) {
+        const double base = std::max(benefit, deceased.PIA().toDouble());
+        action->Notes << Format(ReducedNote,
+                                {Money::fromDouble(Grown(base, start)), Money::fromDouble(GrownBenefit(survivorBenefit, start))});
+    } else if (survivorBenefit > benefit) {
         action->Notes << SurvivorMinimumNote;
+    }
     TSSAction* added = action.get();
     survivorPart.AddAction(std::move(action));
     TSSActions& actions = survivorPart.Actions();

@@ -141,6 +141,22 @@ Money SSSurvivorBenefit(Money aDeceasedBenefit, Money aDeceasedPIA, double aAgeF
     return SSBenefitRoundDown(Money::fromDouble(static_cast<double>(survivor)));
 }
 
+DateTime SSSurvivorFirstMonth(DateTime aDOB) { return FirstDayOfMonth(IncMonth(aDOB, 720) - 1); }
+
+double SSSurvivorAgeFactor(DateTime aDOB, DateTime aMonth)
+{
+    const TSSPIACalc calc(aDOB);
+    const DateTime fraMonth = FirstDayOfMonth(calc.SurvivorFRADate().ToDate());
+    return SSSurvivorFactor(GetMonthCount(FirstDayOfMonth(aMonth), fraMonth), calc.SurvivorFRA());
+}
+
+Money SSSurvivorBenefitFrom(Money aDeceasedBenefit, Money aDeceasedPIA, DateTime aDOB, DateTime aMonth)
+{
+    if (FirstDayOfMonth(aMonth) < SSSurvivorFirstMonth(aDOB))
+        return Money();
+    return SSSurvivorBenefit(aDeceasedBenefit, aDeceasedPIA, SSSurvivorAgeFactor(aDOB, aMonth));
+}
+
 TSSPIACalc::TSSPIACalc(DateTime aDOB)
 {
     dob_ = TDateRec::FromDate(aDOB);

@@ -51,6 +51,17 @@ double SSSurvivorFactor(int aMonthsBeforeFRA, int aSurvivorFRAMonths);
 // benefit and 82.5 % of the PIA (42 U.S.C. 402(e)(2)(D); POMS RS 00615.320). A deceased who had
 // claimed nothing (aDeceasedBenefit 0) leaves the PIA unlimited.
 Money SSSurvivorBenefit(Money aDeceasedBenefit, Money aDeceasedPIA, double aAgeFactor);
+// The first month a widow(er) born on aDOB can be paid: the month 60 is attained, the day before the
+// 60th birthday (42 U.S.C. 402(e)(1)(B)(i); 20 CFR 404.2(c)(4)). Unlike a benefit of one's own, the
+// age need not be held throughout the month.
+DateTime SSSurvivorFirstMonth(DateTime aDOB);
+// SSSurvivorFactor for a widow(er) born on aDOB first paid for the month of aMonth, counted to the
+// month the survivor full retirement age is attained.
+double SSSurvivorAgeFactor(DateTime aDOB, DateTime aMonth);
+// The widow(er)'s benefit first paid for the month of aMonth: nothing before SSSurvivorFirstMonth,
+// else reduced for the age in that month and then limited as SSSurvivorBenefit says. The one rule
+// of the claiming engine, the widow(er)'s own scenarios and the projection.
+Money SSSurvivorBenefitFrom(Money aDeceasedBenefit, Money aDeceasedPIA, DateTime aDOB, DateTime aMonth);
 
 class TSSPIACalc {
 public:

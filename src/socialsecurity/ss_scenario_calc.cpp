@@ -522,6 +522,11 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
     double w = incomes.IncomeByType(p.PaymentDate, {T::ssaFile});
     if (w > 0)
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeFRAAdj, w);
+    // A survivor benefit is withheld as every benefit under full retirement age is (20 CFR
+    // 404.415); it has no recomputation of its own benefit at that age.
+    const double v = incomes.IncomeByType(p.PaymentDate, {T::ssaSurvivor});
+    if (v > 0)
+        incomes.Add(p.PaymentDate, T::ssaEarnedIncomeFRAAdj, v);
     double s = 0, x = 0;
     if (other) {
         if (aOtherReduce <= 0) {
@@ -541,7 +546,7 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
                 other->NextActionDate = std::min(other->NextActionDate, adj->Date());
         }
     }
-    const double t = w + x;
+    const double t = w + v + x;
     if (w > 0) {
         if (TSSPIAAdjAction* adj = p.Scenario->Actions().AddEarnedIncomeAdj(*p.Data))
             p.NextActionDate = std::min(p.NextActionDate, adj->Date());
@@ -552,7 +557,7 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
     }
     const double excess = t - p.EarningsTestReduce;
     if (excess > 0) {
-        const double own = x == 0 ? excess : MoneyRound(excess * w / t);
+        const double own = x == 0 ? excess : MoneyRound(excess * (w + v) / t);
         p.EarningsTestOverwithheld += own;
         if (x > 0 && other)
             other->EarningsTestOverwithheld += excess - own;

@@ -122,7 +122,10 @@ void TMEAInputClass::UpdateDerivedValues()
     // Never below 0: once the retirement year has passed there is no year left (RetirementPassed).
     yearsUntilRetire_ = std::max(retireYear_ - core::YearOf(core::Clock::today()), 0);
     if (calcEndOfYearYOS_) {
-        if (emplTiers_.Count() > 0) {
+        // No date of employment: no service to count (it would be counted from 30 December 1899).
+        if (doe_ <= 0) {
+            endOfYearYOS_ = 0;
+        } else if (emplTiers_.Count() > 0) {
             endOfYearYOS_ = emplTiers_.YOSThrough(end);
         } else {
             endOfYearYOS_ = core::CalculateYears(DOE(), end);

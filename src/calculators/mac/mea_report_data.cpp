@@ -15,6 +15,8 @@
 #include "platform/report/db_pipeline.h"
 #include "platform/report/row_source.h"
 
+#include <algorithm>
+
 namespace qarn::calculators::mac {
 
 using core::Variant;
@@ -37,7 +39,8 @@ QString description(int aYear)
                  "participants who, in prior years, were eligible to participate in a 457(b) plan but contributed less than the "
                  "maximum.   The basic limit can be exceeded for up to 3 years, and the sum of the 457(b) excessive contributions "
                  "cannot exceed the sum of the basic limits for eligible years minus the sum of the annual contributions."),
-               {Annual402gLimit(aYear).toDouble(), aYear, AnnualCatchUpLimit(aYear).toDouble()})
+               // A year after the tables takes the last table year's limit: that year is named.
+               {Annual402gLimit(aYear).toDouble(), std::min(aYear, kLastTableYear), AnnualCatchUpLimit(aYear).toDouble()})
         // The report's memos break lines at line feeds.
         .replace(QStringLiteral("\r\r"), QStringLiteral("\r\n\r\n"));
 }

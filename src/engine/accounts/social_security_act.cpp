@@ -10,6 +10,7 @@
 #include "engine/rounding.h"
 #include "socialsecurity/ss_pia_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qarn::engine {
@@ -274,9 +275,14 @@ void TSocialSecurityAct::Calculate()
             survivorSource_ = other;
             survivorStartDate_ = other->person_->RetireLifeExpectDate();
             survivorApplies_ = other->includeSurvivorBene_;
+            // Taken, as an own benefit is, once both are retired: from the month after the death,
+            // or the month 60 is attained, or the first month after the survivor's retirement,
+            // whichever is last, and reduced for the age in that month.
+            survivorFirstMonth_ = std::max({core::FirstDayOfNextMonth(survivorStartDate_),
+                                            socialsecurity::SSSurvivorFirstMonth(person_->DOB()),
+                                            core::FirstDayOfNextMonth(person_->RetireDate())});
             if (survivorApplies_)
-                survivorFactor_ = SurvivorBenefitFactor(socialsecurity::SSBirthYearOf(person_->DOB()),
-                                                        std::max(60.0, core::CalculateAge(person_->DOB(), survivorStartDate_)));
+                survivorFactor_ = socialsecurity::SSSurvivorAgeFactor(person_->DOB(), survivorFirstMonth_);
         } else {
             survivorStartDate_ = person_->RetireLifeExpectDate() + 1.0;
         }
@@ -371,7 +377,7 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
         return Money();
     TActRetireMonth* m = MonthlyValues().ItemByDate(aContext.Date);
     Money income = m ? Cents(m->TotalDist().toExtended()) : Money();
-    if (survivorApplies_ && survivorSource_ && aContext.Date > survivorStartDate_ && aContext.Age >= 60) {
+    if (survivorApplies_ && survivorSource_ && aContext.Date >= survivorFirstMonth_) {
         Money survivor = survivorSource_->SurvivorBenefit(survivorFactor_);
         const int n = core::CountDOYBetween(survivorStartDate_, aContext.Date, 1, 1);
         if (n > 0)
@@ -408,6 +414,20 @@ double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)
 }
 
 double TSocialSecurityAct::FRA() const { return person_ ? TSSEstimator::CalcSSFullRetireAge(person_->DOB()) : 0.0; }
+
+QString TSocialSecurityAct::EstimateLeavesOut()
+{
+    if (!person_ || ScenarioMode() || !Active())
+        return QString();
+    const DateTime start = StartDate();
+    if (start.serial() <= 0 || start >= estimator_->SSFullRetireDate() || person_->RetireDate() < start)
+        return QString();
+    return QStringLiteral(
+               "The estimate pays the benefit in full from %1, before full retirement age, while still working: it leaves out the earnings "
+               "test (benefits withheld for earnings above the yearly limit, the recomputation at full retirement age and the repayment of "
+               "amounts withheld). The Social Security claiming models include it.")
+        .arg(ssShortDate(start));
+}
 
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
 {
@@ -493,6 +513,7 @@ void TSocialSecurityAct::Assign(const TRetireAccount& aSource)
     colaFactor_ = s->colaFactor_;
     survivorApplies_ = s->survivorApplies_;
     survivorStartDate_ = s->survivorStartDate_;
+    survivorFirstMonth_ = s->survivorFirstMonth_;
     survivorFactor_ = s->survivorFactor_;
     distRequestEndDate_ = s->distRequestEndDate_;
     estimator_->Assign(*s->estimator_);

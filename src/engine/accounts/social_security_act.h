@@ -67,6 +67,10 @@ public:
     // aAgeFactor and held to the widow(er)'s limit when this person claimed early.
     Money SurvivorBenefit(double aAgeFactor);
     double FRA() const;
+    // What the estimate leaves out, for the windows that show its figures: a benefit started before
+    // full retirement age while the person still works goes through the earnings test, which only
+    // the claiming models apply. Empty when nothing is left out.
+    QString EstimateLeavesOut();
     Money SSIncomeAtAge(double aAge);
     Money Age62Value() { return SSIncomeAtAge(62); }
     QString StartAgeDescrip();
@@ -167,6 +171,8 @@ private:
     TSocialSecurityAct* survivorSource_ = nullptr;
     bool survivorApplies_ = false;
     DateTime survivorStartDate_;
+    // The first month the survivor benefit is paid for (the first of that month).
+    DateTime survivorFirstMonth_;
     double survivorFactor_ = 1.0;
     DateTime distRequestEndDate_;
     int ssCalcDepth_ = 0;

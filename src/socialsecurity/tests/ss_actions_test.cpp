@@ -39,6 +39,31 @@ TEST(SSActions, DatesOrderAndAges)
     EXPECT_FALSE(actions[0]->SubjectToGPO());
 }
 
+// An age is attained the day before the birthday (20 CFR 404.2(c)(4)): one born on 1 September
+// 1966 is 60 in August 2026, and at full retirement age 67 in August 2033 (no month early);
+// one born on the 2nd is 59 and 11 months in that August.
+TEST(SSActions, AnAgeIsAttainedTheDayBeforeTheBirthday)
+{
+    const struct {
+        qarn::core::DateTime dob, date;
+        int years, months;
+    } cases[] = {
+        {D(1966, 9, 1), D(2026, 8, 1), 60, 0},
+        {D(1966, 9, 1), D(2033, 8, 1), 67, 0},
+        {D(1966, 9, 2), D(2026, 8, 1), 59, 11},
+        {D(1966, 9, 10), D(2026, 9, 1), 60, 0},
+    };
+    for (const auto& c : cases) {
+        TSSBasePerson person;
+        person.SetDOB(c.dob);
+        TSSActions actions(&person);
+        actions.Add(NewAction(T::ssaSurvivor, c.date));
+        const std::string dob = qarn::core::DateToInvariantString(c.dob).toStdString();
+        EXPECT_EQ(actions[0]->Years, c.years) << dob;
+        EXPECT_EQ(actions[0]->Months, c.months) << dob;
+    }
+}
+
 TEST(SSActions, ActionsInForce)
 {
     TSSBasePerson person;

@@ -247,6 +247,52 @@ TEST(SSCalcs, WidowBenefitStartsAtSixtyAtSeventyOneAndAHalfPercent)
     }
 }
 
+// A widow(er)'s benefit is first reduced for age (42 U.S.C. 402(q); 20 CFR 404.410: 28.5 % spread
+// over the months from 60 to the survivor full retirement age), then held to the limit of 42
+// U.S.C. 402(e)(2)(D) when the deceased claimed early (POMS RS 00615.320: the lower of the two),
+// and is not paid before 60 (402(e)(1)(B)(i)). The client, born 10 March 1964 with a PIA of 2,000,
+// claims in April 2026 (59 months early: 1,408) and dies in March 2027, at 63: the limit is 1,650.
+// A spouse born 10 March 1966 gets it from April 2027, 71 months before her survivor full
+// retirement age (67, March 2033): 75.91 % of 2,000 = 1,518. One born 10 March 1970, 57 at the
+// death, gets it from March 2030, the month 60 is attained: 71.5 % = 1,430.
+TEST(SSCalcs, ASurvivorsBenefitIsReducedForAgeAndPaidFromSixty)
+{
+    FixedClock clock(D(2026, 1, 15));
+    const struct {
+        qarn::core::DateTime spouseDob, first;
+        double amount;
+    } cases[] = {
+        {D(1966, 3, 10), D(2027, 4, 1), 1518},
+        {D(1970, 3, 10), D(2030, 3, 1), 1430},
+    };
+    for (const auto& c : cases) {
+        const std::string dob = qarn::core::DateToInvariantString(c.spouseDob).toStdString();
+        PersonSpec client{D(1964, 3, 10), 2000, 63};
+        PersonSpec spouse{c.spouseDob, 500, 90};
+        auto data = MakeData(client, &spouse);
+        data->ScenarioFreq = TScenarioFrequency::sfAnnual;
+        TSocialSecurityCalcs calcs(data.get());
+        calcs.Calculate();
+        auto& generated = calcs.GeneratedScenarios();
+        int found = 0;
+        for (int i = 0; i < generated.Count(); ++i) {
+            TSSScenario& s = *generated[i];
+            const TSSAction* claim = s.Client().Actions().GetActionByType(T::ssaFile);
+            if (!claim || claim->Date() != D(2026, 4, 1))
+                continue;
+            ASSERT_NEAR(claim->Income, 1408, 1e-6);
+            const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+            ASSERT_NE(survivor, nullptr) << dob;
+            EXPECT_EQ(survivor->Date(), c.first) << dob;
+            EXPECT_NEAR(survivor->Income, c.amount, 1e-6) << dob;
+            const int year = qarn::core::YearOf(c.first), month = qarn::core::MonthOf(c.first);
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(year, month), c.amount, 1e-6) << dob;
+            ++found;
+        }
+        EXPECT_GT(found, 0) << dob;
+    }
+}
+
 // Filing for a divorced spouse's benefit is also filing for one's own (42 U.S.C. 402(r)): the
 // own benefit plus the excess of half the ex-spouse's PIA over one's own PIA, each with its own
 // reduction or credit. Own PIA 800, ex-spouse's 2,000, full retirement age 67 in May 2031: at 62

@@ -124,6 +124,26 @@ TEST(SSScenario, EarningsTestWithholdsAndRepays)
     EXPECT_EQ(adj->EarnedIncomeAdjMonths, months);
 }
 
+// A survivor benefit goes through the earnings test as every benefit under full retirement age
+// does (20 CFR 404.415): a widow of 61 earning 60,000 in 2026 has (60,000 - 24,480) / 2 = 17,760
+// withheld; a survivor benefit of 1,518 for each month of 2026 (18,216) is withheld whole and
+// the 456 withheld over that comes back in January 2027, when she no longer works.
+TEST(SSScenario, TheEarningsTestWithholdsASurvivorBenefit)
+{
+    FixedClock clock(D(2025, 12, 20));
+    auto data = MakeData({D(1965, 3, 10), 1800, 90, TSSBenefitMethod::ssbmProjectedValue, 61, 12});
+    data->Client().Income.PayPerYear = 12;
+    data->Client().Income.Income = M(5000);
+    data->CalcPersons();
+    TSSScenario s(data.get(), {}, {});
+    s.Client().AddAction(ScenarioAction(T::ssaSurvivor, D(2026, 1, 1), 1518));
+    s.Calculate();
+    EXPECT_NEAR(s.IncomeForYear(2026), 0, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2027, 1), 1518 + 456, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2027, 2), 1518, 1e-6);
+    EXPECT_TRUE(s.Client().Actions()[0]->HasEarningsTestNote());
+}
+
 // The annual earnings test counts the whole year's earnings, those before the benefit starts too
 // (20 CFR 404.430); in the first year of benefits only months worked in are withheld (404.435).
 // Pay of 3,500 a month, a benefit of 1,755 from July 2029, the 2029 exempt amount 26,990 (24,480

@@ -35,6 +35,20 @@ TEST(MEAInput, DerivedValues)
     EXPECT_DOUBLE_EQ(in.WorkPercent(), 100.0);
 }
 
+// Without a date of employment there is no service to count, full-time or part-time.
+TEST(MEAInput, NoDateOfEmploymentCountsNoService)
+{
+    qarn::core::FixedClock clock(EncodeDate(2025, 5, 1));
+    for (const TWorkStatus status : {TWorkStatus::wsFullTime, TWorkStatus::wsPartTime}) {
+        TMEAInputClass in;
+        in.SetDOB(EncodeDate(1962, 3, 1));
+        in.SetNormalRetireAge(65);
+        in.SetWorkStatus(status);
+        in.SetMEAYear(2025);
+        EXPECT_DOUBLE_EQ(in.EndOfYearYOS(), 0.0);
+    }
+}
+
 TEST(MEAInput, BulkAssignmentNotifiesOnce)
 {
     TMEAInputClass in;

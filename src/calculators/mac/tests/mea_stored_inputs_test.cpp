@@ -140,6 +140,25 @@ TEST_F(MEAStoredInputs, TheCurrentYearAfterTheTablesIsAccepted)
     }
 }
 
+// A year after the tables takes the last table year's basic limit (26 U.S.C. 402(g): $24,500 for
+// 2026, IRS Notice 2025-67), and the report's text names that year, not the calculation year.
+TEST_F(MEAStoredInputs, AfterTheTablesTheReportNamesTheYearOfTheLimit)
+{
+    core::Clock::setFixed(core::EncodeDate(kLastTableYear + 5, 1, 1));
+    auto r = row(65);
+    TMEAInputClass in;
+    TdmMEA calc(in);
+    TMEASetup setup;
+    TMEAReportData data(calc, *r, setup);
+    ASSERT_TRUE(AssignMEAInputs(*r, client(), kLastTableYear + 5, nullptr, in, true).ok());
+    calc.Calculate();
+    data.Prepare();
+    report::JitPipeline& values = data.Values();
+    values.first();
+    const QString text = values.fieldValue(QStringLiteral("Descrip")).toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("typical annual basic limit ($24,500 for %1)").arg(kLastTableYear))) << text.toStdString();
+}
+
 TEST_F(MEAStoredInputs, StoredPeriodsAndTheBenefitPackageReachTheWorksheet)
 {
     auto r = row(65);

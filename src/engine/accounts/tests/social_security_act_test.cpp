@@ -116,6 +116,93 @@ TEST(SocialSecurityAct, SurvivorOfAnEarlyClaimGetsTheWidowsLimit)
     EXPECT_EQ(clientSS.SurvivorBenefit(0.9), Money::fromUnits(1650));
 }
 
+// A survivor still working at the death takes the survivor benefit as the projection takes her
+// own, once retired, and it is reduced for her age in its first month (20 CFR 404.410: 28.5 %
+// over the months from 60 to the survivor full retirement age). The client, born 10 March 1964,
+// claims at 62 and 1 month on a PIA of 2,000 (1,408) and dies at 63, in March 2027; the spouse,
+// born 10 March 1966, retires at the end of March 2028: from April 2028, 59 months before her
+// survivor full retirement age (67, March 2033), 79.98 % of 2,000 = 1,599, under the 1,650 limit
+// (42 U.S.C. 402(e)(2)(D)). Nothing is paid while she works.
+TEST(SocialSecurityAct, ASurvivorNotYetRetiredTakesTheBenefitAtRetirementReducedForThatAge)
+{
+    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
+    TRetireActMgr mgr;
+    mgr.Settings().SetRetireCOLA(0);
+    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
+    mgr.SetPerson(TClientSpouse::csClient, &client);
+    mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
+    client.SetSpouse(&spouse);
+    spouse.SetSpouse(&client);
+    client.SetDOB(EncodeDate(1964, 3, 10));
+    client.SetRetireAgeInt(62);
+    client.SetRetireMonth(1);
+    client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+    client.SetRetireLifeExpectAgeData(63);
+    spouse.SetDOB(EncodeDate(1966, 3, 10));
+    spouse.SetRetireAgeInt(62);
+    spouse.SetRetireMonth(3);
+    spouse.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+    spouse.SetRetireLifeExpectAgeData(90);
+    TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
+    for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
+        ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
+        ss->SetManualValue(Money::fromUnits(pia));
+        ss->SetStartMethod(TSocialSecurityStartMethod::sssmRetireAge);
+    }
+    clientSS.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+    clientSS.SetManualStartAge(62 + 1.0 / 12);
+    clientSS.SetIncludeSurvivorBene(true);
+    ASSERT_EQ(clientSS.InitialValue(), Money::fromUnits(1408));
+    ASSERT_EQ(spouse.RetireDate(), EncodeDate(2028, 3, 31));
+    ASSERT_TRUE(spouseSS.Active());
+    const struct {
+        DateTime month;
+        std::int64_t paid;
+    } cases[] = {{EncodeDate(2027, 6, 30), 0},
+                 {EncodeDate(2028, 3, 31), 0},
+                 {EncodeDate(2028, 4, 30), 1599},
+                 {EncodeDate(2035, 4, 30), 1599}};
+    for (const auto& c : cases) {
+        TRetireMonthContext context;
+        context.Person = &spouse;
+        context.Init(c.month, qarn::core::PrevMonthLastDay(c.month));
+        double taxable = 0;
+        EXPECT_EQ(spouseSS.RequestFunds(context, taxable), Money::fromUnits(c.paid))
+            << qarn::core::DateToInvariantString(c.month).toStdString();
+    }
+}
+
+// The estimate pays a benefit in full from its start; started before full retirement age while
+// the person still works, the earnings test would withhold some of it (42 U.S.C. 403(b), (f)), so
+// the estimate says that it leaves the test out. Born 16 May 1960, full retirement age 67 on 16 May
+// 2027, earning 20,000 a month: claimed at 66 and 10 months (March 2027) while working to 68 the
+// estimate leaves the test out; retired before the claim, or claimed at 67, nothing is left out.
+TEST(SocialSecurityAct, TheEstimateSaysItLeavesOutTheEarningsTest)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
+    const struct {
+        double startAge;
+        int retireAge, retireMonth;
+        bool leftOut;
+    } cases[] = {{66 + 10 / 12.0, 68, 12, true}, {66 + 10 / 12.0, 66, 1, false}, {67, 68, 12, false}};
+    for (const auto& c : cases) {
+        TRetireActMgr mgr;
+        TRetirePersonBase client{&mgr, TClientSpouse::csClient};
+        client.SetDOB(EncodeDate(1960, 5, 16));
+        client.SetPayPerYear(12);
+        client.SetPayrollIncome(Money::fromUnits(20000));
+        client.SetRetireAgeInt(c.retireAge);
+        client.SetRetireMonth(c.retireMonth);
+        client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+        client.SetRetireLifeExpectAgeData(90);
+        TSocialSecurityAct ss(&mgr, &client);
+        ss.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+        ss.SetManualStartAge(c.startAge);
+        ASSERT_TRUE(ss.Active()) << c.startAge << " " << c.retireAge;
+        EXPECT_EQ(!ss.EstimateLeavesOut().isEmpty(), c.leftOut) << c.startAge << " " << c.retireAge;
+    }
+}
+
 // "Retirement or 62 (Latter of)" starts on the first of the month after the retirement date the
 // projection uses (a typed date already past moves to the current month), and never before the
 // first month of being 62 throughout (20 CFR 404.311).
