@@ -348,6 +348,11 @@ QString CheckEditor(QAbstractSpinBox* editor)
         const QDate typed = TypedDate(date, text);
         acceptable = !typed.isValid() || (typed >= limits.min && typed <= limits.max) ||
                      (!date->specialValueText().isEmpty() && text == date->specialValueText());
+        // Without keyboard tracking the editor still holds the date it had before the typing (or
+        // the date typing started from, which may lie outside the window's limits): the limits
+        // put back on leaving would pull that one in over the typed text.
+        if (acceptable && typed.isValid() && typed != date->date())
+            date->setDate(typed);
     }
     if (acceptable)
         return {};
