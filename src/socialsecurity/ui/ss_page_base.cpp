@@ -87,6 +87,8 @@ void TfrmBaseSS::offerWayBack(QDockWidget* aPanel)
         hiddenPanels_->setMovable(false);
         hiddenPanels_->setFloatable(false);
         hiddenPanels_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Shown and hidden with the panels only: the site's context menu offers no blank entry for it.
+        hiddenPanels_->toggleViewAction()->setVisible(false);
         dstMain_->addToolBar(Qt::RightToolBarArea, hiddenPanels_);
         hiddenPanels_->hide();
     }
