@@ -28,17 +28,18 @@ int utf8Bytes(const QString& aText, qsizetype from, qsizetype to)
     return bytes;
 }
 
-// The end of the longest run of whole characters of aText, from its start, within aMaxBytes.
-qsizetype fittingEnd(const QString& aText, int aMaxBytes)
+// The end of the longest run of whole characters of aText, from its start, within aMaxBytes and,
+// when aMaxChars is not 0, within that many characters.
+qsizetype fittingEnd(const QString& aText, int aMaxBytes, int aMaxChars = 0)
 {
-    if (aMaxBytes <= 0)
+    if (aMaxBytes <= 0 || aMaxChars < 0)
         return 0;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, aText);
     qsizetype end = 0;
-    int bytes = 0;
+    int bytes = 0, chars = 0;
     for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
         bytes += utf8Bytes(aText, end, next);
-        if (bytes > aMaxBytes)
+        if (bytes > aMaxBytes || (aMaxChars > 0 && ++chars > aMaxChars))
             break;
         end = next;
     }
@@ -54,6 +55,15 @@ QString fieldName(const QString& aField)
 
 int ColumnBytes(const QString& aText) { return utf8Bytes(aText, 0, aText.size()); }
 
+int TextCharacters(const QString& aText)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, aText);
+    int chars = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++chars;
+    return chars;
+}
+
 QString FitToColumn(const QString& aText, int aMaxBytes)
 {
     if (ColumnBytes(aText) <= aMaxBytes)
@@ -61,9 +71,9 @@ QString FitToColumn(const QString& aText, int aMaxBytes)
     return aText.left(fittingEnd(aText, aMaxBytes));
 }
 
-QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxBytes, int* aCursor)
+QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxBytes, int* aCursor, int aMaxChars)
 {
-    if (ColumnBytes(aAfter) <= aMaxBytes)
+    if (ColumnBytes(aAfter) <= aMaxBytes && (aMaxChars <= 0 || TextCharacters(aAfter) <= aMaxChars))
         return aAfter;
     // What the edit put in lies between the part both texts start with and the part both end with.
     qsizetype head = 0;
@@ -80,15 +90,17 @@ QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxB
         --tail;
     const QString kept = aAfter.left(head) + aAfter.right(tail);
     const int room = aMaxBytes - ColumnBytes(kept);
-    if (room < 0) {
+    const int charRoom = aMaxChars > 0 ? aMaxChars - TextCharacters(aAfter.left(head)) - TextCharacters(aAfter.right(tail)) : 0;
+    if (room < 0 || (aMaxChars > 0 && charRoom < 0)) {
         // The text around the edit alone is already too long (it was set so): cut the whole.
-        const QString whole = FitToColumn(aAfter, aMaxBytes);
+        const QString whole = aAfter.left(fittingEnd(aAfter, aMaxBytes, aMaxChars));
         if (aCursor)
             *aCursor = static_cast<int>(whole.size());
         return whole;
     }
     const QString inserted = aAfter.mid(head, aAfter.size() - head - tail);
-    const QString fitted = inserted.left(fittingEnd(inserted, room));
+    // No room for characters is no character more, not no limit.
+    const QString fitted = aMaxChars > 0 && charRoom == 0 ? QString() : inserted.left(fittingEnd(inserted, room, charRoom));
     if (aCursor)
         *aCursor = static_cast<int>(head + fitted.size());
     return aAfter.left(head) + fitted + aAfter.right(tail);

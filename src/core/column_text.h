@@ -10,6 +10,9 @@ namespace qarn::core {
 // The bytes the text takes in a column.
 int ColumnBytes(const QString& aText);
 
+// The characters the text shows: an accent with its letter, an emoji with its modifiers is one.
+int TextCharacters(const QString& aText);
+
 // The longest start of the text that fits in aMaxBytes, cut between whole characters: an
 // accent stays with its letter and an emoji (with its modifiers) is never halved.
 QString FitToColumn(const QString& aText, int aMaxBytes);
@@ -17,7 +20,8 @@ QString FitToColumn(const QString& aText, int aMaxBytes);
 // The text an editor keeps when one edit turned aBefore into aAfter: aAfter when it fits; else
 // what the edit put in is cut (between whole characters) until the whole fits, and the text
 // around it stays. aCursor, when given, is set just after what was kept of the insertion.
-QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxBytes, int* aCursor = nullptr);
+// aMaxChars, when not 0, holds the text to that many characters as well.
+QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxBytes, int* aCursor = nullptr, int aMaxChars = 0);
 
 // What an editor says when it held a text to its column ("This field" when aField is empty).
 QString ColumnLimitText(const QString& aField, int aMaxBytes);

@@ -312,7 +312,7 @@ void TfrmEmployer::buildVisibleFields()
     rothNote->setWordWrap(true);
     plans->layout()->addWidget(rothNote);
     group(QStringLiteral("Taxation"), {{9, "lcbShowFICA", "FICA"},
-                                       {7, "lcbShowLocalTaxes", "Local & Other Payroll Withholding Taxes"},
+                                       {7, "lcbShowLocalTaxes", "Local && Other Payroll Withholding Taxes"},
                                        {6, "lcbShowStateTaxes", "State Withholding Taxes"}});
     group(QStringLiteral("Other Items"), {{12, "lcbShowNonTaxableIncome", "Non-Taxable Income"},
                                           {3, "lcbShowSec125", "Section 125"},
@@ -761,11 +761,11 @@ void TfrmEmployer::buildSummerPay()
     auto* after = new QGroupBox(QStringLiteral("Summer Pay Subtracted && Calculated After..."), lgSummerPay);
     auto* afl = new QGridLayout(after);
     const char* afterNames[8][2] = {{"lcbSPayAfterCafeteria", "125"},
-                                    {"lcbSPayAfterFICA", "FICA & Medicare"},
+                                    {"lcbSPayAfterFICA", "FICA && Medicare"},
                                     {"lcbSPayAfterTSA", "TSA"},
                                     {"lcbSPayAfter457", "457"},
                                     {"lcbSPayAfterPension", "Pre-Tax Retirement"},
-                                    {"lcbSPayAfterFedStateTaxes", "Federal & State Taxes"},
+                                    {"lcbSPayAfterFedStateTaxes", "Federal && State Taxes"},
                                     {"lcbSPayAfterLocalTaxes", "Local Taxes"},
                                     {"lcbSPayAfterAfterTax", "After-Tax Deductions"}};
     static const std::vector<int> steps{1, 2, 3, 3, 3, 4, 4, 5};

@@ -89,26 +89,36 @@ private:
 };
 
 // Cuts what an edit put in to what still fits; the text before the edit is the editor's last.
+// The editor's own limit in characters is counted here, in whole characters: the line editor
+// counts UTF-16 units and would keep half an emoji at its limit (stored as a "?").
 class TColumnTextValidator : public QValidator {
 public:
     TColumnTextValidator(QLineEdit* aEdit, int aMaxBytes, const QString& aField)
         : QValidator(aEdit), FTip(new TColumnLimitTip(aEdit, aMaxBytes, aField)), FAccepted(aEdit->text())
     {
+        if (aEdit->maxLength() < kNoMaxLength) {
+            FMaxChars = aEdit->maxLength();
+            aEdit->setMaxLength(kNoMaxLength);
+        }
         connect(aEdit, &QLineEdit::textChanged, this, [this](const QString& aText) { FAccepted = aText; });
     }
 
     State validate(QString& aInput, int& aPos) const override
     {
-        if (ColumnBytes(aInput) <= FTip->MaxBytes())
+        const bool bytesFit = ColumnBytes(aInput) <= FTip->MaxBytes();
+        if (bytesFit && (FMaxChars == 0 || TextCharacters(aInput) <= FMaxChars))
             return Acceptable;
-        aInput = FitEditToColumn(FAccepted, aInput, FTip->MaxBytes(), &aPos);
-        FTip->Held();
+        aInput = FitEditToColumn(FAccepted, aInput, FTip->MaxBytes(), &aPos, FMaxChars);
+        if (!bytesFit)
+            FTip->Held();
         return Acceptable;
     }
 
 private:
+    static constexpr int kNoMaxLength = 32767; // the line editor's own default
     TColumnLimitTip* FTip;
     QString FAccepted;
+    int FMaxChars = 0;
 };
 
 } // namespace

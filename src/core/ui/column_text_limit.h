@@ -1,7 +1,7 @@
 // One rule for every editor of a text column: the editor takes at most the bytes the column
 // holds, counted as the column counts them (UTF-8), whatever is typed or pasted; what does not
-// fit is left out between whole characters, and a tip at the editor says why. Its own limit in
-// characters, where it has one, stays as well.
+// fit is left out between whole characters, and a tip at the editor says why. A line editor's own
+// limit in characters (set before), where it has one, stays as well, counted in whole characters.
 #pragma once
 
 #include <QString>

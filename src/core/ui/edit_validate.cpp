@@ -26,6 +26,14 @@ namespace {
 const char* const kTreated = "qarnEditValidate";
 const char* const kOwnValidate = "qarnOwnValidate";
 const char* const kDateCaption = "qarnDateCheckCaption";
+const char* const kLowestEntry = "qarnEditLowestEntry";
+
+// The lowest number an adviser may type: above the minimum where the minimum is the blank.
+double LowestEntry(const QAbstractSpinBox* editor, double minimum)
+{
+    const QVariant lowest = editor->property(kLowestEntry);
+    return lowest.isValid() ? lowest.toDouble() : minimum;
+}
 
 QLineEdit* EditorLine(QAbstractSpinBox* editor) { return editor->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
 
@@ -187,13 +195,18 @@ QString CheckCurrency(QDoubleSpinBox* editor, const QString& text, const TPrevio
     const auto typed = ParseNumber(editor, text);
     if (!typed)
         return {};
+    if (typed->null && !editor->specialValueText().isEmpty()) {
+        editor->setValue(editor->minimum()); // an emptied editor that may be blank is blank
+        return {};
+    }
     const double value = typed->null ? 0.0 : typed->value;
-    if (value >= editor->minimum() && value <= editor->maximum()) {
+    const double lowest = LowestEntry(editor, editor->minimum());
+    if (value >= lowest && value <= editor->maximum()) {
         editor->setValue(value);
         return {};
     }
-    const QString message = Format(
-        kOutsideRange, {CurrencyText(editor, value), CurrencyText(editor, editor->minimum()), CurrencyText(editor, editor->maximum())});
+    const QString message = Format(kOutsideRange,
+                                   {CurrencyText(editor, value), CurrencyText(editor, lowest), CurrencyText(editor, editor->maximum())});
     editor->setValue(previous.null ? editor->minimum() : previous.value.toDouble());
     return message;
 }
@@ -208,19 +221,20 @@ QString CheckSpin(QSpinBox* editor, const QString& text, const TPrevious& previo
         return {};
     }
     const double value = typed->value;
-    const bool below = value < editor->minimum();
+    const int lowest = static_cast<int>(LowestEntry(editor, editor->minimum()));
+    const bool below = value < lowest;
     const bool above = value > editor->maximum();
     const QString entered = NumberText(editor, text);
     if (!previous.null && (below || above)) {
-        const QString message = Format(kOutsideRange, {entered, QString::number(editor->minimum()), QString::number(editor->maximum())});
+        const QString message = Format(kOutsideRange, {entered, QString::number(lowest), QString::number(editor->maximum())});
         editor->setValue(previous.value.toInt());
         return message;
     }
     if (below) {
-        editor->setValue(editor->minimum());
+        editor->setValue(lowest);
         return Format(QStringLiteral("The value entered (\"%s\") is below the minimum value allowed (\"%s\"). The "
                                      "value has been set to minimum value."),
-                      {entered, QString::number(editor->minimum())});
+                      {entered, QString::number(lowest)});
     }
     if (above) {
         editor->setValue(editor->maximum());
@@ -348,6 +362,15 @@ QString CheckEditor(QAbstractSpinBox* editor)
         const QDate typed = TypedDate(date, text);
         acceptable = !typed.isValid() || (typed >= limits.min && typed <= limits.max) ||
                      (!date->specialValueText().isEmpty() && text == date->specialValueText());
+        // Without keyboard tracking the editor still holds the date it had before the typing (or
+        // the date typing started from, which may lie outside the window's limits): the limits
+        // put back on leaving would pull that one in over the typed text.
+        if (acceptable && typed.isValid() && typed != date->date())
+            date->setDate(typed);
+    } else if (acceptable && editor->property(kLowestEntry).isValid() && text != editor->specialValueText()) {
+        // The spin box takes its blank's number as typed; the blank comes from emptying the text only.
+        const auto typed = ParseNumber(editor, text);
+        acceptable = !typed || typed->null || typed->value >= editor->property(kLowestEntry).toDouble();
     }
     if (acceptable)
         return {};
@@ -458,6 +481,12 @@ void SetOwnValidate(QWidget* editor)
 {
     if (editor)
         editor->setProperty(kOwnValidate, true);
+}
+
+void SetBlankMinimum(QAbstractSpinBox* editor, double lowestEntry)
+{
+    if (editor)
+        editor->setProperty(kLowestEntry, lowestEntry);
 }
 
 void ConfigDateEditCheck(QDateEdit* editor, const QString& fieldCaption)

@@ -22,6 +22,10 @@ bool ConfigEditor(QAbstractSpinBox* editor);
 // The editor validates its input itself: ConfigEditors never gives it the shared treatment.
 void SetOwnValidate(QWidget* editor);
 
+// A number editor whose minimum is its blank (shown as its special text): a typed number is held
+// to lowestEntry and the maximum, and only an emptied text leaves the editor blank.
+void SetBlankMinimum(QAbstractSpinBox* editor, double lowestEntry);
+
 // Replaces the shared date treatment of a date editor by the field check that names the field in
 // its message (ValidateDateEdit): a bad date is reset, one before the editor's earliest date set
 // to that date, one after its latest date set to that date.

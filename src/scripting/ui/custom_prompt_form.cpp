@@ -481,7 +481,7 @@ void TfrmCustomPromptBaseForm::LoadData(const core::MemIni& aIF, const QString& 
                     prompt->SetContribPercent(v);
                 prompt->SetValue(v);
             } else {
-                const QString key = aIF.ValueExists(aSection, n) ? aIF.ReadString(aSection, n, QString()) : def.DefaultValue;
+                const QString key = aIF.ValueExists(aSection, n) ? aIF.ReadString(aSection, n, QString()) : def.GetDefaultValue();
                 SetComponentValue(control, core::Variant(key), &def);
                 core::Variant v;
                 GetComponentValue(control, v);

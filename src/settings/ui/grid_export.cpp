@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QXmlStreamWriter>
 
@@ -298,13 +299,16 @@ QString GridExportFileName(const QString& chosenName, TGridExportFormat format)
 {
     static const char* const extensions[] = {".XLSX", ".HTML", ".XML", ".TXT"};
     const QLatin1String extension(extensions[static_cast<int>(format) - 1]);
-    const QFileInfo info(chosenName);
+    const QString suffix = QFileInfo(chosenName).suffix();
     // The format's own extension stays as the adviser typed it ("accum.xlsx").
-    if (info.suffix().compare(extension.mid(1), Qt::CaseInsensitive) == 0)
+    if (suffix.compare(extension.mid(1), Qt::CaseInsensitive) == 0)
         return chosenName;
+    // What follows the name's last dot is an extension only when it reads as one, a few letters
+    // and digits ("report.xls"); else it is part of the name ("Smith Jr. review", "Plan v2.1").
+    static const QRegularExpression extensionLike(QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9]{1,4}$"));
     QString base = chosenName;
-    if (!info.suffix().isEmpty())
-        base.chop(info.suffix().size() + 1);
+    if (extensionLike.match(suffix).hasMatch())
+        base.chop(suffix.size() + 1);
     return base + extension;
 }
 

@@ -26,7 +26,8 @@ using TGridExportProgress = std::function<bool(int done, int total)>;
 
 // "Excel (*.XLSX)", "HTML (*.HTML)", "XML (*.XML)", "Text (*.TXT)", in the formats' order.
 QStringList GridExportFilters();
-// The chosen name with its extension replaced by the format's (".XLSX", ".HTML", ".XML", ".TXT").
+// The chosen name with its extension replaced by the format's (".XLSX", ".HTML", ".XML", ".TXT");
+// a dot followed by more of the name ("Smith Jr. review") starts no extension.
 QString GridExportFileName(const QString& chosenName, TGridExportFormat format);
 
 // Writes the header and every row of the grid's visible columns in their shown order, then the

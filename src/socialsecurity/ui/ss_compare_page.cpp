@@ -307,7 +307,7 @@ TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData,
     cfl->addRow(S("Change Line Type"), cmbLineType_);
     col->addWidget(cf);
     col->addStretch(1);
-    FdpnlChartOptions = CreateDockPanel(S("dpnlChartOptions"), S("Chart Options"), chartOptions);
+    FdpnlChartOptions = CreateDockPanel(S("dpnlChartOptions"), S("Chart Options"), chartOptions, true);
     // Grid options.
     auto* gridOptions = new QWidget;
     auto* gol = new QVBoxLayout(gridOptions);
@@ -331,7 +331,7 @@ TfrmSSCalcCompare::TfrmSSCalcCompare(QWidget* owner, TSocialSecurityData* aData,
     vl->addWidget(note);
     gol->addWidget(visible);
     gol->addStretch(1);
-    FdpnlGridOptions = CreateDockPanel(S("dpnlGridOptions"), S("Grid Options"), gridOptions);
+    FdpnlGridOptions = CreateDockPanel(S("dpnlGridOptions"), S("Grid Options"), gridOptions, true);
     chartOptions->setMinimumWidth(210);
     gridOptions->setMinimumWidth(210);
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
@@ -63,7 +64,7 @@ QWidget* TfrmBaseSS::UseDockSite()
     return main;
 }
 
-QDockWidget* TfrmBaseSS::CreateDockPanel(const QString& aName, const QString& aCaption, QWidget* aContent)
+QDockWidget* TfrmBaseSS::CreateDockPanel(const QString& aName, const QString& aCaption, QWidget* aContent, bool aPageShowsIt)
 {
     auto* panel = new QDockWidget(aCaption, dstMain_);
     panel->setObjectName(aName);
@@ -72,7 +73,39 @@ QDockWidget* TfrmBaseSS::CreateDockPanel(const QString& aName, const QString& aC
     panel->setWidget(aContent);
     dstMain_->addDockWidget(Qt::RightDockWidgetArea, panel);
     panels_.push_back(panel);
+    if (!aPageShowsIt)
+        offerWayBack(panel);
     return panel;
+}
+
+void TfrmBaseSS::offerWayBack(QDockWidget* aPanel)
+{
+    // A closed panel is hidden for good otherwise: its hidden state is stored for the agent.
+    if (!hiddenPanels_) {
+        hiddenPanels_ = new QToolBar(dstMain_);
+        hiddenPanels_->setObjectName(QStringLiteral("tbHiddenPanels"));
+        hiddenPanels_->setMovable(false);
+        hiddenPanels_->setFloatable(false);
+        hiddenPanels_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Shown and hidden with the panels only: the site's context menu offers no blank entry for it.
+        hiddenPanels_->toggleViewAction()->setVisible(false);
+        dstMain_->addToolBar(Qt::RightToolBarArea, hiddenPanels_);
+        hiddenPanels_->hide();
+    }
+    QAction* back = aPanel->toggleViewAction();
+    hiddenPanels_->addAction(back);
+    back->setVisible(!back->isChecked());
+    QToolBar* bar = hiddenPanels_;
+    connect(back, &QAction::toggled, bar, [bar, back](bool shown) {
+        back->setVisible(!shown);
+        const QList<QAction*> all = bar->actions();
+        bar->setVisible(std::any_of(all.begin(), all.end(), [](const QAction* a) { return a->isVisible(); }));
+    });
+    // Brought back as the panel shown, not behind the panel it shares a place with.
+    connect(back, &QAction::triggered, aPanel, [aPanel](bool shown) {
+        if (shown)
+            aPanel->raise();
+    });
 }
 
 core::MemIni* TfrmBaseSS::AgentIni()

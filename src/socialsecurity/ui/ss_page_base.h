@@ -16,6 +16,7 @@
 #include <vector>
 
 class QDockWidget;
+class QToolBar;
 class QMainWindow;
 QT_BEGIN_NAMESPACE
 class QChart;
@@ -86,8 +87,10 @@ protected:
     // Makes the page a dock site: the returned widget takes the page's main content, side panels
     // come from CreateDockPanel. Call once from the constructor.
     QWidget* UseDockSite();
-    // A side panel docked on the right that only hides (no floating, no other side).
-    QDockWidget* CreateDockPanel(const QString& aName, const QString& aCaption, QWidget* aContent);
+    // A side panel docked on the right that only hides (no floating, no other side). A hidden
+    // panel leaves a button with its caption at the site's right edge that brings it back, unless
+    // aPageShowsIt: the page shows and hides that panel itself.
+    QDockWidget* CreateDockPanel(const QString& aName, const QString& aCaption, QWidget* aContent, bool aPageShowsIt = false);
     void LoadDockLayout();
     void SaveDockLayout();
     void showEvent(QShowEvent* event) override;
@@ -101,6 +104,8 @@ private:
     settings::TSetupSocialSecurity* FConfig;
     QMainWindow* dstMain_ = nullptr;
     std::vector<QDockWidget*> panels_;
+    QToolBar* hiddenPanels_ = nullptr;
+    void offerWayBack(QDockWidget* aPanel);
     bool FPageAlreadyShown = false;
     bool dockLayoutLoaded_ = false;
     QString className_;

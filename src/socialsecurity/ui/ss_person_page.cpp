@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/ss_yearly_constants.h"
 #include "core/text_literal.h"
+#include "core/ui/edit_validate.h"
 #include "core/ui/nullable_date_edit.h"
 #include "db/db_dataset.h"
 #include "settings/config_registry.h"
@@ -71,12 +72,14 @@ QSpinBox* nullableInteger(int min, int max)
 {
     QSpinBox* e = integer(min - 1, max);
     e->setSpecialValueText(kBlank);
+    core::SetBlankMinimum(e, min);
     return e;
 }
 QDoubleSpinBox* nullableNumber(double min, double max, int decimals)
 {
     QDoubleSpinBox* e = number(min - 1, max, decimals);
     e->setSpecialValueText(kBlank);
+    core::SetBlankMinimum(e, min);
     return e;
 }
 bool isEmpty(const QAbstractSpinBox* e)

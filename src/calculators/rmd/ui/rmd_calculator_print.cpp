@@ -88,7 +88,7 @@ void TfrmRMDCalculator::buildChart(QTabWidget* pages)
     // Kept hidden: the chart always shows balances and distributions on screen.
     showBalance_ = new QRadioButton(QStringLiteral("Show Balance"));
     showDist_ = new QRadioButton(QStringLiteral("Show Distributions"));
-    showBoth_ = new QRadioButton(QStringLiteral("Show Balance & Distribution"));
+    showBoth_ = new QRadioButton(QStringLiteral("Show Balance && Distribution"));
     for (QRadioButton* b : {showBalance_, showDist_, showBoth_}) {
         b->setVisible(false);
         layout->addWidget(b);

@@ -9,6 +9,7 @@
 #include "plans/custom_pension_plans.h"
 #include "settings/config_registry.h"
 #include "support/client_db.h"
+#include "testsupport/caption_ampersands.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
@@ -479,6 +480,19 @@ TEST_F(EmployerEditorTest, EveryPageTabIsInSight)
     pages->setTabText(pages->count() - 1, QStringLiteral("Miscellaneous").repeated(8));
     EXPECT_GE(pages->minimumSizeHint().width(), pages->tabBar()->sizeHint().width());
     EXPECT_GE(editor.minimumSizeHint().width(), pages->tabBar()->sizeHint().width());
+}
+
+// An "&" meant as text shows as such ("Local & Other Payroll Withholding Taxes", not "Local _Other"),
+// in both editing modes.
+TEST_F(EmployerEditorTest, CaptionsShowTheirAmpersands)
+{
+    for (int id : {4, 7}) {
+        TfrmEmployer editor(*access);
+        editor.SetEmployerID(id);
+        editor.show();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::AmpersandsMeantAsText(&editor), QStringList()) << (editor.IsAdvancedMode() ? "advanced" : "simple");
+    }
 }
 
 } // namespace

@@ -84,6 +84,42 @@ TEST_F(ColumnTextLimitTest, ALineEditorTakesWhatItsColumnHoldsTypedOrPasted)
     EXPECT_EQ(edit->text(), u("a").repeated(30)) << "the character limit holds as before";
 }
 
+// An editor's own limit in characters counts whole characters: an emoji (two UTF-16 units) is
+// taken whole or not at all, never cut in half at the limit (the half was stored as "?").
+TEST_F(ColumnTextLimitTest, ALimitInCharactersNeverSplitsACharacter)
+{
+    struct Case {
+        const char* name;
+        int maxChars;
+        int maxBytes;
+        QString before;
+        QString typed;
+        QString kept;
+    };
+    const QString a24 = u("a").repeated(24), a25 = u("a").repeated(25);
+    const Case cases[] = {
+        {"an emoji as the 25th character", 25, 200, a24, kGrin, a24 + kGrin},
+        {"an emoji past the 25th character", 25, 200, a25, kGrin, a25},
+        {"an emoji as the middle initial", 1, 50, {}, kGrin, kGrin},
+        {"a second middle initial", 1, 50, kGrin, u("x"), kGrin},
+        {"two letters pasted as the initial", 1, 50, {}, u("ab"), u("a")},
+        {"an accented letter of two code points", 1, 50, {}, u("e\u0301x"), u("e\u0301")},
+        {"emoji pasted over the limit", 25, 200, {}, kGrin.repeated(30), kGrin.repeated(25)},
+        {"emoji pasted over the column", 60, 50, {}, kGrin.repeated(30), kGrin.repeated(12)},
+    };
+    for (const Case& c : cases) {
+        auto* edit = new QLineEdit(&window);
+        edit->setMaxLength(c.maxChars);
+        LimitToColumn(edit, c.maxBytes, u("Name"));
+        edit->setText(c.before);
+        edit->end(false);
+        edit->insert(c.typed);
+        EXPECT_EQ(edit->text(), c.kept) << c.name;
+        EXPECT_FALSE(edit->text().toUtf8().contains('?')) << c.name;
+        delete edit;
+    }
+}
+
 TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
 {
     auto* combo = new QComboBox(&window);

@@ -188,6 +188,63 @@ TEST_F(EditValidateTest, AnEditorWithoutAValueTakesTheNearestLimit)
     EXPECT_EQ(years->value(), 1);
 }
 
+// Editors whose minimum is their blank, one below their range: typing the blank's number is an
+// entry outside the range (it blanked the field), told with the range as entered; emptying the
+// text leaves them blank.
+TEST_F(EditValidateTest, AnEditorWhoseMinimumIsItsBlankHoldsTypedNumbersToItsRange)
+{
+    auto* lifeExpect = new QDoubleSpinBox(form.get());
+    lifeExpect->setRange(61, 110);
+    lifeExpect->setSpecialValueText(QStringLiteral(" "));
+    SetBlankMinimum(lifeExpect, 62);
+    auto* payPerYear = new QSpinBox(form.get());
+    payPerYear->setRange(0, 52);
+    payPerYear->setSpecialValueText(QStringLiteral(" "));
+    SetBlankMinimum(payPerYear, 1);
+    form->layout()->addWidget(lifeExpect);
+    form->layout()->addWidget(payPerYear);
+    ConfigEditors(form.get());
+    drain();
+    const QString outside = QStringLiteral("The value entered (\"%1\") is outside of the permitted range (between %2 and %3). "
+                                           "The value has been reset to previous value.");
+    struct Case {
+        QAbstractSpinBox* editor;
+        const char* typed; // empty: the text deleted
+        QString message;
+        const char* shown; // empty: blank
+    };
+    const Case cases[] = {
+        {lifeExpect, "61", outside.arg(QStringLiteral("61.00"), QStringLiteral("62.00"), QStringLiteral("110.00")), "88.00"},
+        {lifeExpect, "61.5", outside.arg(QStringLiteral("61.50"), QStringLiteral("62.00"), QStringLiteral("110.00")), "88.00"},
+        {lifeExpect, "111", outside.arg(QStringLiteral("111.00"), QStringLiteral("62.00"), QStringLiteral("110.00")), "88.00"},
+        {lifeExpect, "62", QString(), "62.00"},
+        {lifeExpect, "", QString(), ""},
+        {payPerYear, "0", outside.arg(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("52")), "12"},
+        {payPerYear, "1", QString(), "1"},
+        {payPerYear, "", QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.editor == lifeExpect ? "life expectancy " : "pay periods ") + c.typed);
+        form->other->setFocus();
+        lifeExpect->setValue(88);
+        payPerYear->setValue(12);
+        drain();
+        reports.clear();
+        c.editor->setFocus();
+        c.editor->selectAll();
+        if (*c.typed)
+            testsupport::TypeKeys(c.editor, QString::fromLatin1(c.typed));
+        else
+            PressKey(c.editor, Qt::Key_Delete);
+        form->other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(c.editor->text().trimmed(), QString::fromLatin1(c.shown));
+        const bool blank = c.editor == lifeExpect ? lifeExpect->value() == lifeExpect->minimum()
+                                                  : payPerYear->value() == payPerYear->minimum();
+        EXPECT_EQ(blank, !*c.shown);
+    }
+}
+
 TEST_F(EditValidateTest, AnEditorWithItsOwnValidationIsLeftAsItWas)
 {
     auto* own = new QSpinBox(form.get());

@@ -2,6 +2,7 @@
 // opens at, and a date picked there reported at once.
 #include "core/ui/nullable_date_edit.h"
 
+#include "core/ui/edit_validate.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/typing.h"
 
@@ -156,6 +157,51 @@ TEST(NullableDateEdit, TabGoesOnToTheNextField)
         edit->setFocus(Qt::BacktabFocusReason);
         testsupport::PressKey(edit, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), before) << (blank ? "blank" : "filled");
+    }
+}
+
+// A window's checked editor, typed over whole (Ctrl+A) and left with Tab, keeps the typed date
+// whether or not the date typing starts from lies in the editor's range (it was pulled into the
+// range on leaving and the typed text lost: 1968 became 2009).
+TEST(NullableDateEdit, ADateTypedOverTheWholeTextIsKeptOnLeavingTheField)
+{
+    const auto clock = testsupport::ClockAt(2026, 6, 15);
+    struct Case {
+        const char* editor;
+        bool nullable;
+        bool tracking;
+        QDate min, max;
+        const char* typed;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"birth date", true, false, QDate(1920, 1, 1), QDate(2009, 1, 1), "01/01/1968", QDate(1968, 1, 1)},
+        {"birth date, no blank", false, false, QDate(1920, 1, 1), QDate(2009, 1, 1), "01/01/1968", QDate(1968, 1, 1)},
+        {"birth date, tracking", true, true, QDate(1920, 1, 1), QDate(2009, 1, 1), "07/04/1955", QDate(1955, 7, 4)},
+        {"payout start", true, false, QDate(2026, 6, 15), QDate(2080, 12, 31), "03/01/2030", QDate(2030, 3, 1)},
+        {"payout start, no blank", false, false, QDate(2026, 6, 15), QDate(2080, 12, 31), "03/01/2030", QDate(2030, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* edit = new TNullableDateEdit(&window, c.nullable);
+        auto* after = new QLineEdit(&window);
+        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        edit->setKeyboardTracking(c.tracking);
+        edit->SetEditRange(c.min, c.max);
+        edit->setDate(c.min.addYears(1));
+        ConfigEditors(&window);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        edit->setFocus(Qt::TabFocusReason);
+        testsupport::PressKey(edit, Qt::Key_A, Qt::ControlModifier);
+        testsupport::TypeKeys(edit, QString::fromLatin1(c.typed));
+        testsupport::PressKey(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), after) << c.editor;
+        EXPECT_EQ(edit->date(), c.date) << c.editor << ": " << edit->findChild<QLineEdit*>()->text().toStdString();
+        EXPECT_EQ(std::make_pair(edit->minimumDate(), edit->maximumDate()), std::make_pair(c.nullable ? c.min.addDays(-1) : c.min, c.max))
+            << c.editor << ": the range is back";
     }
 }
 

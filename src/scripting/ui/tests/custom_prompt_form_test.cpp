@@ -161,6 +161,44 @@ TEST_F(CustomPromptPanel, ValuesGoToTheSectionAndComeBack)
         << "a value the list does not hold shows the default";
 }
 
+// A check box's default may be written "True" or "1": a section without the prompt's value shows
+// it checked, and the first save stores what is shown.
+TEST(CustomPromptCheckBox, TheDefaultIsShownAndStoredWhateverItsSpelling)
+{
+    const std::pair<QString, bool> defaults[] = {{QStringLiteral("True"), true}, {QStringLiteral("true"), true},
+                                                 {QStringLiteral("1"), true},    {QStringLiteral("False"), false},
+                                                 {QStringLiteral("0"), false},   {QString(), false}};
+    core::MemIni defsIni;
+    int n = 0;
+    for (const auto& [text, checked] : defaults) {
+        const QString s = QStringLiteral("CustomPrompts%1").arg(n);
+        defsIni.WriteString(s, QStringLiteral("PromptType"), QStringLiteral("1"));
+        defsIni.WriteString(s, QStringLiteral("Name"), QStringLiteral("Check%1").arg(n++));
+        defsIni.WriteString(s, QStringLiteral("Caption"), QStringLiteral("Default ") + text);
+        defsIni.WriteString(s, QStringLiteral("DefaultValue"), text);
+    }
+    defsIni.WriteInteger(QStringLiteral("CustomPrompts"), QStringLiteral("Count"), n);
+    TCustomPromptDefMgr defs;
+    defs.LoadFromINIFile(defsIni);
+    TCustomPromptDataMgr values;
+    values.LoadPrompts(&defs.PromptDefs);
+    QGroupBox group;
+    TfrmCustomGUIPrompts panel(nullptr, &group);
+    ConfigureCustomPrompts(&defs, panel, values.Prompts);
+    const QString section = QStringLiteral("CustomPromptData_7");
+    core::MemIni none, stored;
+    panel.LoadData(none, section);
+    EXPECT_TRUE(panel.SaveData(stored, section));
+    n = 0;
+    for (const auto& [text, checked] : defaults) {
+        const QString name = QStringLiteral("Check%1").arg(n++);
+        auto* check = qobject_cast<QCheckBox*>(panel.PromptByName(name));
+        ASSERT_NE(check, nullptr) << text.toStdString();
+        EXPECT_EQ(check->isChecked(), checked) << text.toStdString();
+        EXPECT_EQ(stored.ReadInteger(section, name, -1), checked ? 1 : 0) << text.toStdString();
+    }
+}
+
 // The contribution editor and an editor that offers the maximum open their menus from a drop-down
 // button as well as with Down or Enter; a plain number editor has none.
 TEST_F(CustomPromptPanel, ChoiceEditorsOpenTheirMenusFromADropDownButton)

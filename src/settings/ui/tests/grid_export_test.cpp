@@ -240,6 +240,10 @@ TEST_F(GridExport, FileNamesAndWriteErrors)
         {"/data/accum.xlsx", TGridExportFormat::gefExcel, "/data/accum.xlsx"},
         {"/data/accum.Html", TGridExportFormat::gefHTML, "/data/accum.Html"},
         {"/data/accum.txt", TGridExportFormat::gefXML, "/data/accum.XML"},
+        // A dot inside the name is no extension: the whole name stays.
+        {"/data/Smith Jr. review", TGridExportFormat::gefExcel, "/data/Smith Jr. review.XLSX"},
+        {"/data/Plan v2.1", TGridExportFormat::gefXML, "/data/Plan v2.1.XML"},
+        {"/data/v1.2/report", TGridExportFormat::gefHTML, "/data/v1.2/report.HTML"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GridExportFileName(c.chosen, c.format), c.expected) << c.chosen.toStdString();

@@ -23,6 +23,7 @@
 #include "shell/ui/program_windows_registration.h"
 #include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
+#include "testsupport/caption_ampersands.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
 
@@ -242,6 +243,13 @@ TEST_P(WorkingWindowCloseTest, AnEditorStillBeingTypedInIsLeftSafelyWhenTheWindo
     typeInto(firstEditor(f, *firstKind));
     answer = core::mrNo;
     EXPECT_TRUE(window->close());
+}
+
+// No caption of the window shows an "&" meant as text as the key of the next character.
+TEST_P(WorkingWindowCloseTest, EveryCaptionShowsItsAmpersands)
+{
+    std::unique_ptr<TCalculateForm> f = openAlone();
+    EXPECT_EQ(testsupport::AmpersandsMeantAsText(f.get()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(RibbonPrograms, WorkingWindowCloseTest,

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTreeView>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -438,6 +440,63 @@ TEST_F(SSWindowTest, TheScenarioListKeepsItsPanelWidthAndFilterSettings)
     host.SelectPage(TabOf(host, "Select Scenarios"));
     auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
     EXPECT_EQ(list->ScenarioPanelWidth(), std::max(350, list->width() / 4));
+}
+
+// A closed side panel of the scenario list leaves a button at the page's edge that brings it back,
+// also when it was stored closed for the agent (nothing brought it back before).
+TEST_F(SSWindowTest, AClosedScenarioListPanelComesBackFromItsButton)
+{
+    MakeCouple(false);
+    core::MemIni& ini = settings::Config()->INIFile();
+    const QString display = S("TfrmSSCalcScenarios_dpnlDisplayOptions"), instant = S("TfrmSSCalcScenarios_dpnlInstantSelect");
+    ini.WriteBool(instant, S("Visible"), false);
+    auto open = [&](TfrmEstSocialSecurity& w) {
+        bool go = true;
+        w.LoadClient(go);
+        w.resize(1600, 800);
+        w.show();
+        TfrmSocialSecurityCalc& host = w.Host();
+        host.SelectPage(TabOf(host, "Select Scenarios"));
+        QApplication::processEvents();
+        return host.Pages().Get<TfrmSSCalcScenarios>();
+    };
+    auto shownButtons = [](QToolBar* bar) {
+        QStringList texts;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && bar->widgetForAction(a) && bar->widgetForAction(a)->isVisible())
+                texts << a->text();
+        return texts;
+    };
+    {
+        TfrmEstSocialSecurity w;
+        auto* page = open(w);
+        auto* bar = page->findChild<QToolBar*>(S("tbHiddenPanels"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(shownButtons(bar), QStringList{S("Instant Select Scenarios")});
+        page->findChild<QDockWidget*>(S("dpnlDisplayOptions"))->close(); // its close button
+        QApplication::processEvents();
+        EXPECT_EQ(shownButtons(bar), (QStringList{S("Display Options"), S("Instant Select Scenarios")}));
+    }
+    EXPECT_FALSE(ini.ReadBool(display, S("Visible"), true));
+    EXPECT_FALSE(ini.ReadBool(instant, S("Visible"), true));
+    {
+        TfrmEstSocialSecurity w;
+        auto* page = open(w);
+        auto* bar = page->findChild<QToolBar*>(S("tbHiddenPanels"));
+        ASSERT_EQ(shownButtons(bar), (QStringList{S("Display Options"), S("Instant Select Scenarios")})) << "after a restart too";
+        for (const char* name : {"dpnlInstantSelect", "dpnlDisplayOptions"}) {
+            auto* panel = page->findChild<QDockWidget*>(S(name));
+            QAction* back = panel->toggleViewAction();
+            testsupport::ClickAt(bar->widgetForAction(back), bar->widgetForAction(back)->rect().center());
+            QApplication::processEvents();
+            EXPECT_TRUE(panel->isVisible()) << name << ": shown, not behind the other";
+        }
+        EXPECT_TRUE(shownButtons(bar).isEmpty());
+        EXPECT_FALSE(bar->isVisible());
+    }
+    EXPECT_TRUE(ini.ReadBool(display, S("Visible"), false));
+    EXPECT_TRUE(ini.ReadBool(instant, S("Visible"), false));
 }
 
 TEST_F(SSWindowTest, StopEndsTheBackgroundRunWithinATenthOfASecond)

@@ -12,6 +12,7 @@
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_pictures.h"
+#include "testsupport/caption_ampersands.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/report/shipped_template_pdf.h"
@@ -371,6 +372,12 @@ TEST_F(RMDWindowTest, TheWindowHasItsHelpTopic)
 {
     TfrmRMDCalculator w(*master);
     EXPECT_EQ(core::HelpContextOf(&w), 1141);
+}
+
+TEST_F(RMDWindowTest, CaptionsShowTheirAmpersands)
+{
+    TfrmRMDCalculator w(*master);
+    EXPECT_EQ(testsupport::AmpersandsMeantAsText(&w), QStringList());
 }
 
 } // namespace
