@@ -27,8 +27,11 @@ bool AnswerFileDialog(QWidget* modal, const QString& file, const QString& filter
         dialog->reject();
         return true;
     }
-    if (!filter.isEmpty())
+    if (!filter.isEmpty()) {
         dialog->selectNameFilter(filter);
+        // As when the adviser picks it: the dialog's own choice of a filter tells the window.
+        emit dialog->filterSelected(filter);
+    }
     dialog->selectFile(file);
     // The dialog leaves its name field alone once that field has the focus (it may, depending on
     // when this runs), and would then accept its folder instead.

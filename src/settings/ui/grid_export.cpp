@@ -297,19 +297,15 @@ QStringList GridExportFilters()
 
 QString GridExportFileName(const QString& chosenName, TGridExportFormat format)
 {
-    static const char* const extensions[] = {".XLSX", ".HTML", ".XML", ".TXT"};
-    const QLatin1String extension(extensions[static_cast<int>(format) - 1]);
-    const QString suffix = QFileInfo(chosenName).suffix();
-    // The format's own extension stays as the adviser typed it ("accum.xlsx").
-    if (suffix.compare(extension.mid(1), Qt::CaseInsensitive) == 0)
-        return chosenName;
-    // What follows the name's last dot is an extension only when it reads as one, a few letters
-    // and digits ("report.xls"); else it is part of the name ("Smith Jr. review", "Plan v2.1").
+    static const char* const extensions[] = {".xlsx", ".html", ".xml", ".txt"};
+    // The file is written under the name the adviser typed; only a name without an extension of
+    // its own takes the format's. What follows the last dot is an extension only when it reads as
+    // one, a few letters and digits ("accum.csv"); else it is part of the name ("Smith Jr. review",
+    // "Plan v2.1").
     static const QRegularExpression extensionLike(QStringLiteral("^(?=.*[A-Za-z])[A-Za-z0-9]{1,4}$"));
-    QString base = chosenName;
-    if (extensionLike.match(suffix).hasMatch())
-        base.chop(suffix.size() + 1);
-    return base + extension;
+    if (extensionLike.match(QFileInfo(chosenName).suffix()).hasMatch())
+        return chosenName;
+    return chosenName + QLatin1String(extensions[static_cast<int>(format) - 1]);
 }
 
 bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QString& fileName, const TGridExportProgress& progress,
@@ -362,7 +358,7 @@ bool ExportGridData(const QString& title, const QTableView& grid, const TGridExp
         dialog.setOption(QFileDialog::DontUseNativeDialog, !hooks.useLatest());
         // The dialog adds the chosen format's extension, so the overwrite question names the file
         // that is written.
-        const auto suffixOf = [](const QString& filter) { return filter.section(QStringLiteral("*."), 1).chopped(1); };
+        const auto suffixOf = [](const QString& filter) { return filter.section(QStringLiteral("*."), 1).chopped(1).toLower(); };
         dialog.setDefaultSuffix(suffixOf(filters.constFirst()));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });

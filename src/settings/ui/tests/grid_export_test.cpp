@@ -233,17 +233,18 @@ TEST_F(GridExport, FileNamesAndWriteErrors)
         QString expected;
     };
     const Case cases[] = {
-        {"/data/report.xls", TGridExportFormat::gefExcel, "/data/report.XLSX"},
-        {"/data/report", TGridExportFormat::gefHTML, "/data/report.HTML"},
-        {"/data/my.data.txt", TGridExportFormat::gefXML, "/data/my.data.XML"},
+        // The name as typed; the format's extension, in lower case, only where it has none.
+        {"/data/report.xls", TGridExportFormat::gefExcel, "/data/report.xls"},
+        {"/data/report", TGridExportFormat::gefHTML, "/data/report.html"},
+        {"/data/my.data.txt", TGridExportFormat::gefXML, "/data/my.data.txt"},
         {"/data/report.TXT", TGridExportFormat::gefText, "/data/report.TXT"},
         {"/data/accum.xlsx", TGridExportFormat::gefExcel, "/data/accum.xlsx"},
         {"/data/accum.Html", TGridExportFormat::gefHTML, "/data/accum.Html"},
-        {"/data/accum.txt", TGridExportFormat::gefXML, "/data/accum.XML"},
+        {"/data/accum.csv", TGridExportFormat::gefText, "/data/accum.csv"},
         // A dot inside the name is no extension: the whole name stays.
-        {"/data/Smith Jr. review", TGridExportFormat::gefExcel, "/data/Smith Jr. review.XLSX"},
-        {"/data/Plan v2.1", TGridExportFormat::gefXML, "/data/Plan v2.1.XML"},
-        {"/data/v1.2/report", TGridExportFormat::gefHTML, "/data/v1.2/report.HTML"},
+        {"/data/Smith Jr. review", TGridExportFormat::gefExcel, "/data/Smith Jr. review.xlsx"},
+        {"/data/Plan v2.1", TGridExportFormat::gefXML, "/data/Plan v2.1.xml"},
+        {"/data/v1.2/report", TGridExportFormat::gefHTML, "/data/v1.2/report.html"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GridExportFileName(c.chosen, c.format), c.expected) << c.chosen.toStdString();
@@ -292,7 +293,7 @@ TEST_F(GridExportDialog, ChosenFileAndFormatAreWritten)
     EXPECT_TRUE(ExportGridData(QStringLiteral("Export Grid"), view, {}, result, [&] { ++before; }));
     EXPECT_EQ(seenTitle, QStringLiteral("Export Grid"));
     EXPECT_EQ(seenFilters, GridExportFilters());
-    EXPECT_EQ(result, path("grid.HTML"));
+    EXPECT_EQ(result, path("grid.dat")) << "the name as typed";
     EXPECT_EQ(before, 1);
     EXPECT_TRUE(read(result).contains("<th>Name</th>"));
     EXPECT_TRUE(collector.messages().empty());
@@ -310,11 +311,11 @@ TEST_F(GridExportDialog, CancelledDialogDoesNothing)
 
 TEST_F(GridExportDialog, WriteErrorIsReported)
 {
-    // A folder where the file should go: the file cannot be created.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked.TXT")));
+    // A folder made where the file should go once the dialog has closed: it cannot be created.
     answerDialog(path("locked"), QStringLiteral("Text (*.TXT)"));
     QString result;
-    EXPECT_FALSE(ExportGridData(QStringLiteral("Export"), view, {}, result));
+    EXPECT_FALSE(
+        ExportGridData(QStringLiteral("Export"), view, {}, result, [this] { QDir(dir.path()).mkdir(QStringLiteral("locked.txt")); }));
     EXPECT_TRUE(result.isEmpty());
     const auto messages = collector.messages();
     ASSERT_EQ(messages.size(), 1u);
