@@ -41,6 +41,22 @@ Money addMedicareThreshold(const QString& aStatus)
     return Money::fromUnits(200000);
 }
 
+// A return is worked on the figures of its own year, today's, when the 1040 table holds them,
+// otherwise on the table's default year (the set's).
+tax::TTaxYear* returnYear()
+{
+    tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
+    if (!t)
+        return nullptr;
+    const int year = core::YearOf(core::Clock::today());
+    for (int i = 0; i < t->Years().Count(); ++i)
+        if (tax::TableYearOf(t->Years().Items(i)->Description()) == year)
+            return t->Years().Items(i);
+    if (tax::TTaxYear* y = t->DefaultYear())
+        return y;
+    return t->Years().Count() > 0 ? t->Years().Items(t->Years().Count() - 1) : nullptr;
+}
+
 struct Flag {
     bool& f;
     explicit Flag(bool& f) : f(f) { f = true; }
@@ -352,6 +368,8 @@ void TFed1040Return::Calculate()
     tax::TTaxedPaycheck& t = *federal1040Taxes_;
     t.SetValues(tax::kFederal1040TaxTableID, std::max(Money(), NetTaxable()), calcs_->FedStatusAbbr(), false, false, Money(), Money(),
                 Money(), 0, 0, 1, nullptr);
+    if (const tax::TTaxYear* y = returnYear())
+        t.SetTaxYearID(y->TaxYearID());
     taxBracket_ = t.TaxBracket();
     taxBracketTaxes_ = t.TaxBracketTaxes();
     taxDue_ = t.TaxDue();
@@ -646,13 +664,11 @@ QString TFed1040Calcs::FedStatusName() const
 
 QString TFed1040Calcs::TableNote() const
 {
-    tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
-    if (!t)
+    const tax::TTaxYear* y = returnYear();
+    const int year = y ? tax::TableYearOf(y->Description()) : 0;
+    if (year <= 0 || year == core::YearOf(core::Clock::today()))
         return {};
-    tax::TTaxYear* y = t->DefaultYear();
-    if (!y && t->Years().Count() > 0)
-        y = t->Years().Items(t->Years().Count() - 1);
-    return tax::OlderTableNote(y);
+    return QStringLiteral("%1 table").arg(year);
 }
 
 } // namespace qarn::paycheck

@@ -408,3 +408,18 @@ TEST_F(Fed1040Test, AdditionalMedicareTaxAboveTheThresholdOfTheReturn)
     current().Invalidate();
     EXPECT_EQ(current().TaxWithheld(), Money::fromRaw(client().FedTaxCalc().raw() * 26) + Dollars(38.77 * 26));
 }
+
+// The estimate is of the year of today: in 2025 it takes the 2025 brackets and standard deduction
+// (Rev. Proc. 2024-40; 15,750 single, Public Law 119-21), without a note: 60,000 - 15,750 = 44,250,
+// 1,192.50 + 12 % of 32,325 = 5,071.50.
+TEST_F(Fed1040Test, TheEstimateTakesTheFiguresOfTheYearOfToday)
+{
+    qarn::core::FixedClock in2025 = qarn::testsupport::ClockAt(2025, 6, 1);
+    fed->SetFedStatusAbbr("S");
+    fed->ClientAnnual.SetInclude(true);
+    fed->ClientAnnual.SetIncome(Dollars(60000));
+    current().Invalidate();
+    EXPECT_EQ(current().SchedATotal(), Dollars(15750));
+    EXPECT_EQ(current().TaxDue(), Dollars(5071.50));
+    EXPECT_TRUE(fed->TableNote().isEmpty()) << fed->TableNote().toStdString();
+}
