@@ -48,6 +48,15 @@ void TRetireMonthContext::Init(DateTime aDate, DateTime aPrevDate)
         RMDRequired = RMDRequiredAtAge(p->BirthYear(), EOYAge);
     else
         RMDRequired = RMDRequiredAtAge(o->BirthYear(), OtherEOYAge);
+    RMDSpouseEOYAge = p && !RMDFromOther ? SpouseBeneficiaryEOYAge(p, ymd.year) : -1;
+}
+
+double SpouseBeneficiaryEOYAge(TRetirePersonBase* aOwner, int aYear)
+{
+    TRetirePersonBase* spouse = aOwner ? aOwner->Spouse() : nullptr;
+    if (!spouse || spouse->RetireLifeExpectDate() < core::EncodeDate(aYear, 1, 1))
+        return -1;
+    return core::CalculateAge(spouse->DOB(), core::EncodeDate(aYear, 12, 31));
 }
 
 void TDateDaysRaiseItem::SetDate(DateTime aDate)

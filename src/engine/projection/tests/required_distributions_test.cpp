@@ -24,9 +24,14 @@ struct IRAOwner {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
     TRetireCalcs calcs{false};
     TSavingsAct* ira = nullptr;
-    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3)
+    // aSpouseBirthYear: a spouse, retired at 65 and with no accounts, as the sole beneficiary.
+    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3, int aSpouseBirthYear = 0, int aRetireMonth = 3)
     {
-        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
+        if (aSpouseBirthYear > 0) {
+            calcs.SetHasSpouse(true);
+            SetUpPerson(calcs.Spouse(), EncodeDate(aSpouseBirthYear, 3, 10), EncodeDate(2000, 1, 1), 0, 65, 3);
+        }
+        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, aRetireMonth);
         ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
                                               aDeposit, Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0,
                                               1);
@@ -41,6 +46,17 @@ struct IRAOwner {
     {
         calcs.RetireValues().MonthlyValues();
         return ira->MonthlyValues().TotalDistsForYear(aYear);
+    }
+    // The distributions before retirement.
+    Money preRetireRMDsIn(int aYear)
+    {
+        calcs.RetireValues().MonthlyValues();
+        Money sum;
+        const TPreRetireBalances& pre = ira->PreRetireValues().ItemizedValues();
+        for (int i = 0; i < pre.Count(); ++i)
+            if (pre.Items(i).Year() == aYear)
+                sum += pre.Items(i).RMD();
+        return sum;
     }
 };
 
@@ -87,4 +103,24 @@ TEST(RequiredDistributions, AnIRAOwnerPastTheStartAgeStillContributes)
     calcs.RetireValues().MonthlyValues();
     EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2027), Dollars(8599.92));
     EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2028), Dollars(8599.92));
+}
+
+// A spouse more than ten years younger who is the sole beneficiary: the divisor is the Joint and
+// Last Survivor Table's for both ages reached in the year (Treas. Reg. 1.401(a)(9)-5(c)(2), table
+// of 1.401(a)(9)-9(d)), not the Uniform Table's. Owner born 1952, retiring in March 2027 at 75.
+TEST(RequiredDistributions, ASpouseMoreThanTenYearsYoungerTakesTheJointTable)
+{
+    const struct {
+        int spouseBorn, year;
+        double rmd;
+        const char* how;
+    } cases[] = {
+        {1963, 2027, 3952.57, "owner 75, spouse 64: 100,000 / 25.3"},
+        {1963, 2028, 3936.37, "owner 76, spouse 65: 96,047.43 / 24.4"},
+        {1955, 2027, 4065.04, "spouse 72, not ten years younger: the Uniform 24.6"},
+    };
+    for (const auto& c : cases) {
+        IRAOwner h(1952, 75, 0, 3, c.spouseBorn);
+        EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
+    }
 }
