@@ -4,6 +4,7 @@
 
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "core/legal_age.h"
 #include "core/numbers.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
@@ -287,12 +288,11 @@ DateTime TRetireAccount::DateForDistStartMethod(TSavingsDistStartMethods aMethod
             d = core::CalculateDate(person_ ? person_->DOB() : DateTime(), aValue).datePart();
             break;
         case TSavingsDistStartMethods::sdsmYearsAfterRetirement: d = core::CalculateDate(retire, aValue).datePart(); break;
-        case TSavingsDistStartMethods::sdsm59Half: {
-            const int by = person_ ? person_->BirthYear() : 0;
-            const int bm = person_ ? person_->BirthMonth() : 1;
-            d = core::EncodeDate(bm > 6 ? by + 60 : by + 59, 1, 31);
+        case TSavingsDistStartMethods::sdsm59Half:
+            // The first month end on or after 59 1/2, from which withdrawals bear no 10 % additional
+            // tax (IRC 72(t)(2)(A)(i)).
+            d = person_ ? core::DateAtAgeFiftyNineAndAHalf(person_->DOB()) : retire;
             break;
-        }
         default: d = retire; break;
         }
         d = DateTime(core::LastDayOfMonthNumber(d));
