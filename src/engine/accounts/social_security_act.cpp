@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "core/legal_age.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "engine/retire_act_mgr.h"
@@ -371,7 +372,9 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
         return Money();
     TActRetireMonth* m = MonthlyValues().ItemByDate(aContext.Date);
     Money income = m ? Cents(m->TotalDist().toExtended()) : Money();
-    if (survivorApplies_ && survivorSource_ && aContext.Date > survivorStartDate_ && aContext.Age >= 60) {
+    // Social Security reaches an age the day before the birthday (20 CFR 404.2(c)(4)).
+    const double ssaAge = aContext.Person ? core::SSAAgeOnDate(aContext.Person->DOB(), aContext.Date) : aContext.Age;
+    if (survivorApplies_ && survivorSource_ && aContext.Date > survivorStartDate_ && ssaAge >= 60) {
         Money survivor = survivorSource_->SurvivorBenefit(survivorFactor_);
         const int n = core::CountDOYBetween(survivorStartDate_, aContext.Date, 1, 1);
         if (n > 0)
