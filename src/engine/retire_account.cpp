@@ -34,9 +34,9 @@ void TRetireMonthContext::Init(DateTime aDate, DateTime aPrevDate)
     }
     RetireStatus = p && p->ActMgr() ? p->ActMgr()->RetireStatusForDate(aDate) : 0;
     const DateTime eoy = core::EncodeDate(ymd.year, 12, 31);
-    Age = p ? core::CalculateAge(p->DOB(), aDate) : 0;
+    Age = p ? core::AgeOnDate(p->DOB(), aDate) : 0;
     EOYAge = p ? core::CalculateAge(p->DOB(), eoy) : 0;
-    OtherAge = o ? core::CalculateAge(o->DOB(), aDate) : 0;
+    OtherAge = o ? core::AgeOnDate(o->DOB(), aDate) : 0;
     OtherEOYAge = o ? core::CalculateAge(o->DOB(), eoy) : 0;
     Days = aDate.dayNumber() - aPrevDate.dayNumber();
     YearsRetired = p ? core::CalculateAge(p->RetireDate(), aDate) : 0;
