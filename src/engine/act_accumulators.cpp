@@ -61,6 +61,7 @@ void TBaseActAccumulator::AssignTo(TBaseActAccumulator& d) const
     d.FHasProfitSharing = FHasProfitSharing;
     d.FProcessEEContribs = FProcessEEContribs;
     d.FHasInhertiedRMDs = FHasInhertiedRMDs;
+    d.FHasOwnerRMDs = FHasOwnerRMDs;
     d.FAnnualFeePercent = FAnnualFeePercent;
     d.FUsedROR = FUsedROR;
     d.FMaxYOSRequired = FMaxYOSRequired;
@@ -145,7 +146,7 @@ Money TBaseActAccumulator::GetERContrib(const TAccumDate& aDate, Money aEEContri
 void TBaseActAccumulator::Initialize(DateTime aBalanceDate)
 {
     FRetireDate = FPerson ? FPerson->RetireDate() : DateTime();
-    FHasBaseERActContrib = FProcessEEContribs = FHasProfitSharing = FHasInhertiedRMDs = false;
+    FHasBaseERActContrib = FProcessEEContribs = FHasProfitSharing = FHasInhertiedRMDs = FHasOwnerRMDs = false;
     FEEBalance = FERBalance = Money();
     FEEHoldInterest = FERHoldInterest = FHoldInterest = Money();
     if (FAccumValues) {
@@ -288,6 +289,12 @@ void TBaseActAccumulator::EndDateProcessing(const TAccumDate& d, bool aDepositIn
             if (b > Money()) {
                 dist = std::min(GetInheritedRMD(d.Year, b, FAccumBalance), FAccumBalance);
                 FAccumBalance = std::max(Money(), FAccumBalance - dist);
+            }
+        } else if (FHasOwnerRMDs && FAccumValues) {
+            const Money b = FAccumValues->EOYBalance(d.Year - 1);
+            if (b > Money()) {
+                dist = std::clamp(GetOwnerRMD(d.Year, b), Money(), std::max(FAccumBalance, Money()));
+                FAccumBalance -= dist;
             }
         }
         const double p = GetAnnualFeePercent(d);

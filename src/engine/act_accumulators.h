@@ -49,6 +49,8 @@ public:
     virtual Money GetEELimitedContrib(Money aTransfers);
     virtual Money GetEEContribForMatch(const TAccumDate&, Money aEEContrib) { return aEEContrib; }
     virtual Money GetInheritedRMD(int aCurrentYear, Money aEOYBalance, Money aBalance) { return Money(); }
+    // The owner's own RMD of a year before retirement from the balance at the end of the year before.
+    virtual Money GetOwnerRMD(int aCurrentYear, Money aEOYBalance) { return Money(); }
     virtual Money GetBaseERContrib(const TAccumDate&) { return Money(); }
     virtual void ProcessEEContribs(Money aDesiredContrib) {}
     virtual void AdjustERContrib(bool aIsLastDate, Money& aERContrib, const TAccumDate& aDate, DateTime aNextDate, Money aEEContrib) {}
@@ -113,6 +115,7 @@ public:
     Money FOngoingLoanPayment, FActualLoanPayment;
     plans::TAnnualContribInfo* FContribLimits;
     bool FHasBaseERActContrib = false, FHasProfitSharing = false, FProcessEEContribs = false, FHasInhertiedRMDs = false;
+    bool FHasOwnerRMDs = false;
     double FAnnualFeePercent = 0;
     double FUsedROR = 0;
     Money FEEDesiredContrib, FERActualContrib;

@@ -270,7 +270,8 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
         const double eoyAge = core::YearsToEndOfYearOf(person_->DOB(), aDate);
         if (RMDRequiredAtAge(person_->BirthYear(), eoyAge) && retireBalance_ > Money() && person_->RetireMonth() != 12) {
             const Money priorEOY = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
-            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), eoyAge, priorEOY > Money() ? priorEOY : retireBalance_);
+            rmdDue_ = RMDCalc().QuickCalcRMD(person_->BirthYear(), eoyAge, priorEOY > Money() ? priorEOY : retireBalance_,
+                                             SpouseBeneficiaryEOYAge(person_, core::YearOf(aDate)));
         }
     } else if (RMDMethod() == plans::rarmInheritedRMD && person_->RetireMonth() < 12) {
         const Money b = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
@@ -368,7 +369,7 @@ void TCashValueAccount::BeginMonth(TRetireMonthContext& aContext)
     const TActRetireMonth& last = *months.Last();
     if (RMDMethod() != plans::rarmNone && last.Balance() > Money() && !annuityMonth && aContext.Month == 1 && AllowRMDCalc(aContext)) {
         if (RMDMethod() == plans::rarmRMD && aContext.RMDRequired)
-            rmdDue_ = RMDCalc().QuickCalcRMD(aContext.RMDBirthYear, aContext.RMDAge, last.Balance());
+            rmdDue_ = RMDCalc().QuickCalcRMD(aContext.RMDBirthYear, aContext.RMDAge, last.Balance(), aContext.RMDSpouseEOYAge);
         else if (RMDMethod() == plans::rarmInheritedRMD && person_)
             rmdDue_ = TRMDCalcClass::QuickCalcInheritedRMD(person_->BirthYear(), RMDYearInherited(), last.Year() + 1,
                                                            EOYBalanceForYear(last.Year()));

@@ -190,6 +190,19 @@ Money TRMDCalcClass::QuickCalcRMD(int aBirthYear, double aEOYAge, Money aBalance
     return MinimumDistribution();
 }
 
+Money TRMDCalcClass::QuickCalcRMD(int aBirthYear, double aEOYAge, Money aBalance, double aSpouseEOYAge)
+{
+    const Money uniform = QuickCalcRMD(aBirthYear, aEOYAge, aBalance);
+    if (aSpouseEOYAge < 0 || !(uniform > Money()))
+        return uniform;
+    SetHasBene(true);
+    SetBeneIsSpouse(true);
+    SetBenesEOYAge(aSpouseEOYAge);
+    changed();
+    const Money joint = MinimumDistribution();
+    return joint > Money() ? joint : uniform;
+}
+
 Money TRMDCalcClass::QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance)
 {
     double divisor = 0.0;

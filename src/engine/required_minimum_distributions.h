@@ -59,6 +59,10 @@ public:
 
     // The year's RMD of an owner without beneficiary rules (uniform divisor, start-age test).
     Money QuickCalcRMD(int aBirthYear, double aEOYAge, Money aBalance);
+    // The same with the spouse, aSpouseEOYAge at the end of the year (below 0: none), as the sole
+    // beneficiary: the Joint and Last Survivor divisor when the spouse is more than ten years
+    // younger (Treas. Reg. 1.401(a)(9)-5(c)(2)); the start age is the owner's as above.
+    Money QuickCalcRMD(int aBirthYear, double aEOYAge, Money aBalance, double aSpouseEOYAge);
     // The year's RMD of an inherited account (aBirthYear: the beneficiary's; aInheritedYear: the
     // year the owner died); aDivisor receives the stretch divisor (0 under the ten-year rule).
     static Money QuickCalcInheritedRMD(int aBirthYear, int aInheritedYear, int aCurrentYear, Money aBalance);

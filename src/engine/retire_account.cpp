@@ -4,6 +4,7 @@
 
 #include "core/date_helpers.h"
 #include "core/format.h"
+#include "core/legal_age.h"
 #include "core/numbers.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
@@ -33,9 +34,9 @@ void TRetireMonthContext::Init(DateTime aDate, DateTime aPrevDate)
     }
     RetireStatus = p && p->ActMgr() ? p->ActMgr()->RetireStatusForDate(aDate) : 0;
     const DateTime eoy = core::EncodeDate(ymd.year, 12, 31);
-    Age = p ? core::CalculateAge(p->DOB(), aDate) : 0;
+    Age = p ? core::AgeOnDate(p->DOB(), aDate) : 0;
     EOYAge = p ? core::CalculateAge(p->DOB(), eoy) : 0;
-    OtherAge = o ? core::CalculateAge(o->DOB(), aDate) : 0;
+    OtherAge = o ? core::AgeOnDate(o->DOB(), aDate) : 0;
     OtherEOYAge = o ? core::CalculateAge(o->DOB(), eoy) : 0;
     Days = aDate.dayNumber() - aPrevDate.dayNumber();
     YearsRetired = p ? core::CalculateAge(p->RetireDate(), aDate) : 0;
@@ -48,6 +49,15 @@ void TRetireMonthContext::Init(DateTime aDate, DateTime aPrevDate)
         RMDRequired = RMDRequiredAtAge(p->BirthYear(), EOYAge);
     else
         RMDRequired = RMDRequiredAtAge(o->BirthYear(), OtherEOYAge);
+    RMDSpouseEOYAge = p && !RMDFromOther ? SpouseBeneficiaryEOYAge(p, ymd.year) : -1;
+}
+
+double SpouseBeneficiaryEOYAge(TRetirePersonBase* aOwner, int aYear)
+{
+    TRetirePersonBase* spouse = aOwner ? aOwner->Spouse() : nullptr;
+    if (!spouse || spouse->RetireLifeExpectDate() < core::EncodeDate(aYear, 1, 1))
+        return -1;
+    return core::CalculateAge(spouse->DOB(), core::EncodeDate(aYear, 12, 31));
 }
 
 void TDateDaysRaiseItem::SetDate(DateTime aDate)
@@ -278,12 +288,11 @@ DateTime TRetireAccount::DateForDistStartMethod(TSavingsDistStartMethods aMethod
             d = core::CalculateDate(person_ ? person_->DOB() : DateTime(), aValue).datePart();
             break;
         case TSavingsDistStartMethods::sdsmYearsAfterRetirement: d = core::CalculateDate(retire, aValue).datePart(); break;
-        case TSavingsDistStartMethods::sdsm59Half: {
-            const int by = person_ ? person_->BirthYear() : 0;
-            const int bm = person_ ? person_->BirthMonth() : 1;
-            d = core::EncodeDate(bm > 6 ? by + 60 : by + 59, 1, 31);
+        case TSavingsDistStartMethods::sdsm59Half:
+            // The first month end on or after 59 1/2, from which withdrawals bear no 10 % additional
+            // tax (IRC 72(t)(2)(A)(i)).
+            d = person_ ? core::DateAtAgeFiftyNineAndAHalf(person_->DOB()) : retire;
             break;
-        }
         default: d = retire; break;
         }
         d = DateTime(core::LastDayOfMonthNumber(d));

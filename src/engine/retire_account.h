@@ -41,10 +41,16 @@ struct TRetireMonthContext {
     bool RMDFromOther = false;
     double RMDAge = 0;
     quint16 RMDBirthYear = 0;
+    // The end-of-year age of the spouse as the sole beneficiary of the owner's RMD; -1 for none.
+    double RMDSpouseEOYAge = -1;
 
     // Fills the record for the person already stored in it.
     void Init(DateTime aDate, DateTime aPrevDate);
 };
+
+// A married owner's spouse is taken as the sole beneficiary of the owner's accounts for a year
+// the spouse enters alive: the spouse's age at the end of aYear, or -1 when there is none.
+double SpouseBeneficiaryEOYAge(TRetirePersonBase* aOwner, int aYear);
 
 class TDateDaysRaiseItem : public script::TatHostObject<TDateDaysRaiseItem> {
 public:

@@ -62,6 +62,11 @@ void TSavingsActAccumulator::Initialize(DateTime aBalanceDate)
                               retireYear < TRMDCalcClass::InheritedTenYearDeadline(inherited)) ||
                             (inherited > 2019 && FSavingsAct->InheritedAnnualRMDs());
     }
+    // The owner's own RMDs before retirement: those of an IRA, whose required beginning date does
+    // not wait for retirement, and the retirement year's of another plan when it ends with the
+    // year (see GetOwnerRMD).
+    FHasOwnerRMDs = FCashValueAct && FPerson && FCashValueAct->RMDMethod() == plans::rarmRMD &&
+                    FSavingsAct->AccumTaxType() != plans::TDCRetireActTaxType::rattRoth;
     FOnGetInheritedRMD = nullptr;
     if (FHasInhertiedRMDs) {
         ISavingsActAccum* act = FSavingsAct;
@@ -137,6 +142,26 @@ int TSavingsActAccumulator::GetEEContribLimitSortOrder() const
 double TSavingsActAccumulator::GetAnnualFeePercent(const TAccumDate& aDate)
 {
     return FAnnualFeeAccumFunc ? FAnnualFeeAccumFunc(aDate.Date) : FAnnualFeePercent;
+}
+
+// An IRA (also a SEP or SIMPLE IRA) distributes every year from the one of the RMD start age,
+// working or not: the still-working exception of IRC 401(a)(9)(C)(i)(II) is for employer plans
+// only (401(a)(9)(C)(ii)(II) with 408(a)(6); Treas. Reg. 1.408-8 A-3). An employer plan's first
+// distribution year is the year of retirement, which the accumulation finishes only for a
+// December retirement (a retirement earlier in the year takes that year's RMD when it starts).
+Money TSavingsActAccumulator::GetOwnerRMD(int aCurrentYear, Money aEOYBalance)
+{
+    const core::DateTime eoy = core::EncodeDate(aCurrentYear, 12, 31);
+    const double age = core::YearsToEndOfYearOf(FPerson->DOB(), eoy);
+    if (!RMDRequiredAtAge(FPerson->BirthYear(), age))
+        return Money();
+    const plans::TBaseRetireFundTypeClass fund = FContribLimits ? FContribLimits->FundClass() : nullptr;
+    const plans::TDCFundType type = fund ? fund->FundType() : plans::TDCFundType::dcftNone;
+    const bool ira = type == plans::TDCFundType::dcftIRA || type == plans::TDCFundType::dcftSEP_IRA ||
+                     type == plans::TDCFundType::dcftSimpleIRA;
+    if (!ira && aCurrentYear != core::YearOf(FPerson->RetireDate()))
+        return Money();
+    return FCashValueAct->RMDCalc().QuickCalcRMD(FPerson->BirthYear(), age, aEOYBalance, SpouseBeneficiaryEOYAge(FPerson, aCurrentYear));
 }
 
 Money TSavingsActAccumulator::GetInheritedRMD(int aCurrentYear, Money aEOYBalance, Money aBalance)

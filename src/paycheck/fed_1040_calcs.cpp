@@ -27,6 +27,35 @@ constexpr long double kSEMinimumNetEarnings = 400.0L;
 constexpr long double kSESocialSecurityRate = 0.124L;
 constexpr long double kSEMedicareRate = 0.029L;
 constexpr int kSELastYear = 2026;
+// Additional Medicare tax (IRC 3101(b)(2), 1401(b)(2); Form 8959): 0.9 % of the Medicare wages and
+// self-employment income above 250,000 on a joint return, 125,000 married separately, else
+// 200,000; the wages use the threshold first.
+constexpr long double kAddMedicareRate = 0.009L;
+
+Money addMedicareThreshold(const QString& aStatus)
+{
+    if (aStatus.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0)
+        return Money::fromUnits(250000);
+    if (aStatus.compare(QStringLiteral("E"), Qt::CaseInsensitive) == 0)
+        return Money::fromUnits(125000);
+    return Money::fromUnits(200000);
+}
+
+// A return is worked on the figures of its own year, today's, when the 1040 table holds them,
+// otherwise on the table's default year (the set's).
+tax::TTaxYear* returnYear()
+{
+    tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
+    if (!t)
+        return nullptr;
+    const int year = core::YearOf(core::Clock::today());
+    for (int i = 0; i < t->Years().Count(); ++i)
+        if (tax::TableYearOf(t->Years().Items(i)->Description()) == year)
+            return t->Years().Items(i);
+    if (tax::TTaxYear* y = t->DefaultYear())
+        return y;
+    return t->Years().Count() > 0 ? t->Years().Items(t->Years().Count() - 1) : nullptr;
+}
 
 struct Flag {
     bool& f;
@@ -134,7 +163,9 @@ void TFed1040Return::addCheck(bool aSpouse, TPaycheck& P)
     (aSpouse ? spouseIncomeLog_ : clientIncomeLog_).Add(QStringLiteral("Check #%1").arg(P.CheckNo()), netTaxable);
     (aSpouse ? spouseTSA_ : clientTSA_) += P.TSADollarCalc();
     (aSpouse ? spouseERTSA_ : clientERTSA_) += P.EmployerTSACalc();
-    taxWithheld_ += P.FedTaxCalc();
+    // What the employer withheld of the additional Medicare tax is credited on the return.
+    taxWithheld_ += P.FedTaxCalc() + P.AddMedicareCalc();
+    medicareWages_ += P.MedicareWagesCalc();
     stateNetTaxable_ += netTaxable;
     stateTaxWithheld_ += P.StateTaxCalc();
 }
@@ -287,6 +318,7 @@ void TFed1040Return::Calculate()
     clientERTSA_ = spouseIncome_ = spouseTSA_ = spouseERTSA_ = taxDue_ = taxCreditCalc_ = Money();
     stateRefund_ = stateTaxCredit_ = stateTaxDue_ = Money();
     taxWithheld_ = calcs_->QuarterlyPayments();
+    medicareWages_ = Money();
     clientIncomeLog_.Clear();
     spouseIncomeLog_.Clear();
     const bool useYTD = UseYTD();
@@ -294,6 +326,7 @@ void TFed1040Return::Calculate()
     if (useYTD && calcs_->ClientYTDValues.HasYTDData()) {
         const TPaycheckYTDValues& y = calcs_->ClientYTDValues;
         clientIncome_ = y.NetIncome();
+        medicareWages_ += y.Income() + y.AddIncome() - y.Sec125();
         clientIncomeLog_.Add(QStringLiteral("YTD Income"), clientIncome_);
         clientTSA_ = y.TSA();
         taxWithheld_ += y.FederalTaxes();
@@ -303,6 +336,7 @@ void TFed1040Return::Calculate()
     }
     if (calcs_->ClientAnnual.Include()) {
         clientIncome_ += calcs_->ClientAnnual.Income();
+        medicareWages_ += calcs_->ClientAnnual.Income();
         clientIncomeLog_.Add(QStringLiteral("Annual Income"), calcs_->ClientAnnual.Income());
         taxWithheld_ += calcs_->ClientAnnual.FederalTaxes();
         stateTaxWithheld_ += calcs_->ClientAnnual.StateTaxes();
@@ -310,6 +344,7 @@ void TFed1040Return::Calculate()
     if (calcs_->IncludeSpousePaycheck() && useYTD && calcs_->SpouseYTDValues.HasYTDData()) {
         const TPaycheckYTDValues& y = calcs_->SpouseYTDValues;
         spouseIncome_ = y.NetIncome();
+        medicareWages_ += y.Income() + y.AddIncome() - y.Sec125();
         spouseIncomeLog_.Add(QStringLiteral("YTD Income"), spouseIncome_);
         spouseTSA_ = y.TSA();
         taxWithheld_ += y.FederalTaxes();
@@ -317,6 +352,7 @@ void TFed1040Return::Calculate()
     }
     if (calcs_->SpouseAnnual.Include()) {
         spouseIncome_ += calcs_->SpouseAnnual.Income();
+        medicareWages_ += calcs_->SpouseAnnual.Income();
         spouseIncomeLog_.Add(QStringLiteral("Annual Income"), calcs_->SpouseAnnual.Income());
         taxWithheld_ += calcs_->SpouseAnnual.FederalTaxes();
         stateTaxWithheld_ += calcs_->SpouseAnnual.StateTaxes();
@@ -332,6 +368,8 @@ void TFed1040Return::Calculate()
     tax::TTaxedPaycheck& t = *federal1040Taxes_;
     t.SetValues(tax::kFederal1040TaxTableID, std::max(Money(), NetTaxable()), calcs_->FedStatusAbbr(), false, false, Money(), Money(),
                 Money(), 0, 0, 1, nullptr);
+    if (const tax::TTaxYear* y = returnYear())
+        t.SetTaxYearID(y->TaxYearID());
     taxBracket_ = t.TaxBracket();
     taxBracketTaxes_ = t.TaxBracketTaxes();
     taxDue_ = t.TaxDue();
@@ -340,15 +378,21 @@ void TFed1040Return::Calculate()
     taxTiers_.Assign(t.Brackets());
 
     const Money business = calcs_->AddIncome.Business();
+    Money seEarnings;
     if (business > Money()) {
         const int year = std::min(core::YearOf(core::Clock::today()), kSELastYear);
         const Money base = core::GetSSILForYear(static_cast<std::uint16_t>(year));
         const Money net = RoundCents(kSENetEarningsFactor * business.toExtended());
         if (net.toExtended() >= kSEMinimumNetEarnings) {
+            seEarnings = net;
             const Money ssPart = std::min(std::max(base - clientIncome_, Money()), net);
             taxDue_ += RoundCents(kSESocialSecurityRate * ssPart.toExtended()) + RoundCents(kSEMedicareRate * net.toExtended());
         }
     }
+    const Money threshold = addMedicareThreshold(calcs_->FedStatusAbbr());
+    const Money wagesOver = std::max(medicareWages_ - threshold, Money());
+    const Money seOver = std::max(seEarnings - std::max(threshold - medicareWages_, Money()), Money());
+    taxDue_ += RoundCents(kAddMedicareRate * wagesOver.toExtended()) + RoundCents(kAddMedicareRate * seOver.toExtended());
     lowIncomeTaxCredit_ = saversCredit(clientContrib, spouseContrib, householdContrib);
     taxCreditCalc_ = std::min(taxDue_, calcs_->TaxCreditLimited() + lowIncomeTaxCredit_) + calcs_->TaxCreditUnLimited();
     dirty_ = false;
@@ -620,13 +664,11 @@ QString TFed1040Calcs::FedStatusName() const
 
 QString TFed1040Calcs::TableNote() const
 {
-    tax::TTaxTable* t = tax::TaxTables().GetTaxTableByID(tax::kFederal1040TaxTableID);
-    if (!t)
+    const tax::TTaxYear* y = returnYear();
+    const int year = y ? tax::TableYearOf(y->Description()) : 0;
+    if (year <= 0 || year == core::YearOf(core::Clock::today()))
         return {};
-    tax::TTaxYear* y = t->DefaultYear();
-    if (!y && t->Years().Count() > 0)
-        y = t->Years().Items(t->Years().Count() - 1);
-    return tax::OlderTableNote(y);
+    return QStringLiteral("%1 table").arg(year);
 }
 
 } // namespace qarn::paycheck

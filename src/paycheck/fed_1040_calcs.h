@@ -101,6 +101,7 @@ private:
     Money spouseERTSA_, spouseTSA_, clientERTSA_, clientTSA_;
     Money lowIncomeTaxCredit_;
     Money schedAStateTaxes_;
+    Money medicareWages_; // both persons', for the additional Medicare tax
 };
 
 class TFed1040Calcs {

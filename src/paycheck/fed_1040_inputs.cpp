@@ -68,7 +68,7 @@ Money TFedSchedA::GetTotalDeductions(const QString& aStatusAbbr, Money aStateTax
     const Money salt = std::min(aStateTaxes + realEstateTaxes_, tax::SaltDeductionLimit(aTaxYear, aMAGI));
     const Money itemized = salt + casualtyLosses_ + otherTaxes_ + jobExpenses_ + points_ + otherInterest_ + otherDeductions_ +
                            investmentInterest_ + medicalDental_ + homeInterest_ + totalGifts_ + otherHomeInterest_;
-    const Money standard = Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(aStatusAbbr)) + aAddStandard;
+    const Money standard = Money::fromDouble(tax::TaxTableManager().GetFederalDeduction(aStatusAbbr, aTaxYear)) + aAddStandard;
     return std::max(standard, itemized);
 }
 

@@ -625,9 +625,11 @@ QString TPaycheck::QuickMaxNote()
     if (!(catchUpRothWages_ > Money()))
         return {};
     const int year = core::YearOf(core::Clock::today());
-    return core::Format(QStringLiteral("The catch-up contribution is Roth: wages of %.0m for %d are above %.0m, above which catch-up "
+    const int tableYear = plans::TContribLimits::IncomeLimitCatchupContribYear(year);
+    const QString figure = tableYear == year ? QString() : QStringLiteral(" (the %1 figure)").arg(tableYear);
+    return core::Format(QStringLiteral("The catch-up contribution is Roth: wages of %.0m for %d are above %.0m%s, above which catch-up "
                                        "contributions may only be Roth (IRC 414(v)(7))."),
-                        {catchUpRothWages_, year, plans::TContribLimits::AnnualIncomeLimitCatchupContrib(year)});
+                        {catchUpRothWages_, year, plans::TContribLimits::AnnualIncomeLimitCatchupContrib(year), figure});
 }
 
 QString TPaycheck::FedStatusName()

@@ -204,6 +204,10 @@ public:
     double Four57ContribValue();
     Money FICACalc() { return result(ficaCalc_); }
     Money MedicareCalc() { return result(medicareCalc_); }
+    // The pay Medicare is figured on, and the part of MedicareCalc that is the additional Medicare
+    // tax withheld above the threshold (a credit on the return, Form 8959).
+    Money MedicareWagesCalc() { return result(medicareWagesCalc_); }
+    Money AddMedicareCalc() { return result(addMedicareCalc_); }
     Money FedTaxCalc() { return result(fedTaxCalc_); }
     Money StateTaxCalc() { return result(stateTaxCalc_); }
     Money NetTaxableCalc() { return result(netTaxableCalc_); }
@@ -355,7 +359,8 @@ private:
 
     // Results.
     Money totalTaxesCalc_, tsaDollarCalc_, four57DollarCalc_, summerPayCalc_, netTaxableCalc_, medicareCalc_, ficaCalc_, pensionDollarCalc_,
-        fedTaxCalc_, stateTaxCalc_, employerTSACalc_, employer457Calc_, rothTSADollarCalc_, roth457DollarCalc_, netPayCalc_;
+        fedTaxCalc_, stateTaxCalc_, employerTSACalc_, employer457Calc_, rothTSADollarCalc_, roth457DollarCalc_, netPayCalc_,
+        medicareWagesCalc_, addMedicareCalc_;
     double tsaPercentCalc_ = 0.0, four57PercentCalc_ = 0.0, rothTSAPercentCalc_ = 0.0, roth457PercentCalc_ = 0.0;
     Money catchUpRothWages_; // the wages that made Quick Max's catch-up Roth, 0 when none did
     double stateTaxBracket_ = 0.0, fedTaxBracket_ = 0.0;

@@ -255,6 +255,8 @@ void TPaycheckCalculation::ficaMedicare()
         }
         p.ficaCalc_ = PercentOf(ficaBase, custom ? p.ficaRate_ : er->UsedFICARate());
     }
+    p.medicareWagesCalc_ = base;
+    p.addMedicareCalc_ = Money();
     if (p.medicareCalcMethod_ == TPaycheckMedicareCalcMethod::pcmcDollar) {
         p.medicareCalc_ = p.medicareDollarValue_;
     } else if (!er) {
@@ -265,13 +267,14 @@ void TPaycheckCalculation::ficaMedicare()
         if (average) {
             const Money over = base - RoundCents(kAdditionalMedicareThreshold / er->PayPerYear());
             if (over > Money())
-                p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
+                p.addMedicareCalc_ = PercentOf(over, kAdditionalMedicareRate);
         } else if (yearToDate) {
             const Money threshold = Money::fromDouble(kAdditionalMedicareThreshold);
             const Money over = std::max(before + base - threshold, Money()) - std::max(before - threshold, Money());
             if (over > Money())
-                p.medicareCalc_ += PercentOf(over, kAdditionalMedicareRate);
+                p.addMedicareCalc_ = PercentOf(over, kAdditionalMedicareRate);
         }
+        p.medicareCalc_ += p.addMedicareCalc_;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tax/tax_table_manager.h"
 
 #include "core/program_files.h"
+#include "tax/table_year.h"
 #include "tax/tax_calc_class.h"
 #include "tax/tax_table_conversion.h"
 
@@ -141,6 +142,19 @@ double TTaxTableManager::GetFederalDeduction(const QString& aStatusAbbr)
 {
     const auto t = Reader().ReadTaxTable(kFederal1040TableID);
     const TTaxYearItem* y = t ? federalYear(*t) : nullptr;
+    const TTaxStatusItem* s = y ? y->Statuses.ByAbbr(aStatusAbbr) : nullptr;
+    return s ? s->Deduction.toDouble() : 0.0;
+}
+
+double TTaxTableManager::GetFederalDeduction(const QString& aStatusAbbr, int aTaxYear)
+{
+    const auto t = Reader().ReadTaxTable(kFederal1040TableID);
+    if (!t)
+        return 0.0;
+    const TTaxYearItem* y = federalYear(*t);
+    for (int i = 0; i < t->Years.Count(); ++i)
+        if (TableYearOf(t->Years[i]->Description) == aTaxYear)
+            y = t->Years[i];
     const TTaxStatusItem* s = y ? y->Statuses.ByAbbr(aStatusAbbr) : nullptr;
     return s ? s->Deduction.toDouble() : 0.0;
 }

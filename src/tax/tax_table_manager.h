@@ -36,6 +36,8 @@ public:
     bool GetStateIDValid(std::int32_t aStateID);
     // The standard deduction of a filing status in the default year of the federal 1040 table.
     double GetFederalDeduction(const QString& aStatusAbbr);
+    // The same in the year of aTaxYear's figures when the table holds it.
+    double GetFederalDeduction(const QString& aStatusAbbr, int aTaxYear);
     double FederalAllowance();
     std::int32_t TaxYear();
     QString TaxYearStr() { return QString::number(TaxYear()); }

@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/errors.h"
 #include "core/format.h"
+#include "core/legal_age.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "engine/needs/dollar_need_model.h"
@@ -166,7 +167,6 @@ void TRetireNeedBase::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths)
     int monthsRetired[2] = {};
     int runningYear = core::YearOf(first);
     for (int c = 0; c < nPersons; ++c) {
-        age[c] = core::CalculateAge(persons[c]->DOB(), first);
         eoyAge[c] = core::YearsToEndOfYear(runningYear, persons[c]->DOB());
         retire[c] = persons[c]->RetireDate();
         lifeExpect[c] = persons[c]->RetireLifeExpectDate();
@@ -194,11 +194,12 @@ void TRetireNeedBase::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths)
                 eoyAge[c] += 1;
             eoyDate = core::EncodeDate(runningYear, 12, 31);
         }
-        const double f = need.Days() == 0 ? 0.0 : need.Days() / (need.LeapYear() ? 366.0 : 365.0);
         for (int c = 0; c < nPersons; ++c)
             need.alive_[c] = lifeExpect[c] >= d;
         for (int c = 0; c < nPersons; ++c) {
-            age[c] += f;
+            // The age of the date itself, reaching each whole age on the birthday; the rules of
+            // Social Security count their own (the day before).
+            age[c] = core::AgeOnDate(persons[c]->DOB(), d);
             if (hasSpouse_) {
                 const bool clientAlive = need.alive_[0];
                 if (need.alive_[0] && need.alive_[1])

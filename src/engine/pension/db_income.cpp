@@ -2,6 +2,7 @@
 // with cost-of-living adjustments, survivor shares, offsets and adjustments, the roll-forward of an
 // early benefit start to the retirement date, and income schedules of single options.
 #include "core/date_helpers.h"
+#include "core/legal_age.h"
 #include "core/numbers.h"
 #include "engine/pension/db_account.h"
 #include "engine/retire_act_mgr.h"
@@ -80,15 +81,18 @@ Money TDBAccount::ApplyCOLA(int aYear, int aMonth, DateTime aDate, double aPerce
     }
     const TDBCOLA& plan = dbPlan_->COLA();
     const double retireAge = person_->RetireAgeDbl();
+    // Years in retirement counted from the dates: an age carried on by days fell short of a whole
+    // year on the anniversary, and a COLA due after one year came a year late.
+    const double yearsRetired = core::CalculateAge(person_->RetireDate(), aDate) + 0.0001;
     const bool requirementMet = plan.Method == comUndefined || colaStarted_ || plan.Requirements.Count() == 0 ||
-                                plan.Requirements.QualifiesForCOLA(retireAge, aAge, person_->RetireYOS(), aAge - retireAge + 0.0001);
+                                plan.Requirements.QualifiesForCOLA(retireAge, aAge, person_->RetireYOS(), yearsRetired);
     const int colaDates = core::CountDOYBetween(aDate, person_->RetireDate(), colaMonth_, 27);
     long double value = curr;
     if (inflationCalc_ && inflationCalc_->Active) {
         if (!requirementMet)
             return aCurrValue;
         inflationCalc_->Age = aAge;
-        inflationCalc_->Years = std::trunc(aAge - retireAge + 0.0001);
+        inflationCalc_->Years = std::trunc(yearsRetired);
         inflationCalc_->CalendarYear = aYear;
         inflationCalc_->Date = aDate;
         inflationCalc_->InitialValue = aPercentOfCOLA * 0.01 * aBaseValue.toDouble();
@@ -407,17 +411,14 @@ void TDBAccount::GetMonthlyIncome(TDBActBaseOption* aOption, DateTime aClientLif
     TDBActBaseOption* option = ActiveOption();
     const DateTime first = survivorElectionDate_;
     const DateTime end = std::max(aClientLifeDate, aSpouseLifeDate);
-    double clientAge = first == person_->RetireDate() ? person_->RetireAgeDbl() : core::CalculateAge(person_->DOB(), first);
-    double spouseAge = first == person_->RetireDate() ? person_->RetireSpouseAge()
-                                                      : (person_->SpousesDOBValid() ? core::CalculateAge(person_->SpousesDOB(), first) : 0);
     TRetireMonthContext context;
     context.Person = person_;
     DateTime previous;
     for (DateTime m = first; m <= end; m = core::NextMonthLastDay(m)) {
         const int days = previous.serial() > 0 ? static_cast<int>(m - previous) : 0;
         const bool leap = core::IsLeapYearOf(m);
-        clientAge += days / (leap ? 366.0 : 365.0);
-        spouseAge += days / (leap ? 366.0 : 365.0);
+        const double clientAge = core::AgeOnDate(person_->DOB(), m);
+        const double spouseAge = person_->SpousesDOBValid() ? core::AgeOnDate(person_->SpousesDOB(), m) : 0;
         int status = 0;
         if (aClientLifeDate >= m && aSpouseLifeDate >= m)
             status = 0;

@@ -210,11 +210,13 @@ void TRetireProjectionRun::fillPersonMonth(int aCS, const TRetireValuesTimePerio
         r.RMDRequired = aPeriod.GetRMDRequired(other);
         r.RMDAge = r.OtherEOYAge;
         r.RMDBirthYear = static_cast<quint16>(person.Spouse()->BirthYear());
+        r.RMDSpouseEOYAge = -1;
     } else {
         r.RMDFromOther = false;
         r.RMDRequired = aPeriod.GetRMDRequired(cs);
         r.RMDAge = r.EOYAge;
         r.RMDBirthYear = static_cast<quint16>(person.BirthYear());
+        r.RMDSpouseEOYAge = person.HasSpouse() ? SpouseBeneficiaryEOYAge(&person, r.Year) : -1;
     }
 }
 

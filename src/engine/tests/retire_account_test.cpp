@@ -167,6 +167,22 @@ TEST(RetireAccount, DistributionStartDates)
     TTestAccount s(&h.mgr, &h.spouse); // born August: 59 1/2 in the year of 60
     h.spouse.SetRetireAgeInt(50);      // retirement clamps to the current month end
     EXPECT_EQ(s.DateForDistStartMethod(TSavingsDistStartMethods::sdsm59Half, 0), EncodeDate(2026, 6, 30));
+    // "59 1/2" starts at the first month end on or after the day 59 1/2 is reached, six calendar
+    // months after the 59th birthday, from which withdrawals bear no additional tax (IRC
+    // 72(t)(2)(A)(i)); it was 31 January of that year, before 59 1/2.
+    const struct {
+        DateTime dob, expected;
+    } halves[] = {
+        {EncodeDate(1967, 3, 10), EncodeDate(2026, 9, 30)}, // 59 1/2 on 10 September 2026
+        {EncodeDate(1967, 8, 31), EncodeDate(2027, 2, 28)}, // on 28 February 2027, a month end
+        {EncodeDate(1967, 9, 1), EncodeDate(2027, 3, 31)},  // on 1 March 2027: not in February
+    };
+    for (const auto& c : halves) {
+        h.spouse.SetDOB(c.dob);
+        h.spouse.SetRetireAgeInt(50);
+        EXPECT_EQ(s.DateForDistStartMethod(TSavingsDistStartMethods::sdsm59Half, 0), c.expected)
+            << qarn::core::DateToInvariantString(c.dob).toStdString();
+    }
 }
 
 TEST(RetireAccount, MonthContextLivingStatusAndRMDOwner)

@@ -91,7 +91,11 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
         eligDate = FedDateAtAge(in.DOB, age);
         r.RetireAllowed = in.BenefitDate >= eligDate && age < kNeverAge;
         if (r.RetireAllowed && in.PlanID == FERS_ID) {
-            r.MonthsEarly = std::max(core::CountMonthsBetween(in.BenefitDate, FedAge62Date(in.DOB)), 0);
+            // Full months under 62 from the first month paid: an annuity starting on separation
+            // commences the month after it (5 U.S.C. 8464(a)(1)(A), 8415(f)); a postponed one's
+            // benefit date already is its first month.
+            const core::DateTime firstPaid = in.BenefitDate > in.RetireDate ? in.BenefitDate : core::NextMonthLastDay(in.RetireDate);
+            r.MonthsEarly = std::max(core::CountMonthsBetween(firstPaid, FedAge62Date(in.DOB)), 0);
             r.PenaltyPercent = FERSEarlyReductionPercent(r.MonthsEarly);
         }
     }

@@ -122,7 +122,9 @@ TEST_F(Fed1040Test, SelfEmploymentTaxOfHandWorkedExamples)
         double wages, business, seTax;
         const char* how;
     } cases[] = {
-        {2025, 200000, 10000, 267.82, "above the wage base: 2.9 % of 9,235"},
+        // above the wage base: 2.9 % of 9,235; at 200,000 of wages the additional Medicare tax (Form
+        // 8959) takes 0.9 % of the 9,235 of earnings against 0.9 % of 10,000 more wages
+        {2025, 200000, 10000, 267.82 + 83.12 - 90.00, "above the wage base"},
         {2025, 50000, 10000, 1412.96, "1,145.14 + 267.82 on 9,235"},
         {2026, 180000, 10000, 825.82, "12.4 % of the 4,500 left below 184,500: 558.00 + 267.82"},
         {2026, 50000, 433, 0.00, "net earnings 399.88: no self-employment tax"},
@@ -363,4 +365,61 @@ TEST_F(Fed1040Test, StateAndLocalTaxesCountUpToTheYearsLimit)
     qarn::core::FixedClock in2030 = qarn::testsupport::ClockAt(2030, 3, 1);
     fed->Invalidate();
     EXPECT_EQ(current().SchedATotal(), Dollars(30000));
+}
+
+// The additional Medicare tax of Form 8959 (IRC 3101(b)(2), 1401(b)(2)): 0.9 % of the Medicare
+// wages above 250,000 on a joint return, 200,000 otherwise, and of the self-employment earnings
+// above what the wages leave of the threshold. 2026 income tax of Rev. Proc. 2025-32 (single:
+// 16,100 deduction, 10 % to 12,400, 12 % to 50,400, 22 % to 105,700, 24 % to 201,775, 32 % to
+// 256,225, 35 % to 640,600; joint: 32,200, 10 % to 24,800, 12 % to 100,800, 22 % to 211,400, 24 %).
+TEST_F(Fed1040Test, AdditionalMedicareTaxAboveTheThresholdOfTheReturn)
+{
+    struct Case {
+        const char* status;
+        double clientWages, spouseWages, business, taxDue;
+        const char* how;
+    } cases[] = {
+        // 2,480 + 9,120 + 24,332 + 24 % of 56,400 = 49,468, and 0.9 % of 50,000
+        {"M", 150000, 150000, 0, 49468 + 450, "married, 150,000 each: neither employer withholds it"},
+        // 1,240 + 4,560 + 12,166 + 23,058 + 17,424 + 35 % of 27,675 = 68,134.25, and 0.9 % of 100,000
+        {"S", 300000, 0, 0, 68134.25 + 900, "single, 300,000"},
+        {"S", 200000, 0, 0, 1240 + 4560 + 12166 + 0.24 * (183900 - 105700), "single, at the threshold"},
+        // income tax 41,024 + 32 % of 32,125 = 51,304; self-employment 12.4 % of 34,500 and 2.9 % of
+        // 92,350 = 6,956.15; 0.9 % of the 92,350 above the 50,000 the wages leave = 381.15
+        {"S", 150000, 0, 100000, 51304 + 6956.15 + 381.15, "single, 150,000 wages and 100,000 business"},
+    };
+    for (const Case& c : cases) {
+        fed->SetFedStatusAbbr(c.status);
+        fed->ClientAnnual.SetInclude(true);
+        fed->ClientAnnual.SetIncome(Dollars(c.clientWages));
+        fed->SpouseAnnual.SetInclude(c.spouseWages > 0);
+        fed->SpouseAnnual.SetIncome(Dollars(c.spouseWages));
+        fed->AddIncome.SetBusiness(Dollars(c.business));
+        EXPECT_EQ(current().TaxDue(), Dollars(c.taxDue)) << c.how;
+    }
+    // What the employer withheld of it is withholding on the return: averaged over 26 checks of
+    // 12,000, 0.9 % of 12,000 - 7,692.31 = 38.77 a check.
+    fed->AddIncome.SetBusiness(Money());
+    fed->SpouseAnnual.SetInclude(false);
+    fed->ClientAnnual.SetInclude(false);
+    fed->SetFedStatusAbbr("S");
+    config.FICACalcMethod = qarn::settings::TFICACalcMethod::fcmAverage;
+    employ(12000);
+    current().Invalidate();
+    EXPECT_EQ(current().TaxWithheld(), Money::fromRaw(client().FedTaxCalc().raw() * 26) + Dollars(38.77 * 26));
+}
+
+// The estimate is of the year of today: in 2025 it takes the 2025 brackets and standard deduction
+// (Rev. Proc. 2024-40; 15,750 single, Public Law 119-21), without a note: 60,000 - 15,750 = 44,250,
+// 1,192.50 + 12 % of 32,325 = 5,071.50.
+TEST_F(Fed1040Test, TheEstimateTakesTheFiguresOfTheYearOfToday)
+{
+    qarn::core::FixedClock in2025 = qarn::testsupport::ClockAt(2025, 6, 1);
+    fed->SetFedStatusAbbr("S");
+    fed->ClientAnnual.SetInclude(true);
+    fed->ClientAnnual.SetIncome(Dollars(60000));
+    current().Invalidate();
+    EXPECT_EQ(current().SchedATotal(), Dollars(15750));
+    EXPECT_EQ(current().TaxDue(), Dollars(5071.50));
+    EXPECT_TRUE(fed->TableNote().isEmpty()) << fed->TableNote().toStdString();
 }

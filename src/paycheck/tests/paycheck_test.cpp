@@ -343,6 +343,15 @@ TEST_F(PaycheckTest, QuickMaxPutsAHighEarnersCatchUpIntoRoth)
     }
     EXPECT_EQ(p.QuickMaxNote(), "The catch-up contribution is Roth: wages of $208,000 for 2026 are above $150,000, above which catch-up "
                                 "contributions may only be Roth (IRC 414(v)(7)).");
+    {
+        // After the last published year its 150,000 stands (it rises only in multiples of 5,000, IRC
+        // 414(v)(7)(E)), named with its year.
+        qarn::core::FixedClock in2027 = qarn::testsupport::ClockAt(2027, 3, 1);
+        p.Invalidate();
+        EXPECT_EQ(p.QuickMaxNote(), "The catch-up contribution is Roth: wages of $208,000 for 2027 are above $150,000 (the 2026 figure), "
+                                    "above which catch-up contributions may only be Roth (IRC 414(v)(7)).");
+    }
+    p.Invalidate();
     // Under 50 there is no catch-up to place.
     p.SetDOB(qarn::core::EncodeDate(1990, 6, 1));
     p.Invalidate();

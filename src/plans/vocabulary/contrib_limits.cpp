@@ -4,6 +4,7 @@
 #include "core/date_time.h"
 #include "plans/vocabulary/contrib_limit_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,15 +52,15 @@ Money TContribLimits::AnnualIncomeLimitCatchupContrib(int aYear)
 {
     if (aYear < 2025)
         return Money();
-    // IRC 414(v)(7): 145,000 for 2025 (the statute) and 150,000 for 2026 (IRS Notice 2025-67); the
-    // projection from 2025 gave 148,500 for 2026, below the published figure, so later years grow
-    // from 2026.
+    // IRC 414(v)(7): 145,000 for 2025 (the statute) and 150,000 for 2026 (IRS Notice 2025-67). It
+    // rises only in multiples of 5,000 (414(v)(7)(E)), so later years keep the last published
+    // figure until a higher one is published.
     if (aYear == 2025)
         return Money::fromUnits(145000);
-    if (aYear == 2026)
-        return Money::fromUnits(150000);
-    return roundTo500(std::pow(kGrowth, aYear - 2026) * 150000.0L);
+    return Money::fromUnits(150000);
 }
+
+int TContribLimits::IncomeLimitCatchupContribYear(int aYear) { return std::min(aYear, kLastCatchupIncomeLimitYear); }
 
 bool TContribLimits::CatchupMayBePreTax(int aYear, Money aPriorYearWages)
 {

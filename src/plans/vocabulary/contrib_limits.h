@@ -22,6 +22,9 @@ public:
     static int AnnualCompensationLastYear() { return 2026; }
     static core::Money AnnualCompensationLimit(int aYear);
     static core::Money AnnualIncomeLimitCatchupContrib(int aYear);
+    // The year whose published threshold AnnualIncomeLimitCatchupContrib gives for aYear.
+    static int IncomeLimitCatchupContribYear(int aYear);
+    static constexpr int kLastCatchupIncomeLimitYear = 2026;
     // IRC 414(v)(7): whether catch-up contributions of aYear may be pre-tax for an employee whose
     // wages from the employer in the year before were aPriorYearWages: before 2026 (the IRS's
     // transition period, Notice 2023-62), or when those wages do not exceed aYear's threshold.

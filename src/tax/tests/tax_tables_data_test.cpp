@@ -231,6 +231,32 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
     }
 }
 
+// Withholding of one pay period, worked by hand from each state's published method, where the
+// pay period matters (whole-dollar rounding) or the status has brackets of its own.
+TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
+{
+    struct Case {
+        int table;
+        const char* status;
+        int allow, pays;
+        double pay, perPay;
+    } cases[] = {
+        // Montana DOR guide (2026), head of household: 3,348.75 + 5.65 % over 71,250 of 144,000 - 24,150
+        // = 6,094.65 a year
+        {107, "H", 0, 12, 12000, 507.89},
+        // Oklahoma OW-2 (2026), 68 O.S. 2355 as amended by HB 2764 (2025), whole dollars a pay:
+        {117, "S", 1, 26, 2000, 69},  // 109.25 + 4.5 % over 7,200 of 52,000 - 6,350 - 1,000 = 1,794.50 / 26 = 69.02
+        {117, "M", 2, 12, 6000, 179}, // 218.50 + 4.5 % over 14,400 of 72,000 - 12,700 - 2,000 = 2,149 / 12 = 179.08
+    };
+    TTaxedPaycheck p(&TaxTables());
+    for (const Case& c : cases) {
+        p.SetValues(c.table, qarn::core::Money::fromDouble(c.pay * c.pays), c.status, false, false, qarn::core::Money(),
+                    qarn::core::Money(), qarn::core::Money(), c.allow, 0, c.pays, nullptr);
+        EXPECT_FALSE(p.Error()) << c.table;
+        EXPECT_NEAR(p.TaxDue().toDouble() / c.pays, c.perPay, 0.005) << c.table << " " << c.status;
+    }
+}
+
 // A table still on an earlier year than the set must be named, with that year, in the README's
 // list of what the program does not do yet; a listed table brought up to date leaves the list.
 TEST(BuiltInTaxTables, EveryStateTableHoldsTheSetYearOrIsListedInTheReadme)

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 using namespace qarn::engine;
 using qarn::core::DateTime;
@@ -114,6 +115,46 @@ TEST(SocialSecurityAct, SurvivorOfAnEarlyClaimGetsTheWidowsLimit)
     // result stays within the limit: 71.5 % of 2,000 is 1,430; 90 % would be 1,800, held to 1,650.
     EXPECT_EQ(clientSS.SurvivorBenefit(0.715), Money::fromUnits(1430));
     EXPECT_EQ(clientSS.SurvivorBenefit(0.9), Money::fromUnits(1650));
+}
+
+// A widow(er)'s benefit starts at 60, an age Social Security reaches the day before the birthday
+// (20 CFR 404.2(c)(4)): the widow born 1 September 1967 is 60 on 31 August 2027, and that month
+// pays 71.5 % of the 2,000 PIA (1,430); July does not. The client, born 10 March 1964, claimed at
+// 62 and 1 month and dies at 63.
+TEST(SocialSecurityAct, AWidowsBenefitStartsInTheMonthSocialSecurityCountsHerSixty)
+{
+    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
+    TRetireActMgr mgr;
+    mgr.Settings().SetRetireCOLA(0);
+    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
+    mgr.SetPerson(TClientSpouse::csClient, &client);
+    mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
+    client.SetSpouse(&spouse);
+    spouse.SetSpouse(&client);
+    for (auto [p, dob, lifeExpect] : {std::tuple{&client, EncodeDate(1964, 3, 10), 63}, std::tuple{&spouse, EncodeDate(1967, 9, 1), 90}}) {
+        p->SetDOB(dob);
+        p->SetRetireAgeInt(62);
+        p->SetRetireMonth(1);
+        p->SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+        p->SetRetireLifeExpectAgeData(lifeExpect);
+    }
+    TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
+    for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
+        ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
+        ss->SetManualValue(Money::fromUnits(pia));
+        ss->SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+        ss->SetManualStartAge(62 + 1.0 / 12);
+    }
+    clientSS.SetIncludeSurvivorBene(true);
+    clientSS.InitialValue();
+    spouseSS.InitialValue();
+    TRetireMonthContext c;
+    c.Person = &spouse;
+    double taxable = 0;
+    c.Init(EncodeDate(2027, 7, 31), EncodeDate(2027, 6, 30));
+    EXPECT_EQ(spouseSS.RequestFunds(c, taxable), Money());
+    c.Init(EncodeDate(2027, 8, 31), EncodeDate(2027, 7, 31));
+    EXPECT_EQ(spouseSS.RequestFunds(c, taxable), Money::fromUnits(1430));
 }
 
 // A survivor still working at the death takes the survivor benefit as the projection takes her

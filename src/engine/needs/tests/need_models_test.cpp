@@ -170,3 +170,20 @@ TEST(NeedDates, AgesRMDAndLifeExpectancyBalance)
     EXPECT_DOUBLE_EQ(h.months[0].GetYearsRetired(TClientSpouse::csClient), 0);
     EXPECT_EQ(h.months.IndexOfDate(EncodeDate(2030, 4, 15)), -1);
 }
+
+// The running age of the need dates reaches each age on the birthday, not a day or two before as
+// 30/360 ages carried on by days / 365 did: born 1 January 1960, retiring at the end of June
+// 2026, the client is still 66 on 31 December 2026 and 67 from 1 January 2027 (30 / 365 into the
+// year of age by 31 January).
+TEST(NeedDates, TheRunningAgeReachesEachAgeOnTheBirthday)
+{
+    Household h(1960, 66, 6);
+    h.client.SetDOB(EncodeDate(1960, 1, 1));
+    TRetireIncomePercentModel model(&h.mgr, {});
+    model.UpdateDataAndIncomes(h.months);
+    const int before = h.indexOf(2026, 12), after = h.indexOf(2027, 1);
+    ASSERT_GE(before, 0);
+    EXPECT_LT(h.months[before].GetAge(TClientSpouse::csClient), 67);
+    EXPECT_NEAR(h.months[before].GetAge(TClientSpouse::csClient), 66 + 364.0 / 365, 1e-9);
+    EXPECT_NEAR(h.months[after].GetAge(TClientSpouse::csClient), 67 + 30.0 / 365, 1e-9);
+}

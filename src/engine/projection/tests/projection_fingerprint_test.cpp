@@ -2,10 +2,12 @@
 // annual and average periods with each account's income by request type and balance, every
 // account's month records, and the funding measures. Work on the speed of the projection must
 // leave it unchanged; a deliberate change of results prints the new value to put here.
+#include "core/date_helpers.h"
 #include "support/reference_household.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -144,8 +146,11 @@ TEST(ProjectionFingerprint, FundingSolvesKeepTheirAnswers)
     };
     // The percentages are points of each search's own grid: a search over another range, or
     // another search, lands elsewhere.
+    // With no offset the household is funded retiring in March 2036 and August 2041 (serials 49765
+    // and 51744): the pension's COLA now comes after the first year of retirement (see below), not
+    // the second; it was May 2036 and October 2041 (49826, 51805).
     for (const Case& c :
-         {Case{0, 111.77978515625, 49826, 51805}, Case{60, 111.7791748046875, 53052, 55031}, Case{-30, 111.77734375, 47999, 49979}}) {
+         {Case{0, 111.77978515625, 49765, 51744}, Case{60, 111.7791748046875, 53052, 55031}, Case{-30, 111.77734375, 47999, 49979}}) {
         ReferenceHousehold h;
         h.values().IncomeModels().ActiveModel()->SetPercentOffset(c.offset);
         const double percent = h.values().GetPercentOfIncomeFunded(2);
@@ -155,4 +160,28 @@ TEST(ProjectionFingerprint, FundingSolvesKeepTheirAnswers)
         EXPECT_EQ(client.serial(), c.clientDate) << c.offset;
         EXPECT_EQ(spouse.serial(), c.spouseDate) << c.offset;
     }
+}
+
+// The sample pension raises its benefit 2.5 % a year once the member has been retired a year (its
+// COLA requirement): retiring on 31 March 2036, the first raise is on 31 March 2037. The age carried
+// on by days / 365 or 366 from retirement was 0.002 short of a year then, and the raise waited for
+// March 2038.
+TEST(ProjectionFingerprint, APensionsCOLAAfterOneYearComesOnTheFirstAnniversary)
+{
+    ReferenceHousehold h;
+    h.calcs->Client().SetRetireAgeInt(60);
+    h.calcs->Client().SetRetireMonth(3);
+    TRetireAccount* pension = h.calcs->Client().DBAct();
+    ASSERT_NE(pension, nullptr);
+    auto incomeOn = [&](int y, int m) {
+        TRetireValuesTimePeriods& months = h.values().MonthlyValues();
+        const qarn::core::DateTime d = qarn::core::LastDayOfMonth(qarn::core::EncodeDate(y, m, 1));
+        for (int i = 0; i < months.Count(); ++i)
+            if (months[i].Date() == d)
+                return months[i].IncomeByAccount(pension, {}, {}, TRetireIncomeTaxType::rittAfterTax, false);
+        return Money();
+    };
+    const Money first = incomeOn(2037, 2);
+    ASSERT_GT(first, Money());
+    EXPECT_EQ(incomeOn(2037, 3), qarn::core::Money::fromDouble(std::round(first.toDouble() * 1.025 * 100) / 100));
 }

@@ -24,9 +24,14 @@ struct IRAOwner {
     qarn::core::FixedClock clock{EncodeDate(2026, 6, 15)};
     TRetireCalcs calcs{false};
     TSavingsAct* ira = nullptr;
-    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3)
+    // aSpouseBirthYear: a spouse, retired at 65 and with no accounts, as the sole beneficiary.
+    IRAOwner(int aBirthYear, int aRetireAge, double aDeposit, int aBirthMonth = 3, int aSpouseBirthYear = 0, int aRetireMonth = 3)
     {
-        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, 3);
+        if (aSpouseBirthYear > 0) {
+            calcs.SetHasSpouse(true);
+            SetUpPerson(calcs.Spouse(), EncodeDate(aSpouseBirthYear, 3, 10), EncodeDate(2000, 1, 1), 0, 65, 3);
+        }
+        SetUpPerson(calcs.Client(), EncodeDate(aBirthYear, aBirthMonth, 10), EncodeDate(2000, 1, 1), 5000, aRetireAge, aRetireMonth);
         ira = &calcs.SavingsActs().AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, TRetirePayoutMethod::rpmAsNeeded, 0, 0,
                                               aDeposit, Dollars(100000), 12, TRetireActDepMethod::radmDollar, 1, QStringLiteral("IRA"), 0,
                                               1);
@@ -41,6 +46,17 @@ struct IRAOwner {
     {
         calcs.RetireValues().MonthlyValues();
         return ira->MonthlyValues().TotalDistsForYear(aYear);
+    }
+    // The distributions before retirement.
+    Money preRetireRMDsIn(int aYear)
+    {
+        calcs.RetireValues().MonthlyValues();
+        Money sum;
+        const TPreRetireBalances& pre = ira->PreRetireValues().ItemizedValues();
+        for (int i = 0; i < pre.Count(); ++i)
+            if (pre.Items(i).Year() == aYear)
+                sum += pre.Items(i).RMD();
+        return sum;
     }
 };
 
@@ -87,4 +103,47 @@ TEST(RequiredDistributions, AnIRAOwnerPastTheStartAgeStillContributes)
     calcs.RetireValues().MonthlyValues();
     EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2027), Dollars(8599.92));
     EXPECT_EQ(a.PreRetireValues().ItemizedValues().ContribsForYear(2028), Dollars(8599.92));
+}
+
+// A spouse more than ten years younger who is the sole beneficiary: the divisor is the Joint and
+// Last Survivor Table's for both ages reached in the year (Treas. Reg. 1.401(a)(9)-5(c)(2), table
+// of 1.401(a)(9)-9(d)), not the Uniform Table's. Owner born 1952, retiring in March 2027 at 75.
+TEST(RequiredDistributions, ASpouseMoreThanTenYearsYoungerTakesTheJointTable)
+{
+    const struct {
+        int spouseBorn, year;
+        double rmd;
+        const char* how;
+    } cases[] = {
+        {1963, 2027, 3952.57, "owner 75, spouse 64: 100,000 / 25.3"},
+        {1963, 2028, 3936.37, "owner 76, spouse 65: 96,047.43 / 24.4"},
+        {1955, 2027, 4065.04, "spouse 72, not ten years younger: the Uniform 24.6"},
+    };
+    for (const auto& c : cases) {
+        IRAOwner h(1952, 75, 0, 3, c.spouseBorn);
+        EXPECT_EQ(h.distsIn(c.year), Dollars(c.rmd)) << c.how;
+    }
+}
+
+// An IRA's required beginning date is 1 April after the year of the start age whether or not the
+// owner still works (IRC 401(a)(9)(C)(ii)(II), 408(a)(6); Treas. Reg. 1.408-8 A-3): born 1952, start
+// age 73, working until March 2029. The year's RMD divides the balance at the end of the year
+// before by the Uniform factor of the age reached (24.6 at 75, 23.7 at 76, 22.9 at 77); 2026, the
+// first year projected, has no year-end balance before it. An employer plan waits for retirement
+// (401(a)(9)(C)(i)(II)); its first distribution year is the year of retirement, also when that is
+// December: 100,000 / 23.7 at 76 in 2028.
+TEST(RequiredDistributions, AnIRAPaysItsRMDsWhileTheOwnerStillWorks)
+{
+    IRAOwner ira(1952, 77, 0);
+    ira.ira->SetContribLimitClassID(9); // IRA
+    EXPECT_EQ(ira.preRetireRMDsIn(2026), Money());
+    EXPECT_EQ(ira.preRetireRMDsIn(2027), Dollars(4065.04)); // 100,000 / 24.6
+    EXPECT_EQ(ira.preRetireRMDsIn(2028), Dollars(4047.89)); // 95,934.96 / 23.7
+    EXPECT_EQ(ira.distsIn(2029), Dollars(4012.54));         // 91,887.07 / 22.9
+    IRAOwner plan(1952, 77, 0);                             // no fund type: an employer's plan
+    EXPECT_EQ(plan.preRetireRMDsIn(2027) + plan.preRetireRMDsIn(2028), Money());
+    EXPECT_EQ(plan.distsIn(2029), Dollars(4366.81)); // 100,000 / 22.9
+    IRAOwner december(1952, 76, 0, 3, 0, 12);
+    EXPECT_EQ(december.preRetireRMDsIn(2027), Money());
+    EXPECT_EQ(december.preRetireRMDsIn(2028) + december.distsIn(2028), Dollars(4219.41)); // 100,000 / 23.7
 }

@@ -108,17 +108,19 @@ TFedEligibilityInput fers(int aBirthYear, double aHireAge, double aLeaveAge, dou
 
 TEST(FedEligibility, MRAPlus10ReductionAndWaivers)
 {
-    // MRA+10 starting at the MRA (56 for 1960): 5/12% a month before 62 = 72 months = 30%.
+    // MRA+10 starting at the MRA (56 for 1960), 5/12 % for each full month under 62 (5 U.S.C.
+    // 8415(f)): born 15 June 1960, leaving in June 2016, paid from July 2016 (8464(a)(1)(A)):
+    // July 2016 to May 2022, 71 months, 29.5833 %; 24,000 x 29.5833 % / 12 = 591.67 a month.
     auto r = FedEarlyRetire(fers(1960, 46, 56, 56));
     EXPECT_TRUE(r.RetireAllowed);
     EXPECT_TRUE(r.IsEarly);
-    EXPECT_EQ(r.MonthsEarly, 72);
-    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 30);
-    EXPECT_EQ(r.PenaltyValue, Money::fromUnits(7200));
-    // 12 years, leaving at 57 and starting at 57: 60 months early, 25%.
+    EXPECT_EQ(r.MonthsEarly, 71);
+    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 29.5833);
+    EXPECT_EQ(r.PenaltyValue, Money::fromDouble(591.67 * 12));
+    // 12 years, leaving at 57 in June 2017 and starting at once: July 2017 to May 2022, 59 months.
     r = FedEarlyRetire(fers(1960, 45, 57, 57));
-    EXPECT_EQ(r.MonthsEarly, 60);
-    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 25);
+    EXPECT_EQ(r.MonthsEarly, 59);
+    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 24.5833);
     // Waived: 30 years at the MRA, 20 years at 60, 5 years at 62.
     for (const auto& in : {fers(1960, 26, 56, 56), fers(1960, 40, 60, 60), fers(1960, 57, 62, 62)}) {
         r = FedEarlyRetire(in);

@@ -71,8 +71,10 @@ TEST(FederalAccount, MRAPlusTenStartsReducedAndRunsMonthByMonth)
     EXPECT_TRUE(f.act->Dirty());
     EXPECT_TRUE(f.act->RetireAllowed());
     EXPECT_TRUE(f.act->EarlyRetire().IsEarly());
-    EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), 60);
-    EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 25);
+    // Born 15 January 1972, separating 31 January 2029, the annuity commences 1 February 2029 (5
+    // U.S.C. 8464(a)(1)(A)): 59 full months under 62, 5/12 % each (8415(f)): 24.5833 %.
+    EXPECT_EQ(f.act->EarlyRetire().MonthsEarly(), 59);
+    EXPECT_DOUBLE_EQ(f.act->EarlyRetire().PenaltyPercent(), 24.5833);
     EXPECT_FALSE(f.act->Supplement().Active()); // MRA+10 retirees get no supplement
     // Paid from the month after retirement; no COLA before 62: the same amount every month.
     const auto paid = f.run(25);

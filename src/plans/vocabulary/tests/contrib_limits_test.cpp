@@ -22,8 +22,15 @@ TEST(ContribLimits, CompensationLimitAndCatchupThresholdByYear)
         std::int64_t limit;
         std::int64_t threshold;
     } cases[] = {
-        {2007, 224500, 0},      {2008, 230000, 0},      {2024, 345000, 0},
-        {2025, 350000, 145000}, {2026, 360000, 150000}, {2027, 369000, 154000}, // IRS Notice 2025-67: 150,000 for 2026
+        {2007, 224500, 0},
+        {2008, 230000, 0},
+        {2024, 345000, 0},
+        {2025, 350000, 145000},
+        {2026, 360000, 150000}, // IRS Notice 2025-67: 150,000 for 2026
+        // IRC 414(v)(7)(E) raises it only in multiples of 5,000: the published 150,000 stands until a
+        // higher figure is published.
+        {2027, 369000, 150000},
+        {2028, 378500, 150000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TContribLimits::AnnualCompensationLimit(c.year), dollars(c.limit)) << c.year;
@@ -45,7 +52,7 @@ TEST(ContribLimits, CatchupIsRothOnlyWhenThePriorYearsWagesExceedTheThreshold)
         bool mayBePreTax;
     } cases[] = {
         {2025, dollars(400000), true}, {2026, dollars(150000), true},  {2026, dollars(150000) + Money::fromRaw(100), false},
-        {2027, dollars(154000), true}, {2027, dollars(160000), false},
+        {2027, dollars(150000), true}, {2027, dollars(154000), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TContribLimits::CatchupMayBePreTax(c.year, c.priorYearWages), c.mayBePreTax)
