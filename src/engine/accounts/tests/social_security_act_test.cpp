@@ -138,6 +138,7 @@ TEST(SocialSecurityAct, AWidowsBenefitStartsInTheMonthSocialSecurityCountsHerSix
         p->SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
         p->SetRetireLifeExpectAgeData(lifeExpect);
     }
+    spouse.SetRetireAgeInt(59); // retired before the death, so the survivor benefit is hers from 60
     TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
     for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
         ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
