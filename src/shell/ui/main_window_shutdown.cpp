@@ -83,7 +83,11 @@ void TfrmMaster::PerformAutoBackup(bool& aCancel, bool aForce)
     try {
         db_->ReconnectIfLost();
     } catch (const db::EDBServerError&) {
-        autoBackupPutOff_ = true;
+        // Promised for the next exit only where one is made: switched on, for a user the
+        // server's backup service serves (it refuses the office's own user).
+        settings::TConfig* config = settings::Config();
+        auto* setup = config ? config->GetAs<db::TBackupRestoreSetup>(QString::fromLatin1(db::TBackupRestoreSetup::SettingsName)) : nullptr;
+        autoBackupPutOff_ = backupServiceServesUser_ && (!setup || setup->AutoBackup);
         return;
     }
     if (hooks_.autoBackup) {

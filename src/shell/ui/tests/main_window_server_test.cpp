@@ -624,6 +624,43 @@ TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsToldOnceThatItMayNotBackUp
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
+// The office's own user leaves the program while the database is shut down: its settings could
+// not be written, and no automatic backup is promised for the next exit, since the server's
+// backup service never makes one for this user.
+TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsPromisedNoBackupAtTheNextExit)
+{
+    auto& server = FirebirdTestServer::Shared();
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("clerk_away.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    const QString secret = QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid());
+    OfficeUser clerk(database, secret);
+    ASSERT_TRUE(clerk.Ready());
+    auto& ini = settings::INIFileConfig();
+    ini.SetLastBackup(core::DateTime{});
+    ini.SaveSettings();
+    clerk.NewStart();
+    QStringList errors;
+    bool started = false;
+    TShellHooks hooks;
+    hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+    hooks.errorBox = [&](const QString& text, const QString&) { errors << text; };
+    hooks.information = [](const QString&, const QString&) {};
+    hooks.exitProcess = [](int) {};
+    hooks.databasePassword = [&](const QString&, const QString&, bool) { return std::optional<QString>(secret); };
+    auto window = std::make_unique<TfrmMaster>(hooks);
+    window->OnStartupFinished = [&] { started = true; };
+    window->show();
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }, 60000)) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(server.ShutDownDatabase(database));
+    EXPECT_TRUE(window->close());
+    server.BringDatabaseOnline(database);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The database is shut down on the server"))) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("automatic backup"))) << errors[0].toStdString();
+}
+
 // A newer version started by the office's own user on a database it must update: the user is
 // told at once that SYSDBA or the owner must make the update, with the password it gave taken
 // as the right one, and nothing is tried.
