@@ -105,7 +105,11 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
         QString damage;
         switch (archive.checkEntry(entry, password, &damage)) {
         case ZipArchive::EntryState::Readable: break;
-        case ZipArchive::EntryState::WrongPassword: aErrorMsg = QStringLiteral("Password is invalid. Unable to continue."); return false;
+        case ZipArchive::EntryState::WrongPassword:
+            // Without a password typed yet nothing was wrong: the adviser is asked for one.
+            aErrorMsg = password.isEmpty() ? QStringLiteral("This backup is protected by a password: type it in \"Password\" below.")
+                                           : QStringLiteral("Password is invalid. Unable to continue.");
+            return false;
         case ZipArchive::EntryState::Damaged: throw EZipArchiveError(QStringLiteral("The archive is damaged: %1").arg(damage));
         }
         if (aOnlyCheckZip)
