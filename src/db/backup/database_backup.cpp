@@ -8,6 +8,7 @@
 #include "core/program_folders.h"
 #include "db/backup/backup_file_series.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
 
 #include <QDir>
@@ -90,6 +91,11 @@ void TFBBackupData::execute(QString& aErrorMsg)
     // Everything is written under working names beside the destination; the series is only
     // rotated once the new archive is whole, so a run that is stopped leaves the copies as they were.
     const QString working = BackupWorkingName(DestFileName());
+    // Held for the whole run: another copy of the program leaves these working files alone.
+    const WorkFileLock lock(working);
+    if (!lock.Held())
+        throw core::EQARNError(core::Format(
+            QStringLiteral("Another backup into \"%s\" is being made at this moment. Try again once it has finished."), {DestFileName()}));
     const QString backupFile = working + QStringLiteral(".fbk");
     struct RemoveOnExit {
         QString path;

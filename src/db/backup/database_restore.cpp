@@ -6,6 +6,7 @@
 #include "core/reporter.h"
 #include "db/backup/database_file_check.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
 
 #include <QDir>
@@ -126,6 +127,7 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
             if (!extractFolder_->isValid())
                 throw EZipArchiveError(
                     QStringLiteral("Unable to make a private folder for \"%1\": %2").arg(entry, extractFolder_->errorString()));
+            extractLock_ = std::make_unique<WorkFileLock>(extractFolder_->path());
             target = extractFolder_->filePath(safeEntryFileName(entry));
         }
         if (target.isEmpty())
@@ -187,12 +189,14 @@ QString TFBRestoreData::stagingNameBeside(const QString& target)
             dest.absoluteDir().filePath(QLatin1Char('.') + dest.completeBaseName() + QStringLiteral("_restoreXXXXXX")));
         if (!stagingFolder_->isValid())
             return QString();
+        stagingLock_ = std::make_unique<WorkFileLock>(stagingFolder_->path());
         return stagingFolder_->filePath(dest.fileName());
     }
     QTemporaryFile reserve(dest.absoluteDir().filePath(dest.completeBaseName() + QStringLiteral("_restoreXXXXXX.FDB")));
     if (!reserve.open())
         return QString();
     const QString name = reserve.fileName();
+    stagingLock_ = std::make_unique<WorkFileLock>(name);
     reserve.close();
     reserve.remove(); // the writer creates the file itself and never replaces one
     return name;
@@ -308,8 +312,13 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     // The private folder of the restored copy goes with the run, whatever ends it.
     struct DropStagingFolder {
         std::unique_ptr<QTemporaryDir>& folder;
-        ~DropStagingFolder() { folder.reset(); }
-    } dropStaging{stagingFolder_};
+        std::unique_ptr<WorkFileLock>& lock;
+        ~DropStagingFolder()
+        {
+            folder.reset();
+            lock.reset();
+        }
+    } dropStaging{stagingFolder_, stagingLock_};
     for (;;) {
         Errors().Clear();
         aErrorMsg.clear();
@@ -326,6 +335,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
             if (hasSuffix(workFile, "fbk")) {
                 aErrorMsg = restoreIntoPlace(workFile);
                 extractFolder_.reset(); // the extracted backup holds client data: don't leave it behind
+                extractLock_.reset();
             } else if (!hasSuffix(workFile, "fdb")) {
                 aErrorMsg = QStringLiteral("Source file is not a ZIP or FBK file.");
             }

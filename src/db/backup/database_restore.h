@@ -13,6 +13,8 @@ class QTemporaryDir;
 
 namespace qarn::db {
 
+class WorkFileLock;
+
 enum class TDatabaseRestoreAction { draBackupExisting, draRename };
 
 enum class TArchiveEntryKind { aekNone, aekBackupFile, aekDatabaseFile };
@@ -60,6 +62,9 @@ private:
     // group-writable), beside it for a server, whose own user must reach the file.
     QString stagingNameBeside(const QString& target);
 
+    // Held while their working files are there (another copy of the program leaves them alone);
+    // declared first, so that they go after the folders.
+    std::unique_ptr<WorkFileLock> extractLock_, stagingLock_;
     std::unique_ptr<QTemporaryDir> extractFolder_; // private folder of an extracted backup file
     std::unique_ptr<QTemporaryDir> stagingFolder_; // private folder of the restored copy
     bool success_ = false;

@@ -81,6 +81,41 @@ TEST_F(BackupRestore, BackupWritesNumberedArchiveWithComment)
     EXPECT_EQ(QFileInfo(archive).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
 }
 
+// Another copy of the program that starts while a backup or a restore runs clears what stopped
+// runs left behind: the running one's working files are not among them, at any step.
+TEST_F(BackupRestore, ACopyStartingMeanwhileLeavesTheRunningOnesFilesAlone)
+{
+    const QString live = path("Live.FDB");
+    CreateScratchDatabase(live, 3);
+    QStringList steps;
+    const auto startingCopy = [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        const QString name = QString::number(static_cast<int>(step));
+        if (!steps.contains(name))
+            steps << name;
+        RemoveBackupLeftovers(path("Data1.zip")); // the file the series writes
+        RemoveRestoreLeftovers(live);
+        RemoveTemporaryLeftovers();
+    };
+    TFBBackupData b;
+    QString error;
+    b.BackupData(database, path("Data.zip"), startingCopy, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(b.Errors().Count(), 0) << qPrintable(b.Errors().Text());
+    EXPECT_EQ(steps.size(), 2) << "backed up and packed";
+
+    steps.clear();
+    TFBRestoreData r;
+    r.SetSourceFileName(b.DestFileName());
+    r.SetDestFileName(live);
+    r.SetOnProgress(startingCopy);
+    r.Execute(false, error);
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_TRUE(r.Success()) << qPrintable(r.Errors().Text());
+    EXPECT_EQ(steps.size(), 2) << "unpacked and restored";
+    EXPECT_EQ(CountScratchRows(live), 25);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.lock"}, QDir::AllEntries | QDir::Hidden), QStringList()) << "a lock left behind";
+}
+
 TEST_F(BackupRestore, RotationKeepsTenCopies)
 {
     for (int i = 1; i <= 10; ++i)

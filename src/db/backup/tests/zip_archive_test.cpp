@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace qarn::db {
@@ -19,8 +18,8 @@ namespace {
 int modeOf(const QFileInfo& file)
 {
     constexpr auto kOthersToo = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+                                QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                QFileDevice::ExeOther;
     return static_cast<int>(file.permissions() & kOthersToo);
 }
 
@@ -48,7 +47,8 @@ TEST(ZipArchive, TheArchiveIsPrivateWhileItIsWritten)
         archive.addFile(source, QStringLiteral("Backup1.fbk"), QByteArray());
         EXPECT_TRUE(archive.close([&](double, bool&) {
             for (const QFileInfo& f : QDir(dir.path()).entryInfoList({QStringLiteral("Backup1.zip*")}, QDir::Files | QDir::Hidden)) {
-                const QString state = modeOf(f) == kPrivate ? f.fileName() : QStringLiteral("%1: %2").arg(f.fileName()).arg(modeOf(f), 0, 16);
+                const QString state = modeOf(f) == kPrivate ? f.fileName()
+                                                            : QStringLiteral("%1: %2").arg(f.fileName()).arg(modeOf(f), 0, 16);
                 if (!seen.contains(state))
                     seen << state;
             }
