@@ -7,6 +7,7 @@
 #include "core/program_files.h"
 #include "core/program_folders.h"
 #include "db/backup/backup_file_series.h"
+#include "db/backup/database_file_check.h"
 #include "db/backup/work_file_leftovers.h"
 #include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
@@ -59,9 +60,9 @@ QString TFBBackupData::ArchiveComment(const QString& entryName) const
     // this machine would name nothing there.
     const QString database = remotePorocal_ && !DBServerName().isEmpty() ? DBServerName() + QLatin1Char(':') + SourceFileName()
                                                                          : QFileInfo(SourceFileName()).absoluteFilePath();
-    return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s=%s\r\n"),
+    return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
-                         QStringLiteral("DB_NAME:"), database, systemInfoText_, QStringLiteral("BACKUP_FILE"), entryName});
+                         QStringLiteral("DB_NAME:"), database, systemInfoText_, contentLine_, QStringLiteral("BACKUP_FILE"), entryName});
 }
 
 void TFBBackupData::BackupData(const QString& aSourceFile, const QString& aDestFile, TProgressEvent aProgressCallback, QString& aErrorMsg)
@@ -107,6 +108,9 @@ void TFBBackupData::execute(QString& aErrorMsg)
         }
     } cleanup{backupFile, true};
 
+    // Read before and after: equal, they are what the backup's snapshot holds too (another
+    // workstation may write meanwhile; then the archive carries no check rather than a wrong one).
+    const DatabaseContent before = compressBackup_ ? readContent() : DatabaseContent();
     const bool completed = backupDatabase(SourceFileName(), backupFile);
     if (Errors().Count() > 0) {
         aErrorMsg = Errors().Text().trimmed();
@@ -123,6 +127,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
         SetDestFileName(target);
         return;
     }
+    contentLine_ = !before.isEmpty() && readContent() == before ? ContentCommentLine(before) : QString();
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);
     const QString tempArchive = zipBackupFile(backupFile, withSuffix(DestFileName(), QStringLiteral(".fbk")),
                                               useTempFile_ ? QString() : working + BackupArchiveExtension());
@@ -224,6 +229,15 @@ QString ServerBackupNeedsOwnerText(const QString& user)
                           "SYSDBA and the database's owner. Back up with this workstation set to SYSDBA (Setup/DB "
                           "Connection), or on the server with gbak, as the README's \"An office on a server\" shows.")
         .arg(user.toUpper());
+}
+
+DatabaseContent TFBBackupData::readContent() const
+{
+    try {
+        return ReadDatabaseContent(login(remotePorocal_), SourceFileName());
+    } catch (const EServiceError&) {
+        return {};
+    }
 }
 
 QString TFBBackupData::zipBackupFile(const QString& backupFile, const QString& entryFile, const QString& archiveFile)

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/reporter.h"
 #include "db/backup/database_file_check.h"
+#include "db/backup/firebird_services.h"
 #include "db/backup/work_file_leftovers.h"
 #include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
@@ -289,7 +290,39 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     // What the service made must be a whole client database before it takes the place of one.
     if (const QString why = checkDatabaseFile(staging); !why.isEmpty())
         return refuseBackup(staging, core::Format(QStringLiteral("The restored database cannot be used: %s"), {why}));
+    // And hold every row the backup was made of, as it was.
+    if (!expectedContent_.isEmpty()) {
+        QString difference;
+        try {
+            difference = ContentDifference(expectedContent_, ReadDatabaseContent(login(!DBServerName().isEmpty()), staging));
+        } catch (const EServiceError& e) {
+            difference = e.message();
+        }
+        if (!difference.isEmpty())
+            return refuseBackup(staging, difference);
+    }
     return moveIntoPlace(staging);
+}
+
+bool TFBRestoreData::readExpectedContent()
+{
+    expectedContent_.clear();
+    if (hasSuffix(SourceFileName(), "zip")) {
+        try {
+            const ZipArchive archive(SourceFileName(), ZipArchive::Mode::Read);
+            if (ParseContentComment(QString::fromLatin1(archive.comment()), expectedContent_))
+                return true;
+        } catch (const EZipArchiveError&) {
+            return true; // not an archive at all: the extraction says so
+        }
+    }
+    const QString text = core::Format(
+        QStringLiteral("The backup \"%s\" carries no record of the data it holds, so what it restores cannot be checked: "
+                       "a damaged backup would replace the database in use with wrong or missing data, and nothing would say "
+                       "so.\r\n\r\nRestore it all the same?"),
+        {QFileInfo(SourceFileName()).fileName()});
+    return OnConfirmUnchecked ? OnConfirmUnchecked(text)
+                              : core::confirm(core::MessageKind::Warning, QStringLiteral("Backup Cannot Be Checked"), text, false);
 }
 
 void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
@@ -309,6 +342,12 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     if (!aOnlyCheckZip && databaseAction_ == TDatabaseRestoreAction::draRename && QFileInfo::exists(DestFileName()))
         throw core::EQARNError(QStringLiteral("Target database already exists. Unable to restore database"));
 
+    if (!aOnlyCheckZip && !readExpectedContent()) {
+        cancelled_ = true;
+        endedWithMessage_ = true; // the adviser said no: nothing more to tell
+        aErrorMsg = QStringLiteral("User cancelled restore.");
+        return;
+    }
     // The private folder of the restored copy goes with the run, whatever ends it.
     struct DropStagingFolder {
         std::unique_ptr<QTemporaryDir>& folder;
