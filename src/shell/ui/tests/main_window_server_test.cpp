@@ -11,6 +11,7 @@
 #include "db/backup/zip_archive.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
+#include "db/db_upgrade_driver.h"
 #include "platform/registry/registry_hive.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_person_data_fields.h"
@@ -431,6 +432,20 @@ TEST_F(MainWindowOnServer, ExitClosesWhileTheServerIsAwayAfterAskingAboutTheChan
         << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(QStringLiteral("The automatic backup is made at the next exit instead."))) << errors[0].toStdString();
     EXPECT_EQ(autoBackups, 0) << "no backup of a database that is shut down";
+}
+
+// A workstation left open while the server restarted and a newer version updated the database:
+// leaving the program says so, writes nothing and makes no backup, and the program closes.
+TEST_F(MainWindowOnServer, ExitAfterANewerVersionUpdatedTheDatabaseMeanwhileWritesNothing)
+{
+    ASSERT_TRUE(server().Restart());
+    ASSERT_TRUE(server().RunSqlElsewhere(
+        database, QStringLiteral("insert into VersionInfo (Version_ID) values (%1)").arg(db::KnownSchemaStep() + 1)));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("was brought up to date by a newer version of LIN"))) << errors[0].toStdString();
+    EXPECT_EQ(autoBackups, 0);
 }
 
 // The real program on the server's database, asked to stop (as at the end of a session) while
