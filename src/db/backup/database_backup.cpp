@@ -108,8 +108,9 @@ void TFBBackupData::execute(QString& aErrorMsg)
         }
     } cleanup{backupFile, true};
 
-    // Read before and after: equal, they are what the backup's snapshot holds too (another
-    // workstation may write meanwhile; then the archive carries no check rather than a wrong one).
+    // Read before and after: a table equal in both is what the backup's snapshot holds too.
+    // Another workstation may write meanwhile: the tables it changed carry no check rather
+    // than a wrong one.
     const DatabaseContent before = compressBackup_ ? readContent() : DatabaseContent();
     const bool completed = backupDatabase(SourceFileName(), backupFile);
     if (Errors().Count() > 0) {
@@ -127,7 +128,14 @@ void TFBBackupData::execute(QString& aErrorMsg)
         SetDestFileName(target);
         return;
     }
-    contentLine_ = !before.isEmpty() && readContent() == before ? ContentCommentLine(before) : QString();
+    DatabaseContent unchanged;
+    if (!before.isEmpty()) {
+        const DatabaseContent after = readContent();
+        for (const TableContent& t : before)
+            if (after.contains(t))
+                unchanged.append(t);
+    }
+    contentLine_ = unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged);
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);
     const QString tempArchive = zipBackupFile(backupFile, withSuffix(DestFileName(), QStringLiteral(".fbk")),
                                               useTempFile_ ? QString() : working + BackupArchiveExtension());
