@@ -113,4 +113,17 @@ QString MissingRightsText(const QString& aUserName, const QStringList& aMissing)
         .arg(aUserName.trimmed().toUpper(), aMissing.join(QLatin1Char('\n')));
 }
 
+bool ServerServicesServeUser(TDBConnection& aConnection)
+{
+    TDBTransaction tx(aConnection, true);
+    TDBStatement q(aConnection, &tx, QStringLiteral("select trim(current_user), trim(mon$owner), trim(current_role) from mon$database"));
+    q.First();
+    const QString user = q.Field(0).AsString();
+    const bool served = user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0 ||
+                        user.compare(q.Field(1).AsString(), Qt::CaseInsensitive) == 0 ||
+                        q.Field(2).AsString().compare(QLatin1String("RDB$ADMIN"), Qt::CaseInsensitive) == 0;
+    q.Close();
+    return served;
+}
+
 } // namespace qarn::db

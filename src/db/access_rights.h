@@ -17,5 +17,8 @@ class TDBConnection;
 QStringList MissingRights(TDBConnection& aConnection);
 // The adviser's sentence for them (empty when nothing is missing).
 QString MissingRightsText(const QString& aUserName, const QStringList& aMissing);
+// Whether the server's backup and restore services serve the connection's user: SYSDBA, the
+// database's owner and a user in the role RDB$ADMIN.
+bool ServerServicesServeUser(TDBConnection& aConnection);
 
 } // namespace qarn::db

@@ -65,6 +65,29 @@ TDBAccess::TDBAccess() : conn_(std::make_unique<TDBConnection>())
         if (OnReconnected)
             OnReconnected(cause);
     };
+    conn_->CheckReconnected = [this] { checkReconnectedSchema(); };
+}
+
+void TDBAccess::checkReconnectedSchema()
+{
+    if (checkedSchemaStep_ <= 0)
+        return;
+    int now = 0;
+    {
+        const auto tx = CreateTransaction(true);
+        now = RecordedSchemaStep(*this, tx.get());
+        tx->Rollback();
+    }
+    if (now == checkedSchemaStep_)
+        return;
+    const int known = KnownSchemaStep();
+    throw ENewerDatabase(now > known ? NewerDatabaseText(conn_->DatabaseName, now, known)
+                                     : QStringLiteral("The database \"%1\" was changed while this workstation had no connection to it: "
+                                                      "its structure is at step %2, and it was at step %3 when this program started "
+                                                      "with it. Nothing was written to it.\r\n\r\nClose the program and start it again.")
+                                           .arg(conn_->DatabaseName)
+                                           .arg(now)
+                                           .arg(checkedSchemaStep_));
 }
 
 TDBAccess::~TDBAccess()
@@ -589,6 +612,11 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             TUpdateQARNDB driver(*this);
             driver.RevertDB = core::GetCmdLineSwitchValue(QStringLiteral("RevertDB"));
             driver.Execute(checkAll, status);
+            {
+                const auto tx = CreateTransaction(true);
+                checkedSchemaStep_ = RecordedSchemaStep(*this, tx.get());
+                tx->Rollback();
+            }
             return;
         } catch (const EEncryptedDatabase& e) {
             errorMsg_ = QStringLiteral("Encrypted Database ") + e.message();

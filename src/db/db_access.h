@@ -167,6 +167,9 @@ public:
     static void SetAppVersionInfo(const QString& versionText, core::DateTime exeDate);
 
 private:
+    // A reconnect reaches the database the start checked, or is refused as a start would refuse
+    // it: another workstation may have upgraded it while this one had no connection.
+    void checkReconnectedSchema();
     void applyDatabaseName();
     void afterConnect();
     void writeVersionLog();
@@ -186,6 +189,8 @@ private:
     std::vector<std::intptr_t> errorStatusCodes_;
     bool loginRefused_ = false;
     bool versionLogChecked_ = false;
+    // The structure's step the start checked (0: none checked, nothing to compare on a reconnect).
+    int checkedSchemaStep_ = 0;
     bool updatingDB_ = false;
 };
 

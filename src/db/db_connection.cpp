@@ -244,6 +244,21 @@ void TDBConnection::Reconnect()
     attachment_ = fresh;
     const std::int64_t before = identity_;
     afterAttach();
+    if (CheckReconnected) {
+        try {
+            CheckReconnected();
+        } catch (...) {
+            IAttachment* refused = attachment_;
+            attachment_ = lost_.back();
+            lost_.pop_back();
+            identity_ = before;
+            fb::Status st;
+            refused->detach(st.get());
+            if (st->getState() & IStatus::STATE_ERRORS)
+                refused->release();
+            throw;
+        }
+    }
     // Transaction numbers of a restored database start again: what this connection wrote
     // before tells nothing about the rows now.
     const bool restored = identity_ != before;

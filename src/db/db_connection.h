@@ -65,6 +65,10 @@ public:
     TLossCause LastLossCause() const { return lossCause_; }
     // Called after every reconnect with its cause (not on the first connect).
     std::function<void(TLossCause)> OnReconnected;
+    // Asked on every reconnect, on the new attachment, before anything uses it: throwing refuses
+    // the database (the new attachment is let go, the connection stays lost, the failure is
+    // thrown by Reconnect).
+    std::function<void()> CheckReconnected;
     // Tells the database apart from one restored in its place: the moment the database was made,
     // which a restore sets anew (0 while not connected).
     std::int64_t DatabaseIdentity() const { return identity_; }

@@ -59,6 +59,34 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseQARNDBUpgradeClasses& aUpdates)
     aUpdates.AddUpdates(all);
 }
 
+int KnownSchemaStep()
+{
+    TBaseQARNDBUpgradeClasses updates;
+    TRegisteredDBUpdates::GetDBUpdates(updates);
+    int known = kNewestSchemaStep;
+    for (int i = 0; i < updates.Count(); ++i)
+        known = std::max(known, updates[i].UpdateNumber);
+    return known;
+}
+
+int RecordedSchemaStep(TDBAccess& aDBAccess, TDBTransaction* aTransaction)
+{
+    auto q = aDBAccess.CreateCursor(aTransaction, QStringLiteral("Select max(VERSION_ID) from VersionInfo"));
+    q->First();
+    return q->Eof() || q->Field(0).IsNull() ? 0 : q->Field(0).AsInteger();
+}
+
+QString NewerDatabaseText(const QString& aDatabase, int aRecorded, int aKnown)
+{
+    return QStringLiteral("The database \"%1\" was brought up to date by a newer version of LIN: its structure is at step %2, "
+                          "and this version knows the steps up to %3 only. Nothing was changed in it.\r\n\r\n"
+                          "Use the newer version of the program with this database, or choose another database in "
+                          "Setup > DB Connection.")
+        .arg(aDatabase)
+        .arg(aRecorded)
+        .arg(aKnown);
+}
+
 TUpdateQARNDB::TUpdateQARNDB(TDBAccess& aDBAccess) : FDBAccess(aDBAccess) {}
 
 void TUpdateQARNDB::checkEncrypted()
@@ -158,21 +186,11 @@ void TUpdateQARNDB::refuseNewerDatabase()
     int known = kNewestSchemaStep;
     for (int i = 0; i < FUpdates.Count(); ++i)
         known = std::max(known, FUpdates[i].UpdateNumber);
-    auto q = FDBAccess.CreateCursor(nullptr, QStringLiteral("Select max(VERSION_ID) from VersionInfo"));
-    q->First();
-    const int recorded = q->Eof() || q->Field(0).IsNull() ? 0 : q->Field(0).AsInteger();
-    q.reset();
+    const int recorded = RecordedSchemaStep(FDBAccess);
     if (recorded <= known)
         return;
     FDBAccess.RollbackDefault();
-    throw ENewerDatabase(
-        QStringLiteral("The database \"%1\" was brought up to date by a newer version of LIN: its structure is at step %2, "
-                       "and this version knows the steps up to %3 only. Nothing was changed in it.\r\n\r\n"
-                       "Use the newer version of the program with this database, or choose another database in "
-                       "Setup > DB Connection.")
-            .arg(FDBAccess.IBConn().DatabaseName)
-            .arg(recorded)
-            .arg(known));
+    throw ENewerDatabase(NewerDatabaseText(FDBAccess.IBConn().DatabaseName, recorded, known));
 }
 
 void TUpdateQARNDB::refuseUserWhoMayNotUpdate()

@@ -17,6 +17,13 @@ namespace qarn::db {
 // database that records a later step was brought up to date by a newer program.
 inline constexpr int kNewestSchemaStep = 1239;
 
+// The newest step this program knows: kNewestSchemaStep or a later registered one.
+int KnownSchemaStep();
+// The highest step the database records (0 for none), read in the transaction (none: the default one).
+int RecordedSchemaStep(TDBAccess& aDBAccess, TDBTransaction* aTransaction = nullptr);
+// What a database brought up to date by a newer program is refused with.
+QString NewerDatabaseText(const QString& aDatabase, int aRecorded, int aKnown);
+
 class TBaseQARNDBUpgradeClasses {
 public:
     void AddUpdates(const std::vector<TDBUpgradeClass>& updates);

@@ -7,7 +7,9 @@
 #include "core/program_files.h"
 #include "core/program_folders.h"
 #include "db/backup/backup_file_series.h"
+#include "db/backup/database_file_check.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
 
 #include <QDir>
@@ -58,9 +60,9 @@ QString TFBBackupData::ArchiveComment(const QString& entryName) const
     // this machine would name nothing there.
     const QString database = remotePorocal_ && !DBServerName().isEmpty() ? DBServerName() + QLatin1Char(':') + SourceFileName()
                                                                          : QFileInfo(SourceFileName()).absoluteFilePath();
-    return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s=%s\r\n"),
+    return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
-                         QStringLiteral("DB_NAME:"), database, systemInfoText_, QStringLiteral("BACKUP_FILE"), entryName});
+                         QStringLiteral("DB_NAME:"), database, systemInfoText_, contentLine_, QStringLiteral("BACKUP_FILE"), entryName});
 }
 
 void TFBBackupData::BackupData(const QString& aSourceFile, const QString& aDestFile, TProgressEvent aProgressCallback, QString& aErrorMsg)
@@ -90,6 +92,11 @@ void TFBBackupData::execute(QString& aErrorMsg)
     // Everything is written under working names beside the destination; the series is only
     // rotated once the new archive is whole, so a run that is stopped leaves the copies as they were.
     const QString working = BackupWorkingName(DestFileName());
+    // Held for the whole run: another copy of the program leaves these working files alone.
+    const WorkFileLock lock(working);
+    if (!lock.Held())
+        throw core::EQARNError(core::Format(
+            QStringLiteral("Another backup into \"%s\" is being made at this moment. Try again once it has finished."), {DestFileName()}));
     const QString backupFile = working + QStringLiteral(".fbk");
     struct RemoveOnExit {
         QString path;
@@ -101,6 +108,10 @@ void TFBBackupData::execute(QString& aErrorMsg)
         }
     } cleanup{backupFile, true};
 
+    // Read before and after: a table equal in both is what the backup's snapshot holds too.
+    // Another workstation may write meanwhile: the tables it changed carry no check rather
+    // than a wrong one.
+    const DatabaseContent before = compressBackup_ ? readContent() : DatabaseContent();
     const bool completed = backupDatabase(SourceFileName(), backupFile);
     if (Errors().Count() > 0) {
         aErrorMsg = Errors().Text().trimmed();
@@ -117,6 +128,14 @@ void TFBBackupData::execute(QString& aErrorMsg)
         SetDestFileName(target);
         return;
     }
+    DatabaseContent unchanged;
+    if (!before.isEmpty()) {
+        const DatabaseContent after = readContent();
+        for (const TableContent& t : before)
+            if (after.contains(t))
+                unchanged.append(t);
+    }
+    contentLine_ = unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged);
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);
     const QString tempArchive = zipBackupFile(backupFile, withSuffix(DestFileName(), QStringLiteral(".fbk")),
                                               useTempFile_ ? QString() : working + BackupArchiveExtension());
@@ -218,6 +237,15 @@ QString ServerBackupNeedsOwnerText(const QString& user)
                           "SYSDBA and the database's owner. Back up with this workstation set to SYSDBA (Setup/DB "
                           "Connection), or on the server with gbak, as the README's \"An office on a server\" shows.")
         .arg(user.toUpper());
+}
+
+DatabaseContent TFBBackupData::readContent() const
+{
+    try {
+        return ReadDatabaseContent(login(remotePorocal_), SourceFileName());
+    } catch (const EServiceError&) {
+        return {};
+    }
 }
 
 QString TFBBackupData::zipBackupFile(const QString& backupFile, const QString& entryFile, const QString& archiveFile)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "db/backup/backup_restore_base.h"
+#include "db/backup/database_content.h"
 #include "settings/connection_params.h"
 
 namespace qarn::db {
@@ -42,6 +43,8 @@ private:
     // Packs the backup file as an entry named after entryFile into archiveFile (a new temporary
     // file when empty); the archive's name.
     QString zipBackupFile(const QString& backupFile, const QString& entryFile, const QString& archiveFile);
+    // The source's tables and their digests; empty when they cannot be read.
+    DatabaseContent readContent() const;
     // Rotates the series and moves the finished file to the target; false with the error said.
     bool rotateAndPlace(const QString& finished, const QString& target, QString& aErrorMsg);
 
@@ -54,6 +57,7 @@ private:
     bool compressBackup_ = true;
     QString agentName_;
     QString systemInfoText_;
+    QString contentLine_; // what the data held when it was backed up, for the restore's check
 };
 
 // A database on a server is backed up by that server's backup service, with the connection's

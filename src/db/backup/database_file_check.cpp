@@ -2,11 +2,15 @@
 
 #include "db/fb_engine_exit.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QStringList>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,7 +100,94 @@ public:
         return value;
     }
 
+    // Every user table's rows (tables in name order), in one snapshot.
+    DatabaseContent content()
+    {
+        if (!tx_) {
+            const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+            tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
+            check();
+        }
+        QStringList tables;
+        forEachRow("select cast(trim(rdb$relation_name) as varchar(63) character set none) from rdb$relations "
+                   "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0 "
+                   "order by 1",
+                   [&](const unsigned char* row) { tables << QString::fromUtf8(valueBytes(row, 0)); });
+        DatabaseContent content;
+        for (const QString& table : tables) {
+            TableContent t{table, 0, 0};
+            const QByteArray sql =
+                QStringLiteral("select * from \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))).toUtf8();
+            forEachRow(sql.constData(), [&](const unsigned char* row) {
+                QByteArray bytes;
+                const unsigned columns = meta_->getCount(&st_);
+                for (unsigned i = 0; i < columns; ++i) {
+                    const bool isNull = *reinterpret_cast<const short*>(row + meta_->getNullOffset(&st_, i)) != 0;
+                    const QByteArray value = isNull ? QByteArray() : valueBytes(row, i);
+                    bytes.append(isNull ? '\0' : '\1');
+                    const quint32 size = static_cast<quint32>(value.size());
+                    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+                    bytes.append(value);
+                }
+                const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+                quint64 part = 0;
+                std::memcpy(&part, hash.constData(), sizeof part);
+                t.digest += part;
+                ++t.rows;
+            });
+            content.append(t);
+        }
+        return content;
+    }
+
 private:
+    // Runs the query in the open transaction and hands each row's message to the handler.
+    void forEachRow(const char* sql, const std::function<void(const unsigned char*)>& onRow)
+    {
+        closeCursor();
+        cursor_ = att_->openCursor(&st_, tx_, 0, sql, 3, nullptr, nullptr, nullptr, nullptr, 0);
+        check();
+        meta_ = cursor_->getMetadata(&st_);
+        check();
+        std::string row(meta_->getMessageLength(&st_), '\0');
+        while (cursor_->fetchNext(&st_, row.data()) == IStatus::RESULT_OK)
+            onRow(reinterpret_cast<const unsigned char*>(row.data()));
+        check();
+        closeCursor();
+    }
+
+    // The bytes of a column's value in the row (a blob's contents, a text's own characters).
+    QByteArray valueBytes(const unsigned char* row, unsigned i)
+    {
+        const unsigned type = meta_->getType(&st_, i) & ~1u;
+        const unsigned char* p = row + meta_->getOffset(&st_, i);
+        if (type == SQL_VARYING)
+            return QByteArray(reinterpret_cast<const char*>(p + 2), *reinterpret_cast<const unsigned short*>(p));
+        if (type != SQL_BLOB)
+            return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(meta_->getLength(&st_, i)));
+        ISC_QUAD id = *reinterpret_cast<const ISC_QUAD*>(p);
+        IBlob* blob = att_->openBlob(&st_, tx_, &id, 0, nullptr);
+        check();
+        QByteArray bytes;
+        char buffer[32768];
+        for (;;) {
+            unsigned got = 0;
+            const int result = blob->getSegment(&st_, sizeof buffer, buffer, &got);
+            if (result != IStatus::RESULT_OK && result != IStatus::RESULT_SEGMENT)
+                break;
+            bytes.append(buffer, got);
+        }
+        try {
+            check();
+        } catch (...) {
+            blob->release();
+            throw;
+        }
+        blob->close(&st_);
+        check();
+        return bytes;
+    }
+
     void closeCursor()
     {
         CheckStatusWrapper quiet(status_);
@@ -142,6 +233,13 @@ DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& 
     if (facts.agentCount <= 0)
         throw EServiceError(QStringLiteral("The database holds no agents."));
     return facts;
+}
+
+DatabaseContent ReadDatabaseContent(const ServiceLogin& login, const QString& databaseFile)
+{
+    Inspection run;
+    run.attach(login, databaseFile);
+    return run.content();
 }
 
 } // namespace qarn::db

@@ -3,6 +3,7 @@
 // hold its agents.
 #pragma once
 
+#include "db/backup/database_content.h"
 #include "db/backup/firebird_services.h"
 
 #include <QString>
@@ -19,5 +20,9 @@ struct DatabaseFileFacts {
 // Attaches without running the file's own triggers and reads in a read-only transaction.
 // Throws EServiceError with the engine's message, or when the file is no client database.
 DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& databaseFile);
+
+// Every table's rows and their digest, read in one snapshot (see database_content.h). Throws
+// EServiceError with the engine's message.
+DatabaseContent ReadDatabaseContent(const ServiceLogin& login, const QString& databaseFile);
 
 } // namespace qarn::db

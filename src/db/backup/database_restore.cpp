@@ -5,7 +5,9 @@
 #include "core/format.h"
 #include "core/reporter.h"
 #include "db/backup/database_file_check.h"
+#include "db/backup/firebird_services.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
 
 #include <QDir>
@@ -105,7 +107,11 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
         QString damage;
         switch (archive.checkEntry(entry, password, &damage)) {
         case ZipArchive::EntryState::Readable: break;
-        case ZipArchive::EntryState::WrongPassword: aErrorMsg = QStringLiteral("Password is invalid. Unable to continue."); return false;
+        case ZipArchive::EntryState::WrongPassword:
+            // Without a password typed yet nothing was wrong: the adviser is asked for one.
+            aErrorMsg = password.isEmpty() ? QStringLiteral("This backup is protected by a password: type it in \"Password\" below.")
+                                           : QStringLiteral("Password is invalid. Unable to continue.");
+            return false;
         case ZipArchive::EntryState::Damaged: throw EZipArchiveError(QStringLiteral("The archive is damaged: %1").arg(damage));
         }
         if (aOnlyCheckZip)
@@ -122,6 +128,7 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
             if (!extractFolder_->isValid())
                 throw EZipArchiveError(
                     QStringLiteral("Unable to make a private folder for \"%1\": %2").arg(entry, extractFolder_->errorString()));
+            extractLock_ = std::make_unique<WorkFileLock>(extractFolder_->path());
             target = extractFolder_->filePath(safeEntryFileName(entry));
         }
         if (target.isEmpty())
@@ -183,12 +190,14 @@ QString TFBRestoreData::stagingNameBeside(const QString& target)
             dest.absoluteDir().filePath(QLatin1Char('.') + dest.completeBaseName() + QStringLiteral("_restoreXXXXXX")));
         if (!stagingFolder_->isValid())
             return QString();
+        stagingLock_ = std::make_unique<WorkFileLock>(stagingFolder_->path());
         return stagingFolder_->filePath(dest.fileName());
     }
     QTemporaryFile reserve(dest.absoluteDir().filePath(dest.completeBaseName() + QStringLiteral("_restoreXXXXXX.FDB")));
     if (!reserve.open())
         return QString();
     const QString name = reserve.fileName();
+    stagingLock_ = std::make_unique<WorkFileLock>(name);
     reserve.close();
     reserve.remove(); // the writer creates the file itself and never replaces one
     return name;
@@ -281,7 +290,39 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     // What the service made must be a whole client database before it takes the place of one.
     if (const QString why = checkDatabaseFile(staging); !why.isEmpty())
         return refuseBackup(staging, core::Format(QStringLiteral("The restored database cannot be used: %s"), {why}));
+    // And hold every row the backup was made of, as it was.
+    if (!expectedContent_.isEmpty()) {
+        QString difference;
+        try {
+            difference = ContentDifference(expectedContent_, ReadDatabaseContent(login(!DBServerName().isEmpty()), staging));
+        } catch (const EServiceError& e) {
+            difference = e.message();
+        }
+        if (!difference.isEmpty())
+            return refuseBackup(staging, difference);
+    }
     return moveIntoPlace(staging);
+}
+
+bool TFBRestoreData::readExpectedContent()
+{
+    expectedContent_.clear();
+    if (hasSuffix(SourceFileName(), "zip")) {
+        try {
+            const ZipArchive archive(SourceFileName(), ZipArchive::Mode::Read);
+            if (ParseContentComment(QString::fromLatin1(archive.comment()), expectedContent_))
+                return true;
+        } catch (const EZipArchiveError&) {
+            return true; // not an archive at all: the extraction says so
+        }
+    }
+    const QString text = core::Format(
+        QStringLiteral("The backup \"%s\" carries no record of the data it holds, so what it restores cannot be checked: "
+                       "a damaged backup would replace the database in use with wrong or missing data, and nothing would say "
+                       "so.\r\n\r\nRestore it all the same?"),
+        {QFileInfo(SourceFileName()).fileName()});
+    return OnConfirmUnchecked ? OnConfirmUnchecked(text)
+                              : core::confirm(core::MessageKind::Warning, QStringLiteral("Backup Cannot Be Checked"), text, false);
 }
 
 void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
@@ -301,11 +342,22 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     if (!aOnlyCheckZip && databaseAction_ == TDatabaseRestoreAction::draRename && QFileInfo::exists(DestFileName()))
         throw core::EQARNError(QStringLiteral("Target database already exists. Unable to restore database"));
 
+    if (!aOnlyCheckZip && !readExpectedContent()) {
+        cancelled_ = true;
+        endedWithMessage_ = true; // the adviser said no: nothing more to tell
+        aErrorMsg = QStringLiteral("User cancelled restore.");
+        return;
+    }
     // The private folder of the restored copy goes with the run, whatever ends it.
     struct DropStagingFolder {
         std::unique_ptr<QTemporaryDir>& folder;
-        ~DropStagingFolder() { folder.reset(); }
-    } dropStaging{stagingFolder_};
+        std::unique_ptr<WorkFileLock>& lock;
+        ~DropStagingFolder()
+        {
+            folder.reset();
+            lock.reset();
+        }
+    } dropStaging{stagingFolder_, stagingLock_};
     for (;;) {
         Errors().Clear();
         aErrorMsg.clear();
@@ -322,6 +374,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
             if (hasSuffix(workFile, "fbk")) {
                 aErrorMsg = restoreIntoPlace(workFile);
                 extractFolder_.reset(); // the extracted backup holds client data: don't leave it behind
+                extractLock_.reset();
             } else if (!hasSuffix(workFile, "fdb")) {
                 aErrorMsg = QStringLiteral("Source file is not a ZIP or FBK file.");
             }

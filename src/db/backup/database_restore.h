@@ -5,6 +5,7 @@
 #pragma once
 
 #include "db/backup/backup_restore_base.h"
+#include "db/backup/database_content.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 class QTemporaryDir;
 
 namespace qarn::db {
+
+class WorkFileLock;
 
 enum class TDatabaseRestoreAction { draBackupExisting, draRename };
 
@@ -42,10 +45,17 @@ public:
     // and no second pass is tried.
     std::function<void(const QString& caption, const QString& text)> OnShowError;
     std::function<bool(const QString& errorText, QString& password)> OnAskPassword;
+    // Asked before a backup that carries no record of its data (a bare ".fbk", an archive of an
+    // older version) is restored, which cannot be checked; true restores it all the same.
+    // Without it the reporter asks.
+    std::function<bool(const QString& text)> OnConfirmUnchecked;
 
 private:
     void showError(const QString& caption, const QString& text);
     QString restoreIntoPlace(const QString& backupFile);
+    // Reads what the source says it holds; false (after asking the adviser) when a backup that
+    // cannot be checked is not to be restored.
+    bool readExpectedContent();
     // Why a database file may not replace the client database ("" when it may): it must open,
     // record its schema steps, hold its agents and pass the engine's validation.
     QString checkDatabaseFile(const QString& staging);
@@ -60,12 +70,16 @@ private:
     // group-writable), beside it for a server, whose own user must reach the file.
     QString stagingNameBeside(const QString& target);
 
+    // Held while their working files are there (another copy of the program leaves them alone);
+    // declared first, so that they go after the folders.
+    std::unique_ptr<WorkFileLock> extractLock_, stagingLock_;
     std::unique_ptr<QTemporaryDir> extractFolder_; // private folder of an extracted backup file
     std::unique_ptr<QTemporaryDir> stagingFolder_; // private folder of the restored copy
     bool success_ = false;
     bool cancelled_ = false;
-    bool endedWithMessage_ = false; // a message box has said why the run ended
-    QString serviceError_;          // the restore service's own words for its failure
+    bool endedWithMessage_ = false;   // a message box has said why the run ended
+    QString serviceError_;            // the restore service's own words for its failure
+    DatabaseContent expectedContent_; // what the archive says it holds; empty: nothing to check by
     TDatabaseRestoreAction databaseAction_ = TDatabaseRestoreAction::draBackupExisting;
 };
 

@@ -196,7 +196,11 @@ void RunRestoreService(const ServiceLogin& login, const QString& backupFile, con
     spb->insertTag(&run.status(), isc_spb_verbose);
     run.check();
     run.start(spb.get());
-    QString error, last;
+    static const QRegularExpression restoreWarning(
+        QStringLiteral("^warning\\b|\\bwarning --|adjusting an invalid|do not recognize|do not understand|-- continuing|"
+                       "could not be restored|skipped \\d+ bytes|bad attribute|unexpected end|expected .* encountered"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString error, warning, last;
     bool finished = false;
     run.readLines([&](const QString& line) {
         QString text = line.trimmed();
@@ -206,6 +210,10 @@ void RunRestoreService(const ServiceLogin& login, const QString& backupFile, con
             last = text;
         if (error.isEmpty() && text.contains(QLatin1String("ERROR")))
             error = text;
+        // The engine reads on past much of what it finds wrong, with a word of warning: a backup
+        // that needs one is damaged, whatever the restore makes of it.
+        if (warning.isEmpty() && restoreWarning.match(text).hasMatch())
+            warning = text;
         // The restore's closing step: only a run that read the whole backup gets there.
         if (text.contains(QLatin1String("finishing, closing, and going home")))
             finished = true;
@@ -213,6 +221,8 @@ void RunRestoreService(const ServiceLogin& login, const QString& backupFile, con
     });
     if (!error.isEmpty())
         throw EServiceError(QStringLiteral("The restore reported an error: %1").arg(error));
+    if (!warning.isEmpty())
+        throw EServiceError(QStringLiteral("The restore found the backup damaged: %1").arg(warning));
     if (!finished)
         throw EServiceError(QStringLiteral("The backup file ends before its data does: the restore stopped after \"%1\".").arg(last));
 }

@@ -129,6 +129,7 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
     restore.SetDBPassword(DBPassword);
     restore.SetDatabaseAction(TDatabaseRestoreAction::draBackupExisting);
     restore.SetDestFileName(DBName);
+    restore.OnConfirmUnchecked = [](const QString&) { return true; }; // the backup it has just made
     restore.Execute(false, error);
     if (restore.Errors().Count() > 0 || !error.isEmpty()) {
         aResult = QStringLiteral("An error occurred in attempting to restore the database: ") +

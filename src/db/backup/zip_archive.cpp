@@ -1,5 +1,7 @@
 #include "db/backup/zip_archive.h"
 
+#include "core/private_files.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -40,6 +42,13 @@ QByteArray nativeName(const QString& path) { return QFile::encodeName(path); }
 ZipArchive::ZipArchive(const QString& fileName, Mode mode) : fileName_(fileName)
 {
     int error = 0;
+    // The archiver writes under a working name of the mode of the file it replaces: made empty
+    // and private first, the archive is the user's alone from its first byte (after a kill too).
+    if (mode == Mode::Create) {
+        QFile made(fileName);
+        if (!core::OpenPrivateFile(made, QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EZipArchiveError(QStringLiteral("Unable to create archive \"%1\": %2").arg(fileName, made.errorString()));
+    }
     const int flags = mode == Mode::Create ? (ZIP_CREATE | ZIP_TRUNCATE) : ZIP_RDONLY;
     archive_ = zip_open(nativeName(fileName).constData(), flags, &error);
     if (!archive_) {

@@ -3,6 +3,7 @@
 // which keep their pending edits.
 #include "db/db_access.h"
 #include "db/db_connection.h"
+#include "db/db_errors.h"
 #include "db/db_transaction.h"
 #include "db/server_attach.h"
 #include "db/support_connection.h"
@@ -246,6 +247,47 @@ TEST(ServerOutage, TheFirstUseOnceTheServerAnswersAgainConnectsAgain)
         EXPECT_EQ(db->IBConn().DatabaseIdentity() != identity, c.cause == Cause::Restored) << c.what;
         ds->Refresh();
         EXPECT_EQ(ds->FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("one")) << c.what;
+    }
+}
+
+// A workstation left open across a server restart, while another one of a newer version (or an
+// office restoring an older copy) changed the database's structure: its next use does not connect
+// to it as if nothing had happened, but is refused as a start would refuse it, and stays so.
+TEST(ServerOutage, AReconnectToADatabaseOfAnotherStructureIsRefusedAsAStartWouldBe)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    const struct {
+        const char* what;
+        const char* change; // %1: the step the database is at
+        const char* said;
+    } cases[] = {
+        {"upgraded by a newer version", "insert into VersionInfo (Version_ID) values (%1 + 1)", "brought up to date by a newer version"},
+        {"an older copy restored", "delete from VersionInfo where Version_ID = %1", "was changed while this workstation had no connection"},
+    };
+    for (const auto& c : cases) {
+        qarn::testsupport::SetActiveBackend(DbBackend::Server);
+        const QString path = qarn::testsupport::ClientDatabaseCopy(QStringLiteral("upgraded_meanwhile.fdb"));
+        qarn::testsupport::SetActiveBackend(DbBackend::Embedded);
+        auto db = std::make_unique<TDBAccess>();
+        db->ApplyConnectionParams(qarn::testsupport::TestConnectionParams(path));
+        db->UpdateDB(false, {});
+        db->Connect();
+        ASSERT_TRUE(db->Connected()) << c.what << ": " << qPrintable(db->Error());
+        const int step = qarn::testsupport::QueryInt(*db, QStringLiteral("select max(Version_ID) from VersionInfo"));
+        ASSERT_GT(step, 1000);
+        ASSERT_TRUE(server.Restart()) << c.what;
+        ASSERT_TRUE(server.RunSqlElsewhere(path, QString::fromUtf8(c.change).arg(step))) << c.what;
+        for (int use = 1; use <= 2; ++use) {
+            try {
+                qarn::testsupport::Exec(*db, QStringLiteral("update ClientInfo set LastName = 'written' where 1 = 0"));
+                ADD_FAILURE() << c.what << ": use " << use << " went through";
+            } catch (const ENewerDatabase& e) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.said))) << c.what << ": " << qPrintable(e.message());
+            }
+            EXPECT_TRUE(db->IBConn().Lost()) << c.what << ": use " << use;
+        }
+        db.reset();
     }
 }
 

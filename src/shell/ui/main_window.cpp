@@ -11,6 +11,7 @@
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
+#include "db/access_rights.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
@@ -716,6 +717,11 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         }
     }
     UpdateMenuControls(true, true);
+    try {
+        backupServiceServesUser_ = db::ServerServicesServeUser(db_->IBConn());
+    } catch (const db::EDBServerError&) {
+        backupServiceServesUser_ = true; // not known: the backup tells for itself
+    }
     ApplyStatusBarSettings();
     restoreProgramHeaderOptions();
     if (aLoadClient)

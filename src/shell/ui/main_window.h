@@ -380,6 +380,7 @@ private:
     TAutoBackupResult lastAutoBackup_;
     // The automatic backup at exit found the database away and waits for the next exit.
     bool autoBackupPutOff_ = false;
+    bool backupServiceServesUser_ = true; // read at each connect
     TShellSSClientSource ssClient_;
     TShellSSSettingsSource ssSettings_;
     QMetaObject::Connection focusWatch_;

@@ -82,8 +82,14 @@ void TfrmMaster::PerformAutoBackup(bool& aCancel, bool aForce)
     // the message about the settings says so, and the next exit makes the backup.
     try {
         db_->ReconnectIfLost();
+    } catch (const db::ENewerDatabase&) {
+        return; // not this program's to back up any more: the exit says why
     } catch (const db::EDBServerError&) {
-        autoBackupPutOff_ = true;
+        // Promised for the next exit only where one is made: switched on, for a user the
+        // server's backup service serves (it refuses the office's own user).
+        settings::TConfig* config = settings::Config();
+        auto* setup = config ? config->GetAs<db::TBackupRestoreSetup>(QString::fromLatin1(db::TBackupRestoreSetup::SettingsName)) : nullptr;
+        autoBackupPutOff_ = backupServiceServesUser_ && (!setup || setup->AutoBackup);
         return;
     }
     if (hooks_.autoBackup) {
@@ -238,10 +244,13 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         return;
     // After an outage the agent's settings are written over a connection made again; while the
     // server is still away they cannot be written at all, which the adviser is told.
-    QString unreachable;
+    QString unreachable, refused;
     bool shutDown = false;
     try {
         db_->ReconnectIfLost();
+    } catch (const db::ENewerDatabase& e) {
+        // Changed by another workstation while this one had no connection: nothing is written.
+        refused = e.message();
     } catch (const db::EDBServerError& e) {
         unreachable = e.message();
         shutDown = e.hasCode(db::fbcode::Shutdown);
@@ -251,8 +260,14 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         if (store.ClientID() > 0)
             setSystemFileNumber(store.ClientID());
         SaveQuickAccessToolbar();
-        if (unreachable.isEmpty())
+        if (unreachable.isEmpty() && refused.isEmpty())
             store.SaveConfig();
+    }
+    if (!refused.isEmpty()) {
+        if (FNoQuestions)
+            core::reportError(QStringLiteral("Database Changed on the Server"), refused);
+        else
+            hooks_.errorBox(refused, QStringLiteral("Database Changed on the Server"));
     }
     if (!unreachable.isEmpty()) {
         const QString text = DatabaseAwayAtExitText(db_->ConnectionParams().server, shutDown, autoBackupPutOff_);

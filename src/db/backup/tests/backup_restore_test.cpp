@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 using namespace qarn::db;
 using qarn::db::testing::CountScratchRows;
 using qarn::db::testing::CreateScratchDatabase;
+using qarn::db::testing::QueryScratchCount;
 
 namespace {
 
@@ -79,6 +81,136 @@ TEST_F(BackupRestore, BackupWritesNumberedArchiveWithComment)
     EXPECT_TRUE(QString::fromLatin1(zip.comment()).endsWith("BACKUP_FILE=Data1.fbk\r\n"));
     EXPECT_FALSE(QFileInfo::exists(path("Data1.fbk"))) << "the intermediate backup file is removed";
     EXPECT_EQ(QFileInfo(archive).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+}
+
+// Another copy of the program that starts while a backup or a restore runs clears what stopped
+// runs left behind: the running one's working files are not among them, at any step.
+TEST_F(BackupRestore, ACopyStartingMeanwhileLeavesTheRunningOnesFilesAlone)
+{
+    const QString live = path("Live.FDB");
+    CreateScratchDatabase(live, 3);
+    QStringList steps;
+    const auto startingCopy = [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        const QString name = QString::number(static_cast<int>(step));
+        if (!steps.contains(name))
+            steps << name;
+        RemoveBackupLeftovers(path("Data1.zip")); // the file the series writes
+        RemoveRestoreLeftovers(live);
+        RemoveTemporaryLeftovers();
+    };
+    TFBBackupData b;
+    QString error;
+    b.BackupData(database, path("Data.zip"), startingCopy, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(b.Errors().Count(), 0) << qPrintable(b.Errors().Text());
+    EXPECT_EQ(steps.size(), 2) << "backed up and packed";
+
+    steps.clear();
+    TFBRestoreData r;
+    r.SetSourceFileName(b.DestFileName());
+    r.SetDestFileName(live);
+    r.SetOnProgress(startingCopy);
+    r.Execute(false, error);
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_TRUE(r.Success()) << qPrintable(r.Errors().Text());
+    EXPECT_EQ(steps.size(), 2) << "unpacked and restored";
+    EXPECT_EQ(CountScratchRows(live), 25);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.lock"}, QDir::AllEntries | QDir::Hidden), QStringList()) << "a lock left behind";
+}
+
+// A backup damaged before it was packed (so the archive's own checksum is right): the restore
+// either refuses it, leaving the database in use as it was, or brings back every row as it was
+// backed up, never some rows changed or missing. A bare backup file carries nothing to check it
+// by: the adviser is told so first, and a No restores nothing; what the engine itself finds
+// wrong (a zeroed block) refuses it even after a Yes.
+TEST_F(BackupRestore, ADamagedBackupIsRefusedOrRestoredWhole)
+{
+    const int rows = 3000;
+    const QString source = path("Source.FDB");
+    CreateScratchDatabase(source, rows, 1100);
+    TFBBackupData b;
+    QString error;
+    b.BackupData(source, path("Good.zip"), nullptr, error);
+    ASSERT_EQ(error, "");
+    QByteArray comment, backupBytes;
+    QString entry;
+    {
+        ZipArchive good(b.DestFileName(), ZipArchive::Mode::Read);
+        comment = good.comment();
+        entry = good.entryNames().value(0);
+        ASSERT_TRUE(good.extract(entry, {}, path("Good.fbk"), nullptr));
+        backupBytes = read(path("Good.fbk"));
+    }
+    ASSERT_GT(backupBytes.size(), 16384);
+    const auto flipBits = [](int bits) {
+        return [bits](QByteArray& data, quint32 seed) {
+            QRandomGenerator random(seed);
+            for (int i = 0; i < bits; ++i) {
+                const qsizetype at = data.size() / 4 + random.bounded(static_cast<int>(data.size() * 7 / 10));
+                data[at] = static_cast<char>(data[at] ^ (1 << random.bounded(8)));
+            }
+        };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(QByteArray&, quint32)> apply;
+        int trials;
+        bool bareRestoredAnyway; // the adviser's answer to a bare file
+    } damages[] = {
+        {"one bit", flipBits(1), 8, false},
+        {"three bits", flipBits(3), 4, false},
+        {"4 KB zeroed", [](QByteArray& data, quint32 seed) { data.replace(data.size() / 3 + seed * 977, 4096, QByteArray(4096, '\0')); }, 3,
+         true},
+    };
+    const QString live = path("Live.FDB");
+    int refused = 0;
+    for (const auto& d : damages) {
+        for (const bool zipped : {false, true}) {
+            for (int trial = 0; trial < d.trials; ++trial) {
+                const QString label = QStringLiteral("%1, %2, trial %3").arg(d.damage, zipped ? "zipped" : "bare").arg(trial);
+                QFile::remove(live);
+                for (const QString& copy : QDir(dir.path()).entryList({"Live*.FDB"}))
+                    QFile::remove(path(copy.toUtf8().constData()));
+                CreateScratchDatabase(live, 7, 1100);
+                QByteArray damaged = backupBytes;
+                d.apply(damaged, static_cast<quint32>(trial + 1));
+                ASSERT_NE(damaged, backupBytes) << qPrintable(label);
+                QFile::remove(path("Damaged.fbk"));
+                QFile::remove(path("Damaged.zip"));
+                touch(path("Damaged.fbk"), damaged);
+                QString restoreFrom = path("Damaged.fbk");
+                if (zipped) {
+                    ZipArchive packed(path("Damaged.zip"), ZipArchive::Mode::Create);
+                    packed.addFile(path("Damaged.fbk"), entry, {});
+                    packed.setComment(comment);
+                    ASSERT_TRUE(packed.close(nullptr));
+                    restoreFrom = path("Damaged.zip");
+                }
+                TFBRestoreData r;
+                r.SetSourceFileName(restoreFrom);
+                r.SetDestFileName(live);
+                bool told = false;
+                r.OnConfirmUnchecked = [&](const QString& text) {
+                    told = text.contains("cannot be checked");
+                    return d.bareRestoredAnyway;
+                };
+                r.OnShowError = [](const QString&, const QString&) {};
+                r.Execute(false, error);
+                EXPECT_EQ(told, !zipped) << qPrintable(label);
+                EXPECT_TRUE(zipped || !r.Success()) << qPrintable(label) << ": a bare file restored";
+                if (r.Success()) {
+                    EXPECT_EQ(QueryScratchCount(live, "select count(distinct N) from T where N between 1 and 3000"), rows)
+                        << qPrintable(label) << ": restored with rows changed or missing";
+                    EXPECT_EQ(CountScratchRows(live), rows) << qPrintable(label);
+                } else {
+                    ++refused;
+                    EXPECT_EQ(CountScratchRows(live), 7) << qPrintable(label) << ": the database in use changed";
+                }
+                EXPECT_EQ(QDir(dir.path()).entryList({"*_restore*"}, QDir::AllEntries | QDir::Hidden), QStringList()) << qPrintable(label);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0) << "the damages were noticed at all";
 }
 
 TEST_F(BackupRestore, RotationKeepsTenCopies)
@@ -344,6 +476,7 @@ TEST_F(BackupRestore, FailedRestoreServiceLeavesLiveDatabase)
     TFBRestoreData r;
     r.SetSourceFileName(path("Junk.fbk"));
     r.SetDestFileName(path("Live.FDB"));
+    r.OnConfirmUnchecked = [](const QString&) { return true; }; // a bare file: the adviser restores it all the same
     QString shown;
     r.OnShowError = [&](const QString&, const QString& text) { shown = text; };
     QString error;
@@ -424,6 +557,7 @@ TEST_F(BackupRestore, RestoresTraditionallyEncryptedArchive)
     r.Execute(true, error);
     EXPECT_EQ(error, "Password is invalid. Unable to continue.");
     r.SetPassword("old-pass");
+    r.OnConfirmUnchecked = [](const QString&) { return true; }; // another tool's archive: restored all the same
     r.Execute(false, error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(CountScratchRows(path("FromLegacy.FDB")), 25);
@@ -483,6 +617,7 @@ TEST_F(BackupRestore, DatabaseFileEntryIsCheckedBeforeItReplacesTheLiveOne)
         TFBRestoreData r;
         r.SetSourceFileName(archive);
         r.SetDestFileName(live);
+        r.OnConfirmUnchecked = [](const QString&) { return true; }; // an older version's archive: restored all the same
         r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double percent, bool& cancel) {
             cancel = c.cancel && step == TBackupRestoreStepType::bratDecompressing && percent < 100;
         });
@@ -715,6 +850,7 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
         int asked = 0;
         r.OnAskPassword = [&](const QString&, QString&) { return ++asked == 0; };
+        r.OnConfirmUnchecked = [](const QString&) { return true; }; // bare files: restored all the same
         r.Execute(false, error);
         EXPECT_EQ(r.Success(), !c.reason) << error.toStdString();
         EXPECT_EQ(asked, 0) << "no password is asked for";

@@ -488,6 +488,18 @@ void TfrmRestoreData::Validate()
     btnRestore->setVisible(ok);
     const bool nameOk = action != TDatabaseRestoreAction::draRename || edtNewName->hasAcceptableInput();
     btnRestore->setEnabled(ok && exists && nameOk && (chkOverwrite->isChecked() || action == TDatabaseRestoreAction::draRename));
+    growToFit();
+}
+
+void TfrmRestoreData::growToFit()
+{
+    // A warning or an error just shown needs more height than the window had: it grows to show
+    // them whole rather than cut their wrapped lines.
+    QLayout* l = layout();
+    l->activate();
+    const int need = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (need > height())
+        resize(width(), need);
 }
 
 bool TfrmRestoreData::eventFilter(QObject* watched, QEvent* event)

@@ -109,6 +109,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void growToFit();
     void progress(TBackupRestoreStepType aStep, double aPercent, bool& aCancel);
     void browse();
     // The source's list while a path is typed: the backup archives it names, then its folders.

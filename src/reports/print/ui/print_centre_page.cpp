@@ -1017,7 +1017,9 @@ void TfrmQARNPrint::updateControls(bool enabled)
 {
     setEnabled(centre_.DisclaimerErrors().isEmpty());
     const bool printers = printersAvailable();
-    const TQARNReportOutputOptions outs = printers ? centre_.GetReportOutputs() : Out(O::trooPrinter);
+    // Without a printer a PDF file is still made: its after-creating choice stays on offer.
+    const TQARNReportOutputOptions outs = printers || centre_.SelectedOutput != O::trooPrinter ? centre_.GetReportOutputs()
+                                                                                               : Out(O::trooPrinter);
     const bool anySelected = centre_.Tree().AnyReportSelected(false);
     setupPrinter_->setText(printers ? S("Setup Printer...") : S("No Printers Available"));
     setupPrinter_->parentWidget()->setVisible(outs & Out(O::trooPrinter));

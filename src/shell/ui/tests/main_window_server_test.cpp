@@ -11,6 +11,7 @@
 #include "db/backup/zip_archive.h"
 #include "db/client_database.h"
 #include "db/db_access.h"
+#include "db/db_upgrade_driver.h"
 #include "platform/registry/registry_hive.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_person_data_fields.h"
@@ -433,6 +434,20 @@ TEST_F(MainWindowOnServer, ExitClosesWhileTheServerIsAwayAfterAskingAboutTheChan
     EXPECT_EQ(autoBackups, 0) << "no backup of a database that is shut down";
 }
 
+// A workstation left open while the server restarted and a newer version updated the database:
+// leaving the program says so, writes nothing and makes no backup, and the program closes.
+TEST_F(MainWindowOnServer, ExitAfterANewerVersionUpdatedTheDatabaseMeanwhileWritesNothing)
+{
+    ASSERT_TRUE(server().Restart());
+    ASSERT_TRUE(server().RunSqlElsewhere(
+        database, QStringLiteral("insert into VersionInfo (Version_ID) values (%1)").arg(db::KnownSchemaStep() + 1)));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("was brought up to date by a newer version of LIN"))) << errors[0].toStdString();
+    EXPECT_EQ(autoBackups, 0);
+}
+
 // The real program on the server's database, asked to stop (as at the end of a session) while
 // the database is shut down on the server: it ends with code 0 and without a fault in its exit
 // handlers, and what it could not write is said in its own words, not the engine's.
@@ -622,6 +637,43 @@ TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsToldOnceThatItMayNotBackUp
     EXPECT_TRUE(told[0].contains(QStringLiteral("Setup > Config > \"Backup & Restore\""))) << told[0].toStdString();
     EXPECT_TRUE(asked.isEmpty()) << qPrintable(asked.join('\n'));
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+// The office's own user leaves the program while the database is shut down: its settings could
+// not be written, and no automatic backup is promised for the next exit, since the server's
+// backup service never makes one for this user.
+TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsPromisedNoBackupAtTheNextExit)
+{
+    auto& server = FirebirdTestServer::Shared();
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("clerk_away.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    const QString secret = QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid());
+    OfficeUser clerk(database, secret);
+    ASSERT_TRUE(clerk.Ready());
+    auto& ini = settings::INIFileConfig();
+    ini.SetLastBackup(core::DateTime{});
+    ini.SaveSettings();
+    clerk.NewStart();
+    QStringList errors;
+    bool started = false;
+    TShellHooks hooks;
+    hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+    hooks.errorBox = [&](const QString& text, const QString&) { errors << text; };
+    hooks.information = [](const QString&, const QString&) {};
+    hooks.exitProcess = [](int) {};
+    hooks.databasePassword = [&](const QString&, const QString&, bool) { return std::optional<QString>(secret); };
+    auto window = std::make_unique<TfrmMaster>(hooks);
+    window->OnStartupFinished = [&] { started = true; };
+    window->show();
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }, 60000)) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(server.ShutDownDatabase(database));
+    EXPECT_TRUE(window->close());
+    server.BringDatabaseOnline(database);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The database is shut down on the server"))) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("automatic backup"))) << errors[0].toStdString();
 }
 
 // A newer version started by the office's own user on a database it must update: the user is

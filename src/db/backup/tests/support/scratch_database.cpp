@@ -98,7 +98,9 @@ void DamageScratchRows(const QString& path)
     throw std::runtime_error("no data page of table T to damage");
 }
 
-int CountScratchRows(const QString& path)
+int CountScratchRows(const QString& path) { return QueryScratchCount(path, "select count(*) from T"); }
+
+int QueryScratchCount(const QString& path, const char* sql)
 {
     Engine e;
     IXpbBuilder* b = e.dpb();
@@ -107,7 +109,7 @@ int CountScratchRows(const QString& path)
     if (e.st.getState() & IStatus::STATE_ERRORS)
         return -1;
     ITransaction* tra = att->startTransaction(&e.st, 0, nullptr);
-    IResultSet* rs = att->openCursor(&e.st, tra, 0, "select count(*) from T", 3, nullptr, nullptr, nullptr, nullptr, 0);
+    IResultSet* rs = att->openCursor(&e.st, tra, 0, sql, 3, nullptr, nullptr, nullptr, nullptr, 0);
     IMessageMetadata* meta = rs->getMetadata(&e.st);
     std::string row(meta->getMessageLength(&e.st), '\0');
     int count = -1;

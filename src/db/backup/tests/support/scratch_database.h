@@ -14,5 +14,7 @@ void CreateScratchDatabase(const QString& path, int rows, int schemaVersion = 0,
 void DamageScratchRows(const QString& path);
 // Number of rows in T; -1 when the database cannot be opened.
 int CountScratchRows(const QString& path);
+// The count a "select count(...)" query answers; -1 when the database cannot be opened.
+int QueryScratchCount(const QString& path, const char* sql);
 
 } // namespace qarn::db::testing

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -259,6 +260,50 @@ TEST(BackupRestoreWindows, TheRestoreSourceListsWhatTheTypedPathNamesAndCtrlEnte
     EXPECT_TRUE(asked);
     EXPECT_EQ(restore.Source()->currentText(), chosen);
     EXPECT_EQ(restore.Source()->itemText(0), chosen);
+}
+
+// An archive made with a password: the restore window asks for the password before it calls a
+// typed one invalid, and what it says shows whole.
+TEST(BackupRestoreWindows, AnEncryptedArchiveAsksForItsPasswordFirst)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    const QString database = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin_protected.fdb"));
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = database;
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Protected")));
+    backup.Encrypt()->setChecked(true);
+    backup.Password()->setText(QStringLiteral("secret"));
+    backup.Password2()->setText(QStringLiteral("secret"));
+    ASSERT_EQ(backup.DoBackup(), QString());
+    const QString archive = dir.filePath(QStringLiteral("Protected1.zip"));
+    ASSERT_TRUE(QFileInfo::exists(archive));
+
+    TfrmRestoreData restore;
+    restore.SetTargetDatabase(dir.filePath(QStringLiteral("Live.FDB")));
+    restore.show();
+    restore.Source()->setCurrentText(archive);
+    QLineEdit* password = restore.PasswordEdit();
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"", "This backup is protected by a password: type it in \"Password\" below."},
+        {"wrong", "Password is invalid. Unable to continue."},
+        {"secret", ""},
+    };
+    for (const auto& c : cases) {
+        password->setText(QString::fromUtf8(c.typed));
+        restore.Validate();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(restore.FileError(), QString::fromUtf8(c.said)) << c.typed;
+        for (QLabel* label : restore.findChildren<QLabel*>())
+            if (label->isVisible() && label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << c.typed << ": " << label->text().toStdString();
+    }
+    core::setReporter(nullptr);
 }
 
 } // namespace

@@ -796,3 +796,20 @@ TEST_F(PrintCentrePage, PreviewOptionsNeedATickedReport)
     EXPECT_TRUE(generate->isEnabled());
     EXPECT_TRUE(withReport->isEnabled());
 }
+
+// The choice of what follows a PDF file is offered whenever the output is a PDF file, with or
+// without a printer on the computer, and only then.
+TEST_F(PrintCentrePage, AfterCreatingPdfIsOfferedForThePdfOutput)
+{
+    QGroupBox* after = nullptr;
+    for (QGroupBox* g : page->findChildren<QGroupBox*>())
+        if (g->title() == QLatin1String("After Creating PDF..."))
+            after = g;
+    ASSERT_NE(after, nullptr);
+    for (const auto& [output, shown] :
+         {std::pair{TQARNReportOutputOption::trooPDF, true}, std::pair{TQARNReportOutputOption::trooPreview, false},
+          std::pair{TQARNReportOutputOption::trooPDF, true}}) {
+        page->SelectOutput(output);
+        EXPECT_EQ(after->isVisible(), shown) << static_cast<int>(output);
+    }
+}
