@@ -14,6 +14,7 @@
 #include "platform/report/report_pictures.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/typing.h"
 
@@ -128,6 +129,38 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
         if (box->text() == QLatin1String("Has Beneficiary"))
             box->click();
     EXPECT_FALSE(again.Grid()->isColumnHidden(2));
+}
+
+// Opening the window and going through its fields without typing changes nothing: the program has
+// nothing to ask about (the life expectancies it computes are no change of the adviser's), and
+// the window shows the same values after the question would have been answered No.
+TEST_F(RMDWindowTest, OpeningAndGoingThroughTheFieldsIsNoChange)
+{
+    TfrmRMDCalculator w(*master);
+    loadShown(w);
+    EXPECT_FALSE(w.DataChanged());
+    auto shown = [&w] {
+        QStringList texts;
+        for (QAbstractSpinBox* e : w.findChildren<QAbstractSpinBox*>())
+            if (e->isVisible())
+                texts << e->text();
+        return texts;
+    };
+    const QStringList before = shown();
+    for (QWidget* field : testsupport::TabFields(&w)) {
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    w.FinishEditing();
+    EXPECT_FALSE(w.DataChanged());
+    w.CancelDataChanges(); // the "No" of the question
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(w.DataChanged());
+    // Saved with the client, the computed life expectancy is stored.
+    w.BeforeSave();
+    w.SaveClient();
+    EXPECT_GT(testsupport::QueryInt(*access, QStringLiteral("select cast(LifeExpectancy as integer) from RMDInfo")), 5);
 }
 
 // The configuration panel comes out with the focus on its choices and slides back when the focus goes elsewhere.
