@@ -96,6 +96,12 @@ TIncreaseMethod methodOf(int id)
     return id == 1 ? TIncreaseMethod::imPercent : id == 2 ? TIncreaseMethod::imDollar : TIncreaseMethod::imNone;
 }
 
+// The largest deposit increase of the method: a percent a year, dollars a year, or none.
+double increaseMax(TIncreaseMethod aMethod)
+{
+    return aMethod == TIncreaseMethod::imPercent ? 19.9999 : aMethod == TIncreaseMethod::imDollar ? 9999.99 : 0.0;
+}
+
 } // namespace
 
 TfrmRMDCalculator::TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner)
@@ -411,7 +417,10 @@ void TfrmRMDCalculator::inputChanged(QWidget* editor)
     setField("ActPreRetireIntRate", preRate_->value());
     setField("ActPostRetireIntRate", postRate_->value());
     setField("ActDepIncMethod", incMethod_->currentData().toInt());
-    setField("ActDepIncValue", incValue_->value());
+    // An increase above the method's largest is cleared before the projection sees it (dollars
+    // read as a percent grew the account out of every range).
+    const double incValue = incValue_->value();
+    setField("ActDepIncValue", incValue > increaseMax(methodOf(incMethod_->currentData().toInt())) + 1e-9 ? 0.0 : incValue);
     UpdateCalcs();
 }
 
@@ -447,17 +456,15 @@ void TfrmRMDCalculator::updateDisplay()
     incValue_->setEnabled(m != TIncreaseMethod::imNone);
     ++FLoading;
     const double value = FdmRMD->dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat();
-    double max = 0;
+    const double max = increaseMax(m);
     if (m == TIncreaseMethod::imPercent) {
         incValue_->setDecimals(4);
         incValue_->setPrefix({});
         incValue_->setSuffix(QStringLiteral("%"));
-        max = 19.9999;
     } else if (m == TIncreaseMethod::imDollar) {
         incValue_->setDecimals(2);
         incValue_->setPrefix(QStringLiteral("$"));
         incValue_->setSuffix({});
-        max = 9999.99;
     } else {
         incValue_->setDecimals(0);
         incValue_->setPrefix({});
@@ -468,7 +475,7 @@ void TfrmRMDCalculator::updateDisplay()
         setField("ActDepIncValue", 0.0);
         FRMDAccount.SetDepIncreaseValue(0);
     }
-    incValue_->setValue(std::min(value, max));
+    incValue_->setValue(value > max + 1e-9 ? 0.0 : value);
     --FLoading;
 
     grid_->setColumnHidden(gcBeneAge, !hasBene);

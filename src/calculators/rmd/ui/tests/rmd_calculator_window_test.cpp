@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -161,6 +162,35 @@ TEST_F(RMDWindowTest, OpeningAndGoingThroughTheFieldsIsNoChange)
     w.BeforeSave();
     w.SaveClient();
     EXPECT_GT(testsupport::QueryInt(*access, QStringLiteral("select cast(LifeExpectancy as integer) from RMDInfo")), 5);
+}
+
+// A deposit increase in dollars above the largest percent is cleared when the method becomes a
+// percent: read as 1,254 % a year it grew the account out of every range and the window threw.
+TEST_F(RMDWindowTest, ADollarIncreaseIsClearedWhenTheMethodBecomesAPercent)
+{
+    TfrmRMDCalculator w(*master);
+    loadShown(w);
+    QComboBox* method = nullptr;
+    for (QComboBox* c : w.findChildren<QComboBox*>())
+        if (c->findText(QStringLiteral("Annually by %")) >= 0)
+            method = c;
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText(QStringLiteral("Annually by $")));
+    QDoubleSpinBox* increase = nullptr;
+    for (QDoubleSpinBox* e : w.findChildren<QDoubleSpinBox*>())
+        if (e->maximum() == 9999.99)
+            increase = e;
+    ASSERT_NE(increase, nullptr);
+    for (QDoubleSpinBox* deposit : w.findChildren<QDoubleSpinBox*>())
+        if (deposit->isEnabled() && deposit->prefix() == QStringLiteral("$") && deposit != increase)
+            deposit->setValue(1740);
+    testsupport::TypeOver(increase, QStringLiteral("1254.25"));
+    testsupport::PressKey(increase, Qt::Key_Tab);
+    ASSERT_EQ(w.DataModule().dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 1254.25);
+    EXPECT_NO_THROW(method->setCurrentIndex(method->findText(QStringLiteral("Annually by %"))));
+    EXPECT_EQ(w.DataModule().dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 0);
+    EXPECT_EQ(increase->value(), 0);
+    EXPECT_EQ(increase->suffix(), QStringLiteral("%"));
 }
 
 // The configuration panel comes out with the focus on its choices and slides back when the focus goes elsewhere.
