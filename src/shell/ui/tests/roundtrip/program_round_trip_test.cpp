@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,9 @@ const KnownFault kKnownFaults[] = {
     {"TfrmEstSocialSecurity", "Spouse/Personal Information|Retirement ", "the spouse's retirement age and month are not kept"},
 };
 
-// Choices of how a window shows its figures in this visit, not data of the client: not kept.
-const char* const kViewChoices[] = {"|Full Page|", "|Carry Values Down Column|", "|Show Rates for All Years|",
+// Choices of how a window shows its figures in this visit, not data of the client: not kept (a
+// full page grid hides the inputs).
+const char* const kViewChoices[] = {"|Full Page|", "|Carry Values Down Column|",
                                     // the maximum contribution is worked out for the year the window opens in
                                     "|MAC Calculation Year|"};
 
@@ -70,6 +72,21 @@ bool leftOut(const QString& aProgram, const QString& aKey, const QWidget* aEdito
         if (aKey.contains(QLatin1String(v)))
             return true;
     return false;
+}
+
+// What brings up the rest of a window's fields once the first are typed: the paycheck's proposals
+// are added beside the Current paycheck.
+void showEveryField(const QString& aProgram, QWidget* aForm)
+{
+    if (aProgram != QLatin1String("TfrmPayCalc"))
+        return;
+    for (int i = 0; i < 2; ++i)
+        for (QToolButton* add : aForm->findChildren<QToolButton*>())
+            if (add->text() == QLatin1String("Add") && add->isVisible()) {
+                add->click();
+                QCoreApplication::processEvents();
+                break;
+            }
 }
 
 // The programs of the ribbon, by class name; the list is made once the windows are registered.
@@ -103,7 +120,9 @@ protected:
         InstallSupportDatabases();
         programNames();
         database = test::ClientDatabaseCopy(
-            QStringLiteral("round_trip_%1.fdb").arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name())).remove(QLatin1Char('/')));
+            QStringLiteral("round_trip_%1.fdb")
+                .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .remove(QLatin1Char('/')));
         start();
         clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
     }
@@ -164,15 +183,16 @@ protected:
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
     QStringList told;
-    // The boxes the windows open, answered OK, and noted unless they only inform (what choosing an
-    // employer file did to the pay schedule, say); dialogs are cancelled.
+    // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
+    // has none), what only informs or asks is not (what choosing an employer file did to the pay
+    // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled.
     QStringList boxesShown;
     QString typing; // the field being typed into
     testsupport::ModalAnswerer answerer{[this](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->icon() != QMessageBox::Information)
+            if (box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical)
                 boxesShown << typing + QStringLiteral(": ") + box->text();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
             (ok ? ok : box->buttons().value(0))->click();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             boxesShown << QString::fromLatin1(dialog->metaObject()->className());
@@ -212,8 +232,8 @@ protected:
         QMap<QString, QString> all;
         eachPage(aForm, [&] {
             const QString program = QString::fromStdString(GetParam());
-            const QMap<QString, QString> page =
-                ShownValues(aForm, [&](const QString& key, const QWidget* editor) { return leftOut(program, key, editor); });
+            const QMap<QString, QString> page = ShownValues(
+                aForm, [&](const QString& key, const QWidget* editor) { return leftOut(program, key, editor); });
             all.insert(page);
         });
         return all;
@@ -226,13 +246,20 @@ TEST_P(ProgramRoundTrip, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaveReopenAnd
     ASSERT_NE(form, nullptr);
     const QString program = QString::fromStdString(GetParam());
     QStringList typed;
-    eachPage(form, [&] {
-        typed << TypeOverEveryEditor(form, static_cast<int>(typed.size()), [&](const QString& key, const QWidget* editor) {
-            typing = key;
-            return leftOut(program, key, editor);
+    auto typeOver = [&] {
+        eachPage(form, [&] {
+            typed << TypeOverEveryEditor(form, static_cast<int>(typed.size()), [&](const QString& key, const QWidget* editor) {
+                typing = key;
+                return leftOut(program, key, editor);
+            });
         });
-    });
-    std::fprintf(stderr, "round trip: %d fields typed into:\n  %s\nboxes: %s\ntold: %s\n", static_cast<int>(typed.size()), qPrintable(typed.join(QStringLiteral("\n  "))), qPrintable(boxesShown.join('|')), qPrintable(told.join('|')));
+    };
+    typeOver();
+    showEveryField(program, form);
+    typeOver();
+    typed.removeDuplicates();
+    std::fprintf(stderr, "round trip: %d fields typed into:\n  %s\nboxes: %s\ntold: %s\n", static_cast<int>(typed.size()),
+                 qPrintable(typed.join(QStringLiteral("\n  "))), qPrintable(boxesShown.join('|')), qPrintable(told.join('|')));
     if (typed.isEmpty())
         GTEST_SKIP() << "the window has no field to type into";
     form->FinishEditing();
@@ -267,8 +294,9 @@ TEST_F(ExitQuestion, AsksOnlyAboutTheWindowsWhoseChangesAreNotStored)
     clients::TCalculateForm* ss = open("TfrmEstSocialSecurity");
     ASSERT_NE(ss, nullptr);
     // Its dates meet a fault being mended elsewhere.
-    ASSERT_FALSE(TypeOverEveryEditor(ss, 1, [](const QString& key, const QWidget* editor) { return leftOut(QStringLiteral("*"), key, editor); })
-                     .isEmpty());
+    ASSERT_FALSE(TypeOverEveryEditor(ss, 1, [](const QString& key, const QWidget* editor) {
+                     return leftOut(QStringLiteral("*"), key, editor);
+                 }).isEmpty());
     test::WaitUntil([] { return false; }, 300); // its inputs are stored 100 ms after they change
     told.clear();
     EXPECT_EQ(window->CheckForChangesToSave(false), core::mrOk);
@@ -284,7 +312,8 @@ TEST_F(ExitQuestion, AsksOnlyAboutTheWindowsWhoseChangesAreNotStored)
     told.clear();
     window->CheckForChangesToSave(false);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.front().toStdString(), QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(rmd->windowTitle()).toStdString());
+    EXPECT_EQ(told.front().toStdString(),
+              QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(rmd->windowTitle()).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramRoundTrip, ::testing::ValuesIn(programNames()),
