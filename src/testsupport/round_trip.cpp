@@ -13,10 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QValidator>
 
 #include <algorithm>
@@ -170,16 +170,17 @@ QString ValueFor(const QWidget* aEditor, int aVariant)
     if (auto* e = qobject_cast<const QLineEdit*>(aEditor)) {
         if (!e->inputMask().isEmpty()) {
             const int digits = static_cast<int>(std::count_if(e->inputMask().begin(), e->inputMask().end(),
-                                                             [](QChar c) { return c == u'9' || c == u'0' || c == u'D' || c == u'd'; }));
+                                                              [](QChar c) { return c == u'9' || c == u'0' || c == u'D' || c == u'd'; }));
             return QStringLiteral("7351246890123456").left(digits);
         }
-        const QString word = QStringLiteral("Trip %1").arg(QChar(u'A' + n));
-        QStringList candidates{word, QString::number(4100 + n), QStringLiteral("Tripword")};
+        // A word, else a number, that the field takes and that is not already in it.
+        const QStringList candidates{QStringLiteral("Trip %1").arg(QChar(u'A' + n)), QStringLiteral("Trip %1").arg(QChar(u'K' + n)),
+                                     QString::number(4100 + n), QString::number(5200 + n)};
         for (QString c : candidates) {
-            c = c.left(e->maxLength());
+            c = c.left(e->maxLength()).trimmed();
             int pos = 0;
-            if (!e->validator() || e->validator()->validate(c, pos) == QValidator::Acceptable)
-                return c == e->text() ? c.left(c.size() - 1) : c;
+            if (c != e->text() && (!e->validator() || e->validator()->validate(c, pos) == QValidator::Acceptable))
+                return c;
         }
     }
     return {};
