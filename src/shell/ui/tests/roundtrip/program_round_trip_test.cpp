@@ -60,7 +60,9 @@ const KnownFault kKnownFaults[] = {
 // full page grid hides the inputs).
 const char* const kViewChoices[] = {"|Full Page|", "|Carry Values Down Column|",
                                     // the maximum contribution is worked out for the year the window opens in
-                                    "|MAC Calculation Year|"};
+                                    "|MAC Calculation Year|",
+                                    // what a Quick Gap result page compares
+                                    "icbComparison"};
 
 bool leftOut(const QString& aProgram, const QString& aKey, const QWidget* aEditor)
 {
@@ -205,23 +207,24 @@ class ProgramRoundTrip : public ProgramFixture, public ::testing::WithParamInter
 protected:
     clients::TCalculateForm* open() { return ProgramFixture::open(GetParam()); }
 
-    // The window's outermost pages (its tabs), each shown in turn; the window itself when it has none.
-    static void eachPage(clients::TCalculateForm* aForm, const std::function<void()>& aVisit)
+    // Each page of the window shown in turn (its tabs, and the tabs on those: the client's and the
+    // spouse's), the window itself when it has none; back on the first pages afterwards.
+    static void eachPage(QWidget* aScope, const std::function<void()>& aVisit)
     {
         QTabWidget* tabs = nullptr;
-        for (QTabWidget* t : aForm->findChildren<QTabWidget*>())
-            if (t->isVisible() && !tabs)
-                tabs = t;
+        for (QTabWidget* t : aScope->findChildren<QTabWidget*>())
+            if (!tabs && t->isVisible())
+                tabs = t; // the first in creation order holds the others
         if (!tabs) {
             aVisit();
             return;
         }
         for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i))
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                 continue;
             tabs->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            aVisit();
+            eachPage(tabs->widget(i), aVisit);
         }
         tabs->setCurrentIndex(0);
     }
